@@ -9,6 +9,7 @@
 #include <QtGui/QPdfWriter>
 #include <QtGui/QPicture>
 
+#include "App.Clock.h"
 #include "DP.Base.h"
 #include "Format.h"
 #include "Options.h"
@@ -141,6 +142,10 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
         const IDSFieldPtr from = ReportFieldAt(FItems, pattern.mid(1));
         pattern = from ? from->AsString() : QString();
     }
+    if (field == QLatin1String("Report.Date"))
+        return DPShortDate(TAppClock::Today());
+    if (field == QLatin1String("Report.Page"))
+        return QString::number(FPage);
     if (field == QLatin1String("Columns.First"))
         return FColumnEnd > FColumnFirst ? QString::number(FColumnFirst + 1) : QString();
     if (field == QLatin1String("Columns.Last"))
@@ -178,10 +183,16 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
 QString TReportRenderer::ItemText(const TReportItem& item) const
 {
     QString text;
+    const auto mapped = [&item](const QString& value) {
+        for (const auto& [code, words] : item.Map)
+            if (value == code)
+                return words;
+        return value;
+    };
     if (item.Total != TReportItem::Aggregate::None && FTotalRows)
         text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows);
     else if (!item.Field.isEmpty())
-        text = FieldText(item.Field, item.Display, item.Pattern, item.Negate);
+        text = mapped(FieldText(item.Field, item.Display, item.Pattern, item.Negate));
     else {
         QString trailing;
         const std::vector<TReportPlaceholder> parts = ReportPlaceholders(item.Text, trailing);
@@ -191,7 +202,7 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         for (size_t i = 0; i < parts.size(); ++i) {
             QString value;
             for (const QString& field : parts[i].Fields) {
-                value = FieldText(field, item.Display, parts[i].Pattern.isEmpty() ? item.Pattern : parts[i].Pattern, item.Negate).trimmed();
+                value = mapped(FieldText(field, item.Display, parts[i].Pattern.isEmpty() ? item.Pattern : parts[i].Pattern, item.Negate).trimmed());
                 if (!value.isEmpty())
                     break;
             }
@@ -392,6 +403,7 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
     const auto startPage = [&] {
         endPage();
         painter = newPage(++page);
+        FPage = page + 1;
         y = t.Margin;
         for (const auto& b : t.Bands)
             if (b.BandKind == TReportBand::Kind::Page) {

@@ -68,6 +68,7 @@ private:
     // last); while a total is drawn: the rows it adds up.
     int FColumnFirst = 0, FColumnEnd = 0;
     const std::vector<int>* FTotalRows = nullptr;
+    int FPage = 0; // the page being drawn, from 1
 };
 
 // Sets a paged device to the template's page: A4 (or "Letter"), portrait,

@@ -10,42 +10,73 @@
 #include "Report.Template.h"
 
 namespace {
-// A listing: the employer and the month on every page, a heading row and a
-// row per employee of "Main".
-QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row, const char* master = "Main")
+// A listing: the employer (name, address, number with the agency) and the
+// month on every page, a heading row and a row per employee of "Main";
+// with totals, a last band under the rows (the month's sums as the return
+// states them). The page's foot says when it was printed and its number.
+QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row, const char* master = "Main",
+    const char* totals = nullptr)
 {
-    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6">
-  <band kind="page" height="26">
-    <text x="0" y="0" w="186" h="7" size="13" bold="true">%2</text>
+    // The heading row stands under the employer's particulars.
+    const QString heads = QString::fromUtf8(columns).replace(QLatin1String(R"( y="19" )"), QLatin1String(R"( y="24" )"));
+    const QString summary = totals ? QStringLiteral(R"(
+  <band kind="summary" height="18">
+    <line x1="0" y1="0.5" x2="186" y2="0.5"/>
+    %1
+  </band>)")
+                                         .arg(QString::fromUtf8(totals))
+                                   : QString();
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6" batchName="{Parameter.Year}-{Parameter.Month:00}">
+  <band kind="page" height="31">
+    <text x="0" y="0" w="130" h="7" size="13" bold="true">%2</text>
+    <text x="130" y="0" w="56" h="7" align="right" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
     <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
-    <text x="0" y="12" w="120" h="5">%3</text>
-    <text x="120" y="7" w="66" h="5" align="right">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="120" y="7" w="66" h="5" align="right">%3</text>
+    <text x="0" y="12" w="186" h="5">{Profile.Address1}, {Profile.Address2}, {Profile.PostCode} {Profile.City}, {Profile.State}</text>
+    <text x="0" y="17" w="186" h="5">{Profile.Phone1}</text>
     %4
-    <line x1="0" y1="25" x2="186" y2="25"/>
+    <line x1="0" y1="30" x2="186" y2="30"/>
   </band>
   <band kind="master" height="5.5">
     %5
-  </band>
+  </band>%7
   <band kind="footer" height="6">
-    <text x="0" y="0" w="186" h="6" size="7" align="center">Printed by the payroll from the month's processed pay.</text>
+    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the month's processed pay.</text>
+    <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
   </band>
 </report>)xml")
-        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), QLatin1String(columns), QLatin1String(row), QLatin1String(master));
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), heads, QLatin1String(row), QLatin1String(master), summary);
 }
 
+// Borang A: each member's wages and both shares, the month's totals and
+// how the contribution is paid.
 QString EPFBorangATemplate()
 {
     return StatutoryListing("EPF Borang A", "EPF BORANG A", "Employer EPF No. {Profile.EPF_EmployerNo}",
-        R"(<text x="0" y="19" w="70" h="5" bold="true">Employee</text>
-    <text x="70" y="19" w="32" h="5" bold="true">IC No.</text>
-    <text x="102" y="19" w="28" h="5" bold="true">EPF No.</text>
-    <text x="130" y="19" w="28" h="5" bold="true" align="right">Employee</text>
-    <text x="158" y="19" w="28" h="5" bold="true" align="right">Employer</text>)",
-        R"(<text x="0" y="0" w="70" h="5.5" field="Employee.Name"/>
-    <text x="70" y="0" w="32" h="5.5" field="Employee.NewIC"/>
-    <text x="102" y="0" w="28" h="5.5" field="Employee.EPFNo"/>
-    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.EmployeeEPF" pattern=",0.00"/>
-    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>)");
+        R"(<text x="0" y="19" w="22" h="5" bold="true">Member No.</text>
+    <text x="22" y="19" w="27" h="5" bold="true">IC No.</text>
+    <text x="49" y="19" w="53" h="5" bold="true">Name</text>
+    <text x="102" y="19" w="21" h="5" bold="true" align="right">Wages</text>
+    <text x="123" y="19" w="21" h="5" bold="true" align="right">Employer</text>
+    <text x="144" y="19" w="21" h="5" bold="true" align="right">Employee</text>
+    <text x="165" y="19" w="21" h="5" bold="true" align="right">Total</text>)",
+        R"(<text x="0" y="0" w="22" h="5.5" field="Employee.EPFNo"/>
+    <text x="22" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text>
+    <text x="49" y="0" w="53" h="5.5" field="Employee.Name"/>
+    <text x="102" y="0" w="21" h="5.5" align="right" field="Main.Wages" pattern=",0.00"/>
+    <text x="123" y="0" w="21" h="5.5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>
+    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.EmployeeEPF" pattern=",0.00"/>
+    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="102" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Wages" aggregate="sum" pattern=",0.00"/>
+    <text x="123" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployerEPF" aggregate="sum" pattern=",0.00"/>
+    <text x="144" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployeeEPF" aggregate="sum" pattern=",0.00"/>
+    <text x="165" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Total" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Members</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>
+    <text x="0" y="12" w="30" h="5">Payment</text>
+    <text x="30" y="12" w="156" h="5" map="C=Cash;O=Cheque, money order or other">{Parameter.PaymentMethod} {Parameter.Ref}</text>)");
 }
 
 // The monthly tax deduction returns, CP39 and CP39A (arrears) alike.
@@ -53,15 +84,21 @@ QString TaxCP39Template(const char* name, const char* title)
 {
     return StatutoryListing(name, title, "Employer Tax No. {Profile.Tax_EmployerNo}",
         R"(<text x="0" y="19" w="64" h="5" bold="true">Employee</text>
-    <text x="64" y="19" w="32" h="5" bold="true">IC No.</text>
+    <text x="64" y="19" w="32" h="5" bold="true">IC / Passport</text>
     <text x="96" y="19" w="34" h="5" bold="true">Tax No.</text>
     <text x="130" y="19" w="28" h="5" bold="true" align="right">PCB</text>
     <text x="158" y="19" w="28" h="5" bold="true" align="right">CP38</text>)",
         R"(<text x="0" y="0" w="64" h="5.5" field="Employee.Name"/>
-    <text x="64" y="0" w="32" h="5.5" field="Employee.NewIC"/>
+    <text x="64" y="0" w="32" h="5.5">{Employee.NewIC|Employee.Passport}</text>
     <text x="96" y="0" w="34" h="5.5" field="Employee.TaxNo"/>
     <text x="130" y="0" w="28" h="5.5" align="right" field="Main.PCBContribution" pattern=",0.00"/>
-    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern=",0.00"/>)");
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="130" y="1.5" w="28" h="5" bold="true" align="right" field="Main.PCBContribution" aggregate="sum" pattern=",0.00"/>
+    <text x="158" y="1.5" w="28" h="5" bold="true" align="right" field="Main.CP38Contribution" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString TaxCP39ListTemplate()
@@ -230,34 +267,55 @@ QString TaxCP22Template()
     <text x="156" y="0" w="30" h="5.5" field="Main.NewIC"/>)");
 }
 
+// Borang 8A: each employee's wages and both shares, and the month's totals.
 QString SOCSOBorang8ATemplate()
 {
     return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
-        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
-    <text x="66" y="19" w="32" h="5" bold="true">IC No.</text>
-    <text x="98" y="19" w="28" h="5" bold="true" align="right">Employee</text>
-    <text x="126" y="19" w="28" h="5" bold="true" align="right">Employer</text>
-    <text x="154" y="19" w="32" h="5" bold="true" align="right">Contribution</text>)",
-        R"(<text x="0" y="0" w="66" h="5.5" field="Employee.Name"/>
-    <text x="66" y="0" w="32" h="5.5" field="Employee.NewIC"/>
-    <text x="98" y="0" w="28" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
-    <text x="126" y="0" w="28" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
-    <text x="154" y="0" w="32" h="5.5" align="right" field="Main.Contribution" pattern=",0.00"/>)");
+        R"(<text x="0" y="19" w="27" h="5" bold="true">IC No.</text>
+    <text x="27" y="19" w="75" h="5" bold="true">Name</text>
+    <text x="102" y="19" w="21" h="5" bold="true" align="right">Wages</text>
+    <text x="123" y="19" w="21" h="5" bold="true" align="right">Employer</text>
+    <text x="144" y="19" w="21" h="5" bold="true" align="right">Employee</text>
+    <text x="165" y="19" w="21" h="5" bold="true" align="right">Total</text>)",
+        R"(<text x="0" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text>
+    <text x="27" y="0" w="75" h="5.5" field="Employee.Name"/>
+    <text x="102" y="0" w="21" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
+    <text x="123" y="0" w="21" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
+    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
+    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.Contribution" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="102" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern=",0.00"/>
+    <text x="123" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployerSOCSO" aggregate="sum" pattern=",0.00"/>
+    <text x="144" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployeeSOCSO" aggregate="sum" pattern=",0.00"/>
+    <text x="165" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Contribution" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString EISLampiran1Template()
 {
     return StatutoryListing("EIS Lampiran 1", "EIS LAMPIRAN 1", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
-        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
-    <text x="66" y="19" w="36" h="5" bold="true">IC No.</text>
-    <text x="102" y="19" w="28" h="5" bold="true" align="right">Employee</text>
-    <text x="130" y="19" w="28" h="5" bold="true" align="right">Employer</text>
-    <text x="158" y="19" w="28" h="5" bold="true" align="right">Total EIS</text>)",
-        R"(<text x="0" y="0" w="66" h="5.5" field="Employee.Name"/>
-    <text x="66" y="0" w="36" h="5.5" field="Employee.NewIC"/>
-    <text x="102" y="0" w="28" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
-    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
-    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)");
+        R"(<text x="0" y="19" w="27" h="5" bold="true">IC No.</text>
+    <text x="27" y="19" w="75" h="5" bold="true">Name</text>
+    <text x="102" y="19" w="21" h="5" bold="true" align="right">Wages</text>
+    <text x="123" y="19" w="21" h="5" bold="true" align="right">Employer</text>
+    <text x="144" y="19" w="21" h="5" bold="true" align="right">Employee</text>
+    <text x="165" y="19" w="21" h="5" bold="true" align="right">Total EIS</text>)",
+        R"(<text x="0" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text>
+    <text x="27" y="0" w="75" h="5.5" field="Employee.Name"/>
+    <text x="102" y="0" w="21" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
+    <text x="123" y="0" w="21" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
+    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
+    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="102" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern=",0.00"/>
+    <text x="123" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployerEIS" aggregate="sum" pattern=",0.00"/>
+    <text x="144" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployeeEIS" aggregate="sum" pattern=",0.00"/>
+    <text x="165" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Total" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString SOCSOEISContribTemplate()
@@ -272,7 +330,15 @@ QString SOCSOEISContribTemplate()
     <text x="62" y="0" w="31" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
     <text x="93" y="0" w="31" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
     <text x="124" y="0" w="31" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
-    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)");
+    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="62" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeSOCSO" aggregate="sum" pattern=",0.00"/>
+    <text x="93" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerSOCSO" aggregate="sum" pattern=",0.00"/>
+    <text x="124" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeEIS" aggregate="sum" pattern=",0.00"/>
+    <text x="155" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerEIS" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString HRDFTemplate()
@@ -285,7 +351,13 @@ QString HRDFTemplate()
         R"(<text x="0" y="0" w="40" h="5.5" field="Main.Employee"/>
     <text x="40" y="0" w="70" h="5.5" field="Main.Name"/>
     <text x="110" y="0" w="40" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
-    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)");
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="110" y="1.5" w="40" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern=",0.00"/>
+    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.HRDF" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 // The month's deductions of one kind: employee and amount.
@@ -297,7 +369,12 @@ QString DeductionTemplate(const char* name, const char* title)
     <text x="150" y="19" w="36" h="5" bold="true" align="right">Amount</text>)",
         R"(<text x="0" y="0" w="40" h="5.5" field="Employee.Name"/>
     <text x="40" y="0" w="70" h="5.5" field="Employee.NewIC"/>
-    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern=",0.00"/>)");
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString PTPTNTemplate()
