@@ -1,6 +1,7 @@
 #include "Report.Window.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPixmap>
 #include <QtPrintSupport/QPrintDialog>
@@ -19,6 +20,7 @@
 #include "App.Session.h"
 #include "DB.Firebird.h"
 #include "DataSnap.AccessRight.h"
+#include "Export.Save.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Report.Dialogs.h"
@@ -87,6 +89,11 @@ TReportPreview::TReportPreview(QWidget* parent)
     FZoomText->setObjectName(QStringLiteral("lbZoom"));
     FZoomText->setMinimumWidth(FZoomText->fontMetrics().horizontalAdvance(QStringLiteral("9999%")) + 8);
     FZoomText->setAlignment(Qt::AlignCenter);
+    auto* print = ReportPreviewButton(this, "btnPrintPages", "File.Print", QStringLiteral("Print..."));
+    auto* pdf = ReportPreviewButton(this, "btnSavePdf", "File.Export", QStringLiteral("Save as PDF..."));
+    bar->addWidget(print);
+    bar->addWidget(pdf);
+    bar->addSpacing(12);
     bar->addWidget(previous);
     bar->addWidget(next);
     bar->addWidget(FStatus);
@@ -112,6 +119,18 @@ TReportPreview::TReportPreview(QWidget* parent)
     connect(zoomIn, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomIn(); }); });
     connect(zoomOut, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomOut(); }); });
     connect(fit, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { FitWidth(); }); });
+    connect(print, &QToolButton::clicked, this, [this] {
+        TDialogs::Guard([this] {
+            if (!FProcessor)
+                throw EUserError(QStringLiteral("The preview shows no report"));
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintDialog dialog(&printer, this);
+            dialog.setWindowTitle(QStringLiteral("Print"));
+            if (dialog.exec() == QDialog::Accepted)
+                Print(printer);
+        });
+    });
+    connect(pdf, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { SavePdf(); }); });
     FStatus->setText(QStringLiteral("No pages"));
     FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
 }
@@ -209,6 +228,30 @@ QString TReportPreview::SavePagePng(int page, const QString& path, int dpi)
     if (!image.save(path, "PNG"))
         throw EUserError(QStringLiteral("Cannot write %1").arg(path));
     return path;
+}
+
+int TReportPreview::Print(QPrinter& printer)
+{
+    if (!FProcessor)
+        throw EUserError(QStringLiteral("The preview shows no report"));
+    printer.setFullPage(true);
+    printer.setDocName(FTemplate.Name);
+    SetReportPage(printer, FTemplate);
+    return TReportRenderer(FTemplate, FProcessor->GetDataItems()).Print(printer);
+}
+
+QString TReportPreview::SavePdf()
+{
+    if (!FProcessor)
+        throw EUserError(QStringLiteral("The preview shows no report"));
+    const QString path =
+        TDialogs::Current()->ChooseSaveFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"), FTemplate.Name + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo file(path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf"));
+    // Written under a temporary name first: a file of that name is
+    // replaced whole or not at all.
+    return SaveExportFile(file.absolutePath(), file.fileName(), TReportRenderer(FTemplate, FProcessor->GetDataItems()).PdfBytes());
 }
 
 TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, QWidget* parent)

@@ -556,21 +556,26 @@ QString ParameterForm(const char* name, const char* title, const char* body)
 QString EPFBBCDTemplate()
 {
     return ParameterForm("EPF Borang BBCD", "BORANG BBCD - EPF CONTRIBUTION PAYMENT",
-        R"(<text x="0" y="16" w="60" h="7">Wage month</text>
-    <text x="60" y="16" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
-    <text x="0" y="24" w="60" h="7">Contribution amount</text>
-    <text x="60" y="24" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
-    <text x="0" y="32" w="60" h="7">Payment method</text>
-    <text x="60" y="32" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
-    <text x="60" y="38" w="120" h="5" size="7">C cash; O cheque, money order or other</text>
-    <text x="0" y="44" w="60" h="7">Name</text>
-    <text x="60" y="44" w="120" h="7" field="Parameter.Name"/>
-    <text x="0" y="52" w="60" h="7">IC No.</text>
-    <text x="60" y="52" w="120" h="7" field="Parameter.NRIC"/>
-    <text x="0" y="60" w="60" h="7">Position</text>
-    <text x="60" y="60" w="120" h="7" field="Parameter.Position"/>
-    <text x="0" y="68" w="60" h="7">Phone No.</text>
-    <text x="60" y="68" w="120" h="7" field="Parameter.Phone"/>)");
+        R"(<text x="0" y="14" w="60" h="7">Employer</text>
+    <text x="60" y="14" w="120" h="7" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="21" w="60" h="7">Employer EPF No.</text>
+    <text x="60" y="21" w="120" h="7" bold="true" field="Profile.EPF_EmployerNo"/>
+    <text x="0" y="30" w="60" h="7">Wage month</text>
+    <text x="60" y="30" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="38" w="60" h="7">Contribution amount</text>
+    <text x="60" y="38" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
+    <text x="0" y="46" w="60" h="7">Payment method</text>
+    <text x="60" y="46" w="120" h="7" field="Parameter.PaymentMethod" map="C=Cash;O=Cheque, money order or other"/>
+    <text x="0" y="54" w="60" h="7">Cheque / reference No.</text>
+    <text x="60" y="54" w="120" h="7" field="Parameter.Ref"/>
+    <text x="0" y="64" w="60" h="7">Name</text>
+    <text x="60" y="64" w="120" h="7" field="Parameter.Name"/>
+    <text x="0" y="72" w="60" h="7">IC No.</text>
+    <text x="60" y="72" w="120" h="7" field="Parameter.NRIC"/>
+    <text x="0" y="80" w="60" h="7">Position</text>
+    <text x="60" y="80" w="120" h="7" field="Parameter.Position"/>
+    <text x="0" y="88" w="60" h="7">Phone No.</text>
+    <text x="60" y="88" w="120" h="7" field="Parameter.Phone"/>)");
 }
 
 QString EPFDiscLabelTemplate()
@@ -587,21 +592,26 @@ QString EPFDiscLabelTemplate()
 QString SOCSOLampiranATemplate()
 {
     return ParameterForm("SOCSO Lampiran A", "LAMPIRAN A - SOCSO CONTRIBUTION PAYMENT",
-        R"(<text x="0" y="16" w="60" h="7">Contribution month</text>
-    <text x="60" y="16" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
-    <text x="0" y="24" w="60" h="7">Employees</text>
-    <text x="60" y="24" w="120" h="7" bold="true" field="Parameter.TotalEmployees"/>
-    <text x="0" y="32" w="60" h="7">Contribution amount</text>
-    <text x="60" y="32" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
-    <text x="0" y="40" w="60" h="7">Payment method</text>
-    <text x="60" y="40" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
-    <text x="60" y="45" w="120" h="4" size="7">C cash; H cheque; M money order; O other</text>
-    <text x="0" y="50" w="60" h="7">Submission date</text>
-    <text x="60" y="50" w="120" h="7" field="Parameter.SubmissionDate"/>
-    <text x="0" y="60" w="60" h="7">Name</text>
-    <text x="60" y="60" w="120" h="7" field="Parameter.Name"/>
-    <text x="0" y="68" w="60" h="7">Phone No.</text>
-    <text x="60" y="68" w="120" h="7" field="Parameter.Phone"/>)");
+        R"(<text x="0" y="14" w="60" h="7">Employer</text>
+    <text x="60" y="14" w="120" h="7" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="21" w="60" h="7">Employer SOCSO No.</text>
+    <text x="60" y="21" w="120" h="7" bold="true" field="Profile.SOC_EmployerNo_201407"/>
+    <text x="0" y="30" w="60" h="7">Contribution month</text>
+    <text x="60" y="30" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="38" w="60" h="7">Employees</text>
+    <text x="60" y="38" w="120" h="7" bold="true" field="Parameter.TotalEmployees"/>
+    <text x="0" y="46" w="60" h="7">Contribution amount</text>
+    <text x="60" y="46" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
+    <text x="0" y="54" w="60" h="7">Payment method</text>
+    <text x="60" y="54" w="120" h="7" field="Parameter.PaymentMethod" map="C=Cash;H=Cheque;M=Money order;O=Other"/>
+    <text x="0" y="62" w="60" h="7">Cheque / reference No.</text>
+    <text x="60" y="62" w="120" h="7" field="Parameter.Ref"/>
+    <text x="0" y="70" w="60" h="7">Submission date</text>
+    <text x="60" y="70" w="120" h="7" field="Parameter.SubmissionDate"/>
+    <text x="0" y="80" w="60" h="7">Name</text>
+    <text x="60" y="80" w="120" h="7" field="Parameter.Name"/>
+    <text x="0" y="88" w="60" h="7">Phone No.</text>
+    <text x="60" y="88" w="120" h="7" field="Parameter.Phone"/>)");
 }
 
 QString SOCSODiscLabelTemplate()
