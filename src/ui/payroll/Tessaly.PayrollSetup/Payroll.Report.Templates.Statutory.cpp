@@ -625,6 +625,76 @@ QString SOCSODiscLabelTemplate()
     <text x="4" y="48" w="112" h="7">{Parameter.Name} {Parameter.Phone}</text>)");
 }
 
+// EIS Borang 1 / 1A: the employer's registration with the employment
+// insurance system, filled from the company's profile, with the
+// particulars of the officer who signs it.
+QString EISBorang1Template()
+{
+    const auto row = [](int y, const char* caption, const char* value) {
+        return QStringLiteral(R"(<text x="0" y="%1" w="62" h="6">%2</text>
+    <box x="62" y="%1" w="118" h="6"/>
+    <text x="64" y="%1" w="115" h="6">%3</text>
+)")
+            .arg(y)
+            .arg(QLatin1String(caption), QLatin1String(value));
+    };
+    QString body = QStringLiteral(R"(<text x="0" y="13" w="180" h="6" align="center">SISTEM INSURANS PEKERJAAN (SIP) - PENDAFTARAN MAJIKAN</text>
+    <text x="0" y="20" w="180" h="6" bold="true">A. PARTICULARS OF THE EMPLOYER</text>
+)");
+    int y = 27;
+    for (const auto& [caption, value] : std::initializer_list<std::pair<const char*, const char*>> {
+             { "Name of employer", "{Profile.CompanyName}" },
+             { "Registration No. (new)", "{Profile.BRN2}" },
+             { "Registration No. (old)", "{Profile.BRN}" },
+             { "Employer code (PERKESO)", "{Profile.SOC_EmployerNo_201407|Profile.SOC_EmployerNo}" },
+             { "Nature of business", "{Profile.BizNature}" },
+             { "Address", "{Profile.Address1}, {Profile.Address2}" },
+             { "", "{Profile.Address3}, {Profile.Address4}" },
+             { "Postcode and town", "{Profile.PostCode} {Profile.City}" },
+             { "State", "{Profile.State}" },
+             { "Telephone No.", "{Profile.Phone1}" },
+             { "Fax No.", "{Profile.Fax1}" },
+             { "E-mail", "{Profile.Email}" },
+         }) {
+        body += row(y, caption, value);
+        y += 7;
+    }
+    y += 4;
+    body += QStringLiteral(R"(<text x="0" y="%1" w="180" h="6" bold="true">B. DECLARATION BY THE EMPLOYER'S OFFICER</text>
+)")
+                .arg(y);
+    y += 7;
+    for (const auto& [caption, value] : std::initializer_list<std::pair<const char*, const char*>> {
+             { "Name", "{Profile.Officer_Name}" },
+             { "IC No.", "{Profile.Officer_IC}" },
+             { "Designation", "{Profile.Officer_JobTitle}" },
+             { "Telephone No.", "{Profile.Officer_Phone}" },
+             { "E-mail", "{Profile.Officer_Email}" },
+         }) {
+        body += row(y, caption, value);
+        y += 7;
+    }
+    y += 4;
+    body += QStringLiteral(R"(<text x="0" y="%1" w="180" h="10" wrap="true">I declare that the particulars given above are true. The employer registers with the employment insurance system under the Employment Insurance System Act 2017.</text>
+    <text x="0" y="%2" w="62" h="6">Date</text>
+    <text x="64" y="%2" w="60" h="6">{Report.Date}</text>
+    <line x1="120" y1="%3" x2="180" y2="%3"/>
+    <text x="120" y="%4" w="60" h="5" align="center">Signature and company stamp</text>
+)")
+                .arg(y)
+                .arg(y + 14)
+                .arg(y + 26)
+                .arg(y + 27);
+    return QStringLiteral(R"xml(<report name="EIS Borang 1" page="A4" margin="15" font="DejaVu Sans" size="9.5" master="Profile">
+  <band kind="master" height="250">
+    <text x="0" y="0" w="180" h="9" size="15" bold="true" align="center">EIS BORANG 1 / 1A</text>
+    <line x1="0" y1="11" x2="180" y2="11"/>
+    %1
+  </band>
+</report>)xml")
+        .arg(body);
+}
+
 QString CP39DiscLabelTemplate()
 {
     return ParameterForm("CP39 Disc Label", "BORANG CP39 - DISC LABEL",
@@ -655,6 +725,7 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },
     { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
+    { "EIS.Borang1.DP", &EISBorang1Template },
     { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
     { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },
     { "SOCSO.Borang8A.DiscLabel.DP", &SOCSODiscLabelTemplate },

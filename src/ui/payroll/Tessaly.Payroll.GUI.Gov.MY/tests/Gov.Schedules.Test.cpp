@@ -16,6 +16,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
+#include "App.Command.h"
 #include "App.Session.h"
 #include "Contrib.Schedule.Forms.h"
 #include "DataSnap.AccessRight.h"
@@ -483,4 +484,34 @@ TEST_F(GovForms, ThePaymentSlipsPreviewPrintsAndSaves)
     EXPECT_EQ(ReportPdf::Pages(written), 1);
     EXPECT_TRUE(ReportPdf::Text(written).contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd")));
     EXPECT_EQ(preview->SavePdf(), QString()) << "cancelled: nothing written";
+}
+
+// "Print EIS Borang 1 / 1A..." opens the employer's registration form in a
+// print preview of its own, as a document of the program, filled from the
+// company's profile.
+TEST_F(GovForms, EISBorang1OpensItsPreviewFilledFromTheProfile)
+{
+    TCommandRegistry commands;
+    const QString command = QStringLiteral("{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}");
+    commands.Add(std::make_shared<TCommand_Package>(command, QStringLiteral("Tessaly.PayrollCommand.bpl")));
+    const auto documents = std::make_shared<TGovDocuments>();
+    const TCommandResult opened = commands.Execute(command, documents);
+    ASSERT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
+    ASSERT_EQ(documents->Windows.size(), 1u);
+    auto* preview = dynamic_cast<TReportPreview*>(documents->Windows.front().get());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->windowTitle(), "EIS Borang 1 / 1A");
+    ASSERT_EQ(preview->PageCount(), 1);
+    preview->resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(preview, QStringLiteral("eis-borang1-preview")).isEmpty());
+    QTemporaryDir folder;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    dialogs->AnswerFile(QDir(folder.path()).filePath(QStringLiteral("borang1.pdf")));
+    const QString pdf = preview->SavePdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = ReportPdf::PageText(pdf, 1);
+    for (const char* expected : { "EIS BORANG 1 / 1A", "Syarikat Maju Jaya Sdn Bhd", "E12345678901", "Rosnah Binti Ahmad", "750102105678", "Payroll Executive" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("eis-borang1-page1"))));
 }
