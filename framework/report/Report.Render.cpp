@@ -190,7 +190,7 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         return value;
     };
     if (item.Total != TReportItem::Aggregate::None && FTotalRows)
-        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows);
+        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows, item.Negate);
     else if (!item.Field.isEmpty())
         text = mapped(FieldText(item.Field, item.Display, item.Pattern, item.Negate));
     else {
@@ -261,7 +261,7 @@ QStringList TReportRenderer::ColumnFields() const
 }
 
 QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
-    const std::vector<int>& rows) const
+    const std::vector<int>& rows, bool negate) const
 {
     if (aggregate == TReportItem::Aggregate::Count)
         return QString::number(rows.size());
@@ -298,7 +298,7 @@ QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, c
         : !display.isEmpty()                  ? TAppOptions::Current()->GetDisplayFormat(display)
         : whole                               ? QStringLiteral("0")
                                               : QStringLiteral(",0.00");
-    return FormatFloat(format, sum);
+    return FormatFloat(format, negate ? -sum : sum);
 }
 
 QString TReportRenderer::GroupValue(const QString& field, int row) const

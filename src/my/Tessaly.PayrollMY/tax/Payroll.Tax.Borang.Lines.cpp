@@ -327,3 +327,11 @@ bool TBorangPrintedForm::IsDeduction(const QString& box) const
     }
     return false;
 }
+
+const TBorangLine* TBorangPrintedForm::LineOf(const QString& box) const
+{
+    for (const TBorangLine& line : Lines)
+        if (line.Box && box.compare(QLatin1String(line.Box), Qt::CaseInsensitive) == 0)
+            return &line;
+    return nullptr;
+}

@@ -32,6 +32,9 @@ struct TBorangPrintedForm {
 
     // Whether a box (any case) is one of the deductions.
     bool IsDeduction(const QString& box) const;
+    // The line of a box (any case); nothing for a box the form does not
+    // print.
+    const TBorangLine* LineOf(const QString& box) const;
 
     // The form of a form year's layout.
     static const TBorangPrintedForm& EA(int year);

@@ -18,13 +18,16 @@
 #include "DataSnap.Session.h"
 #include "DB.FieldDefs.h"
 #include "Dock.Site.h"
+#include "Exact.h"
 #include "Form.Factory.h"
+#include "Format.h"
 #include "Form.Host.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Payroll.ResStr.Common.h"
+#include "Payroll.Tax.Borang.Lines.h"
 #include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Tax.BorangEC.h"
 #include "Payroll.Trans.Setup.h"
@@ -219,8 +222,32 @@ TBorangDF::~TBorangDF()
     delete FModel;
 }
 
+namespace {
+// A box's heading in the grid: its number as the form numbers it and the
+// first words of its caption on the form ("D-1" over "Potongan Cukai
+// Bulanan"); the whole caption is the heading's tip.
+QString BorangGridCaption(const TBorangPrintedForm& form, const QString& box)
+{
+    const QString code = QString(box).replace(u'_', u'-');
+    const TBorangLine* line = form.LineOf(box);
+    if (!line)
+        return code;
+    QString caption = QString::fromUtf8(line->Caption);
+    for (const QChar stop : { u'(', u',', u':' })
+        if (const qsizetype at = caption.indexOf(stop); at > 0)
+            caption = caption.left(at);
+    caption = caption.trimmed();
+    if (caption.size() > 24) {
+        const qsizetype space = caption.lastIndexOf(u' ', 24);
+        caption = caption.left(space > 8 ? space : 24) + QStringLiteral("...");
+    }
+    return caption.isEmpty() ? code : code + u'\n' + caption;
+}
+} // namespace
+
 TGridColumns TBorangDF::CreateColumns(int year) const
 {
+    const TBorangPrintedForm& form = FTwin.Table == QLatin1String("PT_EC") ? TBorangPrintedForm::EC(year) : TBorangPrintedForm::EA(year);
     TGridColumns columns;
     TGridColumn key;
     key.FieldName = QStringLiteral("Employee");
@@ -232,15 +259,21 @@ TGridColumns TBorangDF::CreateColumns(int year) const
     FTwin.Layout(year)->ForEach([&](const TBorangField& f) {
         TGridColumn c;
         c.FieldName = f.Name;
-        c.Caption = QString(f.Name).replace(u'_', u'-');
+        c.Caption = BorangGridCaption(form, f.Name);
         c.ReadOnly = true;
         c.Visible = f.Visible;
         if (f.DataType == TFieldType::Decimal) {
             c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
             c.NullAsZero = true;
             c.Footer = TGridFooterKind::Sum;
-            // A year's sums of a company stay readable whole.
+            // Deductions as the form states them: amounts.
+            if (form.IsDeduction(f.Name))
+                c.Text = [](const TVariant& v) { return v.IsNull() ? QString() : FormatFloat(QStringLiteral(",0.00;-,0.00"), -Exact(v.AsCurrency())); };
+            // A year's sums of a company stay readable whole, under a
+            // heading read whole.
             c.Width = fontMetrics().horizontalAdvance(QStringLiteral("-9,999,999.99")) + 16;
+            for (const QString& line : c.Caption.split(u'\n'))
+                c.Width = std::max(c.Width, fontMetrics().horizontalAdvance(line) + 16);
         }
         columns.push_back(c);
     });

@@ -50,19 +50,25 @@ namespace {
 // The columns of the 2016 layout, with the 2022 layout's U after S.
 std::vector<TContribColumn> CP8DColumns2016(bool withU)
 {
-    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false }, { "I", "C_I", true }, { "I - Without Cents", "C_I_1", true, false } };
-    static const char* const boxes[][2] = { { "J", "C_J" }, { "K", "C_K" }, { "L", "C_L" }, { "M", "C_M" }, { "N", "C_N" }, { "O", "C_O" },
-        { "P", "C_P" }, { "Q", "C_Q" }, { "R", "C_R" }, { "S", "C_S" } };
+    // The form's boxes by letter, with what each holds; the deductions as
+    // amounts.
+    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false }, { "I\nGross pay", "C_I", true },
+        { "I - Without Cents", "C_I_1", true, false } };
+    static const TContribColumn boxes[] = { { "J\nBenefits", "C_J", true }, { "K\nHousing", "C_K", true },
+        { "L\nESOS", "C_L", true }, { "M\nExempt", "C_M", true }, { "N\nReliefs", "C_N", true, true, true },
+        { "O\nZakat TP1", "C_O", true, true, true }, { "P\nEPF", "C_P", true, true, true }, { "Q\nZakat", "C_Q", true, true, true },
+        { "R\nPCB", "C_R", true, true, true }, { "S\nCP38", "C_S", true, true, true } };
     for (const auto& box : boxes)
-        columns.push_back({ box[0], box[1], true });
+        columns.push_back(box);
     if (withU)
-        columns.push_back({ "U", "C_U", true });
+        columns.push_back({ "U\nSOCSO+EIS", "C_U", true, true, true });
     return columns;
 }
 } // namespace
 
 TDF_Tax_CP8D::TDF_Tax_CP8D(QWidget* owner)
-    : TCP8DDataForm(owner, { { "Employee", "Employee", false, false }, { "C1", "C1", true }, { "C2", "C2", true }, { "C3", "C3", true }, { "C4", "C4", true } })
+    : TCP8DDataForm(owner, { { "Employee", "Employee", false, false }, { "C1\nGross pay", "C1", true }, { "C2\nPCB pay", "C2", true },
+                               { "C3\nPCB", "C3", true, true, true }, { "C4\nEPF", "C4", true, true, true } })
 {
     setObjectName(QStringLiteral("DF_Tax_CP8D"));
 }

@@ -41,7 +41,7 @@ QString StatutoryListing(const char* name, const char* title, const char* number
     %5
   </band>%7
   <band kind="footer" height="6">
-    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the month's processed pay.</text>
+    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the processed pay.</text>
     <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
   </band>
 </report>)xml")
@@ -172,36 +172,61 @@ QString TaxCP8DetailTemplate()
 </report>)xml");
 }
 
-// The yearly return of every employee, by the boxes of its layout.
-QString TaxCP8DTemplate(const char* name, const std::vector<std::pair<const char*, const char*>>& boxes)
+// The yearly return of every employee, by the boxes of its layout, each
+// under its letter and what it holds; the deductions (the processor keeps
+// them negative) as amounts.
+struct TTaxCP8DBox {
+    const char* Letter;
+    const char* Holds;
+    const char* Field;
+    bool Deduction;
+};
+
+QString TaxCP8DTemplate(const char* name, const std::vector<TTaxCP8DBox>& boxes)
 {
-    QString captions = QStringLiteral(R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
-    <text x="62" y="19" w="30" h="5" bold="true">Tax No.</text>)");
-    QString row = QStringLiteral(R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
-    <text x="62" y="0" w="30" h="5.5" field="Employee.TaxNo"/>)");
-    const qreal width = 94.0 / qreal(boxes.size());
-    qreal x = 92;
-    for (const auto& [caption, field] : boxes) {
-        captions += QStringLiteral(R"(<text x="%1" y="19" w="%2" h="5" bold="true" align="right">%3</text>)").arg(x).arg(width).arg(QLatin1String(caption));
-        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"/>)").arg(x).arg(width).arg(QLatin1String(field));
+    QString captions = QStringLiteral(R"(<text x="0" y="19" w="50" h="5" bold="true">Employee</text>
+    <text x="50" y="19" w="24" h="5" bold="true">Tax No.</text>)");
+    QString row = QStringLiteral(R"(<text x="0" y="0" w="50" h="5.5" field="Employee.Name"/>
+    <text x="50" y="0" w="24" h="5.5" field="Employee.TaxNo"/>)");
+    QString totals = QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>)");
+    const qreal width = 112.0 / qreal(boxes.size());
+    qreal x = 74;
+    for (const TTaxCP8DBox& b : boxes) {
+        const QString negate = b.Deduction ? QStringLiteral(R"( negate="true")") : QString();
+        captions += QStringLiteral(R"(<text x="%1" y="22.5" w="%2" h="3.5" bold="true" align="right">%3</text><text x="%1" y="26" w="%2" h="3.5" size="6.5" align="right">%4</text>)")
+                        .arg(x)
+                        .arg(width)
+                        .arg(QLatin1String(b.Letter), QLatin1String(b.Holds));
+        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"%4/>)").arg(x).arg(width).arg(QLatin1String(b.Field), negate);
+        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="%2" h="5" bold="true" align="right" field="Main.%3" aggregate="sum" pattern=",0.00"%4/>)")
+                      .arg(x)
+                      .arg(width)
+                      .arg(QLatin1String(b.Field), negate);
         x += width;
     }
-    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData());
+    totals += QStringLiteral(R"(
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
+    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData(),
+        "Main", totals.toUtf8().constData());
 }
 
 QString TaxCP8D2015Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D", { { "C1", "C1" }, { "C2", "C2" }, { "C3", "C3" }, { "C4", "C4" } });
+    return TaxCP8DTemplate("Income Tax CP 8D",
+        { { "C1", "Gross pay", "C1", false }, { "C2", "PCB pay", "C2", false }, { "C3", "PCB", "C3", true }, { "C4", "EPF", "C4", true } });
 }
 
 QString TaxCP8D2016Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D 2016", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" } });
+    return TaxCP8DTemplate("Income Tax CP 8D 2016", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
+                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true } });
 }
 
 QString TaxCP8D2022Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" }, { "U", "C_U" } });
+    return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
+                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true }, { "U", "SOCSO+EIS", "C_U", true } });
 }
 
 // The notifications of leavers: the employee and his main boxes.
@@ -211,15 +236,15 @@ QString TaxLeaverTemplate(const char* name, const char* title)
         R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
     <text x="62" y="19" w="30" h="5" bold="true">IC No.</text>
     <text x="92" y="19" w="30" h="5" bold="true">Tax No.</text>
-    <text x="122" y="19" w="22" h="5" bold="true" align="right">B-1</text>
-    <text x="144" y="19" w="21" h="5" bold="true" align="right">B-3</text>
-    <text x="165" y="19" w="21" h="5" bold="true" align="right">D-2</text>)",
+    <text x="122" y="19" w="22" h="5" bold="true" align="right">B-1 Salary</text>
+    <text x="144" y="19" w="21" h="5" bold="true" align="right">B-3 Bonus</text>
+    <text x="165" y="19" w="21" h="5" bold="true" align="right">D-2 PCB</text>)",
         R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
     <text x="62" y="0" w="30" h="5.5" field="Employee.NewIC"/>
     <text x="92" y="0" w="30" h="5.5" field="Employee.TaxNo"/>
     <text x="122" y="0" w="22" h="5.5" align="right" field="Main.B_1" pattern=",0.00"/>
     <text x="144" y="0" w="21" h="5.5" align="right" field="Main.B_3" pattern=",0.00"/>
-    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.D_2" pattern=",0.00"/>)");
+    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.D_2" pattern=",0.00" negate="true"/>)");
 }
 
 QString TaxCP21Template()

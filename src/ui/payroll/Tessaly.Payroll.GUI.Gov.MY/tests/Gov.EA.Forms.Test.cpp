@@ -140,7 +140,9 @@ TEST_F(GovEA, EachYearTakesItsLayoutsSetupAndProcessor)
         const TBorangTwin& twin = c.ec ? TBorangTwin::EC() : TBorangTwin::EA();
         EXPECT_EQ(twin.Layout(c.year)->GetYear(), c.layout);
         EXPECT_EQ(twin.EntryFormOf(c.year), c.entryForm);
-        // The columns are the layout's boxes, captioned with hyphens.
+        // The columns are the layout's boxes, captioned with the box's
+        // number (hyphens for underscores) over the first words of its
+        // caption on the form.
         const TGridColumns columns = (c.ec ? static_cast<TBorangDF&>(ecData) : eaData).CreateColumns(c.year);
         QStringList fields, captions;
         twin.Layout(c.year)->ForEach([&](const TBorangField& f) { fields << f.Name; });
@@ -149,7 +151,16 @@ TEST_F(GovEA, EachYearTakesItsLayoutsSetupAndProcessor)
         EXPECT_FALSE(columns[0].Visible);
         for (size_t i = 1; i < columns.size(); ++i) {
             EXPECT_EQ(columns[i].FieldName, fields[int(i) - 1]);
-            EXPECT_EQ(columns[i].Caption, QString(fields[int(i) - 1]).replace(u'_', u'-'));
+            EXPECT_EQ(columns[i].Caption.section(u'\n', 0, 0), QString(fields[int(i) - 1]).replace(u'_', u'-'));
+        }
+        if (!c.ec && c.layout == 2021) {
+            const auto at = [&](const char* box) { return columns[size_t(fields.indexOf(QLatin1String(box))) + 1]; };
+            EXPECT_EQ(at("D_1").Caption.toStdString(), "D-1\nPotongan Cukai Bulanan");
+            EXPECT_EQ(at("B_1_a").Caption.toStdString(), "B-1-a\nGaji kasar");
+            // Deductions as the form states them; other amounts as they are.
+            ASSERT_TRUE(at("D_1").Text);
+            EXPECT_EQ(at("D_1").Text(TVariant(Currency::FromUnits(-3062))).toStdString(), "3,062.00");
+            EXPECT_FALSE(at("B_1_a").Text);
         }
         // The year runs; a year of another layout is refused.
         if (c.year < 9999)
@@ -281,7 +292,7 @@ TEST_F(GovEA, TheDataFormPaintsTheCustomisedEmployee)
     EXPECT_EQ(df->Grid()->FooterText(0), "Count = 3");
     const int b1a = model->ColumnOf(QStringLiteral("B_1_a"));
     ASSERT_GE(b1a, 0);
-    EXPECT_EQ(model->Column(b1a).Caption, "B-1-a");
+    EXPECT_EQ(model->Column(b1a).Caption, "B-1-a\nGaji kasar");
     const QColor yellow(255, 255, 128);
     for (int i = 1; i <= kPeople; ++i) {
         const int row = EARowOf(model, Code(i));

@@ -42,6 +42,8 @@
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
+#include "Exact.h"
+#include "Format.h"
 #include "Report.FormSet.Screens.h"
 #include "Tax.CP8D.LHDN.h"
 #include "Tax.Notification.Forms.h"
@@ -435,6 +437,28 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
     ASSERT_EQ(model->RowCount(), kPeople);
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp8d-2022-data")).isEmpty());
+    // The deductions shown as the form states them: amounts, in the grid
+    // and on the printed listing with its totals.
+    const int pcb = model->ColumnOf(QStringLiteral("C_R"));
+    Currency pcbTotal;
+    for (int r = 0; r < model->RowCount(); ++r) {
+        EXPECT_FALSE(model->DisplayText(r, pcb).startsWith(u'-')) << model->DisplayText(r, pcb).toStdString();
+        pcbTotal += -model->Value(r, pcb).AsCurrency();
+    }
+    EXPECT_GT(pcbTotal, Currency());
+    {
+        QTemporaryDir work;
+        const QString pdf = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
+        TReportRenderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+        const QString page = ReportPdf::PageText(pdf, 1);
+        QString total;
+        for (const QString& line : page.split(u'\n'))
+            if (line.simplified().startsWith(QLatin1String("Total ")))
+                total = line.simplified();
+        EXPECT_TRUE(total.contains(FormatFloat(QStringLiteral(",0.00"), Exact(pcbTotal)))) << total.toStdString();
+        EXPECT_FALSE(total.contains(u'-')) << total.toStdString();
+        EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp8d-2022-page1"))));
+    }
 
     // Three employees, the largest remuneration first; one of them lacks
     // the 2023 particulars.
