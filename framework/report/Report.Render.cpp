@@ -397,7 +397,24 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 text = AggregateText(TReportItem::Aggregate::Sum, t.Master + u'.' + field, t.ColumnDisplay, QString(), *FTotalRows);
             const qreal x = t.Margin + t.ColumnX + (c - FColumnFirst) * t.ColumnWidth;
             const QRectF cell(px(x), px(top), px(t.ColumnWidth - 1), px(b.Height));
+            if (cells == TCells::Captions) {
+                // A caption's longest word fits its cell whole: a smaller
+                // letter rather than a word cut ("Remuneration").
+                QFont font = ReportFont(t, 0, true);
+                const auto widest = [&](const QFont& f) {
+                    const QFontMetricsF m(f, painter->device());
+                    qreal w = 0;
+                    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                        w = std::max(w, m.horizontalAdvance(word));
+                    return w;
+                };
+                while (font.pointSizeF() > 5 && widest(font) > cell.width())
+                    font.setPointSizeF(font.pointSizeF() - 0.5);
+                painter->setFont(font);
+            }
             painter->drawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+            if (cells == TCells::Captions)
+                painter->setFont(ReportFont(t, 0, true));
         }
     };
     const auto startPage = [&] {

@@ -344,7 +344,26 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
                 throw EUserError(QStringLiteral("Batch export stopped at %1: %2").arg(r.FailedAt, r.Error));
         });
     });
-    setWindowTitle(QStringLiteral("Report"));
+    setWindowTitle(ReportName());
+}
+
+QString TReportWindow::ReportName() const
+{
+    // The report's own name: its data form's caption, else its parameter
+    // form's, else its template's.
+    for (QWidget* form : { const_cast<TReportRun&>(FRun).DataForm(), const_cast<TReportRun&>(FRun).ParamForm() })
+        if (form && !form->windowTitle().isEmpty())
+            return form->windowTitle();
+    if (TReportTemplates::Contains(FRun.Setup()->ReportID()))
+        return TReportTemplates::Get(FRun.Setup()->ReportID()).Name;
+    return QStringLiteral("Report");
+}
+
+void TReportWindow::ShowTitle(const IDataProcessorPtr& dp)
+{
+    // "Income Tax CP 8D - 2024": the report and what its run is of.
+    const QString name = ReportName(), run = dp ? dp->GetTitle() : QString();
+    setWindowTitle(run.isEmpty() || run == name ? name : QStringLiteral("%1 - %2").arg(name, run));
 }
 
 void TReportWindow::resizeEvent(QResizeEvent* event)
@@ -390,8 +409,7 @@ void TReportWindow::Run()
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
     const IDataProcessorPtr dp = FRun.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
-    if (!dp->GetTitle().isEmpty())
-        setWindowTitle(dp->GetTitle());
+    ShowTitle(dp);
     FPreview->SetReport(FRun.Template(), dp);
 }
 
@@ -402,8 +420,7 @@ void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRigh
     FAccess.reset();
     FAccess.emplace(user);
     const IDataProcessorPtr dp = FRun.Execute(broker, user);
-    if (!dp->GetTitle().isEmpty())
-        setWindowTitle(dp->GetTitle());
+    ShowTitle(dp);
     FPreview->SetReport(FRun.Template(), dp);
 }
 

@@ -119,12 +119,17 @@ public:
     static TReportWindow* NewReportWindow(const QString& windowID, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& opening,
         const IInterfacePtr& app = nullptr, bool runAtOnce = false);
 
+    // The report's name, and the window's title after a run: the name and
+    // what the run is of ("Income Tax CP 8D - 2024").
+    QString ReportName() const;
+
 protected:
     // A close asked for while an export runs waits for its end.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowTitle(const IDataProcessorPtr& dp);
     // The company and user of the runs: those the window ran with, else
     // the signed-in session's.
     IDataProcessorBrokerPtr Broker() const;
