@@ -24,7 +24,8 @@ QString TaxYearListing(const char* name, const char* title, const QString& colum
     %4
   </band>
   <band kind="footer" height="6">
-    <text x="0" y="0" w="186" h="6" size="7" align="center">Printed by the payroll from the year's processed pay.</text>
+    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the year's processed pay.</text>
+    <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
   </band>
 </report>)xml")
         .arg(QLatin1String(name), QLatin1String(title), columns, row);
