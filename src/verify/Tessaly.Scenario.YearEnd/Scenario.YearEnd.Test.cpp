@@ -1,0 +1,108 @@
+// A clerk's year end: a company made as the program makes it, its 2024
+// entered through the screens' bindings and paid by the month-end wizard
+// (Scenario.Year.h), then the returns of the year as the clerk prints and
+// files them. Every figure is worked by hand from the 2024 rules below and
+// written here, never read back from the program.
+//
+// The rules (the scenario fixture's March works them the same way):
+// - EPF, employees under 60, up to RM 5,000: the band of RM 20 the month's
+//   wages fall in, its upper end's 11% (employee) and 13% (employer),
+//   raised to the ringgit. RM 5,000: 550 / 650; RM 3,000 (also Mary's
+//   RM 2,800 and her meal allowance; her petrol carries no EPF): 330 / 390; RM 2,500: 275 / 325; RM 2,000: 220 / 260; June's
+//   RM 4,000 (RM 2,000 and the bonus): 440 / 520.
+// - SOCSO, first category, on the wages without the bonus, by the rows of
+//   its schedule (employer / employee): RM 4,900.01 to 5,000: 86.65 /
+//   24.75; 2,900.01 to 3,000: 51.65 / 14.75; 2,400.01 to 2,500: 42.85 /
+//   12.25; 1,900.01 to 2,000: 34.15 / 9.75. The second category (the
+//   foreign worker, RM 1,700.01 to 1,800): the employer's 21.90 alone.
+// - EIS on the same wages: 0.2% each of the band of RM 100's middle:
+//   RM 5,000: 9.90; 3,000: 5.90; 2,500: 4.90; 2,000: 3.90.
+// - PCB, computerised, resident (the foreign worker too: in the country
+//   since 2022), category 1 (single): P = sum(Y - K) +
+//   (Y1 - K1) + (Y2 - K2) x n - 9,000, K within RM 4,000 a year, the tax of
+//   P less the PCB of the months before, over n + 1. Aminah (RM 5,000 every
+//   month): in January K2 = (4,000 - 550) / 11 and P = 4,450 + 51,550 -
+//   9,000 = 47,000; its tax (35,000 to 50,000: 6% over 35,000 plus 600) is
+//   1,320.00, a twelfth 110.00. Each later month gives P = 47,000 again
+//   (her EPF reaches RM 4,000 in August: K1 150, then 0) and the same
+//   110.00: 1,320.00 in the year. Everybody else's tax is below the rebate
+//   of RM 400 (Rajesh's also with his spouse's and children's reliefs):
+//   no PCB.
+
+#include <gtest/gtest.h>
+
+#include "Scenario.Company.h"
+#include "Scenario.Payroll.h"
+#include "Scenario.Year.h"
+
+namespace {
+Currency Cur(const char* text)
+{
+    return Currency::Parse(QString::fromLatin1(text));
+}
+
+class ScenarioYearEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TScenarioCompany::TFirstStart start;
+        start.Today = TDateTime::EncodeDate(2025, 1, 15);
+        Company = new TScenarioCompany(start);
+        TScenarioYear::TOptions options;
+        options.Unclassified = 6;
+        Year = new TScenarioYear::TMade(TScenarioYear::Make(options));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Year;
+        Year = nullptr;
+        delete Company;
+        Company = nullptr;
+    }
+    static inline TScenarioCompany* Company = nullptr;
+    static inline TScenarioYear::TMade* Year = nullptr;
+};
+} // namespace
+
+// The months paid as worked by hand: each employee's EPF, SOCSO, EIS and
+// PCB of January, June (the bonus) and December, as the pay sheet shows
+// them.
+TEST_F(ScenarioYearEnd, TheYearIsPaidAsWorkedByHand)
+{
+    EXPECT_EQ(Year->Runs.size(), 12u);
+    struct TPaid {
+        int Employee; // 1 to 6
+        int Month;
+        Currency EE, ER, SE, SR, IE, IR, PCB;
+    } const paid[] = {
+        { 1, 1, Cur("550"), Cur("650"), Cur("24.75"), Cur("86.65"), Cur("9.90"), Cur("9.90"), Cur("110") },
+        { 1, 6, Cur("550"), Cur("650"), Cur("24.75"), Cur("86.65"), Cur("9.90"), Cur("9.90"), Cur("110") },
+        { 1, 12, Cur("550"), Cur("650"), Cur("24.75"), Cur("86.65"), Cur("9.90"), Cur("9.90"), Cur("110") },
+        { 2, 1, Cur("220"), Cur("260"), Cur("9.75"), Cur("34.15"), Cur("3.90"), Cur("3.90"), Cur("0") },
+        { 2, 6, Cur("440"), Cur("520"), Cur("9.75"), Cur("34.15"), Cur("3.90"), Cur("3.90"), Cur("0") },
+        { 3, 4, Cur("330"), Cur("390"), Cur("14.75"), Cur("51.65"), Cur("5.90"), Cur("5.90"), Cur("0") },
+        { 4, 9, Cur("330"), Cur("390"), Cur("14.75"), Cur("51.65"), Cur("5.90"), Cur("5.90"), Cur("0") },
+        { 6, 6, Cur("275"), Cur("325"), Cur("12.25"), Cur("42.85"), Cur("4.90"), Cur("4.90"), Cur("0") },
+    };
+    for (const TPaid& p : paid) {
+        SCOPED_TRACE(QStringLiteral("employee %1, month %2").arg(p.Employee).arg(p.Month).toStdString());
+        const auto sheet = TScenarioPayroll::OpenPaySheet(2024, Year->Runs.at(p.Month), Year->Codes[p.Employee - 1]);
+        const auto figure = [&](const char* field) { return sheet->Sheet()->GetFieldValue(QLatin1String(field)).AsCurrency(); };
+        EXPECT_EQ(figure("EE"), p.EE);
+        EXPECT_EQ(figure("ER"), p.ER);
+        EXPECT_EQ(figure("SE"), p.SE);
+        EXPECT_EQ(figure("SR"), p.SR);
+        EXPECT_EQ(figure("IE"), p.IE);
+        EXPECT_EQ(figure("IR"), p.IR);
+        EXPECT_EQ(figure("TotalPCB"), p.PCB);
+    }
+    // The foreign worker: SOCSO's second category (the employer's share
+    // alone), no EIS, no PCB.
+    const auto budi = TScenarioPayroll::OpenPaySheet(2024, Year->Runs.at(6), Year->Codes[4]);
+    const auto his = [&](const char* field) { return budi->Sheet()->GetFieldValue(QLatin1String(field)).AsCurrency(); };
+    EXPECT_EQ(his("SE"), Cur("0"));
+    EXPECT_EQ(his("SR"), Cur("21.90"));
+    EXPECT_EQ(his("IE"), Cur("0"));
+    EXPECT_EQ(his("IR"), Cur("0"));
+    EXPECT_EQ(his("TotalPCB"), Cur("0"));
+}
