@@ -31,9 +31,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableWidget>
+
+#include "DataSnap.AccessRight.h"
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "Offscreen.Kit.h"
+#include "Report.Access.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.Payroll.h"
+#include "Scenario.Screens.h"
 #include "Scenario.Year.h"
+#include "Tax.CP8D.Forms.h"
 
 namespace {
 Currency Cur(const char* text)
@@ -43,6 +63,51 @@ Currency Cur(const char* text)
 
 class ScenarioYearEnd : public ::testing::Test {
 protected:
+    // A report's window as its menu command opens it, its parameters set
+    // by the caller, run as the clerk runs it.
+    static TReportWindow* Report(const char* command, const std::function<void(QWidget& parameters)>& set = {})
+    {
+        auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QLatin1String(command)));
+        if (!window)
+            throw EUserError(QStringLiteral("%1 opened no report window").arg(QLatin1String(command)));
+        if (set && window->ReportRun().ParamForm())
+            set(*window->ReportRun().ParamForm());
+        window->Run();
+        return window;
+    }
+    // Page (from 1) of the window's report as printed, read back; its PNG
+    // written under the name.
+    static QString Printed(TReportWindow& window, int page, const QString& png)
+    {
+        static QTemporaryDir folder;
+        const QString pdf = QDir(folder.path()).filePath(png + QStringLiteral(".pdf"));
+        TReportRenderer(window.ReportRun().Template(), window.ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+        EXPECT_TRUE(ReportPdf::PagePng(pdf, page, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(png)));
+        return ReportPdf::PageText(pdf, page);
+    }
+    static int Pages(TReportWindow& window)
+    {
+        static QTemporaryDir folder;
+        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("pages.pdf"));
+        TReportRenderer(window.ReportRun().Template(), window.ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+        return ReportPdf::Pages(pdf);
+    }
+    // The first line of a page that holds the text, its blanks made single.
+    static QString Line(const QString& page, const QString& text)
+    {
+        for (const QString& line : page.split(u'\n'))
+            if (line.contains(text))
+                return line.simplified();
+        return QString();
+    }
+    static void SetYearMonth(QWidget& parameters, int year, int month)
+    {
+        if (auto* y = parameters.findChild<QSpinBox*>(QStringLiteral("edYear")))
+            y->setValue(year);
+        if (auto* m = parameters.findChild<QSpinBox*>(QStringLiteral("edMonth")))
+            m->setValue(month);
+    }
+
     static void SetUpTestSuite()
     {
         TScenarioCompany::TFirstStart start;
@@ -105,4 +170,63 @@ TEST_F(ScenarioYearEnd, TheYearIsPaidAsWorkedByHand)
     EXPECT_EQ(his("IE"), Cur("0"));
     EXPECT_EQ(his("IR"), Cur("0"));
     EXPECT_EQ(his("TotalPCB"), Cur("0"));
+}
+
+// The EA forms the employees are handed, printed and read back: every box
+// of Aminah (the whole year, PCB every month) and of Rajesh (a joiner with
+// two children), the deductions as amounts and the boxes without a figure
+// left empty.
+TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
+{
+    TReportWindow* ea = Report("{22C75605-E597-4B35-A638-F9526E625CCC}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    ASSERT_EQ(Pages(*ea), 6) << "a page for each employee paid in 2024";
+    // The pages stand by name: Aminah first, Rajesh fourth.
+    const QString aminah = Printed(*ea, 1, QStringLiteral("Scenario.YearEnd.EA.Aminah"));
+    const QString rajesh = Printed(*ea, 5, QStringLiteral("Scenario.YearEnd.EA.Rajesh"));
+    ASSERT_TRUE(aminah.contains(QLatin1String("Aminah binti Yusof"))) << aminah.toStdString();
+    ASSERT_TRUE(rajesh.contains(QLatin1String("Rajesh a/l Kumar"))) << rajesh.toStdString();
+    struct TBox {
+        const char* Caption; // unique on the page
+        const char* Aminah;  // what the line ends with; empty: no figure
+        const char* Rajesh;
+    } const boxes[] = {
+        { "No. Majikan E", "E 1234567890", "E 1234567890" },
+        { "No. Cukai Pendapatan Pekerja", "SG 10234561", "SG 10234563" },
+        { "Nama Penuh Pekerja", "Aminah binti Yusof", "Rajesh a/l Kumar" },
+        { "Jawatan", "Accountant", "Technician" },
+        { "No. Kakitangan", "00001", "00003" },
+        { "No. K.P. Baru", "850615105522", "880921085373" },
+        { "No. KWSP", "18765001", "18765003" },
+        { "No. PERKESO", "850615105522", "880921085373" },
+        { "Bilangan anak", "", "2.0" },
+        { "Tarikh mula berkhidmat", "", "01/04/2024" },
+        { "Tarikh berhenti kerja", "", "" },
+        { "Gaji kasar", "60,000.00", "27,000.00" },
+        { "Fi (termasuk", "", "" },
+        { "Cukai Pendapatan yang dibayar oleh Majikan", "", "" },
+        { "Potongan Cukai Bulanan", "1,320.00", "" },
+        { "Arahan Potongan CP 38", "", "" },
+        { "Zakat yang dibayar melalui potongan gaji", "", "" },
+        { "Jumlah pelepasan bagi anak", "", "4,000.00" },
+        { "Nama Kumpulan Wang", "KWSP", "KWSP" },
+        { "Amaun caruman yang wajib", "6,600.00", "2,970.00" },
+        { "PERKESO: Amaun caruman", "415.80", "185.85" },
+        { "Tarikh  ", "15/01/2025", "15/01/2025" },
+        { "Nama Pegawai", "Rosnah binti Ahmad", "Rosnah binti Ahmad" },
+        { "Nama dan Alamat Majikan", "Syarikat Contoh Sdn. Bhd.", "Syarikat Contoh Sdn. Bhd." },
+        { "No. Telefon Majikan", "03-2161 0000", "03-2161 0000" },
+    };
+    for (const TBox& b : boxes)
+        for (const auto& [page, expected, who] : { std::tuple { &aminah, b.Aminah, "Aminah" }, std::tuple { &rajesh, b.Rajesh, "Rajesh" } }) {
+            const QString line = Line(*page, QLatin1String(b.Caption));
+            ASSERT_FALSE(line.isEmpty()) << who << ": no line " << b.Caption;
+            if (*expected)
+                EXPECT_TRUE(line.endsWith(QString::fromUtf8(expected))) << who << ": " << line.toStdString();
+            else
+                EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("(\\d\\.\\d\\d|/\\d{4})$")))) << who << ": " << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("-1")) || line.contains(QLatin1String(" -"))) << who << ": " << line.toStdString();
+        }
+    EXPECT_TRUE(aminah.contains(QLatin1String("Tingkat 5, Menara Contoh, Jalan Tun Razak, 50400 Kuala Lumpur,"))) << aminah.toStdString();
+    ea->Pages()->setCurrentIndex(0);
+    TOffscreenKit::SavePng(ea, QStringLiteral("Scenario.YearEnd.EA.Data"));
 }
