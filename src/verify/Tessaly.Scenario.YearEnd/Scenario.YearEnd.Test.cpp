@@ -40,10 +40,13 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include "DataSnap.AccessRight.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Lookup.Edit.h"
 #include "Offscreen.Kit.h"
 #include "Report.Access.h"
 #include "Report.Pdf.h"
@@ -229,4 +232,175 @@ TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
     EXPECT_TRUE(aminah.contains(QLatin1String("Tingkat 5, Menara Contoh, Jalan Tun Razak, 50400 Kuala Lumpur,"))) << aminah.toStdString();
     ea->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(ea, QStringLiteral("Scenario.YearEnd.EA.Data"));
+}
+
+// CP8D for 2024: Nurul has neither a classification nor an end of service,
+// so nothing is written until the clerk chooses; the list names her and
+// what to fill, Cancel writes nothing, and leaving her out writes both
+// files of the five others, Aminah's and Mary's lines as worked by hand.
+TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
+{
+    TReportWindow* cp8d = Report("{8C384128-C9D6-4272-89F1-AEF122471EA5}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    auto* df = dynamic_cast<TDF_Tax_CP8D_2022*>(cp8d->DataForm());
+    ASSERT_TRUE(df && df->Model());
+    ASSERT_EQ(df->Model()->RowCount(), 6);
+    cp8d->Pages()->setCurrentWidget(df);
+    TOffscreenKit::SavePng(cp8d, QStringLiteral("Scenario.YearEnd.CP8D.Data"));
+    QTemporaryDir folder;
+    auto& dialogs = Company->Dialogs();
+    dialogs.OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
+        TWF_Tax_CP8D wf;
+        wf.SetElement(element);
+        wf.Dir()->setText(folder.path());
+        wf.Save();
+        return true;
+    });
+    QStringList listed;
+    bool leaveOut = false;
+    dialogs.OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("gvMissing"));
+        listed.clear();
+        for (int r = 0; list && r < list->rowCount(); ++r)
+            listed << QStringLiteral("%1 %2: %3").arg(list->item(r, 0)->text(), list->item(r, 1)->text(), list->item(r, 2)->text());
+        TOffscreenKit::SavePng(&dialog, QStringLiteral("Scenario.YearEnd.CP8D.Missing"), dialog.size());
+        return leaveOut;
+    });
+    auto* link = df->findChild<QLabel*>(QStringLiteral("cxLabel1"));
+    ASSERT_TRUE(link);
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(listed, QStringList { QStringLiteral("%1 Nurul Huda binti Salleh: Classification; Retirement Date or Contract Expiry Date").arg(Year->Codes[5]) });
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
+
+    leaveOut = true;
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList { "M1234567890_2024.txt", "P1234567890_2024.txt" }));
+    QFile p(QDir(folder.path()).filePath(QStringLiteral("P1234567890_2024.txt")));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    std::map<QString, QStringList> lines; // by name
+    for (const QByteArray& line : p.readAll().split('\n'))
+        if (!line.trimmed().isEmpty()) {
+            const QStringList fields = QString::fromLatin1(line.trimmed()).split(u'|');
+            lines[fields[0]] = fields;
+        }
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines.count(QStringLiteral("NURUL HUDA BINTI SALLEH")), 0u);
+    // The 2023 layout: 1 name, 2 tax number, 3 identity, 5 classification,
+    // 6 end of service, 10 I (whole ringgit), 14 M, 17 P, 19 R (two
+    // decimals), 22 U.
+    const QStringList& aminah = lines[QStringLiteral("AMINAH BINTI YUSOF")];
+    ASSERT_EQ(aminah.size(), 22);
+    EXPECT_EQ(aminah[1], "10234561");
+    EXPECT_EQ(aminah[2], "850615105522");
+    EXPECT_EQ(aminah[4], "2");
+    EXPECT_EQ(aminah[5], "2045-06-15") << "her retirement";
+    EXPECT_EQ(aminah[9], "60000");
+    EXPECT_EQ(aminah[16], "6600");
+    EXPECT_EQ(aminah[18], "1320.00");
+    EXPECT_EQ(aminah[21], "415");
+    // Mary: nine months of RM 2,800 and her meal allowance, her petrol
+    // allowance exempt (column M); she left on 30 September.
+    const QStringList& mary = lines[QStringLiteral("MARY ANNE LIM")];
+    ASSERT_EQ(mary.size(), 22);
+    EXPECT_EQ(mary[5], "2024-09-30");
+    EXPECT_EQ(mary[9], "27000");
+    EXPECT_EQ(mary[13], "2700");
+    EXPECT_EQ(mary[16], "2970");
+    // The foreign worker by his passport.
+    EXPECT_EQ(lines[QStringLiteral("BUDI SANTOSO")][2], "C4567890");
+}
+
+// June's returns printed as the month's one document, their lines and
+// totals as worked by hand: SOCSO 8A (wages without the bonus), CP39 and
+// EPF Borang A (Tan's wages with his bonus).
+TEST_F(ScenarioYearEnd, JunesReturnsPrintTheirTotals)
+{
+    const auto june = [](QWidget& p) { SetYearMonth(p, 2024, 6); };
+    TReportWindow* socso = Report("{41C59243-4E49-4FCE-B241-ED1C782DA42D}", june);
+    const QString sa = Printed(*socso, 1, QStringLiteral("Scenario.YearEnd.8A.June"));
+    EXPECT_EQ(Pages(*socso), 1);
+    EXPECT_TRUE(Line(sa, QStringLiteral("Aminah binti Yusof")).endsWith(QLatin1String("5,000.00 86.65 24.75 111.40"))) << sa.toStdString();
+    EXPECT_TRUE(Line(sa, QStringLiteral("Budi Santoso")).endsWith(QLatin1String("1,800.00 21.90 0.00 21.90"))) << sa.toStdString();
+    // 5,000 + 2,000 + 3,000 + 3,000 + 1,800 + 2,500; 86.65 + 34.15 + 51.65 +
+    // 51.65 + 21.90 + 42.85; 24.75 + 9.75 + 14.75 + 14.75 + 12.25.
+    EXPECT_EQ(Line(sa, QStringLiteral("Total ")), "Total 17,300.00 288.85 76.25 365.10") << sa.toStdString();
+    EXPECT_EQ(Line(sa, QStringLiteral("Employees ")), "Employees 6");
+
+    TReportWindow* cp39 = Report("{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", june);
+    const QString cp = Printed(*cp39, 1, QStringLiteral("Scenario.YearEnd.CP39.June"));
+    EXPECT_EQ(Line(cp, QStringLiteral("Total ")), "Total 110.00 0.00") << cp.toStdString();
+    EXPECT_EQ(Line(cp, QStringLiteral("Employees ")), "Employees 1");
+
+    TReportWindow* epf = Report("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", june);
+    const QString a = Printed(*epf, 1, QStringLiteral("Scenario.YearEnd.BorangA.June"));
+    for (const auto& [name, figures] : { std::pair { "Aminah binti Yusof", "5,000.00 650.00 550.00 1,200.00" },
+             std::pair { "Tan Wei Ming", "4,000.00 520.00 440.00 960.00" }, std::pair { "Rajesh a/l Kumar", "3,000.00 390.00 330.00 720.00" },
+             std::pair { "Mary Anne Lim", "3,000.00 390.00 330.00 720.00" }, std::pair { "Nurul Huda binti Salleh", "2,500.00 325.00 275.00 600.00" } })
+        EXPECT_TRUE(Line(a, QLatin1String(name)).endsWith(QLatin1String(figures))) << name << "\n" << a.toStdString();
+    // The wages of the six: 5,000 + 4,000 + 3,000 + 3,000 + 1,800 + 2,500.
+    EXPECT_TRUE(Line(a, QStringLiteral("Total ")).startsWith(QLatin1String("Total 19,300.00"))) << a.toStdString();
+    EXPECT_EQ(Line(a, QStringLiteral("Members ")), "Members 6");
+}
+
+// PCB 2(II): Aminah's statement, 110.00 in each month and 1,320.00 in the
+// year; EIS Borang 1 from the profile.
+TEST_F(ScenarioYearEnd, ThePCBStatementAndEISBorang1)
+{
+    TReportWindow* pcb2 = Report("{3FAD9114-19BF-4F44-B21D-B943BFA685D6}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    const QString statement = Printed(*pcb2, 1, QStringLiteral("Scenario.YearEnd.PCB2.Aminah"));
+    ASSERT_TRUE(statement.contains(QLatin1String("Aminah binti Yusof"))) << statement.toStdString();
+    for (const char* month : { "January ", "June ", "December " })
+        EXPECT_EQ(Line(statement, QLatin1String(month)).toStdString(), std::string(month) + "110.00") << statement.toStdString();
+    EXPECT_TRUE(Line(statement, QStringLiteral("Total ")).startsWith(QLatin1String("Total 1,320.00"))) << statement.toStdString();
+
+    auto* borang1 = dynamic_cast<TReportPreview*>(TScenarioScreens::Run(*Company, QStringLiteral("{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}")));
+    ASSERT_TRUE(borang1);
+    TOffscreenKit::SavePng(borang1, QStringLiteral("Scenario.YearEnd.EIS.Borang1"));
+    QTemporaryDir folder;
+    Company->Dialogs().AnswerFile(QDir(folder.path()).filePath(QStringLiteral("borang1.pdf")));
+    const QString text = ReportPdf::PageText(borang1->SavePdf(), 1);
+    for (const char* expected : { "Syarikat Contoh Sdn. Bhd.", "201901000005", "E1234567890Z", "Rosnah binti Ahmad", "Tingkat 5, Menara Contoh" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+// The accounting export of September's run, configured with accounts for
+// the wages and the payment methods alone: before anything is written the
+// clerk is told which items have no GL code, and No writes nothing.
+TEST_F(ScenarioYearEnd, TheAccountingExportNamesTheItemsWithoutAGLCode)
+{
+    QWidget* screen = TScenarioScreens::Run(*Company, QStringLiteral("{829719A9-C254-40D9-B599-02C61835A324}"));
+    ASSERT_TRUE(screen);
+    auto& dialogs = Company->Dialogs();
+    dialogs.OnDialog(QStringLiteral("EF_PayrollAccounting"), [](QDialog& d) {
+        auto* tree = d.findChild<QTreeWidget*>(QStringLiteral("tlType"));
+        EXPECT_TRUE(tree);
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* type = tree->topLevelItem(i);
+            if (type->text(3) == QLatin1String("WA"))
+                type->setText(2, QStringLiteral("500-000"));
+            if (type->text(3) == QLatin1String("PM"))
+                type->setText(2, QStringLiteral("310-100"));
+        }
+        return true;
+    });
+    auto* configure = screen->findChild<QLabel*>(QStringLiteral("lbConfigurePayrollAccounting"));
+    ASSERT_TRUE(configure);
+    emit configure->linkActivated(QStringLiteral("configure"));
+    auto* process = screen->findChild<TLookupEdit*>(QStringLiteral("edProcess"));
+    ASSERT_TRUE(process);
+    ASSERT_TRUE(process->SetValue(QString::number(Year->Runs.at(9))));
+    TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.YearEnd.Accounting"));
+    QTemporaryDir folder;
+    const QString zip = QDir(folder.path()).filePath(QStringLiteral("september.zip"));
+    dialogs.AnswerFile(zip);
+    dialogs.Answer(qb_No);
+    const size_t asked = dialogs.Asked().size();
+    screen->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+    ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+    const QString warning = dialogs.Asked().back().Text;
+    // The run's items without an account: Mary's two allowances, the
+    // employee's contributions and the tax.
+    for (const char* item : { "(AL.MEAL)", "(AL.PETROL)", "(EE)", "(SE)", "(IE)", "(PE)" })
+        EXPECT_TRUE(warning.contains(QLatin1String(item))) << item << "\n" << warning.toStdString();
+    EXPECT_FALSE(warning.contains(QLatin1String("(WA)"))) << warning.toStdString();
+    EXPECT_FALSE(QFile::exists(zip)) << "No writes nothing";
 }

@@ -150,7 +150,13 @@ TScenarioYear::TMade TScenarioYear::Make(const TOptions& options)
             { QStringLiteral("JobTitle"), TVariant(QLatin1String(p.JobTitle)) } };
         if (!p.ResignDate.IsNull())
             e.More.emplace_back(QStringLiteral("ResignDate"), TVariant(p.ResignDate));
-        if (options.Unclassified != n) {
+        if (options.Unclassified == n) {
+            // The More page cleared: what a new employee is given is taken
+            // away.
+            e.More.emplace_back(QStringLiteral("Classification"), TVariant());
+            e.More.emplace_back(QStringLiteral("RetirementDate"), TVariant());
+            e.More.emplace_back(QStringLiteral("ContractExpiryDate"), TVariant());
+        } else {
             e.More.emplace_back(QStringLiteral("Classification"), TVariant(p.Classification));
             if (p.Classification == 3)
                 e.More.emplace_back(QStringLiteral("ContractExpiryDate"), TVariant(YearDay(2026, 2, 13)));
