@@ -48,35 +48,64 @@ QString StatutoryListing(const char* name, const char* title, const char* number
         .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), heads, QLatin1String(row), QLatin1String(master), summary);
 }
 
+// A contribution return of the month: each employee's identity (and
+// member number), name, wages and both shares with their total, the
+// month's totals and the count under the lines, and what the return adds
+// under them (how it is paid).
+struct TContributionReturn {
+    const char* Name;
+    const char* Title;
+    const char* Number;   // the employer's number with the agency, a literal
+    const char* Member;   // the member number's field; nullptr: none
+    const char* Wages;    // the fields of "Main"
+    const char* Employer;
+    const char* Employee;
+    const char* Total;
+    const char* TotalCaption;
+    const char* Counted;  // "Members", "Employees"
+    const char* More = ""; // further lines of the summary, from y 12
+};
+
+QString ContributionReturnTemplate(const TContributionReturn& r)
+{
+    const qreal ic = r.Member ? 22 : 0, name = ic + 27, nameWidth = r.Member ? 53 : 75;
+    QString heads, row, totals;
+    if (r.Member) {
+        heads += QStringLiteral(R"(<text x="0" y="19" w="22" h="5" bold="true">Member No.</text>)");
+        row += QStringLiteral(R"(<text x="0" y="0" w="22" h="5.5" field="Employee.%1"/>)").arg(QLatin1String(r.Member));
+    }
+    heads += QStringLiteral(R"(<text x="%1" y="19" w="27" h="5" bold="true">IC No.</text><text x="%2" y="19" w="%3" h="5" bold="true">Name</text>)")
+                 .arg(ic)
+                 .arg(name)
+                 .arg(nameWidth);
+    row += QStringLiteral(R"(<text x="%1" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text><text x="%2" y="0" w="%3" h="5.5" field="Employee.Name"/>)")
+               .arg(ic)
+               .arg(name)
+               .arg(nameWidth);
+    totals += QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>)");
+    qreal x = 102;
+    for (const auto& [caption, field] : { std::pair { "Wages", r.Wages }, std::pair { "Employer", r.Employer }, std::pair { "Employee", r.Employee },
+             std::pair { r.TotalCaption, r.Total } }) {
+        heads += QStringLiteral(R"(<text x="%1" y="19" w="21" h="5" bold="true" align="right">%2</text>)").arg(x).arg(QLatin1String(caption));
+        row += QStringLiteral(R"(<text x="%1" y="0" w="21" h="5.5" align="right" field="Main.%2" pattern=",0.00"/>)").arg(x).arg(QLatin1String(field));
+        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="21" h="5" bold="true" align="right" field="Main.%2" aggregate="sum" pattern=",0.00"/>)")
+                      .arg(x)
+                      .arg(QLatin1String(field));
+        x += 21;
+    }
+    totals += QStringLiteral(R"(<text x="0" y="7" w="30" h="5">%1</text><text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>%2)")
+                  .arg(QLatin1String(r.Counted), QLatin1String(r.More));
+    return StatutoryListing(r.Name, r.Title, r.Number, heads.toUtf8().constData(), row.toUtf8().constData(), "Main", totals.toUtf8().constData());
+}
+
 // Borang A: each member's wages and both shares, the month's totals and
 // how the contribution is paid.
 QString EPFBorangATemplate()
 {
-    return StatutoryListing("EPF Borang A", "EPF BORANG A", "Employer EPF No. {Profile.EPF_EmployerNo}",
-        R"(<text x="0" y="19" w="22" h="5" bold="true">Member No.</text>
-    <text x="22" y="19" w="27" h="5" bold="true">IC No.</text>
-    <text x="49" y="19" w="53" h="5" bold="true">Name</text>
-    <text x="102" y="19" w="21" h="5" bold="true" align="right">Wages</text>
-    <text x="123" y="19" w="21" h="5" bold="true" align="right">Employer</text>
-    <text x="144" y="19" w="21" h="5" bold="true" align="right">Employee</text>
-    <text x="165" y="19" w="21" h="5" bold="true" align="right">Total</text>)",
-        R"(<text x="0" y="0" w="22" h="5.5" field="Employee.EPFNo"/>
-    <text x="22" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text>
-    <text x="49" y="0" w="53" h="5.5" field="Employee.Name"/>
-    <text x="102" y="0" w="21" h="5.5" align="right" field="Main.Wages" pattern=",0.00"/>
-    <text x="123" y="0" w="21" h="5.5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>
-    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.EmployeeEPF" pattern=",0.00"/>
-    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)",
-        "Main",
-        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="102" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Wages" aggregate="sum" pattern=",0.00"/>
-    <text x="123" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployerEPF" aggregate="sum" pattern=",0.00"/>
-    <text x="144" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployeeEPF" aggregate="sum" pattern=",0.00"/>
-    <text x="165" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Total" aggregate="sum" pattern=",0.00"/>
-    <text x="0" y="7" w="30" h="5">Members</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>
-    <text x="0" y="12" w="30" h="5">Payment</text>
-    <text x="30" y="12" w="156" h="5" map="C=Cash;O=Cheque, money order or other">{Parameter.PaymentMethod} {Parameter.Ref}</text>)");
+    return ContributionReturnTemplate({ "EPF Borang A", "EPF BORANG A", "Employer EPF No. {Profile.EPF_EmployerNo}", "EPFNo", "Wages", "EmployerEPF",
+        "EmployeeEPF", "Total", "Total", "Members",
+        R"(<text x="0" y="12" w="30" h="5">Payment</text>
+    <text x="30" y="12" w="156" h="5" map="C=Cash;O=Cheque, money order or other">{Parameter.PaymentMethod} {Parameter.Ref}</text>)" });
 }
 
 // The monthly tax deduction returns, CP39 and CP39A (arrears) alike.
@@ -292,55 +321,18 @@ QString TaxCP22Template()
     <text x="156" y="0" w="30" h="5.5" field="Main.NewIC"/>)");
 }
 
-// Borang 8A: each employee's wages and both shares, and the month's totals.
+// Borang 8A and EIS Lampiran 1: each employee's wages and both shares, and
+// the month's totals.
 QString SOCSOBorang8ATemplate()
 {
-    return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
-        R"(<text x="0" y="19" w="27" h="5" bold="true">IC No.</text>
-    <text x="27" y="19" w="75" h="5" bold="true">Name</text>
-    <text x="102" y="19" w="21" h="5" bold="true" align="right">Wages</text>
-    <text x="123" y="19" w="21" h="5" bold="true" align="right">Employer</text>
-    <text x="144" y="19" w="21" h="5" bold="true" align="right">Employee</text>
-    <text x="165" y="19" w="21" h="5" bold="true" align="right">Total</text>)",
-        R"(<text x="0" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text>
-    <text x="27" y="0" w="75" h="5.5" field="Employee.Name"/>
-    <text x="102" y="0" w="21" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
-    <text x="123" y="0" w="21" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
-    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
-    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.Contribution" pattern=",0.00"/>)",
-        "Main",
-        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="102" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern=",0.00"/>
-    <text x="123" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployerSOCSO" aggregate="sum" pattern=",0.00"/>
-    <text x="144" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployeeSOCSO" aggregate="sum" pattern=",0.00"/>
-    <text x="165" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Contribution" aggregate="sum" pattern=",0.00"/>
-    <text x="0" y="7" w="30" h="5">Employees</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
+    return ContributionReturnTemplate({ "SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}", nullptr, "Remuneration",
+        "EmployerSOCSO", "EmployeeSOCSO", "Contribution", "Total", "Employees" });
 }
 
 QString EISLampiran1Template()
 {
-    return StatutoryListing("EIS Lampiran 1", "EIS LAMPIRAN 1", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
-        R"(<text x="0" y="19" w="27" h="5" bold="true">IC No.</text>
-    <text x="27" y="19" w="75" h="5" bold="true">Name</text>
-    <text x="102" y="19" w="21" h="5" bold="true" align="right">Wages</text>
-    <text x="123" y="19" w="21" h="5" bold="true" align="right">Employer</text>
-    <text x="144" y="19" w="21" h="5" bold="true" align="right">Employee</text>
-    <text x="165" y="19" w="21" h="5" bold="true" align="right">Total EIS</text>)",
-        R"(<text x="0" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text>
-    <text x="27" y="0" w="75" h="5.5" field="Employee.Name"/>
-    <text x="102" y="0" w="21" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
-    <text x="123" y="0" w="21" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
-    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
-    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)",
-        "Main",
-        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="102" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern=",0.00"/>
-    <text x="123" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployerEIS" aggregate="sum" pattern=",0.00"/>
-    <text x="144" y="1.5" w="21" h="5" bold="true" align="right" field="Main.EmployeeEIS" aggregate="sum" pattern=",0.00"/>
-    <text x="165" y="1.5" w="21" h="5" bold="true" align="right" field="Main.Total" aggregate="sum" pattern=",0.00"/>
-    <text x="0" y="7" w="30" h="5">Employees</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
+    return ContributionReturnTemplate({ "EIS Lampiran 1", "EIS LAMPIRAN 1", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}", nullptr, "Remuneration",
+        "EmployerEIS", "EmployeeEIS", "Total", "Total EIS", "Employees" });
 }
 
 QString SOCSOEISContribTemplate()

@@ -402,9 +402,9 @@ TEST_F(GovForms, EISBorang2Printed)
     EXPECT_TRUE(text.contains(Name(5))) << text.toStdString();
 }
 
-// The forms the agencies' write forms print: BBCD and the EPF label over
-// the month's document, Lampiran A and the SOCSO label over three
-// contributions (196.85).
+// The forms the agencies' write forms print: BBCD (in a preview of its own
+// that prints and saves) and the EPF label over the month's document,
+// Lampiran A and the SOCSO label over three contributions (196.85).
 TEST_F(GovForms, TheAgenciesPrintedForms)
 {
     const auto window = Window(TSetup_Payroll::NewReport_EPF_BorangA());
@@ -425,6 +425,32 @@ TEST_F(GovForms, TheAgenciesPrintedForms)
     EXPECT_TRUE(bbcdText.contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd"))) << bbcdText.toStdString();
     EXPECT_TRUE(bbcdText.contains(QLatin1String("012345678")));
     EXPECT_TRUE(bbcdText.contains(QLatin1String("Cheque, money order or other")));
+    // Printed from the write form, the slip opens in a preview of its own
+    // with Print and Save as PDF beside the page buttons; Save as PDF
+    // writes the pages shown under the name the clerk gives.
+    {
+        TReportPreview* preview = nullptr;
+        RunFormSetPrint({ QStringLiteral("EPF.BorangBBCD.DP"), QStringLiteral("EPF.BorangBBCD.DP"), epf.BBCDParams() }, TAppSession::Broker(), &preview);
+        ASSERT_TRUE(preview);
+        std::unique_ptr<TReportPreview> owned(preview);
+        for (const char* button : { "btnPrintPages", "btnSavePdf" }) {
+            auto* b = preview->findChild<QToolButton*>(QLatin1String(button));
+            ASSERT_TRUE(b) << button;
+            EXPECT_TRUE(b->isVisible()) << button;
+        }
+        preview->resize(900, 700);
+        EXPECT_FALSE(TOffscreenKit::SavePng(preview, QStringLiteral("epf-bbcd-preview"), QSize(900, 700)).isEmpty());
+        QTemporaryDir folder;
+        auto dialogs = std::make_shared<TScriptedDialogs>();
+        TDialogsOverride scripted(dialogs);
+        dialogs->AnswerFile(QDir(folder.path()).filePath(QStringLiteral("bbcd-march")));
+        const QString written = preview->SavePdf();
+        EXPECT_EQ(dialogs->FilesProposed(), QStringList { "EPF Borang BBCD.pdf" });
+        ASSERT_EQ(written, QDir(folder.path()).filePath(QStringLiteral("bbcd-march.pdf")));
+        EXPECT_EQ(ReportPdf::Pages(written), 1);
+        EXPECT_TRUE(ReportPdf::Text(written).contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd")));
+        EXPECT_EQ(preview->SavePdf(), QString()) << "cancelled: nothing written";
+    }
     const QString label = PrintedText(QStringLiteral("EPF.BorangA.DiscLabel.DP"), RunWith(QStringLiteral("EPF.BorangA.DiscLabel.DP"), epf.DiscLabelParams()),
         QStringLiteral("epf-disc-label-page1"));
     EXPECT_TRUE(label.contains(QLatin1String("Employees: 12"))) << label.toStdString();
@@ -449,41 +475,6 @@ TEST_F(GovForms, TheAgenciesPrintedForms)
         RunWith(QStringLiteral("SOCSO.Borang8A.DiscLabel.DP"), socso.DiscLabelParams()), QStringLiteral("socso-disc-label-page1"));
     EXPECT_TRUE(socsoLabel.contains(QLatin1String("E12345678901"))) << socsoLabel.toStdString();
     EXPECT_TRUE(socsoLabel.contains(QLatin1String("RM 196.85"))) << socsoLabel.toStdString();
-}
-
-// A slip printed from a write form opens in a preview of its own with Print
-// and Save as PDF beside the page buttons; Save as PDF writes the pages
-// shown under the name the clerk gives.
-TEST_F(GovForms, ThePaymentSlipsPreviewPrintsAndSaves)
-{
-    const auto window = Window(TSetup_Payroll::NewReport_EPF_BorangA());
-    TDF_EPFBorangA df;
-    df.Visit_DataProcessor(window->ReportRun().DataProcessor());
-    EPFA::TA a;
-    df.DP_To_A(a);
-    TWF_EPFBorangA_2007 epf;
-    epf.Visit(a);
-    TReportPreview* preview = nullptr;
-    RunFormSetPrint({ QStringLiteral("EPF.BorangBBCD.DP"), QStringLiteral("EPF.BorangBBCD.DP"), epf.BBCDParams() }, TAppSession::Broker(), &preview);
-    ASSERT_TRUE(preview);
-    std::unique_ptr<TReportPreview> owned(preview);
-    for (const char* button : { "btnPrintPages", "btnSavePdf" }) {
-        auto* b = preview->findChild<QToolButton*>(QLatin1String(button));
-        ASSERT_TRUE(b) << button;
-        EXPECT_TRUE(b->isVisible()) << button;
-    }
-    preview->resize(900, 700);
-    EXPECT_FALSE(TOffscreenKit::SavePng(preview, QStringLiteral("epf-bbcd-preview"), QSize(900, 700)).isEmpty());
-    QTemporaryDir folder;
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    TDialogsOverride scripted(dialogs);
-    dialogs->AnswerFile(QDir(folder.path()).filePath(QStringLiteral("bbcd-march")));
-    const QString written = preview->SavePdf();
-    EXPECT_EQ(dialogs->FilesProposed(), QStringList { "EPF Borang BBCD.pdf" });
-    ASSERT_EQ(written, QDir(folder.path()).filePath(QStringLiteral("bbcd-march.pdf")));
-    EXPECT_EQ(ReportPdf::Pages(written), 1);
-    EXPECT_TRUE(ReportPdf::Text(written).contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd")));
-    EXPECT_EQ(preview->SavePdf(), QString()) << "cancelled: nothing written";
 }
 
 // "Print EIS Borang 1 / 1A..." opens the employer's registration form in a
