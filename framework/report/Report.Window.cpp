@@ -151,7 +151,9 @@ int TReportPreview::FitZoom() const
     // (without a vertical scroll bar's width, which a page taller than the
     // view shows).
     const qreal pageWidth = FTemplate.PageMm().width() / 25.4 * kReportScreenDpi;
-    const int room = FScroll->viewport()->width() - 2 * kReportPageGap - FScroll->verticalScrollBar()->sizeHint().width();
+    // The preview's own width: on a resize the scroll area's viewport takes
+    // its new width only after this widget's resize event.
+    const int room = width() - 2 * FScroll->frameWidth() - 2 * kReportPageGap - FScroll->verticalScrollBar()->sizeHint().width();
     return std::clamp(int(room * 100 / pageWidth), kReportZoomSteps[0], kReportZoomSteps[std::size(kReportZoomSteps) - 1]);
 }
 

@@ -62,9 +62,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // while it ran (rc_PayRunMasterChangedByAnotherUser); a clock time typed in the log
     // editor that is not a time (rc_ClockTimeNotRead); the question of a run whose
     // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending); the six lines
-    // of what a work schedule wrote and left (rc_WorkSchedule...). The home
-    // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 856);
+    // of what a work schedule wrote and left (rc_WorkSchedule...); the
+    // accounting export's warning of items without a GL code
+    // (rc_PayrollAccountingLinesWithoutGLCode). The home screen's four group
+    // headings (hc_HomeGroup_...) join the 88 captions.
+    EXPECT_EQ(rc, 857);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -495,6 +495,7 @@ TEST_F(GovForms, EISBorang1OpensItsPreviewFilledFromTheProfile)
     ASSERT_EQ(preview->PageCount(), 1);
     preview->resize(TOffscreenKit::CaptureSize);
     EXPECT_FALSE(TOffscreenKit::SavePng(preview, QStringLiteral("eis-borang1-preview")).isEmpty());
+    EXPECT_EQ(preview->Zoom(), 100) << "opened small, the page takes its printed size once the window has room";
     QTemporaryDir folder;
     auto dialogs = std::make_shared<TScriptedDialogs>();
     TDialogsOverride scripted(dialogs);
