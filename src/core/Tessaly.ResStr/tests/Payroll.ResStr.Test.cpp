@@ -66,7 +66,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // accounting export's warning of items without a GL code
     // (rc_PayrollAccountingLinesWithoutGLCode). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 857);
+    EXPECT_EQ(rc, 879);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
