@@ -183,7 +183,7 @@ TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
 {
     TReportWindow* ea = Report("{22C75605-E597-4B35-A638-F9526E625CCC}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
     ASSERT_EQ(Pages(*ea), 6) << "a page for each employee paid in 2024";
-    // The pages stand by name: Aminah first, Rajesh fourth.
+    // The pages stand by name: Aminah first, Budi, Mary, Nurul, Rajesh fifth.
     const QString aminah = Printed(*ea, 1, QStringLiteral("Scenario.YearEnd.EA.Aminah"));
     const QString rajesh = Printed(*ea, 5, QStringLiteral("Scenario.YearEnd.EA.Rajesh"));
     ASSERT_TRUE(aminah.contains(QLatin1String("Aminah binti Yusof"))) << aminah.toStdString();
@@ -201,7 +201,7 @@ TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
         { "No. K.P. Baru", "850615105522", "880921085373" },
         { "No. KWSP", "18765001", "18765003" },
         { "No. PERKESO", "850615105522", "880921085373" },
-        { "Bilangan anak", "", "2.0" },
+        { "Bilangan anak", "", "2" },
         { "Tarikh mula berkhidmat", "", "01/04/2024" },
         { "Tarikh berhenti kerja", "", "" },
         { "Gaji kasar", "60,000.00", "27,000.00" },
@@ -230,6 +230,13 @@ TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
             EXPECT_FALSE(line.contains(QLatin1String("-1")) || line.contains(QLatin1String(" -"))) << who << ": " << line.toStdString();
         }
     EXPECT_TRUE(aminah.contains(QLatin1String("Tingkat 5, Menara Contoh, Jalan Tun Razak, 50400 Kuala Lumpur,"))) << aminah.toStdString();
+    // The leaver's last day, the foreign worker's passport beside an empty IC.
+    const QString mary = Printed(*ea, 3, QStringLiteral("Scenario.YearEnd.EA.Mary"));
+    const QString budi = Printed(*ea, 2, QStringLiteral("Scenario.YearEnd.EA.Budi"));
+    EXPECT_TRUE(Line(mary, QLatin1String("Tarikh berhenti kerja")).endsWith(QLatin1String("30/09/2024"))) << mary.toStdString();
+    EXPECT_TRUE(Line(mary, QLatin1String("Tarikh mula berkhidmat")).endsWith(QLatin1String("sepanjang tahun)"))) << mary.toStdString();
+    EXPECT_TRUE(Line(budi, QLatin1String("No. Pasport")).endsWith(QLatin1String("C4567890"))) << budi.toStdString();
+    EXPECT_TRUE(Line(budi, QLatin1String("No. K.P. Baru")).endsWith(QLatin1String("Baru"))) << budi.toStdString();
     ea->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(ea, QStringLiteral("Scenario.YearEnd.EA.Data"));
 }

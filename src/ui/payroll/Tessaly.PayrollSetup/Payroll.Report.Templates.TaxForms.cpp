@@ -32,6 +32,8 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
     constexpr qreal row = 3.4;
     // An empty box stays empty: zero prints nothing.
     const QString money = QStringLiteral(",0.00;-,0.00; ");
+    // The number of children is whole unless a half is shared with a spouse.
+    const QString count = QStringLiteral("0.#;-0.#; ");
     // A caption longer than its column's line takes the lines it needs
     // (about 1.3 mm a letter at the form's size).
     const auto rows = [](const char* caption, qreal width) {
@@ -75,7 +77,7 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
 )")
                         .arg(y)
                         .arg(row)
-                        .arg(esc(line.Caption), f.Name, f.Size == 1 ? QStringLiteral("0.0;-0.0; ") : money)
+                        .arg(esc(line.Caption), f.Name, f.Size == 1 ? count : money)
                         .arg(h)
                         .arg(form.IsDeduction(f.Name) ? QStringLiteral(R"( negate="true")") : QString());
         } else {
