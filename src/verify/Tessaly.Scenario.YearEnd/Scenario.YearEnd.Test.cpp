@@ -175,6 +175,36 @@ TEST_F(ScenarioYearEnd, TheYearIsPaidAsWorkedByHand)
     EXPECT_EQ(his("TotalPCB"), Cur("0"));
 }
 
+// December's pay as the bank and the cheques carry it: the transfer's
+// four employees and the cheque's one, each his wages less his EPF, SOCSO,
+// EIS and PCB. Aminah 5,000 - 550 - 24.75 - 9.90 - 110 = 4,305.35; Tan
+// 2,000 - 220 - 9.75 - 3.90 = 1,766.35; Budi 1,800 - 198 = 1,602.00; Nurul
+// 2,500 - 275 - 12.25 - 4.90 = 2,207.85; Rajesh (by cheque) 3,000 - 330 -
+// 14.75 - 5.90 = 2,649.35. Mary, gone since September, is on neither.
+TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
+{
+    const auto december = [](const char* method) {
+        return [method](QWidget& p) {
+            p.findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(Year->Runs.at(12)));
+            p.findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"))->SetValue(QLatin1String(method));
+        };
+    };
+    TReportWindow* bank = Report("{9279120E-542F-480A-9147-4D99FD2C9408}", december("MBB"));
+    const QString credits = Printed(*bank, 1, QStringLiteral("Scenario.YearEnd.CreditBank.December"));
+    for (const char* line : { "Aminah binti Yusof", "Tan Wei Ming", "Budi Santoso", "Nurul Huda binti Salleh" })
+        EXPECT_FALSE(Line(credits, QLatin1String(line)).isEmpty()) << line << credits.toStdString();
+    for (const char* net : { "4,305.35", "1,766.35", "1,602.00", "2,207.85" })
+        EXPECT_TRUE(credits.contains(QLatin1String(net))) << net << credits.toStdString();
+    EXPECT_FALSE(credits.contains(QLatin1String("Mary Anne Lim")) || credits.contains(QLatin1String("Rajesh"))) << credits.toStdString();
+    EXPECT_TRUE(credits.simplified().contains(QLatin1String("Total 4 9,881.55"))) << credits.toStdString();
+    EXPECT_EQ(Line(credits, QLatin1String("Payment Method")), QLatin1String("Payment Method: Maybank transfer (MBB)"));
+    TReportWindow* cheques = Report("{B02E1981-5566-4A32-86D7-6ED71C4B8124}", december("CHQ"));
+    const QString cheque = Printed(*cheques, 1, QStringLiteral("Scenario.YearEnd.Cheque.December"));
+    EXPECT_TRUE(Line(cheque, QLatin1String("Rajesh a/l Kumar")).contains(QLatin1String("2,649.35"))) << cheque.toStdString();
+    EXPECT_FALSE(cheque.contains(QLatin1String("Aminah"))) << cheque.toStdString();
+    EXPECT_EQ(Line(cheque, QLatin1String("Payment Method")), QLatin1String("Payment Method: Cheque (CHQ)"));
+}
+
 // The EA forms the employees are handed, printed and read back: every box
 // of Aminah (the whole year, PCB every month) and of Rajesh (a joiner with
 // two children), the deductions as amounts and the boxes without a figure
