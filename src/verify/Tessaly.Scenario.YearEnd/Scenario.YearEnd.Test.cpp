@@ -198,6 +198,8 @@ TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
     EXPECT_FALSE(credits.contains(QLatin1String("Mary Anne Lim")) || credits.contains(QLatin1String("Rajesh"))) << credits.toStdString();
     EXPECT_TRUE(credits.simplified().contains(QLatin1String("Total 4 9,881.55"))) << credits.toStdString();
     EXPECT_EQ(Line(credits, QLatin1String("Payment Method")), QLatin1String("Payment Method: Maybank transfer (MBB)"));
+    // The foreign worker by his passport.
+    EXPECT_EQ(Line(credits, QLatin1String("Budi Santoso")), QLatin1String("00005 Budi Santoso C4567890 164012345675 1,602.00"));
     TReportWindow* cheques = Report("{B02E1981-5566-4A32-86D7-6ED71C4B8124}", december("CHQ"));
     const QString cheque = Printed(*cheques, 1, QStringLiteral("Scenario.YearEnd.Cheque.December"));
     EXPECT_TRUE(Line(cheque, QLatin1String("Rajesh a/l Kumar")).contains(QLatin1String("2,649.35"))) << cheque.toStdString();

@@ -284,7 +284,7 @@ QString CreditBankTemplateText()
     <text x="0" y="0" w="186" h="5">Paying account: {PaymentMethod.BankAccNo} {PaymentMethodBank.Name}</text>
     <text x="0" y="6" w="22" h="5" bold="true">Employee</text>
     <text x="22" y="6" w="66" h="5" bold="true">Name</text>
-    <text x="88" y="6" w="30" h="5" bold="true">NRIC</text>
+    <text x="88" y="6" w="30" h="5" bold="true">IC / Passport</text>
     <text x="118" y="6" w="38" h="5" bold="true">Account No</text>
     <text x="156" y="6" w="30" h="5" bold="true" align="right">Net Pay</text>
     <line x1="0" y1="12" x2="186" y2="12"/>
