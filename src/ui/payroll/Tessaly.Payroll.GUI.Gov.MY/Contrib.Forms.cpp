@@ -5,6 +5,8 @@
 #include "Exact.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
@@ -343,6 +345,16 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
     FModel->SetColumns(columns);
     FGrid->SetModel(FModel);
     FGrid->SetFooterVisible(true);
+    // The columns sharing the width never grow narrower than a caption's
+    // longest word ("Accommodation"): the grid scrolls instead.
+    QHeaderView* header = FGrid->Table()->horizontalHeader();
+    int word = 0;
+    for (const TGridColumn& g : columns)
+        if (g.Visible && g.Width == 0)
+            for (const QString& w : g.Caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                word = std::max(word, header->fontMetrics().horizontalAdvance(w));
+    header->setMinimumSectionSize(-1);
+    header->setMinimumSectionSize(std::max(header->minimumSectionSize(), word + 16));
     if (!FFilter->text().isEmpty())
         SetFilterText(FFilter->text());
 }

@@ -8,6 +8,9 @@
 #include <QtCore/QDir>
 #include <QtWidgets/QTableWidget>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -782,6 +785,14 @@ TEST_F(GovForms, CP22AFromTheCommandToTheAuthoritysFile)
     EXPECT_FALSE(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Employee"))).Visible);
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp22a-data")).isEmpty());
+    // At 1280 wide every caption's longest word stands whole ("Accommodation").
+    auto* grid = df->findChild<TGridView*>();
+    ASSERT_TRUE(grid);
+    const QHeaderView* header = grid->Table()->horizontalHeader();
+    for (int c = 0; c < df->Model()->columnCount(); ++c)
+        if (!grid->Table()->isColumnHidden(c))
+            for (const QString& word : df->Model()->Column(c).Caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(word) + 8) << word.toStdString();
 
     auto dialogs = std::make_shared<TScriptedDialogs>();
     TDialogsOverride scripted(dialogs);
