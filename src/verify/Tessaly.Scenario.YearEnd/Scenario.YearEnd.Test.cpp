@@ -56,6 +56,7 @@
 #include "Scenario.Payroll.h"
 #include "Scenario.Screens.h"
 #include "Scenario.Year.h"
+#include "Contrib.Forms.h"
 #include "Tax.CP8D.Forms.h"
 
 namespace {
@@ -378,6 +379,25 @@ TEST_F(ScenarioYearEnd, JunesReturnsPrintTheirTotals)
     // The wages of the six: 5,000 + 4,000 + 3,000 + 3,000 + 1,800 + 2,500.
     EXPECT_TRUE(Line(a, QStringLiteral("Total ")).startsWith(QLatin1String("Total 19,300.00"))) << a.toStdString();
     EXPECT_EQ(Line(a, QStringLiteral("Members ")), "Members 6");
+    // The screens before the print: the same wages, shares and totals.
+    for (const auto& [window, png, wages, employee, employer] :
+        { std::tuple { socso, "Scenario.YearEnd.8A.Data", "Remuneration", "EmployeeSOCSO", "EmployerSOCSO" },
+            std::tuple { epf, "Scenario.YearEnd.BorangA.Data", "Wages", "EmployeeEPF", "EmployerEPF" } }) {
+        auto* df = dynamic_cast<TContribDF*>(window->DataForm());
+        ASSERT_TRUE(df && df->Model()) << png;
+        const auto total = [&](const char* field) {
+            const int c = df->Model()->ColumnOf(QLatin1String(field));
+            return c < 0 ? QStringLiteral("no column") : df->Model()->FooterValue(c).AsCurrency().ToString(2);
+        };
+        EXPECT_EQ(QStringList({ total(wages), total(employee), total(employer) }).join(u' '),
+            window == epf ? QLatin1String("19300.00 2123.00 2509.00") : QLatin1String("17300.00 76.25 288.85"))
+            << png;
+    }
+    for (const auto& [window, png] : { std::pair { socso, "Scenario.YearEnd.8A.Data" }, std::pair { cp39, "Scenario.YearEnd.CP39.Data" },
+             std::pair { epf, "Scenario.YearEnd.BorangA.Data" } }) {
+        window->Pages()->setCurrentWidget(window->DataForm());
+        TOffscreenKit::SavePng(window, QLatin1String(png));
+    }
 }
 
 // PCB 2(II): Aminah's statement, 110.00 in each month and 1,320.00 in the
@@ -390,6 +410,8 @@ TEST_F(ScenarioYearEnd, ThePCBStatementAndEISBorang1)
     for (const char* month : { "January ", "June ", "December " })
         EXPECT_EQ(Line(statement, QLatin1String(month)).toStdString(), std::string(month) + "110.00") << statement.toStdString();
     EXPECT_TRUE(Line(statement, QStringLiteral("Total ")).startsWith(QLatin1String("Total 1,320.00"))) << statement.toStdString();
+    pcb2->Pages()->setCurrentWidget(pcb2->DataForm());
+    TOffscreenKit::SavePng(pcb2, QStringLiteral("Scenario.YearEnd.PCB2.Data"));
 
     auto* borang1 = dynamic_cast<TReportPreview*>(TScenarioScreens::Run(*Company, QStringLiteral("{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}")));
     ASSERT_TRUE(borang1);
