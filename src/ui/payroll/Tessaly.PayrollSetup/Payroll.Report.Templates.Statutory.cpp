@@ -647,19 +647,26 @@ QString SOCSODiscLabelTemplate()
 // particulars of the officer who signs it.
 QString EISBorang1Template()
 {
-    const auto row = [](int y, const char* caption, const char* value) {
-        return QStringLiteral(R"(<text x="0" y="%1" w="62" h="6">%2</text>
+    using TRows = std::initializer_list<std::pair<const char*, const char*>>;
+    // A caption and its box a line each, from y on.
+    const auto rows = [](int& y, const TRows& lines) {
+        QString text;
+        for (const auto& [caption, value] : lines) {
+            text += QStringLiteral(R"(<text x="0" y="%1" w="62" h="6">%2</text>
     <box x="62" y="%1" w="118" h="6"/>
     <text x="64" y="%1" w="115" h="6">%3</text>
 )")
-            .arg(y)
-            .arg(QLatin1String(caption), QLatin1String(value));
+                        .arg(y)
+                        .arg(QLatin1String(caption), QLatin1String(value));
+            y += 7;
+        }
+        return text;
     };
     QString body = QStringLiteral(R"(<text x="0" y="13" w="180" h="6" align="center">SISTEM INSURANS PEKERJAAN (SIP) - PENDAFTARAN MAJIKAN</text>
     <text x="0" y="20" w="180" h="6" bold="true">A. PARTICULARS OF THE EMPLOYER</text>
 )");
     int y = 27;
-    for (const auto& [caption, value] : std::initializer_list<std::pair<const char*, const char*>> {
+    body += rows(y, TRows {
              { "Name of employer", "{Profile.CompanyName}" },
              { "Registration No. (new)", "{Profile.BRN2}" },
              { "Registration No. (old)", "{Profile.BRN}" },
@@ -672,25 +679,19 @@ QString EISBorang1Template()
              { "Telephone No.", "{Profile.Phone1}" },
              { "Fax No.", "{Profile.Fax1}" },
              { "E-mail", "{Profile.Email}" },
-         }) {
-        body += row(y, caption, value);
-        y += 7;
-    }
+         });
     y += 4;
     body += QStringLiteral(R"(<text x="0" y="%1" w="180" h="6" bold="true">B. DECLARATION BY THE EMPLOYER'S OFFICER</text>
 )")
                 .arg(y);
     y += 7;
-    for (const auto& [caption, value] : std::initializer_list<std::pair<const char*, const char*>> {
+    body += rows(y, TRows {
              { "Name", "{Profile.Officer_Name}" },
              { "IC No.", "{Profile.Officer_IC}" },
              { "Designation", "{Profile.Officer_JobTitle}" },
              { "Telephone No.", "{Profile.Officer_Phone}" },
              { "E-mail", "{Profile.Officer_Email}" },
-         }) {
-        body += row(y, caption, value);
-        y += 7;
-    }
+         });
     y += 4;
     body += QStringLiteral(R"(<text x="0" y="%1" w="180" h="10" wrap="true">I declare that the particulars given above are true. The employer registers with the employment insurance system under the Employment Insurance System Act 2017.</text>
     <text x="0" y="%2" w="62" h="6">Date</text>
