@@ -66,7 +66,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // accounting export's warning of items without a GL code
     // (rc_PayrollAccountingLinesWithoutGLCode). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 879);
+    // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
+    // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
+    // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
+    EXPECT_EQ(rc, 902);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
