@@ -1,5 +1,6 @@
 #include "Entry.Binder.h"
 
+#include <QtCore/QDate>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
@@ -8,6 +9,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include "Bcd.h"
+#include "DateTime.h"
 #include "DataSnap.Errors.h"
 #include "Dialog.Service.h"
 #include "UI.ResStr.h"
@@ -80,6 +82,14 @@ TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const 
     }
     if (type == TFieldType::Boolean)
         return TVariant(typed == u"1" || typed.compare(u"true", Qt::CaseInsensitive) == 0);
+    if (type == TFieldType::Date || type == TFieldType::DateTime) {
+        QDate d = QDate::fromString(typed.left(10), Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw EUserError(FormatResString(rc_EntryNotADate, { typed }));
+        return TVariant(TDateTime::FromDate(d));
+    }
     return TVariant(text);
 }
 
@@ -214,28 +224,50 @@ void TEntryFormBinder::Write(const TFieldBinding& b)
 
 void TEntryFormBinder::WidgetChanged(QWidget* widget)
 {
+    Take(widget);
+}
+
+bool TEntryFormBinder::Take(QWidget* widget)
+{
     if (FShowing)
-        return;
+        return true;
     for (const auto& b : FBindings) {
         if (b.Widget != widget)
             continue;
+        bool taken = true;
         try {
             Write(b);
+        } catch (const EUserError& e) {
+            taken = false;
+            if (b.Caption.isEmpty())
+                TDialogs::ShowException(e);
+            else if (const auto dialogs = TDialogs::Current())
+                dialogs->ShowMessage(TQuestionKind::Error, QStringLiteral("%1: %2").arg(b.Caption, e.Message()));
         } catch (const std::exception& e) {
+            taken = false;
             TDialogs::ShowException(e);
         }
         // The record's value, as its rules left it (or kept it).
         Show(b);
-        return;
+        return taken;
     }
+    return true;
 }
 
-void TEntryFormBinder::Commit()
+void TEntryFormBinder::SetCaption(QWidget* widget, const QString& caption)
+{
+    for (auto& b : FBindings)
+        if (b.Widget == widget)
+            b.Caption = caption;
+}
+
+bool TEntryFormBinder::Commit()
 {
     if (QWidget* focused = QApplication::focusWidget())
         for (const auto& b : FBindings)
             if (b.Widget == focused && qobject_cast<QLineEdit*>(focused))
-                WidgetChanged(focused);
+                return Take(focused);
+    return true;
 }
 
 bool TEntryFormBinder::HasChanges()
@@ -268,9 +300,8 @@ void TEntryFormBinder::ApplyReadOnly(QWidget* widget) const
 bool TEntryFormBinder::Save()
 {
     FChangedByAnotherUser = false;
-    if (!FBinding)
+    if (!FBinding || !Commit())
         return false;
-    Commit();
     try {
         if (FSaveWrapper)
             FSaveWrapper([this] { FBinding->Save(); });

@@ -49,12 +49,17 @@ public:
     void Bind(QWidget* widget, const QString& field, TAccess access);
     // The widget's value goes into its field through the rules.
     void WidgetChanged(QWidget* widget);
+    // The caption a refusal of the widget's value names ("9.(a) Tarikh mula
+    // berkhidmat: ..."), so that the user knows which box to mend.
+    void SetCaption(QWidget* widget, const QString& caption);
     // Shows every field's value again (after the record changed underneath).
     void Refresh();
-    // Writes what the focused widget holds but has not written yet.
-    void Commit();
+    // Writes what the focused widget holds but has not written yet; false
+    // when its value was refused (and told).
+    bool Commit();
     // Sends the record; true when it was saved. A refusal is told through
-    // the dialog service and answers false.
+    // the dialog service and answers false; a value the focused widget holds
+    // that its field refuses is told and nothing is sent.
     bool Save();
     // A form whose save writes more than the record (rows of another store
     // the record names) wraps the record's save: the wrapper runs the send
@@ -75,7 +80,8 @@ public:
 
     // A field's text turned into a value of the record's field type: empty
     // text is null; numbers are read exactly ("1,234.50" is refused: a
-    // typed number has no thousands separators). Raises EUserError.
+    // typed number has no thousands separators); dates as "yyyy-MM-dd" or
+    // "dd/MM/yyyy". Raises EUserError.
     static TVariant ValueOfText(IBO& record, const QString& field, const QString& text);
 
 signals:
@@ -88,8 +94,10 @@ private:
         QPointer<QWidget> Widget;
         QString Field;
         TAccess Access;
+        QString Caption;
     };
     void Show(const TFieldBinding& b);
+    bool Take(QWidget* widget);
     void Write(const TFieldBinding& b);
     IBOBindingPtr FBinding;
     IBOPtr FRecord;

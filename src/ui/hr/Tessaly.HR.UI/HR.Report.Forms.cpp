@@ -306,7 +306,7 @@ void THRReportDataForm::ShowDetailOf(int row)
 
 TPF_Loan_Repayment_History::TPF_Loan_Repayment_History(QWidget* owner)
     : THRReportParamForm(owner, QStringLiteral("TPF_Loan_Repayment_History"), QStringLiteral("Loan Repayment History"), false, kHRReportGroupingLookups,
-        { { "Code", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HRGroup" },
+        { { "Code", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" },
             { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } },
         TDateTime::EncodeDate(TAppSession::WorkingDate().Year(), 1, 1), TDateTime::EncodeDate(TAppSession::WorkingDate().Year(), 12, 31))
 {
@@ -342,7 +342,7 @@ TDateTime HRMonthEnd(TDateTime d)
 TPF_HistoryListing::TPF_HistoryListing(QWidget* owner)
     : THRReportParamForm(owner, QStringLiteral("TPF_HistoryListing"), QStringLiteral("History Listing"), true, HistoryListingLookups(),
         { { "PostDate", "Date" }, { "Employee", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" },
-            { "HRGroup", "HRGroup" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } },
+            { "HRGroup", "HR Group" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } },
         TDateTime::EncodeDate(TAppSession::WorkingDate().Year(), TAppSession::WorkingDate().Month(), 1), HRMonthEnd(TAppSession::WorkingDate()))
 {
 }

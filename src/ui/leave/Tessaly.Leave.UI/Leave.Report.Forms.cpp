@@ -1,5 +1,7 @@
 #include "Leave.Report.Forms.h"
 
+#include <map>
+
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
@@ -551,9 +553,12 @@ TGridColumns TDF_LeaveBalance::Layout(const IDataProcessorPtr& processor, const 
                 break;
             }
         // A header of none of the four figures stands as it is, under no
-        // leave type.
+        // leave type; a figure under its type by its name.
         const QString type = measure.isEmpty() ? text : text.left(text.indexOf(measure));
-        columns.push_back(BandColumn(bandCaption(type), def.Name, measure.isEmpty() ? def.Name : measure, TGridFooterKind::Sum));
+        static const std::map<QString, QString> names { { QStringLiteral("Entitle"), QStringLiteral("Entitled") },
+            { QStringLiteral("BFDays"), QStringLiteral("Brought Forward") }, { QStringLiteral("Taken"), QStringLiteral("Taken") },
+            { QStringLiteral("Balance"), QStringLiteral("Balance") } };
+        columns.push_back(BandColumn(bandCaption(type), def.Name, measure.isEmpty() ? def.Name : names.at(measure), TGridFooterKind::Sum));
         ++made;
     }
     return columns;

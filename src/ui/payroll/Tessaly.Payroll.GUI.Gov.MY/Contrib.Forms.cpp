@@ -1,6 +1,12 @@
 #include "Contrib.Forms.h"
 
+#include "Format.h"
+
+#include "Exact.h"
+
 #include <QtCore/QEvent>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
@@ -240,6 +246,11 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
     return name;
 }
 
+std::function<QString(const TVariant&)> ContribDeductionText()
+{
+    return [](const TVariant& v) { return FormatFloat(QStringLiteral(",0.00;-,0.00"), -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
+}
+
 TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TContribColumn> columns, const QString& countField, bool saves)
     : QWidget(owner)
     , FColumns(std::move(columns))
@@ -303,14 +314,24 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
             g.DisplayFormat = QStringLiteral(",0.00;-,0.00");
             g.NullAsZero = true;
             g.Footer = TGridFooterKind::Sum;
+            if (c.Negate)
+                g.Text = ContribDeductionText();
         }
         columns.push_back(g);
     }
     // Among many columns the employee's name keeps the room of a full name;
     // the amounts share the rest.
     const auto shown = std::count_if(columns.begin(), columns.end(), [](const TGridColumn& g) { return g.Visible; });
-    if (shown > 6 && !columns.empty() && columns.front().FieldName == QLatin1String("Employee.Name"))
-        columns.front().Width = fontMetrics().horizontalAdvance(QStringLiteral("Nurul Huda Binti Salleh")) + 24;
+    if (shown > 6 && !columns.empty() && columns.front().FieldName == QLatin1String("Employee.Name")) {
+        // As wide as the longest name shown, within reason.
+        int widest = fontMetrics().horizontalAdvance(QStringLiteral("Nurul Huda Binti Salleh"));
+        if (const IMemDataSetPtr employees = processor->GetDataItems().Find(QStringLiteral("Employee")); employees && employees->FindField(QStringLiteral("Name")))
+            for (int r = 0; r < employees->RecordCount(); ++r) {
+                employees->SetRecNo(r);
+                widest = std::max(widest, fontMetrics().horizontalAdvance(employees->FieldByName(QStringLiteral("Name"))->AsString()));
+            }
+        columns.front().Width = std::min(widest, fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28) + 24;
+    }
     // The count stands under the first column shown.
     for (TGridColumn& g : columns)
         if (g.Visible) {
@@ -325,6 +346,16 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
     FModel->SetColumns(columns);
     FGrid->SetModel(FModel);
     FGrid->SetFooterVisible(true);
+    // The columns sharing the width never grow narrower than a caption's
+    // longest word ("Accommodation"): the grid scrolls instead.
+    QHeaderView* header = FGrid->Table()->horizontalHeader();
+    int word = 0;
+    for (const TGridColumn& g : columns)
+        if (g.Visible && g.Width == 0)
+            for (const QString& w : g.Caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                word = std::max(word, header->fontMetrics().horizontalAdvance(w));
+    header->setMinimumSectionSize(-1);
+    header->setMinimumSectionSize(std::max(header->minimumSectionSize(), word + 16));
     if (!FFilter->text().isEmpty())
         SetFilterText(FFilter->text());
 }

@@ -41,11 +41,18 @@ class TDragDropTarget;
 
 // A caption, a field and how a data form's column shows it.
 struct TContribColumn {
-    const char* Caption;
+    const char* Caption; // a second line (after "\n") says what the box holds
     const char* Field;
     bool Money = false;
     bool Visible = true;
+    // A deduction the processor keeps negative, shown as the form states
+    // it: an amount.
+    bool Negate = false;
 };
+
+// The text of an amount column that shows a deduction kept negative as the
+// form states it (the footer's sum too).
+std::function<QString(const TVariant&)> ContribDeductionText();
 
 // Year and month of the return, from the working date; the opener's "Year"
 // and "Month", or the pay month of its run ("PRKey", which wins).

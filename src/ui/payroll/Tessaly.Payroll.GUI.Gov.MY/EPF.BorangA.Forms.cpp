@@ -64,7 +64,7 @@ std::vector<std::pair<QString, IValuePtr>> TPF_EPFBorangA::GetDataParams()
 
 TDF_EPFBorangA::TDF_EPFBorangA(QWidget* owner)
     : TContribDF(owner, QStringLiteral("EPF Borang A"),
-          { { "Employee", "Employee", false, false }, { "Employee EPF", "EmployeeEPF", true }, { "Employer EPF", "EmployerEPF", true } },
+          { { "Employee", "Employee", false, false }, { "Wages", "Wages", true }, { "Employee EPF", "EmployeeEPF", true }, { "Employer EPF", "EmployerEPF", true } },
           QStringLiteral("Employee"), true)
 {
 }

@@ -32,9 +32,14 @@ TPF_SOCSOBorang8A::TPF_SOCSOBorang8A(QWidget* owner)
     AddRow(QStringLiteral("Payment Method:"), FPaymentMethod);
     FRef = ContribEdit(this, "edRef");
     FRef->setPlaceholderText(QStringLiteral("Cheque or money order number"));
-    AddRow(QStringLiteral("Reference No.:"), FRef);
-    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(GetRef_Visible()); });
-    FRef->setVisible(GetRef_Visible());
+    // Cash has no reference: its caption goes with its box.
+    QLabel* ref = AddRow(QStringLiteral("Reference No.:"), FRef);
+    const auto show = [this, ref] {
+        FRef->setVisible(GetRef_Visible());
+        ref->setVisible(GetRef_Visible());
+    };
+    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, show);
+    show();
 }
 
 bool TPF_SOCSOBorang8A::GetRef_Visible() const
@@ -56,7 +61,7 @@ std::vector<std::pair<QString, IValuePtr>> TPF_SOCSOBorang8A::GetDataParams()
 
 TDF_SOCSOBorang8A::TDF_SOCSOBorang8A(QWidget* owner)
     : TContribDF(owner, QStringLiteral("SOCSO Borang 8A"),
-          { { "Employee", "Employee", false, false }, { "Employee SOCSO", "EmployeeSOCSO", true }, { "Employer SOCSO", "EmployerSOCSO", true },
+          { { "Employee", "Employee", false, false }, { "Wages", "Remuneration", true }, { "Employee SOCSO", "EmployeeSOCSO", true }, { "Employer SOCSO", "EmployerSOCSO", true },
               { "Contribution", "Contribution", true } },
           QStringLiteral("Employee"), true)
 {

@@ -58,7 +58,7 @@ const TYearlyReportType kYearlyReportTypes[] = {
 };
 
 const std::vector<TPayrollReportItem> kYearlyGroupItems = { { "Employee", "Employee", true }, { "Branch", "Branch" },
-    { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" },
+    { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" },
     { "Task", "Task" } };
 } // namespace
 

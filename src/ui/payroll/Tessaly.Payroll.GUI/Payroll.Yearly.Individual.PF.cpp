@@ -12,7 +12,7 @@
 
 namespace {
 const std::vector<TPayrollReportItem> kIndividualSortItems = { { "Code", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" },
-    { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" } };
+    { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" } };
 } // namespace
 
 TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)

@@ -9,7 +9,11 @@
 #include "Form.Host.h"
 #include "Package.h"
 #include "Payroll.Setup.FormSets.h"
+#include "DataSnap.AccessRight.h"
+#include "Report.Access.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Template.h"
+#include "Report.Window.h"
 #include "UI.ResStr.h"
 
 namespace {
@@ -148,9 +152,21 @@ TESSALY_EXPORT_C void Command_B54A2545CD874B63A40D7F88A4EC0249(TCommandCall&)
 {
     throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("Smart Card Reader") }));
 }
-// "Print EIS Borang 1 / 1A...": the print preview straight from its data
-// processor, without a parameter window, is not part of this build yet.
-TESSALY_EXPORT_C void Command_A21FB8AD2FAC4A52A68994213CBF2CA3(TCommandCall&)
+// "Print EIS Borang 1 / 1A...": the form filled from the company's profile,
+// in a print preview straight from its data processor (no parameter
+// window), as a document of the program.
+TESSALY_EXPORT_C void Command_A21FB8AD2FAC4A52A68994213CBF2CA3(TCommandCall& call)
 {
-    throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("EIS.Borang1.DP") }));
+    const auto documents = PayrollDocuments(call);
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const QString key = QStringLiteral("EIS.Borang1.DP");
+    const IDataProcessorPtr dp = TPrintWithParams { key, key, nullptr }.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
+    auto preview = std::make_unique<TReportPreview>();
+    preview->setObjectName(QStringLiteral("EIS.Borang1"));
+    preview->setWindowTitle(QStringLiteral("EIS Borang 1 / 1A"));
+    preview->SetReport(TReportTemplates::Get(key), dp);
+    if (documents->AddDocument(call.Guid, preview.get()))
+        preview.release();
 }

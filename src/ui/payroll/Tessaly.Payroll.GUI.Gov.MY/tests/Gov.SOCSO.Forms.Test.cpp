@@ -34,7 +34,10 @@ TEST_F(GovForms, SOCSOBorang8AFromTheParameterFormToTheAgencysFile)
     // Cash hides the reference; what was typed is still handed out.
     method->setCurrentIndex(0);
     pf->show();
-    EXPECT_FALSE(ref->isVisible());
+    EXPECT_TRUE(ref->isHidden());
+    for (const QLabel* label : pf->findChildren<QLabel*>())
+        if (label->text() == QLatin1String("Reference No.:"))
+            EXPECT_TRUE(label->isHidden()) << "a caption without its box";
     method->setCurrentIndex(1);
     window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
     const auto& params = window->ReportRun().DataProcessor()->GetParams();

@@ -594,7 +594,8 @@ TEST_F(OpenPayroll, TheMenusCommandOpensTheBrowser)
 }
 
 // Every command the program gives the payroll package runs from it: a
-// report opens its window with the flag it was passed, a screen opens or is
+// report opens its window with the flag it was passed (EIS Borang 1 its
+// preview), a screen opens or is
 // told as not in this build; none fails.
 TEST_F(OpenPayroll, EveryPayrollCommandOfTheProgramRunsFromThePackage)
 {
@@ -614,7 +615,12 @@ TEST_F(OpenPayroll, EveryPayrollCommandOfTheProgramRunsFromThePackage)
             ASSERT_NE(result.Outcome, TCommandOutcome::Failed) << result.Message.toStdString();
             if (entry.Kind == TCommandKind::Report && !result.NotInThisBuild()) {
                 ASSERT_EQ(documents->Forms.size(), before + 1) << Dialogs->Texts().join(" | ").toStdString();
-                EXPECT_TRUE(dynamic_cast<TReportWindow*>(documents->Forms.back().get()));
+                // "Print EIS Borang 1 / 1A..." goes straight to its print
+                // preview, without a parameter window.
+                if (QLatin1String(entry.Guid) == QLatin1String("{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}"))
+                    EXPECT_TRUE(dynamic_cast<TReportPreview*>(documents->Forms.back().get()));
+                else
+                    EXPECT_TRUE(dynamic_cast<TReportWindow*>(documents->Forms.back().get()));
                 reports += flag;
             } else if (!result.NotInThisBuild()) {
                 EXPECT_GE(documents->Forms.size(), before) << result.Message.toStdString();
