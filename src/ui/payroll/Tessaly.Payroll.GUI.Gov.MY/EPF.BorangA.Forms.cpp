@@ -200,7 +200,7 @@ void TWF_EPFBorangA_2007::SaveToDisc()
     FA->Header().Media = FMedia->currentData().toString();
     const EPFA::TExport_AClass writer = EPFA::TExport_ACatalog::Get(FFormat->currentData().toString());
     const EPFA::TA& a = *FA;
-    RunWriter([&] { return writer(a)->Execute(); });
+    RunWriter([&] { return writer(a)->Write(); });
 }
 
 TCatalog_ValuesPtr TWF_EPFBorangA_2007::BBCDParams() const

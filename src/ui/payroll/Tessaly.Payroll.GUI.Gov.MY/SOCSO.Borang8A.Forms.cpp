@@ -191,7 +191,7 @@ void TWF_SOCSOBorang8A::Save()
         throw EUserError(QStringLiteral("SOCSO was given no document"));
     const SOCSO8A::TExport_8AClass writer = SOCSO8A::TExport_8ACatalog::Get(Key());
     const SOCSO8A::T8A& a = *F8A;
-    RunWriter([&] { return writer(a)->Execute(); });
+    RunWriter([&] { return writer(a)->Write(); });
 }
 
 namespace {
