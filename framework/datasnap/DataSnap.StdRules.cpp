@@ -3,6 +3,7 @@
 #include <QtCore/QXmlStreamReader>
 
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Captions.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
@@ -218,7 +219,7 @@ void TDSPRule_RequiredStringField_QC100619::Check(const IDBConnectionPtr& broker
     }
     for (const auto& f : FRequired)
         if (delta.HasField(f) && delta.Value(f).AsString().trimmed().isEmpty())
-            RaiseResString(rc_FieldCannotLeaveBlank, { f });
+            throw EUserError(TRefusalCaptions::Blank(f));
 }
 
 void TDSPRule_RequiredStringField_QC100619::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
@@ -325,10 +326,12 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& brok
         if (ref.IsMaster)
             continue;
         auto s = TSQLSelectClause::New();
-        s->AddField("1").AddFrom(std::make_shared<TSQLTableClause>(ref.Table));
+        s->AddField("COUNT(*)").AddFrom(std::make_shared<TSQLTableClause>(ref.Table));
         s->SetWhere(DataSnapEquals(ref.Field, code));
-        if (!broker->Open(s)->Eof())
-            RaiseResString(rc_CodeIsInUse, { master.Table, code.AsString(), ref.Table });
+        const IDSPtr rows = broker->Open(s);
+        const int64_t count = rows->Eof() ? 0 : rows->Field(0)->AsVariant().AsInt64();
+        if (count > 0)
+            throw EUserError(TRefusalCaptions::InUse(master.Table, code.AsString(), ref.Table, count));
     }
 }
 
