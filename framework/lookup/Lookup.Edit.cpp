@@ -48,6 +48,44 @@ QString ExecuteLookupEntry(const ILookupPropPtr& prop, const IDataSnapBrokerPtr&
     return action ? action->Execute(LookupSessionOf(broker)) : QString();
 }
 
+// The change counts of the lookup's tables on the broker's connection;
+// nothing when the lookup cannot tell its tables or a table is not counted.
+std::optional<std::vector<uint64_t>> LookupReadCounts(ILookupProp& prop, const IDataSnapBrokerPtr& broker)
+{
+    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    const std::optional<QStringList> tables = prop.ReadTables();
+    if (!connection || !tables)
+        return std::nullopt;
+    std::vector<uint64_t> counts;
+    for (const QString& table : *tables) {
+        const auto count = connection->ChangeCount(table);
+        if (!count)
+            return std::nullopt;
+        counts.push_back(*count);
+    }
+    return counts;
+}
+
+// Whether the rows read when the counts were taken may have changed since.
+bool LookupRowsChanged(ILookupProp& prop, const IDataSnapBrokerPtr& broker, const std::optional<std::vector<uint64_t>>& read)
+{
+    return !read || LookupReadCounts(prop, broker) != read;
+}
+
+// The combo box of a lookup editor: it tells the editor before its
+// drop-down opens.
+class TLookupComboBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> BeforePopup;
+    void showPopup() override
+    {
+        if (BeforePopup)
+            TDialogs::Guard(BeforePopup);
+        QComboBox::showPopup();
+    }
+};
+
 QToolButton* NewLookupEntryButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -63,9 +101,10 @@ QToolButton* NewLookupEntryButton(QWidget* parent)
 
 TLookupEdit::TLookupEdit(QWidget* parent)
     : QWidget(parent)
-    , FCombo(new QComboBox(this))
+    , FCombo(new TLookupComboBox(this))
     , FNewButton(NewLookupEntryButton(this))
 {
+    static_cast<TLookupComboBox*>(FCombo)->BeforePopup = [this] { RefreshIfChanged(); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -121,6 +160,8 @@ void TLookupEdit::Refresh()
 {
     const QString keep = Value();
     const QSignalBlocker block(FCombo);
+    // Counted before the read: a change while it reads is read next time.
+    FReadCounts = LookupReadCounts(*FProp, FBroker);
     FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
     if (auto* view = qobject_cast<QTableView*>(FCombo->view())) {
         view->resizeColumnsToContents();
@@ -135,6 +176,12 @@ void TLookupEdit::Refresh()
     FFreeValue.clear();
     if (keep.isEmpty() || !SetValue(keep))
         ChooseDefault();
+}
+
+void TLookupEdit::RefreshIfChanged()
+{
+    if (FProp && FForm && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
 }
 
 void TLookupEdit::ChooseDefault()
@@ -275,6 +322,7 @@ void TMultiLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrok
 void TMultiLookupEdit::Refresh()
 {
     const QStringList keep = Values();
+    FReadCounts = LookupReadCounts(*FProp, FBroker);
     FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
     FForm->Model()->SetChecked(keep);
     ShowText();
@@ -321,10 +369,17 @@ void TMultiLookupEdit::NewEntry()
     SetValues(keys);
 }
 
+void TMultiLookupEdit::RefreshIfChanged()
+{
+    if (FProp && FForm && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
+}
+
 void TMultiLookupEdit::ShowPopup()
 {
     if (!FPopup)
         return;
+    RefreshIfChanged();
     FPopup->resize(qMax(width(), qMax(FForm->width(), 320)), 240);
     FPopup->move(mapToGlobal(QPoint(0, height())));
     FPopup->show();

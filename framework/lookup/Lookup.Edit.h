@@ -10,6 +10,8 @@
 //   edit->Value();   // "HQ"
 
 #include <QtWidgets/QWidget>
+#include <optional>
+#include <vector>
 
 #include "Lookup.Form.h"
 #include "Lookup.Prop.h"
@@ -46,6 +48,10 @@ public:
     // Reads the rows again (after the lookup's parameters changed, or a new
     // entry). The value stays when a row still holds it.
     void Refresh();
+    // Reads the rows again when their tables have changed since they were
+    // read (a payment method added on another screen meanwhile), or when
+    // the lookup cannot tell its tables; the drop-down does so as it opens.
+    void RefreshIfChanged();
     // The stored key; empty when none.
     QString Value() const;
     // Chooses the row of the key. A key no row holds is refused (the value
@@ -73,6 +79,7 @@ private:
     void ChooseDefault();
     int ListColumn() const;
     ILookupPropPtr FProp;
+    std::optional<std::vector<uint64_t>> FReadCounts; // of the lookup's tables when the rows were read
     IDataSnapBrokerPtr FBroker;
     TLookupForm* FForm = nullptr;
     QComboBox* FCombo;
@@ -89,6 +96,7 @@ public:
     TLookupForm* Form() const { return FForm; }
     QToolButton* NewEntryButton() const { return FNewButton; }
     void Refresh();
+    void RefreshIfChanged();
     // The chosen keys in the order of the rows.
     QStringList Values() const;
     void SetValues(const QStringList& keys);
@@ -108,6 +116,7 @@ signals:
 private:
     void ShowText();
     ILookupPropPtr FProp;
+    std::optional<std::vector<uint64_t>> FReadCounts;
     IDataSnapBrokerPtr FBroker;
     TLookupForm* FForm = nullptr;
     QWidget* FPopup = nullptr;

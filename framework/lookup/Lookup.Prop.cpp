@@ -27,6 +27,11 @@ IMemDataSetPtr TLookupProp_SQL::Rows(const IDataSnapBrokerPtr& broker)
     return rows;
 }
 
+std::optional<QStringList> TLookupProp_SQL::ReadTables()
+{
+    return SQLTables(NewSQLClause());
+}
+
 TFieldDef TLookupProp_DS::TextField(const QString& name, int size)
 {
     TFieldDef d;

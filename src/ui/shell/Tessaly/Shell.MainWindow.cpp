@@ -1,5 +1,6 @@
 #include "Shell.MainWindow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -68,6 +69,8 @@ TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, Q
 {
     setObjectName(QStringLiteral("Tessaly.MainWindow"));
     setWindowTitle(WindowTitleOf(FInfo));
+    // The program's icon, on its window and on every screen's tab inside.
+    setWindowIcon(TUIIcons::Icon(QStringLiteral("App.Program"), QStringLiteral("Tessaly")));
     FArea = new QMdiArea(this);
     FArea->setViewMode(QMdiArea::TabbedView);
     FArea->setDocumentMode(true);
@@ -80,7 +83,18 @@ TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, Q
         auto label = new QLabel(text);
         label->setContentsMargins(6, 0, 6, 0);
         statusBar()->addPermanentWidget(label);
+        if (!FCompanyLabel)
+            FCompanyLabel = label;
     }
+}
+
+void TTessalyMainWindow::SetCompany(const QString& company)
+{
+    if (company == FInfo.Company)
+        return;
+    FInfo.Company = company;
+    setWindowTitle(WindowTitleOf(FInfo));
+    FCompanyLabel->setText(company);
 }
 
 TTessalyMainWindow::~TTessalyMainWindow() = default;
@@ -279,4 +293,9 @@ void TTessalyMainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     QMainWindow::closeEvent(event);
+    // The program ends with its window: a window left standing elsewhere
+    // (a report closed by the window manager but not gone, a preview
+    // behind) never keeps it running.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
