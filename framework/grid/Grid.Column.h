@@ -98,8 +98,13 @@ struct TGridColumn {
     QString KeyField;
     std::function<TVariant(const TVariant& key)> Lookup;
     TFieldDef LookupDef;
+    // A column worked out of its row and those before it (a loan's running
+    // balance): RowValue answers the value at a source row. Like a lookup
+    // column it names in KeyField a field of the rows, is read only, has
+    // its LookupDef, and sorts and sums by what it shows.
+    std::function<TVariant(int sourceRow)> RowValue;
 
-    bool IsLookup() const { return bool(Lookup); }
+    bool IsLookup() const { return bool(Lookup) || bool(RowValue); }
     QString Title() const { return Caption.isEmpty() ? FieldName : Caption; }
 };
 using TGridColumns = std::vector<TGridColumn>;

@@ -63,6 +63,13 @@ public:
     void ShowValue(const QString& key);
     // The list field of the chosen row.
     QString DisplayText() const;
+    // What the box shows of the chosen row: a code with its description
+    // beside it ("MBBEMY - Maybank"), the description alone where the form
+    // never shows the key (a script's GUID), else the list field.
+    QString ShownText() const;
+    // Whether the drop-down shows the stored key (a code), or keeps it to
+    // itself (a GUID, a bank's code the form leaves out).
+    bool ShowsKey() const { return FForm && Shows(FProp->KeyField()); }
     // What the lookup shows for the chosen key besides it (TLookupTexts:
     // a code table's description); empty when no row is chosen.
     QString Description() const;
@@ -78,6 +85,7 @@ signals:
 private:
     void ChooseDefault();
     int ListColumn() const;
+    bool Shows(const QString& field) const;
     ILookupPropPtr FProp;
     std::optional<std::vector<uint64_t>> FReadCounts; // of the lookup's tables when the rows were read
     IDataSnapBrokerPtr FBroker;
@@ -103,7 +111,8 @@ public:
     // The keys join the chosen ones (rows read first when none were, as
     // when codes are dropped before the list was ever opened).
     void AddValues(const QStringList& keys);
-    // The keys as the box shows them, separated by ", ".
+    // The chosen rows as the box shows them, by what the lookup shows of
+    // each (its description), separated by ", ".
     QString Text() const;
     bool NewEntryAvailable() const;
     // A code saved is added to the chosen ones.

@@ -29,7 +29,11 @@ IMemDataSetPtr TLookupProp_SQL::Rows(const IDataSnapBrokerPtr& broker)
 
 std::optional<QStringList> TLookupProp_SQL::ReadTables()
 {
-    return SQLTables(NewSQLClause());
+    // A lookup whose statement the screen has not given yet reads nothing.
+    const ISQLSelectClausePtr clause = NewSQLClause();
+    if (!clause)
+        return std::nullopt;
+    return SQLTables(clause);
 }
 
 TFieldDef TLookupProp_DS::TextField(const QString& name, int size)

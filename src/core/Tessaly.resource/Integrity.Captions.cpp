@@ -54,7 +54,7 @@ const std::vector<TTableCaption>& TIntegrityCaptions::Tables()
         { "PT_EC", "Borang EC record", "Borang EC records" },
         { "PT_EP", "EPF item", "EPF items" },
         { "PT_INFO_CHILD", "child counted in a pay run", "children counted in pay runs" },
-        { "PT_Info", "pay run of an employee", "pay runs of employees" },
+        { "PT_Info", "pay run record", "pay run records" },
         { "PT_LO", "loan repayment", "loan repayments" },
         { "PT_OT", "overtime item", "overtime items" },
         { "PT_PC", "PCB item", "PCB items" },

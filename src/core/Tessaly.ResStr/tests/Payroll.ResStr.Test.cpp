@@ -60,8 +60,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // refused or failed, a missing hash, a backup not of this program or without a column, the import question); the refusal of a pay run whose
     // wage types, contribution groups or payment methods another user changed
     // while it ran (rc_PayRunMasterChangedByAnotherUser). The home screen's four group
-    // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 848);
+    // headings (hc_HomeGroup_...) join the 88 captions. What an agency's file
+    // warns of (rc_Export_Lacks...: a member number, an identity, a tax number).
+    EXPECT_EQ(rc, 851);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

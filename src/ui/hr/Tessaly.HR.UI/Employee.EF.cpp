@@ -89,7 +89,7 @@ const std::vector<TEmpPage>& EmployeeFieldPages()
                 { "Work OT:", "WorkOT", TK::Lookup, "WorkOT.LP" }, { "Attendance Reward:", "AttendanceReward", TK::Lookup, "Script.LP.AttendanceReward" } } },
         { "Family",
             { { "Spouse Name:", "SpouseName" }, { "Spouse Address:", "SpouseAddress1" }, { "", "SpouseAddress2" }, { "", "SpouseAddress3" },
-                { "", "SpouseAddress4" }, { "Spouse Phone:", "SpousePhone1" }, { "", "SpousePhone2" }, { "Spouse Mobile:", "SpouseMobile" },
+                { "", "SpouseAddress4" }, { "Spouse Phone 1:", "SpousePhone1" }, { "Spouse Phone 2:", "SpousePhone2" }, { "Spouse Mobile:", "SpouseMobile" },
                 { "Tax Branch:", "SpouseTaxBranch" }, { "Tax No:", "SpouseTaxNo" }, { "Spouse IC No:", "SpouseICNo" } } },
         { "Payroll Info.",
             { { "Wages Type:", "WagesType", TK::Lookup, "Wages.LP" }, { "Wages:", "Wages" }, { "Bonus Wages:", "BonusWages", TK::Lookup, "Script.LP.BonusWages" },
@@ -121,8 +121,11 @@ ILookupPropPtr EmployeeLookupOf(const char* key)
 // scripts' do) has the code's description beside it.
 bool EmployeeLookupDescribed(QWidget* w)
 {
+    // A code the box shows has its words beside it; a lookup whose box
+    // shows the words themselves (a bank by its name) needs none.
     const auto* lookup = qobject_cast<TLookupEdit*>(w);
-    return lookup && lookup->Lookup() && lookup->Lookup()->ListField().compare(lookup->Lookup()->KeyField(), Qt::CaseInsensitive) == 0;
+    return lookup && lookup->Lookup() && lookup->Lookup()->ListField().compare(lookup->Lookup()->KeyField(), Qt::CaseInsensitive) == 0
+        && lookup->ShowsKey();
 }
 
 // The lookups of the details' code columns: the tax items' by the year of
@@ -369,7 +372,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 break;
             case TK::Lookup:
                 // A code's description stands beside its box.
-                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : 16));
+                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : 22));
                 break;
             case TK::Choices:
                 w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : field == QLatin1String("EISCategory") ? 16 : 13));

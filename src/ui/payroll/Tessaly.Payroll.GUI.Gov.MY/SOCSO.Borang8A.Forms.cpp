@@ -32,8 +32,8 @@ TPF_SOCSOBorang8A::TPF_SOCSOBorang8A(QWidget* owner)
     FRef = ContribEdit(this, "edRef");
     FRef->setPlaceholderText(QStringLiteral("Cheque or money order number"));
     AddRow(QStringLiteral("Reference No.:"), FRef);
-    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(GetRef_Visible()); });
-    FRef->setVisible(GetRef_Visible());
+    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { ContribShowField(FRef, GetRef_Visible()); });
+    ContribShowField(FRef, GetRef_Visible());
 }
 
 bool TPF_SOCSOBorang8A::GetRef_Visible() const
@@ -107,8 +107,8 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     FSubmissionDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     f->addRow(QStringLiteral("Submission Date"), FSubmissionDate);
     OnClick(ContribPageButton(lampiran, "btnPrintLampiranA", QStringLiteral("Print")), [this] { PrintLampiranA(); });
-    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(HasRef()); });
-    FRef->setVisible(false);
+    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { ContribShowField(FRef, HasRef()); });
+    ContribShowField(FRef, false);
 
     QWidget* label = AddPage(QStringLiteral("lbPrintDiscLabel"), QStringLiteral("3. Print Disc Label"), QStringLiteral("tbsPrintDiscLabel"),
         QStringLiteral("Print Disc Label"));
@@ -163,7 +163,7 @@ void TWF_SOCSOBorang8A::Visit(SOCSO8A::T8A& a)
     const SOCSO8A::T8A_Header& h = a.Header();
     FPaymentMethod->setCurrentIndex(std::max(0, FPaymentMethod->findData(h.PaymentMethod)));
     FRef->setText(h.Ref);
-    FRef->setVisible(HasRef());
+    ContribShowField(FRef, HasRef());
     FName->setText(h.OfficerName);
     FRefPerson->setText(h.OfficerName);
     FPhone->setText(h.OfficerPhone);

@@ -27,7 +27,7 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FRef = new QLineEdit(&form);
     FRef->setObjectName(QStringLiteral("edRef"));
     FRef->setMinimumWidth(260);
-    addRow(QStringLiteral("Cheque/Money Orders/Orders"), FRef);
+    addRow(QStringLiteral("Cheque/Money Order No."), FRef);
     FBankBranches = new QLineEdit(&form);
     FBankBranches->setObjectName(QStringLiteral("edBankBranches"));
     FBankBranches->setMinimumWidth(260);

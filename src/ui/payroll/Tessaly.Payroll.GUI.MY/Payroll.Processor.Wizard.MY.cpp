@@ -512,6 +512,10 @@ TfmPayrollProcessor_Default::TfmPayrollProcessor_Default(QWidget* owner)
 {
     FDayTo = WorkingDate().Day();
     Build();
+    // The frequency the list pre-chose (the company's default) is shown
+    // with its periods and employees, as one the clerk picks is.
+    if (const QString chosen = FFrequencyEdit->Value(); !chosen.isEmpty())
+        TDialogs::Guard([&] { SetFrequency(chosen); });
     resize(900, 558);
 }
 
@@ -523,6 +527,16 @@ void TfmPayrollProcessor_Default::AddGroups(QVBoxLayout& column)
     FFrequencyEdit->setObjectName(QStringLiteral("edFrequency"));
     FFrequencyEdit->SetLookup(TLookupFactory::NewLP(QStringLiteral("Frequency.LP")), WizardBroker());
     lines->addRow(QStringLiteral("Frequency:"), FFrequencyEdit);
+    // Until a frequency is chosen the run has no periods to show: say what
+    // to choose, and where a frequency paid within the month is set up.
+    FNoFrequency = new QLabel(QStringLiteral("Choose the pay frequency to run; its pay periods of the month show below. A frequency paid "
+                                             "more than once a month is set up under Payroll > Maintenance > Maintain Frequency."),
+        group);
+    FNoFrequency->setObjectName(QStringLiteral("lbNoFrequency"));
+    FNoFrequency->setWordWrap(true);
+    FNoFrequency->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+    FNoFrequency->setVisible(FFrequencyEdit->Value().isEmpty());
+    lines->addRow(FNoFrequency);
 
     auto rows = TMemDataSet::New(QStringLiteral("FrequencyDtl"));
     TGridColumns columns;
@@ -576,6 +590,7 @@ void TfmPayrollProcessor_Default::SetFrequency(const QString& code)
     }
     FFrequency = code;
     FFrequencyDescription.clear();
+    FNoFrequency->setVisible(code.isEmpty());
     ReadSequences();
     UpdatePeriod();
     RefreshGrid_Employee();

@@ -327,7 +327,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     ASSERT_TRUE(options);
     QWidget* general = options->Page("General");
     ASSERT_TRUE(general);
-    general->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentText("0.0");
+    general->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentIndex(general->findChild<QComboBox*>("cbDayDisplayFormat")->findData("0.0"));
     options->accept();
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(TAppOptions::Current()->GetDisplayFormat("DayDisplayFormat"), "0.0");
