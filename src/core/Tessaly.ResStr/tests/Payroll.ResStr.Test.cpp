@@ -61,8 +61,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // wage types, contribution groups or payment methods another user changed
     // while it ran (rc_PayRunMasterChangedByAnotherUser). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions. What an agency's file
-    // warns of (rc_Export_Lacks...: a member number, an identity, a tax number).
-    EXPECT_EQ(rc, 851);
+    // warns of (rc_Export_Lacks...: a member number, an identity, a tax number);
+    // the pay sheet's SOCSO categories (rc_SOCSOType_...).
+    EXPECT_EQ(rc, 854);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

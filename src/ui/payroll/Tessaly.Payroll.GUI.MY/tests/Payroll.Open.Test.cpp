@@ -409,6 +409,8 @@ TEST_F(OpenPayroll, ADeleteNeedsOKAndTheAdministratorsPassword)
             auto* edit = d.findChild<QLineEdit*>(QStringLiteral("edPassword"));
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
             EXPECT_EQ(d.windowTitle(), "Enter ADMIN Password");
+            // The whole title on the window's bar, never "Enter ADM...".
+            EXPECT_GT(d.minimumWidth(), d.fontMetrics().horizontalAdvance(d.windowTitle()) + 100);
             if (!typed)
                 return false;
             edit->setText(QLatin1String(typed));
