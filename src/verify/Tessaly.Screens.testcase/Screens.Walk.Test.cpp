@@ -284,3 +284,30 @@ TEST(ScreensWalk, ALoanShowsWhatIsOwedAsItIsTyped)
     loan->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
     EXPECT_EQ(total, "1,000.00");
 }
+
+// The pay sheet of the month paid: every amount, the boxes' and the
+// figures beside them, in the payroll's money format; the join date as
+// dd/MM/yyyy; the SOCSO type by its category.
+TEST(ScreensWalk, ThePaySheetShowsItsFiguresAsTheClerkReadsThem)
+{
+    TWalkCompany walk;
+    walk.Company.Dialogs().Answer(qb_Yes);
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    const auto sheet = TScenarioPayroll::OpenPaySheet(2024, run, walk.Codes[0]);
+    QWidget* window = sheet->Window();
+    ASSERT_TRUE(window);
+    TOffscreenKit::SavePng(window, QStringLiteral("Walk.PaySheet"));
+    static const QRegularExpression money(QStringLiteral("^(-|\\(?-?\\d{1,3}(,\\d{3})*\\.\\d{2}\\)?)$"));
+    for (const char* name : { "edWages", "edEE", "edOtherPay", "edGrossPay", "edAdvanceDeduct", "edGrossDeduct", "edNetPay" }) {
+        QWidget* shown = window->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(shown) << name;
+        const QString text = qobject_cast<QLabel*>(shown) ? qobject_cast<QLabel*>(shown)->text() : qobject_cast<QLineEdit*>(shown)->text();
+        EXPECT_TRUE(money.match(text).hasMatch()) << name << " shows " << text.toStdString();
+    }
+    auto* join = window->findChild<QLabel*>(QStringLiteral("edJoinDate"));
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->text(), "01/06/2019");
+    auto* socso = window->findChild<QLabel*>(QStringLiteral("edSOCSOType"));
+    ASSERT_TRUE(socso);
+    EXPECT_EQ(socso->text(), "First Category");
+}
