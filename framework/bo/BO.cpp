@@ -303,11 +303,7 @@ void TBO::SetFieldValue(const QString& field, const TVariant& value)
     }
 }
 
-namespace {
-// A value as a screen shows it before the field's rules have their say: a
-// date as dd/MM/yyyy, money in its field's format (the payroll's money
-// format), the rest as it is stored.
-QString BOShownText(TBO& bo, const QString& name, const TVariant& value)
+QString BOValueText(IBO& bo, const QString& name, const TVariant& value)
 {
     const auto store = bo.DataStore();
     const TFieldDef* def = store && store->Rows() ? FindFieldDef(store->Rows()->FieldDefs(), name) : nullptr;
@@ -322,12 +318,11 @@ QString BOShownText(TBO& bo, const QString& name, const TVariant& value)
             return FormatFloat(pattern, value.AsBcd().ToExact());
     return value.AsString();
 }
-} // namespace
 
 QString TBO::GetDisplayText(const QString& field)
 {
     const QString name = FieldName(field);
-    QString text = BOShownText(*this, name, GetFieldValue(name));
+    QString text = BOValueText(*this, name, GetFieldValue(name));
     if (const auto rules = RulesDisabled() ? nullptr : Rules().For(name))
         for (const auto& r : *rules)
             r->DoGetDisplayText(*this, name, text);

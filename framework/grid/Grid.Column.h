@@ -91,6 +91,10 @@ struct TGridColumn {
     // edited: a column editable only on some rows.
     std::function<bool(int row)> RowEditable;
     TGridFooterKind Footer = TGridFooterKind::None;
+    // The footer sums the numbers the cells show, not the values stored: a
+    // figure the row's rules work out for the screen (the children a child
+    // row counts for, before the record is saved).
+    bool SumShown = false;
     // A column of another table's row: Lookup answers, from the value of
     // this row's KeyField, the value of the field FieldName names there
     // (null when no row has the key); LookupDef is that field. Such a column

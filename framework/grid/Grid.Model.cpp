@@ -479,7 +479,13 @@ TVariant TGridModel::FooterValue(int column) const
             TGridFooterSum sum;
             TVariant best;
             if (kind == TGridFooterKind::Sum || kind == TGridFooterKind::Average) {
-                if (FColumns[c].IsLookup()) {
+                if (FColumns[c].SumShown) {
+                    for (int row = 0; row < RowCount(); ++row) {
+                        TBcd shown;
+                        if (TBcd::TryParse(DisplayText(row, int(c)).remove(u',').trimmed(), shown))
+                            sum.Add(TVariant(shown));
+                    }
+                } else if (FColumns[c].IsLookup()) {
                     const std::vector<TVariant> values = ColumnValues(int(c));
                     for (int src : FOrder)
                         sum.Add(values[size_t(src)]);
@@ -954,9 +960,10 @@ QString TBOGridModel::SourceDisplayText(int sourceRow, int field, const TGridCol
     auto rows = Rows();
     TGridRecNoKeeper keep(*rows);
     rows->SetRecNo(sourceRow);
-    const QString raw = rows->Field(field)->AsVariant().AsString();
-    const QString text = FBO->GetDisplayText(FDefs.at(size_t(field)).Name);
-    return text == raw ? plain : text;
+    const TVariant value = rows->Field(field)->AsVariant();
+    const QString name = FDefs.at(size_t(field)).Name;
+    const QString text = FBO->GetDisplayText(name);
+    return text == value.AsString() || text == BOValueText(*FBO, name, value) ? plain : text;
 }
 
 QString TBOGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& column) const

@@ -189,6 +189,14 @@ TEST(ScreensWalk, TheEmployeeScreenShowsNothingRaw)
     const int counted = grid->Model()->ColumnOf(QStringLiteral("NumOfChildren"));
     ASSERT_GE(counted, 0);
     EXPECT_EQ(grid->FooterText(counted), "2");
+    // A child typed in is counted at once, before the employee is saved.
+    for (QPushButton* button : children->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Add Child"))
+            button->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(grid->Model()->RowCount(), 3);
+    EXPECT_EQ(grid->Model()->DisplayText(2, counted), "1");
+    EXPECT_EQ(grid->FooterText(counted), "3");
 }
 
 // The payment method as its screen shows it: the paying bank by its name,
@@ -310,4 +318,30 @@ TEST(ScreensWalk, ThePaySheetShowsItsFiguresAsTheClerkReadsThem)
     auto* socso = window->findChild<QLabel*>(QStringLiteral("edSOCSOType"));
     ASSERT_TRUE(socso);
     EXPECT_EQ(socso->text(), "First Category");
+}
+
+// A payment method added while the employee screen stands open is in its
+// list the next time the list opens, without the screen closed.
+TEST(ScreensWalk, ALookupOfAnOpenScreenListsARowAddedMeanwhile)
+{
+    TWalkCompany walk;
+    auto* screen = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(walk.Company, kMaintainEmployee));
+    ASSERT_TRUE(screen);
+    screen->OpenEntry(walk.Codes[0]);
+    ASSERT_TRUE(screen->Entry().Execute(TEntryFormSet::Edit));
+    auto* method = screen->findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"));
+    ASSERT_TRUE(method);
+    const int before = method->Combo()->count();
+
+    TScenarioPaymentMethod cash;
+    cash.Code = QStringLiteral("CASH");
+    cash.Description = QStringLiteral("Cash");
+    cash.PayType = 1;
+    TScenarioPayroll::AddPaymentMethod(cash);
+
+    method->ShowPopup();
+    TOffscreenKit::ProcessEvents();
+    method->Combo()->hidePopup();
+    EXPECT_EQ(method->Combo()->count(), before + 1);
+    EXPECT_TRUE(method->SetValue(QStringLiteral("CASH")));
 }

@@ -171,6 +171,8 @@ TGridColumn EmployeeDetailColumn(const QString& dataSet, const QString& field, c
         c.ReadOnly = true;
         c.DisplayFormat = QStringLiteral("0.#");
         c.Footer = TGridFooterKind::Sum;
+        // What a child counts for is worked out as it is typed in.
+        c.SumShown = true;
     } else if (is("Allowance", "AllowanceType")) {
         // The allowance's code gives its kind.
         c.Visible = false;
