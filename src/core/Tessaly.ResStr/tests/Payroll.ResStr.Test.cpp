@@ -59,11 +59,14 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_UpgradeStepFailed, rc_UpgradeUsersAttached, rc_UpgradeCannotRename) and the imports' six (a download
     // refused or failed, a missing hash, a backup not of this program or without a column, the import question); the refusal of a pay run whose
     // wage types, contribution groups or payment methods another user changed
-    // while it ran (rc_PayRunMasterChangedByAnotherUser). The home screen's four group
-    // headings (hc_HomeGroup_...) join the 88 captions. What an agency's file
-    // warns of (rc_Export_Lacks...: a member number, an identity, a tax number);
-    // the pay sheet's SOCSO categories (rc_SOCSOType_...).
-    EXPECT_EQ(rc, 854);
+    // while it ran (rc_PayRunMasterChangedByAnotherUser); a clock time typed in the log
+    // editor that is not a time (rc_ClockTimeNotRead); the question of a run whose
+    // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending); the six lines
+    // of what a work schedule wrote and left (rc_WorkSchedule...). The home
+    // screen's four group headings (hc_HomeGroup_...) join the 88 captions. What an
+    // agency's file warns of (rc_Export_Lacks...: a member number, an identity, a tax
+    // number); the pay sheet's SOCSO categories (rc_SOCSOType_...).
+    EXPECT_EQ(rc, 884);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
