@@ -15,6 +15,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTabWidget>
 
 #include "Entry.FormSet.h"
@@ -134,6 +136,10 @@ TEST(ScreensWalk, TheEmployeeScreenShowsNothingRaw)
     QWidget* payroll = PageOf(*pages, QStringLiteral("Payroll Info."));
     ASSERT_TRUE(payroll);
     TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee.Payroll"));
+    EXPECT_LE(screen->width(), TOffscreenKit::CaptureSize.width()) << "the page is wider than the window";
+    auto* bonus = payroll->findChild<TLookupEdit*>(QStringLiteral("edBonusWages"));
+    ASSERT_TRUE(bonus);
+    EXPECT_LE(bonus->fontMetrics().horizontalAdvance(bonus->ShownText()) + 30, bonus->Combo()->width()) << bonus->ShownText().toStdString() << " is cut";
     for (TLookupEdit* lookup : payroll->findChildren<TLookupEdit*>()) {
         SCOPED_TRACE(lookup->objectName().toStdString());
         EXPECT_TRUE(ShowsNothingRaw(lookup->objectName(), lookup->ShownText()));
@@ -274,7 +280,13 @@ TEST(ScreensWalk, ALoanShowsWhatIsOwedAsItIsTyped)
     const int balance = rows.ColumnOf(QStringLiteral("Balance"));
     ASSERT_GE(balance, 0) << "the running balance column";
     EXPECT_EQ(rows.DisplayText(0, balance), "1,000.00");
+    // A repayment a run posted reads in full.
+    const QString repaid = QStringLiteral("Auto Repayment - Month End Payroll for March 2024");
+    ASSERT_TRUE(rows.setData(rows.index(0, rows.ColumnOf(QStringLiteral("Description"))), repaid, Qt::EditRole));
     TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Loan"));
+    auto* table = grid->findChild<QTableView*>();
+    ASSERT_TRUE(table);
+    EXPECT_GT(table->horizontalHeader()->sectionSize(rows.ColumnOf(QStringLiteral("Description"))), table->fontMetrics().horizontalAdvance(repaid) + 8);
 
     // The wizard, modal, is read and closed as the clerk would.
     QString total;

@@ -423,8 +423,10 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 w->setFixedWidth(em * 9);
                 break;
             case TK::Lookup:
-                // A code's description stands beside its box.
-                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : 22));
+                // A code's description stands beside its box; a script's
+                // name ("Based On Employee Default Wages And Default
+                // Allowance") is read whole.
+                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : QLatin1String(f.Lookup).startsWith(QLatin1String("Script.")) ? 34 : 22));
                 break;
             case TK::Choices:
                 w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : field == QLatin1String("EISCategory") ? 16 : 13));
@@ -485,6 +487,9 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 FEISNote = new QLabel(QStringLiteral("No EIS contribution is made for an employee under 18 or aged 60 and over."), p);
                 FEISNote->setObjectName(QStringLiteral("lbEISNote"));
                 FEISNote->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+                // Within its column, so the page keeps to the window's width.
+                FEISNote->setWordWrap(true);
+                FEISNote->setFixedWidth(em * 28);
                 grid->addWidget(FEISNote, row, column, 1, 2);
             }
             if (field == QLatin1String("TaxCategory")) {
@@ -878,10 +883,7 @@ void TEF_Employee::ClearPhoto()
 void TEF_Employee::ShowDerived()
 {
     ShowLookupTexts();
-    if (FDocNo) {
-        const auto* set = FBinder ? qobject_cast<const TEntryFormSet*>(FBinder->parent()) : nullptr;
-        FDocNo->setEnabled(HREditing(FBinder) && set && set->Mode() == TFormSetMode::Insert);
-    }
+    HRShowNumbering(FDocNo, FBinder);
     {
         const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
         if (FPhoto)

@@ -371,6 +371,10 @@ void TEF_Loan::RecordChanged()
                 c.Caption = caption;
                 if (field == QLatin1String("DR") || field == QLatin1String("CR") || field == QLatin1String("Amount"))
                     c.Footer = TGridFooterKind::Sum;
+                // The figures and the date take what they show; the
+                // description ("Auto Repayment - " and the run's) the rest.
+                if (dataSet == QLatin1String("Transaction") && field != QLatin1String("Description"))
+                    c.Width = grid->fontMetrics().horizontalAdvance(field == QLatin1String("TransType") ? QStringLiteral("Advance Repayment") : QStringLiteral("0,000,000.00")) + 24;
                 if (field == QLatin1String("TransType")) {
                     c.EditorName = kGridEditor_ImageCombo;
                     for (const auto& [code, text] : { std::pair { "LA", "Loan Amount" }, std::pair { "LI", "Loan Interest" },
@@ -396,6 +400,7 @@ void TEF_Loan::RecordChanged()
         balance.KeyField = QStringLiteral("CR");
         balance.LookupDef = NewFieldDef(QStringLiteral("Balance"), TFieldType::Decimal, 0, 2);
         balance.RowValue = [this](int sourceRow) { return TVariant(OwedAfter(sourceRow)); };
+        balance.Width = FTransactions->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000.00")) + 24;
         cs.push_back(balance);
         FTransactionModel->SetColumns(cs);
         const auto follow = [this] {
@@ -441,10 +446,7 @@ void TEF_Loan::RecordChanged()
 
 void TEF_Loan::ShowNumbering()
 {
-    if (!FDocNo)
-        return;
-    const auto* set = FBinder ? qobject_cast<const TEntryFormSet*>(FBinder->parent()) : nullptr;
-    FDocNo->setEnabled(HREditing(FBinder) && set && set->Mode() == TFormSetMode::Insert);
+    HRShowNumbering(FDocNo, FBinder);
 }
 
 void TEF_Loan::ShowName()
