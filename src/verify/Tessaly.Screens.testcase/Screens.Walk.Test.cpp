@@ -16,6 +16,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTabWidget>
 
@@ -246,6 +247,7 @@ TEST(ScreensWalk, TheFrequencyRunSaysAFrequencyIsSetUpFirst)
     auto* periods = wizard->findChild<TGridView*>(QStringLiteral("gvFreqDtl"));
     ASSERT_TRUE(periods && periods->Model());
     EXPECT_EQ(periods->Model()->RowCount(), 1) << "the default frequency's one period";
+    EXPECT_FALSE(periods->Table()->horizontalScrollBar()->isVisible()) << "the periods' columns are cut";
     EXPECT_FALSE(hint->isVisible());
     ASSERT_TRUE(frequency->SetValue(QString()));
     EXPECT_TRUE(hint->isVisible());

@@ -547,13 +547,18 @@ void TfmPayrollProcessor_Default::AddGroups(QVBoxLayout& column)
         column.Caption = QLatin1String(c.Caption);
         column.Visible = c.Shown;
         column.ReadOnly = column.FieldName != QLatin1String("Tick");
-        column.Width = column.FieldName == QLatin1String("Tick") ? 28 : 62;
+        // Each column as wide as its caption, the grid as wide as they.
+        column.Width = column.FieldName == QLatin1String("Tick") ? 28 : qMax(40, fontMetrics().horizontalAdvance(column.Caption) + 18);
         columns.push_back(column);
     }
     FSequences = new TDataSetGridModel(rows, this);
     FSequences->SetColumns(columns);
     FSequenceGrid = new TGridView(group);
     FSequenceGrid->setObjectName(QStringLiteral("gvFreqDtl"));
+    int sequencesWidth = 0;
+    for (const TGridColumn& c : columns)
+        sequencesWidth += c.Visible ? c.Width : 0;
+    FSequenceGrid->setMinimumWidth(sequencesWidth + fontMetrics().horizontalAdvance(QStringLiteral("99")) + 24);
     FSequenceGrid->SetModel(FSequences);
     FSequenceGrid->setMinimumHeight(96);
     lines->addRow(QStringLiteral("Sequence:"), FSequenceGrid);

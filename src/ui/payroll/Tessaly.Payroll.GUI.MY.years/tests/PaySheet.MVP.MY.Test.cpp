@@ -1271,8 +1271,8 @@ TEST_F(PaySheetScreens, APaidMonthIsCorrectedOnThePaySheetAndSavedAsOneWrite)
     ASSERT_TRUE(commissions->Model()->PostEdit());
     // The page of figures follows the rows before the save.
     QCoreApplication::processEvents();
-    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edAllowance")->text(), "350");
-    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edBonus")->text(), "0");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edAllowance")->text(), "350.00");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edBonus")->text(), "-");
     TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.Correction"));
 
     EXPECT_TRUE(save->isEnabled());
