@@ -196,6 +196,12 @@ TEST(ScreensWalk, TheEmployeeScreenShowsNothingRaw)
     const int counted = grid->Model()->ColumnOf(QStringLiteral("NumOfChildren"));
     ASSERT_GE(counted, 0);
     EXPECT_EQ(grid->FooterText(counted), "2");
+    // The relief a child is counted under, by its words, read whole.
+    const int relief = grid->Model()->ColumnOf(QStringLiteral("TaxCode"));
+    ASSERT_GE(relief, 0);
+    const QString reliefText = grid->Model()->DisplayText(0, relief);
+    EXPECT_TRUE(reliefText.startsWith(QLatin1String("TC.1000 - ")) && reliefText.size() > 12) << reliefText.toStdString();
+    EXPECT_GT(grid->Table()->horizontalHeader()->sectionSize(relief), grid->Table()->fontMetrics().horizontalAdvance(reliefText) + 8) << reliefText.toStdString();
     // A child typed in is counted at once, before the employee is saved.
     for (QPushButton* button : children->findChildren<QPushButton*>())
         if (button->text() == QLatin1String("Add Child"))

@@ -25,6 +25,7 @@
 #include "Lookup.Delegate.h"
 #include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
+#include "Lookup.Texts.h"
 #include "Payroll.AccessRight.h"
 #include "Picture.Edit.h"
 #include "Rich.Text.Edit.h"
@@ -166,10 +167,20 @@ TGridColumn EmployeeDetailColumn(const QString& dataSet, const QString& field, c
     // The contribution boxes take what a box needs, the texts the rest.
     if (QStringList { "EPF", "SOCSO", "PCB", "PA", "EIS", "OT", "EA", "HRDF" }.contains(field))
         c.Width = 64;
+    if (dataSet == QLatin1String("Child") && field != QLatin1String("TaxCode"))
+        c.Width = field == QLatin1String("Name") ? 240 : field == QLatin1String("DOB") ? 100 : 140;
     if (is("Child", "Rate")) {
         c.EditorName = kGridEditor_ImageCombo;
         c.Choices = { { TVariant(Currency::FromUnits(1)), QStringLiteral("100%"), {} }, { TVariant(Currency::Parse(u"0.5")), QStringLiteral("50%"), {} },
             { TVariant(Currency()), QStringLiteral("0%"), {} } };
+    } else if (is("Child", "TaxCode")) {
+        // The relief's words beside its code, the column taking the room
+        // the other columns leave.
+        if (const auto reliefs = TLookupTexts::Of(QStringLiteral("TaxDeductChild.LP"), TAppSession::Broker(), { TVariant(TAppClock::Today().Year()) }))
+            c.Text = [reliefs](const TVariant& value) {
+                const QString code = value.AsString();
+                return reliefs->Contains(code) ? QStringLiteral("%1 - %2").arg(code, reliefs->Text(code)) : code;
+            };
     } else if (is("Child", "NumOfChildren")) {
         c.ReadOnly = true;
         c.DisplayFormat = QStringLiteral("0.#");
