@@ -65,8 +65,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // of what a work schedule wrote and left (rc_WorkSchedule...). The home
     // screen's four group headings (hc_HomeGroup_...) join the 88 captions. What an
     // agency's file warns of (rc_Export_Lacks...: a member number, an identity, a tax
-    // number); the pay sheet's SOCSO categories (rc_SOCSOType_...).
-    EXPECT_EQ(rc, 884);
+    // number); the pay sheet's SOCSO categories (rc_SOCSOType_...). The refusals of
+    // wrong and damaged input (rc_CloudReply..., rc_Backup..., rc_ClickSkipped...,
+    // rc_ImportRecordRefused) and what a synchronisation tells at its end
+    // (rc_CloudSyncNotTaken and the lines it lists).
+    EXPECT_EQ(rc, 907);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -172,16 +172,9 @@ QString TShellApp::CompanyTitle() const
     return QFileInfo(FDatabase).completeBaseName();
 }
 
-void TShellApp::SetProgramName()
-{
-    // The settings keep the lower-case name; what the clerk reads, the
-    // title of every message, is the program's name as it is written.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessaly"));
-}
-
 TTessalyMainWindow* TShellApp::Start()
 {
-    SetProgramName();
+    NameApplication();
     // A settings file that holds the database account's password is its
     // owner's alone.
     const QString settings = FOptions.SettingsFile.isEmpty() ? TDBConnectionParams::SettingsFilePath() : FOptions.SettingsFile;
@@ -284,6 +277,15 @@ int TShellApp::CreateServerAccount(const QString& database, QTextStream& out, QT
     }
 }
 
+void TShellApp::NameApplication()
+{
+    // The name of its folders and settings, and the one its windows and
+    // message boxes are titled with.
+    QCoreApplication::setApplicationName(QStringLiteral("tessaly"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessaly"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
+}
+
 int TShellApp::Main(int argc, char* argv[])
 {
     QStringList arguments;
@@ -324,9 +326,7 @@ int TShellApp::Main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tessaly"));
-    SetProgramName();
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
+    NameApplication();
     TDialogs::SetCurrent(std::make_shared<TShellDialogs>());
     EndOnSignals();
     try {

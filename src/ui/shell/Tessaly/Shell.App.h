@@ -64,8 +64,9 @@ public:
     static void EndOnSignals();
     // Whether a signal asked the program to end.
     static bool Signalled();
-    // The program's name as message boxes and windows carry it.
-    static void SetProgramName();
+    // The program's names: "tessaly" for its folders and settings, "Tessaly"
+    // for the titles of its windows and message boxes.
+    static void NameApplication();
     // "--create-server-account host:/path": the company account on the
     // server (Payroll.Company.Account.h), told on out; exit code 0 or 1.
     static int CreateServerAccount(const QString& database, QTextStream& out, QTextStream& err);
