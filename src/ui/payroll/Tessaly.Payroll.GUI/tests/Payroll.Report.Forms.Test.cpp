@@ -616,6 +616,10 @@ TEST_F(PayrollReportForms, PayrollSummaryPrintsTheColumnsShownInTheirOrder)
     // Preview again: a new run keeps what the user made of the columns.
     RunWindow(*window);
     EXPECT_EQ(df->ShownItemFields(), items);
+    // A run makes the grid's rows and columns anew: the model read before
+    // it is gone.
+    model = df->Model();
+    npColumn = model->ColumnOf(npField);
     const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
     const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
     const IMemDataSetPtr printedHeader = dp->GetDataItems().Get(QStringLiteral("Header"));
