@@ -16,6 +16,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "Form.Host.h"
 #include "Grid.FieldReload.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -191,10 +192,9 @@ IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnap
     TReportPreview* shown = nullptr;
     if (TReportTemplates::Contains(print.ReportID)) {
         shown = new TReportPreview();
-        shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->setWindowTitle(dp->GetTitle().isEmpty() ? QStringLiteral("Preview") : dp->GetTitle());
         shown->SetReport(TReportTemplates::Get(print.ReportID), dp);
-        shown->show();
+        TAppDocuments::Show(QStringLiteral("Preview.") + print.ReportID, shown);
     }
     if (preview)
         *preview = shown;

@@ -531,12 +531,11 @@ TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IRe
     auto* window = new TReportWindow(setup, opening);
     if (runAtOnce)
         TDialogs::Guard([window] { window->Run(); });
+    // Every report opens one way: a document of the program's window,
+    // whoever opens it.
     if (const auto documents = Supports<IAppDocuments>(app))
         if (documents->AddDocument(windowID, window))
             return window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (window->windowTitle().isEmpty())
-        window->setWindowTitle(QStringLiteral("Report"));
-    window->show();
+    TAppDocuments::Show(windowID, window);
     return window;
 }

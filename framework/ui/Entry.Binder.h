@@ -79,10 +79,16 @@ public:
     QWidget* WidgetOf(const QString& field) const;
 
     // A field's text turned into a value of the record's field type: empty
-    // text is null; numbers are read exactly ("1,234.50" is refused: a
-    // typed number has no thousands separators); dates as "yyyy-MM-dd" or
-    // "dd/MM/yyyy". Raises EUserError.
+    // text is null; numbers are read exactly, with or without the
+    // thousands separators the box shows them with ("1,234.50"; "1,2,3" is
+    // refused); a date as the box shows it (dd/MM/yyyy) or as stored
+    // (yyyy-MM-dd). Raises EUserError.
     static TVariant ValueOfText(IBO& record, const QString& field, const QString& text);
+    // The text a box shows of a field: a date as dd/MM/yyyy, an amount in
+    // its field's named format (the payroll's money format of the options),
+    // else by its decimals (",0.00"); other values as the record's rules
+    // give them.
+    static QString TextOf(IBO& record, const QString& field);
 
 signals:
     void Saved();

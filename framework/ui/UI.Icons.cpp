@@ -43,6 +43,8 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "FILE.OPEN", "document-open" },
     { "FILE.PREVIEW", "document-print-preview" },
     { "FILE.PRINT", "document-print" },
+    // The program's own windows.
+    { "APP.PROGRAM", "view-financial-account-savings;wallet-open;accessories-calculator" },
     // The home page.
     { "HOMESCREEN", "go-home" },
     { "HOMESCREEN.MAIN", "go-home" },

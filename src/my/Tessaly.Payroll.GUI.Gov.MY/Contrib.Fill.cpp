@@ -175,7 +175,7 @@ void FillFromDataItems(TSOCSOEIS& a, TDataItems& items, const std::vector<int>& 
     h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
 
     static const TContribTextFields<TSOCSOEIS_Detail> kTexts { { "Name", &TSOCSOEIS_Detail::Name }, { "NewIC", &TSOCSOEIS_Detail::NewIC },
-        { "SOCSONo", &TSOCSOEIS_Detail::SOCSONo } };
+        { "Passport", &TSOCSOEIS_Detail::Passport }, { "SOCSONo", &TSOCSOEIS_Detail::SOCSONo } };
     static const std::vector<std::pair<const char*, Currency TSOCSOEIS_Detail::*>> kAmounts { { "EmployeeEIS", &TSOCSOEIS_Detail::EmployeeEIS },
         { "EmployeeSOCSO", &TSOCSOEIS_Detail::EmployeeSOCSO }, { "EmployerEIS", &TSOCSOEIS_Detail::EmployerEIS },
         { "EmployerSOCSO", &TSOCSOEIS_Detail::EmployerSOCSO }, { "RemunerationEIS", &TSOCSOEIS_Detail::RemunerationEIS },

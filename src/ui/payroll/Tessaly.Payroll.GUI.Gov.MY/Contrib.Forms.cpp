@@ -435,6 +435,24 @@ QComboBox* ContribCombo(QWidget* parent, const char* name, const std::vector<std
     return box;
 }
 
+void ContribShowField(QWidget* field, bool visible)
+{
+    QLayout* layout = field->parentWidget() ? field->parentWidget()->layout() : nullptr;
+    if (auto* form = qobject_cast<QFormLayout*>(layout); form && form->indexOf(field) >= 0) {
+        form->setRowVisible(field, visible);
+        return;
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        const int at = grid->indexOf(field);
+        if (at >= 0 && (grid->getItemPosition(at, &row, &column, &rows, &columns), column > 0))
+            if (QLayoutItem* before = grid->itemAtPosition(row, column - 1))
+                if (auto* label = qobject_cast<QLabel*>(before->widget()))
+                    label->setVisible(visible);
+    }
+    field->setVisible(visible);
+}
+
 QLineEdit* ContribEdit(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);

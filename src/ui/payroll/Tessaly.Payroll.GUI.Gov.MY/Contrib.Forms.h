@@ -184,5 +184,8 @@ private:
 // box, the form of a page's fields and its button at the bottom right.
 QComboBox* ContribCombo(QWidget* parent, const char* name, const std::vector<std::pair<const char*, const char*>>& items);
 QLineEdit* ContribEdit(QWidget* parent, const char* name);
+// Shows or hides a field with its label: a form layout's row, or the
+// label before it in a grid; never a label left over a missing box.
+void ContribShowField(QWidget* field, bool visible);
 QFormLayout* ContribPageForm(QWidget* page);
 QPushButton* ContribPageButton(QWidget* page, const char* name, const QString& text);

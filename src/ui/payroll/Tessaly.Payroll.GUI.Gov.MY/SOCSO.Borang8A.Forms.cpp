@@ -113,8 +113,8 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     FSubmissionDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     f->addRow(QStringLiteral("Submission Date"), FSubmissionDate);
     OnClick(ContribPageButton(lampiran, "btnPrintLampiranA", QStringLiteral("Print")), [this] { PrintLampiranA(); });
-    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(HasRef()); });
-    FRef->setVisible(false);
+    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { ContribShowField(FRef, HasRef()); });
+    ContribShowField(FRef, false);
 
     QWidget* label = AddPage(QStringLiteral("lbPrintDiscLabel"), QStringLiteral("3. Print Disc Label"), QStringLiteral("tbsPrintDiscLabel"),
         QStringLiteral("Print Disc Label"));
@@ -169,7 +169,7 @@ void TWF_SOCSOBorang8A::Visit(SOCSO8A::T8A& a)
     const SOCSO8A::T8A_Header& h = a.Header();
     FPaymentMethod->setCurrentIndex(std::max(0, FPaymentMethod->findData(h.PaymentMethod)));
     FRef->setText(h.Ref);
-    FRef->setVisible(HasRef());
+    ContribShowField(FRef, HasRef());
     FName->setText(h.OfficerName);
     FRefPerson->setText(h.OfficerName);
     FPhone->setText(h.OfficerPhone);
@@ -197,7 +197,7 @@ void TWF_SOCSOBorang8A::Save()
         throw EUserError(QStringLiteral("SOCSO was given no document"));
     const SOCSO8A::TExport_8AClass writer = SOCSO8A::TExport_8ACatalog::Get(Key());
     const SOCSO8A::T8A& a = *F8A;
-    RunWriter([&] { return writer(a)->Execute(); });
+    RunWriter([&] { return writer(a)->Write(); });
 }
 
 namespace {

@@ -28,7 +28,7 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FRef = new QLineEdit(&form);
     FRef->setObjectName(QStringLiteral("edRef"));
     FRef->setMinimumWidth(260);
-    addRow(QStringLiteral("Cheque/Money Orders/Orders"), FRef);
+    addRow(QStringLiteral("Cheque/Money Order No."), FRef);
     FBankBranches = new QLineEdit(&form);
     FBankBranches->setObjectName(QStringLiteral("edBankBranches"));
     FBankBranches->setMinimumWidth(260);
@@ -225,7 +225,7 @@ void TWF_Tax_BorangCP39::SaveToDisc()
         throw EUserError(QStringLiteral("CP39 was given no document"));
     const CP39::TExport_CP39Class writer = CP39::TExport_CP39Catalog::Get(QStringLiteral("TAX_0_TAX_0"));
     const CP39::TCP39& doc = *FDoc;
-    RunWriter([&] { return writer(doc)->Execute(); });
+    RunWriter([&] { return writer(doc)->Write(); });
 }
 
 TCatalog_ValuesPtr TWF_Tax_BorangCP39::DiscLabelParams() const

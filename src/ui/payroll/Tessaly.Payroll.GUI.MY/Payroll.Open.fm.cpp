@@ -151,10 +151,17 @@ TGroups TPayroll_GroupsCreator::CreateGroups()
         item.Caption = QStringLiteral("Year: %1").arg(y);
         item.Picture = QStringLiteral("Payroll.PastYear.48");
         item.Info.push_back({ QStringLiteral("Year"), QString::number(y), 0 });
-        for (const char* entry : { "payroll", "opening" }) {
-            const int count = years->FieldByName(entry[0] == 'p' ? QStringLiteral("ProcessCount") : QStringLiteral("OpeningCount"))->AsInteger();
+        // "1 payroll", "5 payrolls".
+        const struct {
+            const char* Entry;
+            const char* Field;
+            const char* One;
+            const char* Many;
+        } counts[] = { { "payroll", "ProcessCount", "payroll", "payrolls" }, { "opening", "OpeningCount", "opening balance", "opening balances" } };
+        for (const auto& c : counts) {
+            const int count = years->FieldByName(QLatin1String(c.Field))->AsInteger();
             if (count > 0)
-                item.Info.push_back({ QLatin1String(entry), QStringLiteral("%1 %2").arg(count).arg(QLatin1String(entry)), 1 });
+                item.Info.push_back({ QLatin1String(c.Entry), QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? c.One : c.Many)), 1 });
         }
         groups[1].Items.push_back(std::move(item));
     }
@@ -561,6 +568,8 @@ TfmAdminPassword::TfmAdminPassword(QWidget* owner)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
+    // Wide enough for the whole title on the window's bar.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 TfmInputQuery::TfmInputQuery(const QString& caption, const QString& prompt, const QString& value, QWidget* owner)

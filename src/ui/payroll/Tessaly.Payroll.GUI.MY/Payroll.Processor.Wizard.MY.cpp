@@ -506,6 +506,10 @@ TfmPayrollProcessor_Default::TfmPayrollProcessor_Default(QWidget* owner)
 {
     FDayTo = TAppSession::WorkingDate().Day();
     Build();
+    // The frequency the list pre-chose (the company's default) is shown
+    // with its periods and employees, as one the clerk picks is.
+    if (const QString chosen = FFrequencyEdit->Value(); !chosen.isEmpty())
+        TDialogs::Guard([&] { SetFrequency(chosen); });
     resize(900, 558);
 }
 
@@ -517,6 +521,16 @@ void TfmPayrollProcessor_Default::AddGroups(QVBoxLayout& column)
     FFrequencyEdit->setObjectName(QStringLiteral("edFrequency"));
     FFrequencyEdit->SetLookup(TLookupFactory::NewLP(QStringLiteral("Frequency.LP")), WizardBroker());
     lines->addRow(QStringLiteral("Frequency:"), FFrequencyEdit);
+    // Until a frequency is chosen the run has no periods to show: say what
+    // to choose, and where a frequency paid within the month is set up.
+    FNoFrequency = new QLabel(QStringLiteral("Choose the pay frequency to run; its pay periods of the month show below. A frequency paid "
+                                             "more than once a month is set up under Payroll > Maintenance > Maintain Frequency."),
+        group);
+    FNoFrequency->setObjectName(QStringLiteral("lbNoFrequency"));
+    FNoFrequency->setWordWrap(true);
+    FNoFrequency->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+    FNoFrequency->setVisible(FFrequencyEdit->Value().isEmpty());
+    lines->addRow(FNoFrequency);
 
     auto rows = TMemDataSet::New(QStringLiteral("FrequencyDtl"));
     TGridColumns columns;
@@ -527,13 +541,18 @@ void TfmPayrollProcessor_Default::AddGroups(QVBoxLayout& column)
         column.Caption = QLatin1String(c.Caption);
         column.Visible = c.Shown;
         column.ReadOnly = column.FieldName != QLatin1String("Tick");
-        column.Width = column.FieldName == QLatin1String("Tick") ? 28 : 62;
+        // Each column as wide as its caption, the grid as wide as they.
+        column.Width = column.FieldName == QLatin1String("Tick") ? 28 : qMax(40, fontMetrics().horizontalAdvance(column.Caption) + 18);
         columns.push_back(column);
     }
     FSequences = new TDataSetGridModel(rows, this);
     FSequences->SetColumns(columns);
     FSequenceGrid = new TGridView(group);
     FSequenceGrid->setObjectName(QStringLiteral("gvFreqDtl"));
+    int sequencesWidth = 0;
+    for (const TGridColumn& c : columns)
+        sequencesWidth += c.Visible ? c.Width : 0;
+    FSequenceGrid->setMinimumWidth(sequencesWidth + fontMetrics().horizontalAdvance(QStringLiteral("99")) + 24);
     FSequenceGrid->SetModel(FSequences);
     FSequenceGrid->setMinimumHeight(96);
     lines->addRow(QStringLiteral("Sequence:"), FSequenceGrid);
@@ -570,6 +589,7 @@ void TfmPayrollProcessor_Default::SetFrequency(const QString& code)
     }
     FFrequency = code;
     FFrequencyDescription.clear();
+    FNoFrequency->setVisible(code.isEmpty());
     ReadSequences();
     UpdatePeriod();
     RefreshGrid_Employee();

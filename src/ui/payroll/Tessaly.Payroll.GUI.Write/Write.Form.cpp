@@ -104,7 +104,7 @@ int TContribWriteForm::TFileRun::Save(const std::vector<TExportFile>& files, con
         const QString path = SaveExportFile(FFolder, file.FileName, file.Data);
         FSaved << path;
         ++saved;
-        FSink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, path));
+        FSink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, path, file.WarningCount));
         if (afterSaved)
             afterSaved();
     }

@@ -1,6 +1,6 @@
 // The payroll's commands that open a screen of the processing and cloud
 // packages as a document of the running program ("New Payroll...",
-// "Open Payroll...", "Zire Dizev..."), and those of the item masters, each its browse-and-entry
+// "Open Payroll...", "Cloud Sync (Zire Dizev)..."), and those of the item masters, each its browse-and-entry
 // set. A screen no package of the build serves is told as not in this build.
 
 #include "App.Command.h"
@@ -57,7 +57,7 @@ void OpenPayrollFormSet(const TCommandCall& call, const TClassicFormSetSetup& se
 TESSALY_EXPORT_C void Command_4072B12DC865469B853934A248E26D26(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Processor"); }
 // "Open Payroll...": the runs of the working month and the past years.
 TESSALY_EXPORT_C void Command_274822BAE11A461AA00D43E53D68D876(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Open.Form"); }
-// "Zire Dizev...".
+// "Cloud Sync (Zire Dizev)...".
 TESSALY_EXPORT_C void Command_9B70018EEDC84F498F5B7F0BFD87A5D3(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Cloud.Form"); }
 // "Maintain Wages...".
 TESSALY_EXPORT_C void Command_1B2D68A1448940709FB7B709CD7F1DCA(TCommandCall& call) { OpenPayrollFormSet(call, TSetup_PR::NewWages()); }

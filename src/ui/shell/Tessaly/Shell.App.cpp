@@ -3,9 +3,16 @@
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTextStream>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
+#include <QtCore/QSocketNotifier>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <iostream>
 #include <string>
 #include <termios.h>
@@ -103,6 +110,58 @@ bool ShellXDisplayAnswers(const QByteArray& display)
 
 } // namespace
 
+namespace {
+
+// The pipe a signal handler writes to: what a handler may do is write.
+int gShellSignalPipe[2] = { -1, -1 };
+std::atomic<bool> gShellSignalled { false };
+
+void ShellOnSignal(int)
+{
+    const char byte = 1;
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t written = ::write(gShellSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void TShellApp::EndOnSignals()
+{
+    if (gShellSignalPipe[0] < 0) {
+        if (::pipe2(gShellSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        auto* notifier = new QSocketNotifier(gShellSignalPipe[0], QSocketNotifier::Read, qApp);
+        QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+            char bytes[16];
+            while (::read(gShellSignalPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            gShellSignalled = true;
+            // Every event loop ends, a modal dialog's too.
+            QCoreApplication::exit(0);
+        });
+    }
+    struct sigaction action {};
+    action.sa_handler = ShellOnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+        ::sigaction(signal, &action, nullptr);
+}
+
+bool TShellApp::Signalled()
+{
+    return gShellSignalled;
+}
+
+int TShellApp::Exec(TTessalyMainWindow* window)
+{
+    window->show();
+    if (gShellSignalled)
+        return 0;
+    return QApplication::exec();
+}
+
 QString TShellApp::DisplayProblem()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
@@ -161,6 +220,7 @@ TShellWindowInfo TShellApp::WindowInfo() const
 
 TTessalyMainWindow* TShellApp::Start()
 {
+    NameApplication();
     // A settings file that holds the database account's password is its
     // owner's alone.
     const QString settings = FOptions.SettingsFile.isEmpty() ? TDBConnectionParams::SettingsFilePath() : FOptions.SettingsFile;
@@ -179,6 +239,9 @@ TTessalyMainWindow* TShellApp::Start()
     const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
         FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
     IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
+    // The engine, loaded now, may have put its own handlers in place.
+    if (gShellSignalPipe[0] >= 0)
+        EndOnSignals();
     PayrollSetLastCompany(db->DatabaseName(), FOptions.SettingsFile);
     QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << db->DatabaseName() << " (version "
                         << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
@@ -224,6 +287,23 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
     });
     FWindow->OnStatusBarChanged = [this](bool shown) { TAppSettings::Open(FOptions.SettingsFile)->setValue(QStringLiteral("Window/StatusBar"), shown); };
     TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(FWindow->Documents()));
+    // The title follows the company's name once the profile is saved: read
+    // again only when the session's writes have changed the profile, and
+    // never under a modal dialog, whose work may hold the connection.
+    delete FWindow->findChild<QTimer*>(QStringLiteral("ProfileFollower"), Qt::FindDirectChildrenOnly);
+    auto* follow = new QTimer(FWindow.get());
+    follow->setObjectName(QStringLiteral("ProfileFollower"));
+    follow->setInterval(500);
+    QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = FDb->ChangeCount(QStringLiteral("SY_PROFILE"))]() mutable {
+        if (QApplication::activeModalWidget())
+            return;
+        const auto count = FDb->ChangeCount(QStringLiteral("SY_PROFILE"));
+        if (count && count == seen)
+            return;
+        seen = count;
+        TDialogs::Guard([this] { FWindow->SetCompany(CompanyTitle()); });
+    });
+    follow->start();
 }
 
 void TShellApp::Later(std::function<void()> action)
@@ -457,14 +537,15 @@ int TShellApp::Main(int argc, char* argv[])
     QApplication app(argc, argv);
     NameApplication();
     TDialogs::SetCurrent(std::make_shared<TShellDialogs>());
+    EndOnSignals();
     try {
         TShellApp shell({ parser.positionalArguments().value(0), QString(), QString() });
         TTessalyMainWindow* window = shell.Start();
         if (!window)
-            return 1;
+            return Signalled() ? 0 : 1;
         window->resize(1280, 800);
-        window->show();
-        return app.exec();
+        QApplication::setWindowIcon(window->windowIcon());
+        return Exec(window);
     } catch (const std::exception& e) {
         err << e.what() << Qt::endl;
         if (auto dialogs = TDialogs::Current())

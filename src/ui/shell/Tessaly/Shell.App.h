@@ -79,6 +79,17 @@ public:
     // The program: no display, or one it cannot reach, means a plain
     // message and exit code 2.
     static int Main(int argc, char* argv[]);
+    // Shows the window and runs the event loop until the window closes,
+    // whatever other windows stand (the loop ends with it), or a signal
+    // asks the program to end; answers the exit code.
+    static int Exec(TTessalyMainWindow* window);
+    // SIGTERM, SIGINT and SIGHUP end the event loops, so that the program
+    // ends as after File > Exit (the company closed, nothing left behind).
+    // Installed again after the database engine is loaded, which keeps
+    // those signals to itself otherwise.
+    static void EndOnSignals();
+    // Whether a signal asked the program to end.
+    static bool Signalled();
     // The program's names: "tessaly" for its folders and settings, "Tessaly"
     // for the titles of its windows and message boxes.
     static void NameApplication();

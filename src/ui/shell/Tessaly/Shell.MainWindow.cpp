@@ -1,5 +1,6 @@
 #include "Shell.MainWindow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -77,6 +78,8 @@ TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, Q
     , FRun(std::move(run))
 {
     setObjectName(QStringLiteral("Tessaly.MainWindow"));
+    // The program's icon, on its window and on every screen's tab inside.
+    setWindowIcon(TUIIcons::Icon(QStringLiteral("App.Program"), QStringLiteral("Tessaly")));
     FArea = new QMdiArea(this);
     FArea->setViewMode(QMdiArea::TabbedView);
     FArea->setDocumentMode(true);
@@ -126,6 +129,16 @@ void TTessalyMainWindow::Reset(const TShellWindowInfo& info)
     FDocuments->Close(kShellHomeID);
     BuildHome();
     SetInfo(info);
+}
+
+void TTessalyMainWindow::SetCompany(const QString& company)
+{
+    if (company == FInfo.Company)
+        return;
+    FInfo.Company = company;
+    setWindowTitle(WindowTitleOf(FInfo));
+    if (!FStatus.isEmpty())
+        FStatus[0]->setText(company);
 }
 
 TTessalyMainWindow::~TTessalyMainWindow() = default;
@@ -336,4 +349,9 @@ void TTessalyMainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     QMainWindow::closeEvent(event);
+    // The program ends with its window: a window left standing elsewhere
+    // (a report closed by the window manager but not gone, a preview
+    // behind) never keeps it running.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }

@@ -86,6 +86,8 @@ struct TRecorded {
     static inline TExportFile Outcome;
     static inline bool Refuse = false;
     static inline int Runs = 0;
+    // Whether the run had the family's checks of the document (Write).
+    static inline bool Checked = false;
     static inline EPFA::TA_Header EPF;
     static inline SOCSO8A::T8A_Header SOCSO;
     static inline EIS_Lampiran1::TLampiran1_Header EIS;
@@ -98,6 +100,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::EPF = FDocument.Header();
         if (TRecorded::Refuse)
             throw EExportFieldError(EExportFieldError::TReason::Negative, QStringLiteral("Employee EPF"), QStringLiteral("-1.00"), 12);
@@ -111,6 +114,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::SOCSO = FDocument.Header();
         if (TRecorded::Refuse)
             throw EExportFieldError(EExportFieldError::TReason::Negative, QStringLiteral("Contribution"), QStringLiteral("-1.00"), 14);
@@ -124,6 +128,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::EIS = FDocument.Header();
         return TRecorded::Outcome;
     }
@@ -135,6 +140,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::Joint = FDocument.Header();
         return TRecorded::Outcome;
     }
@@ -268,12 +274,16 @@ struct TOutcomeCase {
     int Success, Errors;
     bool ReadOnlyFolder;
     const char* LastLine; // %1: the path
+    int Warnings = 0;
 };
 const TOutcomeCase kOutcomes[] = {
     { "all written: the file and the success line", 3, 0, false, "File saved successfully." },
     { "some failed: the file, and never the success line", 2, 1, false, "File saved with 1 failure(s): %1" },
     { "none written: no file", 0, 3, false, "Nothing was written." },
     { "a folder that refuses the file: the error names it, the earlier file stays", 3, 0, true, nullptr },
+    { "all written, two warned: the file, and never the success line", 3, 0, false,
+        "File saved with 2 warning(s): %1. The agency may refuse the records warned of above.", 2 },
+    { "failed and warned: both counted", 2, 1, false, "File saved with 1 failure(s) and 2 warning(s): %1", 2 },
 };
 
 QString StatusOf(int success, int errors)
@@ -311,7 +321,9 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
                     inside.write("earlier");
                 }
             }
-            TRecorded::Outcome = { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors };
+            TRecorded::Outcome = { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors,
+                outcome.Warnings };
+            TRecorded::Checked = false;
             auto dialogs = std::make_shared<TScriptedDialogs>();
             TDialogsOverride scripted(dialogs);
             const auto f = form.Make();
@@ -325,6 +337,7 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
             }
             refusing.reset();
             EXPECT_EQ(TRecorded::Runs, runs + 1);
+            EXPECT_TRUE(TRecorded::Checked) << "the form runs its writer without the family's checks";
             if (outcome.ReadOnlyFolder) {
                 EXPECT_TRUE(error.contains(folder.path())) << error.toStdString();
                 QFile earlier(QFileInfo(path).isDir() ? QDir(path).filePath(QStringLiteral("earlier")) : path);
@@ -349,7 +362,8 @@ TEST_F(GovForms, TheLinesOfASaveNeverClaimSuccessOverAFailure)
         QTemporaryDir folder;
         TWF_EPFBorangA_2007 f;
         f.Dir()->setText(folder.path());
-        const TExportFile file { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors };
+        const TExportFile file { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors,
+            outcome.Warnings };
         const QStringList lines = f.RunWriter([&] { return file; });
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines[0], "[SITI]: OK");

@@ -205,7 +205,7 @@ TEST_F(OpenPayroll, TheWorkingMonthsRunsAndThePastYearsAreTiles)
     EXPECT_EQ(Tiles(*page.Tiles(), 0), QStringList({ "Mid March 2024|Mar 2024,31/03/2024,01/03/2024 to 31/03/2024,MONTHLY" }));
     EXPECT_EQ(page.Tiles()->GroupCaption(1)->text(), "Past Payroll from 2008 - 2024");
     EXPECT_EQ(Tiles(*page.Tiles(), 1),
-        QStringList({ "Year: 2024|1 payroll", "Year: 2022|1 payroll", "Year: 2021|1 opening", "Year: 2019|1 payroll", "Year: 2008|1 opening" }));
+        QStringList({ "Year: 2024|1 payroll", "Year: 2022|1 payroll", "Year: 2021|1 opening balance", "Year: 2019|1 payroll", "Year: 2008|1 opening balance" }));
     const TGroupItem& run = page.Tiles()->Groups()[0].Items[0];
     EXPECT_EQ(run.Kind, 1);
     EXPECT_EQ(run.InfoText("PRKey"), QString::number(Runs[2]));

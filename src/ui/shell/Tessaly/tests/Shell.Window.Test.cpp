@@ -5,7 +5,11 @@
 
 #include <iostream>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
@@ -15,8 +19,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
@@ -277,8 +283,18 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     auto* city = profile->findChild<QLineEdit*>("edCity");
     city->setText("Shah Alam");
     emit city->editingFinished();
+    auto* name = profile->findChild<QLineEdit*>("edCompanyName");
+    name->setText("Maju Jaya Sdn Bhd");
+    emit name->editingFinished();
     save->click();
     EXPECT_EQ(shell.Connection()->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
+    // The title and the status bar follow the name saved, without a restart.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->windowTitle().contains("Maju Jaya Sdn Bhd") && waited.elapsed() < 5000)
+        TOffscreenKit::ProcessEvents();
+    EXPECT_TRUE(window->windowTitle().contains("Maju Jaya Sdn Bhd")) << window->windowTitle().toStdString();
+    EXPECT_EQ(window->Info().Company, "Maju Jaya Sdn Bhd");
 
     // Typing not saved is asked about before the screen or the program
     // closes: Cancel keeps both, No drops the typing.
@@ -303,7 +319,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     ASSERT_TRUE(options);
     QWidget* general = options->Page("General");
     ASSERT_TRUE(general);
-    general->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentText("0.0");
+    general->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentIndex(general->findChild<QComboBox*>("cbDayDisplayFormat")->findData("0.0"));
     options->accept();
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(TAppOptions::Current()->GetDisplayFormat("DayDisplayFormat"), "0.0");
@@ -412,6 +428,110 @@ TEST_F(ShellWindow, ThePayslipWindowFitsTheProgramsWindow)
     }
     window->close();
     THRDFProcessorFactory::UnRegister();
+}
+
+// After Window > Close All, screens open as before: document tabs filling
+// the area, with the program's icon; Home keeps the whole area too.
+TEST_F(ShellWindow, AfterCloseAllScreensOpenAsDocumentTabsAgain)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("tabs.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    const auto fills = [&](const QString& id) {
+        QWidget* form = window->Documents().Find(id);
+        auto* sub = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+        if (!sub)
+            return ::testing::AssertionFailure() << id.toStdString() << " is not open";
+        if (!sub->isMaximized() || sub->size() != area->viewport()->size())
+            return ::testing::AssertionFailure() << id.toStdString() << " is " << sub->width() << "x" << sub->height() << " of "
+                                                 << area->viewport()->width() << "x" << area->viewport()->height();
+        if (sub->windowIcon().cacheKey() != window->windowIcon().cacheKey() || window->windowIcon().isNull())
+            return ::testing::AssertionFailure() << id.toStdString() << " has another icon than the program's";
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(fills("Shell.Home"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
+        TOffscreenKit::ProcessEvents();
+        EXPECT_TRUE(fills("Payroll.Profile.Entry"));
+        window->Trigger(AppCommandID::CloseAllWindows, "Close All");
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(window->Documents().Documents(), QStringList { "Shell.Home" });
+        EXPECT_TRUE(fills("Shell.Home"));
+    }
+    window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, "profile-after-close-all").isEmpty());
+    // A message box carries the program's name as it is written.
+    EXPECT_EQ(TWidgetDialogs::NewMessageBox(TQuestionKind::Information, "Saved.")->windowTitle(), "Tessaly");
+    window->close();
+}
+
+// Closing the program's window ends the program, whatever window was left
+// standing elsewhere (a report window the window manager closed but never
+// destroyed, a preview gone behind).
+TEST_F(ShellWindow, ClosingTheWindowEndsTheProgramWhateverElseStands)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("exit.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    QWidget stray;
+    stray.setWindowTitle("Pay Slip");
+    stray.show();
+    QTimer::singleShot(100, window, [window] { window->close(); });
+    // Were the loop to stand, this ends it with another code.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    EXPECT_EQ(TShellApp::Exec(window), 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The program as a clerk's desktop ends it: a TERM at the sign-in, with the
+// company open and its database engine loaded, ends it by itself, at once
+// and with exit code 0.
+TEST_F(ShellWindow, ATermSignalEndsTheProgramCleanly)
+{
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TESSALY_PROGRAM), { home.filePath("term.fdb") });
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains("company database:") && waited.elapsed() < 60000 && program.state() == QProcess::Running) {
+        program.waitForReadyRead(200);
+        out += program.readAll();
+    }
+    ASSERT_TRUE(out.contains("company database:")) << out.toStdString();
+    // The sign-in is up: a modal dialog's loop runs.
+    QThread::msleep(1500);
+    program.terminate();
+    const bool ended = program.waitForFinished(15000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "the program stood after TERM: " << (out + program.readAll()).toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << (out + program.readAll()).toStdString();
 }
 
 TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
