@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Tessaly and makes a company to try it on: employees and the
-# month-end runs of January to March 2024, in the file named (relative to
-# the caller's folder).
+# Builds Tessaly and makes a company to try it on, through the program's own
+# screens' bindings: six employees (a joiner, a leaver, a bonus, a foreign
+# worker, a family) and the month-end runs of January to December 2024, in
+# the file named (relative to the caller's folder). Its first user is ADMIN,
+# password rahsia-123.
 #   scripts/demo-company.sh demo.fdb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -75,23 +75,67 @@ bool TUniqueName::IsUnique(const QString& name, const QString& prefix)
     return true;
 }
 
-void DropUserView(const IDBConnectionPtr& connection, const QString& name)
+namespace {
+
+const int64_t kRetiredViewKey = -1;
+
+bool AutoCreateViewExists(const IDBConnectionPtr& connection, const QString& view)
 {
-    const QString view = name.trimmed();
-    if (!TUniqueName::IsUnique(view, QStringLiteral("V_")))
-        return;
     const IDSPtr ds = connection->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NOT NULL"),
         { TVariant(view) });
     const bool exists = ds->Field(0)->AsInt64() > 0;
     ds->Close();
-    if (exists)
-        connection->Execute(QStringLiteral("DROP VIEW ") + CheckSQLIdentifier(view));
+    return exists;
+}
+
+} // namespace
+
+void DropUserView(const IDBConnectionPtr& connection, const QString& name)
+{
+    const QString view = name.trimmed();
+    if (!TUniqueName::IsUnique(view, QStringLiteral("V_")) || !AutoCreateViewExists(connection, view))
+        return;
+    const IDSPtr retired = connection->Open(QStringLiteral("SELECT COUNT(*) FROM SY_VIEW WHERE Code = '' AND ViewName = ?"), { TVariant(view) });
+    const bool known = retired->Field(0)->AsInt64() > 0;
+    retired->Close();
+    if (!known)
+        connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, '', ?, ?, NULL, 1, 0)"),
+            { TVariant(connection->NextValue(QStringLiteral("SY_VIEW"))), TVariant(kRetiredViewKey), TVariant(view) });
+}
+
+int DropRetiredViews(const IDBConnectionPtr& connection)
+{
+    std::vector<std::pair<int64_t, QString>> retired;
+    {
+        const IDSPtr rows = connection->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE FilterKey = ? ORDER BY AutoKey"),
+            { TVariant(kRetiredViewKey) });
+        for (; !rows->Eof(); rows->Next())
+            retired.emplace_back(rows->Field(0)->AsInt64(), rows->Field(1)->AsString().trimmed());
+        rows->Close();
+    }
+    if (connection->InTransaction())
+        return int(retired.size());
+    int left = 0;
+    for (const auto& [key, view] : retired) {
+        try {
+            auto tx = connection->StartNoWait();
+            if (TUniqueName::IsUnique(view, QStringLiteral("V_")) && AutoCreateViewExists(connection, view))
+                connection->Execute(QStringLiteral("DROP VIEW ") + CheckSQLIdentifier(view));
+            connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { TVariant(key) });
+            tx->Commit();
+        } catch (const EDBError&) {
+            // Still read through: it goes at a later try.
+            ++left;
+        }
+    }
+    return left;
 }
 
 void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& userName, const std::vector<TEmployeeRowsTable>& tables,
     const ISQLClausePtr& permitted)
 {
     const QString where = permitted ? QStringLiteral(" WHERE ") + SQLWithLiterals(permitted) : QString();
+    const bool own = !connection->InTransaction();
     auto tx = connection->StartTransaction();
     for (const TEmployeeRowsTable& t : tables) {
         CheckSQLIdentifier(t.Table);
@@ -119,10 +163,15 @@ void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& user
             connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, key });
     }
     tx->Commit();
+    // The views it retired go now, unless someone still reads through
+    // them; inside a caller's transaction the caller sees to it.
+    if (own)
+        DropRetiredViews(connection);
 }
 
 void DropEmployeeViews(const IDBConnectionPtr& connection, const QString& userName)
 {
+    const bool own = !connection->InTransaction();
     auto tx = connection->StartTransaction();
     std::vector<std::pair<int64_t, QString>> recorded;
     auto rows = connection->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0 ORDER BY AutoKey"), { userName });
@@ -134,6 +183,8 @@ void DropEmployeeViews(const IDBConnectionPtr& connection, const QString& userNa
         connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { key });
     }
     tx->Commit();
+    if (own)
+        DropRetiredViews(connection);
 }
 
 QString SQLWithLiterals(const ISQLClausePtr& clause)

@@ -49,7 +49,17 @@ public:
 // view exists. Any other name (a view the program itself reads, such as
 // V_LV_APP or V_PT_CL, or a table) is left alone: the row is the caller's to
 // remove.
+//
+// The user's own program may be reading through the view at that moment,
+// and the database would keep a drop waiting for it: so the view is retired
+// in the caller's transaction (a SY_VIEW row of FilterKey -1 names it,
+// which no session reads) and dropped by DropRetiredViews, once nobody reads
+// through it.
 void DropUserView(const IDBConnectionPtr& connection, const QString& name);
+// Drops every retired view nobody reads through now, each in a transaction
+// of its own that waits for nothing, and answers how many are left. Outside
+// any transaction of the caller's only (inside one it drops nothing).
+int DropRetiredViews(const IDBConnectionPtr& connection);
 
 // A table of employees' rows and its column that names the employee.
 struct TEmployeeRowsTable {
@@ -60,11 +70,13 @@ struct TEmployeeRowsTable {
 // the employees of HR_EMP that permitted selects (every employee without
 // one), recorded in SY_VIEW per user and table (FilterKey 0): a table's
 // earlier view is dropped (DropUserView) and its row pointed at the new
-// one. One transaction: a failure leaves the earlier set in force.
+// one. One transaction: a failure leaves the earlier set in force. Made
+// outside a transaction of the caller's, the views retired go at once
+// (DropRetiredViews) unless someone still reads through them.
 void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& userName, const std::vector<TEmployeeRowsTable>& tables,
     const ISQLClausePtr& permitted);
 // Removes every SY_VIEW row of the user (FilterKey 0) and drops the views
-// they name (DropUserView), in one transaction.
+// they name (DropUserView), in one transaction; the retired ones as above.
 void DropEmployeeViews(const IDBConnectionPtr& connection, const QString& userName);
 
 // The text of a rendered condition with each value written in place as an

@@ -1,5 +1,6 @@
 #include "App.Session.h"
 
+#include "App.Clock.h"
 #include "App.OptionStore.h"
 #include "DataSnap.Session.h"
 
@@ -27,6 +28,12 @@ std::shared_ptr<TDataSnapSession> TAppSession::Current()
 void TAppSession::SetCurrent(std::shared_ptr<TDataSnapSession> session)
 {
     AppCurrentSession() = std::move(session);
+}
+
+TDateTime TAppSession::WorkingDate()
+{
+    const auto session = AppCurrentSession();
+    return session ? session->WorkingDate() : TAppClock::Today();
 }
 
 std::shared_ptr<IDataSnapBroker> TAppSession::Broker()

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DB.Intf.h"
+#include "DateTime.h"
 
 class TDataSnapSession;
 class IDataSnapBroker;
@@ -16,6 +17,10 @@ class TAppSession {
 public:
     static std::shared_ptr<TDataSnapSession> Current();
     static void SetCurrent(std::shared_ptr<TDataSnapSession> session);
+    // The date the screens, wizards and reports open on: the working date of
+    // the signed-in user's session (today, unless he set another), today
+    // when nobody is signed in. Every screen asks it here.
+    static TDateTime WorkingDate();
     // The open company's connection with the signed-in session, through
     // which screens read and save records; nothing while no company is open.
     static std::shared_ptr<IDataSnapBroker> Broker();

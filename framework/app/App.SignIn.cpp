@@ -2,7 +2,9 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
+#include "App.Users.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Password.h"
@@ -12,13 +14,23 @@ bool TAppSignIn::HasUsers(const IDBConnectionPtr& connection)
     return connection->Open(QStringLiteral("SELECT COUNT(*) FROM SY_USER"))->Field(0)->AsInt64() > 0;
 }
 
-void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password)
+void TAppSignIn::CheckUserCode(const QString& code)
 {
     static const QRegularExpression codeShape(QStringLiteral("^[A-Za-z0-9_.-]{1,20}$"));
     if (!codeShape.match(code).hasMatch())
         RaiseResString(rc_SignInBadUserCode, { code });
+}
+
+void TAppSignIn::CheckPassword(const QString& password)
+{
     if (password.size() < kMinPasswordLength)
         RaiseResString(rc_SignInShortPassword, { QString::number(kMinPasswordLength) });
+}
+
+void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password)
+{
+    CheckUserCode(code);
+    CheckPassword(password);
     // Hashed before the transaction: it takes a noticeable moment.
     const QString hash = TPasswordHash::Make(password);
     auto tx = connection->StartTransaction();
@@ -51,5 +63,40 @@ std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& con
     // Told only to whoever knows the password.
     if (!row->Field(2)->IsNull() && row->Field(2)->AsInteger() == 0)
         RaiseResString(rc_SignInInactive, { found });
+    row->Close();
+    // A company made before the framework's own rights were registered
+    // gives them to its first administrator, before his rights are read.
+    TAppUsers::EnsureAdministrator(connection);
+    // Views retired while their users read through them go once they can.
+    DropRetiredViews(connection);
     return TDataSnapSession::Open(connection, found);
+}
+
+bool TAppSignIn::MustChangePassword(const IDBConnectionPtr& connection, const QString& code)
+{
+    return TAppUsers::Setting(connection, code).ChangePassword;
+}
+
+void TAppSignIn::ChangePassword(const IDBConnectionPtr& connection, const QString& code, const QString& current, const QString& password)
+{
+    CheckPassword(password);
+    if (password == current)
+        RaiseResString(rc_SignInSamePassword, {});
+    const QString hash = TPasswordHash::Make(password);
+    auto tx = connection->StartTransaction();
+    // The user's row is held while its password changes: two changes of it
+    // meet here, the second checking what the first committed.
+    const auto row = connection->Open(
+        QStringLiteral("SELECT Code, Passwd FROM SY_USER WHERE UPPER(Code) = UPPER(?) WITH LOCK"), { TVariant(code.trimmed()) });
+    if (row->Eof() || !TPasswordHash::Verify(row->Field(1)->AsString(), current))
+        RaiseResString(rc_SignInWrongCurrentPassword, {});
+    const QString found = row->Field(0)->AsString().trimmed();
+    row->Close();
+    connection->Execute(QStringLiteral("UPDATE SY_USER SET Passwd = ? WHERE Code = ?"), { TVariant(hash), TVariant(found) });
+    TUserSetting setting = TAppUsers::Setting(connection, found);
+    if (setting.ChangePassword) {
+        setting.ChangePassword = false;
+        TAppUsers::WriteSetting(connection, found, setting);
+    }
+    tx->Commit();
 }

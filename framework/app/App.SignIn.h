@@ -8,7 +8,8 @@
 // A wrong name and a wrong password get the same answer, so the answer does
 // not tell which names exist. A user whose row keeps no hash (made before
 // passwords were kept so, or by an import) cannot sign in until the
-// administrator sets a password.
+// administrator sets a password. A password the administrator set may ask
+// the user to choose his own at his next sign-in (MustChangePassword).
 
 #include <QtCore/QString>
 #include <memory>
@@ -21,6 +22,11 @@ class TAppSignIn {
 public:
     static constexpr int kMinPasswordLength = 8;
 
+    // The rules every user name and password keep, the first user's and
+    // those the administrator sets alike: EUserError when one is broken.
+    static void CheckUserCode(const QString& code);
+    static void CheckPassword(const QString& password);
+
     // Whether the company has a user yet.
     static bool HasUsers(const IDBConnectionPtr& connection);
     // Makes the first user of a company that has none, in one transaction.
@@ -32,4 +38,11 @@ public:
     // (an unknown or inactive user, a wrong password). Codes compare
     // without case, passwords exactly.
     static std::shared_ptr<TDataSnapSession> SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password);
+
+    // Whether the user is to choose a new password before he works.
+    static bool MustChangePassword(const IDBConnectionPtr& connection, const QString& code);
+    // The user's own change, in one transaction: the current password must
+    // match and the new one keep the rules and differ from it; the request
+    // to change it is then met. EUserError otherwise, nothing written.
+    static void ChangePassword(const IDBConnectionPtr& connection, const QString& code, const QString& current, const QString& password);
 };

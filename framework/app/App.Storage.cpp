@@ -1,6 +1,6 @@
 #include "App.Storage.h"
 
-#include <QtCore/QSettings>
+#include "App.Settings.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ IAppShareStoragePtr& AppShareStorage()
 
 TShareStorageSettings TShareStorageSettings::FromSettings(const QString& settingsFile)
 {
-    std::unique_ptr<QSettings> file = settingsFile.isEmpty()
-        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"))
-        : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> file = TAppSettings::Open(settingsFile);
     TShareStorageSettings s;
     s.BucketBase64 = AppStorageSetting(*file, "Bucket", "TESSALY_SHARE_BUCKET", QString());
     s.ShareLinkKey = AppStorageSetting(*file, "ShareLinkKey", "TESSALY_SHARE_LINK_KEY", QStringLiteral("share"));

@@ -6,8 +6,8 @@
 //
 // The bucket's name and the text that share links are made with are
 // deployment settings, never code: the environment (TESSALY_SHARE_BUCKET,
-// TESSALY_SHARE_LINK_KEY), else the user's settings file (QSettings
-// "Tessaly"/"Tessaly", group "Storage": Bucket, ShareLinkKey), else the
+// TESSALY_SHARE_LINK_KEY), else the program's settings file (TAppSettings,
+// group "Storage": Bucket, ShareLinkKey), else the
 // defaults below. The bucket is kept in Base64 (standard alphabet) and
 // passed on as such.
 

@@ -41,6 +41,25 @@ std::vector<TRestrictionRow> RestrictionRows(const IDBConnectionPtr& connection,
     return rows;
 }
 
+// A view the user's own program reads now cannot be dropped: it is retired
+// (DropUserView), and should the database refuse even that, said so, the
+// restriction as it was.
+void RestrictionInUseSaid(const IDBConnectionPtr& connection, const QString& code, const std::function<void()>& change)
+{
+    const bool own = !connection->InTransaction();
+    try {
+        change();
+    } catch (const EDBError& e) {
+        if (e.IsObjectInUse())
+            RaiseResString(rc_RestrictionInUse, { code });
+        throw;
+    }
+    // The views it retired go now, unless the user still reads through
+    // them; inside a caller's transaction the caller sees to it.
+    if (own)
+        DropRetiredViews(connection);
+}
+
 } // namespace
 
 void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition)
@@ -51,37 +70,40 @@ void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QSt
     if (!maker)
         RaiseResString(rc_RestrictionWithoutViewMaker, { code });
     const QString permitted = SQLWithLiterals(condition);
-
-    auto tx = connection->StartTransaction();
-    const std::vector<TRestrictionRow> earlier = RestrictionRows(connection, code, kRestrictedTable);
-    for (const auto& row : earlier)
-        DropUserView(connection, row.View);
-    const QString view = TUniqueName::New(QStringLiteral("V_"));
-    connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3").arg(CheckSQLIdentifier(view), kRestrictedTable, permitted));
-    if (earlier.empty())
-        connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, 0, 0)"),
-            { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable });
-    else
-        connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, earlier.front().Key });
-    for (size_t i = 1; i < earlier.size(); ++i)
-        connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { earlier[i].Key });
-    maker->CreateViews(connection, kRestrictedTable, code, condition);
-    tx->Commit();
+    RestrictionInUseSaid(connection, code, [&] {
+        auto tx = connection->StartTransaction();
+        const std::vector<TRestrictionRow> earlier = RestrictionRows(connection, code, kRestrictedTable);
+        for (const auto& row : earlier)
+            DropUserView(connection, row.View);
+        const QString view = TUniqueName::New(QStringLiteral("V_"));
+        connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3").arg(CheckSQLIdentifier(view), kRestrictedTable, permitted));
+        if (earlier.empty())
+            connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, 0, 0)"),
+                { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable });
+        else
+            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, earlier.front().Key });
+        for (size_t i = 1; i < earlier.size(); ++i)
+            connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { earlier[i].Key });
+        maker->CreateViews(connection, kRestrictedTable, code, condition);
+        tx->Commit();
+    });
 }
 
 void TUserEmployeeRestriction::Clear(const IDBConnectionPtr& connection, const QString& user)
 {
     const QString code = RestrictionUserCode(connection, user, true);
-    auto tx = connection->StartTransaction();
-    if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
-        maker->DropViews(connection, kRestrictedTable, code);
-    // What the maker left: the view of HR_EMP, and every row when the
-    // program has no maker.
-    for (const auto& row : RestrictionRows(connection, code)) {
-        DropUserView(connection, row.View);
-        connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { row.Key });
-    }
-    tx->Commit();
+    RestrictionInUseSaid(connection, code, [&] {
+        auto tx = connection->StartTransaction();
+        if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
+            maker->DropViews(connection, kRestrictedTable, code);
+        // What the maker left: the view of HR_EMP, and every row when the
+        // program has no maker.
+        for (const auto& row : RestrictionRows(connection, code)) {
+            DropUserView(connection, row.View);
+            connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { row.Key });
+        }
+        tx->Commit();
+    });
 }
 
 QString TUserEmployeeRestriction::EmployeeView(const IDBConnectionPtr& connection, const QString& user)

@@ -7,9 +7,10 @@
 // signs in (TDataSnapSession).
 //
 // Setting and clearing are one transaction each: a failure leaves the
-// earlier restriction in force, views and rows alike. Another user's session
-// that still reads a view being dropped holds it, and the database refuses
-// the drop until he signs out.
+// earlier restriction in force, views and rows alike. The user's program may
+// be reading through his views meanwhile: the earlier views are retired,
+// never waited for, and dropped once nobody reads through them
+// (DropRetiredViews); his next sign-in reads the new ones.
 
 #include "DB.Intf.h"
 #include "SQL.Intf.h"

@@ -25,6 +25,13 @@ void TFormatFactory::UnRegister(const QString& name)
     Store().Remove(name);
 }
 
+QString TFormatFactory::MoneyText(const Exact& amount)
+{
+    const TValueFormatPtr money = Find(QString::fromLatin1(MoneyFormat));
+    const QString pattern = money ? money->GetDisplayFormat() : QString();
+    return FormatFloat(pattern.isEmpty() ? QStringLiteral(",0.00") : pattern, amount);
+}
+
 TValueFormatPtr TFormatFactory::Find(const QString& name)
 {
     TValueFormatPtr f;

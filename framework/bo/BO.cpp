@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "BO.Catalog.h"
+#include "DB.FieldDefs.h"
+#include "Format.h"
 #include "Errors.h"
 
 // --- Data store -------------------------------------------------------------
@@ -301,10 +303,26 @@ void TBO::SetFieldValue(const QString& field, const TVariant& value)
     }
 }
 
+QString BOValueText(IBO& bo, const QString& name, const TVariant& value)
+{
+    const auto store = bo.DataStore();
+    const TFieldDef* def = store && store->Rows() ? FindFieldDef(store->Rows()->FieldDefs(), name) : nullptr;
+    if (!def || value.IsNull())
+        return value.AsString();
+    if (def->DataType == TFieldType::Date || def->DataType == TFieldType::DateTime) {
+        const TDateTime at = value.AsDateTime();
+        return at.IsNull() ? QString() : at.ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    if (def->DataType == TFieldType::Decimal)
+        if (const QString pattern = FieldDisplayFormat(*def, store->Rows()->FieldMetadata(def->Name)); !pattern.isEmpty())
+            return FormatFloat(pattern, value.AsBcd().ToExact());
+    return value.AsString();
+}
+
 QString TBO::GetDisplayText(const QString& field)
 {
     const QString name = FieldName(field);
-    QString text = GetFieldValue(name).AsString();
+    QString text = BOValueText(*this, name, GetFieldValue(name));
     if (const auto rules = RulesDisabled() ? nullptr : Rules().For(name))
         for (const auto& r : *rules)
             r->DoGetDisplayText(*this, name, text);

@@ -163,6 +163,11 @@ public:
     virtual void AfterApplyUpdates(bool applied) = 0;
 };
 
+// A field's value as a screen shows it before the field's rules have their
+// say (GetDisplayText starts from it): a date as dd/MM/yyyy, money in its
+// field's format (the payroll's money format), the rest as it is kept.
+QString BOValueText(IBO& bo, const QString& field, const TVariant& value);
+
 // The first property of the object of that interface; a detail object
 // asks its master when it holds none itself.
 template <class I>

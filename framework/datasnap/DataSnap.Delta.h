@@ -35,6 +35,17 @@ public:
     int RowCount() const { return FRows->RecordCount(); }
     int Row() const { return FRows->RecNo(); }
     void SetRow(int row) { FRows->SetRecNo(row); }
+    // Calls f on every row in turn, the delta left on the row it was on.
+    template <class F>
+    void EachRow(F f)
+    {
+        const int keep = Row();
+        for (int r = 0; r < RowCount(); ++r) {
+            SetRow(r);
+            f();
+        }
+        SetRow(keep);
+    }
     TUpdateKind Kind() const { return FKinds.at(size_t(Row())); }
 
     TVariant OldValue(const QString& field) const { return FRows->OldValue(field); }

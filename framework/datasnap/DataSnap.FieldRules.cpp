@@ -5,21 +5,6 @@
 #include "DB.FieldDefs.h"
 #include "SQL.Clauses.h"
 
-namespace {
-
-template <class F>
-void FieldRulesEachRow(TDSPDelta& delta, F f)
-{
-    const int keep = delta.Row();
-    for (int r = 0; r < delta.RowCount(); ++r) {
-        delta.SetRow(r);
-        f();
-    }
-    delta.SetRow(keep);
-}
-
-} // namespace
-
 // --- UpdateStatus -------------------------------------------------------
 
 TDSPRule_UpdateStatus::TDSPRule_UpdateStatus(const QString& id)
@@ -194,7 +179,7 @@ void TDSPRule_GeoCoordinate::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& de
     if (!delta.HasField(FField))
         return;
     delta.ClearProviderFlags(FField);
-    FieldRulesEachRow(delta, [&] {
+    delta.EachRow([&] {
         if (delta.Kind() == TUpdateKind::Delete || !delta.IsChanged(FField))
             return;
         const QString text = delta.NewValue(FField).AsString().trimmed();

@@ -12,17 +12,6 @@
 
 namespace {
 
-template <class F>
-void ProfileEachRow(TDSPDelta& delta, F f)
-{
-    const int keep = delta.Row();
-    for (int r = 0; r < delta.RowCount(); ++r) {
-        delta.SetRow(r);
-        f();
-    }
-    delta.SetRow(keep);
-}
-
 // Whether the row gives the field a value to write: any value on insert, a
 // new one on update.
 bool ProfileGiven(const TDSPDelta& delta, const QString& field)

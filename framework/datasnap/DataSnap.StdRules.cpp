@@ -3,24 +3,13 @@
 #include <QtCore/QXmlStreamReader>
 
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Captions.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
 
 namespace {
-
-// Every row of the delta in turn, the delta left on the row it was on.
-template <class F>
-void DataSnapEachRow(TDSPDelta& delta, F f)
-{
-    const int keep = delta.Row();
-    for (int r = 0; r < delta.RowCount(); ++r) {
-        delta.SetRow(r);
-        f();
-    }
-    delta.SetRow(keep);
-}
 
 ISQLClausePtr DataSnapEquals(const QString& column, const TVariant& value)
 {
@@ -74,7 +63,7 @@ TDSPRule_AutoInc::TDSPRule_AutoInc(const QString& id, const QString& generator, 
 void TDSPRule_AutoInc::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
 {
     int inserts = 0;
-    DataSnapEachRow(delta, [&] { inserts += delta.Kind() == TUpdateKind::Insert ? 1 : 0; });
+    delta.EachRow([&] { inserts += delta.Kind() == TUpdateKind::Insert ? 1 : 0; });
     FLeft = inserts;
     FNext = inserts > 0 ? broker->Reserve(FGenerator, inserts) : 0;
 }
@@ -139,7 +128,7 @@ void TDSPRule_SmallIntToBool::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& d
     if (!delta.HasField(FField))
         return;
     const auto toInt = [](const TVariant& v) { return v.IsNull() ? TVariant() : TVariant(v.AsBoolean() ? 1 : 0); };
-    DataSnapEachRow(delta, [&] {
+    delta.EachRow([&] {
         delta.SetOldValue(FField, toInt(delta.OldValue(FField)));
         if (delta.IsAssigned(FField))
             delta.SetNewValue(FField, toInt(delta.NewValue(FField)));
@@ -173,7 +162,7 @@ void TDSPRule_IntegerOptions::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& d
 {
     if (!delta.HasField(FOption) || !delta.HasField(FField))
         return;
-    DataSnapEachRow(delta, [&] {
+    delta.EachRow([&] {
         delta.ClearProviderFlags(FOption);
         if (delta.Kind() == TUpdateKind::Delete || !delta.IsAssigned(FOption))
             return;
@@ -192,49 +181,13 @@ TDSPRule_NullToZero::TDSPRule_NullToZero(const QString& id, QStringList fields)
 
 void TDSPRule_NullToZero::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
 {
-    DataSnapEachRow(delta, [&] {
+    delta.EachRow([&] {
         if (delta.Kind() == TUpdateKind::Delete)
             return;
         for (const auto& f : FFields)
             if (delta.HasField(f) && delta.Value(f).IsNull() && (delta.Kind() == TUpdateKind::Insert || delta.IsAssigned(f)))
                 delta.SetNewValue(f, TVariant(0));
     });
-}
-
-QString DataSnapFieldCaption(const TDSPDelta& delta, const QString& field)
-{
-    QString name = field;
-    for (const TFieldDef& d : delta.FieldDefs())
-        if (d.Name.compare(field, Qt::CaseInsensitive) == 0)
-            name = d.Name;
-    // Words at underscores and where the case turns: "SOCSONo" is SOCSO, No.
-    QStringList words;
-    QString word;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        const bool turn = i > 0 && c.isUpper()
-            && (name[i - 1].isLower() || (name[i - 1].isUpper() && i + 1 < name.size() && name[i + 1].isLower()));
-        if (c == u'_' || turn) {
-            if (!word.isEmpty())
-                words << word;
-            word.clear();
-            if (c == u'_')
-                continue;
-        }
-        word += c;
-    }
-    if (!word.isEmpty())
-        words << word;
-    // A name written in capitals throughout is one word, not initials.
-    if (words.size() == 1 && words[0].size() > 1 && words[0] == words[0].toUpper())
-        words[0] = words[0].toLower();
-    for (QString& w : words)
-        if (!(w.size() > 1 && w == w.toUpper()))
-            w = w.toLower();
-    QString caption = words.join(u' ');
-    if (!caption.isEmpty())
-        caption[0] = caption[0].toUpper();
-    return caption;
 }
 
 TDSPRule_RequiredStringField_QC100619::TDSPRule_RequiredStringField_QC100619(const QString& id, const QString& table)
@@ -254,7 +207,7 @@ void TDSPRule_RequiredStringField_QC100619::Check(const IDBConnectionPtr& broker
     }
     for (const auto& f : FRequired)
         if (delta.HasField(f) && delta.Value(f).AsString().trimmed().isEmpty())
-            RaiseResString(rc_FieldCannotLeaveBlank, { DataSnapFieldCaption(delta, f) });
+            throw EUserError(TRefusalCaptions::Blank(f));
 }
 
 void TDSPRule_RequiredStringField_QC100619::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
@@ -367,10 +320,12 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& brok
         if (ref.IsMaster)
             continue;
         auto s = TSQLSelectClause::New();
-        s->AddField("1").AddFrom(std::make_shared<TSQLTableClause>(ref.Table));
+        s->AddField("COUNT(*)").AddFrom(std::make_shared<TSQLTableClause>(ref.Table));
         s->SetWhere(DataSnapEquals(ref.Field, code));
-        if (!broker->Open(s)->Eof())
-            RaiseResString(rc_CodeIsInUse, { master.Table, code.AsString(), ref.Table });
+        const IDSPtr rows = broker->Open(s);
+        const int64_t count = rows->Eof() ? 0 : rows->Field(0)->AsVariant().AsInt64();
+        if (count > 0)
+            throw EUserError(TRefusalCaptions::InUse(master.Table, code.AsString(), ref.Table, count));
     }
 }
 

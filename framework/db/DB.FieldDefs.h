@@ -3,6 +3,7 @@
 // as datasets compare field names.
 
 #include "DB.Intf.h"
+#include "ValueFormat.h"
 
 // The definition of the name, or nothing.
 inline const TFieldDef* FindFieldDef(const TFieldDefs& fields, const QString& name)
@@ -11,6 +12,28 @@ inline const TFieldDef* FindFieldDef(const TFieldDefs& fields, const QString& na
         if (f.Name.compare(name, Qt::CaseInsensitive) == 0)
             return &f;
     return nullptr;
+}
+
+// Whether a field holds money: a decimal of two places (the company's
+// amounts) or four (wages, amounts held before their rounding).
+inline bool IsMoneyField(const TFieldDef& def)
+{
+    return def.DataType == TFieldType::Decimal && (def.Scale == 2 || def.Scale == 4);
+}
+
+// The pattern a field's numbers are shown by: its named format (the
+// dataset's metadata of the field), else for money the program's money
+// format (TFormatFactory::MoneyFormat, the options' "Payroll Value"), else
+// empty: the caller's own (a grid's by the field's decimals).
+inline QString FieldDisplayFormat(const TFieldDef& def, const QString& metadata)
+{
+    if (const auto format = metadata.isEmpty() ? nullptr : TFormatFactory::Find(metadata))
+        if (QString pattern = format->GetDisplayFormat(); !pattern.isEmpty())
+            return pattern;
+    if (IsMoneyField(def))
+        if (const auto money = TFormatFactory::Find(QString::fromLatin1(TFormatFactory::MoneyFormat)))
+            return money->GetDisplayFormat();
+    return QString();
 }
 
 // A field of a dataset made in memory: a decimal takes 18 digits.

@@ -506,7 +506,8 @@ public:
     // once per connection; a definition run through the connection forgets them.
     const TFBRelationColumns& RelationColumns(ITransaction* tra, const QString& relation);
 
-    void Close();
+    // Ends the attachment; drop removes the database too.
+    void Close(bool drop = false);
 
     QString Name;
     ThrowStatusWrapper St;
@@ -1040,7 +1041,7 @@ const TFBRelationColumns& TFBSession::RelationColumns(ITransaction* tra, const Q
     return Relations.emplace(relation, std::move(columns)).first->second;
 }
 
-void TFBSession::Close()
+void TFBSession::Close(bool drop)
 {
     if (!Att)
         return;
@@ -1062,6 +1063,11 @@ void TFBSession::Close()
         if (auto p = w.lock())
             p->Free();
     Statements.clear();
+    if (drop) {
+        IAttachment* att = std::exchange(Att, nullptr);
+        Guard([&] { att->dropDatabase(&St); });
+        return;
+    }
     try {
         Att->detach(&St);
     } catch (const FbException&) {
@@ -1609,6 +1615,12 @@ public:
     QString DatabaseName() const override { return FSession->Name; }
     bool Connected() const override { return FSession->Att != nullptr; }
     void Close() override { FSession->Close(); }
+    // Removes the database itself; the connection is closed after.
+    void Drop()
+    {
+        FSession->CheckOpen();
+        FSession->Close(true);
+    }
 
     IDBTransactionPtr StartTransaction() override { return Begin(WriteTpb()); }
     IDBTransactionPtr StartSnapshot() override { return Begin(SnapshotTpb()); }
@@ -2037,11 +2049,12 @@ private:
 
 } // namespace
 
-void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backupFile)
+void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backupFile, const TFBProgress& progress)
 {
     QFile out(backupFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+    qint64 written = 0;
     Guard(
         [&] {
             TFBService service(params);
@@ -2057,6 +2070,9 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
             service.Drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
                 if (out.write(data, length) != qint64(length))
                     throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+                written += length;
+                if (progress)
+                    progress(written);
             });
         },
         QStringLiteral("Cannot back up the database %1").arg(params.Database));
@@ -2064,16 +2080,46 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
         throw EDBError(QStringLiteral("Cannot back up the database %1: the backup is empty").arg(params.Database));
 }
 
+namespace {
+
+// Removes what a failed restore made of the database: the local file, or
+// the server's database, dropped through an attachment of its own.
+void FBRemoveFailedRestore(const TDBConnectionParams& params)
+{
+    if (params.IsEmbedded()) {
+        QFile::remove(params.Database);
+        return;
+    }
+    try {
+        const IDBConnectionPtr made = TFBDatabase::Open(params);
+        if (auto fb = std::dynamic_pointer_cast<TFBConnection>(made))
+            fb->Drop();
+    } catch (const std::exception&) {
+        // Nothing was made, or it cannot be reached: nothing to remove.
+    }
+}
+
+} // namespace
+
 void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options)
 {
-    if (!params.IsEmbedded())
-        throw EDBError(QStringLiteral("Cannot restore into %1: a copy is restored into a local file").arg(params.Database));
-    if (QFileInfo::exists(params.Database))
+    if (params.IsEmbedded() && QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(params.Database));
+    // A server's database is looked for first: what a failed restore leaves
+    // is removed, and that must only ever be what the restore made.
+    if (!params.IsEmbedded()) {
+        bool exists = false;
+        try {
+            TFBDatabase::Open(params)->Close();
+            exists = true;
+        } catch (const std::exception&) {
+        }
+        if (exists)
+            throw EDBError(QStringLiteral("Cannot restore into %1: the database already exists").arg(params.Database));
+    }
     QFile in(backupFile);
     if (!QFileInfo(backupFile).isFile() || !in.open(QIODevice::ReadOnly))
         throw EDBError(QStringLiteral("Cannot restore from %1: the file does not exist").arg(backupFile));
-    const QString target = QFileInfo(params.Database).absoluteFilePath();
     // The engine's own verdict: an error it raises or writes, and the line
     // it writes last when everything is in place.
     QString failure;
@@ -2085,34 +2131,47 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
                 auto& st = service.Status();
                 IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
                 b->insertTag(&st, isc_action_svc_restore);
+                // The backup goes to the engine through the service, from
+                // this program: a server restores a file it cannot see, and
+                // the engine never asks a terminal for the rest of a backup
+                // that ends too soon.
                 b->insertString(&st, isc_spb_bkp_file, "stdin");
+                const QString target = params.IsEmbedded() ? QFileInfo(params.Database).absoluteFilePath() : service.Database();
                 b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
                 b->insertInt(&st, isc_spb_options, isc_spb_res_create | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
                 b->insertTag(&st, isc_spb_verbose);
                 service.Start(b);
                 b->dispose();
-                service.Drain(isc_info_svc_line, [&](const char* data, unsigned length) {
-                    const QString line = QString::fromUtf8(data, int(length)).trimmed();
-                    if (line.contains(QLatin1String("ERROR:")) && failure.isEmpty())
-                        failure = line.mid(line.indexOf(QLatin1String("ERROR:")) + 6).trimmed();
-                    if (line.contains(QLatin1String("finishing, closing, and going home")))
-                        finished = true;
-                    if (options.Line)
-                        options.Line(line);
-                }, &in);
+                qint64 told = 0;
+                service.Drain(
+                    isc_info_svc_line,
+                    [&](const char* data, unsigned length) {
+                        const QString line = QString::fromUtf8(data, int(length)).trimmed();
+                        if (line.contains(QLatin1String("ERROR:")) && failure.isEmpty())
+                            failure = line.mid(line.indexOf(QLatin1String("ERROR:")) + 6).trimmed();
+                        if (line.contains(QLatin1String("finishing, closing, and going home")))
+                            finished = true;
+                        if (options.Line)
+                            options.Line(line);
+                        if (options.Progress && in.pos() != told)
+                            options.Progress(told = in.pos());
+                    },
+                    &in);
             },
             QStringLiteral("Cannot restore the database %1").arg(params.Database));
     } catch (const EDBError& e) {
-        QFile::remove(target);
+        FBRemoveFailedRestore(params);
         // The engine's first line says what was wrong; the rest is its
         // "exiting before completion".
         const QString why = (e.EngineText().isEmpty() ? e.Message() : e.EngineText()).section(u'\n', 0, 0).trimmed();
-        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: %3").arg(params.Database, backupFile, why), e.SQLCode(), e.ErrorCodes(),
-            e.EngineText());
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: it is not a complete backup, or the engine could not read it; "
+                                      "nothing was restored (%3)")
+                           .arg(params.Database, backupFile, why),
+            e.SQLCode(), e.ErrorCodes(), e.EngineText());
     }
-    if (!failure.isEmpty() || !finished || !QFileInfo::exists(target)) {
-        QFile::remove(target);
-        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: %3")
+    if (!failure.isEmpty() || !finished || (params.IsEmbedded() && !QFileInfo::exists(params.Database))) {
+        FBRemoveFailedRestore(params);
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: it is not a complete backup; nothing was restored (%3)")
                            .arg(params.Database, backupFile, failure.isEmpty() ? QStringLiteral("the restore did not finish") : failure));
     }
 }

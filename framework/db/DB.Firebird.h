@@ -19,11 +19,16 @@
 #include "DB.Intf.h"
 #include "DB.Settings.h"
 
-// How a restore runs: each line of the engine's output handed on, and the
-// indexes left inactive (a copy read once and thrown away, whose index
-// expressions, which may call the copy's own code, are never computed).
+// What a backup or a restore tells as it goes: the bytes of the backup
+// written or read so far.
+using TFBProgress = std::function<void(qint64 bytes)>;
+// How a restore runs: each line of the engine's output handed on, the bytes
+// of the backup read so far, and the indexes left inactive (a copy read
+// once and thrown away, whose index expressions, which may call the copy's
+// own code, are never computed).
 struct TFBRestoreOptions {
     std::function<void(const QString&)> Line;
+    TFBProgress Progress;
     bool InactiveIndexes = false;
 };
 
@@ -38,16 +43,18 @@ public:
 
     // A backup of the database, taken by the engine that serves it (so an
     // open database is copied consistently, never byte by byte) and written
-    // to a local file.
-    static void Backup(const TDBConnectionParams& params, const QString& backupFile);
-    // A new local database restored from a backup; an existing file is
-    // refused with EDBError. The engine reads the backup through the service
-    // from this program, never from the file itself: a cut or damaged backup
-    // ends the restore with the engine's error, never with its prompt for
-    // another volume (which reads the console). The restore is judged by the
-    // engine's status and its own output; a restore that did not finish
-    // removes what it had written and raises EDBError with the engine's
-    // words.
+    // to a local file, whether the database is local or on a server.
+    static void Backup(const TDBConnectionParams& params, const QString& backupFile, const TFBProgress& progress = {});
+    // A new database restored from a local backup file by the engine that
+    // is to serve it: a local file in-process, or "host:path" through the
+    // server's services, the backup sent from here. A database that exists
+    // is never touched (EDBError). The engine reads the backup through the
+    // service from this program, never from the file itself: a cut or
+    // damaged backup ends the restore with the engine's error, never with
+    // its prompt for another volume (which reads the console). The restore
+    // is judged by the engine's status and its own output; a backup that is
+    // not whole is refused with EDBError saying so, and what the engine made
+    // of it is removed, never left as a company.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
 
     // The folder the embedded engine keeps its lock files in unless

@@ -44,6 +44,9 @@ public:
     // Another transaction holds a row this one wanted to change (it waited
     // and the other one committed, or the wait timed out).
     bool IsLockConflict() const;
+    // A definition could not be changed or dropped: another attachment uses
+    // the object (a view another user's session reads).
+    bool IsObjectInUse() const;
 
 private:
     int FSQLCode;

@@ -486,6 +486,12 @@ bool EDBError::IsUniqueViolation() const
     return false;
 }
 
+bool EDBError::IsObjectInUse() const
+{
+    // obj_in_use
+    return std::find(FErrorCodes.begin(), FErrorCodes.end(), int64_t(335544453)) != FErrorCodes.end();
+}
+
 bool EDBError::IsLockConflict() const
 {
     // deadlock, lock_conflict, update_conflict, lock_timeout

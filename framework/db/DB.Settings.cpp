@@ -1,7 +1,8 @@
 #include "DB.Settings.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSettings>
+
+#include "App.Settings.h"
 
 namespace {
 struct TSetting {
@@ -24,10 +25,10 @@ QString Setting(const TSetting& s)
 {
     if (qEnvironmentVariableIsSet(s.Environment))
         return qEnvironmentVariable(s.Environment);
-    QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
+    const auto file = TAppSettings::Open();
     const QString key = QStringLiteral("Database/") + QString::fromLatin1(s.Key);
-    if (file.contains(key))
-        return file.value(key).toString();
+    if (file->contains(key))
+        return file->value(key).toString();
     return QString::fromUtf8(s.Default);
 }
 } // namespace
@@ -70,34 +71,27 @@ QString TDBConnectionParams::ProgramSetting(const char* environment, const QStri
     const QString value = qEnvironmentVariable(environment).trimmed();
     if (!value.isEmpty())
         return value;
-    const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-    return file.value(key).toString().trimmed();
+    return TAppSettings::Open()->value(key).toString().trimmed();
 }
 
 QString TDBConnectionParams::SettingsFilePath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).fileName();
+    return TAppSettings::FilePath();
 }
 
 void TDBConnectionParams::StoreAccount(const QString& userName, const QString& password)
 {
-    {
-        QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-        file.setValue(QStringLiteral("Database/UserName"), userName);
-        file.setValue(QStringLiteral("Database/Password"), password);
-        file.sync();
-    }
-    QFile::setPermissions(SettingsFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto file = TAppSettings::Open();
+    file->setValue(QStringLiteral("Database/UserName"), userName);
+    file->setValue(QStringLiteral("Database/Password"), password);
 }
 
 bool TDBConnectionParams::SecureSettingsFile(const QString& path)
 {
-    if (!QFile::exists(path) || QSettings(path, QSettings::IniFormat).value(QStringLiteral("Database/Password")).toString().isEmpty())
-        return false;
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
         | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if ((QFile::permissions(path) & others) == 0)
+    if (!QFile::exists(path) || (QFile::permissions(path) & others) == 0)
         return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    // Reading it through the settings store leaves it its owner's alone.
+    return !TAppSettings::Open(path)->value(QStringLiteral("Database/Password")).toString().isEmpty();
 }

@@ -8,7 +8,7 @@
 //
 // The user name, password and role come from settings, never from code:
 //   1. the environment: TESSALY_DB_USER, TESSALY_DB_PASSWORD, TESSALY_DB_ROLE;
-//   2. the settings file of the user (QSettings "Tessaly"/"Tessaly", group
+//   2. the program's settings file (TAppSettings, group
 //      "Database": UserName, Password, Role);
 //   3. the documented defaults below (DefaultSetting).
 // An embedded database checks no password; a server does.
@@ -54,7 +54,7 @@ struct TDBConnectionParams {
     // Writes the account's name and password into the user's settings file,
     // which is then readable by its owner only (mode 0600).
     static void StoreAccount(const QString& userName, const QString& password);
-    // A settings file that holds a password is its owner's alone: one others
-    // may read is made so (mode 0600). Answers whether it had to be.
+    // A settings file is its owner's alone: one others may read is made so
+    // (mode 0600). Answers whether it had to be and holds a password.
     static bool SecureSettingsFile(const QString& path);
 };

@@ -11,7 +11,11 @@
 //     "not found" message; a package registers one table of (key, class) rows
 //     with it (`TExport_XCatalog::Register(kWriters)`);
 //   - its writers: small classes deriving from the writer base (or from another
-//     writer whose layout they reuse), each with its Execute.
+//     writer whose layout they reuse), each with its Execute;
+//   - what the agency needs of each detail that it may lack:
+//     `QStringList ExportLacks(const TX_Detail&)` beside the detail, one text
+//     a missing value ("no EPF member number"), which Write tells as the
+//     employee's warnings (Export.Checks.h).
 // Nothing else is written per family: the families cannot drift apart.
 //
 // Each family's records, document and writers live in a namespace named
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "Export.Checks.h"
 #include "Export.File.h"
 #include "Intf.h"
 
@@ -89,6 +94,25 @@ public:
     TContribExport& operator=(const TContribExport&) = delete;
 
     virtual TExportFile Execute() = 0;
+
+    // What a write dialog runs: Execute, with what the family needs of each
+    // detail that the detail lacks told as the employee's warnings in the
+    // file's log (beside the letters the file cannot carry, which any run
+    // tells).
+    TExportFile Write()
+    {
+        TExportChecks checks;
+        for (int i = 0; i < FDocument.DetailCount(); ++i) {
+            const auto& detail = FDocument.Details(i);
+            // Every employee in the document's order, so that the warnings
+            // follow it.
+            if constexpr (requires { ExportLacks(detail); })
+                checks.Lacks(detail.Name, ExportLacks(detail));
+            else if constexpr (requires { detail.Name; })
+                checks.Lacks(detail.Name, {});
+        }
+        return Execute();
+    }
 
     // The class reference of writer T of this family.
     template <class T>

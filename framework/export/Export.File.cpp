@@ -32,12 +32,17 @@ QString BareFileName(const QString& name)
 TExportLog::TExportLog(const TResStr& okLine, const TResStr& totals)
     : FOkLine(okLine)
     , FTotals(totals)
+    , FOwnChecks(TExportChecks::Current() ? nullptr : std::make_unique<TExportChecks>())
+    , FChecks(TExportChecks::Current())
 {
 }
+
+TExportLog::~TExportLog() = default;
 
 void TExportLog::Detail(const QString& name, const std::function<void()>& build)
 {
     try {
+        const TExportDetailChecks checks(*FChecks, name);
         build();
     } catch (const EExportFieldError& e) {
         AddStatusLine(FRefusals, FormatResString(rc_Export_EmployeeFailed, {name, e.Message()}));
@@ -59,6 +64,7 @@ void TExportLog::File(const std::function<void()>& build)
 bool TExportLog::DetailOrFailed(const QString& name, const TResStr& failedLine, const std::function<void()>& build)
 {
     try {
+        const TExportDetailChecks checks(*FChecks, name);
         build();
     } catch (const EExportFieldError& e) {
         Failed(FormatResString(failedLine, {name, e.Message()}));
@@ -96,7 +102,11 @@ TExportFile TExportLog::Finish(const QString& fileName, const QByteArray& data, 
     r.Data = data;
     r.SuccessCount = FSuccess;
     r.ErrorCount = detailCount - FSuccess;
-    r.Status = FLines + Totals(detailCount, r.ErrorCount);
+    QString warnings;
+    for (const QString& line : FChecks->Lines())
+        AddStatusLine(warnings, line);
+    r.WarningCount = FChecks->Count();
+    r.Status = FLines + warnings + Totals(detailCount, r.ErrorCount);
     return r;
 }
 

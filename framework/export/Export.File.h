@@ -14,6 +14,10 @@
 // character in a name or a failure is a blank there (ExportText::OneLine),
 // so a detail never shows as two lines.
 //
+// Warnings: what the agency needs of an employee that his record lacks or
+// the file cannot carry (Export.Checks.h) is one warning line of his before
+// the totals; the file is still written.
+//
 // Refusal: when a detail or a file-level record has a field that cannot be
 // written (a negative amount, an amount too wide for its field), nothing of
 // the file is kept: the status lists the failures, says that no file was
@@ -28,6 +32,7 @@
 
 #include <QtCore/QHash>
 #include "Errors.h"
+#include "Export.Checks.h"
 #include "Format.h"
 #include "ResourceString.h"
 
@@ -38,6 +43,7 @@ struct TExportFile {
     QString Status;     // the log for the user
     int SuccessCount = 0; // details written
     int ErrorCount = 0;   // details not written
+    int WarningCount = 0; // warning lines: employees (and the file) the agency may refuse
 };
 
 // A file name a writer may hand back: the text after the last "/" or "\",
@@ -48,7 +54,12 @@ QString BareFileName(const QString& name);
 class TExportLog {
 public:
     // The message-table entries of the "[%s]: OK" line and of the totals.
+    // The log keeps the checks of the run on its thread (Export.Checks.h),
+    // else checks of its own.
     TExportLog(const TResStr& okLine, const TResStr& totals);
+    ~TExportLog();
+    TExportLog(const TExportLog&) = delete;
+    TExportLog& operator=(const TExportLog&) = delete;
 
     // Builds the records of one detail: "[name]: OK" when they are built; the
     // failure line and the refusal of the file when a field cannot be written.
@@ -82,6 +93,8 @@ private:
 
     const TResStr& FOkLine;
     const TResStr& FTotals;
+    std::unique_ptr<TExportChecks> FOwnChecks;
+    TExportChecks* FChecks;
     QString FLines;
     QString FRefusals;
     int FSuccess = 0;

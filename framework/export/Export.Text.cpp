@@ -2,6 +2,8 @@
 
 #include <QtCore/QChar>
 
+#include "Export.Checks.h"
+
 namespace ExportText {
 
 namespace {
@@ -43,9 +45,13 @@ void ForEachCodePoint(QStringView text, Fn fn)
     }
 }
 
-QChar AnsiChar(char32_t c)
+// The character, or "?" (lost set) when the code page has none.
+QChar AnsiChar(char32_t c, bool& lost)
 {
-    return ByteOf(c) < 0 ? QChar(u'?') : QChar(char16_t(c));
+    if (ByteOf(c) >= 0)
+        return QChar(char16_t(c));
+    lost = true;
+    return QChar(u'?');
 }
 
 // C0 and C1 controls, DEL, and the line and paragraph separators: nothing a
@@ -109,7 +115,10 @@ QString AnsiText(QStringView text)
 {
     QString r;
     r.reserve(text.size());
-    ForEachCodePoint(text, [&](char32_t c) { r.append(AnsiChar(c)); });
+    bool lost = false;
+    ForEachCodePoint(text, [&](char32_t c) { r.append(AnsiChar(c, lost)); });
+    if (lost)
+        TExportChecks::LostLetters(text, r);
     return r;
 }
 
@@ -117,7 +126,10 @@ QString FieldText(QStringView text)
 {
     QString r;
     r.reserve(text.size());
-    ForEachCodePoint(text, [&](char32_t c) { r.append(IsControl(c) ? QChar(u' ') : AnsiChar(c)); });
+    bool lost = false;
+    ForEachCodePoint(text, [&](char32_t c) { r.append(IsControl(c) ? QChar(u' ') : AnsiChar(c, lost)); });
+    if (lost)
+        TExportChecks::LostLetters(text, r);
     return r;
 }
 
@@ -134,12 +146,15 @@ QString UpperCase(QStringView text)
 {
     QString r;
     r.reserve(text.size());
+    bool lost = false;
     ForEachCodePoint(text, [&](char32_t c) {
         const char32_t up = QChar::toUpper(c);
         // A capital the code page lacks ("µ" has a Greek one) keeps the
         // character as it was rather than losing it to "?".
-        r.append(ByteOf(up) >= 0 ? QChar(char16_t(up)) : AnsiChar(c));
+        r.append(ByteOf(up) >= 0 ? QChar(char16_t(up)) : AnsiChar(c, lost));
     });
+    if (lost)
+        TExportChecks::LostLetters(text, r);
     return r;
 }
 

@@ -1,5 +1,9 @@
 #include "Hash.MBBEMY.h"
 
+#include <QtCore/QStringList>
+
+#include "Export.ResStr.h"
+
 namespace {
 
 // Terms are kept below this prime: the largest 31-bit one.
@@ -36,4 +40,18 @@ int32_t THash_MBBEMY::HashString(const QString& text, int32_t index)
         h = (h * 131 + uint64_t(ch.unicode()) * position) % kModulus;
     }
     return WithIndex(h, index);
+}
+
+bool THash_MBBEMY::StandsInFor(const QString& exportKey)
+{
+    // The keys of the writers that add these terms, family by family.
+    static const QStringList keys { QStringLiteral("MBBEMY_0_EPF_0"), QStringLiteral("MBBEMY_1_EPF_0"), QStringLiteral("MBBEMY_0_SOCSO_0"),
+        QStringLiteral("MBBEMY_1_SOCSO_0"), QStringLiteral("MBBEMY_0_EIS_0"), QStringLiteral("MBBEMY_0_TAX_0"), QStringLiteral("MBBEMY_1"),
+        QStringLiteral("MBBEMY_2"), QStringLiteral("MBBEMY_3"), QStringLiteral("MBBEMY") };
+    return keys.contains(exportKey.trimmed(), Qt::CaseInsensitive);
+}
+
+QString THash_MBBEMY::Notice()
+{
+    return LoadResString(rc_Export_MaybankStandInHash);
 }

@@ -26,4 +26,12 @@ public:
     static int32_t HashAmount(Currency amount, int32_t index);
     // The term of a text (an account, member or SOCSO number; empty is valid).
     static int32_t HashString(const QString& text, int32_t index);
+
+    // Whether the file the writer of the key makes carries these terms
+    // (the EPF, SOCSO and EIS files, Universal Payment of the income tax,
+    // HRPay, Ancillary and Universal Payment salary credits, zakat): its
+    // dialog says so before the file is written (Notice), as Maybank
+    // refuses it until the bank's rule replaces this unit.
+    static bool StandsInFor(const QString& exportKey);
+    static QString Notice();
 };

@@ -91,6 +91,10 @@ struct TGridColumn {
     // edited: a column editable only on some rows.
     std::function<bool(int row)> RowEditable;
     TGridFooterKind Footer = TGridFooterKind::None;
+    // The footer sums the numbers the cells show, not the values stored: a
+    // figure the row's rules work out for the screen (the children a child
+    // row counts for, before the record is saved).
+    bool SumShown = false;
     // A column of another table's row: Lookup answers, from the value of
     // this row's KeyField, the value of the field FieldName names there
     // (null when no row has the key); LookupDef is that field. Such a column
@@ -98,8 +102,13 @@ struct TGridColumn {
     QString KeyField;
     std::function<TVariant(const TVariant& key)> Lookup;
     TFieldDef LookupDef;
+    // A column worked out of its row and those before it (a loan's running
+    // balance): RowValue answers the value at a source row. Like a lookup
+    // column it names in KeyField a field of the rows, is read only, has
+    // its LookupDef, and sorts and sums by what it shows.
+    std::function<TVariant(int sourceRow)> RowValue;
 
-    bool IsLookup() const { return bool(Lookup); }
+    bool IsLookup() const { return bool(Lookup) || bool(RowValue); }
     QString Title() const { return Caption.isEmpty() ? FieldName : Caption; }
 };
 using TGridColumns = std::vector<TGridColumn>;

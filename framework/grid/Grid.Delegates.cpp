@@ -14,6 +14,7 @@
 #include "Format.h"
 #include "Grid.Editors.h"
 #include "Grid.Model.h"
+#include "Date.Edit.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void GridWriteValue(QAbstractItemModel* model, const QModelIndex& index, const T
     model->setData(index, QVariant::fromValue(value), TGridRole::Value);
 }
 
-const QDate kGridNoDate(1900, 1, 1);
+const QDate kGridNoDate = DateEdit::NoDate;
 
 } // namespace
 
@@ -96,7 +97,7 @@ QWidget* TGridDelegate_Date::createEditor(QWidget* parent, const QStyleOptionVie
     e->setObjectName(QStringLiteral("GridDateEditor"));
     e->setDisplayFormat(FFormat);
     e->setCalendarPopup(true);
-    e->setMinimumDate(kGridNoDate);
+    DateEdit::SetDateRange(e);
     e->setSpecialValueText(QStringLiteral(" ")); // the first day stands for no date
     return e;
 }

@@ -9,6 +9,7 @@
 #include <QtGui/QTextDocument>
 #include <algorithm>
 
+#include "DB.FieldDefs.h"
 #include "Dialog.Service.h"
 #include "Edit.Mask.h"
 #include "Errors.h"
@@ -201,8 +202,11 @@ int TGridModel::RowOfSource(int sourceRow) const
 
 TVariant TGridModel::Value(int row, int column) const
 {
-    const TVariant v = SourceValue(SourceRow(row), FFields.at(size_t(column)));
+    const int source = SourceRow(row);
     const auto& c = Column(column);
+    if (c.RowValue)
+        return c.RowValue(source);
+    const TVariant v = SourceValue(source, FFields.at(size_t(column)));
     return c.IsLookup() ? c.Lookup(v) : v;
 }
 
@@ -237,9 +241,13 @@ TFieldDef TGridModel::ColumnDef(int column) const
 std::vector<TVariant> TGridModel::ColumnValues(int column) const
 {
     std::vector<TVariant> values = SourceValues(FFields.at(size_t(column)));
-    if (const auto& c = Column(column); c.IsLookup())
+    if (const auto& c = Column(column); c.RowValue) {
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = c.RowValue(int(i));
+    } else if (c.IsLookup()) {
         for (auto& v : values)
             v = c.Lookup(v);
+    }
     return values;
 }
 
@@ -318,11 +326,10 @@ QString TGridModel::NumberFormatOf(int field, const TGridColumn& column) const
         return column.DisplayFormat;
     if (column.IsLookup())
         return GridDefaultNumberFormat(column.LookupDef);
-    const QString name = FormatName(field);
-    if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
-        if (QString pattern = f->GetDisplayFormat(); !pattern.isEmpty())
-            return pattern;
-    return GridDefaultNumberFormat(FieldDefAt(field));
+    const TFieldDef def = FieldDefAt(field);
+    if (QString pattern = FieldDisplayFormat(def, FormatName(field)); !pattern.isEmpty())
+        return pattern;
+    return GridDefaultNumberFormat(def);
 }
 
 QString TGridModel::NumberFormat(int column) const
@@ -472,7 +479,13 @@ TVariant TGridModel::FooterValue(int column) const
             TGridFooterSum sum;
             TVariant best;
             if (kind == TGridFooterKind::Sum || kind == TGridFooterKind::Average) {
-                if (FColumns[c].IsLookup()) {
+                if (FColumns[c].SumShown) {
+                    for (int row = 0; row < RowCount(); ++row) {
+                        TBcd shown;
+                        if (TBcd::TryParse(DisplayText(row, int(c)).remove(u',').trimmed(), shown))
+                            sum.Add(TVariant(shown));
+                    }
+                } else if (FColumns[c].IsLookup()) {
                     const std::vector<TVariant> values = ColumnValues(int(c));
                     for (int src : FOrder)
                         sum.Add(values[size_t(src)]);
@@ -947,9 +960,10 @@ QString TBOGridModel::SourceDisplayText(int sourceRow, int field, const TGridCol
     auto rows = Rows();
     TGridRecNoKeeper keep(*rows);
     rows->SetRecNo(sourceRow);
-    const QString raw = rows->Field(field)->AsVariant().AsString();
-    const QString text = FBO->GetDisplayText(FDefs.at(size_t(field)).Name);
-    return text == raw ? plain : text;
+    const TVariant value = rows->Field(field)->AsVariant();
+    const QString name = FDefs.at(size_t(field)).Name;
+    const QString text = FBO->GetDisplayText(name);
+    return text == value.AsString() || text == BOValueText(*FBO, name, value) ? plain : text;
 }
 
 QString TBOGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& column) const

@@ -1,6 +1,8 @@
 #include "Lookup.Edit.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStylePainter>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -48,6 +50,63 @@ QString ExecuteLookupEntry(const ILookupPropPtr& prop, const IDataSnapBrokerPtr&
     return action ? action->Execute(LookupSessionOf(broker)) : QString();
 }
 
+// The change counts of the lookup's tables on the broker's connection;
+// nothing when the lookup cannot tell its tables or a table is not counted.
+std::optional<std::vector<uint64_t>> LookupReadCounts(ILookupProp& prop, const IDataSnapBrokerPtr& broker)
+{
+    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    const std::optional<QStringList> tables = prop.ReadTables();
+    if (!connection || !tables)
+        return std::nullopt;
+    std::vector<uint64_t> counts;
+    for (const QString& table : *tables) {
+        const auto count = connection->ChangeCount(table);
+        if (!count)
+            return std::nullopt;
+        counts.push_back(*count);
+    }
+    return counts;
+}
+
+// Whether the rows read when the counts were taken may have changed since.
+bool LookupRowsChanged(ILookupProp& prop, const IDataSnapBrokerPtr& broker, const std::optional<std::vector<uint64_t>>& read)
+{
+    return !read || LookupReadCounts(prop, broker) != read;
+}
+
+// The combo box of a lookup editor: it tells the editor before its
+// drop-down opens, and shows the editor's text of the chosen row.
+class TLookupComboBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> BeforePopup;
+    std::function<QString()> Shown;
+    void showPopup() override
+    {
+        if (BeforePopup)
+            TDialogs::Guard(BeforePopup);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        // The editor's text where the box has room for it; a box kept
+        // narrow beside a label of the code's words shows the code alone.
+        if (Shown && currentIndex() >= 0) {
+            const QString shown = Shown();
+            const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+            if (fontMetrics().horizontalAdvance(shown) <= field.width() || !shown.startsWith(option.currentText))
+                option.currentText = shown;
+        }
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 QToolButton* NewLookupEntryButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -63,9 +122,11 @@ QToolButton* NewLookupEntryButton(QWidget* parent)
 
 TLookupEdit::TLookupEdit(QWidget* parent)
     : QWidget(parent)
-    , FCombo(new QComboBox(this))
+    , FCombo(new TLookupComboBox(this))
     , FNewButton(NewLookupEntryButton(this))
 {
+    static_cast<TLookupComboBox*>(FCombo)->BeforePopup = [this] { RefreshIfChanged(); };
+    static_cast<TLookupComboBox*>(FCombo)->Shown = [this] { return ShownText(); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -109,18 +170,54 @@ void TLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr
 
 int TLookupEdit::ListColumn() const
 {
+    // A column the drop-down shows: the combo sizes its list by it, and a
+    // hidden one (a script's GUID, a bank's code the form leaves out) gives
+    // a list one row high.
     const auto& columns = FForm->Columns();
-    for (const QString& field : { FProp->ListField(), FProp->KeyField() })
+    for (const QString& field : { FProp->ListField(), FProp->KeyField(), TLookupTexts::TextField(*FProp, columns) })
         for (size_t i = 0; i < columns.size(); ++i)
-            if (columns[i].Field.compare(field, Qt::CaseInsensitive) == 0)
+            if (columns[i].Visible && columns[i].Field.compare(field, Qt::CaseInsensitive) == 0)
                 return int(i);
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].Visible)
+            return int(i);
     return 0;
+}
+
+bool TLookupEdit::Shows(const QString& field) const
+{
+    for (const auto& c : FForm->Columns())
+        if (c.Field.compare(field, Qt::CaseInsensitive) == 0)
+            return c.Visible;
+    return false;
+}
+
+QString TLookupEdit::ShownText() const
+{
+    if (!FForm)
+        return FFreeValue;
+    // A key no row holds is shown as it is stored, unless it is a key the
+    // form never shows (a GUID): that one reads as not listed.
+    if (FCombo->currentIndex() < 0)
+        return FFreeValue.isEmpty() || Shows(FProp->KeyField()) ? FFreeValue : LoadResString(rc_LookupNotListed);
+    const auto shown = [this](const QString& field) { return Shows(field); };
+    const QString list = DisplayText();
+    const QString description = Description();
+    // A code the user never sees (a GUID) is never shown: its description is.
+    if (!shown(FProp->ListField()))
+        return description.isEmpty() ? FCombo->itemText(FCombo->currentIndex()) : description;
+    // A code is shown with its description beside it.
+    if (FProp->ListField().compare(FProp->KeyField(), Qt::CaseInsensitive) == 0 && !description.isEmpty() && description != list)
+        return QStringLiteral("%1 - %2").arg(list, description);
+    return list;
 }
 
 void TLookupEdit::Refresh()
 {
     const QString keep = Value();
     const QSignalBlocker block(FCombo);
+    // Counted before the read: a change while it reads is read next time.
+    FReadCounts = LookupReadCounts(*FProp, FBroker);
     FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
     if (auto* view = qobject_cast<QTableView*>(FCombo->view())) {
         view->resizeColumnsToContents();
@@ -135,6 +232,12 @@ void TLookupEdit::Refresh()
     FFreeValue.clear();
     if (keep.isEmpty() || !SetValue(keep))
         ChooseDefault();
+}
+
+void TLookupEdit::RefreshIfChanged()
+{
+    if (FProp && FForm && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
 }
 
 void TLookupEdit::ChooseDefault()
@@ -185,7 +288,7 @@ void TLookupEdit::ShowValue(const QString& key)
     {
         const QSignalBlocker block(FCombo);
         FCombo->setCurrentIndex(-1);
-        FCombo->setPlaceholderText(FFreeValue);
+        FCombo->setPlaceholderText(ShownText());
     }
     if (Value() != before)
         emit ValueChanged(Value());
@@ -275,6 +378,7 @@ void TMultiLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrok
 void TMultiLookupEdit::Refresh()
 {
     const QStringList keep = Values();
+    FReadCounts = LookupReadCounts(*FProp, FBroker);
     FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
     FForm->Model()->SetChecked(keep);
     ShowText();
@@ -306,7 +410,19 @@ void TMultiLookupEdit::AddValues(const QStringList& keys)
 
 QString TMultiLookupEdit::Text() const { return FText->text(); }
 
-void TMultiLookupEdit::ShowText() { FText->setText(Values().join(QStringLiteral(", "))); }
+void TMultiLookupEdit::ShowText()
+{
+    // The chosen rows by what the lookup shows of them (a pay run by its
+    // description), never by a key the form keeps to itself.
+    QStringList shown;
+    const QString field = FForm ? TLookupTexts::TextField(*FProp, FForm->Columns()) : QString();
+    for (const QString& key : Values()) {
+        const int row = FForm ? FForm->Model()->Find(FProp->KeyField(), key) : -1;
+        const QString text = row < 0 ? QString() : FForm->Model()->Text(row, field).trimmed();
+        shown << (text.isEmpty() ? key : text);
+    }
+    FText->setText(shown.join(QStringLiteral(", ")));
+}
 
 bool TMultiLookupEdit::NewEntryAvailable() const { return LookupEntryAvailable(FProp, FBroker); }
 
@@ -321,10 +437,17 @@ void TMultiLookupEdit::NewEntry()
     SetValues(keys);
 }
 
+void TMultiLookupEdit::RefreshIfChanged()
+{
+    if (FProp && FForm && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
+}
+
 void TMultiLookupEdit::ShowPopup()
 {
     if (!FPopup)
         return;
+    RefreshIfChanged();
     FPopup->resize(qMax(width(), qMax(FForm->width(), 320)), 240);
     FPopup->move(mapToGlobal(QPoint(0, height())));
     FPopup->show();

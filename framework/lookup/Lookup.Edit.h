@@ -10,6 +10,8 @@
 //   edit->Value();   // "HQ"
 
 #include <QtWidgets/QWidget>
+#include <optional>
+#include <vector>
 
 #include "Lookup.Form.h"
 #include "Lookup.Prop.h"
@@ -46,6 +48,10 @@ public:
     // Reads the rows again (after the lookup's parameters changed, or a new
     // entry). The value stays when a row still holds it.
     void Refresh();
+    // Reads the rows again when their tables have changed since they were
+    // read (a payment method added on another screen meanwhile), or when
+    // the lookup cannot tell its tables; the drop-down does so as it opens.
+    void RefreshIfChanged();
     // The stored key; empty when none.
     QString Value() const;
     // Chooses the row of the key. A key no row holds is refused (the value
@@ -57,6 +63,13 @@ public:
     void ShowValue(const QString& key);
     // The list field of the chosen row.
     QString DisplayText() const;
+    // What the box shows of the chosen row: a code with its description
+    // beside it ("MBBEMY - Maybank"), the description alone where the form
+    // never shows the key (a script's GUID), else the list field.
+    QString ShownText() const;
+    // Whether the drop-down shows the stored key (a code), or keeps it to
+    // itself (a GUID, a bank's code the form leaves out).
+    bool ShowsKey() const { return FForm && Shows(FProp->KeyField()); }
     // What the lookup shows for the chosen key besides it (TLookupTexts:
     // a code table's description); empty when no row is chosen.
     QString Description() const;
@@ -72,7 +85,9 @@ signals:
 private:
     void ChooseDefault();
     int ListColumn() const;
+    bool Shows(const QString& field) const;
     ILookupPropPtr FProp;
+    std::optional<std::vector<uint64_t>> FReadCounts; // of the lookup's tables when the rows were read
     IDataSnapBrokerPtr FBroker;
     TLookupForm* FForm = nullptr;
     QComboBox* FCombo;
@@ -89,13 +104,15 @@ public:
     TLookupForm* Form() const { return FForm; }
     QToolButton* NewEntryButton() const { return FNewButton; }
     void Refresh();
+    void RefreshIfChanged();
     // The chosen keys in the order of the rows.
     QStringList Values() const;
     void SetValues(const QStringList& keys);
     // The keys join the chosen ones (rows read first when none were, as
     // when codes are dropped before the list was ever opened).
     void AddValues(const QStringList& keys);
-    // The keys as the box shows them, separated by ", ".
+    // The chosen rows as the box shows them, by what the lookup shows of
+    // each (its description), separated by ", ".
     QString Text() const;
     bool NewEntryAvailable() const;
     // A code saved is added to the chosen ones.
@@ -108,6 +125,7 @@ signals:
 private:
     void ShowText();
     ILookupPropPtr FProp;
+    std::optional<std::vector<uint64_t>> FReadCounts;
     IDataSnapBrokerPtr FBroker;
     TLookupForm* FForm = nullptr;
     QWidget* FPopup = nullptr;

@@ -27,6 +27,15 @@ IMemDataSetPtr TLookupProp_SQL::Rows(const IDataSnapBrokerPtr& broker)
     return rows;
 }
 
+std::optional<QStringList> TLookupProp_SQL::ReadTables()
+{
+    // A lookup whose statement the screen has not given yet reads nothing.
+    const ISQLSelectClausePtr clause = NewSQLClause();
+    if (!clause)
+        return std::nullopt;
+    return SQLTables(clause);
+}
+
 TFieldDef TLookupProp_DS::TextField(const QString& name, int size)
 {
     TFieldDef d;

@@ -13,7 +13,8 @@
 //
 // Rows are read when asked, on the broker's connection, into an in-memory
 // dataset the caller owns; nothing is cached here (a lookup whose rows are
-// costly to make keeps its own cache).
+// costly to make keeps its own cache). An editor that keeps the rows it
+// showed reads them again once their tables have changed (ReadTables).
 
 #include <functional>
 
@@ -65,6 +66,10 @@ public:
     virtual TLookupParams& Params() = 0;
     // The rows, read now through the broker's connection.
     virtual IMemDataSetPtr Rows(const IDataSnapBrokerPtr& broker) = 0;
+    // The tables the rows are read from, so that an editor reads them again
+    // once one has changed (IDBConnection::ChangeCount); nothing when the
+    // lookup cannot tell, and its rows are read each time they are shown.
+    virtual std::optional<QStringList> ReadTables() { return std::nullopt; }
 };
 using ILookupPropPtr = std::shared_ptr<ILookupProp>;
 
@@ -117,6 +122,7 @@ private:
 class TLookupProp_SQL : public TLookupProp {
 public:
     IMemDataSetPtr Rows(const IDataSnapBrokerPtr& broker) override;
+    std::optional<QStringList> ReadTables() override;
     virtual ISQLSelectClausePtr NewSQLClause() = 0;
 };
 

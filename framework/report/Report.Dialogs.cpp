@@ -155,10 +155,16 @@ QStringList TProgressTextDialog::Run(const QString& caption, const TProc& proc)
     return dialog.Lines();
 }
 
-QString TProgressTextDialog::SavedLine(int successCount, int errorCount, const QString& path)
+QString TProgressTextDialog::SavedLine(int successCount, int errorCount, const QString& path, int warningCount)
 {
+    if (errorCount > 0 && warningCount > 0)
+        return QStringLiteral("File saved with %1 failure(s) and %2 warning(s): %3").arg(errorCount).arg(warningCount).arg(path);
     if (errorCount > 0)
         return QStringLiteral("File saved with %1 failure(s): %2").arg(errorCount).arg(path);
+    if (warningCount > 0 && successCount > 0)
+        return QStringLiteral("File saved with %1 warning(s): %2. The agency may refuse the records warned of above.")
+            .arg(warningCount)
+            .arg(path);
     if (successCount == 0)
         return QStringLiteral("Nothing was written.");
     return QStringLiteral("File saved successfully.");

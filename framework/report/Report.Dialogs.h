@@ -46,8 +46,9 @@ public:
     static bool HasUser();
 
     // The line a write dialog adds after its file is saved: the success
-    // line only when the writer reported no failure.
-    static QString SavedLine(int successCount, int errorCount, const QString& path);
+    // line only when the writer reported no failure and no warning (an
+    // employee's record the agency may refuse, told above the line).
+    static QString SavedLine(int successCount, int errorCount, const QString& path, int warningCount = 0);
 
 signals:
     void LineAdded(const QString& line);

@@ -16,6 +16,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "Form.Host.h"
 #include "Grid.FieldReload.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -24,6 +25,7 @@
 #include "Report.Window.h"
 #include "UI.Icons.h"
 #include "UI.ResStr.h"
+#include "SQL.Clauses.h"
 
 namespace {
 struct TParamsProviderStore {
@@ -102,6 +104,17 @@ namespace {
 
 // A table name comes from a setup, never from the user; it is still checked
 // to be a plain name before it is written into a statement.
+// The browse's rows of the table, read as a statement of the builder
+// through the user's views: a user restricted to some employees lists his.
+IDSPtr FormSetBrowseRows(const IDataSnapBroker& broker, const QString& table, const QStringList& fields)
+{
+    auto select = std::make_shared<TSQLSelectClause>();
+    for (const QString& field : fields)
+        select->AddField(field);
+    select->AddFrom(std::make_shared<TSQLTableClause>(table));
+    return DataSnapReadConnection(broker)->Open(select);
+}
+
 QString CheckedBrowseTable(const QString& table)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
@@ -179,10 +192,9 @@ IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnap
     TReportPreview* shown = nullptr;
     if (TReportTemplates::Contains(print.ReportID)) {
         shown = new TReportPreview();
-        shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->setWindowTitle(dp->GetTitle().isEmpty() ? QStringLiteral("Preview") : dp->GetTitle());
         shown->SetReport(TReportTemplates::Get(print.ReportID), dp);
-        shown->show();
+        TAppDocuments::Show(QStringLiteral("Preview.") + print.ReportID, shown);
     }
     if (preview)
         *preview = shown;
@@ -579,9 +591,9 @@ void TClassicFormSet::OpenBrowse()
                     read << def.Name;
         rows->AddFields(defs);
         if (!read.isEmpty())
-            rows->CopyFrom(*FBroker->GetConnection()->Open(QStringLiteral("SELECT %1 FROM %2").arg(read.join(QStringLiteral(", ")), table)));
+            rows->CopyFrom(*FormSetBrowseRows(*FBroker, table, read));
     } else {
-        rows->CopyFrom(*FBroker->GetConnection()->Open(QStringLiteral("SELECT * FROM %1").arg(table)));
+        rows->CopyFrom(*FormSetBrowseRows(*FBroker, table, { QStringLiteral("*") }));
     }
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));

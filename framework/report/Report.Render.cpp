@@ -9,6 +9,7 @@
 #include <QtGui/QPdfWriter>
 #include <QtGui/QPicture>
 
+#include "App.Clock.h"
 #include "DP.Base.h"
 #include "Format.h"
 #include "Options.h"
@@ -141,6 +142,10 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
         const IDSFieldPtr from = ReportFieldAt(FItems, pattern.mid(1));
         pattern = from ? from->AsString() : QString();
     }
+    if (field == QLatin1String("Report.Date"))
+        return DPShortDate(TAppClock::Today());
+    if (field == QLatin1String("Report.Page"))
+        return QString::number(FPage);
     if (field == QLatin1String("Columns.First"))
         return FColumnEnd > FColumnFirst ? QString::number(FColumnFirst + 1) : QString();
     if (field == QLatin1String("Columns.Last"))
@@ -178,10 +183,16 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
 QString TReportRenderer::ItemText(const TReportItem& item) const
 {
     QString text;
+    const auto mapped = [&item](const QString& value) {
+        for (const auto& [code, words] : item.Map)
+            if (value == code)
+                return words;
+        return value;
+    };
     if (item.Total != TReportItem::Aggregate::None && FTotalRows)
-        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows);
+        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows, item.Negate);
     else if (!item.Field.isEmpty())
-        text = FieldText(item.Field, item.Display, item.Pattern, item.Negate);
+        text = mapped(FieldText(item.Field, item.Display, item.Pattern, item.Negate));
     else {
         QString trailing;
         const std::vector<TReportPlaceholder> parts = ReportPlaceholders(item.Text, trailing);
@@ -191,7 +202,7 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         for (size_t i = 0; i < parts.size(); ++i) {
             QString value;
             for (const QString& field : parts[i].Fields) {
-                value = FieldText(field, item.Display, parts[i].Pattern.isEmpty() ? item.Pattern : parts[i].Pattern, item.Negate).trimmed();
+                value = mapped(FieldText(field, item.Display, parts[i].Pattern.isEmpty() ? item.Pattern : parts[i].Pattern, item.Negate).trimmed());
                 if (!value.isEmpty())
                     break;
             }
@@ -265,7 +276,7 @@ QStringList TReportRenderer::ColumnFields() const
 }
 
 QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
-    const std::vector<int>& rows) const
+    const std::vector<int>& rows, bool negate) const
 {
     if (aggregate == TReportItem::Aggregate::Count)
         return QString::number(rows.size());
@@ -302,7 +313,7 @@ QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, c
         : !display.isEmpty()                  ? TAppOptions::Current()->GetDisplayFormat(display)
         : whole                               ? QStringLiteral("0")
                                               : QStringLiteral(",0.00");
-    return FormatFloat(format, sum);
+    return FormatFloat(format, negate ? -sum : sum);
 }
 
 QString TReportRenderer::GroupValue(const QString& field, int row) const
@@ -401,12 +412,30 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 text = AggregateText(TReportItem::Aggregate::Sum, t.Master + u'.' + field, t.ColumnDisplay, QString(), *FTotalRows);
             const qreal x = t.Margin + t.ColumnX + (c - FColumnFirst) * t.ColumnWidth;
             const QRectF cell(px(x), px(top), px(t.ColumnWidth - 1), px(b.Height));
+            if (cells == TCells::Captions) {
+                // A caption's longest word fits its cell whole: a smaller
+                // letter rather than a word cut ("Remuneration").
+                QFont font = ReportFont(t, 0, true);
+                const auto widest = [&](const QFont& f) {
+                    const QFontMetricsF m(f, painter->device());
+                    qreal w = 0;
+                    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                        w = std::max(w, m.horizontalAdvance(word));
+                    return w;
+                };
+                while (font.pointSizeF() > 5 && widest(font) > cell.width())
+                    font.setPointSizeF(font.pointSizeF() - 0.5);
+                painter->setFont(font);
+            }
             painter->drawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+            if (cells == TCells::Captions)
+                painter->setFont(ReportFont(t, 0, true));
         }
     };
     const auto startPage = [&] {
         endPage();
         painter = newPage(++page);
+        FPage = page + 1;
         y = t.Margin;
         for (const auto& b : t.Bands)
             if (b.BandKind == TReportBand::Kind::Page) {

@@ -57,7 +57,7 @@ private:
     // The sum (or count) of a field over master rows; the master is left at
     // its row.
     QString AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
-        const std::vector<int>& rows) const;
+        const std::vector<int>& rows, bool negate = false) const;
     // A group band's value at a master row.
     QString GroupValue(const QString& field, int row) const;
 
@@ -68,6 +68,7 @@ private:
     // last); while a total is drawn: the rows it adds up.
     int FColumnFirst = 0, FColumnEnd = 0;
     const std::vector<int>* FTotalRows = nullptr;
+    int FPage = 0; // the page being drawn, from 1
 };
 
 // Sets a paged device to the template's page: A4 (or "Letter"), portrait,

@@ -141,12 +141,20 @@ TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDa
         return plan;
     }
     const IMemDataSetPtr master = items.Get(aTemplate.Master);
-    if (splitField.trimmed().isEmpty() || !master->FindField(splitField)) {
+    if (splitField.trimmed().isEmpty()) {
+        // A return of the month is one document: every row in one file,
+        // named by the report and its run.
+        std::vector<int> rows;
+        for (int row = 0; row < master->RecordCount(); ++row)
+            rows.push_back(row);
+        if (!rows.empty())
+            plan.Files.push_back({ aTemplate.Name, std::move(rows), QString() });
+    } else if (!master->FindField(splitField)) {
         plan.Result.Error = ReportSplitFieldMissing(aTemplate, splitField);
         return plan;
-    }
-    for (auto& [value, rows] : ReportSplitRows(*master, splitField))
-        plan.Files.push_back({ value, std::move(rows), QString() });
+    } else
+        for (auto& [value, rows] : ReportSplitRows(*master, splitField))
+            plan.Files.push_back({ value, std::move(rows), QString() });
     // Every file name is settled before the first file is written, so two
     // values never write one file over the other.
     BatchFileNames(aTemplate, items, plan);

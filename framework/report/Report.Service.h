@@ -115,7 +115,9 @@ public:
     // "(none)" stands for the rows without a value; a name already given to
     // another value, compared without regard to case, is numbered and listed
     // in Renamed. Each file is written under a temporary name first. A field
-    // the master lacks is refused before anything is written.
+    // the master lacks is refused before anything is written. Without a
+    // split field the report is one file, named by the template's name (and
+    // run); a report without rows writes none.
     // Stops at the first file that cannot be written: what was written stays
     // and is listed, nothing partial is left.
     static TReportBatchResult BatchExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder);

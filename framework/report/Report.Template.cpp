@@ -95,6 +95,12 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Negate = TemplateFlag(e, "negate");
     item.Wrap = TemplateFlag(e, "wrap");
     item.Mask = int(TemplateNumber(e, "mask"));
+    for (const QString& pair : e.attribute(QStringLiteral("map")).split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq <= 0)
+            throw EReportTemplateError(QStringLiteral("Report template: the map on line %1 has \"%2\", not code=words").arg(e.lineNumber()).arg(pair));
+        item.Map.emplace_back(pair.left(eq).trimmed(), pair.mid(eq + 1).trimmed());
+    }
     const QString aggregate = e.attribute(QStringLiteral("aggregate"));
     if (aggregate == QLatin1String("sum"))
         item.Total = TReportItem::Aggregate::Sum;

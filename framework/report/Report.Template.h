@@ -62,6 +62,10 @@
 // of: each file is named by its split value and that text (read at the
 // value's first row), so that the files of two runs never take one name.
 //
+// map="C=Cash;O=Cheque" shows a field's code as its words (a value the map
+// does not name shows as it is). Two fields every report has: {Report.Date},
+// the day it is printed, and {Report.Page}, the number of the page.
+//
 // A literal may name fields: "{Dataset.Field}", "{Dataset.Field:pattern}",
 // "{A.Field|B.Field}" (the first that is not empty). A field that comes out
 // empty takes the literal before it along (so "{PostCode} {City}" without a
@@ -99,6 +103,7 @@ struct TReportItem {
     bool Negate = false;
     int Mask = 0; // letters or digits left showing at the end; 0 = all
     bool Wrap = false;
+    std::vector<std::pair<QString, QString>> Map; // a code and its words
     // Group footers and summaries: the field added up over the rows.
     enum class Aggregate { None, Sum, Count };
     Aggregate Total = Aggregate::None;

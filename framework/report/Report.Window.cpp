@@ -1,6 +1,7 @@
 #include "Report.Window.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPixmap>
 #include <QtPrintSupport/QPrintDialog>
@@ -19,9 +20,11 @@
 #include "App.Session.h"
 #include "DB.Firebird.h"
 #include "DataSnap.AccessRight.h"
+#include "Export.Save.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Report.Dialogs.h"
+#include "Report.Printer.h"
 #include "Report.Access.h"
 #include "Report.Render.h"
 #include "UI.Icons.h"
@@ -87,6 +90,11 @@ TReportPreview::TReportPreview(QWidget* parent)
     FZoomText->setObjectName(QStringLiteral("lbZoom"));
     FZoomText->setMinimumWidth(FZoomText->fontMetrics().horizontalAdvance(QStringLiteral("9999%")) + 8);
     FZoomText->setAlignment(Qt::AlignCenter);
+    auto* print = ReportPreviewButton(this, "btnPrintPages", "File.Print", QStringLiteral("Print..."));
+    auto* pdf = ReportPreviewButton(this, "btnSavePdf", "File.Export", QStringLiteral("Save as PDF..."));
+    bar->addWidget(print);
+    bar->addWidget(pdf);
+    bar->addSpacing(12);
     bar->addWidget(previous);
     bar->addWidget(next);
     bar->addWidget(FStatus);
@@ -112,6 +120,18 @@ TReportPreview::TReportPreview(QWidget* parent)
     connect(zoomIn, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomIn(); }); });
     connect(zoomOut, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomOut(); }); });
     connect(fit, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { FitWidth(); }); });
+    connect(print, &QToolButton::clicked, this, [this] {
+        TDialogs::Guard([this] {
+            if (!FProcessor)
+                throw EUserError(QStringLiteral("The preview shows no report"));
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintDialog dialog(&printer, this);
+            dialog.setWindowTitle(QStringLiteral("Print"));
+            if (dialog.exec() == QDialog::Accepted)
+                Print(printer);
+        });
+    });
+    connect(pdf, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { SavePdf(); }); });
     FStatus->setText(QStringLiteral("No pages"));
     FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
 }
@@ -132,7 +152,9 @@ int TReportPreview::FitZoom() const
     // (without a vertical scroll bar's width, which a page taller than the
     // view shows).
     const qreal pageWidth = FTemplate.PageMm().width() / 25.4 * kReportScreenDpi;
-    const int room = FScroll->viewport()->width() - 2 * kReportPageGap - FScroll->verticalScrollBar()->sizeHint().width();
+    // The preview's own width: on a resize the scroll area's viewport takes
+    // its new width only after this widget's resize event.
+    const int room = width() - 2 * FScroll->frameWidth() - 2 * kReportPageGap - FScroll->verticalScrollBar()->sizeHint().width();
     return std::clamp(int(room * 100 / pageWidth), kReportZoomSteps[0], kReportZoomSteps[std::size(kReportZoomSteps) - 1]);
 }
 
@@ -211,6 +233,30 @@ QString TReportPreview::SavePagePng(int page, const QString& path, int dpi)
     return path;
 }
 
+int TReportPreview::Print(QPrinter& printer)
+{
+    if (!FProcessor)
+        throw EUserError(QStringLiteral("The preview shows no report"));
+    printer.setFullPage(true);
+    printer.setDocName(FTemplate.Name);
+    SetReportPage(printer, FTemplate);
+    return TReportRenderer(FTemplate, FProcessor->GetDataItems()).Print(printer);
+}
+
+QString TReportPreview::SavePdf()
+{
+    if (!FProcessor)
+        throw EUserError(QStringLiteral("The preview shows no report"));
+    const QString path =
+        TDialogs::Current()->ChooseSaveFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"), FTemplate.Name + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo file(path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf"));
+    // Written under a temporary name first: a file of that name is
+    // replaced whole or not at all.
+    return SaveExportFile(file.absolutePath(), file.fileName(), TReportRenderer(FTemplate, FProcessor->GetDataItems()).PdfBytes());
+}
+
 TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, QWidget* parent)
     : QWidget(parent)
     , FRun(std::move(setup), std::move(opening))
@@ -282,6 +328,7 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     connect(FButtons[1], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
             QPrinter printer(QPrinter::HighResolution);
+            TReportPrinter::Apply(printer);
             QPrintDialog dialog(&printer, this);
             dialog.setWindowTitle(QStringLiteral("Print"));
             if (dialog.exec() != QDialog::Accepted)
@@ -301,7 +348,27 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
                 throw EUserError(QStringLiteral("Batch export stopped at %1: %2").arg(r.FailedAt, r.Error));
         });
     });
-    setWindowTitle(QStringLiteral("Report"));
+    // Untitled until its run names it: a document host names it by what
+    // opened it meanwhile.
+}
+
+QString TReportWindow::ReportName() const
+{
+    // The report's own name: its data form's caption, else its parameter
+    // form's, else its template's.
+    for (QWidget* form : { const_cast<TReportRun&>(FRun).DataForm(), const_cast<TReportRun&>(FRun).ParamForm() })
+        if (form && !form->windowTitle().isEmpty())
+            return form->windowTitle();
+    if (TReportTemplates::Contains(FRun.Setup()->ReportID()))
+        return TReportTemplates::Get(FRun.Setup()->ReportID()).Name;
+    return QStringLiteral("Report");
+}
+
+void TReportWindow::ShowTitle(const IDataProcessorPtr& dp)
+{
+    // "Income Tax CP 8D - 2024": the report and what its run is of.
+    const QString name = ReportName(), run = dp ? dp->GetTitle() : QString();
+    setWindowTitle(run.isEmpty() || run == name ? name : QStringLiteral("%1 - %2").arg(name, run));
 }
 
 void TReportWindow::resizeEvent(QResizeEvent* event)
@@ -347,8 +414,7 @@ void TReportWindow::Run()
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
     const IDataProcessorPtr dp = FRun.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
-    if (!dp->GetTitle().isEmpty())
-        setWindowTitle(dp->GetTitle());
+    ShowTitle(dp);
     FPreview->SetReport(FRun.Template(), dp);
 }
 
@@ -359,8 +425,7 @@ void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRigh
     FAccess.reset();
     FAccess.emplace(user);
     const IDataProcessorPtr dp = FRun.Execute(broker, user);
-    if (!dp->GetTitle().isEmpty())
-        setWindowTitle(dp->GetTitle());
+    ShowTitle(dp);
     FPreview->SetReport(FRun.Template(), dp);
 }
 
@@ -466,10 +531,11 @@ TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IRe
     auto* window = new TReportWindow(setup, opening);
     if (runAtOnce)
         TDialogs::Guard([window] { window->Run(); });
+    // Every report opens one way: a document of the program's window,
+    // whoever opens it.
     if (const auto documents = Supports<IAppDocuments>(app))
         if (documents->AddDocument(windowID, window))
             return window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    TAppDocuments::Show(windowID, window);
     return window;
 }

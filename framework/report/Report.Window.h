@@ -26,7 +26,8 @@ class QToolButton;
 
 // Pages of a report drawn as images, one shown at a time: at their printed
 // size, or smaller to fit the width of the view, until the user zooms or
-// fits the page to the width.
+// fits the page to the width. The pages shown are printed ("Print...") or
+// written as a PDF file the user names ("Save as PDF...") from its bar.
 class TReportPreview : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +41,13 @@ public:
     // the path. Raises when there is no such page or the file cannot be
     // written.
     QString SavePagePng(int page, const QString& path, int dpi = 100);
+    // The pages shown, on the printer (its page set to the report's);
+    // answers the pages printed.
+    int Print(QPrinter& printer);
+    // The pages shown written as one PDF under the name the user chooses
+    // (the report's name proposed); answers the file written, or an empty
+    // text when he cancelled.
+    QString SavePdf();
 
     // Zoom in percent of the page's printed size; fitting to the width
     // follows the view as it is resized, as does the zoom a new preview
@@ -111,12 +119,17 @@ public:
     static TReportWindow* NewReportWindow(const QString& windowID, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& opening,
         const IInterfacePtr& app = nullptr, bool runAtOnce = false);
 
+    // The report's name, and the window's title after a run: the name and
+    // what the run is of ("Income Tax CP 8D - 2024").
+    QString ReportName() const;
+
 protected:
     // A close asked for while an export runs waits for its end.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowTitle(const IDataProcessorPtr& dp);
     // The company and user of the runs: those the window ran with, else
     // the signed-in session's.
     IDataProcessorBrokerPtr Broker() const;

@@ -71,6 +71,13 @@ QStringList TSQLRelationMap::Tables() const
 
 QString TSQLWriter::Relation(const QString& text) const
 {
+    if (FTables && IsRelationText(text)) {
+        const QString table = text.split(u' ', Qt::SkipEmptyParts)[0].toUpper();
+        if (!FTables->contains(table))
+            FTables->append(table);
+    } else if (FUnknownTables) {
+        *FUnknownTables = true;
+    }
     if (!FRelations || FRelations->IsEmpty() || !IsRelationText(text))
         return text;
     const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
@@ -111,6 +118,18 @@ private:
 };
 
 } // namespace
+
+std::optional<QStringList> SQLTables(const ISQLClausePtr& clause)
+{
+    QStringList tables;
+    bool unknown = false;
+    TSQLWriter w;
+    w.SetTableSink(&tables, &unknown);
+    w.Clause(clause);
+    if (unknown)
+        return std::nullopt;
+    return tables;
+}
 
 ISQLClausePtr SQLWithRelations(const ISQLClausePtr& clause, TSQLRelationMap relations)
 {

@@ -14,6 +14,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <optional>
 #include <vector>
 
 #include "Element.h"
@@ -99,14 +100,27 @@ public:
     // table is replaced and keeps its alias, or takes its own name as the
     // alias, so the statement's column references still hold.
     QString Relation(const QString& text) const;
+    // Keeps the tables the relations written name (upper case), and
+    // whether a relation was a text the writer cannot read a table from.
+    void SetTableSink(QStringList* tables, bool* unknown)
+    {
+        FTables = tables;
+        FUnknownTables = unknown;
+    }
 
 private:
     TSQLStatement FStatement;
     const TSQLRelationMap* FRelations = nullptr;
+    QStringList* FTables = nullptr;
+    bool* FUnknownTables = nullptr;
 };
 
 // Renders a clause to its text and parameters.
 TSQLStatement RenderSQL(const ISQLClausePtr& clause);
+// The tables a statement reads in its FROM and JOINs, sub-selects included
+// (upper case, each once); nothing when a relation is a text of its own,
+// whose tables the builder cannot tell.
+std::optional<QStringList> SQLTables(const ISQLClausePtr& clause);
 // A clause that renders the statement with the tables of its relations (in
 // FROM and JOIN, in sub-selects too) read as the map has them; a table named
 // only in a literal text stays as it stands.

@@ -10,10 +10,15 @@
 
 namespace DateEdit {
 
+void SetDateRange(QDateEdit* edit)
+{
+    edit->setDateRange(NoDate, LastDate);
+}
+
 void AddClearAndToday(QDateEdit* edit)
 {
     // The day before any date a payroll holds stands for "no date".
-    edit->setMinimumDate(QDate(1900, 1, 1));
+    SetDateRange(edit);
     edit->setSpecialValueText(QStringLiteral(" "));
     edit->setCalendarPopup(true);
     QCalendarWidget* calendar = edit->calendarWidget();

@@ -10,10 +10,12 @@
 // never waits for one.
 
 #include <deque>
+#include <memory>
 
 #include "BO.Question.h"
 
 class QDialog;
+class QMessageBox;
 
 class IDialogService : public virtual IQuestions {
 public:
@@ -97,6 +99,9 @@ private:
 // the form factory, shown modally.
 class TWidgetDialogs : public TInterfacedObject, public virtual IDialogService {
 public:
+    // The box of a message or question, titled with the program's name as
+    // it is written (the application's display name).
+    static std::unique_ptr<QMessageBox> NewMessageBox(TQuestionKind kind, const QString& text);
     int Ask(TQuestionKind kind, const QString& text, int buttons) override;
     bool ShowForm(const QString& formId, const IInterfacePtr& element) override;
     int Choose(const QString& title, const QString& text, const QStringList& choices) override;

@@ -44,9 +44,15 @@ QWidget* DialogParent()
 
 } // namespace
 
+std::unique_ptr<QMessageBox> TWidgetDialogs::NewMessageBox(TQuestionKind kind, const QString& text)
+{
+    return std::make_unique<QMessageBox>(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::NoButton, DialogParent());
+}
+
 int TWidgetDialogs::Ask(TQuestionKind kind, const QString& text, int buttons)
 {
-    QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::NoButton, DialogParent());
+    const std::unique_ptr<QMessageBox> owned = NewMessageBox(kind, text);
+    QMessageBox& box = *owned;
     const std::pair<int, QMessageBox::StandardButton> map[] = {
         { qb_Yes, QMessageBox::Yes }, { qb_No, QMessageBox::No }, { qb_OK, QMessageBox::Ok }, { qb_Cancel, QMessageBox::Cancel },
         { qb_Retry, QMessageBox::Retry }, { qb_Ignore, QMessageBox::Ignore }

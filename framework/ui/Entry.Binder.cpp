@@ -1,5 +1,6 @@
 #include "Entry.Binder.h"
 
+#include <QtCore/QDate>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
@@ -7,7 +8,12 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
 
+#include <QtCore/QRegularExpression>
+
 #include "Bcd.h"
+#include "DateTime.h"
+#include "DB.FieldDefs.h"
+#include "Format.h"
 #include "DataSnap.Errors.h"
 #include "Dialog.Service.h"
 #include "UI.ResStr.h"
@@ -27,6 +33,30 @@ TFieldType EntryFieldType(IBO& record, const QString& field)
 bool EntryIsWholeNumber(TFieldType t)
 {
     return t == TFieldType::SmallInt || t == TFieldType::Integer || t == TFieldType::BigInt;
+}
+
+const TFieldDef* EntryFieldDef(IBO& record, const QString& field)
+{
+    const auto store = record.DataStore();
+    if (!store || !store->Rows())
+        return nullptr;
+    for (const auto& def : store->Rows()->FieldDefs())
+        if (def.Name.compare(field, Qt::CaseInsensitive) == 0)
+            return &def;
+    return nullptr;
+}
+
+// A number typed as the box shows it: its thousands separators, where they
+// stand in groups of three, are no part of it; a lone "-" is the zero of a
+// format that shows zero so.
+QString EntryPlainNumber(const QString& typed)
+{
+    if (typed == u"-")
+        return QStringLiteral("0");
+    static const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
+    if (grouped.match(typed).hasMatch())
+        return QString(typed).remove(u',');
+    return typed;
 }
 
 // A combo whose items carry data stores the data, not the text shown.
@@ -65,22 +95,67 @@ TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const 
         return text.isEmpty() ? TVariant() : TVariant(text);
     if (typed.isEmpty())
         return TVariant();
+    if (type == TFieldType::Date || type == TFieldType::DateTime) {
+        QDate date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+        if (!date.isValid())
+            date = QDate::fromString(typed, QStringLiteral("d/M/yyyy"));
+        if (!date.isValid())
+            date = QDate::fromString(typed, Qt::ISODate);
+        if (!date.isValid())
+            throw EUserError(FormatResString(rc_EntryNotADate, { typed }));
+        return TVariant(TDateTime::FromDate(date));
+    }
     if (type == TFieldType::Decimal) {
         TBcd value;
-        if (!TBcd::TryParse(typed, value))
+        if (!TBcd::TryParse(EntryPlainNumber(typed), value))
             throw EUserError(FormatResString(rc_EntryNotANumber, { typed }));
         return TVariant(value);
     }
     if (EntryIsWholeNumber(type)) {
         bool ok = false;
-        const qlonglong value = typed.toLongLong(&ok);
+        const qlonglong value = EntryPlainNumber(typed).toLongLong(&ok);
         if (!ok)
             throw EUserError(FormatResString(rc_EntryNotANumber, { typed }));
         return type == TFieldType::BigInt ? TVariant(int64_t(value)) : TVariant(int(value));
     }
     if (type == TFieldType::Boolean)
         return TVariant(typed == u"1" || typed.compare(u"true", Qt::CaseInsensitive) == 0);
+    if (type == TFieldType::Date || type == TFieldType::DateTime) {
+        QDate d = QDate::fromString(typed.left(10), Qt::ISODate);
+        if (!d.isValid())
+            d = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw EUserError(FormatResString(rc_EntryNotADate, { typed }));
+        return TVariant(TDateTime::FromDate(d));
+    }
     return TVariant(text);
+}
+
+QString TEntryFormBinder::TextOf(IBO& record, const QString& field)
+{
+    const QString text = record.GetEditingText(field);
+    const TFieldDef* def = EntryFieldDef(record, field);
+    if (!def || record.IsNull(field))
+        return text;
+    const TVariant value = record.GetFieldValue(field);
+    // A text the record's rules made is theirs to show.
+    if (text != value.AsString())
+        return text;
+    if (def->DataType == TFieldType::Date || def->DataType == TFieldType::DateTime) {
+        const TDateTime at = value.AsDateTime();
+        if (at.IsNull())
+            return QString();
+        const QTime time = QTime::fromMSecsSinceStartOfDay(int(at.TimeOfDayMs()));
+        return at.ToDate().toString(QStringLiteral("dd/MM/yyyy")) + (time.msecsSinceStartOfDay() != 0 ? time.toString(QStringLiteral(" hh:mm")) : QString());
+    }
+    if (def->DataType == TFieldType::Decimal) {
+        QString pattern = FieldDisplayFormat(*def, record.DataStore()->Rows()->FieldMetadata(def->Name));
+        if (pattern.isEmpty() && IsMoneyField(*def))
+            pattern = QStringLiteral(",0.00");
+        if (!pattern.isEmpty())
+            return FormatFloat(pattern, value.AsBcd().ToExact());
+    }
+    return text;
 }
 
 void TEntryFormBinder::Bind(QWidget* widget, const QString& field)
@@ -140,7 +215,8 @@ void TEntryFormBinder::Show(const TFieldBinding& b)
     if (!b.Widget)
         return;
     const bool filled = FRecord && FRecord->IsFilled();
-    const QString text = filled ? FRecord->GetEditingText(b.Field) : QString();
+    // A widget of its own access reads the stored text and shows it its way.
+    const QString text = !filled ? QString() : b.Access.Show ? FRecord->GetEditingText(b.Field) : TextOf(*FRecord, b.Field);
     FShowing = true;
     if (b.Access.Show) {
         b.Access.Show(text);
@@ -152,8 +228,10 @@ void TEntryFormBinder::Show(const TFieldBinding& b)
             plain->setPlainText(text);
     } else if (auto combo = qobject_cast<QComboBox*>(b.Widget); combo && EntryComboHasData(*combo)) {
         const QString stored = filled && !FRecord->IsNull(b.Field) ? FRecord->GetFieldValue(b.Field).AsString() : QString();
-        // A stored value the list does not offer still shows as it is.
-        if (!stored.isEmpty() && combo->findData(stored) < 0)
+        // A stored value the list does not offer still shows as it is; a
+        // number 0 the list does not offer is none chosen, never a "0".
+        const bool none = stored == u"0" && EntryIsWholeNumber(EntryFieldType(*FRecord, b.Field));
+        if (!stored.isEmpty() && !none && combo->findData(stored) < 0)
             combo->addItem(stored, stored);
         combo->setCurrentIndex(combo->findData(stored));
     } else if (auto combo = qobject_cast<QComboBox*>(b.Widget)) {
@@ -186,7 +264,7 @@ void TEntryFormBinder::Write(const TFieldBinding& b)
     } else if (auto edit = qobject_cast<QLineEdit*>(b.Widget)) {
         // Unchanged text is not written again: a value shown rounded by its
         // format keeps its stored digits.
-        if (edit->text() == FRecord->GetEditingText(b.Field))
+        if (edit->text() == TextOf(*FRecord, b.Field))
             return;
         value = ValueOfText(*FRecord, b.Field, edit->text());
     } else if (auto plain = qobject_cast<QPlainTextEdit*>(b.Widget)) {
@@ -214,28 +292,50 @@ void TEntryFormBinder::Write(const TFieldBinding& b)
 
 void TEntryFormBinder::WidgetChanged(QWidget* widget)
 {
+    Take(widget);
+}
+
+bool TEntryFormBinder::Take(QWidget* widget)
+{
     if (FShowing)
-        return;
+        return true;
     for (const auto& b : FBindings) {
         if (b.Widget != widget)
             continue;
+        bool taken = true;
         try {
             Write(b);
+        } catch (const EUserError& e) {
+            taken = false;
+            if (b.Caption.isEmpty())
+                TDialogs::ShowException(e);
+            else if (const auto dialogs = TDialogs::Current())
+                dialogs->ShowMessage(TQuestionKind::Error, QStringLiteral("%1: %2").arg(b.Caption, e.Message()));
         } catch (const std::exception& e) {
+            taken = false;
             TDialogs::ShowException(e);
         }
         // The record's value, as its rules left it (or kept it).
         Show(b);
-        return;
+        return taken;
     }
+    return true;
 }
 
-void TEntryFormBinder::Commit()
+void TEntryFormBinder::SetCaption(QWidget* widget, const QString& caption)
+{
+    for (auto& b : FBindings)
+        if (b.Widget == widget)
+            b.Caption = caption;
+}
+
+bool TEntryFormBinder::Commit()
 {
     if (QWidget* focused = QApplication::focusWidget())
         for (const auto& b : FBindings)
             if (b.Widget == focused && qobject_cast<QLineEdit*>(focused))
-                WidgetChanged(focused);
+                return Take(focused);
+    return true;
 }
 
 bool TEntryFormBinder::HasChanges()
@@ -268,9 +368,8 @@ void TEntryFormBinder::ApplyReadOnly(QWidget* widget) const
 bool TEntryFormBinder::Save()
 {
     FChangedByAnotherUser = false;
-    if (!FBinding)
+    if (!FBinding || !Commit())
         return false;
-    Commit();
     try {
         if (FSaveWrapper)
             FSaveWrapper([this] { FBinding->Save(); });

@@ -49,12 +49,17 @@ public:
     void Bind(QWidget* widget, const QString& field, TAccess access);
     // The widget's value goes into its field through the rules.
     void WidgetChanged(QWidget* widget);
+    // The caption a refusal of the widget's value names ("9.(a) Tarikh mula
+    // berkhidmat: ..."), so that the user knows which box to mend.
+    void SetCaption(QWidget* widget, const QString& caption);
     // Shows every field's value again (after the record changed underneath).
     void Refresh();
-    // Writes what the focused widget holds but has not written yet.
-    void Commit();
+    // Writes what the focused widget holds but has not written yet; false
+    // when its value was refused (and told).
+    bool Commit();
     // Sends the record; true when it was saved. A refusal is told through
-    // the dialog service and answers false.
+    // the dialog service and answers false; a value the focused widget holds
+    // that its field refuses is told and nothing is sent.
     bool Save();
     // A form whose save writes more than the record (rows of another store
     // the record names) wraps the record's save: the wrapper runs the send
@@ -74,9 +79,16 @@ public:
     QWidget* WidgetOf(const QString& field) const;
 
     // A field's text turned into a value of the record's field type: empty
-    // text is null; numbers are read exactly ("1,234.50" is refused: a
-    // typed number has no thousands separators). Raises EUserError.
+    // text is null; numbers are read exactly, with or without the
+    // thousands separators the box shows them with ("1,234.50"; "1,2,3" is
+    // refused); a date as the box shows it (dd/MM/yyyy) or as stored
+    // (yyyy-MM-dd). Raises EUserError.
     static TVariant ValueOfText(IBO& record, const QString& field, const QString& text);
+    // The text a box shows of a field: a date as dd/MM/yyyy, an amount in
+    // its field's named format (the payroll's money format of the options),
+    // else by its decimals (",0.00"); other values as the record's rules
+    // give them.
+    static QString TextOf(IBO& record, const QString& field);
 
 signals:
     void Saved();
@@ -88,8 +100,10 @@ private:
         QPointer<QWidget> Widget;
         QString Field;
         TAccess Access;
+        QString Caption;
     };
     void Show(const TFieldBinding& b);
+    bool Take(QWidget* widget);
     void Write(const TFieldBinding& b);
     IBOBindingPtr FBinding;
     IBOPtr FRecord;

@@ -56,7 +56,6 @@ bool TEntryFormSet::Run(const QString& command)
         return true;
     }
     if (command == QLatin1String(Save)) {
-        FBinder.Commit();
         if (!FBinder.Save())
             return false; // the user's edits stay on screen, still in Edit
         SetMode(TFormSetMode::Browse);

@@ -69,6 +69,15 @@ TMDIDocumentHost::TMDIDocumentHost(QMdiArea* area)
     : QObject(area)
     , FArea(area)
 {
+    // A document of a tabbed area fills the area, however the others went
+    // (a window taken out leaves the rest restored to a small size).
+    connect(FArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { Fill(w); });
+}
+
+void TMDIDocumentHost::Fill(QMdiSubWindow* w) const
+{
+    if (w && FArea->viewMode() == QMdiArea::TabbedView && !w->isMaximized())
+        w->showMaximized();
 }
 
 QMdiSubWindow* TMDIDocumentHost::WindowOf(const QString& formId) const
@@ -117,6 +126,7 @@ QWidget* TMDIDocumentHost::Add(const QString& formId, QWidget* form)
         w->setWindowTitle(formId);
     w->show();
     FArea->setActiveSubWindow(w);
+    Fill(w);
     return form;
 }
 
@@ -135,6 +145,7 @@ bool TMDIDocumentHost::Close(const QString& formId)
         return false;
     FArea->removeSubWindow(w);
     delete w;
+    Fill(FArea->activeSubWindow());
     return true;
 }
 

@@ -55,6 +55,7 @@ public:
 
 private:
     QMdiSubWindow* WindowOf(const QString& formId) const;
+    void Fill(QMdiSubWindow* w) const;
     QMdiArea* FArea;
 };
 

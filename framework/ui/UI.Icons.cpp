@@ -43,6 +43,8 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "FILE.OPEN", "document-open" },
     { "FILE.PREVIEW", "document-print-preview" },
     { "FILE.PRINT", "document-print" },
+    // The program's own windows.
+    { "APP.PROGRAM", "view-financial-account-savings;wallet-open;accessories-calculator" },
     // The home page.
     { "HOMESCREEN", "go-home" },
     { "HOMESCREEN.MAIN", "go-home" },
@@ -58,6 +60,7 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "HOMESCREEN.EIS", "security-medium" },
     { "HOMESCREEN.HRDF", "applications-education" },
     { "HOMESCREEN.PCB", "taxes-finances;accessories-calculator" },
+    { "HOMESCREEN.PR.CALCULATOR", "accessories-calculator" },
     { "HOMESCREEN.DASHBOARD.PAYROLL", "office-chart-bar;view-statistics" },
     { "HOMESCREEN.DASHBOARD.LEAVE", "view-calendar" },
     // The dashboards' tiles: pay, claims, overtime, allowances, commission,

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
+#include "App.Settings.h"
 #include "App.Commands.h"
 #include "App.Menu.XML.h"
 #include "App.OptionPages.h"
@@ -197,9 +197,9 @@ TEST(AppStorage, SettingsComeFromEnvironmentThenFileThenDefaults)
     EXPECT_EQ(defaults.BucketBase64, "");
     EXPECT_EQ(defaults.ShareLinkKey, "share");
     {
-        QSettings file(ini, QSettings::IniFormat);
-        file.setValue("Storage/Bucket", "dGVzc2FseQ==");
-        file.setValue("Storage/ShareLinkKey", "links");
+        const auto file = TAppSettings::Open(ini);
+        file->setValue("Storage/Bucket", "dGVzc2FseQ==");
+        file->setValue("Storage/ShareLinkKey", "links");
     }
     auto fromFile = TShareStorageSettings::FromSettings(ini);
     EXPECT_EQ(fromFile.BucketBase64, "dGVzc2FseQ==");

@@ -1,9 +1,13 @@
 // Backup and restore through the engine's services: a database that is open
 // is copied with its committed rows (never its uncommitted ones), the backup
-// lands in a local file whether the database is local or on a server, and a
-// restore never overwrites a file.
+// lands in a local file whether the database is local or on a server, a
+// restore goes through the engine that is to serve the copy, never over a
+// database that exists, and a backup that is not whole is refused with
+// nothing left of it.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "DB.Firebird.h"
 #include "DB.TestDatabase.h"
@@ -23,12 +27,22 @@ TEST(FBBackup, CopiesAnOpenDatabaseWithItsCommittedRowsOnly)
 
     QTemporaryDir dir;
     const QString backup = dir.filePath("copy.fbk");
-    TFBDatabase::Backup(db.Params(), backup);
+    std::vector<qint64> written, read;
+    TFBDatabase::Backup(db.Params(), backup, [&](qint64 bytes) { written.push_back(bytes); });
     pending->Rollback();
     EXPECT_GT(QFileInfo(backup).size(), 0);
 
-    const QString copy = dir.filePath("copy.fdb");
-    TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings(copy));
+    // Through the server the copy is restored by the server, from here.
+    const QString copy = TTestServer::DatabaseName(dir.filePath("copy.fdb"));
+    TFBRestoreOptions options;
+    options.Progress = [&](qint64 bytes) { read.push_back(bytes); };
+    TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings(copy), options);
+    // The progress told rises to the backup's size, both ways.
+    for (const auto* told : { &written, &read }) {
+        ASSERT_FALSE(told->empty());
+        EXPECT_TRUE(std::is_sorted(told->begin(), told->end()));
+        EXPECT_EQ(told->back(), QFileInfo(backup).size());
+    }
     auto restored = TFBDatabase::Open(TDBConnectionParams::FromSettings(copy));
     auto ds = restored->Open(QStringLiteral("SELECT ID, NAME FROM T"));
     ASSERT_FALSE(ds->Eof());
@@ -48,16 +62,66 @@ TEST(FBBackup, RefusesWhatItCannotDo)
     EXPECT_THROW(TFBDatabase::Restore(dir.filePath("none.fbk"), TDBConnectionParams::FromSettings(dir.filePath("x.fdb"))), EDBError);
 
     TTestDatabase db;
+    db.Connection->ExecuteDDL(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
     const QString backup = dir.filePath("b.fbk");
     TFBDatabase::Backup(db.Params(), backup);
-    // Never over an existing file, never onto a server.
+    // Never over an existing file.
     QFile existing(dir.filePath("existing.fdb"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("keep");
     existing.close();
     EXPECT_THROW(TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings(existing.fileName())), EDBError);
     EXPECT_EQ(QFileInfo(existing.fileName()).size(), 4);
-    EXPECT_THROW(TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings("localhost:" + dir.filePath("s.fdb"))), EDBError);
+    // Never over a database that exists, wherever it is served: the one
+    // there keeps its rows.
+    const QString twice = TTestServer::DatabaseName(dir.filePath("twice.fdb"));
+    TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings(twice));
+    TFBDatabase::Open(TDBConnectionParams::FromSettings(twice))->Execute(QStringLiteral("INSERT INTO T VALUES (?)"), { 7 });
+    EXPECT_THROW(TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings(twice)), EDBError);
+    EXPECT_EQ(TFBDatabase::Open(TDBConnectionParams::FromSettings(twice))->Open(QStringLiteral("SELECT ID FROM T"))->Field(0)->AsInteger(), 7);
+}
+
+TEST(FBBackup, ABackupThatIsNotWholeIsRefusedAndLeavesNothing)
+{
+    TTestDatabase db;
+    db.Connection->ExecuteDDL(QStringLiteral("CREATE TABLE T (ID INTEGER, NAME VARCHAR(200))"));
+    for (int i = 0; i < 2000; ++i)
+        db.Connection->Execute(QStringLiteral("INSERT INTO T VALUES (?, ?)"), { i, QString(150, QChar(u'a' + i % 26)) });
+    QTemporaryDir dir;
+    const QString whole = dir.filePath("whole.fbk");
+    TFBDatabase::Backup(db.Params(), whole);
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // The backup ends in a block of padding; its last records come before.
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes.at(end - 1) == '\0')
+        --end;
+    const struct {
+        const char* Checks;
+        QByteArray Backup;
+    } cases[] = {
+        { "cut at half", bytes.left(bytes.size() / 2) },
+        { "cut at 85%", bytes.left(bytes.size() * 85 / 100) },
+        { "cut at 95%", bytes.left(bytes.size() * 95 / 100) },
+        { "its last records missing", bytes.left(end - 8) },
+        { "not a backup at all", QByteArray(4096, 'x') },
+    };
+    for (const auto& c : cases) {
+        const QString cut = dir.filePath(QStringLiteral("cut.fbk"));
+        QFile out(cut);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.Backup);
+        out.close();
+        const QString target = dir.filePath(QStringLiteral("cut.fdb"));
+        try {
+            TFBDatabase::Restore(cut, TDBConnectionParams::FromSettings(TTestServer::DatabaseName(target)));
+            ADD_FAILURE() << c.Checks << ": restored";
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("not a complete backup")) << c.Checks << ": " << e.what();
+        }
+        EXPECT_FALSE(QFileInfo::exists(target)) << c.Checks;
+    }
 }
 
 // A backup cut short or damaged: the engine's own error, nothing left of

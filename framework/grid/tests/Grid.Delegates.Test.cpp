@@ -172,6 +172,8 @@ TEST_F(GridEditorsTest, DatesArePickedClearedOrLeftAlone)
         { 1, kJoined, " ", QDate(), TVariant() },
         { 1, kJoined, " ", QDate(2025, 1, 2), TVariant(TDateTime::EncodeDate(2025, 1, 2)) },
         { 2, kJoined, "31/12/2023", QDate(1900, 1, 1), TVariant() }, // back to blank: no date
+        // A year a thousand too far is held to the editor's last day.
+        { 0, kJoined, "15/03/2024", QDate(3103, 3, 15), TVariant(TDateTime::EncodeDate(2099, 12, 31)) },
         // A date and time keeps its time of day.
         { 0, kClockIn, "15/03/2024", QDate(2024, 3, 18), TVariant(TDateTime::EncodeDateTime(2024, 3, 18, 8, 30, 0)) },
     };

@@ -197,7 +197,8 @@ TEST_F(LookupEditTest, MultiLookupKeepsKeysTheRowsHoldInRowOrder)
     QObject::connect(&multi, &TMultiLookupEdit::ValuesChanged, [&](const QStringList& keys) { heard.append(keys); });
     multi.SetValues({ "OPS", "XYZ", "FIN" });
     EXPECT_EQ(multi.Values(), QStringList({ "FIN", "OPS" }));
-    EXPECT_EQ(multi.Text(), "FIN, OPS");
+    // The box names the rows by their words, never by their keys.
+    EXPECT_EQ(multi.Text(), "Finance, Operations");
 
     // Ticking a row in the grid adds its key.
     auto* model = multi.Form()->Model();

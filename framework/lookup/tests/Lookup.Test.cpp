@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QComboBox>
 
 #include "DB.TestDatabase.h"
 #include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "Lookup.Form.h"
 #include "Lookup.Script.h"
+#include "Offscreen.Kit.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 
@@ -121,6 +125,52 @@ TEST_F(LookupDBTest, RowsFollowTheLiveParameters)
         EXPECT_EQ(LookupKeys(prop, rows), c.Keys) << c.Year << " " << c.Kind;
         EXPECT_EQ(TLookupProp::DefaultKey(prop, rows), QString::fromLatin1(c.Default)) << c.Year << " " << c.Kind;
     }
+}
+
+// The items lookup, counting its reads.
+class TLP_Test_CountedItem final : public TLP_Test_YearItem {
+public:
+    IMemDataSetPtr Rows(const IDataSnapBrokerPtr& broker) override
+    {
+        ++Reads;
+        return TLP_Test_YearItem::Rows(broker);
+    }
+    int Reads = 0;
+};
+
+// An editor kept open while its table changes (a payment method added on
+// another screen) shows the new row when its drop-down opens; it reads
+// nothing again while the table stands still. A lookup that cannot tell
+// its tables reads them each time.
+TEST_F(LookupDBTest, AnOpenEditorReadsItsRowsAgainOnceTheirTableChanged)
+{
+    TOffscreenKit::App();
+    const auto broker = Broker();
+    auto prop = std::make_shared<TLP_Test_CountedItem>();
+    prop->Params() = { 2023, "TB" };
+    EXPECT_EQ(prop->ReadTables(), std::optional<QStringList>(QStringList { "LK_ITEM" }));
+    TLookupEdit edit;
+    edit.SetLookup(prop, broker, new TLookupForm(nullptr, QStringLiteral("Item"), LookupCodeColumns()));
+    ASSERT_TRUE(edit.SetValue(QStringLiteral("A")));
+    EXPECT_EQ(edit.Combo()->count(), 2);
+    const int reads = prop->Reads;
+
+    edit.Combo()->showPopup();
+    edit.Combo()->hidePopup();
+    EXPECT_EQ(prop->Reads, reads) << "nothing changed";
+
+    broker->GetConnection()->Execute(QStringLiteral("INSERT INTO LK_ITEM VALUES ('G', 'Item G', 2023, 'TB', 1, 0)"));
+    edit.Combo()->showPopup();
+    edit.Combo()->hidePopup();
+    EXPECT_EQ(prop->Reads, reads + 1);
+    EXPECT_EQ(edit.Combo()->count(), 3);
+    EXPECT_EQ(edit.Value(), "A") << "the value chosen stays";
+    broker->GetConnection()->Execute(QStringLiteral("DELETE FROM LK_ITEM WHERE Code = 'G'"));
+
+    // A statement of text names no table the builder can read.
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLViewClause>(QStringLiteral("(SELECT Code FROM LK_ITEM) T")));
+    EXPECT_EQ(SQLTables(s), std::nullopt);
 }
 
 // Scripts of the kind by description, never those filed with a sub-type; a

@@ -18,6 +18,12 @@ inline QString Text(const QString& path)
 {
     return Tool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
 }
+// One page's text (from 1), laid out as printed.
+inline QString PageText(const QString& path, int page)
+{
+    const QString n = QString::number(page);
+    return Tool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-") });
+}
 inline QString Info(const QString& path)
 {
     return Tool(QStringLiteral("pdfinfo"), { path });

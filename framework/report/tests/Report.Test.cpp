@@ -563,12 +563,18 @@ TEST_F(ReportFramework, BatchExportSplitsByAnyFieldOfTheMaster)
     EXPECT_TRUE(ReportPdf::Text(Path(QStringLiteral("(none).pdf"))).contains(QLatin1String("Person 4")));
 
     QTemporaryDir other;
-    for (const char* field : { "NoSuchField", "" }) {
-        const TReportBatchResult refused = TReportService::BatchExport(t, items, QLatin1String(field), other.path());
-        EXPECT_FALSE(refused.Ok()) << field;
-        EXPECT_TRUE(refused.Written.isEmpty());
-    }
+    const TReportBatchResult refused = TReportService::BatchExport(t, items, QStringLiteral("NoSuchField"), other.path());
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_TRUE(refused.Written.isEmpty());
     EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // No split field: the report whole, in one file of its name.
+    const TReportBatchResult whole = TReportService::BatchExport(t, items, QString(), other.path());
+    ASSERT_TRUE(whole.Ok()) << whole.Error.toStdString();
+    ASSERT_EQ(whole.Written, QStringList { t.Name + QStringLiteral(".pdf") });
+    const QString all = ReportPdf::Text(QDir(other.path()).filePath(whole.Written[0]));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(all.contains(QStringLiteral("Person %1").arg(i))) << i;
 }
 
 // Values that would come to one file name get files of their own, named

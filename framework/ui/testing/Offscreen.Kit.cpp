@@ -4,6 +4,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 #include "Errors.h"
@@ -76,4 +78,23 @@ QString TOffscreenKit::SavePng(QWidget* widget, const QString& name, QSize size)
     if (!image.save(path, "PNG"))
         throw Exception(QStringLiteral("Cannot write %1").arg(path));
     return path;
+}
+
+bool TOffscreenKit::Type(QWidget* screen, const char* name, const QString& text)
+{
+    auto* edit = Child<QLineEdit>(screen, name);
+    if (!edit)
+        return false;
+    edit->setText(text);
+    emit edit->textEdited(text);
+    return true;
+}
+
+bool TOffscreenKit::Click(QWidget* screen, const char* name)
+{
+    auto* button = Child<QPushButton>(screen, name);
+    if (button)
+        button->click();
+    ProcessEvents();
+    return button;
 }

@@ -6,9 +6,9 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QImage>
+#include <QtWidgets/QWidget>
 
 class QApplication;
-class QWidget;
 
 class TOffscreenKit {
 public:
@@ -33,4 +33,18 @@ public:
     // directory; raises when the capture is blank or cannot be written.
     // Answers the file's path.
     static QString SavePng(QWidget* widget, const QString& name, QSize size = CaptureSize);
+
+    // A screen worked through its widgets, by name, as the user works it.
+    // The named child of a screen, or nothing.
+    template <class T>
+    static T* Child(QWidget* screen, const char* name)
+    {
+        return screen ? screen->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    // Types the text into the named line edit (the text set and textEdited
+    // emitted, as a keyboard does); false when the screen has none.
+    static bool Type(QWidget* screen, const char* name, const QString& text);
+    // Clicks the named button and lets what it posts run; false when the
+    // screen has none.
+    static bool Click(QWidget* screen, const char* name);
 };

@@ -258,6 +258,11 @@ void TPayrollDB::AddBonusWagesScript(const IDBConnectionPtr& c)
     Insert(c, "SY_DIY",
         { { "GUID", QString::fromLatin1(TPayrollDB::NewEmployeeBonusWagesScript) }, { "Description", bonusWages->Description }, { "DIYType", 4 }, { "DataVer", 1 },
             { "Data", TScriptResource::Text(bonusWages->Name).toUtf8() }, { "RowVer", 1 } });
+    // Filed under the bonus-wages scripts, so that the employee's list of
+    // them offers it by its name and his screen shows it so.
+    const QString guid = QString::fromLatin1(TPayrollDB::NewEmployeeBonusWagesScript);
+    if (c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE ObjectID = 'PR_BO_WAGES' AND GUID = ?"), { guid })->Field(0)->AsInteger() == 0)
+        Insert(c, "SY_DIY_OBJECT", { { "ObjectID", "PR_BO_WAGES" }, { "DIYType", 4 }, { "GUID", guid }, { "RowVer", 1 } });
 }
 
 void TPayrollDB::AddShippedScripts(const IDBConnectionPtr& c)

@@ -30,8 +30,8 @@ public:
     // Refuses a database whose major version is not the program's.
     static void CheckVersion(const IDBConnectionPtr& connection);
 
-    // Adds the shipped default script under NewEmployeeBonusWagesScript, in
-    // the caller's transaction.
+    // Adds the shipped default script under NewEmployeeBonusWagesScript,
+    // filed under the bonus-wages scripts, in the caller's transaction.
     static void AddBonusWagesScript(const IDBConnectionPtr& connection);
     // Every shipped script a company's records may name (the leave group's
     // policies, processors, carry-forward and amount scripts, the attendance

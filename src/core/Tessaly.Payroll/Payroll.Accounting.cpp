@@ -37,6 +37,31 @@ std::string AccJsonAmount(Currency amount) { return JsonUtf8(amount.ToString());
 std::string AccJsonDate(TDateTime date) { return TDataSetToJSON_SingleRecord::UtcText(date, 0); }
 } // namespace
 
+QStringList LinesWithoutAccount(const std::vector<TDocPtr>& aDocs)
+{
+    QStringList items;
+    const auto note = [&](const QString& code, const QString& description, const QString& type, const QString& item) {
+        if (!code.trimmed().isEmpty())
+            return;
+        const QString key = item.isEmpty() || item == QLatin1String("----") ? type : QStringLiteral("%1.%2").arg(type, item);
+        // A line's description may lead with its payment method and
+        // employee ("Bank Maybank - Aminah - SOCSO"): the item is its last part.
+        const QString caption = description.section(QStringLiteral(" - "), -1).trimmed();
+        const QString named = caption.isEmpty() ? key : QStringLiteral("%1 (%2)").arg(caption, key);
+        if (std::none_of(items.begin(), items.end(), [&](const QString& i) { return i.endsWith(QStringLiteral("(%1)").arg(key)) || i == key; }))
+            items << named;
+    };
+    for (const TDocPtr& doc : aDocs) {
+        if (const auto* pv = dynamic_cast<const TPV*>(doc.get()))
+            for (const TPV_Detail& d : pv->sdsdocdetail)
+                note(d.code, d.description, d.pitype, d.picode);
+        else if (const auto* je = dynamic_cast<const TJE*>(doc.get()))
+            for (const TJE_Detail& d : je->sdsdocdetail)
+                note(d.code, d.description, d.pitype, d.picode);
+    }
+    return items;
+}
+
 QByteArray DocToJson(const TDoc& aDoc)
 {
     TJsonObject o;

@@ -151,6 +151,12 @@ public:
 // classes of TDoc are a programming error (EAssertionFailed).
 QByteArray DocToJson(const TDoc& aDoc);
 
+// The items whose lines in the documents have no ledger account, each once
+// (by type and code) in the order first met, named by the line's caption
+// with its type and code ("Meal Allowance (AL.MEAL)"): the product would
+// take them without an account.
+QStringList LinesWithoutAccount(const std::vector<TDocPtr>& aDocs);
+
 // ---------------------------------------------------------------- template
 
 struct TTemplateTask {

@@ -20,11 +20,14 @@ const TRegistrationUnit kUnit(
     [] {
         RegisterFormat<TValueFormat_LeaveDay>();
         RegisterFormat<TValueFormat_PayrollValue>();
+        // Every amount that names no format of its own is shown as the
+        // payroll's values are.
+        TFormatFactory::Register(QString::fromLatin1(TFormatFactory::MoneyFormat), std::make_shared<TValueFormat_PayrollValue>());
         RegisterFormat<TValueFormat_PayrollWorkUnit>();
         RegisterFormat<TValueFormat_PayrollRate>();
     },
     [] {
-        for (const char* n : { TValueFormat_LeaveDay::Name, TValueFormat_PayrollValue::Name, TValueFormat_PayrollWorkUnit::Name,
+        for (const char* n : { TValueFormat_LeaveDay::Name, TValueFormat_PayrollValue::Name, TFormatFactory::MoneyFormat, TValueFormat_PayrollWorkUnit::Name,
                  TValueFormat_PayrollRate::Name })
             TFormatFactory::UnRegister(QString::fromLatin1(n));
     });

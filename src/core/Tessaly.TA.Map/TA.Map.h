@@ -3,7 +3,8 @@
 // with. The key is the company profile's "GoogleMapsAPIKey"; when the profile
 // has none, the key service's answer. The key service's address is a
 // setting only, never built in: the environment's TESSALY_MAPKEY_SERVICE,
-// else the user's settings file (KeyServiceAddress of its Maps group); an https address whose path ends in
+// else the program's settings file (KeyServiceAddress of its Maps group;
+// TAppSettings); an https address whose path ends in
 // "/google-map-keys" (plain http only to this machine's loopback). Its 200
 // answer is the key Base64-encoded ten times over; any other answer, and
 // any failure on the way, give no key. The key is never logged or shown.

@@ -12,6 +12,23 @@ using namespace ExportText;
 
 namespace ContribCommon {
 
+QString PersonIdentity(const QString& newIC, const QString& oldIC, const QString& passport)
+{
+    return IsPresent(newIC) ? Digits(newIC) : IsPresent(oldIC) ? UpperAlnum(oldIC) : UpperAlnum(passport);
+}
+
+QString StaffIdentity(const QString& newIC, const QString& socsoNo, const QString& passport)
+{
+    return IsPresent(newIC) ? Digits(newIC) : IsPresent(socsoNo) ? UpperAlnum(socsoNo) : UpperAlnum(passport);
+}
+
+QStringList IdentityLacks(const QString& newIC, const QString& oldIC, const QString& passport)
+{
+    if (IsPresent(newIC) || IsPresent(oldIC) || IsPresent(passport))
+        return {};
+    return { LoadResString(rc_Export_LacksIdentity) };
+}
+
 QString FirstWord(const QString& text)
 {
     const qsizetype blank = text.indexOf(u' ');

@@ -5,6 +5,7 @@
 // share, RHB BulkPay's quoting and hash, and a few readings of stored values.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 
 #include "Currency.h"
@@ -39,6 +40,20 @@ public:
 private:
     __int128 FSum = 0;
 };
+
+// ---- The employee's identity ----
+
+// The identity a record carries where its layout asks for one number that
+// identifies the person: the identity card's digits, else the old card's
+// letters and digits, else the passport's (a foreign worker's identity).
+QString PersonIdentity(const QString& newIC, const QString& oldIC, const QString& passport);
+// The same where the layout falls back to the SOCSO number before the
+// passport: the card's digits, else the SOCSO number's letters and digits,
+// else the passport's.
+QString StaffIdentity(const QString& newIC, const QString& socsoNo, const QString& passport);
+// What an agency's record lacks when none of the person's numbers is there:
+// the warning of Export.Checks.h, or nothing.
+QStringList IdentityLacks(const QString& newIC, const QString& oldIC, const QString& passport);
 
 // ---- AmBank AutoPay ----
 

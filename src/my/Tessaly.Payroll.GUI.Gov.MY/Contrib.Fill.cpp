@@ -175,7 +175,7 @@ void FillFromDataItems(TSOCSOEIS& a, TDataItems& items, const std::vector<int>& 
     h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
 
     static const TContribTextFields<TSOCSOEIS_Detail> kTexts { { "Name", &TSOCSOEIS_Detail::Name }, { "NewIC", &TSOCSOEIS_Detail::NewIC },
-        { "SOCSONo", &TSOCSOEIS_Detail::SOCSONo } };
+        { "Passport", &TSOCSOEIS_Detail::Passport }, { "SOCSONo", &TSOCSOEIS_Detail::SOCSONo } };
     static const std::vector<std::pair<const char*, Currency TSOCSOEIS_Detail::*>> kAmounts { { "EmployeeEIS", &TSOCSOEIS_Detail::EmployeeEIS },
         { "EmployeeSOCSO", &TSOCSOEIS_Detail::EmployeeSOCSO }, { "EmployerEIS", &TSOCSOEIS_Detail::EmployerEIS },
         { "EmployerSOCSO", &TSOCSOEIS_Detail::EmployerSOCSO }, { "RemunerationEIS", &TSOCSOEIS_Detail::RemunerationEIS },
@@ -309,7 +309,7 @@ void FillCP8D(TDoc& doc, TDataItems& items, const std::vector<int>& rows, TAmoun
     doc.Header().CompanyName = ContribFillText(profile, "CompanyName");
     doc.Header().Employer_TaxNo = ContribFillText(profile, "Tax_EmployerNo");
     doc.Header().Year = ContribFillFirst(items, "Parameter")->FieldByName(QStringLiteral("Year"))->AsInteger();
-    static const TContribTextFields<TCP8D_Detail> kTexts { { "Name", &TCP8D_Detail::Name }, { "NewIC", &TCP8D_Detail::NewIC },
+    static const TContribTextFields<TCP8D_Detail> kTexts { { "Code", &TCP8D_Detail::Code }, { "Name", &TCP8D_Detail::Name }, { "NewIC", &TCP8D_Detail::NewIC },
         { "OldIC", &TCP8D_Detail::OldIC }, { "Passport", &TCP8D_Detail::Passport }, { "TaxNo", &TCP8D_Detail::TaxNo },
         { "Nationality", &TCP8D_Detail::Nationality } };
     const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));

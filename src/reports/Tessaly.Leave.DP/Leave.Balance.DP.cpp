@@ -203,7 +203,29 @@ void TDP_Leave_Balance::Process(const IDataProcessorBrokerPtr& broker, const IDB
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishEmployeeLookups(connection, T_Emp, QStringLiteral("Employee"), true);
     GetDataItems().Add(QStringLiteral("Header"), header);
-    GetDataItems().Add(QStringLiteral("LeaveType"), TTableToMemDS::New(connection, QStringLiteral("LV_TYPE")));
+    const IMemDataSetPtr types = TTableToMemDS::New(connection, QStringLiteral("LV_TYPE"));
+    GetDataItems().Add(QStringLiteral("LeaveType"), types);
+    // What a reader reads over each figure: the leave type's description and
+    // the figure, as the printed report heads its columns ("Annual Leave
+    // Entitled"); "Header" keeps the codes the data's users read.
+    const IMemDataSetPtr captions = TMemDataSet::New(QStringLiteral("Caption"));
+    for (int i = 1; i <= kColumns; ++i)
+        captions->AddField(LeaveTextField(QStringLiteral("C%1").arg(i), 100));
+    captions->Append();
+    static const char* const labels[] = { "Entitled", "Brought Forward", "Taken", "Balance" };
+    for (int i = 1; i <= codes.size(); ++i) {
+        QString description = codes[i - 1];
+        for (types->First(); !types->Eof(); types->Next())
+            if (types->FieldByName(QStringLiteral("Code"))->AsString().compare(codes[i - 1], Qt::CaseInsensitive) == 0
+                && !types->FieldByName(QStringLiteral("Description"))->AsString().trimmed().isEmpty())
+                description = types->FieldByName(QStringLiteral("Description"))->AsString().trimmed();
+        for (int f = 0; f < 4; ++f)
+            captions->SetValue(QStringLiteral("C%1").arg(4 * (i - 1) + f + 1), TVariant(QStringLiteral("%1 %2").arg(description, QLatin1String(labels[f]))));
+    }
+    types->First();
+    captions->Post();
+    captions->First();
+    GetDataItems().Add(QStringLiteral("Caption"), captions);
 }
 
 // --- TDP_Leave_Balance2 ---------------------------------------------------------------------

@@ -417,7 +417,8 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
     {
         TReportWindow* epf = OpenReport("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", &SetMonth);
         const QString page = Printed(*epf, QStringLiteral("Clerk.EPF.BorangA")).value(0).simplified();
-        EXPECT_TRUE(page.contains(QLatin1String("Lim Mei Ling 790220105674 23456783 2,420.00 2,640.00"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("23456783 790220105674 Lim Mei Ling 22,000.00 2,640.00 2,420.00 5,060.00"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("Total 35,900.00 3,745.00 3,091.00 6,836.00 Members 4"))) << page.toStdString();
         EXPECT_FALSE(page.contains(QLatin1String("Rahim Uddin"))) << "no EPF of the foreign worker";
         epf->Pages()->setCurrentWidget(epf->DataForm());
         TOffscreenKit::SavePng(epf, QStringLiteral("Clerk.EPF.BorangA.Data"));
@@ -434,7 +435,8 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
     {
         TReportWindow* socso = OpenReport("{41C59243-4E49-4FCE-B241-ED1C782DA42D}", &SetMonth);
         const QString page = Printed(*socso, QStringLiteral("Clerk.SOCSO.8A")).value(0).simplified();
-        EXPECT_TRUE(page.contains(QLatin1String("Rahim Uddin 0.00 61.90 61.90"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("EF1234567 Rahim Uddin 9,800.00 61.90 0.00 61.90"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("Total 42,600.00 306.75 52.25 359.00 Employees 5"))) << page.toStdString();
         socso->Pages()->setCurrentWidget(socso->DataForm());
         TOffscreenKit::SavePng(socso, QStringLiteral("Clerk.SOCSO.8A.Data"));
         SaveToFile(*socso->DataForm(), "SOCSO.Borang8A.WF", [](QWidget& form) { form.findChild<QPushButton*>(QStringLiteral("btnSave"))->click(); });
@@ -447,7 +449,8 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
     {
         TReportWindow* eis = OpenReport("{8FE67F1E-889A-4148-AB85-88F77E3CD04F}", &SetMonth);
         const QString page = Printed(*eis, QStringLiteral("Clerk.EIS.Lampiran1")).value(0).simplified();
-        EXPECT_TRUE(page.contains(QLatin1String("Tan Chee Keong 850304145671 7.50 7.50 15.00"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("850304145671 Tan Chee Keong 3,800.00 7.50 7.50 15.00"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("Total 27,600.00 20.90 20.90 41.80 Employees 3"))) << page.toStdString();
         eis->Pages()->setCurrentWidget(eis->DataForm());
         TOffscreenKit::SavePng(eis, QStringLiteral("Clerk.EIS.Lampiran1.Data"));
         SaveToFile(*eis->DataForm(), "EIS.Lampiran1.PERKESO.WF", [](QWidget& form) { form.findChild<QPushButton*>(QStringLiteral("btnSave"))->click(); });

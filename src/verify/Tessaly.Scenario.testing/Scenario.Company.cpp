@@ -78,14 +78,50 @@ TScenarioCompany::TScenarioCompany(const TFirstStart& start)
     LoadStartUpPackages();
     FDb = TPayrollDB::Create(TTestServer::Throwaway(DatabaseName()));
     TAppSignIn::CreateAdministrator(FDb, FStart.User, FStart.Name, FStart.Password);
-    FSession = TAppSignIn::SignIn(FDb, FStart.User, FStart.Password);
     FPreviousOptions = TAppOptions::Current();
+    Enter(TAppSignIn::SignIn(FDb, FStart.User, FStart.Password));
+    TAppDocuments::SetCurrent(FDocuments);
+}
+
+TScenarioCompany::TScenarioCompany(const TOtherProgram& program)
+    : FStart { program.User, program.User, program.Password, program.Today }
+    , FClock(program.Today)
+    , FDialogs(std::make_shared<TScriptedDialogs>())
+    , FDialogsScope(FDialogs)
+    , FDocuments(std::make_shared<TDocuments>())
+{
+    TESSALY_ASSERT(!TAppSession::Current(), "a scenario company is opened while another company is open");
+    TOffscreenKit::App();
+    FDialogs->OnForm(QStringLiteral("Employee.ChangeHistory.Form"), [](const IInterfacePtr&) { return true; });
+    LoadStartUpPackages();
+    FDb = TPayrollDB::Open(TTestServer::Throwaway(program.Database));
+    FPreviousOptions = TAppOptions::Current();
+    Enter(TAppSignIn::SignIn(FDb, program.User, program.Password));
+    TAppDocuments::SetCurrent(FDocuments);
+}
+
+void TScenarioCompany::Enter(TDataSnapSessionPtr session)
+{
+    FSession = std::move(session);
     FOptions = TAppSession::Open(FDb, FSession);
     FBroker = TAppSession::Broker();
     TCommandRegistry& commands = TCommandRegistry::Application();
     commands.Clear();
     TSetupCommands_Payroll(commands, SessionHoldsRight(FSession));
-    TAppDocuments::SetCurrent(FDocuments);
+}
+
+void TScenarioCompany::SignIn(const QString& user, const QString& password, const QString& newPassword)
+{
+    FDocuments->CloseAll();
+    TOffscreenKit::ProcessEvents();
+    TAppSession::Close(FSession);
+    TDataSnapSessionPtr session = TAppSignIn::SignIn(FDb, user, password);
+    if (TAppSignIn::MustChangePassword(FDb, session->User())) {
+        if (newPassword.isEmpty())
+            throw EUserError(QStringLiteral("%1 is asked to choose a password of his own").arg(session->User()));
+        TAppSignIn::ChangePassword(FDb, session->User(), password, newPassword);
+    }
+    Enter(std::move(session));
 }
 
 TScenarioCompany::~TScenarioCompany()
@@ -105,7 +141,7 @@ TScenarioCompany::~TScenarioCompany()
 
 QString TScenarioCompany::DatabaseName() const
 {
-    return TTestServer::DatabaseName(FPath);
+    return FPath.isEmpty() ? FDb->DatabaseName() : TTestServer::DatabaseName(FPath);
 }
 
 std::vector<QWidget*> TScenarioCompany::Documents() const

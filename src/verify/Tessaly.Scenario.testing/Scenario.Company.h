@@ -53,8 +53,20 @@ public:
         TDateTime Today = TDateTime::EncodeDate(2024, 3, 15);
     };
 
+    // A company that another program made: the database of that name
+    // opened by this one, its user signed in, as a second program of the
+    // office opens the company it shares through a server. The company is
+    // the other program's: closing this one leaves it as it is.
+    struct TOtherProgram {
+        QString Database;
+        QString User;
+        QString Password;
+        TDateTime Today = TDateTime::EncodeDate(2024, 3, 15);
+    };
+
     TScenarioCompany();
     explicit TScenarioCompany(const TFirstStart& start);
+    explicit TScenarioCompany(const TOtherProgram& program);
     ~TScenarioCompany();
     TScenarioCompany(const TScenarioCompany&) = delete;
     TScenarioCompany& operator=(const TScenarioCompany&) = delete;
@@ -73,11 +85,18 @@ public:
     const QString& FilePath() const { return FPath; }
 
     TScriptedDialogs& Dialogs() const { return *FDialogs; }
+    // Another user signs in to the company's program, as after File, Log
+    // Off: his session current, the command table his. A user asked to
+    // choose a password of his own chooses newPassword (refused when none
+    // is given), as the sign-in's password form makes him. Raises what the
+    // sign-in refuses.
+    void SignIn(const QString& user, const QString& password, const QString& newPassword = QString());
     // The documents the screens opened, oldest first (closed ones left out).
     std::vector<QWidget*> Documents() const;
 
 private:
     class TDocuments;
+    void Enter(TDataSnapSessionPtr session);
 
     TFirstStart FStart;
     QTemporaryDir FFolder;

@@ -9,6 +9,7 @@
 #include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryDir>
 
+#include "App.Settings.h"
 #include "DB.Settings.h"
 #include "Holiday.h"
 #include "Payroll.ResStr.Leave.h"
@@ -74,15 +75,12 @@ TEST_F(HolidayService, TheAddressComesFromTheSettingOnly)
 
     // The address the message points at is the one read: the Holiday group
     // of the settings file, under the environment's.
-    {
-        QSettings file(TDBConnectionParams::SettingsFilePath(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("Holiday/ServiceAddress"), QStringLiteral("https://holidays.example/file"));
-    }
+    TAppSettings::Open()->setValue(QStringLiteral("Holiday/ServiceAddress"), QStringLiteral("https://holidays.example/file"));
     qunsetenv("TESSALY_HOLIDAY_SERVICE");
     EXPECT_EQ(THolidayProvider::Address(2024, QStringLiteral("MY")).toString(), QStringLiteral("https://holidays.example/file/holidays?year=2024&country=MY"));
     SetService(QStringLiteral("https://holidays.example/env"));
     EXPECT_EQ(THolidayProvider::Address(2024, QStringLiteral("MY")).toString(), QStringLiteral("https://holidays.example/env/holidays?year=2024&country=MY"));
-    QSettings(TDBConnectionParams::SettingsFilePath(), QSettings::IniFormat).remove(QStringLiteral("Holiday"));
+    TAppSettings::Open()->remove(QStringLiteral("Holiday"));
 }
 
 TEST_F(HolidayService, AnswersBecomeHolidaysOrAreRefused)
@@ -155,6 +153,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

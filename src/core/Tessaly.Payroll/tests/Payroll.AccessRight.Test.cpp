@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QSet>
+
 #include "DataSnap.ProfileRules.h"
 
 #include "DB.TestDatabase.h"
@@ -31,17 +33,31 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     size_t count = 0;
     const TPayrollAccessRightDef* defs = PayrollAccessRightDefs(count);
     ASSERT_EQ(count, 159u);
-    ASSERT_EQ(repository.Count(), 159);
+    // The payroll's items in their order, among those of the libraries
+    // loaded before (the framework's own: maintaining users, backing up).
+    QSet<QString> ids;
+    for (size_t i = 0; i < count; ++i)
+        ids.insert(ArID(defs[i].ID));
+    const auto payrollItems = [&] {
+        std::vector<TAccessRightItem> items;
+        for (const auto& item : repository.Items())
+            if (ids.contains(item.ID))
+                items.push_back(item);
+        return items;
+    };
+    const std::vector<TAccessRightItem> payroll = payrollItems();
+    const int others = repository.Count() - int(payroll.size());
+    EXPECT_LE(others, 2);
+    ASSERT_EQ(payroll.size(), count);
     for (size_t i = 0; i < count; ++i) {
-        const auto& item = repository.Items()[i];
-        EXPECT_EQ(item.ID, ArID(defs[i].ID)) << i;
-        EXPECT_EQ(item.Rights, defs[i].Rights) << i;
+        EXPECT_EQ(payroll[i].ID, ArID(defs[i].ID)) << i;
+        EXPECT_EQ(payroll[i].Rights, defs[i].Rights) << i;
     }
     const auto* employee = repository.Find(ArID(ar_Maintain_Employee).toLower());
     ASSERT_NE(employee, nullptr);
     EXPECT_EQ(employee->Group, QStringLiteral("Human Resource"));
     EXPECT_EQ(employee->Caption, QStringLiteral("Maintain Employee..."));
-    EXPECT_EQ(repository.Items().back().Caption, QStringLiteral("Manage Cloud Time Attendance"));
+    EXPECT_EQ(payroll.back().Caption, QStringLiteral("Manage Cloud Time Attendance"));
     // The company profile's right is one a user can be granted, and a
     // refusal names it by its caption.
     EXPECT_EQ(repository.CaptionOf(ArID(ar_Maintain_Company_Profile)), QStringLiteral("File - Maintain Company Profile"));
@@ -51,13 +67,13 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     const QString other = QStringLiteral("{00000000-0000-0000-0000-0000000000AA}");
     repository.Register(other, 1, "Other", "Other package's item");
     UnRegisterPayrollAccessRights();
-    ASSERT_EQ(repository.Count(), 1);
-    EXPECT_EQ(repository.Items()[0].ID, other);
+    ASSERT_EQ(repository.Count(), others + 1);
+    EXPECT_TRUE(repository.Find(other.toLower()));
     RegisterPayrollAccessRights();
-    EXPECT_EQ(repository.Count(), 160);
+    EXPECT_EQ(repository.Count(), others + 160);
     repository.UnRegister(other);
-    EXPECT_EQ(repository.Count(), 159);
-    EXPECT_EQ(repository.Items()[0].ID, ArID(defs[0].ID));
+    EXPECT_EQ(repository.Count(), others + 159);
+    EXPECT_EQ(payrollItems().front().ID, ArID(defs[0].ID));
 }
 
 // What a stored grant allows, by kind of item: an action the item does not

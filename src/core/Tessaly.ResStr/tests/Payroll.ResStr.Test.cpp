@@ -62,13 +62,17 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // while it ran (rc_PayRunMasterChangedByAnotherUser); a clock time typed in the log
     // editor that is not a time (rc_ClockTimeNotRead); the question of a run whose
     // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending); the six lines
-    // of what a work schedule wrote and left (rc_WorkSchedule...). The home
-    // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
+    // of what a work schedule wrote and left (rc_WorkSchedule...); the
+    // accounting export's warning of items without a GL code
+    // (rc_PayrollAccountingLinesWithoutGLCode); what an agency's file warns of
+    // (rc_Export_Lacks...); the pay sheet's SOCSO categories (rc_SOCSOType_...). The home screen's four group
+    // headings (hc_HomeGroup_...) join the 88 captions,
+    // and the captions of the PCB remittance's and the PCB calculator's tiles.
     // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
     // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
-    EXPECT_EQ(rc, 901);
-    EXPECT_EQ(hc, 92);
+    EXPECT_EQ(rc, 908);
+    EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
     EXPECT_EQ(FindResString("rc_NoSuchName"), QString());

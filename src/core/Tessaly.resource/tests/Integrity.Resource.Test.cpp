@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Integrity.Captions.h"
 #include "Integrity.Resource.h"
+#include "Payroll.Schema.h"
 
 namespace {
 
@@ -95,4 +97,32 @@ TEST(IntegrityResource, NamesAreFoundWithoutRegardToCase)
     EXPECT_TRUE(TIntegrityResource::MasterField("PT_AL").isEmpty());
     EXPECT_FALSE(TIntegrityResource::Exists("D_NOTHING"));
     EXPECT_THROW(TIntegrityResource::Document("D_NOTHING"), EIntegrityResourceNotFound);
+}
+
+// Every table an integrity document names and every required text column a
+// clerk fills has its words for the rules' refusals, so that no refusal
+// names a table or a column as the database spells it.
+TEST(IntegrityResource, EveryRefusalHasTheClerksWords)
+{
+    for (const QString& name : TIntegrityResource::Names()) {
+        if (name == QStringLiteral("MASTER"))
+            continue;
+        for (const auto& ref : TIntegrityResource::Document(name).References)
+            EXPECT_TRUE(TRefusalCaptions::HasTable(ref.Table)) << name.toStdString() << ": " << ref.Table.toStdString();
+    }
+    // Filled by the program itself, never typed: a refusal of one is a fault
+    // of the program, which a clerk cannot mend.
+    const QStringList filled { "GUID", "ObjectID", "ClassType", "ClassID", "ID", "ClientIP", "RName", "OName", "ViewName", "DataMap" };
+    for (const TSchemaTable& table : TPayrollSchema::Schema().Tables)
+        for (const TSchemaColumn& c : table.Columns)
+            if (c.NotNull && (c.Type == TSchemaType::VarChar || c.Type == TSchemaType::Char) && !filled.contains(c.Name))
+                EXPECT_TRUE(TRefusalCaptions::HasField(c.Name)) << table.Name.toStdString() << "." << c.Name.toStdString();
+
+    // As the rules say them.
+    EXPECT_EQ(TRefusalCaptions::InUse("HR_BRANCH", "KL", "HR_EMP", 4), "Branch KL is used by 4 employees and cannot be deleted");
+    EXPECT_EQ(TRefusalCaptions::InUse("hr_race", "----", "HR_EMP", 1), "Race ---- is used by 1 employee and cannot be deleted");
+    EXPECT_EQ(TRefusalCaptions::Blank("CODE"), "Please enter a code");
+    // A table or column the program gave no words is named as it stands.
+    EXPECT_EQ(TRefusalCaptions::InUse("X_MASTER", "A", "X_DETAIL", 2), "X_MASTER A is used by 2 rows of X_DETAIL and cannot be deleted");
+    EXPECT_EQ(TRefusalCaptions::Blank("EPFNo"), "Please enter an epf no");
 }

@@ -156,7 +156,14 @@ TEST(GiroFiles, EveryKeyToTheByte)
         const int considered = int(outcome.size() - outcome.count('-') - outcome.count('S') - outcome.count('K'));
         EXPECT_EQ(f.SuccessCount, written);
         EXPECT_EQ(f.ErrorCount, considered - written);
-        EXPECT_EQ(StatusLines(f).filter(QStringLiteral("[")), ExpectedLines(doc, file.Outcome));
+        // A name the file cannot carry is told apart from the credit's line.
+        QStringList warned;
+        TExportFile unwarned = f;
+        unwarned.Status = WithoutWarnings(f.Status, warned);
+        for (const QString& name : warned)
+            EXPECT_TRUE(BeyondCodePage(name)) << name.toStdString();
+        EXPECT_EQ(f.WarningCount, warned.size());
+        EXPECT_EQ(StatusLines(unwarned).filter(QStringLiteral("[")), ExpectedLines(doc, file.Outcome));
         EXPECT_TRUE(f.Status.endsWith(QStringLiteral("Total records: %1\r\nFailed records: %2")
                                           .arg(considered)
                                           .arg(considered - written)));

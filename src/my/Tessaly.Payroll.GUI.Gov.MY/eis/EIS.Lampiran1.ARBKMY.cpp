@@ -56,7 +56,7 @@ TExportFile TExport_ARBKMY_AutoPay::Execute()
             r.MaritalStatus = d.MaritalStatus;
             const QString zeros = r.Text();
             r.Type = QStringLiteral("I");
-            r.Reference = First(IsPresent(d.NewIC) ? Digits(d.NewIC) : IsPresent(d.SOCSONo) ? UpperAlnum(d.SOCSONo) : QString(), 12);
+            r.Reference = First(StaffIdentity(d.NewIC, d.SOCSONo, d.Passport), 12);
             r.HasAmounts = true;
             r.Employee = d.EmployeeAmount;
             r.Employer = d.EmployerAmount;

@@ -1,11 +1,13 @@
 #include "EIS.Lampiran1.PERKESO.h"
 
+#include "Contrib.Common.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Format.h"
 #include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
+using ContribCommon::PersonIdentity;
 
 namespace EIS_Lampiran1 {
 
@@ -35,10 +37,11 @@ TExportFile TExport_PERKESO_Text::Execute()
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TLampiran1_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
+            // A foreign worker has no card: his passport identifies him.
             TFixedRecord r(223);
             r.Left(code, 12)
                 .Left(registration, 20)
-                .Left(Digits(d.NewIC), 12)
+                .Left(PersonIdentity(d.NewIC, QString(), d.Passport), 12)
                 .Left(d.Name, 150)
                 .ZeroFilled(h.Month, 2, QStringLiteral("Month"))
                 .ZeroFilled(h.Year, 4, QStringLiteral("Year"))

@@ -6,6 +6,7 @@
 // appended them.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include "Currency.h"
 #include "DateTime.h"
@@ -50,6 +51,9 @@ public:
     QString SOCSONo;
     Currency Total;        // the month's total EIS contribution
 };
+
+// What the SOCSO needs of an employee that the detail lacks: an identity (card or passport).
+QStringList ExportLacks(const TLampiran1_Detail& d);
 
 // The document: the header and the employees in the order appended.
 class TLampiran1 final : public TContribDocument<TLampiran1_Header, TLampiran1_Detail> {};

@@ -1,10 +1,12 @@
 #include "EPFA.KWSP.h"
 
+#include "Contrib.Common.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
+using ContribCommon::PersonIdentity;
 
 namespace EPFA {
 
@@ -51,7 +53,7 @@ TExportFile TExport_KWSP::Execute()
         const TA_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             const int64_t memberNo = NumberOf(Digits(d.EPFNo));
-            const QString identity = d.NewIC.isEmpty() ? UpperAlnum(d.OldIC) : Digits(d.NewIC);
+            const QString identity = PersonIdentity(d.NewIC, d.OldIC, d.Passport);
             TFixedRecord r(129);
             r.Add(QStringLiteral("02"))
                 .ZeroFilled(memberNo, 19, QStringLiteral("Member EPF number"))
@@ -125,7 +127,8 @@ TExportFile TExport_KWSP_CSV::Execute()
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TA_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
-            const QString record = Digits(d.EPFNo) + comma + Digits(UpperCase(d.NewIC)) + comma
+            // The new card, else the passport; the layout takes no old card.
+            const QString record = Digits(d.EPFNo) + comma + PersonIdentity(d.NewIC, QString(), d.Passport) + comma
                 + DelimitedText(d.Name, comma) + comma
                 + TwoDecimals(NotNegative(d.Remuneration, QStringLiteral("Wages"))) + comma
                 + QString::number(WholeRinggit(NotNegative(d.EmployerEPF, QStringLiteral("Employer EPF")))) + comma

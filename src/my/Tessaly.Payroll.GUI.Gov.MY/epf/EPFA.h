@@ -7,6 +7,7 @@
 // from TExport_ACatalog by key, create it on the document and run Execute.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include "Currency.h"
 #include "DateTime.h"
@@ -70,6 +71,9 @@ public:
     Currency Remuneration; // normal plus additional remuneration subject to EPF
     Currency Total;        // EmployeeEPF plus EmployerEPF
 };
+
+// What the EPF needs of a member that the detail lacks: his EPF number, an identity (card or passport).
+QStringList ExportLacks(const TA_Detail& d);
 
 // The document: the header and the members in the order appended.
 class TA final : public TContribDocument<TA_Header, TA_Detail> {};

@@ -70,7 +70,7 @@ TExportFile TExport_ARBKMY_AutoPay::Execute()
             const QString zeros = r.Text();
             r.Type = QStringLiteral("C");
             identify(r, [](const QString& v) { return IsPresent(v); });
-            r.Reference = First(IsPresent(d.NewIC) ? Digits(d.NewIC) : IsPresent(d.SOCSONo) ? UpperAlnum(d.SOCSONo) : QString(), 12);
+            r.Reference = First(StaffIdentity(d.NewIC, d.SOCSONo, d.Passport), 12);
             r.HasAmounts = true;
             r.Employee = d.EmployeeSOCSO;
             r.Employer = d.EmployerSOCSO;

@@ -1,11 +1,13 @@
 #include "SOCSO8A.HLBBMY.h"
 
+#include "Contrib.Common.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Format.h"
 #include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
+using ContribCommon::StaffIdentity;
 
 namespace SOCSO8A {
 
@@ -41,7 +43,7 @@ TExportFile TExport_HLBBMY_ConnectBIZ::Execute()
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const T8A_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
-            const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC) : IsPresent(d.SOCSONo) ? UpperAlnum(d.SOCSONo) : QString();
+            const QString identity = StaffIdentity(d.NewIC, d.SOCSONo, d.Passport);
             SetCellValueAsString(s, row, 0, First(UpperAlnum(d.SOCSONo), 10), kText);
             SetCellValueAsString(s, row, 2, First(identity, 15), kText);
             SetCellValueAsString(s, row, 3, UnicodeFirst(d.Name, 50), kText);

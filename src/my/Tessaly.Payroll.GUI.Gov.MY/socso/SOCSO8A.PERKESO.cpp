@@ -1,10 +1,12 @@
 #include "SOCSO8A.PERKESO.h"
 
+#include "Contrib.Common.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
+using ContribCommon::StaffIdentity;
 
 namespace SOCSO8A {
 
@@ -74,9 +76,7 @@ TExportFile TExport_PERKESO_201407::Execute()
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const T8A_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
-            const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC)
-                : IsPresent(d.SOCSONo)                   ? UpperAlnum(d.SOCSONo)
-                                                         : QString();
+            const QString identity = StaffIdentity(d.NewIC, d.SOCSONo, d.Passport);
             TFixedRecord r(223);
             r.Left(employer, 12)
                 .Left(registration, 20)

@@ -6,6 +6,7 @@
 // form appended them.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include "Currency.h"
 #include "DateTime.h"
@@ -74,6 +75,9 @@ public:
     TDateTime ResignDate;   // 0 = none
     QString SOCSONo;        // the employee's SOCSO number
 };
+
+// What the SOCSO needs of an employee that the detail lacks: an identity (card or passport).
+QStringList ExportLacks(const T8A_Detail& d);
 
 // The document: the header and the employees in the order appended.
 class T8A final : public TContribDocument<T8A_Header, T8A_Detail> {};

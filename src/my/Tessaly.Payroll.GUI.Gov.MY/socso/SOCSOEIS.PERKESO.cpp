@@ -1,10 +1,12 @@
 #include "SOCSOEIS.PERKESO.h"
 
+#include "Contrib.Common.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
+using ContribCommon::StaffIdentity;
 
 namespace SOCSOEIS {
 
@@ -19,9 +21,7 @@ TExportFile TExport_PERKESO_Text::Execute()
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TSOCSOEIS_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
-            const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC)
-                : IsPresent(d.SOCSONo)                   ? UpperAlnum(d.SOCSONo)
-                                                         : QString();
+            const QString identity = StaffIdentity(d.NewIC, d.SOCSONo, d.Passport);
             // The wages of the record: the larger of the two; the SOCSO wage
             // when they are equal.
             const Currency wages = d.RemunerationEIS > d.RemunerationSOCSO ? d.RemunerationEIS : d.RemunerationSOCSO;

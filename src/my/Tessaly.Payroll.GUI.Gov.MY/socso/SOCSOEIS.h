@@ -4,6 +4,7 @@
 // with the wages and both contributions.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include "Currency.h"
 #include "Export.Document.h"
@@ -27,10 +28,14 @@ public:
     Currency EmployerSOCSO;
     QString Name;
     QString NewIC;
+    QString Passport;
     Currency RemunerationEIS;   // wages subject to EIS
     Currency RemunerationSOCSO; // wages subject to SOCSO
     QString SOCSONo;
 };
+
+// What the SOCSO needs of an employee that the detail lacks: an identity (card or passport).
+QStringList ExportLacks(const TSOCSOEIS_Detail& d);
 
 // The document: the header and the employees in the order appended.
 class TSOCSOEIS final : public TContribDocument<TSOCSOEIS_Header, TSOCSOEIS_Detail> {};

@@ -8,6 +8,7 @@
 // document with another ID.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 
 #include "Currency.h"
@@ -66,6 +67,9 @@ public:
     Currency PCBAmount;    // deducted this month
     Currency CP38Amount;
 };
+
+// What the tax authority needs of an employee that the detail lacks: his income tax number, an identity (card or passport).
+QStringList ExportLacks(const TCP39_Detail& d);
 
 // The document: the header and the employees in the order appended.
 class TCP39 final : public TContribDocument<TCP39_Header, TCP39_Detail> {};

@@ -279,4 +279,24 @@ std::unique_ptr<TExport_CP8D> TExport_CP8D_Factory::New(int aYear)
     return std::make_unique<TExport_CP8D_2023>();
 }
 
+std::vector<TCP8DMissing> TExport_CP8D::Missing() const
+{
+    const TCP8D* doc = Document();
+    TESSALY_ASSERT(doc != nullptr, "Assertion failure: no CP8D document");
+    std::vector<TCP8DMissing> missing;
+    for (int i = 0; i < doc->GetDetailCount(); ++i) {
+        const TCP8D_Detail& d = doc->GetDetail(i);
+        QStringList fields;
+        if (GetID(d).isEmpty())
+            fields << QStringLiteral("New IC No., Old IC No. or Passport No.");
+        if (NeedsService() && d.Classification == 0)
+            fields << QStringLiteral("Classification");
+        if (NeedsService() && d.RetirementDate.IsNull() && d.ContractExpiryDate.IsNull())
+            fields << QStringLiteral("Retirement Date or Contract Expiry Date");
+        if (!fields.isEmpty())
+            missing.push_back({ i, d.Code, d.Name, fields });
+    }
+    return missing;
+}
+
 } // namespace CP8D

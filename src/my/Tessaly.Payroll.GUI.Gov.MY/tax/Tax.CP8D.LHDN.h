@@ -6,6 +6,7 @@
 // are merged into one line, and from 2023 a record without a classification
 // or an end-of-service date is left out with its reason.
 
+#include <QtCore/QStringList>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,27 @@
 
 namespace CP8D {
 
+// A record of the document that lacks what the writer's file needs: the
+// record's index, the employee, and the captions of the fields to fill on
+// his record ("Classification").
+struct TCP8DMissing {
+    int Index = 0;
+    QString Code;
+    QString Name;
+    QStringList Fields;
+};
+
 class TExport_CP8D {
 public:
     virtual ~TExport_CP8D() = default;
+
+    // The records of the document (SetCP8D first) that lack what this
+    // writer's file needs, in the document's order: an identity (new or old
+    // identity card, or passport) for every layout; from 2023 a
+    // classification and a retirement or contract expiry date. Asked before
+    // anything is written, so that the clerk mends them or leaves them out
+    // knowingly.
+    std::vector<TCP8DMissing> Missing() const;
 
     // The M file (entry 0: status empty, one success) and the P file (entry
     // 1: a status line per record and the totals; no bytes when no line was
@@ -28,12 +47,22 @@ public:
 
     // The employee's identity (new identity card, else old, else passport).
     static QString GetID(const TCP8D_Detail& aDetail);
+
+protected:
+    // The document given, of whatever layout.
+    virtual const TCP8D* Document() const = 0;
+    // Whether the writer's lines carry the classification and the end of
+    // service.
+    virtual bool NeedsService() const { return false; }
 };
 
 class TExport_CP8D_2015 final : public TExport_CP8D {
 public:
     std::vector<TExportFile> Execute() override;
     void SetCP8D(const TCP8D& Value) override;
+
+protected:
+    const TCP8D* Document() const override { return FCP8D; }
 
 private:
     const TCP8D_2015* FCP8D = nullptr;
@@ -43,6 +72,9 @@ class TExport_CP8D_2016 final : public TExport_CP8D {
 public:
     std::vector<TExportFile> Execute() override;
     void SetCP8D(const TCP8D& Value) override;
+
+protected:
+    const TCP8D* Document() const override { return FCP8D; }
 
 private:
     const TCP8D_2016* FCP8D = nullptr;
@@ -54,6 +86,7 @@ public:
     void SetCP8D(const TCP8D& Value) override;
 
 protected:
+    const TCP8D* Document() const override { return FCP8D; }
     // Fills an empty document with the records of FCP8D merged by identity:
     // in the order each identity first appears, the particulars of its last
     // record and the sums of columns I to U; a record without identity stays
@@ -66,6 +99,9 @@ protected:
 class TExport_CP8D_2023 final : public TExport_CP8D_2022 {
 public:
     std::vector<TExportFile> Execute() override;
+
+protected:
+    bool NeedsService() const override { return true; }
 };
 
 class TExport_CP8D_Factory {

@@ -13,6 +13,8 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <memory>
+#include <set>
 
 #include "Currency.h"
 #include "DateTime.h"
@@ -30,6 +32,7 @@ public:
 // The particulars of an employee, shared by the three layouts.
 class TCP8D_Detail {
 public:
+    QString Code;                 // the employee's code: the screens name and open him by it; no file carries it
     int32_t Classification = 0;   // 0 = not entered (2022 layout only)
     TDateTime ContractExpiryDate; // 0 = none (2022 layout only)
     QString Name;
@@ -69,6 +72,10 @@ public:
     virtual ~TCP8D() = default;
     virtual const TCP8D_Header& GetHeader() const = 0;
     virtual int GetDetailCount() const = 0;
+    virtual const TCP8D_Detail& GetDetail(int index) const = 0;
+    // A document of the same layout and header with every record but those
+    // of the indexes, in their order.
+    virtual std::unique_ptr<TCP8D> Without(const std::set<int>& indexes) const = 0;
 };
 
 // A document of one layout: the header and its records in the order
@@ -78,10 +85,31 @@ class TCP8DOf : public TCP8D, public TContribDocument<TCP8D_Header, TDetail> {
 public:
     const TCP8D_Header& GetHeader() const override { return this->Header(); }
     int GetDetailCount() const override { return this->DetailCount(); }
+    const TCP8D_Detail& GetDetail(int index) const override { return this->Details(index); }
 };
 
-class TCP8D_2015 final : public TCP8DOf<TCP8D_Detail_2015> {};
-class TCP8D_2016 final : public TCP8DOf<TCP8D_Detail_2016> {};
-class TCP8D_2022 final : public TCP8DOf<TCP8D_Detail_2022> {};
+template <class TDocument>
+std::unique_ptr<TCP8D> CP8DWithout(const TDocument& from, const std::set<int>& indexes)
+{
+    auto doc = std::make_unique<TDocument>();
+    doc->Header() = from.Header();
+    for (int i = 0; i < from.DetailCount(); ++i)
+        if (!indexes.count(i))
+            doc->NewDetail() = from.Details(i);
+    return doc;
+}
+
+class TCP8D_2015 final : public TCP8DOf<TCP8D_Detail_2015> {
+public:
+    std::unique_ptr<TCP8D> Without(const std::set<int>& indexes) const override { return CP8DWithout(*this, indexes); }
+};
+class TCP8D_2016 final : public TCP8DOf<TCP8D_Detail_2016> {
+public:
+    std::unique_ptr<TCP8D> Without(const std::set<int>& indexes) const override { return CP8DWithout(*this, indexes); }
+};
+class TCP8D_2022 final : public TCP8DOf<TCP8D_Detail_2022> {
+public:
+    std::unique_ptr<TCP8D> Without(const std::set<int>& indexes) const override { return CP8DWithout(*this, indexes); }
+};
 
 } // namespace CP8D

@@ -3,6 +3,7 @@
 #include <QtCore/QFile>
 #include <algorithm>
 
+#include "Export.Text.h"
 #include "Export.XlsxReader.h"
 
 QByteArray ReadGolden(const QString& name)
@@ -11,6 +12,24 @@ QByteArray ReadGolden(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("golden file missing: " + name.toStdString());
     return f.readAll();
+}
+
+QString WithoutWarnings(const QString& status, QStringList& warned)
+{
+    QStringList kept;
+    for (const QString& line : status.split(QStringLiteral("\r\n"))) {
+        const qsizetype at = line.indexOf(QStringLiteral("]: Warning: "));
+        if (line.startsWith(u'[') && at > 0)
+            warned << line.mid(1, at - 1);
+        else
+            kept << line;
+    }
+    return kept.join(QStringLiteral("\r\n"));
+}
+
+bool BeyondCodePage(const QString& text)
+{
+    return ExportText::FromAnsi(ExportText::ToAnsi(text)) != text;
 }
 
 bool WriteGoldenIfAsked(const QString& name, const QByteArray& data)

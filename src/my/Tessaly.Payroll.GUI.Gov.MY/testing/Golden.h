@@ -17,6 +17,13 @@ bool WriteGoldenIfAsked(const QString& name, const QByteArray& data);
 // Equal bytes, or the first difference with its record and column.
 ::testing::AssertionResult SameBytes(const QByteArray& expected, const QByteArray& actual);
 
+// A writer's status without its warning lines ("[name]: Warning: ..."), and
+// the employees those warn of, in their order.
+QString WithoutWarnings(const QString& status, QStringList& warned);
+// Whether a text has a letter outside the code page of the agency and bank
+// files, which a text file warns of.
+bool BeyondCodePage(const QString& text);
+
 // The records of a text file split at CR LF (the last one without it).
 QList<QByteArray> Records(const QByteArray& data);
 

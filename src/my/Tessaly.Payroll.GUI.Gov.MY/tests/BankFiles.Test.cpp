@@ -111,6 +111,17 @@ QString AllWritten(const TDoc& doc)
     return status + QStringLiteral("Total records: %1\r\nFailed records: 0").arg(doc.DetailCount());
 }
 
+// The employees whose name has a letter outside the files' code page.
+template <class TDoc>
+QStringList BeyondCodePage(const TDoc& doc)
+{
+    QStringList names;
+    for (int i = 0; i < doc.DetailCount(); ++i)
+        if (BeyondCodePage(doc.Details(i).Name))
+            names << doc.Details(i).Name;
+    return names;
+}
+
 template <class TCatalog, class TDoc>
 TExportFile Run(const QString& key, const TDoc& doc)
 {
@@ -129,7 +140,18 @@ void ExpectGoldenFiles(const TDoc& doc, const TBankFile (&files)[N], const std::
         EXPECT_EQ(f.FileName, QString::fromLatin1(file.FileName));
         const auto special = statuses.find(QString::fromLatin1(file.Key));
         if (special == statuses.end()) {
-            EXPECT_EQ(f.Status, AllWritten(doc));
+            // A text file warns of every name it cannot carry; a workbook
+            // carries any letter, but for a field the bank takes in the
+            // code page.
+            QStringList warned;
+            EXPECT_EQ(WithoutWarnings(f.Status, warned).toStdString(), AllWritten(doc).toStdString());
+            if (IsWorkbook(f.FileName)) {
+                for (const QString& name : warned)
+                    EXPECT_TRUE(BeyondCodePage(doc).contains(name)) << name.toStdString();
+            } else {
+                EXPECT_EQ(warned, BeyondCodePage(doc));
+            }
+            EXPECT_EQ(f.WarningCount, warned.size());
             EXPECT_EQ(f.SuccessCount, doc.DetailCount());
             EXPECT_EQ(f.ErrorCount, 0);
         } else {

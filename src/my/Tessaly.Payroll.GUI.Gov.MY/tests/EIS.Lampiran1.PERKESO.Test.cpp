@@ -47,7 +47,10 @@ TEST(PERKESOEIS, TextFileToTheByte)
     EXPECT_TRUE(SameBytes(ReadGolden("EIS_Lampiran1_032024.txt"), f.Data));
     EXPECT_EQ(f.SuccessCount, 3);
     EXPECT_EQ(f.ErrorCount, 0);
-    EXPECT_TRUE(f.Status.endsWith(QString::fromUtf8("[陈大文]: OK\r\nTotal records: 3\r\nFailed records: 0")));
+    EXPECT_TRUE(f.Status.endsWith(QString::fromUtf8("[陈大文]: OK\r\n"
+                                                    "[陈大文]: Warning: \"陈大文\" has letters the file cannot carry and is written \"???\"\r\n"
+                                                    "Total records: 3\r\nFailed records: 0")))
+        << f.Status.toStdString();
 
     a.Header().Code = "x-1234567890123456";
     EXPECT_EQ(TExport_PERKESO_Text(a).Execute().FileName, "[Caruman SIP] X12345678901 - 032024.txt");

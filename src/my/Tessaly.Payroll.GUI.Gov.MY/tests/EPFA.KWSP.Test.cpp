@@ -56,9 +56,16 @@ TEST(KWSP, TextFileToTheByte)
     EXPECT_TRUE(SameBytes(ReadGolden("EPFORMA2.TXT"), f.Data));
     EXPECT_EQ(f.SuccessCount, 4);
     EXPECT_EQ(f.ErrorCount, 0);
-    EXPECT_EQ(f.Status, QString::fromUtf8("[Tan Ah Kow, Jimmy]: OK\r\n[%1]: OK\r\n[陈大文]: OK\r\n[முருகன் Muthu]: OK\r\n"
-                                          "Total records: 4\r\nFailed records: 0")
-                            .arg(kName45));
+    // The names the code page cannot carry are written as far as it can,
+    // and told; so is the member without any number.
+    EXPECT_EQ(f.Status.toStdString(),
+        QString::fromUtf8("[Tan Ah Kow, Jimmy]: OK\r\n[%1]: OK\r\n[陈大文]: OK\r\n[முருகன் Muthu]: OK\r\n"
+                          "[陈大文]: Warning: \"陈大文\" has letters the file cannot carry and is written \"???\"\r\n"
+                          "[முருகன் Muthu]: Warning: \"முருகன் Muthu\" has letters the file cannot carry and is written \"??????? MUTHU\"\r\n"
+                          "Total records: 4\r\nFailed records: 0")
+            .arg(kName45)
+            .toStdString());
+    EXPECT_EQ(f.WarningCount, 2);
     for (const QByteArray& record : Records(f.Data))
         EXPECT_EQ(record.size(), 129);
     EXPECT_FALSE(f.Data.endsWith("\r\n")) << "no line break after the trailer";

@@ -59,7 +59,12 @@ TEST(PERKESO8A, LayoutBeforeJuly2014ToTheByte)
     EXPECT_TRUE(SameBytes(ReadGolden("BRG8A_before_201407.txt"), f.Data));
     EXPECT_EQ(f.SuccessCount, 3);
     EXPECT_EQ(f.ErrorCount, 0);
-    EXPECT_EQ(f.Status, QString::fromUtf8("[Tan Ah Kow]: OK\r\n[%1]: OK\r\n[陈大文]: OK\r\nTotal records: 3\r\nFailed records: 0").arg(kName50));
+    EXPECT_EQ(f.Status.toStdString(),
+        QString::fromUtf8("[Tan Ah Kow]: OK\r\n[%1]: OK\r\n[陈大文]: OK\r\n"
+                          "[陈大文]: Warning: \"陈大文\" has letters the file cannot carry and is written \"???\"\r\n"
+                          "Total records: 3\r\nFailed records: 0")
+            .arg(kName50)
+            .toStdString());
 }
 
 TEST(PERKESO8A, LayoutFromJuly2014ToTheByte)

@@ -112,12 +112,19 @@ TEST(CP39Files, EveryKeyToTheByte)
         SCOPED_TRACE(k.Key);
         const TExportFile f = RunKey(k.Key, a);
         EXPECT_EQ(f.FileName, QString::fromLatin1(k.FileName));
+        // The names a file cannot carry are told; a workbook carries them.
+        QStringList warned;
+        const QString status = WithoutWarnings(f.Status, warned);
+        for (const QString& name : warned)
+            EXPECT_TRUE(BeyondCodePage(name)) << name.toStdString();
+        if (!IsWorkbook(f.FileName))
+            EXPECT_FALSE(warned.isEmpty());
         if (QLatin1String(k.Key) == QLatin1String("ARBKMY_1_TAX_0")) {
-            EXPECT_EQ(f.Status, AutoPayStatus(a));
+            EXPECT_EQ(status, AutoPayStatus(a));
             EXPECT_EQ(f.SuccessCount, 2);
             EXPECT_EQ(f.ErrorCount, 2);
         } else {
-            EXPECT_EQ(f.Status, OkLines(a) + "Total records: 4\r\nFailed records: 0");
+            EXPECT_EQ(status, OkLines(a) + "Total records: 4\r\nFailed records: 0");
             EXPECT_EQ(f.SuccessCount, 4);
             EXPECT_EQ(f.ErrorCount, 0);
         }

@@ -13,9 +13,11 @@ public:
     static constexpr int FirstYear = 2008;
     static constexpr int LastYear = 2024;
     static constexpr int YearsAhead = 5;
-    // Whether a pay run may be made for the year: 2000 up to YearsAhead
-    // years after the newest rules.
-    static constexpr bool IsPayYear(int year) { return year >= 2000 && year <= LastYear + YearsAhead; }
+    // The years a pay run, a period screen or the working date may name:
+    // 2000 up to YearsAhead years after the newest rules.
+    static constexpr int FirstPayYear = 2000;
+    static constexpr int LastPayYear = LastYear + YearsAhead;
+    static constexpr bool IsPayYear(int year) { return year >= FirstPayYear && year <= LastPayYear; }
     static constexpr const char16_t* PackagePattern = u"Tessaly.Payroll.Processor.MY%d.bpl";
 
     // The family of the Malaysian year plug-ins.

@@ -296,10 +296,11 @@ constexpr const char* kECBanner = "  Penyata Gaji Pekerja AGENSI KERAJAAN";
 const TBorangPrintedForm& TBorangPrintedForm::EA(int year)
 {
     static const TBorangPrintedForm forms[] = {
-        { "(C.P. 8A - Pin. 2005)", "EA", "EAYear", false, "PRIVATE SECTOR Employee's Statement of Remuneration", false, 2005, EA2008Lines(true) },
-        { "(C.P. 8A - Pin. 2008)", "EA", "EAYear", true, kEABanner, false, 2008, EA2008Lines(false) },
-        { "(C.P. 8A - Pin. 2016)", "EA", "EAYear", true, kEABanner, false, 2016, EA2016Lines(false) },
-        { "(C.P. 8A - Pin. 2021)", "EA", "EAYear", true, kEABanner, false, 2021, EA2016Lines(true) },
+        { "(C.P. 8A - Pin. 2005)", "EA", "EAYear", false, "PRIVATE SECTOR Employee's Statement of Remuneration", false, 2005, EA2008Lines(true),
+            { "D_", "E_2", "F_4_", "F_5_" } },
+        { "(C.P. 8A - Pin. 2008)", "EA", "EAYear", true, kEABanner, false, 2008, EA2008Lines(false), { "D_", "E_2", "F_4_", "F_5_" } },
+        { "(C.P. 8A - Pin. 2016)", "EA", "EAYear", true, kEABanner, false, 2016, EA2016Lines(false), { "D_", "E_1_2", "E_2" } },
+        { "(C.P. 8A - Pin. 2021)", "EA", "EAYear", true, kEABanner, false, 2021, EA2016Lines(true), { "D_", "E_1_2", "E_2" } },
     };
     const int layout = TBorangEAFactory::New(year)->GetYear();
     return layout == 2005 ? forms[0] : layout == 2008 ? forms[1] : layout == 2016 ? forms[2] : forms[3];
@@ -308,11 +309,29 @@ const TBorangPrintedForm& TBorangPrintedForm::EA(int year)
 const TBorangPrintedForm& TBorangPrintedForm::EC(int year)
 {
     static const TBorangPrintedForm forms[] = {
-        { "(C.P. 8C - Pin. 2009)", "EC", "ECYear", true, kECBanner, true, 2009, kEC2009Lines },
-        { "(C.P. 8C - Pin. 2016)", "EC", "ECYear", true, kECBanner, true, 2016, EC2016Lines(false) },
-        { "(C.P. 8C - Pin. 2021)", "EC", "ECYear", true, kECBanner, true, 2021, EC2016Lines(true) },
+        { "(C.P. 8C - Pin. 2009)", "EC", "ECYear", true, kECBanner, true, 2009, kEC2009Lines, { "C_", "D_", "E_1_4", "E_1_5", "E_2_4", "E_2_5" } },
+        { "(C.P. 8C - Pin. 2016)", "EC", "ECYear", true, kECBanner, true, 2016, EC2016Lines(false), { "C_", "D_" } },
+        { "(C.P. 8C - Pin. 2021)", "EC", "ECYear", true, kECBanner, true, 2021, EC2016Lines(true), { "C_", "D_" } },
     };
     const int layout = TBorangECFactory::New(year)->GetYear();
     return layout == 2009 ? forms[0] : layout == 2016 ? forms[1] : forms[2];
 }
 
+
+bool TBorangPrintedForm::IsDeduction(const QString& box) const
+{
+    for (const char* d : Deductions) {
+        const QLatin1String name(d);
+        if (name.endsWith(u'_') ? box.startsWith(name, Qt::CaseInsensitive) : box.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+const TBorangLine* TBorangPrintedForm::LineOf(const QString& box) const
+{
+    for (const TBorangLine& line : Lines)
+        if (line.Box && box.compare(QLatin1String(line.Box), Qt::CaseInsensitive) == 0)
+            return &line;
+    return nullptr;
+}

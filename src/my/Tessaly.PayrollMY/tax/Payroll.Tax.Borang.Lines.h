@@ -6,6 +6,7 @@
 // layout's fields (Payroll.Tax.BorangEA.h, .BorangEC.h), matched without
 // regard to case.
 
+#include <QtCore/QString>
 #include <vector>
 
 // A section heading (no box), or a box with its number and caption.
@@ -24,6 +25,16 @@ struct TBorangPrintedForm {
     bool PublicSector; // an EC form
     int LayoutYear;
     std::vector<TBorangLine> Lines;
+    // The boxes of the deductions and contributions: the payroll keeps them
+    // negative, the form states them as amounts (positive). A name ending
+    // in "_" stands for every box it begins.
+    std::vector<const char*> Deductions;
+
+    // Whether a box (any case) is one of the deductions.
+    bool IsDeduction(const QString& box) const;
+    // The line of a box (any case); nothing for a box the form does not
+    // print.
+    const TBorangLine* LineOf(const QString& box) const;
 
     // The form of a form year's layout.
     static const TBorangPrintedForm& EA(int year);

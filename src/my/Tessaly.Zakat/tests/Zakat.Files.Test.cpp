@@ -64,6 +64,8 @@ TEST(ZakatFiles, EveryFormatToTheByte)
                                            "[Passport Holder]: OK", "[Blank IC]: OK",
                                            QString::fromUtf8("[\u674e\u5c0f\u9f99]: OK")}));
         EXPECT_TRUE(f.Status.endsWith(QLatin1String("Total records: 6\r\nFailed records: 0")));
+        // The Chinese name is told where the file cannot carry it.
+        EXPECT_EQ(f.WarningCount, f.FileName.endsWith(QLatin1String(".xlsx")) ? 0 : 1) << f.Status.toStdString();
         const QByteArray content = f.FileName.endsWith(QLatin1String(".xlsx")) ? CellDump(f.Data) : f.Data;
         if (!WriteGoldenIfAsked(QString::fromLatin1(format.Golden), content)) {
             EXPECT_TRUE(SameBytes(ReadGolden(QString::fromLatin1(format.Golden)), content));

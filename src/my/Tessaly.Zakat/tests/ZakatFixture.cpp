@@ -1,5 +1,7 @@
 #include "ZakatFixture.h"
 
+#include "Golden.h"
+
 using namespace Zakat;
 
 void FillZakatFixture(TZakatFormat& doc, const QString& id)
@@ -54,7 +56,8 @@ void FillZakatFixture(TZakatFormat& doc, const QString& id)
 
 QStringList ZakatStatusLines(const TExportFile& f)
 {
-    QStringList lines = f.Status.split(QStringLiteral("\r\n"));
+    QStringList warned;
+    QStringList lines = WithoutWarnings(f.Status, warned).split(QStringLiteral("\r\n"));
     if (lines.size() >= 2)
         lines.resize(lines.size() - 2);
     return lines;

@@ -19,5 +19,6 @@
 //                             mobile number
 void FillZakatFixture(Zakat::TZakatFormat& doc, const QString& id);
 
-// The status lines of a file, without the two closing totals.
+// The status lines of a file, without the two closing totals and without
+// the warnings of the letters the file cannot carry.
 QStringList ZakatStatusLines(const TExportFile& f);

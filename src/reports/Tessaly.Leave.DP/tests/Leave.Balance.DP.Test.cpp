@@ -75,6 +75,20 @@ TEST_F(LeaveBalance, YearOfThreeLeaveTypes)
     EXPECT_EQ(Row(header, "C1", "ALEntitle", { "C2", "C3", "C4", "C5", "C9", "C12", "C13", "C80" }),
         "ALBFDays,ALTaken,ALBalance,MCEntitle,ULEntitle,ULBalance,,");
     EXPECT_EQ(Column(dp->GetDataItems().Get("Parameter"), "ColUsed"), "12");
+    // What the printed report heads each figure with: the type's
+    // description and the figure's name; nothing past the types reported.
+    const IMemDataSetPtr types = dp->GetDataItems().Get("LeaveType");
+    const auto description = [&](const char* code) {
+        EXPECT_TRUE(types->Locate("Code", { TVariant(QString::fromLatin1(code)) })) << code;
+        return types->FieldByName("Description")->AsString();
+    };
+    const IMemDataSetPtr captions = dp->GetDataItems().Get("Caption");
+    captions->First();
+    for (const auto& [field, expected] : std::initializer_list<std::pair<const char*, QString>> {
+             { "C1", description("AL") + QStringLiteral(" Entitled") }, { "C2", description("AL") + QStringLiteral(" Brought Forward") },
+             { "C4", description("AL") + QStringLiteral(" Balance") }, { "C7", description("MC") + QStringLiteral(" Taken") },
+             { "C12", description("UL") + QStringLiteral(" Balance") }, { "C13", QString() } })
+        EXPECT_EQ(Text(captions->FieldByName(QLatin1String(field))), expected) << field;
 
     struct TCase {
         const char* Employee;

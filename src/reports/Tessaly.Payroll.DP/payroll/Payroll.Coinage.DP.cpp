@@ -158,6 +158,7 @@ void TDP_Payroll_Coinage::Process(const IDataProcessorBrokerPtr& broker, const I
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();
     GetDataItems().Add(QStringLiteral("Process"), OpenProcess(connection));
+    GetDataItems().Add(QStringLiteral("PaymentMethod"), OpenPaymentMethod(connection));
     GetDataItems().Add(QStringLiteral("Header"), header);
     GetDataItems().Add(QStringLiteral("Employee"), EmployeeDetail(connection));
 }

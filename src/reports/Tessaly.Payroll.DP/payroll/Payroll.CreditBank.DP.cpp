@@ -15,7 +15,7 @@ void TDP_Payroll_CreditBank::DefineTables(const IDataProcessorBrokerPtr& broker,
 {
     TDP_PayrollRunPayment::DefineTables(broker, connection);
     DefineSelectionTables(connection, { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" },
-        { "Name", "Branch", "Department", "HRGroup", "Category", "NewIC", "BankAccNo" });
+        { "Name", "Branch", "Department", "HRGroup", "Category", "NewIC", "Passport", "BankAccNo" });
     TFieldDef amount;
     for (const auto& d : connection->GetFieldDefs(QStringLiteral("PT_TRANS")))
         if (d.Name.compare(QStringLiteral("Amount"), Qt::CaseInsensitive) == 0)
@@ -69,7 +69,8 @@ void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, cons
     const auto select = TSQLSelectClause::New();
     for (const char* field : { "A.Employee", "B.Name", "B.Branch", "B.Department", "B.HRGroup", "B.Category", "A.Project", "A.Job", "A.Task" })
         select->AddField(QLatin1String(field));
-    select->AddField(QStringLiteral("B.NewIC"), QStringLiteral("NRIC"))
+    // The bank knows a foreign worker by his passport.
+    select->AddField(QStringLiteral("COALESCE(NULLIF(B.NewIC, ''), B.Passport)"), QStringLiteral("NRIC"))
         .AddField(QStringLiteral("B.BankAccNo"), QStringLiteral("AccountNo"))
         .AddField(QStringLiteral("COALESCE(D.BankCharge, 0)"), QStringLiteral("BankCharge"))
         .AddField(QStringLiteral("A.Amount"), QStringLiteral("NetPay"))

@@ -90,8 +90,10 @@ QString TDP_PayrollYearly_Common::GetTitle()
     const QDate last = LastMonth();
     if (!last.isValid())
         return QString();
-    const QDate lastDay(last.year(), last.month(), last.daysInMonth());
-    return QStringLiteral("%1 till %2").arg(DPShortDate(TDateTime::FromDate(lastDay.addMonths(-11))), DPShortDate(TDateTime::FromDate(lastDay)));
+    // The twelve months by name: "April 2023 to March 2024" (a first day
+    // shown as the month's end read as a period starting on it).
+    const QLocale english(QLocale::English);
+    return QStringLiteral("%1 to %2").arg(english.toString(last.addMonths(-11), QStringLiteral("MMMM yyyy")), english.toString(last, QStringLiteral("MMMM yyyy")));
 }
 
 void TDP_PayrollYearly_Common::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -12,7 +12,10 @@ void TDP_EPF_BorangA::Process(const IDataProcessorBrokerPtr& broker, const IDBCo
     const StatutoryDP::TEmployeeNames names(employees);
     const auto select = StatutoryDP::MonthSums(year, month,
         { { "EmployeeEPF", "EE", true }, { "EmployerEPF", "ER", true }, { "NormalEPF", "WF", false }, { "AdditionalEPF", "AF", false } });
-    const IMemDataSetPtr main = StatutoryDP::NewContributionMain(connection, { "EmployeeEPF", "EmployerEPF", "NormalEPF", "AdditionalEPF" });
+    // Wages and Total are what the printed form's columns show: the wages
+    // EPF was paid on and both shares.
+    const IMemDataSetPtr main =
+        StatutoryDP::NewContributionMain(connection, { "EmployeeEPF", "EmployerEPF", "NormalEPF", "AdditionalEPF", "Wages", "Total" });
     const IDSPtr read = connection->Open(select);
     // Remuneration alone (an employee exempt from EPF) or a contribution
     // reversed within the month is nothing to remit; a contribution on one
@@ -31,6 +34,8 @@ void TDP_EPF_BorangA::Process(const IDataProcessorBrokerPtr& broker, const IDBCo
         main->SetValue(3, employer->AsVariant());
         main->SetValue(4, normal->AsVariant());
         main->SetValue(5, additional->AsVariant());
+        main->SetValue(6, TVariant(normal->AsCurrency() + additional->AsCurrency()));
+        main->SetValue(7, TVariant(employee->AsCurrency() + employer->AsCurrency()));
         main->Post();
     }
     main->Sort(QStringLiteral("Name"));

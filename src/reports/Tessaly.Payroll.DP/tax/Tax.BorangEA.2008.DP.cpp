@@ -100,6 +100,8 @@ void TDP_Tax_BorangEA_Pre2016::Process(const IDataProcessorBrokerPtr& broker, co
     const IMemDataSetPtr pivot = Pivot(connection, Boxes());
     const IDataSourcePtr source = TDataSourceFactory::New(pivot);
     OpenSideDatasets(connection, year, source);
+    OpenParticulars(connection, source);
+    FYear = year;
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), source);
     const IMemDataSetPtr main = NewLayoutMain(*pivot, TPayrollFormCatalog::EA, year);
     FillMain(main, *pivot);
@@ -109,7 +111,29 @@ void TDP_Tax_BorangEA_Pre2016::Process(const IDataProcessorBrokerPtr& broker, co
 
 void TDP_Tax_BorangEA_Pre2016::CompleteRow(const IMemDataSetPtr& main)
 {
+    // The 2005 and 2008 forms: the particulars of their boxes, the
+    // employer's name and address in the footer.
+    using TFrom = TTaxFormParticular::TFrom;
+    static const TTaxFormParticulars particulars {
+        { "HD_1", TFrom::Employee, "EASerialNo" },
+        { "HD_2", TFrom::Profile, "TAX_EmployerNo" },
+        { "HD_3", TFrom::Employee, "TaxNo" },
+        { "HD_4", TFrom::Employee, "TaxBranch" },
+        { "A_1_3", TFrom::Employee, "Name" },
+        { "A_2", TFrom::Employee, "JobTitle" },
+        { "A_3", TFrom::Employee, "Code" },
+        { "A_4", TFrom::Employee, "NewIC" },
+        { "A_5", TFrom::Employee, "OldIC" },
+        { "A_6", TFrom::Employee, "EPFNo" },
+        { "A_7_a", TFrom::Joined },
+        { "A_7_b", TFrom::Left },
+        { "E_1", TFrom::Fund, "E_2" },
+        { "FT_1", TFrom::Today },
+        { "FT_2", TFrom::Profile, "CompanyName" },
+        { "FT_3", TFrom::EmployerAddress },
+    };
     TDP_TaxForm::CompleteRow(main);
+    FillParticulars(main, particulars, FYear);
     ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EA, main->FieldByName(QStringLiteral("Employee"))->AsString());
 }
 

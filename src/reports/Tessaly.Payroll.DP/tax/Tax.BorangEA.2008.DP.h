@@ -51,6 +51,7 @@ protected:
 
 private:
     IMemDataSetPtr FStoredForms;
+    int FYear = 0;
 };
 
 class TDP_Tax_BorangEA_2008 : public TDP_Tax_BorangEA_Pre2016 {

@@ -38,6 +38,31 @@ const TTaxFormBoxRule E_2 { "E_2", { "SE" } };
 const TTaxFormBoxRule E_2_2022 { "E_2", { "SE", "IE" } };
 const TTaxFormBoxRule F_1_PIType_XC { "F_1", { "XC" }, {}, 0, true };
 
+using TFrom = TTaxFormParticular::TFrom;
+const TTaxFormParticulars Particulars2016 {
+    { "HD_1", TFrom::Employee, "EASerialNo" },
+    { "HD_2", TFrom::Profile, "TAX_EmployerNo" },
+    { "HD_3", TFrom::Employee, "TaxNo" },
+    { "HD_4", TFrom::Employee, "TaxBranch" },
+    { "A_1", TFrom::Employee, "Name" },
+    { "A_2", TFrom::Employee, "JobTitle" },
+    { "A_3", TFrom::Employee, "Code" },
+    { "A_4", TFrom::Employee, "NewIC" },
+    { "A_5", TFrom::Employee, "Passport" },
+    { "A_6", TFrom::Employee, "EPFNo" },
+    { "A_7", TFrom::Employee, "SOCSONo" },
+    { "A_9_a", TFrom::Joined },
+    { "A_9_b", TFrom::Left },
+    { "E_1_1", TFrom::Fund, "E_1_2" },
+    { "FT_1", TFrom::Today },
+    { "FT_2", TFrom::Profile, "Officer_Name" },
+    { "FT_3", TFrom::Profile, "Officer_JobTitle" },
+    { "FT_4_1", TFrom::Profile, "CompanyName" },
+    { "FT_4_2", TFrom::EmployerAddress },
+    { "FT_5", TFrom::Profile, "Phone1" },
+    { "FT_5", TFrom::Profile, "Officer_Phone" },
+};
+
 TTaxFormBoxRules Form2016(const TTaxFormBoxRule& zakat, bool withE2)
 {
     TTaxFormBoxRules rules { B_1_a, B_1_a_PIType_DE, B_1_b, B_1_c_2, B_1_e, B_3_2, B_4_2, B_6, D_1, D_2, D_3, zakat, E_1_2 };
@@ -89,6 +114,7 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
     if (layout != LayoutYear())
         throw EDataProcessorError(QStringLiteral("The EA form of %1 has the layout of %2, not of %3").arg(year).arg(layout).arg(LayoutYear()));
     FRoles = RolesOf(layout);
+    FYear = year;
 
     SelectEmployees(connection);
     Pump(connection, year, BoxRules());
@@ -112,6 +138,7 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
     OpenCategoryDetails(connection, pivot);
+    OpenParticulars(connection, pivot);
     std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, pivot);
 
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), pivot);
@@ -136,6 +163,7 @@ void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)
     const Currency claimed = SumOf(*FReliefs, QStringLiteral("TotalClaimable"));
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
+    FillParticulars(main, EABox::Particulars2016, FYear);
     FStoredForms->First();
     ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EA, employee);
 }

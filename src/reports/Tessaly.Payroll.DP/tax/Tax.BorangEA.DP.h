@@ -47,6 +47,9 @@ extern const TTaxFormBoxRule E_2_2022;
 // Tax-exempt compensation for loss of employment, shown positive.
 extern const TTaxFormBoxRule F_1_PIType_XC;
 
+// The particulars of the forms of 2016 on that the company's records fill.
+extern const TTaxFormParticulars Particulars2016;
+
 // The rules of the 2016 form with its zakat box given, E_2 left out when
 // withE2 is false.
 TTaxFormBoxRules Form2016(const TTaxFormBoxRule& zakat, bool withE2 = true);
@@ -80,6 +83,7 @@ private:
     void OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
 
     TRoles FRoles {};
+    int FYear = 0;
     IMemDataSetPtr FExemptions, FReliefs, FStoredForms;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;

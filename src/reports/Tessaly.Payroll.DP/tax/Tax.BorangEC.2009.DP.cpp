@@ -54,6 +54,8 @@ void TDP_Tax_BorangEC_2009::Process(const IDataProcessorBrokerPtr& broker, const
     FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
     LinkDetail(FExemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
     FArrears = OpenArrears(connection, source);
+    OpenParticulars(connection, source);
+    FYear = year;
 
     const IMemDataSetPtr main = NewLayoutMain(*FPivot, TPayrollFormCatalog::EC, year);
     FillMain(main, *FPivot, { QStringLiteral("F_XC") });
@@ -90,6 +92,7 @@ void TDP_Tax_BorangEC_2009::CompleteRow(const IMemDataSetPtr& main)
     FArrears->First();
     FillArrearLines(main, *FArrears);
 
+    FillParticulars(main, Particulars(LayoutYear()), FYear);
     FStoredForms->First();
     ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EC, main->FieldByName(QStringLiteral("Employee"))->AsString());
 }

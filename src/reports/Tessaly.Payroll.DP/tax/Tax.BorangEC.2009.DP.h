@@ -28,4 +28,5 @@ private:
     static const TTaxFormBoxRules& BoxRules();
 
     IMemDataSetPtr FPivot, FExemptions, FArrears, FStoredForms;
+    int FYear = 0;
 };

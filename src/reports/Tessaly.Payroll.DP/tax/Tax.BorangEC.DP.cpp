@@ -112,6 +112,34 @@ IMemDataSetPtr TDP_Tax_BorangEC::NewExemptedAllowance(int year)
     return ds;
 }
 
+const TTaxFormParticulars& TDP_Tax_BorangEC::Particulars(int layout)
+{
+    using TFrom = TTaxFormParticular::TFrom;
+    static const TTaxFormParticulars heading {
+        { "HD_1", TFrom::Employee, "EASerialNo" },
+        { "HD_2", TFrom::Profile, "TAX_EmployerNo" },
+        { "HD_3", TFrom::Employee, "TaxNo" },
+        { "HD_4", TFrom::Employee, "TaxBranch" },
+        { "A_1", TFrom::Employee, "Name" },
+        { "A_2", TFrom::Department },
+        { "A_3", TFrom::Employee, "JobTitle" },
+        { "A_4", TFrom::Employee, "Code" },
+    };
+    static const TTaxFormParticulars form2009 = [] {
+        TTaxFormParticulars p = heading;
+        p.insert(p.end(), { { "A_5", TFrom::Employee, "NewIC" }, { "A_6", TFrom::Employee, "OldIC" }, { "A_7", TFrom::Employee, "EPFNo" },
+                              { "A_8_a", TFrom::Joined }, { "A_8_b", TFrom::Left } });
+        return p;
+    }();
+    static const TTaxFormParticulars form2016 = [] {
+        TTaxFormParticulars p = heading;
+        p.insert(p.end(), { { "A_5", TFrom::Employee, "NewIC" }, { "A_5", TFrom::Employee, "Passport" }, { "A_6", TFrom::Employee, "EPFNo" },
+                              { "A_7", TFrom::Employee, "SOCSONo" }, { "A_9_a", TFrom::Joined }, { "A_9_b", TFrom::Left } });
+        return p;
+    }();
+    return layout == 2009 ? form2009 : form2016;
+}
+
 // --- The 2016 and 2021 layouts ---------------------------------------------------------
 
 void TDP_Tax_BorangEC_Since2016::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -144,6 +172,8 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
     FPivot = Pivot(connection, { "B_1_a", "B_2_2", "B_3", "C_1", "C_2", "C_3", QString::fromLatin1(FRoles.Zakat), "D_1", "D_2", "E_XC" });
     const IDataSourcePtr source = TDataSourceFactory::New(FPivot);
     OpenCategoryDetails(connection, source);
+    OpenParticulars(connection, source);
+    FYear = year;
     std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, source);
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EC, QStringLiteral("PT_EC"), source);
 
@@ -176,6 +206,7 @@ void TDP_Tax_BorangEC_Since2016::CompleteRow(const IMemDataSetPtr& main)
     const Currency claimed = SumOf(*FReliefs, QStringLiteral("TotalClaimable"));
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
+    FillParticulars(main, Particulars(LayoutYear()), FYear);
     FStoredForms->First();
     ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EC, employee);
 }

@@ -93,6 +93,8 @@ protected:
     // A "Year" of another layout is refused before anything is read: the
     // form's steps write fields by name that the other layout lacks.
     void CheckLayout(int year) const;
+    // The particulars of the layout's boxes the company's records fill.
+    static const TTaxFormParticulars& Particulars(int layout);
 };
 
 // The EC processors of the 2016 and 2021 layouts (not registered
@@ -122,4 +124,5 @@ private:
     IMemDataSetPtr FPivot, FExemptions, FReliefs, FStoredForms;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;
+    int FYear = 0;
 };

@@ -1,6 +1,9 @@
 #include "Tax.Form.DP.h"
 
+#include <QtCore/QSet>
+
 #include "DB.FieldDefs.h"
+#include "App.Clock.h"
 #include "Exact.h"
 #include "Payroll.DP.TaxReturns.h"
 #include "Payroll.DSPRule.Fields.h"
@@ -298,6 +301,102 @@ void TDP_TaxForm::OpenCategoryDetails(const IDBConnectionPtr& connection, const 
         ofEmployees(QStringLiteral("HR_EMP"), { "A.Code", "A.Gender", "A.MaritalStatus", "A.SpouseWorking", "A.TaxCategory" }, "A.Code"), pivot, "Code");
     FCategoryChildren =
         OpenDetail(connection, ofEmployees(QStringLiteral("HR_EMP_CHILD"), { "A.Code", "A.DOB", "A.Rate", "A.TaxCode" }, "A.Code"), pivot, "Code");
+}
+
+void TDP_TaxForm::OpenParticulars(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot)
+{
+    const auto select = TSQLSelectClause::New();
+    for (const char* f : { "A.Code", "A.Name", "A.JobTitle", "A.NewIC", "A.OldIC", "A.Passport", "A.EPFNo", "A.SOCSONo", "A.TaxNo", "A.TaxBranch",
+             "A.EASerialNo", "A.JoinDate", "A.ResignDate", "A.Department" })
+        select->AddField(QLatin1String(f));
+    select->AddField(QStringLiteral("D.Description"), QStringLiteral("DepartmentName"));
+    select->AddFrom(TaxFormClause<TSQLLeftOuterJoinClause>(
+        TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+            TaxFormClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), TaxFormClause<TSQLEqualsPredicate>("A.Code", "B.Code")),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("HR_DEPARTMENT D")), TaxFormClause<TSQLEqualsPredicate>("A.Department", "D.Code")));
+    FParticulars = OpenDetail(connection, select, pivot, QStringLiteral("Code"));
+    FProfile = TDataProcessorProfile::New(connection);
+}
+
+void TDP_TaxForm::FillParticulars(const IMemDataSetPtr& main, const TTaxFormParticulars& particulars, int year) const
+{
+    if (!FParticulars || FParticulars->Eof())
+        return;
+    const auto text = [](IDS& ds, const char* column) {
+        const IDSFieldPtr f = column ? ds.FindField(QLatin1String(column)) : nullptr;
+        return f && !f->IsNull() ? f->AsString().trimmed() : QString();
+    };
+    const auto date = [&](const char* column) {
+        const IDSFieldPtr f = FParticulars->FindField(QLatin1String(column));
+        return f && !f->IsNull() ? f->AsDateTime().ToDate() : QDate();
+    };
+    const QDate first(year, 1, 1), last(year, 12, 31);
+    // A box named again is filled from its next source when the first left
+    // it empty.
+    QSet<QString> filled;
+    for (const TTaxFormParticular& p : particulars) {
+        const IDSFieldPtr box = main->FindField(QLatin1String(p.Box));
+        if (!box || filled.contains(box->FieldName()))
+            continue;
+        TVariant value;
+        switch (p.From) {
+        case TTaxFormParticular::TFrom::Employee:
+            if (const QString t = text(*FParticulars, p.Column); !t.isEmpty())
+                value = TVariant(t);
+            break;
+        case TTaxFormParticular::TFrom::Profile:
+            if (const QString t = FProfile ? text(*FProfile, p.Column) : QString(); !t.isEmpty())
+                value = TVariant(t);
+            break;
+        case TTaxFormParticular::TFrom::Joined:
+            // The boxes of the dates are for who did not work the whole year.
+            if (const QDate d = date("JoinDate"); d.isValid() && d > first && d <= last)
+                value = TVariant(TDateTime::FromDate(d));
+            break;
+        case TTaxFormParticular::TFrom::Left:
+            if (const QDate d = date("ResignDate"); d.isValid() && d >= first && d < last)
+                value = TVariant(TDateTime::FromDate(d));
+            break;
+        case TTaxFormParticular::TFrom::Fund:
+            if (const IDSFieldPtr amount = main->FindField(QLatin1String(p.Column)); amount && !amount->IsNull() && amount->AsCurrency() != Currency())
+                value = TVariant(QStringLiteral("KWSP"));
+            break;
+        case TTaxFormParticular::TFrom::EmployerAddress: {
+            if (!FProfile)
+                break;
+            QStringList parts;
+            for (const char* c : { "Address1", "Address2", "Address3", "Address4" })
+                if (const QString t = text(*FProfile, c); !t.isEmpty())
+                    parts << t;
+            const QString town = QStringLiteral("%1 %2").arg(text(*FProfile, "PostCode"), text(*FProfile, "City")).trimmed();
+            if (!town.isEmpty())
+                parts << town;
+            if (const QString t = text(*FProfile, "State"); !t.isEmpty())
+                parts << t;
+            if (!parts.isEmpty())
+                value = TVariant(parts.join(QStringLiteral(", ")));
+            break;
+        }
+        case TTaxFormParticular::TFrom::Department:
+            // "----" is no department.
+            if (const QString t = text(*FParticulars, "DepartmentName"); !t.isEmpty() && text(*FParticulars, "Department") != QLatin1String("----"))
+                value = TVariant(t);
+            break;
+        case TTaxFormParticular::TFrom::Today:
+            value = TVariant(TAppClock::Today());
+            break;
+        }
+        if (value.IsNull())
+            continue;
+        if (box->DataType() == TFieldType::String && (p.From == TTaxFormParticular::TFrom::Joined || p.From == TTaxFormParticular::TFrom::Left
+                                                         || p.From == TTaxFormParticular::TFrom::Today))
+            value = TVariant(value.AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy")));
+        // A text longer than its box keeps what the box holds.
+        if (box->DataType() == TFieldType::String && box->Def().Size > 0 && value.AsString().size() > box->Def().Size)
+            value = TVariant(value.AsString().left(box->Def().Size));
+        main->SetValue(QLatin1String(p.Box), value);
+        filled.insert(box->FieldName());
+    }
 }
 
 std::pair<QString, int> TDP_TaxForm::CategoryOfYear() const

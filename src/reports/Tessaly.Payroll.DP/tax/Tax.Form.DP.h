@@ -53,6 +53,27 @@ struct TTaxFormBoxRule {
 };
 using TTaxFormBoxRules = std::vector<TTaxFormBoxRule>;
 
+// A box the form stores (a particular, not a sum of pay) that the
+// company's records fill, so that the statement an employee is handed
+// carries what the company knows; an entry the clerk stored for the box
+// replaces it, as it replaces any box.
+struct TTaxFormParticular {
+    enum class TFrom {
+        Employee,        // the HR_EMP column named
+        Profile,         // the SY_PROFILE column named
+        Joined,          // HR_EMP.JoinDate, when it falls after the year's first day
+        Left,            // HR_EMP.ResignDate, when it falls before the year's last day
+        Fund,            // the fund's name, when the contribution box named is not 0
+        EmployerAddress, // the profile's address on one line
+        Department,      // the description of the employee's department
+        Today,           // the day the form is made
+    };
+    const char* Box;
+    TFrom From;
+    const char* Column = nullptr;
+};
+using TTaxFormParticulars = std::vector<TTaxFormParticular>;
+
 // The bits that make a pay line count for tax: PCB (4), additional PCB
 // (64) or the EA form (8).
 constexpr int kTaxFormTaxBits = 4 | 64 | 8;
@@ -115,6 +136,15 @@ protected:
     // the year (T_Info), the children its run stored, the employee's record
     // and his children on file.
     void OpenCategoryDetails(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot);
+    // The employees' particulars (HR_EMP with the department's
+    // description) following the pivot's current employee, and the company's
+    // profile, for FillParticulars.
+    void OpenParticulars(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot);
+    // The boxes of the table the current "Main" row has, filled from the
+    // current employee's particulars and the profile (empty values leave a
+    // box as it is). Before the stored entries are laid over the row.
+    void FillParticulars(const IMemDataSetPtr& main, const TTaxFormParticulars& particulars, int year) const;
+
     // The year's exempt allowances (TTaxExemptionDB) and reliefs
     // (TTaxReliefDB) of the employees, each following the pivot's current
     // employee.
@@ -195,4 +225,5 @@ private:
     // The master of "Nationality", held while the datasets are read.
     IDataSourcePtr FDataSource_Employee;
     IMemDataSetPtr FCategoryOfYear, FCategoryRunChildren, FCategoryEmployee, FCategoryChildren;
+    IMemDataSetPtr FParticulars, FProfile;
 };

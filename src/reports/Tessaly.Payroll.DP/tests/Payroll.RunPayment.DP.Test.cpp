@@ -396,7 +396,7 @@ TEST_F(PayrollRunPayment, CoinageListsTheCashPaysOfTheMethod)
         denominations << TValueCurrency::New(d)->AsString();
     EXPECT_EQ(captions, denominations);
     EXPECT_EQ(dp->GetDataItems().Get("Parameter")->FieldByName("HeaderCaption")->AsString(), denominations.join(u','));
-    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Parameter", "Process", "Header", "Employee", "Profile" }));
+    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Parameter", "Process", "PaymentMethod", "Header", "Employee", "Profile" }));
     EXPECT_EQ(dp->GetTitle(), "March");
 
     // Cash through a transfer method: X1 only; cheques and transfers are no cash.

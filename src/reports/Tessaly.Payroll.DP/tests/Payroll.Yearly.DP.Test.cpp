@@ -199,10 +199,10 @@ TEST_F(YearlyListing, HeaderTitleAndAWindowWithoutItems)
     for (int i = 1; i <= 12; ++i)
         captions << header->FieldByName(QStringLiteral("m%1").arg(i))->AsString();
     EXPECT_EQ(captions.join(' '), "Apr-2023 May-2023 Jun-2023 Jul-2023 Aug-2023 Sep-2023 Oct-2023 Nov-2023 Dec-2023 Jan-2024 Feb-2024 Mar-2024");
-    EXPECT_EQ(dp->GetTitle(), "30/04/2023 till 31/03/2024");
-    EXPECT_EQ(Run("Payroll.Yearly.Wages.DP", 2023, 12)->GetTitle(), "31/01/2023 till 31/12/2023");
+    EXPECT_EQ(dp->GetTitle(), "April 2023 to March 2024");
+    EXPECT_EQ(Run("Payroll.Yearly.Wages.DP", 2023, 12)->GetTitle(), "January 2023 to December 2023");
     // The day stays where the month allows it.
-    EXPECT_EQ(Run("Payroll.Yearly.Wages.DP", 2024, 2)->GetTitle(), "29/03/2023 till 29/02/2024");
+    EXPECT_EQ(Run("Payroll.Yearly.Wages.DP", 2024, 2)->GetTitle(), "March 2023 to February 2024");
     EXPECT_EQ(dp->GetDataItems().Names(),
         (QStringList { "Main", "Employee", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Parameter", "Header", "Profile" }));
 

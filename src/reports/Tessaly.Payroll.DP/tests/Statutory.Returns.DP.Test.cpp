@@ -32,13 +32,15 @@ TEST(StatutoryReturns, BorangASumsEveryRunOfTheMonth)
     const auto dp = c.Run("EPF.BorangA.DP", 2022, 9);
     const auto main = dp->GetDataItems().Get("Main");
     EXPECT_EQ(StatutoryColumn(main, "Name"), (QStringList { "Aminah", "Badrul", "Fajar" }));
-    EXPECT_EQ(main->FieldNames(), (QStringList { "Employee", "Name", "EmployeeEPF", "EmployerEPF", "NormalEPF", "AdditionalEPF" }));
+    EXPECT_EQ(main->FieldNames(), (QStringList { "Employee", "Name", "EmployeeEPF", "EmployerEPF", "NormalEPF", "AdditionalEPF", "Wages", "Total" }));
     const auto employee = dp->GetDataItems().Get("Employee");
     for (const char* code : { "A", "B", "F" }) {
         ASSERT_TRUE(main->Locate("Employee", { QString::fromLatin1(code) }));
         EXPECT_EQ(ReturnMoney(main, "EmployeeEPF"), Positive(c.Sum(code, "EE", 2022, 9))) << code;
         EXPECT_EQ(ReturnMoney(main, "EmployerEPF"), Positive(c.Sum(code, "ER", 2022, 9))) << code;
         EXPECT_EQ(ReturnMoney(main, "NormalEPF"), c.Sum(code, "WF", 2022, 9).ToString(2)) << code;
+        EXPECT_EQ(ReturnMoney(main, "Wages"), (c.Sum(code, "WF", 2022, 9) + c.Sum(code, "AF", 2022, 9)).ToString(2)) << code;
+        EXPECT_EQ(ReturnMoney(main, "Total"), (-c.Sum(code, "EE", 2022, 9) - c.Sum(code, "ER", 2022, 9)).ToString(2)) << code;
         EXPECT_GT(main->FieldByName("EmployeeEPF")->AsCurrency(), Currency()) << code;
         EXPECT_EQ(employee->FieldByName("Code")->AsString(), QString::fromLatin1(code));
     }

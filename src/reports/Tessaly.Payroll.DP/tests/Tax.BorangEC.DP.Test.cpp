@@ -458,3 +458,50 @@ TEST_F(BorangECDP, ARecordThatIsNoDocumentStopsTheRunNamingTheEmployee)
 }
 
 } // namespace
+
+// The particulars the company holds fill the boxes the form stores, in
+// each layout's numbering: the department by its description, the job, the
+// staff number, the identity and the dates of who joined or left within the
+// year; an entry the clerk stored still wins (Bob's job title).
+TEST_F(BorangECDP, TheCompanysParticularsFillTheStoredBoxes)
+{
+    Seed->Db->Execute("INSERT INTO HR_DEPARTMENT (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'KEW', 'Kewangan', 0, 1, 0)",
+        { Seed->Db->NextValue(QStringLiteral("HR_DEPARTMENT")) });
+    Seed->Db->Execute("UPDATE HR_EMP SET Department = 'KEW', JobTitle = 'Kerani', NewIC = '900101-14-5678', OldIC = 'A1234567', EPFNo = '1234', "
+                      "SOCSONo = 'S99', JoinDate = ?, ResignDate = ? WHERE Code = 'E2'",
+        { TDateTime::EncodeDate(2021, 4, 1), TDateTime::EncodeDate(2021, 12, 31) });
+    Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ?, ResignDate = ? WHERE Code = 'E3'", { TDateTime::EncodeDate(2019, 1, 1), TDateTime::EncodeDate(2021, 6, 30) });
+    Seed->Db->Execute("UPDATE HR_EMP SET JobTitle = 'Pemandu', JoinDate = ? WHERE Code = 'E4'", { TDateTime::EncodeDate(2010, 5, 3) });
+    struct TCase {
+        int Year;
+        const char* Key;
+        QStringList Boxes;
+        const char* Amy; // nullptr: not paid that year
+        const char* Bob;
+        const char* Cat;
+    } const cases[] = {
+        { 2021, "Tax.BorangEC.2021.DP", { "A_1", "A_2", "A_3", "A_4", "A_5", "A_6", "A_7", "A_9_a", "A_9_b" },
+            "Amy Kewangan Kerani E2 900101-14-5678 1234 S99 2021-04-01 null", "Bob null Pengarah E3 null null null null 2021-06-30", nullptr },
+        { 2010, "Tax.BorangEC.2009.DP", { "A_2", "A_3", "A_4", "A_5", "A_6", "A_7", "A_8_a", "A_8_b" }, nullptr, nullptr,
+            "null Pemandu E4 null null null 2010-05-03 null" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Year);
+        const IDataProcessorPtr dp = Run(QLatin1String(c.Key), c.Year);
+        const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+        for (const auto& [code, expected] : { std::pair { "E2", c.Amy }, std::pair { "E3", c.Bob }, std::pair { "E4", c.Cat } }) {
+            if (!expected)
+                continue;
+            bool found = false;
+            for (main->First(); !main->Eof() && !found; main->Next())
+                if (main->FieldByName("Employee")->AsString() == QLatin1String(code)) {
+                    found = true;
+                    EXPECT_EQ(Row(*main, c.Boxes).toStdString(), std::string(expected));
+                }
+            EXPECT_TRUE(found) << code;
+        }
+    }
+    Seed->Db->Execute("UPDATE HR_EMP SET Department = '----', JobTitle = NULL, NewIC = NULL, OldIC = NULL, EPFNo = NULL, SOCSONo = NULL, JoinDate = NULL, "
+                      "ResignDate = NULL WHERE Code IN ('E2', 'E3', 'E4')");
+    Seed->Db->Execute("DELETE FROM HR_DEPARTMENT WHERE Code = 'KEW'");
+}

@@ -1,6 +1,5 @@
 #include "Payroll.Cloud.Version.h"
 
-#include <QtCore/QSettings>
 
 #include "DB.JSON.h"
 #include "DB.RowLock.h"
@@ -10,6 +9,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "SQL.Clauses.h"
 #include "Secret.h"
+#include "App.Settings.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ QString TJSONProvider_Company::LinkKeySetting()
     const QString env = qEnvironmentVariable("TESSALY_DRIVE_LINK_KEY").trimmed();
     if (!env.isEmpty())
         return env;
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-    return settings.value(QStringLiteral("Drive/LinkKey")).toString().trimmed();
+    return TAppSettings::Open()->value(QStringLiteral("Drive/LinkKey")).toString().trimmed();
 }
 
 QByteArray TJSONProvider_Company::Get(const IDBConnectionPtr& connection, const TCloudNotice& notice, const QString& linkKey)

@@ -5,6 +5,7 @@
 #include "DB.FieldDefs.h"
 #include "Errors.h"
 #include "Payroll.PendingKinds.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
@@ -164,8 +165,13 @@ void TDI_ProcessorEmployee_DataSet::DefineData(const IDBConnectionPtr& connectio
 {
     const TDateTime dateFrom = ListParam(dataSet, "DateFrom").AsDateTime();
     TDBParams params;
-    QString sql = QStringLiteral("SELECT A.Code, A.Name, A.Branch, A.HRGroup, A.Department, A.Category, A.Project, A.Job, A.Task, A.ResignDate "
-                                 "FROM HR_EMP A WHERE A.IsActive = 1");
+    // The employees as the builder reads them, through the views of a user
+    // restricted to some: the wizard lists only those he may pay.
+    auto select = std::make_shared<TSQLSelectClause>();
+    for (const char* field : { "A.Code", "A.Name", "A.Branch", "A.HRGroup", "A.Department", "A.Category", "A.Project", "A.Job", "A.Task", "A.ResignDate" })
+        select->AddField(QLatin1String(field));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")));
+    QString sql = QStringLiteral("A.IsActive = 1");
     if (const TVariant resignFrom = ListParam(dataSet, "ResignFrom", false); !resignFrom.IsNull()) {
         sql += QStringLiteral(" AND A.ResignDate BETWEEN :ResignFrom AND :DayBefore");
         params.Set(QStringLiteral("ResignFrom"), resignFrom);
@@ -189,8 +195,10 @@ void TDI_ProcessorEmployee_DataSet::DefineData(const IDBConnectionPtr& connectio
         params.Set(QStringLiteral("PayYear"), ListParam(dataSet, "PayYear"));
         params.Set(QStringLiteral("PayMonth"), ListParam(dataSet, "PayMonth"));
     }
-    sql += QStringLiteral(" AND C.Employee = A.Code) ORDER BY A.Code");
-    ListCopyRows(connection->Open(sql, params), dataSet);
+    sql += QStringLiteral(" AND C.Employee = A.Code)");
+    select->SetWhere(std::make_shared<TSQLTextClause>(sql));
+    select->AddOrderBy(QStringLiteral("A.Code"));
+    ListCopyRows(connection->Open(select, params), dataSet);
 }
 
 void TDI_ProcessBefore_DataSet::DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& dataSet)

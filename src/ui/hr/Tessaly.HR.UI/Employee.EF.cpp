@@ -25,6 +25,7 @@
 #include "Lookup.Delegate.h"
 #include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
+#include "Lookup.Texts.h"
 #include "Payroll.AccessRight.h"
 #include "Picture.Edit.h"
 #include "Rich.Text.Edit.h"
@@ -92,7 +93,7 @@ const std::vector<TEmpPage>& EmployeeFieldPages()
                 { "Work OT:", "WorkOT", TK::Lookup, "WorkOT.LP" }, { "Attendance Reward:", "AttendanceReward", TK::Lookup, "Script.LP.AttendanceReward" } } },
         { "Family",
             { { "Spouse Name:", "SpouseName" }, { "Spouse Address:", "SpouseAddress1" }, { "", "SpouseAddress2" }, { "", "SpouseAddress3" },
-                { "", "SpouseAddress4" }, { "Spouse Phone:", "SpousePhone1" }, { "", "SpousePhone2" }, { "Spouse Mobile:", "SpouseMobile" },
+                { "", "SpouseAddress4" }, { "Spouse Phone 1:", "SpousePhone1" }, { "Spouse Phone 2:", "SpousePhone2" }, { "Spouse Mobile:", "SpouseMobile" },
                 { "Tax Branch:", "SpouseTaxBranch" }, { "Tax No:", "SpouseTaxNo" }, { "Spouse IC No:", "SpouseICNo" } } },
         { "Payroll Info.",
             { { "Wages Type:", "WagesType", TK::Lookup, "Wages.LP" }, { "Wages:", "Wages" }, { "Bonus Wages:", "BonusWages", TK::Lookup, "Script.LP.BonusWages" },
@@ -124,8 +125,11 @@ ILookupPropPtr EmployeeLookupOf(const char* key)
 // scripts' do) has the code's description beside it.
 bool EmployeeLookupDescribed(QWidget* w)
 {
+    // A code the box shows has its words beside it; a lookup whose box
+    // shows the words themselves (a bank by its name) needs none.
     const auto* lookup = qobject_cast<TLookupEdit*>(w);
-    return lookup && lookup->Lookup() && lookup->Lookup()->ListField().compare(lookup->Lookup()->KeyField(), Qt::CaseInsensitive) == 0;
+    return lookup && lookup->Lookup() && lookup->Lookup()->ListField().compare(lookup->Lookup()->KeyField(), Qt::CaseInsensitive) == 0
+        && lookup->ShowsKey();
 }
 
 // The lookups of the details' code columns: the tax items' by the year of
@@ -163,14 +167,26 @@ TGridColumn EmployeeDetailColumn(const QString& dataSet, const QString& field, c
     // The contribution boxes take what a box needs, the texts the rest.
     if (QStringList { "EPF", "SOCSO", "PCB", "PA", "EIS", "OT", "EA", "HRDF" }.contains(field))
         c.Width = 64;
+    if (dataSet == QLatin1String("Child") && field != QLatin1String("TaxCode"))
+        c.Width = field == QLatin1String("Name") ? 240 : field == QLatin1String("DOB") ? 100 : 140;
     if (is("Child", "Rate")) {
         c.EditorName = kGridEditor_ImageCombo;
         c.Choices = { { TVariant(Currency::FromUnits(1)), QStringLiteral("100%"), {} }, { TVariant(Currency::Parse(u"0.5")), QStringLiteral("50%"), {} },
             { TVariant(Currency()), QStringLiteral("0%"), {} } };
+    } else if (is("Child", "TaxCode")) {
+        // The relief's words beside its code, the column taking the room
+        // the other columns leave.
+        if (const auto reliefs = TLookupTexts::Of(QStringLiteral("TaxDeductChild.LP"), TAppSession::Broker(), { TVariant(TAppClock::Today().Year()) }))
+            c.Text = [reliefs](const TVariant& value) {
+                const QString code = value.AsString();
+                return reliefs->Contains(code) ? QStringLiteral("%1 - %2").arg(code, reliefs->Text(code)) : code;
+            };
     } else if (is("Child", "NumOfChildren")) {
         c.ReadOnly = true;
         c.DisplayFormat = QStringLiteral("0.#");
         c.Footer = TGridFooterKind::Sum;
+        // What a child counts for is worked out as it is typed in.
+        c.SumShown = true;
     } else if (is("Allowance", "AllowanceType")) {
         // The allowance's code gives its kind.
         c.Visible = false;
@@ -418,8 +434,10 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 w->setFixedWidth(em * 9);
                 break;
             case TK::Lookup:
-                // A code's description stands beside its box.
-                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : 16));
+                // A code's description stands beside its box; a script's
+                // name ("Based On Employee Default Wages And Default
+                // Allowance") is read whole.
+                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : QLatin1String(f.Lookup).startsWith(QLatin1String("Script.")) ? 34 : 22));
                 break;
             case TK::Choices:
                 w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : field == QLatin1String("EISCategory") ? 16 : 13));
@@ -480,6 +498,9 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 FEISNote = new QLabel(QStringLiteral("No EIS contribution is made for an employee under 18 or aged 60 and over."), p);
                 FEISNote->setObjectName(QStringLiteral("lbEISNote"));
                 FEISNote->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+                // Within its column, so the page keeps to the window's width.
+                FEISNote->setWordWrap(true);
+                FEISNote->setFixedWidth(em * 28);
                 grid->addWidget(FEISNote, row, column, 1, 2);
             }
             if (field == QLatin1String("TaxCategory")) {
@@ -873,10 +894,7 @@ void TEF_Employee::ClearPhoto()
 void TEF_Employee::ShowDerived()
 {
     ShowLookupTexts();
-    if (FDocNo) {
-        const auto* set = FBinder ? qobject_cast<const TEntryFormSet*>(FBinder->parent()) : nullptr;
-        FDocNo->setEnabled(HREditing(FBinder) && set && set->Mode() == TFormSetMode::Insert);
-    }
+    HRShowNumbering(FDocNo, FBinder);
     {
         const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
         if (FPhoto)

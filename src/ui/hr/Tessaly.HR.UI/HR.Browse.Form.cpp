@@ -108,6 +108,16 @@ bool HREditing(const TEntryFormBinder* binder)
     return true;
 }
 
+void HRShowNumbering(QWidget* picker, const TEntryFormBinder* binder)
+{
+    if (!picker)
+        return;
+    const auto* set = binder ? qobject_cast<const TEntryFormSet*>(binder->parent()) : nullptr;
+    const bool inserting = HREditing(binder) && set && set->Mode() == TFormSetMode::Insert;
+    picker->setVisible(inserting);
+    picker->setEnabled(inserting);
+}
+
 void HRBindDate(TEntryFormBinder& binder, QLineEdit* edit, const QString& field)
 {
     edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));

@@ -35,6 +35,10 @@ void HRDecorateForm(QWidget* form, const QString& customisationID);
 // Whether the record an entry form's binder shows is being edited (its form
 // set in Edit or Insert); actions that change the record wait for it.
 bool HREditing(const TEntryFormBinder* binder);
+// The numbering picker beside a document's number: it numbers a new
+// record only, so it stands there while one is entered and is gone
+// beside a saved record's number (which it would show empty).
+void HRShowNumbering(QWidget* picker, const TEntryFormBinder* binder);
 // Binds a date typed and shown day first ("15/03/2024") to a date field.
 void HRBindDate(TEntryFormBinder& binder, QLineEdit* edit, const QString& field);
 

@@ -38,12 +38,6 @@ TDateTime HRReportDateOf(const QLineEdit* edit)
     return d.isValid() ? TDateTime::FromDate(d) : TDateTime();
 }
 
-TDateTime HRWorkingDate()
-{
-    const auto session = TAppSession::Current();
-    return session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate());
-}
-
 const std::vector<THRReportLookup> kHRReportGroupingLookups {
     { "Employee", "HR_Employee", "Employee.LP", "Employee" }, { "Branch", "HR_Branch", "Branch.LP", "Branch" },
     { "Department", "HR_Department", "Department.LP", "Department" }, { "Category", "HR_Category", "Category.LP", "Category" },
@@ -312,9 +306,9 @@ void THRReportDataForm::ShowDetailOf(int row)
 
 TPF_Loan_Repayment_History::TPF_Loan_Repayment_History(QWidget* owner)
     : THRReportParamForm(owner, QStringLiteral("TPF_Loan_Repayment_History"), QStringLiteral("Loan Repayment History"), false, kHRReportGroupingLookups,
-        { { "Code", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HRGroup" },
+        { { "Code", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" },
             { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } },
-        TDateTime::EncodeDate(HRWorkingDate().Year(), 1, 1), TDateTime::EncodeDate(HRWorkingDate().Year(), 12, 31))
+        TDateTime::EncodeDate(TAppSession::WorkingDate().Year(), 1, 1), TDateTime::EncodeDate(TAppSession::WorkingDate().Year(), 12, 31))
 {
 }
 
@@ -348,8 +342,8 @@ TDateTime HRMonthEnd(TDateTime d)
 TPF_HistoryListing::TPF_HistoryListing(QWidget* owner)
     : THRReportParamForm(owner, QStringLiteral("TPF_HistoryListing"), QStringLiteral("History Listing"), true, HistoryListingLookups(),
         { { "PostDate", "Date" }, { "Employee", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" },
-            { "HRGroup", "HRGroup" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } },
-        TDateTime::EncodeDate(HRWorkingDate().Year(), HRWorkingDate().Month(), 1), HRMonthEnd(HRWorkingDate()))
+            { "HRGroup", "HR Group" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } },
+        TDateTime::EncodeDate(TAppSession::WorkingDate().Year(), TAppSession::WorkingDate().Month(), 1), HRMonthEnd(TAppSession::WorkingDate()))
 {
 }
 

@@ -13,6 +13,7 @@
 
 #include "App.Session.h"
 #include "BO.Question.h"
+#include "DB.FieldDefs.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Format.h"
@@ -26,6 +27,7 @@
 #include "Lookup.Edit.h"
 #include "SQL.Clauses.h"
 #include "UI.Icons.h"
+#include "ValueFormat.h"
 #include "Values.h"
 
 namespace {
@@ -123,8 +125,7 @@ TWF_Loan::TWF_Loan(QWidget* owner)
     FFirst = new QLineEdit(this);
     FFirst->setObjectName(QStringLiteral("edFirstDate"));
     FFirst->setMaximumWidth(120);
-    const auto session = TAppSession::Current();
-    FFirst->setText(LoanDateText(session ? session->WorkingDate() : TDateTime()));
+    FFirst->setText(LoanDateText(TAppSession::WorkingDate()));
     fields->addWidget(label("First Repayment Date:"), 3, 0);
     fields->addWidget(FFirst, 3, 1);
     layout->addLayout(fields);
@@ -161,7 +162,7 @@ TWF_Loan::TWF_Loan(QWidget* owner)
 void TWF_Loan::SetTotal(Currency total)
 {
     FTotal = total;
-    FTotalLabel->setText(Format(QStringLiteral("%.2f"), { total }));
+    FTotalLabel->setText(TFormatFactory::MoneyText(total));
 }
 
 void TWF_Loan::Generate()
@@ -180,12 +181,12 @@ void TWF_Loan::Generate()
         no->setTextAlignment(Qt::AlignCenter);
         FGrid->setItem(r, 0, no);
         FGrid->setItem(r, 1, new QTableWidgetItem(LoanDateText(row.Date)));
-        auto* amount = new QTableWidgetItem(FormatFloat(QStringLiteral(",0.00"), row.Amount));
+        auto* amount = new QTableWidgetItem(TFormatFactory::MoneyText(row.Amount));
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         FGrid->setItem(r, 2, amount);
         sum = sum + row.Amount;
     }
-    FFooter->setText(QStringLiteral("Count = %1    Total repayment = %2").arg(FRows.size()).arg(FormatFloat(QStringLiteral(",0.00"), sum)));
+    FFooter->setText(QStringLiteral("Count = %1    Total repayment = %2").arg(FRows.size()).arg(TFormatFactory::MoneyText(sum)));
 }
 
 // ---------------------------------------------------------------- editor
@@ -369,6 +370,10 @@ void TEF_Loan::RecordChanged()
                 c.Caption = caption;
                 if (field == QLatin1String("DR") || field == QLatin1String("CR") || field == QLatin1String("Amount"))
                     c.Footer = TGridFooterKind::Sum;
+                // The figures and the date take what they show; the
+                // description ("Auto Repayment - " and the run's) the rest.
+                if (dataSet == QLatin1String("Transaction") && field != QLatin1String("Description"))
+                    c.Width = grid->fontMetrics().horizontalAdvance(field == QLatin1String("TransType") ? QStringLiteral("Advance Repayment") : QStringLiteral("0,000,000.00")) + 24;
                 if (field == QLatin1String("TransType")) {
                     c.EditorName = kGridEditor_ImageCombo;
                     for (const auto& [code, text] : { std::pair { "LA", "Loan Amount" }, std::pair { "LI", "Loan Interest" },
@@ -384,6 +389,32 @@ void TEF_Loan::RecordChanged()
     };
     show(FTransactions, FTransactionModel, QStringLiteral("Transaction"),
         { { "TransDate", "Date" }, { "TransType", "Type" }, { "Description", "Description" }, { "DR", "Debit" }, { "CR", "Credit" } });
+    // What the loan owes after each transaction, in the order entered; it
+    // and the header's balance follow every row typed.
+    if (FTransactionModel && FTransactionModel->ColumnOf(QStringLiteral("CR")) >= 0) {
+        TGridColumns cs = FTransactionModel->Columns();
+        TGridColumn balance;
+        balance.FieldName = QStringLiteral("Balance");
+        balance.Caption = QStringLiteral("Balance");
+        balance.KeyField = QStringLiteral("CR");
+        balance.LookupDef = NewFieldDef(QStringLiteral("Balance"), TFieldType::Decimal, 0, 2);
+        balance.RowValue = [this](int sourceRow) { return TVariant(OwedAfter(sourceRow)); };
+        balance.Width = FTransactions->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000.00")) + 24;
+        cs.push_back(balance);
+        FTransactionModel->SetColumns(cs);
+        const auto follow = [this] {
+            ShowBalance();
+            if (const int c = FTransactionModel->ColumnOf(QStringLiteral("Balance")); c >= 0 && FTransactionModel->rowCount() > 0)
+                emit FTransactionModel->dataChanged(FTransactionModel->index(0, c), FTransactionModel->index(FTransactionModel->rowCount() - 1, c));
+        };
+        connect(FTransactionModel, &QAbstractItemModel::dataChanged, this, [this, follow](const QModelIndex& from) {
+            if (from.column() != FTransactionModel->ColumnOf(QStringLiteral("Balance")))
+                follow();
+        });
+        connect(FTransactionModel, &QAbstractItemModel::rowsInserted, this, follow);
+        connect(FTransactionModel, &QAbstractItemModel::rowsRemoved, this, follow);
+        connect(FTransactionModel, &QAbstractItemModel::modelReset, this, follow);
+    }
     show(FSchedule, FScheduleModel, QStringLiteral("Schedule"), { { "SchDate", "Date" }, { "Amount", "Repayment" }, { "IsPaid", "Paid" }, { "REF", "Ref" } });
     // A transaction a pay run posted (it carries the run's key) stands out.
     if (FTransactionModel && FTransactionModel->ColumnOf(QStringLiteral("TransKey")) < 0) {
@@ -406,7 +437,7 @@ void TEF_Loan::RecordChanged()
                 style.Foreground = Qt::black;
             }
         });
-    FBalance->setText(FormatFloat(QStringLiteral(",0.00"), Outstanding()));
+    ShowBalance();
     FValueFunctions->SetEnabled(HREditing(FBinder));
     ShowNumbering();
     ShowName();
@@ -414,10 +445,7 @@ void TEF_Loan::RecordChanged()
 
 void TEF_Loan::ShowNumbering()
 {
-    if (!FDocNo)
-        return;
-    const auto* set = FBinder ? qobject_cast<const TEntryFormSet*>(FBinder->parent()) : nullptr;
-    FDocNo->setEnabled(HREditing(FBinder) && set && set->Mode() == TFormSetMode::Insert);
+    HRShowNumbering(FDocNo, FBinder);
 }
 
 void TEF_Loan::ShowName()
@@ -436,26 +464,37 @@ void TEF_Loan::ShowName()
     FName->setText(name);
 }
 
-Currency TEF_Loan::Outstanding() const
+Currency TEF_Loan::OwedAfter(int last) const
 {
     const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
     const IBOPtr detail = record ? record->Find(QStringLiteral("Transaction")) : nullptr;
     if (!detail)
         return Currency();
-    const IMemDataSetPtr rows = detail->DataStore()->Rows();
-    const int at = rows->RecNo();
+    if (!FTransactionModel)
+        return Currency();
+    const int count = detail->DataStore()->Rows()->RecordCount();
+    // Read through the grid's rows, never moving the cursor under it.
     Currency total;
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        const QString type = rows->FieldByName(QStringLiteral("TransType"))->AsString();
-        const auto amount = [&](const char* f) { return rows->FieldByName(QLatin1String(f))->IsNull() ? Currency() : rows->FieldByName(QLatin1String(f))->AsCurrency(); };
-        if (type == QLatin1String("LA") || type == QLatin1String("LI"))
-            total = total + amount("DR");
+    for (int row = 0; row < count && (last < 0 || row <= last); ++row) {
+        const QString kind = FTransactionModel->SourceFieldValue(row, QStringLiteral("TransType")).AsString();
+        const TVariant debit = FTransactionModel->SourceFieldValue(row, QStringLiteral("DR"));
+        const TVariant credit = FTransactionModel->SourceFieldValue(row, QStringLiteral("CR"));
+        if (kind == QLatin1String("LA") || kind == QLatin1String("LI"))
+            total = total + (debit.IsNull() ? Currency() : debit.AsCurrency());
         else
-            total = total - amount("CR");
+            total = total - (credit.IsNull() ? Currency() : credit.AsCurrency());
     }
-    if (at >= 0 && at < rows->RecordCount())
-        rows->SetRecNo(at);
     return total;
+}
+
+Currency TEF_Loan::Outstanding() const
+{
+    return OwedAfter(-1);
+}
+
+void TEF_Loan::ShowBalance()
+{
+    FBalance->setText(TFormatFactory::MoneyText(Outstanding()));
 }
 
 bool TEF_Loan::GenerateSchedule(const TWizardRunner& run)

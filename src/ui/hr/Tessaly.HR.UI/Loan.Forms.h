@@ -70,6 +70,9 @@ public:
     void BindEditors(TEntryFormBinder& binder) override;
     // What the loan still owes: "LA" and "LI" debits less every other credit.
     Currency Outstanding() const;
+    // What it owes after the transactions up to that row (in the order
+    // entered; -1: all of them).
+    Currency OwedAfter(int last) const;
     // "Generate...": the wizard over the outstanding amount, run by the
     // runner (the modal dialog by default; false: cancelled); the existing
     // unpaid rows give way to the wizard's once the user agrees.
@@ -81,6 +84,7 @@ public:
 
 private:
     void RecordChanged();
+    void ShowBalance();
     void ShowNumbering();
     void ShowName();
     TEntryFormBinder* FBinder = nullptr;

@@ -26,6 +26,7 @@
 #include "Payroll.ResStr.Leave.h"
 #include "Payroll.ResStr.TA.h"
 #include "UI.Icons.h"
+#include "App.Session.h"
 
 namespace {
 constexpr int kCalendarPublicHoliday = 2;
@@ -154,7 +155,7 @@ TEF_Calendar::TEF_Calendar(QWidget* owner)
     FYearBox = new QSpinBox(right);
     FYearBox->setObjectName(QStringLiteral("edCurrentYear"));
     FYearBox->setRange(1900, 2999);
-    FYearBox->setValue(TAppClock::Today().ToDate().year());
+    FYearBox->setValue(TAppSession::WorkingDate().Year());
     FYearBox->setMinimumWidth(80);
     FImport = new QToolButton(right);
     FImport->setObjectName(QStringLiteral("cxButton1"));

@@ -135,8 +135,7 @@ TLeave_App_Inquiry_fm::TLeave_App_Inquiry_fm(QWidget* owner)
                 throw EUserError(r.Message);
         });
     });
-    const auto session = TAppSession::Current();
-    SetYear((session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate())).Year());
+    SetYear(TAppSession::WorkingDate().Year());
 }
 
 TLeave_App_Inquiry_fm::~TLeave_App_Inquiry_fm()

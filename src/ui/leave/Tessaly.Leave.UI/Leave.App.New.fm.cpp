@@ -35,8 +35,7 @@ TLeave_App_New_fm::TLeave_App_New_fm(QWidget* owner)
     edYear = new QSpinBox(this);
     edYear->setObjectName(QStringLiteral("edYear"));
     edYear->setRange(1900, 9999);
-    const auto session = TAppSession::Current();
-    edYear->setValue((session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate())).Year());
+    edYear->setValue(TAppSession::WorkingDate().Year());
     edYear->setMaximumWidth(edYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 48);
     fields->addRow(QStringLiteral("Employee:"), edEmployee);
     fields->addRow(QStringLiteral("Year:"), edYear);

@@ -38,8 +38,7 @@ const IDataSnapBroker& OpenLeaveBroker()
 
 int OpenLeaveWorkingYear()
 {
-    const auto session = TAppSession::Current();
-    return (session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate())).Year();
+    return TAppSession::WorkingDate().Year();
 }
 
 TGroupItem OpenLeaveTile(int kind, const QString& caption, int year)

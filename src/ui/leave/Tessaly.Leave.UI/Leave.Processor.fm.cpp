@@ -41,8 +41,7 @@ TfmLeaveProcessor::TfmLeaveProcessor(QWidget* owner)
     edYear->setRange(1900, 9999);
     edYear->setStyleSheet(QStringLiteral("font-size: 27px; font-weight: normal;"));
     edYear->setMinimumWidth(160);
-    const auto session = TAppSession::Current();
-    edYear->setValue((session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate())).Year());
+    edYear->setValue(TAppSession::WorkingDate().Year());
     grid->addWidget(label, 0, 0);
     grid->addWidget(edYear, 0, 1);
     grid->setColumnStretch(2, 1);

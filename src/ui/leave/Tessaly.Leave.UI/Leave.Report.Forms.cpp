@@ -1,5 +1,7 @@
 #include "Leave.Report.Forms.h"
 
+#include <map>
+
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
@@ -116,12 +118,6 @@ TLeaveReportParamForm::TLeaveReportParamForm(QWidget* owner, const QString& form
     FDropTarget = new TDragDropTarget(this);
 }
 
-TDateTime TLeaveReportParamForm::WorkingDate()
-{
-    const auto session = TAppSession::Current();
-    return session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate());
-}
-
 void TLeaveReportParamForm::AddOwnRow(const QString& label, QWidget* input)
 {
     // The report's own inputs stand above the filter boxes (from row 10),
@@ -198,7 +194,7 @@ std::vector<std::pair<QString, IValuePtr>> TLeaveReportParamForm::GetDataParams(
 TPF_LeaveApplication::TPF_LeaveApplication(QWidget* owner)
     : TLeaveReportParamForm(owner, QStringLiteral("TPF_LeaveApplication"), QStringLiteral("Print Leave Application Report"))
 {
-    const int year = WorkingDate().Year();
+    const int year = TAppSession::WorkingDate().Year();
     edDateFrom = LeaveReportDateEdit("edDateFrom", this, QDate(year, 1, 1));
     edDateTo = LeaveReportDateEdit("edDateTo", this, QDate(year, 12, 31));
     AddOwnRow(QStringLiteral("Date:"), LeaveReportRow(this, { edDateFrom, new QLabel(QStringLiteral("to"), this), edDateTo }));
@@ -221,7 +217,7 @@ void TPF_LeaveApplication::Restore(const TCatalog_ValuesPtr& values)
 TPF_LeaveAttendance::TPF_LeaveAttendance(QWidget* owner)
     : TLeaveReportParamForm(owner, QStringLiteral("TPF_LeaveAttendance"), QStringLiteral("Payroll Attendance Listing"))
 {
-    const QDate today = WorkingDate().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FFrom = QDate(today.year(), 1, 1);
     FTo = today;
     edDateFrom = LeaveReportDateEdit("edDateFrom", this, FFrom);
@@ -248,7 +244,7 @@ bool TPF_LeaveAttendance::SetDateFrom(const QDate& date)
     if (date.year() != FTo.year()) {
         // Into another year: the to date follows, to the working date when
         // it lies in that year, else to the year's end.
-        const QDate today = WorkingDate().ToDate();
+        const QDate today = TAppSession::WorkingDate().ToDate();
         FFrom = date;
         FTo = today.year() == date.year() && today >= date ? today : QDate(date.year(), 12, 31);
         return true;
@@ -303,7 +299,7 @@ void TPF_LeaveAttendance::Restore(const TCatalog_ValuesPtr& values)
 TPF_LeaveBalance::TPF_LeaveBalance(QWidget* owner)
     : TLeaveReportParamForm(owner, QStringLiteral("TPF_LeaveBalance"), QStringLiteral("Leave Balance Report"))
 {
-    edYear = LeaveReportYear(this, WorkingDate().Year());
+    edYear = LeaveReportYear(this, TAppSession::WorkingDate().Year());
     AddOwnRow(QStringLiteral("Year:"), LeaveReportRow(this, { edYear }));
     FLeaveType = AddLookup("Leave Type", "LeaveType", "LeaveType.LP", "LeaveType");
 }
@@ -322,7 +318,7 @@ void TPF_LeaveBalance::Restore(const TCatalog_ValuesPtr& values)
 TPF_LeaveYearly::TPF_LeaveYearly(QWidget* owner)
     : TLeaveReportParamForm(owner, QStringLiteral("TPF_LeaveYearly"), QStringLiteral("Leave Yearly Report"))
 {
-    edYear = LeaveReportYear(this, WorkingDate().Year());
+    edYear = LeaveReportYear(this, TAppSession::WorkingDate().Year());
     edLeaveType = new TLookupEdit(this);
     edLeaveType->setObjectName(QStringLiteral("edLeaveType"));
     edLeaveType->setMinimumWidth(220);
@@ -557,9 +553,12 @@ TGridColumns TDF_LeaveBalance::Layout(const IDataProcessorPtr& processor, const 
                 break;
             }
         // A header of none of the four figures stands as it is, under no
-        // leave type.
+        // leave type; a figure under its type by its name.
         const QString type = measure.isEmpty() ? text : text.left(text.indexOf(measure));
-        columns.push_back(BandColumn(bandCaption(type), def.Name, measure.isEmpty() ? def.Name : measure, TGridFooterKind::Sum));
+        static const std::map<QString, QString> names { { QStringLiteral("Entitle"), QStringLiteral("Entitled") },
+            { QStringLiteral("BFDays"), QStringLiteral("Brought Forward") }, { QStringLiteral("Taken"), QStringLiteral("Taken") },
+            { QStringLiteral("Balance"), QStringLiteral("Balance") } };
+        columns.push_back(BandColumn(bandCaption(type), def.Name, measure.isEmpty() ? def.Name : names.at(measure), TGridFooterKind::Sum));
         ++made;
     }
     return columns;

@@ -43,7 +43,6 @@ protected:
     TMultiLookupEdit* AddLookup(const char* caption, const char* component, const char* lp, const char* param);
     virtual void AddOwnParams(std::vector<std::pair<QString, IValuePtr>>& params) = 0;
     virtual void Restore(const TCatalog_ValuesPtr& values) = 0;
-    static TDateTime WorkingDate();
 
 private:
     QGridLayout* FGrid;

@@ -16,30 +16,66 @@ QString LeaveTemplateEscaped(const QString& text)
     return QString(text).replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'"', QStringLiteral("&quot;"));
 }
 
-// A listing of the main rows on A4: the title and the column
-// captions on every page, one line per row.
-QString LeaveListingTemplate(const QString& title, const std::vector<TLeaveTemplateColumn>& columns)
+// A listing of the main rows on A4: the title, the company, the period and
+// the day it is printed, and the column captions on every page, one line
+// per row.
+QString LeaveListingTemplate(const QString& title, const QString& period, const std::vector<TLeaveTemplateColumn>& columns)
 {
     QString page, master;
     qreal x = 0;
     for (const auto& c : columns) {
         const QString align = c.Days ? QStringLiteral(" align=\"right\"") : QString();
         const QString display = c.Days ? QStringLiteral(" display=\"DayDisplayFormat\"") : QString();
-        page += QStringLiteral("    <text x=\"%1\" y=\"11\" w=\"%2\" h=\"5\" bold=\"true\"%3>%4</text>\n").arg(x).arg(c.Width).arg(align, LeaveTemplateEscaped(c.Caption));
+        page += QStringLiteral("    <text x=\"%1\" y=\"17\" w=\"%2\" h=\"5\" bold=\"true\"%3>%4</text>\n").arg(x).arg(c.Width).arg(align, LeaveTemplateEscaped(c.Caption));
         master += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5\"%3%4 field=\"Main.%5\"/>\n").arg(x).arg(c.Width).arg(align, display, c.Field);
         x += c.Width + 1;
     }
     return QStringLiteral("<report name=\"%1\" page=\"A4\" margin=\"10\" font=\"DejaVu Sans\" size=\"8\" master=\"Main\">\n"
-                          "  <band kind=\"page\" height=\"18\">\n"
-                          "    <text x=\"0\" y=\"0\" w=\"190\" h=\"8\" size=\"13\" bold=\"true\">%1</text>\n"
+                          "  <band kind=\"page\" height=\"24\">\n"
+                          "    <text x=\"0\" y=\"0\" w=\"130\" h=\"8\" size=\"13\" bold=\"true\">%1</text>\n"
+                          "    <text x=\"130\" y=\"0\" w=\"60\" h=\"8\" bold=\"true\" align=\"right\">%4</text>\n"
+                          "    <text x=\"0\" y=\"8\" w=\"130\" h=\"5\" bold=\"true\" field=\"Profile.CompanyName\"/>\n"
+                          "    <text x=\"130\" y=\"8\" w=\"60\" h=\"5\" align=\"right\">Printed on {Report.Date}</text>\n"
                           "%2"
-                          "    <line x1=\"0\" y1=\"16.5\" x2=\"190\" y2=\"16.5\"/>\n"
+                          "    <line x1=\"0\" y1=\"22.5\" x2=\"190\" y2=\"22.5\"/>\n"
                           "  </band>\n"
                           "  <band kind=\"master\" height=\"5\">\n"
                           "%3"
                           "  </band>\n"
+                          "  <band kind=\"footer\" height=\"6\">\n"
+                          "    <text x=\"150\" y=\"0\" w=\"40\" h=\"6\" size=\"7\" align=\"right\">Page {Report.Page}</text>\n"
+                          "  </band>\n"
                           "</report>")
-        .arg(LeaveTemplateEscaped(title), page, master);
+        .arg(LeaveTemplateEscaped(title), page, master, LeaveTemplateEscaped(period));
+}
+
+// The leave balance: each employee's four figures of every leave type
+// reported, captioned by the type's description and the figure ("Annual
+// Leave Entitled"), as many columns to a page as fit and the rest on the
+// pages after; the company, the year and the day printed on every page.
+QString LeaveBalanceTemplate()
+{
+    return QStringLiteral(R"(<report name="Leave Balance Report" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="8" master="Main"
+        columns="C" columnHeader="Caption" columnX="82" columnWidth="24" columnDisplay="DayDisplayFormat">
+  <band kind="page" height="14">
+    <text x="0" y="0" w="180" h="8" size="13" bold="true">Leave Balance Report</text>
+    <text x="180" y="0" w="97" h="8" bold="true" align="right">Year {Parameter.Year}</text>
+    <text x="0" y="8" w="180" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="180" y="8" w="97" h="5" align="right">Printed on {Report.Date}</text>
+  </band>
+  <band kind="columnHeader" height="12">
+    <text x="0" y="0" w="18" h="12" bold="true">Employee</text>
+    <text x="18" y="0" w="63" h="12" bold="true">Name</text>
+    <line x1="0" y1="11.5" x2="277" y2="11.5"/>
+  </band>
+  <band kind="columns" height="5">
+    <text x="0" y="0" w="18" h="5" field="Main.Employee"/>
+    <text x="18" y="0" w="63" h="5" field="Main.Name"/>
+  </band>
+  <band kind="footer" height="6">
+    <text x="237" y="0" w="40" h="6" size="7" align="right">Page {Report.Page}</text>
+  </band>
+</report>)");
 }
 
 std::vector<TLeaveTemplateColumn> LeaveHeaderColumns(const char* prefix, int count, qreal width)
@@ -85,7 +121,7 @@ std::vector<std::pair<QString, QString>> LeaveReportTemplates::Templates()
 {
     std::vector<std::pair<QString, QString>> all;
     all.emplace_back(TSetup_LV::NewReport_LeaveApplication()->ReportID(),
-        LeaveListingTemplate(QStringLiteral("Leave Application Listing"),
+        LeaveListingTemplate(QStringLiteral("Leave Application Listing"), QStringLiteral("{Parameter.DateFrom} to {Parameter.DateTo}"),
             { { QStringLiteral("Employee"), QStringLiteral("Employee"), 18 }, { QStringLiteral("Name"), QStringLiteral("Name"), 45 },
                 { QStringLiteral("Leave Date"), QStringLiteral("LeaveDate"), 20 }, { QStringLiteral("Post Date"), QStringLiteral("PostDate"), 20 },
                 { QStringLiteral("Leave Type"), QStringLiteral("LeaveType"), 21 }, { QStringLiteral("Description"), QStringLiteral("Description"), 41 },
@@ -96,11 +132,8 @@ std::vector<std::pair<QString, QString>> LeaveReportTemplates::Templates()
         attendance.push_back(c);
     for (const auto& [caption, field] : { std::pair { "Working", "WD" }, std::pair { "Attended", "Attended" }, std::pair { "Rate(%)", "Rate" } })
         attendance.push_back({ QLatin1String(caption), QLatin1String(field), 14, true });
-    all.emplace_back(TSetup_LV::NewReport_Leave_Attendance()->ReportID(), LeaveListingTemplate(QStringLiteral("Attendance Listing Report"), attendance));
-    std::vector<TLeaveTemplateColumn> balance { { QStringLiteral("Employee"), QStringLiteral("Employee"), 16 }, { QStringLiteral("Name"), QStringLiteral("Name"), 36 } };
-    for (auto& c : LeaveHeaderColumns("C", 8, 16))
-        balance.push_back(c);
-    all.emplace_back(TSetup_LV::NewReport_Leave_Balance()->ReportID(), LeaveListingTemplate(QStringLiteral("Leave Balance Report"), balance));
+    all.emplace_back(TSetup_LV::NewReport_Leave_Attendance()->ReportID(), LeaveListingTemplate(QStringLiteral("Attendance Listing Report"), QStringLiteral("{Parameter.DateFrom} to {Parameter.DateTo}"), attendance));
+    all.emplace_back(TSetup_LV::NewReport_Leave_Balance()->ReportID(), LeaveBalanceTemplate());
     std::vector<TLeaveTemplateColumn> yearly { { QStringLiteral("Employee"), QStringLiteral("Employee"), 14 }, { QStringLiteral("Name"), QStringLiteral("Name"), 29 },
         { QStringLiteral("Entitle"), QStringLiteral("Entitle"), 10, true }, { QStringLiteral("B.Fwd"), QStringLiteral("BFDays"), 10, true } };
     static const char* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
@@ -108,7 +141,7 @@ std::vector<std::pair<QString, QString>> LeaveReportTemplates::Templates()
         yearly.push_back({ QLatin1String(months[m - 1]), QStringLiteral("m%1").arg(m), 7.5, true });
     yearly.push_back({ QStringLiteral("Total"), QStringLiteral("Total"), 10, true });
     yearly.push_back({ QStringLiteral("Balance"), QStringLiteral("Balance"), 10, true });
-    all.emplace_back(TSetup_LV::NewReport_Leave_Yearly()->ReportID(), LeaveListingTemplate(QStringLiteral("Leave Yearly Report"), yearly));
+    all.emplace_back(TSetup_LV::NewReport_Leave_Yearly()->ReportID(), LeaveListingTemplate(QStringLiteral("Leave Yearly Report"), QStringLiteral("Year {Parameter.Year}"), yearly));
     return all;
 }
 

@@ -156,12 +156,6 @@ void DashboardForm(QWidget* form, const QString& name, const QString& caption)
     form->setPalette(p);
 }
 
-TDateTime DashboardWorkingDate()
-{
-    const auto session = TAppSession::Current();
-    return session && !session->WorkingDate().IsNull() ? session->WorkingDate() : TAppClock::Today();
-}
-
 QPushButton* DashboardRefreshButton(QWidget* parent)
 {
     auto* refresh = new QPushButton(QStringLiteral("⟳"), parent);

@@ -40,8 +40,6 @@ protected:
 // The look both dashboards share: object name, caption, 12 px text on a
 // light grey ground.
 void DashboardForm(QWidget* form, const QString& name, const QString& caption);
-// The working date of the session, else today.
-TDateTime DashboardWorkingDate();
 // "⟳": reloads the figures; and the bold "MTD / YTD" switch (off: month).
 QPushButton* DashboardRefreshButton(QWidget* parent);
 QCheckBox* DashboardSwitch(QWidget* parent, const QColor& colour);

@@ -115,7 +115,7 @@ TfmLVDashboard::TfmLVDashboard(QWidget* owner)
 
     if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
         FDataProvider = std::make_shared<TDashboardDataProvider_LV>(DataSnapReadConnection(*broker));
-    const TDateTime date = DashboardWorkingDate();
+    const TDateTime date = TAppSession::WorkingDate();
     {
         const QSignalBlocker quiet(FDate);
         FDate->setDate(date.ToDate());

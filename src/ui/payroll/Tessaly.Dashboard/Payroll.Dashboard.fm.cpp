@@ -97,7 +97,7 @@ TfmPRDashboard::TfmPRDashboard(QWidget* owner)
         FDataProvider = std::make_shared<TDashboardDataProvider_PR>(DataSnapReadConnection(*broker));
     TDateTime date = FDataProvider ? TDashboardDataProvider_PR::LatestPayRunEnd(DataSnapReadConnection(*TAppSession::Broker())) : TDateTime();
     if (date.IsNull())
-        date = DashboardWorkingDate();
+        date = TAppSession::WorkingDate();
     {
         const QSignalBlocker quiet(FShowDate);
         FShowDate->setDate(date.ToDate());

@@ -1,4 +1,5 @@
 #include "Bank.Giro.MBBEMY.fm.h"
+#include "App.Session.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -43,7 +44,7 @@ void TBankGiro_MBBEMY::SetCustomerProductExample_Caption(const QString& caption)
 
 QString TBankGiro_MBBEMY::Default_ClientBatchID_Caption() const
 {
-    return QStringLiteral("e.g: SALARY-%1").arg(ContribWorkingDate().ToDate().toString(QStringLiteral("yyyyMMdd")));
+    return QStringLiteral("e.g: SALARY-%1").arg(TAppSession::WorkingDate().ToDate().toString(QStringLiteral("yyyyMMdd")));
 }
 
 void TBankGiro_MBBEMY::FormatChosen(int format)

@@ -1,6 +1,12 @@
 #include "Contrib.Forms.h"
 
+#include "Format.h"
+
+#include "Exact.h"
+
 #include <QtCore/QEvent>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
@@ -30,6 +36,7 @@
 #include "Payroll.ResStr.Export.h"
 #include "Report.Dialogs.h"
 #include "UI.Icons.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 
 // ---------------------------------------------------------------- parameters
@@ -45,13 +52,13 @@ TContribMonthPF::TContribMonthPF(QWidget* owner, const QString& caption, const Q
     FLayout->setColumnStretch(3, 1);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FMonth = new QSpinBox(this);
     FMonth->setObjectName(QStringLiteral("edMonth"));
     FMonth->setRange(1, 12);
     FYear->setMinimumWidth(90);
     FMonth->setMinimumWidth(90);
-    const QDate today = ContribWorkingDate().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FYear->setValue(today.year());
     FMonth->setValue(today.month());
     AddRow(yearLabel, FYear);
@@ -239,6 +246,11 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
     return name;
 }
 
+std::function<QString(const TVariant&)> ContribDeductionText()
+{
+    return [](const TVariant& v) { return FormatFloat(QStringLiteral(",0.00;-,0.00"), -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
+}
+
 TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TContribColumn> columns, const QString& countField, bool saves)
     : QWidget(owner)
     , FColumns(std::move(columns))
@@ -302,14 +314,24 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
             g.DisplayFormat = QStringLiteral(",0.00;-,0.00");
             g.NullAsZero = true;
             g.Footer = TGridFooterKind::Sum;
+            if (c.Negate)
+                g.Text = ContribDeductionText();
         }
         columns.push_back(g);
     }
     // Among many columns the employee's name keeps the room of a full name;
     // the amounts share the rest.
     const auto shown = std::count_if(columns.begin(), columns.end(), [](const TGridColumn& g) { return g.Visible; });
-    if (shown > 6 && !columns.empty() && columns.front().FieldName == QLatin1String("Employee.Name"))
-        columns.front().Width = fontMetrics().horizontalAdvance(QStringLiteral("Nurul Huda Binti Salleh")) + 24;
+    if (shown > 6 && !columns.empty() && columns.front().FieldName == QLatin1String("Employee.Name")) {
+        // As wide as the longest name shown, within reason.
+        int widest = fontMetrics().horizontalAdvance(QStringLiteral("Nurul Huda Binti Salleh"));
+        if (const IMemDataSetPtr employees = processor->GetDataItems().Find(QStringLiteral("Employee")); employees && employees->FindField(QStringLiteral("Name")))
+            for (int r = 0; r < employees->RecordCount(); ++r) {
+                employees->SetRecNo(r);
+                widest = std::max(widest, fontMetrics().horizontalAdvance(employees->FieldByName(QStringLiteral("Name"))->AsString()));
+            }
+        columns.front().Width = std::min(widest, fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28) + 24;
+    }
     // The count stands under the first column shown.
     for (TGridColumn& g : columns)
         if (g.Visible) {
@@ -324,6 +346,16 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
     FModel->SetColumns(columns);
     FGrid->SetModel(FModel);
     FGrid->SetFooterVisible(true);
+    // The columns sharing the width never grow narrower than a caption's
+    // longest word ("Accommodation"): the grid scrolls instead.
+    QHeaderView* header = FGrid->Table()->horizontalHeader();
+    int word = 0;
+    for (const TGridColumn& g : columns)
+        if (g.Visible && g.Width == 0)
+            for (const QString& w : g.Caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                word = std::max(word, header->fontMetrics().horizontalAdvance(w));
+    header->setMinimumSectionSize(-1);
+    header->setMinimumSectionSize(std::max(header->minimumSectionSize(), word + 16));
     if (!FFilter->text().isEmpty())
         SetFilterText(FFilter->text());
 }
@@ -401,6 +433,24 @@ QComboBox* ContribCombo(QWidget* parent, const char* name, const std::vector<std
     for (const auto& [text, value] : items)
         box->addItem(QLatin1String(text), QLatin1String(value));
     return box;
+}
+
+void ContribShowField(QWidget* field, bool visible)
+{
+    QLayout* layout = field->parentWidget() ? field->parentWidget()->layout() : nullptr;
+    if (auto* form = qobject_cast<QFormLayout*>(layout); form && form->indexOf(field) >= 0) {
+        form->setRowVisible(field, visible);
+        return;
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        const int at = grid->indexOf(field);
+        if (at >= 0 && (grid->getItemPosition(at, &row, &column, &rows, &columns), column > 0))
+            if (QLayoutItem* before = grid->itemAtPosition(row, column - 1))
+                if (auto* label = qobject_cast<QLabel*>(before->widget()))
+                    label->setVisible(visible);
+    }
+    field->setVisible(visible);
 }
 
 QLineEdit* ContribEdit(QWidget* parent, const char* name)

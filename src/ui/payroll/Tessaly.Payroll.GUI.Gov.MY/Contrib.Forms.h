@@ -41,11 +41,18 @@ class TDragDropTarget;
 
 // A caption, a field and how a data form's column shows it.
 struct TContribColumn {
-    const char* Caption;
+    const char* Caption; // a second line (after "\n") says what the box holds
     const char* Field;
     bool Money = false;
     bool Visible = true;
+    // A deduction the processor keeps negative, shown as the form states
+    // it: an amount.
+    bool Negate = false;
 };
+
+// The text of an amount column that shows a deduction kept negative as the
+// form states it (the footer's sum too).
+std::function<QString(const TVariant&)> ContribDeductionText();
 
 // Year and month of the return, from the working date; the opener's "Year"
 // and "Month", or the pay month of its run ("PRKey", which wins).
@@ -177,5 +184,8 @@ private:
 // box, the form of a page's fields and its button at the bottom right.
 QComboBox* ContribCombo(QWidget* parent, const char* name, const std::vector<std::pair<const char*, const char*>>& items);
 QLineEdit* ContribEdit(QWidget* parent, const char* name);
+// Shows or hides a field with its label: a form layout's row, or the
+// label before it in a grid; never a label left over a missing box.
+void ContribShowField(QWidget* field, bool visible);
 QFormLayout* ContribPageForm(QWidget* page);
 QPushButton* ContribPageButton(QWidget* page, const char* name, const QString& text);

@@ -1,6 +1,5 @@
 #include "Contrib.Schedule.Forms.h"
 
-#include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -30,6 +29,8 @@
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
+#include "App.Settings.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& caption, const QString& processor, const QString& agency,
     const QString& site)
@@ -45,7 +46,7 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
     top->addLayout(fields);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FYear->setMinimumWidth(90);
     FMonth = new QSpinBox(this);
     FMonth->setObjectName(QStringLiteral("edMonth"));
@@ -66,7 +67,7 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
     FGrid->setObjectName(QStringLiteral("btv"));
     FGrid->SetColumnsFitWidth(true);
     v->addWidget(FGrid, 1);
-    const QString address = QSettings().value(QStringLiteral("Links/%1").arg(agency), site).toString();
+    const QString address = TAppSettings::Open()->value(QStringLiteral("Links/%1").arg(agency), site).toString();
     if (!address.isEmpty()) {
         auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), this);
         link->setObjectName(QStringLiteral("lbWebSite"));
@@ -74,7 +75,7 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
         link->setTextInteractionFlags(Qt::TextBrowserInteraction);
         v->addWidget(link);
     }
-    const QDate today = ContribWorkingDate().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FYear->setValue(today.year());
     FMonth->setValue(today.month());
     resize(900, 600);

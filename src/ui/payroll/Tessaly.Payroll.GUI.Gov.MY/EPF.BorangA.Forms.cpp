@@ -17,6 +17,7 @@
 #include "DataSnap.Session.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 // ---------------------------------------------------------------- parameters
 
@@ -63,7 +64,7 @@ std::vector<std::pair<QString, IValuePtr>> TPF_EPFBorangA::GetDataParams()
 
 TDF_EPFBorangA::TDF_EPFBorangA(QWidget* owner)
     : TContribDF(owner, QStringLiteral("EPF Borang A"),
-          { { "Employee", "Employee", false, false }, { "Employee EPF", "EmployeeEPF", true }, { "Employer EPF", "EmployerEPF", true } },
+          { { "Employee", "Employee", false, false }, { "Wages", "Wages", true }, { "Employee EPF", "EmployeeEPF", true }, { "Employer EPF", "EmployerEPF", true } },
           QStringLiteral("Employee"), true)
 {
 }
@@ -89,15 +90,17 @@ TWF_EPFBorangA_2007::TWF_EPFBorangA_2007(QWidget* owner)
     : TContribWizard(owner, QStringLiteral("EPF"), QStringLiteral("edEPF"), QStringLiteral("imgKWSP"), QStringLiteral("REPORT.EPF"))
 {
     QWidget* save = AddPage(QStringLiteral("lbExportBorangA"), QStringLiteral("1. Export Borang A"), QStringLiteral("tbsSaveToDisc"),
-        QStringLiteral("Save Borang A to Diskette/CD"));
+        QStringLiteral("Save Borang A to File"));
     QFormLayout* f = ContribPageForm(save);
     FProcessingDate = new QDateEdit(save);
     FProcessingDate->setObjectName(QStringLiteral("deProcessingDate"));
     FProcessingDate->setCalendarPopup(true);
     FProcessingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    FProcessingDate->setDate(ContribWorkingDate().ToDate());
+    FProcessingDate->setDate(TAppSession::WorkingDate().ToDate());
     f->addRow(QStringLiteral("Processing Date"), FProcessingDate);
-    FMedia = ContribCombo(save, "edMedia", { { "Diskette", "DSK" }, { "CD-Recordable", "CDR" } });
+    // Borang A goes to the EPF by upload today; the other media stay for
+    // the file's record "01", which names them.
+    FMedia = ContribCombo(save, "edMedia", { { "Internet upload", "ITB" }, { "CD-Recordable", "CDR" }, { "Diskette", "DSK" } });
     f->addRow(QStringLiteral("Submission Media"), FMedia);
     FFormat = ContribCombo(save, "edFormat", { { "Fixed Length", "EPF_0_EPF_0" }, { "CSV", "EPF_0_EPF_1" } });
     f->addRow(QStringLiteral("Format"), FFormat);
@@ -123,8 +126,8 @@ TWF_EPFBorangA_2007::TWF_EPFBorangA_2007(QWidget* owner)
     FPosition = ContribEdit(bbcd, "edPosition");
     f->addRow(QStringLiteral("Position"), FPosition);
     OnClick(ContribPageButton(bbcd, "btnPrintBBCD", QStringLiteral("Print")), [this] { PrintBBCD(); });
-    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(HasRef()); });
-    FRef->setVisible(false);
+    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { ContribShowField(FRef, HasRef()); });
+    ContribShowField(FRef, false);
 
     QWidget* label = AddPage(QStringLiteral("lbPrintDiscLabel"), QStringLiteral("3. Print Disc Label"), QStringLiteral("tbsPrintDiscLabel"),
         QStringLiteral("Print Disc Label"));
@@ -147,7 +150,7 @@ TWF_EPFBorangA_2007::TWF_EPFBorangA_2007(QWidget* owner)
     FLabelMonth->setRange(1, 12);
     FLabelYear = new QSpinBox(contribution);
     FLabelYear->setObjectName(QStringLiteral("edYear"));
-    FLabelYear->setRange(1900, 9999);
+    FLabelYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     h->addWidget(new QLabel(QStringLiteral("Month"), contribution));
     h->addWidget(FLabelMonth);
     h->addWidget(new QLabel(QStringLiteral("Year"), contribution));
@@ -170,7 +173,7 @@ void TWF_EPFBorangA_2007::Visit(EPFA::TA& a)
     const EPFA::TA_Header& h = a.Header();
     FPaymentMethod->setCurrentIndex(h.PaymentMethod == QLatin1String("C") ? 0 : 1);
     FRef->setText(h.Ref);
-    FRef->setVisible(HasRef());
+    ContribShowField(FRef, HasRef());
     FName->setText(h.OfficerName);
     FIC->setText(h.OfficerIC);
     FPosition->setText(h.OfficerJobTitle);
@@ -200,7 +203,7 @@ void TWF_EPFBorangA_2007::SaveToDisc()
     FA->Header().Media = FMedia->currentData().toString();
     const EPFA::TExport_AClass writer = EPFA::TExport_ACatalog::Get(FFormat->currentData().toString());
     const EPFA::TA& a = *FA;
-    RunWriter([&] { return writer(a)->Execute(); });
+    RunWriter([&] { return writer(a)->Write(); });
 }
 
 TCatalog_ValuesPtr TWF_EPFBorangA_2007::BBCDParams() const

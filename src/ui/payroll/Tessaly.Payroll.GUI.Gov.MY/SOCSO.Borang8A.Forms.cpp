@@ -16,6 +16,7 @@
 #include "DataSnap.Session.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 QComboBox* NewSOCSOPaymentMethod(QWidget* parent)
 {
@@ -31,9 +32,14 @@ TPF_SOCSOBorang8A::TPF_SOCSOBorang8A(QWidget* owner)
     AddRow(QStringLiteral("Payment Method:"), FPaymentMethod);
     FRef = ContribEdit(this, "edRef");
     FRef->setPlaceholderText(QStringLiteral("Cheque or money order number"));
-    AddRow(QStringLiteral("Reference No.:"), FRef);
-    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(GetRef_Visible()); });
-    FRef->setVisible(GetRef_Visible());
+    // Cash has no reference: its caption goes with its box.
+    QLabel* ref = AddRow(QStringLiteral("Reference No.:"), FRef);
+    const auto show = [this, ref] {
+        FRef->setVisible(GetRef_Visible());
+        ref->setVisible(GetRef_Visible());
+    };
+    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, show);
+    show();
 }
 
 bool TPF_SOCSOBorang8A::GetRef_Visible() const
@@ -55,7 +61,7 @@ std::vector<std::pair<QString, IValuePtr>> TPF_SOCSOBorang8A::GetDataParams()
 
 TDF_SOCSOBorang8A::TDF_SOCSOBorang8A(QWidget* owner)
     : TContribDF(owner, QStringLiteral("SOCSO Borang 8A"),
-          { { "Employee", "Employee", false, false }, { "Employee SOCSO", "EmployeeSOCSO", true }, { "Employer SOCSO", "EmployerSOCSO", true },
+          { { "Employee", "Employee", false, false }, { "Wages", "Remuneration", true }, { "Employee SOCSO", "EmployeeSOCSO", true }, { "Employer SOCSO", "EmployerSOCSO", true },
               { "Contribution", "Contribution", true } },
           QStringLiteral("Employee"), true)
 {
@@ -101,14 +107,14 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     f->addRow(QStringLiteral("Name"), FName);
     FPhone = ContribEdit(lampiran, "edPhone");
     f->addRow(QStringLiteral("Phone No."), FPhone);
-    FSubmissionDate = new QDateEdit(ContribWorkingDate().ToDate(), lampiran);
+    FSubmissionDate = new QDateEdit(TAppSession::WorkingDate().ToDate(), lampiran);
     FSubmissionDate->setObjectName(QStringLiteral("deSubmissionDate"));
     FSubmissionDate->setCalendarPopup(true);
     FSubmissionDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     f->addRow(QStringLiteral("Submission Date"), FSubmissionDate);
     OnClick(ContribPageButton(lampiran, "btnPrintLampiranA", QStringLiteral("Print")), [this] { PrintLampiranA(); });
-    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(HasRef()); });
-    FRef->setVisible(false);
+    connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { ContribShowField(FRef, HasRef()); });
+    ContribShowField(FRef, false);
 
     QWidget* label = AddPage(QStringLiteral("lbPrintDiscLabel"), QStringLiteral("3. Print Disc Label"), QStringLiteral("tbsPrintDiscLabel"),
         QStringLiteral("Print Disc Label"));
@@ -129,7 +135,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     FLabelMonth->setRange(1, 12);
     FLabelYear = new QSpinBox(contribution);
     FLabelYear->setObjectName(QStringLiteral("edYear"));
-    FLabelYear->setRange(1900, 9999);
+    FLabelYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     h->addWidget(new QLabel(QStringLiteral("Month"), contribution));
     h->addWidget(FLabelMonth);
     h->addWidget(new QLabel(QStringLiteral("Year"), contribution));
@@ -163,7 +169,7 @@ void TWF_SOCSOBorang8A::Visit(SOCSO8A::T8A& a)
     const SOCSO8A::T8A_Header& h = a.Header();
     FPaymentMethod->setCurrentIndex(std::max(0, FPaymentMethod->findData(h.PaymentMethod)));
     FRef->setText(h.Ref);
-    FRef->setVisible(HasRef());
+    ContribShowField(FRef, HasRef());
     FName->setText(h.OfficerName);
     FRefPerson->setText(h.OfficerName);
     FPhone->setText(h.OfficerPhone);
@@ -171,7 +177,7 @@ void TWF_SOCSOBorang8A::Visit(SOCSO8A::T8A& a)
     FEmployerName->setText(h.CompanyName);
     FEmployerSOCSORef->setText(h.GetSOCSONo(h.Year * 100 + h.Month > 201406));
     FLabelMonth->setValue(std::clamp(h.Month, 1, 12));
-    FLabelYear->setValue(std::clamp(h.Year, 1900, 9999));
+    FLabelYear->setValue(std::clamp(h.Year, TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear));
 }
 
 bool TWF_SOCSOBorang8A::HasRef() const
@@ -191,7 +197,7 @@ void TWF_SOCSOBorang8A::Save()
         throw EUserError(QStringLiteral("SOCSO was given no document"));
     const SOCSO8A::TExport_8AClass writer = SOCSO8A::TExport_8ACatalog::Get(Key());
     const SOCSO8A::T8A& a = *F8A;
-    RunWriter([&] { return writer(a)->Execute(); });
+    RunWriter([&] { return writer(a)->Write(); });
 }
 
 namespace {

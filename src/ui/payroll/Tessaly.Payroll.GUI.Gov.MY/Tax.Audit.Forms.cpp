@@ -465,7 +465,8 @@ void TDF_Tax_LampiranB_2019::ShowEmployee(int row)
     month.EditorName = kGridEditor_ImageCombo;
     for (int m = 1; m <= 12; ++m)
         month.Choices.push_back({ TVariant(m), QLatin1String(kAuditMonths[m - 1]), QIcon() });
-    month.Footer = TGridFooterKind::Count;
+    // The months' sums stand under the amounts; a count of months says
+    // nothing.
     TGridColumns columns { month };
     std::vector<TGridBand> bands { { QString(), QStringLiteral("Month"), QStringLiteral("Month") } };
     const auto band = [&](const QString& caption, const auto& list) {

@@ -1,13 +1,11 @@
 #include "Tax.BorangEA.Entry.Forms.h"
 
 #include <QtGui/QFocusEvent>
-#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-#include "Date.Edit.h"
 #include "Exact.h"
 #include "Format.h"
 #include "Payroll.Tax.BorangEA.h"
@@ -15,25 +13,34 @@
 
 // ---------------------------------------------------------------- amounts
 
-TBorangMoneyEdit::TBorangMoneyEdit(QString format, QWidget* parent)
+TBorangMoneyEdit::TBorangMoneyEdit(QString format, QWidget* parent, bool negate)
     : QLineEdit(parent)
     , FFormat(std::move(format))
+    , FNegate(negate)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+QString TBorangMoneyEdit::Turned(const QString& text) const
+{
+    Exact value;
+    if (!FNegate || !Exact::TryParse(text.trimmed(), value))
+        return text; // what is no number goes to the record, which refuses it
+    return (-value).ToString();
+}
+
 void TBorangMoneyEdit::SetAmountText(const QString& text)
 {
-    FAmount = text;
+    FAmount = Turned(text);
     if (FTyping)
-        setText(text);
+        setText(FAmount);
     else
         ShowFormatted();
 }
 
 QString TBorangMoneyEdit::AmountText() const
 {
-    return FTyping ? text().trimmed() : FAmount;
+    return Turned(FTyping ? text().trimmed() : FAmount);
 }
 
 void TBorangMoneyEdit::ShowFormatted()
@@ -60,6 +67,48 @@ void TBorangMoneyEdit::focusOutEvent(QFocusEvent* event)
     }
 }
 
+// ---------------------------------------------------------------- dates
+
+TBorangDateEdit::TBorangDateEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    setMaxLength(10);
+}
+
+QDate TBorangDateEdit::Read(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    for (const char* pattern : { "d/M/yyyy", "d-M-yyyy", "d.M.yyyy", "ddMMyyyy", "yyyy-MM-dd" })
+        if (const QDate d = QDate::fromString(t, QLatin1String(pattern)); d.isValid())
+            return d;
+    return {};
+}
+
+void TBorangDateEdit::SetDateText(const QString& iso)
+{
+    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
+    setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso);
+}
+
+QString TBorangDateEdit::DateText() const
+{
+    const QString t = text().trimmed();
+    if (t.isEmpty())
+        return QString();
+    const QDate d = Read(t);
+    return d.isValid() ? d.toString(Qt::ISODate) : t;
+}
+
+void TBorangDateEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The binder reads the typed text as editing finishes, within this;
+    // then the date shows in its one form.
+    QLineEdit::focusOutEvent(event);
+    if (const QDate d = Read(text()); d.isValid())
+        setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 // ---------------------------------------------------------------- forms
 
 namespace {
@@ -80,6 +129,7 @@ QLabel* BorangEntryLabel(QWidget* parent, const QString& text, qreal scale = 1, 
 
 TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const char* caption, const TBorangPrintedForm& heading)
     : QWidget(owner)
+    , FPrinted(heading)
     , FYearField(QLatin1String(heading.YearField))
 {
     setObjectName(QLatin1String(objectName));
@@ -146,14 +196,11 @@ TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const
         const TBorangField& field = it->second;
         QWidget* editor;
         if (field.DataType == TFieldType::Decimal) {
-            auto* money = new TBorangMoneyEdit(field.Size == 1 ? QStringLiteral("0.0;(0.0)") : kBorangMoneyFormat, this);
+            auto* money = new TBorangMoneyEdit(field.Size == 1 ? QStringLiteral("0.0;(0.0)") : kBorangMoneyFormat, this, heading.IsDeduction(field.Name));
             money->setFixedWidth(150);
             editor = money;
         } else if (field.DataType == TFieldType::Date) {
-            auto* date = new QDateEdit(this);
-            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            DateEdit::AddClearAndToday(date);
-            date->setDate(date->minimumDate());
+            auto* date = new TBorangDateEdit(this);
             date->setFixedWidth(150);
             editor = date;
         } else {
@@ -172,7 +219,7 @@ TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const
         g->addWidget(number, row, 0);
         g->addWidget(text, row, 1);
         g->addWidget(editor, row, 2, Qt::AlignLeft);
-        FEditors.emplace_back(field.Name, editor);
+        FEditors.push_back({ field.Name, editor, QStringLiteral("%1 %2").arg(QLatin1String(line.Number), QLatin1String(line.Caption)).trimmed() });
         ++row;
     }
     v->addLayout(g);
@@ -182,33 +229,49 @@ TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const
 
 QWidget* TBorangEntryForm::EditorOf(const QString& box) const
 {
-    for (const auto& [name, editor] : FEditors)
-        if (name.compare(box, Qt::CaseInsensitive) == 0)
-            return editor;
+    for (const auto& e : FEditors)
+        if (e.Box.compare(box, Qt::CaseInsensitive) == 0)
+            return e.Editor;
     return nullptr;
+}
+
+void TBorangEntryForm::ShowComputed(const IDS& row)
+{
+    for (const auto& e : FEditors) {
+        auto* edit = qobject_cast<QLineEdit*>(e.Editor);
+        const IDSFieldPtr f = row.FindField(e.Box);
+        if (!edit || !f || f->IsNull())
+            continue;
+        QString shown;
+        if (f->DataType() == TFieldType::Date || f->DataType() == TFieldType::DateTime)
+            shown = f->AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+        else if (f->DataType() == TFieldType::Decimal) {
+            const Exact value = Exact::Parse(f->AsString());
+            if (value == Exact())
+                continue;
+            shown = FormatFloat(f->Def().Size == 1 ? QStringLiteral("0.0") : QStringLiteral(",0.00"), FPrinted.IsDeduction(e.Box) ? -value : value);
+        } else
+            shown = f->AsString();
+        if (!shown.trimmed().isEmpty())
+            edit->setPlaceholderText(shown);
+    }
 }
 
 void TBorangEntryForm::BindEditors(TEntryFormBinder& binder)
 {
     QLabel* year = FYear;
     binder.Bind(FYear, FYearField, TEntryFormBinder::TAccess { [year](const QString& text) { year->setText(text); }, [year] { return year->text(); } });
-    for (const auto& [name, editor] : FEditors) {
+    for (const auto& [name, editor, caption] : FEditors) {
         if (auto* money = qobject_cast<TBorangMoneyEdit*>(editor)) {
             binder.Bind(money, name, TEntryFormBinder::TAccess { [money](const QString& text) { money->SetAmountText(text); }, [money] { return money->AmountText(); } });
             connect(money, &QLineEdit::editingFinished, &binder, [&binder, money] { binder.WidgetChanged(money); });
-        } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
-            // The record keeps a date as ISO text for editing; no date is empty.
-            binder.Bind(date, name,
-                TEntryFormBinder::TAccess {
-                    [date](const QString& text) {
-                        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
-                        date->setDate(d.isValid() ? d : date->minimumDate());
-                    },
-                    [date] { return DateEdit::IsEmpty(date) ? QString() : date->date().toString(Qt::ISODate); } });
-            connect(date, &QDateEdit::dateChanged, &binder, [&binder, date] { binder.WidgetChanged(date); });
+        } else if (auto* date = qobject_cast<TBorangDateEdit*>(editor)) {
+            binder.Bind(date, name, TEntryFormBinder::TAccess { [date](const QString& text) { date->SetDateText(text); }, [date] { return date->DateText(); } });
+            connect(date, &QLineEdit::editingFinished, &binder, [&binder, date] { binder.WidgetChanged(date); });
         } else {
             binder.Bind(editor, name);
         }
+        binder.SetCaption(editor, caption);
     }
 }
 

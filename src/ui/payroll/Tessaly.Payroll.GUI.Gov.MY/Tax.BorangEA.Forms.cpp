@@ -18,20 +18,26 @@
 #include "DataSnap.Session.h"
 #include "DB.FieldDefs.h"
 #include "Dock.Site.h"
+#include "Exact.h"
 #include "Form.Factory.h"
+#include "Format.h"
 #include "Form.Host.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Payroll.ResStr.Common.h"
+#include "Payroll.Tax.Borang.Lines.h"
 #include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Tax.BorangEC.h"
 #include "Payroll.Trans.Setup.h"
+#include "Report.Access.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Service.h"
 #include "Report.Window.h"
 #include "Write.Form.h"
 #include "SQL.Clauses.h"
+#include "Tax.BorangEA.Entry.Forms.h"
 
 namespace {
 const QString kEADetailReport = QStringLiteral("{9DEFBA9B-0AA4-40EF-99D2-1422F697C86D}");
@@ -58,6 +64,7 @@ const TBorangTwin& TBorangTwin::EA()
         QStringLiteral("Payroll.EA.BO"),
         QStringLiteral("Payroll.EA.OPF"),
         [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangEAFactory::New(year); },
+        [](int year) { return TPF_Tax_BorangEA::SetupOf(year); },
         { { 0, QStringLiteral("Tax.BorangEA.2005.fm") }, { 2008, QStringLiteral("Tax.BorangEA.2008.fm") },
             { 2016, QStringLiteral("Tax.BorangEA.2016.fm") }, { 2021, QStringLiteral("Tax.BorangEA.2021.fm") } },
     };
@@ -75,6 +82,7 @@ const TBorangTwin& TBorangTwin::EC()
         QStringLiteral("Payroll.EC.BO"),
         QStringLiteral("Payroll.EC.OPF"),
         [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangECFactory::New(year); },
+        [](int year) { return TPF_Tax_BorangEC::SetupOf(year); },
         { { 0, QStringLiteral("Tax.BorangEC.2009.fm") }, { 2016, QStringLiteral("Tax.BorangEC.2016.fm") },
             { 2021, QStringLiteral("Tax.BorangEC.2021.fm") } },
     };
@@ -214,8 +222,32 @@ TBorangDF::~TBorangDF()
     delete FModel;
 }
 
+namespace {
+// A box's heading in the grid: its number as the form numbers it and the
+// first words of its caption on the form ("D-1" over "Potongan Cukai
+// Bulanan"); the whole caption is the heading's tip.
+QString BorangGridCaption(const TBorangPrintedForm& form, const QString& box)
+{
+    const QString code = QString(box).replace(u'_', u'-');
+    const TBorangLine* line = form.LineOf(box);
+    if (!line)
+        return code;
+    QString caption = QString::fromUtf8(line->Caption);
+    for (const QChar stop : { u'(', u',', u':' })
+        if (const qsizetype at = caption.indexOf(stop); at > 0)
+            caption = caption.left(at);
+    caption = caption.trimmed();
+    if (caption.size() > 24) {
+        const qsizetype space = caption.lastIndexOf(u' ', 24);
+        caption = caption.left(space > 8 ? space : 24) + QStringLiteral("...");
+    }
+    return caption.isEmpty() ? code : code + u'\n' + caption;
+}
+} // namespace
+
 TGridColumns TBorangDF::CreateColumns(int year) const
 {
+    const TBorangPrintedForm& form = FTwin.Table == QLatin1String("PT_EC") ? TBorangPrintedForm::EC(year) : TBorangPrintedForm::EA(year);
     TGridColumns columns;
     TGridColumn key;
     key.FieldName = QStringLiteral("Employee");
@@ -227,15 +259,21 @@ TGridColumns TBorangDF::CreateColumns(int year) const
     FTwin.Layout(year)->ForEach([&](const TBorangField& f) {
         TGridColumn c;
         c.FieldName = f.Name;
-        c.Caption = QString(f.Name).replace(u'_', u'-');
+        c.Caption = BorangGridCaption(form, f.Name);
         c.ReadOnly = true;
         c.Visible = f.Visible;
         if (f.DataType == TFieldType::Decimal) {
             c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
             c.NullAsZero = true;
             c.Footer = TGridFooterKind::Sum;
-            // A year's sums of a company stay readable whole.
+            // Deductions as the form states them: amounts.
+            if (form.IsDeduction(f.Name))
+                c.Text = [](const TVariant& v) { return v.IsNull() ? QString() : FormatFloat(QStringLiteral(",0.00;-,0.00"), -Exact(v.AsCurrency())); };
+            // A year's sums of a company stay readable whole, under a
+            // heading read whole.
             c.Width = fontMetrics().horizontalAdvance(QStringLiteral("-9,999,999.99")) + 16;
+            for (const QString& line : c.Caption.split(u'\n'))
+                c.Width = std::max(c.Width, fontMetrics().horizontalAdvance(line) + 16);
         }
         columns.push_back(c);
     });
@@ -369,10 +407,33 @@ TBorangEntryPage::TBorangEntryPage(const TBorangTwin& twin, int year, const QStr
     }
     FEntry.Open(binding);
     StartNewWhenEmpty();
+    ShowComputed();
+    FEntry.AddAfterExecute(TEntryFormSet::Save, [this](const QString&, bool done) {
+        if (done)
+            emit Saved();
+    });
     // Cancelling a record never stored leaves a new one to type into.
     FEntry.AddAfterExecute(TEntryFormSet::Cancel, [this](const QString&, bool) { StartNewWhenEmpty(); });
     connect(&FEntry, &TEntryFormSet::ModeChanged, this, [this] { UpdateActions(); });
     UpdateActions();
+}
+
+void TBorangEntryPage::ShowComputed()
+{
+    auto* form = dynamic_cast<TBorangEntryForm*>(FForm);
+    const auto broker = TAppSession::Broker();
+    if (!form || !broker)
+        return;
+    const IDataProcessorPtr dp = TReportService::NewDataProcessor(FTwin.Setup(FYear)->DataProcessorID(), TAccessRight(broker->GetSession()));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(FYear));
+    const auto only = std::make_shared<TValueList>();
+    only->AddString(FEmployee);
+    dp->GetParams().Set(QStringLiteral("Employee"), only);
+    dp->Execute(DataProcessorBrokerOf(*broker));
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    for (main->First(); !main->Eof(); main->Next())
+        if (main->FieldByName(QStringLiteral("Employee"))->AsString() == FEmployee)
+            form->ShowComputed(*main);
 }
 
 void TBorangEntryPage::StartNewWhenEmpty()
@@ -398,7 +459,7 @@ void TBorangEntryPage::UpdateActions()
 TBorangEditor::TBorangEditor(QWidget* owner, const TBorangTwin& twin, const QString& caption, const QString& objectName)
     : QWidget(owner)
     , FTwin(twin)
-    , FYear(ContribWorkingDate().ToDate().year())
+    , FYear(TAppSession::WorkingDate().ToDate().year())
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -527,6 +588,8 @@ TBorangEntryPage* TBorangEditor::OpenEntryForm(const QString& employee)
     if (FDockSite->Activate(employee))
         return dynamic_cast<TBorangEntryPage*>(FDockSite->Find(employee));
     auto* page = new TBorangEntryPage(FTwin, FYear, employee);
+    // A record saved for the first time joins the list.
+    connect(page, &TBorangEntryPage::Saved, this, [this] { RefreshGrid(); });
     return dynamic_cast<TBorangEntryPage*>(FDockSite->DockForm(employee, page, employee));
 }
 

@@ -36,6 +36,8 @@ struct TBorangTwin {
     QString BusinessObject;
     QString Persistence;  // "Payroll.EA.OPF"
     std::function<std::shared_ptr<IBorangLayout>(int year)> Layout;
+    // The report setup of a form year (its processor makes the statement).
+    std::function<IReportSetupPtr(int year)> Setup;
     // The year entry forms: (first form year, form ID), oldest first.
     std::vector<std::pair<int, QString>> EntryForms;
 
@@ -139,6 +141,10 @@ public:
 // One employee's customised record of a year: the year's entry form over
 // it, with Edit, Save and Cancel. A record not stored yet starts as a new
 // one, which the server keys by the employee and year it was opened with.
+// Every box the clerk leaves empty shows, greyed, what the statement
+// prints there (the year's processor run for the employee): the figures of
+// the year's pay and the particulars the company holds, which typing over
+// replaces.
 class TBorangEntryPage : public QWidget {
     Q_OBJECT
 public:
@@ -147,7 +153,11 @@ public:
     QWidget* EntryForm() const { return FForm; }
     QToolBar* ToolBar() const { return FToolBar; }
 
+signals:
+    void Saved();
+
 private:
+    void ShowComputed();
     void StartNewWhenEmpty();
     void UpdateActions();
     const TBorangTwin& FTwin;

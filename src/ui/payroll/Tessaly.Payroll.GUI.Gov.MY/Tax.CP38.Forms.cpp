@@ -31,6 +31,7 @@
 #include "Payroll.ResStr.Trans.h"
 #include "ResourceString.h"
 #include "Write.Form.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 TGridColumn CP38Column(const char* field, const char* caption, bool visible = true)
@@ -154,8 +155,8 @@ TCP38_Batch_MY_fm::TCP38_Batch_MY_fm(TGridFormSet& target, QWidget* owner)
     header->addRow(QStringLiteral("Employee"), edEmployee);
     edTransYear = new QSpinBox(this);
     edTransYear->setObjectName(QStringLiteral("edTransYear"));
-    edTransYear->setRange(1990, 9999);
-    edTransYear->setValue(std::clamp(ContribWorkingDate().Year(), 1990, 9999));
+    edTransYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
+    edTransYear->setValue(TAppSession::WorkingDate().Year());
     header->addRow(QStringLiteral("Trans Year"), edTransYear);
     edTransDay = new QSpinBox(this);
     edTransDay->setObjectName(QStringLiteral("edTransDay"));

@@ -32,7 +32,7 @@ TBankField TaxLetters(const char* name)
 // Made at each use: Maybank's example follows the month worked in.
 std::vector<TBankDescriptor> CP39Banks()
 {
-    const QString batch = QStringLiteral("e.g: IRB-%1").arg(ContribWorkingDate().ToDate().toString(QStringLiteral("MMyyyy")));
+    const QString batch = QStringLiteral("e.g: IRB-%1").arg(TAppSession::WorkingDate().ToDate().toString(QStringLiteral("MMyyyy")));
     const std::vector<TBankDescriptor> banks = [&] {
         TBankField clientBatch = Text("edUni_ClientBatchID", "Client Batch ID", eClientBatchID, 10);
         clientBatch.Hint = batch;

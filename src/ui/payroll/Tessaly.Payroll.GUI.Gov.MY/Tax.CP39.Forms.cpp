@@ -14,6 +14,7 @@
 #include "Contrib.Fill.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 // ---------------------------------------------------------------- parameters
 
@@ -27,7 +28,7 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FRef = new QLineEdit(&form);
     FRef->setObjectName(QStringLiteral("edRef"));
     FRef->setMinimumWidth(260);
-    addRow(QStringLiteral("Cheque/Money Orders/Orders"), FRef);
+    addRow(QStringLiteral("Cheque/Money Order No."), FRef);
     FBankBranches = new QLineEdit(&form);
     FBankBranches->setObjectName(QStringLiteral("edBankBranches"));
     FBankBranches->setMinimumWidth(260);
@@ -36,7 +37,7 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FPaymentDate->setObjectName(QStringLiteral("edPaymentDate"));
     FPaymentDate->setCalendarPopup(true);
     FPaymentDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    FPaymentDate->setDate(ContribWorkingDate().ToDate());
+    FPaymentDate->setDate(TAppSession::WorkingDate().ToDate());
     addRow(QStringLiteral("Payment Date"), FPaymentDate);
 }
 
@@ -78,14 +79,14 @@ TPF_Tax_BorangCP39A::TPF_Tax_BorangCP39A(QWidget* owner)
     AddRow(QString(), arrears);
     FPayYear = new QSpinBox(this);
     FPayYear->setObjectName(QStringLiteral("edPayYear"));
-    FPayYear->setRange(1900, 9999);
+    FPayYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FPayYear->setMinimumWidth(90);
     FPayMonth = new QSpinBox(this);
     FPayMonth->setObjectName(QStringLiteral("edPayMonth"));
     FPayMonth->setRange(1, 12);
     FPayMonth->setMinimumWidth(90);
     // Arrears are most often of the last month of the year before.
-    FPayYear->setValue(ContribWorkingDate().ToDate().year() - 1);
+    FPayYear->setValue(TAppSession::WorkingDate().ToDate().year() - 1);
     FPayMonth->setValue(12);
     AddRow(QStringLiteral("Pay Year:"), FPayYear);
     AddRow(QStringLiteral("Pay Month:"), FPayMonth);
@@ -184,7 +185,7 @@ TWF_Tax_BorangCP39::TWF_Tax_BorangCP39(QWidget* owner)
     FLabelMonth->setRange(1, 12);
     FLabelYear = new QSpinBox(period);
     FLabelYear->setObjectName(QStringLiteral("edYear"));
-    FLabelYear->setRange(1900, 9999);
+    FLabelYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     h->addWidget(new QLabel(QStringLiteral("Month"), period));
     h->addWidget(FLabelMonth);
     h->addWidget(new QLabel(QStringLiteral("Year"), period));
@@ -213,7 +214,7 @@ void TWF_Tax_BorangCP39::PageEntered(int index)
         FEmployerName->setText(FDoc->Header().CompanyName);
         FEmployerRef->setText(FDoc->Header().TaxNo);
     }
-    const QDate today = ContribWorkingDate().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FLabelMonth->setValue(today.month());
     FLabelYear->setValue(today.year());
 }
@@ -224,7 +225,7 @@ void TWF_Tax_BorangCP39::SaveToDisc()
         throw EUserError(QStringLiteral("CP39 was given no document"));
     const CP39::TExport_CP39Class writer = CP39::TExport_CP39Catalog::Get(QStringLiteral("TAX_0_TAX_0"));
     const CP39::TCP39& doc = *FDoc;
-    RunWriter([&] { return writer(doc)->Execute(); });
+    RunWriter([&] { return writer(doc)->Write(); });
 }
 
 TCatalog_ValuesPtr TWF_Tax_BorangCP39::DiscLabelParams() const

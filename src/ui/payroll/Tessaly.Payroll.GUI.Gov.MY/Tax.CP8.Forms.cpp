@@ -1,5 +1,7 @@
 #include "Tax.CP8.Forms.h"
 
+#include <map>
+
 #include <QtCore/QLocale>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -12,15 +14,24 @@
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Report.Window.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 const QString kCP8DetailReport = QStringLiteral("{DEBCB7F3-752B-4D16-8685-D0342E1CA415}");
 
+// The statement's columns by their letters with what each holds; the PCB
+// and zakat deducted as amounts.
 TGridColumn CP8Amount(const char* field)
 {
+    static const std::map<QString, std::pair<const char*, bool>> captions { { "B1", { "B1\nRemuneration", false } },
+        { "B2", { "B2\nRemuneration (PCB)", false } }, { "B3", { "B3\nPCB deducted", true } }, { "B4", { "B4\nPCB remitted", false } },
+        { "B5", { "B5\nZakat", true } } };
     TGridColumn c;
     c.FieldName = QLatin1String(field);
-    c.Caption = QLatin1String(field);
+    const auto it = captions.find(c.FieldName);
+    c.Caption = it == captions.end() ? c.FieldName : QString::fromUtf8(it->second.first);
+    if (it != captions.end() && it->second.second)
+        c.Text = ContribDeductionText();
     c.ReadOnly = true;
     c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
     c.NullAsZero = true;
@@ -53,9 +64,9 @@ TTaxYearPF::TTaxYearPF(QWidget* owner, const QString& caption)
     g->setColumnStretch(2, 1);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FYear->setMinimumWidth(90);
-    FYear->setValue(ContribWorkingDate().ToDate().year());
+    FYear->setValue(TAppSession::WorkingDate().ToDate().year());
     auto* label = new QLabel(QStringLiteral("Year:"), this);
     label->setObjectName(QStringLiteral("lbYear"));
     g->addWidget(label, 0, 0, Qt::AlignRight);
@@ -120,7 +131,7 @@ void TDF_Tax_CP8::Visit_DataProcessor(const IDataProcessorPtr& processor)
         columns.push_back(CP8Amount(b));
     TGridColumn b6;
     b6.FieldName = QStringLiteral("B6");
-    b6.Caption = QStringLiteral("B6");
+    b6.Caption = QStringLiteral("B6\nReceipt No.");
     b6.ReadOnly = true;
     columns.push_back(b6);
     FModel = new TDataSetGridModel(items.Get(QStringLiteral("Main")));

@@ -1,10 +1,20 @@
 #include "Tax.CP8D.Forms.h"
 
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.Session.h"
 #include "Contrib.Fill.h"
+#include "Dialog.Service.h"
+#include "Form.Host.h"
+#include "HR.Setup.h"
+#include "Payroll.ResStr.Common.h"
+#include "Report.FormSet.Screens.h"
 #include "Payroll.ResStr.Export.h"
 #include "Payroll.Trans.Setup.h"
 #include "Tax.CP8D.LHDN.h"
@@ -40,19 +50,25 @@ namespace {
 // The columns of the 2016 layout, with the 2022 layout's U after S.
 std::vector<TContribColumn> CP8DColumns2016(bool withU)
 {
-    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false }, { "I", "C_I", true }, { "I - Without Cents", "C_I_1", true, false } };
-    static const char* const boxes[][2] = { { "J", "C_J" }, { "K", "C_K" }, { "L", "C_L" }, { "M", "C_M" }, { "N", "C_N" }, { "O", "C_O" },
-        { "P", "C_P" }, { "Q", "C_Q" }, { "R", "C_R" }, { "S", "C_S" } };
+    // The form's boxes by letter, with what each holds; the deductions as
+    // amounts.
+    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false }, { "I\nGross pay", "C_I", true },
+        { "I - Without Cents", "C_I_1", true, false } };
+    static const TContribColumn boxes[] = { { "J\nBenefits", "C_J", true }, { "K\nHousing", "C_K", true },
+        { "L\nESOS", "C_L", true }, { "M\nExempt", "C_M", true }, { "N\nReliefs", "C_N", true, true, true },
+        { "O\nZakat TP1", "C_O", true, true, true }, { "P\nEPF", "C_P", true, true, true }, { "Q\nZakat", "C_Q", true, true, true },
+        { "R\nPCB", "C_R", true, true, true }, { "S\nCP38", "C_S", true, true, true } };
     for (const auto& box : boxes)
-        columns.push_back({ box[0], box[1], true });
+        columns.push_back(box);
     if (withU)
-        columns.push_back({ "U", "C_U", true });
+        columns.push_back({ "U\nSOCSO+EIS", "C_U", true, true, true });
     return columns;
 }
 } // namespace
 
 TDF_Tax_CP8D::TDF_Tax_CP8D(QWidget* owner)
-    : TCP8DDataForm(owner, { { "Employee", "Employee", false, false }, { "C1", "C1", true }, { "C2", "C2", true }, { "C3", "C3", true }, { "C4", "C4", true } })
+    : TCP8DDataForm(owner, { { "Employee", "Employee", false, false }, { "C1\nGross pay", "C1", true }, { "C2\nPCB pay", "C2", true },
+                               { "C3\nPCB", "C3", true, true, true }, { "C4\nEPF", "C4", true, true, true } })
 {
     setObjectName(QStringLiteral("DF_Tax_CP8D"));
 }
@@ -86,20 +102,98 @@ void TWF_Tax_CP8D::SetElement(const IInterfacePtr& element)
     VisitElement<CP8D::TCP8D>(element, [this](CP8D::TCP8D& doc) { SetCP8D(doc); });
 }
 
+TCP8DMissingDialog::TCP8DMissingDialog(const std::vector<CP8D::TCP8DMissing>& missing, QWidget* parent)
+    : QDialog(parent)
+    , FMissing(missing)
+{
+    setObjectName(QStringLiteral("dlgCP8DMissing"));
+    setWindowTitle(QStringLiteral("CP 8D: Employees to Complete"));
+    auto* v = new QVBoxLayout(this);
+    auto* text = new QLabel(QStringLiteral("These employees' records lack what the CP 8D files need, so nothing has been written yet. "
+                                           "Fill in each field listed on the employee's record (Maintain Employee), then press Preview "
+                                           "again and save; or leave these employees out of this return."),
+        this);
+    text->setObjectName(QStringLiteral("lbMissing"));
+    text->setWordWrap(true);
+    v->addWidget(text);
+    FList = new QTableWidget(int(missing.size()), 3, this);
+    FList->setObjectName(QStringLiteral("gvMissing"));
+    FList->setHorizontalHeaderLabels({ QStringLiteral("Code"), QStringLiteral("Employee"), QStringLiteral("To fill in") });
+    FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FList->setWordWrap(true);
+    FList->verticalHeader()->setVisible(false);
+    for (int r = 0; r < int(missing.size()); ++r) {
+        FList->setItem(r, 0, new QTableWidgetItem(missing[size_t(r)].Code));
+        FList->setItem(r, 1, new QTableWidgetItem(missing[size_t(r)].Name));
+        FList->setItem(r, 2, new QTableWidgetItem(missing[size_t(r)].Fields.join(QStringLiteral("; "))));
+    }
+    FList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    FList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    FList->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    FList->resizeRowsToContents();
+    if (!missing.empty())
+        FList->selectRow(0);
+    v->addWidget(FList, 1);
+    auto* buttons = new QHBoxLayout();
+    auto* open = new QPushButton(QStringLiteral("Open Employee"), this);
+    open->setObjectName(QStringLiteral("btnOpenEmployee"));
+    auto* leave = new QPushButton(QStringLiteral("Leave Them Out and Save"), this);
+    leave->setObjectName(QStringLiteral("btnLeaveOut"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setDefault(true);
+    buttons->addWidget(open);
+    buttons->addStretch(1);
+    buttons->addWidget(leave);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    connect(open, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { OpenEmployee(); }); });
+    connect(FList, &QTableWidget::cellDoubleClicked, this, [this] { TDialogs::Guard([this] { OpenEmployee(); }); });
+    connect(leave, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(760, 360);
+}
+
+QWidget* TCP8DMissingDialog::OpenEmployee()
+{
+    const int row = FList->currentRow();
+    if (row < 0 || row >= int(FMissing.size()))
+        throw EUserError(LoadResString(rc_PleaseSelectEmployee));
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    auto set = std::make_unique<TClassicFormSet>(TSetup_HR::NewEmployee(), broker);
+    set->OpenEntry(FMissing[size_t(row)].Code);
+    return TAppDocuments::Show(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), set.release());
+}
+
 QStringList TWF_Tax_CP8D::Save()
 {
     if (!FFormat)
         throw EUserError(QStringLiteral("CP 8D was given no document"));
-    const CP8D::TCP8D& doc = *FFormat;
+    const CP8D::TCP8D* doc = FFormat;
+    const int year = doc->GetHeader().Year;
+    std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(year);
+    writer->SetCP8D(*doc);
+    // What the files need is asked before anything is written: the tax
+    // office takes the M and P files as one return.
+    std::unique_ptr<CP8D::TCP8D> kept;
+    if (const std::vector<CP8D::TCP8DMissing> missing = writer->Missing(); !missing.empty()) {
+        TCP8DMissingDialog dialog(missing, this);
+        if (!TDialogs::Current()->ShowDialog(dialog))
+            return {};
+        std::set<int> out;
+        for (const auto& m : missing)
+            out.insert(m.Index);
+        if (int(out.size()) == doc->GetDetailCount())
+            throw EUserError(QStringLiteral("No employee of this return has what the CP 8D files need: nothing was written."));
+        kept = doc->Without(out);
+        doc = kept.get();
+        writer = CP8D::TExport_CP8D_Factory::New(year);
+        writer->SetCP8D(*doc);
+    }
     // Saving leaves the form open: the clerk may save again elsewhere.
-    return RunFiles(LoadResString(rc_CreateTextFile), [&](TFileRun& run) {
-        const std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(doc.GetHeader().Year);
-        writer->SetCP8D(doc);
-        for (const TExportFile& file : writer->Execute()) {
-            if (file.FileName.startsWith(u'M'))
-                run.SaveQuietly(file);
-            else
-                run.Save({ file });
-        }
-    });
+    return RunFiles(LoadResString(rc_CreateTextFile), [&](TFileRun& run) { run.SaveSet(writer->Execute()); });
 }

@@ -7,7 +7,12 @@
 
 #include "Contrib.Forms.h"
 #include "Tax.CP8.Forms.h"
+#include <QtWidgets/QDialog>
+
 #include "Tax.CP8D.h"
+#include "Tax.CP8D.LHDN.h"
+
+class QTableWidget;
 
 class TPF_Tax_CP8D final : public TTaxYearPF, public IReportSetupProvider {
     Q_OBJECT
@@ -56,8 +61,29 @@ public:
     Q_INVOKABLE explicit TDF_Tax_CP8D_2022(QWidget* owner = nullptr);
 };
 
+// The employees of a return whose records lack what its files need, each
+// with the fields to fill by their captions: the clerk opens an employee's
+// record from the list (and previews the return again once he has filled
+// them), or leaves them out of this return knowingly (OK), or cancels.
+class TCP8DMissingDialog final : public QDialog {
+    Q_OBJECT
+public:
+    TCP8DMissingDialog(const std::vector<CP8D::TCP8DMissing>& missing, QWidget* parent = nullptr);
+    QTableWidget* List() const { return FList; }
+    // The record of the employee of the list's current row, in Maintain
+    // Employee opened as a document of the program.
+    QWidget* OpenEmployee();
+
+private:
+    QTableWidget* FList;
+    std::vector<CP8D::TCP8DMissing> FMissing;
+};
+
 // The tax authority's files of the document's year: the M file beside the
-// P file of the employees, the P file's lines and totals told.
+// P file of the employees, the P file's lines and totals told. Before
+// anything is written the employees whose records lack what the files need
+// are listed (TCP8DMissingDialog); the files are written whole, both or
+// neither, of every employee or of those the clerk did not leave out.
 class TWF_Tax_CP8D final : public TContribWriteForm {
     Q_OBJECT
 public:

@@ -15,17 +15,21 @@ namespace {
 // The boxes of the notifications of 2015 on, CP22A's with B11 and B13.
 std::vector<TContribColumn> NotificationColumns(bool cp22a)
 {
+    // The form's boxes by number with what each holds; the deductions as
+    // amounts.
     std::vector<TContribColumn> columns { { "Employee", "Employee", false, false } };
-    static const char* const boxes[][2] = { { "B-1", "B_1" }, { "B-2", "B_2" }, { "B-3", "B_3" }, { "B-5", "B_5" }, { "B-6", "B_6" },
-        { "B-8", "B_8" }, { "B-9", "B_9" }, { "B-10", "B_10" } };
+    static const TContribColumn boxes[] = { { "B-1\nSalary", "B_1", true }, { "B-2\nLeave pay", "B_2", true },
+        { "B-3\nBonus, fees", "B_3", true }, { "B-5\nCompensation", "B_5", true }, { "B-6\nAllowances", "B_6", true },
+        { "B-8\nBenefits", "B_8", true }, { "B-9\nAccommodation", "B_9", true }, { "B-10\nServants", "B_10", true } };
     for (const auto& b : boxes)
-        columns.push_back({ b[0], b[1], true });
+        columns.push_back(b);
     if (cp22a) {
-        columns.push_back({ "B-11", "B_11", true });
-        columns.push_back({ "B-13", "B_13", true });
+        columns.push_back({ "B-11\nCar, driver", "B_11", true });
+        columns.push_back({ "B-13\nShare options", "B_13", true });
     }
-    for (const auto& d : { std::pair { "D-2", "D_2" }, std::pair { "D-3", "D_3" }, std::pair { "D-4", "D_4" } })
-        columns.push_back({ d.first, d.second, true });
+    for (const TContribColumn& d : { TContribColumn { "D-2\nPCB", "D_2", true, true, true }, TContribColumn { "D-3\nZakat", "D_3", true, true, true },
+             TContribColumn { "D-4\nEPF", "D_4", true, true, true } })
+        columns.push_back(d);
     return columns;
 }
 

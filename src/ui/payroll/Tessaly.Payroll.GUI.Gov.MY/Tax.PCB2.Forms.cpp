@@ -27,7 +27,7 @@ TPF_Tax_PCB2::TPF_Tax_PCB2(QWidget* owner)
     edPrintingDate->setCalendarPopup(true);
     edPrintingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edPrintingDate->setMinimumWidth(110);
-    edPrintingDate->setDate(ContribWorkingDate().ToDate());
+    edPrintingDate->setDate(TAppSession::WorkingDate().ToDate());
     auto* label = new QLabel(QStringLiteral("Printing Date:"), this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FLayout->addWidget(label, 1, 0);

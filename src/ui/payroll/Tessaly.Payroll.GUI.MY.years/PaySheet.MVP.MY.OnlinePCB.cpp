@@ -1,6 +1,5 @@
 #include "PaySheet.MVP.MY.OnlinePCB.h"
 
-#include <QtCore/QSettings>
 #include <QtGui/QDesktopServices>
 #include <map>
 #include <set>
@@ -17,6 +16,7 @@
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
+#include "App.Settings.h"
 
 namespace {
 
@@ -377,8 +377,7 @@ QString TOnlinePCBCalculator::BaseAddressSetting()
     const QString env = qEnvironmentVariable("TESSALY_PCB_CALCULATOR").trimmed();
     if (!env.isEmpty())
         return env;
-    QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-    return settings.value(QStringLiteral("PCB/CalculatorAddress")).toString().trimmed();
+    return TAppSettings::Open()->value(QStringLiteral("PCB/CalculatorAddress")).toString().trimmed();
 }
 
 QString TOnlinePCBCalculator::BaseAddress()

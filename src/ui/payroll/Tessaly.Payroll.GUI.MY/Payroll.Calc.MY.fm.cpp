@@ -22,6 +22,7 @@
 #include "Format.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.TypedRate.h"
+#include "App.Session.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ TfmIndemnityCalculator::TfmIndemnityCalculator(QWidget* owner)
     FUnit->setObjectName(QStringLiteral("edUnit"));
     FUnit->addItems({ QStringLiteral("Month(s)"), QStringLiteral("Week(s)"), QStringLiteral("Day(s)") });
     FUnit->setCurrentIndex(1);
-    FDate = new QDateEdit(TAppClock::Today().ToDate());
+    FDate = new QDateEdit(TAppSession::WorkingDate().ToDate());
     FDate->setObjectName(QStringLiteral("edResignDate"));
     FDate->setCalendarPopup(true);
     FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

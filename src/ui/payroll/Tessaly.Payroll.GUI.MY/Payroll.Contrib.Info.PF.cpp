@@ -12,7 +12,7 @@
 
 namespace {
 const std::vector<TPayrollReportItem> kContribInfoSortItems = { { "Employee", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" },
-    { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" } };
+    { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" } };
 } // namespace
 
 TPF_PayrollContribInfo::TPF_PayrollContribInfo(QWidget* owner)

@@ -13,7 +13,7 @@
 
 #include "App.Command.h"
 #include "App.Session.h"
-#include "App.SignIn.h"
+#include "App.Users.h"
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
@@ -40,7 +40,6 @@ constexpr char kNewPayroll[] = "{4072B12D-C865-469B-8539-34A248E26D26}";
 constexpr char kPendingPayroll[] = "{696E7576-FA68-4DE7-85B3-B4F732610C2D}";
 constexpr char kPayrollSummary[] = "{533B1B19-8F34-407C-8AD0-E680EE982896}";
 // The administrator whose password a delete asks for.
-constexpr char kAdministrator[] = "ADMIN";
 
 IDataSnapBrokerPtr OpenPayrollBroker()
 {
@@ -48,12 +47,6 @@ IDataSnapBrokerPtr OpenPayrollBroker()
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
     return broker;
-}
-
-TDateTime OpenPayrollWorkingDate()
-{
-    const auto session = TAppSession::Current();
-    return session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate());
 }
 
 QString OpenPayrollDate(const TVariant& v)
@@ -158,10 +151,17 @@ TGroups TPayroll_GroupsCreator::CreateGroups()
         item.Caption = QStringLiteral("Year: %1").arg(y);
         item.Picture = QStringLiteral("Payroll.PastYear.48");
         item.Info.push_back({ QStringLiteral("Year"), QString::number(y), 0 });
-        for (const char* entry : { "payroll", "opening" }) {
-            const int count = years->FieldByName(entry[0] == 'p' ? QStringLiteral("ProcessCount") : QStringLiteral("OpeningCount"))->AsInteger();
+        // "1 payroll", "5 payrolls".
+        const struct {
+            const char* Entry;
+            const char* Field;
+            const char* One;
+            const char* Many;
+        } counts[] = { { "payroll", "ProcessCount", "payroll", "payrolls" }, { "opening", "OpeningCount", "opening balance", "opening balances" } };
+        for (const auto& c : counts) {
+            const int count = years->FieldByName(QLatin1String(c.Field))->AsInteger();
             if (count > 0)
-                item.Info.push_back({ QLatin1String(entry), QStringLiteral("%1 %2").arg(count).arg(QLatin1String(entry)), 1 });
+                item.Info.push_back({ QLatin1String(c.Entry), QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? c.One : c.Many)), 1 });
         }
         groups[1].Items.push_back(std::move(item));
     }
@@ -414,7 +414,7 @@ void TOpenPayroll_Controller::OpenPayrollOpening(int year)
 
 void TOpenPayroll_Controller::NewPayrollOpening()
 {
-    TfmInputQuery query(QStringLiteral("New Payroll Opening"), QStringLiteral("Pay Year:"), QString::number(OpenPayrollWorkingDate().Year()));
+    TfmInputQuery query(QStringLiteral("New Payroll Opening"), QStringLiteral("Pay Year:"), QString::number(TAppSession::WorkingDate().Year()));
     if (!TDialogs::Current()->ShowDialog(query))
         return;
     bool ok = false;
@@ -434,12 +434,17 @@ void TOpenPayroll_Controller::OnDelete()
     const IDataSnapBrokerPtr broker = OpenPayrollBroker();
     {
         TfmAdminPassword prompt;
+        // An administrator at the keyboard need only type his password.
+        const auto session = TAppSession::Current();
+        if (session && TAppUsers::Maintainers(broker->GetConnection()).contains(session->User(), Qt::CaseInsensitive))
+            prompt.User()->setText(session->User());
         if (!TDialogs::Current()->ShowDialog(prompt))
             return;
-        // A wrong password raises here, before anything is removed.
+        // A wrong password, or a user who is no administrator, raises here,
+        // before anything is removed.
         const QString password = prompt.Password()->text();
         prompt.Password()->clear();
-        TAppSignIn::SignIn(broker->GetConnection(), QLatin1String(kAdministrator), password);
+        TAppUsers::ConfirmAdministrator(broker->GetConnection(), prompt.User()->text(), password);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -547,16 +552,24 @@ TfmAdminPassword::TfmAdminPassword(QWidget* owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("fmAdminPassword"));
-    setWindowTitle(QStringLiteral("Enter ADMIN Password"));
+    setWindowTitle(QStringLiteral("Administrator's Password"));
     auto* layout = new QFormLayout(this);
+    auto* prompt = new QLabel(QStringLiteral("An administrator confirms this with his password."), this);
+    prompt->setWordWrap(true);
+    layout->addRow(prompt);
+    FUser = new QLineEdit(this);
+    FUser->setObjectName(QStringLiteral("edUser"));
+    layout->addRow(QStringLiteral("Administrator:"), FUser);
     FPassword = new QLineEdit(this);
     FPassword->setObjectName(QStringLiteral("edPassword"));
     FPassword->setEchoMode(QLineEdit::Password);
-    layout->addRow(QStringLiteral("Enter Password:"), FPassword);
+    layout->addRow(QStringLiteral("Password:"), FPassword);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
+    // Wide enough for the whole title on the window's bar.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 TfmInputQuery::TfmInputQuery(const QString& caption, const QString& prompt, const QString& value, QWidget* owner)
@@ -606,6 +619,6 @@ TfmOpenPayroll::TfmOpenPayroll(QWidget* owner)
 
 void TfmOpenPayroll::Refresh()
 {
-    TPayroll_GroupsCreator creator(OpenPayrollWorkingDate());
+    TPayroll_GroupsCreator creator(TAppSession::WorkingDate());
     ListView1->Fill(creator);
 }

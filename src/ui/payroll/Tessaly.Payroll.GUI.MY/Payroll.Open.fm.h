@@ -112,15 +112,17 @@ private:
     std::shared_ptr<TOpenPayroll_Controller> FController;
 };
 
-// "Enter ADMIN Password": the typed password masked, kept only until the
-// dialog goes.
+// An administrator's code and password before what cannot be undone: the
+// typed password masked, kept only until the dialog goes.
 class TfmAdminPassword : public QDialog {
     Q_OBJECT
 public:
     explicit TfmAdminPassword(QWidget* owner = nullptr);
+    QLineEdit* User() const { return FUser; }
     QLineEdit* Password() const { return FPassword; }
 
 private:
+    QLineEdit* FUser;
     QLineEdit* FPassword;
 };
 

@@ -27,6 +27,7 @@
 #include "Payroll.UI.Calendar.h"
 #include "Report.FormSet.Screens.h"
 #include "Values.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ TGroups TPS_Year_GroupsCreator::CreateGroups()
 
 TGroups TPS_All_GroupsCreator::CreateGroups()
 {
-    const int working = PayrollUIWorkingDate().Year();
+    const int working = TAppSession::WorkingDate().Year();
     int first = working, last = working;
     TGroup group;
     const IMemDataSetPtr ds = TPendingPayroll_All_Service(Broker()).GetMemDS();
@@ -314,7 +315,7 @@ TGroups TPS_PIType_All_GroupsCreator::CreateGroups()
     for (ds->First(); !ds->Eof(); ds->Next())
         add(ds->FieldByName(QStringLiteral("PYear"))->AsInteger(), PendingCount(ds));
     if (group.Items.empty())
-        add(PayrollUIWorkingDate().Year(), 0);
+        add(TAppSession::WorkingDate().Year(), 0);
     return { group };
 }
 
@@ -516,7 +517,7 @@ void TPendingPayrollScreen::showEvent(QShowEvent* event)
 TfmPendingPayroll::TfmPendingPayroll(QWidget* owner)
     : TPendingPayrollScreen(owner, "fmPendingPayroll")
 {
-    const TDateTime working = PayrollUIWorkingDate();
+    const TDateTime working = TAppSession::WorkingDate();
     FPendingYear = working.Year();
     FPendingMonth = working.Month();
     AddLink("lbShowAll", QStringLiteral("Show All Pending Payroll"), [] { PendingRunCommand(kShowAllPending); });
@@ -561,7 +562,7 @@ TfmPendingPayrollYear::TfmPendingPayrollYear(QWidget* owner)
     : TPendingPayrollScreen(owner, "fmPendingPayrollYear")
 {
     AddLink("lbShowAll", QStringLiteral("Show All Pending Payroll"), [] { PendingRunCommand(kShowAllPending); });
-    SetYear(PayrollUIWorkingDate().Year());
+    SetYear(TAppSession::WorkingDate().Year());
 }
 
 void TfmPendingPayrollYear::SetYear(int year)
@@ -620,7 +621,7 @@ TfmDayNav_Pending_Payroll_MY::TfmDayNav_Pending_Payroll_MY(QWidget* owner)
         FMonth->addItem(english.monthName(m, QLocale::LongFormat), m);
     FYear = new QSpinBox;
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FCalendar = new TGridMonthCalendar;
     FCalendar->setObjectName(QStringLiteral("edCalendar"));
     FCalendar->setNavigationBarVisible(false);
@@ -656,7 +657,7 @@ TfmDayNav_Pending_Payroll_MY::TfmDayNav_Pending_Payroll_MY(QWidget* owner)
     layout->addLayout(right);
     resize(657, 490);
 
-    const TDateTime working = PayrollUIWorkingDate();
+    const TDateTime working = TAppSession::WorkingDate();
     FFactory = std::make_unique<TDailyFactory_PayrollProcess>(QLatin1String(FKind->Code),
         QLatin1String(TPendingKinds::Find(QLatin1String(FKind->Code))->Source), FKind->Caption);
     connect(FMonth, &QComboBox::currentIndexChanged, this, [this] {

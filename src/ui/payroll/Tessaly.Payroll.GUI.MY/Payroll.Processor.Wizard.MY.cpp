@@ -45,6 +45,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -63,13 +64,6 @@ IBOPtr WizardLoad(const char* key, const char* param, const TVariant& value)
         throw EUserError(QStringLiteral("Binding %1 not found").arg(QLatin1String(key)));
     binding->Params().Set(QLatin1String(param), value);
     return binding->Load();
-}
-
-TDateTime WorkingDate()
-{
-    const auto session = TAppSession::Current();
-    const TDateTime date = session ? session->WorkingDate() : TDateTime();
-    return date.IsNull() ? TDateTime::FromDate(QDate::currentDate()) : date;
 }
 
 TDateTime DateOf(const QDateEdit* edit) { return TDateTime::FromDate(edit->date()); }
@@ -140,7 +134,7 @@ void TfmPayrollProcessor_Wizard::Build()
 
     auto* posting = new QGroupBox(QStringLiteral(" Transaction Posting "), this);
     auto* postingRow = new QHBoxLayout(posting);
-    FYear = NewSpin(posting, "edYear", 1900, 9999);
+    FYear = NewSpin(posting, "edYear", TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FMonth = NewSpin(posting, "edMonth", 1, 12);
     postingRow->addWidget(new QLabel(QStringLiteral("Year:"), posting));
     postingRow->addWidget(FYear);
@@ -233,7 +227,7 @@ void TfmPayrollProcessor_Wizard::Build()
             if (column.Name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0 && column.Size > 0)
                 edit->setMaxLength(column.Size);
 
-    const TDateTime today = WorkingDate();
+    const TDateTime today = TAppSession::WorkingDate();
     FBuilding = false;
     {
         const QSignalBlocker quietYear(FYear), quietMonth(FMonth);
@@ -510,8 +504,12 @@ TfmPayrollProcessor_Default::TfmPayrollProcessor_Default(QWidget* owner)
     : TfmPayrollProcessor_Wizard(owner, QStringLiteral("fmPayrollProcessor_Default"), QStringLiteral("Frequency Payroll Process"),
           QStringLiteral("- To process the MID month payroll -"), ar_New_Payroll_Frequency)
 {
-    FDayTo = WorkingDate().Day();
+    FDayTo = TAppSession::WorkingDate().Day();
     Build();
+    // The frequency the list pre-chose (the company's default) is shown
+    // with its periods and employees, as one the clerk picks is.
+    if (const QString chosen = FFrequencyEdit->Value(); !chosen.isEmpty())
+        TDialogs::Guard([&] { SetFrequency(chosen); });
     resize(900, 558);
 }
 
@@ -523,6 +521,16 @@ void TfmPayrollProcessor_Default::AddGroups(QVBoxLayout& column)
     FFrequencyEdit->setObjectName(QStringLiteral("edFrequency"));
     FFrequencyEdit->SetLookup(TLookupFactory::NewLP(QStringLiteral("Frequency.LP")), WizardBroker());
     lines->addRow(QStringLiteral("Frequency:"), FFrequencyEdit);
+    // Until a frequency is chosen the run has no periods to show: say what
+    // to choose, and where a frequency paid within the month is set up.
+    FNoFrequency = new QLabel(QStringLiteral("Choose the pay frequency to run; its pay periods of the month show below. A frequency paid "
+                                             "more than once a month is set up under Payroll > Maintenance > Maintain Frequency."),
+        group);
+    FNoFrequency->setObjectName(QStringLiteral("lbNoFrequency"));
+    FNoFrequency->setWordWrap(true);
+    FNoFrequency->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+    FNoFrequency->setVisible(FFrequencyEdit->Value().isEmpty());
+    lines->addRow(FNoFrequency);
 
     auto rows = TMemDataSet::New(QStringLiteral("FrequencyDtl"));
     TGridColumns columns;
@@ -533,13 +541,18 @@ void TfmPayrollProcessor_Default::AddGroups(QVBoxLayout& column)
         column.Caption = QLatin1String(c.Caption);
         column.Visible = c.Shown;
         column.ReadOnly = column.FieldName != QLatin1String("Tick");
-        column.Width = column.FieldName == QLatin1String("Tick") ? 28 : 62;
+        // Each column as wide as its caption, the grid as wide as they.
+        column.Width = column.FieldName == QLatin1String("Tick") ? 28 : qMax(40, fontMetrics().horizontalAdvance(column.Caption) + 18);
         columns.push_back(column);
     }
     FSequences = new TDataSetGridModel(rows, this);
     FSequences->SetColumns(columns);
     FSequenceGrid = new TGridView(group);
     FSequenceGrid->setObjectName(QStringLiteral("gvFreqDtl"));
+    int sequencesWidth = 0;
+    for (const TGridColumn& c : columns)
+        sequencesWidth += c.Visible ? c.Width : 0;
+    FSequenceGrid->setMinimumWidth(sequencesWidth + fontMetrics().horizontalAdvance(QStringLiteral("99")) + 24);
     FSequenceGrid->SetModel(FSequences);
     FSequenceGrid->setMinimumHeight(96);
     lines->addRow(QStringLiteral("Sequence:"), FSequenceGrid);
@@ -576,6 +589,7 @@ void TfmPayrollProcessor_Default::SetFrequency(const QString& code)
     }
     FFrequency = code;
     FFrequencyDescription.clear();
+    FNoFrequency->setVisible(code.isEmpty());
     ReadSequences();
     UpdatePeriod();
     RefreshGrid_Employee();
@@ -785,7 +799,7 @@ QString TfmPayrollProcessor_Advance::EPFOption_Hint() const
 TDateTime TfmPayrollProcessor_Advance::ProposedProcessDate() const
 {
     const int last = TDateTime::EndOfMonth(PayYear(), PayMonth()).Day();
-    return TDateTime::EncodeDate(PayYear(), PayMonth(), std::min(WorkingDate().Day(), last));
+    return TDateTime::EncodeDate(PayYear(), PayMonth(), std::min(TAppSession::WorkingDate().Day(), last));
 }
 
 void TfmPayrollProcessor_Advance::ChooseItems(int type, const char* formId)

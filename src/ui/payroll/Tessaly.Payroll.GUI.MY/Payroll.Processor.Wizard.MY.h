@@ -183,6 +183,7 @@ private:
     int FDayFrom = 1;
     int FDayTo = 1;
     TLookupEdit* FFrequencyEdit = nullptr;
+    QLabel* FNoFrequency = nullptr;
     TGridView* FSequenceGrid = nullptr;
     TDataSetGridModel* FSequences = nullptr;
     QSpinBox* FUTDContrib = nullptr;

@@ -11,6 +11,7 @@
 #include "Payroll.Report.Params.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Reports.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 // Every type files its templates under one group.
@@ -57,7 +58,7 @@ const TYearlyReportType kYearlyReportTypes[] = {
 };
 
 const std::vector<TPayrollReportItem> kYearlyGroupItems = { { "Employee", "Employee", true }, { "Branch", "Branch" },
-    { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" },
+    { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" },
     { "Task", "Task" } };
 } // namespace
 
@@ -86,7 +87,7 @@ TPF_PayrollYearly::TPF_PayrollYearly(QWidget* owner)
     FReportType->setCurrentIndex(0);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FYear->setValue(PayrollReportWorkingYear());
     FMonth = new QSpinBox(this);
     FMonth->setObjectName(QStringLiteral("edMonth"));

@@ -38,7 +38,7 @@ const std::pair<const TResStr*, const char*> kPendingListingTypes[] = {
 };
 
 const std::vector<TPayrollReportItem> kPendingListingSortItems = { { "PostDate", "Date" }, { "Employee", "Employee" },
-    { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" },
+    { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" },
     { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } };
 } // namespace
 

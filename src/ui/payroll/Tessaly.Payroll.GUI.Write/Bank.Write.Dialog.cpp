@@ -34,7 +34,7 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
         break;
     }
     case K::Date: {
-        auto* d = new QDateEdit(ContribWorkingDate().ToDate(), parent);
+        auto* d = new QDateEdit(TAppSession::WorkingDate().ToDate(), parent);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         w = d;
@@ -42,7 +42,7 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
     }
     case K::DateTime: {
         const QTime now = QTime::currentTime();
-        auto* d = new QDateTimeEdit(QDateTime(ContribWorkingDate().ToDate(), QTime(now.hour(), now.minute())), parent);
+        auto* d = new QDateTimeEdit(QDateTime(TAppSession::WorkingDate().ToDate(), QTime(now.hour(), now.minute())), parent);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
         w = d;
@@ -74,7 +74,7 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
     }
     w->setObjectName(f.Name);
     // A hint may show an example of the working month ("EPF-042024").
-    const QString hint = QString(f.Hint).replace(QLatin1String("{mmyyyy}"), ContribWorkingDate().ToDate().toString(QStringLiteral("MMyyyy")));
+    const QString hint = QString(f.Hint).replace(QLatin1String("{mmyyyy}"), TAppSession::WorkingDate().ToDate().toString(QStringLiteral("MMyyyy")));
     if (!hint.isEmpty() && f.HintPlace == TBankField::THintPlace::Tip)
         w->setToolTip(hint);
     if (!hint.isEmpty() && f.HintPlace == TBankField::THintPlace::InEdit)
@@ -229,6 +229,7 @@ void TContribBankDialog::SetActiveFormat(int index)
     FPages->setCurrentIndex(FPageIndex.at(size_t(index)));
     if (!FButtons.empty())
         FButtons.at(size_t(index))->setChecked(true);
+    ShowHashNotice(Key());
 }
 
 int TContribBankDialog::ActiveFormat() const

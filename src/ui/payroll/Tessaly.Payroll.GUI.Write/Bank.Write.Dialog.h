@@ -191,7 +191,7 @@ public:
     {
         this->WriteHeader();
         const auto writer = TCatalog::Get(this->Key());
-        this->RunWriter([this, writer] { return writer(this->Document())->Execute(); });
+        this->RunWriter([this, writer] { return writer(this->Document())->Write(); });
     }
 };
 

@@ -6,20 +6,14 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include "App.Session.h"
 #include "Export.Save.h"
+#include "Hash.MBBEMY.h"
 #include "Payroll.ResStr.Export.h"
 #include "Report.Dialogs.h"
 #include "UI.Icons.h"
-
-TDateTime ContribWorkingDate()
-{
-    if (const auto session = TAppSession::Current())
-        if (const TDateTime d = session->WorkingDate(); !d.IsNull())
-            return d;
-    return TAppClock::Today();
-}
 
 // ---------------------------------------------------------------- write forms
 
@@ -40,9 +34,26 @@ bool TContribWriteForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TContribWriteForm::ShowHashNotice(const QString& exportKey)
+{
+    FHashKey = exportKey;
+    if (FHashNotice)
+        FHashNotice->setVisible(THash_MBBEMY::StandsInFor(exportKey));
+}
+
 QWidget* TContribWriteForm::FolderRow(QPushButton* save, bool cancel)
 {
-    auto* row = new QWidget(this);
+    auto* rows = new QWidget(this);
+    auto* v = new QVBoxLayout(rows);
+    v->setContentsMargins(0, 0, 0, 0);
+    FHashNotice = new QLabel(THash_MBBEMY::Notice(), rows);
+    FHashNotice->setObjectName(QStringLiteral("lbHashNotice"));
+    FHashNotice->setWordWrap(true);
+    FHashNotice->setStyleSheet(QStringLiteral("color: #a04000; font-weight: bold;"));
+    FHashNotice->setVisible(THash_MBBEMY::StandsInFor(FHashKey));
+    v->addWidget(FHashNotice);
+    auto* row = new QWidget(rows);
+    v->addWidget(row);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(QStringLiteral("Save To"), row);
@@ -65,7 +76,7 @@ QWidget* TContribWriteForm::FolderRow(QPushButton* save, bool cancel)
         connect(button, &QPushButton::clicked, this, &QDialog::reject);
         h->addWidget(button);
     }
-    return row;
+    return rows;
 }
 
 void TContribWriteForm::Browse()
@@ -93,7 +104,7 @@ int TContribWriteForm::TFileRun::Save(const std::vector<TExportFile>& files, con
         const QString path = SaveExportFile(FFolder, file.FileName, file.Data);
         FSaved << path;
         ++saved;
-        FSink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, path));
+        FSink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, path, file.WarningCount));
         if (afterSaved)
             afterSaved();
     }

@@ -14,12 +14,10 @@
 #include "Element.h"
 #include "Export.File.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class IProgressSink;
-
-// The working date of the signed-in session, else today.
-TDateTime ContribWorkingDate();
 
 // Shows the write form of the ID over the document through the dialog
 // service; the document is the caller's and outlives the form.
@@ -94,6 +92,10 @@ public:
     const QString& SavedPath() const { return FSavedPath; }
     // A click into the folder box opens the picker too.
     void SetBrowseOnClick(bool on) { FBrowseOnClick = on; }
+    // Shows, above the folder row, that the file of the writer's key
+    // carries Maybank's stand-in hash (THash_MBBEMY), or hides it.
+    void ShowHashNotice(const QString& exportKey);
+    QLabel* HashNotice() const { return FHashNotice; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,7 +103,7 @@ protected:
 protected:
     // The row of the folder box and the buttons under the form's own
     // controls: Save (when given) and Cancel (where the form has no
-    // other).
+    // other), with the place of the hash notice above it.
     QWidget* FolderRow(QPushButton* save, bool cancel = true);
     // The document's element visited by the form's function: a document of
     // another return raises EUserError naming the form.
@@ -122,6 +124,8 @@ protected:
 
 private:
     QLineEdit* FDir;
+    QLabel* FHashNotice = nullptr;
+    QString FHashKey;
     QString FSavedPath;
     bool FBrowseOnClick = false;
 };

@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
+#include <map>
 
 #include "DB.MemDataSet.h"
 #include "Grid.Model.h"
@@ -215,8 +216,18 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(con
     std::vector<TItemColumn> out;
     const IMemDataSetPtr types = processor->GetDataItems().Get(QStringLiteral("PIType2"));
     const IMemDataSetPtr header = processor->GetDataItems().Get(QStringLiteral("Header2"));
+    const IMemDataSetPtr codes = processor->GetDataItems().Find(QStringLiteral("PICode2"));
     types->First();
     header->First();
+    if (codes)
+        codes->First();
+    // An item's column is headed by its description, never by its code
+    // ("----" is the default wages' code).
+    std::map<std::pair<QString, QString>, QString> described;
+    if (const IMemDataSetPtr descriptions = processor->GetDataItems().Find(QStringLiteral("PICodeDescription")))
+        for (descriptions->First(); !descriptions->Eof(); descriptions->Next())
+            described.emplace(std::pair { descriptions->Field(0)->AsString().trimmed(), descriptions->Field(1)->AsString().trimmed() },
+                descriptions->Field(2)->AsString().trimmed());
     if (types->Eof())
         return out;
     const QString format = SummaryFormat("Payroll.Value", ",0.00;-,0.00");
@@ -229,6 +240,9 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(con
         TItemColumn item;
         item.Column.FieldName = d.Name;
         item.Column.Caption = header->FindField(d.Name) ? header->FieldByName(d.Name)->AsString() : d.Name;
+        const QString code = codes && codes->FindField(d.Name) ? codes->FieldByName(d.Name)->AsString().trimmed() : QString();
+        if (const auto words = described.find({ type->AsString().trimmed(), code }); !code.isEmpty() && words != described.end() && !words->second.isEmpty())
+            item.Column.Caption = words->second;
         item.Column.ReadOnly = true;
         item.Column.Footer = TGridFooterKind::Sum;
         item.Column.DisplayFormat = format;

@@ -8,10 +8,11 @@
 #include <QtWidgets/QSpinBox>
 
 #include "Payroll.Report.Params.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 const std::vector<TPayrollReportItem> kIndividualSortItems = { { "Code", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" },
-    { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" } };
+    { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" } };
 } // namespace
 
 TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)
@@ -21,7 +22,7 @@ TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)
     QGridLayout* grid = NewPayrollReportGrid(this);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FYear->setValue(PayrollReportWorkingYear());
     FMonth = new QSpinBox(this);
     FMonth->setObjectName(QStringLiteral("edMonth"));

@@ -1,5 +1,7 @@
 #include "Payroll.Lookup.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
 #include <map>
 
 #include "Payroll.AccessRight.h"
@@ -333,6 +335,13 @@ TLookupColumn PRMaxValue()
     return c;
 }
 TLookupColumns PRCodeDescription() { return { PRColumn("Code", "Code"), PRColumn("Description", "Description") }; }
+// A date column wide enough for "31/12/2024" whole.
+TLookupColumn PRDate(const char* field, const char* caption, bool visible = true)
+{
+    TLookupColumn c = PRColumn(field, caption, visible);
+    c.Width = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("00/00/0000")) + 24;
+    return c;
+}
 } // namespace
 
 TLF_PR_AL::TLF_PR_AL(QWidget* owner) : TLookupForm(owner, QStringLiteral("Allowance"), PRCodeDescription()) {}
@@ -361,9 +370,9 @@ TLF_PR_Wages::TLF_PR_Wages(QWidget* owner)
 }
 TLF_PT_Process::TLF_PT_Process(QWidget* owner)
     : TLookupForm(owner, QStringLiteral("Process"),
-          { PRColumn("Description1", "Description"), PRColumn("Frequency", "Frequency"), PRColumn("DateFrom", "Date From"), PRColumn("DateTo", "Date To"),
+          { PRColumn("Description1", "Description"), PRColumn("Frequency", "Frequency"), PRDate("DateFrom", "Date From"), PRDate("DateTo", "Date To"),
               PRColumn("PayYear", "Year"), PRColumn("PayMonth", "Month"), PRColumn("PRKey", "PRKey", false), PRColumn("Description2", "Description 2", false),
-              PRColumn("Ref1", "Ref 1", false), PRColumn("Ref2", "Ref 2", false), PRColumn("ProcDate", "Process Date", false) })
+              PRColumn("Ref1", "Ref 1", false), PRColumn("Ref2", "Ref 2", false), PRDate("ProcDate", "Process Date", false) })
 {
 }
 TLF_PR_TB::TLF_PR_TB(QWidget* owner)

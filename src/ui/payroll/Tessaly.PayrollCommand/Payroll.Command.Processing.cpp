@@ -1,6 +1,6 @@
 // The payroll's commands that open a screen of the processing and cloud
 // packages as a document of the running program ("New Payroll...",
-// "Open Payroll...", "Zire Dizev..."), and those of the item masters, each its browse-and-entry
+// "Open Payroll...", "Cloud Sync (Zire Dizev)..."), and those of the item masters, each its browse-and-entry
 // set. A screen no package of the build serves is told as not in this build.
 
 #include "App.Command.h"
@@ -9,7 +9,11 @@
 #include "Form.Host.h"
 #include "Package.h"
 #include "Payroll.Setup.FormSets.h"
+#include "DataSnap.AccessRight.h"
+#include "Report.Access.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Template.h"
+#include "Report.Window.h"
 #include "UI.ResStr.h"
 
 namespace {
@@ -53,7 +57,7 @@ void OpenPayrollFormSet(const TCommandCall& call, const TClassicFormSetSetup& se
 TESSALY_EXPORT_C void Command_4072B12DC865469B853934A248E26D26(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Processor"); }
 // "Open Payroll...": the runs of the working month and the past years.
 TESSALY_EXPORT_C void Command_274822BAE11A461AA00D43E53D68D876(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Open.Form"); }
-// "Zire Dizev...".
+// "Cloud Sync (Zire Dizev)...".
 TESSALY_EXPORT_C void Command_9B70018EEDC84F498F5B7F0BFD87A5D3(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Cloud.Form"); }
 // "Maintain Wages...".
 TESSALY_EXPORT_C void Command_1B2D68A1448940709FB7B709CD7F1DCA(TCommandCall& call) { OpenPayrollFormSet(call, TSetup_PR::NewWages()); }
@@ -148,9 +152,21 @@ TESSALY_EXPORT_C void Command_B54A2545CD874B63A40D7F88A4EC0249(TCommandCall&)
 {
     throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("Smart Card Reader") }));
 }
-// "Print EIS Borang 1 / 1A...": the print preview straight from its data
-// processor, without a parameter window, is not part of this build yet.
-TESSALY_EXPORT_C void Command_A21FB8AD2FAC4A52A68994213CBF2CA3(TCommandCall&)
+// "Print EIS Borang 1 / 1A...": the form filled from the company's profile,
+// in a print preview straight from its data processor (no parameter
+// window), as a document of the program.
+TESSALY_EXPORT_C void Command_A21FB8AD2FAC4A52A68994213CBF2CA3(TCommandCall& call)
 {
-    throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("EIS.Borang1.DP") }));
+    const auto documents = PayrollDocuments(call);
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const QString key = QStringLiteral("EIS.Borang1.DP");
+    const IDataProcessorPtr dp = TPrintWithParams { key, key, nullptr }.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
+    auto preview = std::make_unique<TReportPreview>();
+    preview->setObjectName(QStringLiteral("EIS.Borang1"));
+    preview->setWindowTitle(QStringLiteral("EIS Borang 1 / 1A"));
+    preview->SetReport(TReportTemplates::Get(key), dp);
+    if (documents->AddDocument(call.Guid, preview.get()))
+        preview.release();
 }

@@ -10,42 +10,102 @@
 #include "Report.Template.h"
 
 namespace {
-// A listing: the employer and the month on every page, a heading row and a
-// row per employee of "Main".
-QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row, const char* master = "Main")
+// A listing: the employer (name, address, number with the agency) and the
+// month on every page, a heading row and a row per employee of "Main";
+// with totals, a last band under the rows (the month's sums as the return
+// states them). The page's foot says when it was printed and its number.
+QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row, const char* master = "Main",
+    const char* totals = nullptr)
 {
-    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6">
-  <band kind="page" height="26">
-    <text x="0" y="0" w="186" h="7" size="13" bold="true">%2</text>
+    // The heading row stands under the employer's particulars.
+    const QString heads = QString::fromUtf8(columns).replace(QLatin1String(R"( y="19" )"), QLatin1String(R"( y="24" )"));
+    const QString summary = totals ? QStringLiteral(R"(
+  <band kind="summary" height="18">
+    <line x1="0" y1="0.5" x2="186" y2="0.5"/>
+    %1
+  </band>)")
+                                         .arg(QString::fromUtf8(totals))
+                                   : QString();
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6" batchName="{Parameter.Year}-{Parameter.Month:00}">
+  <band kind="page" height="31">
+    <text x="0" y="0" w="130" h="7" size="13" bold="true">%2</text>
+    <text x="130" y="0" w="56" h="7" align="right" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
     <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
-    <text x="0" y="12" w="120" h="5">%3</text>
-    <text x="120" y="7" w="66" h="5" align="right">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="120" y="7" w="66" h="5" align="right">%3</text>
+    <text x="0" y="12" w="186" h="5">{Profile.Address1}, {Profile.Address2}, {Profile.PostCode} {Profile.City}, {Profile.State}</text>
+    <text x="0" y="17" w="186" h="5">{Profile.Phone1}</text>
     %4
-    <line x1="0" y1="25" x2="186" y2="25"/>
+    <line x1="0" y1="30" x2="186" y2="30"/>
   </band>
   <band kind="master" height="5.5">
     %5
-  </band>
+  </band>%7
   <band kind="footer" height="6">
-    <text x="0" y="0" w="186" h="6" size="7" align="center">Printed by the payroll from the month's processed pay.</text>
+    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the processed pay.</text>
+    <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
   </band>
 </report>)xml")
-        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), QLatin1String(columns), QLatin1String(row), QLatin1String(master));
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), heads, QLatin1String(row), QLatin1String(master), summary);
 }
 
+// A contribution return of the month: each employee's identity (and
+// member number), name, wages and both shares with their total, the
+// month's totals and the count under the lines, and what the return adds
+// under them (how it is paid).
+struct TContributionReturn {
+    const char* Name;
+    const char* Title;
+    const char* Number;   // the employer's number with the agency, a literal
+    const char* Member;   // the member number's field; nullptr: none
+    const char* Wages;    // the fields of "Main"
+    const char* Employer;
+    const char* Employee;
+    const char* Total;
+    const char* TotalCaption;
+    const char* Counted;  // "Members", "Employees"
+    const char* More = ""; // further lines of the summary, from y 12
+};
+
+QString ContributionReturnTemplate(const TContributionReturn& r)
+{
+    const qreal ic = r.Member ? 22 : 0, name = ic + 27, nameWidth = r.Member ? 53 : 75;
+    QString heads, row, totals;
+    if (r.Member) {
+        heads += QStringLiteral(R"(<text x="0" y="19" w="22" h="5" bold="true">Member No.</text>)");
+        row += QStringLiteral(R"(<text x="0" y="0" w="22" h="5.5" field="Employee.%1"/>)").arg(QLatin1String(r.Member));
+    }
+    heads += QStringLiteral(R"(<text x="%1" y="19" w="27" h="5" bold="true">IC No.</text><text x="%2" y="19" w="%3" h="5" bold="true">Name</text>)")
+                 .arg(ic)
+                 .arg(name)
+                 .arg(nameWidth);
+    row += QStringLiteral(R"(<text x="%1" y="0" w="27" h="5.5">{Employee.NewIC|Employee.Passport}</text><text x="%2" y="0" w="%3" h="5.5" field="Employee.Name"/>)")
+               .arg(ic)
+               .arg(name)
+               .arg(nameWidth);
+    totals += QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>)");
+    qreal x = 102;
+    for (const auto& [caption, field] : { std::pair { "Wages", r.Wages }, std::pair { "Employer", r.Employer }, std::pair { "Employee", r.Employee },
+             std::pair { r.TotalCaption, r.Total } }) {
+        heads += QStringLiteral(R"(<text x="%1" y="19" w="21" h="5" bold="true" align="right">%2</text>)").arg(x).arg(QLatin1String(caption));
+        row += QStringLiteral(R"(<text x="%1" y="0" w="21" h="5.5" align="right" field="Main.%2" pattern=",0.00"/>)").arg(x).arg(QLatin1String(field));
+        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="21" h="5" bold="true" align="right" field="Main.%2" aggregate="sum" pattern=",0.00"/>)")
+                      .arg(x)
+                      .arg(QLatin1String(field));
+        x += 21;
+    }
+    totals += QStringLiteral(R"(<text x="0" y="7" w="30" h="5">%1</text><text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>%2)")
+                  .arg(QLatin1String(r.Counted), QLatin1String(r.More));
+    return StatutoryListing(r.Name, r.Title, r.Number, heads.toUtf8().constData(), row.toUtf8().constData(), "Main", totals.toUtf8().constData());
+}
+
+// Borang A: each member's wages and both shares, the month's totals and
+// how the contribution is paid.
 QString EPFBorangATemplate()
 {
-    return StatutoryListing("EPF Borang A", "EPF BORANG A", "Employer EPF No. {Profile.EPF_EmployerNo}",
-        R"(<text x="0" y="19" w="70" h="5" bold="true">Employee</text>
-    <text x="70" y="19" w="32" h="5" bold="true">IC No.</text>
-    <text x="102" y="19" w="28" h="5" bold="true">EPF No.</text>
-    <text x="130" y="19" w="28" h="5" bold="true" align="right">Employee</text>
-    <text x="158" y="19" w="28" h="5" bold="true" align="right">Employer</text>)",
-        R"(<text x="0" y="0" w="70" h="5.5" field="Employee.Name"/>
-    <text x="70" y="0" w="32" h="5.5" field="Employee.NewIC"/>
-    <text x="102" y="0" w="28" h="5.5" field="Employee.EPFNo"/>
-    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.EmployeeEPF" pattern=",0.00"/>
-    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>)");
+    return ContributionReturnTemplate({ "EPF Borang A", "EPF BORANG A", "Employer EPF No. {Profile.EPF_EmployerNo}", "EPFNo", "Wages", "EmployerEPF",
+        "EmployeeEPF", "Total", "Total", "Members",
+        R"(<text x="0" y="12" w="30" h="5">Payment</text>
+    <text x="30" y="12" w="156" h="5" map="C=Cash;O=Cheque, money order or other">{Parameter.PaymentMethod} {Parameter.Ref}</text>)" });
 }
 
 // The monthly tax deduction returns, CP39 and CP39A (arrears) alike.
@@ -53,15 +113,21 @@ QString TaxCP39Template(const char* name, const char* title)
 {
     return StatutoryListing(name, title, "Employer Tax No. {Profile.Tax_EmployerNo}",
         R"(<text x="0" y="19" w="64" h="5" bold="true">Employee</text>
-    <text x="64" y="19" w="32" h="5" bold="true">IC No.</text>
+    <text x="64" y="19" w="32" h="5" bold="true">IC / Passport</text>
     <text x="96" y="19" w="34" h="5" bold="true">Tax No.</text>
     <text x="130" y="19" w="28" h="5" bold="true" align="right">PCB</text>
     <text x="158" y="19" w="28" h="5" bold="true" align="right">CP38</text>)",
         R"(<text x="0" y="0" w="64" h="5.5" field="Employee.Name"/>
-    <text x="64" y="0" w="32" h="5.5" field="Employee.NewIC"/>
+    <text x="64" y="0" w="32" h="5.5">{Employee.NewIC|Employee.Passport}</text>
     <text x="96" y="0" w="34" h="5.5" field="Employee.TaxNo"/>
     <text x="130" y="0" w="28" h="5.5" align="right" field="Main.PCBContribution" pattern=",0.00"/>
-    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern=",0.00"/>)");
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="130" y="1.5" w="28" h="5" bold="true" align="right" field="Main.PCBContribution" aggregate="sum" pattern=",0.00"/>
+    <text x="158" y="1.5" w="28" h="5" bold="true" align="right" field="Main.CP38Contribution" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString TaxCP39ListTemplate()
@@ -135,36 +201,61 @@ QString TaxCP8DetailTemplate()
 </report>)xml");
 }
 
-// The yearly return of every employee, by the boxes of its layout.
-QString TaxCP8DTemplate(const char* name, const std::vector<std::pair<const char*, const char*>>& boxes)
+// The yearly return of every employee, by the boxes of its layout, each
+// under its letter and what it holds; the deductions (the processor keeps
+// them negative) as amounts.
+struct TTaxCP8DBox {
+    const char* Letter;
+    const char* Holds;
+    const char* Field;
+    bool Deduction;
+};
+
+QString TaxCP8DTemplate(const char* name, const std::vector<TTaxCP8DBox>& boxes)
 {
-    QString captions = QStringLiteral(R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
-    <text x="62" y="19" w="30" h="5" bold="true">Tax No.</text>)");
-    QString row = QStringLiteral(R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
-    <text x="62" y="0" w="30" h="5.5" field="Employee.TaxNo"/>)");
-    const qreal width = 94.0 / qreal(boxes.size());
-    qreal x = 92;
-    for (const auto& [caption, field] : boxes) {
-        captions += QStringLiteral(R"(<text x="%1" y="19" w="%2" h="5" bold="true" align="right">%3</text>)").arg(x).arg(width).arg(QLatin1String(caption));
-        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"/>)").arg(x).arg(width).arg(QLatin1String(field));
+    QString captions = QStringLiteral(R"(<text x="0" y="19" w="50" h="5" bold="true">Employee</text>
+    <text x="50" y="19" w="24" h="5" bold="true">Tax No.</text>)");
+    QString row = QStringLiteral(R"(<text x="0" y="0" w="50" h="5.5" field="Employee.Name"/>
+    <text x="50" y="0" w="24" h="5.5" field="Employee.TaxNo"/>)");
+    QString totals = QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>)");
+    const qreal width = 112.0 / qreal(boxes.size());
+    qreal x = 74;
+    for (const TTaxCP8DBox& b : boxes) {
+        const QString negate = b.Deduction ? QStringLiteral(R"( negate="true")") : QString();
+        captions += QStringLiteral(R"(<text x="%1" y="22.5" w="%2" h="3.5" bold="true" align="right">%3</text><text x="%1" y="26" w="%2" h="3.5" size="6.5" align="right">%4</text>)")
+                        .arg(x)
+                        .arg(width)
+                        .arg(QLatin1String(b.Letter), QLatin1String(b.Holds));
+        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"%4/>)").arg(x).arg(width).arg(QLatin1String(b.Field), negate);
+        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="%2" h="5" bold="true" align="right" field="Main.%3" aggregate="sum" pattern=",0.00"%4/>)")
+                      .arg(x)
+                      .arg(width)
+                      .arg(QLatin1String(b.Field), negate);
         x += width;
     }
-    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData());
+    totals += QStringLiteral(R"(
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
+    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData(),
+        "Main", totals.toUtf8().constData());
 }
 
 QString TaxCP8D2015Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D", { { "C1", "C1" }, { "C2", "C2" }, { "C3", "C3" }, { "C4", "C4" } });
+    return TaxCP8DTemplate("Income Tax CP 8D",
+        { { "C1", "Gross pay", "C1", false }, { "C2", "PCB pay", "C2", false }, { "C3", "PCB", "C3", true }, { "C4", "EPF", "C4", true } });
 }
 
 QString TaxCP8D2016Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D 2016", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" } });
+    return TaxCP8DTemplate("Income Tax CP 8D 2016", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
+                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true } });
 }
 
 QString TaxCP8D2022Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" }, { "U", "C_U" } });
+    return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
+                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true }, { "U", "SOCSO+EIS", "C_U", true } });
 }
 
 // The notifications of leavers: the employee and his main boxes.
@@ -174,15 +265,15 @@ QString TaxLeaverTemplate(const char* name, const char* title)
         R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
     <text x="62" y="19" w="30" h="5" bold="true">IC No.</text>
     <text x="92" y="19" w="30" h="5" bold="true">Tax No.</text>
-    <text x="122" y="19" w="22" h="5" bold="true" align="right">B-1</text>
-    <text x="144" y="19" w="21" h="5" bold="true" align="right">B-3</text>
-    <text x="165" y="19" w="21" h="5" bold="true" align="right">D-2</text>)",
+    <text x="122" y="19" w="22" h="5" bold="true" align="right">B-1 Salary</text>
+    <text x="144" y="19" w="21" h="5" bold="true" align="right">B-3 Bonus</text>
+    <text x="165" y="19" w="21" h="5" bold="true" align="right">D-2 PCB</text>)",
         R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
     <text x="62" y="0" w="30" h="5.5" field="Employee.NewIC"/>
     <text x="92" y="0" w="30" h="5.5" field="Employee.TaxNo"/>
     <text x="122" y="0" w="22" h="5.5" align="right" field="Main.B_1" pattern=",0.00"/>
     <text x="144" y="0" w="21" h="5.5" align="right" field="Main.B_3" pattern=",0.00"/>
-    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.D_2" pattern=",0.00"/>)");
+    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.D_2" pattern=",0.00" negate="true"/>)");
 }
 
 QString TaxCP21Template()
@@ -230,34 +321,18 @@ QString TaxCP22Template()
     <text x="156" y="0" w="30" h="5.5" field="Main.NewIC"/>)");
 }
 
+// Borang 8A and EIS Lampiran 1: each employee's wages and both shares, and
+// the month's totals.
 QString SOCSOBorang8ATemplate()
 {
-    return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
-        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
-    <text x="66" y="19" w="32" h="5" bold="true">IC No.</text>
-    <text x="98" y="19" w="28" h="5" bold="true" align="right">Employee</text>
-    <text x="126" y="19" w="28" h="5" bold="true" align="right">Employer</text>
-    <text x="154" y="19" w="32" h="5" bold="true" align="right">Contribution</text>)",
-        R"(<text x="0" y="0" w="66" h="5.5" field="Employee.Name"/>
-    <text x="66" y="0" w="32" h="5.5" field="Employee.NewIC"/>
-    <text x="98" y="0" w="28" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
-    <text x="126" y="0" w="28" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
-    <text x="154" y="0" w="32" h="5.5" align="right" field="Main.Contribution" pattern=",0.00"/>)");
+    return ContributionReturnTemplate({ "SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}", nullptr, "Remuneration",
+        "EmployerSOCSO", "EmployeeSOCSO", "Contribution", "Total", "Employees" });
 }
 
 QString EISLampiran1Template()
 {
-    return StatutoryListing("EIS Lampiran 1", "EIS LAMPIRAN 1", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
-        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
-    <text x="66" y="19" w="36" h="5" bold="true">IC No.</text>
-    <text x="102" y="19" w="28" h="5" bold="true" align="right">Employee</text>
-    <text x="130" y="19" w="28" h="5" bold="true" align="right">Employer</text>
-    <text x="158" y="19" w="28" h="5" bold="true" align="right">Total EIS</text>)",
-        R"(<text x="0" y="0" w="66" h="5.5" field="Employee.Name"/>
-    <text x="66" y="0" w="36" h="5.5" field="Employee.NewIC"/>
-    <text x="102" y="0" w="28" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
-    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
-    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)");
+    return ContributionReturnTemplate({ "EIS Lampiran 1", "EIS LAMPIRAN 1", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}", nullptr, "Remuneration",
+        "EmployerEIS", "EmployeeEIS", "Total", "Total EIS", "Employees" });
 }
 
 QString SOCSOEISContribTemplate()
@@ -272,7 +347,15 @@ QString SOCSOEISContribTemplate()
     <text x="62" y="0" w="31" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
     <text x="93" y="0" w="31" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
     <text x="124" y="0" w="31" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
-    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)");
+    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="62" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeSOCSO" aggregate="sum" pattern=",0.00"/>
+    <text x="93" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerSOCSO" aggregate="sum" pattern=",0.00"/>
+    <text x="124" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeEIS" aggregate="sum" pattern=",0.00"/>
+    <text x="155" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerEIS" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString HRDFTemplate()
@@ -285,7 +368,13 @@ QString HRDFTemplate()
         R"(<text x="0" y="0" w="40" h="5.5" field="Main.Employee"/>
     <text x="40" y="0" w="70" h="5.5" field="Main.Name"/>
     <text x="110" y="0" w="40" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
-    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)");
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="110" y="1.5" w="40" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern=",0.00"/>
+    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.HRDF" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 // The month's deductions of one kind: employee and amount.
@@ -297,7 +386,12 @@ QString DeductionTemplate(const char* name, const char* title)
     <text x="150" y="19" w="36" h="5" bold="true" align="right">Amount</text>)",
         R"(<text x="0" y="0" w="40" h="5.5" field="Employee.Name"/>
     <text x="40" y="0" w="70" h="5.5" field="Employee.NewIC"/>
-    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern=",0.00"/>)");
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern=",0.00"/>)",
+        "Main",
+        R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern=",0.00"/>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
 
 QString PTPTNTemplate()
@@ -479,21 +573,26 @@ QString ParameterForm(const char* name, const char* title, const char* body)
 QString EPFBBCDTemplate()
 {
     return ParameterForm("EPF Borang BBCD", "BORANG BBCD - EPF CONTRIBUTION PAYMENT",
-        R"(<text x="0" y="16" w="60" h="7">Wage month</text>
-    <text x="60" y="16" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
-    <text x="0" y="24" w="60" h="7">Contribution amount</text>
-    <text x="60" y="24" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
-    <text x="0" y="32" w="60" h="7">Payment method</text>
-    <text x="60" y="32" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
-    <text x="60" y="38" w="120" h="5" size="7">C cash; O cheque, money order or other</text>
-    <text x="0" y="44" w="60" h="7">Name</text>
-    <text x="60" y="44" w="120" h="7" field="Parameter.Name"/>
-    <text x="0" y="52" w="60" h="7">IC No.</text>
-    <text x="60" y="52" w="120" h="7" field="Parameter.NRIC"/>
-    <text x="0" y="60" w="60" h="7">Position</text>
-    <text x="60" y="60" w="120" h="7" field="Parameter.Position"/>
-    <text x="0" y="68" w="60" h="7">Phone No.</text>
-    <text x="60" y="68" w="120" h="7" field="Parameter.Phone"/>)");
+        R"(<text x="0" y="14" w="60" h="7">Employer</text>
+    <text x="60" y="14" w="120" h="7" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="21" w="60" h="7">Employer EPF No.</text>
+    <text x="60" y="21" w="120" h="7" bold="true" field="Profile.EPF_EmployerNo"/>
+    <text x="0" y="30" w="60" h="7">Wage month</text>
+    <text x="60" y="30" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="38" w="60" h="7">Contribution amount</text>
+    <text x="60" y="38" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
+    <text x="0" y="46" w="60" h="7">Payment method</text>
+    <text x="60" y="46" w="120" h="7" field="Parameter.PaymentMethod" map="C=Cash;O=Cheque, money order or other"/>
+    <text x="0" y="54" w="60" h="7">Cheque / reference No.</text>
+    <text x="60" y="54" w="120" h="7" field="Parameter.Ref"/>
+    <text x="0" y="64" w="60" h="7">Name</text>
+    <text x="60" y="64" w="120" h="7" field="Parameter.Name"/>
+    <text x="0" y="72" w="60" h="7">IC No.</text>
+    <text x="60" y="72" w="120" h="7" field="Parameter.NRIC"/>
+    <text x="0" y="80" w="60" h="7">Position</text>
+    <text x="60" y="80" w="120" h="7" field="Parameter.Position"/>
+    <text x="0" y="88" w="60" h="7">Phone No.</text>
+    <text x="60" y="88" w="120" h="7" field="Parameter.Phone"/>)");
 }
 
 QString EPFDiscLabelTemplate()
@@ -510,21 +609,26 @@ QString EPFDiscLabelTemplate()
 QString SOCSOLampiranATemplate()
 {
     return ParameterForm("SOCSO Lampiran A", "LAMPIRAN A - SOCSO CONTRIBUTION PAYMENT",
-        R"(<text x="0" y="16" w="60" h="7">Contribution month</text>
-    <text x="60" y="16" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
-    <text x="0" y="24" w="60" h="7">Employees</text>
-    <text x="60" y="24" w="120" h="7" bold="true" field="Parameter.TotalEmployees"/>
-    <text x="0" y="32" w="60" h="7">Contribution amount</text>
-    <text x="60" y="32" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
-    <text x="0" y="40" w="60" h="7">Payment method</text>
-    <text x="60" y="40" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
-    <text x="60" y="45" w="120" h="4" size="7">C cash; H cheque; M money order; O other</text>
-    <text x="0" y="50" w="60" h="7">Submission date</text>
-    <text x="60" y="50" w="120" h="7" field="Parameter.SubmissionDate"/>
-    <text x="0" y="60" w="60" h="7">Name</text>
-    <text x="60" y="60" w="120" h="7" field="Parameter.Name"/>
-    <text x="0" y="68" w="60" h="7">Phone No.</text>
-    <text x="60" y="68" w="120" h="7" field="Parameter.Phone"/>)");
+        R"(<text x="0" y="14" w="60" h="7">Employer</text>
+    <text x="60" y="14" w="120" h="7" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="21" w="60" h="7">Employer SOCSO No.</text>
+    <text x="60" y="21" w="120" h="7" bold="true" field="Profile.SOC_EmployerNo_201407"/>
+    <text x="0" y="30" w="60" h="7">Contribution month</text>
+    <text x="60" y="30" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="38" w="60" h="7">Employees</text>
+    <text x="60" y="38" w="120" h="7" bold="true" field="Parameter.TotalEmployees"/>
+    <text x="0" y="46" w="60" h="7">Contribution amount</text>
+    <text x="60" y="46" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
+    <text x="0" y="54" w="60" h="7">Payment method</text>
+    <text x="60" y="54" w="120" h="7" field="Parameter.PaymentMethod" map="C=Cash;H=Cheque;M=Money order;O=Other"/>
+    <text x="0" y="62" w="60" h="7">Cheque / reference No.</text>
+    <text x="60" y="62" w="120" h="7" field="Parameter.Ref"/>
+    <text x="0" y="70" w="60" h="7">Submission date</text>
+    <text x="60" y="70" w="120" h="7" field="Parameter.SubmissionDate"/>
+    <text x="0" y="80" w="60" h="7">Name</text>
+    <text x="60" y="80" w="120" h="7" field="Parameter.Name"/>
+    <text x="0" y="88" w="60" h="7">Phone No.</text>
+    <text x="60" y="88" w="120" h="7" field="Parameter.Phone"/>)");
 }
 
 QString SOCSODiscLabelTemplate()
@@ -536,6 +640,77 @@ QString SOCSODiscLabelTemplate()
     <text x="4" y="32" w="112" h="7">Contribution {Parameter.Month:MMMM} {Parameter.Year}</text>
     <text x="4" y="40" w="112" h="7">RM {Parameter.ContributionAmt:,0.00}</text>
     <text x="4" y="48" w="112" h="7">{Parameter.Name} {Parameter.Phone}</text>)");
+}
+
+// EIS Borang 1 / 1A: the employer's registration with the employment
+// insurance system, filled from the company's profile, with the
+// particulars of the officer who signs it.
+QString EISBorang1Template()
+{
+    using TRows = std::initializer_list<std::pair<const char*, const char*>>;
+    // A caption and its box a line each, from y on.
+    const auto rows = [](int& y, const TRows& lines) {
+        QString text;
+        for (const auto& [caption, value] : lines) {
+            text += QStringLiteral(R"(<text x="0" y="%1" w="62" h="6">%2</text>
+    <box x="62" y="%1" w="118" h="6"/>
+    <text x="64" y="%1" w="115" h="6">%3</text>
+)")
+                        .arg(y)
+                        .arg(QLatin1String(caption), QLatin1String(value));
+            y += 7;
+        }
+        return text;
+    };
+    QString body = QStringLiteral(R"(<text x="0" y="13" w="180" h="6" align="center">SISTEM INSURANS PEKERJAAN (SIP) - PENDAFTARAN MAJIKAN</text>
+    <text x="0" y="20" w="180" h="6" bold="true">A. PARTICULARS OF THE EMPLOYER</text>
+)");
+    int y = 27;
+    body += rows(y, TRows {
+             { "Name of employer", "{Profile.CompanyName}" },
+             { "Registration No. (new)", "{Profile.BRN2}" },
+             { "Registration No. (old)", "{Profile.BRN}" },
+             { "Employer code (PERKESO)", "{Profile.SOC_EmployerNo_201407|Profile.SOC_EmployerNo}" },
+             { "Nature of business", "{Profile.BizNature}" },
+             { "Address", "{Profile.Address1}, {Profile.Address2}" },
+             { "", "{Profile.Address3}, {Profile.Address4}" },
+             { "Postcode and town", "{Profile.PostCode} {Profile.City}" },
+             { "State", "{Profile.State}" },
+             { "Telephone No.", "{Profile.Phone1}" },
+             { "Fax No.", "{Profile.Fax1}" },
+             { "E-mail", "{Profile.Email}" },
+         });
+    y += 4;
+    body += QStringLiteral(R"(<text x="0" y="%1" w="180" h="6" bold="true">B. DECLARATION BY THE EMPLOYER'S OFFICER</text>
+)")
+                .arg(y);
+    y += 7;
+    body += rows(y, TRows {
+             { "Name", "{Profile.Officer_Name}" },
+             { "IC No.", "{Profile.Officer_IC}" },
+             { "Designation", "{Profile.Officer_JobTitle}" },
+             { "Telephone No.", "{Profile.Officer_Phone}" },
+             { "E-mail", "{Profile.Officer_Email}" },
+         });
+    y += 4;
+    body += QStringLiteral(R"(<text x="0" y="%1" w="180" h="10" wrap="true">I declare that the particulars given above are true. The employer registers with the employment insurance system under the Employment Insurance System Act 2017.</text>
+    <text x="0" y="%2" w="62" h="6">Date</text>
+    <text x="64" y="%2" w="60" h="6">{Report.Date}</text>
+    <line x1="120" y1="%3" x2="180" y2="%3"/>
+    <text x="120" y="%4" w="60" h="5" align="center">Signature and company stamp</text>
+)")
+                .arg(y)
+                .arg(y + 14)
+                .arg(y + 26)
+                .arg(y + 27);
+    return QStringLiteral(R"xml(<report name="EIS Borang 1" page="A4" margin="15" font="DejaVu Sans" size="9.5" master="Profile">
+  <band kind="master" height="250">
+    <text x="0" y="0" w="180" h="9" size="15" bold="true" align="center">EIS BORANG 1 / 1A</text>
+    <line x1="0" y1="11" x2="180" y2="11"/>
+    %1
+  </band>
+</report>)xml")
+        .arg(body);
 }
 
 QString CP39DiscLabelTemplate()
@@ -568,6 +743,7 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },
     { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
+    { "EIS.Borang1.DP", &EISBorang1Template },
     { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
     { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },
     { "SOCSO.Borang8A.DiscLabel.DP", &SOCSODiscLabelTemplate },

@@ -1,7 +1,11 @@
 // The printed EA and EC forms, one A4 page per employee of the
 // processor's "Main": the form's heading, then its sections and boxes in
 // the printed form's order (Payroll.Tax.Borang.Lines.h), amounts in boxes
-// on the right, texts beside their captions. Each layout's template is
+// on the right, texts beside their captions. The deductions and
+// contributions are printed as the form states them, as amounts (the
+// processor keeps the payroll's negative sign); a box without an amount is
+// left empty, as the form leaves it. The particulars (numbers, dates, the
+// employer's name and address) are the processor's. Each layout's template is
 // filed under the report group of that layout's setups, so every form year
 // of one layout prints (and is published) from one template; Batch Export
 // splits it by "Employee", one file per employee.
@@ -18,35 +22,6 @@
 #include "Report.Template.h"
 
 namespace {
-// Where the data has a box's value under another name: the employee's and
-// employer's particulars the processor leaves to the linked datasets.
-QString TaxFormBoxText(const QString& box, bool ec, int layout)
-{
-    const bool oldEA = !ec && layout < 2016;
-    static const std::map<QString, QString> common {
-        { QStringLiteral("HD_2"), QStringLiteral("{Main.HD_2|Profile.Tax_EmployerNo}") },
-        { QStringLiteral("HD_3"), QStringLiteral("{Main.HD_3|Employee.TaxNo}") },
-    };
-    if (const auto it = common.find(box); it != common.end())
-        return it->second;
-    if (box == (oldEA ? QLatin1String("A_1_3") : QLatin1String("A_1")))
-        return QStringLiteral("{Main.%1|Main.Name}").arg(box);
-    if (!ec && !oldEA) {
-        static const std::map<QString, QString> ea {
-            { QStringLiteral("A_4"), QStringLiteral("{Main.A_4|Employee.NewIC}") },
-            { QStringLiteral("A_6"), QStringLiteral("{Main.A_6|Employee.EPFNo}") },
-            { QStringLiteral("A_7"), QStringLiteral("{Main.A_7|Employee.SOCSONo}") },
-            { QStringLiteral("FT_2"), QStringLiteral("{Main.FT_2|Profile.Officer_Name}") },
-            { QStringLiteral("FT_3"), QStringLiteral("{Main.FT_3|Profile.Officer_JobTitle}") },
-            { QStringLiteral("FT_4_1"), QStringLiteral("{Main.FT_4_1|Profile.CompanyName}") },
-            { QStringLiteral("FT_5"), QStringLiteral("{Main.FT_5|Profile.Officer_Phone}") },
-        };
-        if (const auto it = ea.find(box); it != ea.end())
-            return it->second;
-    }
-    return {};
-}
-
 QString TaxFormTemplate(const TBorangPrintedForm& form)
 {
     std::map<QString, TBorangField> fields;
@@ -54,7 +29,11 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
                                                                     : std::shared_ptr<IBorangLayout>(TBorangEAFactory::New(form.LayoutYear));
     layout->ForEach([&](const TBorangField& f) { fields.emplace(f.Name.toUpper(), f); });
     const auto esc = [](const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); };
-    constexpr qreal row = 3.55;
+    constexpr qreal row = 3.4;
+    // An empty box stays empty: zero prints nothing.
+    const QString money = QStringLiteral(",0.00;-,0.00; ");
+    // The number of children is whole unless a half is shared with a spouse.
+    const QString count = QStringLiteral("0.#;-0.#; ");
     // A caption longer than its column's line takes the lines it needs
     // (about 1.3 mm a letter at the form's size).
     const auto rows = [](const char* caption, qreal width) {
@@ -82,7 +61,10 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
             continue;
         const TBorangField& f = it->second;
         const bool amount = f.DataType == TFieldType::Decimal;
-        const qreal h = row * rows(line.Caption, amount ? 126 : 78);
+        // The employer's address has two lines of its box.
+        const bool address = f.Name == (form.LayoutYear < 2016 && !form.PublicSector ? QLatin1String("FT_3") : QLatin1String("FT_4_2"));
+        const int lines = address ? 2 : 1;
+        const qreal h = std::max(row * rows(line.Caption, amount ? 126 : 78), row * lines);
         body += QStringLiteral(R"(    <text x="1" y="%1" w="11" h="%2" bold="true">%3</text>
 )")
                     .arg(y)
@@ -91,23 +73,23 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
         if (amount) {
             body += QStringLiteral(R"(    <text x="12" y="%1" w="126" h="%6" wrap="true">%3</text>
     <box x="140" y="%1" w="46" h="%2"/>
-    <text x="141" y="%1" w="44" h="%2" align="right" field="Main.%4" pattern="%5"/>
+    <text x="141" y="%1" w="44" h="%2" align="right" field="Main.%4" pattern="%5"%7/>
 )")
                         .arg(y)
                         .arg(row)
-                        .arg(esc(line.Caption), f.Name, f.Size == 1 ? QStringLiteral("0.0") : QStringLiteral(",0.00"))
-                        .arg(h);
+                        .arg(esc(line.Caption), f.Name, f.Size == 1 ? count : money)
+                        .arg(h)
+                        .arg(form.IsDeduction(f.Name) ? QStringLiteral(R"( negate="true")") : QString());
         } else {
-            const QString shown = TaxFormBoxText(f.Name, form.PublicSector, form.LayoutYear);
             body += QStringLiteral(R"(    <text x="12" y="%1" w="78" h="%5" wrap="true">%3</text>
     <box x="92" y="%1" w="94" h="%2"/>
-    <text x="93" y="%1" w="92" h="%2" %4</text>
+    <text x="93" y="%1" w="92" h="%2" field="Main.%4"%6/>
 )")
                         .arg(y)
-                        .arg(row)
-                        .arg(esc(line.Caption),
-                            shown.isEmpty() ? QStringLiteral(R"(field="Main.%1">)").arg(f.Name) : QStringLiteral(">") + shown.toHtmlEscaped())
-                        .arg(h);
+                        .arg(row * lines)
+                        .arg(esc(line.Caption), f.Name)
+                        .arg(h)
+                        .arg(lines > 1 ? QStringLiteral(R"( wrap="true")") : QString());
         }
         y += h + 0.25;
     }

@@ -190,7 +190,8 @@ QString OpeningTemplateText()
 }
 
 namespace {
-// The employer and the run on every page of a payment listing.
+// The employer, the run and the payment method in words on every page of a
+// payment listing.
 QString PaymentListing(const char* name, const char* title, const char* orientation, qreal width, const char* extra, const char* heads,
     const char* row, const char* totals)
 {
@@ -199,7 +200,7 @@ QString PaymentListing(const char* name, const char* title, const char* orientat
     <text x="0" y="0" w="%4" h="7" size="13" bold="true">%2</text>
     <text x="0" y="7" w="140" h="5" bold="true" field="Profile.CompanyName"/>
     <text x="0" y="12" w="140" h="5">{Process.Description1}</text>
-    <text x="0" y="17" w="140" h="5">Payment Method: {Parameter.PaymentMethod}</text>
+    <text x="0" y="17" w="140" h="5">Payment Method: {PaymentMethod.Description} ({Parameter.PaymentMethod})</text>
     <text x="140" y="7" w="%6" h="5" align="right">{Process.PayMonth:MMMM} {Process.PayYear}</text>
     <line x1="0" y1="26" x2="%4" y2="26"/>
   </band>
@@ -283,7 +284,7 @@ QString CreditBankTemplateText()
     <text x="0" y="0" w="186" h="5">Paying account: {PaymentMethod.BankAccNo} {PaymentMethodBank.Name}</text>
     <text x="0" y="6" w="22" h="5" bold="true">Employee</text>
     <text x="22" y="6" w="66" h="5" bold="true">Name</text>
-    <text x="88" y="6" w="30" h="5" bold="true">NRIC</text>
+    <text x="88" y="6" w="30" h="5" bold="true">IC / Passport</text>
     <text x="118" y="6" w="38" h="5" bold="true">Account No</text>
     <text x="156" y="6" w="30" h="5" bold="true" align="right">Net Pay</text>
     <line x1="0" y1="12" x2="186" y2="12"/>

@@ -2,13 +2,18 @@
 
 #include "Errors.h"
 
+namespace {
+// The returns of a month or year: one document, not a file per employee.
+constexpr const char* kWholeReport = "";
+} // namespace
+
 const std::vector<TPayrollReportSetupRow>& TSetup_Payroll::ReportSetups()
 {
     static const std::vector<TPayrollReportSetupRow> rows {
-        { "NewReport_EIS_Borang2", "EIS.Borang2.PF", "", "EIS.Borang2.DP", "{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}", "C" },
-        { "NewReport_EIS_Lampiran1", "EIS.Lampiran1.PF", "EIS.Lampiran1.DF", "EIS.Lampiran1.DP", "{EB0301AF-EA4C-4EA4-B1CC-5F3587D3EA4A}", "P, C" },
-        { "NewReport_EPF_BorangA", "EPF.BorangA.PF", "EPF.BorangA.DF", "EPF.BorangA.DP", "{9BC23918-6EDA-4269-8448-59E8028F843E}", "P, C" },
-        { "NewReport_HRDF", "Payroll.HRDF.PF", "Payroll.HRDF.DF", "Payroll.HRDF.DP", "{EE9AF7F0-2466-4872-876E-61DF63DF8FB3}", "G, P, C" },
+        { "NewReport_EIS_Borang2", "EIS.Borang2.PF", "", "EIS.Borang2.DP", "{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}", "C", kWholeReport },
+        { "NewReport_EIS_Lampiran1", "EIS.Lampiran1.PF", "EIS.Lampiran1.DF", "EIS.Lampiran1.DP", "{EB0301AF-EA4C-4EA4-B1CC-5F3587D3EA4A}", "P, C", kWholeReport },
+        { "NewReport_EPF_BorangA", "EPF.BorangA.PF", "EPF.BorangA.DF", "EPF.BorangA.DP", "{9BC23918-6EDA-4269-8448-59E8028F843E}", "P, C", kWholeReport },
+        { "NewReport_HRDF", "Payroll.HRDF.PF", "Payroll.HRDF.DF", "Payroll.HRDF.DP", "{EE9AF7F0-2466-4872-876E-61DF63DF8FB3}", "G, P, C", kWholeReport },
         { "NewReport_Payroll_Cheque", "Payroll.Cheque.PF", "Payroll.Cheque.DF", "Payroll.Cheque.DP", "{4A967ECD-EFB6-403E-8FC7-DB0F80B9349C}", "U, C" },
         { "NewReport_Payroll_Coinage", "Payroll.Coinage.PF", "Payroll.Coinage.DF", "Payroll.Coinage.DP", "{6F077690-3AB0-4639-9955-298C41DB70A3}", "U, C" },
         { "NewReport_Payroll_ContribInfo", "Payroll.Contrib.Info.PF", "Payroll.Contrib.Info.DF", "Payroll.Contrib.Info.DP", "{EA551FC2-3C36-49E7-B9CE-615428261BC0}", "C" },
@@ -20,14 +25,14 @@ const std::vector<TPayrollReportSetupRow>& TSetup_Payroll::ReportSetups()
         { "NewReport_WorkUnit_Summary", "WorkUnit.Summary.PF", "", "", "", "C" },
         { "NewReport_Payroll_Yearly", "Payroll.Yearly.PF", "", "", "", "P, C" },
         { "NewReport_Payroll_Yearly_Individual", "Payroll.Yearly.Individual.PF", "Payroll.Yearly.Individual.DF", "Payroll.Yearly.Individual.DP", "{417A5680-0910-4BA0-891A-903076845391}", "P, C" },
-        { "NewReport_PTPTN", "Payroll.PTPTN.PF", "Payroll.PTPTN.DF", "Payroll.PTPTN.DP", "{AFD99055-BC5E-4E6B-894C-7BF2AE6271EC}", "C" },
-        { "NewReport_SOCSO_Borang2", "SOCSO.Borang2.PF", "SOCSO.Borang2.DF", "SOCSO.Borang2.DP", "{D54F3961-0231-4267-9EA6-0FF2D2A8638F}", "C" },
-        { "NewReport_SOCSO_Borang3", "SOCSO.Borang3.PF", "SOCSO.Borang3.DF", "SOCSO.Borang3.DP", "{DC65A4FD-69FD-4A8D-810D-8BF89737F348}", "C" },
-        { "NewReport_SOCSO_Borang8A", "SOCSO.Borang8A.PF", "SOCSO.Borang8A.DF", "SOCSO.Borang8A.DP", "{95A0A9FC-FC2F-4D7A-B41E-A3A3B1D0818E}", "P, C" },
-        { "NewReport_SOCSO_EIS_Contrib", "SOCSO.EIS.Contrib.PF", "SOCSO.EIS.Contrib.DF", "SOCSO.EIS.Contrib.DP", "{ACA1AF33-5473-460F-9595-54251F07EA2C}", "P, C" },
-        { "NewReport_TabungHaji", "Payroll.TabungHaji.PF", "Payroll.TabungHaji.DF", "Payroll.TabungHaji.DP", "{1535DCCC-7FE9-4D86-966A-3EB4083642BB}", "C" },
-        { "NewReport_Tax_BorangCP39", "Tax.BorangCP39.PF", "Tax.BorangCP39.DF", "", "{DB81F4BC-2458-4C97-B9B0-BA9E0D79EFAD}", "P, C" },
-        { "NewReport_Tax_BorangCP39A", "Tax.BorangCP39A.PF", "Tax.BorangCP39A.DF", "", "{19B54D59-1A75-45D2-9275-825E0481C5AB}", "C" },
+        { "NewReport_PTPTN", "Payroll.PTPTN.PF", "Payroll.PTPTN.DF", "Payroll.PTPTN.DP", "{AFD99055-BC5E-4E6B-894C-7BF2AE6271EC}", "C", kWholeReport },
+        { "NewReport_SOCSO_Borang2", "SOCSO.Borang2.PF", "SOCSO.Borang2.DF", "SOCSO.Borang2.DP", "{D54F3961-0231-4267-9EA6-0FF2D2A8638F}", "C", kWholeReport },
+        { "NewReport_SOCSO_Borang3", "SOCSO.Borang3.PF", "SOCSO.Borang3.DF", "SOCSO.Borang3.DP", "{DC65A4FD-69FD-4A8D-810D-8BF89737F348}", "C", kWholeReport },
+        { "NewReport_SOCSO_Borang8A", "SOCSO.Borang8A.PF", "SOCSO.Borang8A.DF", "SOCSO.Borang8A.DP", "{95A0A9FC-FC2F-4D7A-B41E-A3A3B1D0818E}", "P, C", kWholeReport },
+        { "NewReport_SOCSO_EIS_Contrib", "SOCSO.EIS.Contrib.PF", "SOCSO.EIS.Contrib.DF", "SOCSO.EIS.Contrib.DP", "{ACA1AF33-5473-460F-9595-54251F07EA2C}", "P, C", kWholeReport },
+        { "NewReport_TabungHaji", "Payroll.TabungHaji.PF", "Payroll.TabungHaji.DF", "Payroll.TabungHaji.DP", "{1535DCCC-7FE9-4D86-966A-3EB4083642BB}", "C", kWholeReport },
+        { "NewReport_Tax_BorangCP39", "Tax.BorangCP39.PF", "Tax.BorangCP39.DF", "", "{DB81F4BC-2458-4C97-B9B0-BA9E0D79EFAD}", "P, C", kWholeReport },
+        { "NewReport_Tax_BorangCP39A", "Tax.BorangCP39A.PF", "Tax.BorangCP39A.DF", "", "{19B54D59-1A75-45D2-9275-825E0481C5AB}", "C", kWholeReport },
         { "NewReport_Tax_BorangEA", "Tax.BorangEA.PF", "Tax.BorangEA.DF", "Tax.BorangEA.2005.DP", "{1CBE69A3-081D-4700-8835-BB283AA67917}", "P, C" },
         { "NewReport_Tax_BorangEA_2005", "Tax.BorangEA.PF", "Tax.BorangEA.DF", "Tax.BorangEA.2005.DP", "{1CBE69A3-081D-4700-8835-BB283AA67917}", "G" },
         { "NewReport_Tax_BorangEA_2008", "Tax.BorangEA.PF", "Tax.BorangEA.DF", "Tax.BorangEA.2008.DP", "{63109405-B244-445B-B736-4C8C77C9F991}", "G" },
@@ -46,13 +51,13 @@ const std::vector<TPayrollReportSetupRow>& TSetup_Payroll::ReportSetups()
         { "NewReport_Tax_CP22", "Tax.CP22.PF", "Tax.CP22.DF", "Tax.CP22.DP", "{9926A996-537B-4AB0-9882-F3EC7D144396}", "C" },
         { "NewReport_Tax_CP22A", "Tax.CP22A.PF", "Tax.CP22A.DF", "Tax.CP22A.DP", "{05A78566-3138-4DCD-81DB-4B3E41E59D37}", "C" },
         { "NewReport_Tax_CP22B", "Tax.CP22B.PF", "Tax.CP22B.DF", "Tax.CP22B.DP", "{C518EA63-7DD4-4FA5-B202-56D5A3B0B4F0}", "C" },
-        { "NewReport_Tax_CP8", "Tax.CP8.PF", "Tax.CP8.DF", "Tax.CP8.DP", "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", "C" },
-        { "NewReport_Tax_CP8D", "Tax.CP8D.PF", "Tax.CP8D.DF", "Tax.CP8D.DP", "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", "G, C" },
-        { "NewReport_Tax_CP8D_2013", "Tax.CP8D.PF", "Tax.CP8D.DF", "Tax.CP8D.2013.DP", "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", "G" },
-        { "NewReport_Tax_CP8D_2016", "Tax.CP8D.PF", "Tax.CP8D.2016.DF", "Tax.CP8D.2016.DP", "{537B5C66-5F46-4331-912D-44F006CC24EB}", "G" },
-        { "NewReport_Tax_CP8D_2019", "Tax.CP8D.PF", "Tax.CP8D.2016.DF", "Tax.CP8D.2019.DP", "{537B5C66-5F46-4331-912D-44F006CC24EB}", "G" },
-        { "NewReport_Tax_CP8D_2020", "Tax.CP8D.PF", "Tax.CP8D.2016.DF", "Tax.CP8D.2020.DP", "{537B5C66-5F46-4331-912D-44F006CC24EB}", "G" },
-        { "NewReport_Tax_CP8D_2022", "Tax.CP8D.PF", "Tax.CP8D.2022.DF", "Tax.CP8D.2022.DP", "{26315150-A33D-4A52-9CD2-0E7DE859629A}", "G" },
+        { "NewReport_Tax_CP8", "Tax.CP8.PF", "Tax.CP8.DF", "Tax.CP8.DP", "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", "C", kWholeReport },
+        { "NewReport_Tax_CP8D", "Tax.CP8D.PF", "Tax.CP8D.DF", "Tax.CP8D.DP", "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", "G, C", kWholeReport },
+        { "NewReport_Tax_CP8D_2013", "Tax.CP8D.PF", "Tax.CP8D.DF", "Tax.CP8D.2013.DP", "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", "G", kWholeReport },
+        { "NewReport_Tax_CP8D_2016", "Tax.CP8D.PF", "Tax.CP8D.2016.DF", "Tax.CP8D.2016.DP", "{537B5C66-5F46-4331-912D-44F006CC24EB}", "G", kWholeReport },
+        { "NewReport_Tax_CP8D_2019", "Tax.CP8D.PF", "Tax.CP8D.2016.DF", "Tax.CP8D.2019.DP", "{537B5C66-5F46-4331-912D-44F006CC24EB}", "G", kWholeReport },
+        { "NewReport_Tax_CP8D_2020", "Tax.CP8D.PF", "Tax.CP8D.2016.DF", "Tax.CP8D.2020.DP", "{537B5C66-5F46-4331-912D-44F006CC24EB}", "G", kWholeReport },
+        { "NewReport_Tax_CP8D_2022", "Tax.CP8D.PF", "Tax.CP8D.2022.DF", "Tax.CP8D.2022.DP", "{26315150-A33D-4A52-9CD2-0E7DE859629A}", "G", kWholeReport },
         { "NewReport_Tax_EADtl_2021", "", "Tax.EADtl.DF", "Tax.EADtl.2021.DP", "{9DEFBA9B-0AA4-40EF-99D2-1422F697C86D}", "G" },
         { "NewReport_Tax_EADtl_2022", "", "Tax.EADtl.DF", "Tax.EADtl.2022.DP", "{9DEFBA9B-0AA4-40EF-99D2-1422F697C86D}", "G" },
         { "NewReport_Tax_eData_Praisi_2016", "Tax.eData.Praisi.PF", "Tax.eData.Praisi.2016.DF", "Tax.eData.Praisi.2016.DP", "{7D5EEBBA-4F85-4DEA-B118-ADBCF65B5010}", "G, C" },
@@ -61,10 +66,10 @@ const std::vector<TPayrollReportSetupRow>& TSetup_Payroll::ReportSetups()
         { "NewReport_Tax_eData_Praisi_2020", "Tax.eData.Praisi.PF", "Tax.eData.Praisi.2017.DF", "Tax.eData.Praisi.2020.DP", "{D1CF43F6-B182-4CAC-986A-DCA56135523F}", "G" },
         { "NewReport_Tax_eData_Praisi_2021", "Tax.eData.Praisi.PF", "Tax.eData.Praisi.2021.DF", "Tax.eData.Praisi.2021.DP", "{638E566E-EA91-42F2-B299-300C93338B86}", "G" },
         { "NewReport_Tax_eData_Praisi_2022", "Tax.eData.Praisi.PF", "Tax.eData.Praisi.2021.DF", "Tax.eData.Praisi.2022.DP", "{638E566E-EA91-42F2-B299-300C93338B86}", "G" },
-        { "NewReport_Tax_Lampiran2", "Tax.Lampiran2.PF", "Tax.Lampiran2.DF", "Tax.Lampiran2.DP", "{0F313864-3F33-41D7-A992-861A0F89B52C}", "C" },
-        { "NewReport_Tax_LampiranB", "Tax.LampiranB.PF", "Tax.LampiranB.2019.DF", "Tax.LampiranB.2019.DP", "{31D07EB1-EBB6-4365-9419-ECD1CEBA9DDA}", "C" },
+        { "NewReport_Tax_Lampiran2", "Tax.Lampiran2.PF", "Tax.Lampiran2.DF", "Tax.Lampiran2.DP", "{0F313864-3F33-41D7-A992-861A0F89B52C}", "C", kWholeReport },
+        { "NewReport_Tax_LampiranB", "Tax.LampiranB.PF", "Tax.LampiranB.2019.DF", "Tax.LampiranB.2019.DP", "{31D07EB1-EBB6-4365-9419-ECD1CEBA9DDA}", "C", kWholeReport },
         { "NewReport_Tax_PCB2", "Tax.PCB2.PF", "Tax.PCB2.DF", "", "{C59F8A4A-5912-4E3D-B9B3-F1687A95451B}", "C" },
-        { "NewReport_Zakat", "Payroll.Zakat.PF", "Payroll.Zakat.DF", "Payroll.Zakat.DP", "{71D821C0-C409-4A21-889F-B4D30A654086}", "C" },
+        { "NewReport_Zakat", "Payroll.Zakat.PF", "Payroll.Zakat.DF", "Payroll.Zakat.DP", "{71D821C0-C409-4A21-889F-B4D30A654086}", "C", kWholeReport },
         { "NewReport_YearlyAdvanceDeduct", "", "Payroll.Trans.Yearly.AdvanceDeduct.DF", "PT.Yearly.AdvanceDeduct.DP", "{1094C3F1-2E5D-48C1-BD6D-3359F8ABF74F}", "P" },
         { "NewReport_YearlyAdvancePaid", "", "Payroll.Trans.Yearly.AdvancePaid.DF", "PT.Yearly.AdvancePaid.DP", "{7AA6FB21-01C3-48A6-AAC4-D568450B69A5}", "P" },
         { "NewReport_YearlyAllowance", "", "Payroll.Trans.Yearly.Allowance.DF", "PT.Yearly.Allowance.DP", "{2C465DFB-4CE8-4FF2-9714-77AE04875D68}", "P" },
@@ -89,8 +94,12 @@ const std::vector<TPayrollReportSetupRow>& TSetup_Payroll::ReportSetups()
 IReportSetupPtr TSetup_Payroll::NewReport(const QString& name)
 {
     for (const auto& r : ReportSetups())
-        if (name == QLatin1String(r.Name))
-            return TReportSetup::New(QLatin1String(r.ParamForm), QLatin1String(r.DataForm), QLatin1String(r.DataProcessor), QLatin1String(r.ReportGroup));
+        if (name == QLatin1String(r.Name)) {
+            const IReportSetupPtr setup =
+                TReportSetup::New(QLatin1String(r.ParamForm), QLatin1String(r.DataForm), QLatin1String(r.DataProcessor), QLatin1String(r.ReportGroup));
+            setup->SetSplitField(QLatin1String(r.SplitField));
+            return setup;
+        }
     throw EKeyNotFound(QStringLiteral("No report setup %1").arg(name));
 }
 

@@ -15,6 +15,9 @@ struct TPayrollReportSetupRow {
     const char* DataProcessor;
     const char* ReportGroup;
     const char* Users; // G government forms, U report screens, P processing screens, C commands
+    // What Batch Export splits the report by: a file per employee, or (an
+    // empty text) the whole report in one file, as a return of the month is.
+    const char* SplitField = "Employee";
 };
 
 class TSetup_Payroll {

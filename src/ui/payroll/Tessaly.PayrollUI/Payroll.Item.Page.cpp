@@ -45,7 +45,7 @@ QStringList TPayrollItemPage::TaxCategories()
 const IValueIntegerPtr& TPayrollItemPage::YearValue() const
 {
     if (!FYear)
-        FYear = TValueInteger::New(FYearFromZero ? 0 : TAppClock::Today().Year());
+        FYear = TValueInteger::New(FYearFromZero ? 0 : TAppSession::WorkingDate().Year());
     return FYear;
 }
 

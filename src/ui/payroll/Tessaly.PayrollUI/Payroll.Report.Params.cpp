@@ -143,9 +143,7 @@ QString PayrollReportListNames(const QListWidget& list, bool tickedOnly)
 
 QDate PayrollReportWorkingMonth()
 {
-    const auto session = TAppSession::Current();
-    const TDateTime date = session && !session->WorkingDate().IsNull() ? session->WorkingDate() : TAppClock::Today();
-    const QDate day = date.ToDate();
+    const QDate day = TAppSession::WorkingDate().ToDate();
     return QDate(day.year(), day.month(), 1);
 }
 

@@ -7,14 +7,6 @@
 #include "Payroll.List.h"
 #include "Payroll.PendingKinds.h"
 
-TDateTime PayrollUIWorkingDate()
-{
-    if (const auto session = TAppSession::Current())
-        if (const TDateTime d = session->WorkingDate(); !d.IsNull())
-            return d;
-    return TAppClock::Today();
-}
-
 TDailyFactory_PayrollProcess::TDailyFactory_PayrollProcess(QString piType, QString transTable, QString caption, IDataSnapBrokerPtr broker)
     : TDailyFactory(std::move(caption))
     , FPIType(std::move(piType))
@@ -24,7 +16,7 @@ TDailyFactory_PayrollProcess::TDailyFactory_PayrollProcess(QString piType, QStri
     const TPendingKind* kind = TPendingKinds::Find(FPIType);
     if (!kind || FTransTable.compare(QLatin1String(kind->Source), Qt::CaseInsensitive) != 0)
         throw EUserError(QStringLiteral("No pending items of %1 in %2").arg(FPIType, FTransTable));
-    const TDateTime today = PayrollUIWorkingDate();
+    const TDateTime today = TAppSession::WorkingDate();
     SetMonth(today.Year(), today.Month());
 }
 
@@ -49,7 +41,7 @@ std::vector<TDateTime> TDailyFactory_PayrollProcess::GetList()
 TMonthlyFactory_PayrollProcess::TMonthlyFactory_PayrollProcess(IDataSnapBrokerPtr broker)
     : FBroker(std::move(broker))
 {
-    SetYear(PayrollUIWorkingDate().Year());
+    SetYear(TAppSession::WorkingDate().Year());
 }
 
 std::unique_ptr<TMonthlyFactory_PayrollProcess> TMonthlyFactory_PayrollProcess::New() { return std::make_unique<TMonthlyFactory_PayrollProcess>(); }

@@ -38,5 +38,3 @@ private:
     IDataSnapBrokerPtr FBroker;
 };
 
-// The working date of the session, else today.
-TDateTime PayrollUIWorkingDate();

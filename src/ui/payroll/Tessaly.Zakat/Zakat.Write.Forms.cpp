@@ -14,6 +14,7 @@
 #include "DataSnap.Session.h"
 #include "Form.Catalog.h"
 #include "Zakat.Factory.h"
+#include "App.Session.h"
 
 namespace {
 QLineEdit* ZakatEdit(QWidget* parent, const char* name, int max)
@@ -74,7 +75,7 @@ TfmZakat_MBBEMY::TfmZakat_MBBEMY(QWidget* owner)
     FBankAccNo = ZakatEdit(this, "edBankAccNo", 20);
     FBankAccNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), FBankAccNo));
     f->addRow(QStringLiteral("Account No."), FBankAccNo);
-    FValueDate = new QDateEdit(ContribWorkingDate().ToDate(), this);
+    FValueDate = new QDateEdit(TAppSession::WorkingDate().ToDate(), this);
     FValueDate->setObjectName(QStringLiteral("edValueDate"));
     FValueDate->setCalendarPopup(true);
     FValueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -136,6 +137,7 @@ void TfmZakat::SetZakatFormat(Zakat::TZakatFormat& value)
         throw EUserError(QStringLiteral("The zakat format %1 is not available").arg(value.Header().ID));
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, FForm, 1);
     setWindowTitle(FForm->windowTitle());
+    ShowHashNotice(value.Header().ID);
     FForm->show();
     resize(std::max(594, FForm->sizeHint().width() + 24), FForm->sizeHint().height() + 75);
 }

@@ -1,12 +1,15 @@
 // The package's forms of Common.GUI.Names.inc: the options page "General",
-// the company profile, the grant of a refused right and the company's
-// scripts.
+// the company profile, the grant of a refused right, the users, user
+// groups and access rights, and the company's scripts.
 
 #include "AccessRight.Grant.fm.h"
 #include "Form.Catalog.h"
 #include "Option.General.h"
 #include "Payroll.Profile.EF.h"
 #include "Scripts.fm.h"
+#include "System.AccessRight.fm.h"
+#include "System.Group.fm.h"
+#include "System.User.fm.h"
 
 namespace {
 const std::vector<QString> kCommonGUIForms {

@@ -47,21 +47,24 @@ TfmOptionGeneral::TfmOptionGeneral(QWidget* owner)
         { QStringLiteral(",0.00;-,0.00;-"), QStringLiteral(",0.00;(,0.00);-"), QStringLiteral(",0.00;(,0.00)") }, QStringLiteral("1234.1234"));
     row(kOptionRate, QStringLiteral("Rate"), rateChoices, QStringLiteral("1.9234"));
 
+    // The precision is kept as a power of ten (-2: hundredths); the clerk
+    // reads and sets the decimal places.
     FPrecision = new QSpinBox();
     FPrecision->setObjectName(QStringLiteral("edRateRoundingPrecision"));
-    FPrecision->setRange(INT_MIN, INT_MAX);
+    FPrecision->setRange(0, 8);
+    FPrecision->setSuffix(QStringLiteral(" decimal places"));
     FPrecisionSample = new QLineEdit(QStringLiteral("1.1575"));
     FPrecisionSample->setObjectName(QStringLiteral("edRateRoundingSample"));
     FPrecisionResult = new QLabel();
     FPrecisionResult->setObjectName(QStringLiteral("Result_RateRoundingPrecision"));
     const int r = grid->rowCount();
-    grid->addWidget(new QLabel(QStringLiteral("Rate Rounding Precision")), r, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Rate Rounded To")), r, 0);
     grid->addWidget(FPrecision, r, 1);
     grid->addWidget(FPrecisionSample, r, 2);
     grid->addWidget(FPrecisionResult, r, 3);
     connect(FPrecision, &QSpinBox::valueChanged, this, [this](int value) {
         if (!FLoading && FAppOption)
-            FAppOption->SetRoundingPrecision(kOptionRatePrecision, value);
+            FAppOption->SetRoundingPrecision(kOptionRatePrecision, -value);
         RefreshRounding();
     });
     connect(FPrecisionSample, &QLineEdit::textChanged, this, [this] { RefreshRounding(); });
@@ -81,13 +84,16 @@ TfmOptionGeneral::TfmOptionGeneral(QWidget* owner)
 
 TfmOptionGeneral::TFormatRow TfmOptionGeneral::AddFormatRow(const QString& key, const QString&, const QStringList& choices, const QString& sample)
 {
+    // Each format as the amounts it shows, a positive one, a negative one
+    // and nought; the pattern behind is the option kept.
     TFormatRow row { key, new QComboBox(), new QLineEdit(sample), new QLabel() };
-    row.Format->setEditable(true);
-    row.Format->addItems(choices);
+    for (const QString& choice : choices)
+        row.Format->addItem(FormatChoiceText(choice), choice);
     row.Format->setObjectName(QStringLiteral("cb") + QString(key).remove(u'.'));
     row.Sample->setObjectName(QStringLiteral("edSample") + QString(key).remove(u'.'));
     row.Result->setObjectName(QStringLiteral("Result_") + QString(key).remove(u'.'));
-    connect(row.Format, &QComboBox::currentTextChanged, this, [this, key](const QString& text) {
+    connect(row.Format, &QComboBox::currentIndexChanged, this, [this, key, combo = row.Format] {
+        const QString text = combo->currentData().toString();
         if (!FLoading && FAppOption)
             FAppOption->SetDisplayFormat(key, text);
         for (const auto& r : FRows)
@@ -115,6 +121,22 @@ QString TfmOptionGeneral::FormatSample(const QString& format, const QString& val
     }
 }
 
+QString TfmOptionGeneral::FormatChoiceText(const QString& format)
+{
+    const QString positive = FormatSample(format, QStringLiteral("1234.5"));
+    if (positive.isEmpty())
+        return format;
+    return QStringLiteral("%1;  %2;  0 as %3").arg(positive, FormatSample(format, QStringLiteral("-1234.5")), FormatSample(format, QStringLiteral("0")));
+}
+
+void TfmOptionGeneral::SelectFormat(QComboBox* combo, const QString& format)
+{
+    // A pattern kept that the list does not offer is shown as its own.
+    if (combo->findData(format) < 0)
+        combo->addItem(FormatChoiceText(format), format);
+    combo->setCurrentIndex(combo->findData(format));
+}
+
 QString TfmOptionGeneral::RoundSample(int precision, const QString& value)
 {
     TBcd number;
@@ -126,12 +148,12 @@ QString TfmOptionGeneral::RoundSample(int precision, const QString& value)
 
 void TfmOptionGeneral::RefreshFormat(const TFormatRow& row)
 {
-    row.Result->setText(FormatSample(row.Format->currentText(), row.Sample->text()));
+    row.Result->setText(FormatSample(row.Format->currentData().toString(), row.Sample->text()));
 }
 
 void TfmOptionGeneral::RefreshRounding()
 {
-    FPrecisionResult->setText(RoundSample(FPrecision->value(), FPrecisionSample->text()));
+    FPrecisionResult->setText(RoundSample(-FPrecision->value(), FPrecisionSample->text()));
 }
 
 void TfmOptionGeneral::SetAppOption(const IAppOptionsPtr& options)
@@ -141,14 +163,13 @@ void TfmOptionGeneral::SetAppOption(const IAppOptionsPtr& options)
         return;
     FLoading = true;
     const auto load = [&](const TFormatRow& row) {
-        const QString format = options->GetDisplayFormat(row.Key);
-        row.Format->setCurrentText(format);
+        SelectFormat(row.Format, options->GetDisplayFormat(row.Key));
         RefreshFormat(row);
     };
     // Money, rate, the rounding, work unit, day.
     load(FRows[0]);
     load(FRows[1]);
-    FPrecision->setValue(options->GetRoundingPrecision(kOptionRatePrecision));
+    FPrecision->setValue(std::clamp(-options->GetRoundingPrecision(kOptionRatePrecision), 0, 8));
     RefreshRounding();
     load(FRows[2]);
     load(FRows[3]);

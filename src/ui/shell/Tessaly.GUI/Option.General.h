@@ -2,7 +2,8 @@
 // The options page "General": how money amounts, rates, work units and days
 // are shown, to how many places rates are rounded, and whether a pay sheet is
 // marked final once its changes are saved. Each editor writes its option at
-// once; beside each format a sample value is shown as the format shows it.
+// once; each format is offered as the amounts it shows, and beside it a
+// sample value typed is shown as the format shows it.
 
 #include <QtWidgets/QWidget>
 
@@ -34,6 +35,13 @@ public:
     // rule rounds: -2 keeps two decimals, half away from zero), as plain
     // decimal text; empty when the value is not a number.
     static QString RoundSample(int precision, const QString& value);
+    // How a format's choice reads in its list: a positive amount, a
+    // negative one and nought as the format shows them ("1,234.50;
+    // -1,234.50;  0 as -"), never the pattern; a pattern the formatter
+    // cannot read shows as it is.
+    static QString FormatChoiceText(const QString& format);
+    // Chooses the pattern in a format's list (added when the list lacks it).
+    static void SelectFormat(QComboBox* combo, const QString& format);
 
 private:
     struct TFormatRow {

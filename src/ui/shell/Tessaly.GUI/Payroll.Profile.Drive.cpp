@@ -1,7 +1,6 @@
 #include "Payroll.Profile.Drive.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QGuiApplication>
@@ -9,6 +8,8 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+
+#include "App.Settings.h"
 
 namespace {
 
@@ -84,9 +85,7 @@ TProfileDriveShares::TSignInWindow TProfileDriveShares::BrowserWindow(QWidget* o
 
 TProfileDriveSettings TProfileDriveSettings::FromSettings(const QString& settingsFile)
 {
-    std::unique_ptr<QSettings> file = settingsFile.isEmpty()
-        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"))
-        : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> file = TAppSettings::Open(settingsFile);
     TProfileDriveSettings s;
     s.Server = DriveSetting(*file, "Server", "TESSALY_DRIVE_SERVER").trimmed();
     s.LinkKey = DriveSetting(*file, "LinkKey", "TESSALY_DRIVE_LINK_KEY").trimmed();

@@ -3,8 +3,8 @@
 //
 // The server and the key that protected share links are sealed with are
 // deployment settings, never code: the environment (TESSALY_DRIVE_SERVER,
-// TESSALY_DRIVE_LINK_KEY), else the user's settings file (QSettings
-// "Tessaly"/"Tessaly", group "Drive": Server, LinkKey). Without a server the
+// TESSALY_DRIVE_LINK_KEY), else the program's settings file (TAppSettings,
+// group "Drive": Server, LinkKey). Without a server the
 // program has no share operations and the Drive page says so.
 //
 // Signing in runs the server's browser login flow: the user signs in in the

@@ -99,6 +99,11 @@ const std::vector<QString>& TABOUINames();
 const std::vector<QString>& SystemDocNoClientModuleNames();
 const std::vector<QString>& SystemDocNoBindingNames();
 
+// The client modules and bindings of the users and the user groups, served
+// by "Tessaly.System.User.DSC.bpl" and "Tessaly.System.User.OPF.bpl".
+const std::vector<QString>& SystemUserClientModuleNames();
+const std::vector<QString>& SystemUserBindingNames();
+
 // The payroll report data processors served by "Tessaly.Payroll.DP.bpl", in
 // registration order.
 const std::vector<QString>& PayrollDataProcessorNames();

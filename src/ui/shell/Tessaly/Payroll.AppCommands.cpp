@@ -74,7 +74,11 @@ TAppCommandPtr PayrollHomeMain()
         .Add(QStringLiteral("{8FE67F1E-889A-4148-AB85-88F77E3CD04F}"), QString(), LoadResString(rc_EIS), {}, QStringLiteral("HomeScreen.eis"))
         .Add(QStringLiteral("{41C59243-4E49-4FCE-B241-ED1C782DA42D}"), QString(), LoadResString(rc_SOCSO), {}, QStringLiteral("HomeScreen.socso"))
         .Add(QStringLiteral("{287B9BB3-EA68-43FD-8653-7685554DC762}"), QString(), LoadResString(rc_HRDF), {}, QStringLiteral("HomeScreen.hrdf"))
-        .Add(QStringLiteral("{BB876471-E79D-4C95-9F17-4497AFB7D4C3}"), QString(), LoadResString(rc_PCB), {}, QStringLiteral("HomeScreen.pcb"));
+        // Each tile says what it opens: the PCB remittance, and the calculator
+        // of the newest rules a clerk asks a PCB of.
+        .Add(QStringLiteral("{BB876471-E79D-4C95-9F17-4497AFB7D4C3}"), QString(), LoadResString(hc_PR_PCB_CP39), {}, QStringLiteral("HomeScreen.pcb"))
+        .Add(QStringLiteral("{88D28273-FB7B-4684-812E-DD48CF744432}"), QString(), LoadResString(hc_PR_PCB_Calculator), {},
+            QStringLiteral("HomeScreen.PR.Calculator"));
     return main;
 }
 

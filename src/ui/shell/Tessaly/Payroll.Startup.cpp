@@ -2,10 +2,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <algorithm>
 
+#include "App.Settings.h"
 #include "DB.Settings.h"
 #include "DP.Base.h"
 #include "Package.h"
@@ -15,9 +15,7 @@ namespace {
 
 std::unique_ptr<QSettings> StartupSettingsFile(const QString& settingsFile)
 {
-    return settingsFile.isEmpty()
-        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"))
-        : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    return TAppSettings::Open(settingsFile);
 }
 
 bool StartupIsLocal(const QString& database)
@@ -61,9 +59,21 @@ void PayrollSetLastCompany(const QString& database, const QString& settingsFile)
 {
     auto file = StartupSettingsFile(settingsFile);
     file->setValue(QStringLiteral("Company/Last"), database);
-    file->sync();
-    // The file may hold the database account's password.
-    TDBConnectionParams::SecureSettingsFile(file->fileName());
+    QStringList recent = file->value(QStringLiteral("Company/Recent")).toStringList();
+    recent.removeAll(database);
+    recent.prepend(database);
+    while (recent.size() > kRecentCompanies)
+        recent.removeLast();
+    file->setValue(QStringLiteral("Company/Recent"), recent);
+}
+
+QStringList PayrollRecentCompanies(const QString& settingsFile)
+{
+    QStringList recent = StartupSettingsFile(settingsFile)->value(QStringLiteral("Company/Recent")).toStringList();
+    // A file moved or removed since is no longer offered; a server's name is.
+    recent.erase(std::remove_if(recent.begin(), recent.end(), [](const QString& c) { return StartupIsLocal(c) && !QFileInfo::exists(c); }),
+        recent.end());
+    return recent;
 }
 
 QString PayrollDefaultCompanyPath()

@@ -30,9 +30,14 @@ struct TCompanyChoice {
 };
 
 // The last company opened, kept in the user's settings file (group
-// "Company", key "Last"); a settings file may be named (tests do).
+// "Company", key "Last"); a settings file may be named (tests do). Setting it
+// puts it first in the list of companies opened lately ("Recent"), which
+// keeps the last kRecentCompanies.
+inline constexpr int kRecentCompanies = 8;
 QString PayrollLastCompany(const QString& settingsFile = QString());
 void PayrollSetLastCompany(const QString& database, const QString& settingsFile = QString());
+// The companies opened lately, the last first; a file no longer there left out.
+QStringList PayrollRecentCompanies(const QString& settingsFile = QString());
 // ~/.local/share/tessaly/company.fdb (the application data folder).
 QString PayrollDefaultCompanyPath();
 

@@ -3,20 +3,34 @@
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTextStream>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
+#include <QtCore/QSocketNotifier>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <iostream>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
 
+#include <QtCore/QTimer>
+
+#include "App.Backup.h"
 #include "App.Command.h"
 #include "App.Commands.h"
 #include "App.OptionStore.h"
 #include "App.Session.h"
+#include "App.Settings.h"
 #include "App.Shell.ResStr.h"
 #include "App.Storage.h"
+#include "App.Users.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "DB.Settings.h"
 #include "Dialog.Service.h"
@@ -29,7 +43,12 @@
 #include "Payroll.DB.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
+#include "Progress.Window.h"
+#include "Report.Printer.h"
+#include "Shell.Company.h"
 #include "Shell.MainWindow.h"
+#include "Shell.Office.Dialogs.h"
+#include "Shell.Password.h"
 #include "Shell.SignIn.h"
 
 TShellApp::TShellApp(TShellOptions options)
@@ -91,6 +110,58 @@ bool ShellXDisplayAnswers(const QByteArray& display)
 
 } // namespace
 
+namespace {
+
+// The pipe a signal handler writes to: what a handler may do is write.
+int gShellSignalPipe[2] = { -1, -1 };
+std::atomic<bool> gShellSignalled { false };
+
+void ShellOnSignal(int)
+{
+    const char byte = 1;
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t written = ::write(gShellSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void TShellApp::EndOnSignals()
+{
+    if (gShellSignalPipe[0] < 0) {
+        if (::pipe2(gShellSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        auto* notifier = new QSocketNotifier(gShellSignalPipe[0], QSocketNotifier::Read, qApp);
+        QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+            char bytes[16];
+            while (::read(gShellSignalPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            gShellSignalled = true;
+            // Every event loop ends, a modal dialog's too.
+            QCoreApplication::exit(0);
+        });
+    }
+    struct sigaction action {};
+    action.sa_handler = ShellOnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+        ::sigaction(signal, &action, nullptr);
+}
+
+bool TShellApp::Signalled()
+{
+    return gShellSignalled;
+}
+
+int TShellApp::Exec(TTessalyMainWindow* window)
+{
+    window->show();
+    if (gShellSignalled)
+        return 0;
+    return QApplication::exec();
+}
+
 QString TShellApp::DisplayProblem()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
@@ -103,16 +174,51 @@ QString TShellApp::DisplayProblem()
     return QString();
 }
 
+namespace {
+
+// The company as the title names it: the profile's name, else the file's.
+QString ShellCompanyTitle(const IDBConnectionPtr& db, const QString& database)
+{
+    if (db)
+        if (const QString name = TPayrollDB::CompanyName(db); !name.isEmpty())
+            return name;
+    TDBConnectionParams p;
+    p.Database = database;
+    return QFileInfo(p.IsEmbedded() ? database : database.mid(database.indexOf(u':') + 1)).completeBaseName();
+}
+
+void ShellTell(TQuestionKind kind, const QString& text)
+{
+    if (const auto dialogs = TDialogs::Current())
+        dialogs->ShowMessage(kind, text);
+}
+
+// The user of the session holds the right; else he is told so, plainly.
+bool ShellHolds(const std::shared_ptr<TDataSnapSession>& session, const QString& right)
+{
+    if (session && TAccessRight(session).HasRight(right))
+        return true;
+    ShellTell(TQuestionKind::Warning, FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }));
+    return false;
+}
+
+} // namespace
+
 QString TShellApp::CompanyTitle() const
 {
-    if (FDb)
-        if (const QString name = TPayrollDB::CompanyName(FDb); !name.isEmpty())
-            return name;
-    return QFileInfo(FDatabase).completeBaseName();
+    return ShellCompanyTitle(FDb, FDatabase);
+}
+
+TShellWindowInfo TShellApp::WindowInfo() const
+{
+    return { CompanyTitle(), FSession ? FSession->User() : QString(),
+        FSession ? FSession->WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+        TAppSettings::Open(FOptions.SettingsFile)->value(QStringLiteral("Window/StatusBar"), true).toBool() };
 }
 
 TTessalyMainWindow* TShellApp::Start()
 {
+    NameApplication();
     // A settings file that holds the database account's password is its
     // owner's alone.
     const QString settings = FOptions.SettingsFile.isEmpty() ? TDBConnectionParams::SettingsFilePath() : FOptions.SettingsFile;
@@ -130,15 +236,33 @@ TTessalyMainWindow* TShellApp::Start()
 
     const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
         FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
-    FDatabase = choice.Database;
-    FDb = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
-    PayrollSetLastCompany(FDb->DatabaseName(), FOptions.SettingsFile);
-    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << FDb->DatabaseName() << " (version "
-                        << TPayrollDB::ReadVersion(FDb) << ")" << Qt::endl;
+    IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
+    // The engine, loaded now, may have put its own handlers in place.
+    if (gShellSignalPipe[0] >= 0)
+        EndOnSignals();
+    PayrollSetLastCompany(db->DatabaseName(), FOptions.SettingsFile);
+    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << db->DatabaseName() << " (version "
+                        << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
 
-    FSession = TShellSignIn::Run(FDb, CompanyTitle());
-    if (!FSession)
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database));
+    if (!session) {
+        // Nothing of the company stays open.
+        FDb = db;
+        FDatabase = choice.Database;
         return nullptr;
+    }
+    Enter(db, choice.Database, session);
+    // The start-up dashboard runs once the loop is idle, after the window
+    // has shown.
+    TCommandRegistry::Application().Execute(PayrollCommand::StartUpDashboard);
+    return FWindow.get();
+}
+
+void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDataSnapSession> session)
+{
+    FDb = std::move(db);
+    FDatabase = std::move(database);
+    FSession = std::move(session);
     // The company's options replace the shipped defaults for every screen
     // and rule of this process.
     FOptionSet = TAppSession::Open(FDb, FSession);
@@ -146,20 +270,184 @@ TTessalyMainWindow* TShellApp::Start()
     TCommandRegistry& registry = TCommandRegistry::Application();
     registry.Clear();
     TSetupCommands_Payroll(registry, SessionHoldsRight(FSession));
-    FOptionPages = std::make_unique<TSetupOptions_Payroll>();
-    registry.Add(std::make_shared<TCommand_Action>(AppCommandID::Options, [this](TCommandCall&) { ShowOptions(); }), QStringLiteral("Options..."));
+    if (!FOptionPages)
+        FOptionPages = std::make_unique<TSetupOptions_Payroll>();
+    RegisterShellCommands(registry);
 
-    const TShellWindowInfo info { CompanyTitle(), FSession->User(), FSession->WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) };
-    FWindow = std::make_unique<TTessalyMainWindow>(info, [this](const QString& id) {
+    if (FWindow) {
+        FWindow->Reset(WindowInfo());
+        return;
+    }
+    FWindow = std::make_unique<TTessalyMainWindow>(WindowInfo(), [this](const QString& id) {
         // Commands open their screens as documents of the window.
         const IAppDocumentsPtr documents = std::make_shared<TAppDocuments_MDI>(FWindow->Documents());
         return TCommandRegistry::Application().Execute(id, documents);
     });
+    FWindow->OnStatusBarChanged = [this](bool shown) { TAppSettings::Open(FOptions.SettingsFile)->setValue(QStringLiteral("Window/StatusBar"), shown); };
     TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(FWindow->Documents()));
-    // The start-up dashboard runs once the loop is idle, after the window
-    // has shown.
-    registry.Execute(PayrollCommand::StartUpDashboard);
-    return FWindow.get();
+    // The title follows the company's name once the profile is saved: read
+    // again only when the session's writes have changed the profile, and
+    // never under a modal dialog, whose work may hold the connection.
+    delete FWindow->findChild<QTimer*>(QStringLiteral("ProfileFollower"), Qt::FindDirectChildrenOnly);
+    auto* follow = new QTimer(FWindow.get());
+    follow->setObjectName(QStringLiteral("ProfileFollower"));
+    follow->setInterval(500);
+    QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = FDb->ChangeCount(QStringLiteral("SY_PROFILE"))]() mutable {
+        if (QApplication::activeModalWidget())
+            return;
+        const auto count = FDb->ChangeCount(QStringLiteral("SY_PROFILE"));
+        if (count && count == seen)
+            return;
+        seen = count;
+        TDialogs::Guard([this] { FWindow->SetCompany(CompanyTitle()); });
+    });
+    follow->start();
+}
+
+void TShellApp::Later(std::function<void()> action)
+{
+    QTimer::singleShot(0, FWindow.get(), [action = std::move(action)] { TDialogs::Guard(action); });
+}
+
+bool TShellApp::LogOff()
+{
+    if (!FWindow->CloseDocuments())
+        return false;
+    TAppSession::Close(FSession);
+    auto session = TShellSignIn::Run(FDb, CompanyTitle());
+    if (!session) {
+        FSession.reset();
+        FWindow->close();
+        return true;
+    }
+    Enter(FDb, FDatabase, session);
+    return true;
+}
+
+bool TShellApp::SwitchCompany(const QString& database, bool create)
+{
+    if (FWindow && !FWindow->CloseDocuments())
+        return false;
+    IDBConnectionPtr db;
+    try {
+        db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database);
+    } catch (const std::exception& e) {
+        ShellTell(TQuestionKind::Error, QString::fromUtf8(e.what()));
+        return false;
+    }
+    const QString opened = db->DatabaseName();
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened));
+    if (!session) {
+        db->Close();
+        return false;
+    }
+    TAppSession::Close(FSession);
+    if (FDb && FDb != db)
+        FDb->Close();
+    PayrollSetLastCompany(opened, FOptions.SettingsFile);
+    Enter(db, opened, session);
+    return true;
+}
+
+bool TShellApp::CloseCompany()
+{
+    if (!FWindow->CloseDocuments())
+        return false;
+    TAppSession::Close(FSession);
+    FSession.reset();
+    if (FDb)
+        FDb->Close();
+    FDb.reset();
+    FDatabase.clear();
+    FWindow->SetInfo(WindowInfo());
+    const auto dialogs = TDialogs::Current();
+    for (;;) {
+        TShellCompanyDialog dialog(TCompanyDialogKind::Choose, PayrollRecentCompanies(FOptions.SettingsFile), FWindow.get());
+        const TCompanyPick pick = dialogs && dialogs->ShowDialog(dialog) ? dialog.Pick() : TCompanyPick { QString(), false, true };
+        if (pick.Exit || pick.Database.isEmpty()) {
+            FWindow->close();
+            return true;
+        }
+        if (SwitchCompany(pick.Database, pick.Create))
+            return true;
+    }
+}
+
+void TShellApp::SetWorkingDate(const TDateTime& date)
+{
+    FSession->SetWorkingDate(date);
+    FWindow->SetInfo(WindowInfo());
+}
+
+void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
+{
+    using namespace AppCommandID;
+    const auto add = [&registry](const QString& id, const QString& caption, std::function<void()> run) {
+        registry.Add(std::make_shared<TCommand_Action>(id, [run = std::move(run)](TCommandCall&) { run(); }), caption);
+    };
+    const auto dialogs = [] { return TDialogs::Current(); };
+    add(Options, QStringLiteral("Options..."), [this] { ShowOptions(); });
+    add(NewCompany, QStringLiteral("New Company..."), [this, dialogs] {
+        TShellCompanyDialog dialog(TCompanyDialogKind::New, {}, FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            Later([this, pick = dialog.Pick()] { SwitchCompany(pick.Database, true); });
+    });
+    add(OpenCompany, QStringLiteral("Open Company..."), [this, dialogs] {
+        TShellCompanyDialog dialog(TCompanyDialogKind::Open, PayrollRecentCompanies(FOptions.SettingsFile), FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            Later([this, pick = dialog.Pick()] { SwitchCompany(pick.Database, false); });
+    });
+    add(AppCommandID::CloseCompany, QStringLiteral("Close Company"), [this] { Later([this] { this->CloseCompany(); }); });
+    add(AppCommandID::LogOff, QStringLiteral("Log Off"), [this] { Later([this] { this->LogOff(); }); });
+    add(WorkingDate, QStringLiteral("Working Date..."), [this, dialogs] {
+        TShellWorkingDateDialog dialog(FSession->WorkingDate(), FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            SetWorkingDate(dialog.Date());
+    });
+    add(ChangePassword, QStringLiteral("Change Password..."), [this] { TShellPassword::Change(FDb, FSession->User(), false); });
+    add(Backup, QStringLiteral("Backup..."), [this, dialogs] {
+        if (!ShellHolds(FSession, TAppUsers::BackupRight()) || !dialogs())
+            return;
+        const QString file = dialogs()->ChooseSaveFile(LoadResString(rc_BackupTitle), QStringLiteral("Company backup (*.fbk)|*.fbk"),
+            ShellBackupFileName(FDatabase, FSession->WorkingDate().ToDate()));
+        if (file.isEmpty())
+            return;
+        const auto progress = TProgressWindows::New(FWindow.get());
+        const qint64 size = TAppBackup::Backup(*TAppSession::Broker(), file, *progress);
+        dialogs()->ShowMessage(TQuestionKind::Information, FormatResString(rc_BackupDone, { file, TAppBackup::SizeText(size) }));
+    });
+    add(Restore, QStringLiteral("Restore..."), [this, dialogs] {
+        TShellRestoreDialog dialog(CompanyTitle(), FWindow.get());
+        if (!dialogs() || !dialogs()->ShowDialog(dialog))
+            return;
+        const QString target = dialog.TargetEdit()->text().trimmed();
+        const auto progress = TProgressWindows::New(FWindow.get());
+        TAppBackup::Restore(dialog.BackupEdit()->text().trimmed(), target, FDatabase, *progress);
+        if (dialogs()->Ask(TQuestionKind::Confirmation, FormatResString(rc_RestoreDone, { target }), qb_Yes | qb_No) == qb_Yes)
+            Later([this, target] { SwitchCompany(target, false); });
+    });
+    add(PrintSetup, QStringLiteral("Print Setup..."), [this, dialogs] {
+        TShellPrintSetupDialog dialog(FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            TReportPrinter::SetName(dialog.Printer());
+    });
+    add(About, QStringLiteral("About Tessaly..."), [this, dialogs] {
+        TShellAboutDialog dialog(CompanyTitle(), FDatabase, TPayrollDB::ReadVersion(FDb), FSession->User(), FWindow.get());
+        if (dialogs())
+            dialogs()->ShowDialog(dialog);
+    });
+    // The screens of users, groups and rights: only for the right's holders.
+    for (const auto& [id, caption, form] : { std::tuple { Users, QStringLiteral("Users..."), QStringLiteral("System.User.Form") },
+             std::tuple { UserGroups, QStringLiteral("User Groups..."), QStringLiteral("System.Group.Form") },
+             std::tuple { AccessRights, QStringLiteral("Access Rights..."), QStringLiteral("System.AccessRight.Form") } })
+        registry.Add(std::make_shared<TCommand_Action>(id,
+                         [this, form](TCommandCall& call) {
+                             if (!ShellHolds(FSession, TAppUsers::MaintainRight()))
+                                 return;
+                             if (const auto documents = Supports<IAppDocuments>(call.App))
+                                 documents->OpenDocument(form);
+                         }),
+            caption);
 }
 
 TAppOptionsDialog* TShellApp::ShowOptions()
@@ -247,14 +535,15 @@ int TShellApp::Main(int argc, char* argv[])
     QApplication app(argc, argv);
     NameApplication();
     TDialogs::SetCurrent(std::make_shared<TShellDialogs>());
+    EndOnSignals();
     try {
         TShellApp shell({ parser.positionalArguments().value(0), QString(), QString() });
         TTessalyMainWindow* window = shell.Start();
         if (!window)
-            return 1;
+            return Signalled() ? 0 : 1;
         window->resize(1280, 800);
-        window->show();
-        return app.exec();
+        QApplication::setWindowIcon(window->windowIcon());
+        return Exec(window);
     } catch (const std::exception& e) {
         err << e.what() << Qt::endl;
         if (auto dialogs = TDialogs::Current())

@@ -6,17 +6,30 @@
 // command registry and the option pages, and makes the main window with the
 // company, the user and the working date in its title.
 //
+// It also serves the framework's commands of the File, Setup, View and Help
+// menus: another company made, opened or closed (the choice of a company
+// after it), the user signed off and another signed in, the working date,
+// backup and restore, the printer of the report windows, the user's own
+// password, the users, groups and access rights (for a user holding the
+// right to maintain users), and what the program is. A company or a user
+// changes only once every open screen has closed, each asking about typing
+// not saved; the company open stays open until another one is signed in to.
+//
 // Beyond the start-up packages and the release package, the window appears
 // with no package loaded: every screen, tier and report package loads on
 // the first use of one of its names, so starting costs the company and the
 // sign-in, not the size of the program.
 
 #include <QtCore/QString>
+#include <functional>
 #include <memory>
 
 #include "DB.Intf.h"
+#include "DateTime.h"
+#include "Shell.MainWindow.h"
 
 class QTextStream;
+class TCommandRegistry;
 class TDataSnapSession;
 struct TAppOptionSet;
 class TSetupOptions_Payroll;
@@ -40,6 +53,19 @@ public:
     // what opening the company or loading a start-up package raises.
     TTessalyMainWindow* Start();
 
+    // File > Log Off: the screens closed, the sign-in asked again on the
+    // same company. Nobody signing in ends the program. False when a screen
+    // stayed open.
+    bool LogOff();
+    // Opens (or makes) another company and signs in to it; the company open
+    // stays when it cannot be opened or nobody signs in. False then.
+    bool SwitchCompany(const QString& database, bool create);
+    // File > Close Company: the screens closed, the company closed, then the
+    // choice of the next company; leaving the choice ends the program.
+    bool CloseCompany();
+    // The session's working date, shown in the title and status bar.
+    void SetWorkingDate(const TDateTime& date);
+
     const IDBConnectionPtr& Connection() const { return FDb; }
     const std::shared_ptr<TDataSnapSession>& Session() const { return FSession; }
     TTessalyMainWindow* Window() const { return FWindow.get(); }
@@ -53,6 +79,17 @@ public:
     // The program: no display, or one it cannot reach, means a plain
     // message and exit code 2.
     static int Main(int argc, char* argv[]);
+    // Shows the window and runs the event loop until the window closes,
+    // whatever other windows stand (the loop ends with it), or a signal
+    // asks the program to end; answers the exit code.
+    static int Exec(TTessalyMainWindow* window);
+    // SIGTERM, SIGINT and SIGHUP end the event loops, so that the program
+    // ends as after File > Exit (the company closed, nothing left behind).
+    // Installed again after the database engine is loaded, which keeps
+    // those signals to itself otherwise.
+    static void EndOnSignals();
+    // Whether a signal asked the program to end.
+    static bool Signalled();
     // The program's names: "tessaly" for its folders and settings, "Tessaly"
     // for the titles of its windows and message boxes.
     static void NameApplication();
@@ -65,6 +102,15 @@ public:
     static QString DisplayProblem();
 
 private:
+    // The company and the user signed in to it: the session, the options,
+    // the commands and the window.
+    void Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDataSnapSession> session);
+    void RegisterShellCommands(TCommandRegistry& registry);
+    TShellWindowInfo WindowInfo() const;
+    // The action after the command that asked for it has returned: a
+    // command never sees the registry or the window it ran from replaced.
+    void Later(std::function<void()> action);
+
     TShellOptions FOptions;
     IDBConnectionPtr FDb;
     QString FDatabase;

@@ -1,5 +1,6 @@
 #include "Shell.MainWindow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -28,6 +29,16 @@ QString ShellPlainCaption(QString caption)
     if (caption.endsWith(QLatin1String("...")))
         caption.chop(3);
     return caption.trimmed();
+}
+
+// A command's caption as the tab of what it opened: "Print Income Tax CP
+// 39..." names its tab "Income Tax CP 39".
+QString ShellDocumentCaption(const QString& caption)
+{
+    QString plain = ShellPlainCaption(caption);
+    if (plain.startsWith(QLatin1String("Print ")))
+        plain.remove(0, 6);
+    return plain;
 }
 
 void ShellFillMenu(QMenu* menu, const TXMLMenuEntry& entry, TTessalyMainWindow* window)
@@ -67,7 +78,8 @@ TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, Q
     , FRun(std::move(run))
 {
     setObjectName(QStringLiteral("Tessaly.MainWindow"));
-    setWindowTitle(WindowTitleOf(FInfo));
+    // The program's icon, on its window and on every screen's tab inside.
+    setWindowIcon(TUIIcons::Icon(QStringLiteral("App.Program"), QStringLiteral("Tessaly")));
     FArea = new QMdiArea(this);
     FArea->setViewMode(QMdiArea::TabbedView);
     FArea->setDocumentMode(true);
@@ -76,11 +88,57 @@ TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, Q
     FDocuments = new TMDIDocumentHost(FArea);
     RebuildMenu();
     BuildHome();
-    for (const QString& text : { FInfo.Company, FInfo.User, FInfo.WorkingDate }) {
-        auto label = new QLabel(text);
+    for (int i = 0; i < 3; ++i) {
+        auto label = new QLabel;
+        label->setObjectName(QStringLiteral("lbStatus%1").arg(i));
         label->setContentsMargins(6, 0, 6, 0);
         statusBar()->addPermanentWidget(label);
+        FStatus << label;
     }
+    SetInfo(FInfo);
+}
+
+void TTessalyMainWindow::SetInfo(const TShellWindowInfo& info)
+{
+    FInfo = info;
+    setWindowTitle(WindowTitleOf(FInfo));
+    const QString texts[] = { FInfo.Company, FInfo.User, FInfo.WorkingDate };
+    for (int i = 0; i < FStatus.size(); ++i)
+        FStatus[i]->setText(texts[i]);
+    statusBar()->setVisible(FInfo.StatusBar);
+}
+
+void TTessalyMainWindow::SetStatusBarShown(bool shown)
+{
+    FInfo.StatusBar = shown;
+    statusBar()->setVisible(shown);
+}
+
+bool TTessalyMainWindow::CloseDocuments()
+{
+    for (QMdiSubWindow* window : FArea->subWindowList())
+        if (window->widget() != FHome && !window->close())
+            return false;
+    return true;
+}
+
+void TTessalyMainWindow::Reset(const TShellWindowInfo& info)
+{
+    RebuildMenu();
+    FTiles.clear();
+    FDocuments->Close(kShellHomeID);
+    BuildHome();
+    SetInfo(info);
+}
+
+void TTessalyMainWindow::SetCompany(const QString& company)
+{
+    if (company == FInfo.Company)
+        return;
+    FInfo.Company = company;
+    setWindowTitle(WindowTitleOf(FInfo));
+    if (!FStatus.isEmpty())
+        FStatus[0]->setText(company);
 }
 
 TTessalyMainWindow::~TTessalyMainWindow() = default;
@@ -224,6 +282,12 @@ void TTessalyMainWindow::Trigger(const QString& commandID, const QString& captio
             ShowHome();
             return;
         }
+        if (commandID.compare(AppCommandID::StatusBar, Qt::CaseInsensitive) == 0) {
+            SetStatusBarShown(!FInfo.StatusBar);
+            if (OnStatusBarChanged)
+                OnStatusBarChanged(FInfo.StatusBar);
+            return;
+        }
         if (commandID.compare(AppCommandID::CascadeWindows, Qt::CaseInsensitive) == 0) {
             FArea->cascadeSubWindows();
             return;
@@ -238,7 +302,13 @@ void TTessalyMainWindow::Trigger(const QString& commandID, const QString& captio
                     FDocuments->Close(id);
             return;
         }
+        const QStringList before = FDocuments->Documents();
         const TCommandResult result = FRun ? FRun(commandID) : TCommandResult { TCommandOutcome::Unknown, QString() };
+        // A document opened without a title of its own (a report not yet
+        // run) is named by the command that opened it.
+        for (const QString& id : FDocuments->Documents())
+            if (QWidget* opened = before.contains(id) ? nullptr : FDocuments->Find(id); opened && opened->windowTitle().isEmpty())
+                opened->setWindowTitle(ShellDocumentCaption(caption));
         const auto dialogs = TDialogs::Current();
         if (!dialogs)
             return;
@@ -279,4 +349,9 @@ void TTessalyMainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     QMainWindow::closeEvent(event);
+    // The program ends with its window: a window left standing elsewhere
+    // (a report closed by the window manager but not gone, a preview
+    // behind) never keeps it running.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }

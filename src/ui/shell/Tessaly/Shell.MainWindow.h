@@ -7,7 +7,7 @@
 // and the status bar.
 //
 // Every menu item and tile runs its command. The window handles its own few
-// (Exit, Home, the windows of the document area); the others go to the
+// (Exit, Home, Status Bar, the windows of the document area); the others go to the
 // command registry, and a command that this build does not have, or that
 // fails, is told through the dialog service: nothing a command does is
 // thrown into the event loop.
@@ -30,6 +30,7 @@ struct TShellWindowInfo {
     QString Company;     // as the title shows it
     QString User;
     QString WorkingDate; // already formatted
+    bool StatusBar = true;
 };
 
 class TTessalyMainWindow : public QMainWindow {
@@ -42,6 +43,18 @@ public:
     // Builds the menu bar again from a new main menu document (its executors
     // run first), as after a change of user.
     void RebuildMenu();
+    // The company, user and working date in the title and the status bar.
+    void SetInfo(const TShellWindowInfo& info);
+    const TShellWindowInfo& Info() const { return FInfo; }
+    // Closes every open screen but the home page, each asking about typing
+    // not saved as closing does; false when one of them stays.
+    bool CloseDocuments();
+    // The window of another user or company: its menu, its home page and
+    // its title, the screens already closed.
+    void Reset(const TShellWindowInfo& info);
+    void SetStatusBarShown(bool shown);
+    // View > Status Bar showed or hid the bar (the program keeps the choice).
+    std::function<void(bool shown)> OnStatusBarChanged;
 
     // Runs a command as its menu item or tile does; the caption names it
     // in what the user is told.
@@ -57,6 +70,10 @@ public:
     const IXMLMenubarTypePtr& MenuDocument() const { return FMenuDocument; }
 
     static QString WindowTitleOf(const TShellWindowInfo& info);
+    // The company as the title and the status bar show it, after the
+    // profile's name was saved.
+    void SetCompany(const QString& company);
+    const TShellWindowInfo& Info() const { return FInfo; }
 
 protected:
     // Each open screen is closed first (one with edits not saved asks the
@@ -74,4 +91,5 @@ private:
     TMDIDocumentHost* FDocuments = nullptr;
     QWidget* FHome = nullptr;
     QList<QToolButton*> FTiles;
+    QList<QLabel*> FStatus;
 };

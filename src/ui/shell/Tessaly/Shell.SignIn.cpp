@@ -10,6 +10,7 @@
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
 #include "DataSnap.Session.h"
+#include "Shell.Password.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ void SignInTell(const QString& text)
         dialogs->ShowMessage(TQuestionKind::Warning, text);
 }
 
-bool SignInDialogExec(TSignInRequest& request)
+template <class TDialog, class TRequest>
+bool SignInDialogExec(TRequest& request)
 {
-    TShellSignInDialog dialog(request);
+    TDialog dialog(request);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.Apply(request);
@@ -58,7 +60,13 @@ std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& conn
                 }
                 TAppSignIn::CreateAdministrator(connection, request->UserCode, request->UserName, request->Password);
             }
-            return TAppSignIn::SignIn(connection, request->UserCode, request->Password);
+            auto session = TAppSignIn::SignIn(connection, request->UserCode, request->Password);
+            // A password the administrator set is replaced by the user's own
+            // before he works; not choosing one is not signing in.
+            if (TAppSignIn::MustChangePassword(connection, session->User())
+                && !TShellPassword::Change(connection, session->User(), true, request->Password))
+                return nullptr;
+            return session;
         } catch (const EUserError& e) {
             tell(e.Message());
         }
@@ -70,7 +78,10 @@ bool TShellDialogs::ShowForm(const QString& formId, const IInterfacePtr& element
 {
     if (formId == kSignInFormID)
         if (auto request = std::dynamic_pointer_cast<TSignInRequest>(element))
-            return SignInDialogExec(*request);
+            return SignInDialogExec<TShellSignInDialog>(*request);
+    if (formId == kChangePasswordFormID)
+        if (auto request = std::dynamic_pointer_cast<TPasswordRequest>(element))
+            return SignInDialogExec<TShellPasswordDialog>(*request);
     return TWidgetDialogs::ShowForm(formId, element);
 }
 

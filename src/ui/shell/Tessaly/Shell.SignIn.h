@@ -3,7 +3,8 @@
 // asked for with a request element that it fills, so the offscreen kit and
 // tests answer it with a scripted handler, and the desktop shows the
 // dialog. A company without any user asks instead for its first user, the
-// administrator (name, password typed twice).
+// administrator (name, password typed twice). A user the administrator asked
+// to choose his own password is asked for it right after (Shell.Password.h).
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
@@ -58,7 +59,7 @@ private:
 };
 
 // The desktop's dialog service: the widget dialogs, with the shell's own
-// sign-in form, which no package serves.
+// sign-in and password forms, which no package serves.
 class TShellDialogs : public TWidgetDialogs {
 public:
     bool ShowForm(const QString& formId, const IInterfacePtr& element) override;

@@ -125,7 +125,7 @@ void TfmCalendarEmployee::SetType(QChar value)
     FGrid->setColumnHidden(ceTraveller, FType != QLatin1Char('L'));
     FYear = 0;
     const QSignalBlocker quiet(FYearBox);
-    FYearBox->setValue(TAppClock::Today().Year());
+    FYearBox->setValue(TAppSession::WorkingDate().Year());
     SetYear(FYearBox->value());
 }
 

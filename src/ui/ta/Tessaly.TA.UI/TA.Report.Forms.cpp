@@ -432,7 +432,7 @@ TMultiLookupEdit* TTAReportFilters::Find(const TLookups& lookups, const QString&
 
 std::pair<QDateEdit*, QDateEdit*> TTAReportFilters::AddMonth(QWidget& owner, QGridLayout& grid)
 {
-    const QDate today = TAppClock::Today().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     const auto date = [&owner](const char* name, const QDate& value) {
         auto* edit = new QDateEdit(value, &owner);
         edit->setObjectName(QLatin1String(name));
@@ -528,7 +528,7 @@ TPF_WorkSchedule_Summary::TPF_WorkSchedule_Summary(QWidget* owner)
     setObjectName(QStringLiteral("PF_WorkSchedule_Summary"));
     setWindowTitle(QStringLiteral("Print Work Schedule Summary"));
     auto* grid = new QGridLayout(this);
-    const QDate today = TAppClock::Today().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
     FYear->setRange(1900, 9999);

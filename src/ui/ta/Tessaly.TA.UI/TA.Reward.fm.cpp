@@ -1,6 +1,5 @@
 #include "TA.Reward.fm.h"
 
-#include <QtCore/QSettings>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -16,6 +15,7 @@
 #include "Payroll.ResStr.TA.h"
 #include "Payroll.ResStr.Trans.h"
 #include "UI.Icons.h"
+#include "App.Settings.h"
 
 namespace {
 const char* const kRewardCaptions[] = { "Trans Date", "Post Date", "Employee", "Name", "Branch", "Department", "HR Group", "Category", "Project", "Job",
@@ -226,12 +226,12 @@ void TfmAttendanceReward::Save()
 
 QString TAttendanceRewardRun::StoredAllowance()
 {
-    return QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).value(QStringLiteral("AttendanceReward/AL")).toString().trimmed();
+    return TAppSettings::Open()->value(QStringLiteral("AttendanceReward/AL")).toString().trimmed();
 }
 
 void TAttendanceRewardRun::StoreAllowance(const QString& code)
 {
-    QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).setValue(QStringLiteral("AttendanceReward/AL"), code);
+    TAppSettings::Open()->setValue(QStringLiteral("AttendanceReward/AL"), code);
 }
 
 QString TAttendanceRewardRun::NothingToRewardText(const IMemDataSetPtr& employees, TDateTime from, TDateTime to)

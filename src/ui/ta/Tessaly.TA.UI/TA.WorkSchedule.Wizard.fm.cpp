@@ -247,7 +247,7 @@ void TfmWorkScheduleWizard::GenerateRestDay()
     const int dayTypes[] = { 1, 4, 5, 6 };
     const int dayType = dayTypes[std::clamp(FRestDayType->currentIndex(), 0, 3)];
     TWorkSchedule_Processor processor(FYear, std::make_shared<TTA_DBCalendarStore>(TAppSession::Broker()));
-    processor.SetToday(WorkingDate());
+    processor.SetToday(TAppSession::WorkingDate());
     for (TDateTime d = TDateTime::EncodeDate(FYear, 1, 1); d <= TDateTime::EncodeDate(FYear, 12, 31); d = d.AddDays(1))
         processor.AddDate(d, TWorkSchedule_Info(dayType, QString()));
     bool empty = false;
@@ -275,7 +275,7 @@ void TfmWorkScheduleWizard::GenerateWorkSchedule()
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     FWorkProcessor = std::make_unique<TWorkSchedule_Processor>(FYear, std::make_shared<TTA_DBCalendarStore>(broker));
     TWorkSchedule_Processor& processor = *FWorkProcessor;
-    processor.SetToday(WorkingDate());
+    processor.SetToday(TAppSession::WorkingDate());
     for (TDateTime d = processor.GetDate(); d <= TDateTime::EncodeDate(FYear, 12, 31); d = d.AddDays(1))
         processor.AddDate(d, TWorkSchedule_Info(3, QString()));
     const std::unique_ptr<TWorkSchedule> schedule = FWorkKinds->Schedule();
@@ -287,12 +287,6 @@ void TfmWorkScheduleWizard::GenerateWorkSchedule()
     run.Run(processor, FEmployees, FormatResString(rc_GenerateSchedule, { name }),
         [&name](const QString& e) { return FormatResString(rc_GeneratingScheduleForEmployee, { name, e }); },
         [skipRest, replace](TWorkSchedule_Processor& p, const QString&) { p.ProcessWorkSchedule(skipRest, replace, true); });
-}
-
-TDateTime TfmWorkScheduleWizard::WorkingDate()
-{
-    const TDataSnapSessionPtr session = TAppSession::Current();
-    return session ? session->WorkingDate() : TAppClock::Today();
 }
 
 QString TfmWorkScheduleWizard::WorkOutcome() const

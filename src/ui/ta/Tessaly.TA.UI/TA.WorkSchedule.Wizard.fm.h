@@ -58,8 +58,6 @@ private:
     TTACustomDates* Custom(int page) const;
     void GenerateRestDay();
     void GenerateWorkSchedule();
-    // The user's working date: where the schedule starts.
-    static TDateTime WorkingDate();
     // What the work schedule wrote and left, and why, in lines.
     QString WorkOutcome() const;
     int FYear = 0;

@@ -10,6 +10,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
+#include "App.Settings.h"
 #include "Cloud.StandIn.h"
 #include "DB.Settings.h"
 #include "Payroll.ResStr.Common.h"
@@ -140,12 +141,13 @@ TEST(CloudFrame, TheServiceAddressIsHttpsOrTheLoopback)
 TEST(CloudFrame, AnAddressNotSetIsToldWhereToSetIt)
 {
     const QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     qunsetenv("TESSALY_CLOUD_SERVICE");
     EXPECT_EQ(CloudFailure([] { TCloudSettings::FromSettings().BaseAddress(1); }),
         FormatResString(rc_CloudServiceAddressNotSet, { TDBConnectionParams::SettingsFilePath() }));
     EXPECT_TRUE(TDBConnectionParams::SettingsFilePath().startsWith(folder.path()));
-    QSettings(TDBConnectionParams::SettingsFilePath(), QSettings::IniFormat).setValue(QStringLiteral("Cloud/ServiceAddress"), QStringLiteral("https://cloud.example.test/api"));
+    TAppSettings::Open()->setValue(QStringLiteral("Cloud/ServiceAddress"), QStringLiteral("https://cloud.example.test/api"));
     EXPECT_EQ(TCloudSettings::FromSettings().BaseAddress(1).toString(), QStringLiteral("https://cloud.example.test/api/1"));
 }
 

@@ -249,6 +249,59 @@ TEST_F(HRTierTest, ARenamedCodeIsFollowedIntoItsReferences)
     EXPECT_EQ(Rows("SELECT Project, Job FROM PT_TRANS"), "P1,----");
 }
 
+// A refusal of the tables' integrity is said in the clerk's words: the
+// kind of the code and what uses it, counted; the column to fill.
+TEST_F(HRTierTest, IntegrityRefusalsNameTheKindAndWhatUsesIt)
+{
+    for (const char* code : { "E1", "E2", "E3", "E4", "E5" })
+        Employee(QString::fromLatin1(code));
+    auto branch = Binding("HR.Branch.OPF");
+    auto kl = branch->Append();
+    kl->SetFieldValue("Code", TVariant(QStringLiteral("KL")));
+    kl->SetFieldValue("Description", TVariant(QStringLiteral("Kuala Lumpur")));
+    branch->Save();
+    Db->Execute("UPDATE HR_EMP SET Branch = 'KL' WHERE Code <> 'E5'");
+    Db->Execute("UPDATE HR_EMP SET Race = 'C' WHERE Code = 'E5'");
+    auto race = Binding("HR.Race.OPF");
+    auto chinese = race->Append();
+    chinese->SetFieldValue("Code", TVariant(QStringLiteral("C")));
+    chinese->SetFieldValue("Description", TVariant(QStringLiteral("Chinese")));
+    race->Save();
+
+    const struct {
+        const char* Checks;
+        const char* Binding;
+        const char* Code;
+        const char* Refusal;
+    } deletes[] = {
+        { "four employees of the branch", "HR.Branch.OPF", "KL", "Branch KL is used by 4 employees and cannot be deleted" },
+        { "one employee of the race", "HR.Race.OPF", "C", "Race C is used by 1 employee and cannot be deleted" },
+    };
+    for (const auto& d : deletes) {
+        SCOPED_TRACE(d.Checks);
+        auto single = Binding(d.Binding, TPersistenceClass::Single);
+        single->Params().Set("Code", TVariant(QString::fromLatin1(d.Code)));
+        single->Load();
+        single->Delete();
+        try {
+            single->Save();
+            ADD_FAILURE() << "deleted";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message().toStdString(), d.Refusal);
+        }
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM HR_BRANCH WHERE Code = 'KL'"), "1");
+
+    auto department = Binding("HR.Department.OPF");
+    department->Append()->SetFieldValue("Description", TVariant(QStringLiteral("Accounts")));
+    try {
+        department->Save();
+        ADD_FAILURE() << "saved";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message().toStdString(), "Please enter a code");
+    }
+}
+
 // The maintenance rights of the HR group guard the code tables, projects
 // included.
 TEST_F(HRTierTest, CodeTablesNeedTheirMaintenanceRight)

@@ -450,10 +450,10 @@ TEST_F(HREmployeeReferences, DeletingAnEmployee)
         const char* refusal;
     } cases[] = {
         { nullptr, nullptr },
-        { "PT_Info", "PT_Info" },
-        { "PT_TRANS", "PT_TRANS" },
-        { "HR_LO", "HR_LO" },
-        { "LV_APP", "LV_APP" },
+        { "PT_Info", "is used by 1 pay run record and cannot be deleted" },
+        { "PT_TRANS", "is used by 1 pay-run line and cannot be deleted" },
+        { "HR_LO", "is used by 1 loan and cannot be deleted" },
+        { "LV_APP", "is used by 1 leave application and cannot be deleted" },
         { "PT_OT with a source", "There are transaction associated with Payroll module, delete is not allowed." },
         { "LV_APP with a source", "There are transaction associated with Payroll module, delete is not allowed." },
     };
@@ -478,7 +478,8 @@ TEST_F(HREmployeeReferences, DeletingAnEmployee)
                 EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(ref.Table, ref.Field), { code }), 0) << ref.Table.toStdString();
             continue;
         }
-        EXPECT_TRUE(Refusal([&] { pf->Save(); }).contains(QLatin1String(c.refusal)));
+        const QString refusal = Refusal([&] { pf->Save(); });
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.refusal))) << refusal.toStdString();
         EXPECT_EQ(Count("SELECT COUNT(*) FROM HR_EMP WHERE Code = ?", { code }), 1);
         for (const auto& table : owned)
             EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, table.startsWith("HR_") ? "Code" : "Employee"), { code }), 1)

@@ -132,7 +132,7 @@ TEST_F(PayrollDataTierTest, AllowanceCodeThroughItsBinding)
         pf->Save();
         FAIL() << "a used code was deleted";
     } catch (const EUserError& e) {
-        EXPECT_TRUE(e.Message().contains("HR_EMP_AL")) << e.Message().toStdString();
+        EXPECT_EQ(e.Message().toStdString(), "Allowance A2 is used by 1 fixed allowance of an employee and cannot be deleted");
     }
     EXPECT_EQ(Rows("SELECT AutoKey, Code, Description, ContribAttr, RowVer FROM PR_AL ORDER BY AutoKey"), before);
     EXPECT_TRUE(pf->Client()->HasChanges());

@@ -445,8 +445,9 @@ TEST_F(TwoUsers, AnEmployeeDeletedWhileARunPaysHimIsRefused)
             pf->Save();
         });
     });
-    // The first table of the employee's references that holds him names him.
-    EXPECT_EQ(write.get().Refusal, FormatResString(rc_CodeIsInUse, { QStringLiteral("HR_EMP"), QStringLiteral("E002"), QStringLiteral("PT_EP") }));
+    // The first table of the employee's references that holds him names him:
+    // his month's EPF, the employee's share and the employer's.
+    EXPECT_EQ(write.get().Refusal, "Employee E002 is used by 2 EPF items and cannot be deleted");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM HR_EMP WHERE Code = 'E002'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?", { run }), 20);
     ExpectSound(run);

@@ -16,6 +16,7 @@ void TBO_PSD_Info::CreateRules(IRules& rules)
 {
     TBO::CreateRules(rules);
     rules.Add(QStringLiteral("EISType"), std::make_shared<TBO_PSD_Info_Rule_EISType>());
+    rules.Add(QStringLiteral("SOCSOType"), std::make_shared<TBO_PSD_Info_Rule_SOCSOType>());
     rules.Add(QStringLiteral("EISCategory"), std::make_shared<TBO_PSD_Info_Rule_EISCategory>());
     rules.Add(QStringLiteral("PaymentMethod"), std::make_shared<TBO_PSD_Info_Rule_PaymentMethod>());
 }
@@ -24,6 +25,27 @@ void TBO_PSD_Info_Rule_EISType::DoGetDisplayText(IBO& bo, const QString& field, 
 {
     TRule_Value::DoGetDisplayText(bo, field, text);
     text = LoadResString(bo.GetFieldValue(field).AsInteger() == 1 ? rc_EISType_Yes : rc_EISType_No);
+}
+
+void TBO_PSD_Info_Rule_SOCSOType::DoGetDisplayText(IBO& bo, const QString& field, QString& text)
+{
+    TRule_Value::DoGetDisplayText(bo, field, text);
+    const TVariant value = bo.GetFieldValue(field);
+    if (value.IsNull())
+        return;
+    switch (value.AsInteger()) {
+    case 1:
+        text = LoadResString(rc_SOCSOType_First);
+        break;
+    case 2:
+        text = LoadResString(rc_SOCSOType_Second);
+        break;
+    case 0:
+        text = LoadResString(rc_SOCSOType_None);
+        break;
+    default:
+        break;
+    }
 }
 
 void TBO_PSD_Info_Rule_EISCategory::DoGetDisplayText(IBO& bo, const QString& field, QString& text)

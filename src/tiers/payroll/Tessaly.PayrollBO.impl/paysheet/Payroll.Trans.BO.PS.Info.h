@@ -102,6 +102,13 @@ public:
     void DoGetDisplayText(IBO& bo, const QString& field, QString& text) override;
 };
 
+// SOCSOType shows its category: 1 the first (injury and invalidity), 2 the
+// second (injury only), 0 none; another value as it is.
+class TBO_PSD_Info_Rule_SOCSOType : public TRule_Value {
+public:
+    void DoGetDisplayText(IBO& bo, const QString& field, QString& text) override;
+};
+
 // EISCategory shows the category's description; empty for a value the
 // category table does not hold.
 class TBO_PSD_Info_Rule_EISCategory : public TRule_Value {

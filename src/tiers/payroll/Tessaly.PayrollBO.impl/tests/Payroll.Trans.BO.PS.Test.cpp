@@ -637,6 +637,11 @@ TEST(PaySheetInfo, EISTypeAndCategoryShowTheirTexts)
 {
     auto sheet = NewTestPaySheet();
     const IBOPtr info = sheet->Find("D_PT_Info");
+    // The pay sheet's SOCSO type, as the clerk reads it.
+    for (const auto& [value, text] : std::vector<std::pair<int, QString>> { { 1, "First Category" }, { 2, "Second Category" }, { 0, "No SOCSO" } }) {
+        info->SetFieldValue("SOCSOType", TVariant(value));
+        EXPECT_EQ(info->GetDisplayText("SOCSOType"), text) << value;
+    }
     TBO_PSD_Info_Rule_EISType type;
     TBO_PSD_Info_Rule_EISCategory category;
     for (const auto& [value, text] : std::vector<std::pair<int, QString>> { { 1, "Yes" }, { 0, "No" }, { 2, "No" }, { -1, "No" } }) {

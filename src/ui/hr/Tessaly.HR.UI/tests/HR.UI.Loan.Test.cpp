@@ -199,8 +199,10 @@ TEST_F(HRScreens, ANewLoanIsNumberedByTheSetPickedBesideIt)
     set.OpenFocusedEntry();
     auto* picker = set.EntryForm()->findChild<TLookupEdit*>("edDocNoSetKey");
     ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isHidden()) << "beside a saved number the picker would stand empty";
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
     EXPECT_FALSE(picker->isEnabled()) << "a loan kept is not numbered again";
+    EXPECT_TRUE(picker->isHidden());
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 
     set.NewEntry();
@@ -209,6 +211,7 @@ TEST_F(HRScreens, ANewLoanIsNumberedByTheSetPickedBesideIt)
     auto* number = form->findChild<QLineEdit*>("edDocNo");
     ASSERT_TRUE(picker && number);
     EXPECT_TRUE(picker->isEnabled());
+    EXPECT_FALSE(picker->isHidden());
     EXPECT_FALSE(picker->DisplayText().isEmpty()) << "the default set of loans";
     EXPECT_TRUE(number->text().startsWith("LO")) << number->text().toStdString();
     ASSERT_TRUE(picker->SetValue(QString::number(staff)));
@@ -222,6 +225,7 @@ TEST_F(HRScreens, ANewLoanIsNumberedByTheSetPickedBesideIt)
     EXPECT_EQ(Stored(QStringLiteral("SELECT Code FROM HR_LO WHERE DocNo = 'SL-004'")), "H01");
     EXPECT_EQ(Stored(QStringLiteral("SELECT NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ?"), { TVariant(staff) }), "5");
     EXPECT_EQ(number->text(), "SL-004");
+    EXPECT_TRUE(picker->isHidden()) << "the loan saved has its number";
 }
 
 // The loan's employee is picked from the active ones, his name beside; the

@@ -467,8 +467,10 @@ TEST_F(HRScreens, ANewCodeIsNumberedByTheSetPickedBesideIt)
     set.OpenEntry(QStringLiteral("H02"));
     auto* picker = set.EntryForm()->findChild<TLookupEdit*>("edDocNoSetKey");
     ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isHidden()) << "beside a saved code the picker would stand empty";
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
     EXPECT_FALSE(picker->isEnabled()) << "a code kept is not numbered again";
+    EXPECT_TRUE(picker->isHidden());
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 
     set.NewEntry();
@@ -476,6 +478,7 @@ TEST_F(HRScreens, ANewCodeIsNumberedByTheSetPickedBesideIt)
     picker = form->findChild<TLookupEdit*>("edDocNoSetKey");
     auto* code = form->findChild<QLineEdit*>("edCode");
     EXPECT_TRUE(picker->isEnabled());
+    EXPECT_FALSE(picker->isHidden());
     EXPECT_EQ(picker->DisplayText(), "Employee");
     EXPECT_EQ(code->text(), "00001");
     ASSERT_TRUE(picker->SetValue(QString::number(staff)));

@@ -24,6 +24,8 @@
 #include "Leave.Setup.h"
 #include "Lookup.Edit.h"
 #include "Report.Access.h"
+#include "App.Clock.h"
+#include "Report.Service.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Template.h"
@@ -230,8 +232,8 @@ TEST_F(LeaveReports, TheBalanceFiguresStandUnderTheirLeaveType)
     dp->FItems.Add(QStringLiteral("LeaveType"), LeaveRows("LeaveType", { "Code", "Description" }, {}, { { "al", "Annual Leave" } }));
     dp->FParams.Add(QStringLiteral("ColUsed"), TValueInteger::New(8));
     form->Visit_DataProcessor(dp);
-    EXPECT_EQ(Captions(*form), QStringList({ "Name", "Annual Leave/Entitle", "Annual Leave/BFDays", "Annual Leave/Taken", "Annual Leave/Balance", "ZZ/Entitle",
-                                   "ZZ/BFDays", "ZZ/Taken", "ZZ/Balance" }));
+    EXPECT_EQ(Captions(*form), QStringList({ "Name", "Annual Leave/Entitled", "Annual Leave/Brought Forward", "Annual Leave/Taken", "Annual Leave/Balance",
+                                   "ZZ/Entitled", "ZZ/Brought Forward", "ZZ/Taken", "ZZ/Balance" }));
     TOffscreenKit::SavePng(form.get(), QStringLiteral("Leave.Report.Balance.DF"), QSize(1280, 300));
 }
 
@@ -272,6 +274,35 @@ TEST_F(LeaveReports, TheApplicationListingRunsShowsAndPrints)
     EXPECT_TRUE(text.contains(QStringLiteral("Person E3")));
     EXPECT_TRUE(text.contains(QStringLiteral("08/07/2024")));
     Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate BETWEEN ? AND ?", { D(2024, 7, 1), D(2024, 7, 31) });
+}
+
+// The leave balance printed: the company, the year and the day printed on
+// every page, each figure headed by its leave type's description and name
+// (no field names), whole names.
+TEST_F(LeaveReports, TheBalancePrintsReadableCaptionsUnderItsHeader)
+{
+    const TAppClockOverride today(TDateTime::EncodeDate(2024, 12, 31));
+    Seed->Db->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Cuti Sdn Bhd'");
+    // The report's forms load the package that files its template.
+    TReportRun run(TSetup_LV::NewReport_Leave_Balance());
+    ASSERT_TRUE(run.ParamForm());
+    const IDataProcessorPtr dp = TReportService::NewDataProcessor(QStringLiteral("Leave.Balance.DP"), TAccessRight(Broker->GetSession()));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(2024));
+    dp->Execute(DataProcessorBrokerOf(*Broker));
+    ASSERT_GT(dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount(), 0);
+    static QTemporaryDir folder;
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("Leave.Balance.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(TSetup_LV::NewReport_Leave_Balance()->ReportID()), dp->GetDataItems());
+    ASSERT_GE(renderer.WritePdf(pdf), 1);
+    EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Leave.Balance.Page1"))));
+    const QString page = ReportPdf::PageText(pdf, 1);
+    for (const char* expected : { "Leave Balance Report", "Syarikat Cuti Sdn Bhd", "Year 2024", "Printed on 31/12/2024", "Entitled", "Brought", "Balance" })
+        EXPECT_TRUE(page.contains(QLatin1String(expected))) << expected << "\n" << page.toStdString();
+    for (const char* raw : { "Entitle ", "BFDays", "ALBalance", "MCBalance" })
+        EXPECT_FALSE(page.contains(QLatin1String(raw))) << raw << "\n" << page.toStdString();
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    for (main->First(); !main->Eof(); main->Next())
+        EXPECT_TRUE(ReportPdf::Text(pdf).contains(main->FieldByName(QStringLiteral("Name"))->AsString()));
 }
 
 } // namespace

@@ -322,6 +322,11 @@ TEST_F(GiroDialogs, MaybankFormatsAndWhatASaveKeeps)
     FillGiroFixture(doc);
     const auto d = Open(QStringLiteral("MBBEMY"), doc);
     auto& mbb = static_cast<TBankGiro_MBBEMY&>(*d);
+    d->show();
+    // Universal Payment, HRPay and Ancillary Pay carry the stand-in hash and
+    // say so; Auto Credit and Bulk Payment do not.
+    const auto notice = [&] { return d->HashNotice()->isVisible(); };
+    EXPECT_TRUE(notice());
     EXPECT_EQ(d->windowTitle(), "Maybank");
     EXPECT_EQ(d->Key(), "MBBEMY_3");
     EXPECT_TRUE(d->FormatButton(0)->isChecked());
@@ -338,14 +343,18 @@ TEST_F(GiroDialogs, MaybankFormatsAndWhatASaveKeeps)
     EXPECT_EQ(mbb.CustomerProductExample_Caption(), "i.e: SALARY, SALARY1");
     EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lbedHR_CustomerProductExample"))->text(), "i.e: SALARY, SALARY1");
     EXPECT_FALSE(TOffscreenKit::SavePng(d.get(), QStringLiteral("giro-maybank-hrpay"), QSize(820, d->sizeHint().height())).isEmpty());
+    EXPECT_TRUE(notice());
     Choose(*d, 2);
     EXPECT_EQ(d->Key(), "MBBEMY_2");
+    EXPECT_TRUE(notice());
     EXPECT_EQ(product->text(), "PAYMENT");
     EXPECT_EQ(d->Control(2, QStringLiteral("edHR_CustomerProduct")), product) << "Ancillary Pay shows the HRPay page";
     EXPECT_FALSE(TOffscreenKit::SavePng(d.get(), QStringLiteral("giro-maybank-ancillary"), QSize(820, d->sizeHint().height())).isEmpty());
     Choose(*d, 3);
+    EXPECT_FALSE(notice());
     EXPECT_FALSE(TOffscreenKit::SavePng(d.get(), QStringLiteral("giro-maybank-autocredit"), QSize(820, d->sizeHint().height())).isEmpty());
     Choose(*d, 4);
+    EXPECT_FALSE(notice());
     EXPECT_FALSE(TOffscreenKit::SavePng(d.get(), QStringLiteral("giro-maybank-bulkpayment"), QSize(820, d->sizeHint().height())).isEmpty());
 
     Choose(*d, 1);

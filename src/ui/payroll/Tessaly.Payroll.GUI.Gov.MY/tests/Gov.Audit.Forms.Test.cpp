@@ -38,6 +38,10 @@
 #include "Tax.Audit.Forms.h"
 #include "Tax.Lampiran2.LHDN.h"
 #include "Tax.PCB2.Forms.h"
+#include "Exact.h"
+#include "Format.h"
+#include "Report.Render.h"
+#include "Report.Pdf.h"
 #include "Tax.Receipt.Forms.h"
 #include "Tax.eData.Praisi.Forms.h"
 #include "Tax.eData.Praisi.LHDN.h"
@@ -533,6 +537,53 @@ TEST_F(GovForms, PCB2ShowsTheYearsMonthsInBands)
     window->resize(TOffscreenKit::CaptureSize);
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-pcb2-data")).isEmpty());
+}
+
+// PCB 2(II) printed as the statement each employee is handed: a page each,
+// the employer and the employee named, a line a month with the PCB and the
+// receipt it was remitted under, and the year's total.
+TEST_F(GovForms, PCB2PrintsEachEmployeesStatement)
+{
+    Seed->Db->Execute("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, DocType, DocNo, DocDate, Amount) VALUES (?, 2024, 3, 0, 'LHDN-0324', ?, 32.50)",
+        { Seed->Db->NextValue(QStringLiteral("TAX_RECEIPT")), TDateTime::EncodeDate(2024, 4, 12) });
+    struct TNoReceipt {
+        ~TNoReceipt() { Seed->Db->Execute("DELETE FROM TAX_RECEIPT WHERE PayYear = 2024"); }
+    } noReceipt;
+    TGovDocuments documents;
+    TReportWindow* window = AuditOpenByCommand(documents, kPCB2Command);
+    ASSERT_TRUE(window);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    ASSERT_GT(main->RecordCount(), 0);
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("pcb2.pdf"));
+    TReportRenderer renderer(window->ReportRun().Template(), dp->GetDataItems());
+    renderer.WritePdf(pdf);
+    ASSERT_EQ(ReportPdf::Pages(pdf), main->RecordCount()) << "a statement per employee";
+    for (int page = 1; page <= main->RecordCount(); ++page) {
+        main->SetRecNo(page - 1);
+        const QString text = ReportPdf::PageText(pdf, page);
+        const QString name = dp->GetDataItems().Get(QStringLiteral("Employee"))->FieldByName(QStringLiteral("Name"))->AsString();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(text.contains(QLatin1String("STATEMENT OF MONTHLY TAX DEDUCTIONS"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd")));
+        EXPECT_TRUE(text.contains(name));
+        const Currency deducted = main->FieldByName(QStringLiteral("m3_PCB"))->AsCurrency();
+        const QString pcb = FormatFloat(QStringLiteral(",0.00"), Exact(deducted));
+        QString march, total;
+        for (const QString& line : text.split(u'\n')) {
+            if (line.simplified().startsWith(QLatin1String("March ")))
+                march = line.simplified();
+            if (line.simplified().startsWith(QLatin1String("Total ")))
+                total = line.simplified();
+        }
+        // A month without a deduction leaves its amount empty.
+        EXPECT_EQ(march.toStdString(), (deducted == Currency() ? QStringLiteral("March LHDN-0324 12/04/2024")
+                                                              : QStringLiteral("March %1 LHDN-0324 12/04/2024").arg(pcb)).toStdString());
+        EXPECT_TRUE(total.startsWith(QStringLiteral("Total %1").arg(pcb))) << total.toStdString();
+    }
+    EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-pcb2-page1"))));
 }
 
 namespace {

@@ -159,9 +159,14 @@ TEST_F(GovForms, ZakatScheduleToThePluginsWriteDialog)
     QTemporaryDir folder;
     int shown = 0;
     QString title;
+    // Which dialogs said, before writing, that their file carries Maybank's
+    // stand-in hash.
+    QStringList noticed;
     dialogs->OnDialog(QStringLiteral("fmZakat"), [&](QDialog& d) {
         ++shown;
         title = d.windowTitle();
+        if (d.findChild<QLabel*>(QStringLiteral("lbHashNotice"))->isVisibleTo(&d))
+            noticed << title;
         if (title == QLatin1String("Maybank")) {
             d.findChild<QLineEdit*>(QStringLiteral("edCorporateID"))->setText(QStringLiteral("ZK0001"));
             d.findChild<QLineEdit*>(QStringLiteral("edBankAccNo"))->setText(QStringLiteral("514011223344"));
@@ -193,6 +198,7 @@ TEST_F(GovForms, ZakatScheduleToThePluginsWriteDialog)
     const QByteArray maybankText = maybank.readAll();
     EXPECT_TRUE(maybankText.contains("ZK0001")) << maybankText.toStdString();
     EXPECT_TRUE(maybankText.contains("514011223344")) << maybankText.toStdString();
+    EXPECT_EQ(noticed, QStringList { "Maybank" });
     for (const QString& t : dialogs->Texts().mid(1))
         EXPECT_FALSE(t.contains(QLatin1String("rror"))) << t.toStdString();
 }

@@ -38,9 +38,11 @@ void GovEA::SetUpTestSuite()
                 QStringLiteral("8803%1145%2").arg(i, 2, 10, QChar(u'0')).arg(200 + i), QStringLiteral("SG 2100%1").arg(i), e.Code });
         codes << e.Code;
     }
-    Seed->Db->Execute("UPDATE SY_PROFILE SET CompanyName = ?, Tax_EmployerNo = ?, Officer_Name = ?, Officer_JobTitle = ?, Officer_Phone = ?",
+    Seed->Db->Execute("UPDATE SY_PROFILE SET CompanyName = ?, Tax_EmployerNo = ?, Officer_Name = ?, Officer_JobTitle = ?, Officer_Phone = ?, "
+                      "Address1 = ?, Address2 = ?, PostCode = ?, City = ?, State = ?",
         { QStringLiteral("Syarikat Maju Jaya Sdn Bhd"), QStringLiteral("E 9123456708"), QStringLiteral("Rosnah Binti Ahmad"),
-            QStringLiteral("Payroll Executive"), QStringLiteral("03-78801234") });
+            QStringLiteral("Payroll Executive"), QStringLiteral("03-78801234"), QStringLiteral("Lot 12, Jalan Perusahaan 3"),
+            QStringLiteral("Kawasan Perindustrian Batu Caves"), QStringLiteral("68100"), QStringLiteral("Batu Caves"), QStringLiteral("Selangor") });
     static const int days[] = { 31, 28, 31 };
     for (int month = 1; month <= 3; ++month) {
         TDirectRun r;
@@ -51,6 +53,13 @@ void GovEA::SetUpTestSuite()
         r.Description = QStringLiteral("Month %1").arg(month);
         March = DirectRunPay(Seed->Db, r);
     }
+    // Written after the runs, which they would change: the second joined
+    // within the year and the third left within it; the first worked it
+    // whole.
+    Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ?, JobTitle = ? WHERE Code = ?", { TDateTime::EncodeDate(2015, 3, 2), QStringLiteral("Jurutera"), Code(1) });
+    Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ? WHERE Code = ?", { TDateTime::EncodeDate(2023, 2, 1), Code(2) });
+    Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ?, ResignDate = ? WHERE Code = ?",
+        { TDateTime::EncodeDate(2020, 7, 1), TDateTime::EncodeDate(2023, 3, 31), Code(3) });
 }
 
 void GovEA::TearDownTestSuite()

@@ -7,7 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QDateEdit>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -15,6 +15,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 
+#include "App.Clock.h"
 #include "App.Command.h"
 #include "App.ResStr.h"
 #include "Cloud.Publish.h"
@@ -141,7 +142,9 @@ TEST_F(GovEA, EachYearTakesItsLayoutsSetupAndProcessor)
         const TBorangTwin& twin = c.ec ? TBorangTwin::EC() : TBorangTwin::EA();
         EXPECT_EQ(twin.Layout(c.year)->GetYear(), c.layout);
         EXPECT_EQ(twin.EntryFormOf(c.year), c.entryForm);
-        // The columns are the layout's boxes, captioned with hyphens.
+        // The columns are the layout's boxes, captioned with the box's
+        // number (hyphens for underscores) over the first words of its
+        // caption on the form.
         const TGridColumns columns = (c.ec ? static_cast<TBorangDF&>(ecData) : eaData).CreateColumns(c.year);
         QStringList fields, captions;
         twin.Layout(c.year)->ForEach([&](const TBorangField& f) { fields << f.Name; });
@@ -150,7 +153,16 @@ TEST_F(GovEA, EachYearTakesItsLayoutsSetupAndProcessor)
         EXPECT_FALSE(columns[0].Visible);
         for (size_t i = 1; i < columns.size(); ++i) {
             EXPECT_EQ(columns[i].FieldName, fields[int(i) - 1]);
-            EXPECT_EQ(columns[i].Caption, QString(fields[int(i) - 1]).replace(u'_', u'-'));
+            EXPECT_EQ(columns[i].Caption.section(u'\n', 0, 0), QString(fields[int(i) - 1]).replace(u'_', u'-'));
+        }
+        if (!c.ec && c.layout == 2021) {
+            const auto at = [&](const char* box) { return columns[size_t(fields.indexOf(QLatin1String(box))) + 1]; };
+            EXPECT_EQ(at("D_1").Caption.toStdString(), "D-1\nPotongan Cukai Bulanan");
+            EXPECT_EQ(at("B_1_a").Caption.toStdString(), "B-1-a\nGaji kasar");
+            // Deductions as the form states them; other amounts as they are.
+            ASSERT_TRUE(at("D_1").Text);
+            EXPECT_EQ(at("D_1").Text(TVariant(Currency::FromUnits(-3062))).toStdString(), "3,062.00");
+            EXPECT_FALSE(at("B_1_a").Text);
         }
         // The year runs; a year of another layout is refused.
         if (c.year < 9999)
@@ -282,7 +294,7 @@ TEST_F(GovEA, TheDataFormPaintsTheCustomisedEmployee)
     EXPECT_EQ(df->Grid()->FooterText(0), "Count = 3");
     const int b1a = model->ColumnOf(QStringLiteral("B_1_a"));
     ASSERT_GE(b1a, 0);
-    EXPECT_EQ(model->Column(b1a).Caption, "B-1-a");
+    EXPECT_EQ(model->Column(b1a).Caption, "B-1-a\nGaji kasar");
     const QColor yellow(255, 255, 128);
     for (int i = 1; i <= kPeople; ++i) {
         const int row = EARowOf(model, Code(i));
@@ -469,10 +481,11 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     ASSERT_TRUE(title);
     title->setText(QStringLiteral("Jurutera"));
     emit title->editingFinished();
-    auto* date = form->findChild<QDateEdit*>(QStringLiteral("edFT_1"));
+    auto* date = form->findChild<QLineEdit*>(QStringLiteral("edFT_1"));
     ASSERT_TRUE(date);
-    EXPECT_TRUE(DateEdit::IsEmpty(date));
-    date->setDate(QDate(2023, 12, 31));
+    EXPECT_TRUE(date->text().isEmpty());
+    date->setText(QStringLiteral("31/12/2023"));
+    emit date->editingFinished();
     ASSERT_TRUE(page->Entry().Execute(TEntryFormSet::Save)) << dialogs->Texts().join(u'|').toStdString();
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_a"), "1234.5");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_d"), "-20");
@@ -480,9 +493,11 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "FT_1"), "2023-12-31");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_c_2"), "") << "an empty box is not stored";
 
-    // A second Customize of him activates his page: no second row.
+    // Saved, the list is read again (by code); a second Customize of him
+    // activates his page: no second row.
+    EXPECT_EQ(editor->Codes(), (QStringList { Code(1), Code(2) }));
     editor->CustomizeButton()->click();
-    EXPECT_EQ(editor->Codes(), (QStringList { Code(2), Code(1) }));
+    EXPECT_EQ(editor->Codes(), (QStringList { Code(1), Code(2) }));
     EXPECT_EQ(editor->DockSite().Pages().size(), 1);
 
     // Read again in a page of its own: the amounts as the form shows them.
@@ -498,8 +513,8 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_d"))->text(), "-20.00");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_b"))->text(), "-");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_c_2"))->text(), "");
-    EXPECT_EQ(form->findChild<QDateEdit*>(QStringLiteral("edFT_1"))->date(), QDate(2023, 12, 31));
-    EXPECT_TRUE(DateEdit::IsEmpty(form->findChild<QDateEdit*>(QStringLiteral("edA_9_a"))));
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edFT_1"))->text(), "31/12/2023");
+    EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("edA_9_a"))->text().isEmpty());
     EXPECT_FALSE(form->YearLabel()->isEnabled()) << "the year is shown, not edited";
 
     // Cancel writes nothing.
@@ -576,7 +591,6 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
         const QString text = ReportPdf::Text(pdf);
         const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
         const QStringList boxes = ec ? QStringList { "B_1_a", "D_1", "D_2" } : QStringList { "B_1_a", "D_1", "E_1_2", "E_2" };
-        bool negative = false;
         for (main->First(); !main->Eof(); main->Next()) {
             EXPECT_TRUE(text.contains(main->FieldByName(QStringLiteral("Name"))->AsString())) << main->FieldByName(QStringLiteral("Name"))->AsString().toStdString();
             for (const QString& box : boxes) {
@@ -584,12 +598,13 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
                 if (field->IsNull())
                     continue;
                 const Exact value = Exact::Parse(field->AsString());
-                negative = negative || value < Exact();
-                const QString shown = FormatFloat(QStringLiteral(",0.00"), value);
+                if (value == Exact())
+                    continue;
+                // Deductions print as the amounts the form states.
+                const QString shown = FormatFloat(QStringLiteral(",0.00"), box.startsWith(u'B') ? value : -value);
                 EXPECT_TRUE(text.contains(shown)) << box.toStdString() << " " << shown.toStdString();
             }
         }
-        EXPECT_TRUE(negative) << "a negative box is printed";
         EXPECT_TRUE(text.contains(QString::fromUtf8("陈伟明")));
         if (!ec) {
             const QString png = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("ea-2023-page1.png"));
@@ -670,4 +685,197 @@ TEST_F(GovEA, TheSecondSaveOfOneRecordIsRefused)
     EXPECT_EQ(second.Entry().Mode(), TFormSetMode::Edit);
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_a"), "200");
     EXPECT_EQ(second.EntryForm()->findChild<QLineEdit*>(QStringLiteral("edB_1_a"))->text(), "300.00");
+}
+
+
+namespace {
+// The line of a printed page that holds a caption, without its leading
+// blanks; empty when none does.
+QString EALine(const QString& page, const QString& caption)
+{
+    for (const QString& line : page.split(u'\n'))
+        if (line.contains(caption))
+            return line.simplified();
+    return QString();
+}
+} // namespace
+
+// The printed EA as the employee is handed it: the deductions and
+// contributions as amounts, empty boxes empty, and the particulars the
+// company holds (staff number, the dates of a joiner and a leaver, the
+// fund, the employer's name and address, the officer and the date); a box
+// the clerk stored still replaces what the records give.
+TEST_F(GovEA, ThePrintedEAStatesDeductionsAsAmountsAndFillsTheParticulars)
+{
+    const TAppClockOverride today(TDateTime::EncodeDate(2024, 2, 20));
+    StoreCustomised(Code(3), 2023, { { "A_2", "Juruteknik Kanan" } });
+    const auto window = EAWindow(false, 2023, *Seed, Clerk());
+    const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
+    ASSERT_TRUE(dp);
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("ea.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(window->ReportRun().Setup()->ReportID()), dp->GetDataItems());
+    ASSERT_EQ(renderer.WritePdf(pdf), kPeople);
+    std::map<QString, QString> pages; // by code
+    for (int page = 1; page <= kPeople; ++page) {
+        const QString text = ReportPdf::PageText(pdf, page);
+        for (int i = 1; i <= kPeople; ++i)
+            if (text.contains(Name(i)))
+                pages[Code(i)] = text;
+    }
+    ASSERT_EQ(pages.size(), size_t(kPeople));
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    const auto amount = [&](const QString& code, const char* box) {
+        for (main->First(); !main->Eof(); main->Next())
+            if (main->FieldByName(QStringLiteral("Employee"))->AsString() == code)
+                return main->FieldByName(QLatin1String(box))->AsCurrency();
+        return Currency();
+    };
+    for (int i = 1; i <= kPeople; ++i) {
+        SCOPED_TRACE(Code(i).toStdString());
+        const QString& page = pages[Code(i)];
+        // Every deduction and contribution the run made, as an amount.
+        for (const auto& [box, caption] : { std::pair { "D_1", "Potongan Cukai Bulanan (PCB)" }, std::pair { "E_1_2", "Amaun caruman yang wajib" },
+                 std::pair { "E_2", "PERKESO: Amaun caruman" } }) {
+            const Currency value = amount(Code(i), box);
+            const QString line = EALine(page, QLatin1String(caption));
+            if (value == Currency()) {
+                EXPECT_FALSE(line.contains(QLatin1String("0.00"))) << box << ": " << line.toStdString();
+                continue;
+            }
+            EXPECT_LT(value, Currency()) << box << " is kept as the payroll signs it";
+            EXPECT_TRUE(line.endsWith(FormatFloat(QStringLiteral(",0.00"), Exact(-value)))) << box << ": " << line.toStdString();
+            EXPECT_FALSE(line.contains(u'-')) << box << ": " << line.toStdString();
+        }
+        // A box without an amount is left empty.
+        EXPECT_FALSE(page.contains(QLatin1String(" 0.00"))) << page.toStdString();
+        EXPECT_TRUE(EALine(page, QStringLiteral("No. Kakitangan")).endsWith(Code(i))) << page.toStdString();
+        EXPECT_TRUE(EALine(page, QStringLiteral("Nama Kumpulan Wang")).endsWith(QLatin1String("KWSP")));
+        EXPECT_TRUE(EALine(page, QStringLiteral("Nama Pegawai")).endsWith(QLatin1String("Rosnah Binti Ahmad")));
+        EXPECT_TRUE(EALine(page, QStringLiteral("Tarikh  ")).endsWith(QLatin1String("20/02/2024")) || page.contains(QLatin1String("20/02/2024")));
+        EXPECT_TRUE(EALine(page, QStringLiteral("Nama dan Alamat Majikan")).endsWith(QLatin1String("Syarikat Maju Jaya Sdn Bhd")));
+        // The address wraps within its box: its lines read on as one.
+        const QString address = EALine(page, QStringLiteral("Lot 12")) + u' ' + EALine(page, QStringLiteral("Selangor"));
+        EXPECT_TRUE(address.endsWith(QLatin1String("Lot 12, Jalan Perusahaan 3, Kawasan Perindustrian Batu Caves, 68100 Batu Caves, Selangor")))
+            << address.toStdString();
+        EXPECT_TRUE(EALine(page, QStringLiteral("No. Majikan E")).endsWith(QLatin1String("E 9123456708")));
+    }
+    // The dates of employment only for who did not work the whole year.
+    const auto started = [&](int i) { return EALine(pages[Code(i)], QStringLiteral("Tarikh mula berkhidmat")); };
+    const auto ended = [&](int i) { return EALine(pages[Code(i)], QStringLiteral("Tarikh berhenti kerja")); };
+    EXPECT_FALSE(started(1).contains(QLatin1String("2015"))) << started(1).toStdString();
+    EXPECT_TRUE(started(2).endsWith(QLatin1String("01/02/2023"))) << started(2).toStdString();
+    EXPECT_FALSE(ended(2).contains(u'/'));
+    EXPECT_TRUE(ended(3).endsWith(QLatin1String("31/03/2023"))) << ended(3).toStdString();
+    EXPECT_TRUE(EALine(pages[Code(1)], QStringLiteral("Jawatan")).endsWith(QLatin1String("Jurutera")));
+    EXPECT_TRUE(EALine(pages[Code(3)], QStringLiteral("Jawatan")).endsWith(QLatin1String("Juruteknik Kanan"))) << "the clerk's box";
+    const QString png = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("ea-2023-joiner-page.png"));
+    int joinerPage = 0;
+    for (int page = 0; page < kPeople; ++page)
+        if (ReportPdf::PageText(pdf, page + 1).contains(Name(2)))
+            joinerPage = page;
+    EXPECT_TRUE(renderer.PageImage(joinerPage).save(png));
+}
+
+namespace {
+// A clerk's keys into a box of the form: a click into it, its text chosen
+// and typed over.
+void EAKeys(QWidget* form, const char* box, const QString& keys)
+{
+    auto* edit = form->findChild<QLineEdit*>(QStringLiteral("ed%1").arg(QLatin1String(box)));
+    ASSERT_TRUE(edit) << box;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+}
+
+QAction* EAAction(TBorangEntryPage* page, const char* command)
+{
+    for (QAction* a : page->ToolBar()->actions())
+        if (a->objectName() == QLatin1String(command))
+            return a;
+    return nullptr;
+}
+} // namespace
+
+// The customise form as a clerk types into it, with his keys and the
+// toolbar's Save pressed while the last box still has the focus: a date
+// typed as day/month/year stays that date, a deduction is typed as the form
+// states it and kept with the payroll's sign, the box still being typed in
+// is saved, and a value a box cannot hold is refused naming the box, with
+// nothing saved.
+TEST_F(GovEA, TheCustomiseFormKeepsWhatTheClerkTypes)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TfmTaxBorangEA editor;
+    editor.Visit(2023);
+    editor.resize(1280, 800);
+    editor.show();
+    TBorangEntryPage* page = editor.OpenEntryForm(Code(2));
+    ASSERT_TRUE(page);
+    TOffscreenKit::ProcessEvents();
+    QWidget* form = page->EntryForm();
+    // Before anything is typed, each box shows greyed what the statement
+    // prints there: the company's particulars and the year's figures.
+    const auto hint = [&](const char* box) { return form->findChild<QLineEdit*>(QStringLiteral("ed%1").arg(QLatin1String(box)))->placeholderText(); };
+    EXPECT_EQ(hint("A_3"), Code(2));
+    EXPECT_EQ(hint("A_9_a"), "01/02/2023");
+    EXPECT_EQ(hint("A_9_b"), "dd/mm/yyyy");
+    EXPECT_EQ(hint("E_1_1"), "KWSP");
+    EXPECT_EQ(hint("B_1_a"), "10,800.00");
+    EXPECT_EQ(hint("E_1_2"), "1,188.00") << "a contribution as the form states it";
+    EXPECT_EQ(hint("D_1"), "") << "no PCB was deducted";
+
+    EAKeys(form, "A_9_a", QStringLiteral("01/04/2023"));
+    EAKeys(form, "D_1", QStringLiteral("3062"));
+    EAKeys(form, "A_9_b", QStringLiteral("31/02/2023"));
+    EAKeys(form, "B_1_a", QStringLiteral("12a"));
+    // Leaving the date box refused the day that is not; Save refuses the
+    // amount still being typed, naming its box, and saves nothing.
+    QAction* save = EAAction(page, TEntryFormSet::Save);
+    ASSERT_TRUE(save && save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(EAStoredInfo(Seed->Db, "C02", 2023), QString()) << "nothing is saved while a box holds what it cannot";
+    ASSERT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->Texts()[0].startsWith(QLatin1String("(b) Tarikh berhenti kerja"))) << dialogs->Texts()[0].toStdString();
+    EXPECT_TRUE(dialogs->Texts()[0].contains(QLatin1String("\"31/02/2023\" is not a date")));
+    EXPECT_TRUE(dialogs->Texts()[1].startsWith(QLatin1String("1.(a) Gaji kasar"))) << dialogs->Texts()[1].toStdString();
+    EXPECT_TRUE(dialogs->Texts()[1].contains(QLatin1String("\"12a\" is not a number")));
+    EXPECT_NE(page->Entry().Mode(), TFormSetMode::Browse);
+
+    EAKeys(form, "A_9_b", QStringLiteral("30/9/2023"));
+    EAKeys(form, "B_1_a", QStringLiteral("10800"));
+    save->trigger();
+    ASSERT_EQ(page->Entry().Mode(), TFormSetMode::Browse) << dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "A_9_a"), "2023-04-01");
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "A_9_b"), "2023-09-30");
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "D_1"), "-3062") << "kept with the payroll's sign";
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "B_1_a"), "10800") << "the box being typed in when Save was pressed";
+
+    // Read again: as typed, in the form's own shapes.
+    editor.DockSite().ClosePage(Code(2));
+    page = editor.OpenEntryForm(Code(2));
+    ASSERT_TRUE(page);
+    form = page->EntryForm();
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edA_9_a"))->text(), "01/04/2023");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edA_9_b"))->text(), "30/09/2023");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edD_1"))->text(), "3,062.00");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_a"))->text(), "10,800.00");
+    EXPECT_FALSE(TOffscreenKit::SavePng(&editor, QStringLiteral("tax-ea-customise-typed")).isEmpty());
+
+    // The printed form takes the clerk's boxes.
+    const auto window = EAWindow(false, 2023, *Seed, Clerk());
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("ea.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(window->ReportRun().Setup()->ReportID()), window->ReportRun().DataProcessor()->GetDataItems());
+    ASSERT_EQ(renderer.WritePdf(pdf), kPeople);
+    QString mine;
+    for (int p = 1; p <= kPeople; ++p)
+        if (const QString text = ReportPdf::PageText(pdf, p); text.contains(Name(2)))
+            mine = text;
+    EXPECT_TRUE(EALine(mine, QStringLiteral("Tarikh mula berkhidmat")).endsWith(QLatin1String("01/04/2023")));
+    EXPECT_TRUE(EALine(mine, QStringLiteral("Tarikh berhenti kerja")).endsWith(QLatin1String("30/09/2023")));
+    EXPECT_TRUE(EALine(mine, QStringLiteral("Potongan Cukai Bulanan")).endsWith(QLatin1String("3,062.00")));
 }

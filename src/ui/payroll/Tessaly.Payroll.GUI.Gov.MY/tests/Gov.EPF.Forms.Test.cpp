@@ -167,7 +167,7 @@ TEST_F(GovForms, EPFBorangAFromTheParameterFormToTheAgencysFile)
     EPFA::TA expected;
     EPFA::FillFromDataItems(expected, window->ReportRun().DataProcessor()->GetDataItems(), shown);
     expected.Header().ProcessDate = TDateTime::EncodeDate(2024, 3, 31);
-    expected.Header().Media = QStringLiteral("DSK");
+    expected.Header().Media = QStringLiteral("ITB");
     EXPECT_EQ(written, EPFA::TExport_KWSP(expected).Execute().Data);
     const auto records = EPFRecords(written);
     ASSERT_EQ(records.size(), 2 + 3 + 1);

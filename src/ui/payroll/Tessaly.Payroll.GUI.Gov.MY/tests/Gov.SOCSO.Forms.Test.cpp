@@ -21,6 +21,7 @@
 #include "Offscreen.Kit.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Window.h"
+#include "SOCSO.Borang8A.Forms.h"
 
 TEST_F(GovForms, SOCSOBorang8AFromTheParameterFormToTheAgencysFile)
 {
@@ -34,7 +35,10 @@ TEST_F(GovForms, SOCSOBorang8AFromTheParameterFormToTheAgencysFile)
     // Cash hides the reference; what was typed is still handed out.
     method->setCurrentIndex(0);
     pf->show();
-    EXPECT_FALSE(ref->isVisible());
+    EXPECT_TRUE(ref->isHidden());
+    for (const QLabel* label : pf->findChildren<QLabel*>())
+        if (label->text() == QLatin1String("Reference No.:"))
+            EXPECT_TRUE(label->isHidden()) << "a caption without its box";
     method->setCurrentIndex(1);
     window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
     const auto& params = window->ReportRun().DataProcessor()->GetParams();
@@ -92,4 +96,30 @@ TEST_F(GovForms, SOCSOBorang8AFromTheParameterFormToTheAgencysFile)
         written += sen;
     }
     EXPECT_EQ(written, footer.Raw() / 100);
+}
+
+// The reference box of a payment by cheque or money order comes and goes
+// with its label: cash shows neither, never a label over nothing.
+TEST_F(GovForms, SOCSOReferenceComesWithItsLabel)
+{
+    TPF_SOCSOBorang8A pf;
+    pf.resize(640, 400);
+    pf.show();
+    auto* method = pf.findChild<QComboBox*>(QStringLiteral("edPaymentMethod"));
+    auto* ref = pf.findChild<QLineEdit*>(QStringLiteral("edRef"));
+    ASSERT_TRUE(method && ref);
+    const auto label = [&] {
+        for (QLabel* l : pf.findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Reference No.:"))
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_TRUE(label());
+    method->setCurrentIndex(method->findData(QStringLiteral("C")));
+    EXPECT_FALSE(ref->isVisible());
+    EXPECT_FALSE(label()->isVisible());
+    method->setCurrentIndex(method->findData(QStringLiteral("H")));
+    EXPECT_TRUE(ref->isVisible());
+    EXPECT_TRUE(label()->isVisible());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&pf, QStringLiteral("socso-8a-parameters-cheque"), pf.size()).isEmpty());
 }

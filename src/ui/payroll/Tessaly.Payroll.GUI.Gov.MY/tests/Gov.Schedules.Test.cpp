@@ -14,7 +14,9 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 
+#include "App.Command.h"
 #include "App.Session.h"
 #include "Contrib.Schedule.Forms.h"
 #include "DataSnap.AccessRight.h"
@@ -30,6 +32,7 @@
 #include "Payroll.Trans.Setup.h"
 #include "Report.Access.h"
 #include "Report.FormSet.h"
+#include "Report.FormSet.Screens.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Template.h"
@@ -399,9 +402,9 @@ TEST_F(GovForms, EISBorang2Printed)
     EXPECT_TRUE(text.contains(Name(5))) << text.toStdString();
 }
 
-// The forms the agencies' write forms print: BBCD and the EPF label over
-// the month's document, Lampiran A and the SOCSO label over three
-// contributions (196.85).
+// The forms the agencies' write forms print: BBCD (in a preview of its own
+// that prints and saves) and the EPF label over the month's document,
+// Lampiran A and the SOCSO label over three contributions (196.85).
 TEST_F(GovForms, TheAgenciesPrintedForms)
 {
     const auto window = Window(TSetup_Payroll::NewReport_EPF_BorangA());
@@ -418,6 +421,36 @@ TEST_F(GovForms, TheAgenciesPrintedForms)
     EXPECT_TRUE(bbcdText.contains(QLatin1String("Rosnah Binti Ahmad"))) << bbcdText.toStdString();
     const Currency total = bbcd->Get(QStringLiteral("ContributionAmt"))->AsVariant().AsCurrency();
     EXPECT_TRUE(bbcdText.contains(QStringLiteral("RM %1").arg(FormatFloat(QStringLiteral(",0.00"), total)))) << bbcdText.toStdString() << amount.toStdString();
+    // The slip says whose it is and how it is paid, in words.
+    EXPECT_TRUE(bbcdText.contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd"))) << bbcdText.toStdString();
+    EXPECT_TRUE(bbcdText.contains(QLatin1String("012345678")));
+    EXPECT_TRUE(bbcdText.contains(QLatin1String("Cheque, money order or other")));
+    // Printed from the write form, the slip opens in a preview of its own
+    // with Print and Save as PDF beside the page buttons; Save as PDF
+    // writes the pages shown under the name the clerk gives.
+    {
+        TReportPreview* preview = nullptr;
+        RunFormSetPrint({ QStringLiteral("EPF.BorangBBCD.DP"), QStringLiteral("EPF.BorangBBCD.DP"), epf.BBCDParams() }, TAppSession::Broker(), &preview);
+        ASSERT_TRUE(preview);
+        std::unique_ptr<TReportPreview> owned(preview);
+        for (const char* button : { "btnPrintPages", "btnSavePdf" }) {
+            auto* b = preview->findChild<QToolButton*>(QLatin1String(button));
+            ASSERT_TRUE(b) << button;
+            EXPECT_TRUE(b->isVisible()) << button;
+        }
+        preview->resize(900, 700);
+        EXPECT_FALSE(TOffscreenKit::SavePng(preview, QStringLiteral("epf-bbcd-preview"), QSize(900, 700)).isEmpty());
+        QTemporaryDir folder;
+        auto dialogs = std::make_shared<TScriptedDialogs>();
+        TDialogsOverride scripted(dialogs);
+        dialogs->AnswerFile(QDir(folder.path()).filePath(QStringLiteral("bbcd-march")));
+        const QString written = preview->SavePdf();
+        EXPECT_EQ(dialogs->FilesProposed(), QStringList { "EPF Borang BBCD.pdf" });
+        ASSERT_EQ(written, QDir(folder.path()).filePath(QStringLiteral("bbcd-march.pdf")));
+        EXPECT_EQ(ReportPdf::Pages(written), 1);
+        EXPECT_TRUE(ReportPdf::Text(written).contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd")));
+        EXPECT_EQ(preview->SavePdf(), QString()) << "cancelled: nothing written";
+    }
     const QString label = PrintedText(QStringLiteral("EPF.BorangA.DiscLabel.DP"), RunWith(QStringLiteral("EPF.BorangA.DiscLabel.DP"), epf.DiscLabelParams()),
         QStringLiteral("epf-disc-label-page1"));
     EXPECT_TRUE(label.contains(QLatin1String("Employees: 12"))) << label.toStdString();
@@ -435,8 +468,42 @@ TEST_F(GovForms, TheAgenciesPrintedForms)
         QStringLiteral("socso-lampiran-a-page1"));
     EXPECT_TRUE(lampiran.contains(QLatin1String("RM 196.85"))) << lampiran.toStdString();
     EXPECT_TRUE(lampiran.contains(QLatin1String("Employees 3"))) << lampiran.toStdString();
+    EXPECT_TRUE(lampiran.contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd"))) << lampiran.toStdString();
+    EXPECT_TRUE(lampiran.contains(QLatin1String("E12345678901")));
+    EXPECT_FALSE(lampiran.contains(QLatin1String("C cash;"))) << "no legend of codes";
     const QString socsoLabel = PrintedText(QStringLiteral("SOCSO.Borang8A.DiscLabel.DP"),
         RunWith(QStringLiteral("SOCSO.Borang8A.DiscLabel.DP"), socso.DiscLabelParams()), QStringLiteral("socso-disc-label-page1"));
     EXPECT_TRUE(socsoLabel.contains(QLatin1String("E12345678901"))) << socsoLabel.toStdString();
     EXPECT_TRUE(socsoLabel.contains(QLatin1String("RM 196.85"))) << socsoLabel.toStdString();
+}
+
+// "Print EIS Borang 1 / 1A..." opens the employer's registration form in a
+// print preview of its own, as a document of the program, filled from the
+// company's profile.
+TEST_F(GovForms, EISBorang1OpensItsPreviewFilledFromTheProfile)
+{
+    TCommandRegistry commands;
+    const QString command = QStringLiteral("{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}");
+    commands.Add(std::make_shared<TCommand_Package>(command, QStringLiteral("Tessaly.PayrollCommand.bpl")));
+    const auto documents = std::make_shared<TGovDocuments>();
+    const TCommandResult opened = commands.Execute(command, documents);
+    ASSERT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
+    ASSERT_EQ(documents->Windows.size(), 1u);
+    auto* preview = dynamic_cast<TReportPreview*>(documents->Windows.front().get());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->windowTitle(), "EIS Borang 1 / 1A");
+    ASSERT_EQ(preview->PageCount(), 1);
+    preview->resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(preview, QStringLiteral("eis-borang1-preview")).isEmpty());
+    EXPECT_EQ(preview->Zoom(), 100) << "opened small, the page takes its printed size once the window has room";
+    QTemporaryDir folder;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    dialogs->AnswerFile(QDir(folder.path()).filePath(QStringLiteral("borang1.pdf")));
+    const QString pdf = preview->SavePdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = ReportPdf::PageText(pdf, 1);
+    for (const char* expected : { "EIS BORANG 1 / 1A", "Syarikat Maju Jaya Sdn Bhd", "E12345678901", "Rosnah Binti Ahmad", "750102105678", "Payroll Executive" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("eis-borang1-page1"))));
 }

@@ -6,7 +6,11 @@
 // shown, and its totals are the PCB the run deducted and the grid's footer.
 
 #include <QtCore/QDir>
+#include <QtWidgets/QTableWidget>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -41,6 +45,9 @@
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
+#include "Exact.h"
+#include "Format.h"
+#include "Report.FormSet.Screens.h"
 #include "Tax.CP8D.LHDN.h"
 #include "Tax.Notification.Forms.h"
 #include "Tax.CP39.LHDN.h"
@@ -402,9 +409,11 @@ TEST_F(GovForms, CP8DParameterFormPicksTheYearsLayout)
 
 // CP8D 2024 as a clerk files it: the window opened on the first layout's
 // data form shows the 2022 layout's once the year runs; the files hold the
-// employees the grid shows in its order; an employee without the 2023
-// particulars is told and left out, and with nobody left only the
-// employer's M file is written, with no word of success.
+// employees the grid shows in its order. Before anything is written the
+// employees whose records lack what the files need are listed, each with
+// the fields to fill by their captions: Cancel writes nothing, the list
+// opens the employee's record, and leaving them out knowingly writes both
+// files of the others; with nobody left nothing is written at all.
 TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
 {
     const TTaxNumbers numbers(*Seed);
@@ -431,6 +440,28 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
     ASSERT_EQ(model->RowCount(), kPeople);
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp8d-2022-data")).isEmpty());
+    // The deductions shown as the form states them: amounts, in the grid
+    // and on the printed listing with its totals.
+    const int pcb = model->ColumnOf(QStringLiteral("C_R"));
+    Currency pcbTotal;
+    for (int r = 0; r < model->RowCount(); ++r) {
+        EXPECT_FALSE(model->DisplayText(r, pcb).startsWith(u'-')) << model->DisplayText(r, pcb).toStdString();
+        pcbTotal += -model->Value(r, pcb).AsCurrency();
+    }
+    EXPECT_GT(pcbTotal, Currency());
+    {
+        QTemporaryDir work;
+        const QString pdf = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
+        TReportRenderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+        const QString page = ReportPdf::PageText(pdf, 1);
+        QString total;
+        for (const QString& line : page.split(u'\n'))
+            if (line.simplified().startsWith(QLatin1String("Total ")))
+                total = line.simplified();
+        EXPECT_TRUE(total.contains(FormatFloat(QStringLiteral(",0.00"), Exact(pcbTotal)))) << total.toStdString();
+        EXPECT_FALSE(total.contains(u'-')) << total.toStdString();
+        EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp8d-2022-page1"))));
+    }
 
     // Three employees, the largest remuneration first; one of them lacks
     // the 2023 particulars.
@@ -440,64 +471,104 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
     std::vector<int> shown;
     for (int r = 0; r < model->RowCount(); ++r)
         shown.push_back(model->SourceRow(r));
-    CP8D::TCP8D_2022 expected;
-    CP8D::FillFromDataItems(expected, window->ReportRun().DataProcessor()->GetDataItems(), shown);
-    ASSERT_EQ(expected.DetailCount(), 3);
-    EXPECT_EQ(expected.Details(0).Name, Name(12));
-    EXPECT_EQ(expected.Details(1).Name, Name(11));
-    EXPECT_EQ(expected.Details(1).Classification, 0);
-    EXPECT_EQ(expected.Details(0).Classification, 1);
+    CP8D::TCP8D_2022 all;
+    CP8D::FillFromDataItems(all, window->ReportRun().DataProcessor()->GetDataItems(), shown);
+    ASSERT_EQ(all.DetailCount(), 3);
+    EXPECT_EQ(all.Details(0).Name, Name(12));
+    EXPECT_EQ(all.Details(1).Name, Name(11));
+    EXPECT_EQ(all.Details(1).Code, Code(11));
+    EXPECT_EQ(all.Details(1).Classification, 0);
+    EXPECT_EQ(all.Details(0).Classification, 1);
 
     QTemporaryDir folder;
     auto dialogs = std::make_shared<TScriptedDialogs>();
     TDialogsOverride scripted(dialogs);
     QStringList lines;
-    dialogs->OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
-        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Tax.CP8D.WF"), nullptr));
-        auto* wf = dynamic_cast<TWF_Tax_CP8D*>(form.get());
-        EXPECT_TRUE(wf);
-        if (!wf)
-            return false;
-        wf->SetElement(element);
-        wf->Dir()->setText(folder.path());
-        EXPECT_FALSE(TOffscreenKit::SavePng(wf, QStringLiteral("tax-cp8d-save-form"), wf->sizeHint().expandedTo(QSize(640, 110))).isEmpty());
-        lines = wf->Save();
-        return true;
-    });
+    const auto saveInto = [&](const QString& path) {
+        dialogs->OnForm(QStringLiteral("Tax.CP8D.WF"), [&, path](const IInterfacePtr& element) {
+            std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Tax.CP8D.WF"), nullptr));
+            auto* wf = dynamic_cast<TWF_Tax_CP8D*>(form.get());
+            EXPECT_TRUE(wf);
+            if (!wf)
+                return false;
+            wf->SetElement(element);
+            wf->Dir()->setText(path);
+            lines = wf->Save();
+            return true;
+        });
+    };
     auto* link = df->findChild<QLabel*>(QStringLiteral("cxLabel1"));
     ASSERT_TRUE(link);
+
+    // The list, and Cancel: nothing is written.
+    QStringList listed;
+    saveInto(folder.path());
+    dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("gvMissing"));
+        EXPECT_TRUE(list);
+        for (int r = 0; list && r < list->rowCount(); ++r)
+            listed << QStringLiteral("%1 %2: %3").arg(list->item(r, 0)->text(), list->item(r, 1)->text(), list->item(r, 2)->text());
+        EXPECT_FALSE(TOffscreenKit::SavePng(&dialog, QStringLiteral("tax-cp8d-missing"), dialog.size()).isEmpty());
+        return false;
+    });
     emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(listed, QStringList { QStringLiteral("%1 %2: Classification; Retirement Date or Contract Expiry Date").arg(Code(11), Name(11)) });
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
+
+    // The list opens his record in Maintain Employee, as a document of the
+    // program; then he is left out knowingly.
+    QWidget* opened = nullptr;
+    const auto host = std::make_shared<TGovDocuments>();
+    TAppDocuments::SetCurrent(host);
+    struct TNoHost {
+        ~TNoHost() { TAppDocuments::SetCurrent(nullptr); }
+    } noHost;
+    dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
+        auto* missing = dynamic_cast<TCP8DMissingDialog*>(&dialog);
+        EXPECT_TRUE(missing);
+        if (missing)
+            opened = missing->OpenEmployee();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    emit link->linkActivated(QStringLiteral("save"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(host->Ids, QStringList { "{A98810CD-9158-4128-9356-0A209D7F2C34}" });
+    auto* employee = dynamic_cast<TClassicFormSet*>(opened);
+    ASSERT_TRUE(employee);
+    EXPECT_FALSE(employee->BrowseShown()) << "his record, not the list";
+    CP8D::TCP8D_2022 others;
+    CP8D::FillFromDataItems(others, window->ReportRun().DataProcessor()->GetDataItems(), { shown[0], shown[2] });
     const std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(2024);
-    writer->SetCP8D(expected);
+    writer->SetCP8D(others);
+    EXPECT_TRUE(writer->Missing().empty());
     const std::vector<TExportFile> files = writer->Execute();
     ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1].SuccessCount, 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
     for (const TExportFile& f : files) {
         QFile written(QDir(folder.path()).filePath(f.FileName));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << f.FileName.toStdString();
         EXPECT_EQ(written.readAll(), f.Data) << f.FileName.toStdString();
     }
-    EXPECT_EQ(files[1].SuccessCount, 2);
     const QString told = lines.join(u'|');
-    EXPECT_TRUE(told.contains(Name(11))) << told.toStdString();
-    EXPECT_EQ(told.count(QLatin1String("saved")), 1) << told.toStdString();
+    EXPECT_FALSE(told.contains(Name(11))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("Failed records: 0"))) << told.toStdString();
 
-    // Nobody with the particulars: the M file alone, and no success told.
+    // Nobody with the particulars: nothing is written, and the clerk is told.
     Seed->Db->Execute("UPDATE HR_EMP SET Classification = NULL");
     window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
     QTemporaryDir empty;
-    folder.remove();
-    dialogs->OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
-        TWF_Tax_CP8D wf;
-        wf.SetElement(element);
-        wf.Dir()->setText(empty.path());
-        lines = wf.Save();
+    saveInto(empty.path());
+    dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("gvMissing"))->rowCount(), 3) << "the three the grid shows";
         return true;
     });
+    const qsizetype toldBefore = dialogs->Texts().size();
     emit link->linkActivated(QStringLiteral("save"));
-    const QStringList written = QDir(empty.path()).entryList(QDir::Files);
-    ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
-    EXPECT_TRUE(written[0].startsWith(u'M'));
-    EXPECT_FALSE(lines.join(u'|').contains(QLatin1String("successfully"))) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(QDir(empty.path()).entryList(QDir::Files).isEmpty()) << "never the employer's file alone";
+    ASSERT_EQ(dialogs->Texts().size(), toldBefore + 1);
+    EXPECT_EQ(dialogs->Texts().back(), "No employee of this return has what the CP 8D files need: nothing was written.");
 }
 
 namespace {
@@ -638,6 +709,8 @@ TEST_F(GovForms, CP39BanksPagesAskWhatTheirFilesNeed)
         return texts.join(u'|');
     }();
     EXPECT_TRUE(page.contains(QLatin1String("e.g: IRB-032024"))) << page.toStdString();
+    // Universal Payment's hash is the stand-in's, HRPay's its own rule.
+    EXPECT_TRUE(mbb.HashNotice()->isVisible());
     EXPECT_FALSE(page.contains(QLatin1String("Employer Tax No."))) << page.toStdString();
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-universal"), QSize(760, mbb.sizeHint().height())).isEmpty());
     mbb.More()->setChecked(true);
@@ -645,6 +718,7 @@ TEST_F(GovForms, CP39BanksPagesAskWhatTheirFilesNeed)
     EXPECT_EQ(static_cast<QLineEdit*>(letters)->text(), "E");
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-universal-more"), QSize(760, mbb.sizeHint().height())).isEmpty());
     mbb.SetActiveFormat(0);
+    EXPECT_FALSE(mbb.HashNotice()->isVisible());
     EXPECT_TRUE(mbb.Control(0, QStringLiteral("edITGroup"))->isVisible());
     EXPECT_EQ(static_cast<QLineEdit*>(mbb.Control(0, QStringLiteral("edCustomerProduct")))->text(), "IRBPAY3");
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-hrpay"), QSize(760, mbb.sizeHint().height())).isEmpty());
@@ -714,6 +788,14 @@ TEST_F(GovForms, CP22AFromTheCommandToTheAuthoritysFile)
     EXPECT_FALSE(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Employee"))).Visible);
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp22a-data")).isEmpty());
+    // At 1280 wide every caption's longest word stands whole ("Accommodation").
+    auto* grid = df->findChild<TGridView*>();
+    ASSERT_TRUE(grid);
+    const QHeaderView* header = grid->Table()->horizontalHeader();
+    for (int c = 0; c < df->Model()->columnCount(); ++c)
+        if (!grid->Table()->isColumnHidden(c))
+            for (const QString& word : df->Model()->Column(c).Caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(word) + 8) << word.toStdString();
 
     auto dialogs = std::make_shared<TScriptedDialogs>();
     TDialogsOverride scripted(dialogs);

@@ -40,6 +40,7 @@
 #include "Report.Dialogs.h"
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
+#include "Hash.MBBEMY.h"
 
 namespace {
 // A folder that refuses new files while it lives: without the write
@@ -85,6 +86,8 @@ struct TRecorded {
     static inline TExportFile Outcome;
     static inline bool Refuse = false;
     static inline int Runs = 0;
+    // Whether the run had the family's checks of the document (Write).
+    static inline bool Checked = false;
     static inline EPFA::TA_Header EPF;
     static inline SOCSO8A::T8A_Header SOCSO;
     static inline EIS_Lampiran1::TLampiran1_Header EIS;
@@ -97,6 +100,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::EPF = FDocument.Header();
         if (TRecorded::Refuse)
             throw EExportFieldError(EExportFieldError::TReason::Negative, QStringLiteral("Employee EPF"), QStringLiteral("-1.00"), 12);
@@ -110,6 +114,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::SOCSO = FDocument.Header();
         if (TRecorded::Refuse)
             throw EExportFieldError(EExportFieldError::TReason::Negative, QStringLiteral("Contribution"), QStringLiteral("-1.00"), 14);
@@ -123,6 +128,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::EIS = FDocument.Header();
         return TRecorded::Outcome;
     }
@@ -134,6 +140,7 @@ public:
     TExportFile Execute() override
     {
         ++TRecorded::Runs;
+        TRecorded::Checked = TExportChecks::Current() != nullptr;
         TRecorded::Joint = FDocument.Header();
         return TRecorded::Outcome;
     }
@@ -267,12 +274,16 @@ struct TOutcomeCase {
     int Success, Errors;
     bool ReadOnlyFolder;
     const char* LastLine; // %1: the path
+    int Warnings = 0;
 };
 const TOutcomeCase kOutcomes[] = {
     { "all written: the file and the success line", 3, 0, false, "File saved successfully." },
     { "some failed: the file, and never the success line", 2, 1, false, "File saved with 1 failure(s): %1" },
     { "none written: no file", 0, 3, false, "Nothing was written." },
     { "a folder that refuses the file: the error names it, the earlier file stays", 3, 0, true, nullptr },
+    { "all written, two warned: the file, and never the success line", 3, 0, false,
+        "File saved with 2 warning(s): %1. The agency may refuse the records warned of above.", 2 },
+    { "failed and warned: both counted", 2, 1, false, "File saved with 1 failure(s) and 2 warning(s): %1", 2 },
 };
 
 QString StatusOf(int success, int errors)
@@ -310,7 +321,9 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
                     inside.write("earlier");
                 }
             }
-            TRecorded::Outcome = { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors };
+            TRecorded::Outcome = { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors,
+                outcome.Warnings };
+            TRecorded::Checked = false;
             auto dialogs = std::make_shared<TScriptedDialogs>();
             TDialogsOverride scripted(dialogs);
             const auto f = form.Make();
@@ -324,6 +337,7 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
             }
             refusing.reset();
             EXPECT_EQ(TRecorded::Runs, runs + 1);
+            EXPECT_TRUE(TRecorded::Checked) << "the form runs its writer without the family's checks";
             if (outcome.ReadOnlyFolder) {
                 EXPECT_TRUE(error.contains(folder.path())) << error.toStdString();
                 QFile earlier(QFileInfo(path).isDir() ? QDir(path).filePath(QStringLiteral("earlier")) : path);
@@ -348,7 +362,8 @@ TEST_F(GovForms, TheLinesOfASaveNeverClaimSuccessOverAFailure)
         QTemporaryDir folder;
         TWF_EPFBorangA_2007 f;
         f.Dir()->setText(folder.path());
-        const TExportFile file { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors };
+        const TExportFile file { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors,
+            outcome.Warnings };
         const QStringList lines = f.RunWriter([&] { return file; });
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines[0], "[SITI]: OK");
@@ -631,10 +646,17 @@ TEST_F(GovForms, ABanksFormatShowsOnlyItsOwnControls)
     amb.FileFormat()->setCurrentIndex(2);
     EXPECT_FALSE(amb.Control(1, QStringLiteral("edCreditDate"))->isVisible());
     TEPFBankDialog mbb(nullptr, "MBBEMY");
+    mbb.show();
     EXPECT_EQ(mbb.windowTitle(), "Maybank - EPF Payment");
+    // Both of Maybank's EPF files carry the stand-in hash: the dialog says
+    // so before a file is written; another bank's says nothing of it.
+    EXPECT_TRUE(mbb.HashNotice()->isVisible());
+    EXPECT_EQ(mbb.HashNotice()->text(), THash_MBBEMY::Notice());
+    EXPECT_FALSE(amb.HashNotice()->isVisible());
     EXPECT_TRUE(mbb.Control(1, QStringLiteral("edUni_ClientBatchID"))->toolTip().endsWith(QLatin1String("e.g: EPF-042024")));
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog"), QSize(640, mbb.sizeHint().height())).isEmpty());
     mbb.FileFormat()->setCurrentIndex(0);
+    EXPECT_TRUE(mbb.HashNotice()->isVisible());
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog-hrpay"), QSize(640, mbb.sizeHint().height())).isEmpty());
 }
 

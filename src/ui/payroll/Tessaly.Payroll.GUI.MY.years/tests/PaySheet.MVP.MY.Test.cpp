@@ -30,6 +30,7 @@
 #include "Dialog.Service.h"
 #include "Dock.Site.h"
 #include "Offscreen.Kit.h"
+#include "ValueFormat.h"
 #include "Bonus.Director.Payroll.MY2009.fm.h"
 #include "Employee.Contrib.MY.fm.h"
 #include "Grid.Model.h"
@@ -224,7 +225,8 @@ TEST_F(PaySheetScreens, MonthEndSheetsOpenThroughTheirPackageAndDockEveryPage)
         EXPECT_EQ(PaySheetCommandIDs(sheet).size(), c.Commands) << c.Year;
         EXPECT_TRUE(sheet->FindCommand(QStringLiteral("Print.PCB"))) << c.Year;
         EXPECT_EQ(PaySheetChild<QLabel>(master, "edEmployeeName")->text(), "Aminah binti Yusof");
-        EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), "3000") << c.Year;
+        // In the payroll's money format.
+        EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), "3,000.00") << c.Year;
         EXPECT_TRUE(PaySheetChild<QLabel>(master, "lbTaxInfo")->text().startsWith(QStringLiteral("C1 ("))) << c.Year;
         EXPECT_EQ(PaySheetChild<QLabel>(master, "lbDescription")->text(), QStringLiteral("March %1").arg(c.Year));
         // The links are bound; the 2009 page's menu item for the children
@@ -340,7 +342,7 @@ TEST_F(PaySheetScreens, ResetRedoesTheEmployeesRunOnAMonthEndSheet)
     reset->Execute();
     EXPECT_EQ(Dialogs->Texts().back(), "Reset completed.");
     EXPECT_EQ(socso(), socsoRows);
-    EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), wages().ToString(0));
+    EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), TFormatFactory::MoneyText(wages()));
     EXPECT_TRUE(PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"))->IsEnabled());
     EXPECT_EQ(MY(sheet).DockSite().Pages(), QStringList({ "Open.Payroll.Info" }));
     PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
@@ -718,7 +720,7 @@ TEST_F(OpeningDocuments, TheBalancesRoundTripAndARefusalKeepsWhatWasTyped)
     Close(document);
     document = OpenOpening(2023);
     form = Doc(document).Form();
-    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edPC")->text(), "150");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edPC")->text(), "150.00");
 
     document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
     Type(form, "edTD6000", "500");
@@ -728,7 +730,7 @@ TEST_F(OpeningDocuments, TheBalancesRoundTripAndARefusalKeepsWhatWasTyped)
     EXPECT_EQ(Dialogs->Texts().front(), "You cannot enter both relief Life Insurance and Retired Civil Servant Life Insurance, you can only enter either one")
         << Dialogs->Texts().front().toStdString();
     EXPECT_EQ(Doc(document).Entry().Mode(), TFormSetMode::Edit);
-    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edTD6001")->text(), "300");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edTD6001")->text(), "300.00");
     EXPECT_EQ(Stored(2023), "EW,,990;PC,,150;WP,,9000");
     document->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
     Close(document);
@@ -798,7 +800,7 @@ TEST_F(OpeningDocuments, TheSecondOfTwoUsersSavingIsRefused)
     second->FindCommand(QStringLiteral("Entry.Save"))->Execute();
     ASSERT_EQ(Dialogs->Texts().size(), 1);
     EXPECT_EQ(Doc(second).Entry().Mode(), TFormSetMode::Edit);
-    EXPECT_EQ(PaySheetChild<QLineEdit>(Doc(second).Form(), "edPC")->text(), "222");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(Doc(second).Form(), "edPC")->text(), "222.00") << "his typing stays";
     EXPECT_EQ(Stored(2022), "PC,,111");
     second->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
     Close(second);
@@ -1269,8 +1271,8 @@ TEST_F(PaySheetScreens, APaidMonthIsCorrectedOnThePaySheetAndSavedAsOneWrite)
     ASSERT_TRUE(commissions->Model()->PostEdit());
     // The page of figures follows the rows before the save.
     QCoreApplication::processEvents();
-    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edAllowance")->text(), "350");
-    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edBonus")->text(), "0");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edAllowance")->text(), "350.00");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edBonus")->text(), "-");
     TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.Correction"));
 
     EXPECT_TRUE(save->isEnabled());

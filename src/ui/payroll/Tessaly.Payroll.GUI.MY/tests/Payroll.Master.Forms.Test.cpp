@@ -154,7 +154,7 @@ TEST_F(MasterForms, AnEmptyClaimLimitIsUnlimitedAndTheButtonsEmptyOne)
     auto* unlimited = form->findChild<QPushButton*>(QStringLiteral("btnMonthlyUnlimited"));
     EXPECT_FALSE(unlimited->isEnabled()) << "only while the claim is edited";
     unlimited->click();
-    EXPECT_EQ(monthly->text(), "300");
+    EXPECT_EQ(monthly->text(), "300.00");
     ASSERT_TRUE(set->Entry().Execute(TEntryFormSet::Edit));
     EXPECT_TRUE(unlimited->isEnabled());
     EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("btnYearlyUnlimited"))->isEnabled());

@@ -12,7 +12,10 @@
 
 #include "App.Command.h"
 #include "App.Session.h"
+#include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
+#include "App.Users.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
@@ -26,6 +29,7 @@
 #include "Payroll.Setup.Commands.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
+#include "Password.h"
 #include "Payroll.TestCase.Database.h"
 
 namespace {
@@ -201,7 +205,7 @@ TEST_F(OpenPayroll, TheWorkingMonthsRunsAndThePastYearsAreTiles)
     EXPECT_EQ(Tiles(*page.Tiles(), 0), QStringList({ "Mid March 2024|Mar 2024,31/03/2024,01/03/2024 to 31/03/2024,MONTHLY" }));
     EXPECT_EQ(page.Tiles()->GroupCaption(1)->text(), "Past Payroll from 2008 - 2024");
     EXPECT_EQ(Tiles(*page.Tiles(), 1),
-        QStringList({ "Year: 2024|1 payroll", "Year: 2022|1 payroll", "Year: 2021|1 opening", "Year: 2019|1 payroll", "Year: 2008|1 opening" }));
+        QStringList({ "Year: 2024|1 payroll", "Year: 2022|1 payroll", "Year: 2021|1 opening balance", "Year: 2019|1 payroll", "Year: 2008|1 opening balance" }));
     const TGroupItem& run = page.Tiles()->Groups()[0].Items[0];
     EXPECT_EQ(run.Kind, 1);
     EXPECT_EQ(run.InfoText("PRKey"), QString::number(Runs[2]));
@@ -395,22 +399,43 @@ TEST_F(OpenPayroll, ANewOpeningTakesAPayYearFrom2000To2100)
     }
 }
 
-// A delete is asked, then takes the administrator's password (masked):
-// Cancel at either, or a wrong password, removes nothing; the right one
+// A user of the company with his password, holding the right to maintain
+// users or not.
+void OpenPayrollUser(const IDBConnectionPtr& db, const QString& code, const QString& password, bool administrator)
+{
+    auto tx = db->StartTransaction();
+    db->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, ?, 1)"),
+        { TVariant(db->NextValue(QStringLiteral("SY_USER"))), TVariant(code), TVariant(code), TVariant(TPasswordHash::Make(password)) });
+    if (administrator)
+        db->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, 1)"),
+            { TVariant(db->NextValue(QStringLiteral("SY_USER_RIGHT"))), TVariant(code), TVariant(TAppUsers::MaintainRight()) });
+    tx->Commit();
+}
+
+// A delete is asked, then takes an administrator's code and password
+// (masked): Cancel at either, a wrong password, or the password of a user
+// who administers nothing removes nothing; an administrator of any name
 // removes the run, its tile goes and "Delete done." is told.
-TEST_F(OpenPayroll, ADeleteNeedsOKAndTheAdministratorsPassword)
+TEST_F(OpenPayroll, ADeleteNeedsOKAndAnAdministratorsPassword)
 {
     MakeRuns();
+    if (!TAppUsers::Maintainers(Db()).contains(QStringLiteral("BOSS"))) {
+        OpenPayrollUser(Db(), QStringLiteral("BOSS"), QStringLiteral("kuasa-2024"), true);
+        OpenPayrollUser(Db(), QStringLiteral("PAYCLERK"), QStringLiteral("kerani-2024"), false);
+    }
     TfmOpenPayroll page;
     auto& controller = *page.Controller();
     const auto before = TTestCompany::RowCounts(Db());
-    const auto password = [this](const char* typed) {
-        Dialogs->OnDialog(QStringLiteral("fmAdminPassword"), [typed](QDialog& d) {
+    QString offered;
+    const auto password = [&](const char* user, const char* typed) {
+        Dialogs->OnDialog(QStringLiteral("fmAdminPassword"), [&offered, user, typed](QDialog& d) {
             auto* edit = d.findChild<QLineEdit*>(QStringLiteral("edPassword"));
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
-            EXPECT_EQ(d.windowTitle(), "Enter ADMIN Password");
+            EXPECT_EQ(d.windowTitle(), "Administrator's Password");
+            offered = d.findChild<QLineEdit*>(QStringLiteral("edUser"))->text();
             if (!typed)
                 return false;
+            d.findChild<QLineEdit*>(QStringLiteral("edUser"))->setText(QLatin1String(user));
             edit->setText(QLatin1String(typed));
             return true;
         });
@@ -423,31 +448,40 @@ TEST_F(OpenPayroll, ADeleteNeedsOKAndTheAdministratorsPassword)
         ASSERT_TRUE(del);
         del->trigger();
     };
-    // Cancel at the question, at the password, then a wrong password.
+    // Cancel at the question, at the password, then a wrong password, then
+    // a clerk's own right password.
     Dialogs->Answer(qb_Cancel);
     deleteRun();
     Dialogs->Answer(qb_OK);
-    password(nullptr);
+    password(nullptr, nullptr);
+    deleteRun();
+    EXPECT_EQ(offered, "") << "the clerk at the keyboard administers nothing";
+    Dialogs->Answer(qb_OK);
+    password("ADMIN", "not-the-password");
     deleteRun();
     Dialogs->Answer(qb_OK);
-    password("not-the-password");
+    password("PAYCLERK", "kerani-2024");
     deleteRun();
     EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
     EXPECT_EQ(Description(Runs[2]), "Mid March 2024");
     ASSERT_GE(Dialogs->Texts().size(), 4);
     EXPECT_EQ(Dialogs->Texts()[0], "Delete payroll?");
+    EXPECT_EQ(Dialogs->Texts().back(),
+        FormatResString(rc_UsersNotAdministrator, { QStringLiteral("PAYCLERK"), TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::MaintainRight()) }));
     EXPECT_FALSE(Dialogs->Texts().contains("Delete done."));
-    EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "fmAdminPassword", "fmAdminPassword" }));
+    EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "fmAdminPassword", "fmAdminPassword", "fmAdminPassword" }));
 
     // The password prompt as the user sees it.
     {
         TfmAdminPassword prompt;
+        prompt.User()->setText(QStringLiteral("BOSS"));
         prompt.Password()->setText(QStringLiteral("secret"));
-        EXPECT_FALSE(TOffscreenKit::SavePng(&prompt, QStringLiteral("Payroll.Open.AdminPassword"), QSize(320, 110)).isEmpty());
+        EXPECT_FALSE(TOffscreenKit::SavePng(&prompt, QStringLiteral("Payroll.Open.AdminPassword"), prompt.sizeHint().expandedTo(QSize(360, 0))).isEmpty());
     }
 
+    // An administrator who is not called ADMIN.
     Dialogs->Answer(qb_OK);
-    password(kAdminPassword);
+    password("boss", "kuasa-2024");
     deleteRun();
     EXPECT_EQ(Description(Runs[2]), "<gone>");
     EXPECT_EQ(Dialogs->Texts().back(), "Delete done.");
@@ -483,6 +517,7 @@ TEST_F(OpenPayroll, AClosedMonthRefusesTheDeleteOfItsFrequencyRun)
         page.Tiles()->PopupMenu(menu);
         Dialogs->Answer(qb_OK);
         Dialogs->OnDialog(QStringLiteral("fmAdminPassword"), [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("edUser"))->setText(QStringLiteral("ADMIN"));
             d.findChild<QLineEdit*>(QStringLiteral("edPassword"))->setText(QLatin1String(kAdminPassword));
             return true;
         });
@@ -559,7 +594,8 @@ TEST_F(OpenPayroll, TheMenusCommandOpensTheBrowser)
 }
 
 // Every command the program gives the payroll package runs from it: a
-// report opens its window with the flag it was passed, a screen opens or is
+// report opens its window with the flag it was passed (EIS Borang 1 its
+// preview), a screen opens or is
 // told as not in this build; none fails.
 TEST_F(OpenPayroll, EveryPayrollCommandOfTheProgramRunsFromThePackage)
 {
@@ -579,7 +615,12 @@ TEST_F(OpenPayroll, EveryPayrollCommandOfTheProgramRunsFromThePackage)
             ASSERT_NE(result.Outcome, TCommandOutcome::Failed) << result.Message.toStdString();
             if (entry.Kind == TCommandKind::Report && !result.NotInThisBuild()) {
                 ASSERT_EQ(documents->Forms.size(), before + 1) << Dialogs->Texts().join(" | ").toStdString();
-                EXPECT_TRUE(dynamic_cast<TReportWindow*>(documents->Forms.back().get()));
+                // "Print EIS Borang 1 / 1A..." goes straight to its print
+                // preview, without a parameter window.
+                if (QLatin1String(entry.Guid) == QLatin1String("{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}"))
+                    EXPECT_TRUE(dynamic_cast<TReportPreview*>(documents->Forms.back().get()));
+                else
+                    EXPECT_TRUE(dynamic_cast<TReportWindow*>(documents->Forms.back().get()));
                 reports += flag;
             } else if (!result.NotInThisBuild()) {
                 EXPECT_GE(documents->Forms.size(), before) << result.Message.toStdString();

@@ -28,6 +28,7 @@
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "DragDrop.h"
+#include "Form.Host.h"
 #include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -345,6 +346,37 @@ TEST_F(PayrollReports, AYearlyListingWithoutItsMonthIsRefusedOnce)
     EXPECT_EQ(Dialogs->Texts(), QStringList({ "Year and month must be given" }));
     EXPECT_FALSE(shown->ReportRun().DataProcessor());
     delete shown;
+}
+
+// The program's document area, as the running program has it.
+class TReportDocuments final : public TInterfacedObject, public virtual IAppDocuments {
+public:
+    QWidget* OpenDocument(const QString&) override { return nullptr; }
+    QWidget* AddDocument(const QString& formId, QWidget* form) override
+    {
+        Added << formId;
+        Forms.emplace_back(form);
+        return form;
+    }
+    QStringList Added;
+    std::vector<std::unique_ptr<QWidget>> Forms;
+};
+
+// A report opened by a screen that names no program window (a pay sheet's
+// report, a tile) opens as every other one does: a document of the
+// program's window, never a window of its own.
+TEST_F(PayrollReports, AReportOpensAsADocumentOfTheProgramWhoeverOpensIt)
+{
+    const auto documents = std::make_shared<TReportDocuments>();
+    const IAppDocumentsPtr before = TAppDocuments::Current();
+    TAppDocuments::SetCurrent(documents);
+    TPF_PayrollYearly form;
+    TReportWindow* shown = TReportWindow::NewReportWindow(QStringLiteral("Payroll.Yearly.Wages"), form.ReportSetup(QStringLiteral("Yearly Wages")),
+        nullptr, nullptr, false);
+    TAppDocuments::SetCurrent(before);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(documents->Added, QStringList { "Payroll.Yearly.Wages" });
+    EXPECT_FALSE(shown->isVisible()) << "shown as a window of its own";
 }
 
 // A yearly listing of each kind as the year tile opens it: headed by the

@@ -116,8 +116,7 @@ QCheckBox* TCloudFilterBar::AddCheckBox(const QString& objectName, const QString
 
 std::pair<TDateTime, TDateTime> TCloudFilterBar::WorkingMonth()
 {
-    const auto session = TAppSession::Current();
-    const QDate d = (session ? session->WorkingDate() : TAppClock::Today()).ToDate();
+    const QDate d = TAppSession::WorkingDate().ToDate();
     return { TDateTime::EncodeDate(d.year(), d.month(), 1), TDateTime::EncodeDate(d.year(), d.month(), d.daysInMonth()) };
 }
 

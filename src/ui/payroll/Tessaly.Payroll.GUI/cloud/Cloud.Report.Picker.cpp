@@ -12,6 +12,7 @@
 #include "App.Clock.h"
 #include "Dialog.Service.h"
 #include "Report.Template.h"
+#include "App.Session.h"
 
 TfmCloudReportPicker::TfmCloudReportPicker(QWidget* owner, const QString& caption, const QString& uploadCaption, bool withMonth)
     : QWidget(owner)
@@ -25,7 +26,7 @@ TfmCloudReportPicker::TfmCloudReportPicker(QWidget* owner, const QString& captio
     FUpload->setObjectName(QStringLiteral("cbUpload"));
     FUpload->setLayoutDirection(Qt::RightToLeft);
     grid->addWidget(FUpload, 0, 0, 1, 2, Qt::AlignLeft);
-    const QDate today = TAppClock::Today().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FYear = new QSpinBox(box);
     FYear->setObjectName(QStringLiteral("edYear"));
     FYear->setRange(2005, 9999);

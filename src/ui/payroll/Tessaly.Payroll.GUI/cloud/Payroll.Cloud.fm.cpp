@@ -48,7 +48,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     : QWidget(owner)
 {
     setObjectName(QStringLiteral("fmZevodavIviri"));
-    setWindowTitle(QStringLiteral("Zire Dizev"));
+    setWindowTitle(QStringLiteral("Cloud Sync (Zire Dizev)"));
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
 

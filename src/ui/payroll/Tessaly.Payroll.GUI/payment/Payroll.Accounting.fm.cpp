@@ -650,10 +650,8 @@ void TfmPayrollAccounting::ProcessChanged()
         if (const IBOPtr run = binding->Load(); run && run->IsFilled())
             date = run->GetFieldValue(QStringLiteral("ProcDate")).AsDateTime();
     }
-    if (date.IsNull()) {
-        const auto session = TAppSession::Current();
-        date = session ? session->WorkingDate() : TAppClock::Today();
-    }
+    if (date.IsNull())
+        date = TAppSession::WorkingDate();
     FDocDate->setDate(date.ToDate());
 }
 
@@ -707,6 +705,13 @@ QStringList TfmPayrollAccounting::Generate()
             continue;
         TEmployeePayroll_To_Docs builder(QStringLiteral("MY"), DocDate(), run->EmployeePayrolls, tpl, chart);
         builder.Process();
+        // A line without a ledger account is told before anything is
+        // written; the clerk writes it so only when he says so.
+        if (const QStringList unmapped = LinesWithoutAccount(builder.GetDocs()); !unmapped.isEmpty()
+            && TDialogs::Current()->Ask(TQuestionKind::Warning, FormatResString(rc_PayrollAccountingLinesWithoutGLCode, { unmapped.join(QStringLiteral(", ")) }),
+                   qb_Yes | qb_No)
+                != qb_Yes)
+            continue;
         preview.setWindowTitle(FormatResString(rc_PayrollAccounting, { run->Description }));
         preview.Visit(builder.GetDocs());
         if (!TDialogs::Current()->ShowDialog(preview))

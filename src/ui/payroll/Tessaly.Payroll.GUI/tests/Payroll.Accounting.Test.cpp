@@ -164,7 +164,7 @@ protected:
     // Pay-item codes of a type the tree lists under it.
     static QString PVTemplate(const QString& groupBy = QString(), bool employerJE = false)
     {
-        return QStringLiteral("[Map1]\nWA=500-000\nPM=310-100\nEE=400-200\n[TemplateTask1]\nMap=Map1\nDocType=PV\nGroupBy=%1\nMerge=%2\nProjectInfo=\n"
+        return QStringLiteral("[Map1]\nWA=500-000\nPM=310-100\nEE=400-200\nSE=400-300\nIE=400-400\nER=400-210\nSR=400-310\nIR=400-410\nHR=400-510\nHA=400-520\n[TemplateTask1]\nMap=Map1\nDocType=PV\nGroupBy=%1\nMerge=%2\nProjectInfo=\n"
                               "GenerateEmployerJE=%3\nMultipleEmployerJE=False\n")
             .arg(groupBy, groupBy.isEmpty() ? QString() : QStringLiteral("PICode"), employerJE ? QStringLiteral("True") : QStringLiteral("False"));
     }
@@ -505,6 +505,34 @@ TEST_F(PayrollAccounting, GeneratingWritesTheRunsDocumentsAfterThePreview)
     EXPECT_FALSE(first.contains(QStringLiteral("paymentmethodcode")));
 }
 
+// Lines of items without a GL code are named before anything is written:
+// No writes nothing (no preview, no file), Yes goes on to the preview and
+// the zip.
+TEST_F(PayrollAccounting, ItemsWithoutAGLCodeAreNamedBeforeWriting)
+{
+    QString partial = PVTemplate();
+    partial.replace(QStringLiteral("SE=400-300\nIE=400-400\n"), QString());
+    Store(partial);
+    Open();
+    ChooseRun();
+    const QString zip = Folder.filePath(QStringLiteral("partial.zip"));
+    Dialogs->AnswerFile(zip);
+    Dialogs->Answer(qb_No);
+    Generate();
+    ASSERT_EQ(Dialogs->Asked().size(), 1u);
+    EXPECT_EQ(Dialogs->Asked().front().Text,
+        FormatResString(rc_PayrollAccountingLinesWithoutGLCode, { QStringLiteral("SOCSO (SE), EIS (IE)") }));
+    EXPECT_TRUE(Dialogs->DialogsShown().isEmpty()) << "no preview";
+    EXPECT_FALSE(QFile::exists(zip));
+
+    Dialogs->AnswerFile(zip);
+    Dialogs->Answer(qb_Yes);
+    Dialogs->OnDialog(QStringLiteral("fmPayrollAccountingPreview"), [](QDialog&) { return true; });
+    Generate();
+    EXPECT_TRUE(QFile::exists(zip));
+    EXPECT_EQ(Dialogs->Texts().back(), "Files generated successfully.");
+}
+
 // Journal entries only open the preview on their tab; a cancelled save
 // question or preview writes nothing and says nothing; a zip that cannot be
 // written names the file and tells no success.
@@ -529,7 +557,7 @@ TEST_F(PayrollAccounting, JournalEntriesCancelledDialogsAndAZipNotWritten)
         return false;
     });
     Generate();
-    EXPECT_TRUE(Dialogs->Texts().isEmpty());
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(zip));
     // The zip cannot be written (the full disk itself is the test above:
     // here the company's database shares the process): the file is named,

@@ -568,8 +568,19 @@ TEST_F(PayrollReportForms, PayrollSummaryPrintsTheColumnsShownInTheirOrder)
     types2->First();
     QStringList items = df->ShownItemFields();
     ASSERT_GE(items.size(), 9) << "enough items for two pages of columns";
-    for (const QString& field : items)
-        EXPECT_EQ(model->Column(model->ColumnOf(field)).Caption, header2->FieldByName(field)->AsString());
+    // An item of a code is headed by the code's description, never by the
+    // code; the others by the processor's caption.
+    const IMemDataSetPtr codes2 = first->GetDataItems().Get(QStringLiteral("PICode2"));
+    codes2->First();
+    for (const QString& field : items) {
+        const QString caption = model->Column(model->ColumnOf(field)).Caption;
+        const QString code = codes2->FieldByName(field)->AsString().trimmed();
+        if (code.isEmpty())
+            EXPECT_EQ(caption, header2->FieldByName(field)->AsString());
+        else
+            EXPECT_TRUE(caption != code && !caption.isEmpty()) << field.toStdString() << " is headed " << caption.toStdString();
+    }
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const QString& f) { return model->Column(model->ColumnOf(f)).Caption == u"Default Wages"; }));
     // Net pay's column: the processor's total of it.
     int npColumn = -1;
     QString npField;
@@ -605,6 +616,10 @@ TEST_F(PayrollReportForms, PayrollSummaryPrintsTheColumnsShownInTheirOrder)
     // Preview again: a new run keeps what the user made of the columns.
     RunWindow(*window);
     EXPECT_EQ(df->ShownItemFields(), items);
+    // A run makes the grid's rows and columns anew: the model read before
+    // it is gone.
+    model = df->Model();
+    npColumn = model->ColumnOf(npField);
     const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
     const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
     const IMemDataSetPtr printedHeader = dp->GetDataItems().Get(QStringLiteral("Header"));

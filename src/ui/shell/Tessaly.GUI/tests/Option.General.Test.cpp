@@ -84,6 +84,11 @@ TEST(OptionGeneralSamples, FormatsAndRoundingOfTypedSamples)
     };
     for (const auto& c : roundings)
         EXPECT_EQ(TfmOptionGeneral::RoundSample(c.precision, c.value), c.shown) << c.precision << " " << c.value;
+
+    // A format is offered as the amounts it shows, never as its pattern.
+    EXPECT_EQ(TfmOptionGeneral::FormatChoiceText(",0.00;-,0.00;-"), "1,234.50;  -1,234.50;  0 as -");
+    EXPECT_EQ(TfmOptionGeneral::FormatChoiceText(",0.00;(,0.00)"), "1,234.50;  (1,234.50);  0 as 0.00");
+    EXPECT_EQ(TfmOptionGeneral::FormatChoiceText("0.0"), "1234.5;  -1234.5;  0 as 0.0");
 }
 
 TEST_F(OptionGeneralTest, EachEditorWritesItsOptionAtOnce)
@@ -96,15 +101,19 @@ TEST_F(OptionGeneralTest, EachEditorWritesItsOptionAtOnce)
     }
 
     Page.SetAppOption(Options);
-    Page.findChild<QComboBox*>("cbPayrollValueDisplayFormat")->setCurrentText(",0.00;(,0.00)");
+    for (QComboBox* formats : Page.findChildren<QComboBox*>())
+        for (int i = 0; i < formats->count(); ++i)
+            EXPECT_NE(formats->itemText(i), formats->itemData(i).toString()) << "a pattern shown: " << formats->itemText(i).toStdString();
+    EXPECT_EQ(Page.findChild<QSpinBox*>("edRateRoundingPrecision")->text(), "8 decimal places") << "the shipped -8";
+    TfmOptionGeneral::SelectFormat(Page.findChild<QComboBox*>("cbPayrollValueDisplayFormat"), ",0.00;(,0.00)");
     EXPECT_EQ(Options->GetDisplayFormat("PayrollValueDisplayFormat"), ",0.00;(,0.00)");
     Page.findChild<QLineEdit*>("edSamplePayrollValueDisplayFormat")->setText("-5");
     EXPECT_EQ(Page.GetResult_PayrollValueDisplayFormat(), "(5.00)");
-    Page.findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentText("0.0");
+    TfmOptionGeneral::SelectFormat(Page.findChild<QComboBox*>("cbDayDisplayFormat"), "0.0");
     EXPECT_EQ(Options->GetDisplayFormat("DayDisplayFormat"), "0.0");
     EXPECT_EQ(Page.GetResult_DayDisplayFormat(), "1.5");
 
-    Page.findChild<QSpinBox*>("edRateRoundingPrecision")->setValue(-2);
+    Page.findChild<QSpinBox*>("edRateRoundingPrecision")->setValue(2);
     EXPECT_EQ(Options->GetRoundingPrecision("Rate.RoundingPrecision"), -2);
     EXPECT_EQ(Page.GetResult_RateRoundingPrecision(), "1.16");
     Page.findChild<QLineEdit*>("edRateRoundingSample")->setText("abc");
@@ -138,7 +147,7 @@ protected:
     {
         QWidget* page = dialog.Page("General");
         ASSERT_TRUE(page);
-        page->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentText(format);
+        TfmOptionGeneral::SelectFormat(page->findChild<QComboBox*>("cbDayDisplayFormat"), format);
     }
 
     static TPayrollSeed* Seed;
@@ -169,7 +178,7 @@ TEST_F(OptionDialogTest, TheSecondOfTwoUsersIsRefusedPlainlyAndKeepsHisEditsOnSc
     EXPECT_TRUE(Dialogs->Texts()[0].startsWith("Another user changed the options")) << Dialogs->Texts()[0].toStdString();
     // His edits are still in the dialog; the options in effect for him and
     // the stored ones are as they were.
-    EXPECT_EQ(second.Page("General")->findChild<QComboBox*>("cbDayDisplayFormat")->currentText(), "0.0000");
+    EXPECT_EQ(second.Page("General")->findChild<QComboBox*>("cbDayDisplayFormat")->currentData().toString(), "0.0000");
     EXPECT_EQ(second.Edited()->GetText("FinalizePaySheet"), "1");
     EXPECT_EQ(theirs->Options->GetDisplayFormat("DayDisplayFormat"), "0.00");
     const TAppOptionSet stored = TAppOptionStore::Load(Other);

@@ -101,7 +101,8 @@ TEST(CompanyAccount, TheAdministratorMakesItAndTheProgramSignsInAsIt)
     QFile::remove(settings);
 }
 
-// A settings file with a password that others may read is made its owner's.
+// A settings file others may read is made its owner's; the answer says
+// whether it held a password, which start-up then tells.
 TEST(CompanyAccount, ASettingsFileWithAPasswordIsItsOwnersAlone)
 {
     QTemporaryDir folder;
@@ -115,7 +116,7 @@ TEST(CompanyAccount, ASettingsFileWithAPasswordIsItsOwnersAlone)
     };
     write("[Company]\nLast=/data/acme.fdb\n");
     EXPECT_FALSE(TDBConnectionParams::SecureSettingsFile(path));
-    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
+    EXPECT_FALSE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
     write("[Database]\nUserName=TESSALY\nPassword=secret\n");
     EXPECT_TRUE(TDBConnectionParams::SecureSettingsFile(path));
     EXPECT_FALSE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));

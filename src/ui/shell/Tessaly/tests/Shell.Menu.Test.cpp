@@ -89,7 +89,7 @@ TEST(PayrollMenu, NinthMenuStartsWithCloudSyncAndASeparator)
     auto bar = PayrollBar();
     const auto tools = MenubarEntryAt(*bar, { 8 });
     ASSERT_EQ(tools->CommandID(), AppCommandID::Tools);
-    EXPECT_EQ(Captions(*tools), QStringList({ "Zire Dizev...", "-", "Scripts..." }));
+    EXPECT_EQ(Captions(*tools), QStringList({ "Cloud Sync (Zire Dizev)...", "-", "Scripts..." }));
     EXPECT_EQ(tools->Items()[0]->CommandID(), kSyncCloudCommandID);
     // The framework's item it replaced is nowhere in the menu.
     EXPECT_EQ(CountCommand(*bar, AppCommandID::Tools_Cloud), 0);
@@ -141,7 +141,7 @@ TEST(CloudMenuCheck, RemovesTheItemWithoutAnyOfTheFourRightsAndKeepsTheSeparator
         auto bar = PayrollBar();
         TAccessRight_Cloud_Controller([&] { return c.Session; }).VisitMenubar(*bar);
         EXPECT_EQ(CountCommand(*bar, kSyncCloudCommandID), c.Shown ? 1 : 0) << c.Name;
-        EXPECT_EQ(Captions(*MenubarEntryAt(*bar, { 8 })), c.Shown ? QStringList({ "Zire Dizev...", "-", "Scripts..." }) : QStringList({ "-", "Scripts..." }))
+        EXPECT_EQ(Captions(*MenubarEntryAt(*bar, { 8 })), c.Shown ? QStringList({ "Cloud Sync (Zire Dizev)...", "-", "Scripts..." }) : QStringList({ "-", "Scripts..." }))
             << c.Name;
     }
 }
@@ -202,7 +202,7 @@ TEST(PayrollAppCommands, HomeScreenHasMainTilesThenTheDashboards)
     EXPECT_EQ(tiles,
         QStringList({ "Maintain Employee=HomeScreen.HR.Maintain.Employee", "New Payroll=HomeScreen.PR.Processor", "Open Payroll=HomeScreen.PR.OpenPayroll",
             "|Payslip=HomeScreen.Print.Payslip", "Payroll Summary=HomeScreen.PR.Print.Payroll.Summary", "|EPF=HomeScreen.epf", "EIS=HomeScreen.eis",
-            "SOCSO=HomeScreen.socso", "HRDF=HomeScreen.hrdf", "PCB=HomeScreen.pcb" }));
+            "SOCSO=HomeScreen.socso", "HRDF=HomeScreen.hrdf", "PCB (CP 39)=HomeScreen.pcb", "PCB Calculator=HomeScreen.PR.Calculator" }));
     // The headings of the home screen's groups, where each group starts.
     QStringList groups;
     for (const auto& t : main->Items())
@@ -222,7 +222,7 @@ TEST(PayrollAppCommands, ToolsNodeEndsWithCloudSyncAndIsHidden)
     EXPECT_FALSE(tools->GetItems(AppCommandID::Tools_Cloud));
     ASSERT_FALSE(tools->Items().empty());
     EXPECT_EQ(tools->Items().back()->CommandID(), kSyncCloudCommandID);
-    EXPECT_EQ(tools->Items().back()->HomeScreenCaption(), "Zire Dizev");
+    EXPECT_EQ(tools->Items().back()->HomeScreenCaption(), "Cloud Sync");
     EXPECT_TRUE(tools->HomeScreenHidden);
     EXPECT_TRUE(tree->GetCommands(AppCommandID::Help)->HomeScreenHidden);
 }

@@ -5,7 +5,11 @@
 
 #include <iostream>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
@@ -15,9 +19,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
 
 #include "App.Command.h"
@@ -44,34 +51,9 @@
 #include "Payroll.Seed.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
+#include "Shell.Window.Fixture.h"
 
 namespace {
-
-struct TShellLogin {
-    QString Code, Name, Password, Confirmation;
-};
-
-// Answers the sign-in form with each login in turn, then cancels.
-std::shared_ptr<TScriptedDialogs> ShellScriptedSignIn(std::vector<TShellLogin> logins, std::shared_ptr<int> asked = nullptr)
-{
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    auto queue = std::make_shared<std::vector<TShellLogin>>(std::move(logins));
-    dialogs->OnForm(kSignInFormID, [queue, asked](const IInterfacePtr& element) {
-        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
-        if (asked)
-            *asked += request && request->FirstUser ? 100 : 1;
-        if (!request || queue->empty())
-            return false;
-        const TShellLogin login = queue->front();
-        queue->erase(queue->begin());
-        request->UserCode = login.Code;
-        request->UserName = login.Name;
-        request->Password = login.Password;
-        request->Confirmation = login.Confirmation;
-        return true;
-    });
-    return dialogs;
-}
 
 // A draw of the window with a menu of its bar open over it.
 QImage ShellWindowWithMenuOpen(TTessalyMainWindow* window, QMenu* menu, QAction* title)
@@ -87,25 +69,6 @@ QImage ShellWindowWithMenuOpen(TTessalyMainWindow* window, QMenu* menu, QAction*
     menu->hide();
     return image;
 }
-
-class ShellWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        TOffscreenKit::App();
-        Dir = new QTemporaryDir;
-    }
-    static void TearDownTestSuite()
-    {
-        delete Dir;
-        Dir = nullptr;
-    }
-    static TShellOptions Options(const QString& company = QStringLiteral("acme.fdb"))
-    {
-        return { Dir->filePath(company), Dir->filePath(QStringLiteral("settings.ini")), Dir->filePath(QStringLiteral("default.fdb")) };
-    }
-    static inline QTemporaryDir* Dir = nullptr;
-};
 
 } // namespace
 
@@ -155,6 +118,11 @@ TEST_F(ShellWindow, FirstStartMakesTheAdministratorAndShowsTheWindowWithOnlyTheS
     EXPECT_FALSE(TOffscreenKit::SavePng(home, "home-tiles", home->size()).isEmpty());
 }
 
+// What this build leaves out, and says so: the platform's calculator, the
+// card reader's hardware, and the EIS form the year end brings.
+const QStringList kShellNotInThisBuild { "{1B26CE25-A289-4F39-B1FA-141D3FFAE8E3}", "{B54A2545-CD87-4B63-A40D-7F88A4EC0249}",
+    "{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}" };
+
 TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
 {
     auto dialogs = ShellScriptedSignIn({ { "admin", "", "rahsia-123", "" } });
@@ -165,8 +133,15 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
     window->show();
     TOffscreenKit::ProcessEvents();
 
-    // The window's own commands change the window and tell nothing.
-    const QStringList ownCommands { AppCommandID::Home, AppCommandID::CascadeWindows, AppCommandID::TileWindows, AppCommandID::CloseAllWindows };
+    // The window's own commands change the window and tell nothing; the
+    // dialogs of the framework's commands, cancelled, tell nothing either;
+    // signing off and closing the company are tried on their own.
+    const QStringList ownCommands { AppCommandID::Home, AppCommandID::StatusBar, AppCommandID::CascadeWindows, AppCommandID::TileWindows,
+        AppCommandID::CloseAllWindows };
+    const QStringList dialogCommands { AppCommandID::NewCompany, AppCommandID::OpenCompany, AppCommandID::WorkingDate, AppCommandID::Backup,
+        AppCommandID::Restore, AppCommandID::PrintSetup, AppCommandID::ChangePassword, AppCommandID::About };
+    const QStringList leaving { AppCommandID::LogOff, AppCommandID::CloseCompany };
+    const QStringList setupScreens { AppCommandID::Users, AppCommandID::UserGroups, AppCommandID::AccessRights };
     // The HR documents' commands open their screens.
     QStringList hrDocuments;
     for (const auto& entry : PayrollCommandTable())
@@ -188,17 +163,29 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             exit = item;
             continue;
         }
+        if (leaving.contains(id))
+            continue;
         const auto before = dialogs->Texts().size();
         const auto asked = dialogs->FilesAsked().size();
         const int documents = window->Documents().Documents().size();
         EXPECT_NO_THROW(item->trigger()) << item->text().toStdString();
+        if (id == AppCommandID::StatusBar) {
+            // Hidden, then shown again: the later windows keep theirs.
+            EXPECT_FALSE(window->statusBar()->isVisible());
+            item->trigger();
+            EXPECT_TRUE(window->statusBar()->isVisible());
+        }
         TOffscreenKit::ProcessEvents();
         const QStringList told = dialogs->Texts().mid(before);
         if (dialogs->FilesAsked().size() > asked)
             // A migration asks for its source first; cancelled, it tells nothing.
             EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
-        else if (ownCommands.contains(id))
-            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString();
+        else if (ownCommands.contains(id) || dialogCommands.contains(id))
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+        else if (setupScreens.contains(id)) {
+            EXPECT_EQ(window->Documents().Documents().size(), documents + 1) << item->text().toStdString();
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+        }
         else if (id == AppCommandID::Options) {
             // The options dialog, with the page "General" from its package.
             auto* options = window->findChild<TAppOptionsDialog*>();
@@ -216,16 +203,18 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             EXPECT_EQ(window->Documents().Documents().size(), documents + 1) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
             EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
             payrollOpened << item->text();
-        } else if (window->Documents().Documents().size() == documents)
+        } else if (window->Documents().Documents().size() == documents) {
             EXPECT_TRUE(told.size() == 1 && told[0].contains(item->text().remove("...")) && told[0].contains("not in this build"))
                 << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+            EXPECT_TRUE(kShellNotInThisBuild.contains(NormalizedCommandGuid(id))) << item->text().toStdString() << " is not in this build";
+        }
         ++items;
     }
     EXPECT_EQ(hrDocuments.size(), 11);
     EXPECT_EQ(hrOpened, 11) << "every HR document of the menu opens its screen";
     EXPECT_EQ(payrollOpened.size(), payrollScreens.size()) << payrollOpened.join(", ").toStdString();
     // Every item of the menu document is on the bar (Exit comes last).
-    EXPECT_EQ(static_cast<size_t>(items) + 1, MenubarItems(*window->MenuDocument()).size());
+    EXPECT_EQ(static_cast<size_t>(items) + 1 + leaving.size(), MenubarItems(*window->MenuDocument()).size());
     for (QToolButton* tile : window->HomeTiles()) {
         const auto before = dialogs->Texts().size();
         const int documents = window->Documents().Documents().size();
@@ -238,7 +227,7 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             EXPECT_TRUE(told.size() == 1 && told[0].contains(tile->text()) && told[0].contains("not in this build"))
                 << tile->text().toStdString() << ": " << told.join(" | ").toStdString();
     }
-    EXPECT_EQ(window->HomeTiles().size(), 12);
+    EXPECT_EQ(window->HomeTiles().size(), 13);
 
     // A command that raises is told, not thrown into the event loop.
     TCommandRegistry::Application().Add(std::make_shared<TCommand_Action>("{0B6A3C1E-0000-4000-8000-00000000F00D}", [](TCommandCall&) {
@@ -294,8 +283,18 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     auto* city = profile->findChild<QLineEdit*>("edCity");
     city->setText("Shah Alam");
     emit city->editingFinished();
+    auto* name = profile->findChild<QLineEdit*>("edCompanyName");
+    name->setText("Maju Jaya Sdn Bhd");
+    emit name->editingFinished();
     save->click();
     EXPECT_EQ(shell.Connection()->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
+    // The title and the status bar follow the name saved, without a restart.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->windowTitle().contains("Maju Jaya Sdn Bhd") && waited.elapsed() < 5000)
+        TOffscreenKit::ProcessEvents();
+    EXPECT_TRUE(window->windowTitle().contains("Maju Jaya Sdn Bhd")) << window->windowTitle().toStdString();
+    EXPECT_EQ(window->Info().Company, "Maju Jaya Sdn Bhd");
 
     // Typing not saved is asked about before the screen or the program
     // closes: Cancel keeps both, No drops the typing.
@@ -320,7 +319,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     ASSERT_TRUE(options);
     QWidget* general = options->Page("General");
     ASSERT_TRUE(general);
-    general->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentText("0.0");
+    general->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentIndex(general->findChild<QComboBox*>("cbDayDisplayFormat")->findData("0.0"));
     options->accept();
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(TAppOptions::Current()->GetDisplayFormat("DayDisplayFormat"), "0.0");
@@ -429,6 +428,110 @@ TEST_F(ShellWindow, ThePayslipWindowFitsTheProgramsWindow)
     }
     window->close();
     THRDFProcessorFactory::UnRegister();
+}
+
+// After Window > Close All, screens open as before: document tabs filling
+// the area, with the program's icon; Home keeps the whole area too.
+TEST_F(ShellWindow, AfterCloseAllScreensOpenAsDocumentTabsAgain)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("tabs.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    const auto fills = [&](const QString& id) {
+        QWidget* form = window->Documents().Find(id);
+        auto* sub = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+        if (!sub)
+            return ::testing::AssertionFailure() << id.toStdString() << " is not open";
+        if (!sub->isMaximized() || sub->size() != area->viewport()->size())
+            return ::testing::AssertionFailure() << id.toStdString() << " is " << sub->width() << "x" << sub->height() << " of "
+                                                 << area->viewport()->width() << "x" << area->viewport()->height();
+        if (sub->windowIcon().cacheKey() != window->windowIcon().cacheKey() || window->windowIcon().isNull())
+            return ::testing::AssertionFailure() << id.toStdString() << " has another icon than the program's";
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(fills("Shell.Home"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
+        TOffscreenKit::ProcessEvents();
+        EXPECT_TRUE(fills("Payroll.Profile.Entry"));
+        window->Trigger(AppCommandID::CloseAllWindows, "Close All");
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(window->Documents().Documents(), QStringList { "Shell.Home" });
+        EXPECT_TRUE(fills("Shell.Home"));
+    }
+    window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, "profile-after-close-all").isEmpty());
+    // A message box carries the program's name as it is written.
+    EXPECT_EQ(TWidgetDialogs::NewMessageBox(TQuestionKind::Information, "Saved.")->windowTitle(), "Tessaly");
+    window->close();
+}
+
+// Closing the program's window ends the program, whatever window was left
+// standing elsewhere (a report window the window manager closed but never
+// destroyed, a preview gone behind).
+TEST_F(ShellWindow, ClosingTheWindowEndsTheProgramWhateverElseStands)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("exit.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    QWidget stray;
+    stray.setWindowTitle("Pay Slip");
+    stray.show();
+    QTimer::singleShot(100, window, [window] { window->close(); });
+    // Were the loop to stand, this ends it with another code.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    EXPECT_EQ(TShellApp::Exec(window), 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The program as a clerk's desktop ends it: a TERM at the sign-in, with the
+// company open and its database engine loaded, ends it by itself, at once
+// and with exit code 0.
+TEST_F(ShellWindow, ATermSignalEndsTheProgramCleanly)
+{
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TESSALY_PROGRAM), { home.filePath("term.fdb") });
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains("company database:") && waited.elapsed() < 60000 && program.state() == QProcess::Running) {
+        program.waitForReadyRead(200);
+        out += program.readAll();
+    }
+    ASSERT_TRUE(out.contains("company database:")) << out.toStdString();
+    // The sign-in is up: a modal dialog's loop runs.
+    QThread::msleep(1500);
+    program.terminate();
+    const bool ended = program.waitForFinished(15000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "the program stood after TERM: " << (out + program.readAll()).toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << (out + program.readAll()).toStdString();
 }
 
 TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
@@ -582,5 +685,5 @@ TEST(ShellCommands, EveryMenuItemAndTileNamesACommandOfTheTableOrOfTheFramework)
             ++tiles;
         }
     }
-    EXPECT_EQ(tiles, 12);
+    EXPECT_EQ(tiles, 13);
 }

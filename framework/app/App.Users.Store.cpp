@@ -1,0 +1,381 @@
+#include "App.Users.Store.h"
+
+#include <QtCore/QRegularExpression>
+
+#include "App.AutoCreateView.h"
+#include "App.Shell.ResStr.h"
+#include "App.SignIn.h"
+#include "App.UserEmployeeRestriction.h"
+#include "App.Users.h"
+#include "DB.FieldDefs.h"
+#include "DB.RowLock.h"
+#include "DataAccess.Items.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.Session.h"
+#include "DataSnap.StdRules.h"
+#include "Password.h"
+
+namespace {
+
+// The user's row's columns no client sees.
+const char* const kUserHiddenColumns[] = { "Passwd", "PasswdHistory", "Setting", "Signature" };
+
+QString UsersCode(const TDSPDelta& delta)
+{
+    return delta.Value(QStringLiteral("Code")).AsString().trimmed();
+}
+
+// The codes of a list typed one a line (or split by commas or blanks), each
+// once, in the order typed.
+QStringList UsersCodeList(const QString& text)
+{
+    QStringList codes;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts))
+        if (!codes.contains(part.trimmed(), Qt::CaseInsensitive))
+            codes << part.trimmed();
+    return codes;
+}
+
+// The employees of the list as HR_EMP spells them; a code the company does
+// not have is refused, naming it.
+QStringList UsersEmployees(const IDBConnectionPtr& broker, const QStringList& typed)
+{
+    QStringList found;
+    for (const QString& code : typed) {
+        const IDSPtr row = broker->Open(QStringLiteral("SELECT Code FROM HR_EMP WHERE UPPER(Code) = UPPER(?)"), { TVariant(code) });
+        if (row->Eof())
+            RaiseResString(rc_UsersUnknownEmployee, { code });
+        found << row->Field(0)->AsString().trimmed();
+    }
+    return found;
+}
+
+void UsersRefuseCodeChange(const TDSPDelta& delta, const TResStr& message)
+{
+    if (delta.IsChanged(QStringLiteral("Code"))
+        && delta.OldValue(QStringLiteral("Code")).AsString().trimmed().compare(delta.NewValue(QStringLiteral("Code")).AsString().trimmed(),
+               Qt::CaseInsensitive)
+            != 0)
+        RaiseResString(message, { delta.OldValue(QStringLiteral("Code")).AsString().trimmed() });
+}
+
+// The rules a user's and a group's records share: only a maintainer of
+// users reads or writes them, the guard, the record's key and version, its
+// members (memberField naming the other side, in memberTable) and its
+// rights (in rightTable).
+void UsersAddRecordRules(IDSPRules& rules, const QString& table, const QString& members, const QString& memberField,
+    const QString& memberTable, const QString& rightTable)
+{
+    const QString key = QStringLiteral("AutoKey");
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(QString(), TAppUsers::MaintainRight()));
+    rules.Add(std::make_shared<TDSPRule_Users_Guard>());
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(key));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), table, key));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), key, table));
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField>(members, key));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(members, QStringLiteral("SY_USERGROUP"), key));
+    rules.Add(std::make_shared<TDSPRule_Membership>(members, memberField, memberTable));
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField>(SystemUser::Rights, key));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(SystemUser::Rights, rightTable, key));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(SystemUser::Rights, key, rightTable));
+    rules.Add(std::make_shared<TDSPRule_RightRow>(SystemUser::Rights));
+}
+
+std::shared_ptr<TDataTable> UsersDetail(const QString& name, const QString& table, const QString& link, const QString& order)
+{
+    auto detail = std::make_shared<TDataTable>(name, table, link, QStringLiteral("Code"), TFieldType::String);
+    detail->SetOrderBy({ order, QStringLiteral("AutoKey") });
+    return detail;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- modules
+
+IDataItemPtr TDSM_System_User::NewDataItem()
+{
+    auto item = std::make_shared<TDataTable>(QString(), QStringLiteral("SY_USER"));
+    item->SetOrderBy({ QStringLiteral("Code") });
+    item->Add(UsersDetail(SystemUser::Groups, QStringLiteral("SY_USERGROUP"), QStringLiteral("Code"), QStringLiteral("UserGroup")));
+    item->Add(UsersDetail(SystemUser::Rights, QStringLiteral("SY_USER_RIGHT"), QStringLiteral("Code"), QStringLiteral("ObjectID")));
+    return item;
+}
+
+void TDSM_System_User::DoCreateServices(IDSPRules& rules)
+{
+    UsersAddRecordRules(rules, QStringLiteral("SY_USER"), SystemUser::Groups, QStringLiteral("UserGroup"), QStringLiteral("SY_GROUP"),
+        QStringLiteral("SY_USER_RIGHT"));
+    rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("IsActive")));
+    rules.Add(std::make_shared<TDSPRule_User>());
+}
+
+IDataItemPtr TDSM_System_Group::NewDataItem()
+{
+    auto item = std::make_shared<TDataTable>(QString(), QStringLiteral("SY_GROUP"));
+    item->SetOrderBy({ QStringLiteral("Code") });
+    item->Add(UsersDetail(SystemUser::Users, QStringLiteral("SY_USERGROUP"), QStringLiteral("UserGroup"), QStringLiteral("Code")));
+    item->Add(UsersDetail(SystemUser::Rights, QStringLiteral("SY_GROUP_RIGHT"), QStringLiteral("Code"), QStringLiteral("ObjectID")));
+    return item;
+}
+
+void TDSM_System_Group::DoCreateServices(IDSPRules& rules)
+{
+    UsersAddRecordRules(rules, QStringLiteral("SY_GROUP"), SystemUser::Users, QStringLiteral("Code"), QStringLiteral("SY_USER"),
+        QStringLiteral("SY_GROUP_RIGHT"));
+    rules.Add(std::make_shared<TDSPRule_Group>());
+}
+
+// ---------------------------------------------------------------- the guard
+
+TDSPRule_Users_Guard::TDSPRule_Users_Guard()
+    : TDSPRule(QString())
+    , TDSPRule_Write(QString())
+{
+}
+
+void TDSPRule_Users_Guard::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    if (!delta.Session() || !delta.Session()->HasRight(TAppUsers::MaintainRight()))
+        RaiseAccessDenied(TAppUsers::MaintainRight());
+    // Who holds the right is a fact about every user: one save of users or
+    // groups at a time decides it.
+    TDBRowLock::TakeAll(broker, QStringLiteral("SY_USER"), QStringLiteral("AutoKey"));
+}
+
+void TDSPRule_Users_Guard::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta&)
+{
+    TAppUsers::CheckMaintainerLeft(broker);
+}
+
+// ---------------------------------------------------------------- a user
+
+TDSPRule_User::TDSPRule_User()
+    : TDSPRule(QString())
+    , TDSPRule_Read(QString())
+    , TDSPRule_Write(QString())
+{
+}
+
+void TDSPRule_User::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
+{
+    for (const char* hidden : kUserHiddenColumns)
+        std::erase_if(fields, [hidden](const TFieldDef& f) { return f.Name.compare(QLatin1String(hidden), Qt::CaseInsensitive) == 0; });
+    AddFieldDefOnce(fields, SystemUser::NewPassword, TFieldType::String, 128);
+    AddFieldDefOnce(fields, SystemUser::ChangePassword, TFieldType::Boolean);
+    AddFieldDefOnce(fields, SystemUser::Employees, TFieldType::Memo);
+}
+
+void TDSPRule_User::OnRead(const IDS& source, IMemDataSet& dest)
+{
+    const auto stored = source.FindField(QStringLiteral("Setting"));
+    const TUserSetting setting = stored && !stored->IsNull() ? TUserSetting::FromBytes(stored->AsBytes()) : TUserSetting();
+    dest.SetValue(SystemUser::NewPassword, TVariant(QString()));
+    dest.SetValue(SystemUser::ChangePassword, TVariant(setting.ChangePassword));
+    dest.SetValue(SystemUser::Employees, TVariant(setting.Employees.join(u'\n')));
+}
+
+void TDSPRule_User::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
+{
+    FHashes.assign(size_t(delta.RowCount()), QString());
+    delta.EachRow([&] {
+        for (const QString& field : { SystemUser::NewPassword, SystemUser::ChangePassword, SystemUser::Employees })
+            if (delta.HasField(field))
+                delta.ClearProviderFlags(field);
+        if (delta.HasField(SystemUser::NewPassword))
+            delta.SetNotReturned(SystemUser::NewPassword);
+        if (delta.Kind() == TUpdateKind::Delete || !delta.IsAssigned(SystemUser::NewPassword))
+            return;
+        const QString password = delta.NewValue(SystemUser::NewPassword).AsString();
+        if (password.isEmpty())
+            return;
+        TAppSignIn::CheckPassword(password);
+        // Hashed before any row is written: it takes a noticeable moment.
+        FHashes[size_t(delta.Row())] = TPasswordHash::Make(password);
+    });
+}
+
+void TDSPRule_User::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int& options)
+{
+    const QString code = UsersCode(delta);
+    TAppSignIn::CheckUserCode(code);
+    if (FHashes.at(size_t(delta.Row())).isEmpty())
+        RaiseResString(rc_UsersNewNeedsPassword, { code });
+    if (delta.NewValue(QStringLiteral("IsActive")).IsNull()) {
+        delta.SetNewValue(QStringLiteral("IsActive"), TVariant(1));
+        options |= kDSPPropagateChanges;
+    }
+}
+
+void TDSPRule_User::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&)
+{
+    UsersRefuseCodeChange(delta, rc_UsersCodeChanged);
+}
+
+void TDSPRule_User::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    const QString code = delta.OldValue(QStringLiteral("Code")).AsString().trimmed();
+    if (delta.Session() && delta.Session()->User().compare(code, Qt::CaseInsensitive) == 0)
+        RaiseResString(rc_UsersRemoveSelf, { code });
+    TUserEmployeeRestriction::Clear(broker, code);
+    for (const char* table : { "SY_USERGROUP", "SY_USER_RIGHT", "SY_USER_DF" })
+        broker->Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(QLatin1String(table)), { TVariant(code) });
+}
+
+void TDSPRule_User::DoAfterInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
+{
+    WriteExtras(broker, delta);
+}
+
+void TDSPRule_User::DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
+{
+    WriteExtras(broker, delta);
+}
+
+void TDSPRule_User::DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta&)
+{
+    DropRetiredViews(broker);
+}
+
+void TDSPRule_User::WriteExtras(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    const QString code = UsersCode(delta);
+    if (const QString& hash = FHashes.at(size_t(delta.Row())); !hash.isEmpty())
+        broker->Execute(QStringLiteral("UPDATE SY_USER SET Passwd = ? WHERE Code = ?"), { TVariant(hash), TVariant(code) });
+    const bool inserted = delta.Kind() == TUpdateKind::Insert;
+    const bool change = delta.IsAssigned(SystemUser::ChangePassword);
+    const bool employees = delta.IsAssigned(SystemUser::Employees);
+    if (!change && !employees)
+        return;
+    TUserSetting setting = TAppUsers::Setting(broker, code);
+    if (change)
+        setting.ChangePassword = delta.NewValue(SystemUser::ChangePassword).AsBoolean();
+    if (employees) {
+        const QStringList now = UsersEmployees(broker, UsersCodeList(delta.NewValue(SystemUser::Employees).AsString()));
+        if (inserted || now != setting.Employees)
+            TAppUsers::Restrict(broker, code, now);
+        setting.Employees = now;
+    }
+    TAppUsers::WriteSetting(broker, code, setting);
+}
+
+// ---------------------------------------------------------------- a group
+
+TDSPRule_Group::TDSPRule_Group()
+    : TDSPRule(QString())
+    , TDSPRule_Write(QString())
+{
+}
+
+void TDSPRule_Group::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&)
+{
+    static const QRegularExpression codeShape(QStringLiteral("^[A-Za-z0-9_.-]{1,20}$"));
+    if (!codeShape.match(UsersCode(delta)).hasMatch())
+        RaiseResString(rc_UsersGroupBadCode, { UsersCode(delta) });
+}
+
+void TDSPRule_Group::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&)
+{
+    UsersRefuseCodeChange(delta, rc_UsersGroupCodeChanged);
+}
+
+void TDSPRule_Group::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    const TVariant code(delta.OldValue(QStringLiteral("Code")).AsString().trimmed());
+    broker->Execute(QStringLiteral("DELETE FROM SY_USERGROUP WHERE UserGroup = ?"), { code });
+    broker->Execute(QStringLiteral("DELETE FROM SY_GROUP_RIGHT WHERE Code = ?"), { code });
+    broker->Execute(QStringLiteral("DELETE FROM SY_GROUP_DF WHERE Code = ?"), { code });
+}
+
+// ---------------------------------------------------------------- details
+
+TDSPRule_Membership::TDSPRule_Membership(const QString& id, const QString& field, const QString& table)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FField(field)
+    , FTable(table)
+{
+}
+
+void TDSPRule_Membership::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    Check(broker, delta);
+}
+
+void TDSPRule_Membership::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    if (delta.IsChanged(FField))
+        Check(broker, delta);
+}
+
+void TDSPRule_Membership::Check(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    const QString code = delta.Value(FField).AsString().trimmed();
+    const IDSPtr row = broker->Open(QStringLiteral("SELECT Code FROM %1 WHERE UPPER(Code) = UPPER(?)").arg(FTable), { TVariant(code) });
+    if (row->Eof())
+        RaiseResString(FTable == QLatin1String("SY_USER") ? rc_UsersUnknownUser : rc_UsersUnknownGroup, { code });
+    // Kept as the master table spells it, as signing in joins it.
+    delta.SetNewValue(FField, TVariant(row->Field(0)->AsString().trimmed()));
+}
+
+TDSPRule_RightRow::TDSPRule_RightRow(const QString& id)
+    : TDSPRule(id)
+    , TDSPRule_Read(id)
+    , TDSPRule_Write(id)
+{
+}
+
+bool TDSPRule_RightRow::AcceptRecord(const IDS& source)
+{
+    const auto type = source.FindField(QStringLiteral("ClassType"));
+    return !type || type->AsString().trimmed() == QLatin1String("AC");
+}
+
+void TDSPRule_RightRow::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&)
+{
+    if (delta.NewValue(QStringLiteral("ClassType")).AsString().trimmed().isEmpty())
+        delta.SetNewValue(QStringLiteral("ClassType"), TVariant(QStringLiteral("AC")));
+}
+
+// ---------------------------------------------------------------- clients
+
+void TDSC_System_User::DoCreateDataSets()
+{
+    TDataSnapClient::DoCreateDataSets();
+    FGroups = AddDataSet(SystemUser::Groups);
+    FRights = AddDataSet(SystemUser::Rights);
+}
+
+void TDSC_System_User::SetupNestedDataSet()
+{
+    FGroups->SetDataSetField(GetMainDataSet(), SystemUser::Groups);
+    FRights->SetDataSetField(GetMainDataSet(), SystemUser::Rights);
+}
+
+void TDSC_System_Group::DoCreateDataSets()
+{
+    TDataSnapClient::DoCreateDataSets();
+    FUsers = AddDataSet(SystemUser::Users);
+    FRights = AddDataSet(SystemUser::Rights);
+}
+
+void TDSC_System_Group::SetupNestedDataSet()
+{
+    FUsers->SetDataSetField(GetMainDataSet(), SystemUser::Users);
+    FRights->SetDataSetField(GetMainDataSet(), SystemUser::Rights);
+}
+
+IBOPFPtr TOPF_System_User::New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker)
+{
+    auto pf = std::make_shared<TCustom_BOPF_DSC>(cls, broker, QStringLiteral("System.User.BO"), SystemUser::UserDSC);
+    pf->RegisterDetail(SystemUser::Groups, QStringLiteral("System.User.Group.BO"));
+    pf->RegisterDetail(SystemUser::Rights, QStringLiteral("System.User.Right.BO"));
+    return pf;
+}
+
+IBOPFPtr TOPF_System_Group::New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker)
+{
+    auto pf = std::make_shared<TCustom_BOPF_DSC>(cls, broker, QStringLiteral("System.Group.BO"), SystemUser::GroupDSC);
+    pf->RegisterDetail(SystemUser::Users, QStringLiteral("System.Group.User.BO"));
+    pf->RegisterDetail(SystemUser::Rights, QStringLiteral("System.Group.Right.BO"));
+    return pf;
+}

@@ -1,0 +1,130 @@
+#include "App.Users.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include "App.Shell.ResStr.h"
+#include "App.SignIn.h"
+#include "App.UserEmployeeRestriction.h"
+#include "DataSnap.AccessRight.h"
+#include "Package.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+// The framework's own items, registered while the program runs.
+const TRegistrationUnit kAppUsersRightsUnit(
+    [] {
+        auto& items = TAccessRightItem_Repository::Instance();
+        items.Register(TAppUsers::MaintainRight(), kAccessActionBasic, LoadResString(rc_UsersRightGroup), LoadResString(rc_UsersRightCaption));
+        items.Register(TAppUsers::BackupRight(), kAccessActionBasic, LoadResString(rc_BackupRightGroup), LoadResString(rc_BackupRightCaption));
+    },
+    [] {
+        auto& items = TAccessRightItem_Repository::Instance();
+        items.UnRegister(TAppUsers::MaintainRight());
+        items.UnRegister(TAppUsers::BackupRight());
+    });
+
+} // namespace
+
+TUserSetting TUserSetting::FromBytes(const QByteArray& bytes)
+{
+    TUserSetting s;
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    s.ChangePassword = o.value(QStringLiteral("ChangePassword")).toBool();
+    for (const auto& code : o.value(QStringLiteral("Employees")).toArray())
+        if (const QString c = code.toString().trimmed(); !c.isEmpty())
+            s.Employees << c;
+    return s;
+}
+
+QByteArray TUserSetting::ToBytes() const
+{
+    QJsonObject o;
+    if (ChangePassword)
+        o.insert(QStringLiteral("ChangePassword"), true);
+    if (!Employees.isEmpty())
+        o.insert(QStringLiteral("Employees"), QJsonArray::fromStringList(Employees));
+    return o.isEmpty() ? QByteArray() : QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+TUserSetting TAppUsers::Setting(const IDBConnectionPtr& connection, const QString& user)
+{
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT Setting FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
+    if (row->Eof() || row->Field(0)->IsNull())
+        return {};
+    return TUserSetting::FromBytes(row->Field(0)->AsBytes());
+}
+
+void TAppUsers::WriteSetting(const IDBConnectionPtr& connection, const QString& user, const TUserSetting& setting)
+{
+    const QByteArray bytes = setting.ToBytes();
+    connection->Execute(QStringLiteral("UPDATE SY_USER SET Setting = ? WHERE UPPER(Code) = UPPER(?)"),
+        { bytes.isEmpty() ? TVariant() : TVariant(bytes), TVariant(user.trimmed()) });
+}
+
+QStringList TAppUsers::Maintainers(const IDBConnectionPtr& connection)
+{
+    // A user's rights are his own and his groups'; a row without IsActive
+    // is an active user, as signing in reads it.
+    const QString right = MaintainRight().toUpper();
+    const IDSPtr rows = connection->Open(
+        QStringLiteral("SELECT U.Code FROM SY_USER U WHERE COALESCE(U.IsActive, 1) <> 0 AND ("
+                       "EXISTS (SELECT 1 FROM SY_USER_RIGHT R WHERE R.Code = U.Code AND R.ClassType = 'AC' AND UPPER(R.ObjectID) = ? "
+                       "AND BIN_AND(R.Options, 1) = 1) "
+                       "OR EXISTS (SELECT 1 FROM SY_USERGROUP G JOIN SY_GROUP_RIGHT R ON R.Code = G.UserGroup WHERE G.Code = U.Code "
+                       "AND R.ClassType = 'AC' AND UPPER(R.ObjectID) = ? AND BIN_AND(R.Options, 1) = 1)) ORDER BY U.Code"),
+        { TVariant(right), TVariant(right) });
+    QStringList codes;
+    for (; !rows->Eof(); rows->Next())
+        codes << rows->Field(0)->AsString().trimmed();
+    rows->Close();
+    return codes;
+}
+
+void TAppUsers::CheckMaintainerLeft(const IDBConnectionPtr& connection)
+{
+    if (Maintainers(connection).isEmpty())
+        RaiseResString(rc_UsersLastMaintainer, { TAccessRightItem_Repository::Instance().CaptionOf(MaintainRight()) });
+}
+
+bool TAppUsers::EnsureAdministrator(const IDBConnectionPtr& connection)
+{
+    if (!Maintainers(connection).isEmpty())
+        return false;
+    auto tx = connection->StartTransaction();
+    const IDSPtr first = connection->Open(QStringLiteral("SELECT FIRST 1 Code FROM SY_USER WHERE COALESCE(IsActive, 1) <> 0 ORDER BY AutoKey"));
+    if (first->Eof())
+        return false;
+    const QString code = first->Field(0)->AsString().trimmed();
+    first->Close();
+    for (const QString& right : { MaintainRight(), BackupRight() }) {
+        const IDSPtr held = connection->Open(
+            QStringLiteral("SELECT AutoKey FROM SY_USER_RIGHT WHERE Code = ? AND ClassType = 'AC' AND UPPER(ObjectID) = ?"), { code, right.toUpper() });
+        if (!held->Eof())
+            connection->Execute(QStringLiteral("UPDATE SY_USER_RIGHT SET Options = BIN_OR(COALESCE(Options, 0), 1) WHERE AutoKey = ?"),
+                { held->Field(0)->AsInt64() });
+        else
+            connection->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, 1)"),
+                { TVariant(connection->NextValue(QStringLiteral("SY_USER_RIGHT"))), code, right });
+        held->Close();
+    }
+    tx->Commit();
+    return true;
+}
+
+void TAppUsers::ConfirmAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& password)
+{
+    TAppSignIn::SignIn(connection, code, password);
+    if (!Maintainers(connection).contains(code.trimmed(), Qt::CaseInsensitive))
+        RaiseResString(rc_UsersNotAdministrator, { code.trimmed(), TAccessRightItem_Repository::Instance().CaptionOf(MaintainRight()) });
+}
+
+void TAppUsers::Restrict(const IDBConnectionPtr& connection, const QString& user, const QStringList& employees)
+{
+    if (employees.isEmpty())
+        TUserEmployeeRestriction::Clear(connection, user);
+    else
+        TUserEmployeeRestriction::Set(connection, user, std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), employees));
+}

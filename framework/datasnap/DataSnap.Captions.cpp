@@ -1,0 +1,111 @@
+#include "DataSnap.Captions.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+
+#include "DataSnap.ResStr.h"
+
+namespace {
+
+struct TRefusalWords {
+    QMutex Lock;
+    QHash<QString, TTableCaption> Tables;
+    QHash<QString, QString> Fields;
+};
+
+TRefusalWords& RefusalWords()
+{
+    static TRefusalWords words;
+    return words;
+}
+
+QString RefusalKey(const QString& name)
+{
+    return name.trimmed().toUpper();
+}
+
+// "DocNo" -> "a doc no", "EPFNo" -> "an epf no": a column's words where the
+// program gave it none.
+QString FieldWords(const QString& field)
+{
+    QString words;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field[i];
+        if (c == u'_') {
+            words += u' ';
+            continue;
+        }
+        const bool upper = c.isUpper();
+        const bool afterLower = i > 0 && field[i - 1].isLower();
+        const bool beforeLower = i > 0 && i + 1 < field.size() && field[i - 1].isUpper() && field[i + 1].isLower();
+        if (upper && (afterLower || beforeLower) && !words.endsWith(u' '))
+            words += u' ';
+        words += c.toLower();
+    }
+    words = words.simplified();
+    if (words.isEmpty())
+        return words;
+    const bool vowel = QStringLiteral("aeiou").contains(words[0]);
+    return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + words;
+}
+
+} // namespace
+
+void TRefusalCaptions::Register(const std::vector<TTableCaption>& tables, const std::vector<TFieldCaption>& fields)
+{
+    TRefusalWords& w = RefusalWords();
+    QMutexLocker locker(&w.Lock);
+    for (const TTableCaption& t : tables)
+        w.Tables.insert(RefusalKey(t.Table), t);
+    for (const TFieldCaption& f : fields)
+        w.Fields.insert(RefusalKey(f.Field), f.Caption);
+}
+
+void TRefusalCaptions::Unregister(const std::vector<TTableCaption>& tables, const std::vector<TFieldCaption>& fields)
+{
+    TRefusalWords& w = RefusalWords();
+    QMutexLocker locker(&w.Lock);
+    for (const TTableCaption& t : tables)
+        w.Tables.remove(RefusalKey(t.Table));
+    for (const TFieldCaption& f : fields)
+        w.Fields.remove(RefusalKey(f.Field));
+}
+
+bool TRefusalCaptions::HasTable(const QString& table)
+{
+    TRefusalWords& w = RefusalWords();
+    QMutexLocker locker(&w.Lock);
+    return w.Tables.contains(RefusalKey(table));
+}
+
+bool TRefusalCaptions::HasField(const QString& field)
+{
+    TRefusalWords& w = RefusalWords();
+    QMutexLocker locker(&w.Lock);
+    return w.Fields.contains(RefusalKey(field));
+}
+
+QString TRefusalCaptions::InUse(const QString& master, const QString& code, const QString& detail, int64_t count)
+{
+    TRefusalWords& w = RefusalWords();
+    QMutexLocker locker(&w.Lock);
+    const auto m = w.Tables.constFind(RefusalKey(master));
+    const auto d = w.Tables.constFind(RefusalKey(detail));
+    QString kind = m == w.Tables.cend() ? master : m->One;
+    if (!kind.isEmpty())
+        kind[0] = kind[0].toUpper();
+    QString users;
+    if (d == w.Tables.cend())
+        users = FormatResString(rc_RowsOfTable, { qlonglong(count), detail });
+    else
+        users = QStringLiteral("%1 %2").arg(count).arg(count == 1 ? d->One : d->Many);
+    return FormatResString(rc_CodeIsInUse, { kind, code.trimmed(), users });
+}
+
+QString TRefusalCaptions::Blank(const QString& field)
+{
+    TRefusalWords& w = RefusalWords();
+    QMutexLocker locker(&w.Lock);
+    const auto f = w.Fields.constFind(RefusalKey(field));
+    return FormatResString(rc_FieldCannotLeaveBlank, { f == w.Fields.cend() ? FieldWords(field) : *f });
+}

@@ -1,0 +1,467 @@
+// A clerk's year end: a company made as the program makes it, its 2024
+// entered through the screens' bindings and paid by the month-end wizard
+// (Scenario.Year.h), then the returns of the year as the clerk prints and
+// files them. Every figure is worked by hand from the 2024 rules below and
+// written here, never read back from the program.
+//
+// The rules (the scenario fixture's March works them the same way):
+// - EPF, employees under 60, up to RM 5,000: the band of RM 20 the month's
+//   wages fall in, its upper end's 11% (employee) and 13% (employer),
+//   raised to the ringgit. RM 5,000: 550 / 650; RM 3,000 (also Mary's
+//   RM 2,800 and her meal allowance; her petrol carries no EPF): 330 / 390; RM 2,500: 275 / 325; RM 2,000: 220 / 260; June's
+//   RM 4,000 (RM 2,000 and the bonus): 440 / 520.
+// - SOCSO, first category, on the wages without the bonus, by the rows of
+//   its schedule (employer / employee): RM 4,900.01 to 5,000: 86.65 /
+//   24.75; 2,900.01 to 3,000: 51.65 / 14.75; 2,400.01 to 2,500: 42.85 /
+//   12.25; 1,900.01 to 2,000: 34.15 / 9.75. The second category (the
+//   foreign worker, RM 1,700.01 to 1,800): the employer's 21.90 alone.
+// - EIS on the same wages: 0.2% each of the band of RM 100's middle:
+//   RM 5,000: 9.90; 3,000: 5.90; 2,500: 4.90; 2,000: 3.90.
+// - PCB, computerised, resident (the foreign worker too: in the country
+//   since 2022), category 1 (single): P = sum(Y - K) +
+//   (Y1 - K1) + (Y2 - K2) x n - 9,000, K within RM 4,000 a year, the tax of
+//   P less the PCB of the months before, over n + 1. Aminah (RM 5,000 every
+//   month): in January K2 = (4,000 - 550) / 11 and P = 4,450 + 51,550 -
+//   9,000 = 47,000; its tax (35,000 to 50,000: 6% over 35,000 plus 600) is
+//   1,320.00, a twelfth 110.00. Each later month gives P = 47,000 again
+//   (her EPF reaches RM 4,000 in August: K1 150, then 0) and the same
+//   110.00: 1,320.00 in the year. Everybody else's tax is below the rebate
+//   of RM 400 (Rajesh's also with his spouse's and children's reliefs):
+//   no PCB.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include "DataSnap.AccessRight.h"
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Lookup.Edit.h"
+#include "Offscreen.Kit.h"
+#include "Report.Access.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
+#include "Scenario.Company.h"
+#include "Scenario.Payroll.h"
+#include "Scenario.Screens.h"
+#include "Scenario.Year.h"
+#include "Contrib.Forms.h"
+#include "Tax.CP8D.Forms.h"
+
+namespace {
+Currency Cur(const char* text)
+{
+    return Currency::Parse(QString::fromLatin1(text));
+}
+
+class ScenarioYearEnd : public ::testing::Test {
+protected:
+    // A report's window as its menu command opens it, its parameters set
+    // by the caller, run as the clerk runs it.
+    static TReportWindow* Report(const char* command, const std::function<void(QWidget& parameters)>& set = {})
+    {
+        auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QLatin1String(command)));
+        if (!window)
+            throw EUserError(QStringLiteral("%1 opened no report window").arg(QLatin1String(command)));
+        if (set && window->ReportRun().ParamForm())
+            set(*window->ReportRun().ParamForm());
+        window->Run();
+        return window;
+    }
+    // Page (from 1) of the window's report as printed, read back; its PNG
+    // written under the name.
+    static QString Printed(TReportWindow& window, int page, const QString& png)
+    {
+        static QTemporaryDir folder;
+        const QString pdf = QDir(folder.path()).filePath(png + QStringLiteral(".pdf"));
+        TReportRenderer(window.ReportRun().Template(), window.ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+        EXPECT_TRUE(ReportPdf::PagePng(pdf, page, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(png)));
+        return ReportPdf::PageText(pdf, page);
+    }
+    static int Pages(TReportWindow& window)
+    {
+        static QTemporaryDir folder;
+        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("pages.pdf"));
+        TReportRenderer(window.ReportRun().Template(), window.ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+        return ReportPdf::Pages(pdf);
+    }
+    // The first line of a page that holds the text, its blanks made single.
+    static QString Line(const QString& page, const QString& text)
+    {
+        for (const QString& line : page.split(u'\n'))
+            if (line.contains(text))
+                return line.simplified();
+        return QString();
+    }
+    static void SetYearMonth(QWidget& parameters, int year, int month)
+    {
+        if (auto* y = parameters.findChild<QSpinBox*>(QStringLiteral("edYear")))
+            y->setValue(year);
+        if (auto* m = parameters.findChild<QSpinBox*>(QStringLiteral("edMonth")))
+            m->setValue(month);
+    }
+
+    static void SetUpTestSuite()
+    {
+        TScenarioCompany::TFirstStart start;
+        start.Today = TDateTime::EncodeDate(2025, 1, 15);
+        Company = new TScenarioCompany(start);
+        TScenarioYear::TOptions options;
+        options.Unclassified = 6;
+        Year = new TScenarioYear::TMade(TScenarioYear::Make(options));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Year;
+        Year = nullptr;
+        delete Company;
+        Company = nullptr;
+    }
+    static inline TScenarioCompany* Company = nullptr;
+    static inline TScenarioYear::TMade* Year = nullptr;
+};
+} // namespace
+
+// The months paid as worked by hand: each employee's EPF, SOCSO, EIS and
+// PCB of January, June (the bonus) and December, as the pay sheet shows
+// them.
+TEST_F(ScenarioYearEnd, TheYearIsPaidAsWorkedByHand)
+{
+    EXPECT_EQ(Year->Runs.size(), 12u);
+    struct TPaid {
+        int Employee; // 1 to 6
+        int Month;
+        Currency EE, ER, SE, SR, IE, IR, PCB;
+    } const paid[] = {
+        { 1, 1, Cur("550"), Cur("650"), Cur("24.75"), Cur("86.65"), Cur("9.90"), Cur("9.90"), Cur("110") },
+        { 1, 6, Cur("550"), Cur("650"), Cur("24.75"), Cur("86.65"), Cur("9.90"), Cur("9.90"), Cur("110") },
+        { 1, 12, Cur("550"), Cur("650"), Cur("24.75"), Cur("86.65"), Cur("9.90"), Cur("9.90"), Cur("110") },
+        { 2, 1, Cur("220"), Cur("260"), Cur("9.75"), Cur("34.15"), Cur("3.90"), Cur("3.90"), Cur("0") },
+        { 2, 6, Cur("440"), Cur("520"), Cur("9.75"), Cur("34.15"), Cur("3.90"), Cur("3.90"), Cur("0") },
+        { 3, 4, Cur("330"), Cur("390"), Cur("14.75"), Cur("51.65"), Cur("5.90"), Cur("5.90"), Cur("0") },
+        { 4, 9, Cur("330"), Cur("390"), Cur("14.75"), Cur("51.65"), Cur("5.90"), Cur("5.90"), Cur("0") },
+        { 6, 6, Cur("275"), Cur("325"), Cur("12.25"), Cur("42.85"), Cur("4.90"), Cur("4.90"), Cur("0") },
+    };
+    for (const TPaid& p : paid) {
+        SCOPED_TRACE(QStringLiteral("employee %1, month %2").arg(p.Employee).arg(p.Month).toStdString());
+        const auto sheet = TScenarioPayroll::OpenPaySheet(2024, Year->Runs.at(p.Month), Year->Codes[p.Employee - 1]);
+        const auto figure = [&](const char* field) { return sheet->Sheet()->GetFieldValue(QLatin1String(field)).AsCurrency(); };
+        EXPECT_EQ(figure("EE"), p.EE);
+        EXPECT_EQ(figure("ER"), p.ER);
+        EXPECT_EQ(figure("SE"), p.SE);
+        EXPECT_EQ(figure("SR"), p.SR);
+        EXPECT_EQ(figure("IE"), p.IE);
+        EXPECT_EQ(figure("IR"), p.IR);
+        EXPECT_EQ(figure("TotalPCB"), p.PCB);
+    }
+    // The foreign worker: SOCSO's second category (the employer's share
+    // alone), no EIS, no PCB.
+    const auto budi = TScenarioPayroll::OpenPaySheet(2024, Year->Runs.at(6), Year->Codes[4]);
+    const auto his = [&](const char* field) { return budi->Sheet()->GetFieldValue(QLatin1String(field)).AsCurrency(); };
+    EXPECT_EQ(his("SE"), Cur("0"));
+    EXPECT_EQ(his("SR"), Cur("21.90"));
+    EXPECT_EQ(his("IE"), Cur("0"));
+    EXPECT_EQ(his("IR"), Cur("0"));
+    EXPECT_EQ(his("TotalPCB"), Cur("0"));
+}
+
+// December's pay as the bank and the cheques carry it: the transfer's
+// four employees and the cheque's one, each his wages less his EPF, SOCSO,
+// EIS and PCB. Aminah 5,000 - 550 - 24.75 - 9.90 - 110 = 4,305.35; Tan
+// 2,000 - 220 - 9.75 - 3.90 = 1,766.35; Budi 1,800 - 198 = 1,602.00; Nurul
+// 2,500 - 275 - 12.25 - 4.90 = 2,207.85; Rajesh (by cheque) 3,000 - 330 -
+// 14.75 - 5.90 = 2,649.35. Mary, gone since September, is on neither.
+TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
+{
+    const auto december = [](const char* method) {
+        return [method](QWidget& p) {
+            p.findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(Year->Runs.at(12)));
+            p.findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"))->SetValue(QLatin1String(method));
+        };
+    };
+    TReportWindow* bank = Report("{9279120E-542F-480A-9147-4D99FD2C9408}", december("MBB"));
+    const QString credits = Printed(*bank, 1, QStringLiteral("Scenario.YearEnd.CreditBank.December"));
+    for (const char* line : { "Aminah binti Yusof", "Tan Wei Ming", "Budi Santoso", "Nurul Huda binti Salleh" })
+        EXPECT_FALSE(Line(credits, QLatin1String(line)).isEmpty()) << line << credits.toStdString();
+    for (const char* net : { "4,305.35", "1,766.35", "1,602.00", "2,207.85" })
+        EXPECT_TRUE(credits.contains(QLatin1String(net))) << net << credits.toStdString();
+    EXPECT_FALSE(credits.contains(QLatin1String("Mary Anne Lim")) || credits.contains(QLatin1String("Rajesh"))) << credits.toStdString();
+    EXPECT_TRUE(credits.simplified().contains(QLatin1String("Total 4 9,881.55"))) << credits.toStdString();
+    EXPECT_EQ(Line(credits, QLatin1String("Payment Method")), QLatin1String("Payment Method: Maybank transfer (MBB)"));
+    // The foreign worker by his passport.
+    EXPECT_EQ(Line(credits, QLatin1String("Budi Santoso")), QLatin1String("00005 Budi Santoso C4567890 164012345675 1,602.00"));
+    TReportWindow* cheques = Report("{B02E1981-5566-4A32-86D7-6ED71C4B8124}", december("CHQ"));
+    const QString cheque = Printed(*cheques, 1, QStringLiteral("Scenario.YearEnd.Cheque.December"));
+    EXPECT_TRUE(Line(cheque, QLatin1String("Rajesh a/l Kumar")).contains(QLatin1String("2,649.35"))) << cheque.toStdString();
+    EXPECT_FALSE(cheque.contains(QLatin1String("Aminah"))) << cheque.toStdString();
+    EXPECT_EQ(Line(cheque, QLatin1String("Payment Method")), QLatin1String("Payment Method: Cheque (CHQ)"));
+}
+
+// The EA forms the employees are handed, printed and read back: every box
+// of Aminah (the whole year, PCB every month) and of Rajesh (a joiner with
+// two children), the deductions as amounts and the boxes without a figure
+// left empty.
+TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
+{
+    TReportWindow* ea = Report("{22C75605-E597-4B35-A638-F9526E625CCC}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    ASSERT_EQ(Pages(*ea), 6) << "a page for each employee paid in 2024";
+    // The pages stand by name: Aminah first, Budi, Mary, Nurul, Rajesh fifth.
+    const QString aminah = Printed(*ea, 1, QStringLiteral("Scenario.YearEnd.EA.Aminah"));
+    const QString rajesh = Printed(*ea, 5, QStringLiteral("Scenario.YearEnd.EA.Rajesh"));
+    ASSERT_TRUE(aminah.contains(QLatin1String("Aminah binti Yusof"))) << aminah.toStdString();
+    ASSERT_TRUE(rajesh.contains(QLatin1String("Rajesh a/l Kumar"))) << rajesh.toStdString();
+    struct TBox {
+        const char* Caption; // unique on the page
+        const char* Aminah;  // what the line ends with; empty: no figure
+        const char* Rajesh;
+    } const boxes[] = {
+        { "No. Majikan E", "E 1234567890", "E 1234567890" },
+        { "No. Cukai Pendapatan Pekerja", "SG 10234561", "SG 10234563" },
+        { "Nama Penuh Pekerja", "Aminah binti Yusof", "Rajesh a/l Kumar" },
+        { "Jawatan", "Accountant", "Technician" },
+        { "No. Kakitangan", "00001", "00003" },
+        { "No. K.P. Baru", "850615105522", "880921085373" },
+        { "No. KWSP", "18765001", "18765003" },
+        { "No. PERKESO", "850615105522", "880921085373" },
+        { "Bilangan anak", "", "2" },
+        { "Tarikh mula berkhidmat", "", "01/04/2024" },
+        { "Tarikh berhenti kerja", "", "" },
+        { "Gaji kasar", "60,000.00", "27,000.00" },
+        { "Fi (termasuk", "", "" },
+        { "Cukai Pendapatan yang dibayar oleh Majikan", "", "" },
+        { "Potongan Cukai Bulanan", "1,320.00", "" },
+        { "Arahan Potongan CP 38", "", "" },
+        { "Zakat yang dibayar melalui potongan gaji", "", "" },
+        { "Jumlah pelepasan bagi anak", "", "4,000.00" },
+        { "Nama Kumpulan Wang", "KWSP", "KWSP" },
+        { "Amaun caruman yang wajib", "6,600.00", "2,970.00" },
+        { "PERKESO: Amaun caruman", "415.80", "185.85" },
+        { "Tarikh  ", "15/01/2025", "15/01/2025" },
+        { "Nama Pegawai", "Rosnah binti Ahmad", "Rosnah binti Ahmad" },
+        { "Nama dan Alamat Majikan", "Syarikat Contoh Sdn. Bhd.", "Syarikat Contoh Sdn. Bhd." },
+        { "No. Telefon Majikan", "03-2161 0000", "03-2161 0000" },
+    };
+    for (const TBox& b : boxes)
+        for (const auto& [page, expected, who] : { std::tuple { &aminah, b.Aminah, "Aminah" }, std::tuple { &rajesh, b.Rajesh, "Rajesh" } }) {
+            const QString line = Line(*page, QLatin1String(b.Caption));
+            ASSERT_FALSE(line.isEmpty()) << who << ": no line " << b.Caption;
+            if (*expected)
+                EXPECT_TRUE(line.endsWith(QString::fromUtf8(expected))) << who << ": " << line.toStdString();
+            else
+                EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("(\\d\\.\\d\\d|/\\d{4})$")))) << who << ": " << line.toStdString();
+            EXPECT_FALSE(line.contains(QLatin1String("-1")) || line.contains(QLatin1String(" -"))) << who << ": " << line.toStdString();
+        }
+    EXPECT_TRUE(aminah.contains(QLatin1String("Tingkat 5, Menara Contoh, Jalan Tun Razak, 50400 Kuala Lumpur,"))) << aminah.toStdString();
+    // The leaver's last day, the foreign worker's passport beside an empty IC.
+    const QString mary = Printed(*ea, 3, QStringLiteral("Scenario.YearEnd.EA.Mary"));
+    const QString budi = Printed(*ea, 2, QStringLiteral("Scenario.YearEnd.EA.Budi"));
+    EXPECT_TRUE(Line(mary, QLatin1String("Tarikh berhenti kerja")).endsWith(QLatin1String("30/09/2024"))) << mary.toStdString();
+    EXPECT_TRUE(Line(mary, QLatin1String("Tarikh mula berkhidmat")).endsWith(QLatin1String("sepanjang tahun)"))) << mary.toStdString();
+    EXPECT_TRUE(Line(budi, QLatin1String("No. Pasport")).endsWith(QLatin1String("C4567890"))) << budi.toStdString();
+    EXPECT_TRUE(Line(budi, QLatin1String("No. K.P. Baru")).endsWith(QLatin1String("Baru"))) << budi.toStdString();
+    ea->Pages()->setCurrentIndex(0);
+    TOffscreenKit::SavePng(ea, QStringLiteral("Scenario.YearEnd.EA.Data"));
+}
+
+// CP8D for 2024: Nurul has neither a classification nor an end of service,
+// so nothing is written until the clerk chooses; the list names her and
+// what to fill, Cancel writes nothing, and leaving her out writes both
+// files of the five others, Aminah's and Mary's lines as worked by hand.
+TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
+{
+    TReportWindow* cp8d = Report("{8C384128-C9D6-4272-89F1-AEF122471EA5}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    auto* df = dynamic_cast<TDF_Tax_CP8D_2022*>(cp8d->DataForm());
+    ASSERT_TRUE(df && df->Model());
+    ASSERT_EQ(df->Model()->RowCount(), 6);
+    cp8d->Pages()->setCurrentWidget(df);
+    TOffscreenKit::SavePng(cp8d, QStringLiteral("Scenario.YearEnd.CP8D.Data"));
+    QTemporaryDir folder;
+    auto& dialogs = Company->Dialogs();
+    dialogs.OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
+        TWF_Tax_CP8D wf;
+        wf.SetElement(element);
+        wf.Dir()->setText(folder.path());
+        wf.Save();
+        return true;
+    });
+    QStringList listed;
+    bool leaveOut = false;
+    dialogs.OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
+        auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("gvMissing"));
+        listed.clear();
+        for (int r = 0; list && r < list->rowCount(); ++r)
+            listed << QStringLiteral("%1 %2: %3").arg(list->item(r, 0)->text(), list->item(r, 1)->text(), list->item(r, 2)->text());
+        TOffscreenKit::SavePng(&dialog, QStringLiteral("Scenario.YearEnd.CP8D.Missing"), dialog.size());
+        return leaveOut;
+    });
+    auto* link = df->findChild<QLabel*>(QStringLiteral("cxLabel1"));
+    ASSERT_TRUE(link);
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(listed, QStringList { QStringLiteral("%1 Nurul Huda binti Salleh: Classification; Retirement Date or Contract Expiry Date").arg(Year->Codes[5]) });
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
+
+    leaveOut = true;
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList { "M1234567890_2024.txt", "P1234567890_2024.txt" }));
+    QFile p(QDir(folder.path()).filePath(QStringLiteral("P1234567890_2024.txt")));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    std::map<QString, QStringList> lines; // by name
+    for (const QByteArray& line : p.readAll().split('\n'))
+        if (!line.trimmed().isEmpty()) {
+            const QStringList fields = QString::fromLatin1(line.trimmed()).split(u'|');
+            lines[fields[0]] = fields;
+        }
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines.count(QStringLiteral("NURUL HUDA BINTI SALLEH")), 0u);
+    // The 2023 layout: 1 name, 2 tax number, 3 identity, 5 classification,
+    // 6 end of service, 10 I (whole ringgit), 14 M, 17 P, 19 R (two
+    // decimals), 22 U.
+    const QStringList& aminah = lines[QStringLiteral("AMINAH BINTI YUSOF")];
+    ASSERT_EQ(aminah.size(), 22);
+    EXPECT_EQ(aminah[1], "10234561");
+    EXPECT_EQ(aminah[2], "850615105522");
+    EXPECT_EQ(aminah[4], "2");
+    EXPECT_EQ(aminah[5], "2045-06-15") << "her retirement";
+    EXPECT_EQ(aminah[9], "60000");
+    EXPECT_EQ(aminah[16], "6600");
+    EXPECT_EQ(aminah[18], "1320.00");
+    EXPECT_EQ(aminah[21], "415");
+    // Mary: nine months of RM 2,800 and her meal allowance, her petrol
+    // allowance exempt (column M); she left on 30 September.
+    const QStringList& mary = lines[QStringLiteral("MARY ANNE LIM")];
+    ASSERT_EQ(mary.size(), 22);
+    EXPECT_EQ(mary[5], "2024-09-30");
+    EXPECT_EQ(mary[9], "27000");
+    EXPECT_EQ(mary[13], "2700");
+    EXPECT_EQ(mary[16], "2970");
+    // The foreign worker by his passport.
+    EXPECT_EQ(lines[QStringLiteral("BUDI SANTOSO")][2], "C4567890");
+}
+
+// June's returns printed as the month's one document, their lines and
+// totals as worked by hand: SOCSO 8A (wages without the bonus), CP39 and
+// EPF Borang A (Tan's wages with his bonus).
+TEST_F(ScenarioYearEnd, JunesReturnsPrintTheirTotals)
+{
+    const auto june = [](QWidget& p) { SetYearMonth(p, 2024, 6); };
+    TReportWindow* socso = Report("{41C59243-4E49-4FCE-B241-ED1C782DA42D}", june);
+    const QString sa = Printed(*socso, 1, QStringLiteral("Scenario.YearEnd.8A.June"));
+    EXPECT_EQ(Pages(*socso), 1);
+    EXPECT_TRUE(Line(sa, QStringLiteral("Aminah binti Yusof")).endsWith(QLatin1String("5,000.00 86.65 24.75 111.40"))) << sa.toStdString();
+    EXPECT_TRUE(Line(sa, QStringLiteral("Budi Santoso")).endsWith(QLatin1String("1,800.00 21.90 0.00 21.90"))) << sa.toStdString();
+    // 5,000 + 2,000 + 3,000 + 3,000 + 1,800 + 2,500; 86.65 + 34.15 + 51.65 +
+    // 51.65 + 21.90 + 42.85; 24.75 + 9.75 + 14.75 + 14.75 + 12.25.
+    EXPECT_EQ(Line(sa, QStringLiteral("Total ")), "Total 17,300.00 288.85 76.25 365.10") << sa.toStdString();
+    EXPECT_EQ(Line(sa, QStringLiteral("Employees ")), "Employees 6");
+
+    TReportWindow* cp39 = Report("{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", june);
+    const QString cp = Printed(*cp39, 1, QStringLiteral("Scenario.YearEnd.CP39.June"));
+    EXPECT_EQ(Line(cp, QStringLiteral("Total ")), "Total 110.00 0.00") << cp.toStdString();
+    EXPECT_EQ(Line(cp, QStringLiteral("Employees ")), "Employees 1");
+
+    TReportWindow* epf = Report("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", june);
+    const QString a = Printed(*epf, 1, QStringLiteral("Scenario.YearEnd.BorangA.June"));
+    for (const auto& [name, figures] : { std::pair { "Aminah binti Yusof", "5,000.00 650.00 550.00 1,200.00" },
+             std::pair { "Tan Wei Ming", "4,000.00 520.00 440.00 960.00" }, std::pair { "Rajesh a/l Kumar", "3,000.00 390.00 330.00 720.00" },
+             std::pair { "Mary Anne Lim", "3,000.00 390.00 330.00 720.00" }, std::pair { "Nurul Huda binti Salleh", "2,500.00 325.00 275.00 600.00" } })
+        EXPECT_TRUE(Line(a, QLatin1String(name)).endsWith(QLatin1String(figures))) << name << "\n" << a.toStdString();
+    // The wages of the six: 5,000 + 4,000 + 3,000 + 3,000 + 1,800 + 2,500.
+    EXPECT_TRUE(Line(a, QStringLiteral("Total ")).startsWith(QLatin1String("Total 19,300.00"))) << a.toStdString();
+    EXPECT_EQ(Line(a, QStringLiteral("Members ")), "Members 6");
+    // The screens before the print: the same wages, shares and totals.
+    for (const auto& [window, png, wages, employee, employer] :
+        { std::tuple { socso, "Scenario.YearEnd.8A.Data", "Remuneration", "EmployeeSOCSO", "EmployerSOCSO" },
+            std::tuple { epf, "Scenario.YearEnd.BorangA.Data", "Wages", "EmployeeEPF", "EmployerEPF" } }) {
+        auto* df = dynamic_cast<TContribDF*>(window->DataForm());
+        ASSERT_TRUE(df && df->Model()) << png;
+        const auto total = [&](const char* field) {
+            const int c = df->Model()->ColumnOf(QLatin1String(field));
+            return c < 0 ? QStringLiteral("no column") : df->Model()->FooterValue(c).AsCurrency().ToString(2);
+        };
+        EXPECT_EQ(QStringList({ total(wages), total(employee), total(employer) }).join(u' '),
+            window == epf ? QLatin1String("19300.00 2123.00 2509.00") : QLatin1String("17300.00 76.25 288.85"))
+            << png;
+    }
+    for (const auto& [window, png] : { std::pair { socso, "Scenario.YearEnd.8A.Data" }, std::pair { cp39, "Scenario.YearEnd.CP39.Data" },
+             std::pair { epf, "Scenario.YearEnd.BorangA.Data" } }) {
+        window->Pages()->setCurrentWidget(window->DataForm());
+        TOffscreenKit::SavePng(window, QLatin1String(png));
+    }
+}
+
+// PCB 2(II): Aminah's statement, 110.00 in each month and 1,320.00 in the
+// year; EIS Borang 1 from the profile.
+TEST_F(ScenarioYearEnd, ThePCBStatementAndEISBorang1)
+{
+    TReportWindow* pcb2 = Report("{3FAD9114-19BF-4F44-B21D-B943BFA685D6}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    const QString statement = Printed(*pcb2, 1, QStringLiteral("Scenario.YearEnd.PCB2.Aminah"));
+    ASSERT_TRUE(statement.contains(QLatin1String("Aminah binti Yusof"))) << statement.toStdString();
+    for (const char* month : { "January ", "June ", "December " })
+        EXPECT_EQ(Line(statement, QLatin1String(month)).toStdString(), std::string(month) + "110.00") << statement.toStdString();
+    EXPECT_TRUE(Line(statement, QStringLiteral("Total ")).startsWith(QLatin1String("Total 1,320.00"))) << statement.toStdString();
+    pcb2->Pages()->setCurrentWidget(pcb2->DataForm());
+    TOffscreenKit::SavePng(pcb2, QStringLiteral("Scenario.YearEnd.PCB2.Data"));
+
+    auto* borang1 = dynamic_cast<TReportPreview*>(TScenarioScreens::Run(*Company, QStringLiteral("{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}")));
+    ASSERT_TRUE(borang1);
+    TOffscreenKit::SavePng(borang1, QStringLiteral("Scenario.YearEnd.EIS.Borang1"));
+    QTemporaryDir folder;
+    Company->Dialogs().AnswerFile(QDir(folder.path()).filePath(QStringLiteral("borang1.pdf")));
+    const QString text = ReportPdf::PageText(borang1->SavePdf(), 1);
+    for (const char* expected : { "Syarikat Contoh Sdn. Bhd.", "201901000005", "E1234567890Z", "Rosnah binti Ahmad", "Tingkat 5, Menara Contoh" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+// The accounting export of September's run, configured with accounts for
+// the wages and the payment methods alone: before anything is written the
+// clerk is told which items have no GL code, and No writes nothing.
+TEST_F(ScenarioYearEnd, TheAccountingExportNamesTheItemsWithoutAGLCode)
+{
+    QWidget* screen = TScenarioScreens::Run(*Company, QStringLiteral("{829719A9-C254-40D9-B599-02C61835A324}"));
+    ASSERT_TRUE(screen);
+    auto& dialogs = Company->Dialogs();
+    dialogs.OnDialog(QStringLiteral("EF_PayrollAccounting"), [](QDialog& d) {
+        auto* tree = d.findChild<QTreeWidget*>(QStringLiteral("tlType"));
+        EXPECT_TRUE(tree);
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* type = tree->topLevelItem(i);
+            if (type->text(3) == QLatin1String("WA"))
+                type->setText(2, QStringLiteral("500-000"));
+            if (type->text(3) == QLatin1String("PM"))
+                type->setText(2, QStringLiteral("310-100"));
+        }
+        return true;
+    });
+    auto* configure = screen->findChild<QLabel*>(QStringLiteral("lbConfigurePayrollAccounting"));
+    ASSERT_TRUE(configure);
+    emit configure->linkActivated(QStringLiteral("configure"));
+    auto* process = screen->findChild<TLookupEdit*>(QStringLiteral("edProcess"));
+    ASSERT_TRUE(process);
+    ASSERT_TRUE(process->SetValue(QString::number(Year->Runs.at(9))));
+    TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.YearEnd.Accounting"));
+    QTemporaryDir folder;
+    const QString zip = QDir(folder.path()).filePath(QStringLiteral("september.zip"));
+    dialogs.AnswerFile(zip);
+    dialogs.Answer(qb_No);
+    const size_t asked = dialogs.Asked().size();
+    screen->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+    ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+    const QString warning = dialogs.Asked().back().Text;
+    // The run's items without an account: Mary's two allowances, the
+    // employee's contributions and the tax.
+    for (const char* item : { "(AL.MEAL)", "(AL.PETROL)", "(EE)", "(SE)", "(IE)", "(PE)" })
+        EXPECT_TRUE(warning.contains(QLatin1String(item))) << item << "\n" << warning.toStdString();
+    EXPECT_FALSE(warning.contains(QLatin1String("(WA)"))) << warning.toStdString();
+    EXPECT_FALSE(QFile::exists(zip)) << "No writes nothing";
+}

@@ -1,0 +1,316 @@
+// The office around the payroll on a company the program made: the
+// administrator sets up a group of clerks and a clerk restricted to two
+// employees through the Setup screens; the clerk signs in (choosing his own
+// password), cannot open the users' screens, sees and pays only his two;
+// a right revoked is gone at his next sign-in; the company backed up,
+// restored into a new file and opened holds the same rows; the working date
+// opens the period screens on its month. Through a server, a second program
+// signs in as the clerk while the administrator works in the first.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTextStream>
+#include <QtCore/QThread>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
+
+#include "App.Backup.h"
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "App.Users.h"
+#include "DB.TestDatabase.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
+#include "Grid.CheckList.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "HR.Setup.h"
+#include "Lookup.Edit.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.DB.h"
+#include "Payroll.Setup.FormSets.h"
+#include "Progress.h"
+#include "Scenario.Company.h"
+#include "Scenario.HR.h"
+#include "Scenario.Payroll.h"
+#include "Scenario.Screens.h"
+
+namespace {
+
+const QString kClerk = QStringLiteral("clerk1");
+const QString kClerkFirst = QStringLiteral("mula-2024!");
+const QString kClerkOwn = QStringLiteral("sendiri-2024!");
+const char* const kSecondProgram = "TESSALY_SCENARIO_SECOND_PROGRAM";
+
+int OfficeRow(TGridView* grid, const QString& field, const QString& value)
+{
+    for (int row = 0; grid && row < grid->Model()->RowCount(); ++row)
+        if (grid->Model()->Value(row, field).AsString().trimmed().compare(value, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
+int OfficeCount(const IDBConnectionPtr& db, const QString& sql, const TDBParams& params = {})
+{
+    return db->Open(sql, params)->Field(0)->AsInteger();
+}
+
+// The codes the employee browse of Maintain Employee lists, in its order.
+QStringList OfficeEmployeesShown(const TScenarioCompany& company)
+{
+    QWidget* screen = TScenarioScreens::Run(company, QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"));
+    QStringList codes;
+    if (!screen)
+        return codes;
+    TGridView* grid = nullptr;
+    for (TGridView* g : screen->findChildren<TGridView*>())
+        if (g->Model() && g->Model()->HasField(QStringLiteral("Code")) && g->isVisible())
+            grid = g;
+    for (int row = 0; grid && row < grid->Model()->RowCount(); ++row)
+        codes << grid->Model()->Value(row, QStringLiteral("Code")).AsString().trimmed();
+    delete screen;
+    return codes;
+}
+
+QStringList OfficeAddEmployees(int count)
+{
+    QStringList codes;
+    for (int i = 0; i < count; ++i) {
+        TScenarioEmployee e;
+        e.Name = QStringLiteral("Pekerja %1").arg(i + 1);
+        e.NewIC = QStringLiteral("90011510567%1").arg(i);
+        e.DOB = TDateTime::EncodeDate(1990, 1, 15);
+        e.Nationality = QStringLiteral("MY");
+        e.MaritalStatus = QStringLiteral("S");
+        e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+        e.Wages = Currency::FromUnits(2500 + 500 * i);
+        e.EPFNo = QStringLiteral("2234567%1").arg(i);
+        e.SOCSONo = e.NewIC;
+        codes << TScenarioHR::AddEmployee(e);
+    }
+    return codes;
+}
+
+// The administrator's setup of the office: the group Clerks with the
+// payroll's rights and Maintain Employee, never the users' screens; clerk1
+// in it, restricted to the first two employees; each through its screen.
+void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees)
+{
+    QWidget* groups = TScenarioScreens::Open(QStringLiteral("System.Group.Form"));
+    ASSERT_TRUE(groups);
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edCode", "Clerks"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edDescription", "Payroll clerks"));
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnSave"));
+    TOffscreenKit::SavePng(groups, QStringLiteral("Scenario.Office.Groups"));
+
+    QWidget* users = TScenarioScreens::Open(QStringLiteral("System.User.Form"));
+    ASSERT_TRUE(users);
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edCode", kClerk));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", "Nur Aisyah binti Kamal"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edPassword", kClerkFirst));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edConfirmPassword", kClerkFirst));
+    TOffscreenKit::Child<TGridCheckList>(users, "clGroups")->SetCheckedValues({ TVariant(QStringLiteral("Clerks")) });
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
+    TOffscreenKit::SavePng(users, QStringLiteral("Scenario.Office.Users"));
+
+    QWidget* rights = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
+    ASSERT_TRUE(rights);
+    auto* holder = TOffscreenKit::Child<QComboBox>(rights, "cbHolder");
+    const auto choose = [&](const QString& key) {
+        const int at = holder->findData(QVariant(key), Qt::UserRole, Qt::MatchFixedString);
+        ASSERT_GE(at, 0) << key.toStdString();
+        holder->setCurrentIndex(at);
+        emit holder->activated(at);
+        TOffscreenKit::ProcessEvents();
+    };
+    choose(QStringLiteral("G|Clerks"));
+    TOffscreenKit::Child<QLineEdit>(rights, "edFilter")->setText("Payroll");
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnGrantAll"));
+    TOffscreenKit::Child<QLineEdit>(rights, "edFilter")->clear();
+    auto* grid = TOffscreenKit::Child<TGridView>(rights, "grdRights");
+    grid->Model()->SetValue(OfficeRow(grid, "ID", QString::fromUtf16(ar_Maintain_Employee)), grid->Model()->ColumnOf("Granted"), TVariant(true));
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
+    TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Group"));
+    choose(QStringLiteral("U|") + kClerk);
+    TOffscreenKit::Child<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
+    TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee")->SetValues(employees.mid(0, 2));
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
+    TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Clerk"));
+    EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
+    delete rights;
+    delete users;
+    delete groups;
+}
+
+TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
+{
+    // The computer's date is far from the month the office pays.
+    TScenarioCompany::TFirstStart start;
+    start.Today = TDateTime::EncodeDate(2026, 12, 29);
+    TScenarioCompany company(start);
+    const QStringList employees = OfficeAddEmployees(4);
+    ASSERT_EQ(employees, QStringList({ "00001", "00002", "00003", "00004" }));
+    OfficeSetUp(company, employees);
+
+    // clerk1's first sign-in: asked to choose a password of his own.
+    EXPECT_THROW(company.SignIn(kClerk, kClerkFirst), EUserError);
+    company.SignIn(kClerk, kClerkFirst, kClerkOwn);
+    EXPECT_FALSE(TAppSignIn::MustChangePassword(company.Db(), kClerk));
+    const TAccessRight clerk(company.Session());
+    EXPECT_TRUE(clerk.HasRight(QString::fromUtf16(ar_New_Payroll)));
+    EXPECT_FALSE(clerk.HasRight(TAppUsers::MaintainRight()));
+    // The users' screens refuse him, the server saying why.
+    const auto told = company.Dialogs().Texts().size();
+    delete TScenarioScreens::Open(QStringLiteral("System.User.Form"));
+    ASSERT_EQ(company.Dialogs().Texts().size(), told + 1);
+    EXPECT_EQ(company.Dialogs().Texts().back(),
+        FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::MaintainRight()) }));
+
+    // He sees his two, and the month end he runs pays them only.
+    EXPECT_EQ(OfficeEmployeesShown(company), QStringList({ "00001", "00002" }));
+    company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    company.Dialogs().Answer(qb_Yes); // February was not paid
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    EXPECT_EQ(OfficeCount(company.Db(), "SELECT COUNT(DISTINCT Employee) FROM PT_TRANS WHERE PRKey = ?", { TVariant(run) }), 2);
+    EXPECT_EQ(OfficeCount(company.Db(), "SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee IN ('00003', '00004')", { TVariant(run) }), 0);
+
+    // The working date opens the wizard, pending payroll and CP39 on March
+    // 2024 although the computer says December 2026.
+    for (const char* command : { "{4072B12D-C865-469B-8539-34A248E26D26}", "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}" }) {
+        QWidget* screen = TScenarioScreens::Run(company, QLatin1String(command));
+        ASSERT_TRUE(screen) << command;
+        EXPECT_EQ(TOffscreenKit::Child<QSpinBox>(screen, "edYear")->value(), 2024) << command;
+        EXPECT_EQ(TOffscreenKit::Child<QSpinBox>(screen, "edMonth")->value(), 3) << command;
+        TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.Office.WorkingDate.%1").arg(screen->objectName().isEmpty() ? "CP39" : screen->objectName()));
+    }
+    QWidget* pending = TScenarioScreens::Run(company, QStringLiteral("{696E7576-FA68-4DE7-85B3-B4F732610C2D}"));
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(pending->windowTitle().contains("(03.2024)")) << pending->windowTitle().toStdString();
+
+    // The administrator revokes Open Payroll from the group: clerk1's next
+    // sign-in lacks it, and keeps the rest.
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+    QWidget* rights = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
+    auto* holder = TOffscreenKit::Child<QComboBox>(rights, "cbHolder");
+    const int at = holder->findData(QVariant(QStringLiteral("G|Clerks")), Qt::UserRole, Qt::MatchFixedString);
+    holder->setCurrentIndex(at);
+    emit holder->activated(at);
+    auto* grid = TOffscreenKit::Child<TGridView>(rights, "grdRights");
+    grid->Model()->SetValue(OfficeRow(grid, "ID", QString::fromUtf16(ar_Open_Payroll)), grid->Model()->ColumnOf("Granted"), TVariant(false));
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
+    delete rights;
+    company.SignIn(kClerk, kClerkOwn);
+    EXPECT_FALSE(TAccessRight(company.Session()).HasRight(QString::fromUtf16(ar_Open_Payroll)));
+    EXPECT_TRUE(TAccessRight(company.Session()).HasRight(QString::fromUtf16(ar_New_Payroll)));
+
+    // Backed up, restored into a new file and opened: the same rows, the
+    // clerk restricted there as here.
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+    QTemporaryDir folder;
+    const QString backup = folder.filePath("office.fbk");
+    TProgressTextSink progress;
+    EXPECT_GT(TAppBackup::Backup(*company.Broker(), backup, progress), 0);
+    const QString copy = TTestServer::DatabaseName(folder.filePath("office-copy.fdb"));
+    TAppBackup::Restore(backup, copy, company.DatabaseName(), progress);
+    const IDBConnectionPtr restored = TPayrollDB::Open(TTestServer::Throwaway(copy));
+    for (const char* table : { "HR_EMP", "SY_USER", "SY_GROUP", "SY_USERGROUP", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "SY_VIEW", "PT_PROCESS", "PT_TRANS" })
+        EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
+            OfficeCount(company.Db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))))
+            << table;
+    const auto there = TAppSignIn::SignIn(restored, kClerk, kClerkOwn);
+    EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(there->EmployeeView())), 2);
+    restored->Close();
+    EXPECT_TRUE(company.Dialogs().Texts().size() <= told + 2) << company.Dialogs().Texts().join(" | ").toStdString();
+}
+
+// Two programs of the office on one company through the server: the first
+// signed in as the administrator, the second, another process, as the
+// clerk. Each works at once: the clerk enters a bonus for his employee
+// while the administrator enters one for an employee the clerk cannot see;
+// both are kept, and the clerk's program saw only his two.
+TEST(ScenarioOffice, TwoProgramsSignedInAsTwoUsersAtOnce)
+{
+    if (TTestServer::Name().isEmpty())
+        GTEST_SKIP() << "two programs share a company through a Firebird server: the .Server run";
+    TScenarioCompany company;
+    const QStringList employees = OfficeAddEmployees(4);
+    OfficeSetUp(company, employees);
+    // The clerk chose his own password at his first sign-in.
+    TAppSignIn::ChangePassword(company.Db(), kClerk, kClerkFirst, kClerkOwn);
+
+    QTemporaryDir folder;
+    const QString go = folder.filePath("go"), done = folder.filePath("done");
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kSecondProgram), company.DatabaseName() + u'|' + go + u'|' + done);
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(second.waitForStarted());
+    // Both programs signed in: the second says so, then both write at once.
+    for (int i = 0; i < 600 && !QFile::exists(done + ".signed"); ++i)
+        QThread::msleep(100);
+    ASSERT_TRUE(QFile::exists(done + ".signed")) << second.readAll().toStdString();
+    QFile(go).open(QIODevice::WriteOnly);
+    TScenarioPendingItem bonus;
+    bonus.Employee = employees[2];
+    bonus.Date = TDateTime::EncodeDate(2024, 3, 20);
+    bonus.Amount = Currency::FromUnits(700);
+    bonus.Description = QStringLiteral("Bonus of the administrator's");
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus);
+    ASSERT_TRUE(second.waitForFinished(120000));
+    const QString said = QString::fromUtf8(second.readAll());
+    EXPECT_EQ(second.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("SEES 00001 00002")) << said.toStdString();
+    EXPECT_EQ(OfficeCount(company.Db(), "SELECT COUNT(*) FROM PT_BO"), 2);
+    EXPECT_EQ(OfficeCount(company.Db(), "SELECT COUNT(*) FROM PT_BO WHERE Employee = '00001'"), 1);
+    EXPECT_EQ(OfficeCount(company.Db(), "SELECT COUNT(*) FROM PT_BO WHERE Employee = '00003'"), 1);
+}
+
+// The second program: the company's database, signed in as the clerk; it
+// tells what it sees, waits for the first program, enters its bonus.
+int OfficeSecondProgram(const QString& how)
+{
+    const QStringList parts = how.split(u'|');
+    QTextStream out(stdout);
+    try {
+        TScenarioCompany company(TScenarioCompany::TOtherProgram { parts.value(0), kClerk, kClerkOwn });
+        out << "SEES " << OfficeEmployeesShown(company).join(u' ') << Qt::endl;
+        QFile(parts.value(2) + ".signed").open(QIODevice::WriteOnly);
+        for (int i = 0; i < 600 && !QFile::exists(parts.value(1)); ++i)
+            QThread::msleep(100);
+        TScenarioPendingItem bonus;
+        bonus.Employee = QStringLiteral("00001");
+        bonus.Date = TDateTime::EncodeDate(2024, 3, 20);
+        bonus.Amount = Currency::FromUnits(300);
+        bonus.Description = QStringLiteral("Bonus of the clerk's");
+        TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus);
+        out << "TOLD " << company.Dialogs().Texts().join(" | ") << Qt::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        out << "FAILED " << e.what() << Qt::endl;
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kSecondProgram)) {
+        TOffscreenKit::App();
+        return OfficeSecondProgram(qEnvironmentVariable(kSecondProgram));
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

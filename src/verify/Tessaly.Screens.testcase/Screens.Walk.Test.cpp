@@ -1,0 +1,367 @@
+// The screens a clerk meets in his first month, walked offscreen at the
+// capture size on a company the program made, each written as a picture:
+// every code shown with its description, every amount in the payroll's
+// money format, every date as dd/MM/yyyy, no box without its label.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTabWidget>
+
+#include "Entry.FormSet.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "HR.Setup.h"
+#include "Lookup.Edit.h"
+#include "Payroll.Setup.FormSets.h"
+#include "Report.FormSet.Screens.h"
+#include "Scenario.Company.h"
+#include "Scenario.HR.h"
+#include "Scenario.Payroll.h"
+#include "Scenario.Screens.h"
+
+namespace {
+
+Currency Cur(const char* text)
+{
+    return Currency::Parse(QString::fromLatin1(text));
+}
+
+const QString kMaintainEmployee = QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}");
+
+// The company of the walk: its profile, a payment method by Maybank, and
+// two employees: a married Malaysian with two children, a foreign worker
+// with his passport.
+struct TWalkCompany {
+    TScenarioCompany Company;
+    QStringList Codes;
+
+    TWalkCompany()
+    {
+        TScenarioProfile profile;
+        profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+        profile.RegistrationNo = QStringLiteral("202001012345");
+        profile.EPFEmployerNo = QStringLiteral("012345678");
+        profile.SOCSOEmployerNo = QStringLiteral("E1234567890Z");
+        profile.TaxEmployerNo = QStringLiteral("E 1234567890");
+        TScenarioPayroll::SaveProfile(profile);
+        TScenarioPaymentMethod maybank;
+        maybank.Code = QStringLiteral("MBB");
+        maybank.Description = QStringLiteral("Maybank transfer");
+        maybank.Bank = QStringLiteral("MBBEMY");
+        maybank.BankAccNo = QStringLiteral("514012345678");
+        TScenarioPayroll::AddPaymentMethod(maybank);
+
+        TScenarioEmployee aminah;
+        aminah.Name = QStringLiteral("Aminah binti Yusof");
+        aminah.NewIC = QStringLiteral("850115105678");
+        aminah.DOB = TDateTime::EncodeDate(1985, 1, 15);
+        aminah.Nationality = QStringLiteral("MY");
+        aminah.MaritalStatus = QStringLiteral("M");
+        aminah.Children = { { QStringLiteral("Nur Aisyah"), TDateTime::EncodeDate(2015, 4, 2) },
+            { QStringLiteral("Muhammad Adam"), TDateTime::EncodeDate(2018, 9, 21) } };
+        aminah.JoinDate = TDateTime::EncodeDate(2019, 6, 1);
+        aminah.Wages = Cur("3500");
+        aminah.EPFNo = QStringLiteral("12345670");
+        aminah.PaymentMethod = QStringLiteral("MBB");
+        aminah.Bank = QStringLiteral("MBBEMY");
+        aminah.BankAccNo = QStringLiteral("164012345670");
+        Codes << TScenarioHR::AddEmployee(aminah);
+
+        TScenarioEmployee rahim;
+        rahim.Name = QStringLiteral("Rahim Uddin");
+        rahim.Passport = QStringLiteral("A1234567");
+        rahim.Nationality = QStringLiteral("BD");
+        rahim.Gender = QStringLiteral("M");
+        rahim.DOB = TDateTime::EncodeDate(1990, 3, 3);
+        rahim.MaritalStatus = QStringLiteral("S");
+        rahim.SOCSOType = 2;
+        rahim.EIS = false;
+        rahim.JoinDate = TDateTime::EncodeDate(2022, 2, 14);
+        rahim.Wages = Cur("1800");
+        Codes << TScenarioHR::AddEmployee(rahim);
+    }
+};
+
+QWidget* PageOf(QTabWidget& pages, const QString& caption)
+{
+    for (int i = 0; i < pages.count(); ++i)
+        if (pages.tabText(i) == caption) {
+            pages.setCurrentIndex(i);
+            return pages.widget(i);
+        }
+    return nullptr;
+}
+
+// What a box shows: never a GUID, never a bare number 0 or a code without
+// its words; dates as dd/MM/yyyy.
+::testing::AssertionResult ShowsNothingRaw(const QString& where, const QString& text)
+{
+    static const QRegularExpression guid(QStringLiteral("\\{?[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-"));
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
+    if (guid.match(text).hasMatch() || iso.match(text).hasMatch())
+        return ::testing::AssertionFailure() << where.toStdString() << " shows " << text.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// The employee screen of a married employee with two children: the
+// payroll page's lookups show their codes' words (the bank beside its
+// code, the bonus wages by its script's name), a drop-down lists its rows,
+// the EIS categories are the rules' words only, the join date is
+// dd/MM/yyyy, the family page labels every box and the children's footer
+// counts them.
+TEST(ScreensWalk, TheEmployeeScreenShowsNothingRaw)
+{
+    TWalkCompany walk;
+    auto* screen = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(walk.Company, kMaintainEmployee));
+    ASSERT_TRUE(screen);
+    screen->OpenEntry(walk.Codes[0]);
+    auto* pages = screen->findChild<QTabWidget*>(QStringLiteral("pc"));
+    ASSERT_TRUE(pages);
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee"));
+
+    QWidget* payroll = PageOf(*pages, QStringLiteral("Payroll Info."));
+    ASSERT_TRUE(payroll);
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee.Payroll"));
+    EXPECT_LE(screen->width(), TOffscreenKit::CaptureSize.width()) << "the page is wider than the window";
+    auto* bonus = payroll->findChild<TLookupEdit*>(QStringLiteral("edBonusWages"));
+    ASSERT_TRUE(bonus);
+    EXPECT_LE(bonus->fontMetrics().horizontalAdvance(bonus->ShownText()) + 30, bonus->Combo()->width()) << bonus->ShownText().toStdString() << " is cut";
+    for (TLookupEdit* lookup : payroll->findChildren<TLookupEdit*>()) {
+        SCOPED_TRACE(lookup->objectName().toStdString());
+        EXPECT_TRUE(ShowsNothingRaw(lookup->objectName(), lookup->ShownText()));
+    }
+    TLookupEdit* bank = nullptr;
+    for (TLookupEdit* lookup : payroll->findChildren<TLookupEdit*>())
+        if (lookup->Value() == QLatin1String("MBBEMY"))
+            bank = lookup;
+    ASSERT_TRUE(bank);
+    EXPECT_NE(bank->ShownText(), QStringLiteral("MBBEMY")) << "the bank's code alone";
+    // The drop-down as a clerk opens it to pick another bank.
+    ASSERT_TRUE(screen->Entry().Execute(TEntryFormSet::Edit));
+    TOffscreenKit::ProcessEvents();
+    ASSERT_TRUE(bank->isEnabled());
+    bank->ShowPopup();
+    TOffscreenKit::ProcessEvents();
+    QAbstractItemView* list = bank->Combo()->view();
+    EXPECT_GT(list->height(), 4 * list->sizeHintForRow(0)) << "the banks' list is " << list->height() << " high";
+    TOffscreenKit::SavePng(list->window(), QStringLiteral("Walk.Employee.Bank.List"), list->window()->size());
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee.Bank.Open"));
+    bank->Combo()->hidePopup();
+
+    for (QComboBox* combo : payroll->findChildren<QComboBox*>())
+        for (int i = 0; i < combo->count(); ++i)
+            EXPECT_NE(combo->itemText(i), QStringLiteral("0")) << combo->objectName().toStdString();
+
+    for (QLineEdit* edit : screen->findChildren<QLineEdit*>())
+        EXPECT_TRUE(ShowsNothingRaw(edit->objectName(), edit->text()));
+    auto* join = screen->findChild<QLineEdit*>(QStringLiteral("edJoinDate"));
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->text(), "01/06/2019");
+
+    QWidget* family = PageOf(*pages, QStringLiteral("Family"));
+    ASSERT_TRUE(family);
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee.Family"));
+    // Every box has its label, but the address's lines under its first.
+    for (QLineEdit* edit : family->findChildren<QLineEdit*>()) {
+        if (edit->objectName().startsWith(QLatin1String("edSpouseAddress")) && edit->objectName() != QLatin1String("edSpouseAddress1"))
+            continue;
+        const QWidget* label = nullptr;
+        for (QLabel* l : family->findChildren<QLabel*>())
+            if (!l->text().isEmpty() && std::abs(l->geometry().center().y() - edit->geometry().center().y()) < 6 && l->geometry().right() <= edit->x()
+                && edit->x() - l->geometry().right() < 40)
+                label = l;
+        EXPECT_TRUE(label) << edit->objectName().toStdString() << " has no label";
+    }
+    QWidget* children = PageOf(*pages, QStringLiteral("Child"));
+    ASSERT_TRUE(children);
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee.Child"));
+    auto* grid = children->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    EXPECT_EQ(grid->Model()->RowCount(), 2);
+    const int counted = grid->Model()->ColumnOf(QStringLiteral("NumOfChildren"));
+    ASSERT_GE(counted, 0);
+    EXPECT_EQ(grid->FooterText(counted), "2");
+    // The relief a child is counted under, by its words, read whole.
+    const int relief = grid->Model()->ColumnOf(QStringLiteral("TaxCode"));
+    ASSERT_GE(relief, 0);
+    const QString reliefText = grid->Model()->DisplayText(0, relief);
+    EXPECT_TRUE(reliefText.startsWith(QLatin1String("TC.1000 - ")) && reliefText.size() > 12) << reliefText.toStdString();
+    EXPECT_GT(grid->Table()->horizontalHeader()->sectionSize(relief), grid->Table()->fontMetrics().horizontalAdvance(reliefText) + 8) << reliefText.toStdString();
+    // A child typed in is counted at once, before the employee is saved.
+    for (QPushButton* button : children->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Add Child"))
+            button->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(grid->Model()->RowCount(), 3);
+    EXPECT_EQ(grid->Model()->DisplayText(2, counted), "1");
+    EXPECT_EQ(grid->FooterText(counted), "3");
+}
+
+// The payment method as its screen shows it: the paying bank by its name,
+// the drop-down a list of banks to pick from.
+TEST(ScreensWalk, ThePaymentMethodPicksItsBankByName)
+{
+    TWalkCompany walk;
+    auto* screen = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(walk.Company, QStringLiteral("{80638CA0-E54E-4024-9583-7BCF383FD6B1}")));
+    ASSERT_TRUE(screen);
+    screen->OpenEntry(QStringLiteral("MBB"));
+    ASSERT_TRUE(screen->Entry().Execute(TEntryFormSet::Edit));
+    TLookupEdit* bank = nullptr;
+    for (TLookupEdit* lookup : screen->findChildren<TLookupEdit*>())
+        if (lookup->Value() == QLatin1String("MBBEMY"))
+            bank = lookup;
+    ASSERT_TRUE(bank);
+    EXPECT_NE(bank->ShownText(), QStringLiteral("MBBEMY"));
+    bank->ShowPopup();
+    TOffscreenKit::ProcessEvents();
+    QAbstractItemView* list = bank->Combo()->view();
+    EXPECT_GT(list->height(), 4 * list->sizeHintForRow(0)) << "the banks' list is " << list->height() << " high";
+    bank->Combo()->hidePopup();
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.PaymentMethod"));
+}
+
+// The mid-month run opens on the company's default frequency with its
+// periods and its employees listed; without a frequency chosen it says
+// what to choose and where a frequency is set up, rather than standing
+// empty.
+TEST(ScreensWalk, TheFrequencyRunSaysAFrequencyIsSetUpFirst)
+{
+    TWalkCompany walk;
+    QWidget* wizard = TScenarioScreens::Open(QStringLiteral("Form.Payroll.Processor.Frequency"));
+    ASSERT_TRUE(wizard);
+    auto* hint = wizard->findChild<QLabel*>(QStringLiteral("lbNoFrequency"));
+    ASSERT_TRUE(hint);
+    TOffscreenKit::SavePng(wizard, QStringLiteral("Walk.Frequency.Wizard"));
+    auto* frequency = wizard->findChild<TLookupEdit*>(QStringLiteral("edFrequency"));
+    ASSERT_TRUE(frequency);
+    EXPECT_EQ(frequency->Value(), "----");
+    auto* periods = wizard->findChild<TGridView*>(QStringLiteral("gvFreqDtl"));
+    ASSERT_TRUE(periods && periods->Model());
+    EXPECT_EQ(periods->Model()->RowCount(), 1) << "the default frequency's one period";
+    EXPECT_FALSE(periods->Table()->horizontalScrollBar()->isVisible()) << "the periods' columns are cut";
+    EXPECT_FALSE(hint->isVisible());
+    ASSERT_TRUE(frequency->SetValue(QString()));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QLatin1String("Maintain Frequency")));
+}
+
+// A loan entered as the clerk types it: the debit of RM 1,000.00 is owed at
+// once, in the header and in the running balance of its row; the wizard
+// spreads the amount as the money format shows it.
+TEST(ScreensWalk, ALoanShowsWhatIsOwedAsItIsTyped)
+{
+    TWalkCompany walk;
+    auto* screen = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(walk.Company, QStringLiteral("{D58F07EC-0A43-41A2-9E1D-50EA2988C31E}")));
+    ASSERT_TRUE(screen);
+    screen->NewEntry();
+    TOffscreenKit::ProcessEvents();
+    // The plug-in's own classes: the screen is read through its widgets.
+    auto* loan = screen->findChild<QWidget*>(QStringLiteral("EF_Loan"));
+    ASSERT_TRUE(loan);
+    auto* employee = loan->findChild<TLookupEdit*>(QStringLiteral("edCode"));
+    ASSERT_TRUE(employee);
+    ASSERT_TRUE(employee->SetValue(walk.Codes[0]));
+    loan->findChild<QPushButton*>(QStringLiteral("btnAddTransaction"))->click();
+    auto* grid = loan->findChild<TGridView*>(QStringLiteral("gvTransaction"));
+    ASSERT_TRUE(grid && grid->Model());
+    TGridModel& rows = *grid->Model();
+    ASSERT_EQ(rows.RowCount(), 1);
+    ASSERT_TRUE(rows.setData(rows.index(0, rows.ColumnOf(QStringLiteral("TransType"))), QStringLiteral("LA"), Qt::EditRole));
+    ASSERT_TRUE(rows.setData(rows.index(0, rows.ColumnOf(QStringLiteral("DR"))), QStringLiteral("1000"), Qt::EditRole));
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(loan->findChild<QLabel*>(QStringLiteral("lbBalance"))->text(), "1,000.00");
+    const int balance = rows.ColumnOf(QStringLiteral("Balance"));
+    ASSERT_GE(balance, 0) << "the running balance column";
+    EXPECT_EQ(rows.DisplayText(0, balance), "1,000.00");
+    // A repayment a run posted reads in full.
+    const QString repaid = QStringLiteral("Auto Repayment - Month End Payroll for March 2024");
+    ASSERT_TRUE(rows.setData(rows.index(0, rows.ColumnOf(QStringLiteral("Description"))), repaid, Qt::EditRole));
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Loan"));
+    auto* table = grid->findChild<QTableView*>();
+    ASSERT_TRUE(table);
+    EXPECT_GT(table->horizontalHeader()->sectionSize(rows.ColumnOf(QStringLiteral("Description"))), table->fontMetrics().horizontalAdvance(repaid) + 8);
+
+    // The wizard, modal, is read and closed as the clerk would.
+    QString total;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        total = wizard->findChild<QLabel*>(QStringLiteral("lbTotal"))->text();
+        wizard->findChild<QSpinBox*>(QStringLiteral("edMonths"))->setValue(4);
+        wizard->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+        TOffscreenKit::SavePng(wizard, QStringLiteral("Walk.Loan.Wizard"), wizard->size());
+        wizard->reject();
+    });
+    PageOf(*loan->findChild<QTabWidget*>(), QStringLiteral("Schedule"));
+    loan->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+    EXPECT_EQ(total, "1,000.00");
+}
+
+// The pay sheet of the month paid: every amount, the boxes' and the
+// figures beside them, in the payroll's money format; the join date as
+// dd/MM/yyyy; the SOCSO type by its category.
+TEST(ScreensWalk, ThePaySheetShowsItsFiguresAsTheClerkReadsThem)
+{
+    TWalkCompany walk;
+    walk.Company.Dialogs().Answer(qb_Yes);
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    const auto sheet = TScenarioPayroll::OpenPaySheet(2024, run, walk.Codes[0]);
+    QWidget* window = sheet->Window();
+    ASSERT_TRUE(window);
+    TOffscreenKit::SavePng(window, QStringLiteral("Walk.PaySheet"));
+    static const QRegularExpression money(QStringLiteral("^(-|\\(?-?\\d{1,3}(,\\d{3})*\\.\\d{2}\\)?)$"));
+    for (const char* name : { "edWages", "edEE", "edOtherPay", "edGrossPay", "edAdvanceDeduct", "edGrossDeduct", "edNetPay" }) {
+        QWidget* shown = window->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_TRUE(shown) << name;
+        const QString text = qobject_cast<QLabel*>(shown) ? qobject_cast<QLabel*>(shown)->text() : qobject_cast<QLineEdit*>(shown)->text();
+        EXPECT_TRUE(money.match(text).hasMatch()) << name << " shows " << text.toStdString();
+    }
+    auto* join = window->findChild<QLabel*>(QStringLiteral("edJoinDate"));
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->text(), "01/06/2019");
+    auto* socso = window->findChild<QLabel*>(QStringLiteral("edSOCSOType"));
+    ASSERT_TRUE(socso);
+    EXPECT_EQ(socso->text(), "First Category");
+}
+
+// A payment method added while the employee screen stands open is in its
+// list the next time the list opens, without the screen closed.
+TEST(ScreensWalk, ALookupOfAnOpenScreenListsARowAddedMeanwhile)
+{
+    TWalkCompany walk;
+    auto* screen = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(walk.Company, kMaintainEmployee));
+    ASSERT_TRUE(screen);
+    screen->OpenEntry(walk.Codes[0]);
+    ASSERT_TRUE(screen->Entry().Execute(TEntryFormSet::Edit));
+    auto* method = screen->findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"));
+    ASSERT_TRUE(method);
+    const int before = method->Combo()->count();
+
+    TScenarioPaymentMethod cash;
+    cash.Code = QStringLiteral("CASH");
+    cash.Description = QStringLiteral("Cash");
+    cash.PayType = 1;
+    TScenarioPayroll::AddPaymentMethod(cash);
+
+    method->ShowPopup();
+    TOffscreenKit::ProcessEvents();
+    method->Combo()->hidePopup();
+    EXPECT_EQ(method->Combo()->count(), before + 1);
+    EXPECT_TRUE(method->SetValue(QStringLiteral("CASH")));
+}
