@@ -73,7 +73,6 @@ public:
     // The company as the title and the status bar show it, after the
     // profile's name was saved.
     void SetCompany(const QString& company);
-    const TShellWindowInfo& Info() const { return FInfo; }
 
 protected:
     // Each open screen is closed first (one with edits not saved asks the

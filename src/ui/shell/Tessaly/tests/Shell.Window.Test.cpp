@@ -120,8 +120,7 @@ TEST_F(ShellWindow, FirstStartMakesTheAdministratorAndShowsTheWindowWithOnlyTheS
 
 // What this build leaves out, and says so: the platform's calculator, the
 // card reader's hardware, and the EIS form the year end brings.
-const QStringList kShellNotInThisBuild { "{1B26CE25-A289-4F39-B1FA-141D3FFAE8E3}", "{B54A2545-CD87-4B63-A40D-7F88A4EC0249}",
-    "{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}" };
+const QStringList kShellNotInThisBuild { "{1B26CE25-A289-4F39-B1FA-141D3FFAE8E3}", "{B54A2545-CD87-4B63-A40D-7F88A4EC0249}" };
 
 TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
 {
