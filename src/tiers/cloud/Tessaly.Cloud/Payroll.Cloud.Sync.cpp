@@ -172,6 +172,15 @@ IDBConnectionPtr TZevodavIviri_Controller::NewRunConnection() const
     return TFBDatabase::Open(TDBConnectionParams::FromSettings(FConn->DatabaseName()));
 }
 
+IDataSnapBrokerPtr TZevodavIviri_Controller::PostingBroker(const IDBConnectionPtr& connection) const
+{
+    if (!FSession || !FSession->IsRestricted())
+        return nullptr;
+    auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLOUD"), QHash<QString, int>(), true);
+    session->SetViews(FSession->Views());
+    return TDataSnapBroker::New(connection, session);
+}
+
 void TZevodavIviri_Controller::Run(const TCancelToken& token, bool resync, bool updateOmbrel, bool updateCorvane)
 {
     FLastError.clear();
@@ -252,10 +261,13 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     // 12: the decisions of the last run's applications up, the new ones down.
     if (updateOmbrel && FManageLeaveApp) {
         UpdateStatus(LoadResString(rc_SyncLeaveApp));
-        const TCloud_LeaveApp_Upload upload(U, K, run.X());
+        TCloud_LeaveApp_Upload upload(U, K, run.X());
+        upload.SetBroker(PostingBroker(C));
         upload.S01_Sync(C, R, FLeaveApps);
         TCloud_LeaveApp_Download(U, K, run.X()).Sync(C, kCloudSyncEarliest, run.A);
         upload.S02_Sync(C, run.A);
+        if (const QStringList refused = upload.Refusals(); !refused.isEmpty())
+            Post([this, refused] { FOnInformation(this, refused.join(u'\n')); });
         FLeaveApps = run.A;
         const TLeaveApps shown = FLeaveApps;
         Post([this, shown] { FOnLoadLeaveApp(this, shown); });
@@ -369,7 +381,7 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
     // only then their clock records sent, so that nothing stored is stored
     // again by a rerun after a failed upload.
     if (FTimeAttendanceDataSets[0]) {
-        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets);
+        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets, PostingBroker(C));
         const IMemDataSetPtr clockLog = TMemDataSet::New(QStringLiteral("ClockLog"));
         if (FTimeAttendanceDataSets[4]) {
             clockLog->AddFields(FTimeAttendanceDataSets[4]->FieldDefs());
