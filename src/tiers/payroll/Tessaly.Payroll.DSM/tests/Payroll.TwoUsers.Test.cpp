@@ -641,6 +641,41 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TwoUsersOneSheet,
         TSheetCase { "Payroll.PaySheet.2016.DSC", TwoUsersSheet::WagesRow, TwoUsersSheet::WagesRow },
         TSheetCase { "Payroll.PaySheet.2016.DSC", TwoUsersSheet::Adjustment, TwoUsersSheet::Adjustment }));
 
+// As the pay-sheet screens save: each user's sheet of E001 through the
+// binding of the 2022 layout, his adjustment typed into it. The second save
+// is refused and writes nothing; the first user saves twice more, each
+// save going on from the version his last one left.
+TEST_F(TwoUsersSheet, ThroughTheBindingTheSecondSaveIsRefusedAndTheFirstUserGoesOn)
+{
+    struct TOpened {
+        IBOBindingPtr Binding;
+        IBOPtr Sheet;
+    };
+    const auto open = [&](const IDataSnapBrokerPtr& broker) {
+        TOpened o;
+        o.Binding = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.PaySheet.2022.OPF"));
+        o.Binding->Params().Set(QStringLiteral("PRKey"), TVariant(Run));
+        o.Binding->Params().Set(QStringLiteral("Code"), TVariant(QStringLiteral("E001")));
+        o.Sheet = o.Binding->Load();
+        return o;
+    };
+    const auto adjust = [](const TOpened& o, const char* amount) { o.Sheet->SetFieldValue(QStringLiteral("AJ"), TVariant(Currency::Parse(QString::fromLatin1(amount)))); };
+    const auto a = open(BrokerA);
+    const auto b = open(BrokerB);
+    adjust(a, "12.50");
+    adjust(b, "99.75");
+    EXPECT_EQ(OtherUserWrites([&] { a.Binding->Save(); }).get().Refusal, QString());
+    const QString afterFirst = SheetRows();
+    EXPECT_EQ(OtherUserWrites([&] { b.Binding->Save(); }).get().Refusal,
+        FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), QStringLiteral("E001") }));
+    EXPECT_EQ(SheetRows(), afterFirst);
+    for (const char* amount : { "7.25", "8.00" }) {
+        adjust(a, amount);
+        EXPECT_EQ(OtherUserWrites([&] { a.Binding->Save(); }).get().Refusal, QString()) << amount;
+    }
+    EXPECT_EQ(Rows("SELECT Amount FROM PT_TRANS WHERE PRKey = ? AND Employee = 'E001' AND PIType = 'AJ'", { Run }), "8");
+}
+
 // Every layout's module asks the right to open a payroll: a user without
 // it reads no sheet, and a sheet read by another is not saved by him.
 TEST_F(TwoUsersSheet, EveryLayoutAsksTheRightToOpenAPayroll)
