@@ -3,7 +3,11 @@
 // may see everybody. Each sees exactly his employees in the employee
 // records, the employee lookups, the pay-item lists and two reports; a run he
 // starts pays exactly his employees and refuses anybody else; lifting a
-// restriction shows everybody again at the next sign-in.
+// restriction shows everybody again at the next sign-in. Every reading path
+// of the screens that show employees' rows (lookups, browse lists, a grid's
+// employee columns, pay sheets, loans, leave, attendance, the dashboards,
+// the employee screen's name check) and every data processor show each
+// user his employees only.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include "App.UserEmployeeRestriction.h"
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
+#include "BO.Question.h"
 #include "DP.Catalog.h"
 #include "Errors.h"
 #include "DataSnap.Catalog.h"
@@ -425,6 +430,30 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
                     if (!model.DisplayText(r, model.ColumnOf(QStringLiteral("Employee.Name"))).isEmpty())
                         named << model.DisplayText(r, model.ColumnOf(QStringLiteral("Employee")));
                 return UserEmployeePaths::Sorted(named);
+            },
+            false },
+        // The employee screen asks before a new employee takes the name of
+        // another (each seeded employee is named by his code).
+        TReadPath { "the names the employee screen knows",
+            [](const IDataSnapBrokerPtr& b) {
+                const IBOPFPtr plain = TDataSnapOPFFactory::New(TPersistenceClass::Multi, b, QStringLiteral("HR.Employee.OPF"));
+                const auto binding = std::make_shared<TBOBinding>(
+                    TKeyedDataSnapOPF::Make(TPersistenceClass::Multi, b, QStringLiteral("HR.Employee.UI.BO"), plain->DSCKey(), plain->Details()));
+                binding->Load();
+                const IBOPtr employee = binding->Append();
+                const auto questions = std::make_shared<TScriptedQuestions>();
+                TQuestionsOverride scope(questions);
+                QStringList known;
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    const size_t asked = questions->Asked().size();
+                    try {
+                        employee->SetFieldValue(QStringLiteral("Name"), TVariant(QString::fromLatin1(e)));
+                    } catch (const EAbort&) {
+                    }
+                    if (questions->Asked().size() > asked)
+                        known << QString::fromLatin1(e);
+                }
+                return UserEmployeePaths::Sorted(known);
             },
             false },
         TReadPath { "the payroll dashboard's wages by employee",
