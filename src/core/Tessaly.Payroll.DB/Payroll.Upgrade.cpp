@@ -40,9 +40,10 @@ void UpgradeWiden(const IDBConnectionPtr& c, const char* table, const char* colu
 }
 
 // Contribution bits of the default commission: a build before the
-// correction gave it every base (159); a new company's is 219 (additional
-// PCB in place of PCB). A row the user changed keeps its bits.
-constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = 219;
+// correction gave it every base (159); a new company's are a new
+// commission's (additional PCB in place of PCB). A row the user changed
+// keeps its bits.
+constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = PayItemDefaultContrib(TPayItemKind::Commission);
 
 [[noreturn]] void RefuseUpgradeVersion(const IDBConnectionPtr& c, TSchemaVersion found)
 {
@@ -138,6 +139,7 @@ const std::vector<TUpgradeStep>& TPayrollUpgrade::Steps()
 {
     static const std::vector<TUpgradeStep> steps {
         { { 130, 1 }, QStringLiteral("130.1"), QString(), &TPayrollUpgrade::Step130_1 },
+        { { 130, 2 }, QStringLiteral("130.2"), QString(), &TPayrollUpgrade::Step130_2 },
     };
     return steps;
 }
@@ -366,4 +368,11 @@ void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
     if (script->Field(0)->AsInteger() == 0)
         TPayrollDB::AddBonusWagesScript(c);
     c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = ? WHERE Code = '----' AND ContribAttr = ?"), { kUpgradeCommission, kUpgradeOldCommission });
+}
+
+void TPayrollUpgrade::Step130_2(const IDBConnectionPtr& c)
+{
+    // Builds before kept only the bonus-wages script, while the leave
+    // groups' lines name the shipped entitlement processor.
+    TPayrollDB::AddShippedScripts(c);
 }

@@ -84,4 +84,7 @@ public:
     // it is missing, and the default commission's contribution bits of the
     // builds before that were corrected.
     static void Step130_1(const IDBConnectionPtr& connection);
+    // Step 130.2: the shipped scripts a company's records may name, where
+    // the company lacks them (TPayrollDB::AddShippedScripts).
+    static void Step130_2(const IDBConnectionPtr& connection);
 };

@@ -198,10 +198,18 @@ TDateTime TBO_HR_EMP_Rule_NewIC::BirthDateOf(const QString& number, int currentY
     return TDateTime::EncodeDate(year, month, day);
 }
 
+QString TBO_HR_EMP_Rule_NewIC::DigitsOf(const QString& number)
+{
+    QString digits = number;
+    digits.remove(u'-').remove(u' ');
+    return digits;
+}
+
 void TBO_HR_EMP_Rule_NewIC::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const QString number = value.IsNull() ? QString() : value.AsString();
+    // The number as the card prints it ("940115-14-5671") reads as its digits.
+    const QString number = DigitsOf(value.IsNull() ? QString() : value.AsString());
     bool ok = false;
     const int digit = number.mid(11, 1).toInt(&ok);
     if (ok)
@@ -400,9 +408,7 @@ void TBO_HR_EMP::CreateRules(IRules& rules)
 void TBO_HR_Contrib_MY_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    for (const char* f : { "EPF", "SOCSO", "PCB", "EA", "HRDF", "OT", "EIS" })
-        bo.SetFieldValue(QString::fromLatin1(f), TVariant(true));
-    bo.SetFieldValue(QStringLiteral("PA"), TVariant(false));
+    SetContribSwitches(bo, PayItemDefaultContrib(FKind));
 }
 
 void TBO_HR_EMP_PI_Rule::DoNewBO(IBO& bo)
@@ -447,11 +453,7 @@ void TBO_HR_EMP_DE_Rule_Code::DoChange(IBO& bo, const QString& field, const TVar
     item.CopyTo(bo, { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
 }
 
-void TBO_HR_Contrib_MY::CreateRules(IRules& rules)
-{
-    TBO::CreateRules(rules);
-    rules.Add(std::make_shared<TBO_HR_Contrib_MY_Rule>());
-}
+void TBO_HR_Contrib_MY::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
 
 void TBO_HR_EMP_PI::CreateRules(IRules& rules) { TBO_HR_Contrib_MY::CreateRules(rules); }
 
@@ -477,6 +479,7 @@ TRule_BOPtr EmpLinkRule() { return std::make_shared<TBO_LinkField_Rule>(QStringL
 void TBO_HR_EMP_AL::CreateRules(IRules& rules)
 {
     TBO_HR_EMP_PI::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_HR_Contrib_MY_Rule>(TPayItemKind::Allowance));
     rules.Add(std::make_shared<TBO_HR_EMP_AL_Rule>());
     rules.Add(EmpLinkRule());
     rules.Add(QStringLiteral("PICode"), std::make_shared<TBO_HR_EMP_AL_Rule_Code>());
@@ -489,6 +492,7 @@ void TBO_HR_EMP_AL::CreateRules(IRules& rules)
 void TBO_HR_EMP_DE::CreateRules(IRules& rules)
 {
     TBO_HR_EMP_PI::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_HR_Contrib_MY_Rule>(TPayItemKind::Deduction));
     rules.Add(std::make_shared<TBO_HR_EMP_DE_Rule>());
     rules.Add(EmpLinkRule());
     rules.Add(QStringLiteral("PICode"), std::make_shared<TBO_HR_EMP_DE_Rule_Code>());

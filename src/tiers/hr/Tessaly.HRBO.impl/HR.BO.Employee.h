@@ -9,6 +9,7 @@
 
 #include "BO.Rules.h"
 #include "HR.BO.Employee.Fields.h"
+#include "Payroll.Contrib.Defaults.h"
 
 // The retirement age: the day after the sixtieth birthday.
 constexpr int kEmployeeRetirementAge = 60;
@@ -28,9 +29,12 @@ public:
 // A MyKad number gives the gender (its twelfth digit: odd male, even female)
 // and, when every character is a digit, the date of birth of its first six
 // (YYMMDD). A two-digit year at or above this year's is of the last century.
+// The dashes and blanks of the number as the card prints it are not digits of
+// it: "940115-14-5671" reads as 940115145671.
 class TBO_HR_EMP_Rule_NewIC : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+    static QString DigitsOf(const QString& number);
     // The date of birth a number gives (nothing when it gives none), read in
     // the year given.
     static TDateTime BirthDateOf(const QString& number, int currentYear);
@@ -116,10 +120,18 @@ public:
 
 // --- Detail rows ------------------------------------------------------------
 
-// A new fixed item counts for every statutory amount but additional PCB.
+// A new fixed item counts for what a new item of its kind does, until its
+// code gives the code's switches.
 class TBO_HR_Contrib_MY_Rule : public TRule_BO {
 public:
+    explicit TBO_HR_Contrib_MY_Rule(TPayItemKind kind)
+        : FKind(kind)
+    {
+    }
     void DoNewBO(IBO& bo) override;
+
+private:
+    TPayItemKind FKind;
 };
 
 // A new fixed allowance or deduction: a provisional key, the default item of

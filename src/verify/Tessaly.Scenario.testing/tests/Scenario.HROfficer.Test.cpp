@@ -41,7 +41,6 @@
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
 #include "Scenario.Screens.h"
-#include "Script.Resource.h"
 #include "TA.OTRule.h"
 #include "TA.Session.h"
 #include "TA.Setup.h"
@@ -453,9 +452,11 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     };
     const QString stored = counts();
 
-    // The month end. The company's wages count for no overtime: the wizard
-    // lists the overtime that would be paid 0.00, and the officer goes to
-    // set the base first.
+    // The month end. The company's wages type counts for no overtime (a new
+    // company's does; the officer unticked it, meaning to pay overtime on an
+    // allowance he has not set up): the wizard lists the overtime that would
+    // be paid 0.00, and the officer goes to set the base first.
+    TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(false) } });
     company.Dialogs().Answer(qb_Yes); // no final payroll of March
     company.Dialogs().Answer(qb_No);  // the overtime of a base of nothing
     const qsizetype told = company.Dialogs().Texts().size();
@@ -467,21 +468,10 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             "hours on 05/04/2024\r\nTo pay it, tick OT on the employee's wages type (Maintain Wages) or fixed allowance, then process again.\r\n"
             "Process now and leave this overtime pending?" }));
     TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(true) } });
-    // Until a new company's default leave group carries the shipped scripts,
-    // the officer gives unpaid leave the shipped amount of a day: the
-    // month's wages over the days of the month.
-    const QString unpaidAmount = TDIYScripts::Create(company.Broker(), QStringLiteral("LV_CALC_AMOUNT"), QStringLiteral("Based On Employee Default Wages"),
-        TScriptResource::Text(QStringLiteral("Leave.CalcAmount.pas")));
-    TScenarioRecords::Change(TSetup_LV::NewLeaveGroup(), QStringLiteral("----"), {}, [&](IBO& group) {
-        const IBOPtr types = group.Find(QStringLiteral("LeaveGroupDetail"));
-        const auto rows = IntfCast<IDataStoreController>(types);
-        for (rows->First(); !rows->Eof(); rows->Next())
-            if (types->GetFieldValue(QStringLiteral("LeaveType")).AsString() == u"UL") {
-                rows->Edit();
-                types->SetFieldValue(QStringLiteral("CalcAmount"), TVariant(unpaidAmount));
-                rows->Post();
-            }
-    });
+    // A new company's default leave group prices a day of unpaid leave with
+    // the shipped amount: the month's wages over the days of the month.
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT CalcAmount FROM LV_GROUP_DTL WHERE Code = '----' AND LeaveType = 'UL'")),
+        QStringLiteral("{071681B0-49FF-434B-A65E-E43C58F57836}"));
     company.Dialogs().Answer(qb_Yes);
     const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
     const struct {
