@@ -105,22 +105,25 @@ QString TDataSnapSession::EmployeeView() const
     return FViews.Find(QStringLiteral("HR_EMP"));
 }
 
-IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
+namespace {
+IDBConnectionPtr DataSnapThroughViews(const IDataSnapBroker& broker, bool everyStatement)
 {
     const IDBConnectionPtr connection = broker.GetConnection();
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!connection || !session || session->Views().IsEmpty())
         return connection;
-    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), false);
+    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), everyStatement);
+}
+} // namespace
+
+IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
+{
+    return DataSnapThroughViews(broker, false);
 }
 
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)
 {
-    const IDBConnectionPtr connection = broker.GetConnection();
-    const TDataSnapSessionPtr session = broker.GetSession();
-    if (!connection || !session || session->Views().IsEmpty())
-        return connection;
-    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), true);
+    return DataSnapThroughViews(broker, true);
 }
 
 TDateTime TDataSnapSession::WorkingDate() const
