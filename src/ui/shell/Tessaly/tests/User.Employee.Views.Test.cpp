@@ -464,8 +464,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
             true },
         TReadPath { "the leave dashboard's applications",
             [](const IDataSnapBrokerPtr& b) {
+                // Held here: a range over a member of the returned data would
+                // outlive the data.
+                const auto data = TDashboardDataProvider_LV(DataSnapReadConnection(*b)).GetData(ViewsDay(10, 31));
                 QStringList codes;
-                for (const TLeaveApp& a : TDashboardDataProvider_LV(DataSnapReadConnection(*b)).GetData(ViewsDay(10, 31))->LeaveApps)
+                for (const TLeaveApp& a : data->LeaveApps)
                     codes << a.Employee.trimmed();
                 return UserEmployeePaths::Sorted(codes);
             },
