@@ -573,7 +573,7 @@ TEST_F(CloudSyncTest, ARestrictedUsersRunTakesTheLeaveOfHisEmployeesOnly)
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E1' AND Cloud_AutoKey = 31")), 1);
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E2'")), 0);
     const QString refused
-        = FormatResString(rc_CloudLeaveAppRefused, { QStringLiteral("32"), FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E2") }) });
+        = FormatResString(rc_CloudLeaveAppSetAside, { "32", "E2", "04/07/2024", FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E2") }) });
     EXPECT_EQ(Events.filter(QStringLiteral("information ")), QStringList { QStringLiteral("information ") + FormatResString(rc_CloudSyncNotTaken, { refused }) })
         << Events.join(u'\n').toStdString();
 }
