@@ -24,18 +24,25 @@ void TDSPLocks::Take(const IDBConnectionPtr& connection) const
 
 void TDSPLocks::RefuseOutsideRestriction(const IDBConnectionPtr& connection, const TDataSnapSession* session) const
 {
+    for (const TTable& t : FTables)
+        if (t.Table.compare(QStringLiteral("HR_EMP"), Qt::CaseInsensitive) == 0 && t.KeyField.compare(QStringLiteral("Code"), Qt::CaseInsensitive) == 0)
+            if (const QStringList outside = EmployeesOutside(connection, session, t.Keys); !outside.isEmpty())
+                RaiseResString(rc_EmployeeOutsideRestriction, { outside.front() });
+}
+
+QStringList TDSPLocks::EmployeesOutside(const IDBConnectionPtr& connection, const TDataSnapSession* session, std::vector<TVariant> codes)
+{
     const QString view = session ? session->EmployeeView() : QString();
     if (view.isEmpty())
-        return;
-    for (const TTable& t : FTables) {
-        if (t.Table.compare(QStringLiteral("HR_EMP"), Qt::CaseInsensitive) != 0 || t.KeyField.compare(QStringLiteral("Code"), Qt::CaseInsensitive) != 0)
-            continue;
-        std::vector<TVariant> keys = t.Keys;
-        std::sort(keys.begin(), keys.end(), &TDBRowLock::Before);
-        const IDBStatementPtr outside = connection->Prepare(
-            QStringLiteral("SELECT COUNT(*) FROM HR_EMP E WHERE E.Code = ? AND NOT EXISTS (SELECT 1 FROM %1 V WHERE V.Code = E.Code)").arg(CheckSQLIdentifier(view)));
-        for (const TVariant& key : keys)
-            if (outside->Open({ key })->Field(0)->AsInteger() > 0)
-                RaiseResString(rc_EmployeeOutsideRestriction, { key.AsString().trimmed() });
+        return {};
+    std::sort(codes.begin(), codes.end(), &TDBRowLock::Before);
+    const IDBStatementPtr outside = connection->Prepare(
+        QStringLiteral("SELECT COUNT(*) FROM HR_EMP E WHERE E.Code = ? AND NOT EXISTS (SELECT 1 FROM %1 V WHERE V.Code = E.Code)").arg(CheckSQLIdentifier(view)));
+    QStringList out;
+    for (const TVariant& code : codes) {
+        const QString text = code.AsString().trimmed();
+        if (!code.IsNull() && !out.contains(text) && outside->Open({ code })->Field(0)->AsInteger() > 0)
+            out << text;
     }
+    return out;
 }

@@ -26,6 +26,12 @@ public:
     // employee's pay names his row, so this holds for all of them.
     void RefuseOutsideRestriction(const IDBConnectionPtr& connection, const TDataSnapSession* session) const;
 
+    // Of the employee codes given, those of employees of the company outside
+    // the session's restriction, in code order (each once); none for a
+    // session that may see every employee. A code the company lacks is not
+    // among them.
+    static QStringList EmployeesOutside(const IDBConnectionPtr& connection, const TDataSnapSession* session, std::vector<TVariant> codes);
+
 private:
     struct TTable {
         QString Table, KeyField;

@@ -28,9 +28,10 @@ TSQLRelationMap DataSnapReadViews(const IDBConnectionPtr& connection, const QStr
 // through the user's views.
 class TDataSnapViewConnection : public TInterfacedObject, public virtual IDBConnection {
 public:
-    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views)
+    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool everyStatement)
         : FConnection(std::move(connection))
         , FViews(std::move(views))
+        , FEveryStatement(everyStatement)
     {
     }
 
@@ -45,7 +46,10 @@ public:
     bool InTransaction() const override { return FConnection->InTransaction(); }
     IDBStatementPtr Prepare(const QString& sql) override { return FConnection->Prepare(sql); }
     int64_t Execute(const QString& sql, const TDBParams& params) override { return FConnection->Execute(sql, params); }
-    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Execute(clause, params); }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override
+    {
+        return FConnection->Execute(FEveryStatement ? SQLWithRelations(clause, FViews) : clause, params);
+    }
     IDSPtr Open(const QString& sql, const TDBParams& params) override { return FConnection->Open(sql, params); }
     IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
     {
@@ -60,6 +64,7 @@ public:
 private:
     IDBConnectionPtr FConnection;
     TSQLRelationMap FViews;
+    bool FEveryStatement;
 };
 
 } // namespace
@@ -100,13 +105,25 @@ QString TDataSnapSession::EmployeeView() const
     return FViews.Find(QStringLiteral("HR_EMP"));
 }
 
-IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
+namespace {
+IDBConnectionPtr DataSnapThroughViews(const IDataSnapBroker& broker, bool everyStatement)
 {
     const IDBConnectionPtr connection = broker.GetConnection();
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!connection || !session || session->Views().IsEmpty())
         return connection;
-    return std::make_shared<TDataSnapViewConnection>(connection, session->Views());
+    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), everyStatement);
+}
+} // namespace
+
+IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
+{
+    return DataSnapThroughViews(broker, false);
+}
+
+IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)
+{
+    return DataSnapThroughViews(broker, true);
 }
 
 TDateTime TDataSnapSession::WorkingDate() const

@@ -78,6 +78,11 @@ using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 // tables as they stand. The broker's connection itself when the user has no
 // views.
 IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker);
+// The connection a data processor run on the user's behalf goes through:
+// as the read connection, but the statements of the builder it executes
+// (the reads into its temporary tables) read through the views as well.
+// A processor writes only its temporary tables, which no view replaces.
+IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker);
 
 class TDataSnapBroker : public TInterfacedObject, public virtual IDataSnapBroker {
 public:

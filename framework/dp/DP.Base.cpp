@@ -213,6 +213,16 @@ void TDBDataProcessor::RestrictEmployees(const IDataProcessorBrokerPtr& broker, 
         GetParams().Set(QStringLiteral("AllEmployee"), TValueBoolean::New(false));
 }
 
+void TDBDataProcessor::KeepEmployeesOfUser(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection, const QString& table,
+    const QString& column)
+{
+    const QString view = broker->GetEmployeeView();
+    if (view.isEmpty())
+        return;
+    connection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT Code FROM %3)")
+                            .arg(CheckSQLIdentifier(table), CheckSQLIdentifier(column), CheckSQLIdentifier(view)));
+}
+
 QString TDBDataProcessor::AddTempTable(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields)
 {
     const QString table = FTempTable.Add(connection, clause, indexFields);

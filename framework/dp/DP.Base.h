@@ -134,6 +134,11 @@ protected:
     // The same over a key column named by the caller (AutoKey of a document
     // table whose Code is another table's key).
     QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QString& keyColumn, const QStringList& codes);
+    // Deletes the rows of a temporary table whose column names an employee
+    // outside the restriction of the run's user (the broker's view of
+    // HR_EMP): for a processor whose reads are statement texts, which read
+    // the tables as they stand. Nothing for a user who may see everybody.
+    static void KeepEmployeesOfUser(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection, const QString& table, const QString& column);
     // A text column of a temporary table sized like the source column.
     static int ColumnSize(const IDBConnectionPtr& connection, const QString& table, const QString& column);
     // The text of a string parameter that names a table (an employee table

@@ -87,5 +87,5 @@ void TDataProcessorRights::Check(const QString& key, const TAccessRight& access)
 IDataProcessorBrokerPtr DataProcessorBrokerOf(const IDataSnapBroker& broker)
 {
     const TDataSnapSessionPtr session = broker.GetSession();
-    return TDataProcessorBroker::New(broker.GetConnection(), session ? session->EmployeeView() : QString());
+    return TDataProcessorBroker::New(DataSnapReportConnection(broker), session ? session->EmployeeView() : QString());
 }

@@ -40,7 +40,7 @@ public:
     static void Check(const QString& key, const TAccessRight& access);
 };
 
-// The broker a run for the session's user gets: the connection, and his view
-// of HR_EMP when he is restricted to some employees, so that he reports on
-// them only.
+// The broker a run for the session's user gets: the connection (through his
+// views when he is restricted to some employees: DataSnapReportConnection),
+// and his view of HR_EMP, so that he reports on his employees only.
 IDataProcessorBrokerPtr DataProcessorBrokerOf(const IDataSnapBroker& broker);

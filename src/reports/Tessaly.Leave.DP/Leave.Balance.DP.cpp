@@ -272,14 +272,26 @@ void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const ID
     // The caller's employees whenever it names its table (the payslip always
     // does, and links the rows on Employee, so its print is the same either
     // way); a name this connection never issued is refused.
+    // A statement of the builder: a user restricted to some employees reads
+    // HR_EMP through his view.
     const QString employees = TempTableParam(connection, GetParams().AsString(QStringLiteral("T_Emp")));
-    QString pairs = QStringLiteral("INSERT INTO %1 (Code, LeaveType) SELECT A.Code, B.LeaveType FROM HR_EMP A "
-                                   "INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code INNER JOIN LV_TYPE C ON B.LeaveType = C.Code ")
-                        .arg(T_Leave);
+    const auto on = [](const char* left, const char* right) {
+        return std::make_shared<TSQLEqualsPredicate>(QLatin1String(left), TSQLOperand(QLatin1String(right)));
+    };
+    ISQLClausePtr from = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("LV_GROUP_DTL B")), on("A.LeaveGroup", "B.Code"));
+    from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE C")), on("B.LeaveType", "C.Code"));
     if (!employees.isEmpty())
-        pairs += QStringLiteral("INNER JOIN %1 D ON D.Code = A.Code ").arg(employees);
-    pairs += QStringLiteral("WHERE C.IsEntitle = 1 AND C.IsActive = 1");
-    connection->Execute(pairs);
+        from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(employees + QStringLiteral(" D")), on("D.Code", "A.Code"));
+    auto pairs = TSQLSelectClause::New();
+    pairs->AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("B.LeaveType")).AddFrom(from);
+    pairs->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.IsEntitle"), SQLParam(TVariant(1))),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.IsActive"), SQLParam(TVariant(1))) }));
+    const auto insertPairs = std::make_shared<TSQLInsertClause>(T_Leave);
+    insertPairs->AddColumn(QStringLiteral("Code")).AddColumn(QStringLiteral("LeaveType"));
+    insertPairs->SetSelect(pairs);
+    connection->Execute(insertPairs);
 
     connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, BFDays, Days) SELECT A.Code, A.LeaveType, COALESCE(B.BFDays, 0), "
                                        "COALESCE(B.Days, 0) FROM %2 A LEFT OUTER JOIN LV_ENTITLE B ON (A.Code = B.Code AND "

@@ -48,6 +48,7 @@ void TDP_Tax_CP8_Detail::Process(const IDataProcessorBrokerPtr& broker, const ID
                       .arg(QLatin1String(k.PIType), QLatin1String(k.Col))
                 + CP8RowSource(k) + QStringLiteral(" GROUP BY B.Employee"),
             { year, month });
+    KeepEmployeesOfUser(broker, connection, T_Trans, QStringLiteral("Employee"));
     connection->Execute(InsertInto(T_Emp, { "Code" }) + QStringLiteral("SELECT DISTINCT Employee FROM %1").arg(T_Trans));
 
     const QString columns = QStringLiteral("SUM(CASE %1Col WHEN 'B1' THEN %1Amount ELSE 0 END) AS B1, "

@@ -4,6 +4,9 @@
 
 #include "BO.Binding.h"
 #include "DB.RowLock.h"
+#include "DataSnap.Locks.h"
+#include "DataSnap.ResStr.h"
+#include "DataSnap.Session.h"
 #include "Net.CloudDrive.h"
 #include "Payroll.Cloud.Master.h"
 #include "Payroll.Cloud.Reply.h"
@@ -405,6 +408,16 @@ void TCloud_ClaimTran_Post_From_Array::Sync(const IDBConnectionPtr& connection, 
             keys.push_back(c.AutoKey);
         }
         TDBRowLock::Take(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"), employees);
+        // A claim of an employee outside the user's restriction is refused
+        // before its earlier row is replaced: nothing of his is written.
+        const IDataSnapBrokerPtr broker = CloudBroker(connection, FBroker);
+        const QStringList outside = TDSPLocks::EmployeesOutside(connection, broker->GetSession().get(), employees);
+        for (TClaimTran& c : claims)
+            if (outside.contains(c.Employee.trimmed())) {
+                c.Error = FormatResString(rc_EmployeeOutsideRestriction, { c.Employee.trimmed() });
+                Refuse(FormatResString(rc_CloudClaimRefused, { QString::number(c.AutoKey), c.Error }));
+                std::erase(keys, c.AutoKey);
+            }
         QSet<int64_t> replace, paid;
         for (const auto& block : CloudRows::Blocks(keys)) {
             auto s = std::make_shared<TSQLSelectClause>();
@@ -419,9 +432,9 @@ void TCloud_ClaimTran_Post_From_Array::Sync(const IDBConnectionPtr& connection, 
             remove->Execute({ TVariant(key) });
         std::vector<TClaimTran*> chosen;
         for (TClaimTran& c : claims)
-            if (!paid.contains(c.AutoKey))
+            if (!paid.contains(c.AutoKey) && !outside.contains(c.Employee.trimmed()))
                 chosen.push_back(&c);
-        posted = Append(CloudBroker(connection, FBroker), chosen);
+        posted = Append(broker, chosen);
         tx->Commit();
     }
     if (posted.empty())

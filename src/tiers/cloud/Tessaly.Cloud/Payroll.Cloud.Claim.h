@@ -15,7 +15,9 @@
 // are taken first, as every writer of an employee's pay takes them. A claim
 // posted again while its earlier row is unpaid replaces that row; one whose
 // row was paid is not posted again. A claim the rules refuse stays out and
-// is named in Refusals() with its key; the others still go in. A row of a
+// is named in Refusals() with its key; the others still go in. A claim of
+// an employee outside the restriction of the user posting is refused so
+// before anything of his is replaced. A row of a
 // download that cannot be read is refused on its own likewise.
 
 #include <QtCore/QStringList>

@@ -182,6 +182,15 @@ IDBConnectionPtr TZevodavIviri_Controller::NewRunConnection() const
     return TFBDatabase::Open(TDBConnectionParams::FromSettings(FConn->DatabaseName()));
 }
 
+IDataSnapBrokerPtr TZevodavIviri_Controller::PostingBroker(const IDBConnectionPtr& connection) const
+{
+    if (!FSession || !FSession->IsRestricted())
+        return nullptr;
+    auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLOUD"), QHash<QString, int>(), true);
+    session->SetViews(FSession->Views());
+    return TDataSnapBroker::New(connection, session);
+}
+
 void TZevodavIviri_Controller::Run(const TCancelToken& token, bool resync, bool updateOmbrel, bool updateCorvane)
 {
     FLastError.clear();
@@ -265,7 +274,8 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     // 12: the decisions of the last run's applications up, the new ones down.
     if (updateOmbrel && FManageLeaveApp) {
         UpdateStatus(LoadResString(rc_SyncLeaveApp));
-        const TCloud_LeaveApp_Upload upload(U, K, run.X());
+        TCloud_LeaveApp_Upload upload(U, K, run.X());
+        upload.SetBroker(PostingBroker(C));
         upload.S01_Sync(C, R, FLeaveApps);
         const TCloud_LeaveApp_Download download(U, K, run.X());
         download.Sync(C, kCloudSyncEarliest, run.A);
@@ -397,7 +407,7 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
     // again by a rerun after a failed upload.
     if (FTimeAttendanceDataSets[0]) {
         QStringList kept;
-        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets, {}, &kept);
+        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets, PostingBroker(C), &kept);
         for (const QString& k : kept)
             if (!run.NotTaken.contains(k))
                 run.NotTaken << k;

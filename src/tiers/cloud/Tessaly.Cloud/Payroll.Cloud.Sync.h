@@ -40,6 +40,7 @@
 #include <memory>
 
 #include "DB.MemDataSet.h"
+#include "DataSnap.Session.h"
 #include "Payroll.Cloud.Claim.h"
 #include "Payroll.Cloud.Leave.h"
 #include "Task.h"
@@ -117,6 +118,11 @@ public:
     TZevodavIviri_Controller& SetCloudSettings(const TCloudSettings& v) { FSettings = v; FHasSettings = true; return *this; }
     // Who runs: the name another user's refused run is told.
     TZevodavIviri_Controller& SetUserName(QString v) { FUserName = std::move(v); return *this; }
+    // The session of who runs: a user restricted to some employees has the
+    // leave applications and attendance the run takes into payroll written
+    // within them (every other right the run's own), the others refused
+    // each naming the employee and told through OnInformation.
+    TZevodavIviri_Controller& SetSession(TDataSnapSessionPtr v) { FSession = std::move(v); return *this; }
 
     QString GetEAFormReport(int year) const;
 
@@ -153,6 +159,7 @@ private:
     void Post(std::function<void()> procedure);
     void UpdateStatus(const QString& text);
     IDBConnectionPtr NewRunConnection() const;
+    IDataSnapBrokerPtr PostingBroker(const IDBConnectionPtr& connection) const;
 
     IDBConnectionPtr FConn;
     QString FEAFormReport;
@@ -188,6 +195,7 @@ private:
     TPublishEAForm FPublishEAForm;
     TConnectionFactory FConnectionFactory;
     QString FUserName;
+    TDataSnapSessionPtr FSession;
     TCloudSettings FSettings;
     bool FHasSettings = false;
     int FPayslipMonth = 0;

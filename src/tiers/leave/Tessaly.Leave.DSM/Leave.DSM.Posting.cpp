@@ -98,6 +98,10 @@ void LeavePostingDelete(const IDBConnectionPtr& broker, const TDSPDelta& delta, 
 void TDSPRule_LeavePosting::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks& locks)
 {
     locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(LeaveAppEmployeeCode(delta, FCodeFromParam)));
+    // The employee the stored application names as well, when the save
+    // moves it to another or names another in its parameter.
+    if (delta.Kind() != TUpdateKind::Insert && delta.HasField(QStringLiteral("Code")))
+        locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), delta.OldValue(QStringLiteral("Code")));
 }
 
 void TDSPRule_LeavePosting::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)

@@ -1,6 +1,7 @@
 #include "Leave.DA.Entitle.h"
 
 #include "Leave.Entitlement.Grid.h"
+#include "SQL.Clauses.h"
 
 #include <algorithm>
 
@@ -98,9 +99,17 @@ void TDI_LeaveEntitle_DataSet::DefineData(const IDBConnectionPtr& connection, co
     // follows its cursor from row to row).
     std::vector<std::vector<TVariant>> rows;
     {
-        const IDSPtr r = connection->Open(
-            QStringLiteral("SELECT Code, Name FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate > ?) ORDER BY Code"),
-            { TVariant(TDateTime::EncodeDate(y, 1, 1)) });
+        // Statements of the builder: a user restricted to some employees
+        // reads both through his views.
+        auto s = TSQLSelectClause::New();
+        s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Name")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+        s->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), SQLParam(TVariant(1))),
+            std::make_shared<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { std::make_shared<TSQLNullPredicate>(QStringLiteral("ResignDate")),
+                std::make_shared<TSQLGreaterThanPredicate>(QStringLiteral("ResignDate"), SQLParam(TVariant(TDateTime::EncodeDate(y, 1, 1)))) }),
+        }));
+        s->AddOrderBy(QStringLiteral("Code"));
+        const IDSPtr r = connection->Open(s);
         const IDSFieldPtr code = r->Field(0), name = r->Field(1);
         for (; !r->Eof(); r->Next()) {
             std::vector<TVariant>& values = rows.emplace_back(empty);
@@ -124,7 +133,12 @@ void TDI_LeaveEntitle_DataSet::DefineData(const IDBConnectionPtr& connection, co
     std::vector<TEntitleCells> types;
     for (const auto& [position, leaveType] : FFieldsIdx)
         types.push_back({ leaveType, size_t(position), FBFIdx.count(position) > 0 });
-    const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, LeaveType, TransNo, RowVer, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?"), { TVariant(y) });
+    auto entitlements = TSQLSelectClause::New();
+    for (const char* column : { "Code", "LeaveType", "TransNo", "RowVer", "Days", "BFDays" })
+        entitlements->AddField(QLatin1String(column));
+    entitlements->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("LV_ENTITLE")));
+    entitlements->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("EntitleYear"), SQLParam(TVariant(y))));
+    const IDSPtr r = connection->Open(entitlements);
     const IDSFieldPtr code = r->Field(0), leaveType = r->Field(1), transNo = r->Field(2), rowVer = r->Field(3), days = r->Field(4), bf = r->Field(5);
     for (; !r->Eof(); r->Next()) {
         const QString typeCode = leaveType->AsString();

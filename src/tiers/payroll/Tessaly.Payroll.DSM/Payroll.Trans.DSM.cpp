@@ -350,6 +350,8 @@ void TDSM_EC::DoCreateServices(IDSPRules& rules)
 
 void TDSM_Info::DoCreateServices(IDSPRules& rules)
 {
+    // A run row is the employee's pay: his row first.
+    rules.Add(TPayrollLocks::Employee(QString()));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     TransAdd<TDSPRule_AutoInc>(rules, QStringLiteral("PT_Info"), QStringLiteral("AutoKey"));
     TransAdd<TDSPRule_RowVersion>(rules, QStringLiteral("AutoKey"), QStringLiteral("PT_Info"));

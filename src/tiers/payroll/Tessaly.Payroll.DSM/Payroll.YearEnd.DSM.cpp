@@ -7,6 +7,7 @@
 #include "DataSnap.StdRules.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DBBroker.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.MY.OpeningBalance.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -210,6 +211,8 @@ void TDSPRule_OpeningPayrollTrans_LifeInsurance::DoBeforeUpdate(const IDBConnect
 
 void TDSM_Payroll_Trans::DoCreateServices(IDSPRules& rules)
 {
+    // A payment line is the employee's pay: his row first.
+    rules.Add(TPayrollLocks::Employee(QString()));
     rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey")));

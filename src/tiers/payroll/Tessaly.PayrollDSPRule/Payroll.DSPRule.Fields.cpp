@@ -5,6 +5,7 @@
 #include <QtCore/QXmlStreamWriter>
 
 #include "DB.FieldDefs.h"
+#include "DataSnap.Locks.h"
 #include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Tax.BorangEC.h"
 
@@ -221,13 +222,31 @@ void TDSPRule_EA_GetProperties::OnGetDataSetProperties(const IMemDataSetPtr& dat
     properties.push_back({ QLatin1String(FForm.YearParam), year ? *year : TVariant(), true });
 }
 
-void TDSPRule_EA_Params_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+namespace {
+
+// The employee the form's parameters name (Base64); empty when none.
+QString EAParamsEmployee(const TDSPDelta& delta)
 {
-    TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
     const TVariant* employee = delta.OptionalParams().Find(QStringLiteral("Employee"));
     const QByteArray encoded = employee && !employee->IsNull() ? employee->AsString().toLatin1() : QByteArray();
     const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
-    delta.SetNewValue(QStringLiteral("Employee"), TVariant(decoded ? QString::fromUtf8(*decoded) : QString()));
+    return decoded ? QString::fromUtf8(*decoded) : QString();
+}
+
+} // namespace
+
+void TDSPRule_EA_Params_Write::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks& locks)
+{
+    if (const QString employee = EAParamsEmployee(delta); !employee.isEmpty())
+        locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(employee));
+    if (delta.Kind() != TUpdateKind::Insert && delta.HasField(QStringLiteral("Employee")))
+        locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), delta.OldValue(QStringLiteral("Employee")));
+}
+
+void TDSPRule_EA_Params_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
+    delta.SetNewValue(QStringLiteral("Employee"), TVariant(EAParamsEmployee(delta)));
     delta.SetNewValue(QLatin1String(FForm.YearParam), TVariant(FForm.Year(delta.OptionalParams())));
     options |= kDSPPropagateChanges;
 }

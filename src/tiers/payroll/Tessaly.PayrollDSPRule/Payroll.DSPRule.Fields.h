@@ -107,6 +107,8 @@ class TDSPRule_EA_Params_Write : public TDSPRule_Write {
 public:
     explicit TDSPRule_EA_Params_Write(const QString& id = QString(), const TPayrollFormCatalog& form = TPayrollFormCatalog::EA)
         : TDSPRule(id), TDSPRule_Write(id), FForm(form) {}
+    // The employee of the parameters, and the one a stored row names.
+    void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:

@@ -12,7 +12,7 @@ bool IsEmployeeTable(const QString& objectId)
 
 // The tables whose employee column is "Code".
 const QStringList kViewCodeTables { "HR_EMP_AL", "HR_EMP_CHILD", "HR_EMP_CL", "HR_EMP_DE", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_TB", "LV_APP",
-    "V_LV_APP", "LV_ENTITLE" };
+    "V_LV_APP", "LV_ENTITLE", "HR_LO" };
 } // namespace
 
 const QStringList& TPayroll_AutoCreateView::FilteredTables()

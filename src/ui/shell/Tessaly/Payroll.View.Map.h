@@ -1,9 +1,8 @@
 #pragma once
 // The views that restrict a user to some employees: one view per table of
 // employees' rows (pay items and postings, run information, the employee's
-// details, leave and attendance) showing only the rows of the permitted
-// employees, recorded per user
-// and table in SY_VIEW (FilterKey 0).
+// details and loans, leave and attendance) showing only the rows of the
+// permitted employees, recorded per user and table in SY_VIEW (FilterKey 0).
 //
 // A new set replaces the user's earlier one: for each table the earlier view
 // is dropped first and its SY_VIEW row pointed at the new view. Only a view
@@ -23,7 +22,9 @@ class TPayroll_AutoCreateView : public TAutoCreateView {
 public:
     // Every table that holds employees' rows, in order, each with the column
     // that names the employee ("Employee", or "Code" for the employee
-    // details, leave applications and entitlements).
+    // details, loans, leave applications and entitlements): every table the
+    // employee's code is held in (the integrity document of HR_EMP) and
+    // the schema's views over two of them.
     static const QStringList& FilteredTables();
     static QString EmployeeColumn(const QString& table);
 

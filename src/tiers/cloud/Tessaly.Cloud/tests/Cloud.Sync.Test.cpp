@@ -19,9 +19,12 @@
 #include "DB.Firebird.h"
 #include "DB.Registry.h"
 #include "DB.TestDatabase.h"
+#include "DataSnap.ResStr.h"
+#include "DataSnap.Session.h"
 #include "Payroll.Cloud.Sync.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Seed.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
@@ -544,6 +547,35 @@ TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)
     EXPECT_EQ(employeesSent(), 0u);
     // A new screen reads the stored choice.
     EXPECT_FALSE(NewController()->IncludePayrollInfo());
+}
+
+// A run of a user restricted to E1: the cloud's taken applications of E1
+// and E2 that the leave register lacks; E1's is written, E2's refused
+// naming him and told to the screen, and nothing of his written.
+TEST_F(CloudSyncTest, ARestrictedUsersRunTakesTheLeaveOfHisEmployeesOnly)
+{
+    Seed.Db->ExecuteDDL(QStringLiteral("CREATE VIEW V_CLOUD_E1 AS SELECT * FROM HR_EMP WHERE Code = 'E1'"));
+    auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>());
+    TSQLRelationMap views;
+    views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_CLOUD_E1"));
+    session->SetViews(views);
+    for (const auto& [key, employee] : { std::pair { 31, "E1" }, { 32, "E2" } })
+        StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42,
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-07-04T00:00:00.000Z","postdate":"2024-07-04T00:00:00.000Z",)"
+                           R"("description":"Leave","leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,)"
+                           R"("source_dockey":null,"status":5,"attachments":null})")
+                .arg(key)
+                .arg(QLatin1String(employee))
+                .toUtf8());
+    const auto c = NewController();
+    c->SetManageLeaveApp(true).SetSession(session);
+    RunSync(*c, false, true, false);
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E1' AND Cloud_AutoKey = 31")), 1);
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E2'")), 0);
+    const QString refused
+        = FormatResString(rc_CloudLeaveAppSetAside, { "32", "E2", "04/07/2024", FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E2") }) });
+    EXPECT_EQ(Events.filter(QStringLiteral("information ")), QStringList { QStringLiteral("information ") + FormatResString(rc_CloudSyncNotTaken, { refused }) })
+        << Events.join(u'\n').toStdString();
 }
 
 TEST(CloudSyncText, LastSyncedIsLocalTimeWithAZAndNoConversion)

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "App.DataImport.h"
+#include "BO.Binding.h"
 #include "DB.ResStr.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
@@ -28,6 +29,7 @@
 #include "DataSnap.ResStr.h"
 #include "Host.Names.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.Cloud.Claim.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.PayRun.Hooks.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -640,6 +642,41 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TwoUsersOneSheet,
         TSheetCase { "Payroll.PaySheet.2016.DSC", TwoUsersSheet::WagesRow, TwoUsersSheet::WagesRow },
         TSheetCase { "Payroll.PaySheet.2016.DSC", TwoUsersSheet::Adjustment, TwoUsersSheet::Adjustment }));
 
+// As the pay-sheet screens save: each user's sheet of E001 through the
+// binding of the 2022 layout, his adjustment typed into it. The second save
+// is refused and writes nothing; the first user saves twice more, each
+// save going on from the version his last one left.
+TEST_F(TwoUsersSheet, ThroughTheBindingTheSecondSaveIsRefusedAndTheFirstUserGoesOn)
+{
+    struct TOpened {
+        IBOBindingPtr Binding;
+        IBOPtr Sheet;
+    };
+    const auto open = [&](const IDataSnapBrokerPtr& broker) {
+        TOpened o;
+        o.Binding = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.PaySheet.2022.OPF"));
+        o.Binding->Params().Set(QStringLiteral("PRKey"), TVariant(Run));
+        o.Binding->Params().Set(QStringLiteral("Code"), TVariant(QStringLiteral("E001")));
+        o.Sheet = o.Binding->Load();
+        return o;
+    };
+    const auto adjust = [](const TOpened& o, const char* amount) { o.Sheet->SetFieldValue(QStringLiteral("AJ"), TVariant(Currency::Parse(QString::fromLatin1(amount)))); };
+    const auto a = open(BrokerA);
+    const auto b = open(BrokerB);
+    adjust(a, "12.50");
+    adjust(b, "99.75");
+    EXPECT_EQ(OtherUserWrites([&] { a.Binding->Save(); }).get().Refusal, QString());
+    const QString afterFirst = SheetRows();
+    EXPECT_EQ(OtherUserWrites([&] { b.Binding->Save(); }).get().Refusal,
+        FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), QStringLiteral("E001") }));
+    EXPECT_EQ(SheetRows(), afterFirst);
+    for (const char* amount : { "7.25", "8.00" }) {
+        adjust(a, amount);
+        EXPECT_EQ(OtherUserWrites([&] { a.Binding->Save(); }).get().Refusal, QString()) << amount;
+    }
+    EXPECT_EQ(Rows("SELECT Amount FROM PT_TRANS WHERE PRKey = ? AND Employee = 'E001' AND PIType = 'AJ'", { Run }), "8");
+}
+
 // Every layout's module asks the right to open a payroll: a user without
 // it reads no sheet, and a sheet read by another is not saved by him.
 TEST_F(TwoUsersSheet, EveryLayoutAsksTheRightToOpenAPayroll)
@@ -658,70 +695,6 @@ TEST_F(TwoUsersSheet, EveryLayoutAsksTheRightToOpenAPayroll)
     }
 }
 
-// ---- A user restricted to some employees ------------------------------------------
-
-// User B may work with every employee but E004: his writes of E004's pay
-// are refused by the server naming E004, whatever module takes them, and
-// write nothing; his sheet of E003 is saved.
-class TwoUsersRestricted : public TwoUsersSheet {
-protected:
-    void SetUp() override
-    {
-        TwoUsersSheet::SetUp();
-        A->ExecuteDDL("CREATE VIEW V_TWO_USERS_B AS SELECT * FROM HR_EMP WHERE Code <> 'E004'");
-        auto session = std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int>(), true);
-        TSQLRelationMap views;
-        views.Add("HR_EMP", "V_TWO_USERS_B");
-        session->SetViews(views);
-        Restricted = TDataSnapBroker::New(B, session);
-    }
-    QString Pending() const { return Rows("SELECT Employee, Amount FROM PT_AL WHERE Amount = 777.77 ORDER BY Employee"); }
-
-    IDataSnapBrokerPtr Restricted;
-};
-
-// A pending allowance keyed for him or moved to him, his pay sheet, an
-// import naming him.
-TEST_F(TwoUsersRestricted, WritesOfAnEmployeeOutsideHisRestrictionAreRefused)
-{
-    const QString refused = FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E004") });
-    const int64_t travel = Travel();
-    const struct {
-        const char* Name;
-        std::function<void(const QString& employee)> Write;
-    } writes[] = {
-        { "a pending allowance keyed",
-            [&](const QString& e) {
-                const auto grid = PendingAllowances(Restricted);
-                NewTravel(grid, e, 777.77_cur, 10);
-                grid->ApplyUpdates();
-            } },
-        { "a pending allowance moved to him",
-            [&](const QString& e) {
-                const auto grid = PendingAllowances(Restricted);
-                ASSERT_TRUE(grid->GetMainDataSet()->Locate("TransKey", { TVariant(travel) }));
-                grid->GetMainDataSet()->Edit();
-                grid->GetMainDataSet()->SetValue("Employee", e);
-                grid->GetMainDataSet()->Post();
-                grid->ApplyUpdates();
-            } },
-        { "his pay sheet",
-            [&](const QString& e) {
-                const auto sheet = Sheet("Payroll.PaySheet.2016.DSC", Restricted, e.toLatin1().constData());
-                Change(sheet, Adjustment, "777.77");
-                sheet->ApplyUpdates();
-            } },
-    };
-    for (const auto& w : writes) {
-        SCOPED_TRACE(w.Name);
-        const QString before = Pending() + "|" + Rows("SELECT Employee, PIType, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' ORDER BY Employee", { Run });
-        EXPECT_EQ(OtherUserWrites([&] { w.Write(QStringLiteral("E004")); }).get().Refusal, refused);
-        EXPECT_EQ(Pending() + "|" + Rows("SELECT Employee, PIType, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' ORDER BY Employee", { Run }), before);
-    }
-    EXPECT_EQ(OtherUserWrites([&] { writes[2].Write(QStringLiteral("E003")); }).get().Refusal, QString());
-    EXPECT_EQ(Rows("SELECT Employee, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' AND Amount <> 0", { Run }), "E003,777.77");
-}
-
 // ---- Two imports at once ---------------------------------------------------------
 
 // A pending-allowance import of a file's rows, as the import screens make
@@ -729,8 +702,9 @@ TEST_F(TwoUsersRestricted, WritesOfAnEmployeeOutsideHisRestrictionAreRefused)
 // the first import between its rows.
 class TTwoUsersImport final : public TCSV_To_BOPF {
 public:
-    TTwoUsersImport(IDataSnapBrokerPtr broker, const QStringList& employees, std::function<void()> betweenRows = nullptr)
-        : TCSV_To_BOPF(std::move(broker), Text(employees), u',', u'"')
+    TTwoUsersImport(IDataSnapBrokerPtr broker, const QStringList& employees, std::function<void()> betweenRows = nullptr,
+        const QString& date = QStringLiteral("2024-03-12"))
+        : TCSV_To_BOPF(std::move(broker), Text(employees, date), u',', u'"')
         , FBetweenRows(std::move(betweenRows))
     {
     }
@@ -748,11 +722,11 @@ public:
     }
 
 private:
-    static QString Text(const QStringList& employees)
+    static QString Text(const QStringList& employees, const QString& date)
     {
         QString text = QStringLiteral("Employee,Code,Description,EntryDate,TransDate,PostDate,Project,Job,Task,AllowanceType,AutoPost,WorkUnit,Rate,Amount\n");
         for (const QString& e : employees)
-            text += e + QStringLiteral(",TRAVEL,Travel,2024-03-12,2024-03-12,2024-03-12,----,----,----,1,0,1,33.33,33.33\n");
+            text += QStringLiteral("%1,TRAVEL,Travel,%2,%2,%2,----,----,----,1,0,1,33.33,33.33\n").arg(e, date);
         return text;
     }
     std::function<void()> FBetweenRows;
@@ -792,6 +766,263 @@ TEST_F(TwoUsers, TwoImportsOfTheSameEmployeesInOtherOrdersBothGoThrough)
     EXPECT_LT(two.Ms, 30000);
     EXPECT_EQ(Rows("SELECT Employee, COUNT(*) FROM PT_AL WHERE Amount = 33.33 GROUP BY Employee ORDER BY Employee"), "E001,2;E002,2");
 }
+
+// ---- A user restricted to some employees ------------------------------------------
+
+// User B may work with every employee but E004 (his view of HR_EMP: the
+// other tables he reads as they stand, so that each write below can name
+// E004's rows as a client could). Besides the month end of March 2024 of
+// the sheets, a month end of March 2008 pays E003 and E004 an allowance of
+// 100.00 each: a run whose one-type grids take edits. Each write is made
+// for E004 and then for E003, the amount or text 777.77 marking it.
+class TwoUsersRestricted : public TwoUsersSheet {
+public:
+    void SetUp() override
+    {
+        TwoUsersSheet::SetUp();
+        A->ExecuteDDL("CREATE VIEW V_TWO_USERS_B AS SELECT * FROM HR_EMP WHERE Code <> 'E004'");
+        auto session = std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int>(), true);
+        TSQLRelationMap views;
+        views.Add("HR_EMP", "V_TWO_USERS_B");
+        session->SetViews(views);
+        Restricted = TDataSnapBroker::New(B, session);
+
+        for (const char* e : { "E003", "E004" })
+            Items2008[QString::fromLatin1(e)]
+                = Seed.PendingAllowance(QString::fromLatin1(e), QStringLiteral("TRAVEL"), Currency::FromUnits(100), TDateTime::EncodeDate(2008, 3, 5), 1 | 2 | 4);
+        TDirectRun r;
+        r.Year = 2008;
+        r.Month = 3;
+        r.MonthEnd = true;
+        r.DayTo = 31;
+        r.Employees = { "E003", "E004" };
+        r.Description = QStringLiteral("Month end 2008");
+        Run2008 = DirectRunPay(A, r);
+        TravelOfE001 = Travel();
+        // An annual leave of E003 and one of E004 on 15 April.
+        for (const char* e : { "E003", "E004" })
+            Seed.Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute, Description) "
+                             "VALUES (?, ?, '2024-04-15', '2024-04-15', 'AL', 1, 0, ?)",
+                { Seed.Db->NextValue("LV_APP"), QString::fromLatin1(e), QStringLiteral("Leave %1").arg(QLatin1String(e)) });
+        // E004's claim 31 of the cloud, posted earlier and not yet paid.
+        Seed.Db->Execute("INSERT INTO PT_CL (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Amount, Cloud_AutoKey) "
+                         "VALUES (?, '2024-04-05', '2024-04-05', '2024-04-05', 'E004', '----', '----', '----', '----', 5, 31)",
+            { Seed.Db->NextValue("PT_CL") });
+    }
+
+    // Every table the writes below reach, as counts and sums: a refused
+    // write leaves it as it was.
+    QString Written() const
+    {
+        return Rows("SELECT COUNT(*), SUM(Amount) FROM PT_AL") + "|" + Rows("SELECT COUNT(*), SUM(Amount) FROM PT_TRANS") + "|"
+            + Rows("SELECT COUNT(*), SUM(Amount) FROM PT_TRANS_OB") + "|" + Rows("SELECT COUNT(*), SUM(Amount) FROM PT_CL") + "|"
+            + Rows("SELECT COUNT(*) FROM PT_UL") + "|" + Rows("SELECT COUNT(*), LIST(Code || ' ' || Description) FROM LV_APP") + "|"
+            + Rows("SELECT COUNT(*), SUM(DR) FROM HR_LO_TRANS") + "|" + Rows("SELECT COUNT(*) FROM PT_EA") + "|"
+            + Rows("SELECT SUM(COALESCE(RowVer, 0)), LIST(Ref1) FROM PT_INFO");
+    }
+
+    // The writes, each for the employee given, through the modules the
+    // screens, the imports and the cloud postings use.
+    static void PendingKeyed(TwoUsersRestricted& f, const QString& e)
+    {
+        const auto grid = f.PendingAllowances(f.Restricted);
+        f.NewTravel(grid, e, 777.77_cur, 10);
+        grid->GetMainDataSet()->Edit();
+        for (const char* date : { "EntryDate", "TransDate", "PostDate" })
+            grid->GetMainDataSet()->SetValue(date, TDateTime::EncodeDate(2024, 4, 10));
+        grid->GetMainDataSet()->Post();
+        grid->ApplyUpdates();
+    }
+    // E001's travel allowance of March, paid by the month end: moving it is
+    // refused for E004 before the month is looked at.
+    static void PendingMovedToHim(TwoUsersRestricted& f, const QString& e)
+    {
+        const auto grid = f.PendingAllowances(f.Restricted);
+        ASSERT_TRUE(grid->GetMainDataSet()->Locate("TransKey", { TVariant(f.TravelOfE001) }));
+        grid->GetMainDataSet()->Edit();
+        grid->GetMainDataSet()->SetValue("Employee", e);
+        grid->GetMainDataSet()->SetValue("Amount", 777.77_cur);
+        grid->GetMainDataSet()->Post();
+        grid->ApplyUpdates();
+    }
+    static void PaySheet(TwoUsersRestricted& f, const QString& e)
+    {
+        const auto sheet = f.Sheet("Payroll.PaySheet.2016.DSC", f.Restricted, e.toLatin1().constData());
+        Change(sheet, Adjustment, "777.77");
+        sheet->ApplyUpdates();
+    }
+    static void ProcessedItem(TwoUsersRestricted& f, const QString& e)
+    {
+        const auto grid = f.RunAllowances(f.Run2008, f.Restricted);
+        SetAmount(grid, f.Items2008[e], 777.77_cur);
+        grid->ApplyUpdates();
+    }
+    static void RunRow(TwoUsersRestricted& f, const QString& e)
+    {
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.Restricted, QStringLiteral("Payroll.Info.OPF"));
+        b->Params().Set(QStringLiteral("PRKey"), TVariant(f.Run));
+        b->Params().Set(QStringLiteral("Employee"), TVariant(e));
+        b->Load()->SetFieldValue(QStringLiteral("Ref1"), TVariant(QStringLiteral("R777")));
+        b->Save();
+    }
+    static void PaymentLine(TwoUsersRestricted& f, const QString& e)
+    {
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, f.Restricted, QStringLiteral("Payroll.Trans.OPF"));
+        b->Load();
+        const IBOPtr line = b->Append();
+        line->SetFieldValue(QStringLiteral("PRKey"), TVariant(f.Run));
+        line->SetFieldValue(QStringLiteral("PIType"), TVariant(QStringLiteral("AJ")));
+        line->SetFieldValue(QStringLiteral("Employee"), TVariant(e));
+        for (const char* field : { "PICode", "Project", "Job", "Task" })
+            line->SetFieldValue(QLatin1String(field), TVariant(QStringLiteral("----")));
+        line->SetFieldValue(QStringLiteral("Amount"), TVariant(777.77_cur));
+        b->Save();
+    }
+    static void OpeningBalances(TwoUsersRestricted& f, const QString& e)
+    {
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.Restricted, QStringLiteral("Payroll.Trans.Opening.OPF"));
+        b->Params().Set(QStringLiteral("PayYear"), TVariant(2025));
+        b->Params().Set(QStringLiteral("Employee"), TVariant(e));
+        b->Load()->SetFieldValue(QStringLiteral("PC"), TVariant(777.77_cur));
+        b->Save();
+    }
+    static void EAForm(TwoUsersRestricted& f, const QString& e)
+    {
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.Restricted, QStringLiteral("Payroll.EA.OPF"));
+        b->Params().Set(QStringLiteral("EAYear"), TVariant(2008));
+        b->Params().Set(QStringLiteral("Employee"), TVariant(e));
+        b->Load();
+        b->Append()->SetValues(QStringLiteral("B_1"), TValueCurrency::New(777.77_cur));
+        b->Save();
+    }
+    static void Loan(TwoUsersRestricted& f, const QString& e)
+    {
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, f.Restricted, QStringLiteral("HR.Loan.OPF"));
+        const IBOPtr loan = b->Append();
+        loan->SetFieldValue(QStringLiteral("Code"), TVariant(e));
+        const IBOPtr ledger = loan->Find(QStringLiteral("Transaction"));
+        IntfCast<IDataStoreController>(ledger)->Append();
+        ledger->SetFieldValue(QStringLiteral("TransDate"), TVariant(TDateTime::EncodeDate(2024, 4, 1)));
+        ledger->SetFieldValue(QStringLiteral("TransType"), TVariant(QStringLiteral("LA")));
+        ledger->SetFieldValue(QStringLiteral("DR"), TVariant(777.77_cur));
+        b->Save();
+    }
+    // Unpaid leave of April, which the leave module posts as a pending
+    // unpaid-leave item.
+    static void UnpaidLeave(TwoUsersRestricted& f, const QString& e)
+    {
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, f.Restricted, QStringLiteral("LV.LeaveApp.Batch.OPF"));
+        b->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 4, 1)));
+        b->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 4, 30)));
+        b->Load();
+        const IBOPtr app = b->Append();
+        app->SetFieldValue(QStringLiteral("Code"), TVariant(e));
+        app->SetFieldValue(QStringLiteral("LeaveDate"), TVariant(TDateTime::EncodeDate(2024, 4, 10)));
+        app->SetFieldValue(QStringLiteral("PostDate"), TVariant(TDateTime::EncodeDate(2024, 4, 10)));
+        app->SetFieldValue(QStringLiteral("LeaveType"), TVariant(QStringLiteral("UL")));
+        app->SetFieldValue(QStringLiteral("Description"), TVariant(QStringLiteral("R777")));
+        b->Save();
+    }
+    // His annual leave of 15 April given to E002, by a client that read it
+    // (the batch list reads through the views: B's shows him none of E004's).
+    static void LeaveMovedFromHim(TwoUsersRestricted& f, const QString& e)
+    {
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, f.BrokerB, QStringLiteral("LV.LeaveApp.Batch.OPF"));
+        b->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 4, 15)));
+        b->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 4, 15)));
+        const IBOPtr app = b->Load();
+        const auto rows = IntfCast<IDataStoreController>(app);
+        for (rows->First(); !rows->Eof() && app->GetFieldValue(QStringLiteral("Code")).AsString().trimmed() != e; rows->Next()) {
+        }
+        ASSERT_FALSE(rows->Eof()) << e.toStdString();
+        rows->Edit();
+        app->SetFieldValue(QStringLiteral("Code"), TVariant(QStringLiteral("E002")));
+        b->Persistence()->Client()->SetBroker(f.Restricted);
+        b->Save();
+    }
+    static void Import(TwoUsersRestricted& f, const QString& e)
+    {
+        TTwoUsersImport file(f.Restricted, { e }, nullptr, QStringLiteral("2024-04-12"));
+        const auto tx = f.B->StartTransaction();
+        ImportInEmployeeOrder(f.B, { &file });
+        tx->Commit();
+    }
+    // Claim 31 of the cloud's self-service, approved again, posted by the
+    // pay-run screen: its earlier posting, unpaid, would be replaced. A
+    // refused claim is kept in the claim's Error.
+    static void CloudClaim(TwoUsersRestricted& f, const QString& e)
+    {
+        TClaimTrans claims(1);
+        claims[0].AutoKey = 31;
+        claims[0].Employee = e;
+        claims[0].PostDate = TDateTime::EncodeDate(2024, 4, 6);
+        claims[0].Amount = 777.77_cur;
+        TCloud_ClaimTran_Post_From_Array post(TCloudAddress(), 42);
+        post.SetBroker(f.Restricted);
+        post.Sync(f.B, claims);
+        if (!claims[0].Error.isEmpty())
+            throw EUserError(claims[0].Error);
+    }
+
+    IDataSnapBrokerPtr Restricted;
+    std::map<QString, int64_t> Items2008;
+    int64_t Run2008 = 0;
+    int64_t TravelOfE001 = 0;
+};
+
+struct TRestrictedWrite {
+    const char* Name;
+    void (*Write)(TwoUsersRestricted& f, const QString& employee);
+    // What the write for E003 left, marked 777.77; null where that write is
+    // not made (the claim's posting reports to the cloud service).
+    const char* Wrote;
+};
+
+void PrintTo(const TRestrictedWrite& w, std::ostream* os)
+{
+    *os << w.Name;
+}
+
+class TwoUsersRestrictedWrites : public TwoUsersRestricted, public ::testing::WithParamInterface<TRestrictedWrite> {};
+
+// Refused for E004 by the server in the system's words, naming him, and
+// nothing of it written; the same write for E003 goes through.
+TEST_P(TwoUsersRestrictedWrites, AnEmployeeOutsideHisRestrictionIsRefusedAndNothingWritten)
+{
+    const TRestrictedWrite& w = GetParam();
+    const QString before = Written();
+    EXPECT_EQ(OtherUserWrites([&] { w.Write(*this, QStringLiteral("E004")); }).get().Refusal,
+        FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E004") }));
+    EXPECT_EQ(Written(), before);
+    if (!w.Wrote)
+        return;
+    EXPECT_EQ(OtherUserWrites([&] { w.Write(*this, QStringLiteral("E003")); }).get().Refusal, QString());
+    EXPECT_EQ(Rows(QString::fromLatin1(w.Wrote), { Run, Run2008 }), "E003");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, TwoUsersRestrictedWrites,
+    ::testing::Values(TRestrictedWrite { "a pending allowance keyed for him", &TwoUsersRestricted::PendingKeyed,
+                          "SELECT Employee FROM PT_AL WHERE Amount = 777.77 AND ? > 0 AND ? > 0" },
+        TRestrictedWrite { "a pending allowance moved to him", &TwoUsersRestricted::PendingMovedToHim, nullptr },
+        TRestrictedWrite { "his pay sheet", &TwoUsersRestricted::PaySheet,
+            "SELECT Employee FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' AND Amount = 777.77 AND ? > 0" },
+        TRestrictedWrite { "his processed allowance", &TwoUsersRestricted::ProcessedItem,
+            "SELECT T.Employee FROM PT_TRANS T JOIN PT_AL A ON A.TransKey = T.TransKey WHERE ? > 0 AND T.PRKey = ? AND T.PIType = 'AL' AND T.Amount = 777.77" },
+        TRestrictedWrite { "his run row", &TwoUsersRestricted::RunRow, "SELECT Employee FROM PT_INFO WHERE PRKey = ? AND Ref1 = 'R777' AND ? > 0" },
+        TRestrictedWrite { "a payment line of his", &TwoUsersRestricted::PaymentLine,
+            "SELECT Employee FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' AND Amount = 777.77 AND ? > 0" },
+        TRestrictedWrite { "his opening balances", &TwoUsersRestricted::OpeningBalances,
+            "SELECT Employee FROM PT_TRANS_OB WHERE Amount = 777.77 AND ? > 0 AND ? > 0" },
+        TRestrictedWrite { "his EA form", &TwoUsersRestricted::EAForm, "SELECT Employee FROM PT_EA WHERE ? > 0 AND ? > 0" },
+        TRestrictedWrite { "a loan of his", &TwoUsersRestricted::Loan,
+            "SELECT L.Code FROM HR_LO L JOIN HR_LO_TRANS T ON T.ParentKey = L.AutoKey WHERE T.DR = 777.77 AND ? > 0 AND ? > 0" },
+        TRestrictedWrite { "his unpaid leave", &TwoUsersRestricted::UnpaidLeave,
+            "SELECT A.Code FROM LV_APP A JOIN PT_UL U ON U.LeaveDocKey = A.DocKey WHERE A.Description = 'R777' AND ? > 0 AND ? > 0" },
+        TRestrictedWrite { "his leave given to another", &TwoUsersRestricted::LeaveMovedFromHim,
+            "SELECT SUBSTRING(Description FROM 7) FROM LV_APP WHERE Code = 'E002' AND ? > 0 AND ? > 0" },
+        TRestrictedWrite { "an import naming him", &TwoUsersRestricted::Import,
+            "SELECT Employee FROM PT_AL WHERE Amount = 33.33 AND PostDate = '2024-04-12' AND ? > 0 AND ? > 0" },
+        TRestrictedWrite { "a cloud claim of his", &TwoUsersRestricted::CloudClaim, nullptr }));
 
 class TwoUsersEnvironment : public ::testing::Environment {
 public:

@@ -101,7 +101,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
 
     FController = TZevodavIviri_Controller::Create(connection, std::make_shared<TQtUIThread>(this));
     if (const auto session = TAppSession::Current())
-        FController->SetUserName(session->User());
+        FController->SetUserName(session->User()).SetSession(session);
     FController->SetOnAfterSync([this](auto) { OnAfterSync(); })
         .SetOnUpdateStatus([this](auto, const QString& t) { OnUpdateStatus(t); })
         .SetOnUpdateLastSynced([this](auto, const QString& t) { OnUpdateLastSynced(t); })

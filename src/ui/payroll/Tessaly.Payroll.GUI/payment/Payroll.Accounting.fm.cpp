@@ -40,6 +40,7 @@
 #include "Payroll.ResStr.Export.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
+#include "Report.Access.h"
 #include "Report.Service.h"
 #include "ResourceString.h"
 
@@ -690,7 +691,7 @@ QStringList TfmPayrollAccounting::Generate()
     const auto session = TAppSession::Current();
     const IDataProcessorPtr dp = TReportService::NewDataProcessor(QStringLiteral("Payroll.Accounting.MY.DP"), TAccessRight(session));
     dp->GetParams().Set(QStringLiteral("PRKey"), TValueInt64::New(ProcessKey()));
-    dp->Execute(TDataProcessorBroker::New(broker->GetConnection(), session ? session->EmployeeView() : QString()));
+    dp->Execute(DataProcessorBrokerOf(*broker));
     const IMemDataSetPtr profile = dp->GetDataItems().Find(QStringLiteral("Profile"));
     const QString company = profile && !profile->IsEmpty() ? profile->FieldByName(QStringLiteral("CompanyName"))->AsString() : QString();
     const QByteArray chart = stored.GLAcc;

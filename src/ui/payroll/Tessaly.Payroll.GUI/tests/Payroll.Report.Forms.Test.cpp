@@ -613,8 +613,10 @@ TEST_F(PayrollReportForms, PayrollSummaryPrintsTheColumnsShownInTheirOrder)
     ASSERT_EQ(items.front(), npField);
     EXPECT_FALSE(items.contains(hiddenField));
 
-    // Preview again: a new run keeps what the user made of the columns.
+    // Preview again: a new run keeps what the user made of the columns. The
+    // run makes the grid's model anew: the earlier one is gone.
     RunWindow(*window);
+    model = df->Model();
     EXPECT_EQ(df->ShownItemFields(), items);
     // A run makes the grid's rows and columns anew: the model read before
     // it is gone.

@@ -8,6 +8,7 @@
 
 #include "App.AutoCreateView.h"
 #include "DB.TestDatabase.h"
+#include "Integrity.Resource.h"
 #include "Payroll.Seed.h"
 #include "Payroll.View.Map.h"
 #include "SQL.Clauses.h"
@@ -227,6 +228,18 @@ TEST_F(PayrollViewMap, OnlyViewsOfTheMakersNamesAreDropped)
     EXPECT_TRUE(Views(Seed.Db).isEmpty());
     EXPECT_EQ(all(), "HR_EMP PT_WA V_0123456789abcdef V_LV_APP V_PT_CL");
     EXPECT_EQ(Seed.Count("SELECT COUNT(*) FROM V_LV_APP"), 0);
+}
+
+// Every table the employee's code is held in has its view, which filters
+// it by the column that holds the code.
+TEST(PayrollViewMapTables, EveryTableOfEmployeesRowsHasItsView)
+{
+    for (const TIntegrityReference& ref : TIntegrityResource::Document(QStringLiteral("D_HR_EMPLOYEE")).References) {
+        if (ref.IsMaster)
+            continue;
+        EXPECT_TRUE(TPayroll_AutoCreateView::FilteredTables().contains(ref.Table.toUpper())) << ref.Table.toStdString();
+        EXPECT_EQ(TPayroll_AutoCreateView::EmployeeColumn(ref.Table).toUpper(), ref.Field.toUpper()) << ref.Table.toStdString();
+    }
 }
 
 TEST(UniqueName, TellsItsOwnNames)

@@ -3,7 +3,11 @@
 // may see everybody. Each sees exactly his employees in the employee
 // records, the employee lookups, the pay-item lists and two reports; a run he
 // starts pays exactly his employees and refuses anybody else; lifting a
-// restriction shows everybody again at the next sign-in.
+// restriction shows everybody again at the next sign-in. Every reading path
+// of the screens that show employees' rows (lookups, browse lists, a grid's
+// employee columns, pay sheets, loans, leave, attendance, the dashboards,
+// the employee screen's name check) and every data processor show each
+// user his employees only.
 
 #include <gtest/gtest.h>
 
@@ -13,15 +17,23 @@
 #include "App.UserEmployeeRestriction.h"
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
+#include "BO.Question.h"
 #include "Cloud.Pending.Claim.Preview.fm.h"
 #include "DP.Catalog.h"
+#include "Errors.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Client.h"
 #include "DataSnap.OPF.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Host.Names.h"
+#include "Leave.Dashboard.DB.h"
 #include "Leave.Years.h"
+#include "Lookup.TableField.h"
 #include "Lookup.Testing.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.Dashboard.DB.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.Setup.h"
@@ -340,6 +352,230 @@ TEST_F(UserEmployeeViews, TheScreensReadOnlyTheUsersEmployees)
         EXPECT_EQ(Sorted(named), e.User.Employees) << e.User.Code;
     }
     Seed->Db->Execute("DELETE FROM LV_APP WHERE Code IN ('E001', 'E002', 'E003', 'E004')");
+}
+
+// ---- Every reading path of the screens that show employees' rows ----------
+
+// The suite's company with a row of every kind for each employee: the
+// administrator's month end of October (paying the active four), an annual
+// leave on 7 October and twelve days of entitlement, an attendance summary
+// and clock pair of that day, a loan; everybody a traveller.
+class UserEmployeePaths : public UserEmployeeViews {
+public:
+    using UserEmployeeViews::Column;
+    using UserEmployeeViews::Sorted;
+
+    static void SetUpTestSuite()
+    {
+        UserEmployeeViews::SetUpTestSuite();
+        TPayrollSeed& s = *Seed;
+        s.Db->Execute("UPDATE HR_EMP SET IsTraveller = 1");
+        for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+            const QString code = QString::fromLatin1(e);
+            s.Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, ?, ?, ?, 'AL', 1, 0)",
+                { s.Db->NextValue("LV_APP"), code, ViewsDay(10, 7), ViewsDay(10, 7) });
+            s.Db->Execute("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, BFDays, Days, RowVer) VALUES (?, 2024, ?, 'AL', 0, 12, 1)",
+                { s.Db->NextValue("LV_ENTITLE"), code });
+            s.AttendanceSummary(code, ViewsDay(10, 7), 1);
+            s.Db->Execute("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, TransDate, Employee) VALUES (?, 0, ?, ?)",
+                { s.Db->NextValue("TA_LOG_PAIR"), ViewsDay(10, 7), code });
+            s.Loan(code, Currency::FromUnits(1000), {});
+        }
+        October = Run(SignIn(QLatin1String(kAdmin.Code)), 10);
+    }
+
+    // The employees a binding's records name in the field.
+    static QString Listed(const IDataSnapBrokerPtr& broker, const char* binding, const TDBParams& params, const char* field)
+    {
+        const IBOPFPtr pf = TDataSnapOPFFactory::New(TPersistenceClass::Multi, broker, QLatin1String(binding));
+        pf->Open(params);
+        return Column(pf->Records(), QLatin1String(field));
+    }
+
+    static inline int64_t October = 0;
+};
+
+struct TReadPath {
+    const char* Name;
+    QString (*Seen)(const IDataSnapBrokerPtr& broker);
+    bool ActiveOnly; // the path shows active employees only (those the October run paid)
+};
+
+void PrintTo(const TReadPath& p, std::ostream* os)
+{
+    *os << p.Name;
+}
+
+class UserEmployeeReadPaths : public UserEmployeePaths, public ::testing::WithParamInterface<TReadPath> {};
+
+// Each user sees exactly his employees of those the path shows.
+TEST_P(UserEmployeeReadPaths, EachUserSeesHisEmployeesOnly)
+{
+    const TReadPath& p = GetParam();
+    for (const TViewsUser& u : { kKLClerk, kPGClerk, kAdmin }) {
+        QStringList expected = (p.ActiveOnly ? u.Active : u.Employees).split(u' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(p.Seen(SignIn(QLatin1String(u.Code))), expected.join(u' ')) << u.Code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
+    ::testing::Values(
+        TReadPath { "the employee lookup", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Sorted(LookupKeysOf(TLookupFactory::NewLP("Employee.LP"), b)); }, false },
+        TReadPath { "the active employee lookup",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Sorted(LookupKeysOf(TLookupFactory::NewLP("Employee.Active.LP"), b)); }, true },
+        TReadPath { "the traveller lookup",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Sorted(LookupKeysOf(TLookupFactory::NewLP("Employee.Traveller.LP"), b)); }, true },
+        TReadPath { "the employee browse list", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "HR.Employee.OPF", {}, "Code"); }, false },
+        TReadPath { "the pending allowances",
+            [](const IDataSnapBrokerPtr& b) {
+                return UserEmployeePaths::Listed(b, "Payroll.Trans.Allowance.Pending.OPF", TDBParams().Set("DateFrom", ViewsDay(1, 1)).Set("DateTo", ViewsDay(12, 31)), "Employee");
+            },
+            false },
+        TReadPath { "the run's processed allowances",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "Payroll.Trans.Allowance.OPF", TDBParams().Set("PRKey", UserEmployeePaths::October), "Employee"); }, true },
+        TReadPath { "the run's employees", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "Payroll.Info.OPF", TDBParams().Set("PRKey", UserEmployeePaths::October), "Employee"); },
+            true },
+        // A sheet is served for any code asked; what it holds is his.
+        TReadPath { "the pay sheets' lines and net pay",
+            [](const IDataSnapBrokerPtr& b) {
+                QStringList shown;
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    const auto sheet = TDataSnapClientFactory::New(QStringLiteral("Payroll.PaySheet.2016.DSC"));
+                    sheet->SetBroker(b);
+                    sheet->Open(TDBParams().Set("PRKey", UserEmployeePaths::October).Set("Code", QString::fromLatin1(e)));
+                    const auto main = sheet->GetMainDataSet();
+                    const bool paid = !main->Eof() && !main->FieldByName(QStringLiteral("NP"))->IsNull()
+                        && main->FieldByName(QStringLiteral("NP"))->AsCurrency() != Currency();
+                    if (paid || sheet->GetDataSet(QStringLiteral("D_Wages"))->RecordCount() > 0)
+                        shown << QString::fromLatin1(e);
+                }
+                return UserEmployeePaths::Sorted(shown);
+            },
+            true },
+        TReadPath { "the loans", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "HR.Loan.OPF", {}, "Code"); }, false },
+        TReadPath { "the leave applications",
+            [](const IDataSnapBrokerPtr& b) {
+                return UserEmployeePaths::Listed(b, "LV.LeaveApp.Batch.OPF", TDBParams().Set("DateFrom", ViewsDay(10, 1)).Set("DateTo", ViewsDay(10, 31)), "Code");
+            },
+            false },
+        TReadPath { "the leave entitlements", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "LV.Entitle.OPF", TDBParams().Set("Year", 2024), "Code"); },
+            true },
+        TReadPath { "the attendance summaries", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "TA.WorkSummary.OPF", {}, "Employee"); }, false },
+        TReadPath { "the clock pairs", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "TA.WorkTrans.OPF", {}, "Employee"); }, false },
+        TReadPath { "the employee name column of a grid",
+            [](const IDataSnapBrokerPtr& b) {
+                auto rows = TMemDataSet::New(QStringLiteral("Lines"));
+                rows->AddField({ QStringLiteral("Employee"), TFieldType::String, 10 });
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    rows->Append();
+                    rows->SetValue(QStringLiteral("Employee"), TVariant(QString::fromLatin1(e)));
+                    rows->Post();
+                }
+                TDataSetGridModel model(rows);
+                model.SetColumns(TDataSetGridModel::ColumnsOf(*rows));
+                TGridView view;
+                view.SetModel(&model);
+                std::make_shared<TCreateColumns_TableField>(QStringLiteral("HR_EMP"), QStringLiteral("Employee"), QStringLiteral("Code"), QStringList(), b)
+                    ->New(QStringLiteral("Employee"))
+                    ->Apply(view);
+                QStringList named;
+                for (int r = 0; r < model.RowCount(); ++r)
+                    if (!model.DisplayText(r, model.ColumnOf(QStringLiteral("Employee.Name"))).isEmpty())
+                        named << model.DisplayText(r, model.ColumnOf(QStringLiteral("Employee")));
+                return UserEmployeePaths::Sorted(named);
+            },
+            false },
+        // The employee screen asks before a new employee takes the name of
+        // another (each seeded employee is named by his code).
+        TReadPath { "the names the employee screen knows",
+            [](const IDataSnapBrokerPtr& b) {
+                const IBOPFPtr plain = TDataSnapOPFFactory::New(TPersistenceClass::Multi, b, QStringLiteral("HR.Employee.OPF"));
+                const auto binding = std::make_shared<TBOBinding>(
+                    TKeyedDataSnapOPF::Make(TPersistenceClass::Multi, b, QStringLiteral("HR.Employee.UI.BO"), plain->DSCKey(), plain->Details()));
+                binding->Load();
+                const IBOPtr employee = binding->Append();
+                const auto questions = std::make_shared<TScriptedQuestions>();
+                TQuestionsOverride scope(questions);
+                QStringList known;
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    const size_t asked = questions->Asked().size();
+                    try {
+                        employee->SetFieldValue(QStringLiteral("Name"), TVariant(QString::fromLatin1(e)));
+                    } catch (const EAbort&) {
+                    }
+                    if (questions->Asked().size() > asked)
+                        known << QString::fromLatin1(e);
+                }
+                return UserEmployeePaths::Sorted(known);
+            },
+            false },
+        TReadPath { "the payroll dashboard's wages by employee",
+            [](const IDataSnapBrokerPtr& b) {
+                const auto mtd = TDashboardDataProvider_PR(DataSnapReadConnection(*b)).GetMTD(TPRFigure::Wage, ViewsDay(10, 31));
+                return UserEmployeePaths::Column(mtd->DataSet, QStringLiteral("Employee"));
+            },
+            true },
+        TReadPath { "the leave dashboard's applications",
+            [](const IDataSnapBrokerPtr& b) {
+                // Held here: a range over a member of the returned data would
+                // outlive the data.
+                const auto data = TDashboardDataProvider_LV(DataSnapReadConnection(*b)).GetData(ViewsDay(10, 31));
+                QStringList codes;
+                for (const TLeaveApp& a : data->LeaveApps)
+                    codes << a.Employee.trimmed();
+                return UserEmployeePaths::Sorted(codes);
+            },
+            false }));
+
+// Every data processor of the program, run by key as the clerk of KL for
+// the October run, its year 2024 and month 10 where it asks for them: no
+// dataset it publishes names an employee of another clerk's.
+TEST_F(UserEmployeePaths, EveryDataProcessorPublishesHisEmployeesOnly)
+{
+    std::vector<QString> keys;
+    for (const auto* list : { &PayrollDataProcessorNames(), &HRDataProcessorNames(), &LeaveDataProcessorNames(), &TADataProcessorNames() })
+        keys.insert(keys.end(), list->begin(), list->end());
+    const IDataSnapBrokerPtr kl = SignIn(QLatin1String(kKLClerk.Code));
+    const QStringList his = kKLClerk.Employees.split(u' ');
+    int published = 0;
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+        ASSERT_TRUE(dp);
+        TDataProcessorParams& params = dp->GetParams();
+        for (int i = 0; i < params.Count(); ++i) {
+            const QString name = params.Name(i);
+            if (name.compare(QStringLiteral("PRKey"), Qt::CaseInsensitive) == 0)
+                params.Set(name, TValueInt64::New(October));
+            else if (name.endsWith(QStringLiteral("Year"), Qt::CaseInsensitive))
+                params.Set(name, TValueInteger::New(2024));
+            else if (name.endsWith(QStringLiteral("Month"), Qt::CaseInsensitive))
+                params.Set(name, TValueInteger::New(10));
+            else if (name.compare(QStringLiteral("DateFrom"), Qt::CaseInsensitive) == 0)
+                params.Set(name, TValueDate::New(ViewsDay(1, 1)));
+            else if (name.compare(QStringLiteral("DateTo"), Qt::CaseInsensitive) == 0)
+                params.Set(name, TValueDate::New(ViewsDay(12, 31)));
+        }
+        try {
+            dp->Execute(DataProcessorBrokerOf(*kl));
+        } catch (const Exception&) {
+            continue; // a processor that asks for more than these
+        }
+        for (const QString& item : dp->GetDataItems().Names()) {
+            const IMemDataSetPtr rows = dp->GetDataItems().Get(item);
+            for (const char* field : { "Employee", "EmployeeCode" }) {
+                if (!rows || !rows->FindField(QLatin1String(field)))
+                    continue;
+                // The parameters' dataset lists the codes asked, joined.
+                for (rows->First(); !rows->Eof(); rows->Next())
+                    for (const QString& code : rows->FieldByName(QLatin1String(field))->AsString().split(u',', Qt::SkipEmptyParts)) {
+                        ++published;
+                        EXPECT_TRUE(his.contains(code.trimmed())) << item.toStdString() << "." << field << ": " << code.toStdString();
+                    }
+            }
+        }
+    }
+    EXPECT_GT(published, 50);
 }
 
 } // namespace
