@@ -1636,6 +1636,9 @@ public:
     int64_t Execute(const QString& sql, const TDBParams& params) override
     {
         if (IsDefinition(sql)) {
+            // As ExecuteDDL: statements prepared before hold the objects
+            // the definition may change or drop.
+            FSession->TrimCache();
             FSession->Relations.clear();
             FSession->FieldDefs.clear();
             FSession->IsTable.clear();
@@ -2062,6 +2065,29 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
         QStringLiteral("Cannot restore the database %1").arg(params.Database));
     if (!QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore the database %1: nothing was restored").arg(params.Database));
+}
+
+void TFBDatabase::ResetProperties(const TDBConnectionParams& params)
+{
+    // A new database leaves the page cache (0: the engine's setting) and the
+    // sweep interval as the engine gives them.
+    constexpr int kDefaultSweepInterval = 20000;
+    Guard(
+        [&] {
+            TFBService service(params);
+            auto& st = service.Status();
+            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+            b->insertTag(&st, isc_action_svc_properties);
+            b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+            b->insertInt(&st, isc_spb_prp_page_buffers, 0);
+            b->insertInt(&st, isc_spb_prp_sweep_interval, kDefaultSweepInterval);
+            const unsigned char mode = params.ForcedWrites ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async;
+            b->insertBytes(&st, isc_spb_prp_write_mode, &mode, 1);
+            service.Start(b);
+            b->dispose();
+            service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
+        },
+        QStringLiteral("Cannot set the properties of the database %1").arg(params.Database));
 }
 
 QString TFBDatabase::EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir)

@@ -34,6 +34,12 @@ public:
     // refused with EDBError.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params);
 
+    // Sets the engine's properties of the database file as a database made
+    // with these parameters has them: the page cache of the engine's own
+    // setting, the engine's sweep interval, and forced writes as the
+    // parameters ask. Works on a database that is open.
+    static void ResetProperties(const TDBConnectionParams& params);
+
     // The folder the embedded engine keeps its lock files in unless
     // FIREBIRD_LOCK names one: "tessaly-firebird" in the user's runtime
     // folder when there is one, else "tessaly-firebird-<uid>" in the

@@ -2,6 +2,8 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "Errors.h"
+
 namespace {
 
 // "SET TERM ^ ;", "SET AUTODDL OFF": lines of the script tool itself.
@@ -99,6 +101,34 @@ std::vector<TDBScript::TItem> TDBScript::Parse(const QString& script)
     return items;
 }
 
+namespace {
+
+[[noreturn]] void ScriptStatementFailed(const EDBError& e, const TDBScript::TItem& item, int index)
+{
+    throw EDBScriptError(QStringLiteral("%1\nStatement %2: %3").arg(e.Message()).arg(index + 1).arg(item.Text), item.Text, index);
+}
+
+} // namespace
+
+int TDBScript::RunInTransaction(const IDBConnectionPtr& connection, const QString& script, const TObserver& observer)
+{
+    TESSALY_ASSERT(connection->InTransaction(), "A script run in the caller's transaction needs one");
+    int index = 0;
+    for (const TItem& item : Parse(script)) {
+        if (item.Kind == TKind::Commit)
+            continue;
+        if (observer)
+            observer(index, item.Text);
+        try {
+            connection->Execute(item.Text);
+        } catch (const EDBError& e) {
+            ScriptStatementFailed(e, item, index);
+        }
+        ++index;
+    }
+    return index;
+}
+
 int TDBScript::Run(const IDBConnectionPtr& connection, const QString& script, const TObserver& observer)
 {
     const std::vector<TItem> items = Parse(script);
@@ -116,7 +146,7 @@ int TDBScript::Run(const IDBConnectionPtr& connection, const QString& script, co
             connection->Execute(item.Text);
         } catch (const EDBError& e) {
             tx->Rollback();
-            throw EDBScriptError(QStringLiteral("%1\nStatement %2: %3").arg(e.Message()).arg(index + 1).arg(item.Text), item.Text, index);
+            ScriptStatementFailed(e, item, index);
         }
         ++index;
         ++run;
