@@ -2070,24 +2070,29 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
 void TFBDatabase::ResetProperties(const TDBConnectionParams& params)
 {
     // A new database leaves the page cache (0: the engine's setting) and the
-    // sweep interval as the engine gives them.
+    // sweep interval as the engine gives them. The service takes one
+    // property at a time.
     constexpr int kDefaultSweepInterval = 20000;
-    Guard(
-        [&] {
-            TFBService service(params);
-            auto& st = service.Status();
-            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-            b->insertTag(&st, isc_action_svc_properties);
-            b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
-            b->insertInt(&st, isc_spb_prp_page_buffers, 0);
-            b->insertInt(&st, isc_spb_prp_sweep_interval, kDefaultSweepInterval);
-            const unsigned char mode = params.ForcedWrites ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async;
-            b->insertBytes(&st, isc_spb_prp_write_mode, &mode, 1);
-            service.Start(b);
-            b->dispose();
-            service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
-        },
-        QStringLiteral("Cannot set the properties of the database %1").arg(params.Database));
+    const unsigned char mode = params.ForcedWrites ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async;
+    const std::function<void(ThrowStatusWrapper&, IXpbBuilder*)> properties[] = {
+        [](ThrowStatusWrapper& st, IXpbBuilder* b) { b->insertInt(&st, isc_spb_prp_page_buffers, 0); },
+        [](ThrowStatusWrapper& st, IXpbBuilder* b) { b->insertInt(&st, isc_spb_prp_sweep_interval, kDefaultSweepInterval); },
+        [&mode](ThrowStatusWrapper& st, IXpbBuilder* b) { b->insertBytes(&st, isc_spb_prp_write_mode, &mode, 1); },
+    };
+    for (const auto& property : properties)
+        Guard(
+            [&] {
+                TFBService service(params);
+                auto& st = service.Status();
+                IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+                b->insertTag(&st, isc_action_svc_properties);
+                b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+                property(st, b);
+                service.Start(b);
+                b->dispose();
+                service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
+            },
+            QStringLiteral("Cannot set the properties of the database %1").arg(params.Database));
 }
 
 QString TFBDatabase::EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir)
