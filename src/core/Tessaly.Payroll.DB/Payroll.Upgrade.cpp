@@ -46,6 +46,46 @@ void UpgradeWiden(const IDBConnectionPtr& c, const char* table, const char* colu
 // PCB in place of PCB). A row the user changed keeps its bits.
 constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = 219;
 
+// The pay-run lines that mirror the rows of a transaction table take its
+// keys as theirs.
+const std::map<QString, QStringList>& UpgradeMirroredLines()
+{
+    static const std::map<QString, QStringList> lines {
+        { "PT_WA", { "WA" } }, { "PT_AL", { "AL" } }, { "PT_OT", { "OT" } }, { "PT_CO", { "CO" } }, { "PT_CL", { "CL" } }, { "PT_BO", { "BO" } },
+        { "PT_DT", { "DT" } }, { "PT_PL", { "PL" } }, { "PT_UL", { "UL" } }, { "PT_DE", { "DE" } }, { "PT_AD", { "AA", "AD" } }, { "PT_LO", { "LO" } },
+        { "PT_TP", { "TP" } }, { "PT_TB", { "TB" } }, { "PT_TD", { "TD" } }, { "PT_CP", { "CP" } }, { "PT_EP", { "EE", "ER" } },
+        { "PT_SO", { "SE", "SR" } }, { "PT_PC", { "PC" } },
+    };
+    return lines;
+}
+
+// The highest key a series of the schema has numbered.
+int64_t UpgradeHighestKey(const IDBConnectionPtr& c, const QString& series)
+{
+    const auto highest = [&](const QString& sql, const QStringList& types = {}) {
+        TDBParams params;
+        for (const QString& t : types)
+            params.Add(t);
+        return c->Open(sql, params)->Field(0)->AsInt64();
+    };
+    const auto lines = [&](const QStringList& types) {
+        QStringList marks;
+        for (qsizetype i = 0; i < types.size(); ++i)
+            marks << QStringLiteral("?");
+        return highest(QStringLiteral("SELECT COALESCE(MAX(TransKey), 0) FROM PT_TRANS WHERE PIType IN (%1)").arg(marks.join(QStringLiteral(", "))), types);
+    };
+    if (series == u"PT_AD_GROUPNO")
+        return highest(QStringLiteral("SELECT COALESCE(MAX(GroupNo), 0) FROM PT_AD"));
+    const TSchemaTable* t = TPayrollSchema::Schema().FindTable(series);
+    if (!t)
+        return series.startsWith(u"PT_TRANS_") ? lines({ series.mid(9) }) : 0;
+    int64_t key = highest(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(TSchemaDDL::Identifier(t->PrimaryKey), t->Name));
+    const auto mirrored = UpgradeMirroredLines().find(series);
+    if (mirrored != UpgradeMirroredLines().end())
+        key = std::max(key, lines(mirrored->second));
+    return key;
+}
+
 [[noreturn]] void RefuseUpgradeVersion(const IDBConnectionPtr& c, const QString& found)
 {
     RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), found, TPayrollUpgrade::Current().Text() });
@@ -352,25 +392,25 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
 
 void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
 {
-    // A series the chain made only when its table had rows to number.
+    // Every key series stands at least at the highest key it numbers: one
+    // the chain made only when its table had rows is made now, and one an
+    // earlier program left behind (lines of a run keyed by another series
+    // than the rows they mirror) is moved past its keys.
     for (const QString& series : TPayrollSchema::Schema().Generators) {
-        if (c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), { series })->Field(0)->AsInteger())
+        const int64_t highest = UpgradeHighestKey(c, series);
+        if (!c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), { series })->Field(0)->AsInteger()) {
+            // Made at once, in a transaction of its own: the rest of the step
+            // takes keys from them. A series made by a step that then fails
+            // is what the step made when it runs again.
+            QStringList ddl { TSchemaDDL::CreateGenerator(series) };
+            if (highest > 0)
+                ddl << QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2").arg(series).arg(highest);
+            c->ExecuteDDL(ddl);
             continue;
-        QString highest;
-        if (series == u"PT_AD_GROUPNO")
-            highest = QStringLiteral("SELECT MAX(GroupNo) FROM PT_AD");
-        else if (series.startsWith(u"PT_TRANS_"))
-            highest = QStringLiteral("SELECT MAX(TransKey) FROM PT_TRANS WHERE PIType = '%1'").arg(series.mid(9));
-        else if (const TSchemaTable* t = TPayrollSchema::Schema().FindTable(series))
-            highest = QStringLiteral("SELECT MAX(%1) FROM %2").arg(TSchemaDDL::Identifier(t->PrimaryKey), t->Name);
-        const int64_t at = highest.isEmpty() ? 0 : c->Open(highest)->Field(0)->AsInt64();
-        // Made at once, in a transaction of its own: the rest of the step
-        // takes keys from them. A series made by a step that then fails is
-        // what the step made when it runs again.
-        QStringList ddl { TSchemaDDL::CreateGenerator(series) };
-        if (at > 0)
-            ddl << QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2").arg(series).arg(at);
-        c->ExecuteDDL(ddl);
+        }
+        const int64_t at = c->Open(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(series))->Field(0)->AsInt64();
+        if (at < highest)
+            c->Open(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(series).arg(highest - at))->Field(0)->AsInt64();
     }
 
     // Builds before the secrets were sealed kept them in the clear in

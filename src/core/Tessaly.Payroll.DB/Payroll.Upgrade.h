@@ -111,7 +111,8 @@ public:
     // it is missing, the default commission's contribution bits of the
     // builds before that were corrected; the passwords of users that hold no
     // hash of this program removed (the first start asks for the
-    // administrator's), and every key series of the schema a step left out
-    // made, standing at its table's highest key.
+    // administrator's), and every key series of the schema made where a
+    // step left it out, each standing at least at the highest key it
+    // numbers (its table's, and that of the pay-run lines mirroring them).
     static void Step130_1(const IDBConnectionPtr& connection);
 };

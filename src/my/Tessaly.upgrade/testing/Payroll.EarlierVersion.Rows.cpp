@@ -104,13 +104,22 @@ const std::vector<TEarlierRows>& EarlierVersionRows()
                 "VALUES (1, '2005-12-06', '2005-12-06', '2005-12-31', 'E001', '----', '----', '----', 'Unpaid', 161.54, 31, 0, 2)",
                 "INSERT INTO PT_AD (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Description, Amount, RowVer) "
                 "VALUES (1, '2005-12-15', '2005-12-15', '2005-12-31', 'E001', '----', '----', '----', 'Advance', 300, 0)",
+                // The EPF of the run, whose lines take its keys (SOCSO lines were keyed by a series of their own).
+                "INSERT INTO PT_EP (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Rate, Amount, RowVer) VALUES "
+                "(1, '2005-12-31', '2005-12-31', '2005-12-31', 1, 'E001', '----', '----', '----', 'EE', 11, 444, 0)",
+                "INSERT INTO PT_EP (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Rate, Amount, RowVer) VALUES "
+                "(2, '2005-12-31', '2005-12-31', '2005-12-31', 1, 'E001', '----', '----', '----', 'ER', 13, 525, 0)",
+                "INSERT INTO PT_EP (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Rate, Amount, RowVer) VALUES "
+                "(3, '2005-12-31', '2005-12-31', '2005-12-31', 1, 'E002', '----', '----', '----', 'EE', 9, 360, 0)",
+                "INSERT INTO PT_EP (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Rate, Amount, RowVer) VALUES "
+                "(4, '2005-12-31', '2005-12-31', '2005-12-31', 1, 'E002', '----', '----', '----', 'ER', 24, 960, 0)",
                 // Its lines; the gross deduct of E001 is short of the deductions by 325.29.
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) VALUES "
                 "(1, 1, 1, 'WA', '----', 'E001', '----', '----', '----', 4200, 31)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount) VALUES (2, 1, 1, 'UL', NULL, 'E001', '----', '----', '----', 161.54)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount) VALUES (3, 1, 1, 'AD', NULL, 'E001', '----', '----', '----', 300)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (4, 1, 1, 'EE', 'E001', '----', '----', '----', 444)",
-                "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (5, 1, 1, 'ER', 'E001', '----', '----', '----', 525)",
+                "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (5, 1, 2, 'ER', 'E001', '----', '----', '----', 525)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (6, 1, 1, 'SE', 'E001', '----', '----', '----', 19.75)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (7, 1, 1, 'SR', 'E001', '----', '----', '----', 69.05)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (8, 1, 1, 'PC', 'E001', '----', '----', '----', 100)",
@@ -122,8 +131,8 @@ const std::vector<TEarlierRows>& EarlierVersionRows()
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (14, 1, 1, 'NP', 'E001', '----', '----', '----', 3400)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) VALUES "
                 "(15, 1, 2, 'WA', '----', 'E002', '----', '----', '----', 4000, 31)",
-                "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (16, 1, 2, 'EE', 'E002', '----', '----', '----', 360)",
-                "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (17, 1, 2, 'ER', 'E002', '----', '----', '----', 960)",
+                "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (16, 1, 3, 'EE', 'E002', '----', '----', '----', 360)",
+                "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (17, 1, 4, 'ER', 'E002', '----', '----', '----', 960)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (18, 1, 2, 'GP', 'E002', '----', '----', '----', 4000)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (19, 1, 2, 'GD', 'E002', '----', '----', '----', 360)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (20, 1, 2, 'NP', 'E002', '----', '----', '----', 3640)",
@@ -134,8 +143,6 @@ const std::vector<TEarlierRows>& EarlierVersionRows()
                 "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS.EW', 2)",
                 "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS.SW', 2)",
                 "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS.PW', 2)",
-                "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS_EE', 3)",
-                "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS_ER', 3)",
                 "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS_SE', 2)",
                 "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS_SR', 2)",
                 "INSERT INTO SY_DBKEY (ID, NextKey) VALUES ('PT_TRANS_PC', 2)",
@@ -207,8 +214,10 @@ const std::vector<TEarlierRows>& EarlierVersionRows()
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (GEN_ID(PT_TRANS, 1), 2, 1, 'ED', 'E001', '----', '----', '----', 0)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (GEN_ID(PT_TRANS, 1), 2, 1, 'BF', 'E001', '----', '----', '----', 1000)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES (GEN_ID(PT_TRANS, 1), 2, 1, 'DF', 'E001', '----', '----', '----', 500)",
+                "INSERT INTO PT_EP (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Rate, Amount, RowVer) VALUES "
+                "(5, '2009-06-30', '2009-06-30', '2009-06-30', 1, 'E001', '----', '----', '----', 'EE', 11, 462, 0)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES "
-                "(GEN_ID(PT_TRANS, 1), 2, GEN_ID(PT_TRANS_EE, 1), 'EE', 'E001', '----', '----', '----', 462)",
+                "(GEN_ID(PT_TRANS, 1), 2, 5, 'EE', 'E001', '----', '----', '----', 462)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES "
                 "(GEN_ID(PT_TRANS, 1), 2, GEN_ID(PT_TRANS_GP, 1), 'GP', 'E001', '----', '----', '----', 5700)",
                 "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) VALUES "

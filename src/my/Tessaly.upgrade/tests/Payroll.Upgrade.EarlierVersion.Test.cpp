@@ -49,6 +49,22 @@ public:
         static const std::map<int, QString> files = MakeEarlierVersions(Folder().path(), kEarlierVersions);
         return files.at(version);
     }
+    // The company of the version as its upgrade left it, kept by the first
+    // test that upgraded it (or upgraded now).
+    static QString Upgraded(int version, const QString& upgraded = QString())
+    {
+        static std::map<int, QString> kept;
+        if (kept.count(version))
+            return kept[version];
+        const QString file = Folder().filePath(QStringLiteral("upgraded.%1.fdb").arg(version));
+        if (!upgraded.isEmpty()) {
+            QFile::copy(upgraded, file);
+        } else {
+            QFile::copy(File(version), file);
+            TPayrollDB::Open(EarlierParams(file))->Close();
+        }
+        return kept[version] = file;
+    }
 
 private:
     static QTemporaryDir& Folder()
@@ -63,9 +79,9 @@ const bool kEarlierFixturesAdded = (::testing::AddGlobalTestEnvironment(new Earl
 // A company file of the version, as a clerk would have it: "company.fdb"
 // in a folder of its own.
 struct TEarlierCompany {
-    explicit TEarlierCompany(int version) : File(Dir.filePath(QStringLiteral("company.fdb")))
+    explicit TEarlierCompany(int version, bool upgraded = false) : File(Dir.filePath(QStringLiteral("company.fdb")))
     {
-        EXPECT_TRUE(QFile::copy(EarlierFixtures::File(version), File));
+        EXPECT_TRUE(QFile::copy(upgraded ? EarlierFixtures::Upgraded(version) : EarlierFixtures::File(version), File));
     }
     TDBConnectionParams Params() const { return EarlierParams(File); }
     QTemporaryDir Dir;
@@ -393,7 +409,82 @@ TEST_P(EarlierVersionUpgrade, OpensAtTheCurrentVersionWithItsRowsAndTheValuesThe
     }
     EXPECT_EQ(QDir(company.Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
         (QStringList { QStringLiteral("company.fdb"), QFileInfo(kept).fileName() }));
+    EarlierFixtures::Upgraded(version, company.File);
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlierVersion, EarlierVersionUpgrade, ::testing::ValuesIn(kEarlierVersions),
+    [](const ::testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
+
+namespace {
+
+// The company's setups and employees: what a clerk would enter again in a
+// company made new.
+const char* const kEarlierSameData[] = {
+    "SY_PROFILE", "HR_BRANCH", "HR_DEPARTMENT", "HR_GROUP", "HR_CATEGORY", "HR_PROJECT", "HR_Job", "HR_TASK", "HR_RACE", "HR_WA", "PR_PM",
+    "PR_FR", "PR_FR_DTL", "PR_Contrib", "PR_AL", "PR_DE", "PR_OT", "PR_CO", "PR_CL", "LV_CALENDAR", "LV_CALENDAR_DAYS", "SY_DIY", "SY_DIY_OBJECT",
+    "HR_EMP", "HR_EMP_AL", "HR_EMP_DE", "HR_EMP_CHILD", "HR_EMP_CL", "HR_EMP_TB",
+};
+
+void EarlierCopyTable(const IDBConnectionPtr& from, const IDBConnectionPtr& to, const TSchemaTable& t)
+{
+    QStringList names, marks;
+    for (const auto& col : t.Columns) {
+        names << TSchemaDDL::Identifier(col.Name);
+        marks << QStringLiteral("?");
+    }
+    to->Execute(QStringLiteral("DELETE FROM %1").arg(t.Name));
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.Name, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    for (IDSPtr ds = from->Open(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), t.Name)); !ds->Eof(); ds->Next()) {
+        TDBParams values;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            values.Add(ds->Field(i)->AsVariant());
+        to->Execute(insert, values);
+    }
+}
+
+QStringList EarlierRunRows(const IDBConnectionPtr& c, int64_t prKey)
+{
+    QStringList rows;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT Employee, PIType, PICode, Amount FROM PT_TRANS WHERE PRKey = ? ORDER BY Employee, PIType, PICode, Amount"),
+             { prKey });
+         !ds->Eof(); ds->Next())
+        rows << QStringLiteral("%1 %2 %3 %4").arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->AsCurrency().ToString());
+    return rows;
+}
+
+class EarlierVersionPays : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+// The upgraded company pays April 2024 as a company made new and given the
+// same setups and employees: its old runs, keys and left-over rows change
+// no line of the run.
+TEST_P(EarlierVersionPays, AprilAsACompanyMadeNewWithTheSameData)
+{
+    TEarlierCompany company(GetParam(), true);
+    const IDBConnectionPtr upgraded = TPayrollDB::Open(company.Params());
+    ASSERT_EQ(TPayrollUpgrade::ReadVersion(upgraded), TPayrollUpgrade::Current());
+    TPayrollSeed fresh;
+    {
+        auto tx = fresh.Db->StartTransaction();
+        for (const char* table : kEarlierSameData)
+            EarlierCopyTable(upgraded, fresh.Db, *TPayrollSchema::Schema().FindTable(QString::fromLatin1(table)));
+        tx->Commit();
+    }
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 4;
+    run.Frequency = QStringLiteral("----");
+    const QStringList expected = EarlierRunRows(fresh.Db, DirectRunPay(fresh.Db, run));
+    // The four employees still in service are paid.
+    QStringList paid;
+    for (const QString& row : expected)
+        if (row.contains(QLatin1String(" NP ")))
+            paid << row.section(u' ', 0, 0);
+    EXPECT_EQ(paid, (QStringList { "E001", "E002", "E003", "E004" }));
+    EXPECT_EQ(EarlierRunRows(upgraded, DirectRunPay(upgraded, run)), expected);
+    upgraded->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(EarlierVersion, EarlierVersionPays, ::testing::ValuesIn(kEarlierVersions),
     [](const ::testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
