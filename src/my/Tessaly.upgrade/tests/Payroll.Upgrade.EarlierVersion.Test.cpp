@@ -488,3 +488,142 @@ TEST_P(EarlierVersionPays, AprilAsACompanyMadeNewWithTheSameData)
 
 INSTANTIATE_TEST_SUITE_P(EarlierVersion, EarlierVersionPays, ::testing::ValuesIn(kEarlierVersions),
     [](const ::testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
+
+namespace {
+
+std::map<QString, int64_t> EarlierRowCounts(const IDBConnectionPtr& c)
+{
+    std::map<QString, int64_t> counts;
+    for (const auto& t : TPayrollSchema::Schema().Tables)
+        counts[t.Name] = c->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.Name))->Field(0)->AsInt64();
+    return counts;
+}
+
+// The chain's steps with every step before the version failing.
+std::vector<TUpgradeStep> EarlierPoisonedBefore(TSchemaVersion version)
+{
+    std::vector<TUpgradeStep> steps = TPayrollUpgrade::Steps();
+    for (TUpgradeStep& s : steps)
+        if (s.Version < version) {
+            s.Script.clear();
+            s.Code = {};
+            s.Routine = [name = s.Name](const TUpgradeRun&) { throw EUserError(QStringLiteral("step %1 ran").arg(name)); };
+        }
+    return steps;
+}
+
+} // namespace
+
+// Every script step, cut off before its last transaction and run again, meets
+// its own earlier work: the company it gives is the one the chain gives.
+TEST(EarlierVersion, AScriptRunAgainAfterItStoppedBeforeItsVersionMeetsItsOwnWork)
+{
+    QTemporaryDir dir;
+    TEarlierVersionOptions options;
+    options.StopAndRerun = true;
+    const QString file = MakeEarlierVersions(dir.path(), { 129 }, options).at(129);
+    const IDBConnectionPtr c = TPayrollDB::Open(EarlierParams(file));
+    EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)).join(u'\n').toStdString(), "");
+    for (const TEarlierCheck& check : kEarlierChecks)
+        if (check.Until == kAlways)
+            EXPECT_EQ(EarlierRows(c, QString::fromUtf8(check.Sql)).toStdString(), std::string(check.Expected)) << check.checks;
+    const IDBConnectionPtr once = TFBDatabase::Open(EarlierParams(EarlierFixtures::Upgraded(129)));
+    EXPECT_EQ(EarlierRowCounts(c), EarlierRowCounts(once));
+    once->Close();
+    c->Close();
+}
+
+// A company of version 1 without rows goes the whole chain to the schema of a
+// new company; on its way an empty PT_TRANS passes 37 and 38 without new
+// series or lines.
+TEST(EarlierVersion, AnEmptyCompanyOfVersion1ReachesTheSchemaOfANewOne)
+{
+    QTemporaryDir dir;
+    TEarlierVersionOptions options;
+    options.Rows = false;
+    const auto files = MakeEarlierVersions(dir.path(), { 1, 38 }, options);
+    {
+        const IDBConnectionPtr c = TFBDatabase::Open(EarlierParams(files.at(38)));
+        EXPECT_EQ(EarlierRows(c, QStringLiteral("SELECT (SELECT COUNT(*) FROM PT_TRANS), COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME IN "
+                                                "('PT_TRANS_WF', 'PT_TRANS_WS', 'PT_TRANS_WP', 'PT_TRANS_AJ', 'PT_TRANS_GN')")),
+            QStringLiteral("0|0"));
+        c->Close();
+    }
+    const IDBConnectionPtr c = TPayrollDB::Open(EarlierParams(files.at(1)));
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
+    EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)).join(u'\n').toStdString(), "");
+    c->Close();
+}
+
+// A company of version 129 runs only step 130 (and the program's 130.1); one
+// of the current version runs nothing.
+TEST(EarlierVersion, OnlyTheStepsAfterTheVersionRun)
+{
+    TEarlierCompany company(129);
+    IDBConnectionPtr c = TFBDatabase::Open(company.Params());
+    EXPECT_EQ(TPayrollUpgrade::Apply(c, EarlierPoisonedBefore({ 130, 0 }), company.Params()), TPayrollUpgrade::Current());
+    c->Close();
+    TPayrollSeed current;
+    EXPECT_EQ(TPayrollUpgrade::Apply(current.Db, EarlierPoisonedBefore({ 131, 0 })), TPayrollUpgrade::Current());
+    current.Db->Close();
+    EXPECT_EQ(TPayrollUpgrade::UpgradeFile(EarlierParams(current.FilePath()), EarlierPoisonedBefore({ 131, 0 })), QString());
+    EXPECT_FALSE(QFileInfo::exists(current.FilePath() + QStringLiteral(".v130.1.bak")));
+}
+
+// After version 34 SY_DBKEY is empty and the next key of each former series
+// is its former NextKey (the series of the computed lines named with an
+// underscore).
+TEST(EarlierVersion, TheKeySeriesBecomeGeneratorsThatGoOnWhereTheyStood)
+{
+    TEarlierCompany company(33);
+    const IDBConnectionPtr c = TFBDatabase::Open(company.Params());
+    std::vector<std::pair<QString, int64_t>> series;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(ID), NextKey FROM SY_DBKEY ORDER BY ID")); !ds->Eof(); ds->Next())
+        series.emplace_back(ds->Field(0)->AsString().replace(QStringLiteral("PT_TRANS."), QStringLiteral("PT_TRANS_")), ds->Field(1)->AsInt64());
+    ASSERT_GT(series.size(), 20u);
+    EXPECT_TRUE(std::count_if(series.begin(), series.end(), [](const auto& s) { return s.first == u"PT_TRANS_GP"; }));
+    TPayrollUpgrade::Apply(c, { TPayrollUpgrade::Steps()[34 - 2] }, company.Params());
+    EXPECT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("34"));
+    EXPECT_EQ(EarlierRows(c, QStringLiteral("SELECT COUNT(*) FROM SY_DBKEY")), QStringLiteral("0"));
+    for (const auto& [id, next] : series)
+        EXPECT_EQ(c->Open(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(id))->Field(0)->AsInt64(), next) << id.toStdString();
+    c->Close();
+}
+
+// A company whose tables are not those of its version is refused at the
+// step that fails, naming the step and the version the company stays at
+// (not the version the copy had reached), and stays as it was.
+TEST(EarlierVersion, ACompanyWhoseTablesAreNotItsVersionsIsRefusedAtTheFailingStep)
+{
+    TEarlierCompany company(94);
+    std::map<QString, std::pair<QString, QStringList>> before;
+    {
+        const IDBConnectionPtr c = TFBDatabase::Open(company.Params());
+        c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE DROP RegisterNo"));
+        before = EarlierKeys(c);
+        c->Close();
+    }
+    const QByteArray hash = EarlierHash(company.File);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            if (attempt == 0)
+                TPayrollUpgrade::UpgradeFile(company.Params());
+            else
+                TPayrollDB::Open(company.Params());
+            ADD_FAILURE() << "upgraded a company without its registration number";
+        } catch (const EUpgradeError& e) {
+            EXPECT_EQ(e.Step(), QStringLiteral("101"));
+            EXPECT_EQ(e.Reached(), (TSchemaVersion { 94, 0 }));
+            EXPECT_TRUE(e.Message().startsWith(FormatResString(rc_UpgradeStepFailed, { "101", "94", "" }).trimmed())) << e.what();
+            EXPECT_TRUE(e.Message().contains(QLatin1String("BRN"))) << e.what();
+        }
+        // Byte for byte, as long as nothing opened it.
+        if (attempt == 0)
+            EXPECT_EQ(EarlierHash(company.File), hash);
+    }
+    EXPECT_EQ(QDir(company.Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("company.fdb") });
+    const IDBConnectionPtr c = TFBDatabase::Open(company.Params());
+    EXPECT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("94"));
+    EXPECT_TRUE(EarlierKeys(c) == before);
+    c->Close();
+}
