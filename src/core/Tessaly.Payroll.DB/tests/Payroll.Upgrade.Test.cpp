@@ -290,3 +290,22 @@ TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
     }
     EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)), QStringList());
 }
+
+// A company of an earlier version that other users have open, through the
+// server or as a file, is refused before any step, naming how many are
+// attached; it stays at its version.
+TEST(PayrollUpgrade, AnEarlierVersionOthersHaveOpenIsRefusedWithTheirNumber)
+{
+    TPayrollSeed seed;
+    TPayrollUpgrade::WriteVersion(seed.Db, { 129, 0 });
+    const TDBConnectionParams params = TTestServer::Throwaway(seed.DatabaseName());
+    const IDBConnectionPtr second = TFBDatabase::Open(params);
+    try {
+        TPayrollDB::Open(params);
+        ADD_FAILURE() << "upgraded a company two others have open";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_UpgradeUsersAttached, { params.Database, "2" }));
+    }
+    second->Close();
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(seed.Db), (TSchemaVersion { 129, 0 }));
+}

@@ -15,6 +15,7 @@
 #include "App.SignIn.h"
 #include "DB.Firebird.h"
 #include "DB.Schema.h"
+#include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
 #include "Payroll.EarlierVersion.h"
 #include "Payroll.MY.DirectRun.h"
@@ -626,4 +627,25 @@ TEST(EarlierVersion, ACompanyWhoseTablesAreNotItsVersionsIsRefusedAtTheFailingSt
     EXPECT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("94"));
     EXPECT_TRUE(EarlierKeys(c) == before);
     c->Close();
+}
+
+// Through a server a company cannot be copied or renamed from here: it is
+// upgraded in place, a step at a time, the character set of version 79 and
+// the file's properties of 84 included. (The embedded run upgrades on a copy,
+// above.)
+TEST(ServedCompany, OfAnEarlierVersionIsUpgradedInPlace)
+{
+    if (TTestServer::Name().isEmpty())
+        return;
+    for (int v : { 78, 121 }) {
+        TEarlierCompany company(v);
+        const IDBConnectionPtr c = TPayrollDB::Open(TTestServer::Throwaway(TTestServer::DatabaseName(company.File)));
+        EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
+        EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)).join(u'\n').toStdString(), "");
+        for (const TEarlierCheck& check : kEarlierChecks)
+            if (check.Since <= v && v < check.Until)
+                EXPECT_EQ(EarlierRows(c, QString::fromUtf8(check.Sql)).toStdString(), std::string(check.Expected)) << check.checks;
+        c->Close();
+        EXPECT_EQ(QDir(company.Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("company.fdb") });
+    }
 }
