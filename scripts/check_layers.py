@@ -13,7 +13,8 @@ outside src/ui/, src/verify/, bench/ and the framework's screen areas nothing
 links or includes them. A test program is held to its package's layer like
 the package, but it may use the harness (HARNESS below) from any layer: the
 program's name tables, by which it loads the real packages a company needs,
-and the verification frame's throwaway company and pay-run helpers.
+the verification frame's throwaway company and pay-run helpers, and the
+scenario tests' program-made company.
 
 A test program also reads only its own package's tests/ folder: no build file
 names another package's tests/, and no source includes a header found only
@@ -35,10 +36,10 @@ LAYERS = ["framework", "src/core", "src/my", "src/tiers", "src/reports", "src/ui
 SCREEN_AREAS = ["framework/ui", "framework/grid", "framework/lookup", "framework/report"]
 SCREEN_LAYERS = ["src/ui", "src/verify", "bench"]
 # The harness a test program of any layer may link, and the folders of its headers.
-HARNESS = {"Tessaly.HostNames", "Tessaly.Payroll.testcase.Frame", "Tessaly.Payroll.testcase.Database",
+HARNESS = {"Tessaly.HostNames", "Tessaly.Payroll.testcase.Frame", "Tessaly.Payroll.testcase.Database", "Tessaly.Scenario.testing",
            "Tessaly.Payroll.testcase.Trans"}
 HARNESS_HEADERS = {"src/ui/shell/Tessaly/Host.Names.h"}
-HARNESS_FOLDERS = ["src/verify/Tessaly.Payroll.testcase.Frame"]
+HARNESS_FOLDERS = ["src/verify/Tessaly.Payroll.testcase.Frame", "src/verify/Tessaly.Scenario.testing"]
 WIDGET_LIBS = {"Qt6::Widgets", "Qt6::PrintSupport", "Qt6::Charts", "Qt6::OpenGLWidgets"}
 
 

@@ -8,6 +8,7 @@
 #include "App.ResStr.h"
 #include "BO.h"
 #include "Bcd.h"
+#include "DB.RowLock.h"
 #include "ResourceString.h"
 
 QStringList TDelimitedText::SplitLine(const QString& line, QChar delimiter, QChar quote)
@@ -197,6 +198,36 @@ void TCSV_To_BOPF::Execute(int row)
     ImportRecord(FBroker, GetPersistenceName(), [this](IBOBinding& b) { SetupParams(b); }, values);
 }
 
+QStringList TCSV_To_BOPF::Employees() const
+{
+    QStringList codes;
+    const QString field = EmployeeField();
+    for (int i = 0; i < FHeader.size(); ++i)
+        if (FHeader[i].trimmed().compare(field, Qt::CaseInsensitive) == 0)
+            for (const QStringList& row : FRows)
+                if (i < row.size() && !row[i].trimmed().isEmpty())
+                    codes << row[i].trimmed();
+    return codes;
+}
+
+void ImportInEmployeeOrder(const IDBConnectionPtr& connection, const std::vector<TCSV_To_BOPF*>& mappers, const TImportFailure& failed)
+{
+    std::vector<TVariant> employees;
+    for (const TCSV_To_BOPF* m : mappers)
+        for (const QString& code : m->Employees())
+            employees.emplace_back(code);
+    TDBRowLock::Take(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"), std::move(employees));
+    for (size_t m = 0; m < mappers.size(); ++m)
+        for (int r = 0; r < mappers[m]->RowCount(); ++r)
+            try {
+                mappers[m]->Execute(r);
+            } catch (const std::exception& e) {
+                if (failed)
+                    failed(m, r, QString::fromUtf8(e.what()));
+                throw;
+            }
+}
+
 TJSON_To_BOPF::TJSON_To_BOPF(IDataSnapBrokerPtr broker, const QString& text)
     : FBroker(std::move(broker))
 {
@@ -233,6 +264,17 @@ TJSON_To_BOPF::TJSON_To_BOPF(IDataSnapBrokerPtr broker, const QString& text)
 }
 
 void TJSON_To_BOPF::SetupParams(IBOBinding&) {}
+
+QStringList TJSON_To_BOPF::Employees() const
+{
+    QStringList codes;
+    const QString field = EmployeeField();
+    for (const auto& record : FRows)
+        for (const auto& [name, value] : record)
+            if (name.trimmed().compare(field, Qt::CaseInsensitive) == 0 && !value.trimmed().isEmpty())
+                codes << value.trimmed();
+    return codes;
+}
 
 void TJSON_To_BOPF::Execute(int row)
 {

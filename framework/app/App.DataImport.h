@@ -57,6 +57,10 @@ public:
     // Writes data row r (from 0) as one record; raises with a readable
     // message when the binding or its rules refuse it.
     void Execute(int row);
+    // The field of a record that names its employee ("Employee"; a leave
+    // application's "Code"), and the codes the rows name there.
+    virtual QString EmployeeField() const { return QStringLiteral("Employee"); }
+    QStringList Employees() const;
 
 private:
     IDataSnapBrokerPtr FBroker;
@@ -76,11 +80,23 @@ public:
 
     int RowCount() const { return int(FRows.size()); }
     void Execute(int row);
+    virtual QString EmployeeField() const { return QStringLiteral("Employee"); }
+    QStringList Employees() const;
 
 private:
     IDataSnapBrokerPtr FBroker;
     std::vector<std::vector<std::pair<QString, QString>>> FRows;
 };
+
+// Writes every row of the mappers, mapper by mapper in file order, inside the
+// caller's transaction on the connection. The employees the rows name are
+// taken first, all of them in code order (HR_EMP, the order every writer of
+// an employee's pay takes them in), so two imports naming the same employees
+// in other orders never wait for each other in a circle: one waits for the
+// other's transaction and then goes on. A row refused is handed to failed
+// (the mapper's position, the row, the refusal) and its error raised.
+using TImportFailure = std::function<void(size_t mapper, int row, const QString& refusal)>;
+void ImportInEmployeeOrder(const IDBConnectionPtr& connection, const std::vector<TCSV_To_BOPF*>& mappers, const TImportFailure& failed = nullptr);
 
 // The mappers by import-kind name, in registration order.
 template <class TMapper, class... Args>

@@ -1,5 +1,6 @@
 #include "App.Session.h"
 
+#include "App.OptionStore.h"
 #include "DataSnap.Session.h"
 
 namespace {
@@ -36,4 +37,21 @@ std::shared_ptr<IDataSnapBroker> TAppSession::Broker()
 void TAppSession::SetBroker(std::shared_ptr<IDataSnapBroker> broker)
 {
     AppCurrentBroker() = std::move(broker);
+}
+
+std::shared_ptr<TAppOptionSet> TAppSession::Open(const IDBConnectionPtr& connection, std::shared_ptr<TDataSnapSession> session)
+{
+    SetBroker(TDataSnapBroker::New(connection, session));
+    SetCurrent(std::move(session));
+    auto options = std::make_shared<TAppOptionSet>(TAppOptionStore::Load(connection));
+    TAppOptions::SetCurrent(options->Options);
+    return options;
+}
+
+void TAppSession::Close(const std::shared_ptr<TDataSnapSession>& session)
+{
+    if (!session || Current() != session)
+        return;
+    SetCurrent(nullptr);
+    SetBroker(nullptr);
 }

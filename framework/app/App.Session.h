@@ -6,8 +6,11 @@
 
 #include <memory>
 
+#include "DB.Intf.h"
+
 class TDataSnapSession;
 class IDataSnapBroker;
+struct TAppOptionSet;
 
 class TAppSession {
 public:
@@ -17,4 +20,14 @@ public:
     // which screens read and save records; nothing while no company is open.
     static std::shared_ptr<IDataSnapBroker> Broker();
     static void SetBroker(std::shared_ptr<IDataSnapBroker> broker);
+
+    // The company opened for the user who signed in, as every screen then
+    // finds it: his session current, a broker over the connection with it,
+    // and the company's options (read from the company) in place of the
+    // shipped defaults for the whole process. Answers the options read, for
+    // the options dialog to save.
+    static std::shared_ptr<TAppOptionSet> Open(const IDBConnectionPtr& connection, std::shared_ptr<TDataSnapSession> session);
+    // The company closed: no session and no broker current any more, when
+    // the session given is still the current one.
+    static void Close(const std::shared_ptr<TDataSnapSession>& session);
 };

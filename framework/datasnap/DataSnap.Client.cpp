@@ -221,6 +221,8 @@ void TDataSnapClient::ApplyUpdates()
     for (const auto& name : FOptional.Names())
         delta->OptionalParams().Set(name, *FOptional.Find(name));
     FServer->ApplyUpdates(*FBroker, *delta);
+    for (const auto& name : delta->OptionalParams().Names())
+        FOptional.Set(name, *delta->OptionalParams().Find(name));
     for (const auto& r : rows) {
         r.Delta->SetRow(r.DeltaRow);
         if (r.Delta->Returned().empty())
@@ -232,6 +234,12 @@ void TDataSnapClient::ApplyUpdates()
     }
     FMain->MergeChangeLog();
     back();
+}
+
+TVariant TDataSnapClient::OptionalParam(const QString& name) const
+{
+    const TVariant* value = FOptional.Find(name);
+    return value ? *value : TVariant();
 }
 
 TDSPDeltaPtr ClientChangesOf(const IMemDataSetPtr& main)

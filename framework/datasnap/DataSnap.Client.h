@@ -57,6 +57,9 @@ public:
     virtual const std::vector<TDSPProperty>& Properties() const = 0;
     // Sets an optional parameter sent with every delta.
     virtual void SetOptionalParam(const QString& name, const TVariant& value) = 0;
+    // An optional parameter as the last apply left it (a rule of the server
+    // may hand one back changed: the version a save left); null when unset.
+    virtual TVariant OptionalParam(const QString& name) const = 0;
 
     virtual bool HasChanges() const = 0;
     // Sends the changes; raises the server's refusal, the changes kept.
@@ -81,6 +84,7 @@ public:
     QStringList DataSetNames() const override;
     const std::vector<TDSPProperty>& Properties() const override { return FProperties; }
     void SetOptionalParam(const QString& name, const TVariant& value) override { FOptional.Set(name, value); }
+    TVariant OptionalParam(const QString& name) const override;
     bool HasChanges() const override { return FMain && FMain->HasChanges(); }
     void ApplyUpdates() override;
     void CancelUpdates() override;

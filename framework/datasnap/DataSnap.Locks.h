@@ -9,6 +9,8 @@
 
 #include "DB.Intf.h"
 
+class TDataSnapSession;
+
 class TDSPLocks {
 public:
     // The row of the table whose key field holds the value (a null names
@@ -17,6 +19,12 @@ public:
     bool IsEmpty() const { return FTables.empty(); }
     // Takes every row named, inside the apply's transaction.
     void Take(const IDBConnectionPtr& connection) const;
+    // Refuses the apply of a user restricted to some employees when a row
+    // named of HR_EMP is an employee of the company outside his view
+    // (rc_EmployeeOutsideRestriction, naming the first by code); a code the
+    // company lacks is left to the module's own checks. Every write of an
+    // employee's pay names his row, so this holds for all of them.
+    void RefuseOutsideRestriction(const IDBConnectionPtr& connection, const TDataSnapSession* session) const;
 
 private:
     struct TTable {

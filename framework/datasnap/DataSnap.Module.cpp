@@ -207,9 +207,12 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         FItem = NewDataItem();
     if (!FItem)
         RaiseResString(rc_DataSetNotServed, { GetDataAccessName() });
-    // Every read rule, those of the nested datasets too, learns the read's
-    // connection first: a rule that looks rows up (a child's name) reads
-    // through it.
+    // Every read rule, those of the nested datasets too, learns who reads
+    // (a rule may refuse him) and the read's connection first: a rule that
+    // looks rows up (a child's name) reads through it.
+    for (int i = 0; i < Rules()->Count(); ++i)
+        if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
+            r->CheckReader(broker.GetSession().get());
     for (int i = 0; i < Rules()->Count(); ++i)
         if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
             r->BeforeGetRecords(c, params);
@@ -484,6 +487,7 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     // rules then check and write is what another writer of them committed.
     TDSPLocks locks;
     CollectLocks(c, delta, locks);
+    locks.RefuseOutsideRestriction(c, session.get());
     locks.Take(c);
     const IDataTablePtr table = Supports<IDataTable>(FItem);
     ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());

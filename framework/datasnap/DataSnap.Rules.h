@@ -11,6 +11,8 @@
 #include "DB.MemDataSet.h"
 #include "DataSnap.Delta.h"
 
+class TDataSnapSession;
+
 // Option bit of a write hook: the row's changed values go back to the client.
 constexpr int kDSPPropagateChanges = 0x1000;
 
@@ -60,6 +62,9 @@ public:
     // Before any record is read, for the rules of every dataset of the
     // module: the read's connection and the request's parameters.
     virtual void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) {}
+    // Before anything is read, with the session of the reading user (null
+    // when the broker has none): a rule refuses the read by raising.
+    virtual void CheckReader(const TDataSnapSession* session) {}
     // The fields of the dataset sent to the client: a rule adds or retypes.
     virtual void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) {}
     virtual void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) {}

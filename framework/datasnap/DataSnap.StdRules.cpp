@@ -260,6 +260,12 @@ void TDSPRule_AccessRight_Entry::DoBeforeApplyUpdates(const IDBConnectionPtr&, T
         RaiseAccessDenied(FRight);
 }
 
+void TDSPRule_AccessRight_Read::CheckReader(const TDataSnapSession* session)
+{
+    if (!session || !session->HasRight(FRight, kAccessActionBasic))
+        RaiseAccessDenied(FRight);
+}
+
 TIntegrityDocument TIntegrityDocument::Parse(const QString& name, const QString& xml)
 {
     TIntegrityDocument doc;

@@ -161,6 +161,16 @@ private:
     QString FRight;
 };
 
+// Reads need the access right (an item id) for the user of the read.
+class TDSPRule_AccessRight_Read : public TDSPRule_Read {
+public:
+    TDSPRule_AccessRight_Read(const QString& id, const QString& rightID) : TDSPRule(id), TDSPRule_Read(id), FRight(rightID) {}
+    void CheckReader(const TDataSnapSession* session) override;
+
+private:
+    QString FRight;
+};
+
 // Integrity document of a master table: every table and column that holds
 // its code, and the master's own code column.
 struct TIntegrityReference {

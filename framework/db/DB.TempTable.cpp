@@ -1,7 +1,10 @@
 #include "DB.TempTable.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -58,22 +61,72 @@ int64_t AttachmentOf(const IDBConnectionPtr& c)
     return c->Open(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"))->Field(0)->AsInt64();
 }
 
+// The numbers of the names, one series for the whole process: two tables
+// made on one attachment never share a name, whichever runs made them.
+int64_t NextTempNumber()
+{
+    static std::atomic<int64_t> next { 0 };
+    return ++next;
+}
+
+// The definitions of this process go one at a time: the connections of one
+// program then never conflict with each other over the catalogue.
+std::mutex& TempDDLLock()
+{
+    static std::mutex m;
+    return m;
+}
+
 // A definition committed while another attachment commits one of its own
 // (two users printing at once, each making his tables) may be refused as an
-// update conflict over the database's catalogue; nothing of it was made, so
-// it is tried again after a pause.
-void ExecuteTempDDL(const IDBConnectionPtr& connection, const QString& ddl)
+// update conflict over the database's catalogue. What the refused attempt
+// may have left of itself under its name is dropped, and the next attempt
+// defines the object under a name of its own (make gives the attempt's
+// number): an attempt never meets a remnant of an earlier one, which the
+// engine may still hold although the commit failed (the same name then
+// reads "already exists", or its key as "too few key columns"). The pauses
+// grow with a share of chance, so that attachments refused together do not
+// meet again; a minute of refusals gives up.
+template <class TMake>
+void ExecuteTempDDL(const IDBConnectionPtr& connection, const TMake& make)
 {
-    constexpr int kAttempts = 8;
+    constexpr int kAttempts = 40;
+    QElapsedTimer waited;
+    waited.start();
+    for (int attempt = 1;; ++attempt) {
+        const auto [name, ddl] = make(attempt);
+        try {
+            std::lock_guard lock(TempDDLLock());
+            connection->ExecuteDDL(ddl);
+            return;
+        } catch (const EDBError& e) {
+            if (!e.IsLockConflict() || attempt == kAttempts || waited.elapsed() > 60000)
+                throw;
+            try {
+                std::lock_guard lock(TempDDLLock());
+                connection->ExecuteDDL(QStringLiteral("DROP %1").arg(name));
+            } catch (const EDBError&) {
+                // Nothing was left: the usual case.
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * std::min(attempt, 10) + QRandomGenerator::global()->bounded(50)));
+    }
+}
+
+// A drop meets the same conflicts as a definition, and is tried again.
+void DropTempTable(const IDBConnectionPtr& connection, const QString& table)
+{
+    constexpr int kAttempts = 40;
     for (int attempt = 1;; ++attempt) {
         try {
-            connection->ExecuteDDL(ddl);
+            std::lock_guard lock(TempDDLLock());
+            connection->ExecuteDDL(QStringLiteral("DROP TABLE ") + table);
             return;
         } catch (const EDBError& e) {
             if (!e.IsLockConflict() || attempt == kAttempts)
                 throw;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * std::min(attempt, 10) + QRandomGenerator::global()->bounded(50)));
     }
 }
 
@@ -86,13 +139,14 @@ const QRegularExpression& GeneratedName()
 } // namespace
 
 struct TTempTable::State {
+    // Copies of a run's TTempTable may make its tables from several threads.
+    std::mutex Lock;
     QString Name;
     QString Random;
     // The stem of the connection the last table was made on.
     std::weak_ptr<IDBConnection> StemOf;
     QString Stem;
     QStringList Tables;
-    int Next = 0;
 };
 
 TTempTable::TTempTable(const QString& name)
@@ -116,38 +170,58 @@ ISQLCreateTableClausePtr TTempTable::NewClause() const
 QString TTempTable::Add(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields)
 {
     TESSALY_ASSERT(connection && clause, "Temporary table needs a connection and a definition");
-    if (FState->StemOf.lock() != connection) {
-        FState->Stem = QStringLiteral("T_C") + QString::number(AttachmentOf(connection), 36).toUpper() + u'_' + FState->Random + u'_';
-        FState->StemOf = connection;
+    for (const auto& f : indexFields)
+        CheckSQLIdentifier(f);
+    QString stem;
+    {
+        std::lock_guard lock(FState->Lock);
+        if (FState->StemOf.lock() != connection) {
+            FState->Stem = QStringLiteral("T_C") + QString::number(AttachmentOf(connection), 36).toUpper() + u'_' + FState->Random + u'_';
+            FState->StemOf = connection;
+        }
+        stem = FState->Stem;
     }
-    const QString table = FState->Stem + QString::number(++FState->Next);
-    clause->SetTable(table);
     clause->SetTemporary(true);
-    const TSQLStatement s = RenderSQL(clause);
-    TESSALY_ASSERT(s.Params.empty(), "A table definition has no values");
-    ExecuteTempDDL(connection, s.Text);
-    FState->Tables << table;
-    NoteIssued(connection, table);
-    if (!indexFields.isEmpty()) {
-        for (const auto& f : indexFields)
-            CheckSQLIdentifier(f);
-        ExecuteTempDDL(connection, QStringLiteral("CREATE INDEX %1_I ON %1 (%2)").arg(table, indexFields.join(QStringLiteral(", "))));
+    QString table;
+    ExecuteTempDDL(connection, [&](int) {
+        table = stem + QString::number(NextTempNumber());
+        clause->SetTable(table);
+        const TSQLStatement s = RenderSQL(clause);
+        TESSALY_ASSERT(s.Params.empty(), "A table definition has no values");
+        return std::pair { QStringLiteral("TABLE ") + table, s.Text };
+    });
+    {
+        std::lock_guard lock(FState->Lock);
+        FState->Tables << table;
     }
+    NoteIssued(connection, table);
+    if (!indexFields.isEmpty())
+        ExecuteTempDDL(connection, [&](int attempt) {
+            const QString index = attempt == 1 ? table + QStringLiteral("_I") : QStringLiteral("%1_I%2").arg(table).arg(attempt);
+            return std::pair { QStringLiteral("INDEX ") + index, QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(index, table, indexFields.join(QStringLiteral(", "))) };
+        });
     return table;
 }
 
 QStringList TTempTable::Names() const
 {
+    std::lock_guard lock(FState->Lock);
     return FState->Tables;
 }
 
 void TTempTable::DropAll(const IDBConnectionPtr& connection)
 {
     std::optional<EDBError> first;
-    while (!FState->Tables.isEmpty()) {
-        const QString t = FState->Tables.takeLast();
+    for (;;) {
+        QString t;
+        {
+            std::lock_guard lock(FState->Lock);
+            if (FState->Tables.isEmpty())
+                break;
+            t = FState->Tables.takeLast();
+        }
         try {
-            connection->ExecuteDDL(QStringLiteral("DROP TABLE ") + t);
+            DropTempTable(connection, t);
             NoteDropped(connection, t);
         } catch (const EDBError& e) {
             if (!first)

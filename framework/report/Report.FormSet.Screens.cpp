@@ -13,7 +13,6 @@
 #include "BO.Binding.h"
 #include "DataSnap.AccessRight.h"
 #include "DB.MemDataSet.h"
-#include "DataSnap.OPF.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
@@ -94,18 +93,6 @@ QString CheckedBrowseTable(const QString& table)
     if (!plain.match(table).hasMatch())
         throw EUserError(QStringLiteral("\"%1\" is not a table name").arg(table));
     return table;
-}
-
-// The persistence of a setup's client module and business objects ("Main"
-// the master, the others its nested details).
-IBOBindingPtr FormSetBinding(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& clientModule, const QString& mainBO,
-    const std::vector<std::pair<QString, QString>>& dataSets)
-{
-    std::vector<std::pair<QString, QString>> details;
-    for (const auto& d : dataSets)
-        if (d.first.compare(QLatin1String("Main"), Qt::CaseInsensitive) != 0)
-            details.push_back(d);
-    return std::make_shared<TBOBinding>(TKeyedDataSnapOPF::Make(cls, broker, mainBO, clientModule, details));
 }
 
 // A screen's action whose refusal is told to the user and ends it.
@@ -243,7 +230,7 @@ TGridFormSet::~TGridFormSet()
 void TGridFormSet::Open(const TFilter& filter)
 {
     FFilter = filter;
-    FBinding = FormSetBinding(TPersistenceClass::Multi, FBroker, FSetup.ClientModule, FSetup.BusinessObject, {});
+    FBinding = FSetup.NewBinding(FBroker);
     for (const auto& [name, value] : FFilter)
         if (value)
             FBinding->Params().Set(name, value->AsVariant());
@@ -662,8 +649,7 @@ void TClassicFormSet::EnsureEntryForm()
 
 void TClassicFormSet::ShowEntry(const QString& key)
 {
-    const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
-        FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
+    const IBOBindingPtr binding = FSetup.NewEntryBinding(FBroker);
     // A key of numbers is bound as one; an empty key opens no record.
     if (FSetup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0)
         binding->Params().Set(FSetup.KeyField, TVariant(int64_t(key.toLongLong())));
@@ -778,8 +764,7 @@ TFormSetDocument::~TFormSetDocument() = default;
 void TFormSetDocument::Open(const TGridFormSet::TFilter& values)
 {
     FValues = values;
-    const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
-        FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
+    const IBOBindingPtr binding = FSetup.NewBinding(FBroker);
     for (const auto& [name, value] : values)
         binding->Params().Set(name, value ? value->AsVariant() : TVariant());
     FEntry.Open(binding);

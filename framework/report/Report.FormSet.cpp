@@ -1,6 +1,23 @@
 #include "Report.FormSet.h"
 
+#include "DataSnap.OPF.h"
 #include "Report.Service.h"
+
+namespace {
+
+// The persistence of a setup's client module and business objects ("Main"
+// the master, the others its nested details).
+IBOBindingPtr FormSetBinding(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& clientModule, const QString& mainBO,
+    const std::vector<std::pair<QString, QString>>& dataSets)
+{
+    std::vector<std::pair<QString, QString>> details;
+    for (const auto& d : dataSets)
+        if (d.first.compare(QLatin1String("Main"), Qt::CaseInsensitive) != 0)
+            details.push_back(d);
+    return std::make_shared<TBOBinding>(TKeyedDataSnapOPF::Make(cls, broker, mainBO, clientModule, details));
+}
+
+} // namespace
 
 IDataProcessorPtr TPrintWithParams::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access) const
 {
@@ -29,4 +46,19 @@ QStringList TFormSetDocumentSetup::DataSetNames() const
     for (const auto& d : DataSets)
         names << d.first;
     return names;
+}
+
+IBOBindingPtr TFormSetDocumentSetup::NewBinding(const IDataSnapBrokerPtr& broker) const
+{
+    return FormSetBinding(TPersistenceClass::Single, broker, ClientModule, DataSets.empty() ? QString() : DataSets.front().second, DataSets);
+}
+
+IBOBindingPtr TGridFormSetSetup::NewBinding(const IDataSnapBrokerPtr& broker) const
+{
+    return FormSetBinding(TPersistenceClass::Multi, broker, ClientModule, BusinessObject, {});
+}
+
+IBOBindingPtr TClassicFormSetSetup::NewEntryBinding(const IDataSnapBrokerPtr& broker) const
+{
+    return FormSetBinding(TPersistenceClass::Single, broker, ClientModule, DataSets.empty() ? QString() : DataSets.front().second, DataSets);
 }

@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 #include <vector>
 
+#include "BO.Binding.h"
 #include "DP.Intf.h"
 #include "MVP.Services.h"
 
@@ -36,6 +37,10 @@ struct TFormSetDocumentSetup {
     // The business object of a dataset; empty when the setup has none.
     QString BusinessObjectOf(const QString& dataSet) const;
     QStringList DataSetNames() const;
+    // The binding the document reads and saves its record through: the
+    // client module's rows, "Main" wrapped by its business object, the
+    // others its nested details.
+    IBOBindingPtr NewBinding(const IDataSnapBrokerPtr& broker) const;
 };
 
 struct TGridFormSetSetup {
@@ -45,6 +50,9 @@ struct TGridFormSetSetup {
     QString BusinessObject;
     QString DataProcessor;
     QString ReportGroup;
+
+    // The binding the grid reads and saves its rows through (many records).
+    IBOBindingPtr NewBinding(const IDataSnapBrokerPtr& broker) const;
 };
 
 // A classic browse-and-entry set over one table: the browse grid reads the
@@ -72,4 +80,8 @@ struct TClassicFormSetSetup {
     // The provider of the values the entry's record is read with beyond its
     // code (a calendar's year, from its form); empty: none.
     QString EntryParamsForm;
+
+    // The binding the entry reads and saves one record through, as the
+    // document's; the caller sets KeyField (empty for a new record).
+    IBOBindingPtr NewEntryBinding(const IDataSnapBrokerPtr& broker) const;
 };

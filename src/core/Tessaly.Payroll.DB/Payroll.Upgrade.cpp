@@ -4,10 +4,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DB.Firebird.h"
@@ -134,6 +136,41 @@ std::function<void(const TUpgradeRun&)> UpgradeRoutine(const TUpgradeCodeStep& s
     if (step.Package == u"Vesk.core" && step.Method == u"ResetFirebirdDatabaseProperties")
         return [names = step.Params](const TUpgradeRun& run) { UpgradeProperties(run, names); };
     return [step](const TUpgradeRun& run) { UpgradePlugin(run, step); };
+}
+
+// A run's copies hold the company's secrets as stored: the owner's alone.
+constexpr QFileDevice::Permissions kUpgradeOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The files a run makes beside the company hold only what the owner may
+// read, whatever the account's file mask, for as long as the run lasts.
+class TUpgradeOwnerOnlyFiles {
+public:
+    TUpgradeOwnerOnlyFiles() : FMask(::umask(077)) {}
+    ~TUpgradeOwnerOnlyFiles() { ::umask(FMask); }
+    TUpgradeOwnerOnlyFiles(const TUpgradeOwnerOnlyFiles&) = delete;
+    TUpgradeOwnerOnlyFiles& operator=(const TUpgradeOwnerOnlyFiles&) = delete;
+
+private:
+    mode_t FMask;
+};
+
+// One upgrade of a company at a time: the run holds this file's lock while
+// it lasts, so that a hidden copy nobody holds is one a dead run left.
+QString UpgradeRunLockName(const QFileInfo& target)
+{
+    return target.dir().filePath(QStringLiteral(".%1.upgrade.lock").arg(target.fileName()));
+}
+
+// The hidden copies a run makes (UpgradeHiddenName) beside the company.
+QStringList UpgradeLeftovers(const QFileInfo& target)
+{
+    const QRegularExpression made(QStringLiteral("^\\.%1\\.[0-9a-f]{16}\\.(upgrade\\.fdb|upgrade\\.fbk|upgrading)$")
+                                      .arg(QRegularExpression::escape(target.fileName())));
+    QStringList files;
+    for (const QString& name : target.dir().entryList(QDir::Files | QDir::Hidden))
+        if (made.match(name).hasMatch())
+            files << target.dir().filePath(name);
+    return files;
 }
 
 QString UpgradeHiddenName(const QFileInfo& target, const char* what)
@@ -295,6 +332,28 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         return QString();
     }
     const QFileInfo target(params.Database);
+    const TUpgradeOwnerOnlyFiles ownerOnly;
+    // This run's lock, held until it ends (the descriptor closes with the
+    // process, however it ends); another run holding it is refused as a
+    // user of the file. Copies nobody holds are a dead run's: removed.
+    const QByteArray lockPath = QFile::encodeName(UpgradeRunLockName(target));
+    const int runLock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (runLock < 0)
+        throw EDBError(QStringLiteral("%1: %2").arg(UpgradeRunLockName(target), QString::fromLocal8Bit(strerror(errno))));
+    if (::flock(runLock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(runLock);
+        RaiseResString(rc_UpgradeUsersAttached, { params.Database, QString::number(1) });
+    }
+    const auto releaseRun = [&] {
+        ::unlink(lockPath.constData());
+        ::close(runLock);
+    };
+    struct TRunEnd {
+        std::function<void()> End;
+        ~TRunEnd() { End(); }
+    } runEnd { releaseRun };
+    for (const QString& leftover : UpgradeLeftovers(target))
+        QFile::remove(leftover);
     const QString snapshot = UpgradeHiddenName(target, "upgrade.fdb");
     const QString backup = UpgradeHiddenName(target, "upgrade.fbk");
     TDBConnectionParams copy = params;
@@ -323,7 +382,20 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
             }
             RaiseResString(rc_UpgradeUsersAttached, { params.Database, QString::number(others) });
         }
-        const bool copied = QFile::copy(params.Database, snapshot);
+        // Copied into a file made for the owner alone (a copy takes the
+        // original's mode otherwise).
+        bool copied = false;
+        {
+            QFile in(params.Database), out(snapshot);
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::NewOnly) && out.setPermissions(kUpgradeOwnerOnly)) {
+                copied = true;
+                while (copied && !in.atEnd()) {
+                    const QByteArray block = in.read(1 << 20);
+                    copied = !block.isEmpty() && out.write(block) == block.size();
+                }
+                copied = copied && out.flush();
+            }
+        }
         ::flock(fd, LOCK_UN);
         ::close(fd);
         if (!copied) {
@@ -354,6 +426,9 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         TFBDatabase::Backup(snap, backup);
         QFile::remove(snapshot);
         TFBDatabase::Restore(backup, copy);
+        // The engine gives a database it makes a mode of its own, whatever
+        // the mask: the copy is made the owner's before the steps run.
+        QFile::setPermissions(copy.Database, kUpgradeOwnerOnly);
         QFile::remove(backup);
         IDBConnectionPtr c = TFBDatabase::Open(copy);
         try {
@@ -378,15 +453,20 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         throw;
     }
     const QString kept = UpgradeKeptName(params.Database, old);
+    const QFileDevice::Permissions companyMode = QFile::permissions(params.Database);
     if (!QFile::rename(params.Database, kept)) {
         discard();
         RaiseResString(rc_UpgradeCannotRename, { params.Database, kept });
     }
+    // The kept file holds the secrets as the old version stored them.
+    QFile::setPermissions(kept, kUpgradeOwnerOnly);
     if (!QFile::rename(copy.Database, params.Database)) {
         QFile::rename(kept, params.Database);
         discard();
         RaiseResString(rc_UpgradeCannotRename, { copy.Database, params.Database });
     }
+    // The upgraded company is reached as the original was.
+    QFile::setPermissions(params.Database, companyMode);
     return kept;
 }
 

@@ -2,7 +2,6 @@
 
 #include "DIY.Scripts.h"
 #include "Host.Names.h"
-#include "Package.h"
 #include "Payroll.Schema.h"
 #include "SQL.Clauses.h"
 #include "Script.Resource.h"
@@ -53,8 +52,7 @@ void TTestCompany::SetUp()
     // that exists, so no company that exists is ever opened here.
     // The customisation catalogs, as the program loads them at start-up:
     // their delete checks guard the company's scripts here too.
-    for (const QString& name : StartUpPackageNames())
-        TPackage(name).Load();
+    LoadStartUpPackages();
     FSeed = std::make_unique<TPayrollSeed>(QStringLiteral("testcase.fdb"));
     FClock = std::make_unique<TAppClockOverride>(FToday);
     FSession = TDataSnapSession::Open(FSeed->Db, QStringLiteral("ADMIN"));

@@ -16,6 +16,8 @@
 #include "Payroll.Upgrade.h"
 #include "Secret.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 // The secrets of these tests are sealed with a key of their own.
@@ -308,4 +310,47 @@ TEST(PayrollUpgrade, AnEarlierVersionOthersHaveOpenIsRefusedWithTheirNumber)
     }
     second->Close();
     EXPECT_EQ(TPayrollUpgrade::ReadVersion(seed.Db), (TSchemaVersion { 129, 0 }));
+}
+
+// Every copy an upgrade makes beside the company is the owner's alone, while
+// it runs and after (the old file it keeps holds the secrets as they were
+// stored), whatever the account's file mask; the copies a killed run left
+// are removed at the next one, which leaves nothing of its own behind. The
+// upgraded company keeps the mode it had.
+TEST(PayrollUpgradeLocalFile, EveryCopyIsTheOwnersAloneAndADeadRunsCopiesGo)
+{
+    TPayrollSeed seed;
+    TPayrollUpgrade::WriteVersion(seed.Db, { 130, 0 });
+    seed.Db->Close();
+    const QString company = seed.FilePath();
+    const QDir folder = QFileInfo(company).dir();
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(company, everyone));
+    // What a run killed part-way leaves: its restored copy and its backup.
+    const QStringList dead { folder.filePath(".company.fdb.0123456789abcdef.upgrading"), folder.filePath(".company.fdb.fedcba9876543210.upgrade.fbk") };
+    for (const QString& f : dead) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a dead run's copy");
+        file.close();
+        QFile::setPermissions(f, everyone);
+    }
+    const auto oldMask = ::umask(022);
+    QStringList seenWhileRunning;
+    const std::vector<TUpgradeStep> steps { { { 130, 1 }, QStringLiteral("130.1"), QString(), [&](const IDBConnectionPtr& c) {
+                                                 TPayrollUpgrade::Step130_1(c);
+                                                 for (const QFileInfo& f : folder.entryInfoList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot))
+                                                     if (f.fileName() != QLatin1String("company.fdb"))
+                                                         seenWhileRunning << QStringLiteral("%1 %2").arg(f.fileName().section(u'.', -1)).arg(
+                                                             int(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+                                             } } };
+    const QString kept = TPayrollUpgrade::UpgradeFile(TTestServer::Throwaway(seed.DatabaseName()), steps);
+    ::umask(oldMask);
+    // While it ran: its own copy and its lock, nobody else's, none readable by others.
+    seenWhileRunning.sort();
+    EXPECT_EQ(seenWhileRunning, (QStringList { "lock 0", "upgrading 0" }));
+    EXPECT_EQ(QFile::permissions(kept) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(company), QFile::permissions(company) | everyone);
+    const QStringList left = folder.entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left, (QStringList { "company.fdb", QFileInfo(kept).fileName() }));
 }

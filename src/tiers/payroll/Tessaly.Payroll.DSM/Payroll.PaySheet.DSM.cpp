@@ -3,6 +3,7 @@
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.StdRules.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.DSPRule.Advance.h"
@@ -55,8 +56,9 @@ void TDSPRule_PaySheet_CheckInfoVersion::OnUpdateData(const IDBConnectionPtr& br
         if (delta.Kind() != TUpdateKind::Update)
             continue;
         const QString employee = delta.OldValue(QStringLiteral("Employee")).AsString();
-        // The version the client read, when the sheet sends its run row.
-        bool versioned = false;
+        // The version the client read, when the sheet sends its run row: that
+        // row's own update then moves the version.
+        bool versioned = false, infoWritten = false;
         TVariant read;
         if (const auto group = delta.Detail(QStringLiteral("D_Info2")))
             for (int g = 0; g < group->RowCount(); ++g) {
@@ -65,7 +67,7 @@ void TDSPRule_PaySheet_CheckInfoVersion::OnUpdateData(const IDBConnectionPtr& br
                 for (int i = 0; info && i < info->RowCount(); ++i) {
                     info->SetRow(i);
                     if (info->Kind() == TUpdateKind::Update && info->HasField(QStringLiteral("RowVer"))) {
-                        versioned = true;
+                        versioned = infoWritten = true;
                         read = info->OldValue(QStringLiteral("RowVer"));
                     }
                 }
@@ -80,7 +82,9 @@ void TDSPRule_PaySheet_CheckInfoVersion::OnUpdateData(const IDBConnectionPtr& br
         }
         const TVariant* key = carried.Find(QStringLiteral("PT_InfoKey"));
         auto take = std::make_shared<TSQLUpdateClause>(QStringLiteral("PT_INFO"));
-        take->AddExpr(QStringLiteral("RowVer"), QStringLiteral("RowVer"));
+        // A save that changed only other rows of the sheet moves the version
+        // here, so that a sheet read before it is refused as well.
+        take->AddExpr(QStringLiteral("RowVer"), infoWritten ? QStringLiteral("RowVer") : QStringLiteral("COALESCE(RowVer, 0) + 1"));
         auto where = std::make_shared<TSQLAndBooleanExpr>();
         where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), SQLParam(TVariant(SheetKey(delta.OldValue(QStringLiteral("PRKey")))))));
         where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), SQLParam(TVariant(employee))));
@@ -107,6 +111,29 @@ void TDSPRule_PaySheet_CheckInfoVersion::OnUpdateData(const IDBConnectionPtr& br
         // leave postings of a run that is gone.
         if (taken == 0)
             refuse();
+    }
+    if (delta.RowCount() > 0)
+        delta.SetRow(current);
+}
+
+void TDSPRule_PaySheet_CheckInfoVersion::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoAfterApplyUpdates(broker, delta);
+    const int current = delta.RowCount() > 0 ? delta.Row() : 0;
+    for (int r = 0; r < delta.RowCount(); ++r) {
+        delta.SetRow(r);
+        if (delta.Kind() != TUpdateKind::Update)
+            continue;
+        auto version = TSQLSelectClause::New();
+        version->AddField(QStringLiteral("RowVer")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO")));
+        auto where = std::make_shared<TSQLAndBooleanExpr>();
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), SQLParam(TVariant(SheetKey(delta.OldValue(QStringLiteral("PRKey")))))));
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), SQLParam(delta.OldValue(QStringLiteral("Employee")))));
+        if (const TVariant* key = delta.OptionalParams().Find(QStringLiteral("PT_InfoKey")); key && !key->IsNull())
+            where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("AutoKey"), SQLParam(*key)));
+        version->SetWhere(where);
+        if (const IDSPtr row = broker->Open(version); !row->Eof())
+            delta.OptionalParams().Set(QStringLiteral("PT_InfoRowVer"), row->Field(0)->AsVariant());
     }
     if (delta.RowCount() > 0)
         delta.SetRow(current);
@@ -298,6 +325,10 @@ void SheetPayItem(IDSPRules& rules, const char* dataSet, const char* table, cons
 template <class TRead, class TUpdate> void SheetMain(IDSPRules& rules)
 {
     const QString id;
+    // A sheet is read and written with the right to open a payroll, as
+    // the processed items of the run are.
+    SheetAdd<TDSPRule_AccessRight_Read>(rules, id, QString::fromUtf16(ar_Open_Payroll));
+    SheetAdd<TDSPRule_AccessRight_Entry>(rules, id, QString::fromUtf16(ar_Open_Payroll));
     SheetAdd<TDSPRule_LockPayMonth>(rules, id);
     rules.Add(TPayrollLocks::Employee(id));
     SheetAdd<TDSPRule_PaySheet_GetProperties>(rules, id);

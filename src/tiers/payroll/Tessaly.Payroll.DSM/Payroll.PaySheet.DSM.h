@@ -40,11 +40,14 @@ public:
 // of the row it read ("PT_InfoKey"), which a run computing the employee
 // again replaces. A save that finds it held by another (it waits for that
 // one to end), moved on or replaced since is refused as changed by another
-// user.
+// user. Every save moves the version once, whichever rows of the sheet it
+// changed (the run row's own update, else this rule), and hands the version
+// it left back to the client in "PT_InfoRowVer", for the sheet's next save.
 class TDSPRule_PaySheet_CheckInfoVersion final : public TDSPRule_Write {
 public:
     explicit TDSPRule_PaySheet_CheckInfoVersion(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+    void DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 };
 
 // The summary postings of the 2008 main row: the six remuneration bases

@@ -8,6 +8,7 @@
 #include "BO.Question.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Client.Delta.h"
+#include "SQL.Clauses.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.ResStr.h"
 #include "Element.h"
@@ -149,10 +150,14 @@ void TBO_HR_EMP_UI_Rule_Name::DoValidate(IBO& bo, const QString& field, TVariant
     if (!broker || value.IsNull())
         return;
     const QString name = value.AsString();
-    TDBParams params;
-    params.Set(QStringLiteral("Name"), TVariant(name));
-    params.Set(QStringLiteral("AutoKey"), TVariant(bo.GetFieldValue(QStringLiteral("AutoKey")).AsInt64()));
-    const auto same = broker->GetConnection()->Open(QStringLiteral("SELECT Name FROM HR_EMP WHERE Name = :Name AND AutoKey <> :AutoKey"), params);
+    // Among the employees the user may see: through his view of HR_EMP.
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("Name")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Name"), SQLParam(TVariant(name))));
+    where->Add(std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("AutoKey"), SQLParam(TVariant(bo.GetFieldValue(QStringLiteral("AutoKey")).AsInt64()))));
+    select->SetWhere(where);
+    const auto same = DataSnapReadConnection(*broker)->Open(select);
     if (same->Eof())
         return;
     if (!TQuestions::Confirm(TQuestionKind::Information, FormatResString(rc_EmployeeNameAlreadyExists, { name })))

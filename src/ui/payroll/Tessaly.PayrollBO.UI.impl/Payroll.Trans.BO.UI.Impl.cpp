@@ -10,13 +10,33 @@
 #include "Payroll.ResStr.Leave.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Trans.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
+// The user's reads: a user restricted to some employees reads through his
+// views, so the statements below are the builder's.
 IDBConnectionPtr UIConnectionOf(IBO& bo)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    return broker ? broker->GetConnection() : nullptr;
+    return broker ? DataSnapReadConnection(*broker) : nullptr;
+}
+
+// SELECT fields FROM relation WHERE the column of each pair holds its value.
+IDSPtr UIOpen(const IDBConnectionPtr& conn, const QStringList& fields, const ISQLClausePtr& from, const std::vector<std::pair<QString, TVariant>>& equal,
+    const QString& groupBy = QString())
+{
+    auto s = TSQLSelectClause::New();
+    for (const QString& f : fields)
+        s->AddField(f);
+    s->AddFrom(from);
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    for (const auto& [column, value] : equal)
+        where->Add(std::make_shared<TSQLEqualsPredicate>(column, SQLParam(value)));
+    s->SetWhere(where);
+    if (!groupBy.isEmpty())
+        s->AddGroupBy(groupBy);
+    return conn->Open(s);
 }
 
 // A limit column: null is no limit.
@@ -28,14 +48,25 @@ void UISetLimits(TClaim& claim, const IDSPtr& row)
     claim.SetMonthlyUnlimited(monthly->IsNull()).SetMonthlyLimit(monthly->IsNull() ? Currency() : monthly->AsCurrency());
 }
 
-// What runs of the pay year already paid the employee under the code; the
-// condition on the runs is the caller's.
-Currency UIClaimPaid(const IDBConnectionPtr& conn, const QString& runs, TDBParams params)
+// What earlier runs paid the employee under the code: the runs of the pay
+// year before the month, or the runs of the month before the run.
+Currency UIClaimPaid(const IDBConnectionPtr& conn, const QString& employee, const QString& code, int year, int month, int64_t beforeRun)
 {
-    const IDSPtr sum = conn->Open(QStringLiteral("SELECT B.PICode, SUM(B.Amount) AS Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                                                 "WHERE ") + runs
-            + QStringLiteral(" AND B.PIType = 'CL' AND B.PICode = :Code AND B.Employee = :Employee GROUP BY B.PICode"),
-        params);
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("SUM(B.Amount)"), QStringLiteral("Amount"));
+    s->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))));
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), SQLParam(TVariant(year))));
+    if (beforeRun) {
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), SQLParam(TVariant(month))));
+        where->Add(std::make_shared<TSQLLessThanPredicate>(QStringLiteral("A.PRKey"), SQLParam(TVariant(beforeRun))));
+    } else
+        where->Add(std::make_shared<TSQLLessThanPredicate>(QStringLiteral("A.PayMonth"), SQLParam(TVariant(month))));
+    for (const auto& [column, value] : { std::pair { "B.PIType", QStringLiteral("CL") }, { "B.PICode", code }, { "B.Employee", employee } })
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QLatin1String(column), SQLParam(TVariant(value))));
+    s->SetWhere(where);
+    const IDSPtr sum = conn->Open(s);
     if (sum->Eof())
         return Currency();
     const auto amount = sum->FieldByName(QStringLiteral("Amount"));
@@ -64,33 +95,24 @@ std::unique_ptr<TClaim> TBO_PSD_Claim_UI::Tally()
     const int64_t prKey = sheet->GetPRKey();
 
     auto claim = std::make_unique<TClaim>(employee, code);
-    TDBParams byCode;
-    byCode.Set(QStringLiteral("Code"), TVariant(code));
-    const IDSPtr company = conn->Open(QStringLiteral("SELECT Code, YearlyLimit, MonthlyLimit FROM PR_CL WHERE Code = :Code"), byCode);
+    const auto table = [](const char* name) { return std::make_shared<TSQLTableClause>(QLatin1String(name)); };
+    const IDSPtr company = UIOpen(conn, { "Code", "YearlyLimit", "MonthlyLimit" }, table("PR_CL"), { { "Code", TVariant(code) } });
     if (company->Eof())
         claim->SetYearlyUnlimited(true).SetMonthlyUnlimited(true);
     else
         UISetLimits(*claim, company);
-    TDBParams own;
-    own.Set(QStringLiteral("Employee"), TVariant(employee));
-    own.Set(QStringLiteral("Code"), TVariant(code));
-    const IDSPtr personal = conn->Open(QStringLiteral("SELECT PICode, YearlyLimit, MonthlyLimit FROM HR_EMP_CL WHERE Code = :Employee AND PICode = :Code"), own);
+    const IDSPtr personal
+        = UIOpen(conn, { "PICode", "YearlyLimit", "MonthlyLimit" }, table("HR_EMP_CL"), { { "Code", TVariant(employee) }, { "PICode", TVariant(code) } });
     if (!personal->Eof())
         UISetLimits(*claim, personal);
-    TDBParams byEmployee;
-    byEmployee.Set(QStringLiteral("Employee"), TVariant(employee));
-    const IDSPtr joined = conn->Open(QStringLiteral("SELECT Code, JoinDate FROM HR_EMP WHERE Code = :Employee"), byEmployee);
+    const IDSPtr joined = UIOpen(conn, { "Code", "JoinDate" }, table("HR_EMP"), { { "Code", TVariant(employee) } });
     if (!joined->Eof() && !joined->FieldByName(QStringLiteral("JoinDate"))->IsNull())
         claim->SetJoinDate(TVariant(joined->FieldByName(QStringLiteral("JoinDate"))->AsDateTime()));
 
-    TDBParams paid = own;
-    paid.Set(QStringLiteral("PayYear"), TVariant(year));
-    paid.Set(QStringLiteral("PayMonth"), TVariant(month));
-    claim->SetYTD(UIClaimPaid(conn, QStringLiteral("A.PayYear = :PayYear AND A.PayMonth < :PayMonth"), paid));
+    claim->SetYTD(UIClaimPaid(conn, employee, code, year, month, 0));
     // Earlier runs of the month count for the month as well; later ones and
     // this run do not.
-    paid.Set(QStringLiteral("PRKey"), TVariant(prKey));
-    const Currency month_ = UIClaimPaid(conn, QStringLiteral("A.PRKey < :PRKey AND A.PayYear = :PayYear AND A.PayMonth = :PayMonth"), paid);
+    const Currency month_ = UIClaimPaid(conn, employee, code, year, month, prKey);
     claim->SetMTD(month_);
     claim->SetYTD(claim->YTD() + month_);
 

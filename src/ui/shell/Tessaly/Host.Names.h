@@ -109,6 +109,8 @@ const std::vector<QString>& PayrollTransDataProcessorNames();
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.
 const std::vector<QString>& StartUpPackageNames();
+// Loads them, as the program does before it opens a company.
+void LoadStartUpPackages();
 
 // The HR report data processors served by "Tessaly.HR.DP.bpl", in
 // registration order.

@@ -119,10 +119,12 @@ public:
     using TCSV_To_BOPF::TCSV_To_BOPF;
     QString GetPersistenceName() const override { return QStringLiteral("LV.LeaveApp.Batch.OPF"); }
     void SetupParams(IBOBinding& binding) override;
+    QString EmployeeField() const override { return QStringLiteral("Code"); }
 };
 class TJSON_To_BOPF_Leave_Application final : public TJSON_To_BOPF {
 public:
     using TJSON_To_BOPF::TJSON_To_BOPF;
     QString GetPersistenceName() const override { return QStringLiteral("LV.LeaveApp.Batch.OPF"); }
     void SetupParams(IBOBinding& binding) override;
+    QString EmployeeField() const override { return QStringLiteral("Code"); }
 };

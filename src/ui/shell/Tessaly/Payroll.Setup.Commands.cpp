@@ -1,6 +1,7 @@
 #include "Payroll.Setup.Commands.h"
 
 #include "App.IdleExecutor.h"
+#include "DataSnap.AccessRight.h"
 #include "Payroll.ResStr.Menu.h"
 
 const std::vector<TPayrollCommandEntry>& PayrollCommandTable()
@@ -185,6 +186,11 @@ ICommandPtr NewPayrollCommand(const TPayrollCommandEntry& e, const TUserHoldsRig
     return nullptr;
 }
 } // namespace
+
+TUserHoldsRight SessionHoldsRight(std::shared_ptr<TDataSnapSession> session)
+{
+    return [session = std::move(session)](const QString& right) { return TAccessRight(session).HasRight(right); };
+}
 
 TSetupCommands_Payroll::TSetupCommands_Payroll(TCommandRegistry& registry, TUserHoldsRight holds, TExecute execute)
 {

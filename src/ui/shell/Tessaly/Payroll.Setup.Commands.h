@@ -7,10 +7,13 @@
 
 #include <QtCore/QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "App.Command.h"
 #include "ResourceString.h"
+
+class TDataSnapSession;
 
 struct TPayrollCommandEntry {
     const char* Guid;
@@ -41,6 +44,8 @@ inline const QString SetupCommandsId = QStringLiteral("{CB832897-FE9B-4AE3-8103-
 // Whether the signed-in user holds an access right (for a denial: whether
 // the denial applies to him).
 using TUserHoldsRight = std::function<bool(const QString& rightId)>;
+// What the signed-in user of the session holds.
+TUserHoldsRight SessionHoldsRight(std::shared_ptr<TDataSnapSession> session);
 
 // The dashboard opened after start-up: the payroll dashboard unless the user
 // is denied it, else the leave dashboard unless denied that too, else none

@@ -9,13 +9,25 @@ bool IsEmployeeTable(const QString& objectId)
 {
     return objectId.trimmed().compare(kEmployeeTable, Qt::CaseInsensitive) == 0;
 }
+
+// The tables whose employee column is "Code".
+const QStringList kViewCodeTables { "HR_EMP_AL", "HR_EMP_CHILD", "HR_EMP_CL", "HR_EMP_DE", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_TB", "LV_APP",
+    "V_LV_APP", "LV_ENTITLE" };
 } // namespace
 
 const QStringList& TPayroll_AutoCreateView::FilteredTables()
 {
-    static const QStringList tables { "PT_WA", "PT_AL", "PT_OT", "PT_CO", "V_PT_CL", "PT_PL", "PT_BO", "PT_DT", "PT_AD", "PT_LO",
-        "PT_DE", "PT_TP", "PT_UL", "PT_TB", "PT_TD", "PT_EA", "PT_EC" };
+    static const QStringList tables = QStringList { "PT_WA", "PT_AL", "PT_OT", "PT_CO", "V_PT_CL", "PT_PL", "PT_BO", "PT_DT", "PT_AD", "PT_LO", "PT_DE",
+                                          "PT_TP", "PT_UL", "PT_TB", "PT_TD", "PT_EA", "PT_EC", "PT_CL", "PT_CP", "PT_EP", "PT_SO", "PT_PC", "PT_INFO",
+                                          "PT_INFO_CHILD", "PT_TRANS", "PT_TRANS_OB", "LV_ENTITLE_CALC", "TA_CALENDAR", "TA_LOCATION", "TA_LOG_PAIR",
+                                          "TA_SUMMARY", "TA_TRANS" }
+        + kViewCodeTables;
     return tables;
+}
+
+QString TPayroll_AutoCreateView::EmployeeColumn(const QString& table)
+{
+    return kViewCodeTables.contains(table.toUpper()) ? QStringLiteral("Code") : QStringLiteral("Employee");
 }
 
 TPayroll_AutoCreateView::TPayroll_AutoCreateView(QStringList tables)
@@ -45,8 +57,8 @@ void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const 
             DropUserView(broker, earlier);
 
         const QString view = TUniqueName::New(QStringLiteral("V_"));
-        broker->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE Employee IN (SELECT Code FROM HR_EMP%3)")
-                            .arg(CheckSQLIdentifier(view), table, permitted));
+        broker->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3 IN (SELECT Code FROM HR_EMP%4)")
+                            .arg(CheckSQLIdentifier(view), table, EmployeeColumn(table), permitted));
         if (key == 0)
             broker->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) "
                                            "VALUES (?, ?, 0, ?, ?, 0, 0)"),

@@ -1,6 +1,8 @@
 #pragma once
-// The views that restrict a user to some employees: one view per pay-item
-// table showing only the rows of the permitted employees, recorded per user
+// The views that restrict a user to some employees: one view per table of
+// employees' rows (pay items and postings, run information, the employee's
+// details, leave and attendance) showing only the rows of the permitted
+// employees, recorded per user
 // and table in SY_VIEW (FilterKey 0).
 //
 // A new set replaces the user's earlier one: for each table the earlier view
@@ -19,8 +21,11 @@
 
 class TPayroll_AutoCreateView : public TAutoCreateView {
 public:
-    // The 17 tables with an Employee column that the views filter, in order.
+    // Every table that holds employees' rows, in order, each with the column
+    // that names the employee ("Employee", or "Code" for the employee
+    // details, leave applications and entitlements).
     static const QStringList& FilteredTables();
+    static QString EmployeeColumn(const QString& table);
 
     explicit TPayroll_AutoCreateView(QStringList tables = FilteredTables());
 

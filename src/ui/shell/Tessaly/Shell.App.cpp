@@ -17,7 +17,6 @@
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
 #include "App.Storage.h"
-#include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "DB.Settings.h"
 #include "Dialog.Service.h"
@@ -42,10 +41,7 @@ TShellApp::~TShellApp()
 {
     TAppDocuments::SetCurrent(nullptr);
     FWindow.reset();
-    if (FSession && TAppSession::Current() == FSession) {
-        TAppSession::SetCurrent(nullptr);
-        TAppSession::SetBroker(nullptr);
-    }
+    TAppSession::Close(FSession);
 }
 
 namespace {
@@ -130,8 +126,7 @@ TTessalyMainWindow* TShellApp::Start()
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
         TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
 
-    for (const QString& name : StartUpPackageNames())
-        TPackage(name).Load();
+    LoadStartUpPackages();
     for (const QString& name : PayrollReleasePackages())
         TPackage(name).Load();
 
@@ -146,17 +141,13 @@ TTessalyMainWindow* TShellApp::Start()
     FSession = TShellSignIn::Run(FDb, CompanyTitle());
     if (!FSession)
         return nullptr;
-    TAppSession::SetCurrent(FSession);
-    TAppSession::SetBroker(TDataSnapBroker::New(FDb, FSession));
     // The company's options replace the shipped defaults for every screen
     // and rule of this process.
-    FOptionSet = std::make_shared<TAppOptionSet>(TAppOptionStore::Load(FDb));
-    TAppOptions::SetCurrent(FOptionSet->Options);
+    FOptionSet = TAppSession::Open(FDb, FSession);
 
     TCommandRegistry& registry = TCommandRegistry::Application();
     registry.Clear();
-    const auto session = FSession;
-    TSetupCommands_Payroll(registry, [session](const QString& right) { return TAccessRight(session).HasRight(right); });
+    TSetupCommands_Payroll(registry, SessionHoldsRight(FSession));
     FOptionPages = std::make_unique<TSetupOptions_Payroll>();
     registry.Add(std::make_shared<TCommand_Action>(AppCommandID::Options, [this](TCommandCall&) { ShowOptions(); }), QStringLiteral("Options..."));
 

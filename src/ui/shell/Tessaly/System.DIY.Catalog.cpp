@@ -4,6 +4,7 @@
 #include "BO.Catalog.h"
 #include "DataSnap.Catalog.h"
 #include "Host.Names.h"
+#include "Package.h"
 
 const std::vector<QString>& SystemDIYClientModuleNames()
 {
@@ -53,4 +54,10 @@ const std::vector<QString>& StartUpPackageNames()
 {
     static const std::vector<QString> names { "Tessaly.Payroll.DIYCatalog.bpl", "Tessaly.Leave.DIYCatalog.bpl", "Tessaly.TA.DIYCatalog.bpl" };
     return names;
+}
+
+void LoadStartUpPackages()
+{
+    for (const QString& name : StartUpPackageNames())
+        TPackage(name).Load();
 }

@@ -104,25 +104,26 @@ void TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
 {
     const IDBConnectionPtr connection = broker->GetConnection();
     auto tx = connection->StartTransaction();
-    for (size_t p = 0; p < pages.size(); ++p) {
-        TClickPage& page = pages[p];
+    std::vector<std::unique_ptr<TCSV_To_BOPF>> mappers;
+    std::vector<TCSV_To_BOPF*> order;
+    for (TClickPage& page : pages) {
         QFile file(page.Path);
         file.open(QIODevice::ReadOnly);
-        const std::unique_ptr<TCSV_To_BOPF> mapper = TCSV_To_BOPFCatalog::New(page.Key, broker, QString::fromUtf8(file.readAll()), delimiter, quote);
-        for (int r = 0; r < mapper->RowCount(); ++r) {
-            try {
-                mapper->Execute(r);
-                if (r < page.Errors.size())
-                    page.Errors[r].clear();
-            } catch (const std::exception& e) {
-                if (r < page.Errors.size())
-                    page.Errors[r] = QString::fromUtf8(e.what());
-                if (pageFailed)
-                    *pageFailed = int(p);
-                tx->Rollback();
-                throw;
-            }
-        }
+        mappers.push_back(TCSV_To_BOPFCatalog::New(page.Key, broker, QString::fromUtf8(file.readAll()), delimiter, quote));
+        order.push_back(mappers.back().get());
+        for (QString& error : page.Errors)
+            error.clear();
+    }
+    try {
+        ImportInEmployeeOrder(connection, order, [&](size_t p, int r, const QString& refusal) {
+            if (r < pages[p].Errors.size())
+                pages[p].Errors[r] = refusal;
+            if (pageFailed)
+                *pageFailed = int(p);
+        });
+    } catch (...) {
+        tx->Rollback();
+        throw;
     }
     tx->Commit();
 }

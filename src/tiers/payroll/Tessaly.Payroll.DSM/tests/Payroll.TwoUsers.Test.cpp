@@ -19,12 +19,15 @@
 #include <mutex>
 #include <thread>
 
+#include "App.DataImport.h"
 #include "DB.ResStr.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Client.h"
 #include "DataSnap.OPF.h"
 #include "DataSnap.ResStr.h"
 #include "Host.Names.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.PayRun.Hooks.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -540,6 +543,253 @@ TEST_F(TwoUsers2008, ARunDeletedWhileAnItemOfItIsEdited)
             EXPECT_EQ(Rows("SELECT Amount FROM PT_AL WHERE TransKey = ?", { Items["E001"][0] }), "111");
         }
     }
+}
+
+// ---- One employee's pay sheet, two users -----------------------------------------
+
+// A month-end run of March paying everybody; E001's sheet opened by each
+// user through a layout's client module. A user's change: the adjustment of
+// the main row, the run row's reference, or the wages row's description.
+class TwoUsersSheet : public TwoUsers {
+public:
+    enum TChange { Adjustment, RunRow, WagesRow };
+
+protected:
+    void SetUp() override
+    {
+        TwoUsers::SetUp();
+        Run = DirectRunPay(A, MarchRun());
+    }
+    IDataSnapClientPtr Sheet(const char* key, const IDataSnapBrokerPtr& broker, const char* employee = "E001")
+    {
+        return Client(QString::fromLatin1(key), TDBParams().Set("PRKey", Run).Set("Code", QString::fromLatin1(employee)).Set("UserName", "ADMIN"), broker);
+    }
+    static void Change(const IDataSnapClientPtr& c, TChange change, const char* text)
+    {
+        const auto rows = c->GetDataSet(change == Adjustment ? QStringLiteral("Main") : change == RunRow ? QStringLiteral("D_PT_Info") : QStringLiteral("D_Wages"));
+        ASSERT_TRUE(rows && !rows->Eof());
+        rows->Edit();
+        if (change == Adjustment)
+            rows->SetValue("AJ", Currency::Parse(QString::fromLatin1(text)));
+        else
+            rows->SetValue(change == RunRow ? "Ref1" : "Description", QString::fromLatin1(text));
+        rows->Post();
+        // As the sheet's object sends it: the run row it was read with, then
+        // the version each save hands back.
+        const auto info = c->GetDataSet("D_PT_Info");
+        for (const auto& [param, field] : { std::pair { "PT_InfoKey", "AutoKey" }, { "PT_InfoRowVer", "RowVer" } })
+            if (c->OptionalParam(QLatin1String(param)).IsNull())
+                c->SetOptionalParam(QLatin1String(param), info->FieldByName(QLatin1String(field))->AsVariant());
+    }
+    // What a save of E001's sheet writes.
+    QString SheetRows() const
+    {
+        return Rows("SELECT PIType, PICode, Amount FROM PT_TRANS WHERE PRKey = ? AND Employee = 'E001' ORDER BY PIType, PICode, Amount", { Run }) + "|"
+            + Rows("SELECT Ref1 FROM PT_INFO WHERE PRKey = ? AND Employee = 'E001'", { Run }) + "|"
+            + Rows("SELECT W.Description, W.Amount FROM PT_WA W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'WA' WHERE T.PRKey = ? AND T.Employee = 'E001'",
+                { Run });
+    }
+    int64_t Version() const { return Count("SELECT COALESCE(RowVer, 0) FROM PT_INFO WHERE PRKey = ? AND Employee = 'E001'", { Run }); }
+
+    int64_t Run = 0;
+};
+
+struct TSheetCase {
+    const char* Layout; // the client module
+    int First, Second; // TwoUsersSheet::TChange of each user
+};
+
+void PrintTo(const TSheetCase& c, std::ostream* os)
+{
+    static const char* const names[] = { "adjustment", "run row", "wages row" };
+    *os << c.Layout << ", " << names[c.First] << " then " << names[c.Second];
+}
+
+class TwoUsersOneSheet : public TwoUsersSheet, public ::testing::WithParamInterface<TSheetCase> {};
+
+// Both users open the sheet, both change it, one saves after the other:
+// whichever rows each changed, the first save stands and moves the version
+// by one, the second is refused as changed by another user and writes
+// nothing, its change kept on screen.
+TEST_P(TwoUsersOneSheet, TheSecondSaveIsRefusedWhateverEachChanged)
+{
+    const TSheetCase& c = GetParam();
+    const auto a = Sheet(c.Layout, BrokerA);
+    const auto b = Sheet(c.Layout, BrokerB);
+    Change(a, TChange(c.First), "12.5");
+    Change(b, TChange(c.Second), "99.75");
+    const int64_t read = Version();
+    a->ApplyUpdates();
+    EXPECT_EQ(Version(), read + 1);
+    const QString afterFirst = SheetRows();
+    const TWriteOutcome second = OtherUserWrites([&] { b->ApplyUpdates(); }).get();
+    EXPECT_EQ(second.Refusal, FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), QStringLiteral("E001") }));
+    EXPECT_TRUE(b->HasChanges());
+    EXPECT_EQ(SheetRows(), afterFirst);
+    EXPECT_EQ(Version(), read + 1);
+    // The first user goes on with the version his save handed back.
+    Change(a, TChange(c.First), "7.25");
+    EXPECT_EQ(OtherUserWrites([&] { a->ApplyUpdates(); }).get().Refusal, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TwoUsersOneSheet,
+    ::testing::Values(TSheetCase { "Payroll.PaySheet.2008.DSC", TwoUsersSheet::Adjustment, TwoUsersSheet::WagesRow },
+        TSheetCase { "Payroll.PaySheet.2009.DSC", TwoUsersSheet::WagesRow, TwoUsersSheet::RunRow },
+        TSheetCase { "Payroll.PaySheet.2012.DSC", TwoUsersSheet::RunRow, TwoUsersSheet::Adjustment },
+        TSheetCase { "Payroll.PaySheet.2016.DSC", TwoUsersSheet::WagesRow, TwoUsersSheet::WagesRow },
+        TSheetCase { "Payroll.PaySheet.2016.DSC", TwoUsersSheet::Adjustment, TwoUsersSheet::Adjustment }));
+
+// Every layout's module asks the right to open a payroll: a user without
+// it reads no sheet, and a sheet read by another is not saved by him.
+TEST_F(TwoUsersSheet, EveryLayoutAsksTheRightToOpenAPayroll)
+{
+    const auto nobody = TDataSnapBroker::New(B, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int>()));
+    const QString denied = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(QString::fromUtf16(ar_Open_Payroll)) });
+    for (const char* layout : { "Payroll.PaySheet.2008.DSC", "Payroll.PaySheet.2009.DSC", "Payroll.PaySheet.2012.DSC", "Payroll.PaySheet.2016.DSC" }) {
+        SCOPED_TRACE(layout);
+        EXPECT_EQ(OtherUserWrites([&] { Sheet(layout, nobody); }).get().Refusal, denied);
+        const QString before = SheetRows();
+        const auto sheet = Sheet(layout, BrokerA);
+        Change(sheet, Adjustment, "555.55");
+        sheet->SetBroker(nobody);
+        EXPECT_EQ(OtherUserWrites([&] { sheet->ApplyUpdates(); }).get().Refusal, denied);
+        EXPECT_EQ(SheetRows(), before);
+    }
+}
+
+// ---- A user restricted to some employees ------------------------------------------
+
+// User B may work with every employee but E004: his writes of E004's pay
+// are refused by the server naming E004, whatever module takes them, and
+// write nothing; his sheet of E003 is saved.
+class TwoUsersRestricted : public TwoUsersSheet {
+protected:
+    void SetUp() override
+    {
+        TwoUsersSheet::SetUp();
+        A->ExecuteDDL("CREATE VIEW V_TWO_USERS_B AS SELECT * FROM HR_EMP WHERE Code <> 'E004'");
+        auto session = std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int>(), true);
+        TSQLRelationMap views;
+        views.Add("HR_EMP", "V_TWO_USERS_B");
+        session->SetViews(views);
+        Restricted = TDataSnapBroker::New(B, session);
+    }
+    QString Pending() const { return Rows("SELECT Employee, Amount FROM PT_AL WHERE Amount = 777.77 ORDER BY Employee"); }
+
+    IDataSnapBrokerPtr Restricted;
+};
+
+// A pending allowance keyed for him or moved to him, his pay sheet, an
+// import naming him.
+TEST_F(TwoUsersRestricted, WritesOfAnEmployeeOutsideHisRestrictionAreRefused)
+{
+    const QString refused = FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E004") });
+    const int64_t travel = Travel();
+    const struct {
+        const char* Name;
+        std::function<void(const QString& employee)> Write;
+    } writes[] = {
+        { "a pending allowance keyed",
+            [&](const QString& e) {
+                const auto grid = PendingAllowances(Restricted);
+                NewTravel(grid, e, 777.77_cur, 10);
+                grid->ApplyUpdates();
+            } },
+        { "a pending allowance moved to him",
+            [&](const QString& e) {
+                const auto grid = PendingAllowances(Restricted);
+                ASSERT_TRUE(grid->GetMainDataSet()->Locate("TransKey", { TVariant(travel) }));
+                grid->GetMainDataSet()->Edit();
+                grid->GetMainDataSet()->SetValue("Employee", e);
+                grid->GetMainDataSet()->Post();
+                grid->ApplyUpdates();
+            } },
+        { "his pay sheet",
+            [&](const QString& e) {
+                const auto sheet = Sheet("Payroll.PaySheet.2016.DSC", Restricted, e.toLatin1().constData());
+                Change(sheet, Adjustment, "777.77");
+                sheet->ApplyUpdates();
+            } },
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.Name);
+        const QString before = Pending() + "|" + Rows("SELECT Employee, PIType, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' ORDER BY Employee", { Run });
+        EXPECT_EQ(OtherUserWrites([&] { w.Write(QStringLiteral("E004")); }).get().Refusal, refused);
+        EXPECT_EQ(Pending() + "|" + Rows("SELECT Employee, PIType, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' ORDER BY Employee", { Run }), before);
+    }
+    EXPECT_EQ(OtherUserWrites([&] { writes[2].Write(QStringLiteral("E003")); }).get().Refusal, QString());
+    EXPECT_EQ(Rows("SELECT Employee, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AJ' AND Amount <> 0", { Run }), "E003,777.77");
+}
+
+// ---- Two imports at once ---------------------------------------------------------
+
+// A pending-allowance import of a file's rows, as the import screens make
+// them; each row's binding is asked for once per row, where the test holds
+// the first import between its rows.
+class TTwoUsersImport final : public TCSV_To_BOPF {
+public:
+    TTwoUsersImport(IDataSnapBrokerPtr broker, const QStringList& employees, std::function<void()> betweenRows = nullptr)
+        : TCSV_To_BOPF(std::move(broker), Text(employees), u',', u'"')
+        , FBetweenRows(std::move(betweenRows))
+    {
+    }
+    QString GetPersistenceName() const override
+    {
+        if (FBetweenRows && FAsked++ == 1)
+            FBetweenRows();
+        return QStringLiteral("Payroll.Trans.Allowance.Pending.OPF");
+    }
+    void SetupParams(IBOBinding& binding) override
+    {
+        const TDateTime last = TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999);
+        binding.Params().Set(QStringLiteral("DateFrom"), TVariant(last));
+        binding.Params().Set(QStringLiteral("DateTo"), TVariant(last));
+    }
+
+private:
+    static QString Text(const QStringList& employees)
+    {
+        QString text = QStringLiteral("Employee,Code,Description,EntryDate,TransDate,PostDate,Project,Job,Task,AllowanceType,AutoPost,WorkUnit,Rate,Amount\n");
+        for (const QString& e : employees)
+            text += e + QStringLiteral(",TRAVEL,Travel,2024-03-12,2024-03-12,2024-03-12,----,----,----,1,0,1,33.33,33.33\n");
+        return text;
+    }
+    std::function<void()> FBetweenRows;
+    mutable int FAsked = 0;
+};
+
+// Two files of the same employees in opposite orders, imported at once:
+// each takes its employees in code order before its first row, so the
+// second waits for the first and then goes through; neither waits out the
+// lock timeout.
+TEST_F(TwoUsers, TwoImportsOfTheSameEmployeesInOtherOrdersBothGoThrough)
+{
+    std::promise<void> secondStarted;
+    std::shared_future<void> started = secondStarted.get_future().share();
+    std::future<TWriteOutcome> second;
+    TTwoUsersImport first(BrokerA, { "E001", "E002" }, [&] {
+        second = OtherUserWrites([&] {
+            TTwoUsersImport file(BrokerB, { "E002", "E001" });
+            const auto tx = B->StartTransaction();
+            secondStarted.set_value();
+            ImportInEmployeeOrder(B, { &file });
+            tx->Commit();
+        });
+        started.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    const TWriteOutcome one = OtherUserWrites([&] {
+        const auto tx = A->StartTransaction();
+        ImportInEmployeeOrder(A, { &first });
+        tx->Commit();
+    }).get();
+    EXPECT_EQ(one.Refusal, QString());
+    ASSERT_TRUE(second.valid());
+    const TWriteOutcome two = second.get();
+    EXPECT_EQ(two.Refusal, QString());
+    EXPECT_LT(one.Ms, 30000);
+    EXPECT_LT(two.Ms, 30000);
+    EXPECT_EQ(Rows("SELECT Employee, COUNT(*) FROM PT_AL WHERE Amount = 33.33 GROUP BY Employee ORDER BY Employee"), "E001,2;E002,2");
 }
 
 class TwoUsersEnvironment : public ::testing::Environment {

@@ -168,12 +168,14 @@ void TBO_PS_Rule::DoBeforeApplyUpdates(IBO& bo)
     // version as the last save left it) goes with every save, also one that
     // only adds rows: the server refuses the save once that row is no longer
     // the one read, as when another user computed the employee again, which
-    // writes a new row.
+    // writes a new row. The row's values stand until the first save; the
+    // server hands back the version each save leaves, which the next one
+    // carries.
     if (const auto client = FindBOProperty<IDataSnapClient>(bo)) {
         const auto infoRows = PaySheetDetail(bo, QStringLiteral("D_PT_Info"))->DataStore()->Rows();
         const std::pair<const char*, const char*> carried[] = { { "AutoKey", "PT_InfoKey" }, { "RowVer", "PT_InfoRowVer" } };
         for (const auto& [field, param] : carried)
-            if (infoRows->FindField(QLatin1String(field)))
+            if (infoRows->FindField(QLatin1String(field)) && client->OptionalParam(QLatin1String(param)).IsNull())
                 client->SetOptionalParam(QLatin1String(param), infoRows->FieldByName(QLatin1String(field))->AsVariant());
     }
 

@@ -1,4 +1,5 @@
-// The views that restrict a user to some employees: 17 views with their
+// The views that restrict a user to some employees: a view of every table of
+// employees' rows with their
 // SY_VIEW rows made in one transaction, the earlier set dropped and its rows
 // repointed, a failure part-way leaving the earlier set in force, values of
 // the condition written as literals that cannot break out of the definition.
@@ -102,7 +103,7 @@ TEST_F(PayrollViewMap, MakesOneViewPerTableAndRecordsItForTheUser)
     views.CreateViews(Seed.Db, "hr_emp", kUser, std::make_shared<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { CodeIs("E1"), CodeIs("E3") }));
 
     const auto rows = ViewRows(Seed.Db, kUser);
-    ASSERT_EQ(rows.size(), 17u);
+    ASSERT_EQ(rows.size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
     QStringList tables;
     for (const auto& r : rows)
         tables << r.ObjectID;
@@ -128,7 +129,7 @@ TEST_F(PayrollViewMap, ASecondSetReplacesTheFirstOnTheSameRows)
     FreshReader();
     views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E2"));
     const auto second = ViewRows(Seed.Db, kUser);
-    ASSERT_EQ(second.size(), 17u);
+    ASSERT_EQ(second.size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
     QStringList names;
     for (size_t i = 0; i < second.size(); ++i) {
         EXPECT_EQ(second[i].AutoKey, first[i].AutoKey);
@@ -171,12 +172,12 @@ TEST_F(PayrollViewMap, OtherObjectsWriteNothingAndDroppingRemovesOnlyTheUsersVie
     views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1"));
     views.CreateViews(Seed.Db, "HR_EMP", "clerk", CodeIs("E2"));
     views.DropViews(Seed.Db, "HR_BRANCH", kUser);
-    EXPECT_EQ(ViewRows(Seed.Db, kUser).size(), 17u);
+    EXPECT_EQ(ViewRows(Seed.Db, kUser).size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
 
     views.DropViews(Seed.Db, "HR_EMP", kUser);
     EXPECT_TRUE(ViewRows(Seed.Db, kUser).empty());
     const auto clerk = ViewRows(Seed.Db, "clerk");
-    ASSERT_EQ(clerk.size(), 17u);
+    ASSERT_EQ(clerk.size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
     QStringList names;
     for (const auto& r : clerk)
         names << r.ViewName;
@@ -211,9 +212,9 @@ TEST_F(PayrollViewMap, OnlyViewsOfTheMakersNamesAreDropped)
     views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1"));
     EXPECT_EQ(all(), "HR_EMP PT_WA V_0123456789abcdef V_LV_APP V_PT_CL");
     const auto rows = ViewRows(Seed.Db, kUser);
-    ASSERT_EQ(rows.size(), 17u);
+    ASSERT_EQ(rows.size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
     EXPECT_EQ(EmployeesIn(FreshReader(), rows[0].ViewName), QStringList { "E1" });
-    EXPECT_EQ(Views(Seed.Db).size(), 17);
+    EXPECT_EQ(Views(Seed.Db).size(), TPayroll_AutoCreateView::FilteredTables().size());
 
     // Dropping: rows of a table, of the program's views and of a name that
     // only looks like the makers' go; their objects stay.
@@ -255,7 +256,7 @@ TEST_F(PayrollViewMap, ConditionValuesStayLiteralsInTheDefinition)
     TPayroll_AutoCreateView views;
     views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1') OR (1=1"));
     const auto rows = ViewRows(Seed.Db, kUser);
-    ASSERT_EQ(rows.size(), 17u);
+    ASSERT_EQ(rows.size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
     EXPECT_TRUE(EmployeesIn(Reader, rows[0].ViewName).isEmpty());
 }
 

@@ -1,0 +1,62 @@
+#include "Scenario.HR.h"
+
+#include "HR.Setup.h"
+
+void TScenarioHR::AddCode(const TClassicFormSetSetup& table, const QString& code, const QString& description, const TScenarioFields& more)
+{
+    TScenarioFields fields { { QStringLiteral("Code"), TVariant(code) }, { QStringLiteral("Description"), TVariant(description) } };
+    fields.insert(fields.end(), more.begin(), more.end());
+    TScenarioRecords::New(table, fields);
+}
+
+QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
+{
+    TScenarioFields f;
+    TScenarioRecords::Give(f, "Code", e.Code);
+    TScenarioRecords::Give(f, "Name", e.Name);
+    TScenarioRecords::Give(f, "NewIC", e.NewIC);
+    TScenarioRecords::Give(f, "Passport", e.Passport);
+    TScenarioRecords::Give(f, "Nationality", e.Nationality);
+    TScenarioRecords::Give(f, "Gender", e.Gender);
+    TScenarioRecords::Give(f, "DOB", e.DOB);
+    TScenarioRecords::Give(f, "MaritalStatus", e.MaritalStatus);
+    f.emplace_back(QStringLiteral("SpouseWorking"), TVariant(e.SpouseWorking));
+    f.emplace_back(QStringLiteral("TaxResident"), TVariant(e.TaxResident));
+    if (!e.TaxCategory.isEmpty()) {
+        f.emplace_back(QStringLiteral("OverrideTaxCategory"), TVariant(true));
+        f.emplace_back(QStringLiteral("TaxCategory"), TVariant(e.TaxCategory));
+    }
+    TScenarioRecords::Give(f, "TaxNo", e.TaxNo);
+    TScenarioRecords::Give(f, "EPFNo", e.EPFNo);
+    TScenarioRecords::Give(f, "SOCSONo", e.SOCSONo);
+    f.emplace_back(QStringLiteral("SOCSOType"), TVariant(e.SOCSOType));
+    f.emplace_back(QStringLiteral("EISType"), TVariant(e.EIS ? 1 : 0));
+    TScenarioRecords::Give(f, "JoinDate", e.JoinDate);
+    TScenarioRecords::Give(f, "WagesType", e.WagesType);
+    if (e.Wages != Currency())
+        f.emplace_back(QStringLiteral("Wages"), TVariant(TBcd::FromCurrency(e.Wages)));
+    TScenarioRecords::Give(f, "PaymentMethod", e.PaymentMethod);
+    TScenarioRecords::Give(f, "Bank", e.Bank);
+    TScenarioRecords::Give(f, "BankAccNo", e.BankAccNo);
+    TScenarioRecords::Give(f, "Department", e.Department);
+    TScenarioRecords::Give(f, "Branch", e.Branch);
+    f.insert(f.end(), e.More.begin(), e.More.end());
+    const TScenarioRecord saved = TScenarioRecords::New(TSetup_HR::NewEmployee(), f, [&](IBO& record) {
+        for (const auto& child : e.Children) {
+            TScenarioFields c { { QStringLiteral("Name"), TVariant(child.Name) }, { QStringLiteral("DOB"), TVariant(child.DOB) },
+                { QStringLiteral("Rate"), TVariant(child.Rate) } };
+            TScenarioRecords::Give(c, "TaxCode", child.TaxCode);
+            TScenarioRecords::AddDetailRow(record, QStringLiteral("Child"), c);
+        }
+    });
+    return saved.Record->GetFieldValue(QStringLiteral("Code")).AsString();
+}
+
+void TScenarioHR::AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more)
+{
+    TScenarioRecords::Change(TSetup_HR::NewEmployee(), employee, {}, [&](IBO& record) {
+        TScenarioFields row { { QStringLiteral("PICode"), TVariant(allowance) }, { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(rate)) } };
+        row.insert(row.end(), more.begin(), more.end());
+        TScenarioRecords::AddDetailRow(record, QStringLiteral("Allowance"), row);
+    });
+}

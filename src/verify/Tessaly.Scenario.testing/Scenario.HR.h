@@ -1,0 +1,60 @@
+#pragma once
+// HR records entered as the HR screens enter them (Scenario.Records.h): the
+// code tables and the employee, through the setups the HR commands open
+// their screens with (TSetup_HR).
+
+#include "Currency.h"
+#include "DateTime.h"
+#include "Scenario.Records.h"
+
+// An employee's particulars as the clerk fills the employee screen. A value
+// left empty (an empty text, a null date, a zero amount) keeps what a new
+// employee gets; the rest go in in the order below, so that the birth date
+// and gender given win over those the identity card number gives.
+struct TScenarioEmployee {
+    QString Code; // empty: the employee numbering's next code
+    QString Name;
+    QString NewIC;
+    QString Passport;
+    QString Nationality; // a country code ("MY" for a new employee)
+    QString Gender;      // "M", "F"
+    TDateTime DOB;
+    QString MaritalStatus; // "S", "M", "D", "W"
+    bool SpouseWorking = false;
+    struct TChild {
+        QString Name;
+        TDateTime DOB;
+        QString TaxCode; // empty: a new child's ("TC.1000")
+        Currency Rate = Currency::FromUnits(1); // the share of the relief: 1, 0.5 or 0
+    };
+    std::vector<TChild> Children;
+    QString TaxCategory; // empty: the category the rules give; else chosen (overridden)
+    bool TaxResident = true;
+    QString TaxNo;
+    QString EPFNo;
+    QString SOCSONo;
+    int SOCSOType = 1; // 1 first category, 2 second, 0 none
+    bool EIS = true;
+    TDateTime JoinDate;
+    Currency Wages; // the wages of the wages type (a month's for the default)
+    QString WagesType;
+    QString PaymentMethod;
+    QString Bank;
+    QString BankAccNo;
+    QString Department;
+    QString Branch;
+    // Any other field of the screen, last.
+    TScenarioFields More;
+};
+
+class TScenarioHR {
+public:
+    // A row of a code table (TSetup_HR::NewDepartment(), NewBranch(), ...).
+    static void AddCode(const TClassicFormSetSetup& table, const QString& code, const QString& description, const TScenarioFields& more = {});
+    // A new employee, saved; answers his code.
+    static QString AddEmployee(const TScenarioEmployee& employee);
+    // A fixed allowance on the employee's Allowances page: a row of the
+    // allowance master's code (which gives it its description, kind and
+    // contributions), at the rate given for one unit a month.
+    static void AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more = {});
+};
