@@ -460,7 +460,8 @@ TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
 // right, and the other users still cannot sign in.
 TEST_F(ShellWindow, ACompanyWhoseUsersKeepNoPasswordAsksForTheAdministrator)
 {
-    const TShellOptions options = Options(QStringLiteral("upgraded.fdb"));
+    // A settings file of its own: the company is nobody's last one.
+    const TShellOptions options { Dir->filePath("upgraded.fdb"), Dir->filePath("upgraded.ini"), Dir->filePath("default.fdb") };
     {
         const IDBConnectionPtr c = TPayrollDB::Create(options.Company);
         for (const char* user : { "ADMIN", "CLERK" })
