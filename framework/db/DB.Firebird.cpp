@@ -1965,9 +1965,26 @@ public:
     TFBService& operator=(const TFBService&) = delete;
 
     const QString& Database() const { return FDatabase; }
-    ThrowStatusWrapper& Status() { return FSt; }
 
     void Start(IXpbBuilder* spb) { FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt)); }
+
+    // Starts the action with the parameters fill adds to its block, then
+    // drains its output into sink (see Drain).
+    void Run(unsigned char action, const std::function<void(ThrowStatusWrapper&, IXpbBuilder*)>& fill, unsigned char item,
+        const std::function<void(const char*, unsigned)>& sink)
+    {
+        IXpbBuilder* b = Util()->getXpbBuilder(&FSt, IXpbBuilder::SPB_START, nullptr, 0);
+        try {
+            b->insertTag(&FSt, action);
+            fill(FSt, b);
+            Start(b);
+        } catch (...) {
+            b->dispose();
+            throw;
+        }
+        b->dispose();
+        Drain(item, sink);
+    }
 
     // Runs the service to its end, handing each piece of its output to sink
     // (item isc_info_svc_to_eof: the data stream; isc_info_svc_line: text).
@@ -2022,19 +2039,19 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
     Guard(
         [&] {
             TFBService service(params);
-            auto& st = service.Status();
-            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-            b->insertTag(&st, isc_action_svc_backup);
-            b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
-            // The backup comes through the service itself, so a server's
-            // backup is written here by this program, not on the server.
-            b->insertString(&st, isc_spb_bkp_file, "stdout");
-            service.Start(b);
-            b->dispose();
-            service.Drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
-                if (out.write(data, length) != qint64(length))
-                    throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
-            });
+            service.Run(
+                isc_action_svc_backup,
+                [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                    b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+                    // The backup comes through the service itself, so a server's
+                    // backup is written here by this program, not on the server.
+                    b->insertString(&st, isc_spb_bkp_file, "stdout");
+                },
+                isc_info_svc_to_eof,
+                [&](const char* data, unsigned length) {
+                    if (out.write(data, length) != qint64(length))
+                        throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+                });
         },
         QStringLiteral("Cannot back up the database %1").arg(params.Database));
     if (!out.flush() || out.size() == 0)
@@ -2052,15 +2069,14 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
     Guard(
         [&] {
             TFBService service(params);
-            auto& st = service.Status();
-            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-            b->insertTag(&st, isc_action_svc_restore);
-            b->insertString(&st, isc_spb_bkp_file, QFileInfo(backupFile).absoluteFilePath().toUtf8().constData());
-            b->insertString(&st, isc_spb_dbname, QFileInfo(params.Database).absoluteFilePath().toUtf8().constData());
-            b->insertInt(&st, isc_spb_options, isc_spb_res_create);
-            service.Start(b);
-            b->dispose();
-            service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
+            service.Run(
+                isc_action_svc_restore,
+                [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                    b->insertString(&st, isc_spb_bkp_file, QFileInfo(backupFile).absoluteFilePath().toUtf8().constData());
+                    b->insertString(&st, isc_spb_dbname, QFileInfo(params.Database).absoluteFilePath().toUtf8().constData());
+                    b->insertInt(&st, isc_spb_options, isc_spb_res_create);
+                },
+                isc_info_svc_line, [](const char*, unsigned) {});
         },
         QStringLiteral("Cannot restore the database %1").arg(params.Database));
     if (!QFileInfo::exists(params.Database))
@@ -2083,14 +2099,13 @@ void TFBDatabase::ResetProperties(const TDBConnectionParams& params)
         Guard(
             [&] {
                 TFBService service(params);
-                auto& st = service.Status();
-                IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-                b->insertTag(&st, isc_action_svc_properties);
-                b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
-                property(st, b);
-                service.Start(b);
-                b->dispose();
-                service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
+                service.Run(
+                    isc_action_svc_properties,
+                    [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                        b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+                        property(st, b);
+                    },
+                    isc_info_svc_line, [](const char*, unsigned) {});
             },
             QStringLiteral("Cannot set the properties of the database %1").arg(params.Database));
 }

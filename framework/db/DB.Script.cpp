@@ -103,9 +103,17 @@ std::vector<TDBScript::TItem> TDBScript::Parse(const QString& script)
 
 namespace {
 
-[[noreturn]] void ScriptStatementFailed(const EDBError& e, const TDBScript::TItem& item, int index)
+// Runs one statement of a script, told to the observer first; a failure
+// names the statement and its place.
+void ScriptExecute(const IDBConnectionPtr& connection, const TDBScript::TItem& item, int index, const TDBScript::TObserver& observer)
 {
-    throw EDBScriptError(QStringLiteral("%1\nStatement %2: %3").arg(e.Message()).arg(index + 1).arg(item.Text), item.Text, index);
+    if (observer)
+        observer(index, item.Text);
+    try {
+        connection->Execute(item.Text);
+    } catch (const EDBError& e) {
+        throw EDBScriptError(QStringLiteral("%1\nStatement %2: %3").arg(e.Message()).arg(index + 1).arg(item.Text), item.Text, index);
+    }
 }
 
 } // namespace
@@ -117,13 +125,7 @@ int TDBScript::RunInTransaction(const IDBConnectionPtr& connection, const QStrin
     for (const TItem& item : Parse(script)) {
         if (item.Kind == TKind::Commit)
             continue;
-        if (observer)
-            observer(index, item.Text);
-        try {
-            connection->Execute(item.Text);
-        } catch (const EDBError& e) {
-            ScriptStatementFailed(e, item, index);
-        }
+        ScriptExecute(connection, item, index, observer);
         ++index;
     }
     return index;
@@ -140,13 +142,11 @@ int TDBScript::Run(const IDBConnectionPtr& connection, const QString& script, co
             tx = connection->StartTransaction();
             continue;
         }
-        if (observer)
-            observer(index, item.Text);
         try {
-            connection->Execute(item.Text);
-        } catch (const EDBError& e) {
+            ScriptExecute(connection, item, index, observer);
+        } catch (const EDBScriptError&) {
             tx->Rollback();
-            ScriptStatementFailed(e, item, index);
+            throw;
         }
         ++index;
         ++run;
