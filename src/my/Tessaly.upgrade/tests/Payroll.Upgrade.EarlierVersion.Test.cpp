@@ -443,16 +443,6 @@ void EarlierCopyTable(const IDBConnectionPtr& from, const IDBConnectionPtr& to, 
     }
 }
 
-QStringList EarlierRunRows(const IDBConnectionPtr& c, int64_t prKey)
-{
-    QStringList rows;
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT Employee, PIType, PICode, Amount FROM PT_TRANS WHERE PRKey = ? ORDER BY Employee, PIType, PICode, Amount"),
-             { prKey });
-         !ds->Eof(); ds->Next())
-        rows << QStringLiteral("%1 %2 %3 %4").arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->AsCurrency().ToString());
-    return rows;
-}
-
 class EarlierVersionPays : public ::testing::TestWithParam<int> {};
 
 } // namespace
@@ -476,14 +466,14 @@ TEST_P(EarlierVersionPays, AprilAsACompanyMadeNewWithTheSameData)
     run.Year = 2024;
     run.Month = 4;
     run.Frequency = QStringLiteral("----");
-    const QStringList expected = EarlierRunRows(fresh.Db, DirectRunPay(fresh.Db, run));
+    const QStringList expected = DirectRunLines(fresh.Db, DirectRunPay(fresh.Db, run));
     // The four employees still in service are paid.
     QStringList paid;
     for (const QString& row : expected)
         if (row.contains(QLatin1String(" NP ")))
             paid << row.section(u' ', 0, 0);
     EXPECT_EQ(paid, (QStringList { "E001", "E002", "E003", "E004" }));
-    EXPECT_EQ(EarlierRunRows(upgraded, DirectRunPay(upgraded, run)), expected);
+    EXPECT_EQ(DirectRunLines(upgraded, DirectRunPay(upgraded, run)), expected);
     upgraded->Close();
 }
 
