@@ -149,6 +149,13 @@ private:
     TGridView* FGrid;
 };
 
+// The table, telling whether an editor is open.
+class TGridView::TTable : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
+};
+
 // Hands each cell to the delegate its editor factory makes (made once per
 // factory and column); cells without one keep the plain delegate.
 class TGridView::TCellDelegate : public QStyledItemDelegate {
@@ -156,10 +163,12 @@ public:
     TCellDelegate(TGridView* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
     TGridRowEditor RowEditor;
 
+    // A delegate may be on the stack (a cell write that resets the model
+    // runs inside its commit): it goes once the event loop is back.
     void Clear()
     {
         for (auto& [key, d] : FDelegates)
-            delete d;
+            d->deleteLater();
         FDelegates.clear();
         FFactories.clear();
     }
@@ -216,8 +225,10 @@ protected:
 private:
     QAbstractItemDelegate* For(const QModelIndex& index) const
     {
+        // An index of a model the grid no longer shows (an editor released
+        // as its model goes) has no delegate of ours.
         auto* model = FGrid->Model();
-        if (!model || !index.isValid())
+        if (!model || !index.isValid() || index.model() != model)
             return nullptr;
         const auto& column = model->Column(index.column());
         IGridEditorFactoryPtr factory = RowEditor ? RowEditor(index) : nullptr;
@@ -254,7 +265,7 @@ TGridView::TGridView(QWidget* parent)
     FBands = new TGridBandBar(this, this);
     layout->addWidget(FBands);
     FBands->hide();
-    FTable = new QTableView(this);
+    FTable = new TTable(this);
     FTable->setObjectName(QStringLiteral("GridTable"));
     FTable->setSortingEnabled(false);
     FTable->horizontalHeader()->setSectionsMovable(true);
@@ -305,6 +316,24 @@ void TGridView::SetModel(TGridModel* model)
         connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TGridView::CurrentRowChanged);
     }
     ColumnsReset();
+}
+
+bool TGridView::Editing() const
+{
+    return static_cast<const TTable*>(FTable)->Editing();
+}
+
+void TGridView::PostEditor()
+{
+    if (!Editing())
+        return;
+    QWidget* editor = FTable->indexWidget(FTable->currentIndex());
+    if (!editor)
+        return;
+    emit FDelegate->commitData(editor);
+    // A write that rebuilt the rows has released the editor already.
+    if (FTable->indexWidget(FTable->currentIndex()) == editor)
+        emit FDelegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TGridView::ColumnsReset()

@@ -4,6 +4,7 @@
 // own editor where a column holds different kinds by row, and single or
 // multiple selection of rows.
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <vector>
 
@@ -36,10 +37,19 @@ public:
     explicit TGridView(QWidget* parent = nullptr);
     ~TGridView() override;
 
-    // The model is not owned (a screen keeps it beside its presenter).
+    // The model is not owned (a screen keeps it beside its presenter); a
+    // model deleted while set reads as none.
     void SetModel(TGridModel* model);
     TGridModel* Model() const { return FModel; }
     QTableView* Table() const { return FTable; }
+
+    // Whether a cell's editor is open.
+    bool Editing() const;
+    // Writes the open editor's value into its cell and closes the editor;
+    // nothing when none is open. A screen's action calls it first, so that a
+    // value chosen and not yet left is taken and no editor outlives the rows
+    // the action rebuilds.
+    void PostEditor();
 
     // Columns share the grid's width instead of scrolling sideways (a
     // column given a width keeps it).
@@ -94,7 +104,8 @@ private:
     void FillChooser() const;
     void ChooserItemChanged(QListWidgetItem* item);
     void CurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
-    TGridModel* FModel = nullptr;
+    QPointer<TGridModel> FModel;
+    class TTable;
     QTableView* FTable = nullptr;
     TGridFooterBar* FFooter = nullptr;
     TGridBandBar* FBands = nullptr;

@@ -278,6 +278,40 @@ TEST_F(GridViewTest, EachCellIsEditedWithTheEditorItsRowOrColumnNames)
     EXPECT_FALSE(TGridEditors::Find(QStringLiteral("GridTest.Department")));
 }
 
+// A screen's action posts the editor left open: its value is written and
+// the editor closes. A model deleted while shown reads as none (an editor or
+// a paint after it never reaches the dead model), and the grid takes
+// another.
+TEST_F(GridViewTest, AnOpenEditorIsPostedAndADeletedModelReadsAsNone)
+{
+    auto rows = GridViewTestRows();
+    auto model = std::make_unique<TDataSetGridModel>(rows);
+    model->SetColumns(GridViewTestColumns(rows));
+    Grid.SetModel(model.get());
+    Grid.show();
+    EXPECT_FALSE(Grid.Editing());
+    Grid.PostEditor(); // nothing open: nothing happens
+    const QModelIndex cell = model->index(1, 3);
+    Grid.Table()->setCurrentIndex(cell);
+    Grid.Table()->edit(cell);
+    ASSERT_TRUE(Grid.Editing());
+    auto* editor = qobject_cast<QLineEdit*>(Grid.Table()->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("3,900.25"));
+    Grid.PostEditor();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(Grid.Editing());
+    EXPECT_EQ(model->Value(1, 3).AsCurrency(), Currency::Parse(u"3900.25"));
+
+    Grid.Table()->edit(model->index(0, 3));
+    model.reset();
+    EXPECT_EQ(Grid.Model(), nullptr);
+    TOffscreenKit::ProcessEvents();
+    Grid.SetModel(&Model);
+    EXPECT_EQ(Grid.Model(), &Model);
+    EXPECT_EQ(Model.RowCount(), 3);
+}
+
 // A row without a name cannot be posted.
 class TGridViewTestRule_Post : public TRule_BO {
 public:

@@ -286,6 +286,11 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
         if (!selected.contains(Code(rec.Str("Employee"))))
             unpaired(TUnpairedReason::NotSelected);
 
+    // The cloud keys the stored pairs hold, read per employee (the column's
+    // index) whatever day a pair carries.
+    const IDBStatementPtr heldKeys = FConn ? FConn->Prepare(QStringLiteral("SELECT InKey, OutKey FROM TA_LOG_PAIR WHERE Employee = ?")) : nullptr;
+    const TDateTime firstDay = FMinDate.DateOnly();
+
     for (FEmpDS->First(); !FEmpDS->Eof(); FEmpDS->Next()) {
         const QString code = emp.Str("Code");
         const TDateTime resign = emp.DT("ResignDate");
@@ -293,11 +298,36 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
         if (FLog->IsEmpty())
             continue;
         FLogPairDS->SetKeyView(QStringLiteral("Employee;TransDate;AutoKey"), { TVariant(code) });
+        QSet<int64_t> held, seen;
+        for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next())
+            for (const char* f : { "InKey", "OutKey" })
+                if (stored.Has(f))
+                    held.insert(stored.I64(f));
+        if (heldKeys)
+            for (const IDSPtr keys = heldKeys->Open({ TVariant(code) }); !keys->Eof(); keys->Next())
+                for (int f = 0; f < 2; ++f)
+                    if (!keys->Field(f)->IsNull())
+                        held.insert(keys->Field(f)->AsInt64());
         bool nothingStarted = true;
         int current = -1; // the row of FMainDS last appended or edited for this employee
         for (FLog->First(); !FLog->Eof(); FLog->Next()) {
             if (!resign.IsNull() && rec.DT("TransDate").DateOnly() > resign.DateOnly()) {
                 unpaired(TUnpairedReason::AfterResignation);
+                continue;
+            }
+            const int64_t key = rec.I64("AutoKey");
+            if (key > 0 && held.contains(key)) {
+                unpaired(TUnpairedReason::AlreadyStored);
+                continue;
+            }
+            if (key > 0 && seen.contains(key)) {
+                unpaired(TUnpairedReason::Repeated);
+                continue;
+            }
+            seen.insert(key);
+            const TDateTime adjusted = rec.DT("AdjTransDate");
+            if ((!firstDay.IsNull() && adjusted.DateOnly() < firstDay) || (!FMaxDate.IsNull() && adjusted > FMaxDate)) {
+                unpaired(TUnpairedReason::OutsideWindow);
                 continue;
             }
             const int type = rec.Int("TransType");

@@ -22,7 +22,11 @@
 // without trailing blanks, as the database compares them: a clock record of
 // "e001" is never paired with the rows of "E001". Every clock record given to
 // PairLog is paired, left open in a row without its other half, or listed in
-// Unpaired() with its reason.
+// Unpaired() with its reason. Pairing is idempotent: a record whose cloud
+// key a stored pair already holds (InKey or OutKey), a key given twice and a
+// record outside the window are set aside, so a service that sends records
+// again, whatever period was asked, changes nothing and puts no record on a
+// day other than its own.
 
 #include <QtCore/QHash>
 #include <array>
@@ -98,6 +102,9 @@ enum class TUnpairedReason {
     AfterResignation, // dated after its employee's resignation
     NoOpenRow,        // a location record before any row of its employee
     UnknownType,      // a TransType other than clock-in, clock-out, location
+    AlreadyStored,    // its key is the InKey or OutKey of a stored pair
+    Repeated,         // its key came earlier in the same records
+    OutsideWindow,    // adjusted before the window's first day or after its end
 };
 
 struct TUnpairedRecord {

@@ -163,7 +163,7 @@ void TWorkSchedule_Processor::Last() const
 
 TDateTime TWorkSchedule_Processor::GetDate() const
 {
-    const TDateTime today = TAppClock::Today();
+    const TDateTime today = FToday.IsNull() ? TAppClock::Today() : FToday;
     if (today.Year() < FYear)
         return TDateTime::EncodeDate(FYear, 1, 1);
     return today;
@@ -396,6 +396,7 @@ void TWorkSchedule_Processor::ProcessWorkSchedule(bool aSkipRestDay, bool aOverw
 {
     const TRowIndex index = BuildIndex();
     const TDateTime first = GetDate();
+    ++FOutcome.Calendars;
     for (TDateTime date = TDateTime::EncodeDate(FYear, 1, 1); date.Year() == FYear; date = date.AddDays(1)) {
         const auto it = FCalendarDates.find(date);
         if (it != FCalendarDates.end() && (date >= first || it->second->SessionCode().isEmpty())) {
@@ -403,15 +404,25 @@ void TWorkSchedule_Processor::ProcessWorkSchedule(bool aSkipRestDay, bool aOverw
             const bool found = MoveTo(index, date) >= 0;
             if (day->DayType == TADayType::PublicHoliday)
                 continue;
-            if (found && aSkipRestDay && TADayType::IsRestDay(FBO->GetDayType()))
+            if (found && aSkipRestDay && TADayType::IsRestDay(FBO->GetDayType())) {
+                ++FOutcome.RestDays;
                 continue;
-            if (found && aSkipPublicHoliday && FBO->GetDayType() == TADayType::PublicHoliday)
+            }
+            if (found && aSkipPublicHoliday && FBO->GetDayType() == TADayType::PublicHoliday) {
+                ++FOutcome.Holidays;
                 continue;
-            if (found && !aOverwrite && !FBO->GetSession().isEmpty())
+            }
+            if (found && !aOverwrite && !FBO->GetSession().isEmpty()) {
+                ++FOutcome.OwnSessions;
                 continue;
-            if (CheckConflict(index, day))
+            }
+            if (CheckConflict(index, day)) {
+                ++FOutcome.Conflicts;
                 continue;
+            }
             Write(index, *day);
+            if (!day->SessionCode().isEmpty())
+                ++FOutcome.Written;
         } else if (!index.count(date)) {
             AppendEmptyWorkDay(date);
         }

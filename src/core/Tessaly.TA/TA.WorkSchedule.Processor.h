@@ -15,8 +15,11 @@
 // chooses some, per employee again: open, SetBO, OverwriteConflictSchedule,
 // save.
 //
-// Past days: a day before GetDate (today, from the system's clock) that
-// already carries a session is never rewritten.
+// Past days: a day before GetDate (today: the user's working date when
+// given, else the system's clock) that already carries a session is never
+// rewritten, and a work schedule gives no session before it.
+// ProcessWorkSchedule sums what it wrote and why it left days (Outcome), so
+// that a wizard can say so.
 //
 // Each operation reads the calendar's rows once into an index by date and
 // reaches rows by number after; rows are appended after the last; each row
@@ -67,6 +70,20 @@ public:
     // The first date that may be rewritten freely: today, or 1 January of the
     // processor's year while the current year is earlier.
     TDateTime GetDate() const;
+    // The day taken as today (the user's working date); a null day takes
+    // the system's clock.
+    void SetToday(TDateTime aDay) { FToday = aDay.DateOnly(); }
+
+    // What the ProcessWorkSchedule calls wrote, summed over their calendars.
+    struct TOutcome {
+        int Calendars = 0;
+        int Written = 0;      // days given the session
+        int RestDays = 0;     // rest days kept (aSkipRestDay)
+        int Holidays = 0;     // public holidays kept
+        int OwnSessions = 0;  // days that kept their session (no aOverwrite)
+        int Conflicts = 0;    // days left to the conflicts
+    };
+    const TOutcome& Outcome() const { return FOutcome; }
 
     // Calendar days for every candidate date with the work session.
     void ProcessCalendarDates(const QString& aSession);
@@ -127,4 +144,6 @@ private:
     std::map<TDateTime, TWorkSchedule_Info> FDates;
     int FYear;
     ITA_CalendarStorePtr FStore;
+    TDateTime FToday;
+    TOutcome FOutcome;
 };

@@ -59,9 +59,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_UpgradeStepFailed, rc_UpgradeUsersAttached, rc_UpgradeCannotRename) and the imports' six (a download
     // refused or failed, a missing hash, a backup not of this program or without a column, the import question); the refusal of a pay run whose
     // wage types, contribution groups or payment methods another user changed
-    // while it ran (rc_PayRunMasterChangedByAnotherUser). The home screen's four group
-    // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 848);
+    // while it ran (rc_PayRunMasterChangedByAnotherUser); a clock time typed in the log
+    // editor that is not a time (rc_ClockTimeNotRead); the question of a run whose
+    // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending); the six lines
+    // of what a work schedule wrote and left (rc_WorkSchedule...). The home
+    // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
+    EXPECT_EQ(rc, 856);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -191,13 +191,69 @@ TEST_F(ClockLogTest, HostileClockDataIsPairedWithinItsEmployeeOrReported)
     AddRecord(log, QStringLiteral("NOBODY"), 30, At(2024, 4, 1, 9, 0), TAClockLog::ClockOut);
     p.PairLog(log);
     const auto main = p.GetDatasets()[0];
-    EXPECT_EQ(Pairs(main, QStringLiteral("H1")), (QStringList { "10-11", "-11", "12-13" }));
+    EXPECT_EQ(Pairs(main, QStringLiteral("H1")), (QStringList { "10-11", "12-13" }));
     EXPECT_EQ(Pairs(main, QStringLiteral("h1")), QStringList { "20-" });
-    ASSERT_EQ(p.Unpaired().size(), 2u);
+    ASSERT_EQ(p.Unpaired().size(), 3u);
     EXPECT_EQ(p.Unpaired()[0].AutoKey, 30);
     EXPECT_EQ(p.Unpaired()[0].Reason, TUnpairedReason::NotSelected);
-    EXPECT_EQ(p.Unpaired()[1].AutoKey, 21);
-    EXPECT_EQ(p.Unpaired()[1].Reason, TUnpairedReason::UnknownType);
+    EXPECT_EQ(p.Unpaired()[1].AutoKey, 11);
+    EXPECT_EQ(p.Unpaired()[1].Reason, TUnpairedReason::Repeated);
+    EXPECT_EQ(p.Unpaired()[2].AutoKey, 21);
+    EXPECT_EQ(p.Unpaired()[2].Reason, TUnpairedReason::UnknownType);
+}
+
+// A service that sends records again, whatever period was asked: records
+// whose keys stored pairs hold (in the window or long before it, on any
+// day), a key given twice and records outside the window are set aside;
+// only the new pair is made, on its own day. A second run over the same
+// records once that pair is stored pairs nothing.
+TEST_F(ClockLogTest, StoredRepeatedAndOutOfWindowRecordsAreNeverPairedAgain)
+{
+    const QString code = QStringLiteral("D1");
+    AddEmployee(code, 1);
+    const TDateTime june3 = At(2024, 6, 3), june4 = At(2024, 6, 4), may6 = At(2024, 5, 6);
+    const int64_t calendar4 = AddDay(code, june4);
+    AddStoredPair(code, AddDay(code, june3), june3, 701, 702);
+    // A pair stored long ago, and one a faulty run put on the wrong day.
+    AddStoredPair(code, AddDay(code, may6), may6, 703, 704);
+    AddStoredPair(code, calendar4, june4, 709, 0);
+    TAppClockOverride clock(At(2024, 6, 10, 12, 0));
+    const auto log = ClockRecords();
+    AddRecord(log, code, 701, At(2024, 6, 3, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, code, 702, At(2024, 6, 3, 17, 0), TAClockLog::ClockOut);
+    AddRecord(log, code, 703, At(2024, 5, 6, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, code, 704, At(2024, 5, 6, 17, 0), TAClockLog::ClockOut);
+    AddRecord(log, code, 709, At(2024, 5, 7, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, code, 705, At(2024, 6, 4, 8, 5), TAClockLog::ClockIn);
+    AddRecord(log, code, 706, At(2024, 6, 4, 17, 30), TAClockLog::ClockOut);
+    AddRecord(log, code, 706, At(2024, 6, 4, 17, 30), TAClockLog::ClockOut);
+    AddRecord(log, code, 707, At(2024, 5, 20, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, code, 708, At(2024, 6, 10, 8, 0), TAClockLog::ClockIn);
+
+    TTALog_Processor p(Db, june3, false);
+    p.PrepareData();
+    p.PairLog(log);
+    p.Process(p.GetDatasets()[0]);
+    const auto main = p.GetDatasets()[0];
+    EXPECT_EQ(Pairs(main, code), QStringList { "705-706" });
+    ASSERT_TRUE(main->Locate(QStringLiteral("InKey"), { TVariant(int64_t(705)) }));
+    EXPECT_EQ(main->FieldByName(QStringLiteral("TransDate"))->AsDateTime(), june4);
+    EXPECT_EQ(main->FieldByName(QStringLiteral("CalKey"))->AsInt64(), calendar4);
+    std::map<int64_t, TUnpairedReason> unpaired;
+    for (const auto& u : p.Unpaired())
+        unpaired[u.AutoKey] = u.Reason;
+    using R = TUnpairedReason;
+    EXPECT_EQ(unpaired, (std::map<int64_t, R> { { 701, R::AlreadyStored }, { 702, R::AlreadyStored }, { 703, R::AlreadyStored },
+                            { 704, R::AlreadyStored }, { 706, R::Repeated }, { 707, R::OutsideWindow }, { 708, R::OutsideWindow },
+                            { 709, R::AlreadyStored } }));
+
+    Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, InKey, OutKey, TransDate, Employee, AdjInTime, AdjOutTime) "
+                               "VALUES (?, ?, 705, 706, ?, ?, ?, ?)"),
+        { Db->NextValue(QStringLiteral("TA_LOG_PAIR")), calendar4, june4, code, At(2024, 6, 4, 8, 5), At(2024, 6, 4, 17, 30) });
+    TTALog_Processor again(Db, june3, false);
+    again.PrepareData();
+    again.PairLog(log);
+    EXPECT_TRUE(Pairs(again.GetDatasets()[0], code).isEmpty());
 }
 
 // A clock-out that opens an employee's run completes the last stored pair

@@ -542,7 +542,7 @@ void TMY_PayrollProcessor_Run::Refuse(TMY_Payroll_Loader_2016& aLoader) const
     if (const IDSPtr ds = aLoader.DS(QStringLiteral("TMSErrorRecordsDS")); ds && !ds->IsEmpty()) {
         ds->First();
         RaiseResString(rc_UnableToProcessPayroll_TMSErrorRecords,
-            { TextOf(*ds, "Employee"), ds->FieldByName(QStringLiteral("TransDate"))->AsDate().ToDate().toString(Qt::ISODate) });
+            { TextOf(*ds, "Employee"), ds->FieldByName(QStringLiteral("TransDate"))->AsDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) });
     }
 }
 

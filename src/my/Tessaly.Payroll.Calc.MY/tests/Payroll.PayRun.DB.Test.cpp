@@ -496,7 +496,8 @@ TEST(PayRunRefusals, InTheirOrderAndLeavingNothing)
     midMonth.UTD = Currency::FromUnits(50);
     // Error records refuse a run of 2024 before anything is written.
     EXPECT_EQ(RefusalOf(s.Db, midMonth), QStringLiteral("Unable to process payroll. There are still records with error for employee [E002] on "
-                                                         "2024-03-05.\r\nPlease fix the errors in the attendance records."));
+                                                         "05/03/2024.\r\nComplete the missing clock in or clock out of that day on the Time "
+                                                         "Attendance page of Zire Dizev (Time Attendance Log), then choose Update Payroll there."));
     EXPECT_EQ(RunRows(s), 0);
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);

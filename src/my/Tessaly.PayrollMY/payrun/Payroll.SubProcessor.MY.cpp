@@ -571,6 +571,11 @@ void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
                 payRate = RoundRate(payRate);
                 amount = TMY_Payroll_CalcOvertime::GetAmount(row.FieldByName(QStringLiteral("WorkUnit"))->AsBcd(),
                     row.FieldByName(QStringLiteral("Rate"))->AsBcd(), payRate);
+                // Overtime priced from a base of nothing is never paid at
+                // 0.00: it stays pending until the base is set (the wizards
+                // say so before the run).
+                if (base.IsZero() && amount.IsZero())
+                    return;
                 FSQLs->Add(TMYPayroll_SQL::NewUpdateByTransKey(QStringLiteral("PT_OT"),
                     { { QStringLiteral("PayRate"), TValueBCD::New(payRate) }, { QStringLiteral("Amount"), TValueCurrency::New(amount) } },
                     row.FieldByName(QStringLiteral("TransKey"))->AsInt64()));

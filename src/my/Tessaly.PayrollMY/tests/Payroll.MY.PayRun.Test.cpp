@@ -534,12 +534,16 @@ TEST(PayRunSubProcessors, OvertimeRatesAndAmounts)
     EXPECT_NE(Dump(trans->Get(1)).find("(AutoKey, PRKey, TransKey, PIType, Employee,"), std::string::npos) << Dump(trans->Get(1));
     EXPECT_NE(Dump(trans->Get(1)).find("| 0, 77, 12, OT, e001 , X, X, X, 50, 135"), std::string::npos) << Dump(trans->Get(1));
 
-    // Deductions above the earnings: a base of 0, a pay rate of 0.
+    // Deductions above the earnings: a base of 0. The overtime is not paid
+    // at 0.00: it stays pending (no item, no transaction, the row as it
+    // was) until the base is set.
     const IMY_Payroll_2009Ptr poor = NewPayroll(run, NewAttribute("E002"));
     poor->GetPayrollItems()->Add(NewItem<TPI_Deduction>(100_cur, "X", OT));
     updates->Clear();
     poor->Accept(std::make_shared<TPayroll_Sub_Processor_Overtime>(nullptr, RunKey, ds, nullptr, 2024, 6, 31, updates, trans));
-    EXPECT_EQ(Dump(updates), std::vector<std::string> { "UPDATE PT_OT SET PayRate = ?, Amount = ? WHERE TransKey = ? | 0, 0, 21" });
+    EXPECT_EQ(Dump(updates), std::vector<std::string>());
+    EXPECT_EQ(trans->Count(), 2);
+    EXPECT_EQ(Amounts(poor->GetPayrollItems()), std::vector<Currency> { 100_cur }) << "the deduction alone";
 }
 
 // Leave without an amount script keeps its entered amount: unpaid leave is

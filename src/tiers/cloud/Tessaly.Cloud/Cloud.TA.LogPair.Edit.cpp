@@ -1,5 +1,7 @@
 #include "Cloud.TA.LogPair.Edit.h"
 
+#include <QtCore/QRegularExpression>
+
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
@@ -52,6 +54,16 @@ void TTALogPairEdit::SetLogPairRecords(const IMemDataSetPtr& pairs)
                 if (FTempDS->FindField(QLatin1String(f)))
                     FTempDS->SetValue(QLatin1String(f), PairEditVar(*pairs, f));
             FTempDS->SetValue(QStringLiteral("ClockStatus"), ClockStatusText(FTempDS->RecNo()));
+            // A pair missing a side has no expected times of its own: the
+            // day's work shows what is expected, and a cell opens at it.
+            if (FConn && (PairEditVar(*FTempDS, "ExpectedInTime").IsNull() || PairEditVar(*FTempDS, "ExpectedOutTime").IsNull())) {
+                const IDSPtr day = FConn->Open(QStringLiteral("SELECT WorkStart, WorkEnd FROM TA_CALENDAR WHERE AutoKey = ?"),
+                    { PairEditVar(*FTempDS, "CalKey") });
+                if (!day->Eof())
+                    for (const auto& [field, column] : { std::pair { "ExpectedInTime", 0 }, std::pair { "ExpectedOutTime", 1 } })
+                        if (PairEditVar(*FTempDS, field).IsNull() && !day->Field(column)->IsNull())
+                            FTempDS->SetValue(QLatin1String(field), day->Field(column)->AsVariant());
+            }
             FTempDS->Post();
         }
     }
@@ -161,6 +173,60 @@ QString TTALogPairEdit::ValidateIsOT(int row) const
 {
     FTempDS->SetRecNo(row);
     return PairEditVar(*FTempDS, "AdjOutTime").IsNull() ? FindResString("rc_ClockOutCannotNull") : QString();
+}
+
+TDateTime TTALogPairEdit::OpeningTime(int row, bool clockIn) const
+{
+    FTempDS->SetRecNo(row);
+    const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
+    TDateTime expected = PairEditVar(*FTempDS, clockIn ? "ExpectedInTime" : "ExpectedOutTime").AsDateTime();
+    if (expected.IsNull() && FConn) {
+        const IDSPtr calendar = FConn->Open(QStringLiteral("SELECT WorkStart, WorkEnd FROM TA_CALENDAR WHERE AutoKey = ?"),
+            { PairEditVar(*FTempDS, "CalKey") });
+        if (!calendar->Eof())
+            expected = calendar->Field(clockIn ? 0 : 1)->AsDateTime();
+    }
+    if (expected.IsNull())
+        return day;
+    // A night's work ends on the next day: its expected time says so.
+    return expected.DateOnly() > day ? expected : TDateTime::FromMs(day.Ms() + expected.TimeOfDayMs());
+}
+
+TDateTime TTALogPairEdit::ReadClockTime(int row, const QString& text, bool clockIn) const
+{
+    FTempDS->SetRecNo(row);
+    const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return TDateTime();
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s+)?(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?$"));
+    const QRegularExpressionMatch m = form.match(typed);
+    const auto refuse = [&] { RaiseResString(rc_ClockTimeNotRead, { typed, TPayrollClosedMonth::ShortDate(day) }); };
+    if (!m.hasMatch())
+        refuse();
+    int hour = m.captured(4).toInt();
+    const int minute = m.captured(5).toInt();
+    const QString half = m.captured(7).toUpper();
+    if (!half.isEmpty()) {
+        if (hour < 1 || hour > 12)
+            refuse();
+        hour = hour % 12 + (half == u"PM" ? 12 : 0);
+    }
+    if (hour > 23 || minute > 59)
+        refuse();
+    const int64_t timeOfDay = (int64_t(hour) * 60 + minute) * 60000;
+    if (!m.captured(3).isEmpty()) {
+        const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        if (!date.isValid())
+            refuse();
+        return TDateTime::FromMs(TDateTime::FromDate(date).Ms() + timeOfDay);
+    }
+    TDateTime at = TDateTime::FromMs(day.Ms() + timeOfDay);
+    // A clock out typed before the clock in ends the work on the next day.
+    const TDateTime in = PairEditVar(*FTempDS, "AdjInTime").AsDateTime();
+    if (!clockIn && !in.IsNull() && at < in)
+        at = at.AddDays(1);
+    return at;
 }
 
 TTALogPairEdit::TValues TTALogPairEdit::ValuesOf(int row) const

@@ -18,7 +18,9 @@ class TTALogPairEdit {
 public:
     TTALogPairEdit(IDBConnectionPtr connection, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey, bool errorMode);
 
-    // Takes the review's pairs; in error mode copies those missing a side.
+    // Takes the review's pairs; in error mode copies those missing a side,
+    // each with the expected times of its day's work (the calendar's work
+    // start and end) where the pair has none.
     void SetLogPairRecords(const IMemDataSetPtr& pairs);
     // The rows the grid shows, ordered by day, employee and times.
     const IMemDataSetPtr& Rows() const { return FTempDS; }
@@ -43,6 +45,17 @@ public:
     QString ValidateClockOut(int row, TDateTime value) const;
     QString ValidateBreakTime(int row) const;
     QString ValidateIsOT(int row) const;
+
+    // The time an empty clock cell of the row opens at: the row's expected
+    // time, else the day's work start (clock in) or end (clock out), on the
+    // row's day.
+    TDateTime OpeningTime(int row, bool clockIn) const;
+    // A clock time typed for the row: a time ("06:00 PM", "6:00pm",
+    // "18:00") on the row's day, a clock out before the clock in on the
+    // next; or a date and time ("08/04/2024 06:00 PM", "08/04/2024 18:00").
+    // Empty text is no time. Text of neither form raises EUserError with
+    // the forms it takes.
+    TDateTime ReadClockTime(int row, const QString& text, bool clockIn) const;
 
     struct TValues {
         TDateTime AdjIn, AdjOut;

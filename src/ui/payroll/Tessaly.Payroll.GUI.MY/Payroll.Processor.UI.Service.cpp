@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "Payroll.Claim.DB.h"
 #include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.MY.ZeroBaseOvertime.h"
 #include "Payroll.Processor.CloudClaims.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -95,6 +96,20 @@ void TPayrollProcessorService::VisitBO(IBO& bo)
         throw EAbort();
 
     Validate(*request);
+    // Overtime the run would price from a base of nothing stays pending:
+    // the clerk is told which, why and where to set the base, and chooses.
+    if (request->GetFreqCalcOT()) {
+        const std::vector<TZeroBaseOvertime> zero = ZeroBaseOvertime(broker->GetConnection(), request->GetEmployeeList(),
+            request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(), request->GetFreqCalcOTAmount());
+        QStringList lines;
+        for (const TZeroBaseOvertime& e : zero)
+            lines << QStringLiteral("%1 %2: %3").arg(e.Employee, e.Name, e.Items.join(QStringLiteral(", ")));
+        if (!lines.isEmpty()
+            && TDialogs::Current()->Ask(TQuestionKind::Warning, FormatResString(rc_ZeroBaseOvertimeStaysPending, { lines.join(QStringLiteral("\r\n")) }),
+                   qb_Yes | qb_No)
+                != qb_Yes)
+            throw EAbort();
+    }
     if (!request->GetFreqCalcClaim())
         return;
 

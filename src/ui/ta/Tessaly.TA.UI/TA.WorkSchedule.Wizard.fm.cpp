@@ -14,7 +14,9 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.Clock.h"
 #include "App.Session.h"
+#include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Grid.YearNavigator.h"
 #include "Lookup.Catalog.h"
@@ -230,9 +232,12 @@ void TfmWorkScheduleWizard::Process()
         if (FWorkKind->currentIndex() != 0)
             GenerateWorkSchedule();
         transaction->Commit();
-        // The user's choice of the conflicts waits for no open write.
-        if (FWorkProcessor)
+        // What was written and what was not, and why; then the user's choice
+        // of the conflicts, which waits for no open write.
+        if (FWorkProcessor) {
+            TDialogs::Current()->ShowMessage(TQuestionKind::Information, WorkOutcome());
             TTAScheduleRun(broker, FYear).ResolveConflicts(*FWorkProcessor, this);
+        }
     }
     accept();
 }
@@ -242,6 +247,7 @@ void TfmWorkScheduleWizard::GenerateRestDay()
     const int dayTypes[] = { 1, 4, 5, 6 };
     const int dayType = dayTypes[std::clamp(FRestDayType->currentIndex(), 0, 3)];
     TWorkSchedule_Processor processor(FYear, std::make_shared<TTA_DBCalendarStore>(TAppSession::Broker()));
+    processor.SetToday(WorkingDate());
     for (TDateTime d = TDateTime::EncodeDate(FYear, 1, 1); d <= TDateTime::EncodeDate(FYear, 12, 31); d = d.AddDays(1))
         processor.AddDate(d, TWorkSchedule_Info(dayType, QString()));
     bool empty = false;
@@ -269,6 +275,7 @@ void TfmWorkScheduleWizard::GenerateWorkSchedule()
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     FWorkProcessor = std::make_unique<TWorkSchedule_Processor>(FYear, std::make_shared<TTA_DBCalendarStore>(broker));
     TWorkSchedule_Processor& processor = *FWorkProcessor;
+    processor.SetToday(WorkingDate());
     for (TDateTime d = processor.GetDate(); d <= TDateTime::EncodeDate(FYear, 12, 31); d = d.AddDays(1))
         processor.AddDate(d, TWorkSchedule_Info(3, QString()));
     const std::unique_ptr<TWorkSchedule> schedule = FWorkKinds->Schedule();
@@ -282,3 +289,23 @@ void TfmWorkScheduleWizard::GenerateWorkSchedule()
         [skipRest, replace](TWorkSchedule_Processor& p, const QString&) { p.ProcessWorkSchedule(skipRest, replace, true); });
 }
 
+TDateTime TfmWorkScheduleWizard::WorkingDate()
+{
+    const TDataSnapSessionPtr session = TAppSession::Current();
+    return session ? session->WorkingDate() : TAppClock::Today();
+}
+
+QString TfmWorkScheduleWizard::WorkOutcome() const
+{
+    const TWorkSchedule_Processor::TOutcome& o = FWorkProcessor->Outcome();
+    QStringList lines { FormatResString(rc_WorkScheduleWritten, { FYear, FSession->Value().trimmed(), o.Calendars, o.Written }) };
+    const TDateTime first = FWorkProcessor->GetDate();
+    if (first > TDateTime::EncodeDate(FYear, 1, 1))
+        lines << FormatResString(rc_WorkScheduleBeforeToday, { first.ToDate().toString(QStringLiteral("dd/MM/yyyy")) });
+    const std::pair<const TResStr*, int> kept[] = { { &rc_WorkScheduleRestDaysKept, o.RestDays }, { &rc_WorkScheduleHolidaysKept, o.Holidays },
+        { &rc_WorkScheduleOwnSessionsKept, o.OwnSessions }, { &rc_WorkScheduleConflictsLeft, o.Conflicts } };
+    for (const auto& [message, count] : kept)
+        if (count > 0)
+            lines << FormatResString(*message, { count });
+    return lines.join(QStringLiteral("\r\n"));
+}

@@ -6,8 +6,9 @@
 // work-schedule processor. Rest days are written first, so "Skip Rest Day"
 // keeps the rest days just written; both are one transaction: a refusal
 // half-way leaves every calendar as it was. A work schedule of the current
-// year starts today. Days whose new schedule would overlap an existing one
-// go to the conflicts dialog.
+// year starts at the working date (File > Working Date), and what it wrote
+// and left, with the reasons, is told once it is written. Days whose new
+// schedule would overlap an existing one go to the conflicts dialog.
 
 #include <QtWidgets/QDialog>
 #include <memory>
@@ -57,6 +58,10 @@ private:
     TTACustomDates* Custom(int page) const;
     void GenerateRestDay();
     void GenerateWorkSchedule();
+    // The user's working date: where the schedule starts.
+    static TDateTime WorkingDate();
+    // What the work schedule wrote and left, and why, in lines.
+    QString WorkOutcome() const;
     int FYear = 0;
     QStringList FEmployees;
     std::unique_ptr<TWorkSchedule_Processor> FWorkProcessor;

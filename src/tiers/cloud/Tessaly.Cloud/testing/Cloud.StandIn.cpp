@@ -274,8 +274,9 @@ std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& re
     // Clock records.
     if (verb == "POST" && route == u"timeattendance/timeattendancelogbycompany") {
         TStandInJson rows = TStandInJson::array();
-        for (const auto& [key, text] : company.ClockLogs)
-            rows.push_back(StandInParse(text));
+        for (int n = 0; n < std::max(1, ClockRepeats); ++n)
+            for (const auto& [key, text] : company.ClockLogs)
+                rows.push_back(StandInParse(text));
         return reply(TStandInJson { { "timeattendancelogs", rows } });
     }
     if (verb == "POST" && route == u"timeattendance/packets") {

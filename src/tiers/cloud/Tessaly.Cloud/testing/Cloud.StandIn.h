@@ -67,6 +67,11 @@ public:
     // The member of a held row, as JSON text (empty when absent).
     QByteArray Member(TKind kind, int64_t companyID, int64_t key, const char* member) const;
 
+    // The clock-record download serves every record held, whatever period
+    // was asked, each as many times as this says (a service that sends
+    // records again).
+    int ClockRepeats = 1;
+
     void RequireToken(const QString& token);
     void DropRequest(int n);
     void Answer(std::function<std::optional<TReply>(const TRequest&, int version, const QString& route)> answer);

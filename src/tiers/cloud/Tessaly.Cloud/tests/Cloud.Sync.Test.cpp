@@ -352,6 +352,47 @@ TEST_F(CloudSyncTest, AFailedAttendanceUploadAndARerunStoreTheOvertimeOnce)
     EXPECT_EQ(stored(), "1,1");
 }
 
+// A service that sends every clock record twice in each download, whatever
+// period was asked: the first run pairs each record once, the runs after it
+// store those pairs and pair nothing again, so the days' work times stay
+// what was worked.
+TEST_F(CloudSyncTest, RecordsTheCloudSendsAgainArePairedAndStoredOnce)
+{
+    const auto at = [](int day, int hour) { return TDateTime::EncodeDateTime(2024, 7, day, hour, 0, 0); };
+    int64_t key = 500;
+    for (int day = 1; day <= 5; ++day) {
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, Session, WorkDuration, "
+                                        "LateInBuffer, EarlyOutBuffer, SessionIn1, SessionOut1, LogClock) VALUES (?, ?, ?, ?, 'E1', 3, 'S1', 540, 0, 0, ?, ?, 1)"),
+            { Seed.Db->NextValue(QStringLiteral("TA_CALENDAR")), TDateTime::EncodeDate(2024, 7, day), at(day, 9), at(day, 18), at(day, 9), at(day, 18) });
+        for (const auto& [hour, type] : { std::pair { 1, 1 }, std::pair { 10, 2 } }) {
+            // 09:00 and 18:00 local, kept by the service in UTC.
+            const QString utc = at(day, hour).ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000Z"));
+            StandIn.Put(TCloudStandIn::TKind::ClockLog, 42,
+                QStringLiteral(R"({"autokey":%1,"employee":"E1","transdate":"%2","adjtransdate":"%2","breaktime":0,"transtype":%3,"geolat":3.139,)"
+                               R"("geolong":101.6869,"isot":0,"bymanager":0,"isrealtime":true,"remark":"","stateattr":0,"attachments":null})")
+                    .arg(++key).arg(utc).arg(type).toUtf8());
+        }
+    }
+    Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET TimeZoneBias = 480"));
+    StandIn.ClockRepeats = 2;
+    const auto c = NewController();
+    c->SetManageTimeAttendance(true);
+    RunSync(*c);
+    ASSERT_TRUE(c->TimeAttendanceDataSets()[0]);
+    EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 5) << "one pair a day";
+    const auto stored = [&] {
+        return CloudTestRows(Seed.Db, QStringLiteral("SELECT (SELECT COUNT(*) FROM TA_LOG_PAIR), (SELECT COUNT(DISTINCT InKey) FROM TA_LOG_PAIR), "
+                                                     "(SELECT COUNT(*) FROM TA_SUMMARY), (SELECT COUNT(*) FROM TA_TRANS), "
+                                                     "(SELECT SUM(TotalWork) FROM TA_SUMMARY WHERE TransDate = '2024-07-02') FROM RDB$DATABASE"));
+    };
+    for (int run = 2; run <= 4; ++run) {
+        Events.clear();
+        RunSync(*c);
+        EXPECT_TRUE(Events.filter(QStringLiteral("error")).isEmpty()) << Events.join(u'|').toStdString();
+        EXPECT_EQ(stored(), "5,5,5,0,540") << "run " << run;
+    }
+}
+
 // Switching "Include Employee Payroll Info" sends every employee again once;
 // the next run sends only what changed.
 TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)

@@ -602,6 +602,67 @@ TEST_F(PairEditTest, ClockTimesAreHeldToTheDayAndTo24Hours)
     EXPECT_EQ(TTALogPairEdit::WorkMinutes(RvAt(4, 9, 0), RvAt(4, 9, 0)), 0);
 }
 
+// A missing clock out is typed as a time on the pair's day (a clock out
+// before the clock in on the next), or as a date and time; anything else is
+// refused with the forms it takes. An empty cell opens at the day's expected
+// time, which error mode fills from the day's calendar where the pair has
+// none.
+TEST_F(PairEditTest, AMissingClockTimeIsTypedAsATimeOrADateAndTime)
+{
+    const int64_t calendar = Calendar("E1", 8);
+    Seed.Db->Execute(QStringLiteral("UPDATE TA_CALENDAR SET WorkStart = ?, WorkEnd = ? WHERE AutoKey = ?"),
+        { RvAt(8, 8, 30), RvAt(8, 17, 30), TVariant(calendar) });
+    Pair("E1", 8, RvAt(8, 22, 15), {}, 0, 0, 0, calendar);
+    Sets[0]->Edit();
+    for (const char* f : { "ExpectedInTime", "ExpectedOutTime" })
+        Sets[0]->SetValue(QLatin1String(f), TVariant());
+    Sets[0]->Post();
+    LoadReview();
+    TTALogPairEdit e = Editor(true);
+    ASSERT_EQ(e.Rows()->RecordCount(), 1);
+    e.Rows()->SetRecNo(0);
+    EXPECT_EQ(e.Rows()->FieldByName("ExpectedInTime")->AsDateTime(), RvAt(8, 8, 30));
+    EXPECT_EQ(e.Rows()->FieldByName("ExpectedOutTime")->AsDateTime(), RvAt(8, 17, 30));
+    EXPECT_EQ(e.OpeningTime(0, false), RvAt(8, 17, 30));
+    EXPECT_EQ(e.OpeningTime(0, true), RvAt(8, 8, 30));
+
+    const QString refused = QStringLiteral("is not a time. Type a time such as 06:00 PM, or a date and time such as 08/03/2024 06:00 PM.");
+    struct Case {
+        const char* text;
+        bool clockIn;
+        TDateTime read;
+        bool refusedText = false;
+    } cases[] = {
+        { "06:00 PM", true, RvAt(8, 18, 0) },
+        { "6:05pm", true, RvAt(8, 18, 5) },
+        { "18:00", true, RvAt(8, 18, 0) },
+        { "12:00 AM", true, RvAt(8, 0, 0) },
+        { "12:30 PM", true, RvAt(8, 12, 30) },
+        { "11:45 PM", false, RvAt(8, 23, 45) },
+        { "01:30 AM", false, RvAt(9, 1, 30) }, // before the clock in: the next day
+        { "08/03/2024 06:00 PM", false, RvAt(8, 18, 0) },
+        { " 09/03/2024 02:00 ", false, RvAt(9, 2, 0) },
+        { "", false, TDateTime() },
+        { "13:00 PM", false, {}, true },
+        { "24:00", false, {}, true },
+        { "6 PM", false, {}, true },
+        { "31/02/2024 06:00 PM", false, {}, true },
+        { "tomorrow", false, {}, true },
+    };
+    for (const Case& c : cases) {
+        if (c.refusedText) {
+            try {
+                e.ReadClockTime(0, QString::fromLatin1(c.text), c.clockIn);
+                ADD_FAILURE() << c.text << " was read";
+            } catch (const EUserError& error) {
+                EXPECT_EQ(error.Message(), QStringLiteral("\"%1\" ").arg(QString::fromLatin1(c.text).trimmed()) + refused) << c.text;
+            }
+            continue;
+        }
+        EXPECT_EQ(e.ReadClockTime(0, QString::fromLatin1(c.text), c.clockIn), c.read) << c.text;
+    }
+}
+
 TEST_F(PairEditTest, APostCutsSecondsAndMakesClockRecordsWithTemporaryKeysThatDecrease)
 {
     Pair("E1", 4, RvAt(4, 8, 0), {});

@@ -209,6 +209,57 @@ TEST_F(PayRunGate, ACutOffDayOtherThanTheLastRunsIsConfirmed)
     EXPECT_EQ(Dialogs->Asked().front().Buttons, qb_Yes | qb_No);
 }
 
+// Pending overtime that the run would price from an overtime base of
+// nothing (a wages type that counts no overtime) is listed before the
+// run, with the reason and where to set the base: No writes nothing, Yes
+// lets the run go, which leaves that overtime pending. Overtime already
+// priced, or of an employee whose wages count for overtime, is not listed.
+TEST_F(PayRunGate, OvertimeFromABaseOfNothingIsListedBeforeTheRun)
+{
+    auto& db = *Db();
+    // G02's wages count for overtime (the company's default), G01's not.
+    db.Execute(QStringLiteral("INSERT INTO HR_WA (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, RowVer) VALUES (?, 'NOOT', 'No overtime', 0, 1, 159, 0)"),
+        { TVariant(db.NextValue(QStringLiteral("HR_WA"))) });
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET WagesType = 'NOOT' WHERE Code = 'G01'"));
+    db.Execute(QStringLiteral("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, RowVer) "
+                              "VALUES (?, 'OTZ', 'Overtime 1.5', 0, 1, 143, 1.5, 'H', 0, 0)"),
+        { TVariant(db.NextValue(QStringLiteral("PR_OT"))) });
+    const auto overtime = [&](const char* employee, int day, const char* hours, const char* amount) {
+        db.Execute(QStringLiteral("INSERT INTO PT_OT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, WorkUnit, UnitType, "
+                                  "Rate, PayRate, Amount, ContribAttr) VALUES (?, ?, ?, ?, ?, '----', '----', '----', 'OTZ', ?, 'H', 1.5, 0, ?, 143)"),
+            { TVariant(db.NextValue(QStringLiteral("PT_OT"))), ServiceDate(2019, 1, day), ServiceDate(2019, 1, day), ServiceDate(2019, 1, day),
+                QString::fromLatin1(employee), TBcd::Parse(QString::fromLatin1(hours)), TVariant(Currency::Parse(QString::fromLatin1(amount))) });
+    };
+    overtime("G01", 11, "3", "0");
+    overtime("G01", 10, "4", "0");
+    overtime("G01", 12, "1", "20"); // priced already
+    overtime("G02", 10, "2", "0");
+    TPayrollProcessorService_MonthEnd service;
+    const QString listed = QStringLiteral(
+        "This overtime would be paid 0.00, because the overtime base of its employees is 0.00: neither their wages type nor a fixed allowance counts "
+        "for overtime.\r\nG01 Siti Rahmah binti Ali: OTZ 4.00 hours on 10/01/2019, OTZ 3.00 hours on 11/01/2019\r\nTo pay it, tick OT on the "
+        "employee's wages type (Maintain Wages) or fixed allowance, then process again.\r\nProcess now and leave this overtime pending?");
+    Dialogs->Answer(qb_No);
+    EXPECT_EQ(Gate(service, Request(2019, 1)), "abort");
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().front(), listed);
+    EXPECT_EQ(Dialogs->Asked().front().Buttons, qb_Yes | qb_No);
+    Dialogs->Answer(qb_Yes);
+    EXPECT_EQ(Gate(service, Request(2019, 1)), "");
+    // Every amount recalculated: the priced row is listed too.
+    Dialogs->Answer(qb_Yes);
+    auto all = Request(2019, 1);
+    all->SetFreqCalcOTAmount(true);
+    EXPECT_EQ(Gate(service, all), "");
+    EXPECT_TRUE(Dialogs->Texts().back().contains(QStringLiteral("OTZ 1.00 hours on 12/01/2019"))) << Dialogs->Texts().back().toStdString();
+    // Overtime not in the run's employees or period is not listed.
+    const size_t asked = Dialogs->Asked().size();
+    EXPECT_EQ(Gate(service, Request(2019, 1, { "G02" })), "");
+    EXPECT_EQ(Dialogs->Asked().size(), asked);
+    db.Execute(QStringLiteral("DELETE FROM PT_OT WHERE Code = 'OTZ'"));
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET WagesType = '----' WHERE Code = 'G01'"));
+}
+
 struct TRefusalCase {
     const char* Checks;
     int Kind; // 0 month end, 1 frequency, 2 ad hoc

@@ -2,8 +2,12 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 
+#include "Dialog.Service.h"
+#include "Errors.h"
 #include "Grid.View.h"
 #include "ResourceString.h"
 
@@ -37,7 +41,63 @@ private:
     QAbstractItemView::EditTriggers FTriggers;
 };
 
+const char* const kTAClockOpenedWith = "TAClockOpenedWith";
+
+class TTAClockTimeDelegate : public QStyledItemDelegate {
+public:
+    TTAClockTimeDelegate(TTAClockTimeRules rules, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , FRules(std::move(rules))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(QStringLiteral("TAClockTimeEditor"));
+        e->setFrame(false);
+        e->setPlaceholderText(QStringLiteral("dd/mm/yyyy hh:mm AM"));
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* e = static_cast<QLineEdit*>(editor);
+        const TVariant value = index.data(TGridRole::Value).value<TVariant>();
+        const bool empty = value.IsNull() || value.AsDateTime().IsNull();
+        e->setText(TADateTimeText(empty ? FRules.Opening(index) : value.AsDateTime()));
+        // An empty cell takes the time it opened at when confirmed.
+        e->setProperty(kTAClockOpenedWith, empty ? QString() : e->text());
+        e->selectAll();
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        if (text == editor->property(kTAClockOpenedWith).toString())
+            return;
+        TDateTime at;
+        try {
+            at = FRules.Read(index, text);
+        } catch (const EUserError& e) {
+            TDialogs::Current()->ShowMessage(TQuestionKind::Warning, e.Message());
+            return;
+        }
+        model->setData(index, QVariant::fromValue(at.IsNull() ? TVariant() : TVariant(at)), TGridRole::Value);
+    }
+
+private:
+    TTAClockTimeRules FRules;
+};
+
 } // namespace
+
+IGridEditorFactoryPtr TAClockTimeEditor(TTAClockTimeRules rules)
+{
+    return TGridEditorFactory_Proc::New([rules](const TGridColumn&, QObject* parent) { return new TTAClockTimeDelegate(rules, parent); });
+}
+
+QString TADateTimeText(TDateTime value)
+{
+    return value.IsNull() ? QString() : value.ToDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm AP"));
+}
 
 void TAEditingSwitch(TGridView* grid)
 {

@@ -46,3 +46,15 @@ std::vector<TGridChoice> TAGPSChoices();
 std::vector<TGridChoice> TATransTypeChoices();
 std::vector<TGridChoice> TATextChoices(const QStringList& texts);
 QString TATimeText(const TVariant& value);
+// "dd/MM/yyyy hh:mm AP"; empty for no time.
+QString TADateTimeText(TDateTime value);
+
+// The editor of a clock time typed as text: a time ("06:00 PM") or a date
+// and time ("08/04/2024 06:00 PM"). An empty cell opens at Opening's time;
+// Read turns the text into the time written and raises EUserError for text
+// it cannot read, which is told and leaves the cell as it was.
+struct TTAClockTimeRules {
+    std::function<TDateTime(const QModelIndex& cell)> Opening;
+    std::function<TDateTime(const QModelIndex& cell, const QString& text)> Read;
+};
+IGridEditorFactoryPtr TAClockTimeEditor(TTAClockTimeRules rules);

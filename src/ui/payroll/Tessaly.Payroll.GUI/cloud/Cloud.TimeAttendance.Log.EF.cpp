@@ -1,5 +1,6 @@
 #include "Cloud.TimeAttendance.Log.EF.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -35,8 +36,11 @@ TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, IDBConnectionPtr 
     FRecalculate->setEnabled(false);
     buttons->addWidget(FRecalculate);
     layout->addLayout(buttons);
-    connect(FRecalculate, &QPushButton::clicked, this, [this] { accept(); });
-    resize(1120, 480);
+    connect(FRecalculate, &QPushButton::clicked, this, [this] {
+        FGrid->PostEditor();
+        accept();
+    });
+    resize(1240, 480);
 }
 
 TEF_TimeAttendance_Log::~TEF_TimeAttendance_Log() = default;
@@ -57,13 +61,20 @@ void TEF_TimeAttendance_Log::SetLogPairRecords(const IMemDataSetPtr& pairs)
     const TGridColumn isOT = TACheckColumn("IsOT", "Is OT", true, false, 60);
     TGridColumns columns { date, TAColumn("Employee", "Employee", false), TAColumn("Name", "Name", true, true, 140), expectedIn, expectedOut,
         TATimeColumn("ActualInTime", "Clock In (System)", false), TATimeColumn("ActualOutTime", "Clock Out (System)", false),
-        TAColumn("AdjInTime", "Clock In", true, false, 100), TAColumn("AdjOutTime", "Clock Out", true, false, 100),
+        TAColumn("AdjInTime", "Clock In", true, false, 145), TAColumn("AdjOutTime", "Clock Out", true, false, 145),
         TAColumn("WorkDuration", "Work Duration", true, true, 110), isOT, TAColumn("BreakTime", "Break Time", true, false, 90),
         TACheckColumn("InByManager", "Clock In by Manager", false), TACheckColumn("OutByManager", "Clock Out by Manager", false) };
     // No break time reads 0.
     columns[11].NullAsZero = true;
-    columns[7].Text = TATimeText;
-    columns[8].Text = TATimeText;
+    // A clock time is typed (a time, or a date and time); an empty one opens
+    // at the day's expected time.
+    for (const auto& [column, clockIn] : { std::pair { 7, true }, std::pair { 8, false } }) {
+        columns[size_t(column)].Text = TATimeText;
+        columns[size_t(column)].Editor = TAClockTimeEditor({ [this, in = clockIn](const QModelIndex& cell) {
+                                                                 return FEdit->OpeningTime(FModel->SourceRow(cell.row()), in);
+                                                             },
+            [this, in = clockIn](const QModelIndex& cell, const QString& text) { return FEdit->ReadClockTime(FModel->SourceRow(cell.row()), text, in); } });
+    }
     if (FEdit->ErrorMode())
         columns.insert(columns.begin() + 3, TAColumn("ClockStatus", "Clock Status", true, true, 100));
     FModel->SetColumns(std::move(columns));
@@ -81,6 +92,11 @@ void TEF_TimeAttendance_Log::SetLogPairRecords(const IMemDataSetPtr& pairs)
 
 void TEF_TimeAttendance_Log::RefreshGrid()
 {
+    // A write from an open editor rebuilds the rows once it has closed.
+    if (FGrid->Editing()) {
+        QTimer::singleShot(0, this, [this] { RefreshGrid(); });
+        return;
+    }
     FModel->Refresh();
     setWindowTitle(FEdit->Caption());
 }

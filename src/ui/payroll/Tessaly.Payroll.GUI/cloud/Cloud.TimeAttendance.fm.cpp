@@ -1,5 +1,6 @@
 #include "Cloud.TimeAttendance.fm.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -188,8 +189,12 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     FReview->SetTempAutoKey(tempKey);
     const std::vector<int64_t> unpaired = FReview->Load(dataSets, dates[0], dates[1]);
 
-    // The models over the review's own rows, made anew with them.
-    delete FLogMasterModel;
+    // The models over the review's own rows, made anew with them; the old
+    // ones go once every grid shows its new one.
+    PostEditors();
+    const std::unique_ptr<TTAGridModel> oldModels[] = { std::unique_ptr<TTAGridModel>(FLogMasterModel),
+        std::unique_ptr<TTAGridModel>(FLogDetailModel), std::unique_ptr<TTAGridModel>(FOTMasterModel),
+        std::unique_ptr<TTAGridModel>(FOTDetailModel), std::unique_ptr<TTAGridModel>(FLeaveModel) };
     FLogMasterModel = new TTAGridModel(FReview->LogMaster(), this);
     TGridColumn date = TAColumn("TransDate", "Date", true, true, 90);
     date.Footer = TGridFooterKind::Count;
@@ -222,7 +227,6 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     FLogMaster->SetModel(FLogMasterModel);
     FLogMaster->SetColumnsFitWidth(true);
 
-    delete FLogDetailModel;
     FLogDetailModel = new TTAGridModel(FReview->LogDetails(), this);
     const TGridColumn traveller = TACheckColumn("IsTraveller", "Traveller");
     const TGridColumn isOT = TACheckColumn("IsOT", "Is OT", true, true, 60);
@@ -260,7 +264,6 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     connect(FLogMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { ShowDetailsOf(FLogMaster, FLogMasterModel, FLogDetailModel); });
 
-    delete FOTMasterModel;
     FOTMasterModel = new TTAGridModel(FReview->OTMaster(), this);
     TGridColumn otDate = TAColumn("TransDate", "Date", true, true, 90);
     otDate.Footer = TGridFooterKind::Count;
@@ -291,7 +294,6 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     FOTMaster->SetModel(FOTMasterModel);
     FOTMaster->SetColumnsFitWidth(true);
 
-    delete FOTDetailModel;
     FOTDetailModel = new TTAGridModel(FReview->OTDetails(), this);
     TGridColumn recNo = TAColumn("RecNo", "RecNo", false);
     recNo.Customisable = false;
@@ -307,7 +309,6 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     connect(FOTMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { ShowDetailsOf(FOTMaster, FOTMasterModel, FOTDetailModel); });
 
-    delete FLeaveModel;
     FLeaveModel = new TTAGridModel(FReview->LeaveRows(), this);
     TGridColumn leaveDate = TAColumn("TransDate", "Date", true, true, 90);
     leaveDate.Footer = TGridFooterKind::Count;
@@ -379,6 +380,7 @@ void TfmTimeAttendance::RefreshModels()
 
 void TfmTimeAttendance::btnApplyClick()
 {
+    PostEditors();
     if (!FReview)
         return;
     TFilterStrings filter(FFilter->Chosen("Session"), FFilter->Chosen("HR_Employee"), FFilter->Chosen("HR_Branch"), FFilter->Chosen("HR_Department"),
@@ -411,6 +413,7 @@ void TfmTimeAttendance::AfterPairEditor(TEF_TimeAttendance_Log& editor)
 
 void TfmTimeAttendance::actEditLogExecute()
 {
+    PostEditors();
     if (!FReview)
         return;
     TEF_TimeAttendance_Log editor(this, FConn, FReview->ClockRecords(), FReview->MaxDate(), FReview->TempAutoKey(), false);
@@ -432,6 +435,7 @@ void TfmTimeAttendance::SolveMissingClock(const std::vector<int64_t>& calKeys)
 
 void TfmTimeAttendance::actEditOTExecute()
 {
+    PostEditors();
     if (!FReview)
         return;
     TEF_TimeAttendance_Overtime editor(this);
@@ -446,6 +450,7 @@ void TfmTimeAttendance::actEditOTExecute()
 
 void TfmTimeAttendance::miBatchEditClick()
 {
+    PostEditors();
     if (!FLeaveModel)
         return;
     TfmCorvaneBatchEdit dialog(this, FLeave, { QStringLiteral("Remark"), QStringLiteral("AdjAllowable") });
@@ -461,6 +466,7 @@ void TfmTimeAttendance::ShowLog(const QString& employee, const QString& name, TD
 
 void TfmTimeAttendance::actOT_ShowLogExecute()
 {
+    PostEditors();
     const int row = FOTMaster && FOTMasterModel ? FOTMaster->CurrentRow() : -1;
     if (row < 0)
         return;
@@ -470,6 +476,7 @@ void TfmTimeAttendance::actOT_ShowLogExecute()
 
 void TfmTimeAttendance::actLeave_ShowLogExecute()
 {
+    PostEditors();
     const int row = FLeave && FLeaveModel ? FLeave->CurrentRow() : -1;
     if (row < 0)
         return;
@@ -484,6 +491,7 @@ void TfmTimeAttendance::actLeave_ShowLogExecute()
 
 void TfmTimeAttendance::actShowMapExecute()
 {
+    PostEditors();
     const int row = FLogMaster && FLogMasterModel ? FLogMaster->CurrentRow() : -1;
     if (row < 0)
         return;
@@ -551,7 +559,7 @@ bool TfmTimeAttendance::OTWrite(int sourceRow, const QString& field, const TVari
             return false;
         }
         FReview->SetOTPostDate(sourceRow, value.AsDateTime());
-        FOTMasterModel->Refresh();
+        AfterEdit(FOTMaster, [this] { FOTMasterModel->Refresh(); });
         return false;
     }
     if (field.compare(u"Action", Qt::CaseInsensitive) != 0)
@@ -564,9 +572,11 @@ bool TfmTimeAttendance::OTWrite(int sourceRow, const QString& field, const TVari
     }
     const int row = FOTMaster->CurrentRow();
     FReview->SetOTAction(sourceRow, value.AsString());
-    RefreshModels();
-    if (row >= 0 && row < FOTMasterModel->RowCount())
-        FOTMaster->SetCurrentRow(row);
+    AfterEdit(FOTMaster, [this, row] {
+        RefreshModels();
+        if (row >= 0 && row < FOTMasterModel->RowCount())
+            FOTMaster->SetCurrentRow(row);
+    });
     return false;
 }
 
@@ -614,5 +624,20 @@ void TfmTimeAttendance::LeaveWritten(int sourceRow, const QString& field)
         rows->SetValue(QStringLiteral("LeaveType"), code);
     }
     FReview->PostLeaveRow(sourceRow);
-    FLeaveModel->Refresh();
+    AfterEdit(FLeave, [this] { FLeaveModel->Refresh(); });
+}
+
+void TfmTimeAttendance::AfterEdit(TGridView* grid, std::function<void()> refresh)
+{
+    if (grid->Editing())
+        QTimer::singleShot(0, this, std::move(refresh));
+    else
+        refresh();
+}
+
+void TfmTimeAttendance::PostEditors()
+{
+    for (TGridView* grid : { FLogMaster, FLogDetails, FOTMaster, FOTDetails, FLeave })
+        if (grid)
+            grid->PostEditor();
 }

@@ -11,6 +11,7 @@
 // dialog service and leave the cell as it was.
 
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <memory>
 
 #include "Cloud.TA.Review.h"
@@ -38,6 +39,10 @@ public:
             FReview->SetIsEdited(edited);
     }
 
+    // Writes the value of a cell editor left open into its row and closes
+    // it: every action of the page does so first, and so does a
+    // synchronisation before it takes the page's datasets.
+    void PostEditors();
     // The filter's Apply: the three tabs rebuilt.
     void btnApplyClick();
     // The pop-up "Edit" of the Log tab: the pair editor over the filtered
@@ -74,6 +79,9 @@ private:
     bool OTWrite(int sourceRow, const QString& field, const TVariant& value);
     bool LeaveWrite(int sourceRow, const QString& field, const TVariant& value);
     void LeaveWritten(int sourceRow, const QString& field);
+    // A write from an open editor rebuilds the grid's rows once the editor
+    // has closed; one from code at once.
+    void AfterEdit(TGridView* grid, std::function<void()> refresh);
     // The pick list of the leave types a leave row's action allows.
     TClauseFactory_ActionCode ActionCodeList(int sourceRow) const;
     void RefreshModels();

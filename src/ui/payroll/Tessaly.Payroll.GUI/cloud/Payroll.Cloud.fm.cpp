@@ -199,6 +199,9 @@ void TfmZevodavIviri::SyncCloud(bool resync, bool updateOmbrel, bool updateCorva
     if ((FForm_Report_Payslip->GetChecked() || FForm_Report_EAForm->GetChecked()) && restricted.isEmpty()
         && dialogs->Ask(TQuestionKind::Confirmation, LoadResString(rc_RestrictedCloudDriveNotTurnedOn), qb_OK | qb_Cancel) != qb_OK)
         return;
+    // The run takes the attendance page's datasets: an editor left open
+    // writes its value first, and the page waits for the run's end.
+    FForm_TimeAttendance->PostEditors();
     FForm_LeaveApp->SetSyncCloudInProgress(true);
     if (!FForm_LeaveApp->ApplyUpdates()) {
         // A refused start leaves the log switch as it was.
@@ -207,7 +210,7 @@ void TfmZevodavIviri::SyncCloud(bool resync, bool updateOmbrel, bool updateCorva
     }
     FForm_Report_Payslip->DisableControls();
     FForm_Report_EAForm->DisableControls();
-    for (QWidget* w : std::initializer_list<QWidget*> { FSync, FUpdate, FEAFormInfo, FPayrollInfo })
+    for (QWidget* w : std::initializer_list<QWidget*> { FSync, FUpdate, FEAFormInfo, FPayrollInfo, FForm_TimeAttendance })
         w->setEnabled(false);
     FController->SetIncludePayrollInfo(FPayrollInfo->isChecked())
         .SetIncludeReportPayslip(FForm_Report_Payslip->GetChecked())
@@ -229,7 +232,7 @@ void TfmZevodavIviri::btnStopSyncClick()
 
 void TfmZevodavIviri::OnAfterSync()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { FSync, FUpdate, FEAFormInfo, FPayrollInfo })
+    for (QWidget* w : std::initializer_list<QWidget*> { FSync, FUpdate, FEAFormInfo, FPayrollInfo, FForm_TimeAttendance })
         w->setEnabled(true);
     FForm_LeaveApp->SetSyncCloudInProgress(false);
     FForm_Report_Payslip->EnableControls();

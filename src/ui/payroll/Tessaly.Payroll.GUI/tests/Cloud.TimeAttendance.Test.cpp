@@ -213,7 +213,7 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
         auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
         errorRows = editor.Grid()->Model()->RowCount();
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Attendance Log (1 error)"));
-        d.resize(1120, 300);
+        d.resize(1240, 300);
         TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-errors"), d.size());
         return false;
     });
@@ -359,6 +359,64 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
     EXPECT_EQ(listed("Unassigned"), QStringList());
 }
 
+// The clock out E2 forgot on 29 April, completed in the log dialog the
+// review opens at once: the Expected columns show the day's session, the
+// empty cell opens at its end on the day, text that is not a time is
+// refused and told, a typed time confirmed with Enter is taken, and the
+// recalculated day is complete.
+TEST_F(AttendanceReview, AMissingClockOutIsTypedInTheLogDialogAndCompletesTheDay)
+{
+    bool recalculated = false;
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [&](QDialog& d) {
+        auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
+        TGridModel* m = editor.Model();
+        QTableView* table = editor.Grid()->Table();
+        d.resize(1240, 300);
+        d.show();
+        EXPECT_EQ(m->DisplayText(0, m->ColumnOf(QStringLiteral("ExpectedInTime"))), QStringLiteral("09:00 AM"));
+        EXPECT_EQ(m->DisplayText(0, m->ColumnOf(QStringLiteral("ExpectedOutTime"))), QStringLiteral("06:00 PM"));
+        const QModelIndex out = m->index(0, m->ColumnOf(QStringLiteral("AdjOutTime")));
+        const auto open = [&] {
+            table->setCurrentIndex(out);
+            table->edit(out);
+            return qobject_cast<QLineEdit*>(table->indexWidget(out));
+        };
+        QLineEdit* typed = open();
+        if (!typed) {
+            ADD_FAILURE() << "the clock out opens a text editor";
+            return false;
+        }
+        EXPECT_EQ(typed->text(), QStringLiteral("29/04/2024 06:00 PM"));
+        TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-clock-out"), d.size());
+        typed->setText(QStringLiteral("tea time"));
+        editor.Grid()->PostEditor();
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(Dialogs->Texts().value(Dialogs->Texts().size() - 1),
+            QStringLiteral("\"tea time\" is not a time. Type a time such as 06:00 PM, or a date and time such as 29/04/2024 06:00 PM."));
+        EXPECT_TRUE(m->Value(0, QStringLiteral("AdjOutTime")).IsNull());
+        typed = open();
+        if (!typed)
+            return false;
+        typed->setText(QStringLiteral("06:30 PM"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(typed, &enter);
+        TOffscreenKit::ProcessEvents();
+        EXPECT_FALSE(editor.Grid()->Editing());
+        EXPECT_EQ(m->Value(0, QStringLiteral("AdjOutTime")).AsDateTime(), TDateTime::EncodeDateTime(2024, 4, 29, 18, 30, 0));
+        EXPECT_EQ(m->Value(0, QStringLiteral("WorkDuration")).AsInteger(), 570);
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Attendance Log (0 error)"));
+        TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-completed"), d.size());
+        EXPECT_TRUE(editor.RecalculateButton()->isEnabled());
+        recalculated = true;
+        return true;
+    });
+    TfmTimeAttendance* page = OpenReview();
+    ASSERT_TRUE(recalculated);
+    const int day = RowOf(page->LogMaster(), "E2", TaD(4, 29));
+    ASSERT_GE(day, 0);
+    EXPECT_EQ(page->LogMaster()->Model()->Value(day, QStringLiteral("ClockStatus")).AsString(), QStringLiteral("On time")) << "in at 09:00, out after 18:00";
+}
+
 TEST_F(AttendanceReview, ADayOfAClosedMonthIsRefusedOnceAndCancelWritesNothing)
 {
     Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [](QDialog&) { return false; });
@@ -376,7 +434,7 @@ TEST_F(AttendanceReview, ADayOfAClosedMonthIsRefusedOnceAndCancelWritesNothing)
         m->SetValue(open, m->ColumnOf(QStringLiteral("AdjOutTime")), TVariant(TDateTime::EncodeDateTime(2024, 4, 2, 19, 0, 59)));
         EXPECT_EQ(m->Value(open, QStringLiteral("WorkDuration")).AsInteger(), 600);
         EXPECT_TRUE(editor.RecalculateButton()->isEnabled());
-        d.resize(1120, 420);
+        d.resize(1240, 420);
         editor.Grid()->SetCurrentRow(open);
         TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor"), d.size());
         return false;
@@ -540,6 +598,96 @@ TEST_F(AttendanceReview, TheLogViewerAndTheOfflineMapOfADay)
     });
     page->actOT_ShowLogExecute();
     EXPECT_TRUE(Dialogs->DialogsShown().contains(QStringLiteral("fmTimeAttendanceLog")));
+}
+
+
+// Each action of the page taken while the OT tab's Action cell still has
+// its drop-down open: the choice in the editor is written first, the editor
+// closes, and no editor outlives the rows it was opened on. "Sync All" (and
+// "Update Payroll", the same run) then stores the day's overtime as pending
+// overtime, and the page takes the run's new datasets.
+TEST_F(AttendanceReview, EveryActionOfThePageTakesTheChoiceOfAnOpenEditor)
+{
+    QStringList warnings;
+    static QStringList* caught = nullptr;
+    caught = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (caught)
+            *caught << text;
+    });
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [](QDialog&) { return false; });
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Overtime"), [](QDialog&) { return false; });
+    Dialogs->OnDialog(QStringLiteral("fmTimeAttendanceLog"), [](QDialog&) { return false; });
+    const TDateTime day = TaD(4, 5);
+    TfmTimeAttendance* page = nullptr;
+    const auto button = [&](const char* name) {
+        auto* b = (std::string_view(name).starts_with("btnSync") || std::string_view(name) == "btnUpdate" ? static_cast<QWidget*>(Screen.get()) : page)
+                      ->findChild<QAbstractButton*>(QLatin1String(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    };
+    const struct {
+        const char* action;
+        std::function<void()> take;
+        bool syncs;
+    } cases[] = {
+        { "Apply", [&] { button("btnApply")->click(); }, false },
+        { "Edit", [&] { button("btnEditOT")->click(); }, false },
+        { "Show Log", [&] { button("btnOTShowLog")->click(); }, false },
+        { "Sync All", [&] { button(button("btnUpdate")->isVisible() ? "btnUpdate" : "btnSync")->click(); }, true },
+    };
+    const auto runEnded = [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        TOffscreenKit::ProcessEvents();
+        while (!button("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        warnings.clear();
+        page = OpenReview();
+        if (c.syncs) {
+            // The page as a run hands it over: what it changes, the next run stores.
+            button("btnSync")->click();
+            runEnded();
+        }
+        SelectTab(page, "OT");
+        // A coded day, its post date given: "Overtime" may be chosen.
+        const IMemDataSetPtr& overtime = page->Review()->Overtime();
+        for (overtime->First(); !overtime->Eof(); overtime->Next())
+            if (overtime->FieldByName("Employee")->AsString() == u"E1" && overtime->FieldByName("TransDate")->AsDate() == day)
+                overtime->SetValue(QStringLiteral("PICode"), QStringLiteral("OTN"));
+        TGridModel* ot = page->OTMaster()->Model();
+        ot->SetValue(RowOf(page->OTMaster(), "E1", day), ot->ColumnOf(QStringLiteral("PostDate")), TVariant(TaD(4, 30)));
+        QTableView* table = page->OTMaster()->Table();
+        const QModelIndex cell = ot->index(RowOf(page->OTMaster(), "E1", day), ot->ColumnOf(QStringLiteral("Action")));
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(table->indexWidget(cell));
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Overtime")));
+        c.take();
+        if (c.syncs)
+            runEnded();
+        for (int i = 0; i < 3; ++i)
+            TOffscreenKit::ProcessEvents();
+        EXPECT_FALSE(page->OTMaster()->Editing());
+        EXPECT_EQ(warnings.filter(QStringLiteral("closeEditor")), QStringList());
+        if (!c.syncs) {
+            const int row = RowOf(page->OTMaster(), "E1", day);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(page->OTMaster()->Model()->Value(row, QStringLiteral("Action")).AsString(), QStringLiteral("Overtime"));
+            continue;
+        }
+        EXPECT_EQ(Dialogs->Texts().filter(QStringLiteral("rror")), QStringList());
+        const IDSPtr pending = Seed->Db->Open(QStringLiteral("SELECT Code, TransDate FROM PT_OT WHERE Employee = 'E1' AND SourceKey IS NOT NULL"));
+        ASSERT_FALSE(pending->Eof()) << "the chosen overtime is pending for payroll";
+        EXPECT_EQ(pending->Field(0)->AsString(), QStringLiteral("OTN"));
+        EXPECT_EQ(pending->Field(1)->AsDateTime().DateOnly(), day);
+        EXPECT_TRUE(page->isEnabled());
+    }
+    caught = nullptr;
+    qInstallMessageHandler(previous);
 }
 
 } // namespace

@@ -142,7 +142,13 @@ TEST_F(CalendarScreens, TheWizardGeneratesAYear)
     });
     Screen->Wizard();
     EXPECT_EQ(Dialogs->DialogsShown(), QStringList { "fmWorkScheduleWizard" });
-    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'|').toStdString();
+    // 15 March to 31 December: 292 days, 84 of them weekend days, so 208
+    // work days an employee.
+    EXPECT_EQ(Dialogs->Texts(), QStringList { QStringLiteral("The work schedule of 2024 (session S08) is written.\r\nEmployees: 2\r\n"
+                                                             "Days given the session: 416\r\nDays before 15/03/2024, the working date, were "
+                                                             "not given the session: a schedule never rewrites past days. To prepare an "
+                                                             "earlier month, set File > Working Date to its first day and run the wizard "
+                                                             "again.\r\nRest days kept as they were (Skip Rest Day): 168") });
     EXPECT_EQ(Progress->Captions, QStringList({ "Generate Rest Day", "Generate Work Schedule" }));
     EXPECT_EQ(Progress->Texts.first(), "Generating Rest Day for employee (E1)");
     EXPECT_EQ(Progress->Texts.last(), "Generating Work Schedule for employee (E2)");
@@ -155,6 +161,35 @@ TEST_F(CalendarScreens, TheWizardGeneratesAYear)
     // The grid now offers both schedules.
     EXPECT_TRUE(Screen->Grid()->cellWidget(0, 10));
     EXPECT_FALSE(Screen->Grid()->cellWidget(2, 10));
+}
+
+// The schedule starts at the working date (File > Working Date), not at the
+// system's today: from 1 January the whole year is prepared; a working date
+// after the year writes no session, and says why and what to do.
+TEST_F(CalendarScreens, TheWorkScheduleStartsAtTheWorkingDateAndSaysWhatItLeft)
+{
+    const auto wizardFor = [this](TDateTime workingDate) {
+        Clerk()->SetWorkingDate(workingDate);
+        Screen->CheckEmployees({ QStringLiteral("E1") });
+        AnswerWizard([](TfmWorkScheduleWizard& w) {
+            w.SetWorkKind(1);
+            w.SetSession(QStringLiteral("S08"));
+        });
+        Screen->Wizard();
+    };
+    wizardFor(D(2024, 1, 1));
+    // No rest days chosen: every one of the 366 days of 2024.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_CALENDAR WHERE Employee = 'E1' AND Session = 'S08'"), 366);
+    EXPECT_EQ(Dialogs->Texts(), QStringList { QStringLiteral("The work schedule of 2024 (session S08) is written.\r\nEmployees: 1\r\n"
+                                                             "Days given the session: 366") });
+    Seed->Db->Execute("DELETE FROM TA_CALENDAR");
+    wizardFor(D(2026, 12, 29));
+    Clerk()->SetWorkingDate(TDateTime());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_CALENDAR WHERE Employee = 'E1' AND Session = 'S08'"), 0);
+    EXPECT_EQ(Dialogs->Texts().value(1), QStringLiteral("The work schedule of 2024 (session S08) is written.\r\nEmployees: 1\r\n"
+                                                        "Days given the session: 0\r\nDays before 29/12/2026, the working date, were not given "
+                                                        "the session: a schedule never rewrites past days. To prepare an earlier month, set "
+                                                        "File > Working Date to its first day and run the wizard again."));
 }
 
 TEST_F(CalendarScreens, TheWizardsRefusalsWriteNothing)
@@ -212,6 +247,7 @@ TEST_F(CalendarScreens, ACopyWithConflictsGoesThroughTheDialogToAnOverwrite)
     ASSERT_EQ(Days("E2"), "2024-04-02,3,SN");
 
     Screen->CheckEmployees({ QStringLiteral("E2") });
+    const qsizetype told = Dialogs->Texts().size();
     AnswerConfirmation("2024-04-03", "2024-04-05", "E1");
     QStringList offered;
     Dialogs->OnDialog(QStringLiteral("fmConflictEmp"), [&](QDialog& d) {
@@ -226,7 +262,7 @@ TEST_F(CalendarScreens, ACopyWithConflictsGoesThroughTheDialogToAnOverwrite)
     Screen->CopyFrom();
     EXPECT_EQ(Confirmations, QStringList { "Copy schedule in date range below from selected employee to 1 employee(s)?" });
     EXPECT_EQ(offered, QStringList { "E2 Person E2 S08" });
-    EXPECT_EQ(Dialogs->Texts(), QStringList { LoadResString(rc_ConflictScheduleOverwriteDone) });
+    EXPECT_EQ(Dialogs->Texts().mid(told), QStringList { LoadResString(rc_ConflictScheduleOverwriteDone) });
     EXPECT_EQ(Days("E2", "2024-04-03", "2024-04-05"), Days("E1", "2024-04-03", "2024-04-05"));
     EXPECT_TRUE(Days("E2", "2024-04-03", "2024-04-05").startsWith(QStringLiteral("2024-04-03,3,S08")));
     EXPECT_TRUE(Days("E2", "2024-04-02", "2024-04-02").isEmpty()) << "the night that ran into it is emptied";
@@ -245,6 +281,7 @@ TEST_F(CalendarScreens, ClearAllIsOneTransaction)
         w.SetSession(QStringLiteral("S08"));
     });
     Screen->Wizard();
+    const qsizetype told = Dialogs->Texts().size();
     const QString before = Rows("SELECT Employee, CalDate, DayType, Session, RowVer FROM TA_CALENDAR ORDER BY Employee, CalDate");
     // The second employee's calendar is taken by another writer.
     Seed->Db->Execute("CREATE EXCEPTION E_TA_TEST 'Calendar is locked'");
@@ -254,7 +291,7 @@ TEST_F(CalendarScreens, ClearAllIsOneTransaction)
     TDialogs::Guard([this] { Screen->ClearAll(); });
     Seed->Db->Execute("DROP TRIGGER TA_TEST_REFUSE");
     Seed->Db->Execute("DROP EXCEPTION E_TA_TEST");
-    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    ASSERT_EQ(Dialogs->Texts().size(), told + 1);
     EXPECT_EQ(Rows("SELECT Employee, CalDate, DayType, Session, RowVer FROM TA_CALENDAR ORDER BY Employee, CalDate"), before);
 
     // A past day with a session is kept whatever the range.
@@ -313,8 +350,9 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
     EXPECT_EQ(Screen->DockSite()->Pages(), QStringList { "E1 - 2024" });
     // A command leaves out an employee whose page is open.
     Screen->CheckEmployees({ QStringLiteral("E1") });
+    const qsizetype told = Dialogs->Texts().size();
     Screen->ClearAll();
-    EXPECT_EQ(Dialogs->Texts(), QStringList { LoadResString(rc_CloseOpenedCalendarForSelectedEmployees) });
+    EXPECT_EQ(Dialogs->Texts().mid(told), QStringList { LoadResString(rc_CloseOpenedCalendarForSelectedEmployees) });
 
     const QString saved = Days("E1");
     page->SetTool('R');

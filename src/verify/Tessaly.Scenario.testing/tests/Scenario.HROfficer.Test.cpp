@@ -1,0 +1,527 @@
+// An HR officer's month on a company the program made: April 2024 of two
+// employees, through the screens' bindings and the screens themselves,
+// offscreen: the public holidays, the work schedule, leave applications,
+// the overtime rule, clock records brought in from the cloud (a stand-in
+// service that sends every record twice, whatever period was asked), their
+// review (a missing clock out completed in the log dialog, the overtime
+// chosen in the grid's drop-down and "Update Payroll" pressed with it still
+// open, an absence taken as unpaid leave), a second synchronisation after
+// the month end that changes nothing, and the month end itself: unpaid
+// leave, overtime at its rate and each net pay against figures worked by
+// hand.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+#include <chrono>
+#include <optional>
+
+#include "App.Session.h"
+#include "Cloud.StandIn.h"
+#include "DIY.Scripts.h"
+#include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "HR.Setup.h"
+#include "Leave.Setup.h"
+#include "Lookup.Edit.h"
+#include "Payroll.Setup.FormSets.h"
+#include "Scenario.Company.h"
+#include "Scenario.HR.h"
+#include "Scenario.Payroll.h"
+#include "Scenario.Screens.h"
+#include "Script.Resource.h"
+#include "TA.OTRule.h"
+#include "TA.Session.h"
+#include "TA.Setup.h"
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+Currency Cur(const char* text)
+{
+    return Currency::Parse(QString::fromLatin1(text));
+}
+
+TDateTime April(int day, int hour = 0, int minute = 0)
+{
+    return TDateTime::EncodeDateTime(2024, 4, day, hour, minute, 0);
+}
+
+// A box of a screen by its name.
+template <class T>
+T* Child(QWidget& screen, const char* name)
+{
+    auto* found = screen.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The row of a grid's employee and day.
+int RowOf(TGridView* grid, const QString& employee, TDateTime day)
+{
+    TGridModel* m = grid->Model();
+    for (int r = 0; r < m->RowCount(); ++r)
+        if (m->Value(r, QStringLiteral("Employee")).AsString() == employee && m->Value(r, QStringLiteral("TransDate")).AsDateTime().DateOnly() == day)
+            return r;
+    return -1;
+}
+
+// The clock records a phone sends: the service keeps them in UTC (the
+// company is 8 hours ahead), each under its key.
+class TScenarioClock {
+public:
+    TScenarioClock(TCloudStandIn& standIn, int64_t companyID)
+        : FStandIn(standIn)
+        , FCompany(companyID)
+    {
+    }
+    void In(const QString& employee, TDateTime at) { Put(employee, at, 1, false); }
+    void Out(const QString& employee, TDateTime at, bool overtime = false) { Put(employee, at, 2, overtime); }
+    void Day(const QString& employee, int day, int inHour = 9, int inMinute = 0, int outHour = 18)
+    {
+        In(employee, April(day, inHour, inMinute));
+        Out(employee, April(day, outHour, 0));
+    }
+
+private:
+    void Put(const QString& employee, TDateTime at, int type, bool overtime)
+    {
+        const QString utc = TDateTime::FromMs(at.Ms() - 8 * 3600000).ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000Z"));
+        FStandIn.Put(TCloudStandIn::TKind::ClockLog, FCompany,
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","transdate":"%3","adjtransdate":"%3","breaktime":0,"transtype":%4,"geolat":3.139,)"
+                           R"("geolong":101.6869,"isot":%5,"bymanager":0,"isrealtime":true,"remark":"","stateattr":0,"attachments":null})")
+                .arg(++FKey)
+                .arg(employee, utc)
+                .arg(type)
+                .arg(overtime ? 1 : 0)
+                .toUtf8());
+    }
+    TCloudStandIn& FStandIn;
+    int64_t FCompany;
+    int64_t FKey = 7000;
+};
+
+QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
+{
+    QStringList out;
+    for (const IDSPtr ds = db->Open(sql); !ds->Eof(); ds->Next()) {
+        QStringList row;
+        for (int f = 0; f < ds->FieldCount(); ++f)
+            row << ds->Field(f)->AsString();
+        out << row.join(u',');
+    }
+    return out.join(u';');
+}
+
+} // namespace
+
+// Worked by hand (April 2024: 30 days; 26 working days of 8 hours a month,
+// the company's default contribution group; the 2024 rules as the March
+// scenario of the fixture states them):
+// - Overtime: the hourly rate is the month's wages over 26 days of 8
+//   hours, 2,600 / 208 = 12.50 and 2,080 / 208 = 10.00; at 1.5: Aminah 3
+//   hours, 56.25; Tan 2 hours, 30.00.
+// - Unpaid leave, the shipped amount of a day: the month's wages over its
+//   30 days, 86.67 (Aminah's unpaid 22 April) and 69.33 (Tan's absence of
+//   23 April).
+// - EPF on the wages less unpaid leave (overtime bears no EPF), by bands of
+//   RM 20 at the band's upper end, raised to the ringgit: Aminah 2,513.33
+//   (band to 2,520): 11% 277.20 -> 278.00, 13% 327.60 -> 328.00; Tan
+//   2,010.67 (band to 2,020): 222.20 -> 223.00, 262.60 -> 263.00.
+// - SOCSO and EIS on the wages with overtime, less unpaid leave, by the
+//   First Schedule's bands of RM 100: Aminah 2,569.58 (2,500.01 to
+//   2,600.00): 12.75 / 44.65, EIS 5.10; Tan 2,040.67 (2,000.01 to
+//   2,100.00): 10.25 / 35.85, EIS 4.10.
+// - PCB: P = (Y1 - K1) x 9 - 9,000 stays under the first band (at most
+//   2,291.58 x 9 - 9,000 = 11,624): 0.00.
+// - Net pay: 2,600 + 56.25 - 86.67 - 278 - 12.75 - 5.10 = 2,273.73;
+//   2,080 + 30 - 69.33 - 223 - 10.25 - 4.10 = 1,803.32.
+TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
+{
+    TOffscreenKit::App();
+    QTemporaryDir keys;
+    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
+    TCloudStandIn standIn;
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCompany::TFirstStart start;
+    start.Today = April(1);
+    TScenarioCompany company(start);
+    const IDBConnectionPtr db = company.Db();
+
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.EPFEmployerNo = QStringLiteral("012345678");
+    profile.SOCSOEmployerNo = QStringLiteral("E1234567890Z");
+    profile.TaxEmployerNo = QStringLiteral("E 1234567890");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+
+    // Two employees on the company's default wages, work session, work OT
+    // and holiday calendar.
+    const struct {
+        const char* Name;
+        const char* NewIC;
+        const char* Wages;
+        const char* EMail;
+    } people[] = {
+        { "Aminah binti Yusof", "940115105678", "2600", "aminah@contoh.test" },
+        { "Tan Chee Keong", "940115145671", "2080", "tan@contoh.test" },
+    };
+    QStringList codes;
+    for (const auto& p : people) {
+        TScenarioEmployee e;
+        e.Name = QLatin1String(p.Name);
+        e.NewIC = QLatin1String(p.NewIC);
+        e.DOB = TDateTime::EncodeDate(1994, 1, 15);
+        e.MaritalStatus = QStringLiteral("S");
+        e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+        e.Wages = Cur(p.Wages);
+        e.EPFNo = QStringLiteral("1234567%1").arg(codes.size());
+        e.SOCSONo = QLatin1String(p.NewIC);
+        e.More = { { QStringLiteral("EMail"), TVariant(QLatin1String(p.EMail)) } };
+        codes << TScenarioHR::AddEmployee(e);
+    }
+    const QString aminah = codes[0], tan = codes[1];
+
+    // Hari Raya Aidilfitri on 10 and 11 April and Labour Day on 1 May on the
+    // holiday calendar.
+    TScenarioRecords::Change(TSetup_LV::NewPHCalendar(), QStringLiteral("----"), {}, [](IBO& calendar) {
+        for (const auto& [day, name] : { std::pair { April(10), "Hari Raya Aidilfitri" }, std::pair { April(11), "Hari Raya Aidilfitri" },
+                 std::pair { TDateTime::EncodeDate(2024, 5, 1), "Labour Day" } })
+            TScenarioRecords::AddDetailRow(calendar, QStringLiteral("CalendarDays"),
+                { { QStringLiteral("CalDay"), TVariant(day) }, { QStringLiteral("DayType"), TVariant(2) },
+                    { QStringLiteral("Description"), TVariant(QLatin1String(name)) } });
+    });
+    // The work schedule of 2024 from today, 1 April, by the wizard: rest
+    // days on Saturdays and Sundays, the default work session (09:00 to
+    // 18:00, an hour's break after four) on the other days.
+    {
+        std::unique_ptr<QWidget> wizard(TFormFactoryCatalog::New(QStringLiteral("TA.WorkSchedule.Wizard"), nullptr));
+        ASSERT_TRUE(wizard);
+        QMetaObject::invokeMethod(wizard.get(), "SetYear", Q_ARG(int, 2024));
+        QMetaObject::invokeMethod(wizard.get(), "SetEmployees", Q_ARG(QStringList, codes));
+        Child<QComboBox>(*wizard, "edRestSchedule")->setCurrentIndex(1);
+        auto* days = Child<QListWidget>(*wizard, "rdDays");
+        days->item(0)->setCheckState(Qt::Unchecked);
+        for (int d = 1; d < days->count(); ++d)
+            days->item(d)->setCheckState(d >= 6 ? Qt::Checked : Qt::Unchecked);
+        Child<QComboBox>(*wizard, "edWorkSchedule")->setCurrentIndex(1);
+        ASSERT_TRUE(Child<TLookupEdit>(*wizard, "edSession")->SetValue(QStringLiteral("----")));
+        wizard->resize(TOffscreenKit::CaptureSize);
+        wizard->show();
+        TOffscreenKit::SavePng(wizard.get(), QStringLiteral("Scenario.HROfficer.WorkSchedule"));
+        Child<QPushButton>(*wizard, "btnProcess")->click();
+    }
+    // 1 April to 31 December: 275 days, 78 of them weekend days, and 3
+    // holidays on weekdays: 194 work days each.
+    EXPECT_EQ(company.Dialogs().Texts().filter(QStringLiteral("work schedule")),
+        QStringList { QStringLiteral("The work schedule of 2024 (session ----) is written.\r\nEmployees: 2\r\nDays given the session: 388\r\n"
+                                     "Days before 01/04/2024, the working date, were not given the session: a schedule never rewrites past "
+                                     "days. To prepare an earlier month, set File > Working Date to its first day and run the wizard again.\r\n"
+                                     "Rest days kept as they were (Skip Rest Day): 156\r\nPublic holidays kept: 6") });
+    // Overtime at one and a half times the hourly rate, and the work OT
+    // rule of a work day: overtime after work from 18:00, up to four
+    // hours, at least half an hour, paid under that code.
+    TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QStringLiteral("OT15")) },
+                                                        { QStringLiteral("Description"), TVariant(QStringLiteral("Overtime 1.5")) },
+                                                        { QStringLiteral("Rate"), TVariant(TBcd::Parse(u"1.5")) },
+                                                        { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
+    {
+        const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
+        tier->SetOTStart(TASession::TimeOfDay(18, 0));
+        tier->SetMaxOT1(240);
+        tier->SetAllowAdHoc(true);
+        tier->SetOTRuleOption(or_Tier);
+        const QString rule = TDIYScripts::Create(company.Broker(), QStringLiteral("TA_OT_RULE"), QStringLiteral("After work from 18:00"),
+            TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
+        TScenarioRecords::Change(TSetup_TA::NewWorkOT(), QStringLiteral("----"), {}, [&](IBO& workOT) {
+            TScenarioRecords::AddDetailRow(workOT, QStringLiteral("WorkOTDetail"),
+                { { QStringLiteral("DayType"), TVariant(3) }, { QStringLiteral("OTPeriod"), TVariant(3) },
+                    { QStringLiteral("Session"), TVariant(QStringLiteral("----")) }, { QStringLiteral("OT1"), TVariant(QStringLiteral("OT15")) },
+                    { QStringLiteral("MinOT"), TVariant(30) }, { QStringLiteral("OTRule"), TVariant(rule) } });
+        });
+    }
+
+    // Leave through the batch application screen: annual leave, medical
+    // leave, unpaid leave, and three days of annual leave at the end of the
+    // month (applied against no computed entitlement: a new company's
+    // entitlement is not yet computed out of the box).
+    {
+        const IBOBindingPtr apps = TSetup_LV::NewLeaveAppBatch().NewBinding(company.Broker());
+        apps->Params().Set(QStringLiteral("DateFrom"), TVariant(April(1))).Set(QStringLiteral("DateTo"), TVariant(April(30)));
+        apps->Load();
+        const struct {
+            QString Employee;
+            const char* Type;
+            int Day;
+        } leave[] = { { aminah, "AL", 15 }, { tan, "MC", 16 }, { aminah, "UL", 22 }, { tan, "AL", 24 }, { tan, "AL", 25 }, { tan, "AL", 26 } };
+        for (const auto& l : leave) {
+            const IBOPtr row = apps->Append();
+            TScenarioRecords::Set(*row, { { QStringLiteral("Code"), TVariant(l.Employee) }, { QStringLiteral("LeaveDate"), TVariant(April(l.Day)) },
+                                            { QStringLiteral("LeaveType"), TVariant(QLatin1String(l.Type)) } });
+        }
+        apps->Save();
+    }
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Code, LeaveDate, LeaveType, LeaveDay FROM LV_APP ORDER BY LeaveDate")),
+        QStringLiteral("00001,2024-04-15,AL,1;00002,2024-04-16,MC,1;00001,2024-04-22,UL,1;00002,2024-04-24,AL,1;00002,2024-04-25,AL,1;"
+                       "00002,2024-04-26,AL,1"));
+    // The cloud screen, as the menu opens it: a first synchronisation
+    // registers the company with the service.
+    auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+    ASSERT_TRUE(cloud);
+    const auto syncEnded = [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        TOffscreenKit::ProcessEvents();
+        while (!Child<QToolButton>(*cloud, "btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int i = 0; i < 3; ++i)
+            TOffscreenKit::ProcessEvents();
+    };
+    const auto syncAll = [&] {
+        QToolButton* b = Child<QToolButton>(*cloud, "btnUpdate")->isVisible() ? Child<QToolButton>(*cloud, "btnUpdate") : Child<QToolButton>(*cloud, "btnSync");
+        b->click();
+        syncEnded();
+    };
+    syncAll();
+    const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                  ->Load()
+                                  ->GetFieldValue(QStringLiteral("CompanyID"))
+                                  .AsInt64();
+    ASSERT_GT(companyID, 0);
+
+    // April's clock records, on 2 May: every work day at 09:00 and 18:00 but
+    // leave days and holidays; Aminah late on 3 April (09:30) and working
+    // overtime till 21:00 on 4 April; Tan absent on 23 April, working
+    // overtime till 20:00 on 5 April and forgetting to clock out on 8 April.
+    // The service sends each record twice and whatever period is asked.
+    std::optional<TAppClockOverride> may(std::in_place, TDateTime::EncodeDateTime(2024, 5, 2, 10, 0, 0));
+    TScenarioClock phone(standIn, companyID);
+    for (int day = 1; day <= 30; ++day) {
+        const int weekday = April(day).ToDate().dayOfWeek();
+        if (weekday > 5 || day == 10 || day == 11)
+            continue;
+        if (day != 15 && day != 22) {
+            if (day == 3)
+                phone.Day(aminah, day, 9, 30);
+            else if (day == 4) {
+                phone.In(aminah, April(day, 9, 0));
+                phone.Out(aminah, April(day, 21, 0), true);
+            } else
+                phone.Day(aminah, day);
+        }
+        if (day == 16 || day == 23 || (day >= 24 && day <= 26))
+            continue;
+        if (day == 5) {
+            phone.In(tan, April(day, 9, 0));
+            phone.Out(tan, April(day, 20, 0), true);
+        } else if (day == 8)
+            phone.In(tan, April(day, 9, 0));
+        else
+            phone.Day(tan, day);
+    }
+    standIn.ClockRepeats = 2;
+    int logDialogs = 0;
+    // The review puts Tan's open day to the officer at once: the clock out
+    // is typed as the time he left, confirmed with Enter, and the day
+    // recalculated.
+    company.Dialogs().OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [&](QDialog& d) {
+        ++logDialogs;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Time Attendance Log (1 error)"));
+        auto* grid = Child<TGridView>(d, "gv");
+        if (!grid)
+            return false;
+        TGridModel* m = grid->Model();
+        EXPECT_EQ(m->RowCount(), 1);
+        EXPECT_EQ(m->Value(0, QStringLiteral("Employee")).AsString(), tan);
+        EXPECT_EQ(m->DisplayText(0, m->ColumnOf(QStringLiteral("ExpectedOutTime"))), QStringLiteral("06:00 PM"));
+        const QModelIndex out = m->index(0, m->ColumnOf(QStringLiteral("AdjOutTime")));
+        grid->Table()->setCurrentIndex(out);
+        grid->Table()->edit(out);
+        auto* typed = qobject_cast<QLineEdit*>(grid->Table()->indexWidget(out));
+        if (!typed)
+            return false;
+        EXPECT_EQ(typed->text(), QStringLiteral("08/04/2024 06:00 PM")) << "the day's date and its expected clock out";
+        typed->setText(QStringLiteral("06:00 PM"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(typed, &enter);
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Time Attendance Log (0 error)"));
+        d.resize(1240, 300);
+        TOffscreenKit::SavePng(&d, QStringLiteral("Scenario.HROfficer.ClockOut"), d.size());
+        Child<QPushButton>(d, "btnRecalculate")->click();
+        return d.result() == QDialog::Accepted;
+    });
+    syncAll();
+    EXPECT_EQ(logDialogs, 1);
+    auto* review = cloud->findChild<QWidget*>(QStringLiteral("fmTimeAttendance"));
+    ASSERT_TRUE(review);
+    auto* tabs = Child<QTabWidget>(*review, "pcTimeAttendance");
+    const auto showTab = [&](const char* caption) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QLatin1String(caption))
+                tabs->setCurrentIndex(i);
+        TOffscreenKit::ProcessEvents();
+    };
+    auto* pages = Child<QTabWidget>(*cloud, "PageControl1");
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->tabText(i) == u"Time Attendance")
+            pages->setCurrentIndex(i);
+    showTab("Log");
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Log"));
+    // A choice in a cell's drop-down, confirmed with Enter or left open.
+    const auto choose = [&](TGridView* grid, const QString& employee, TDateTime day, const char* choice, bool confirm) {
+        const int row = RowOf(grid, employee, day);
+        ASSERT_GE(row, 0) << employee.toStdString() << " " << day.ToString().toStdString();
+        const QModelIndex cell = grid->Model()->index(row, grid->Model()->ColumnOf(QStringLiteral("Action")));
+        grid->Table()->setCurrentIndex(cell);
+        grid->Table()->edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(grid->Table()->indexWidget(cell));
+        ASSERT_TRUE(combo);
+        combo->setCurrentIndex(combo->findText(QLatin1String(choice)));
+        if (confirm) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(combo, &enter);
+            TOffscreenKit::ProcessEvents();
+        }
+    };
+    // Tan's absence on 23 April is unpaid leave; Aminah's half hour late
+    // on 3 April is left as it is.
+    showTab("Leave");
+    auto* leaveGrid = Child<TGridView>(*review, "gvLeave");
+    QStringList exceptions;
+    for (int r = 0; r < leaveGrid->Model()->RowCount(); ++r)
+        exceptions << QStringLiteral("%1 %2 %3 %4")
+                          .arg(leaveGrid->Model()->Value(r, QStringLiteral("Employee")).AsString(),
+                              leaveGrid->Model()->Value(r, QStringLiteral("TransDate")).AsDateTime().ToDate().toString(Qt::ISODate),
+                              leaveGrid->Model()->DisplayText(r, leaveGrid->Model()->ColumnOf(QStringLiteral("ClockStatus"))),
+                              leaveGrid->Model()->Value(r, QStringLiteral("AdjAllowable")).AsString());
+    EXPECT_EQ(exceptions, QStringList({ "00001 2024-04-03 Late in 30", "00002 2024-04-23 Absent 480" }));
+    choose(leaveGrid, tan, April(23), "Unpaid Leave", true);
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Leave"));
+    // Both days of overtime are paid: the second choice still open in its
+    // drop-down when the officer presses "Update Payroll".
+    showTab("OT");
+    auto* otGrid = Child<TGridView>(*review, "gvOTMaster");
+    choose(otGrid, aminah, April(4), "Overtime", true);
+    choose(otGrid, tan, April(5), "Overtime", false);
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.OT"));
+    ASSERT_TRUE(Child<QToolButton>(*cloud, "btnUpdate")->isVisible());
+    QStringList warnings;
+    static QStringList* caught = nullptr;
+    caught = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (caught)
+            *caught << text;
+    });
+    syncAll();
+    caught = nullptr;
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings.filter(QStringLiteral("Editor")), QStringList());
+    EXPECT_EQ(Child<QLabel>(*cloud, "lbStatus")->toolTip(), QStringLiteral("Sync completed."));
+    // The reviewed month stored: every record paired once (the repeats set
+    // aside), each April work day of both employees a pair, Tan's 8 April
+    // closed at 18:00; the overtime pending for payroll, in hours of its
+    // code, and the absence as a day of unpaid leave.
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT InKey) FROM TA_LOG_PAIR")), QStringLiteral("40,33"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT AdjOutTime, WorkDuration FROM TA_LOG_PAIR WHERE Employee = '00002' AND TransDate = '2024-04-08'")),
+        QStringLiteral("2024-04-08T18:00:00,540"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, WorkUnit, TimeInMinute FROM PT_OT ORDER BY Employee")),
+        QStringLiteral("00001,2024-04-04,OT15,3,180;00002,2024-04-05,OT15,2,120"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, LeaveDay FROM PT_UL ORDER BY TransDate")),
+        QStringLiteral("00001,2024-04-22,UL,1;00002,2024-04-23,UL,1"));
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Updated"));
+    const auto counts = [&] {
+        return ScenarioRows(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM TA_LOG_PAIR), (SELECT COUNT(*) FROM TA_SUMMARY), (SELECT COUNT(*) FROM TA_TRANS), "
+                                               "(SELECT COUNT(*) FROM PT_OT), (SELECT COUNT(*) FROM LV_APP), (SELECT SUM(WorkDuration) FROM TA_LOG_PAIR) FROM RDB$DATABASE"));
+    };
+    const QString stored = counts();
+
+    // The month end. The company's wages count for no overtime: the wizard
+    // lists the overtime that would be paid 0.00, and the officer goes to
+    // set the base first.
+    company.Dialogs().Answer(qb_Yes); // no final payroll of March
+    company.Dialogs().Answer(qb_No);  // the overtime of a base of nothing
+    const qsizetype told = company.Dialogs().Texts().size();
+    EXPECT_THROW(TScenarioPayroll::RunMonthEnd(2024, 4), EUserError);
+    EXPECT_EQ(company.Dialogs().Texts().mid(told),
+        QStringList({ "You haven't processed Mar 2024 Final payroll.\r\nDo you still want to continue?",
+            "This overtime would be paid 0.00, because the overtime base of its employees is 0.00: neither their wages type nor a fixed "
+            "allowance counts for overtime.\r\n00001 Aminah binti Yusof: OT15 3.00 hours on 04/04/2024\r\n00002 Tan Chee Keong: OT15 2.00 "
+            "hours on 05/04/2024\r\nTo pay it, tick OT on the employee's wages type (Maintain Wages) or fixed allowance, then process again.\r\n"
+            "Process now and leave this overtime pending?" }));
+    TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(true) } });
+    // Until a new company's default leave group carries the shipped scripts,
+    // the officer gives unpaid leave the shipped amount of a day: the
+    // month's wages over the days of the month.
+    const QString unpaidAmount = TDIYScripts::Create(company.Broker(), QStringLiteral("LV_CALC_AMOUNT"), QStringLiteral("Based On Employee Default Wages"),
+        TScriptResource::Text(QStringLiteral("Leave.CalcAmount.pas")));
+    TScenarioRecords::Change(TSetup_LV::NewLeaveGroup(), QStringLiteral("----"), {}, [&](IBO& group) {
+        const IBOPtr types = group.Find(QStringLiteral("LeaveGroupDetail"));
+        const auto rows = IntfCast<IDataStoreController>(types);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (types->GetFieldValue(QStringLiteral("LeaveType")).AsString() == u"UL") {
+                rows->Edit();
+                types->SetFieldValue(QStringLiteral("CalcAmount"), TVariant(unpaidAmount));
+                rows->Post();
+            }
+    });
+    company.Dialogs().Answer(qb_Yes);
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
+    const struct {
+        const char* Name;
+        Currency Overtime, UnpaidLeave, EE_EPF, ER_EPF, EE_SOCSO, ER_SOCSO, EIS, PCB, NetPay;
+    } paid[] = {
+        { "Aminah binti Yusof", Cur("56.25"), Cur("86.67"), Cur("278"), Cur("328"), Cur("12.75"), Cur("44.65"), Cur("5.10"), Cur("0"), Cur("2273.73") },
+        { "Tan Chee Keong", Cur("30"), Cur("69.33"), Cur("223"), Cur("263"), Cur("10.25"), Cur("35.85"), Cur("4.10"), Cur("0"), Cur("1803.32") },
+    };
+    for (int i = 0; i < codes.size(); ++i) {
+        const auto& e = paid[i];
+        SCOPED_TRACE(e.Name);
+        const auto sheet = TScenarioPayroll::OpenPaySheet(2024, run, codes[i]);
+        const auto figure = [&](const char* field) { return sheet->Sheet()->GetFieldValue(QLatin1String(field)).AsCurrency(); };
+        const auto item = [&](const char* type) {
+            const IDSPtr row = db->Open(QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = ? AND Employee = ? AND PIType = ?"),
+                { TVariant(run), TVariant(codes[i]), TVariant(QLatin1String(type)) });
+            return row->Field(0)->AsCurrency();
+        };
+        EXPECT_EQ(item("OT"), e.Overtime);
+        EXPECT_EQ(item("UL"), -e.UnpaidLeave);
+        EXPECT_EQ(figure("EE"), e.EE_EPF);
+        EXPECT_EQ(figure("ER"), e.ER_EPF);
+        EXPECT_EQ(figure("SE"), e.EE_SOCSO);
+        EXPECT_EQ(figure("SR"), e.ER_SOCSO);
+        EXPECT_EQ(figure("IE"), e.EIS);
+        EXPECT_EQ(figure("IR"), e.EIS);
+        EXPECT_EQ(figure("TotalPCB"), e.PCB);
+        EXPECT_EQ(figure("NP"), e.NetPay);
+        if (i == 0)
+            TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.HROfficer.PaySheet"));
+    }
+
+    // A second synchronisation after the month end, the service sending
+    // every record again: nothing is paired, stored or posted again.
+    syncAll();
+    EXPECT_EQ(Child<QLabel>(*cloud, "lbStatus")->toolTip(), QStringLiteral("Sync completed."));
+    EXPECT_EQ(counts(), stored);
+    EXPECT_EQ(stored, QStringLiteral("40,40,4,2,7,17790"));
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.SecondSync"));
+    qunsetenv("TESSALY_CLOUD_SERVICE");
+    qunsetenv("TESSALY_SECRET_KEY_FILE");
+}
