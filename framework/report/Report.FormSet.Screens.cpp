@@ -63,14 +63,6 @@ QAction* FormSetToolAction(QToolBar* bar, const QString& name, const QString& ca
     return a;
 }
 
-QToolBar* NewFormSetToolBar(QWidget* owner)
-{
-    auto* bar = new QToolBar(owner);
-    bar->setObjectName(QStringLiteral("tbFormSet"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return bar;
-}
-
 struct TFormSetCommandLook {
     const char* Command;
     const char* Caption;
@@ -84,6 +76,29 @@ constexpr TFormSetCommandLook kFormSetCommandLooks[] = {
     { TEntryFormSet::Delete, "Delete", "EDIT.DELETEDOC" },
     { TEntryFormSet::Print, "Print", "FILE.PRINT" },
 };
+
+} // namespace
+
+QToolBar* NewFormSetToolBar(QWidget* owner)
+{
+    auto* bar = new QToolBar(owner);
+    bar->setObjectName(QStringLiteral("tbFormSet"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return bar;
+}
+
+QAction* AddFormSetCommandAction(QToolBar* bar, const QString& command)
+{
+    for (const auto& look : kFormSetCommandLooks)
+        if (command == QLatin1String(look.Command)) {
+            QAction* a = bar->addAction(TUIIcons::ThemeIcon(QLatin1String(look.Image)), QLatin1String(look.Caption));
+            a->setObjectName(command);
+            return a;
+        }
+    throw EArgumentOutOfRange(QStringLiteral("%1 is not a command of the form sets").arg(command));
+}
+
+namespace {
 
 // A table name comes from a setup, never from the user; it is still checked
 // to be a plain name before it is written into a statement.

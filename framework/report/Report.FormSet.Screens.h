@@ -178,6 +178,14 @@ private:
     IDataProcessorPtr FPrinted;
 };
 
+// The tool bar the form sets show their commands on, and an action on it for
+// one of the entry's commands (TEntryFormSet::Insert, Edit, Save, Cancel,
+// Delete, Print) with the caption and icon every form set shows it with,
+// named after the command and left for the caller to connect; another name
+// raises.
+QToolBar* NewFormSetToolBar(QWidget* owner);
+QAction* AddFormSetCommandAction(QToolBar* bar, const QString& command);
+
 // A document form set's window: one record of the setup's business
 // objects, read with the values given (a run's key), shown by the setup's
 // entry form under a tool bar of Edit, Save, Cancel and Print. A save

@@ -217,6 +217,21 @@ std::vector<std::pair<QString, QString>> TReportRenderer::ShownPairs(const std::
 {
     std::vector<std::pair<QString, QString>> shown;
     for (const auto& p : pairs) {
+        if (!p.RowsDataSet.isEmpty()) {
+            const IMemDataSetPtr ds = FItems.Find(p.RowsDataSet);
+            if (!ds)
+                continue;
+            TReportPair row = p;
+            row.RowsDataSet.clear();
+            for (ds->First(); !ds->Eof(); ds->Next()) {
+                const QString caption = FieldText(p.CaptionField, QString(), QString()).trimmed();
+                row.Caption = caption.isEmpty() ? p.Caption : caption;
+                for (auto& cell : ShownPairs({ row }, band, negate))
+                    shown.push_back(std::move(cell));
+            }
+            ds->First();
+            continue;
+        }
         if (p.SkipZero.value_or(band.SkipZero)) {
             const IDSFieldPtr f = ReportFieldAt(FItems, p.Field);
             if (!f || f->IsNull() || f->AsCurrency() == Currency())

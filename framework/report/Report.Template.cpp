@@ -49,7 +49,15 @@ TReportList TemplateList(const QDomElement& e)
     for (QDomElement p = e.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
         if (p.tagName() == QLatin1String("pair"))
             list.Pairs.push_back(TemplatePair(p));
-        else if (p.tagName() == QLatin1String("total"))
+        else if (p.tagName() == QLatin1String("rows")) {
+            TReportPair rows = TemplatePair(p);
+            rows.RowsDataSet = p.attribute(QStringLiteral("dataset"));
+            rows.CaptionField = p.attribute(QStringLiteral("captionField"));
+            if (rows.RowsDataSet.isEmpty() || !rows.CaptionField.startsWith(rows.RowsDataSet + u'.') || !rows.Field.startsWith(rows.RowsDataSet + u'.'))
+                throw EReportTemplateError(
+                    QStringLiteral("Report template: the rows on line %1 take their caption and amount from their own dataset").arg(p.lineNumber()));
+            list.Pairs.push_back(rows);
+        } else if (p.tagName() == QLatin1String("total"))
             list.Totals.push_back(TemplatePair(p));
         else
             throw EReportTemplateError(QStringLiteral("Report template: unknown item <%1> of a list on line %2").arg(p.tagName()).arg(p.lineNumber()));

@@ -15,7 +15,11 @@
 //         each <list x w> a column of <pair> rows (caption left, amount
 //         right) ending in its <total caption field/> rows, drawn bold under
 //         a rule; the totals of every list share one line, under the longest
-//         list, so that they stand level
+//         list, so that they stand level. In a list,
+//         <rows dataset="Allowance" captionField="Allowance.Description"
+//         caption="Allowance" field="Allowance.Amount"/> is a pair per row of
+//         the detail dataset, captioned by its own field (the caption given
+//         where that is empty)
 //     <band kind="footer" height="8"> ... at the bottom of every page
 //     <band kind="groupHeader" field="Main.Branch" height="7"> ... before
 //         the first master row of each run of rows with one value of the
@@ -105,6 +109,10 @@ struct TReportPair {
     QString Field;
     std::optional<bool> Negate;   // the band's (or list's) when unset
     std::optional<bool> SkipZero; // the band's when unset
+    // A list's <rows>: one pair per row of this detail dataset, captioned by
+    // the row's CaptionField (Caption where that is empty).
+    QString RowsDataSet;
+    QString CaptionField;
 };
 
 struct TReportList {

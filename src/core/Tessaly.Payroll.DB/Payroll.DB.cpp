@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "DB.Firebird.h"
+#include "Payroll.Contrib.Defaults.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Upgrade.h"
@@ -52,32 +53,21 @@ void Default(const IDBConnectionPtr& c, const char* table, const char* descripti
     Insert(c, table, v);
 }
 
-// Contribution bits: EPF 1, SOCSO 2, PCB 4, EA 8, HRDF 16, OT 32, PCB additional 64, EIS 128.
-constexpr int kEPF = 1, kSOCSO = 2, kPCB = 4, kEA = 8, kHRDF = 16, kPCBAdditional = 64, kEIS = 128;
-// EIS follows SOCSO on every item that contributes to SOCSO, as in databases
-// brought up to date by the upgrade steps.
-constexpr int kAllBases = kEPF | kSOCSO | kPCB | kEA | kHRDF | kEIS; // 159
-constexpr int kOvertime = kEPF | kSOCSO | kPCB | kEA | kEIS;           // 143
-// Commission is additional remuneration: it is taxed with the additional PCB
-// and, where a run keeps the two apart, bears the EPF of additional
-// remuneration. An upgraded database's default commission has the same bits
-// (as a new commission code does: PCB additional, not PCB).
-constexpr int kCommission = kAllBases - kPCB + kPCBAdditional;         // 219
-
 void Seed(const IDBConnectionPtr& c)
 {
     // Payroll setups.
     Default(c, "PR_PM", "Default PaymentMethod", { { "PayType", 1 } });
-    Default(c, "PR_AL", "Default Allowance", { { "AllowanceType", 1 }, { "Rate", 0 }, { "ContribAttr", kAllBases } });
+    Default(c, "PR_AL", "Default Allowance", { { "AllowanceType", 1 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Allowance) } });
     Default(c, "PR_CL", "Default Claims");
-    Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", kCommission } });
-    Default(c, "PR_DE", "Default Deduction", { { "DeductionType", 1 }, { "DeductionAttr", 0 }, { "Rate", 0 }, { "ContribAttr", kAllBases } });
-    Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", kOvertime }, { "Rate", 1 }, { "UnitType", "D" } });
+    Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Commission) } });
+    Default(c, "PR_DE", "Default Deduction", { { "DeductionType", 1 }, { "DeductionAttr", 0 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Deduction) } });
+    Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Overtime) }, { "Rate", 1 }, { "UnitType", "D" } });
     // Statutory EPF rates, the computerised PCB method, a 26-day month of
-    // 8-hour days; bonus contributes to EPF, PCB and the EA form, director's
-    // fees to the EA form only; paid and unpaid leave like wages.
+    // 8-hour days; bonus, director's fees and leave as new items of their
+    // kinds count.
     Default(c, "PR_Contrib", "Default Contribution",
-        { { "BO_Contrib", kEPF | kPCB | kEA }, { "DT_Contrib", kEA }, { "PL_Contrib", kAllBases }, { "UL_Contrib", kAllBases },
+        { { "BO_Contrib", PayItemDefaultContrib(TPayItemKind::Bonus) }, { "DT_Contrib", PayItemDefaultContrib(TPayItemKind::Director) },
+            { "PL_Contrib", PayItemDefaultContrib(TPayItemKind::PaidLeave) }, { "UL_Contrib", PayItemDefaultContrib(TPayItemKind::UnpaidLeave) },
             { "EE_EPFRate", "A" }, { "ER_EPFRate", "A" }, { "STD2009", 3 }, { "WorkingDayPerMonth", 26 }, { "WorkingHourPerDay", 8 },
             { "WagesAsOTContrib", 1 }, { "Attr", 0 } });
     // A monthly frequency: one period from the first day to the month end,
@@ -96,7 +86,7 @@ void Seed(const IDBConnectionPtr& c)
     Default(c, "HR_PROJECT", "Default Project");
     Default(c, "HR_RACE", "Default Race");
     Default(c, "HR_TASK", "Default Task");
-    Default(c, "HR_WA", "Default Wages", { { "ContribAttr", kAllBases } });
+    Default(c, "HR_WA", "Default Wages", { { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Wages) } });
     Default(c, "HR_HISTORY_TYPE", "Default History Type");
 
     // Leave: the four leave types, the default group holding a line for each

@@ -44,9 +44,10 @@ void UpgradeWiden(const IDBConnectionPtr& c, const char* table, const char* colu
 }
 
 // Contribution bits of the default commission: a build before the
-// correction gave it every base (159); a new company's is 219 (additional
-// PCB in place of PCB). A row the user changed keeps its bits.
-constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = 219;
+// correction gave it every base (159); a new company's are a new
+// commission's (additional PCB in place of PCB). A row the user changed
+// keeps its bits.
+constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = PayItemDefaultContrib(TPayItemKind::Commission);
 
 // The pay-run lines that mirror the rows of a transaction table take its
 // keys as theirs.

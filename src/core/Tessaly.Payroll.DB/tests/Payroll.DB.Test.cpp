@@ -175,9 +175,25 @@ TEST_F(CompanyDB, HoldsTheDefaultRowsOfANewCompany)
         EXPECT_EQ(ds->FieldByName("IsDefault")->AsInteger(), 1) << table;
         EXPECT_TRUE(ds->FieldByName("Description")->AsString().startsWith("Default")) << table;
     }
-    EXPECT_EQ(Count("SELECT ContribAttr FROM PR_OT WHERE Code = '----'"), 143);
-    // The default commission counts for additional PCB, never for normal.
-    EXPECT_EQ(Count("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"), 219);
+    // The default codes count as new codes of their kinds do (EPF 1, SOCSO
+    // 2, PCB 4, EA 8, HRDF 16, OT 32, PCB additional 64, EIS 128): wages are
+    // the overtime base, overtime bears no EPF, the commission counts for
+    // additional PCB, never for normal; in the default contribution group a
+    // bonus is additional remuneration bearing EPF, a director's fee
+    // additional remuneration alone.
+    const std::pair<const char*, int> defaults[] = {
+        { "SELECT ContribAttr FROM HR_WA WHERE Code = '----'", 191 },
+        { "SELECT ContribAttr FROM PR_AL WHERE Code = '----'", 191 },
+        { "SELECT ContribAttr FROM PR_DE WHERE Code = '----'", 143 },
+        { "SELECT ContribAttr FROM PR_OT WHERE Code = '----'", 142 },
+        { "SELECT ContribAttr FROM PR_CO WHERE Code = '----'", 203 },
+        { "SELECT BO_Contrib FROM PR_Contrib WHERE Code = '----'", 73 },
+        { "SELECT DT_Contrib FROM PR_Contrib WHERE Code = '----'", 72 },
+        { "SELECT PL_Contrib FROM PR_Contrib WHERE Code = '----'", 159 },
+        { "SELECT UL_Contrib FROM PR_Contrib WHERE Code = '----'", 159 },
+    };
+    for (const auto& [sql, bits] : defaults)
+        EXPECT_EQ(Count(QLatin1String(sql)), bits) << sql;
     EXPECT_EQ(Count("SELECT PayType FROM PR_PM WHERE Code = '----'"), 1);
     EXPECT_EQ(Db->Open("SELECT LIST(Code, ',') FROM (SELECT Code FROM LV_TYPE ORDER BY AutoKey)")->Field(0)->AsString(),
         QStringLiteral("AL,UL,MC,T/O"));

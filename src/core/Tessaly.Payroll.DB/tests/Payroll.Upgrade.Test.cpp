@@ -93,7 +93,7 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
         EXPECT_TRUE(uri.contains(QStringLiteral("mail.acme.my:587"))) << uri.toStdString();
     }
     EXPECT_EQ(c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript })->Field(0)->AsInteger(), 1);
-    EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 219);
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 203);
     c->Close();
     // The old file is kept as it was; no hidden copy stays behind.
     const QString kept = seed.FilePath() + QStringLiteral(".v130.bak");

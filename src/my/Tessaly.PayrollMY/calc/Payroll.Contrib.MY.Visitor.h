@@ -64,8 +64,8 @@ IMY_PayrollItemAttributesPtr NewItemAttributes()
     return attributes;
 }
 
-// Fills a contribution set with the default choices per item kind and the
-// default EPF rates (employee 11 %, employer 12 %). It only sets, so visiting
+// Fills a contribution set with the statutory bases a new item of each kind
+// counts for (PayItemDefaultContrib) and the default EPF rates (employee 11 %, employer 12 %). It only sets, so visiting
 // twice gives the same set. A set that is not Malaysian is an interface-cast
 // error.
 class TVisitor_MY_PayrollContribSet_Default : public TInterfacedObject, public virtual IVisitor_PayrollContribSet {

@@ -124,27 +124,26 @@ void TVisitor_MY_PayrollItemAttr::VisitPayrollItemAttributes(const IPayrollItemA
 void TVisitor_MY_PayrollContribSet_Default::VisitContribSet(const IPayrollContribSetPtr& set)
 {
     const auto s = IntfCast<IMY_PayrollContribSet>(set);
-    const struct {
-        IMY_PayrollItemAttributesPtr kind;
-        bool epf, socso, pcbNormal, pcbAdditional;
-    } defaults[] = {
-        { s->GetWages(), true, true, true, false },
-        { s->GetBonus(), true, false, false, true },
-        { s->GetCommission(), true, true, true, false },
-        { s->GetDirector(), true, false, false, true },
-        { s->GetOvertime(), false, true, true, false },
-        { s->GetPaidLeave(), true, false, true, false },
-        { s->GetUnpaidLeave(), true, true, true, false },
+    const std::pair<IMY_PayrollItemAttributesPtr, TPayItemKind> kinds[] = {
+        { s->GetWages(), TPayItemKind::Wages },
+        { s->GetBonus(), TPayItemKind::Bonus },
+        { s->GetCommission(), TPayItemKind::Commission },
+        { s->GetDirector(), TPayItemKind::Director },
+        { s->GetOvertime(), TPayItemKind::Overtime },
+        { s->GetPaidLeave(), TPayItemKind::PaidLeave },
+        { s->GetUnpaidLeave(), TPayItemKind::UnpaidLeave },
     };
-    for (const auto& d : defaults) {
-        d.kind->SetContribToEPF(d.epf);
-        d.kind->SetContribToSOCSO(d.socso);
-        d.kind->SetContribToPCB_Normal(d.pcbNormal);
-        d.kind->SetContribToPCB_Additional(d.pcbAdditional);
+    // The statutory bases of each kind as a new item of the kind takes them;
+    // only the wages count for the overtime base. EA, HRDF and EIS keep what
+    // they had.
+    for (const auto& [attributes, kind] : kinds) {
+        const int bits = PayItemDefaultContrib(kind);
+        attributes->SetContribToEPF((bits & cb_EPF) != 0);
+        attributes->SetContribToSOCSO((bits & cb_SOCSO) != 0);
+        attributes->SetContribToPCB_Normal((bits & cb_PCB_Normal) != 0);
+        attributes->SetContribToPCB_Additional((bits & cb_PCB_Additional) != 0);
     }
-    // Only the wages count for the overtime base by default; EA, HRDF and EIS
-    // keep what they had.
-    s->GetWages()->SetContribToOvertime(true);
+    s->GetWages()->SetContribToOvertime((PayItemDefaultContrib(TPayItemKind::Wages) & cb_OT) != 0);
     s->GetEmployeeEPFRate()->SetValue(TValuePercent::New(11_cur));
     s->GetEmployerEPFRate()->SetValue(TValuePercent::New(12_cur));
 }

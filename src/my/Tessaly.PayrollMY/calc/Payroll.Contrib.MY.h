@@ -4,19 +4,20 @@
 // item (TMY_PayrollItemAttributes) and the contribution set of seven item
 // kinds with EPF rates, working time and overtime rates (TMY_PayrollContribSet).
 
+#include "Payroll.Contrib.Defaults.h"
 #include "Payroll.Contrib.h"
 #include "Payroll.Intf.MY.Contrib.h"
 
 // The bits of a ContribAttr integer.
 enum TContribBit : int {
-    cb_EPF = 1,
-    cb_SOCSO = 2,
-    cb_PCB_Normal = 4,
-    cb_EA = 8,
-    cb_HRDF = 16,
-    cb_OT = 32,
-    cb_PCB_Additional = 64,
-    cb_EIS = 128,
+    cb_EPF = PayrollContribBit::EPF,
+    cb_SOCSO = PayrollContribBit::SOCSO,
+    cb_PCB_Normal = PayrollContribBit::PCB,
+    cb_EA = PayrollContribBit::EA,
+    cb_HRDF = PayrollContribBit::HRDF,
+    cb_OT = PayrollContribBit::OT,
+    cb_PCB_Additional = PayrollContribBit::PCBAdditional,
+    cb_EIS = PayrollContribBit::EIS,
 };
 
 // The bit-set view of one ContribAttr integer.

@@ -261,11 +261,13 @@ TEST(ContribSet, DefaultVisitorSetsTheDefaults)
         set->Accept(std::make_shared<TVisitor_MY_PayrollContribSet_Default>());
         EXPECT_EQ(set->GetWages()->GetContribAttr(), 39 + 16);
         EXPECT_EQ(set->GetBonus()->GetContribAttr(), 65);
-        EXPECT_EQ(set->GetDirector()->GetContribAttr(), 65);
-        EXPECT_EQ(set->GetCommission()->GetContribAttr(), 7);
+        EXPECT_EQ(set->GetDirector()->GetContribAttr(), 64);
+        // A commission is additional remuneration; a director's fee bears no
+        // EPF; paid leave is wages for SOCSO as unpaid leave is.
+        EXPECT_EQ(set->GetCommission()->GetContribAttr(), 67);
         EXPECT_EQ(set->GetUnpaidLeave()->GetContribAttr(), 7);
         EXPECT_EQ(set->GetOvertime()->GetContribAttr(), 6);
-        EXPECT_EQ(set->GetPaidLeave()->GetContribAttr(), 5);
+        EXPECT_EQ(set->GetPaidLeave()->GetContribAttr(), 7);
         EXPECT_EQ(IntfCast<IValuePercent>(set->GetEmployeeEPFRate()->GetValue())->GetValue(), 11_cur);
         EXPECT_EQ(IntfCast<IValuePercent>(set->GetEmployerEPFRate()->GetValue())->GetValue(), 12_cur);
     }

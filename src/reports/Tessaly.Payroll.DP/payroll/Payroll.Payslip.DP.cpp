@@ -23,7 +23,8 @@ struct TPayslipColumn {
 };
 
 // In the order of "Main"; "MTD" and "YTD" keep the same order, except that
-// "YTD" puts unpaid leave before CP38.
+// "YTD" puts unpaid leave before CP38. The year to date has every kind of
+// PCB together and the gross pay beside its kinds, as a payslip prints them.
 const TPayslipColumn kPayslipColumns[] = {
     { "WA", "Wages", "MTDWages", "YTDWages" },
     { "AL", "Allowance", "MTDAllowance", "YTDAllowance" },
@@ -46,7 +47,7 @@ const TPayslipColumn kPayslipColumns[] = {
     { "PB", "PCBBonus", "MTDPCB_Bonus", "YTDPCB_Bonus" },
     { "PD", "PCBDirector", "MTDPCB_Director", "YTDPCB_Director" },
     { "PA", "PCBAdditional", "MTDPCB_Additional", "YTDPCB_Additional" },
-    { nullptr, "PCB", "", "" }, // every kind of PCB
+    { nullptr, "PCB", "", "YTDTotalPCB" }, // every kind of PCB
     { "EW", "EPFNormal", "", "" },
     { "EA", "EPFAdditional", "", "" },
     { "EB", "EPFBonus", "", "" },
@@ -58,7 +59,7 @@ const TPayslipColumn kPayslipColumns[] = {
     { "IE", "EmployeeEIS", "MTDEmployeeEIS", "YTDEmployeeEIS" },
     { "IR", "EmployerEIS", "MTDEmployerEIS", "YTDEmployerEIS" },
     { "HR", "HRDF", "MTDHRDF", "YTDHRDF" },
-    { "GP", "GrossPay", "MTDGrossPay", "" },
+    { "GP", "GrossPay", "MTDGrossPay", "YTDGrossPay" },
     { "GD", "GrossDeduction", "MTDGrossDeduct", "" },
     { "GN", "GrossNetPay", "MTDGrossNetPay", "" },
     { "AJ", "Adjustment", "MTDAdjustment", "" },

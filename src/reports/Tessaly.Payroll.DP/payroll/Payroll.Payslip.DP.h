@@ -2,7 +2,8 @@
 // The payslip of one pay run: per selected employee the run's amounts by
 // pay-item type with the department's and branch's names ("Main"), the
 // month-to-date totals with and without this run
-// ("MTD", "MTDPaid"), the year-to-date totals ("YTD"), the item lines of each
+// ("MTD", "MTDPaid"), the year-to-date totals ("YTD", with "YTDTotalPCB",
+// every kind of PCB, and "YTDGrossPay", the months' gross pay), the item lines of each
 // pay-item type, an overtime summary, and the attached sections (leave
 // balances and attendance, outstanding loans, the employee record with the
 // run's tax category, banks and countries), every one a detail of "Main".

@@ -227,6 +227,8 @@ TEST_F(PayrollPayslip, PeriodTotalsAreTheSumsOfTheirRuns)
         { "YTD", "YTDEmployeeEPF", "EE", { January, MarchFirst, MarchEnd } },
         { "YTD", "YTDPCB", "PC", { January, MarchFirst, MarchEnd } },
         { "YTD", "YTDHRDF", "HR", { January, MarchFirst, MarchEnd } },
+        { "YTD", "YTDTotalPCB", kAllPCB, { January, MarchFirst, MarchEnd } },
+        { "YTD", "YTDGrossPay", "GP", { January, MarchFirst, MarchEnd } },
     };
     for (main->First(); !main->Eof(); main->Next()) {
         const QString employee = main->FieldByName("Employee")->AsString();

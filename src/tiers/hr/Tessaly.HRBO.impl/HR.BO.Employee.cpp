@@ -400,9 +400,7 @@ void TBO_HR_EMP::CreateRules(IRules& rules)
 void TBO_HR_Contrib_MY_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    for (const char* f : { "EPF", "SOCSO", "PCB", "EA", "HRDF", "OT", "EIS" })
-        bo.SetFieldValue(QString::fromLatin1(f), TVariant(true));
-    bo.SetFieldValue(QStringLiteral("PA"), TVariant(false));
+    SetContribSwitches(bo, PayItemDefaultContrib(FKind));
 }
 
 void TBO_HR_EMP_PI_Rule::DoNewBO(IBO& bo)
@@ -447,11 +445,7 @@ void TBO_HR_EMP_DE_Rule_Code::DoChange(IBO& bo, const QString& field, const TVar
     item.CopyTo(bo, { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
 }
 
-void TBO_HR_Contrib_MY::CreateRules(IRules& rules)
-{
-    TBO::CreateRules(rules);
-    rules.Add(std::make_shared<TBO_HR_Contrib_MY_Rule>());
-}
+void TBO_HR_Contrib_MY::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
 
 void TBO_HR_EMP_PI::CreateRules(IRules& rules) { TBO_HR_Contrib_MY::CreateRules(rules); }
 
@@ -477,6 +471,7 @@ TRule_BOPtr EmpLinkRule() { return std::make_shared<TBO_LinkField_Rule>(QStringL
 void TBO_HR_EMP_AL::CreateRules(IRules& rules)
 {
     TBO_HR_EMP_PI::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_HR_Contrib_MY_Rule>(TPayItemKind::Allowance));
     rules.Add(std::make_shared<TBO_HR_EMP_AL_Rule>());
     rules.Add(EmpLinkRule());
     rules.Add(QStringLiteral("PICode"), std::make_shared<TBO_HR_EMP_AL_Rule_Code>());
@@ -489,6 +484,7 @@ void TBO_HR_EMP_AL::CreateRules(IRules& rules)
 void TBO_HR_EMP_DE::CreateRules(IRules& rules)
 {
     TBO_HR_EMP_PI::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_HR_Contrib_MY_Rule>(TPayItemKind::Deduction));
     rules.Add(std::make_shared<TBO_HR_EMP_DE_Rule>());
     rules.Add(EmpLinkRule());
     rules.Add(QStringLiteral("PICode"), std::make_shared<TBO_HR_EMP_DE_Rule_Code>());

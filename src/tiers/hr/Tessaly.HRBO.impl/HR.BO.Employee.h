@@ -9,6 +9,7 @@
 
 #include "BO.Rules.h"
 #include "HR.BO.Employee.Fields.h"
+#include "Payroll.Contrib.Defaults.h"
 
 // The retirement age: the day after the sixtieth birthday.
 constexpr int kEmployeeRetirementAge = 60;
@@ -116,10 +117,18 @@ public:
 
 // --- Detail rows ------------------------------------------------------------
 
-// A new fixed item counts for every statutory amount but additional PCB.
+// A new fixed item counts for what a new item of its kind does, until its
+// code gives the code's switches.
 class TBO_HR_Contrib_MY_Rule : public TRule_BO {
 public:
+    explicit TBO_HR_Contrib_MY_Rule(TPayItemKind kind)
+        : FKind(kind)
+    {
+    }
     void DoNewBO(IBO& bo) override;
+
+private:
+    TPayItemKind FKind;
 };
 
 // A new fixed allowance or deduction: a provisional key, the default item of

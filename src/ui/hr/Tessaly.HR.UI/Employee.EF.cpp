@@ -29,6 +29,9 @@
 #include "Picture.Edit.h"
 #include "Rich.Text.Edit.h"
 #include "Payroll.MY.Common.h"
+#include "Payroll.MY.Visitor.h"
+#include "Format.h"
+#include "BO.Binding.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Period.h"
@@ -198,6 +201,23 @@ TGridColumn EmployeeDetailColumn(const QString& dataSet, const QString& field, c
     return c;
 }
 
+// The EPF of a contribution group in words, read through the group's
+// binding; nothing for a group the company has not.
+QString EPFRuleOfGroup(const QString& group, TDateTime day)
+{
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (group.isEmpty() || !broker)
+        return QString();
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.Contribution.OPF"));
+    binding->Params().Set(QStringLiteral("Code"), TVariant(group));
+    const IBOPtr contribution = binding->Load();
+    if (!contribution || !contribution->IsFilled())
+        return QString();
+    return TEF_Employee::EPFRuleText(contribution->GetFieldValue(QStringLiteral("EE_EPFRate")).AsString(),
+        contribution->GetFieldValue(QStringLiteral("ER_EPFRate")).AsString(), contribution->GetFieldValue(QStringLiteral("PensionPublicSector")).AsBoolean(),
+        day.Year(), day.Month());
+}
+
 QLabel* EmployeeLabel(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -213,6 +233,36 @@ QStringList TEF_Employee::TaxCategoryChoices()
         for (int children = 0; children <= 10; ++children)
             choices << TPCBCategory::GetTaxCategory(QStringLiteral("M"), QStringLiteral("M"), Currency::FromUnits(children), working);
     return choices;
+}
+
+QString TEF_Employee::EPFRuleText(const QString& employeeRate, const QString& employerRate, bool pensionPublicSector, int year, int month)
+{
+    const auto written = [](const QString& rate) {
+        const QString r = rate.trimmed();
+        if (r.isEmpty())
+            return QStringLiteral("nothing");
+        if (r.endsWith(u'%'))
+            return r;
+        const Currency amount = Currency::Parse(r);
+        return QStringLiteral("RM%1 a month").arg(FormatFloat(QStringLiteral(",0.00"), Exact(amount)));
+    };
+    const bool employeeAuto = employeeRate.trimmed() == QLatin1String("A");
+    const bool employerAuto = employerRate.trimmed() == QLatin1String("A");
+    const QString employee = TEPFRateProvider::EmployeeRate(year, month, employeeRate.trimmed(), pensionPublicSector);
+    const QString employer = TEPFRateProvider::EmployerRate(year, month, employerRate.trimmed(), pensionPublicSector);
+    QString text = employeeAuto && employerAuto
+        ? (pensionPublicSector ? QStringLiteral("EPF at the statutory rates of the public-sector pension scheme: ") : QStringLiteral("EPF at the statutory rates: "))
+        : QStringLiteral("EPF at the group's rates: ");
+    text += QStringLiteral("employee %1, employer %2").arg(written(employee), written(employer));
+    if (employerAuto && !pensionPublicSector && year >= 2012 && employer == QLatin1String("12%"))
+        text += QStringLiteral(" (13% on a month's wages up to RM5,000.00)");
+    if ((employeeAuto || employerAuto) && !pensionPublicSector) {
+        if (year >= 2019)
+            text += QStringLiteral("; from the month after the 60th birthday the statutory rates are employee 0% and employer 4%, after the 75th nothing");
+        else if (year >= 2013)
+            text += QStringLiteral("; from the month after the 60th birthday the statutory rates are halved, after the 75th nothing");
+    }
+    return text + u'.';
 }
 
 QString TEF_Employee::ServiceText(TDateTime joinDate, TDateTime resignDate, TDateTime today)
@@ -396,6 +446,18 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 FLookupTexts.push_back({ lookup, text, field });
             }
             grid->addLayout(cell, row, column + 1);
+            if (field == QLatin1String("Contrib")) {
+                // The EPF the group gives, in words, under the column of
+                // the group's box.
+                FEPFRule = new QLabel(p);
+                FEPFRule->setObjectName(QStringLiteral("lbEPFRule"));
+                FEPFRule->setWordWrap(true);
+                FEPFRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                FEPFRule->setFixedWidth(em * 30);
+                FEPFRule->setMinimumHeight(FEPFRule->fontMetrics().lineSpacing() * 5 + 4);
+                FEPFRule->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+                grid->addWidget(FEPFRule, perColumn, column, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+            }
             const auto beside = [&](const char* caption, const char* name) {
                 auto* value = new QLabel(p);
                 value->setObjectName(QLatin1String(name));
@@ -428,7 +490,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 cell->insertWidget(1, FSysTaxCategory);
             }
         }
-        grid->setRowStretch(perColumn, 1);
+        grid->setRowStretch(perColumn + 1, 1);
     }
 
     AddDetailPage(QStringLiteral("Allowance"), QStringLiteral("Allowance"), QStringLiteral("Allowance"),
@@ -767,6 +829,13 @@ void TEF_Employee::ShowLookupTexts()
             text = record->GetFieldValue(t.Field).AsString();
         t.Text->setToolTip(text);
         t.Text->setText(t.Text->fontMetrics().elidedText(text, Qt::ElideRight, t.Text->width()));
+    }
+    if (FEPFRule) {
+        const QString group = filled ? record->GetFieldValue(QStringLiteral("Contrib")).AsString().trimmed() : QString();
+        if (group != FEPFRuleGroup || FEPFRule->text().isEmpty()) {
+            FEPFRuleGroup = group;
+            FEPFRule->setText(EPFRuleOfGroup(group, TAppClock::Today()));
+        }
     }
 }
 

@@ -41,6 +41,14 @@ public:
     static QStringList TaxCategoryChoices();
     // "1 yrs 2 mths", "11 mths", "" as the service label shows them.
     static QString ServiceText(TDateTime joinDate, TDateTime resignDate, TDateTime today);
+    // The EPF a pay run of the month takes of an employee of a contribution
+    // group, in words, from the group's rates ("A" the statutory rate of the
+    // month, "11%" a share of the EPF wages, "5" a fixed amount a month):
+    // the statutory employer 12 % is 13 % on a month's wages up to
+    // RM5,000.00, and from the month after the 60th birthday (from 2019)
+    // the statutory rates are 0 % and 4 %, after the 75th nothing. Shown
+    // under the employee's contribution group on the payroll page.
+    static QString EPFRuleText(const QString& employeeRate, const QString& employerRate, bool pensionPublicSector, int year, int month);
     // "Read MyKad": the first card of the reader copied into the record being
     // edited (a record in Browse is refused); a reader that cannot read, or
     // no card, is told once and changes nothing.
@@ -97,6 +105,10 @@ private:
     QWidget* FEISCategory = nullptr;
     QLabel* FEISCategoryLabel = nullptr;
     QLabel* FEISNote = nullptr;
+    // The EPF of the employee's contribution group in words, and the group
+    // it was read for.
+    QLabel* FEPFRule = nullptr;
+    QString FEPFRuleGroup;
     TPictureEdit* FPhoto = nullptr;
     TLookupEdit* FDocNo = nullptr;
     QLabel* FAge;

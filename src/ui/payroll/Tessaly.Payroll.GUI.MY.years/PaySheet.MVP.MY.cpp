@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include "App.Session.h"
@@ -207,6 +208,11 @@ IBOBindingPtr TPaySheetDocument::NewBinding() const
 void TPaySheetDocument::Reload()
 {
     FEntry->Open(NewBinding());
+    TakeRecord();
+}
+
+void TPaySheetDocument::TakeRecord()
+{
     FSheet = FEntry->Binder().Record();
     GetModel()->SetSelection(FSheet);
     GetPresenters().Item(0)->GetModel()->SetSelection(FSheet);
@@ -222,6 +228,10 @@ TPaySheetDocument::TPaySheetDocument(const TFormSetDocumentSetup& setup, const T
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     FEntry = new TEntryFormSet(form);
+    // Edit, Save and Cancel over the sheet, as a document form set shows
+    // them: a paid month is corrected here.
+    QToolBar* bar = NewFormSetToolBar(form);
+    layout->addWidget(bar);
 
     const IBOBindingPtr binding = NewBinding();
 
@@ -237,6 +247,14 @@ TPaySheetDocument::TPaySheetDocument(const TFormSetDocumentSetup& setup, const T
     FEntry->Open(binding);
     FSheet = FEntry->Binder().Record();
     GetModel()->SetSelection(FSheet);
+    // Edit puts the sheet's main dataset in its edit state, where its item
+    // rows take changes and the sheet's rules recompute it; Save applies
+    // the whole sheet at once, Cancel reads it again.
+    FEntry->AddAfterExecute(QLatin1String(TEntryFormSet::Edit), [this](const QString&, bool done) {
+        if (done)
+            if (const auto cursor = Supports<IDataStoreController>(FEntry->Binder().Record()))
+                cursor->Edit();
+    });
 
     // The master entry presenter: the sheet's record and its entry commands.
     auto master = std::make_shared<TMVPPresenter>(TMVPModel::New(FSheet), TMVPView::New(FMaster));
@@ -246,6 +264,7 @@ TPaySheetDocument::TPaySheetDocument(const TFormSetDocumentSetup& setup, const T
         const QString name = QLatin1String(id);
         TEntryFormSet* entry = FEntry;
         commands.push_back(master->AddCommand(std::make_shared<TMVPCommand_Proc>(name, [entry, name] { entry->Execute(name); })));
+        TCommandPresenter::New(commands.back(), AddFormSetCommandAction(bar, name));
     }
     const auto update = [entry = FEntry, commands] {
         for (const auto& c : commands)
@@ -339,6 +358,28 @@ void TPaySheetPresenter_MY::Build()
     documentForm->setMaximumHeight(documentForm->minimumSizeHint().height());
     if (FLayout.OpenInfoAtStart)
         FindCommand(QStringLiteral("Open.Payroll.Info"))->Execute();
+    // Cancel reads the sheet again: the pages the user had open show the
+    // sheet as stored, on the same tabs.
+    FDocument->Entry().AddAfterExecute(QLatin1String(TEntryFormSet::Cancel), [this](const QString&, bool done) {
+        if (done)
+            ShowStoredSheet();
+    });
+}
+
+void TPaySheetPresenter_MY::ShowStoredSheet()
+{
+    const QStringList pages = FDockSite->Pages();
+    const QString active = FDockSite->ActivePage();
+    for (const QString& page : pages)
+        if (!FDockSite->ClosePage(page))
+            return;
+    FDocument->TakeRecord();
+    GetModel()->SetSelection(FDocument->Sheet());
+    for (const QString& page : pages)
+        if (const IMVPCommandPtr open = FindCommand(page))
+            open->Execute();
+    if (!active.isEmpty())
+        FDockSite->Activate(active);
 }
 
 void TPaySheetPresenter_MY::Reload()

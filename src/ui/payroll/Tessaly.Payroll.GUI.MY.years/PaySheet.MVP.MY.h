@@ -66,6 +66,9 @@ public:
     const IBOPtr& Sheet() const { return FSheet; }
     // Reads the sheet again through a new binding on the session's broker.
     void Reload();
+    // Takes the record the entry holds now (after a Cancel read it again)
+    // as the sheet the pages and commands work on.
+    void TakeRecord();
     TEntryFormSet& Entry() { return *FEntry; }
     QWidget* MasterForm() const { return FMaster; }
 
@@ -99,6 +102,8 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    // The pages open again over the sheet the entry read again.
+    void ShowStoredSheet();
     const TPaySheetLayout& FLayout;
     IDockSitePresenterPtr FDockSite;
     std::shared_ptr<TPaySheetDocument> FDocument;

@@ -130,6 +130,19 @@ TGridFormSet* TPendingScreenKinds::Open(const TPendingScreenKind& kind, TDateTim
         delete set;
         throw;
     }
+    // A new row is of the days the grid shows: a date of the row outside
+    // them (the working date, another day left off) becomes the nearest of
+    // them, so a day's grid gives its rows that day.
+    set->AddAfterExecute(QLatin1String(TEntryFormSet::Insert), [set, from, to](const QString&, bool done) {
+        const IBOPtr row = set->BO();
+        if (!done || !row)
+            return;
+        for (const char* field : { "TransDate", "PostDate" }) {
+            const TDateTime date = row->GetFieldValue(QLatin1String(field)).AsDateTime();
+            if (date < from || date > to)
+                row->SetFieldValue(QLatin1String(field), TVariant(date < from ? from : to));
+        }
+    });
     const QString key = QStringLiteral("Payroll.Pending.%1.%2.%3")
                             .arg(QLatin1String(kind.Code), from.ToDate().toString(Qt::ISODate), to.ToDate().toString(Qt::ISODate));
     TAppDocuments::Show(key, set);

@@ -45,7 +45,8 @@ public:
     static const std::vector<TPendingScreenKind>& All();
     static const TPendingScreenKind* Find(const QString& code);
     // Opens the pending grid of a kind for the days from..to in a window of
-    // its own; the caption given names it (none: the setup's).
+    // its own; the caption given names it (none: the setup's). A row New
+    // adds there is dated within those days.
     static TGridFormSet* Open(const TPendingScreenKind& kind, TDateTime from, TDateTime to, const QString& caption = QString());
     // "Mar 2024" in English.
     static QString MonthText(int month, int year);

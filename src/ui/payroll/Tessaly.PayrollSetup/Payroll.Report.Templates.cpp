@@ -11,6 +11,13 @@
 // date; earnings beside deductions with their totals level, the net pay,
 // the employer's own EPF, SOCSO and EIS apart from what the employee pays,
 // the month and year to date, the leave balances and the company's message.
+// The employer's registration number is the new one, the old where the
+// profile holds no other. An allowance, a claim or a deduction is a line
+// per item, named by the item's description (the item rows keep a
+// deduction's amount as it was entered). The year to date is of the
+// months of the pay year up to this run: gross pay sums the months' gross
+// pay (every earning, fixed allowances included), income tax every kind of
+// PCB (normal and additional), EPF, SOCSO and EIS the employee's own.
 // Deductions are kept negative and printed as amounts. Amounts are written
 // in the company's payroll display format. A batch export names each file
 // by the employee's code and the run ("E001 2024-03 March month end.pdf").
@@ -20,7 +27,7 @@ QString PayslipTemplateText()
     batchName="{Process.PayYear}-{Process.PayMonth:00} {Process.Description1}">
   <band kind="page" height="31">
     <text x="0" y="0" w="130" h="7" size="13" bold="true" field="Profile.CompanyName"/>
-    <text x="0" y="7" w="130" h="4.5" size="8">Registration No. {Profile.BRN}</text>
+    <text x="0" y="7" w="130" h="4.5" size="8">Registration No. {Profile.BRN2|Profile.BRN}</text>
     <text x="0" y="11.5" w="130" h="4.5" size="8">{Profile.Address1}, {Profile.Address2}, {Profile.Address3}, {Profile.Address4}</text>
     <text x="0" y="16" w="130" h="4.5" size="8">{Profile.PostCode} {Profile.City}, {Profile.State}</text>
     <text x="0" y="20.5" w="130" h="4.5" size="8">Tel. {Profile.Phone1}</text>
@@ -70,10 +77,10 @@ QString PayslipTemplateText()
   <band kind="lists" height="5.5" skipZero="true" display="PayrollValueDisplayFormat">
     <list x="0" w="90">
       <pair caption="Basic Wages" field="Main.Wages" skipZero="false"/>
-      <pair caption="Allowance" field="Main.Allowance"/>
+      <rows dataset="Allowance" captionField="Allowance.Description" caption="Allowance" field="Allowance.Amount"/>
       <pair caption="Overtime" field="Main.Overtime"/>
       <pair caption="Commission" field="Main.Commission"/>
-      <pair caption="Claim" field="Main.Claim"/>
+      <rows dataset="Claim" captionField="Claim.Description" caption="Claim" field="Claim.Amount"/>
       <pair caption="Paid Leave" field="Main.PaidLeave"/>
       <pair caption="Director Fee" field="Main.Director"/>
       <pair caption="Bonus" field="Main.Bonus"/>
@@ -88,7 +95,7 @@ QString PayslipTemplateText()
       <pair caption="Income Tax (PCB)" field="Main.PCB" skipZero="false"/>
       <pair caption="CP38" field="Main.CP38"/>
       <pair caption="Loan" field="Main.Loan"/>
-      <pair caption="Deduction" field="Main.Deduction"/>
+      <rows dataset="Deduction" captionField="Deduction.Description" caption="Deduction" field="Deduction.Amount" negate="false"/>
       <pair caption="Unpaid Leave" field="Main.UnpaidLeave"/>
       <pair caption="Advance Deducted" field="Main.AdvanceDeduct"/>
       <total caption="Total Deductions" field="Main.GrossDeduction"/>
@@ -127,11 +134,11 @@ QString PayslipTemplateText()
     <line x1="0" y1="8.5" x2="186" y2="8.5"/>
   </band>
   <band kind="pairs" height="5.5" columns="3" negate="true" display="PayrollValueDisplayFormat">
-    <pair caption="Wages" field="YTD.YTDWages" negate="false"/>
+    <pair caption="Gross Pay" field="YTD.YTDGrossPay" negate="false"/>
     <pair caption="EPF" field="YTD.YTDEmployeeEPF"/>
     <pair caption="SOCSO" field="YTD.YTDEmployeeSOCSO"/>
     <pair caption="EIS" field="YTD.YTDEmployeeEIS"/>
-    <pair caption="Income Tax (PCB)" field="YTD.YTDPCB"/>
+    <pair caption="Income Tax (PCB)" field="YTD.YTDTotalPCB"/>
     <pair caption="Employer EPF" field="YTD.YTDEmployerEPF"/>
   </band>
   <band kind="master" height="11">

@@ -1,7 +1,9 @@
 #include "PaySheet.MVP.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
@@ -140,12 +142,79 @@ QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, co
         if (set)
             set->FormSetModel(*model);
         QPointer<TBOGridModel> guarded(model);
-        PaySheetFollowEntry(form, entry, [guarded](bool readOnly) {
+        QAction* add = nullptr;
+        QAction* remove = nullptr;
+        if (auto* box = qobject_cast<QBoxLayout*>(form->layout())) {
+            QToolBar* bar = NewFormSetToolBar(form);
+            bar->setObjectName(QStringLiteral("tbPaySheetRows"));
+            add = AddFormSetCommandAction(bar, QLatin1String(TEntryFormSet::Insert));
+            remove = AddFormSetCommandAction(bar, QLatin1String(TEntryFormSet::Delete));
+            QObject::connect(add, &QAction::triggered, form, [guarded, grid] {
+                TDialogs::Guard([&] {
+                    if (guarded)
+                        PaySheetAppendRow(*guarded, *grid);
+                });
+            });
+            QObject::connect(remove, &QAction::triggered, form, [guarded, grid] {
+                TDialogs::Guard([&] {
+                    if (guarded)
+                        PaySheetDeleteRow(*guarded, *grid);
+                });
+            });
+            box->insertWidget(0, bar);
+        }
+        // A row typed, added or deleted recomputes the sheet: its page of
+        // figures shows the new totals at once, not after the save.
+        if (entry) {
+            QPointer<TEntryFormSet> sheetEntry(entry);
+            const auto showTotals = [form, sheetEntry] {
+                QTimer::singleShot(0, form, [sheetEntry] {
+                    if (sheetEntry)
+                        sheetEntry->Binder().Refresh();
+                });
+            };
+            QObject::connect(model, &QAbstractItemModel::dataChanged, form, showTotals);
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, form, showTotals);
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, form, showTotals);
+            QObject::connect(model, &QAbstractItemModel::modelReset, form, showTotals);
+        }
+        PaySheetFollowEntry(form, entry, [guarded, add, remove](bool readOnly) {
             if (guarded)
                 guarded->SetReadOnly(readOnly);
+            for (QAction* a : { add, remove })
+                if (a)
+                    a->setEnabled(!readOnly);
         });
     }
     return form;
+}
+
+void PaySheetAppendRow(TBOGridModel& model, TGridView& grid)
+{
+    if (model.ReadOnly() || !model.PostEdit())
+        return;
+    const auto cursor = Supports<IDataStoreController>(model.BO());
+    if (!cursor)
+        return;
+    // The row's rules give it the sheet's employee, its kind's defaults and
+    // the run's dates; the user types the rest into the grid.
+    cursor->Append();
+    cursor->Post();
+    model.Refresh();
+    grid.SetCurrentRow(model.RowCount() - 1);
+}
+
+void PaySheetDeleteRow(TBOGridModel& model, TGridView& grid)
+{
+    const int row = grid.CurrentRow();
+    if (model.ReadOnly() || row < 0 || !model.PostEdit())
+        return;
+    const auto cursor = Supports<IDataStoreController>(model.BO());
+    if (!cursor)
+        return;
+    model.MoveTo(model.SourceRow(row));
+    cursor->Delete();
+    model.Refresh();
 }
 
 TCommand_OpenPage::TCommand_OpenPage(QString id, IDockSitePresenterPtr dockSite)

@@ -13,6 +13,8 @@
 #include "MVP.h"
 
 class QWidget;
+class TBOGridModel;
+class TGridView;
 class IDockSitePresenter;
 using IDockSitePresenterPtr = std::shared_ptr<IDockSitePresenter>;
 
@@ -90,8 +92,16 @@ public:
 // form catalog. The page keeps the detail alive. A form no package of the
 // build serves is a plain grid of the detail's rows under the detail's
 // caption, so every detail of the sheet can be looked at. Given the sheet's
-// entry, the page (its grid) takes input only while the sheet is edited.
+// entry, the page (its grid) takes input only while the sheet is edited; a
+// grid page then also adds and deletes rows ("New" and "Delete" on the tool
+// bar over its grid, "tbPaySheetRows").
 QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year, TEntryFormSet* entry = nullptr);
+
+// What a grid page's "New" and "Delete" do while the sheet is edited: a row
+// appended with its kind's defaults and made current; the current row
+// deleted. An edit open on another row is posted first.
+void PaySheetAppendRow(TBOGridModel& model, TGridView& grid);
+void PaySheetDeleteRow(TBOGridModel& model, TGridView& grid);
 
 // Keeps a page read only except while the pay sheet's entry is in Edit:
 // the function is told at once and at every change of the entry's mode. It

@@ -453,9 +453,11 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     };
     const QString stored = counts();
 
-    // The month end. The company's wages count for no overtime: the wizard
-    // lists the overtime that would be paid 0.00, and the officer goes to
-    // set the base first.
+    // The month end. The company's wages type counts for no overtime (a new
+    // company's does; the officer unticked it, meaning to pay overtime on an
+    // allowance he has not set up): the wizard lists the overtime that would
+    // be paid 0.00, and the officer goes to set the base first.
+    TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(false) } });
     company.Dialogs().Answer(qb_Yes); // no final payroll of March
     company.Dialogs().Answer(qb_No);  // the overtime of a base of nothing
     const qsizetype told = company.Dialogs().Texts().size();

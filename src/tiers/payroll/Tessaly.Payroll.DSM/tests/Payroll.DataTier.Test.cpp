@@ -58,8 +58,10 @@ TEST_F(PayrollDataTierTest, AllowanceCodeThroughItsBinding)
     EXPECT_EQ(rows->FieldMetadata("Rate"), "RateDisplayFormat");
     ASSERT_TRUE(rows->Locate("Code", { TVariant("----") }));
     EXPECT_TRUE(rows->FieldByName("IsDefault")->AsBoolean());
-    EXPECT_TRUE(rows->FieldByName("EIS")->AsBoolean()); // seeded with every base
-    EXPECT_FALSE(rows->FieldByName("OT")->AsBoolean());
+    // Seeded as a new allowance code is: every base but the additional PCB.
+    EXPECT_TRUE(rows->FieldByName("EIS")->AsBoolean());
+    EXPECT_TRUE(rows->FieldByName("OT")->AsBoolean());
+    EXPECT_FALSE(rows->FieldByName("PA")->AsBoolean());
 
     rows->Append();
     rows->SetValue("AutoKey", int64_t(0));

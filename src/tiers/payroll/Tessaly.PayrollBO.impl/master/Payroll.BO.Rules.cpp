@@ -10,6 +10,7 @@
 #include "Format.h"
 #include "Options.h"
 #include "Payroll.Bank.h"
+#include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.ResStr.Trans.h"
@@ -126,6 +127,14 @@ void TBO_Rule_Bank::DoGetDisplayText(IBO& bo, const QString& field, QString& tex
     const QString code = bo.GetFieldValue(field).AsString();
     QString alias;
     text = TBankCatalog::FindAlias(code, alias) ? alias : code;
+}
+
+void SetContribSwitches(IBO& bo, int bits, const QString& prefix)
+{
+    static const int kBits[] = { cb_EPF, cb_SOCSO, cb_PCB_Normal, cb_PCB_Additional, cb_EA, cb_HRDF, cb_OT, cb_EIS };
+    const QStringList& names = ContribSwitchNames();
+    for (int i = 0; i < names.size(); ++i)
+        bo.SetFieldValue(prefix + names[i], TVariant((bits & kBits[i]) != 0));
 }
 
 void TBO_Rule_DisableEdit_ContribAttr::DoValidate(IBO& bo, const QString& field, TVariant& value)

@@ -60,6 +60,11 @@ public:
     void DoGetDisplayText(IBO& bo, const QString& field, QString& text) override;
 };
 
+// Sets the eight contribution switches of a record (prefix + "EPF", "SOCSO",
+// "PCB", "PA", "EA", "HRDF", "OT", "EIS") to the bits of a ContribAttr: how
+// a new record takes its kind's defaults (PayItemDefaultContrib).
+void SetContribSwitches(IBO& bo, int bits, const QString& prefix = QString());
+
 // The contribution-attribute bits change only through their Boolean views:
 // a direct change of the field is refused.
 class TBO_Rule_DisableEdit_ContribAttr : public TRule_Value {

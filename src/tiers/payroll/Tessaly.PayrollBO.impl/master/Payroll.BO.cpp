@@ -5,6 +5,7 @@
 #include "App.Clock.h"
 #include "Payroll.BO.Rules.h"
 #include "Payroll.Common.h"
+#include "Payroll.Contrib.MY.h"
 #include "Payroll.TypedRate.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.ResStr.Common.h"
@@ -106,21 +107,13 @@ void TBO_PR_Frequency_Detail::CreateRules(IRules& rules)
 // --- Contribution settings ------------------------------------------------------
 
 namespace {
-// The switches of a contribution group, in the order of the bit set.
-const char* const kContributionSwitches[] = { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" };
-
-struct TContributionGroup {
-    const char* Prefix;
-    bool Counts[8]; // in the order of kContributionSwitches
-};
-
-// What each kind of pay counts for in a new setting: a bonus and a director's
-// fee are additional remuneration (PA), paid and unpaid leave normal pay.
-constexpr TContributionGroup kContributionGroups[] = {
-    { "BO_", { true, false, false, true, true, false, false, false } },
-    { "DT_", { false, false, false, true, true, false, false, false } },
-    { "PL_", { true, true, true, false, true, true, false, true } },
-    { "UL_", { true, true, true, false, true, true, false, true } },
+// The four groups of a contribution setting and the item kind whose new
+// items' switches each starts with.
+constexpr std::pair<const char*, TPayItemKind> kContributionGroups[] = {
+    { "BO_", TPayItemKind::Bonus },
+    { "DT_", TPayItemKind::Director },
+    { "PL_", TPayItemKind::PaidLeave },
+    { "UL_", TPayItemKind::UnpaidLeave },
 };
 } // namespace
 
@@ -130,9 +123,8 @@ void TBO_PR_Contribution_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(int64_t(0)));
     bo.SetFieldValue(QStringLiteral("IsActive"), TVariant(true));
     bo.SetFieldValue(QStringLiteral("IsDefault"), TVariant(false));
-    for (const auto& group : kContributionGroups)
-        for (int i = 0; i < 8; ++i)
-            bo.SetFieldValue(QLatin1String(group.Prefix) + QLatin1String(kContributionSwitches[i]), TVariant(group.Counts[i]));
+    for (const auto& [prefix, kind] : kContributionGroups)
+        SetContribSwitches(bo, PayItemDefaultContrib(kind), QLatin1String(prefix));
     bo.SetFieldValue(QStringLiteral("EE_EPFRate"), TVariant(QStringLiteral("A")));
     bo.SetFieldValue(QStringLiteral("ER_EPFRate"), TVariant(QStringLiteral("A")));
     bo.SetFieldValue(QStringLiteral("STD2009"), TVariant(3)); // computerised
@@ -184,7 +176,7 @@ void TBO_PR_Contribution::CreateRules(IRules& rules)
     TBO::CreateRules(rules);
     rules.Add(std::make_shared<TBO_PR_Contribution_Rule>());
     for (const auto& group : kContributionGroups) {
-        const QString prefix = QLatin1String(group.Prefix);
+        const QString prefix = QLatin1String(group.first);
         // The director's-fee lock refuses after the value was taken; the
         // framework puts the previous value back either way.
         const QString bits = prefix + QStringLiteral("Contrib");
@@ -202,8 +194,7 @@ void TBO_PR_Contribution::CreateRules(IRules& rules)
 void TBO_PR_Contrib_MY_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    for (const char* name : kContributionSwitches)
-        bo.SetFieldValue(QString::fromLatin1(name), TVariant(QLatin1String(name) != QLatin1String("PA")));
+    SetContribSwitches(bo, PayItemDefaultContrib(FKind));
 }
 
 void TBO_PR_Code_Rule::DoNewBO(IBO& bo)
@@ -224,8 +215,7 @@ void TBO_PR_Allowance_Rule_AllowanceType::DoChange(IBO& bo, const QString& field
         return;
     // Paid back to the employee as a refund of a statutory contribution:
     // taxable and reported, counted for nothing else.
-    for (const char* name : kContributionSwitches)
-        bo.SetFieldValue(QString::fromLatin1(name), TVariant(QLatin1String(name) == QLatin1String("PCB") || QLatin1String(name) == QLatin1String("EA")));
+    SetContribSwitches(bo, cb_PCB_Normal | cb_EA);
 }
 
 void TBO_PR_Rule_AssignCode::DoChange(IBO& bo, const QString& field, const TVariant& value)
@@ -249,9 +239,9 @@ void TBO_PR_Claim_Rule_Limit::DoGetDisplayText(IBO& bo, const QString& field, QS
 namespace {
 // The rules every code with statutory switches shares, then the member's
 // defaults (which run after the shared ones and so override their switches).
-void AddContribMYRules(IRules& rules, std::vector<std::pair<QString, TVariant>> defaults)
+void AddContribMYRules(IRules& rules, TPayItemKind kind, std::vector<std::pair<QString, TVariant>> defaults)
 {
-    rules.Add(std::make_shared<TBO_PR_Contrib_MY_Rule>());
+    rules.Add(std::make_shared<TBO_PR_Contrib_MY_Rule>(kind));
     rules.Add(QStringLiteral("ContribAttr"), std::make_shared<TBO_Rule_DisableEdit_ContribAttr>());
     rules.Add(QStringLiteral("PCB"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PA")));
     rules.Add(QStringLiteral("PA"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PCB")));
@@ -264,13 +254,13 @@ TVariant ZeroRate() { return TVariant(TBcd()); }
 void TBO_PR_Wages::CreateRules(IRules& rules)
 {
     TBO::CreateRules(rules);
-    AddContribMYRules(rules, {});
+    AddContribMYRules(rules, TPayItemKind::Wages, {});
 }
 
 void TBO_PR_Allowance::CreateRules(IRules& rules)
 {
     TBO::CreateRules(rules);
-    AddContribMYRules(rules, { { QStringLiteral("AllowanceType"), TVariant(int(at_General)) }, { QStringLiteral("Rate"), ZeroRate() } });
+    AddContribMYRules(rules, TPayItemKind::Allowance, { { QStringLiteral("AllowanceType"), TVariant(int(at_General)) }, { QStringLiteral("Rate"), ZeroRate() } });
     rules.Add(QStringLiteral("AllowanceType"), std::make_shared<TBO_PR_Allowance_Rule_AllowanceType>());
     rules.Add(QStringLiteral("AllowanceType"),
         std::make_shared<TBO_PR_Rule_AssignCode>(std::vector<std::pair<int, QString>> { { at_SOCSO, QStringLiteral("SOCSO") }, { at_EIS, QStringLiteral("EIS") } }));
@@ -281,9 +271,9 @@ void TBO_PR_Allowance::CreateRules(IRules& rules)
 void TBO_PR_Deduction::CreateRules(IRules& rules)
 {
     TBO::CreateRules(rules);
-    AddContribMYRules(rules,
+    AddContribMYRules(rules, TPayItemKind::Deduction,
         { { QStringLiteral("DeductionType"), TVariant(int(dt_General)) }, { QStringLiteral("DeductionAttr"), TVariant(int(da_None)) },
-            { QStringLiteral("Rate"), ZeroRate() }, { QStringLiteral("OT"), TVariant(false) }, { QStringLiteral("HRDF"), TVariant(false) } });
+            { QStringLiteral("Rate"), ZeroRate() } });
     rules.Add(QStringLiteral("DeductionType"), std::make_shared<TBO_Deduction_Rule_DeductionType>());
     rules.Add(QStringLiteral("DeductionType"),
         std::make_shared<TBO_PR_Rule_AssignCode>(std::vector<std::pair<int, QString>> {
@@ -294,9 +284,7 @@ void TBO_PR_Deduction::CreateRules(IRules& rules)
 void TBO_PR_Overtime::CreateRules(IRules& rules)
 {
     TBO::CreateRules(rules);
-    AddContribMYRules(rules,
-        { { QStringLiteral("Rate"), ZeroRate() }, { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) }, { QStringLiteral("EPF"), TVariant(false) },
-            { QStringLiteral("OT"), TVariant(false) }, { QStringLiteral("HRDF"), TVariant(false) } });
+    AddContribMYRules(rules, TPayItemKind::Overtime, { { QStringLiteral("Rate"), ZeroRate() }, { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
     rules.Add(QStringLiteral("PayRate"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("PR_OT_PAYRATE")));
     rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
 }
@@ -304,10 +292,7 @@ void TBO_PR_Overtime::CreateRules(IRules& rules)
 void TBO_PR_Commission::CreateRules(IRules& rules)
 {
     TBO::CreateRules(rules);
-    // A commission is additional remuneration: PA, which clears PCB.
-    AddContribMYRules(rules,
-        { { QStringLiteral("Rate"), ZeroRate() }, { QStringLiteral("PA"), TVariant(true) }, { QStringLiteral("OT"), TVariant(false) },
-            { QStringLiteral("HRDF"), TVariant(false) } });
+    AddContribMYRules(rules, TPayItemKind::Commission, { { QStringLiteral("Rate"), ZeroRate() } });
     rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
 }
 

@@ -4,6 +4,7 @@
 
 #include "BO.Rules.h"
 #include "Payroll.BO.Fields.h"
+#include "Payroll.Contrib.Defaults.h"
 
 // A new frequency is active and not the default, its key given by the
 // server; a frequency whose periods cover a day outside the month is not
@@ -84,10 +85,17 @@ private:
     bool FEmployee;
 };
 
-// A new pay-item code counts for every statutory amount but additional PCB.
+// A new pay-item code of a kind counts for what a new item of the kind does.
 class TBO_PR_Contrib_MY_Rule : public TRule_BO {
 public:
+    explicit TBO_PR_Contrib_MY_Rule(TPayItemKind kind)
+        : FKind(kind)
+    {
+    }
     void DoNewBO(IBO& bo) override;
+
+private:
+    TPayItemKind FKind;
 };
 
 // The defaults of a new code of one kind, after the shared ones: a

@@ -157,7 +157,7 @@ TEST_F(PayrollItemKindsTest, AWagesItemTakesTheEmployeesWagesAndSaves)
     EXPECT_FALSE(wages->GetAutoPost());
     EXPECT_EQ(wages->GetPayrollCode(), "----");
     EXPECT_EQ(wages->GetDescription(), "Default Wages");
-    EXPECT_EQ(Switches(bo), "11101101");
+    EXPECT_EQ(Switches(bo), "11101111");
 
     wages->SetEmployee("E1");
     EXPECT_EQ(wages->GetRate(), TBcd(3000));
@@ -256,7 +256,7 @@ TEST_F(PayrollItemKindsTest, AnAllowanceTakesTheFixedRowOfItsPostDateElseTheMast
 TEST_F(PayrollItemKindsTest, DeductionTypeAndCommissionRate)
 {
     auto de = IntfCast<IBO_Deduction>(NewPending("Deduction"));
-    EXPECT_EQ(Switches(de), "11101101");
+    EXPECT_EQ(Switches(de), "11101001");
     de->SetDeductionType(2);
     EXPECT_EQ(de->GetDeductionAttr(), 1);
     EXPECT_EQ(Switches(de), "00000000");
@@ -265,7 +265,7 @@ TEST_F(PayrollItemKindsTest, DeductionTypeAndCommissionRate)
 
     Company->Db->Execute("UPDATE PR_CO SET Rate = 12.5 WHERE Code = '----'");
     auto co = IntfCast<IBO_Commission>(NewPending("Commission"));
-    EXPECT_EQ(Switches(co), "11011101");
+    EXPECT_EQ(Switches(co), "11011001");
     EXPECT_EQ(co->GetRate(), TBcd::Parse(u"12.5"));
     EXPECT_EQ(co->GetAmount(), 12.50_cur);
     EXPECT_EQ(co->GetTimeInMinute(), TBcd(60));

@@ -222,7 +222,7 @@ TEST_F(TimeItemsTest, ANewOvertimeItemTakesTheDefaultCodeAndNothingToPay)
     EXPECT_EQ(item->GetDescription(), "Default Overtime");
     EXPECT_EQ(item->GetRate(), TBcd(1));
     EXPECT_EQ(item->GetUnitType(), "D");
-    EXPECT_EQ(Switches(*item), "11101001"); // 143: EPF, SOCSO, PCB, EA, EIS
+    EXPECT_EQ(Switches(*item), "01101001"); // 142: SOCSO, PCB, EA, EIS; overtime bears no EPF
     EXPECT_EQ(item->GetWorkUnit(), TBcd());
     EXPECT_EQ(item->GetPayRate(), TBcd());
     EXPECT_EQ(item->GetAmount(), Currency());

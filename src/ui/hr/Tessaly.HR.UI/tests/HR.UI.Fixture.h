@@ -84,6 +84,23 @@ public:
 
 } // namespace
 
+// Every change a save proposes kept, its type set by the handler.
+inline void HRUIKeepEveryChange(TScriptedDialogs& dialogs, const QString& type)
+{
+    dialogs.OnForm(QStringLiteral("Employee.ChangeHistory.Form"), [type](const IInterfacePtr& element) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Employee.ChangeHistory.Form"), nullptr));
+        auto* host = dynamic_cast<IElementForm*>(form.get());
+        if (!host)
+            return false;
+        host->SetElement(element);
+        auto* grid = form->findChild<QTableWidget*>(QStringLiteral("gv"));
+        for (int row = 0; grid && row < grid->rowCount(); ++row)
+            grid->item(row, 2)->setText(type);
+        QMetaObject::invokeMethod(form.get(), "Confirm");
+        return true;
+    });
+}
+
 class HRScreens : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

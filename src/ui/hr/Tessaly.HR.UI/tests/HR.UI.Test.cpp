@@ -809,3 +809,101 @@ TEST_F(HRScreens, ReadingMyKadFillsTheRecordBeingEdited)
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
     EXPECT_EQ(Stored(QStringLiteral("SELECT COALESCE(City, '') FROM HR_EMP WHERE Code = 'H03'")), city);
 }
+
+// The EPF of a contribution group in words, as the payroll page shows it
+// under the employee's group, against what the run takes.
+TEST(HREPFRule, TheGroupsRatesInWords)
+{
+    const struct {
+        const char* Employee;
+        const char* Employer;
+        bool Pension;
+        int Year, Month;
+        const char* Text;
+        const char* Checks;
+    } rows[] = {
+        { "A", "A", false, 2024, 3,
+            "EPF at the statutory rates: employee 11%, employer 12% (13% on a month's wages up to RM5,000.00); from the month after the 60th birthday "
+            "the statutory rates are employee 0% and employer 4%, after the 75th nothing.",
+            "the statutory rates of 2024 with the run's own limits" },
+        { "A", "A", true, 2024, 3, "EPF at the statutory rates of the public-sector pension scheme: employee 0%, employer 17.5%.", "the pension scheme" },
+        { "0%", "0%", false, 2024, 3, "EPF at the group's rates: employee 0%, employer 0%.", "a group without EPF: no age rule moves it" },
+        { "11%", "5", false, 2024, 3, "EPF at the group's rates: employee 11%, employer RM5.00 a month.", "a fixed amount a month" },
+        { "A", "A", false, 2021, 6,
+            "EPF at the statutory rates: employee 9%, employer 12% (13% on a month's wages up to RM5,000.00); from the month after the 60th birthday "
+            "the statutory rates are employee 0% and employer 4%, after the 75th nothing.",
+            "the lowered employee's rate of 2021" },
+        { "A", "A", false, 2015, 3,
+            "EPF at the statutory rates: employee 11%, employer 12% (13% on a month's wages up to RM5,000.00); from the month after the 60th birthday "
+            "the statutory rates are halved, after the 75th nothing.",
+            "the age rule before 2019" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Checks);
+        EXPECT_EQ(TEF_Employee::EPFRuleText(QLatin1String(r.Employee), QLatin1String(r.Employer), r.Pension, r.Year, r.Month), QLatin1String(r.Text));
+    }
+}
+
+// A foreign worker of the default group pays EPF at the statutory rates in
+// March (his 3,000.00 of wages: 11 % is 330.00, the employer's 13 %
+// 390.00). On his payroll page the clerk sees that rule under his group,
+// picks the company's group without EPF, the page says so, and April's run
+// takes nothing of either share.
+TEST_F(HRScreens, TheEmployeesEPFIsShownAndSetOnHisPayrollPage)
+{
+    TPayrollSeed& seed = TTestCompany::Current().Seed();
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("H04");
+    e.SOCSOType = 2;
+    e.EISType = 0;
+    e.EISCategory = 1;
+    seed.Employee(e);
+    seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = 'Rahim Uddin', Nationality = 'BD', Passport = 'EF1234567' WHERE Code = 'H04'"));
+    const auto share = [](int64_t run, const char* type) {
+        return Stored(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'H04' AND PIType = ?"),
+            { TVariant(run), TVariant(QLatin1String(type)) });
+    };
+    const auto pay = [&](int month) {
+        TDirectRun r;
+        r.Year = 2024;
+        r.Month = month;
+        r.Employees = { QStringLiteral("H04") };
+        r.Description = QStringLiteral("2024-%1").arg(month);
+        return DirectRunPay(Db(), r);
+    };
+    const int64_t march = pay(3);
+    EXPECT_EQ(share(march, "EE"), "-330");
+    EXPECT_EQ(share(march, "ER"), "-390");
+    {
+        const IBOBindingPtr groups = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Contribution.OPF"));
+        const IBOPtr group = groups->Append();
+        for (const auto& [field, value] : { std::pair { "Code", "NOEPF" }, std::pair { "Description", "Foreign workers, no EPF" },
+                 std::pair { "EE_EPFRate", "0%" }, std::pair { "ER_EPFRate", "0%" } })
+            group->SetFieldValue(QLatin1String(field), TVariant(QLatin1String(value)));
+        groups->Save();
+    }
+
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H04"));
+    QWidget* form = set.EntryForm();
+    auto* rule = form->findChild<QLabel*>("lbEPFRule");
+    ASSERT_TRUE(rule);
+    EXPECT_TRUE(rule->text().startsWith(QLatin1String("EPF at the statutory rates: employee 11%, employer 12%"))) << rule->text().toStdString();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    auto* group = form->findChild<TLookupEdit*>("edContrib");
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(group->SetValue(QStringLiteral("NOEPF")));
+    EXPECT_EQ(rule->text(), "EPF at the group's rates: employee 0%, employer 0%.");
+    EXPECT_EQ(form->findChild<QLabel*>("lbContribText")->text(), "Foreign workers, no EPF");
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    pages->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsPayrollInfo")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-epf-group").isEmpty());
+    HRUIKeepEveryChange(*Dialogs, QStringLiteral("PROMOTION"));
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT Contrib FROM HR_EMP WHERE Code = 'H04'")), "NOEPF");
+
+    const int64_t april = pay(4);
+    EXPECT_EQ(share(april, "EE"), "0");
+    EXPECT_EQ(share(april, "ER"), "0");
+}

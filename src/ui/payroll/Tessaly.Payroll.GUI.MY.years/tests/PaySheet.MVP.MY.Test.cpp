@@ -19,9 +19,11 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
 
 #include "App.Session.h"
 #include "App.SignIn.h"
+#include "BO.Binding.h"
 #include "BO.h"
 #include "Command.Presenter.h"
 #include "DataSnap.Session.h"
@@ -48,6 +50,7 @@
 #include "DragDrop.h"
 #include "Form.Factory.h"
 #include "Payroll.Item.Page.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
 
 namespace {
 
@@ -1133,5 +1136,149 @@ TEST_F(PaySheetScreens, TheSheetDocksTheRealItemPagesAndTakesDroppedEmployees)
     TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.Wages.Dropped"));
     PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
     sheet->Close();
+    delete host;
+}
+
+namespace {
+
+// A pending item of a kind for the employee on 20 March 2024, through the
+// kind's pending binding as its grid enters it.
+void PaySheetPending(const char* kind, const QString& employee, const char* field, const TVariant& value)
+{
+    const IBOBindingPtr binding = TBOBinding::New(
+        TPersistenceClass::Multi, TTestCompany::Current().Broker(), QStringLiteral("Payroll.Trans.%1.Pending.OPF").arg(QLatin1String(kind)));
+    const TDateTime day = TDateTime::EncodeDate(2024, 3, 20);
+    binding->Params().Set("DateFrom", TVariant(day));
+    binding->Params().Set("DateTo", TVariant(day));
+    const auto item = IntfCast<IBO_PayrollItem>(binding->Append());
+    item->SetPostDate(day);
+    item->SetTransDate(day);
+    item->SetEmployee(employee);
+    item->SetFieldValue(QLatin1String(field), value);
+    binding->Save();
+}
+
+// An employee's rows of a run as a multiset of kind, code, amount and bits.
+std::string PaySheetRunRows(int64_t run, const QString& employee)
+{
+    QStringList rows;
+    for (IDSPtr ds = TTestCompany::Current().Db()->Open(
+             QStringLiteral("SELECT PIType, PICode, Amount, ContribAttr FROM PT_TRANS WHERE PRKey = ? AND Employee = ?"), { TVariant(run), TVariant(employee) });
+         !ds->Eof(); ds->Next())
+        rows << QStringLiteral("%1 %2 %3 %4").arg(ds->Field(0)->AsString().trimmed(), ds->Field(1)->AsString(), ds->Field(2)->AsCurrency().ToString(2),
+                    ds->Field(3)->AsString());
+    rows.sort();
+    return rows.join(u'\n').toStdString();
+}
+
+// The action of a command on a tool bar of the widget.
+QAction* PaySheetToolAction(QWidget* widget, const char* bar, const char* command)
+{
+    for (auto* tb : widget->findChildren<QToolBar*>(QLatin1String(bar)))
+        for (QAction* a : tb->actions())
+            if (a->objectName() == QLatin1String(command))
+                return a;
+    throw std::runtime_error(std::string("no action ") + command);
+}
+
+// The grid of an item page the sheet docks under the command's ID.
+TGridView* PaySheetPageGrid(TPaySheetPresenter_MY& sheet, const char* page)
+{
+    sheet.FindCommand(QLatin1String(page))->Execute();
+    QWidget* form = sheet.DockSite().Find(QLatin1String(page));
+    if (!form)
+        throw std::runtime_error(std::string("no page ") + page);
+    return dynamic_cast<IGridFormSetForm&>(*form).FormSetGrid();
+}
+
+} // namespace
+
+// A paid month corrected on the pay sheet as a clerk does it: Edit on the
+// sheet's tool bar, the allowance's rate typed over, the bonus deleted and
+// a commission added on their pages (the pages' New and Delete), Save. The
+// run then holds for C01 exactly the rows a run of the corrected items pays
+// his twin C02; Cancel after a change writes nothing.
+TEST_F(PaySheetScreens, APaidMonthIsCorrectedOnThePaySheetAndSavedAsOneWrite)
+{
+    TPayrollSeed& seed = TTestCompany::Current().Seed();
+    for (const char* code : { "C01", "C02" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QLatin1String(code);
+        e.Wages = 4200_cur;
+        seed.Employee(e);
+    }
+    PaySheetPending("Allowance", QStringLiteral("C01"), "Rate", TVariant(TBcd(200)));
+    PaySheetPending("Bonus", QStringLiteral("C01"), "Amount", TVariant(1000_cur));
+    PaySheetPending("Allowance", QStringLiteral("C02"), "Rate", TVariant(TBcd(350)));
+    PaySheetPending("Commission", QStringLiteral("C02"), "Rate", TVariant(TBcd(480)));
+    TDirectRun request;
+    request.Employees = { QStringLiteral("C01"), QStringLiteral("C02") };
+    request.Description = QStringLiteral("March 2024 corrected");
+    const int64_t run = DirectRunPay(seed.Db, request);
+    const std::string paid = PaySheetRunRows(run, QStringLiteral("C01"));
+    ASSERT_NE(paid, PaySheetRunRows(run, QStringLiteral("C02")));
+
+    const IMVPPresenterPtr presenter = TPaySheetFactory::New(2024, run, QStringLiteral("C01"));
+    ASSERT_TRUE(presenter);
+    TPaySheetPresenter_MY& sheet = MY(presenter);
+    QWidget* host = presenter->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    QAction* edit = PaySheetToolAction(host, "tbFormSet", "Entry.Edit");
+    QAction* save = PaySheetToolAction(host, "tbFormSet", "Entry.Save");
+    QAction* cancel = PaySheetToolAction(host, "tbFormSet", "Entry.Cancel");
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_FALSE(save->isEnabled() || cancel->isEnabled());
+
+    // Read only until Edit: the pages neither take typing nor add rows.
+    TGridView* allowances = PaySheetPageGrid(sheet, "AL");
+    QWidget* allowancePage = sheet.DockSite().Find(QStringLiteral("AL"));
+    EXPECT_TRUE(allowances->Model()->ReadOnly());
+    EXPECT_FALSE(PaySheetToolAction(allowancePage, "tbPaySheetRows", "Entry.Insert")->isEnabled());
+
+    // Cancel writes nothing.
+    edit->trigger();
+    EXPECT_FALSE(allowances->Model()->ReadOnly());
+    EXPECT_TRUE(PaySheetToolAction(allowancePage, "tbPaySheetRows", "Entry.Insert")->isEnabled());
+    ASSERT_TRUE(allowances->Model()->SetEditText(0, allowances->Model()->ColumnOf(QStringLiteral("RATE")), QStringLiteral("999")));
+    ASSERT_TRUE(allowances->Model()->PostEdit());
+    cancel->trigger();
+    EXPECT_EQ(PaySheetRunRows(run, QStringLiteral("C01")), paid);
+    // The page the user had open shows the sheet as stored, read only.
+    EXPECT_EQ(sheet.DockSite().ActivePage(), "AL");
+    allowances = PaySheetPageGrid(sheet, "AL");
+    EXPECT_TRUE(allowances->Model()->ReadOnly());
+    EXPECT_EQ(allowances->Model()->Value(0, QStringLiteral("RATE")).AsBcd(), TBcd(200));
+
+    edit->trigger();
+    ASSERT_EQ(allowances->Model()->RowCount(), 1);
+    ASSERT_TRUE(allowances->Model()->SetEditText(0, allowances->Model()->ColumnOf(QStringLiteral("RATE")), QStringLiteral("350")));
+    ASSERT_TRUE(allowances->Model()->PostEdit());
+
+    TGridView* bonuses = PaySheetPageGrid(sheet, "BO");
+    ASSERT_EQ(bonuses->Model()->RowCount(), 1);
+    bonuses->SetCurrentRow(0);
+    PaySheetToolAction(sheet.DockSite().Find(QStringLiteral("BO")), "tbPaySheetRows", "Entry.Delete")->trigger();
+    EXPECT_EQ(bonuses->Model()->RowCount(), 0);
+
+    TGridView* commissions = PaySheetPageGrid(sheet, "CO");
+    PaySheetToolAction(sheet.DockSite().Find(QStringLiteral("CO")), "tbPaySheetRows", "Entry.Insert")->trigger();
+    ASSERT_EQ(commissions->Model()->RowCount(), 1);
+    EXPECT_EQ(commissions->CurrentRow(), 0);
+    ASSERT_TRUE(commissions->Model()->SetEditText(0, commissions->Model()->ColumnOf(QStringLiteral("RATE")), QStringLiteral("480")));
+    ASSERT_TRUE(commissions->Model()->PostEdit());
+    // The page of figures follows the rows before the save.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edAllowance")->text(), "350");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(sheet.Document().MasterForm(), "edBonus")->text(), "0");
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.Correction"));
+
+    EXPECT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_EQ(PaySheetRunRows(run, QStringLiteral("C01")), PaySheetRunRows(run, QStringLiteral("C02")));
+    presenter->Close();
     delete host;
 }

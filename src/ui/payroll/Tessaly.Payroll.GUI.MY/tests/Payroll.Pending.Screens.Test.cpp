@@ -251,6 +251,29 @@ TEST_F(PendingScreens, TheNavigatorKeepsTheMonthAcrossKindsAndOpensADay)
     EXPECT_EQ(none->Model()->rowCount(), 0);
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
 
+    // April 2024 picked, then a kind and a day clicked as the clerk
+    // clicks them: the kind clicked opens, on the day clicked, and New
+    // dates its row that day, not the working date (15 March).
+    const struct {
+        const char* Button;
+        const char* Caption;
+    } clicks[] = { { "edClaims", "Pending Claim" }, { "edAdvancePaid", "Pending Advance Paid" } };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.Button);
+        form->findChild<QComboBox*>(QStringLiteral("edMonth"))->setCurrentIndex(3);
+        form->findChild<QPushButton*>(QLatin1String(c.Button))->click();
+        const size_t before = Documents->Forms.size();
+        emit calendar.clicked(QDate(2024, 4, 18));
+        ASSERT_EQ(Documents->Forms.size(), before + 1);
+        auto* opened = dynamic_cast<TGridFormSet*>(Documents->Forms.back().get());
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->Setup().Caption, QLatin1String(c.Caption));
+        ASSERT_TRUE(opened->Execute(TEntryFormSet::Insert));
+        for (const char* field : { "TransDate", "PostDate" })
+            EXPECT_EQ(opened->BO()->GetFieldValue(QLatin1String(field)).AsDateTime(), D(2024, 4, 18)) << field;
+        EXPECT_TRUE(opened->Execute(TEntryFormSet::Cancel));
+    }
+
     // The year picker moves the kind's month.
     form->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2023);
     EXPECT_FALSE(calendar.MarkOf(D(2024, 4, 9)));

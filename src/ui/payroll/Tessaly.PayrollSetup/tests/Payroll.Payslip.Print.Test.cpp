@@ -100,7 +100,7 @@ protected:
         TOffscreenKit::App();
         THRDFProcessorFactory::Register<THRDFProcessorUI>();
         Seed = new TPayrollSeed();
-        Seed->Db->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Maju Jaya Sdn Bhd', BRN = '201901012345 (1234567-A)', "
+        Seed->Db->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Maju Jaya Sdn Bhd', BRN = '1234567-A', BRN2 = '201901012345', "
                           "Address1 = 'Lot 12, Jalan Teknologi 3/5', Address2 = 'Taman Sains Selangor', PostCode = '47810', City = 'Petaling Jaya', "
                           "State = 'Selangor', Phone1 = '03-6156 7788'");
         for (const auto& [code, name] : { std::pair { "FIN", "Finance" }, std::pair { "OPS", "Operations" } })
@@ -130,6 +130,7 @@ protected:
         // before the run takes them over.
         const TDateTime day = TDateTime::EncodeDate(2024, 3, 15);
         Seed->PendingAllowance(QStringLiteral("E001"), QStringLiteral("----"), Currency::FromUnits(250), day, 0);
+        Seed->Db->Execute("UPDATE PT_AL SET Description = 'Transport Allowance' WHERE Employee = 'E001'");
         Seed->Db->Execute("INSERT INTO PT_OT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, WorkUnit, "
                           "TimeInMinute, UnitType, Rate, PayRate, Amount, ContribAttr) VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', '----', "
                           "6, 360, 'H', 1.5, 20, 180, 0)",
@@ -254,14 +255,15 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
         };
         EXPECT_TRUE(PayslipPageShowsName(page, QString::fromUtf8(kPayslipPeople[i].second))) << page.toStdString();
         for (const auto& [dataset, field, negate] : { std::tuple { "Main", "NetPay", false }, std::tuple { "MTD", "MTDNetPay", false },
-                 std::tuple { "YTD", "YTDWages", false }, std::tuple { "YTD", "YTDEmployeeEPF", true } }) {
+                 std::tuple { "YTD", "YTDGrossPay", false }, std::tuple { "YTD", "YTDEmployeeEPF", true }, std::tuple { "YTD", "YTDTotalPCB", true } }) {
             const QString shown = figure(dataset, field, negate);
             EXPECT_FALSE(shown.isEmpty());
             EXPECT_TRUE(page.contains(shown)) << field << " " << shown.toStdString();
         }
         // The employer, the period as one text, the run and the day paid.
         EXPECT_EQ(line("Syarikat"), "Syarikat Maju Jaya Sdn Bhd PAYSLIP");
-        EXPECT_EQ(line("Registration No."), "Registration No. 201901012345 (1234567-A)");
+        // The new registration number, not the old one.
+        EXPECT_EQ(line("Registration No."), "Registration No. 201901012345");
         EXPECT_EQ(line("Jalan Teknologi"), "Lot 12, Jalan Teknologi 3/5, Taman Sains Selangor March 2024");
         EXPECT_EQ(line("47810"), "47810 Petaling Jaya, Selangor");
         EXPECT_TRUE(line("Pay Period").endsWith(QLatin1String(" Pay Period March 2024"))) << line("Pay Period").toStdString();
@@ -298,8 +300,9 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
         EXPECT_FALSE(page.contains(figure("Main", "EmployerEPF")) || page.contains(figure("Main", "EmployerSOCSO"))) << "never negative";
     }
     EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Position")), "Position Accounts Executive SOCSO No. 850615145566");
-    // The allowance and overtime the first employee's run took over.
-    EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Allowance")), "Allowance 250.00 SOCSO 14.75");
+    // The allowance, by its description, and the overtime the first
+    // employee's run took over.
+    EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Allowance")), "Transport Allowance 250.00 SOCSO 14.75");
     EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Overtime")), QStringLiteral("Overtime 180.00 EIS %1").arg(Figure(dp, "Main", "EmployeeEIS", "E001", true)));
     EXPECT_TRUE(PayslipLine(pages[2], QStringLiteral("Adjustment")).endsWith(QLatin1String("Adjustment (1,234.56)"))) << pages[2].toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("March 2024")));
@@ -404,6 +407,69 @@ TEST_F(PayslipPrint, APaySheetPrintsItsPayslipWithTheScreensValues)
     EXPECT_EQ(main->FieldByName(QStringLiteral("Employee"))->AsString(), "E002");
     TReportRenderer renderer(TReportTemplates::Get(sheet.Print.ReportID), dp->GetDataItems());
     EXPECT_EQ(renderer.PageCount(), 1);
+}
+
+// The year to date of June as its payslip prints it, for an employee paid
+// 9,000.00 with a fixed allowance of 300.00 ("Fixed Allowance") in May and
+// June and a bonus of 6,000.00 in June, against the rows of both runs:
+// gross pay every earning of the two months, (9,000 + 300) x 2 + 6,000 =
+// 24,600.00; income tax the normal PCB of both months with June's
+// additional PCB of the bonus; EPF, SOCSO and EIS the employee's own, EPF
+// the employer's. The allowance's line carries its description.
+TEST_F(PayslipPrint, TheYearToDateLinesAddUpTheYearsRows)
+{
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("E004");
+    e.Wages = 9000_cur;
+    Seed->Employee(e);
+    Seed->Db->Execute("UPDATE HR_EMP SET Name = 'Siti Aminah binti Razak', EISType = 1, EISCategory = 0 WHERE Code = 'E004'");
+    Seed->FixedAllowance(QStringLiteral("E004"), QStringLiteral("----"), 300_cur, 191);
+    Seed->Db->Execute("UPDATE HR_EMP_AL SET Description = 'Fixed Allowance' WHERE Code = 'E004'");
+    std::map<int, int64_t> runs;
+    for (const int month : { 5, 6 }) {
+        if (month == 6) {
+            const TDateTime day = TDateTime::EncodeDate(2024, 6, 20);
+            Seed->Db->Execute("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Description, Amount, Wages, "
+                              "Rate, EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                              "VALUES (?, ?, ?, ?, 'E004', '----', '----', '----', 'Bonus', 6000, 9000, 1, '11%', 'C1', 2024, 0, 73)",
+                { Seed->Db->NextValue("PT_BO"), day, day, day });
+        }
+        TDirectRun r;
+        r.Year = 2024;
+        r.Month = month;
+        r.Employees = { QStringLiteral("E004") };
+        r.Description = QStringLiteral("2024-%1 month end").arg(month);
+        runs[month] = DirectRunPay(Seed->Db, r);
+    }
+    const auto year = [&](const QString& types) {
+        return Seed->Db
+            ->Open(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE Employee = 'E004' AND PRKey IN (?, ?) AND PIType IN (%1)").arg(types),
+                { TVariant(runs[5]), TVariant(runs[6]) })
+            ->Field(0)
+            ->AsCurrency();
+    };
+    const auto written = [](Currency amount) { return FormatFloat(QStringLiteral(",0.00;(,0.00)"), Exact(amount.Abs())); };
+    ASSERT_GT(year(QStringLiteral("'PA'")).Abs(), Currency()) << "the bonus bears additional PCB";
+    ASSERT_EQ(year(QStringLiteral("'GP'")), 24600_cur);
+
+    auto opening = TCatalog_Values::New();
+    opening->Add(QStringLiteral("PRKey"), TValueInt64::New(runs[6]));
+    TReportWindow window(TSetup_Payroll::NewReport_Payroll_PaySlip(), opening);
+    window.Run(TDataProcessorBroker::New(Seed->Db), Clerk({ { QString::fromUtf16(ar_Print_Pay_Slip), 1 } }));
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("june.pdf"));
+    ASSERT_EQ(TReportRenderer(window.ReportRun().Template(), window.ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf), 1);
+    const QString page = ReportPdf::Text(pdf);
+    const qsizetype ytd = page.indexOf(QLatin1String("YEAR TO DATE"));
+    ASSERT_GT(ytd, 0) << page.toStdString();
+    const QString after = page.mid(ytd);
+    EXPECT_EQ(PayslipLine(after, QStringLiteral("Gross Pay")),
+        QStringLiteral("Gross Pay 24,600.00 EPF %1 SOCSO %2").arg(written(year(QStringLiteral("'EE'"))), written(year(QStringLiteral("'SE'")))));
+    EXPECT_EQ(PayslipLine(after, QStringLiteral("Income Tax")),
+        QStringLiteral("EIS %1 Income Tax (PCB) %2 Employer EPF %3")
+            .arg(written(year(QStringLiteral("'IE'"))), written(year(QStringLiteral("'PC','PB','PD','PA'"))), written(year(QStringLiteral("'ER'")))));
+    EXPECT_TRUE(PayslipLine(page, QStringLiteral("Fixed Allowance")).startsWith(QLatin1String("Fixed Allowance 300.00 ")))
+        << PayslipLine(page, QStringLiteral("Fixed Allowance")).toStdString();
 }
 
 // The parameter set the payslip's form builds anew at each request.
