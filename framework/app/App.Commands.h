@@ -126,6 +126,10 @@ inline const QString Window = QStringLiteral("{4C7A2E51-6B18-4F93-A5D0-1F8C7E2B6
 inline const QString About = QStringLiteral("{6E9C4A73-8D25-4B0A-9F61-4A3E8C5D2B16}");
 } // namespace AppCommandID
 
+// The Scripts command's id is also the right to change the company's
+// scripts: a script changes what the pay, leave and attendance runs compute.
+inline constexpr char16_t ar_Maintain_Scripts[] = u"{6A9E4C73-2F18-4D5B-9C06-3A8F1E7D4B29}";
+
 class TAppCommands_System {
 public:
     // A new copy of the framework's tree.

@@ -65,6 +65,15 @@ QString TDBConnectionParams::DefaultSetting(const QString& key)
     return QString();
 }
 
+QString TDBConnectionParams::ProgramSetting(const char* environment, const QString& key)
+{
+    const QString value = qEnvironmentVariable(environment).trimmed();
+    if (!value.isEmpty())
+        return value;
+    const QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
+    return file.value(key).toString().trimmed();
+}
+
 QString TDBConnectionParams::SettingsFilePath()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).fileName();

@@ -43,6 +43,10 @@ struct TDBConnectionParams {
 
     // The user's settings file.
     static QString SettingsFilePath();
+    // A setting of the program (a service's address): the environment
+    // variable when it is set, else the key ("Cloud/ServiceAddress") of the
+    // user's settings file; trimmed, empty when neither has it.
+    static QString ProgramSetting(const char* environment, const QString& key);
     // Writes the account's name and password into the user's settings file,
     // which is then readable by its owner only (mode 0600).
     static void StoreAccount(const QString& userName, const QString& password);

@@ -146,3 +146,23 @@ QString TDIYFactoryCatalog::Get(const QString& formId)
             return table;
     return QString();
 }
+
+std::shared_ptr<const TDIYProperty_Script> TAppDIYCatalog::ScriptOf(const QString& id)
+{
+    const TAppDIYPtr item = Get(id);
+    if (!item)
+        return nullptr;
+    for (const auto& property : item->Properties())
+        if (auto script = std::dynamic_pointer_cast<const TDIYProperty_Script>(property))
+            return script;
+    return nullptr;
+}
+
+QStringList TAppDIYCatalog::ScriptIDs()
+{
+    QStringList ids;
+    for (const QString& id : IDs())
+        if (ScriptOf(id))
+            ids << id;
+    return ids;
+}

@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,34 @@ private:
 };
 
 // A user script of the point's kind (stored as a customisation object whose
-// object ID is the point's ID).
+// object ID is the point's ID), with what the module's hook hands a script
+// of the kind (its inputs, in the hook's order) and the units such a script
+// may name beyond the standard ones, by name with a text that stands for
+// them when a script is checked (the entitlement processors name the
+// policy of their leave group's line as "EntitlePolicy"). A kind whose
+// scripts are themselves such a unit (the policies) names it in UnitName:
+// its scripts are checked as that unit of a script that only names it.
 class TDIYProperty_Script : public TDIYProperty {
+public:
+    struct TInput {
+        QString Name;
+        bool IsDataset = false;
+    };
+    TDIYProperty_Script() = default;
+    TDIYProperty_Script(std::vector<TInput> inputs, std::map<QString, QString> units = {}, QString unitName = {})
+        : FInputs(std::move(inputs))
+        , FUnits(std::move(units))
+        , FUnitName(std::move(unitName))
+    {
+    }
+    const std::vector<TInput>& Inputs() const { return FInputs; }
+    const std::map<QString, QString>& Units() const { return FUnits; }
+    const QString& UnitName() const { return FUnitName; }
+
+private:
+    std::vector<TInput> FInputs;
+    std::map<QString, QString> FUnits;
+    QString FUnitName;
 };
 
 class TAppDIY {
@@ -63,6 +90,11 @@ public:
     static TAppDIYPtr Get(const QString& id);
     // The IDs registered, in registration order.
     static QStringList IDs();
+    // The script property of the point of the ID (nothing when the ID is
+    // no kind of user script).
+    static std::shared_ptr<const TDIYProperty_Script> ScriptOf(const QString& id);
+    // The IDs of the kinds of user script, in registration order.
+    static QStringList ScriptIDs();
 };
 
 // Groups of points by name: a group holds the IDs registered under it, in

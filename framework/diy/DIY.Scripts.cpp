@@ -1,8 +1,10 @@
 #include "DIY.Scripts.h"
 
 #include <QtCore/QUuid>
+#include <algorithm>
 
 #include "DataSnap.OPF.h"
+#include "Script.Scripter.h"
 
 namespace {
 IBOPFPtr DIYBinding(const IDataSnapBrokerPtr& broker, const QString& key, TPersistenceClass cls)
@@ -112,6 +114,55 @@ bool TDIYScripts::Delete(const IDataSnapBrokerPtr& broker, const QString& guid)
     row->Delete();
     script->Save();
     return true;
+}
+
+std::vector<TDIYScripts::TEntry> TDIYScripts::List(const IDataSnapBrokerPtr& broker, const QString& kind)
+{
+    IBOPFPtr objects = DIYBinding(broker, QStringLiteral("System.DIY.Object.OPF"), TPersistenceClass::Multi);
+    TDBParams params;
+    params.Set(QStringLiteral("ObjectID"), TVariant(kind));
+    objects->Open(params);
+    std::vector<TEntry> entries;
+    const IMemDataSetPtr filed = objects->Records();
+    for (filed->First(); !filed->Eof(); filed->Next()) {
+        if (!filed->FieldByName(QStringLiteral("SubType"))->IsNull()
+            || filed->FieldByName(QStringLiteral("DIYType"))->AsInt64() != 4)
+            continue;
+        TEntry entry { filed->FieldByName(QStringLiteral("GUID"))->AsString().trimmed(), QString() };
+        if (Read(broker, entry.GUID, &entry.Description))
+            entries.push_back(std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+        const int byName = QString::localeAwareCompare(a.Description, b.Description);
+        return byName != 0 ? byName < 0 : a.GUID < b.GUID;
+    });
+    return entries;
+}
+
+std::optional<TDIYScriptProblem> TDIYScriptCheck::Check(const TDIYProperty_Script& kind, const QString& text)
+{
+    std::vector<TScriptHostName> host;
+    for (const auto& input : kind.Inputs())
+        host.push_back({ input.Name, input.IsDataset });
+    std::map<QString, QString> units = kind.Units();
+    // The script's module is named so that a problem of a unit it names is
+    // told apart from one of its own.
+    const QString own = kind.UnitName().isEmpty() ? QStringLiteral("Script") : kind.UnitName();
+    QString main = text;
+    if (!kind.UnitName().isEmpty()) {
+        units[kind.UnitName()] = text;
+        main = QStringLiteral("uses %1; begin end.").arg(kind.UnitName());
+    }
+    try {
+        TScriptProgram::Compile(main, own, host, units);
+    } catch (const EScriptError& e) {
+        if (e.ScriptName().compare(own, Qt::CaseInsensitive) == 0)
+            return TDIYScriptProblem { e.Line(), e.Column(), e.Reason() };
+        // In a unit the kind stands in with: the script asks of it what it
+        // does not give.
+        return TDIYScriptProblem { 1, 1, QStringLiteral("%1 (in the unit %2)").arg(e.Reason(), e.ScriptName()) };
+    }
+    return std::nullopt;
 }
 
 void TDIYHeldScripts::Hold(const QString& guid, const QString& kind, const QString& description, const QString& text, bool create)

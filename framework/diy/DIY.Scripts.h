@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
+#include "DIY.Catalog.h"
 #include "DataSnap.Session.h"
 
 class TDIYScripts {
@@ -28,6 +31,28 @@ public:
     // Deletes the script of the GUID with the objects filing it; the delete
     // rules of those objects may refuse. False when there is no such script.
     static bool Delete(const IDataSnapBrokerPtr& broker, const QString& guid);
+
+    // The scripts filed under the kind (those filed with a sub-type belong
+    // to something else and are left out), by description.
+    struct TEntry {
+        QString GUID;
+        QString Description;
+    };
+    static std::vector<TEntry> List(const IDataSnapBrokerPtr& broker, const QString& kind);
+};
+
+// A script checked against its kind without running it: compiled with the
+// inputs the kind's hook hands in and the units it may name.
+struct TDIYScriptProblem {
+    int Line = 0;   // in the script's text, from 1
+    int Column = 0; // from 1
+    QString Reason; // the engine's words ("Unknown identifier 'Foo'")
+};
+
+class TDIYScriptCheck {
+public:
+    // Nothing when the script compiles; else where and why it does not.
+    static std::optional<TDIYScriptProblem> Check(const TDIYProperty_Script& kind, const QString& text);
 };
 
 // Scripts a screen's settings dialogs gave for a record, held until the

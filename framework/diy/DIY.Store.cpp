@@ -20,8 +20,12 @@ void TDSM_System_DIY_Script::DoCreateServices(IDSPRules& rules)
 
 IDataItemPtr TDSM_System_DIY_Object::NewDataItem()
 {
-    return std::make_shared<TDataTable>(
+    // The objects filing a script (by its GUID), or those of a kind (by
+    // their ObjectID).
+    auto table = std::make_shared<TDataTable>(
         QString(), QStringLiteral("SY_DIY_OBJECT"), QStringLiteral("GUID"), QStringLiteral("GUID"), TFieldType::String);
+    table->SetFilterFields({ QStringLiteral("GUID"), QStringLiteral("ObjectID") });
+    return table;
 }
 
 void TDSM_System_DIY_Object::DoCreateServices(IDSPRules& rules)

@@ -5,6 +5,8 @@
 
 struct TDockSitePresenter::TGuard {
     QPointer<QTabWidget> Control;
+    // What the control's signals reach the site through: gone with it.
+    QObject Context;
 };
 
 namespace {
@@ -15,6 +17,21 @@ TDockSitePresenter::TDockSitePresenter(QTabWidget* control)
     : FControl(std::make_unique<TGuard>())
 {
     FControl->Control = control;
+    // A tab's close button closes its page, unless the page keeps itself
+    // open (changes the user chose not to leave).
+    if (control)
+        QObject::connect(control, &QTabWidget::tabCloseRequested, &FControl->Context, [this](int index) {
+            QTabWidget* tabs = FControl->Control.data();
+            QPointer<QWidget> page = tabs ? tabs->widget(index) : nullptr;
+            if (!page || !page->close() || !page)
+                return;
+            const int at = tabs->indexOf(page);
+            if (at < 0)
+                return;
+            tabs->removeTab(at);
+            Forget(page);
+            delete page.data();
+        });
 }
 
 TDockSitePresenter::~TDockSitePresenter()

@@ -3,7 +3,9 @@
 // control under an ID. Docking under an ID already docked activates that
 // page instead; a page docked without an ID is always added (each print of a
 // worksheet adds one). The site owns its pages: a presenter docked here is
-// kept until its page is closed or the site goes, and is closed then.
+// kept until its page is closed or the site goes, and is closed then. Where
+// the tabs have close buttons, a tab's button closes its page as the page
+// allows (a page whose close is refused stays).
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>

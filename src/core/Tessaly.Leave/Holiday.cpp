@@ -3,10 +3,11 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QSettings>
 #include <QtCore/QStringDecoder>
 
+#include "DB.Settings.h"
 #include "Errors.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Net.Http.h"
 
 namespace {
@@ -36,18 +37,14 @@ QDate HolidayDate(const QString& text)
 
 QString THolidayProvider::ServiceAddress()
 {
-    const QString env = qEnvironmentVariable("TESSALY_HOLIDAY_SERVICE").trimmed();
-    if (!env.isEmpty())
-        return env;
-    QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-    return settings.value(QStringLiteral("Holiday/ServiceAddress")).toString().trimmed();
+    return TDBConnectionParams::ProgramSetting("TESSALY_HOLIDAY_SERVICE", QStringLiteral("Holiday/ServiceAddress"));
 }
 
 QUrl THolidayProvider::Address(int aYear, const QString& aCountry)
 {
     const QString base = ServiceAddress();
     if (base.isEmpty())
-        throw EUserError(QStringLiteral("The public-holiday service address is not set"));
+        RaiseResString(rc_PublicHolidayServiceAddressNotSet, { TDBConnectionParams::SettingsFilePath() });
     QUrl url(base, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()

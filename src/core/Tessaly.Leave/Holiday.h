@@ -4,8 +4,8 @@
 // answered by a JSON array of objects with "date", "name" and "states".
 //
 // The base address is a setting only, never built in: the environment's
-// TESSALY_HOLIDAY_SERVICE, else the user's settings file (QSettings
-// "Tessaly"/"Tessaly", key "Holiday/ServiceAddress"). It must be an https
+// TESSALY_HOLIDAY_SERVICE, else the user's settings file (ServiceAddress
+// of its Holiday group; TDBConnectionParams::SettingsFilePath). It must be an https
 // address (the server's certificate verified); plain http is taken only for
 // this machine's own loopback address. The country goes into the query
 // encoded, so no code can add a parameter or change the path; an answer

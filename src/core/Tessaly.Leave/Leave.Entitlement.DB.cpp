@@ -107,6 +107,7 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, con
     }
     struct TEmployeeRow {
         QString Code;
+        QString Group;
         TDateTime JoinDate, ConfirmDate, ResignDate;
         const std::vector<TEntitleLine>* Lines;
     };
@@ -115,10 +116,11 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, con
     // Fields taken once per read: each follows its cursor from row to row.
     const IDSFieldPtr employee = ds->Field(0), joined = ds->Field(1), confirmed = ds->Field(2), resigned = ds->Field(3), group = ds->Field(4);
     for (; !ds->Eof(); ds->Next()) {
-        const auto lines = groups.constFind(WithoutTrailingBlanks(group->AsString()).toString());
+        const QString groupCode = WithoutTrailingBlanks(group->AsString()).toString();
+        const auto lines = groups.constFind(groupCode);
         if (lines == groups.constEnd())
             continue;
-        found.push_back({ employee->AsString(), joined->AsDateTime(), confirmed->AsDateTime(), resigned->AsDateTime(), &*lines });
+        found.push_back({ employee->AsString(), groupCode, joined->AsDateTime(), confirmed->AsDateTime(), resigned->AsDateTime(), &*lines });
     }
     if (found.empty())
         return;
@@ -134,6 +136,7 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, con
         for (const TEntitleLine& line : *row.Lines) {
             TLVEntitlement e;
             e.Employee = row.Code;
+            e.LeaveGroup = row.Group;
             e.JoinDate = row.JoinDate;
             e.ConfirmDate = row.ConfirmDate;
             e.ResignDate = row.ResignDate;
@@ -291,6 +294,65 @@ std::vector<TLVEntitlement> TLVEntitlementLoader::Execute(const IDataSnapBrokerP
     return Execute(*EntitleConnectionOf(aBroker), aYear, aEmployees);
 }
 
+std::vector<TLVEntitlementGap> TLVEntitlementGaps::Find(IDBConnection& aConnection, int32_t aYear, const QStringList& aEmployees)
+{
+    // The entitled types of each group whose line lacks a script.
+    QHash<QString, QStringList> unscripted;
+    QSet<QString> entitledGroups;
+    for (IDSPtr ds = aConnection.Open(QStringLiteral("SELECT B.Code, B.LeaveType, B.GetEntitlePolicy, B.CalcEntitle FROM LV_GROUP_DTL B "
+                                                     "INNER JOIN LV_TYPE C ON B.LeaveType = C.Code WHERE C.IsEntitle = 1 "
+                                                     "AND (C.IsUnpaid = 0 OR C.IsUnpaid IS NULL) ORDER BY B.Code, B.LeaveType"));
+         !ds->Eof(); ds->Next()) {
+        const QString group = WithoutTrailingBlanks(ds->Field(0)->AsString()).toString();
+        entitledGroups.insert(group);
+        if (ds->Field(2)->AsString().trimmed().isEmpty() || ds->Field(3)->AsString().trimmed().isEmpty())
+            unscripted[group] << ds->Field(1)->AsString().trimmed();
+    }
+    struct TFound {
+        bool Active;
+        QString Group;
+    };
+    QHash<QString, TFound> found;
+    for (const QStringList& block : EntitleBlocks(aEmployees)) {
+        TDBParams params;
+        for (const QString& code : block)
+            params.Add(code);
+        const IDSPtr ds = aConnection.Open(QStringLiteral("SELECT A.Code, A.IsActive, A.ResignDate, A.LeaveGroup, "
+                                                          "(SELECT COUNT(*) FROM LV_GROUP G WHERE G.Code = A.LeaveGroup) FROM HR_EMP A "
+                                                          "WHERE A.Code IN (%1)")
+                                               .arg(EntitleMarks(block.size())),
+            params);
+        const TDateTime start = StartOfYear(aYear);
+        for (; !ds->Eof(); ds->Next()) {
+            const QString code = ds->Field(0)->AsString();
+            const bool resigned = !ds->Field(2)->IsNull() && ds->Field(2)->AsDateTime() < start;
+            const QString group = WithoutTrailingBlanks(ds->Field(3)->AsString()).toString();
+            found.insert(code, { ds->Field(1)->AsInteger() == 1 && !resigned, ds->Field(4)->AsInteger() > 0 ? group : QString() });
+        }
+    }
+    std::vector<TLVEntitlementGap> gaps;
+    QSet<QString> seen;
+    for (const QString& code : aEmployees) {
+        if (seen.contains(code))
+            continue;
+        seen.insert(code);
+        const auto it = found.constFind(code);
+        if (it == found.constEnd() || !it->Active) {
+            gaps.push_back({ code, TLVEntitlementGap::NotActive, {}, {} });
+        } else if (it->Group.isEmpty() || !entitledGroups.contains(it->Group)) {
+            gaps.push_back({ code, TLVEntitlementGap::NoLeaveGroup, it->Group, {} });
+        } else if (const auto types = unscripted.constFind(it->Group); types != unscripted.constEnd()) {
+            gaps.push_back({ code, TLVEntitlementGap::NoScript, it->Group, *types });
+        }
+    }
+    return gaps;
+}
+
+std::vector<TLVEntitlementGap> TLVEntitlementGaps::Find(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees)
+{
+    return Find(*EntitleConnectionOf(aBroker), aYear, aEmployees);
+}
+
 TLVEntitlement_Calculator::TLVEntitlement_Calculator(TLVScriptSourceFunc aSource, int32_t aYear, bool aCalcBF)
     : FSource(std::move(aSource))
     , FYear(aYear)
@@ -311,11 +373,16 @@ TLVEntitlement_Calculator::TLVEntitlement_Calculator(const IDataSnapBrokerPtr& a
 
 TLVEntitlement_Calculator::~TLVEntitlement_Calculator() = default;
 
-const TScriptSource& TLVEntitlement_Calculator::Source(const QString& guid)
+const TScriptSource& TLVEntitlement_Calculator::Source(const TLVEntitlement& item, const QString& guid, const TResStr& purpose)
 {
     auto it = FSources.find(guid);
-    if (it == FSources.end())
-        it = FSources.insert(guid, FSource(guid));
+    if (it == FSources.end()) {
+        try {
+            it = FSources.insert(guid, FSource(guid));
+        } catch (const EScriptNotFound&) {
+            RaiseResString(rc_LeaveGroupLineNamesAMissingScript, { item.LeaveGroup, item.LeaveType, LoadResString(purpose) });
+        }
+    }
     return *it;
 }
 
@@ -337,8 +404,8 @@ void TLVEntitlement_Calculator::Visit(TLVEntitlement& item)
         // as its unit, so each pair is compiled once and run for every record.
         TScripter& s = Scripter(QStringLiteral("E:") + processor + u'|' + policy);
         if (s.Script().isEmpty()) {
-            const TScriptSource& main = Source(processor);
-            const TScriptSource& unit = Source(policy);
+            const TScriptSource& main = Source(item, processor, rc_LeaveScriptPurposeEntitlement);
+            const TScriptSource& unit = Source(item, policy, rc_LeaveScriptPurposePolicy);
             s.AddUnit(QStringLiteral("EntitlePolicy"), unit.Text);
             s.SetScript(main.Text, QStringLiteral("%1, %2").arg(unit.Name, main.Name));
         }
@@ -356,7 +423,7 @@ void TLVEntitlement_Calculator::Visit(TLVEntitlement& item)
     if (FCalcBF && item.IsBF && !bf.isEmpty()) {
         TScripter& s = Scripter(QStringLiteral("B:") + bf);
         if (s.Script().isEmpty()) {
-            const TScriptSource& source = Source(bf);
+            const TScriptSource& source = Source(item, bf, rc_LeaveScriptPurposeCarryForward);
             s.SetScript(source.Text, source.Name);
         }
         s.SetVariable(QStringLiteral("Entitle"), TScriptValue::FromBcd(item.LYDays));

@@ -19,6 +19,7 @@
 #include "DB.Intf.h"
 #include "DataSnap.Session.h"
 #include "Leave.Entitlement.h"
+#include "ResourceString.h"
 #include "Script.Provider.h"
 
 class TScripter;
@@ -38,6 +39,31 @@ public:
     static std::vector<TLVEntitlement> Execute(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees);
 };
 
+// Why the entitlement of an employee named for a calculation is not
+// calculated, or only in part.
+struct TLVEntitlementGap {
+    enum TKind {
+        NotActive,    // not an active employee of the year (or no such code)
+        NoLeaveGroup, // no leave group, or one the company lacks
+        NoScript,     // entitled leave types whose line names no policy or no entitlement script
+    };
+    QString Employee;
+    TKind Kind = NotActive;
+    QString LeaveGroup;
+    QStringList LeaveTypes; // NoScript: the types, in code order
+};
+
+class TLVEntitlementGaps {
+public:
+    // The gaps of the employees named, in their order, for the year: an
+    // employee inactive, or resigned before the year starts, is not
+    // active; one without a group (or of a group with no entitled leave
+    // type) has no group; the entitled types of his group whose line lacks
+    // a script are named. Employees without a gap are left out.
+    static std::vector<TLVEntitlementGap> Find(IDBConnection& aConnection, int32_t aYear, const QStringList& aEmployees);
+    static std::vector<TLVEntitlementGap> Find(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees);
+};
+
 // The script stored under a GUID; the calculator asks once per GUID.
 using TLVScriptSourceFunc = std::function<TScriptSource(const QString& guid)>;
 
@@ -46,7 +72,9 @@ using TLVScriptSourceFunc = std::function<TScriptSource(const QString& guid)>;
 // "EntitlePolicy") and, when the run carries balances forward, its
 // carried-forward days (the carry-forward script). Each script is read once
 // and each combination of scripts compiled once per calculator, however
-// many records use it. A script that fails raises its engine's message.
+// many records use it. A script that fails raises its engine's message; a
+// line naming a script the company lacks raises the words that name its
+// group, its leave type and what the script computes.
 class TLVEntitlement_Calculator : public TInterfacedObject, public virtual IVisitor<TLVEntitlement> {
 public:
     // Scripts read from SY_DIY through the connection (inside its
@@ -60,7 +88,7 @@ public:
     void Visit(TLVEntitlement& item) override;
 
 private:
-    const TScriptSource& Source(const QString& guid);
+    const TScriptSource& Source(const TLVEntitlement& item, const QString& guid, const TResStr& purpose);
     TScripter& Scripter(const QString& key);
 
     TLVScriptSourceFunc FSource;

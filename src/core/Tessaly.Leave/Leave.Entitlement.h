@@ -19,6 +19,7 @@
 class TLVEntitlement {
 public:
     QString Employee;
+    QString LeaveGroup;
     QString LeaveType;
     TDateTime JoinDate; // 0 when empty
     TDateTime ConfirmDate;

@@ -53,6 +53,13 @@ void Default(const IDBConnectionPtr& c, const char* table, const char* descripti
     Insert(c, table, v);
 }
 
+// The shipped scripts of the default leave group, by their index GUIDs.
+constexpr const char* kAnnualLeavePolicy = "{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}";
+constexpr const char* kMedicalLeavePolicy = "{2EE0720F-E676-4696-AB08-45B6F6D493B9}";
+constexpr const char* kEntitlementProcessor = "{5E938321-2F20-4E85-8216-2629DCACFC75}";
+constexpr const char* kCarryForwardBalance = "{B03AD403-74DE-4358-9875-21887DB58FA8}";
+constexpr const char* kUnpaidLeaveAmount = "{071681B0-49FF-434B-A65E-E43C58F57836}";
+
 void Seed(const IDBConnectionPtr& c)
 {
     // Payroll setups.
@@ -105,9 +112,28 @@ void Seed(const IDBConnectionPtr& c)
         Insert(c, "LV_TYPE",
             { { "Code", t.code }, { "Description", t.description }, { "IsDefault", t.isDefault }, { "IsActive", 1 }, { "Caption", t.code },
                 { "IsEntitle", t.entitle }, { "IsUnpaid", t.unpaid }, { "IsBF", t.bf }, { "RowVer", 0 } });
+    // The default group computes with the shipped scripts (AddShippedScripts):
+    // annual and medical leave by years of service in proportion to the
+    // days served, annual leave's balance carried forward whole, a day of
+    // unpaid leave at the default wages over the days of the pay period.
     Default(c, "LV_GROUP", "Default Leave Group");
-    for (const auto& t : types)
-        Insert(c, "LV_GROUP_DTL", { { "Code", "----" }, { "LeaveType", t.code }, { "RowVer", 0 } });
+    struct {
+        const char* type;
+        const char* policy;
+        const char* processor;
+        const char* bf;
+        const char* amount;
+    } lines[] = {
+        { "AL", kAnnualLeavePolicy, kEntitlementProcessor, kCarryForwardBalance, nullptr },
+        { "UL", nullptr, nullptr, nullptr, kUnpaidLeaveAmount },
+        { "MC", kMedicalLeavePolicy, kEntitlementProcessor, nullptr, nullptr },
+        { "T/O", nullptr, nullptr, nullptr, nullptr },
+    };
+    const auto script = [](const char* guid) { return guid ? TVariant(QString::fromLatin1(guid)) : TVariant(); };
+    for (const auto& l : lines)
+        Insert(c, "LV_GROUP_DTL",
+            { { "Code", "----" }, { "LeaveType", l.type }, { "GetEntitlePolicy", script(l.policy) }, { "CalcEntitle", script(l.processor) },
+                { "CalcBF", script(l.bf) }, { "CalcAmount", script(l.amount) }, { "RowVer", 0 } });
     Default(c, "LV_CALENDAR", "Default Calendar");
 
     // Time attendance: a 09:00 day of 540 minutes with one hour's break after
@@ -134,11 +160,10 @@ void Seed(const IDBConnectionPtr& c)
         Insert(c, "SY_DOCNO_DTL", { { "ParentKey", key }, { "NextNumber", 1 }, { "RowVer", 0 } });
     }
 
-    // The bonus-wages script a new employee is given: no template is shipped
-    // under its GUID, so the company keeps the shipped default (default wages
-    // plus default allowances) under it, and an employee's first bonus finds
-    // a script to run.
-    TPayrollDB::AddBonusWagesScript(c);
+    // The shipped scripts the records above and those a clerk enters name:
+    // the default leave group's, a new employee's bonus wages, the rules a
+    // work session or an overtime code is offered.
+    TPayrollDB::AddShippedScripts(c);
 
     // The company profile with Malaysian defaults; the company-wide option set.
     Insert(c, "SY_PROFILE",
@@ -233,6 +258,21 @@ void TPayrollDB::AddBonusWagesScript(const IDBConnectionPtr& c)
     Insert(c, "SY_DIY",
         { { "GUID", QString::fromLatin1(TPayrollDB::NewEmployeeBonusWagesScript) }, { "Description", bonusWages->Description }, { "DIYType", 4 }, { "DataVer", 1 },
             { "Data", TScriptResource::Text(bonusWages->Name).toUtf8() }, { "RowVer", 1 } });
+}
+
+void TPayrollDB::AddShippedScripts(const IDBConnectionPtr& c)
+{
+    const TScriptTemplateInfo* bonusWages = TScriptResource::FindByName(QStringLiteral("Payroll.BonusWages.DefaultWagesAllowance.pas"));
+    TESSALY_ASSERT(bonusWages, "The default bonus-wages template is not in the program");
+    for (const TScriptTemplateInfo& t : TScriptResource::Index()) {
+        const QString guid = &t == bonusWages ? QString::fromLatin1(NewEmployeeBonusWagesScript) : t.Guid;
+        if (c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?"), { guid })->Field(0)->AsInteger() == 0)
+            Insert(c, "SY_DIY",
+                { { "GUID", guid }, { "Description", t.Description }, { "DIYType", 4 }, { "DataVer", 1 }, { "Data", TScriptResource::Text(t.Name).toUtf8() },
+                    { "RowVer", 1 } });
+        if (c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE ObjectID = ? AND GUID = ?"), { t.ScriptType, guid })->Field(0)->AsInteger() == 0)
+            Insert(c, "SY_DIY_OBJECT", { { "ObjectID", t.ScriptType }, { "DIYType", 4 }, { "GUID", guid }, { "RowVer", 1 } });
+    }
 }
 
 IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)

@@ -34,4 +34,12 @@ public:
     // Adds the shipped default script under NewEmployeeBonusWagesScript, in
     // the caller's transaction.
     static void AddBonusWagesScript(const IDBConnectionPtr& connection);
+    // Every shipped script a company's records may name (the leave group's
+    // policies, processors, carry-forward and amount scripts, the attendance
+    // rules, rounding, bonus wages), each filed under its kind, where the
+    // company lacks it: a template under its index GUID, the bonus-wages
+    // default under NewEmployeeBonusWagesScript (one copy, which every new
+    // employee names). A script the company has, changed or not, is kept. In
+    // the caller's transaction.
+    static void AddShippedScripts(const IDBConnectionPtr& connection);
 };

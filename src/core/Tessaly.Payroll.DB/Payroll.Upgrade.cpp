@@ -242,6 +242,7 @@ const std::vector<TUpgradeStep>& TPayrollUpgrade::Steps()
             chain.push_back(std::move(step));
         }
         chain.push_back({ { 130, 1 }, QStringLiteral("130.1"), QString(), &TPayrollUpgrade::Step130_1, {} });
+        chain.push_back({ { 130, 2 }, QStringLiteral("130.2"), QString(), &TPayrollUpgrade::Step130_2, {} });
         return chain;
     }();
     return steps;
@@ -527,4 +528,11 @@ void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
             unhashed.push_back(ds->Field(0)->AsInt64());
     for (const int64_t key : unhashed)
         c->Execute(QStringLiteral("UPDATE SY_USER SET Passwd = NULL, PasswdHistory = NULL WHERE AutoKey = ?"), { key });
+}
+
+void TPayrollUpgrade::Step130_2(const IDBConnectionPtr& c)
+{
+    // Builds before kept only the bonus-wages script, while the leave
+    // groups' lines name the shipped entitlement processor.
+    TPayrollDB::AddShippedScripts(c);
 }

@@ -7,7 +7,7 @@
 // version, in increasing order: the upgrade script of every version from 2 to
 // 130 that has no code step, the code steps (the charset conversion of 79,
 // the file properties of 84, and the data migrations of the plug-in
-// Tessaly.upgrade), and the program's own step 130.1. Each step ends by
+// Tessaly.upgrade), and the program's own steps 130.1 and 130.2. Each step ends by
 // recording its own version, so a chain that stops at a failing step leaves
 // the database at the last step that completed.
 //
@@ -115,4 +115,7 @@ public:
     // step left it out, each standing at least at the highest key it
     // numbers (its table's, and that of the pay-run lines mirroring them).
     static void Step130_1(const IDBConnectionPtr& connection);
+    // Step 130.2: the shipped scripts a company's records may name, where
+    // the company lacks them (TPayrollDB::AddShippedScripts).
+    static void Step130_2(const IDBConnectionPtr& connection);
 };

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "App.Commands.h"
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.FieldRules.h"
@@ -12,6 +13,7 @@ namespace {
 
 const TPayrollAccessRightDef kPayrollAccessRights[] = {
     { ar_Maintain_Company_Profile, 1, &rc_File, &rc_Maintain_Company_Profile },
+    { ar_Maintain_Scripts, 1, &rc_Tools, &rc_Maintain_Scripts },
     { ar_NotAllowedViewPayrollDashboard, 1, &rc_View, &rc_NotAllowedViewPayrollDashboard },
     { ar_NotAllowedViewLeaveDashboard, 1, &rc_View, &rc_NotAllowedViewLeaveDashboard },
     { ar_Maintain_Employee, 255, &rc_HumanResource, &rc_Maintain_Employee },

@@ -3,11 +3,12 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QSettings>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
 
+#include "DB.Settings.h"
 #include "DataSnap.OPF.h"
+#include "Payroll.ResStr.TA.h"
 #include "Net.Http.h"
 
 namespace {
@@ -25,6 +26,7 @@ public:
     void SetAPIKey(const QString&) override {}
     QString Coordinate(const QString&) override { return QString(); }
     QString Address(double, double) override { return QString(); }
+    QString Problem() const override { return FormatResString(rc_MapLookupServiceNotSet, { TDBConnectionParams::SettingsFilePath() }); }
 };
 
 IGeocoderPtr& GeocoderSlot()
@@ -46,9 +48,7 @@ IGeocoderPtr TGeocoders::Current()
 
 QUrl TGeocoder_Http::ServiceAddress()
 {
-    QString text = qEnvironmentVariable("TESSALY_GEOCODER_SERVICE").trimmed();
-    if (text.isEmpty())
-        text = QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).value(QStringLiteral("Maps/GeocoderAddress")).toString().trimmed();
+    const QString text = TDBConnectionParams::ProgramSetting("TESSALY_GEOCODER_SERVICE", QStringLiteral("Maps/GeocoderAddress"));
     if (text.isEmpty())
         return QUrl();
     const QUrl url(text, QUrl::StrictMode);
@@ -115,6 +115,18 @@ QString TGeocoder_Http::Address(double latitude, double longitude)
     return found;
 }
 
+QString TGeocoder_Http::Problem() const
+{
+    const QString service = FService.toString(QUrl::RemoveUserInfo);
+    if (FLastStatus == 0)
+        return FormatResString(rc_MapLookupServiceNoAnswer, { service });
+    if (FLastStatus == 401 || FLastStatus == 403)
+        return FormatResString(rc_MapLookupServiceRefusedKey, { service });
+    if (FLastStatus != 200)
+        return FormatResString(rc_MapLookupServiceFailed, { service, QString::number(FLastStatus) });
+    return QString();
+}
+
 void TGeocoders::SetCurrent(IGeocoderPtr geocoder)
 {
     GeocoderSlot() = std::move(geocoder);
@@ -129,9 +141,7 @@ TMap::TMap(IDataSnapBrokerPtr broker, IGeocoderPtr geocoder)
 
 QUrl TMap::KeyServiceAddress()
 {
-    QString text = qEnvironmentVariable("TESSALY_MAPKEY_SERVICE").trimmed();
-    if (text.isEmpty())
-        text = QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).value(QStringLiteral("Maps/KeyServiceAddress")).toString().trimmed();
+    const QString text = TDBConnectionParams::ProgramSetting("TESSALY_MAPKEY_SERVICE", QStringLiteral("Maps/KeyServiceAddress"));
     if (text.isEmpty())
         return QUrl();
     const QUrl url(text, QUrl::StrictMode);
@@ -184,10 +194,20 @@ QString TMap::APIKey()
     return FAPIKey;
 }
 
-void TMap::SetAddress(const QString& address)
+bool TMap::SetAddress(const QString& address)
 {
-    FCoordinate = FGeocode->Coordinate(address);
+    const QString found = FGeocode->Coordinate(address);
+    if (found.isEmpty())
+        return false;
+    FCoordinate = found;
     GetAddress();
+    return true;
+}
+
+QString TMap::SearchProblem(const QString& address) const
+{
+    const QString problem = FGeocode->Problem();
+    return problem.isEmpty() ? FormatResString(rc_MapAddressNotFound, { address }) : problem;
 }
 
 void TMap::SetCoordinate(const QString& coordinate)

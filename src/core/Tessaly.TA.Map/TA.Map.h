@@ -3,8 +3,7 @@
 // with. The key is the company profile's "GoogleMapsAPIKey"; when the profile
 // has none, the key service's answer. The key service's address is a
 // setting only, never built in: the environment's TESSALY_MAPKEY_SERVICE,
-// else the user's settings file (QSettings "Tessaly"/"Tessaly", key
-// "Maps/KeyServiceAddress"); an https address whose path ends in
+// else the user's settings file (KeyServiceAddress of its Maps group); an https address whose path ends in
 // "/google-map-keys" (plain http only to this machine's loopback). Its 200
 // answer is the key Base64-encoded ten times over; any other answer, and
 // any failure on the way, give no key. The key is never logged or shown.
@@ -28,6 +27,10 @@ public:
     virtual QString Coordinate(const QString& address) = 0;
     // The address text of a point.
     virtual QString Address(double latitude, double longitude) = 0;
+    // Why the last lookup found no place when the service could not tell
+    // (not set, no answer, the key refused), in the words the user reads;
+    // empty when it answered and found none.
+    virtual QString Problem() const { return QString(); }
 };
 using IGeocoderPtr = std::shared_ptr<IGeocoder>;
 
@@ -41,7 +44,7 @@ public:
 
 // A geocoding service over HTTP. Its address is a setting only, never built
 // in: the environment's TESSALY_GEOCODER_SERVICE, else the user's settings
-// file (key "Maps/GeocoderAddress"); https, or plain http to this machine's
+// file (GeocoderAddress of its Maps group); https, or plain http to this machine's
 // loopback, without a query. A lookup is "GET <address>/geocode?address=..."
 // or "GET <address>/reverse?lat=...&lng=...", the maps key in the header
 // "X-Api-Key" only (never in the address, never logged); the answer is JSON
@@ -61,6 +64,7 @@ public:
     QString Address(double latitude, double longitude) override;
     // The status of the last lookup (0: no answer).
     int LastStatus() const { return FLastStatus; }
+    QString Problem() const override;
     static constexpr int RequestTimeoutMs = 15000;
 
 private:
@@ -84,7 +88,11 @@ public:
     // The key obtained so far, without asking again.
     const QString& KeptAPIKey() const { return FAPIKey; }
 
-    void SetAddress(const QString& address);
+    // Looks the address up; false, the place left as it was, when no place
+    // was found.
+    bool SetAddress(const QString& address);
+    // Why the last search found no place, in the user's words.
+    QString SearchProblem(const QString& address) const;
     void SetCoordinate(const QString& coordinate);
 
     // The key service's address when it is one the map goes to; empty

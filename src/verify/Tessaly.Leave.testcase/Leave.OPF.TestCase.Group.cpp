@@ -1,8 +1,12 @@
 // A leave group and its line survive a save and a reload: the line's four
 // scripts unchanged, and the group's code on the line although it was never
-// set there. The type and the group saved are kept.
+// set there. The type and the group saved are kept. A line names only
+// scripts the company keeps, so the four are stored first under the GUIDs
+// the line names.
 
 #include "Leave.OPF.TestCase.h"
+
+#include "DIY.Scripts.h"
 
 namespace {
 
@@ -19,6 +23,10 @@ TEST_F(TTestCase_OPF_LV_Group, Test_Save)
     type->SetIsEntitle(true);
     type->SetIsUnpaid(true);
     typeBinding->Save();
+
+    for (const char* guid : { "{74858F01-A2A7-4411-A7B7-8F88AB1A7E1D}", "{9C22F5BC-BA14-4C2D-86A2-C967111D9779}", "{5FDD68F5-5737-49EB-9273-EEDE209ADAC3}",
+             "{C52E7F63-7B5C-4650-9DD4-6AED9855432F}" })
+        TDIYScripts::Create(GetBroker(), QString(), QStringLiteral("Test 04"), QStringLiteral("begin end."), QLatin1String(guid));
 
     auto binding = NewBinding(QStringLiteral("LV.LeaveGroup.OPF"));
     auto group = IntfCast<IBO_LV_Group>(binding->Append());

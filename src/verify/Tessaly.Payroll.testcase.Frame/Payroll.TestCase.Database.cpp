@@ -23,16 +23,6 @@ TTestCompany*& TestCompanyInstance()
 // The registry entry that marks a throwaway company of this harness.
 const QString kThrowawayMark = QStringLiteral("test.throwaway");
 
-// Keeps a shipped template in the company under its index GUID, as a
-// company keeps the templates it uses.
-void KeepTemplate(const IDataSnapBrokerPtr& broker, const char* guid)
-{
-    const TScriptTemplateInfo* info = TScriptResource::FindByGuid(QString::fromLatin1(guid));
-    if (!info || !TScriptResource::Exists(info->Name))
-        throw EUserError(QStringLiteral("The shipped template %1 is not in the program").arg(QString::fromLatin1(guid)));
-    TDIYScripts::Create(broker, info->ScriptType, info->Description, TScriptResource::Text(info->Name), info->Guid);
-}
-
 } // namespace
 
 TTestCompany::TTestCompany(TDateTime today)
@@ -71,12 +61,6 @@ void TTestCompany::SetUp()
     db->Execute(QStringLiteral("UPDATE HR_WA SET ContribAttr = BIN_OR(ContribAttr, 32) WHERE Code = '----'"));
     t->Commit();
 
-    for (const char* guid : { RoundingScript, AnnualLeavePolicy, MedicalLeavePolicy, EntitlementProcessor, LeaveAmountScript })
-        KeepTemplate(FBroker, guid);
-    const QString line = QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = ?, CalcEntitle = ? WHERE Code = '----' AND LeaveType = ?");
-    db->Execute(line, { AnnualLeavePolicy, EntitlementProcessor, "AL" });
-    db->Execute(line, { MedicalLeavePolicy, EntitlementProcessor, "MC" });
-    db->Execute(QStringLiteral("UPDATE LV_GROUP_DTL SET CalcAmount = ? WHERE Code = '----' AND LeaveType = 'UL'"), { LeaveAmountScript });
     FPrevious = TestCompanyInstance();
     TestCompanyInstance() = this;
 }

@@ -2,7 +2,6 @@
 
 #include <QtCore/QTemporaryDir>
 
-#include "DIY.Scripts.h"
 #include "Payroll.DB.h"
 #include "Script.Provider.h"
 #include "Script.Resource.h"
@@ -23,13 +22,13 @@ public:
         TDBConnectionParams params = TDBConnectionParams::FromSettings(FDir->filePath(QStringLiteral("company.fdb")));
         params.ForcedWrites = false;
         Db = TPayrollDB::Create(params);
-        const auto broker = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
+        // A new company keeps every shipped template under its index GUID.
         for (const char* name : kTemplates) {
             const TScriptTemplateInfo* info = TScriptResource::FindByName(QString::fromLatin1(name));
             ASSERT_TRUE(info != nullptr && TScriptResource::Exists(info->Name))
                 << "Tessaly - Time Attendance Tests: the shipped template " << name << " is not in the program";
-            // Through the store of user scripts, under the template's index GUID.
-            TDIYScripts::Create(broker, info->ScriptType, info->Description, TScriptResource::Text(info->Name), info->Guid);
+            ASSERT_EQ(TScriptProvider::Get(*Db, info->Guid).Text, TScriptResource::Text(info->Name))
+                << "Tessaly - Time Attendance Tests: a new company does not keep " << name;
         }
     }
     void TearDown() override

@@ -9,7 +9,9 @@
 #include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryDir>
 
+#include "DB.Settings.h"
 #include "Holiday.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Net.Loopback.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -44,7 +46,7 @@ TEST_F(HolidayService, TheAddressComesFromTheSettingOnly)
         const char* Country;
         const char* Expected;
     } cases[] = {
-        { "", "MY", "! The public-holiday service address is not set" },
+        { "", "MY", nullptr },
         { "https://holidays.example/api/", "MY", "https://holidays.example/api/holidays?year=2024&country=MY" },
         { "https://holidays.example", "MY&year=1999#x", "https://holidays.example/holidays?year=2024&country=MY%26year%3D1999%23x" },
         { "https://holidays.example", "M Y/+", "https://holidays.example/holidays?year=2024&country=M%20Y%2F%2B" },
@@ -63,8 +65,24 @@ TEST_F(HolidayService, TheAddressComesFromTheSettingOnly)
         } catch (const Exception& e) {
             got = QStringLiteral("! ") + e.Message();
         }
-        EXPECT_EQ(got, QString::fromLatin1(c.Expected));
+        // Not set: told where to set it.
+        const QString expected = c.Expected ? QString::fromLatin1(c.Expected)
+                                            : QStringLiteral("! ") + FormatResString(rc_PublicHolidayServiceAddressNotSet, { TDBConnectionParams::SettingsFilePath() });
+        EXPECT_EQ(got, expected);
     }
+    EXPECT_TRUE(TDBConnectionParams::SettingsFilePath().endsWith(QStringLiteral("Tessaly/Tessaly.ini")));
+
+    // The address the message points at is the one read: the Holiday group
+    // of the settings file, under the environment's.
+    {
+        QSettings file(TDBConnectionParams::SettingsFilePath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Holiday/ServiceAddress"), QStringLiteral("https://holidays.example/file"));
+    }
+    qunsetenv("TESSALY_HOLIDAY_SERVICE");
+    EXPECT_EQ(THolidayProvider::Address(2024, QStringLiteral("MY")).toString(), QStringLiteral("https://holidays.example/file/holidays?year=2024&country=MY"));
+    SetService(QStringLiteral("https://holidays.example/env"));
+    EXPECT_EQ(THolidayProvider::Address(2024, QStringLiteral("MY")).toString(), QStringLiteral("https://holidays.example/env/holidays?year=2024&country=MY"));
+    QSettings(TDBConnectionParams::SettingsFilePath(), QSettings::IniFormat).remove(QStringLiteral("Holiday"));
 }
 
 TEST_F(HolidayService, AnswersBecomeHolidaysOrAreRefused)
@@ -137,7 +155,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "Payroll.DB.h"
 #include "Payroll.Upgrade.h"
+#include "Script.Resource.h"
 #include "Secret.h"
 
 void ShapeAsEarlierBuild(const IDBConnectionPtr& c, const TEarlierBuild& b)
@@ -26,9 +27,20 @@ void ShapeAsEarlierBuild(const IDBConnectionPtr& c, const TEarlierBuild& b)
     } else {
         c->Execute(QStringLiteral("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?"), { TSecret::Protect(QString::fromLatin1(kEarlierBuildMapKey)) });
     }
+    // Every build of this list kept no other shipped script than the bonus
+    // wages', unfiled.
+    c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
+    for (const TScriptTemplateInfo& t : TScriptResource::Index()) {
+        c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { t.Guid });
+        c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { t.Guid });
+    }
+    c->Execute(QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = NULL, CalcEntitle = NULL, CalcBF = NULL, CalcAmount = NULL WHERE Code = '----'"));
     if (b.LacksBonusScript)
         c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
     if (b.OldCommission)
         c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = 159 WHERE Code = '----'"));
-    c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { TPayrollUpgrade::MinorKey });
+    if (b.Minor)
+        TPayrollUpgrade::WriteVersion(c, { 130, b.Minor });
+    else
+        c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { TPayrollUpgrade::MinorKey });
 }

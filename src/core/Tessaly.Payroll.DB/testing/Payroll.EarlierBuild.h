@@ -8,7 +8,10 @@
 //   the clear;
 // - before a5ec46c: no SY_DIY row of the new employee's bonus-wages script;
 // - before f658f8f: the default commission with ContribAttr 159;
-// - every one of them: no minor version in the registry.
+// - before e6cfef7 (version 130.1): of the shipped scripts only the new
+//   employee's bonus-wages one, filed under no kind, and the default leave
+//   group's lines naming none;
+// - every one before e6cfef7: no minor version in the registry.
 
 #include <ostream>
 
@@ -21,6 +24,8 @@ struct TEarlierBuild {
     bool OldCommission;
     // The builds of 17 December on ran payroll.
     bool RunsPayroll;
+    // The minor version it recorded (0: none).
+    int Minor = 0;
 };
 
 inline void PrintTo(const TEarlierBuild& b, std::ostream* os) { *os << b.Commit; }
@@ -30,6 +35,7 @@ inline const TEarlierBuild kEarlierBuilds[] = {
     { "e408e24^", true, true, true, true },
     { "a5ec46c^", false, true, true, true },
     { "f658f8f^", false, false, true, true },
+    { "e6cfef7", false, false, false, true, 1 },
 };
 
 inline constexpr const char* kEarlierBuildMapKey = "AIzaSyExampleKey-0123456789";

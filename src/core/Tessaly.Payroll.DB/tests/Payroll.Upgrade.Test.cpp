@@ -14,6 +14,7 @@
 #include "Payroll.Schema.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Upgrade.h"
+#include "Script.Resource.h"
 #include "Secret.h"
 
 #include <sys/stat.h>
@@ -70,16 +71,20 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
     ShapeAsEarlierBuild(seed.Db, build);
     auto before = UpgradeRowCounts(seed.Db);
     const QStringList employees = UpgradeEmployees(seed.Db);
-    EXPECT_EQ(TPayrollUpgrade::ReadVersion(seed.Db), (TSchemaVersion { 130, 0 }));
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(seed.Db), (TSchemaVersion { 130, build.Minor }));
     seed.Db->Close();
 
     const IDBConnectionPtr c = TPayrollDB::Open(seed.DatabaseName());
     EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
     EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)), QStringList());
     auto after = UpgradeRowCounts(c);
-    if (build.LacksBonusScript)
-        ++before.at(QStringLiteral("SY_DIY"));
-    ++before.at(QStringLiteral("SY_REGISTRY"));
+    // Every shipped script is kept, the bonus-wages template under the new
+    // employee's GUID, and filed under its kind.
+    const auto shipped = int64_t(TScriptResource::Index().size());
+    before.at(QStringLiteral("SY_DIY")) += shipped - 1 + (build.LacksBonusScript ? 1 : 0);
+    before.at(QStringLiteral("SY_DIY_OBJECT")) += shipped;
+    if (!build.Minor)
+        ++before.at(QStringLiteral("SY_REGISTRY"));
     EXPECT_EQ(after, before);
     EXPECT_EQ(UpgradeEmployees(c), employees);
     // The secrets are sealed and open to what was kept.
@@ -93,13 +98,19 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
         EXPECT_TRUE(uri.contains(QStringLiteral("mail.acme.my:587"))) << uri.toStdString();
     }
     EXPECT_EQ(c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript })->Field(0)->AsInteger(), 1);
+    // The script the leave groups' lines name for an entitled type is there.
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY A JOIN SY_DIY_OBJECT B ON B.GUID = A.GUID WHERE A.GUID = ? AND B.ObjectID = ?"),
+                   { "{5E938321-2F20-4E85-8216-2629DCACFC75}", "LV_ENTITLE_PROCESSOR" })
+                  ->Field(0)
+                  ->AsInteger(),
+        1);
     EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 203);
     c->Close();
     // The old file is kept as it was; no hidden copy stays behind.
-    const QString kept = seed.FilePath() + QStringLiteral(".v130.bak");
+    const QString kept = seed.FilePath() + QStringLiteral(".v%1.bak").arg(TSchemaVersion { 130, build.Minor }.Text());
     {
         const IDBConnectionPtr old = TFBDatabase::Open(TTestServer::Throwaway(kept));
-        EXPECT_EQ(TPayrollUpgrade::ReadVersion(old), (TSchemaVersion { 130, 0 }));
+        EXPECT_EQ(TPayrollUpgrade::ReadVersion(old), (TSchemaVersion { 130, build.Minor }));
         EXPECT_EQ(UpgradeEmployees(old), employees);
         old->Close();
     }
@@ -121,10 +132,40 @@ TEST(PayrollUpgrade, TheStepChangesOnlyWhatAnEarlierBuildLeft)
     {
         auto tx = seed.Db->StartTransaction();
         TPayrollUpgrade::Step130_1(seed.Db);
+        TPayrollUpgrade::Step130_2(seed.Db);
         tx->Commit();
     }
     EXPECT_EQ(UpgradeRowCounts(seed.Db), before);
     EXPECT_EQ(seed.Db->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 143);
+}
+
+// A shipped script the company changed keeps the company's text; one it
+// lacks, or lacks under its kind, comes back as shipped.
+TEST(PayrollUpgrade, TheShippedScriptsComeBackWithoutTouchingTheCompanysOwn)
+{
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    const char* const processor = "{5E938321-2F20-4E85-8216-2629DCACFC75}";
+    const char* const carryForward = "{B03AD403-74DE-4358-9875-21887DB58FA8}";
+    const char* const rounding = "{EE04828F-DA0D-45F0-BBBC-D170908BAB49}";
+    c->Execute(QStringLiteral("UPDATE SY_DIY SET Data = ? WHERE GUID = ?"), { QByteArray("begin EntitleDays := 1; end."), processor });
+    c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { carryForward });
+    c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { carryForward });
+    c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { rounding });
+    {
+        auto tx = c->StartTransaction();
+        TPayrollUpgrade::Step130_2(c);
+        tx->Commit();
+    }
+    const auto text = [&](const char* guid) { return QString::fromUtf8(c->Open(QStringLiteral("SELECT Data FROM SY_DIY WHERE GUID = ?"), { guid })->Field(0)->AsBytes()); };
+    const auto filed = [&](const char* guid) {
+        return c->Open(QStringLiteral("SELECT ObjectID FROM SY_DIY_OBJECT WHERE GUID = ?"), { guid })->Field(0)->AsString();
+    };
+    EXPECT_EQ(text(processor), QStringLiteral("begin EntitleDays := 1; end."));
+    EXPECT_EQ(text(carryForward), TScriptResource::Text(QStringLiteral("Leave.CalcBF.pas")));
+    EXPECT_EQ(filed(carryForward), QStringLiteral("LV_CALC_BF"));
+    EXPECT_EQ(filed(rounding), QStringLiteral("PR_ROUNDING"));
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY_OBJECT"))->Field(0)->AsInt64(), int64_t(TScriptResource::Index().size()));
 }
 
 namespace {
@@ -194,7 +235,7 @@ TEST(PayrollUpgrade, ADatabaseOutsideTheChainIsRefusedWhole)
 {
     TPayrollSeed seed;
     const auto& c = seed.Db;
-    for (const char* v : { "130.2", "131", "0", "abc" }) {
+    for (const char* v : { "130.3", "131", "0", "abc" }) {
         const QString text = QString::fromLatin1(v);
         c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = 'db.version'"), { text.section(u'.', 0, 0) });
         c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = ?"), { text.section(u'.', 1, 1).isEmpty() ? QStringLiteral("0") : text.section(u'.', 1, 1), TPayrollUpgrade::MinorKey });
@@ -202,7 +243,7 @@ TEST(PayrollUpgrade, ADatabaseOutsideTheChainIsRefusedWhole)
             TPayrollUpgrade::Apply(c);
             ADD_FAILURE() << "upgraded " << v;
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), text, "130.1" }));
+            EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), text, TPayrollUpgrade::Current().Text() }));
         }
         EXPECT_EQ(TPayrollDB::ReadVersion(c), text.section(u'.', 0, 0));
     }

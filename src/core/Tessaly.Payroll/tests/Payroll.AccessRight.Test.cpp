@@ -30,8 +30,8 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     auto& repository = TAccessRightItem_Repository::Instance();
     size_t count = 0;
     const TPayrollAccessRightDef* defs = PayrollAccessRightDefs(count);
-    ASSERT_EQ(count, 158u);
-    ASSERT_EQ(repository.Count(), 158);
+    ASSERT_EQ(count, 159u);
+    ASSERT_EQ(repository.Count(), 159);
     for (size_t i = 0; i < count; ++i) {
         const auto& item = repository.Items()[i];
         EXPECT_EQ(item.ID, ArID(defs[i].ID)) << i;
@@ -45,6 +45,7 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     // The company profile's right is one a user can be granted, and a
     // refusal names it by its caption.
     EXPECT_EQ(repository.CaptionOf(ArID(ar_Maintain_Company_Profile)), QStringLiteral("File - Maintain Company Profile"));
+    EXPECT_EQ(repository.CaptionOf(QStringLiteral("{6A9E4C73-2F18-4D5B-9C06-3A8F1E7D4B29}")), QStringLiteral("Tools - Maintain Scripts"));
     EXPECT_EQ(repository.CaptionOf(QStringLiteral("{00000000-0000-0000-0000-00000000FFFF}")), QStringLiteral("{00000000-0000-0000-0000-00000000FFFF}"));
 
     const QString other = QStringLiteral("{00000000-0000-0000-0000-0000000000AA}");
@@ -53,9 +54,9 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     ASSERT_EQ(repository.Count(), 1);
     EXPECT_EQ(repository.Items()[0].ID, other);
     RegisterPayrollAccessRights();
-    EXPECT_EQ(repository.Count(), 159);
+    EXPECT_EQ(repository.Count(), 160);
     repository.UnRegister(other);
-    EXPECT_EQ(repository.Count(), 158);
+    EXPECT_EQ(repository.Count(), 159);
     EXPECT_EQ(repository.Items()[0].ID, ArID(defs[0].ID));
 }
 

@@ -64,7 +64,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending); the six lines
     // of what a work schedule wrote and left (rc_WorkSchedule...). The home
     // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 856);
+    EXPECT_EQ(rc, 878);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -12,6 +12,8 @@
 #include "Net.Loopback.h"
 #include "Payroll.Seed.h"
 #include "TA.Location.Processor.h"
+#include "DB.Settings.h"
+#include "Payroll.ResStr.TA.h"
 #include "TA.Map.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -124,9 +126,13 @@ TEST_F(MapKeyTest, WithoutAProfileKeyTheServiceAnswers)
 TEST_F(MapKeyTest, APlacesAddressFollowsItsCoordinate)
 {
     TMap map(nullptr, std::make_shared<TFakeGeocoder>());
-    map.SetAddress(QStringLiteral("KLCC"));
+    EXPECT_TRUE(map.SetAddress(QStringLiteral("KLCC")));
     EXPECT_EQ(map.Coordinate(), "3.1579,101.7116");
     EXPECT_EQ(map.Address(), "near 3.1579 101.712");
+    // An address no place is found for leaves the place as it was.
+    EXPECT_FALSE(map.SetAddress(QStringLiteral("Nowhere Lane")));
+    EXPECT_EQ(map.Coordinate(), "3.1579,101.7116");
+    EXPECT_EQ(map.SearchProblem(QStringLiteral("Nowhere Lane")), FormatResString(rc_MapAddressNotFound, { "Nowhere Lane" }));
     map.SetCoordinate(QStringLiteral("not a point"));
     EXPECT_EQ(map.Address(), "");
 }
@@ -145,28 +151,32 @@ TEST(MapGeocoder, TheServiceOfTheSettingLooksPlacesUp)
     TGeocoder_Http geocoder(service);
     geocoder.SetAPIKey(QStringLiteral("AIza-secret"));
     const QByteArray found = R"({"results":[{"lat":3.1578,"lng":101.7119,"address":"Jalan Ampang, Kuala Lumpur"},{"lat":0,"lng":0}]})";
+    const QString at = service.toString();
     const struct {
         const char* Name;
         int Status;
         QByteArray Body;
         const char* Coordinate;
         const char* Address;
+        QString Problem; // why no place, as the user reads it
     } cases[] = {
-        { "found", 200, found, "3.157800,101.711900", "Jalan Ampang, Kuala Lumpur" },
-        { "no result", 200, R"({"results":[]})", "", "" },
-        { "a wrong key", 401, R"({"error":"key"})", "", "" },
-        { "a key not allowed", 403, found, "", "" },
-        { "not JSON", 200, "<html>", "", "" },
+        { "found", 200, found, "3.157800,101.711900", "Jalan Ampang, Kuala Lumpur", QString() },
+        { "no result", 200, R"({"results":[]})", "", "", QString() },
+        { "a wrong key", 401, R"({"error":"key"})", "", "", FormatResString(rc_MapLookupServiceRefusedKey, { at }) },
+        { "a key not allowed", 403, found, "", "", FormatResString(rc_MapLookupServiceRefusedKey, { at }) },
+        { "not JSON", 200, "<html>", "", "", QString() },
+        { "a server error", 500, "", "", "", FormatResString(rc_MapLookupServiceFailed, { at, "500" }) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         reply = TLoopbackHttpServer::Json(c.Body, c.Status, "X");
         EXPECT_EQ(geocoder.Coordinate(QStringLiteral("KLCC Tower 2")), QLatin1String(c.Coordinate));
+        EXPECT_EQ(geocoder.Problem(), c.Problem);
         EXPECT_EQ(geocoder.Address(3.1578, 101.7119), QLatin1String(c.Address));
         EXPECT_EQ(geocoder.LastStatus(), c.Status);
     }
     const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 10u);
+    ASSERT_EQ(requests.size(), 12u);
     EXPECT_EQ(requests[0].Target, "/maps/geocode?address=KLCC%20Tower%202");
     EXPECT_EQ(requests[1].Target, "/maps/reverse?lat=3.157800&lng=101.711900");
     for (const auto& r : requests) {
@@ -175,7 +185,7 @@ TEST(MapGeocoder, TheServiceOfTheSettingLooksPlacesUp)
     }
     // An empty address is not looked up.
     EXPECT_EQ(geocoder.Coordinate(QStringLiteral("  ")), "");
-    EXPECT_EQ(server.Requests().size(), 10u);
+    EXPECT_EQ(server.Requests().size(), 12u);
 
     // The screens' geocoder is the service's once one is set; with an
     // address not to go to, none is asked.
@@ -186,6 +196,12 @@ TEST(MapGeocoder, TheServiceOfTheSettingLooksPlacesUp)
         EXPECT_FALSE(std::dynamic_pointer_cast<TGeocoder_Http>(TGeocoders::Current())) << refused;
     }
     qunsetenv("TESSALY_GEOCODER_SERVICE");
+    // None set: the screens' geocoder finds nothing and says where to set it.
+    EXPECT_EQ(TGeocoders::Current()->Problem(), FormatResString(rc_MapLookupServiceNotSet, { TDBConnectionParams::SettingsFilePath() }));
+    // A service that does not answer says so.
+    TGeocoder_Http silent(QUrl(QStringLiteral("http://127.0.0.1:9/maps")));
+    EXPECT_EQ(silent.Coordinate(QStringLiteral("KLCC")), "");
+    EXPECT_EQ(silent.Problem(), FormatResString(rc_MapLookupServiceNoAnswer, { "http://127.0.0.1:9/maps" }));
 }
 
 // Places copied from an employee: his stored places of the range, as read
@@ -227,6 +243,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

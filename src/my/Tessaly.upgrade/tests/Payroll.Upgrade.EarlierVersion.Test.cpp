@@ -355,8 +355,8 @@ const TEarlierCheck kEarlierChecks[] = {
     { "history types: the default and Increment", 1, kAlways, "SELECT Code, Description, IsDefault FROM HR_HISTORY_TYPE ORDER BY AutoKey",
         "----|Default History Type|1; Increment|Increment|0" },
     { "claims: the amount went, no limits", 1, kAlways, "SELECT Code, YearlyLimit, MonthlyLimit FROM PR_CL ORDER BY AutoKey", "TAXI|null|null; ----|null|null" },
-    { "the registry: the application and the version", 1, kAlways, "SELECT RName, RType, RValue FROM SY_REGISTRY ORDER BY RName",
-        "db.application|1|Tessaly; db.version|3|130; db.version.minor|3|1" },
+    { "the registry: the application and the version (its minor checked as the program's)", 1, kAlways,
+        "SELECT RName, RType, RValue FROM SY_REGISTRY WHERE RName <> 'db.version.minor' ORDER BY RName", "db.application|1|Tessaly; db.version|3|130" },
 };
 
 class EarlierVersionUpgrade : public ::testing::TestWithParam<int> {};
@@ -546,7 +546,7 @@ TEST(EarlierVersion, AnEmptyCompanyOfVersion1ReachesTheSchemaOfANewOne)
     c->Close();
 }
 
-// A company of version 129 runs only step 130 (and the program's 130.1); one
+// A company of version 129 runs only step 130 (and the program's own); one
 // of the current version runs nothing.
 TEST(EarlierVersion, OnlyTheStepsAfterTheVersionRun)
 {
@@ -558,7 +558,7 @@ TEST(EarlierVersion, OnlyTheStepsAfterTheVersionRun)
     EXPECT_EQ(TPayrollUpgrade::Apply(current.Db, EarlierPoisonedBefore({ 131, 0 })), TPayrollUpgrade::Current());
     current.Db->Close();
     EXPECT_EQ(TPayrollUpgrade::UpgradeFile(EarlierParams(current.FilePath()), EarlierPoisonedBefore({ 131, 0 })), QString());
-    EXPECT_FALSE(QFileInfo::exists(current.FilePath() + QStringLiteral(".v130.1.bak")));
+    EXPECT_FALSE(QFileInfo::exists(current.FilePath() + QStringLiteral(".v%1.bak").arg(TPayrollUpgrade::Current().Text())));
 }
 
 // After version 34 SY_DBKEY is empty and the next key of each former series

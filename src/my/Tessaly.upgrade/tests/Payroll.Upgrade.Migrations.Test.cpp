@@ -188,6 +188,7 @@ TEST(Upgrade122, TheFirstWorkOTCodesWithTheirFiveRules)
     c->Execute("DELETE FROM TA_OT_DTL");
     c->Execute("DELETE FROM TA_OT");
     const auto broker = TDataSnapBroker::New(c, TDataSnapSession::Open(c, "ADMIN"));
+    const int64_t shipped = seed.Count("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE ObjectID = 'TA_OT_RULE'");
     auto tx = c->StartTransaction();
     TUpgrade_WorkOT::Execute(broker);
     tx->Commit();
@@ -206,7 +207,7 @@ TEST(Upgrade122, TheFirstWorkOTCodesWithTheirFiveRules)
     }
     EXPECT_EQ(rules, (QStringList { "3|2|----|15|HW15|||Clock Time", "3|3|----|15|HW15|HW15|HW15|Tier", "3|4|----|15|HW15|||Clock Time",
                          "1|1||15|HW15|HW15||Clock Time", "2|1||15|HW15|HW15|HW15|Tier" }));
-    EXPECT_EQ(seed.Count("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE ObjectID = 'TA_OT_RULE'"), 5);
+    EXPECT_EQ(seed.Count("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE ObjectID = 'TA_OT_RULE'"), shipped + 5);
 }
 
 // ---------------------------------------------------------------------------

@@ -530,7 +530,9 @@ void TTimeAttendanceReview::Apply(const TTAReviewFilter& filter)
                 ReviewSet(*FLogMaster, f, 0);
             if (hasSummary) {
                 const TReviewRow s { *FSummary };
-                ReviewCopy(*FLogMaster, *FSummary, { "TotalWork", "TotalLateIn", "TotalEarlyOut", "TotalBreakTime", "LocationStatus" });
+                // A total the summary leaves out stays 0, as on a day without one.
+                ReviewCopy(*FLogMaster, *FSummary, { "TotalWork", "TotalLateIn", "TotalEarlyOut", "TotalBreakTime" }, true);
+                ReviewCopy(*FLogMaster, *FSummary, { "LocationStatus" });
                 ReviewSet(*FLogMaster, "TotalOT", s.Int("TotalOT") - s.Int("TotalBreakTime"));
                 const int status = s.Int("ClockStatus");
                 if (status == TAClockLog::StatusAbsent)

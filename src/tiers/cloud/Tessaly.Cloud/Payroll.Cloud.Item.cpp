@@ -1,8 +1,8 @@
 #include "Payroll.Cloud.Item.h"
 
-#include <QtCore/QSettings>
 #include <nlohmann/json.hpp>
 
+#include "DB.Settings.h"
 #include "Errors.h"
 #include "Payroll.ResStr.Common.h"
 #include "Secret.h"
@@ -11,11 +11,7 @@ namespace {
 
 QString CloudSetting(const char* env, const char* key)
 {
-    const QString value = qEnvironmentVariable(env).trimmed();
-    if (!value.isEmpty())
-        return value;
-    QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-    return settings.value(QLatin1String(key)).toString().trimmed();
+    return TDBConnectionParams::ProgramSetting(env, QLatin1String(key));
 }
 
 // The step a failure names: the method and the resource, never a value.
@@ -41,7 +37,7 @@ TCloudSettings TCloudSettings::FromSettings()
 QUrl TCloudSettings::BaseAddress(int version) const
 {
     if (Address.isEmpty())
-        throw ECloudError(LoadResString(rc_CloudServiceAddressNotSet));
+        throw ECloudError(FormatResString(rc_CloudServiceAddressNotSet, { TDBConnectionParams::SettingsFilePath() }));
     QUrl url(Address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()

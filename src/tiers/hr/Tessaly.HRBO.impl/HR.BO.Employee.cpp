@@ -198,10 +198,18 @@ TDateTime TBO_HR_EMP_Rule_NewIC::BirthDateOf(const QString& number, int currentY
     return TDateTime::EncodeDate(year, month, day);
 }
 
+QString TBO_HR_EMP_Rule_NewIC::DigitsOf(const QString& number)
+{
+    QString digits = number;
+    digits.remove(u'-').remove(u' ');
+    return digits;
+}
+
 void TBO_HR_EMP_Rule_NewIC::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const QString number = value.IsNull() ? QString() : value.AsString();
+    // The number as the card prints it ("940115-14-5671") reads as its digits.
+    const QString number = DigitsOf(value.IsNull() ? QString() : value.AsString());
     bool ok = false;
     const int digit = number.mid(11, 1).toInt(&ok);
     if (ok)

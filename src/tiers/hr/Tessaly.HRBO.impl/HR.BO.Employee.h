@@ -29,9 +29,12 @@ public:
 // A MyKad number gives the gender (its twelfth digit: odd male, even female)
 // and, when every character is a digit, the date of birth of its first six
 // (YYMMDD). A two-digit year at or above this year's is of the last century.
+// The dashes and blanks of the number as the card prints it are not digits of
+// it: "940115-14-5671" reads as 940115145671.
 class TBO_HR_EMP_Rule_NewIC : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+    static QString DigitsOf(const QString& number);
     // The date of birth a number gives (nothing when it gives none), read in
     // the year given.
     static TDateTime BirthDateOf(const QString& number, int currentYear);

@@ -165,6 +165,56 @@ void TDSM_LeaveType::DoCreateServices(IDSPRules& rules)
 
 // --- Leave groups --------------------------------------------------------
 
+TDSPRule_LeaveGroup_Scripts::TDSPRule_LeaveGroup_Scripts(const QString& id)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+{
+}
+
+void TDSPRule_LeaveGroup_Scripts::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
+    Check(broker, delta);
+}
+
+void TDSPRule_LeaveGroup_Scripts::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    Check(broker, delta);
+}
+
+void TDSPRule_LeaveGroup_Scripts::Check(const IDBConnectionPtr& broker, const TDSPDelta& delta)
+{
+    const struct {
+        const char* Field;
+        const TResStr& Purpose;
+    } scripts[] = {
+        { "GetEntitlePolicy", rc_LeaveScriptPurposePolicy },
+        { "CalcEntitle", rc_LeaveScriptPurposeEntitlement },
+        { "CalcBF", rc_LeaveScriptPurposeCarryForward },
+        { "CalcAmount", rc_LeaveScriptPurposeAmount },
+    };
+    for (const auto& script : scripts) {
+        const QString field = QString::fromLatin1(script.Field);
+        if (!delta.HasField(field))
+            continue;
+        const QString guid = GetFieldValue(delta, field).AsString().trimmed();
+        if (guid.isEmpty())
+            continue;
+        auto s = TSQLSelectClause::New();
+        s->AddField("COUNT(*)").AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("SY_DIY")));
+        s->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("GUID"), SQLParam(TVariant(guid))),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("DIYType"), SQLParam(TVariant(int64_t(4)))),
+        }));
+        const IDSPtr found = broker->Open(s);
+        if (!found->Eof() && found->Field(0)->AsInt64() > 0)
+            continue;
+        RaiseResString(rc_LeaveGroupLineNamesAMissingScript, { GetFieldValue(delta, kLeaveCodeField).AsString().trimmed(),
+            GetFieldValue(delta, QStringLiteral("LeaveType")).AsString().trimmed(), LoadResString(script.Purpose) });
+    }
+}
+
 void TDSM_LeaveGroup::DoCreateServices(IDSPRules& rules)
 {
     const QString table = QStringLiteral("LV_GROUP");
@@ -177,6 +227,7 @@ void TDSM_LeaveGroup::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_MakeDirty>());
     LeaveDetailRules(rules, kLeaveGroupDetail, QStringLiteral("LV_GROUP_DTL"));
     rules.Add(std::make_shared<TDSPRule_CheckAnalysisCode_LeaveType>(kLeaveGroupDetail, QStringLiteral("LeaveType")));
+    rules.Add(std::make_shared<TDSPRule_LeaveGroup_Scripts>(kLeaveGroupDetail));
 }
 
 // --- Holiday calendars ---------------------------------------------------

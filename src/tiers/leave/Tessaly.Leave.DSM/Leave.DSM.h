@@ -58,6 +58,21 @@ public:
 
 // --- Leave groups --------------------------------------------------------
 
+// Before a leave group's line is written: every script it names (policy,
+// entitlement, carry-forward, unpaid amount) is one the company keeps. A
+// line naming a script the company lacks is refused, naming the group, the
+// leave type and what the script computes, never written to fail a later
+// run with a bare GUID.
+class TDSPRule_LeaveGroup_Scripts : public TDSPRule_Write {
+public:
+    explicit TDSPRule_LeaveGroup_Scripts(const QString& id);
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+
+private:
+    static void Check(const IDBConnectionPtr& broker, const TDSPDelta& delta);
+};
+
 class TDSM_LeaveGroup : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveGroup.DI"); }

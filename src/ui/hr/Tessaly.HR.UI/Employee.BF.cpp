@@ -1,5 +1,8 @@
 #include "Employee.BF.h"
 
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
 #include "App.Clock.h"
 #include "App.Session.h"
 #include "DataSnap.AccessRight.h"
@@ -22,12 +25,12 @@ const THRBrowseColumn kEmployeeBrowseColumns[] = {
     { "AutoKey", "AutoKey", false, K::Text, true }, { "Code", "Code", true }, { "Name", "Name", true }, { "Active", "IsActive", true, K::Check },
     { "Gender", "Gender", false, K::Centred }, { "Name 2", "Name2" }, { "DOB", "DOB", false, K::Date }, { "Address 1", "Address1" },
     { "Address 2", "Address2" }, { "Address 3", "Address3" }, { "Address 4", "Address4" }, { "Postcode", "PostCode" }, { "City", "City" },
-    { "State", "State" }, { "Phone 1", "Phone1" }, { "Phone 2", "Phone2" }, { "Mobile", "Mobile" }, { "Email", "Email" }, { "New IC", "NewIC" },
+    { "State", "State" }, { "Phone 1", "Phone1" }, { "Phone 2", "Phone2" }, { "Mobile", "Mobile" }, { "Email", "Email" }, { "New IC", "NewIC", true },
     { "Old IC", "OldIC" }, { "Passport", "Passport" }, { "Passport Expiry Date", "PassportExpiryDate", false, K::Date },
     { "Immigration No", "ImmigrationNo" }, { "Immigration Expiry Date", "ImmigrationExpiryDate", false, K::Date }, { "Permit No", "PermitNo" },
-    { "Permit Expiry Date", "PermitExpiryDate", false, K::Date }, { "Branch", "Branch" }, { "HR Group", "HRGroup" }, { "Department", "Department" },
+    { "Permit Expiry Date", "PermitExpiryDate", false, K::Date }, { "Branch", "Branch", true }, { "HR Group", "HRGroup" }, { "Department", "Department", true },
     { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" }, { "Nationality", "Nationality" }, { "Race", "Race" },
-    { "Public Holiday Calendar", "Calendar" }, { "Job Title", "JobTitle" }, { "Join Date", "JoinDate", false, K::Date },
+    { "Public Holiday Calendar", "Calendar" }, { "Job Title", "JobTitle" }, { "Join Date", "JoinDate", true, K::Date },
     { "Confirm Date", "ConfirmDate", false, K::Date }, { "Resign Date", "ResignDate", false, K::Date }, { "Marital Status", "MaritalStatus" },
     { "Wages Type", "WagesType" }, { "Wages", "Wages", false, K::Money }, { "Contrib.", "Contrib" }, { "Frequency", "Frequency" },
     { "P.Method", "PaymentMethod" }, { "Bank Account No.", "BankAccNo" }, { "EPF No.", "EPFNo" }, { "NK", "NK" }, { "Initial", "Initial" },
@@ -201,9 +204,50 @@ TBF_Employee::TBF_Employee(QWidget* owner)
     // The list reads the key, code, name, activity and gender always, the
     // other fields only while their column is shown.
     new TGridFieldReload(Grid(),
-        { QStringLiteral("AutoKey"), QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("IsActive"), QStringLiteral("Gender") });
+        { QStringLiteral("AutoKey"), QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("IsActive"), QStringLiteral("Gender"), QStringLiteral("NewIC") });
     const auto session = TAppSession::Current();
     FShowWages = session && TAccessRight(session).HasRight(QString::fromUtf16(ar_ShowEmployeeWages), kAccessRightsBasic);
+    FSearch = new QLineEdit(this);
+    FSearch->setObjectName(QStringLiteral("edSearch"));
+    FSearch->setPlaceholderText(QStringLiteral("Search by code, name or IC number"));
+    FSearch->setClearButtonEnabled(true);
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
+        box->insertWidget(0, FSearch);
+    connect(FSearch, &QLineEdit::textChanged, this, [this] { ApplySearch(); });
+}
+
+bool TBF_Employee::Matches(const QString& search, const QString& code, const QString& name, const QString& newIC)
+{
+    const QString text = search.trimmed();
+    if (text.isEmpty())
+        return true;
+    if (code.contains(text, Qt::CaseInsensitive) || name.contains(text, Qt::CaseInsensitive))
+        return true;
+    const QString digits = QString(text).remove(u'-').remove(u' ');
+    return !digits.isEmpty() && QString(newIC).remove(u'-').remove(u' ').contains(digits, Qt::CaseInsensitive);
+}
+
+void TBF_Employee::ApplySearch()
+{
+    TGridModel* model = Grid()->Model();
+    if (!model)
+        return;
+    const QString text = FSearch->text();
+    if (text.trimmed().isEmpty()) {
+        model->SetRowFilter({});
+        return;
+    }
+    model->SetRowFilter([model, text](int row) {
+        return Matches(text, model->SourceFieldValue(row, QStringLiteral("Code")).AsString(), model->SourceFieldValue(row, QStringLiteral("Name")).AsString(),
+            model->SourceFieldValue(row, QStringLiteral("NewIC")).AsString());
+    });
+}
+
+void TBF_Employee::BrowseShown()
+{
+    THRBrowseForm::BrowseShown();
+    // A list read again keeps the search typed.
+    ApplySearch();
 }
 
 namespace {
@@ -249,6 +293,11 @@ TGridColumns TBF_Employee::Columns(const IMemDataSetPtr&)
             continue;
         TGridColumn column = ColumnOf(c);
         const QString field = column.FieldName;
+        // A name and a code's description are read whole; the flags need little.
+        for (const auto& [wide, width] : { std::pair { "Name", 220 }, std::pair { "Department", 140 }, std::pair { "Branch", 140 },
+                 std::pair { "NewIC", 110 }, std::pair { "IsActive", 60 } })
+            if (field == QLatin1String(wide))
+                column.Width = width;
         if (field == QLatin1String("@Age"))
             EmployeeBrowseComputed(column, ages, { QStringLiteral("Age"), TFieldType::Integer });
         else if (field == QLatin1String("@ServiceYear")) {

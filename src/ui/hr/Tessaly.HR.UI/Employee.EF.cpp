@@ -477,7 +477,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
             if (field == QLatin1String("EISCategory")) {
                 FEISCategory = w;
                 FEISCategoryLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
-                FEISNote = new QLabel(QStringLiteral("Age 18 below or 60 and above exclude from EIS contribution."), p);
+                FEISNote = new QLabel(QStringLiteral("No EIS contribution is made for an employee under 18 or aged 60 and over."), p);
                 FEISNote->setObjectName(QStringLiteral("lbEISNote"));
                 FEISNote->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
                 grid->addWidget(FEISNote, row, column, 1, 2);

@@ -54,6 +54,9 @@ TGridColumns TEmployee_Navigator_BF::Columns(const IMemDataSetPtr& rows)
         if (rows && !rows->FindField(QLatin1String(c.Field)))
             continue;
         TGridColumn column = ColumnOf(c);
+        // The code keeps its width: the name takes the rest, read whole.
+        if (column.FieldName == QLatin1String("Code"))
+            column.Width = 80;
         if (column.FieldName == QLatin1String("EISType")) {
             column.EditorName = kGridEditor_ImageCombo;
             column.Choices = { { TVariant(1), QStringLiteral("Yes"), {} }, { TVariant(0), QStringLiteral("No"), {} } };

@@ -44,7 +44,7 @@ TGridColumns TLeave_App_Batch_fm::FormSetColumns()
 {
     TGridColumns columns { LeaveBatchColumn("Code", "Code", 110), LeaveBatchColumn("LeaveDate", "Date", 100),
         LeaveBatchColumn("PostDate", "Post Date", 100, false), LeaveBatchColumn("LeaveType", "Leave Type", 100),
-        LeaveBatchColumn("Description", "Description"), LeaveBatchColumn("LeaveDay", "Day", 70), LeaveBatchColumn("TimeInMinute", "Time In Minute", 100),
+        LeaveBatchColumn("Description", "Description"), LeaveBatchColumn("LeaveDay", "Day", 70), LeaveBatchColumn("TimeInMinute", "Time (h:mm)", 100),
         LeaveBatchColumn("AttachmentCount", "Attachments", 90, false) };
     columns[0].Footer = TGridFooterKind::Count;
     columns[5].Footer = TGridFooterKind::Sum;

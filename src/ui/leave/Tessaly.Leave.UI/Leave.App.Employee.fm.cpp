@@ -198,7 +198,7 @@ TGridColumns TLeave_App_Employee_fm::FormSetColumns()
     TGridColumns columns { LeaveEmployeeColumn("DocKey", "DocKey", 0, false), LeaveEmployeeColumn("LeaveDate", "Date", 100),
         LeaveEmployeeColumn("PostDate", "Post Date", 100, false), LeaveEmployeeColumn("LeaveType", "Leave Type", 100),
         LeaveEmployeeColumn("Description", "Description "), LeaveEmployeeColumn("LeaveDay", "Day", 70),
-        LeaveEmployeeColumn("TimeInMinute", "Time In Minute", 100), LeaveEmployeeColumn("AttachmentCount", "Attachments", 90, false) };
+        LeaveEmployeeColumn("TimeInMinute", "Time (h:mm)", 100), LeaveEmployeeColumn("AttachmentCount", "Attachments", 90, false) };
     columns[1].Footer = TGridFooterKind::Count;
     columns[5].Footer = TGridFooterKind::Sum;
     columns[5].DisplayFormat = LeaveDayFormat();

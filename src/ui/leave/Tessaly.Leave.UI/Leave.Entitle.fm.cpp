@@ -15,6 +15,7 @@
 #include "Leave.Entitlement.DB.h"
 #include "Lookup.TableField.h"
 #include "Options.h"
+#include "Payroll.ResStr.Leave.h"
 #include "UI.Icons.h"
 
 TLeave_Entitle_fm::TLeave_Entitle_fm(QWidget* owner)
@@ -140,41 +141,93 @@ void TLeave_Entitle_fm::SetDays(int fieldIndex, const TBcd& days) const
         FSet->BO()->SetFieldValue(defs[size_t(fieldIndex)].Name, TVariant(days));
 }
 
+QStringList TLeave_Entitle_fm::CodesToCalculate() const
+{
+    QStringList codes = SelectedCodes();
+    if (!codes.isEmpty() || !FSet || !FSet->Model())
+        return codes;
+    for (int row = 0; row < FSet->Model()->RowCount(); ++row)
+        codes << FSet->Model()->Value(row, QStringLiteral("Code")).AsString();
+    return codes;
+}
+
+QString TLeave_Entitle_fm::GapsText(const std::vector<TLVEntitlementGap>& gaps, int year, int count) const
+{
+    QHash<QString, QString> names;
+    if (FSet && FSet->Model())
+        for (int row = 0; row < FSet->Model()->RowCount(); ++row)
+            names.insert(FSet->Model()->Value(row, QStringLiteral("Code")).AsString(), FSet->Model()->Value(row, QStringLiteral("Name")).AsString());
+    QStringList lines { FormatResString(rc_LeaveEntitlementNotCalculatedFor, { int(gaps.size()), count }) };
+    for (const TLVEntitlementGap& gap : gaps) {
+        const QString who = names.value(gap.Employee).trimmed().isEmpty() ? gap.Employee : QStringLiteral("%1 %2").arg(gap.Employee, names.value(gap.Employee).trimmed());
+        switch (gap.Kind) {
+        case TLVEntitlementGap::NotActive:
+            lines << FormatResString(rc_LeaveEntitlementGapNotActive, { who, year });
+            break;
+        case TLVEntitlementGap::NoLeaveGroup:
+            lines << (gap.LeaveGroup.isEmpty() ? FormatResString(rc_LeaveEntitlementGapNoLeaveGroup, { who })
+                                               : FormatResString(rc_LeaveEntitlementGapNoEntitledType, { who, gap.LeaveGroup }));
+            break;
+        case TLVEntitlementGap::NoScript:
+            lines << FormatResString(rc_LeaveEntitlementGapNoScript, { who, gap.LeaveGroup, gap.LeaveTypes.join(QStringLiteral(", ")) });
+            break;
+        }
+    }
+    return lines.join(u'\n');
+}
+
 void TLeave_Entitle_fm::edCalcEntitleClick()
 {
-    const QStringList codes = SelectedCodes();
+    const QStringList codes = CodesToCalculate();
     if (codes.isEmpty())
         return;
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
+    const int year = Property("Year").toInt();
+    const std::vector<TLVEntitlementGap> gaps = TLVEntitlementGaps::Find(broker, year, codes);
+    QSet<QString> inactive;
+    for (const TLVEntitlementGap& gap : gaps)
+        if (gap.Kind == TLVEntitlementGap::NotActive)
+            inactive.insert(gap.Employee);
     EnsureEditing();
     const TLeaveEntitleIndex fields = Decode(Property("Fields_Idx"));
     const TLeaveEntitleIndex bf = Decode(Property("BF_Idx"));
-    const int year = Property("Year").toInt();
     const auto cursor = IntfCast<IDataStoreController>(FSet->BO());
-    // Each employee's values go into the grid as they come: an error leaves
-    // the earlier employees' values there.
-    const auto refresh = qScopeGuard([this] { FSet->Model()->Refresh(); });
-    for (const QString& code : codes) {
-        std::vector<TLVEntitlement> records = TLVEntitlementLoader::Execute(broker, year, { code });
+    {
+        // Each employee's values go into the grid as they come: an error
+        // leaves the earlier employees' values there.
+        const auto refresh = qScopeGuard([this] { FSet->Model()->Refresh(); });
         TLVEntitlement_Calculator calculator(broker, year, true);
-        for (TLVEntitlement& record : records) {
-            calculator.Visit(record);
-            if (!LocateCode(record.Employee))
-                throw EUserError(QStringLiteral("The grid has no row of employee %1").arg(record.Employee));
-            const int index = GetFieldIndex(fields, record.LeaveType);
-            if (index == -1)
-                continue; // a type the grid has no column for
-            cursor->Edit();
-            SetDays(index, record.CalcDays);
-            if (record.IsBF)
-                for (const auto& [bfIndex, bfField] : bf)
-                    if (bfIndex.toInt() == index)
-                        FSet->BO()->SetFieldValue(bfField, TVariant(record.CalcBFDays));
-            cursor->Post();
+        for (const QString& code : codes) {
+            if (inactive.contains(code))
+                continue;
+            std::vector<TLVEntitlement> records = TLVEntitlementLoader::Execute(broker, year, { code });
+            for (TLVEntitlement& record : records) {
+                calculator.Visit(record);
+                if (!LocateCode(record.Employee))
+                    throw EUserError(QStringLiteral("The grid has no row of employee %1").arg(record.Employee));
+                const int index = GetFieldIndex(fields, record.LeaveType);
+                if (index == -1)
+                    continue; // a type the grid has no column for
+                // A line without its scripts leaves the days the grid shows.
+                const bool entitled = !record.ScriptProcessor.trimmed().isEmpty() && !record.ScriptCalcEntitle.trimmed().isEmpty();
+                const bool carried = record.IsBF && !record.ScriptCalcBF.trimmed().isEmpty();
+                if (!entitled && !carried)
+                    continue;
+                cursor->Edit();
+                if (entitled)
+                    SetDays(index, record.CalcDays);
+                if (carried)
+                    for (const auto& [bfIndex, bfField] : bf)
+                        if (bfIndex.toInt() == index)
+                            FSet->BO()->SetFieldValue(bfField, TVariant(record.CalcBFDays));
+                cursor->Post();
+            }
         }
     }
+    if (!gaps.empty())
+        TDialogs::Current()->ShowMessage(TQuestionKind::Warning, GapsText(gaps, year, int(codes.size())));
 }
 
 void TLeave_Entitle_fm::btnClearEntitleClick()

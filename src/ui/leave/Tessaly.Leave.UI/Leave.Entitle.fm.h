@@ -3,12 +3,15 @@
 // days per leave type that carries an entitlement and a "BF" column beside
 // each type that carries days forward, as the grid's rows describe them
 // ("Fields_Idx", "BF_Idx"). Calculate runs the entitlement scripts for the
-// selected employees, Clear sets their days to zero; either leaves the
-// values in the grid until the user saves. The main form of the
-// entitlement grid set.
+// selected employees (every row in view when none is selected) and tells
+// which of them it could not calculate and why (not active, no leave
+// group, a leave type without its scripts); Clear sets the selected rows'
+// days to zero; either leaves the values in the grid until the user
+// saves. The main form of the entitlement grid set.
 
 #include <QtWidgets/QWidget>
 
+#include "Leave.Entitlement.DB.h"
 #include "Report.FormSet.Screens.h"
 
 class QPushButton;
@@ -37,6 +40,10 @@ public:
 private:
     // The selected rows' codes, in the grid's order.
     QStringList SelectedCodes() const;
+    // The selected rows' codes, else those of every row in view.
+    QStringList CodesToCalculate() const;
+    // What the user is told of the employees not calculated.
+    QString GapsText(const std::vector<TLVEntitlementGap>& gaps, int year, int count) const;
     void EnsureEditing();
     // Puts the set's object on the row of the code; false when none.
     bool LocateCode(const QString& code) const;

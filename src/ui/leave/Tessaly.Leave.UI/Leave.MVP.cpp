@@ -246,7 +246,8 @@ TLeavePresenter::TLeavePresenter(QWidget* form, int year)
     FSplitter->addWidget(FPages);
     FSplitter->setStretchFactor(0, 0);
     FSplitter->setStretchFactor(1, 1);
-    FSplitter->setSizes({ 260, 900 });
+    // Wide enough for a full name beside its code.
+    FSplitter->setSizes({ 360, 900 });
     FDockSite = TDockSitePresenter::New(FPages);
 
     if (QWidget* welcome = TFormFactoryCatalog::New(QStringLiteral("Leave.Welcome.Form"), nullptr)) {

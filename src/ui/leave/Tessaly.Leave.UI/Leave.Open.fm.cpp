@@ -47,7 +47,7 @@ TGroupItem OpenLeaveTile(int kind, const QString& caption, int year)
     item.Kind = kind;
     item.Caption = caption;
     item.Picture = QStringLiteral("Payroll.PastYear.48");
-    item.Info.push_back(TLeave_GroupsCreator::ApplicationsEntry(TLeave_GroupsCreator::ApplicationCount(year)));
+    item.Info.push_back(TLeave_GroupsCreator::LeaveDaysEntry(TLeave_GroupsCreator::LeaveDays(year)));
     item.Info.push_back({ QStringLiteral("Year"), QString::number(year), 0 });
     return item;
 }
@@ -85,19 +85,22 @@ void OpenLeaveRun(const char* guid)
 
 // --- The tiles ------------------------------------------------------------
 
-int TLeave_GroupsCreator::ApplicationCount(int year)
+TBcd TLeave_GroupsCreator::LeaveDays(int year)
 {
     const IDSPtr ds = OpenLeaveConnection()->Open(
-        QStringLiteral("SELECT COUNT(A.DocKey) FROM V_LV_APP A INNER JOIN HR_EMP B ON A.Code = B.Code WHERE A.LeaveDate BETWEEN ? AND ?"),
+        QStringLiteral("SELECT SUM(A.LeaveDay) FROM V_LV_APP A INNER JOIN HR_EMP B ON A.Code = B.Code WHERE A.LeaveDate BETWEEN ? AND ?"),
         { TVariant(TDateTime::EncodeDate(year, 1, 1)), TVariant(OpenLeaveYearEnd(year)) });
-    return ds->Eof() ? 0 : ds->Field(0)->AsInteger();
+    return ds->Eof() || ds->Field(0)->IsNull() ? TBcd() : ds->Field(0)->AsBcd();
 }
 
-TGroupInfoItem TLeave_GroupsCreator::ApplicationsEntry(int count)
+TGroupInfoItem TLeave_GroupsCreator::LeaveDaysEntry(const TBcd& days)
 {
-    if (count > 1)
-        return { QStringLiteral("Applications"), QStringLiteral("%1 applications").arg(count), 1 };
-    return { QStringLiteral("Application"), QStringLiteral("%1 application").arg(count), 1 };
+    // A row of an application is one day of it: the tile tells days.
+    if (days.IsZero())
+        return { QStringLiteral("Leave"), QStringLiteral("No leave applied"), 1 };
+    const TBcd one = TBcd::Parse(u"1");
+    const bool plural = days > one;
+    return { QStringLiteral("Leave"), QStringLiteral("%1 %2 of leave").arg(days.ToString(true), plural ? QStringLiteral("days") : QStringLiteral("day")), 1 };
 }
 
 TGroups TLeave_GroupsCreator::CreateGroups()

@@ -1,7 +1,7 @@
 #pragma once
 // The entry to leave: the working year as the tile of "Current Leave", every
 // other year with entitlements or leave applications under "Other Leave",
-// each tile telling how many applications the year holds (of employees the
+// each tile telling how many days of leave the year holds (of employees the
 // company still has). A tile opens the leave window of its year; its menu
 // opens the year's batch grid, its entitlement grid or its application
 // report; "Leave Inquiry" opens the year's inquiry once one tile is chosen,
@@ -9,6 +9,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "Bcd.h"
 #include "Grid.GroupArrange.h"
 
 class QLabel;
@@ -20,11 +21,11 @@ class TGridFormSet;
 class TLeave_GroupsCreator : public TInterfacedObject, public virtual IGroupsCreator {
 public:
     TGroups CreateGroups() override;
-    // The applications of a year of employees the company has.
-    static int ApplicationCount(int year);
-    // The tile's entry of a count: "1 application" named "Application",
-    // "2 applications" named "Applications".
-    static TGroupInfoItem ApplicationsEntry(int count);
+    // The days of leave applied in a year by employees the company has.
+    static TBcd LeaveDays(int year);
+    // The tile's entry of them, named "Leave": "No leave applied", "1 day
+    // of leave", "2.5 days of leave".
+    static TGroupInfoItem LeaveDaysEntry(const TBcd& days);
 };
 
 class ILeave_Controller : public virtual IInterface {

@@ -449,7 +449,7 @@ TGridColumns TDF_LeaveApplication::Layout(const IDataProcessorPtr&, const IMemDa
         Column(QStringLiteral("Name"), QStringLiteral("Name"), true, TGridFooterKind::Count), Column(QStringLiteral("LeaveDate"), QStringLiteral("Leave Date")),
         Column(QStringLiteral("PostDate"), QStringLiteral("Post Date"), false), Column(QStringLiteral("Description"), QStringLiteral("Description")),
         Column(QStringLiteral("LeaveType"), QStringLiteral("Leave Type")), Column(QStringLiteral("LeaveDay"), QStringLiteral("Leave Day"), true, TGridFooterKind::Sum),
-        Column(QStringLiteral("TimeInMinute"), QStringLiteral("Time In Minute"), true, TGridFooterKind::Sum) };
+        Column(QStringLiteral("TimeInMinute"), QStringLiteral("Time (h:mm)"), true, TGridFooterKind::Sum) };
     columns[7].DisplayFormat = DayFormat();
     columns[8].Text = &TMinutesText::OfCell;
     return columns;

@@ -137,7 +137,7 @@ TGridColumns TPayrollItemPage::FormSetColumns()
         status.Customisable = false;
         cs.push_back(status);
         if (HasTime()) {
-            TGridColumn time = Column("TimeInMinute", "Time In Minute", false);
+            TGridColumn time = Column("TimeInMinute", "Time (h:mm)", false);
             time.EditorName = kGridEditor_Minutes;
             time.Text = &TMinutesText::OfCell;
             time.Footer = TGridFooterKind::Sum;

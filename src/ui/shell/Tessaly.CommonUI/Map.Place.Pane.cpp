@@ -6,7 +6,9 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
+#include "Dialog.Service.h"
 #include "Map.View.h"
+#include "Payroll.ResStr.TA.h"
 #include "TA.Map.h"
 #include "UI.Icons.h"
 
@@ -79,32 +81,46 @@ void TMapPlacePane::SetRadius(int metres)
 void TMapPlacePane::ShowMap()
 {
     double latitude = 0, longitude = 0;
-    if (!Parse(FMap->Coordinate(), latitude, longitude))
-        latitude = longitude = 0;
-    FView->SetMarker(latitude, longitude, FMap->CompanyName());
-    FView->ZoomToMarker();
+    // The origin is where no place was given (no branch lies in the ocean
+    // there).
+    FPlaced = Parse(FMap->Coordinate(), latitude, longitude) && !(latitude == 0 && longitude == 0);
+    if (FPlaced) {
+        FView->SetMarker(latitude, longitude, FMap->CompanyName());
+        FView->SetMarkerVisible(true);
+        FView->ZoomToMarker();
+    } else {
+        // No place yet: the country the company works in, without a pin.
+        FView->SetMarkerVisible(false);
+        FView->SetSpan(kNoPlaceSpan);
+        FView->SetCentre(kNoPlaceLatitude, kNoPlaceLongitude);
+    }
     ShowDetails();
 }
 
 void TMapPlacePane::ShowDetails()
 {
-    FCoordinate->setText(TMapView::CoordinateText(FView->Latitude(), FView->Longitude()));
+    FCoordinate->setText(FPlaced ? TMapView::CoordinateText(FView->Latitude(), FView->Longitude()) : LoadResString(rc_MapNoPlaceYet));
     FAddress->setText(FMap->Address());
     emit PlaceChanged();
 }
 
 void TMapPlacePane::Search()
 {
-    const QString address = FAddressBox->toPlainText().trimmed();
-    if (address.isEmpty())
-        return;
-    FMap->SetAddress(address);
-    ShowMap();
+    TDialogs::Guard([this] {
+        const QString address = FAddressBox->toPlainText().trimmed();
+        if (address.isEmpty())
+            throw EUserError(QStringLiteral("Type the address to look for first."));
+        if (!FMap->SetAddress(address))
+            throw EUserError(FMap->SearchProblem(address));
+        ShowMap();
+    });
 }
 
 void TMapPlacePane::PickPoint(double latitude, double longitude)
 {
     FView->SetMarker(latitude, longitude, FMap->CompanyName());
+    FView->SetMarkerVisible(true);
+    FPlaced = true;
     FMap->SetCoordinate(Text(latitude, longitude));
     ShowDetails();
 }

@@ -27,13 +27,20 @@ public:
     // The address box and its button (shown or not).
     void SetSearchVisible(bool on);
 
-    // "Search": the address box's place, when it holds an address.
+    // "Search": the address box's place; an empty box, or an address the
+    // look-up service finds no place for (or cannot be asked about), is
+    // told why and where to set the service, the place left as it was.
     void Search();
     // A click on the map at a point.
     void PickPoint(double latitude, double longitude);
-    // The marker at the map object's coordinate ("0, 0" when it has none),
-    // zoomed to it with the radius round it.
+    // The marker at the map object's coordinate, zoomed to it with the
+    // radius round it; without one, Malaysia without a marker and the
+    // coordinate saying no place is chosen yet.
     void ShowMap();
+    // Whether a place is chosen (found, clicked or given).
+    bool Placed() const { return FPlaced; }
+    // Where the map opens over a place not chosen yet.
+    static constexpr double kNoPlaceLatitude = 4.2105, kNoPlaceLongitude = 108.9758, kNoPlaceSpan = 12.0;
     void SetRadius(int metres);
 
     // "lat,long" or "lat, long" as the map object and the records hold it;
@@ -55,4 +62,5 @@ private:
     QLabel* FCoordinate;
     QLabel* FAddress;
     QLabel* FAddressCaption;
+    bool FPlaced = false;
 };

@@ -1,10 +1,12 @@
 // The package's forms of Common.GUI.Names.inc: the options page "General",
-// the company profile and the grant of a refused right.
+// the company profile, the grant of a refused right and the company's
+// scripts.
 
 #include "AccessRight.Grant.fm.h"
 #include "Form.Catalog.h"
 #include "Option.General.h"
 #include "Payroll.Profile.EF.h"
+#include "Scripts.fm.h"
 
 namespace {
 const std::vector<QString> kCommonGUIForms {

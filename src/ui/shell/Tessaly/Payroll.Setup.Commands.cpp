@@ -1,7 +1,9 @@
 #include "Payroll.Setup.Commands.h"
 
+#include "App.Commands.h"
 #include "App.IdleExecutor.h"
 #include "DataSnap.AccessRight.h"
+#include "Form.Host.h"
 #include "Payroll.ResStr.Menu.h"
 
 const std::vector<TPayrollCommandEntry>& PayrollCommandTable()
@@ -201,4 +203,17 @@ TSetupCommands_Payroll::TSetupCommands_Payroll(TCommandRegistry& registry, TUser
     registry.Remove(PayrollCommand::CompanyProfile);
     for (const auto& e : PayrollCommandTable())
         registry.Add(NewPayrollCommand(e, holds, execute), e.Caption ? LoadResString(*e.Caption) : QString());
+    // The framework's Scripts command (Tools > Scripts...): the company's
+    // scripts, for a user who may change them.
+    registry.Remove(AppCommandID::Scripts);
+    registry.Add(std::make_shared<TCommand_Action>(AppCommandID::Scripts,
+                     [holds](TCommandCall& call) {
+                         if (!holds || !holds(QString::fromUtf16(ar_Maintain_Scripts)))
+                             RaiseAccessDenied(QString::fromUtf16(ar_Maintain_Scripts));
+                         const auto documents = Supports<IAppDocuments>(call.App);
+                         if (!documents)
+                             throw EUserError(QStringLiteral("The scripts open only in the program's window"));
+                         documents->OpenDocument(QStringLiteral("System.Scripts.Form"));
+                     }),
+        QStringLiteral("Scripts..."));
 }

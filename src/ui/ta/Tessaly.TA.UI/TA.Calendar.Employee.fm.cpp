@@ -76,15 +76,15 @@ TfmCalendarEmployee::TfmCalendarEmployee(QWidget* owner)
     for (int c = ceBranch; c <= ceTask; ++c)
         FGrid->setColumnHidden(c, true);
     FGrid->setColumnWidth(ceCode, 90);
-    FGrid->setColumnWidth(ceName, 110);
-    FGrid->setColumnWidth(ceAction, 110);
-    FGrid->horizontalHeader()->setStretchLastSection(true);
+    FGrid->setColumnWidth(ceAction, 120);
+    FGrid->setColumnWidth(ceTraveller, 70);
+    // The name takes the width left: read whole, never cut.
+    FGrid->horizontalHeader()->setSectionResizeMode(ceName, QHeaderView::Stretch);
+    FGrid->horizontalHeader()->setStretchLastSection(false);
     leftLayout->addWidget(FGrid, 1);
     // Until a calendar is opened the right side says how to open one.
     auto* right = new QStackedWidget(splitter);
-    auto* hint = new QLabel(QStringLiteral("Tick the employees the Wizard, Copy From and Clear All commands are for, or open an employee's "
-                                           "calendar with the button on his row."),
-        right);
+    auto* hint = FHint = new QLabel(right);
     hint->setObjectName(QStringLiteral("lbHint"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
@@ -98,7 +98,7 @@ TfmCalendarEmployee::TfmCalendarEmployee(QWidget* owner)
     splitter->addWidget(left);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 330, 950 });
+    splitter->setSizes({ 490, 790 });
     layout->addWidget(splitter);
 
     connect(FWizardAction, &QAction::triggered, this, [this] { TDialogs::Guard([this] { Wizard(); }); });
@@ -184,6 +184,14 @@ void TfmCalendarEmployee::RefreshGrid()
         }
     }
     FGrid->setUpdatesEnabled(true);
+    // The hint says what to do: with nobody listed, how someone comes to be.
+    if (!FEmployees.empty())
+        FHint->setText(QStringLiteral("Tick the employees the Wizard, Copy From and Clear All commands are for, or open an employee's "
+                                      "calendar with the button on his row."));
+    else if (FType == QLatin1Char('L'))
+        FHint->setText(FormatResString(rc_NoTravellerToLocate, { FYear }));
+    else
+        FHint->setText(FormatResString(rc_NoEmployeeOfTheYear, { FYear }));
 }
 
 void TfmCalendarEmployee::CheckEmployees(const QStringList& codes)
@@ -211,7 +219,7 @@ bool TfmCalendarEmployee::Validate()
     FChecked.clear();
     for (const QString& code : checked) {
         if (FDockSite && FDockSite->Find(PageCaption(code))) {
-            TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_CloseOpenedCalendarForSelectedEmployees));
+            TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_CloseOpenedCalendarForSelectedEmployees, { PageCaption(code) }));
             return false;
         }
         FChecked[code] = -1;

@@ -16,6 +16,7 @@
 #include "TA.Calendar.Tools.h"
 
 class QSpinBox;
+class QLabel;
 class QTableWidget;
 class QTabWidget;
 class QToolButton;
@@ -68,4 +69,5 @@ private:
     QAction* FClearAction;
     QTableWidget* FGrid;
     QTabWidget* FPages;
+    QLabel* FHint = nullptr;
 };

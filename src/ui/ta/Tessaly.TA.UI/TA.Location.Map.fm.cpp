@@ -142,7 +142,7 @@ void TfmLocation::ShowAddress()
 {
     // A point with no address found: the lookup is not to be had (no
     // service, a refused key, the service down); the point still counts.
-    if (FPane && FMap && FMap->Address().isEmpty())
+    if (FPane && FMap && FPane->Placed() && FMap->Address().isEmpty())
         FPane->AddressLabel()->setText(QStringLiteral("(the address lookup is unavailable)"));
 }
 

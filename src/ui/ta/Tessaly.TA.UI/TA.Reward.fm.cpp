@@ -234,10 +234,27 @@ void TAttendanceRewardRun::StoreAllowance(const QString& code)
     QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).setValue(QStringLiteral("AttendanceReward/AL"), code);
 }
 
+QString TAttendanceRewardRun::NothingToRewardText(const IMemDataSetPtr& employees, TDateTime from, TDateTime to)
+{
+    int listed = 0, rewarded = 0;
+    const bool hasReward = employees->FindField(QStringLiteral("AttendanceReward")) != nullptr;
+    for (employees->First(); !employees->Eof(); employees->Next()) {
+        ++listed;
+        if (hasReward && !employees->FieldByName(QStringLiteral("AttendanceReward"))->AsString().trimmed().isEmpty())
+            ++rewarded;
+    }
+    const auto day = [](TDateTime d) { return d.ToDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    if (listed == 0)
+        return FormatResString(rc_AttendanceRewardNobodyListed, { day(from), day(to) });
+    if (rewarded == 0)
+        return FormatResString(rc_AttendanceRewardNoneChosen, { listed });
+    return FormatResString(rc_AttendanceRewardNothingEarned, { rewarded, day(from), day(to) });
+}
+
 void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnapBrokerPtr& broker, QWidget* owner)
 {
     if (!summary)
-        return;
+        throw EUserError(QStringLiteral("Show the attendance summary first: the reward is worked out over the days and employees it lists."));
     const TDataProcessorParams& params = summary->GetParams();
     if (!params.Contains(QStringLiteral("SelectAll")) || !params.AsBoolean(QStringLiteral("SelectAll")))
         RaiseResString(rc_SelectAllClockStatusToProcessAttendanceReward);
@@ -252,6 +269,11 @@ void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnap
     const TAttendanceRewardProcessor run(parameter->FieldByName(QStringLiteral("DateFrom"))->AsDateTime(),
         parameter->FieldByName(QStringLiteral("DateTo"))->AsDateTime(), StoredAllowance());
     std::vector<TPendingItemPtr> pending = TAttendanceRewardProcessorDB::Process(broker->GetConnection(), run, main, detail, employee);
+    if (pending.empty()) {
+        // Nothing to review: said why, rather than an empty review.
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, NothingToRewardText(employee, run.FDateFrom, run.FDateTo));
+        return;
+    }
     TfmAttendanceReward dialog(owner);
     dialog.SetPendingItems(pending);
     // No code kept: the box's own default allowance.

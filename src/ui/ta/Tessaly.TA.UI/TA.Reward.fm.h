@@ -53,12 +53,16 @@ private:
 // The "Attendance Reward" button of the attendance summary: the run over
 // the processor's summaries for its period, refused unless every clock
 // status was chosen ("Select all Clock Status to process Attendance
-// Reward."); the dialog; on Save the posting, told "Pending transactions
+// Reward."); with nothing to reward, a message saying why (nobody listed,
+// nobody with a reward chosen, or no allowance earned) and no dialog; else
+// the dialog; on Save the posting, told "Pending transactions
 // are saved." when anything was posted; the code chosen kept in the
 // setting "AttendanceReward"/"AL".
 class TAttendanceRewardRun {
 public:
     static void Run(const IDataProcessorPtr& summary, const IDataSnapBrokerPtr& broker, QWidget* owner);
+    // Why a run over these employees rewarded nobody.
+    static QString NothingToRewardText(const IMemDataSetPtr& employees, TDateTime from, TDateTime to);
     // The allowance code of the setting (empty: the default allowance).
     static QString StoredAllowance();
     static void StoreAllowance(const QString& code);

@@ -41,7 +41,6 @@
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
 #include "Scenario.Screens.h"
-#include "Script.Resource.h"
 #include "TA.OTRule.h"
 #include "TA.Session.h"
 #include "TA.Setup.h"
@@ -469,21 +468,10 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             "hours on 05/04/2024\r\nTo pay it, tick OT on the employee's wages type (Maintain Wages) or fixed allowance, then process again.\r\n"
             "Process now and leave this overtime pending?" }));
     TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(true) } });
-    // Until a new company's default leave group carries the shipped scripts,
-    // the officer gives unpaid leave the shipped amount of a day: the
-    // month's wages over the days of the month.
-    const QString unpaidAmount = TDIYScripts::Create(company.Broker(), QStringLiteral("LV_CALC_AMOUNT"), QStringLiteral("Based On Employee Default Wages"),
-        TScriptResource::Text(QStringLiteral("Leave.CalcAmount.pas")));
-    TScenarioRecords::Change(TSetup_LV::NewLeaveGroup(), QStringLiteral("----"), {}, [&](IBO& group) {
-        const IBOPtr types = group.Find(QStringLiteral("LeaveGroupDetail"));
-        const auto rows = IntfCast<IDataStoreController>(types);
-        for (rows->First(); !rows->Eof(); rows->Next())
-            if (types->GetFieldValue(QStringLiteral("LeaveType")).AsString() == u"UL") {
-                rows->Edit();
-                types->SetFieldValue(QStringLiteral("CalcAmount"), TVariant(unpaidAmount));
-                rows->Post();
-            }
-    });
+    // A new company's default leave group prices a day of unpaid leave with
+    // the shipped amount: the month's wages over the days of the month.
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT CalcAmount FROM LV_GROUP_DTL WHERE Code = '----' AND LeaveType = 'UL'")),
+        QStringLiteral("{071681B0-49FF-434B-A65E-E43C58F57836}"));
     company.Dialogs().Answer(qb_Yes);
     const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
     const struct {

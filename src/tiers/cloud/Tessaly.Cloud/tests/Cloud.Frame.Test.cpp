@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 
 #include "Cloud.StandIn.h"
+#include "DB.Settings.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.Cloud.Packet.h"
 #include "Payroll.Cloud.Version.h"
 
@@ -126,6 +130,20 @@ TEST(CloudFrame, TheServiceAddressIsHttpsOrTheLoopback)
             EXPECT_FALSE(m.contains(QStringLiteral("pw")));
         }
     }
+}
+
+// An address not set is told with the place to set it, and is read from
+// that place: the Cloud group of the settings file, under the environment.
+TEST(CloudFrame, AnAddressNotSetIsToldWhereToSetIt)
+{
+    const QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    qunsetenv("TESSALY_CLOUD_SERVICE");
+    EXPECT_EQ(CloudFailure([] { TCloudSettings::FromSettings().BaseAddress(1); }),
+        FormatResString(rc_CloudServiceAddressNotSet, { TDBConnectionParams::SettingsFilePath() }));
+    EXPECT_TRUE(TDBConnectionParams::SettingsFilePath().startsWith(folder.path()));
+    QSettings(TDBConnectionParams::SettingsFilePath(), QSettings::IniFormat).setValue(QStringLiteral("Cloud/ServiceAddress"), QStringLiteral("https://cloud.example.test/api"));
+    EXPECT_EQ(TCloudSettings::FromSettings().BaseAddress(1).toString(), QStringLiteral("https://cloud.example.test/api/1"));
 }
 
 TEST(CloudFrame, SettingsComeFromTheEnvironment)

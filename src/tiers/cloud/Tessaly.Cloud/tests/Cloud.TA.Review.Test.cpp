@@ -239,6 +239,29 @@ TEST_F(ReviewTest, LogRowsAddUpAnEmployeeDaysPairs)
     EXPECT_EQ(d->FieldByName("AttachmentsURLIn")->AsString().count(QStringLiteral("\r\n")), 3);
 }
 
+// A day whose summary came without totals shows 0 minutes late and early,
+// as every other day without any, never an empty cell beside a 0.
+TEST_F(ReviewTest, TotalsTheSummaryLeavesOutAreZero)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
+    Pair("E1", 5, RvAt(5, 9, 0), RvAt(5, 18, 0));
+    Summary("E1", 4, TAClockLog::StatusOnTime);
+    Sets[1]->Edit();
+    for (const char* total : { "TotalLateIn", "TotalEarlyOut" })
+        Sets[1]->SetValue(QLatin1String(total), TVariant());
+    Sets[1]->Post();
+    const TTimeAttendanceReview r = LoadedReview();
+    ASSERT_EQ(Count(r.LogMaster()), 2);
+    for (int row = 0; row < 2; ++row) {
+        r.LogMaster()->SetRecNo(row);
+        for (const char* total : { "TotalLateIn", "TotalEarlyOut", "TotalOT" }) {
+            EXPECT_FALSE(r.LogMaster()->FieldByName(QLatin1String(total))->IsNull()) << row << " " << total;
+            EXPECT_EQ(r.LogMaster()->FieldByName(QLatin1String(total))->AsInteger(), total == std::string_view("TotalOT") && row == 0 ? 60 : 0)
+                << row << " " << total;
+        }
+    }
+}
+
 TEST(ReviewClockStatus, ComposedFromTheCountsInOrder)
 {
     struct Case {

@@ -88,9 +88,12 @@ TEST_F(HREmployeeBOTest, TheMyKadNumberGivesGenderAndDateOfBirth)
         // Month 13: no date, the gender still read.
         { "901301011231", 2024, "M", before },
         { "900230011232", 2024, "F", before },
-        // Dashes: the twelfth character decides the gender, no date.
-        { "900101-10-1238", 2024, "F", before },
-        { "900101-10-1318", 2024, "M", before },
+        // As the card prints it: the dashes and blanks are not digits of it.
+        { "940115-14-5671", 2024, "M", D(1994, 1, 15) },
+        { "900101-10-1238", 2024, "F", D(1990, 1, 1) },
+        { "940115 14 5672", 2024, "F", D(1994, 1, 15) },
+        // Another character than a digit: the gender still read, no date.
+        { "94O115145671", 2024, "M", before },
         // Too short for a twelfth digit: the gender stays.
         { "9001011", 2024, "M", D(1990, 1, 1) },
         { "", 2024, "M", before },

@@ -215,7 +215,7 @@ TEST_F(LeaveGroupTest, AGroupSavesWithItsLinesAndTheirScripts)
     EXPECT_EQ(line->GetCode(), "G1");
     EXPECT_EQ(line->GetLeaveType(), "AL");
     EXPECT_EQ(line->GetCalcEntitle(), "{5E938321-2F20-4E85-8216-2629DCACFC75}");
-    line->SetCalcBF("{5FDD68F5-5737-49EB-9273-EEDE209ADAC3}");
+    line->SetCalcBF("{B03AD403-74DE-4358-9875-21887DB58FA8}"); // shipped: every new company keeps it
     lines->Append();
     EXPECT_EQ(line->GetLeaveType(), QString()); // only the first line
     line->SetLeaveType("T/O");
@@ -228,7 +228,7 @@ TEST_F(LeaveGroupTest, AGroupSavesWithItsLinesAndTheirScripts)
     binding->Save();
     EXPECT_GT(group->GetAutoKey(), 0);
     EXPECT_EQ(Rows("SELECT Code, LeaveType, CalcEntitle, CalcBF, RowVer FROM LV_GROUP_DTL WHERE Code = 'G9' ORDER BY LeaveType"),
-        "G9,AL,{5E938321-2F20-4E85-8216-2629DCACFC75},{5FDD68F5-5737-49EB-9273-EEDE209ADAC3},1;G9,UL,,,1");
+        "G9,AL,{5E938321-2F20-4E85-8216-2629DCACFC75},{B03AD403-74DE-4358-9875-21887DB58FA8},1;G9,UL,,,1");
 
     auto read = Open("LV.LeaveGroup.OPF", "G9");
     auto readLine = IntfCast<IBO_LV_Group_Detail>(read->Find("LeaveGroupDetail"));
@@ -248,6 +248,48 @@ TEST_F(LeaveGroupTest, AGroupSavesWithItsLinesAndTheirScripts)
     gone->Save();
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_GROUP WHERE Code = 'G9'"), "0");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_GROUP_DTL WHERE Code = 'G9'"), "0");
+}
+
+// A line naming a script the company does not keep is refused when the
+// group is saved, in words naming the group, the leave type and what the
+// script computes; nothing of the group is written. A script the company
+// keeps under that GUID is taken.
+TEST_F(LeaveGroupTest, ALineNamingAScriptTheCompanyLacksIsRefusedNamingTheLeaveType)
+{
+    const QString missing = QStringLiteral("{5FDD68F5-5737-49EB-9273-EEDE209ADAC3}");
+    const struct {
+        const char* Field;
+        const char* Type;
+        const TResStr& Purpose;
+    } cases[] = {
+        { "GetEntitlePolicy", "AL", rc_LeaveScriptPurposePolicy },
+        { "CalcEntitle", "MC", rc_LeaveScriptPurposeEntitlement },
+        { "CalcBF", "AL", rc_LeaveScriptPurposeCarryForward },
+        { "CalcAmount", "UL", rc_LeaveScriptPurposeAmount },
+    };
+    // A new group "G2" of one line naming the script in the field; the save's refusal.
+    const auto save = [&](const char* type, const char* field) {
+        auto binding = Binding("LV.LeaveGroup.OPF");
+        auto group = IntfCast<IBO_LV_Group>(binding->Append());
+        group->SetCode("G2");
+        group->SetDescription("Second");
+        auto line = IntfCast<IBO_LV_Group_Detail>(group->Find("LeaveGroupDetail"));
+        IntfCast<IDataStoreController>(line)->Append();
+        line->SetLeaveType(QLatin1String(type));
+        line->SetFieldValue(QLatin1String(field), TVariant(missing));
+        return LeaveRefusal([&] { binding->Save(); });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field);
+        EXPECT_EQ(save(c.Type, c.Field), FormatResString(rc_LeaveGroupLineNamesAMissingScript, { "G2", c.Type, LoadResString(c.Purpose) }));
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_GROUP WHERE Code = 'G2'"), "0");
+    }
+
+    // Kept under that GUID, the same line saves.
+    Db->Execute("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data, RowVer) VALUES (?, ?, 'Own', 4, 1, ?, 1)",
+        { Db->NextValue("SY_DIY"), missing, QByteArray("begin Amount := LeaveBalance; end.") });
+    EXPECT_EQ(save("AL", "CalcBF"), QStringLiteral("(accepted)"));
+    EXPECT_EQ(Rows("SELECT CalcBF FROM LV_GROUP_DTL WHERE Code = 'G2'"), missing);
 }
 
 // A group an employee names cannot go, nor can a type a group lists.

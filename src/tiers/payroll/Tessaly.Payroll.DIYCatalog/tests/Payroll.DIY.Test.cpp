@@ -53,7 +53,7 @@ protected:
 
 // A script saved through its binding gets a GUID of its own, is filed under
 // its kind, and reads back as it was written, through the one reader the
-// hooks use; a template keeps the GUID it is shipped under.
+// hooks use; a GUID the writer brings (a template's) is kept.
 TEST_F(PayrollDIYTest, ScriptsAreStoredUnderTheirGuidAndFiledUnderTheirKind)
 {
     const QString text = QStringLiteral("begin\r\n  Amount := Value; // ringgit, sen\r\nend.\r\n");
@@ -65,9 +65,9 @@ TEST_F(PayrollDIYTest, ScriptsAreStoredUnderTheirGuidAndFiledUnderTheirKind)
     EXPECT_EQ(Rows("SELECT DIYType, DataVer, RowVer FROM SY_DIY WHERE GUID = ?", { guid }), "4,1,1");
     EXPECT_EQ(Rows("SELECT ObjectID, DIYType FROM SY_DIY_OBJECT WHERE GUID = ?", { guid }), "PR_ROUNDING,4");
 
-    const QString shipped = "{EE04828F-DA0D-45F0-BBBC-D170908BAB49}";
-    EXPECT_EQ(TDIYScripts::Create(Broker, "PR_ROUNDING", "Payroll Rounding", "begin end.", shipped), shipped);
-    EXPECT_EQ(TScriptProvider::Get(*Db, shipped).Text, "begin end.");
+    const QString brought = "{0A1B2C3D-0000-4000-8000-00000000D1A7}";
+    EXPECT_EQ(TDIYScripts::Create(Broker, "PR_ROUNDING", "Payroll Rounding", "begin end.", brought), brought);
+    EXPECT_EQ(TScriptProvider::Get(*Db, brought).Text, "begin end.");
     EXPECT_NE(TDIYScripts::Create(Broker, "PR_ROUNDING", "Again", text), guid);
 
     // The script binding opened by GUID finds that one script.

@@ -6,6 +6,8 @@
 
 #include "HR.UI.Fixture.h"
 
+#include "Payroll.ResStr.TA.h"
+
 #include <QtWidgets/QTableView>
 
 #include "Grid.FieldReload.h"
@@ -309,8 +311,16 @@ TEST_F(HRScreens, TheBranchMapWritesThePointPickedOnlyOnConfirm)
     {
         const auto dialog = form->NewMapDialog();
         TMapView* view = dialog->MapView();
-        dialog->Search(); // the box is empty
+        // An empty box, or an address no place is found for, is told and
+        // leaves the place where it was.
+        dialog->Search();
+        EXPECT_EQ(Dialogs->Texts().last(), "Type the address to look for first.");
         EXPECT_NEAR(view->Latitude(), 3.139003, 1e-6);
+        dialog->AddressBox()->setPlainText(QStringLiteral("Jalan Tiada"));
+        dialog->Search();
+        EXPECT_EQ(Dialogs->Texts().last(), FormatResString(rc_MapAddressNotFound, { "Jalan Tiada" }));
+        EXPECT_NEAR(view->Latitude(), 3.139003, 1e-6);
+        EXPECT_EQ(dialog->CoordinateLabel()->text(), "3.139003, 101.686855");
         // A click on the marker opens its popup and keeps the place.
         view->resize(800, 480);
         const QPoint pin = view->PositionOf(view->Latitude(), view->Longitude()) - QPoint(0, 20);

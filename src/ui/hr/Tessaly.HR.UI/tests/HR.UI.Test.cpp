@@ -137,7 +137,8 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     for (const auto& c : model->Columns())
         if (c.Visible)
             shown << c.Title();
-    EXPECT_EQ(shown, QStringList({ "Code", "Name", "Active" }));
+    // What a clerk looks people up by is shown from the start.
+    EXPECT_EQ(shown, QStringList({ "Code", "Name", "Active", "New IC", "Branch", "Department", "Join Date" }));
     EXPECT_FALSE(model->Column(model->ColumnOf("AutoKey")).Customisable);
     EXPECT_TRUE(model->Column(model->ColumnOf("Wages")).Customisable);
 
@@ -168,18 +169,40 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     set.resize(TOffscreenKit::CaptureSize);
     // A hidden field is not read; showing its column reads the list again
     // with it, the columns as the user left them.
-    EXPECT_TRUE(model->Value(RowOf(model, "H01"), QStringLiteral("JoinDate")).IsNull());
-    for (const char* field : { "JoinDate", "Age", "ServiceYear", "TaxCategory", "Department", "Wages" }) {
+    EXPECT_TRUE(model->Value(RowOf(model, "H01"), QStringLiteral("Wages")).IsNull());
+    for (const char* field : { "Age", "ServiceYear", "TaxCategory", "Wages" }) {
         set.BrowseGrid()->ChooseColumn(model->ColumnOf(QLatin1String(field)), true);
         model = set.BrowseGrid()->Model();
     }
-    EXPECT_FALSE(model->Value(RowOf(model, "H01"), QStringLiteral("JoinDate")).IsNull());
+    EXPECT_FALSE(model->Value(RowOf(model, "H01"), QStringLiteral("Wages")).IsNull());
     EXPECT_TRUE(model->Value(RowOf(model, "H01"), QStringLiteral("Email")).IsNull()) << "still hidden, still not read";
     shown.clear();
     for (const auto& c : model->Columns())
         if (c.Visible)
             shown << c.Title();
-    EXPECT_EQ(shown, QStringList({ "Code", "Name", "Active", "Department", "Join Date", "Wages", "Tax Category", "Age", "Service Year" }));
+    EXPECT_EQ(shown, QStringList({ "Code", "Name", "Active", "New IC", "Branch", "Department", "Join Date", "Wages", "Tax Category", "Age", "Service Year" }));
+    // The search box keeps the rows whose code, name or IC holds the text,
+    // the IC's dashes aside; the list read again keeps the search.
+    auto* search = set.BrowseForm()->findChild<QLineEdit*>(QStringLiteral("edSearch"));
+    ASSERT_TRUE(search);
+    const auto listed = [&] {
+        QStringList out;
+        for (int r = 0; r < set.BrowseGrid()->Model()->RowCount(); ++r)
+            out << set.BrowseGrid()->Model()->Value(r, QStringLiteral("Code")).AsString();
+        out.sort();
+        return out;
+    };
+    for (const auto& [text, kept] : { std::pair { "ravi", QStringList { "H03" } }, std::pair { "h0", QStringList { "H01", "H02", "H03" } },
+             std::pair { "900316-10", QStringList { "H01" } }, std::pair { "nobody", QStringList {} } }) {
+        search->setText(QLatin1String(text));
+        EXPECT_EQ(listed(), kept) << text;
+    }
+    search->setText(QStringLiteral("Lee"));
+    set.OpenBrowse();
+    EXPECT_EQ(listed(), QStringList { "H02" });
+    search->clear();
+    model = set.BrowseGrid()->Model();
+    EXPECT_EQ(listed().size(), 3);
     set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse").isEmpty());
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse-1920", QSize(1920, 1080)).isEmpty());

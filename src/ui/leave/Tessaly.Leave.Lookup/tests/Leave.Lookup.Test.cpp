@@ -100,10 +100,23 @@ TEST_F(LeaveLookupTest, AnEmployeesLeaveTypes)
 // A generated carry-forward script with its stamp intact belongs to its
 // group line and is not offered; once edited by hand it is. Scripts filed
 // with a sub-type never are. The entitlement processors list every script
-// of their kind.
+// of their kind. The shipped scripts a new company keeps are offered with
+// the company's own.
 TEST_F(LeaveLookupTest, ScriptListsLeaveOutUnchangedGeneratedScripts)
 {
     auto& db = Company->Db;
+    const auto shipped = [](const char* key) { return Listed(key); };
+    const QStringList shippedBF = shipped("Script.LP.LeaveCalcBF"), shippedAmount = shipped("Script.LP.LeaveCalcAmount"),
+                      shippedPolicy = shipped("Script.LP.LeaveEntitlement.Policy"), shippedProcessor = shipped("Script.LP.LeaveEntitlement.Processor");
+    EXPECT_EQ(shippedBF, QStringList({ "{B03AD403-74DE-4358-9875-21887DB58FA8}" }));
+    EXPECT_EQ(shippedAmount, QStringList({ "{04D830F1-4578-4C99-9E61-8B15BF66B70A}", "{071681B0-49FF-434B-A65E-E43C58F57836}" }));
+    EXPECT_EQ(shippedPolicy.size(), 3);
+    EXPECT_EQ(shippedProcessor.size(), 4);
+    const auto with = [](QStringList list, const QStringList& more) {
+        list << more;
+        list.sort();
+        return list;
+    };
     const QString generated = TLeaveCalcBFScript::GetScript(std::make_shared<TScriptParams_CalcBF>());
     const QString stamped = LookupTestScript(db, QStringLiteral("Generated"), generated, QStringLiteral("LV_CALC_BF"));
     QString editedText = generated;
@@ -114,13 +127,11 @@ TEST_F(LeaveLookupTest, ScriptListsLeaveOutUnchangedGeneratedScripts)
     const QString amount = LookupTestScript(db, QStringLiteral("Amount"), QStringLiteral("begin end."), QStringLiteral("LV_CALC_AMOUNT"));
     const QString processorStamped = LookupTestScript(db, QStringLiteral("Processor"), generated, QStringLiteral("LV_ENTITLE_PROCESSOR"));
 
-    QStringList bf { edited, hand };
-    bf.sort();
-    EXPECT_EQ(Listed("Script.LP.LeaveCalcBF"), bf);
+    EXPECT_EQ(Listed("Script.LP.LeaveCalcBF"), with(shippedBF, { edited, hand }));
     EXPECT_FALSE(Listed("Script.LP.LeaveCalcBF").contains(stamped));
-    EXPECT_EQ(Listed("Script.LP.LeaveCalcAmount"), QStringList({ amount }));
-    EXPECT_TRUE(Listed("Script.LP.LeaveEntitlement.Policy").isEmpty());
-    EXPECT_EQ(Listed("Script.LP.LeaveEntitlement.Processor"), QStringList({ processorStamped }));
+    EXPECT_EQ(Listed("Script.LP.LeaveCalcAmount"), with(shippedAmount, { amount }));
+    EXPECT_EQ(Listed("Script.LP.LeaveEntitlement.Policy"), shippedPolicy);
+    EXPECT_EQ(Listed("Script.LP.LeaveEntitlement.Processor"), with(shippedProcessor, { processorStamped }));
 
     const auto prop = TLookupFactory::NewLP(QStringLiteral("Script.LP.LeaveCalcBF"));
     EXPECT_EQ(prop->KeyField(), "GUID");

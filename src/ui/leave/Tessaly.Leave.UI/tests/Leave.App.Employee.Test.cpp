@@ -175,10 +175,11 @@ TEST_F(LeaveAppEmployee, TwoPicksWithATypeAppendRowsAndMoveTheBalance)
     EXPECT_EQ(Balance(form, "AL"), "2:10");
     EXPECT_EQ(Balance(form, "MC"), "0:14");
     EXPECT_EQ(Dialogs->Texts(), QStringList()); // a work day asks nothing
-    // Time In Minute is read as hours and minutes, its footer too.
+    // The time is read as hours and minutes, its caption says so, its footer too.
     TGridModel* m = Sheet->FormSet()->Model();
     const int minutes = m->ColumnOf(QStringLiteral("TimeInMinute"));
     ASSERT_GE(minutes, 0);
+    EXPECT_EQ(m->Column(minutes).Title(), "Time (h:mm)");
     EXPECT_EQ(m->DisplayText(0, minutes), "8:00");
     EXPECT_EQ(m->FooterText(minutes), "16:00");
     // Monday's caption is red, Tuesday's is not.

@@ -9,6 +9,7 @@
 
 #include <QtWidgets/QPushButton>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <QtWidgets/QSpinBox>
 
@@ -23,27 +24,13 @@
 
 namespace {
 
-constexpr char kAnnualLeavePolicy[] = "{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}";
-constexpr char kMedicalLeavePolicy[] = "{2EE0720F-E676-4696-AB08-45B6F6D493B9}";
-constexpr char kEntitlementProcessor[] = "{5E938321-2F20-4E85-8216-2629DCACFC75}";
-
 class LeaveEntitle : public LeaveScreens {
 protected:
     void SetUp() override
     {
         LeaveScreens::SetUp();
-        static bool scripts = false;
-        if (!scripts) {
-            scripts = true;
-            for (const char* guid : { kAnnualLeavePolicy, kMedicalLeavePolicy, kEntitlementProcessor }) {
-                const TScriptTemplateInfo* info = TScriptResource::FindByGuid(QLatin1String(guid));
-                ASSERT_TRUE(info) << guid;
-                TDIYScripts::Create(Broker, info->ScriptType, info->Description, TScriptResource::Text(info->Name), info->Guid);
-            }
-        }
-        const QString line = QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = ?, CalcEntitle = ? WHERE Code = '----' AND LeaveType = ?");
-        Seed->Db->Execute(line, { QString::fromLatin1(kAnnualLeavePolicy), QString::fromLatin1(kEntitlementProcessor), QStringLiteral("AL") });
-        Seed->Db->Execute(line, { QString::fromLatin1(kMedicalLeavePolicy), QString::fromLatin1(kEntitlementProcessor), QStringLiteral("MC") });
+        // The default leave group computes with the shipped scripts a new
+        // company keeps.
         Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE EntitleYear = 2027");
         Processor = std::make_unique<TfmLeaveProcessor>();
         Processor->Year()->setValue(2027);
@@ -53,7 +40,9 @@ protected:
         Opened.reset();
         Processor.reset();
         Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE EntitleYear = 2027");
-        Seed->Db->Execute("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = NULL, CalcEntitle = NULL WHERE Code = '----'");
+        Seed->Db->Execute("UPDATE HR_EMP SET LeaveGroup = '----', IsActive = 1");
+        Seed->Db->Execute("DELETE FROM LV_GROUP_DTL WHERE Code = 'NOSCR'");
+        Seed->Db->Execute("DELETE FROM LV_GROUP WHERE Code = 'NOSCR'");
         LeaveScreens::TearDown();
     }
     TGridFormSet* Process()
@@ -131,9 +120,10 @@ TEST_F(LeaveEntitle, AProcessedYearAsksWhetherToOpenOrOverwrite)
     EXPECT_EQ(Stored("E1"), first);
 }
 
-// Clear and Calculate touch the selected rows only; nothing selected,
-// nothing happens; the values stay in the grid until saved.
-TEST_F(LeaveEntitle, CalculateAndClearWorkOnTheSelectedRows)
+// Clear and Calculate touch the selected rows only; with none selected,
+// Clear does nothing and Calculate takes every row in view; the values
+// stay in the grid until saved.
+TEST_F(LeaveEntitle, CalculateAndClearWorkOnTheSelectedRowsElseCalculateOnEveryRow)
 {
     TGridFormSet* set = Process();
     ASSERT_TRUE(set);
@@ -142,7 +132,6 @@ TEST_F(LeaveEntitle, CalculateAndClearWorkOnTheSelectedRows)
     const QString computed = Grid(set);
     set->Grid()->SelectRows({});
     form->btnClearEntitleClick();
-    form->edCalcEntitleClick();
     EXPECT_EQ(Grid(set), computed);
     EXPECT_EQ(set->Mode(), TFormSetMode::Browse);
 
@@ -164,6 +153,46 @@ TEST_F(LeaveEntitle, CalculateAndClearWorkOnTheSelectedRows)
     // A type of no days left is no row.
     EXPECT_EQ(Stored("E2"), "");
     EXPECT_EQ(Stored("E1"), Stored("E3"));
+
+    set->Grid()->SelectRows({});
+    form->edCalcEntitleClick();
+    EXPECT_EQ(Grid(set), computed);
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'|').toStdString();
+}
+
+// The rows Calculate leaves are named with the reason and where to mend
+// it: no leave group, a group whose entitled type has no scripts (the days
+// typed stay), an employee no longer active.
+TEST_F(LeaveEntitle, CalculateSaysWhichRowsItLeftAndWhy)
+{
+    TGridFormSet* set = Process();
+    ASSERT_TRUE(set);
+    auto* form = dynamic_cast<TLeave_Entitle_fm*>(set->MainForm());
+    ASSERT_TRUE(form);
+    const QStringList computed = Grid(set).split(u',');
+    set->Grid()->SelectRows({ 0, 1, 2 });
+    form->btnClearEntitleClick();
+    Seed->Db->Execute("INSERT INTO LV_GROUP (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'NOSCR', 'Unset', 0, 1, 0)",
+        { Seed->Db->NextValue("LV_GROUP") });
+    for (const char* type : { "AL", "MC" })
+        Seed->Db->Execute("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType, CalcEntitle, RowVer) VALUES (?, 'NOSCR', ?, ?, 0)",
+            { Seed->Db->NextValue("LV_GROUP_DTL"), QString::fromLatin1(type),
+                QString::fromLatin1(std::strcmp(type, "MC") == 0 ? "{5E938321-2F20-4E85-8216-2629DCACFC75}" : "") });
+    Seed->Db->Execute("UPDATE HR_EMP SET LeaveGroup = 'GONE' WHERE Code = 'E1'");
+    Seed->Db->Execute("UPDATE HR_EMP SET LeaveGroup = 'NOSCR' WHERE Code = 'E2'");
+    Seed->Db->Execute("UPDATE HR_EMP SET IsActive = 0 WHERE Code = 'E3'");
+    set->Grid()->SelectRows({});
+    form->edCalcEntitleClick();
+    EXPECT_EQ(Grid(set), "E1:0.00/0.00/0.00,E2:0.00/0.00/0.00,E3:0.00/0.00/0.00");
+    const auto name = [&](int row) { return set->Model()->Value(row, QStringLiteral("Name")).AsString().trimmed(); };
+    const QString who1 = name(0).isEmpty() ? "E1" : "E1 " + name(0), who2 = name(1).isEmpty() ? "E2" : "E2 " + name(1),
+                  who3 = name(2).isEmpty() ? "E3" : "E3 " + name(2);
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ QStringList({ FormatResString(rc_LeaveEntitlementNotCalculatedFor, { 3, 3 }),
+                                                FormatResString(rc_LeaveEntitlementGapNoLeaveGroup, { who1 }),
+                                                FormatResString(rc_LeaveEntitlementGapNoScript, { who2, "NOSCR", "AL, MC" }),
+                                                FormatResString(rc_LeaveEntitlementGapNotActive, { who3, 2027 }) })
+                                                  .join(u'\n') }));
+    EXPECT_NE(computed[0], "E1:0.00/0.00/0.00");
 }
 
 // Another user's run of the year holds it: the screen's run waits for it,

@@ -7,6 +7,8 @@
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtWidgets/QComboBox>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QLineEdit>
@@ -254,6 +256,37 @@ TEST_F(LeaveGroupScreen, ACustomScriptIsNeverOverwritten)
     EXPECT_EQ(Count("SY_DIY"), scripts + 1);
     EXPECT_EQ(StoredText(mine), edited);
     EXPECT_EQ(StoredText(other), "begin\n  Result := 10;\nend.");
+}
+
+// A line naming a shipped script opens on it as a custom calculation, and
+// the picker offers the company's scripts of the line's kind: the shipped
+// one a new company keeps among them, nothing of another kind.
+TEST_F(LeaveGroupScreen, TheCustomPickerOffersTheCompanysScriptsOfTheKind)
+{
+    const QString shipped = QStringLiteral("{B03AD403-74DE-4358-9875-21887DB58FA8}");
+    Seed->Db->Execute("UPDATE LV_GROUP_DTL SET CalcBF = ? WHERE Code = '----' AND LeaveType = 'AL'", { shipped });
+    Set->OpenEntry(QStringLiteral("----"));
+    Form = Set->EntryForm();
+    Grid = Form->findChild<TGridView*>(QStringLiteral("gvDetail"));
+    QStringList offered;
+    QString chosen, shown;
+    Dialogs->OnDialog(QStringLiteral("fmLeaveCalcBF"), [&](QDialog& d) {
+        auto* picker = d.findChild<TLookupEdit*>("edScript");
+        EXPECT_TRUE(d.findChild<QRadioButton*>("rbCustom")->isChecked());
+        chosen = picker->Value();
+        shown = picker->DisplayText();
+        for (int i = 0; i < picker->Combo()->count(); ++i)
+            offered << picker->Combo()->itemText(i);
+        d.resize(560, 260);
+        TOffscreenKit::SavePng(&d, QStringLiteral("Leave.Script.BF.Shipped"), d.size());
+        return false;
+    });
+    Focus("AL");
+    Press("btnCalcBF");
+    EXPECT_EQ(chosen, shipped);
+    EXPECT_EQ(shown, "Carry Forward Leave Balance From Last Year");
+    EXPECT_TRUE(offered.contains("Carry Forward Leave Balance From Last Year")) << offered.join(u'|').toStdString();
+    EXPECT_FALSE(offered.contains("Based On Employee Default Wages")) << "an amount script is not offered for a carry-forward";
 }
 
 // Outside Edit the dialogs only show; Cancel drops a script chosen and

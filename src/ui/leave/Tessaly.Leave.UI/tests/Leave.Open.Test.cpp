@@ -1,6 +1,6 @@
 // The Open Leave page over the company: the working year's tile, the other
-// years of entitlements or applications once each, the applications told as
-// "1 application" or "2 applications", and the commands of a tile opening
+// years of entitlements or applications once each, the days of leave told
+// as "1 day of leave" or "2.5 days of leave", and the commands of a tile opening
 // the year's window, batch grid and entitlement grid as documents.
 
 #include "Leave.UI.Fixture.h"
@@ -23,14 +23,14 @@ protected:
         LeaveScreens::SetUp();
         Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate < ?", { D(2023, 1, 1) });
         Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE EntitleYear IN (2020, 2021, 2022)");
-        // 2022: two applications (one of an employee the company no longer
-        // has, not counted) and entitlements; 2021: one application; 2020:
-        // entitlements only.
-        for (const auto& [code, date] : std::vector<std::pair<const char*, TDateTime>> {
-                 { "E1", D(2022, 4, 4) }, { "E2", D(2022, 4, 5) }, { "GONE", D(2022, 4, 6) }, { "E1", D(2021, 8, 2) } })
+        // 2022: two days of leave (a third of an employee the company no
+        // longer has, not counted) and entitlements; 2021: a day and a half
+        // day; 2020: entitlements only.
+        for (const auto& [code, date, day] : std::vector<std::tuple<const char*, TDateTime, const char*>> { { "E1", D(2022, 4, 4), "1" },
+                 { "E2", D(2022, 4, 5), "1" }, { "GONE", D(2022, 4, 6), "1" }, { "E1", D(2021, 8, 2), "1" }, { "E1", D(2021, 8, 3), "0.5" } })
             Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, Description, LeaveType, LeaveDay, TimeInMinute, RowVer) "
-                              "VALUES (?, ?, ?, ?, 'Annual Leave', 'AL', 1, 480, 1)",
-                { Seed->Db->NextValue("LV_APP"), QString::fromLatin1(code), date, date });
+                              "VALUES (?, ?, ?, ?, 'Annual Leave', 'AL', ?, 480, 1)",
+                { Seed->Db->NextValue("LV_APP"), QString::fromLatin1(code), date, date, TBcd::Parse(QString::fromLatin1(day)) });
         for (int year : { 2022, 2020 })
             Seed->Db->Execute("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, BFDays, Days, RowVer) VALUES (?, ?, 'E1', 'AL', 0, 12, 1)",
                 { Seed->Db->NextValue("LV_ENTITLE"), year });
@@ -77,33 +77,34 @@ protected:
 };
 
 // The working year first, the other years once each (entitlements first),
-// applications of employees the company has counted.
-TEST_F(LeaveOpen, TheYearsAreTilesWithTheirApplicationCounts)
+// the leave days of employees the company has counted.
+TEST_F(LeaveOpen, TheYearsAreTilesWithTheirLeaveDays)
 {
     ASSERT_EQ(Page->Tiles()->Groups().size(), 2u);
     EXPECT_EQ(Page->Tiles()->GroupCaption(0)->text(), "Current Leave");
     EXPECT_EQ(Page->Tiles()->GroupCaption(1)->text(), "Other Leave");
     ASSERT_EQ(Tiles(0).size(), 1);
-    EXPECT_TRUE(Tiles(0).front().startsWith(u"Year: 2024|Application")) << Tiles(0).front().toStdString();
+    EXPECT_TRUE(Tiles(0).front().startsWith(u"Year: 2024|Leave")) << Tiles(0).front().toStdString();
     const QStringList others = Tiles(1);
-    EXPECT_TRUE(others.contains("Year: 2020|Application=0 application"));
-    EXPECT_TRUE(others.contains("Year: 2021|Application=1 application"));
-    EXPECT_TRUE(others.contains("Year: 2022|Applications=2 applications"));
+    EXPECT_TRUE(others.contains("Year: 2020|Leave=No leave applied")) << others.join(u'|').toStdString();
+    EXPECT_TRUE(others.contains("Year: 2021|Leave=1.5 days of leave")) << others.join(u'|').toStdString();
+    EXPECT_TRUE(others.contains("Year: 2022|Leave=2 days of leave")) << others.join(u'|').toStdString();
     EXPECT_EQ(others.filter(QStringLiteral("Year: 2022")).size(), 1);
-    EXPECT_LT(others.indexOf("Year: 2022|Applications=2 applications"), others.indexOf("Year: 2021|Application=1 application"));
+    EXPECT_LT(others.indexOf("Year: 2022|Leave=2 days of leave"), others.indexOf("Year: 2021|Leave=1.5 days of leave"));
     EXPECT_EQ(Page->Tiles()->GroupList(1)->count(), others.size());
     EXPECT_EQ(Page->Tiles()->Groups()[1].Items[size_t(TileOf(1, "Year: 2021"))].InfoText("Year"), "2021");
     EXPECT_FALSE(Page->InquiryLink()->isEnabled());
     TOffscreenKit::SavePng(Page.get(), QStringLiteral("Leave.Open"));
 }
 
-TEST(LeaveOpenEntries, OneApplicationIsSingularMoreArePlural)
+// A tile tells the days of leave, never applications it does not count.
+TEST(LeaveOpenEntries, TheDaysOfLeaveInWords)
 {
-    for (const auto& [count, name, text] : { std::tuple { 0, "Application", "0 application" }, std::tuple { 1, "Application", "1 application" },
-             std::tuple { 2, "Applications", "2 applications" } }) {
-        const TGroupInfoItem e = TLeave_GroupsCreator::ApplicationsEntry(count);
-        EXPECT_EQ(e.Name, QLatin1String(name));
-        EXPECT_EQ(e.Text, QLatin1String(text));
+    for (const auto& [days, text] : { std::pair { "0", "No leave applied" }, std::pair { "0.5", "0.5 day of leave" }, std::pair { "1", "1 day of leave" },
+             std::pair { "1.5", "1.5 days of leave" }, std::pair { "8", "8 days of leave" } }) {
+        const TGroupInfoItem e = TLeave_GroupsCreator::LeaveDaysEntry(TBcd::Parse(QString::fromLatin1(days)));
+        EXPECT_EQ(e.Name, QStringLiteral("Leave"));
+        EXPECT_EQ(e.Text, QLatin1String(text)) << days;
         EXPECT_EQ(e.Flag, 1);
     }
 }

@@ -254,7 +254,7 @@ TEST_F(LeaveReports, TheApplicationListingRunsShowsAndPrints)
     ASSERT_TRUE(df);
     ASSERT_TRUE(df->Rows());
     EXPECT_EQ(df->Rows()->RowCount(), 2);
-    EXPECT_EQ(Captions(*df), QStringList({ "Name", "Leave Date", "Description", "Leave Type", "Leave Day", "Time In Minute" }));
+    EXPECT_EQ(Captions(*df), QStringList({ "Name", "Leave Date", "Description", "Leave Type", "Leave Day", "Time (h:mm)" }));
     EXPECT_EQ(df->Rows()->FooterText(df->Rows()->ColumnOf(QStringLiteral("LeaveDay"))), "2.00");
     df->resize(TOffscreenKit::CaptureSize);
     TOffscreenKit::SavePng(df, QStringLiteral("Leave.Report.DF"));

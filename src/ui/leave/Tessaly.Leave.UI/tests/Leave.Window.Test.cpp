@@ -6,6 +6,8 @@
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtWidgets/QTableView>
+
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
 
@@ -121,6 +123,10 @@ TEST_F(LeaveWindow, TheWindowShowsTheYearsEmployeesAndItsWelcomePage)
     EXPECT_EQ(welcome->findChild<QLabel*>(QStringLiteral("cxLabel1"))->text(), "2024 Leave");
     EXPECT_EQ(Presenter->Pages()->tabText(0), "Welcome");
     TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.Window"));
+    // A full name is read whole beside its code.
+    const int name = grid->Model()->ColumnOf(QStringLiteral("Name"));
+    ASSERT_GE(name, 0);
+    EXPECT_GE(grid->Table()->columnWidth(name), grid->fontMetrics().horizontalAdvance(QStringLiteral("Aminah binti Abdul Rahman")) + 8);
     TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.Window.1920"), QSize(1920, 1080));
 }
 

@@ -62,9 +62,9 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     FSync->setPopupMode(QToolButton::MenuButtonPopup);
     FUpdate = CloudSyncButton(this, "btnUpdate", QStringLiteral("Update Payroll"), QStringLiteral("Edit.Refresh"));
     auto* updateMenu = new QMenu(FUpdate);
-    updateMenu->addAction(QStringLiteral("Update Ombrel"), this, [this] { TDialogs::Guard([this] { SyncCloud(false, true, false); }); })
+    updateMenu->addAction(QStringLiteral("Update Leave Applications Only"), this, [this] { TDialogs::Guard([this] { SyncCloud(false, true, false); }); })
         ->setObjectName(QStringLiteral("miUpdateOmbrel"));
-    updateMenu->addAction(QStringLiteral("Update Corvane"), this, [this] { TDialogs::Guard([this] { SyncCloud(false, false, true); }); })
+    updateMenu->addAction(QStringLiteral("Update Clock Records Only"), this, [this] { TDialogs::Guard([this] { SyncCloud(false, false, true); }); })
         ->setObjectName(QStringLiteral("miUpdateCorvane"));
     FUpdate->setMenu(updateMenu);
     FUpdate->setPopupMode(QToolButton::MenuButtonPopup);

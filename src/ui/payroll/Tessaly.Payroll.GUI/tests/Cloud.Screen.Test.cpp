@@ -24,6 +24,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
 #include "App.Clock.h"
@@ -248,6 +249,11 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(LeaveValue(LeaveRowOf(31), "Status").AsInteger(), 1);
     EXPECT_TRUE(Child<QToolButton>("btnUpdate")->isVisible());
+    // Its menu says what each part updates.
+    QStringList parts;
+    for (const QAction* a : Child<QToolButton>("btnUpdate")->menu()->actions())
+        parts << a->text();
+    EXPECT_EQ(parts, QStringList({ "Update Leave Applications Only", "Update Clock Records Only" }));
     EXPECT_FALSE(Child<QToolButton>("btnSync")->isVisible());
     EXPECT_NE(CellButton(LeaveRowOf(31), "btnUnapprove"), nullptr);
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-approved"));

@@ -219,7 +219,7 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
     });
     TfmTimeAttendance* page = OpenReview();
     EXPECT_EQ(errorRows, 1) << "E2's clock in of 29 April without its clock out";
-    EXPECT_EQ(page->LastUpdate()->text(), QStringLiteral("Corvane updated to 01/04/2024"));
+    EXPECT_EQ(page->LastUpdate()->text(), QStringLiteral("Days from 01/04/2024 updated with the cloud's clock records"));
 
     TGridModel* log = page->LogMaster()->Model();
     EXPECT_EQ(log->RowCount(), 2 * 22 + 5) << "April's work days of E1 and E2, and E3's March week (absent but one day)";

@@ -12,6 +12,7 @@
 #include "App.IdleExecutor.h"
 #include "Package.h"
 #include "DP.AccessRight.Resource.h"
+#include "App.Commands.h"
 #include "Payroll.Setup.Commands.h"
 
 namespace {
@@ -23,7 +24,11 @@ TEST(PayrollCommandTable, Registers136CommandsOfTheirKindsInPlaceOfTheFrameworks
     r.Add(std::make_shared<TCommand_Nop>("{7399FD35-460E-4C8F-95F5-FC021426020A}"), "Exit");
     TSetupCommands_Payroll setup(r);
 
-    ASSERT_EQ(r.Count(), 1 + 136);
+    // The table's and the framework's Scripts command, which opens the
+    // company's scripts.
+    ASSERT_EQ(r.Count(), 1 + 136 + 1);
+    ASSERT_NE(r.Find(AppCommandID::Scripts), nullptr);
+    EXPECT_EQ(r.Find(AppCommandID::Scripts)->GetKind(), TCommandKind::Action);
     EXPECT_EQ(r.Commands()[0]->GetGuid(), "{7399FD35-460E-4C8F-95F5-FC021426020A}");
     const auto profile = r.Find(PayrollCommand::CompanyProfile);
     ASSERT_NE(profile, nullptr);

@@ -36,7 +36,7 @@ TEST(ScreenNames, EveryNameResolvesToThePackageOfItsList)
             if (list.Kind == PackageKind::Form)
                 ++perPackage[list.PackageFileName];
         }
-    EXPECT_EQ(perKind, (std::map<QString, int> { { PackageKind::Form, 434 }, { PackageKind::ParamsProvider, 51 }, { PackageKind::Decorator, 1 },
+    EXPECT_EQ(perKind, (std::map<QString, int> { { PackageKind::Form, 435 }, { PackageKind::ParamsProvider, 51 }, { PackageKind::Decorator, 1 },
                            { PackageKind::TableFieldColumns, 5 }, { PackageKind::DragDropAction, 153 } }));
     EXPECT_EQ(perPackage["Tessaly.Payroll.GUI.MY2008.bpl"], 1);
     EXPECT_EQ(perPackage["Tessaly.Payroll.GUI.MY2009.bpl"], 7);

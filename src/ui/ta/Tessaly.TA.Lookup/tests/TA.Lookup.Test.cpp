@@ -63,6 +63,17 @@ TEST_F(TALookupTest, ActiveSessionsAndOvertimeCodes)
 TEST_F(TALookupTest, OvertimeRulesLeaveOutUnchangedGeneratedRules)
 {
     auto& db = Company->Db;
+    // The shipped rules a new company keeps are offered with its own.
+    const QStringList shippedRules = Listed("Script.LP.OTRule"), shippedLeaveRules = Listed("Script.LP.LeaveRule"),
+                      shippedRewards = Listed("Script.LP.AttendanceReward");
+    EXPECT_EQ(shippedRules.size(), 3);
+    EXPECT_EQ(shippedLeaveRules.size(), 3);
+    EXPECT_EQ(shippedRewards, QStringList({ "{1383812B-3E30-4178-80F2-F557084B96E3}" }));
+    const auto with = [](QStringList list, const QStringList& more) {
+        list << more;
+        list.sort();
+        return list;
+    };
     auto params = std::make_shared<TScriptParams_OTRule_Tier>();
     params->SetOTStart(TDateTime::EncodeDateTime(1899, 12, 30, 19, 0, 0));
     params->SetMaxOT1(120);
@@ -76,12 +87,10 @@ TEST_F(TALookupTest, OvertimeRulesLeaveOutUnchangedGeneratedRules)
     const QString leaveRule = LookupTestScript(db, QStringLiteral("Leave rule"), generated, QStringLiteral("TA_LEAVE_RULE"));
     const QString reward = LookupTestScript(db, QStringLiteral("Reward"), QStringLiteral("begin end."), QStringLiteral("TA_REWARD"));
 
-    QStringList rules { edited, hand };
-    rules.sort();
-    EXPECT_EQ(Listed("Script.LP.OTRule"), rules);
+    EXPECT_EQ(Listed("Script.LP.OTRule"), with(shippedRules, { edited, hand }));
     EXPECT_FALSE(Listed("Script.LP.OTRule").contains(untouched));
-    EXPECT_EQ(Listed("Script.LP.LeaveRule"), QStringList({ leaveRule })); // their base lists every script of the kind
-    EXPECT_EQ(Listed("Script.LP.AttendanceReward"), QStringList({ reward }));
+    EXPECT_EQ(Listed("Script.LP.LeaveRule"), with(shippedLeaveRules, { leaveRule })); // their base lists every script of the kind
+    EXPECT_EQ(Listed("Script.LP.AttendanceReward"), with(shippedRewards, { reward }));
 }
 
 // The action codes list what the screen's statement selects; before the

@@ -10,6 +10,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
@@ -352,7 +353,7 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
     Screen->CheckEmployees({ QStringLiteral("E1") });
     const qsizetype told = Dialogs->Texts().size();
     Screen->ClearAll();
-    EXPECT_EQ(Dialogs->Texts().mid(told), QStringList { LoadResString(rc_CloseOpenedCalendarForSelectedEmployees) });
+    EXPECT_EQ(Dialogs->Texts().mid(told), QStringList { FormatResString(rc_CloseOpenedCalendarForSelectedEmployees, { "E1 - 2024" }) });
 
     const QString saved = Days("E1");
     page->SetTool('R');
@@ -386,7 +387,13 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
     // A public holiday's description cannot be edited; another day's can.
     Seed->Db->Execute("UPDATE TA_CALENDAR SET DayType = 2, Session = NULL, Description = 'Hari Raya' WHERE Employee = 'E1' AND CalDate = ?",
         { D(2024, 4, 10) });
-    ASSERT_TRUE(Screen->DockSite()->ClosePage(QStringLiteral("E1 - 2024")));
+    // The tab's close button closes the saved page.
+    auto* tabs = Screen->findChild<QTabWidget*>(QStringLiteral("DockSite"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->count(), 1);
+    emit tabs->tabCloseRequested(0);
+    EXPECT_TRUE(Screen->DockSite()->Pages().isEmpty());
+    EXPECT_EQ(tabs->count(), 0);
     Screen->View(QStringLiteral("E1"));
     page = ScheduleForm();
     ASSERT_TRUE(page);
@@ -608,8 +615,25 @@ TEST_F(CalendarScreens, TravellersPlacesAreCopiedAndClearedFromToday)
         Seed->Db->Execute("INSERT INTO TA_LOCATION (AutoKey, CalDate, Employee, Description, GeoLat, GeoLong, Radius, RowVer) "
                           "VALUES (?, ?, 'E1', 'Site', 3.139003, 101.686855, 60, 1)",
             { Seed->Db->NextValue("TA_LOCATION"), d });
+    // Nobody a traveller: the list is empty and the page says how one comes
+    // to be listed.
+    Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 0");
+    QMetaObject::invokeMethod(Screen.get(), "SetType", Q_ARG(QChar, QChar(u'L')));
+    EXPECT_EQ(Screen->Grid()->rowCount(), 0);
+    auto* hint = Screen->findChild<QLabel*>(QStringLiteral("lbHint"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), FormatResString(rc_NoTravellerToLocate, { 2024 }));
+    // A full name is read whole in the list.
+    Screen->resize(TOffscreenKit::CaptureSize);
+    Screen->show();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_GE(Screen->Grid()->columnWidth(1), Screen->Grid()->fontMetrics().horizontalAdvance(QStringLiteral("Aminah binti Abdul Rahman")) + 8);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Traveller.Nobody"));
+    EXPECT_TRUE(hint->isVisible() || !Screen->isVisible());
+    Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 1 WHERE Code IN ('E1', 'E2')");
     QMetaObject::invokeMethod(Screen.get(), "SetType", Q_ARG(QChar, QChar(u'L')));
     ASSERT_EQ(Screen->Grid()->rowCount(), 2);
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Tick the employees")));
     EXPECT_FALSE(Screen->Grid()->isColumnHidden(9));
     Screen->CheckEmployees({ QStringLiteral("E2") });
     AnswerConfirmation("2024-03-16", "2024-04-30", "E1");

@@ -7,6 +7,8 @@
 
 #include "TA.UI.Fixture.h"
 
+#include "Payroll.ResStr.TA.h"
+
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -204,8 +206,12 @@ TEST_F(LocationScreens, TheMapDialogPicksABranchAnAddressOrAPoint)
     dialog.SetDescription(QStringLiteral("Mine"));
     dialog.SetRadius(10);
     dialog.SetMap(map);
-    // No place yet: the map's origin.
-    EXPECT_EQ(dialog.Pane()->CoordinateLabel()->text(), "0.000000, 0.000000");
+    // No place yet: said so, the map over the country without a pin.
+    EXPECT_EQ(dialog.Pane()->CoordinateLabel()->text(), LoadResString(rc_MapNoPlaceYet));
+    EXPECT_FALSE(dialog.Pane()->Placed());
+    EXPECT_NEAR(dialog.Pane()->MapView()->CentreLatitude(), TMapPlacePane::kNoPlaceLatitude, 1e-6);
+    dialog.resize(900, 680);
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("TA.Location.Map.NoPlace"), dialog.size());
     EXPECT_EQ(dialog.Radius(), 10);
     EXPECT_FALSE(dialog.Pane()->AddressBox()->isVisibleTo(&dialog));
     EXPECT_TRUE(dialog.Branch()->isVisibleTo(&dialog));
@@ -217,11 +223,12 @@ TEST_F(LocationScreens, TheMapDialogPicksABranchAnAddressOrAPoint)
     EXPECT_EQ(dialog.Pane()->CoordinateLabel()->text(), "3.139000, 101.686900");
     EXPECT_EQ(dialog.Pane()->MapView()->Radius(), 80);
 
-    // Custom: an empty search does nothing, an address is looked up.
+    // Custom: an empty search is told to type one, an address is looked up.
     dialog.SetGPSType(1);
     EXPECT_TRUE(dialog.Pane()->AddressBox()->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.Branch()->isVisibleTo(&dialog));
     dialog.Pane()->Search();
+    EXPECT_EQ(Dialogs->Texts().last(), "Type the address to look for first.");
     EXPECT_EQ(dialog.Pane()->CoordinateLabel()->text(), "3.139000, 101.686900");
     dialog.Pane()->AddressBox()->setPlainText(QStringLiteral("KLCC"));
     dialog.Pane()->Search();

@@ -19,6 +19,7 @@
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Service.h"
+#include "Payroll.ResStr.TA.h"
 #include "Report.Template.h"
 #include "TA.Reward.fm.h"
 #include "TA.Calendar.Employee.fm.h"
@@ -186,8 +187,8 @@ TEST_F(AttendanceReportForms, TheRewardReviewWritesRowsBackIntoTheirItems)
 }
 
 // The run: refused unless every clock status was chosen, before any script
-// runs; a run with nothing to reward opens the empty review, and its Save
-// posts nothing, says nothing, and keeps the code chosen.
+// runs; a run with nothing to reward says why and opens no review; the
+// code a review saves with is kept for the next run.
 TEST_F(AttendanceReportForms, TheRewardRunNeedsEveryClockStatus)
 {
     QTemporaryDir settings;
@@ -219,19 +220,33 @@ TEST_F(AttendanceReportForms, TheRewardRunNeedsEveryClockStatus)
 
     const QString code = Rows("SELECT FIRST 1 Code FROM PR_AL ORDER BY Code DESC");
     ASSERT_FALSE(code.isEmpty());
-    int rows = -1;
-    Dialogs->OnDialog(QStringLiteral("fmAttendanceReward"), [&rows, code](QDialog& d) {
-        auto& review = static_cast<TfmAttendanceReward&>(d);
-        rows = review.Grid()->rowCount();
-        review.SetAllowance(code);
-        d.findChild<QPushButton*>("btnSave")->click();
-        return d.result() == QDialog::Accepted;
-    });
+    TAttendanceRewardRun::StoreAllowance(code);
     TDialogs::Guard([&] { TAttendanceRewardRun::Run(summary(true), Broker, nullptr); });
-    EXPECT_EQ(rows, 0);
-    EXPECT_EQ(Dialogs->Texts().size(), 1) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(Dialogs->DialogsShown().isEmpty());
+    ASSERT_EQ(Dialogs->Texts().size(), 2);
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AttendanceRewardNobodyListed, { "01/03/2024", "31/03/2024" }));
     EXPECT_EQ(TAttendanceRewardRun::StoredAllowance(), code);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_AL"), pending);
+    // Employees listed, none with a reward chosen.
+    const auto listed = summary(true);
+    const IMemDataSetPtr employees = listed->GetDataItems().Find(QStringLiteral("Employee"));
+    TFieldDef reward;
+    reward.Name = QStringLiteral("AttendanceReward");
+    reward.DataType = TFieldType::String;
+    reward.Size = 38;
+    employees->AddField(reward);
+    for (int i = 0; i < 2; ++i) {
+        employees->Append();
+        employees->Post();
+    }
+    EXPECT_EQ(TAttendanceRewardRun::NothingToRewardText(employees, D(2024, 3, 1), D(2024, 3, 31)),
+        FormatResString(rc_AttendanceRewardNoneChosen, { 2 }));
+    employees->First();
+    employees->Edit();
+    employees->SetValue(QStringLiteral("AttendanceReward"), TVariant(QStringLiteral("{1383812B-3E30-4178-80F2-F557084B96E3}")));
+    employees->Post();
+    EXPECT_EQ(TAttendanceRewardRun::NothingToRewardText(employees, D(2024, 3, 1), D(2024, 3, 31)),
+        FormatResString(rc_AttendanceRewardNothingEarned, { 1, "01/03/2024", "31/03/2024" }));
 }
 
 IMemDataSetPtr SummaryItem(const char* name, const std::vector<std::pair<const char*, TFieldType>>& fields)
