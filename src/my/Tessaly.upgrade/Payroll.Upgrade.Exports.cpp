@@ -10,6 +10,8 @@
 #include "Payroll.Upgrade.h"
 #include "Upgrade.Resource.h"
 
+#include <functional>
+
 namespace {
 
 std::vector<QString> UpgradeScriptsOf(const QStringList& names, int count)
@@ -31,6 +33,17 @@ std::vector<QString> UpgradeScriptsOf(const QStringList& names, int count)
 IDataSnapBrokerPtr UpgradeBroker(const IDBConnectionPtr& c)
 {
     return TDataSnapBroker::New(c, std::make_shared<TDataSnapSession>(QStringLiteral("UPGRADE"), QHash<QString, int>(), true));
+}
+
+// The migration and the scripts after it, in one transaction.
+bool UpgradeWithScripts(const IDBConnectionPtr& c, const std::vector<QString>& scripts, const TDBScript::TObserver& observer, const std::function<void()>& migrate)
+{
+    auto tx = c->StartTransaction();
+    migrate();
+    for (const QString& script : scripts)
+        TDBScript::RunInTransaction(c, script, observer);
+    tx->Commit();
+    return true;
 }
 
 } // namespace
@@ -62,33 +75,17 @@ TESSALY_EXPORT_C bool Upgrade_85(const IDBConnectionPtr& c, const QStringList& n
 
 TESSALY_EXPORT_C bool Upgrade_88(const IDBConnectionPtr& c, const QStringList& names, const TDBScript::TObserver& observer)
 {
-    const auto scripts = UpgradeScriptsOf(names, 1);
-    auto tx = c->StartTransaction();
-    Upgrade88::TUpgrade_Contribution_EPFRate::Execute(c);
-    TDBScript::RunInTransaction(c, scripts[0], observer);
-    tx->Commit();
-    return true;
+    return UpgradeWithScripts(c, UpgradeScriptsOf(names, 1), observer, [&] { Upgrade88::TUpgrade_Contribution_EPFRate::Execute(c); });
 }
 
 TESSALY_EXPORT_C bool Upgrade_94(const IDBConnectionPtr& c, const QStringList& names, const TDBScript::TObserver& observer)
 {
-    const auto scripts = UpgradeScriptsOf(names, 2);
-    auto tx = c->StartTransaction();
-    Upgrade94::TUpgrade_Contribution_EPFRate::Execute(c);
-    TDBScript::RunInTransaction(c, scripts[0], observer);
-    TDBScript::RunInTransaction(c, scripts[1], observer);
-    tx->Commit();
-    return true;
+    return UpgradeWithScripts(c, UpgradeScriptsOf(names, 2), observer, [&] { Upgrade94::TUpgrade_Contribution_EPFRate::Execute(c); });
 }
 
 TESSALY_EXPORT_C bool Upgrade_108(const IDBConnectionPtr& c, const QStringList& names, const TDBScript::TObserver& observer)
 {
-    const auto scripts = UpgradeScriptsOf(names, 1);
-    auto tx = c->StartTransaction();
-    TUpgrade_Employee_Mobile::Execute(c);
-    TDBScript::RunInTransaction(c, scripts[0], observer);
-    tx->Commit();
-    return true;
+    return UpgradeWithScripts(c, UpgradeScriptsOf(names, 1), observer, [&] { TUpgrade_Employee_Mobile::Execute(c); });
 }
 
 TESSALY_EXPORT_C bool Upgrade_122(const IDBConnectionPtr& c, const QStringList& names, const TDBScript::TObserver& observer)
