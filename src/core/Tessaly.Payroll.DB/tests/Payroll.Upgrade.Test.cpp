@@ -307,7 +307,11 @@ TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
 {
     TTestDatabase db;
     const auto& c = db.Connection;
+    // 79.META names UTF8 on every text column itself: it meets a database of
+    // another default, which step 79 leaves at UTF8.
+    c->ExecuteDDL(QStringLiteral("ALTER DATABASE SET DEFAULT CHARACTER SET WIN1252"));
     TDBScript::Run(c, *TUpgradeResource::Script(QStringLiteral("79.META")));
+    c->ExecuteDDL(QStringLiteral("ALTER DATABASE SET DEFAULT CHARACTER SET UTF8"));
     c->Execute(QStringLiteral("INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES ('db.version', 3, '79', 0)"));
     for (int n = 80; n <= 130; ++n) {
         for (const QString& name : UpgradeScriptsOfStep(n))
