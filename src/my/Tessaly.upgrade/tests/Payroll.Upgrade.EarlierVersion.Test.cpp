@@ -15,6 +15,7 @@
 #include "App.SignIn.h"
 #include "DB.Firebird.h"
 #include "DB.Schema.h"
+#include "DB.Script.h"
 #include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
 #include "Payroll.EarlierVersion.h"
@@ -24,6 +25,7 @@
 #include "Payroll.Seed.h"
 #include "Payroll.Upgrade.h"
 #include "ResourceString.h"
+#include "Upgrade.Resource.h"
 
 namespace {
 
@@ -544,6 +546,26 @@ TEST(EarlierVersion, AnEmptyCompanyOfVersion1ReachesTheSchemaOfANewOne)
     EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
     EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)).join(u'\n').toStdString(), "");
     c->Close();
+}
+
+// The steps 2 to 78 give the tables of 79.META column by column (names,
+// order, types, nullability, keys) and its indexes: step 79 brings a company
+// of version 78 to UTF8 without changing the shape of any table.
+TEST(EarlierVersion, TheStepsUpTo78GiveTheTablesOf79)
+{
+    TTestDatabase meta;
+    TDBScript::Run(meta.Connection, *TUpgradeResource::Script(QStringLiteral("79.META")));
+    TSchema described = TSchemaReader::Read(meta.Connection);
+    for (auto& t : described.Tables)
+        for (auto& col : t.Columns)
+            col.Utf8 = false;
+    const IDBConnectionPtr c = TFBDatabase::Open(EarlierParams(EarlierFixtures::File(78)));
+    ASSERT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("78"));
+    TSchema read = TSchemaReader::Read(c);
+    c->Close();
+    described.Generators.clear();
+    read.Generators.clear();
+    EXPECT_EQ(TSchemaReader::Differences(described, read).join(u'\n').toStdString(), "");
 }
 
 // A company of version 129 runs only step 130 (and the program's own); one
