@@ -28,7 +28,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
-#include "Zakat.Forms.h"
+#include "Zakat.Schedule.Forms.h"
 
 namespace {
 // The datasets "EPF.BorangA.DP" publishes, made in memory.

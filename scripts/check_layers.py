@@ -123,8 +123,14 @@ def check_includes(root):
                     rel = os.path.relpath(os.path.join(folder, n), root)
                     files.append(rel)
                     if n.endswith((".h", ".inc")):
-                        headers.setdefault(n, rel)
+                        headers.setdefault(n, []).append(rel)
     faults = []
+    # An include names a header by its file name alone: two of one name are
+    # told apart only by the order of the include paths.
+    for n, places in sorted(headers.items()):
+        if len(places) > 1:
+            faults.append(f"{' and '.join(sorted(places))} share the name {n}: an include finds one by the order of the include paths")
+    headers = {n: places[0] for n, places in headers.items()}
     for rel in files:
         layer = layer_of(rel)
         if layer is None:
@@ -305,7 +311,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name.")
     return 0
 
 

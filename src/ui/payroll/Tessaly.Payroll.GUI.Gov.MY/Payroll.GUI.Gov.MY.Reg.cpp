@@ -26,7 +26,7 @@
 #include "Tax.PCB2.Forms.h"
 #include "Tax.Receipt.Forms.h"
 #include "Tax.eData.Praisi.Forms.h"
-#include "Zakat.Forms.h"
+#include "Zakat.Schedule.Forms.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIGovMYForms {

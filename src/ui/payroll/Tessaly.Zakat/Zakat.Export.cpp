@@ -6,7 +6,7 @@
 #include "Form.Catalog.h"
 #include "Package.h"
 #include "Zakat.Factory.h"
-#include "Zakat.Forms.h"
+#include "Zakat.Write.Forms.h"
 
 namespace {
 

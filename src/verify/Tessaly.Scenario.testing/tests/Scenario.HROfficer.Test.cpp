@@ -1,6 +1,8 @@
 // An HR officer's month on a company the program made: April 2024 of two
 // employees, through the screens' bindings and the screens themselves,
-// offscreen: the public holidays, the work schedule, leave applications,
+// offscreen: the public holidays, the work schedule, the year's
+// entitlement computed out of the box, leave applications (one over the
+// month's limit, allowed),
 // the overtime rule, clock records brought in from the cloud (a stand-in
 // service that sends every record twice, whatever period was asked), their
 // review (a missing clock out completed in the log dialog, the overtime
@@ -21,6 +23,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
@@ -34,9 +37,11 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "HR.Setup.h"
+#include "Leave.BO.Intf.h"
 #include "Leave.Setup.h"
 #include "Lookup.Edit.h"
 #include "Payroll.Setup.FormSets.h"
+#include "Report.FormSet.Screens.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -179,9 +184,10 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         const char* NewIC;
         const char* Wages;
         const char* EMail;
+        TDateTime Joined;
     } people[] = {
-        { "Aminah binti Yusof", "940115105678", "2600", "aminah@contoh.test" },
-        { "Tan Chee Keong", "940115145671", "2080", "tan@contoh.test" },
+        { "Aminah binti Yusof", "940115105678", "2600", "aminah@contoh.test", TDateTime::EncodeDate(2020, 1, 2) },
+        { "Tan Chee Keong", "940115145671", "2080", "tan@contoh.test", TDateTime::EncodeDate(2024, 1, 2) },
     };
     QStringList codes;
     for (const auto& p : people) {
@@ -190,7 +196,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         e.NewIC = QLatin1String(p.NewIC);
         e.DOB = TDateTime::EncodeDate(1994, 1, 15);
         e.MaritalStatus = QStringLiteral("S");
-        e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+        e.JoinDate = p.Joined;
         e.Wages = Cur(p.Wages);
         e.EPFNo = QStringLiteral("1234567%1").arg(codes.size());
         e.SOCSONo = QLatin1String(p.NewIC);
@@ -258,10 +264,45 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         });
     }
 
+    // The year's entitlement, computed out of the box by the entitlement
+    // processor: the shipped annual-leave policy gives 8 days in the first
+    // two years of service, 12 in the next two, 16 from the fifth; medical
+    // leave 14, 18 and 22; each part of the year in proportion to its days
+    // (366 in 2024), to one decimal place. Aminah, joined 2 January 2020:
+    // 1 day of her fourth year and 365 of her fifth, AL (12 + 365 x 16) /
+    // 366 = 15.99 -> 16.0, MC (18 + 365 x 22) / 366 = 21.99 -> 22.0. Tan,
+    // joined 2 January 2024: 365 days of his first year, AL 8 x 365 / 366 =
+    // 7.98 -> 8.0, MC 14 x 365 / 366 = 13.96 -> 14.0.
+    {
+        QWidget* processor = TScenarioScreens::Run(company, QStringLiteral("{05F5CF26-30B6-4262-88A8-3AE252F40287}"));
+        ASSERT_TRUE(processor);
+        processor->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2024);
+        processor->findChild<QPushButton*>(QStringLiteral("btnProcess"))->click();
+        TOffscreenKit::ProcessEvents();
+        TGridFormSet* entitlement = nullptr;
+        for (QWidget* document : company.Documents())
+            if (auto* set = qobject_cast<TGridFormSet*>(document))
+                entitlement = set;
+        ASSERT_TRUE(entitlement);
+        TGridModel* m = entitlement->Model();
+        QStringList shown;
+        // Each row's AL, BF and MC columns, as shown.
+        for (int r = 0; r < m->RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->Column(c).Visible && m->Column(c).FieldName != QLatin1String("Code") && m->Column(c).FieldName != QLatin1String("Name"))
+                    cells << m->DisplayText(r, c);
+            shown << m->Value(r, QStringLiteral("Code")).AsString() + u' ' + cells.join(u'/');
+        }
+        EXPECT_EQ(shown, QStringList({ "00001 16.00/0.00/22.00", "00002 8.00/0.00/14.00" }));
+        TOffscreenKit::SavePng(entitlement, QStringLiteral("Scenario.HROfficer.Entitlement"));
+    }
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Code, LeaveType, Days FROM LV_ENTITLE WHERE EntitleYear = 2024 AND LeaveType IN ('AL', 'MC') "
+                                              "ORDER BY Code, LeaveType")),
+        QStringLiteral("00001,AL,16;00001,MC,22;00002,AL,8;00002,MC,14"));
+
     // Leave through the batch application screen: annual leave, medical
-    // leave, unpaid leave, and three days of annual leave at the end of the
-    // month (applied against no computed entitlement: a new company's
-    // entitlement is not yet computed out of the box).
+    // leave and unpaid leave.
     {
         const IBOBindingPtr apps = TSetup_LV::NewLeaveAppBatch().NewBinding(company.Broker());
         apps->Params().Set(QStringLiteral("DateFrom"), TVariant(April(1))).Set(QStringLiteral("DateTo"), TVariant(April(30)));
@@ -270,13 +311,42 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             QString Employee;
             const char* Type;
             int Day;
-        } leave[] = { { aminah, "AL", 15 }, { tan, "MC", 16 }, { aminah, "UL", 22 }, { tan, "AL", 24 }, { tan, "AL", 25 }, { tan, "AL", 26 } };
+        } leave[] = { { aminah, "AL", 15 }, { tan, "MC", 16 }, { aminah, "UL", 22 } };
         for (const auto& l : leave) {
             const IBOPtr row = apps->Append();
             TScenarioRecords::Set(*row, { { QStringLiteral("Code"), TVariant(l.Employee) }, { QStringLiteral("LeaveDate"), TVariant(April(l.Day)) },
                                             { QStringLiteral("LeaveType"), TVariant(QLatin1String(l.Type)) } });
         }
         apps->Save();
+    }
+    // Tan's annual leave of 24 to 26 April on his leave sheet, the days
+    // entered as the sheet enters a picked day: the third is over his
+    // limit by April, 8 x 4 / 12 = 2.67 days, and the officer allows it.
+    {
+        const IBOBindingPtr sheet = TSetup_LV::NewLeaveApplication().NewBinding(company.Broker());
+        sheet->Params()
+            .Set(QStringLiteral("Code"), TVariant(tan))
+            .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 1, 1)))
+            .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 12, 31)));
+        const auto app = IntfCast<IBO_LV_App_GUI>(sheet->Load());
+        const auto cursor = IntfCast<IDataStoreController>(app);
+        const qsizetype asked = company.Dialogs().Texts().size();
+        company.Dialogs().Answer(0); // Allow
+        for (const int day : { 24, 25, 26 }) {
+            app->SetAutoPost(false);
+            {
+                TBOUpdateHold hold(*app);
+                cursor->Append();
+                app->SetLeaveDate(April(day));
+                app->SetLeaveType(QStringLiteral("AL"));
+            }
+            app->Calculate();
+            cursor->Post();
+            app->SetAutoPost(true);
+        }
+        EXPECT_EQ(company.Dialogs().Texts().mid(asked), QStringList { QStringLiteral("You've taken 3 days of Annual Leave, but Annual Leave limit for April, 2024 is 2.7 days.") });
+        EXPECT_EQ(company.Dialogs().Choices().back(), QStringList({ "Allow", "Not Allow", "Transfer to Unpaid Leave" }));
+        sheet->Save();
     }
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Code, LeaveDate, LeaveType, LeaveDay FROM LV_APP ORDER BY LeaveDate")),
         QStringLiteral("00001,2024-04-15,AL,1;00002,2024-04-16,MC,1;00001,2024-04-22,UL,1;00002,2024-04-24,AL,1;00002,2024-04-25,AL,1;"

@@ -24,7 +24,7 @@
 #include "Package.h"
 #include "Report.Dialogs.h"
 #include "Report.Window.h"
-#include "Zakat.Forms.h"
+#include "Zakat.Schedule.Forms.h"
 
 namespace {
 // Deductions of a kind (3 Tabung Haji, 4 PTPTN) in a run while the scope

@@ -1,4 +1,4 @@
-#include "Zakat.Forms.h"
+#include "Zakat.Write.Forms.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>

@@ -1,4 +1,4 @@
-#include "Zakat.Forms.h"
+#include "Zakat.Schedule.Forms.h"
 
 #include <QtWidgets/QSpinBox>
 
