@@ -8,6 +8,8 @@ packages=(
   python3
   qt6-base-dev
   libxlsxwriter-dev libzip-dev
+  # Delimited text of the imports, RFC 4180 (framework/app).
+  libcsv-dev
   # gzip bodies of HTTP answers (framework/net).
   zlib1g-dev
   # Secrets kept in the company database are sealed with it (framework/crypto).

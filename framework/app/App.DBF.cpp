@@ -105,8 +105,9 @@ TDBFTable TDBFTable::Read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         RaiseResString(rc_DBFNotATable, { path });
-    const QByteArray bytes = file.readAll();
     TDBFTable t;
+    t.FBytes = file.readAll();
+    const QByteArray& bytes = t.FBytes;
     t.FName = QFileInfo(path).completeBaseName();
     const uchar version = bytes.isEmpty() ? 0 : uchar(bytes[0]);
     if (bytes.size() < 33 || !(version == 0x03 || version == 0x30 || version == 0x31 || version == 0x32 || version == 0x83 || version == 0xF5 || version == 0x8B))
@@ -114,16 +115,27 @@ TDBFTable TDBFTable::Read(const QString& path)
     const quint32 records = DBFLe32(bytes.constData() + 4);
     const int headerLength = DBFLe16(bytes.constData() + 8);
     const int recordLength = DBFLe16(bytes.constData() + 10);
-    if (headerLength < 33 || recordLength < 1 || headerLength > bytes.size())
+    if (headerLength < 33 || headerLength > bytes.size())
         RaiseResString(rc_DBFNotATable, { path });
-    for (int at = 32; at + 32 <= headerLength && bytes[at] != '\x0D'; at += 32) {
+    const auto refuse = [&](const QString& why) { RaiseResString(rc_DBFBadHeader, { path, why }); };
+    int columns = 0;
+    while (32 + 32 * columns + 32 <= headerLength && bytes[32 + 32 * columns] != '\x0D')
+        ++columns;
+    if (columns > MaxFields)
+        refuse(FormatResString(rc_DBFTooManyColumns, { columns, MaxFields }));
+    int at = 32;
+    for (; at + 32 <= headerLength && bytes[at] != '\x0D'; at += 32) {
         TDBFField f;
         f.Name = QString::fromLatin1(bytes.mid(at, 11).constData()).trimmed();
         f.Type = bytes[at + 11];
         f.Length = uchar(bytes[at + 16]);
         f.Decimals = uchar(bytes[at + 17]);
+        if (f.Length == 0)
+            refuse(FormatResString(rc_DBFEmptyColumn, { f.Name }));
         t.FFields.push_back(f);
     }
+    if (t.FFields.empty() || at >= headerLength || bytes[at] != '\x0D')
+        RaiseResString(rc_DBFNotATable, { path });
     // Offsets from the fields' lengths: dBase III leaves the stored
     // displacement empty; the deletion flag comes first.
     int offset = 1;
@@ -131,22 +143,22 @@ TDBFTable TDBFTable::Read(const QString& path)
         f.Offset = offset;
         offset += f.Length;
     }
-    if (t.FFields.empty() || offset > recordLength)
-        RaiseResString(rc_DBFNotATable, { path });
-    if (qint64(headerLength) + qint64(records) * recordLength > bytes.size())
+    if (offset != recordLength)
+        refuse(FormatResString(rc_DBFWidthMismatch, { recordLength, offset }));
+    // The data is the records the header names, and at most the end-of-file
+    // mark after them.
+    const qint64 data = bytes.size() - headerLength;
+    const qint64 needed = qint64(records) * recordLength;
+    if (needed > data)
         RaiseResString(rc_DBFTruncated, { path, QString::number(records) });
-    QStringDecoder decode(DBFCodePage(uchar(bytes[29])));
-    if (!decode.isValid())
-        decode = QStringDecoder(QStringDecoder::Latin1);
+    const qint64 extra = data - needed;
+    if (extra > 1 || (extra == 1 && bytes[bytes.size() - 1] != '\x1A'))
+        refuse(FormatResString(rc_DBFTooLong, { QString::number(extra), QString::number(records) }));
+    t.FCodePage = DBFCodePage(uchar(bytes[29]));
     for (quint32 r = 0; r < records; ++r) {
-        const qint64 at = qint64(headerLength) + qint64(r) * recordLength;
-        if (bytes[at] == '*')
-            continue;
-        std::vector<TVariant> row;
-        row.reserve(t.FFields.size());
-        for (const TDBFField& f : t.FFields)
-            row.push_back(DBFValue(f, bytes.mid(at + f.Offset, f.Length), decode));
-        t.FRows.push_back(std::move(row));
+        const qint64 start = qint64(headerLength) + qint64(r) * recordLength;
+        if (bytes[start] != '*')
+            t.FRecords.push_back(start);
     }
     return t;
 }
@@ -159,10 +171,14 @@ int TDBFTable::FieldIndex(const QString& name) const
     return -1;
 }
 
-const TVariant& TDBFTable::Value(int record, const QString& field) const
+TVariant TDBFTable::Value(int record, const QString& field) const
 {
     const int i = FieldIndex(field);
     if (i < 0)
         RaiseResString(rc_DBFMissingColumn, { FName, field });
-    return FRows.at(size_t(record)).at(size_t(i));
+    const TDBFField& f = FFields[size_t(i)];
+    QStringDecoder decode(FCodePage.constData());
+    if (!decode.isValid())
+        decode = QStringDecoder(QStringDecoder::Latin1);
+    return DBFValue(f, FBytes.mid(FRecords.at(size_t(record)) + f.Offset, f.Length), decode);
 }

@@ -5,7 +5,11 @@
 // in the table's code page; numbers with decimals and currency columns are
 // exact money; a blank date is the zero date. A file that is no table, or
 // is cut short of the records its header names, is refused by name. The
-// file is outside input: nothing of it names a path or goes into SQL.
+// file is outside input: nothing of it names a path or goes into SQL, and
+// its header is checked against the file before anything is kept (at most
+// 255 columns, none without a width, records as wide as their columns, and
+// as many records as the data holds): the table takes the file's bytes and
+// no more, each value read when asked for.
 
 #include <QtCore/QStringList>
 #include <vector>
@@ -31,15 +35,20 @@ public:
     const std::vector<TDBFField>& Fields() const { return FFields; }
     bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
     // The live records.
-    int RecordCount() const { return int(FRows.size()); }
+    int RecordCount() const { return int(FRecords.size()); }
+    // The most columns a table holds.
+    static constexpr int MaxFields = 255;
     // A value by column name (any case); a missing column is refused naming
     // the table and the column.
-    const TVariant& Value(int record, const QString& field) const;
+    TVariant Value(int record, const QString& field) const;
     QString Text(int record, const QString& field) const { return Value(record, field).AsString(); }
 
 private:
     int FieldIndex(const QString& name) const;
     QString FName;
     std::vector<TDBFField> FFields;
-    std::vector<std::vector<TVariant>> FRows;
+    QByteArray FBytes;
+    // Where each live record starts in the file.
+    std::vector<qint64> FRecords;
+    QByteArray FCodePage;
 };

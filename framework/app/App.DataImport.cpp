@@ -4,6 +4,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QStringDecoder>
+#include <csv.h>
 
 #include "App.ResStr.h"
 #include "BO.h"
@@ -11,60 +13,91 @@
 #include "DB.RowLock.h"
 #include "ResourceString.h"
 
-QStringList TDelimitedText::SplitLine(const QString& line, QChar delimiter, QChar quote)
+namespace {
+
+struct TDelimitedParse {
+    std::vector<TDelimitedText::TRecord> Records;
+    QStringList Fields;
+    int Line = 1;
+    int Start = 1;
+};
+
+void DelimitedField(void* text, size_t length, void* data)
 {
-    QStringList fields;
-    QString field;
-    const int n = int(line.size());
-    int i = 0;
-    bool atStart = true;
-    while (i <= n) {
-        if (i == n) {
-            fields << field;
-            break;
-        }
-        const QChar c = line[i];
-        if (atStart && c == quote && quote != delimiter) {
-            // A quoted field: to its closing quote, "" standing for one.
-            ++i;
-            while (i < n) {
-                if (line[i] == quote) {
-                    if (i + 1 < n && line[i + 1] == quote) {
-                        field += quote;
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
-            atStart = false;
-            continue;
-        }
-        if (c == delimiter) {
-            fields << field;
-            field.clear();
-            atStart = true;
-            ++i;
-            continue;
-        }
-        field += c;
-        atStart = false;
-        ++i;
-    }
-    return fields;
+    auto* parse = static_cast<TDelimitedParse*>(data);
+    const QByteArray bytes = length ? QByteArray(static_cast<const char*>(text), qsizetype(length)) : QByteArray();
+    // The field ends on the line fed; its own line breaks lie before it.
+    if (parse->Fields.isEmpty())
+        parse->Start = parse->Line - int(bytes.count('\n'));
+    parse->Fields << QString::fromUtf8(bytes);
 }
 
-QStringList TDelimitedText::Lines(const QString& text)
+void DelimitedRecord(int, void* data)
 {
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    auto* parse = static_cast<TDelimitedParse*>(data);
+    parse->Records.push_back({ std::move(parse->Fields), parse->Start });
+    parse->Fields.clear();
+}
+
+// Blanks are data: nothing is trimmed around a field.
+int DelimitedNoSpace(unsigned char) { return 0; }
+
+} // namespace
+
+std::vector<TDelimitedText::TRecord> TDelimitedText::Records(const QString& text, QChar delimiter, QChar quote, const QString& source)
+{
+    for (const QChar c : { delimiter, quote })
+        if (c.unicode() == 0 || c.unicode() > 0x7F)
+            RaiseResString(rc_ImportSeparatorNotAscii, { QString(c) });
+    QString body = text;
+    if (body.startsWith(QChar(0xFEFF)))
+        body.remove(0, 1);
+    const QByteArray bytes = body.toUtf8();
+    csv_parser parser;
+    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&parser, uchar(delimiter.unicode()));
+    csv_set_quote(&parser, uchar(quote.unicode()));
+    csv_set_space_func(&parser, DelimitedNoSpace);
+    TDelimitedParse parse;
+    // Fed a line at a time, so that each record knows its line.
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        const size_t length = size_t(next - at);
+        if (csv_parse(&parser, bytes.constData() + at, length, DelimitedField, DelimitedRecord, &parse) != length) {
+            csv_free(&parser);
+            RaiseResString(rc_ImportNotDelimited, { source, parse.Line });
+        }
+        at = next;
+        if (end >= 0)
+            ++parse.Line;
+    }
+    const int open = parse.Fields.isEmpty() ? parse.Line : parse.Start;
+    if (csv_fini(&parser, DelimitedField, DelimitedRecord, &parse) != 0) {
+        csv_free(&parser);
+        RaiseResString(rc_ImportQuoteNotClosed, { source, open });
+    }
+    csv_free(&parser);
+    return std::move(parse.Records);
+}
+
+QString TDelimitedText::Utf8(const QByteArray& bytes, const QString& source)
+{
+    QString text;
+    int line = 1;
+    // A line at a time: no UTF-8 sequence holds a line feed's byte.
+    for (qsizetype at = 0; at < bytes.size(); ++line) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text += decode(QByteArrayView(bytes.constData() + at, next - at));
+        if (decode.hasError())
+            RaiseResString(rc_ImportNotUtf8, { source, line });
+        at = next;
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 namespace {
@@ -173,15 +206,11 @@ TVariant ImportFieldValue(const TFieldDef& field, const QString& raw)
 TCSV_To_BOPF::TCSV_To_BOPF(IDataSnapBrokerPtr broker, const QString& text, QChar fieldDelimiter, QChar textDelimiter)
     : FBroker(std::move(broker))
 {
-    QString body = text;
-    if (body.startsWith(QChar(0xFEFF)))
-        body.remove(0, 1);
-    const QStringList lines = TDelimitedText::Lines(body);
-    if (lines.isEmpty())
+    std::vector<TDelimitedText::TRecord> records = TDelimitedText::Records(text, fieldDelimiter, textDelimiter, LoadResString(rc_ImportTheText));
+    if (records.empty())
         return;
-    FHeader = TDelimitedText::SplitLine(lines.first(), fieldDelimiter, textDelimiter);
-    for (int i = 1; i < lines.size(); ++i)
-        FRows.push_back(TDelimitedText::SplitLine(lines[i], fieldDelimiter, textDelimiter));
+    FHeader = records.front().Fields;
+    FRows.assign(std::make_move_iterator(records.begin() + 1), std::make_move_iterator(records.end()));
 }
 
 void TCSV_To_BOPF::SetupParams(IBOBinding&) {}
@@ -190,11 +219,13 @@ void TCSV_To_BOPF::Execute(int row)
 {
     TESSALY_ASSERT(row >= 0 && row < RowCount(), "Import row out of range");
     std::vector<std::pair<QString, QString>> values;
-    const QStringList& fields = FRows[size_t(row)];
-    // Fields beyond the header are not the file's columns; fewer leave the
-    // record's defaults.
-    for (int i = 0; i < FHeader.size() && i < fields.size(); ++i)
-        values.push_back({ FHeader[i], fields[i] });
+    const TDelimitedText::TRecord& record = FRows[size_t(row)];
+    // A field more or less shifts every value after it into another column:
+    // "1,500.00" unquoted is two fields.
+    if (record.Fields.size() != FHeader.size())
+        RaiseResString(rc_ImportFieldCount, { row + 1, record.Line, int(record.Fields.size()), int(FHeader.size()) });
+    for (int i = 0; i < FHeader.size(); ++i)
+        values.push_back({ FHeader[i], record.Fields[i] });
     ImportRecord(FBroker, GetPersistenceName(), [this](IBOBinding& b) { SetupParams(b); }, values);
 }
 
@@ -204,9 +235,9 @@ QStringList TCSV_To_BOPF::Employees() const
     const QString field = EmployeeField();
     for (int i = 0; i < FHeader.size(); ++i)
         if (FHeader[i].trimmed().compare(field, Qt::CaseInsensitive) == 0)
-            for (const QStringList& row : FRows)
-                if (i < row.size() && !row[i].trimmed().isEmpty())
-                    codes << row[i].trimmed();
+            for (const TDelimitedText::TRecord& row : FRows)
+                if (i < row.Fields.size() && !row.Fields[i].trimmed().isEmpty())
+                    codes << row.Fields[i].trimmed();
     return codes;
 }
 

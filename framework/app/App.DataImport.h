@@ -28,14 +28,23 @@ public:
     virtual bool Execute() = 0;
 };
 
+// Delimited text as RFC 4180 has it (libcsv), with any one-byte field
+// separator and text delimiter: a field that begins with the delimiter runs
+// to its closing one and may hold separators, line breaks and doubled
+// delimiters (one each); blanks are kept and split only where the blank is
+// the separator; an empty line is no record. Text that is not delimited
+// text is refused naming its source and the line.
 class TDelimitedText {
 public:
-    // The fields of one line: split at the delimiter; a field that begins
-    // with the quote runs to its closing quote (a doubled quote stands for
-    // one). Blanks are kept; they never split.
-    static QStringList SplitLine(const QString& line, QChar delimiter, QChar quote);
-    // The lines of a text (LF or CR LF), without a last empty one.
-    static QStringList Lines(const QString& text);
+    struct TRecord {
+        QStringList Fields;
+        // The line (from 1) the record starts on.
+        int Line = 0;
+    };
+    static std::vector<TRecord> Records(const QString& text, QChar delimiter, QChar quote, const QString& source);
+    // A file's bytes as text: UTF-8, a byte-order mark dropped; bytes that
+    // are no UTF-8 are refused naming the source and the line.
+    static QString Utf8(const QByteArray& bytes, const QString& source);
 };
 
 // A record's field value from its text; an empty text is null.
@@ -55,7 +64,9 @@ public:
     // Data rows, after the header.
     int RowCount() const { return int(FRows.size()); }
     // Writes data row r (from 0) as one record; raises with a readable
-    // message when the binding or its rules refuse it.
+    // message when the binding or its rules refuse it. A row with more or
+    // fewer fields than the header names is refused with its number and
+    // line, never read in part.
     void Execute(int row);
     // The field of a record that names its employee ("Employee"; a leave
     // application's "Code"), and the codes the rows name there.
@@ -65,7 +76,7 @@ public:
 private:
     IDataSnapBrokerPtr FBroker;
     QStringList FHeader;
-    std::vector<QStringList> FRows;
+    std::vector<TDelimitedText::TRecord> FRows;
 };
 
 class TJSON_To_BOPF {

@@ -39,8 +39,14 @@ TQuestionsSlot& QuestionsSlot()
 
 } // namespace
 
+// The handler of a thread that answers its own questions (a background
+// run whose rules must never reach the desktop's windows).
+thread_local IQuestionsPtr tQuestionsOfThread;
+
 IQuestionsPtr TQuestions::Current()
 {
+    if (tQuestionsOfThread)
+        return tQuestionsOfThread;
     auto& slot = QuestionsSlot();
     std::lock_guard<std::mutex> guard(slot.Lock);
     if (!slot.Current)
@@ -122,6 +128,17 @@ TQuestionsOverride::TQuestionsOverride(const IQuestionsPtr& questions)
 TQuestionsOverride::~TQuestionsOverride()
 {
     TQuestions::SetCurrent(FPrevious);
+}
+
+TQuestionsThreadOverride::TQuestionsThreadOverride(const IQuestionsPtr& questions)
+    : FPrevious(tQuestionsOfThread)
+{
+    tQuestionsOfThread = questions;
+}
+
+TQuestionsThreadOverride::~TQuestionsThreadOverride()
+{
+    tQuestionsOfThread = FPrevious;
 }
 
 bool HasRightOrGranted(const TDataSnapSessionPtr& session, TRightRequest request)

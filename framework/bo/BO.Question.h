@@ -1,7 +1,8 @@
 #pragma once
 // What the rules of a screen's business objects ask the user: confirmations,
 // notices and the forms they show modally. The rules never open a window
-// themselves; they ask the process's question handler, which the desktop
+// themselves; they ask the question handler of their thread when it has one
+// (a background run answers its own), else the process's, which the desktop
 // client installs. Without one, every question takes its safe answer: a
 // Yes/No question is answered No, a notice is acknowledged, a form is not
 // confirmed. Tests install scripted answers (TScriptedQuestions) and read
@@ -119,6 +120,19 @@ private:
     QStringList FForms;
     std::vector<QStringList> FChoices;
     std::vector<std::pair<QString, std::function<bool(const IInterfacePtr&)>>> FFormHandlers;
+};
+
+// Installs a handler for the calling thread alone, for a scope: the
+// questions its rules ask go to it, whatever the process's handler is.
+class TQuestionsThreadOverride {
+public:
+    explicit TQuestionsThreadOverride(const IQuestionsPtr& questions);
+    ~TQuestionsThreadOverride();
+    TQuestionsThreadOverride(const TQuestionsThreadOverride&) = delete;
+    TQuestionsThreadOverride& operator=(const TQuestionsThreadOverride&) = delete;
+
+private:
+    IQuestionsPtr FPrevious;
 };
 
 // Installs a handler for a scope and puts the previous one back.

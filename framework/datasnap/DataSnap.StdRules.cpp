@@ -201,6 +201,42 @@ void TDSPRule_NullToZero::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta
     });
 }
 
+QString DataSnapFieldCaption(const TDSPDelta& delta, const QString& field)
+{
+    QString name = field;
+    for (const TFieldDef& d : delta.FieldDefs())
+        if (d.Name.compare(field, Qt::CaseInsensitive) == 0)
+            name = d.Name;
+    // Words at underscores and where the case turns: "SOCSONo" is SOCSO, No.
+    QStringList words;
+    QString word;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const bool turn = i > 0 && c.isUpper()
+            && (name[i - 1].isLower() || (name[i - 1].isUpper() && i + 1 < name.size() && name[i + 1].isLower()));
+        if (c == u'_' || turn) {
+            if (!word.isEmpty())
+                words << word;
+            word.clear();
+            if (c == u'_')
+                continue;
+        }
+        word += c;
+    }
+    if (!word.isEmpty())
+        words << word;
+    // A name written in capitals throughout is one word, not initials.
+    if (words.size() == 1 && words[0].size() > 1 && words[0] == words[0].toUpper())
+        words[0] = words[0].toLower();
+    for (QString& w : words)
+        if (!(w.size() > 1 && w == w.toUpper()))
+            w = w.toLower();
+    QString caption = words.join(u' ');
+    if (!caption.isEmpty())
+        caption[0] = caption[0].toUpper();
+    return caption;
+}
+
 TDSPRule_RequiredStringField_QC100619::TDSPRule_RequiredStringField_QC100619(const QString& id, const QString& table)
     : TDSPRule(id)
     , TDSPRule_Write(id)
@@ -218,7 +254,7 @@ void TDSPRule_RequiredStringField_QC100619::Check(const IDBConnectionPtr& broker
     }
     for (const auto& f : FRequired)
         if (delta.HasField(f) && delta.Value(f).AsString().trimmed().isEmpty())
-            RaiseResString(rc_FieldCannotLeaveBlank, { f });
+            RaiseResString(rc_FieldCannotLeaveBlank, { DataSnapFieldCaption(delta, f) });
 }
 
 void TDSPRule_RequiredStringField_QC100619::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)

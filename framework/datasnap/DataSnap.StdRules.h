@@ -113,6 +113,11 @@ private:
     QStringList FFields;
 };
 
+// A field of the record as a message names it: the record's own spelling
+// ("PaymentMethod" for "PAYMENTMETHOD"), its words apart in sentence case,
+// initials kept ("Payment method", "SOCSO no").
+QString DataSnapFieldCaption(const TDSPDelta& delta, const QString& field);
+
 // Inserted and updated rows must fill every required text field of the
 // dataset's table (NOT NULL columns), with more than blanks.
 class TDSPRule_RequiredStringField_QC100619 : public TDSPRule_Write {

@@ -1845,6 +1845,8 @@ std::vector<unsigned char> Dpb(const TDBConnectionParams& p, bool create)
     b->insertTag(&st, isc_dpb_utf8_filename);
     if (p.IsEmbedded())
         b->insertString(&st, isc_dpb_config, "Providers=Engine12");
+    if (p.NoDatabaseTriggers)
+        b->insertInt(&st, isc_dpb_no_db_triggers, 1);
     if (create) {
         b->insertInt(&st, isc_dpb_sql_dialect, int(kDialect));
         b->insertInt(&st, isc_dpb_page_size, p.PageSize);
@@ -1969,9 +1971,9 @@ public:
     void Start(IXpbBuilder* spb) { FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt)); }
 
     // Starts the action with the parameters fill adds to its block, then
-    // drains its output into sink (see Drain).
+    // drains its output into sink, feeding it in (see Drain).
     void Run(unsigned char action, const std::function<void(ThrowStatusWrapper&, IXpbBuilder*)>& fill, unsigned char item,
-        const std::function<void(const char*, unsigned)>& sink)
+        const std::function<void(const char*, unsigned)>& sink, QIODevice* in = nullptr)
     {
         IXpbBuilder* b = Util()->getXpbBuilder(&FSt, IXpbBuilder::SPB_START, nullptr, 0);
         try {
@@ -1983,22 +1985,32 @@ public:
             throw;
         }
         b->dispose();
-        Drain(item, sink);
+        Drain(item, sink, in);
     }
 
     // Runs the service to its end, handing each piece of its output to sink
     // (item isc_info_svc_to_eof: the data stream; isc_info_svc_line: text).
-    void Drain(unsigned char item, const std::function<void(const char*, unsigned)>& sink)
+    // With in, the service reads its input from this program: each request
+    // for input (isc_info_svc_stdin) is answered from in, an empty answer at
+    // its end. What the service fails with is raised by the query that
+    // learns of it.
+    void Drain(unsigned char item, const std::function<void(const char*, unsigned)>& sink, QIODevice* in = nullptr)
     {
-        // The engine reads the buffer's length as 16 bits.
+        // The engine reads the buffers' lengths as 16 bits.
+        constexpr unsigned kChunk = 32000;
         std::vector<unsigned char> buffer(32 * 1024);
-        const unsigned char items[] = { item };
+        std::vector<unsigned char> send;
+        std::vector<unsigned char> items { item };
+        if (in)
+            items.insert(items.begin(), isc_info_svc_stdin);
         for (;;) {
-            FService->query(&FSt, 0, nullptr, sizeof items, items, unsigned(buffer.size()), buffer.data());
+            FService->query(&FSt, unsigned(send.size()), send.empty() ? nullptr : send.data(), unsigned(items.size()), items.data(),
+                unsigned(buffer.size()), buffer.data());
+            send.clear();
             const unsigned char* p = buffer.data();
             const unsigned char* end = p + buffer.size();
             bool more = false;
-            unsigned got = 0;
+            unsigned got = 0, wanted = 0;
             while (p < end && *p != isc_info_end) {
                 const unsigned char tag = *p++;
                 if (tag == isc_info_truncated) {
@@ -2009,6 +2021,11 @@ public:
                     more = true;
                     continue;
                 }
+                if (in && tag == isc_info_svc_stdin) {
+                    wanted = unsigned(isc_portable_integer(p, 4));
+                    p += 4;
+                    continue;
+                }
                 if (tag != item)
                     throw EDBError(QStringLiteral("The database service answered with an unexpected item %1").arg(tag));
                 const unsigned length = unsigned(isc_portable_integer(p, 2));
@@ -2017,6 +2034,15 @@ public:
                     sink(reinterpret_cast<const char*>(p), length);
                 got += length;
                 p += length;
+            }
+            if (wanted) {
+                const QByteArray data = in->read(qint64(std::min(wanted, kChunk)));
+                send.push_back(isc_info_svc_line);
+                send.push_back(uchar(data.size() & 0xFF));
+                send.push_back(uchar((data.size() >> 8) & 0xFF));
+                send.insert(send.end(), data.begin(), data.end());
+                send.push_back(isc_info_end);
+                more = true;
             }
             if (!more && got == 0)
                 return;
@@ -2058,29 +2084,58 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
         throw EDBError(QStringLiteral("Cannot back up the database %1: the backup is empty").arg(params.Database));
 }
 
-void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params)
+void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options)
 {
     if (!params.IsEmbedded())
         throw EDBError(QStringLiteral("Cannot restore into %1: a copy is restored into a local file").arg(params.Database));
     if (QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(params.Database));
-    if (!QFileInfo(backupFile).isFile())
+    QFile in(backupFile);
+    if (!QFileInfo(backupFile).isFile() || !in.open(QIODevice::ReadOnly))
         throw EDBError(QStringLiteral("Cannot restore from %1: the file does not exist").arg(backupFile));
-    Guard(
-        [&] {
-            TFBService service(params);
-            service.Run(
-                isc_action_svc_restore,
-                [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
-                    b->insertString(&st, isc_spb_bkp_file, QFileInfo(backupFile).absoluteFilePath().toUtf8().constData());
-                    b->insertString(&st, isc_spb_dbname, QFileInfo(params.Database).absoluteFilePath().toUtf8().constData());
-                    b->insertInt(&st, isc_spb_options, isc_spb_res_create);
-                },
-                isc_info_svc_line, [](const char*, unsigned) {});
-        },
-        QStringLiteral("Cannot restore the database %1").arg(params.Database));
-    if (!QFileInfo::exists(params.Database))
-        throw EDBError(QStringLiteral("Cannot restore the database %1: nothing was restored").arg(params.Database));
+    const QString target = QFileInfo(params.Database).absoluteFilePath();
+    // The engine's own verdict: an error it raises or writes, and the line
+    // it writes last when everything is in place.
+    QString failure;
+    bool finished = false;
+    try {
+        Guard(
+            [&] {
+                TFBService service(params);
+                service.Run(
+                    isc_action_svc_restore,
+                    [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                        b->insertString(&st, isc_spb_bkp_file, "stdin");
+                        b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
+                        b->insertInt(&st, isc_spb_options, isc_spb_res_create | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
+                        b->insertTag(&st, isc_spb_verbose);
+                    },
+                    isc_info_svc_line,
+                    [&](const char* data, unsigned length) {
+                        const QString line = QString::fromUtf8(data, int(length)).trimmed();
+                        if (line.contains(QLatin1String("ERROR:")) && failure.isEmpty())
+                            failure = line.mid(line.indexOf(QLatin1String("ERROR:")) + 6).trimmed();
+                        if (line.contains(QLatin1String("finishing, closing, and going home")))
+                            finished = true;
+                        if (options.Line)
+                            options.Line(line);
+                    },
+                    &in);
+            },
+            QStringLiteral("Cannot restore the database %1").arg(params.Database));
+    } catch (const EDBError& e) {
+        QFile::remove(target);
+        // The engine's first line says what was wrong; the rest is its
+        // "exiting before completion".
+        const QString why = (e.EngineText().isEmpty() ? e.Message() : e.EngineText()).section(u'\n', 0, 0).trimmed();
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: %3").arg(params.Database, backupFile, why), e.SQLCode(), e.ErrorCodes(),
+            e.EngineText());
+    }
+    if (!failure.isEmpty() || !finished || !QFileInfo::exists(target)) {
+        QFile::remove(target);
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: %3")
+                           .arg(params.Database, backupFile, failure.isEmpty() ? QStringLiteral("the restore did not finish") : failure));
+    }
 }
 
 void TFBDatabase::ResetProperties(const TDBConnectionParams& params)

@@ -14,8 +14,18 @@
 // (DB.Params.h), else the mark by its place ("Parameter 2 of the
 // statement"). Text is UTF8.
 
+#include <functional>
+
 #include "DB.Intf.h"
 #include "DB.Settings.h"
+
+// How a restore runs: each line of the engine's output handed on, and the
+// indexes left inactive (a copy read once and thrown away, whose index
+// expressions, which may call the copy's own code, are never computed).
+struct TFBRestoreOptions {
+    std::function<void(const QString&)> Line;
+    bool InactiveIndexes = false;
+};
 
 class TFBDatabase {
 public:
@@ -31,8 +41,14 @@ public:
     // to a local file.
     static void Backup(const TDBConnectionParams& params, const QString& backupFile);
     // A new local database restored from a backup; an existing file is
-    // refused with EDBError.
-    static void Restore(const QString& backupFile, const TDBConnectionParams& params);
+    // refused with EDBError. The engine reads the backup through the service
+    // from this program, never from the file itself: a cut or damaged backup
+    // ends the restore with the engine's error, never with its prompt for
+    // another volume (which reads the console). The restore is judged by the
+    // engine's status and its own output; a restore that did not finish
+    // removes what it had written and raises EDBError with the engine's
+    // words.
+    static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
 
     // Sets the engine's properties of the database file as a database made
     // with these parameters has them: the page cache of the engine's own

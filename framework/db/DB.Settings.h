@@ -32,6 +32,10 @@ struct TDBConnectionParams {
     // before the commit returns. Only throwaway databases (the tests') switch
     // it off: a company file without it can lose committed pay runs in a crash.
     bool ForcedWrites = true;
+    // Opens the database without running its database triggers (on connect,
+    // on transaction, on DDL): for a copy that came from outside, whose code
+    // must never run. The owner's or the administrator's right.
+    bool NoDatabaseTriggers = false;
 
     // The database is a local file opened in-process.
     bool IsEmbedded() const;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <functional>
 
 #include "App.DBF.Writer.h"
 #include "App.DBF.h"
@@ -87,6 +88,78 @@ TEST(AppDBF, BadFilesAreRefusedByName)
         EXPECT_EQ(e.Message(), FormatResString(rc_DBFMissingColumn, { "ok", "aw_eis" }));
     }
 }
+
+namespace {
+
+// A table's bytes as a crafted or damaged file holds them: the header with
+// its columns' widths and the width it gives its records, then the data.
+QByteArray RawDBF(const std::vector<int>& widths, quint32 records, int recordLength, qint64 dataBytes)
+{
+    const int headerLength = 32 + 32 * int(widths.size()) + 1;
+    QByteArray b(headerLength, '\0');
+    b[0] = char(0x03);
+    for (int i = 0; i < 4; ++i)
+        b[4 + i] = char((records >> (8 * i)) & 0xFF);
+    b[8] = char(headerLength & 0xFF);
+    b[9] = char((headerLength >> 8) & 0xFF);
+    b[10] = char(recordLength & 0xFF);
+    b[11] = char((recordLength >> 8) & 0xFF);
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const int at = 32 + 32 * int(i);
+        const QByteArray name = "F" + QByteArray::number(qulonglong(i));
+        for (int k = 0; k < name.size(); ++k)
+            b[at + k] = name[k];
+        b[at + 11] = 'C';
+        b[at + 16] = char(widths[i]);
+    }
+    b[headerLength - 1] = '\x0D';
+    return b + QByteArray(dataBytes, ' ');
+}
+
+struct TBadDBFHeader {
+    const char* checks;
+    QByteArray bytes;
+    std::function<QString(const QString& path)> refusal;
+};
+void PrintTo(const TBadDBFHeader& c, std::ostream* os) { *os << c.checks; }
+class AppDBFHeader : public ::testing::TestWithParam<TBadDBFHeader> {};
+
+QString BadHeader(const QString& path, const QString& why) { return FormatResString(rc_DBFBadHeader, { path, why }); }
+
+} // namespace
+
+// The header is checked against the file and plain limits before anything
+// is kept: a small crafted file never takes more memory than its bytes.
+TEST_P(AppDBFHeader, ThatDoesNotFitItsFileIsRefusedPlainly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("crafted.dbf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GetParam().bytes);
+    f.close();
+    try {
+        TDBFTable::Read(path);
+        FAIL() << "read";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message().toStdString(), GetParam().refusal(path).toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppDBF, AppDBFHeader,
+    ::testing::Values(
+        TBadDBFHeader { "2,046 columns without a width over 200,000 records of one byte", RawDBF(std::vector<int>(2046, 0), 200000, 1, 200000),
+            [](const QString& p) { return BadHeader(p, FormatResString(rc_DBFTooManyColumns, { 2046, 255 })); } },
+        TBadDBFHeader { "one column of 256 too many", RawDBF(std::vector<int>(256, 1), 1, 257, 257),
+            [](const QString& p) { return BadHeader(p, FormatResString(rc_DBFTooManyColumns, { 256, 255 })); } },
+        TBadDBFHeader { "a column without a width", RawDBF({ 10, 0, 5 }, 100, 16, 1600),
+            [](const QString& p) { return BadHeader(p, FormatResString(rc_DBFEmptyColumn, { "F1" })); } },
+        TBadDBFHeader { "records wider than their columns", RawDBF({ 10 }, 10, 20, 200),
+            [](const QString& p) { return BadHeader(p, FormatResString(rc_DBFWidthMismatch, { 20, 11 })); } },
+        TBadDBFHeader { "more data than its records", RawDBF({ 10 }, 2, 11, 22 + 500),
+            [](const QString& p) { return BadHeader(p, FormatResString(rc_DBFTooLong, { "500", "2" })); } },
+        TBadDBFHeader { "fewer records than it names", RawDBF({ 10 }, 200000, 11, 110),
+            [](const QString& p) { return FormatResString(rc_DBFTruncated, { p, "200000" }); } }));
 
 #include <QtCore/QDate>
 #include <QtCore/QVariant>

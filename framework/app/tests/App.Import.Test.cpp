@@ -201,7 +201,9 @@ class DelimitedSplit : public ::testing::TestWithParam<TSplitCase> {};
 
 TEST_P(DelimitedSplit, SplitsStrictlyAtTheDelimiter)
 {
-    EXPECT_EQ(TDelimitedText::SplitLine(GetParam().line, GetParam().delimiter, GetParam().quote), GetParam().fields);
+    const auto records = TDelimitedText::Records(GetParam().line, GetParam().delimiter, GetParam().quote, QStringLiteral("t.csv"));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Fields, GetParam().fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(AppImport, DelimitedSplit,
@@ -210,10 +212,64 @@ INSTANTIATE_TEST_SUITE_P(AppImport, DelimitedSplit,
         TSplitCase { "empty fields, also the last", QStringLiteral(",a,,"), u',', u'"', { "", "a", "", "" } },
         TSplitCase { "a quote inside a field is text", QStringLiteral("O'Neil;5"), u';', u'"', { "O'Neil", "5" } },
         TSplitCase { "the single quote as delimiter of text", QStringLiteral("'a\tb'\tc"), u'\t', u'\'', { "a\tb", "c" } },
-        TSplitCase { "blank as separator: every blank splits", QStringLiteral("a  b"), u' ', u'"', { "a", "", "b" } }));
+        TSplitCase { "blank as separator: every blank splits", QStringLiteral("a  b"), u' ', u'"', { "a", "", "b" } },
+        TSplitCase { "a quoted field holds line breaks", QStringLiteral("\"12 Jalan Satu\r\nTaman Dua\",50450"), u',', u'"',
+            { "12 Jalan Satu\r\nTaman Dua", "50450" } },
+        TSplitCase { "non-ASCII text kept", QStringLiteral("Jos\u00E9,\u9648"), u',', u'"', { "Jos\u00E9", "\u9648" } }));
 
-TEST(AppImport, LinesDropTheLastLineBreakAndCarriageReturns)
+TEST(AppImport, RecordsKnowTheLineTheyStartOnAndEmptyLinesAreNone)
 {
-    EXPECT_EQ(TDelimitedText::Lines(QStringLiteral("h1,h2\r\n1,2\r\n")), (QStringList { "h1,h2", "1,2" }));
-    EXPECT_EQ(TDelimitedText::Lines(QStringLiteral("h\n\n1")), (QStringList { "h", "", "1" }));
+    const auto records = TDelimitedText::Records(QStringLiteral("h1,h2\r\n\"a\nb\",2\r\n\r\n3,4\r\n"), u',', u'"', QStringLiteral("t.csv"));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].Fields, (QStringList { "h1", "h2" }));
+    EXPECT_EQ(records[1].Fields, (QStringList { "a\nb", "2" }));
+    EXPECT_EQ(records[2].Fields, (QStringList { "3", "4" }));
+    EXPECT_EQ(records[0].Line, 1);
+    EXPECT_EQ(records[1].Line, 2);
+    EXPECT_EQ(records[2].Line, 5);
+    EXPECT_TRUE(TDelimitedText::Records(QString(), u',', u'"', QStringLiteral("t.csv")).empty());
+}
+
+namespace {
+
+struct TDelimitedRefusal {
+    const char* checks;
+    QString text;
+    QChar delimiter;
+    QString refusal;
+};
+void PrintTo(const TDelimitedRefusal& c, std::ostream* os) { *os << c.checks; }
+class DelimitedRefused : public ::testing::TestWithParam<TDelimitedRefusal> {};
+
+} // namespace
+
+// Text that is not delimited text is refused, never read half-way.
+TEST_P(DelimitedRefused, NamesTheSourceAndTheLine)
+{
+    try {
+        TDelimitedText::Records(GetParam().text, GetParam().delimiter, u'"', QStringLiteral("pending.wages.csv"));
+        FAIL() << "read";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message().toStdString(), GetParam().refusal.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppImport, DelimitedRefused,
+    ::testing::Values(TDelimitedRefusal { "a quote left open", QStringLiteral("h1,h2\n1,\"abc\n2,3\n"), u',',
+                          FormatResString(rc_ImportQuoteNotClosed, { "pending.wages.csv", 2 }) },
+        TDelimitedRefusal { "a quote inside a field not quoted", QStringLiteral("h1,h2\n1,2\n3,5\" screen\n"), u',',
+            FormatResString(rc_ImportNotDelimited, { "pending.wages.csv", 3 }) },
+        TDelimitedRefusal { "text after a closing quote", QStringLiteral("h1,h2\n\"a\"b,2\n"), u',', FormatResString(rc_ImportNotDelimited, { "pending.wages.csv", 2 }) },
+        TDelimitedRefusal { "a separator outside ASCII", QStringLiteral("a\u00A7b"), QChar(0x00A7), FormatResString(rc_ImportSeparatorNotAscii, { QStringLiteral("\u00A7") }) }));
+
+TEST(AppImport, TextThatIsNotUtf8IsRefusedWithItsLine)
+{
+    EXPECT_EQ(TDelimitedText::Utf8(QByteArray("\xEF\xBB\xBFh\r\nJos\xC3\xA9\r\n"), QStringLiteral("a.csv")), QStringLiteral("h\r\nJos\u00E9\r\n"));
+    try {
+        // Windows-1252 text: "Jos\xE9" is no UTF-8.
+        TDelimitedText::Utf8(QByteArray("h1,h2\r\nE001,Ali\r\nE002,Jos\xE9\r\n"), QStringLiteral("a.csv"));
+        FAIL() << "read";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_ImportNotUtf8, { "a.csv", 3 }));
+    }
 }

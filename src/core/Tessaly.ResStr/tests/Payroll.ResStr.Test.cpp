@@ -64,7 +64,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending); the six lines
     // of what a work schedule wrote and left (rc_WorkSchedule...). The home
     // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 878);
+    // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
+    // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
+    // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
+    EXPECT_EQ(rc, 901);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -282,7 +282,9 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
         const TReviewRow r { *FLogPair };
         if (r.Null("InKey") == r.Null("OutKey"))
             continue;
-        const int64_t key = r.I64("CalKey");
+        // A day the calendar lacks has no key: its pairs go under the key of
+        // no day, so that they are listed too.
+        const int64_t key = r.Null("CalKey") ? TCloud_TimeAttendanceRecord::NoCalendarDay : r.I64("CalKey");
         if (seen.insert(key).second)
             keys.push_back(key);
     }
@@ -293,12 +295,13 @@ void TTimeAttendanceReview::MergeStored()
 {
     if (!FConn)
         return;
-    // Every stored pair and summary not yet held (by AutoKey).
+    // Every stored pair and summary not yet held (by AutoKey); a pair kept
+    // without a calendar day too, so that its open day is put to the user.
     const IDSPtr pairs = FConn->Open(QStringLiteral(
         "SELECT A.AutoKey, A.TransDate, A.Employee, B.DayType, B.Session, A.CalKey, A.InKey, A.OutKey, A.SessionInNo, A.SessionOutNo, "
         "A.ExpectedInTime, A.ExpectedOutTime, A.ActualInTime, A.ActualOutTime, A.AdjInTime, A.AdjOutTime, A.WorkDuration, A.BreakTime, "
         "A.DiffInTime, A.DiffOutTime, A.LocationStatus, A.IsTraveller, A.IsOT, A.InByManager, A.OutByManager, A.AttachmentsIn, A.AttachmentsOut, "
-        "A.RemarkIn, A.RemarkOut FROM TA_LOG_PAIR A INNER JOIN TA_CALENDAR B ON A.Employee = B.Employee AND A.TransDate = B.CalDate"));
+        "A.RemarkIn, A.RemarkOut FROM TA_LOG_PAIR A LEFT JOIN TA_CALENDAR B ON A.Employee = B.Employee AND A.TransDate = B.CalDate"));
     for (pairs->First(); !pairs->Eof(); pairs->Next()) {
         const IDSFieldPtr key = pairs->FieldByName(QStringLiteral("AutoKey"));
         if (key->IsNull() || FLogPair->Locate(QStringLiteral("AutoKey"), { key->AsVariant() }))
@@ -414,6 +417,22 @@ void TTimeAttendanceReview::FillFilteredLogPairs(const std::vector<int64_t>& cal
 {
     FFilteredLogPair->EmptyDataSet();
     for (int64_t key : calKeys) {
+        if (key == TCloud_TimeAttendanceRecord::NoCalendarDay) {
+            // The days without a calendar day: every pair of an employee and
+            // date that holds an unpaired one.
+            std::set<std::pair<QString, int64_t>> days;
+            for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+                const TReviewRow r { *FLogPair };
+                if ((r.Null("CalKey") || r.I64("CalKey") == key) && r.Null("InKey") != r.Null("OutKey"))
+                    days.insert({ r.Str("Employee"), r.DT("TransDate").Days() });
+            }
+            for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+                const TReviewRow r { *FLogPair };
+                if ((r.Null("CalKey") || r.I64("CalKey") == key) && days.count({ r.Str("Employee"), r.DT("TransDate").Days() }))
+                    AppendFilteredLogPair(*FLogPair);
+            }
+            continue;
+        }
         TMemFilter f;
         f.Equal(QStringLiteral("CalKey"), TVariant(key));
         FLogPair->SetFilter(f);

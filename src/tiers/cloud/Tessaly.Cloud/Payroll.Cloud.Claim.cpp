@@ -70,14 +70,12 @@ QByteArray ClaimEmployeesBody(const QStringList& employees)
 
 // The claims of a reply, each read on its own; keep says which statuses
 // are wanted.
-TClaimTrans ClaimsOf(const THttpResponse& reply, const QString& step, const std::function<bool(int)>& keep, const QSet<QString>& employees,
-    const QString& storage, bool forApproval, const std::function<void(const QString&)>& refuse)
+TClaimTrans ClaimsOf(const THttpRequest& request, const THttpResponse& reply, const QString& step, const std::function<bool(int)>& keep,
+    const QSet<QString>& employees, const QString& storage, bool forApproval, const std::function<void(const QString&)>& refuse)
 {
     TClaimTrans out;
-    const auto o = CloudReply::Object(reply.Body);
-    if (!o)
-        return out;
-    const TJsonObject* rows = CloudReply::Array(*o, "claimtrans", step);
+    const TJsonObject o = CloudReply::Required(request, reply.Body);
+    const TJsonObject* rows = CloudReply::Array(o, "claimtrans", step);
     if (!rows)
         return out;
     for (const TJsonObject& element : *rows) {
@@ -151,8 +149,8 @@ void TCloud_ClaimTran_Post::Sync(const IDBConnectionPtr& connection, bool resync
     SetJsonBody(request, ClaimsBody(reports));
     const THttpResponse reply = Execute(request);
     CheckResponse(reply);
-    if (const auto o = CloudReply::Object(reply.Body))
-        if (const TJsonObject* rows = CloudReply::Array(*o, "claimtrans", QStringLiteral("claimtrans/packets"))) {
+    if (const TJsonObject o = CloudReply::Required(request, reply.Body); true)
+        if (const TJsonObject* rows = CloudReply::Array(o, "claimtrans", QStringLiteral("claimtrans/packets"))) {
             const IDBStatementPtr key = connection->Prepare(QStringLiteral("UPDATE PT_CL SET Cloud_AutoKey = ? WHERE TransKey = ?"));
             for (const TJsonObject& element : *rows) {
                 try {
@@ -182,12 +180,11 @@ void TCloud_ClaimTran_Get::Sync(const IDBConnectionPtr& connection, TDateTime da
     SetJsonBody(request, ClaimEmployeesBody({}));
     const THttpResponse reply = Execute(request);
     CheckResponse(reply);
-    if (!CloudReply::Object(reply.Body))
-        return;
+    CloudReply::Required(request, reply.Body);
     const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE"));
     const QString storage = profile->Eof() ? QString() : profile->Field(0)->AsString();
     items = ClaimsOf(
-        reply, resource, [](int status) { return status != CloudClaim::Hidden && status != CloudClaim::PendingCommit; }, CloudEmployeeCodes(connection),
+        request, reply, resource, [](int status) { return status != CloudClaim::Hidden && status != CloudClaim::PendingCommit; }, CloudEmployeeCodes(connection),
         storage, true, [this](const QString& m) { Refuse(m); });
 }
 
@@ -206,7 +203,7 @@ void TCloud_ClaimTran_Get_By_Employees::Sync(const IDBConnectionPtr& connection,
     const THttpResponse reply = Execute(request);
     CheckResponse(reply);
     items = ClaimsOf(
-        reply, resource, [](int status) { return status != CloudClaim::Rejected && status != CloudClaim::Hidden; }, CloudEmployeeCodes(connection),
+        request, reply, resource, [](int status) { return status != CloudClaim::Rejected && status != CloudClaim::Hidden; }, CloudEmployeeCodes(connection),
         QString(), false, [this](const QString& m) { Refuse(m); });
 }
 

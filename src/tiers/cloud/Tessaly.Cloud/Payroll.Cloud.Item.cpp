@@ -14,11 +14,14 @@ QString CloudSetting(const char* env, const char* key)
     return TDBConnectionParams::ProgramSetting(env, QLatin1String(key));
 }
 
-// The step a failure names: the method and the resource, never a value.
-QString CloudStep(const THttpRequest& request)
+// The reason of a failure to get an answer, without the address the
+// step already names.
+QString CloudUnreachableReason(const THttpRequest& request, QString reason)
 {
-    const QString path = request.Url.path();
-    return QString::fromLatin1(request.Verb) + u' ' + path;
+    const QString url = request.Url.toString(QUrl::RemoveUserInfo);
+    reason.replace(url + QStringLiteral(": "), QString());
+    reason.replace(QStringLiteral(" from ") + url, QString());
+    return reason;
 }
 
 } // namespace
@@ -133,30 +136,63 @@ void TCloud_Item::SetJsonBody(THttpRequest& request, const QByteArray& body, con
     request.Headers.push_back({ QByteArrayLiteral("Content-Type"), contentType });
 }
 
+QString TCloud_Item::StepOf(const THttpRequest& request)
+{
+    // The method and the resource below the version's segment, never a
+    // value of the query.
+    const QStringList segments = request.Url.path().split(u'/', Qt::SkipEmptyParts);
+    qsizetype version = 0;
+    while (version < segments.size() && !(segments[version].size() > 0 && std::all_of(segments[version].begin(), segments[version].end(), [](QChar c) {
+        return c.isDigit();
+    })))
+        ++version;
+    const QStringList resource = version < segments.size() ? segments.mid(version + 1) : segments;
+    return QString::fromLatin1(request.Verb) + u' ' + resource.join(u'/');
+}
+
 THttpResponse TCloud_Item::Execute(const THttpRequest& request)
 {
     try {
         return THttpClient::Send(request);
     } catch (const EHttpError& e) {
-        throw ECloudUnreachable(FormatResString(rc_CloudServiceUnreachable, { CloudStep(request), e.Message() }));
+        throw ECloudUnreachable(FormatResString(rc_CloudServiceUnreachable, { StepOf(request), CloudUnreachableReason(request, e.Message()) }));
     }
+}
+
+namespace {
+
+// A member of a failing reply's JSON object, as text; empty when absent.
+QString CloudReplyMember(const nlohmann::json& body, const char* name)
+{
+    const auto it = body.find(name);
+    if (it == body.end() || it->is_null())
+        return QString();
+    return it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString::fromStdString(it->dump());
+}
+
+} // namespace
+
+void TCloud_Item::CheckCredentials(const THttpResponse& reply)
+{
+    if (reply.Status != 401)
+        return;
+    // The service's own words say which credentials and why.
+    const auto body = nlohmann::json::parse(reply.Body.constData(), reply.Body.constData() + reply.Body.size(), nullptr, false);
+    const QString said = body.is_object() ? CloudReplyMember(body, "error").trimmed() : QString();
+    if (said.isEmpty())
+        throw ECloudError(LoadResString(rc_CloudCredentialsRefused));
+    throw ECloudError(FormatResString(rc_CloudCredentialsRefusedSaying, { said }));
 }
 
 void TCloud_Item::CheckResponse(const THttpResponse& reply)
 {
     if (reply.Status >= 200 && reply.Status <= 299)
         return;
-    if (reply.Status == 401)
-        throw ECloudError(LoadResString(rc_CloudCredentialsRefused));
+    CheckCredentials(reply);
     QString message = reply.Reason;
     const auto body = nlohmann::json::parse(reply.Body.constData(), reply.Body.constData() + reply.Body.size(), nullptr, false);
     if (body.is_object()) {
-        const auto text = [&](const char* name) {
-            const auto it = body.find(name);
-            if (it == body.end() || it->is_null())
-                return QString();
-            return it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString::fromStdString(it->dump());
-        };
+        const auto text = [&](const char* name) { return CloudReplyMember(body, name); };
         QString e = text("error");
         if (reply.Status < 400 || reply.Status > 499) {
             const QString d = text("description");

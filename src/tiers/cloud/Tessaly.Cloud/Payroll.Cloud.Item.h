@@ -12,9 +12,10 @@
 // headers or its body is ever written to a log or a message.
 //
 // A failing reply raises ECloudError with the reply's own text; a 401 says
-// that the service refused the company's credentials; no answer at all (no
-// connection, refused TLS, the time limit, a transfer cut off) raises
-// ECloudError naming the service and the step. Nothing is retried.
+// that the service refused the company's credentials, in the service's own
+// words when it gives them; no answer at all (no connection, refused TLS,
+// the time limit, a transfer cut off) raises ECloudError naming the step
+// once, and why. Nothing is retried.
 
 #include <QtCore/QStringList>
 #include <functional>
@@ -96,6 +97,12 @@ public:
     THttpRequest NewCompanyEndPoint(const QByteArray& method, const QString& resource, qint64 maxReplyBytes = ReplyNotRead) const;
     // Returns on a success; raises the reply's own text otherwise.
     static void CheckResponse(const THttpResponse& reply);
+    // A 401 raises that the service refused the company's credentials,
+    // with the service's own "error" text when it gives one.
+    static void CheckCredentials(const THttpResponse& reply);
+    // "POST leaveapps/packets": the method and the resource below the
+    // version, as a message names the exchange.
+    static QString StepOf(const THttpRequest& request);
 
     // Sends the request; a failure to get an answer raises ECloudError
     // naming the step (the method and resource).

@@ -10,6 +10,7 @@
 #include "Leave.BO.Intf.h"
 #include "Net.CloudDrive.h"
 #include "Payroll.Cloud.Master.h"
+#include "Payroll.Cloud.Questions.h"
 #include "Payroll.Cloud.Reply.h"
 #include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.ResStr.Common.h"
@@ -130,17 +131,18 @@ void TCloud_LeaveApp_Download::Sync(const IDBConnectionPtr& connection, TDateTim
     const TProcessor_Bcd_RoundTruncate cut(precision, scale);
 
     const QString resource = QStringLiteral("leaveapps/leavebycompany?datefrom=%1").arg(dateFrom.ToDate().toString(QStringLiteral("yyyy-MM-dd")));
-    const THttpResponse reply = Execute(NewCompanyEndPoint("GET", resource, kLeaveReplyBytes));
+    const THttpRequest request = NewCompanyEndPoint("GET", resource, kLeaveReplyBytes);
+    const THttpResponse reply = Execute(request);
     CheckResponse(reply);
-    const auto o = CloudReply::Object(reply.Body);
-    if (!o)
-        return;
+    // A wrong answer is refused, never read as "no applications".
+    const TJsonObject o = CloudReply::Required(request, reply.Body);
     const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE"));
     const QString storage = profile->Eof() ? QString() : profile->Field(0)->AsString();
     const QSet<QString> employees = CloudEmployeeCodes(connection);
-    const TJsonObject* rows = CloudReply::Array(*o, "leaveapps", resource);
+    const TJsonObject* rows = CloudReply::Array(o, "leaveapps", resource);
     if (!rows)
         return;
+    QSet<int64_t> seen;
     for (const TJsonObject& element : *rows) {
         try {
             const TCloudRow r(element);
@@ -148,6 +150,10 @@ void TCloud_LeaveApp_Download::Sync(const IDBConnectionPtr& connection, TDateTim
             if (status == CloudLeave::Cancelled)
                 continue;
             const int64_t key = r.Int64("autokey");
+            // An application the service sends twice is one application.
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
             const QString code = r.Text("employee");
             CloudCheckEmployee(employees, code);
             TBcd leaveDay = r.Decimal("leaveday");
@@ -217,7 +223,45 @@ TLeaveApps TCloud_LeaveApp_Upload::AppendLeaveApp(const IDBConnectionPtr& connec
 {
     if (apps.empty())
         return {};
+    // An application LV_APP already holds under its cloud key (a run that
+    // stopped before the service heard of it) is taken as it stands, never
+    // written again.
+    std::vector<int64_t> keys;
+    for (const TLeaveAppPtr& app : apps)
+        keys.push_back(app->Cloud_AutoKey());
+    QHash<int64_t, int64_t> held;
+    for (const auto& block : CloudRows::Blocks(keys)) {
+        auto s = std::make_shared<TSQLSelectClause>();
+        s->AddField(QStringLiteral("Cloud_AutoKey, DocKey"));
+        s->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("LV_APP")));
+        s->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("Cloud_AutoKey"), block));
+        for (const IDSPtr ds = connection->Open(s); !ds->Eof(); ds->Next())
+            held.insert(ds->Field(0)->AsInt64(), ds->Field(1)->AsInt64());
+    }
+    TLeaveApps written, fresh;
+    QSet<int64_t> once;
+    for (const TLeaveAppPtr& app : apps) {
+        if (held.contains(app->Cloud_AutoKey())) {
+            app->SetDocKey(held.value(app->Cloud_AutoKey()));
+            written.push_back(app);
+        } else if (!once.contains(app->Cloud_AutoKey())) {
+            once.insert(app->Cloud_AutoKey());
+            fresh.push_back(app);
+        }
+    }
+    for (const TLeaveAppPtr& app : WriteLeaveApps(connection, fresh))
+        written.push_back(app);
+    return written;
+}
+
+TLeaveApps TCloud_LeaveApp_Upload::WriteLeaveApps(const IDBConnectionPtr& connection, const TLeaveApps& apps) const
+{
+    if (apps.empty())
+        return {};
     const IDataSnapBrokerPtr broker = CloudBroker(connection, FBroker);
+    // What the leave rules ask about an application is answered by the
+    // exchange's own rule: the application is set aside with the question.
+    const TQuestionsThreadOverride questions(std::make_shared<TCloudQuestions>());
     try {
         const IDBTransactionPtr step = connection->StartTransaction();
         const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("LV.LeaveApp.Batch.OPF"));
@@ -249,11 +293,15 @@ TLeaveApps TCloud_LeaveApp_Upload::AppendLeaveApp(const IDBConnectionPtr& connec
             key->Execute({ TVariant(app->Cloud_AutoKey()), TVariant(app->DocKey()) });
         step->Commit();
         return apps;
-    } catch (const EUserError& e) {
+    } catch (const Exception& e) {
+        // A refusal, a question no one answers, a rule's silent abort:
+        // this application (or one of these) is not taken.
         for (const TLeaveAppPtr& app : apps)
             app->SetDocKey(0);
         if (apps.size() == 1) {
-            Refuse(FormatResString(rc_CloudLeaveAppRefused, { QString::number(apps.front()->Cloud_AutoKey()), e.Message() }));
+            const Cloud::TLeaveApp& a = *apps.front();
+            Refuse(FormatResString(rc_CloudLeaveAppSetAside,
+                { QString::number(a.Cloud_AutoKey()), a.Code(), a.LeaveDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")), e.Message() }));
             return {};
         }
     }
@@ -261,7 +309,7 @@ TLeaveApps TCloud_LeaveApp_Upload::AppendLeaveApp(const IDBConnectionPtr& connec
     // refused one is named and the others still go in.
     TLeaveApps written;
     for (const TLeaveAppPtr& app : apps)
-        for (const TLeaveAppPtr& w : AppendLeaveApp(connection, { app }))
+        for (const TLeaveAppPtr& w : WriteLeaveApps(connection, { app }))
             written.push_back(w);
     return written;
 }
@@ -275,10 +323,8 @@ std::vector<std::pair<int64_t, int64_t>> TCloud_LeaveApp_Upload::PostPackets(con
         SetJsonBody(request, LeaveBody(texts, from, to));
         const THttpResponse reply = Execute(request);
         CheckResponse(reply);
-        const auto o = CloudReply::Object(reply.Body);
-        if (!o)
-            continue;
-        if (const TJsonObject* rows = CloudReply::Array(*o, "leaveapps", QStringLiteral("leaveapps/packets")))
+        const TJsonObject o = CloudReply::Required(request, reply.Body);
+        if (const TJsonObject* rows = CloudReply::Array(o, "leaveapps", QStringLiteral("leaveapps/packets")))
             for (const TJsonObject& element : *rows) {
                 try {
                     const TCloudRow r(element);
@@ -399,12 +445,11 @@ void TCloud_LeaveAppLog_Download::Sync(const TLeaveApps& leaveApps, TLeaveAppLog
     for (const TLeaveAppPtr& app : leaveApps) {
         std::vector<TLeaveAppLog>& entries = logs[app->Cloud_AutoKey()];
         const QString resource = QStringLiteral("leaveapps/leavebykey?autokey=%1").arg(app->Cloud_AutoKey());
-        const THttpResponse reply = Execute(NewCompanyEndPoint("GET", resource, kLeaveReplyBytes));
+        const THttpRequest request = NewCompanyEndPoint("GET", resource, kLeaveReplyBytes);
+        const THttpResponse reply = Execute(request);
         CheckResponse(reply);
-        const auto o = CloudReply::Object(reply.Body);
-        if (!o)
-            continue;
-        const TJsonObject* rows = CloudReply::Array(*o, "leaveapplog", resource);
+        const TJsonObject o = CloudReply::Required(request, reply.Body);
+        const TJsonObject* rows = CloudReply::Array(o, "leaveapplog", resource);
         if (!rows)
             continue;
         for (const TJsonObject& element : *rows) {

@@ -13,9 +13,11 @@
 // Approved applications enter LV_APP only through the leave module's batch
 // binding ("LV.LeaveApp.Batch.OPF") and so through its rules (the
 // employee's row taken first, unpaid leave kept in payroll through its
-// pending binding). An application those rules refuse stays out, is named
-// with its cloud key in Refusals() and is not reported as taken; the
-// others still go in. A row of the download that cannot be read (a member
+// pending binding). An application those rules refuse, or would ask the
+// user about, stays out, is named with its key, employee and date in
+// Refusals() and is not reported as taken; the others still go in. An
+// application sent twice, or one LV_APP already holds under its cloud key,
+// is stored once. A row of the download that cannot be read (a member
 // of the wrong type or missing, an employee the company does not have, a
 // date outside the payroll's years) is refused on its own likewise.
 
@@ -163,9 +165,12 @@ public:
     static QString DescriptionOf(const Cloud::TLeaveApp& app);
 
 private:
-    // Writes the applications through the batch binding; answers those
-    // written (their DocKey set), the refused ones named in Refusals().
+    // The applications in LV_APP: those it holds under their cloud key
+    // taken as they stand (each key once), the others written through the
+    // batch binding; answers those taken (their DocKey set), the refused
+    // ones named in Refusals().
     TLeaveApps AppendLeaveApp(const IDBConnectionPtr& connection, const TLeaveApps& apps) const;
+    TLeaveApps WriteLeaveApps(const IDBConnectionPtr& connection, const TLeaveApps& apps) const;
     // Posts in batches; answers the pairs (cloud key, DocKey) the replies
     // give.
     std::vector<std::pair<int64_t, int64_t>> PostPackets(const std::vector<QByteArray>& texts) const;

@@ -1,5 +1,8 @@
 #include "Payroll.Cloud.Packet.h"
 
+#include "Payroll.Cloud.Reply.h"
+#include "Payroll.ResStr.Common.h"
+
 #include <sodium.h>
 
 #include "DB.JSON.h"
@@ -67,15 +70,17 @@ void TCloud_PacketMeta::Sync(std::vector<int64_t>& keys) const
     CheckResponse(reply);
     if (reply.Body.trimmed().isEmpty())
         return;
-    const auto o = TJsonObject::parse(reply.Body.constData(), reply.Body.constData() + reply.Body.size());
-    // Anything but an object raises the reader's type error here.
-    if (!o.is_object())
-        (void)o.at("packetmeta");
-    const auto it = o.find("packetmeta");
-    if (it == o.end() || !it->is_array())
+    // Anything but an object of keys is refused: a wrong answer read as
+    // "nothing wanted" would leave the cloud behind without a word.
+    const TJsonObject o = CloudReply::Required(request, reply.Body);
+    const TJsonObject* wanted = CloudReply::Array(o, "packetmeta", StepOf(request));
+    if (!wanted)
         return;
-    for (const auto& k : *it)
+    for (const auto& k : *wanted) {
+        if (!k.is_number_integer())
+            CloudReply::Refuse(request, reply.Body, LoadResString(rc_CloudExpectObject));
         keys.push_back(k.get<int64_t>());
+    }
 }
 
 TCloud_Common::TCloud_Common(TCloudAddress address, int64_t companyID, std::vector<QByteArray> jsons, TCheckCancelled checkCancelled)

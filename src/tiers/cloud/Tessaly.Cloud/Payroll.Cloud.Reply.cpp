@@ -21,6 +21,38 @@ std::optional<TJsonObject> CloudReply::Object(const QByteArray& body)
     return o;
 }
 
+QString CloudReply::Describe(const QByteArray& body)
+{
+    const QByteArray text = body.trimmed();
+    if (text.isEmpty())
+        return LoadResString(rc_CloudReplyEmpty);
+    // The start of it, its control characters and quotes blanked: outside
+    // text shown in a message.
+    QString start = QString::fromUtf8(text.left(60));
+    for (QChar& c : start)
+        if (c.category() == QChar::Other_Control || c == u'"')
+            c = u' ';
+    start = QStringLiteral("\"%1%2\"").arg(start.simplified(), text.size() > 60 ? QStringLiteral("...") : QString());
+    const auto j = TJsonObject::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+    if (j.is_discarded())
+        return FormatResString(rc_CloudReplyNotJson, { start });
+    const char* kind = j.is_array() ? "list" : j.is_string() ? "text" : j.is_boolean() ? "true or false" : j.is_null() ? "null" : j.is_object() ? "object" : "number";
+    return FormatResString(rc_CloudReplyJsonOfKind, { QString::fromLatin1(kind), start });
+}
+
+void CloudReply::Refuse(const THttpRequest& request, const QByteArray& body, const QString& expected)
+{
+    throw ECloudError(FormatResString(rc_CloudReplyUnexpected, { TCloud_Item::StepOf(request), Describe(body), expected }));
+}
+
+TJsonObject CloudReply::Required(const THttpRequest& request, const QByteArray& body)
+{
+    auto o = Object(body);
+    if (!o)
+        Refuse(request, body, LoadResString(rc_CloudExpectObject));
+    return std::move(*o);
+}
+
 const TJsonObject* CloudReply::Array(const TJsonObject& reply, const char* member, const QString& step)
 {
     const auto it = reply.find(member);

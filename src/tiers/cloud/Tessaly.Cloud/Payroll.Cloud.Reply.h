@@ -29,6 +29,13 @@ inline constexpr int LastYear = 2099;
 // The reply's body parsed; an empty body, a text that is no JSON or JSON
 // that is no object give nothing.
 std::optional<TJsonObject> Object(const QByteArray& body);
+// The reply's body, a JSON object; anything else is refused naming the
+// exchange and what came back, before any of it is taken.
+TJsonObject Required(const THttpRequest& request, const QByteArray& body);
+// What came back, as a refusal tells it: nothing, text that is not JSON
+// (its start), or JSON of another kind.
+QString Describe(const QByteArray& body);
+[[noreturn]] void Refuse(const THttpRequest& request, const QByteArray& body, const QString& expected);
 // The array member of a reply object; nothing when absent or null; raises
 // ECloudError (naming the step) when it is there but not a list.
 const TJsonObject* Array(const TJsonObject& reply, const char* member, const QString& step);

@@ -5,6 +5,7 @@
 #include "DB.Registry.h"
 #include "DB.RowLock.h"
 #include "Payroll.Cloud.Master.h"
+#include "Payroll.Cloud.Questions.h"
 #include "Payroll.Cloud.Packet.h"
 #include "Payroll.Cloud.PaySheet.h"
 #include "Payroll.Cloud.TA.Record.h"
@@ -94,6 +95,15 @@ struct TZevodavIviri_Controller::TRun {
     const TCancelToken* Token = nullptr;
     // The applications of step 12, which the log download reads again.
     TLeaveApps A;
+    // What the service sent that was not taken, each named once, in the
+    // order met: told when the run completes.
+    QStringList NotTaken;
+    void Note(const TCloud_Item& item)
+    {
+        for (const QString& r : item.Refusals())
+            if (!NotTaken.contains(r))
+                NotTaken << r;
+    }
     TCheckCancelled X() const
     {
         const TCancelToken* token = Token;
@@ -180,6 +190,9 @@ void TZevodavIviri_Controller::Run(const TCancelToken& token, bool resync, bool 
     QString error;
     IDBConnectionPtr lock;
     IDBTransactionPtr held;
+    // A question a rule asks on this thread is answered by the exchanges'
+    // own rule, never by the desktop's windows.
+    const TQuestionsThreadOverride questions(std::make_shared<TCloudQuestions>());
     try {
         run.C = NewRunConnection();
         lock = NewRunConnection();
@@ -254,8 +267,11 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
         UpdateStatus(LoadResString(rc_SyncLeaveApp));
         const TCloud_LeaveApp_Upload upload(U, K, run.X());
         upload.S01_Sync(C, R, FLeaveApps);
-        TCloud_LeaveApp_Download(U, K, run.X()).Sync(C, kCloudSyncEarliest, run.A);
+        const TCloud_LeaveApp_Download download(U, K, run.X());
+        download.Sync(C, kCloudSyncEarliest, run.A);
         upload.S02_Sync(C, run.A);
+        run.Note(upload);
+        run.Note(download);
         FLeaveApps = run.A;
         const TLeaveApps shown = FLeaveApps;
         Post([this, shown] { FOnLoadLeaveApp(this, shown); });
@@ -281,9 +297,13 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     TCloud_Claim(U, K, TJSONProvider_Claim::Get(C, R), run.X()).Sync();
     if (FManageClaim) {
         UpdateStatus(LoadResString(rc_SyncClaimTran));
-        TCloud_ClaimTran_Post(U, K, run.X()).Sync(C, R);
+        const TCloud_ClaimTran_Post post(U, K, run.X());
+        post.Sync(C, R);
         auto claims = std::make_shared<TClaimTrans>();
-        TCloud_ClaimTran_Get(U, K, run.X()).Sync(C, kCloudSyncEarliest, kCloudSyncLatest, *claims);
+        const TCloud_ClaimTran_Get get(U, K, run.X());
+        get.Sync(C, kCloudSyncEarliest, kCloudSyncLatest, *claims);
+        run.Note(post);
+        run.Note(get);
         Post([this, claims] { FOnLoadClaimTran(this, std::move(*claims)); });
     }
 
@@ -291,7 +311,9 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     FLeaveAppLogs.clear();
     if (updateOmbrel && FManageLeaveApp && FIncludeLeaveAppLog) {
         UpdateStatus(LoadResString(rc_SyncLeaveAppLog));
-        TCloud_LeaveAppLog_Download(U, K, run.X()).Sync(run.A, FLeaveAppLogs);
+        const TCloud_LeaveAppLog_Download logDownload(U, K, run.X());
+        logDownload.Sync(run.A, FLeaveAppLogs);
+        run.Note(logDownload);
         const TLeaveAppLogs logs = FLeaveAppLogs;
         Post([this, logs] { FOnLoadLeaveAppLog(this, logs); });
     }
@@ -345,6 +367,11 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
         tx->Commit();
     }
     FIncludePayrollInfo_Old = FIncludePayrollInfo;
+    // Each row not taken named once, with why; the run itself went through.
+    if (!run.NotTaken.isEmpty()) {
+        const QString notTaken = FormatResString(rc_CloudSyncNotTaken, { run.NotTaken.join(u'\n') });
+        Post([this, notTaken] { FOnInformation(this, notTaken); });
+    }
     UpdateStatus(LoadResString(rc_SyncCompleted));
     Post([this] { FOnUpdateLastSynced(this, FLastSynced); });
     Post([this] { FOnUpdateButtonVisible(this, true); });
@@ -369,7 +396,11 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
     // only then their clock records sent, so that nothing stored is stored
     // again by a rerun after a failed upload.
     if (FTimeAttendanceDataSets[0]) {
-        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets);
+        QStringList kept;
+        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets, {}, &kept);
+        for (const QString& k : kept)
+            if (!run.NotTaken.contains(k))
+                run.NotTaken << k;
         const IMemDataSetPtr clockLog = TMemDataSet::New(QStringLiteral("ClockLog"));
         if (FTimeAttendanceDataSets[4]) {
             clockLog->AddFields(FTimeAttendanceDataSets[4]->FieldDefs());
@@ -405,7 +436,10 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
     const TDateTime cutOff = TAClockLog::WindowEnd(now);
 
     TTimeAttendanceLogs downloaded;
-    TCloud_TimeAttendanceLog_Download(U, K, run.X()).Sync(C, FMinDate, cutOff, downloaded);
+    const TCloud_TimeAttendanceLog_Download download(U, K, run.X());
+    download.Sync(C, FMinDate, cutOff, downloaded);
+    run.Note(download);
+    run.Note(upload);
     if (FMinDate.IsNull()) {
         const IDSPtr ds = C->Open(QStringLiteral("SELECT MIN(CalDate) AS MinDate FROM TA_CALENDAR"));
         if (!ds->Eof() && !ds->Field(0)->IsNull()) {

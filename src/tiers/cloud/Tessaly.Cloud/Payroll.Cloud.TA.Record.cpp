@@ -7,6 +7,7 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Leave.BO.Intf.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "DB.RowLock.h"
@@ -197,11 +198,17 @@ void TCloud_TimeAttendanceRecord::GetPendingRecords(const IDBConnectionPtr& conn
 }
 
 void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connection, TDateTime minDate,
-    const std::array<IMemDataSetPtr, 5>& dataSets, const IDataSnapBrokerPtr& broker) const
+    const std::array<IMemDataSetPtr, 5>& dataSets, const IDataSnapBrokerPtr& broker, QStringList* kept) const
 {
     CheckCancelled();
     const IDBTransactionPtr tx = connection->StartTransaction();
     TTARecordWriter writer(connection);
+    // Pairs kept without a calendar day join their day once it is made.
+    connection->Execute(QStringLiteral(
+        "UPDATE TA_LOG_PAIR P SET CalKey = (SELECT MIN(C.AutoKey) FROM TA_CALENDAR C WHERE C.Employee = P.Employee AND C.CalDate = P.TransDate) "
+        "WHERE P.CalKey = ? AND EXISTS (SELECT 1 FROM TA_CALENDAR C WHERE C.Employee = P.Employee AND C.CalDate = P.TransDate)"),
+        { TVariant(NoCalendarDay) });
+    std::set<std::pair<QString, int64_t>> keptDays;
 
     // Log pairs.
     if (IMemDataSet* pairs = dataSets[0].get()) {
@@ -213,7 +220,19 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
                     return !k->IsNull() && k->AsInt64() < 0;
                 };
                 TTARecordValues v { { QStringLiteral("AutoKey"), TVariant(connection->NextValue(QStringLiteral("TA_LOG_PAIR"))) } };
-                for (const char* f : { "CalKey", "TransDate", "Employee", "SessionInNo", "SessionOutNo", "WorkDuration", "BreakTime", "DiffInTime",
+                // A pair on a day the calendar lacks is kept, never lost:
+                // under the key of no day, and told by employee and date.
+                if (pairs->FieldByName(QStringLiteral("CalKey"))->IsNull()) {
+                    v.emplace_back(QStringLiteral("CalKey"), TVariant(NoCalendarDay));
+                    TDateTime day = pairs->FieldByName(QStringLiteral("TransDate"))->AsDateTime();
+                    for (const char* f : { "ActualInTime", "ActualOutTime" })
+                        if (day.IsNull())
+                            day = pairs->FieldByName(QString::fromLatin1(f))->AsDateTime().DateOnly();
+                    keptDays.insert({ TARecordText(*pairs, "Employee"), day.Days() });
+                } else {
+                    TARecordPut(v, *pairs, "CalKey");
+                }
+                for (const char* f : { "TransDate", "Employee", "SessionInNo", "SessionOutNo", "WorkDuration", "BreakTime", "DiffInTime",
                          "DiffOutTime", "LocationStatus", "IsTraveller", "IsOT", "InByManager", "OutByManager" })
                     TARecordPut(v, *pairs, f);
                 for (const char* f : { "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime" })
@@ -252,6 +271,9 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
             for (const char* f : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "ClockStatus", "LocationStatus" })
                 TARecordPut(v, *days, f);
             if (!TARecordHasKey(*days)) {
+                // A day the calendar lacks has nothing to sum against.
+                if (days->FieldByName(QStringLiteral("CalKey"))->IsNull())
+                    continue;
                 const int64_t key = connection->NextValue(QStringLiteral("TA_SUMMARY"));
                 TTARecordValues head { { QStringLiteral("AutoKey"), TVariant(key) } };
                 for (const char* f : { "CalKey", "TransDate", "Employee" })
@@ -400,4 +422,7 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
             apps->Save();
     }
     tx->Commit();
+    if (kept)
+        for (const auto& [employee, day] : keptDays)
+            *kept << FormatResString(rc_CloudClockDayWithoutCalendar, { employee, TDateTime::FromDays(day).ToDate().toString(QStringLiteral("dd/MM/yyyy")) });
 }

@@ -13,6 +13,7 @@
 // datasets given take the keys (summaries and transactions) and the PIType
 // the store gave them.
 
+#include <QtCore/QStringList>
 #include <array>
 
 #include "DB.MemDataSet.h"
@@ -37,9 +38,16 @@ public:
     // it with a clock-in and a clock-out record per pending log pair.
     void GetPendingRecords(const IDBConnectionPtr& connection, IMemDataSetPtr& dataSet) const;
 
+    // The CalKey of a pair kept on a day the attendance calendar lacks; it
+    // takes its day's key once the day is made.
+    static constexpr int64_t NoCalendarDay = 0;
+
     // dataSets: [0] log pairs, [1] summaries, [2] processed overtime, [3]
     // leave transactions (the processor's GetDatasets). minDate: the start of
-    // the processing window, its time of day included.
+    // the processing window, its time of day included. A new pair on a day
+    // the calendar lacks is kept under NoCalendarDay (its summary is not
+    // stored), each such employee and day told in kept; pairs kept before
+    // whose day is now in the calendar join it.
     void AppendTARecords(const IDBConnectionPtr& connection, TDateTime minDate, const std::array<IMemDataSetPtr, 5>& dataSets,
-        const IDataSnapBrokerPtr& broker = {}) const;
+        const IDataSnapBrokerPtr& broker = {}, QStringList* kept = nullptr) const;
 };

@@ -17,7 +17,13 @@ namespace {
 
 constexpr qint64 kTAReplyBytes = 64 * 1024 * 1024;
 
-QString TAPeriodText(TDateTime at) { return at.ToDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+// The moment as its parts say, 0 included (30 December 1899, midnight): the
+// first download of a company asks from there.
+QString TAPeriodText(TDateTime at)
+{
+    const QDate day = QDate(1899, 12, 30).addDays(at.Days());
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + QTime::fromMSecsSinceStartOfDay(at.TimeOfDayMs()).toString(QStringLiteral("HH:mm:ss"));
+}
 
 QString TAPeriod(const char* route, TDateTime from, TDateTime to)
 {
@@ -206,13 +212,12 @@ void TCloud_TimeAttendanceLog_Download::Sync(const IDBConnectionPtr& connection,
     SetJsonBody(request, "{\"employees\": []}");
     const THttpResponse reply = Execute(request);
     CheckResponse(reply);
-    const auto o = CloudReply::Object(reply.Body);
-    if (!o)
-        return;
+    // A wrong answer is refused, never read as "no clock records".
+    const TJsonObject o = CloudReply::Required(request, reply.Body);
     const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE"));
     const QString storage = profile->Eof() ? QString() : profile->Field(0)->AsString();
     const QSet<QString> employees = CloudEmployeeCodes(connection);
-    const TJsonObject* rows = CloudReply::Array(*o, "timeattendancelogs", resource);
+    const TJsonObject* rows = CloudReply::Array(o, "timeattendancelogs", resource);
     if (!rows)
         return;
     for (const TJsonObject& element : *rows) {

@@ -6,6 +6,7 @@
 #include "DB.RowLock.h"
 #include "DataSnap.ProfileRules.h"
 #include "Net.CloudDrive.h"
+#include "Payroll.Cloud.Reply.h"
 #include "Payroll.ResStr.Common.h"
 #include "SQL.Clauses.h"
 #include "Secret.h"
@@ -46,6 +47,18 @@ THttpResponse VersionSend(const THttpRequest& request)
     const THttpResponse reply = TCloud_Item::Execute(request);
     TCloud_Version::CheckResponse(reply);
     return reply;
+}
+
+// The company's record as the service answers for it: nothing when it does
+// not know the company, else its record, a JSON object; anything else is
+// refused before a registration is made of it.
+bool VersionUnknown(const THttpRequest& request, const THttpResponse& reply)
+{
+    if (reply.Body.trimmed().isEmpty())
+        return true;
+    if (!CloudReply::Object(reply.Body))
+        CloudReply::Refuse(request, reply.Body, LoadResString(rc_CloudExpectCompany));
+    return false;
 }
 
 THttpRequest VersionJson(THttpRequest request, const QByteArray& body)
@@ -138,18 +151,18 @@ void TCloud_Version::CheckResponse(const THttpResponse& reply)
 {
     if (reply.Status >= 200 && reply.Status <= 299)
         return;
-    if (reply.Status == 401)
-        throw ECloudError(LoadResString(rc_CloudCredentialsRefused));
+    TCloud_Item::CheckCredentials(reply);
     throw ECloudError(QStringLiteral("%1 - %2").arg(reply.Status).arg(reply.Reason));
 }
 
 int64_t TCloud_Version::Request_Post_Company(const TCloudAddress& provider, const QByteArray& record)
 {
-    const THttpResponse reply = VersionSend(VersionJson(NewBackendEndPoint(provider, "POST", QStringLiteral("companies"), {}, {}), record));
+    const THttpRequest request = VersionJson(NewBackendEndPoint(provider, "POST", QStringLiteral("companies"), {}, {}), record);
+    const THttpResponse reply = VersionSend(request);
     bool ok = false;
     const int64_t id = QString::fromUtf8(reply.Body).trimmed().toLongLong(&ok);
-    if (!ok)
-        throw ECloudError(FormatResString(rc_CloudServiceUnreachable, { QStringLiteral("POST companies"), QStringLiteral("no company identifier") }));
+    if (!ok || id <= 0)
+        CloudReply::Refuse(request, reply.Body, LoadResString(rc_CloudExpectCompanyID));
     return id;
 }
 
@@ -182,12 +195,13 @@ void TCloud_Version::Sync(const IDBConnectionPtr& connection, bool& resync, TClo
     int64_t id = i0;
     if (s != 0 && s != p) {
         const TCloudAddress o = VersionAddress(settings, s, token);
-        const THttpResponse known = TCloud_Item::Execute(NewBackendEndPoint(o, "GET", QStringLiteral("companies/") + id0, {}, {}, kCloudCompanyBytes));
+        const THttpRequest ask = NewBackendEndPoint(o, "GET", QStringLiteral("companies/") + id0, {}, {}, kCloudCompanyBytes);
+        const THttpResponse known = TCloud_Item::Execute(ask);
         if (known.Status >= 200 && known.Status <= 299) {
-            if (known.Body.isEmpty()) {
+            if (VersionUnknown(ask, known)) {
                 id = Request_Post_Company(n, record);
             } else {
-                const auto old = TJsonObject::parse(known.Body.constData(), known.Body.constData() + known.Body.size());
+                const TJsonObject old = *CloudReply::Object(known.Body);
                 const auto status = old.find("status");
                 if (status != old.end() && status->is_number_integer() && status->get<int64_t>() == 0)
                     Request_Put_CompanyStatus(o, i0, 1);
@@ -208,8 +222,9 @@ void TCloud_Version::Sync(const IDBConnectionPtr& connection, bool& resync, TClo
             CheckResponse(known);
         }
     } else {
-        const THttpResponse known = VersionSend(NewBackendEndPoint(n, "GET", QStringLiteral("companies/") + id0, {}, {}, kCloudCompanyBytes));
-        if (known.Body.isEmpty()) {
+        const THttpRequest ask = NewBackendEndPoint(n, "GET", QStringLiteral("companies/") + id0, {}, {}, kCloudCompanyBytes);
+        const THttpResponse known = VersionSend(ask);
+        if (VersionUnknown(ask, known)) {
             id = Request_Post_Company(n, record);
         } else {
             VersionSend(VersionJson(NewBackendEndPoint(n, "PUT", QStringLiteral("companies/company"), company, { id0 }), record));

@@ -65,7 +65,7 @@ void AutoCountAppend(const IDataSnapBrokerPtr& broker, const char* key, const st
     binding->Params().Set(QStringLiteral("Code"), TVariant(QString()));
     const IBOPtr bo = binding->Append();
     set(*bo);
-    binding->Save();
+    TDataImport_Migration::Save(*binding, *bo, QString::fromLatin1(key));
 }
 
 } // namespace
@@ -85,12 +85,12 @@ void TDataImport_AutoCount::Unpack(const QString& file)
     {
         QFile in(file), out(zip);
         if (!in.open(QIODevice::ReadOnly) || in.size() <= HeaderBytes || !in.seek(HeaderBytes) || !out.open(QIODevice::WriteOnly))
-            RaiseResString(rc_BackupNotOfThisForm, { file, QString::fromLatin1(IdentificationEntry) });
+            RaiseResString(rc_BackupNotOfThisForm, { file });
         // The header is no encryption: the archive follows it as it stands.
         while (!in.atEnd()) {
             const QByteArray block = in.read(1024 * 1024);
             if (out.write(block) != block.size())
-                RaiseResString(rc_BackupNotOfThisForm, { file, QString::fromLatin1(IdentificationEntry) });
+                throw EUserError(QStringLiteral("%1 cannot be copied into a temporary folder: %2").arg(file, out.errorString()));
         }
     }
     FUnpackLines << QStringLiteral("Backup file decrypted.") << QStringLiteral("Extract backup file...");
@@ -98,12 +98,15 @@ void TDataImport_AutoCount::Unpack(const QString& file)
     try {
         TZipArchive::Extract(zip, folder->path());
     } catch (const EUserError&) {
-        RaiseResString(rc_BackupNotOfThisForm, { file, QString::fromLatin1(IdentificationEntry) });
+        RaiseResString(rc_BackupNotOfThisForm, { file });
     }
     FUnpackLines << QStringLiteral("Backup file extracted.");
+    // Each member the backup lacks is named for what it is.
     QFile id(QDir(folder->path()).filePath(QString::fromLatin1(IdentificationEntry)));
-    if (!id.open(QIODevice::ReadOnly) || !QFileInfo::exists(QDir(folder->path()).filePath(QString::fromLatin1(BackupEntry))))
-        RaiseResString(rc_BackupNotOfThisForm, { file, QString::fromLatin1(IdentificationEntry) });
+    if (!id.open(QIODevice::ReadOnly))
+        RaiseResString(rc_BackupMemberMissing, { file, QString::fromLatin1(IdentificationEntry), QStringLiteral("the company's identification") });
+    if (!QFileInfo(QDir(folder->path()).filePath(QString::fromLatin1(BackupEntry))).isFile())
+        RaiseResString(rc_BackupMemberMissing, { file, QString::fromLatin1(BackupEntry), QStringLiteral("the database backup") });
     FCompanyName.clear();
     FRemark.clear();
     FDatabaseFile.clear();
@@ -145,18 +148,127 @@ void TDataImport_AutoCount::ImportData(const QString& file, const IDataSnapBroke
     for (const QString& line : FUnpackLines)
         Progress(line);
     const QDir folder(FFolder->path());
+    // The copy is restored in the import's own temporary folder and is
+    // never opened with its database triggers, nor read before its code is
+    // removed: a backup is outside input, and its code would run as this
+    // program with the user's rights.
     TDBConnectionParams params = TDBConnectionParams::FromSettings(folder.filePath(FDatabaseFile));
+    params.NoDatabaseTriggers = true;
     Progress(QStringLiteral("Restore backup file..."));
-    TFBDatabase::Restore(folder.filePath(QString::fromLatin1(BackupEntry)), params);
+    TFBRestoreOptions restore;
+    restore.InactiveIndexes = true;
+    restore.Line = [this](const QString& line) { Progress(line); };
+    try {
+        TFBDatabase::Restore(folder.filePath(QString::fromLatin1(BackupEntry)), params, restore);
+    } catch (const EDBError& e) {
+        RaiseResString(rc_BackupDamaged, { file, e.EngineText().section(u'\n', 0, 0).trimmed() });
+    }
     Progress(QStringLiteral("Backup file restored."));
+    const QStringList removed = RemoveCarriedCode(params, file);
+    if (!removed.isEmpty())
+        Progress(FormatResString(rc_BackupCodeRemoved, { removed.join(QStringLiteral(", ")) }));
     const IDBConnectionPtr source = TFBDatabase::Open(params);
     try {
+        CheckSourceTables(source, file);
         ImportSource(source, broker);
     } catch (...) {
         source->Close();
         throw;
     }
     source->Close();
+}
+
+namespace {
+
+// A name of the copy's catalogue as a quoted identifier.
+QString AutoCountQuoted(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+struct TAutoCountCode {
+    const char* Kind;
+    const char* List;
+    const char* Drop;
+};
+
+// What of the copy's catalogue can run: triggers (of the database and of
+// its tables), views (which may call the rest), packages, procedures and
+// functions, external ones included. The checks of constraints are the
+// engine's own (system flag 3) and run only on writes.
+const TAutoCountCode kAutoCountCode[] = {
+    { "trigger", "SELECT RDB$TRIGGER_NAME, 0 FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP TRIGGER %1" },
+    { "view", "SELECT RDB$RELATION_NAME, 0 FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NOT NULL", "DROP VIEW %1" },
+    { "package", "SELECT RDB$PACKAGE_NAME, 0 FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP PACKAGE %1" },
+    { "procedure", "SELECT RDB$PROCEDURE_NAME, 0 FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL",
+        "DROP PROCEDURE %1" },
+    { "function", "SELECT RDB$FUNCTION_NAME, COALESCE(RDB$LEGACY_FLAG, 0) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL",
+        "DROP FUNCTION %1" },
+};
+
+struct TAutoCountObject {
+    const TAutoCountCode* Kind;
+    QString Name;
+    bool External = false;
+    QString Text() const { return QStringLiteral("%1 %2").arg(QLatin1String(Kind->Kind), Name); }
+};
+
+std::vector<TAutoCountObject> AutoCountCodeOf(const IDBConnectionPtr& c)
+{
+    std::vector<TAutoCountObject> out;
+    for (const TAutoCountCode& kind : kAutoCountCode)
+        for (const IDSPtr ds = c->Open(QString::fromLatin1(kind.List)); !ds->Eof(); ds->Next())
+            out.push_back({ &kind, ds->Field(0)->AsString().trimmed(), ds->Field(1)->AsInteger() != 0 });
+    return out;
+}
+
+} // namespace
+
+QStringList TDataImport_AutoCount::RemoveCarriedCode(const TDBConnectionParams& params, const QString& file)
+{
+    TESSALY_ASSERT(params.NoDatabaseTriggers, "a copy from outside is opened without its database triggers");
+    const IDBConnectionPtr c = TFBDatabase::Open(params);
+    QStringList removed;
+    try {
+        // One object depends on another (a view on a function, a procedure
+        // on a procedure): each pass drops what nothing needs any more.
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (const TAutoCountObject& o : AutoCountCodeOf(c)) {
+                const QString drop = o.External ? QStringLiteral("DROP EXTERNAL FUNCTION %1") : QString::fromLatin1(o.Kind->Drop);
+                try {
+                    c->ExecuteDDL(drop.arg(AutoCountQuoted(o.Name)));
+                    removed << o.Text();
+                    progress = true;
+                } catch (const EDBError&) {
+                    // Still needed by another object: the next pass.
+                }
+            }
+        }
+        QStringList kept;
+        for (const TAutoCountObject& o : AutoCountCodeOf(c))
+            kept << o.Text();
+        if (!kept.isEmpty())
+            RaiseResString(rc_BackupCodeKept, { file, kept.join(QStringLiteral(", ")) });
+    } catch (...) {
+        c->Close();
+        throw;
+    }
+    c->Close();
+    return removed;
+}
+
+void TDataImport_AutoCount::CheckSourceTables(const IDBConnectionPtr& source, const QString& file)
+{
+    // Base tables of the copy only: never a view, nor a table whose rows
+    // are another file's (an external table).
+    for (const char* table : { "PROFILE", "BANK", "DEPT", "RACE", "ALLOWANCE", "DEDUCTION", "EMPLOYEE" }) {
+        const IDSPtr ds = source->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NULL "
+                                                      "AND RDB$EXTERNAL_FILE IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0"),
+            { QString::fromLatin1(table) });
+        if (ds->Field(0)->AsInteger() != 1)
+            RaiseResString(rc_BackupNoTable, { file, QString::fromLatin1(table) });
+    }
 }
 
 void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const IDataSnapBrokerPtr& broker)
@@ -184,7 +296,7 @@ void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const I
             const IDSFieldPtr logo = AutoCountField(*row, "PROFILE", "Logo");
             profile->SetFieldValue(QStringLiteral("Logo"), logo->IsNull() ? TVariant() : TVariant(logo->AsBytes()));
             profile->EndUpdate();
-            binding->Save();
+            TDataImport_Migration::Save(*binding, *profile, QStringLiteral("Payroll.Profile.OPF"));
             count = 1;
         }
         // A backup without a profile row leaves the company's profile as it is.

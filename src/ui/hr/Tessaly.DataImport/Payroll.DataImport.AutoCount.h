@@ -8,10 +8,18 @@
 // departments, races, allowance and deduction codes and employees written
 // as new records through this system's bindings. The company's own
 // connection stays open throughout: the restore needs none of it.
+//
+// The backup is outside input. The engine reads it through its service and
+// judges it: a cut or damaged backup is refused naming the file, nothing
+// imported. The copy is restored with its indexes inactive, opened without
+// its database triggers, and rid of every trigger, view, package, procedure
+// and function it carries before its tables are read (a backup holding code
+// that cannot be removed is refused); only its base tables are read.
 
 #include <QtCore/QTemporaryDir>
 #include <memory>
 
+#include "DB.Settings.h"
 #include "Payroll.DataImport.Frame.h"
 
 class TDataImport_AutoCount : public TDataImport_Migration {
@@ -32,7 +40,12 @@ protected:
     bool Prepare(const QString& file) override;
     void ImportData(const QString& file, const IDataSnapBrokerPtr& broker) override;
 
+    // Drops the code the copy carries; answers what was dropped. params:
+    // the copy, opened without its database triggers.
+    static QStringList RemoveCarriedCode(const TDBConnectionParams& params, const QString& file);
+
 private:
+    static void CheckSourceTables(const IDBConnectionPtr& source, const QString& file);
     void ImportSource(const IDBConnectionPtr& source, const IDataSnapBrokerPtr& broker);
     std::unique_ptr<QTemporaryDir> FFolder;
     QString FUnpacked;

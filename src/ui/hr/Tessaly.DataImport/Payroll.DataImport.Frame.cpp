@@ -4,6 +4,7 @@
 #include "BO.Binding.h"
 #include "DB.Firebird.h"
 #include "Dialog.Service.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Menu.h"
 #include "Report.Dialogs.h"
 
@@ -79,11 +80,19 @@ void TDataImport_Migration::Progress(const QString& line) const
 
 namespace {
 
-// The table behind each binding a migration writes through.
-const std::pair<const char*, const char*> kMigrationTables[] = {
-    { "HR.Branch.OPF", "HR_BRANCH" }, { "HR.Category.OPF", "HR_CATEGORY" }, { "HR.Department.OPF", "HR_DEPARTMENT" },
-    { "HR.Project.OPF", "HR_PROJECT" }, { "HR.Race.OPF", "HR_RACE" }, { "HR.Group.OPF", "HR_GROUP" }, { "HR.Job.OPF", "HR_JOB" },
-    { "HR.Employee.OPF", "HR_EMP" }, { "Payroll.Allowance.OPF", "PR_AL" }, { "Payroll.Deduction.OPF", "PR_DE" },
+struct TMigrationBinding {
+    const char* Key;
+    const char* Table; // nullptr: none read for codes
+    const char* Caption;
+};
+// The table behind each binding a migration writes through, and what its
+// records are called.
+const TMigrationBinding kMigrationTables[] = {
+    { "HR.Branch.OPF", "HR_BRANCH", "Branch" }, { "HR.Category.OPF", "HR_CATEGORY", "Category" },
+    { "HR.Department.OPF", "HR_DEPARTMENT", "Department" }, { "HR.Project.OPF", "HR_PROJECT", "Project" }, { "HR.Race.OPF", "HR_RACE", "Race" },
+    { "HR.Group.OPF", "HR_GROUP", "HR group" }, { "HR.Job.OPF", "HR_JOB", "Job" }, { "HR.Employee.OPF", "HR_EMP", "Employee" },
+    { "Payroll.Allowance.OPF", "PR_AL", "Allowance" }, { "Payroll.Deduction.OPF", "PR_DE", "Deduction" },
+    { "Payroll.PaymentMethod.OPF", nullptr, "Payment method" }, { "Payroll.Profile.OPF", nullptr, "Company profile" },
 };
 
 } // namespace
@@ -94,8 +103,8 @@ QSet<QString>& TDataImport_Migration::KnownCodes(const IDataSnapBrokerPtr& broke
     if (found != FCodes.end())
         return found->second;
     QSet<QString>& codes = FCodes[key];
-    for (const auto& [binding, table] : kMigrationTables)
-        if (key == QLatin1String(binding)) {
+    for (const auto& [binding, table, caption] : kMigrationTables)
+        if (table && key == QLatin1String(binding)) {
             // The whole table, not the user's view of it: a code another
             // user's restriction hides still exists.
             for (IDSPtr ds = broker->GetConnection()->Open(QStringLiteral("SELECT Code FROM %1").arg(QLatin1String(table))); !ds->Eof(); ds->Next())
@@ -118,9 +127,38 @@ bool TDataImport_Migration::CreateWhenAbsent(const IDataSnapBrokerPtr& broker, c
     const IBOPtr bo = binding->Append();
     bo->SetFieldValue(QStringLiteral("Code"), TVariant(code));
     set(*bo);
-    binding->Save();
+    Save(*binding, *bo, key);
     known.insert(MigrationText(code));
     return true;
+}
+
+void TDataImport_Migration::Save(IBOBinding& binding, const IBO& record, const QString& key)
+{
+    try {
+        binding.Save();
+    } catch (const Exception& e) {
+        // The record by what it is, its code and its name; the refusal in
+        // the rules' words; what to do.
+        QString kind = key;
+        for (const auto& [b, table, caption] : kMigrationTables)
+            if (key == QLatin1String(b))
+                kind = QLatin1String(caption);
+        const auto text = [&](const char* field) {
+            try {
+                return MigrationText(record.GetFieldValue(QLatin1String(field)).AsString()).trimmed();
+            } catch (const std::exception&) {
+                return QString();
+            }
+        };
+        QString name = text("Name");
+        if (name.isEmpty())
+            name = text("Description");
+        if (name.isEmpty())
+            name = text("CompanyName");
+        const QString code = text("Code");
+        const QString who = code.isEmpty() ? name : (name.isEmpty() || name == code ? code : QStringLiteral("%1 (%2)").arg(code, name));
+        RaiseResString(rc_ImportRecordRefused, { kind, who, e.Message() });
+    }
 }
 
 void TDataImport_Migration::AppendDetail(IBO& master, const QString& detail, const std::function<void(IBO&)>& set)

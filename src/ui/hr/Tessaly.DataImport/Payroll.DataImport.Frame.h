@@ -15,6 +15,7 @@
 #include <map>
 
 #include "App.DataImport.h"
+#include "BO.Binding.h"
 #include "BO.h"
 
 class TDataImport_Migration : public TInterfacedObject, public virtual IDataImport {
@@ -32,6 +33,9 @@ public:
     // open company for the signed-in user.
     void SetBrokerFactory(TBrokerFactory factory) { FBrokerFactory = std::move(factory); }
     bool Success() const { return FSuccess; }
+    // Saves the record through its binding; a refusal is raised naming the
+    // record (what it is, its code and name) and what to do.
+    static void Save(IBOBinding& binding, const IBO& record, const QString& key);
 
 protected:
     // The file or folder the user picks; empty when cancelled.

@@ -198,6 +198,15 @@ int TShellApp::CreateServerAccount(const QString& database, QTextStream& out, QT
     }
 }
 
+void TShellApp::NameApplication()
+{
+    // The name of its folders and settings, and the one its windows and
+    // message boxes are titled with.
+    QCoreApplication::setApplicationName(QStringLiteral("tessaly"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessaly"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
+}
+
 int TShellApp::Main(int argc, char* argv[])
 {
     QStringList arguments;
@@ -238,8 +247,7 @@ int TShellApp::Main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tessaly"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
+    NameApplication();
     TDialogs::SetCurrent(std::make_shared<TShellDialogs>());
     try {
         TShellApp shell({ parser.positionalArguments().value(0), QString(), QString() });

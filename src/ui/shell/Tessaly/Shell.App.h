@@ -53,6 +53,9 @@ public:
     // The program: no display, or one it cannot reach, means a plain
     // message and exit code 2.
     static int Main(int argc, char* argv[]);
+    // The program's names: "tessaly" for its folders and settings, "Tessaly"
+    // for the titles of its windows and message boxes.
+    static void NameApplication();
     // "--create-server-account host:/path": the company account on the
     // server (Payroll.Company.Account.h), told on out; exit code 0 or 1.
     static int CreateServerAccount(const QString& database, QTextStream& out, QTextStream& err);

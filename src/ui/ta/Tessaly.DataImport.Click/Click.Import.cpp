@@ -3,6 +3,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include "App.DataImport.h"
 #include "App.Zip.h"
@@ -52,42 +53,53 @@ void TClickImport::Open(const QString& zipFile)
     FFolder = std::move(folder);
 }
 
-std::vector<TClickPage> TClickImport::Load(QChar delimiter, QChar quote) const
+std::vector<TClickPage> TClickImport::Load(QChar delimiter, QChar quote, QStringList* skipped) const
 {
     std::vector<TClickPage> pages;
     if (!FFolder)
         return pages;
+    const auto skip = [&](const QFileInfo& info, const TResStr& why) {
+        if (skipped)
+            *skipped << QStringLiteral("%1: %2").arg(info.fileName(), LoadResString(why));
+    };
     const QDir dir(FFolder->path());
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         const QString suffix = info.suffix().toLower();
         if (suffix != u"csv" && suffix != u"txt")
             continue;
         QFile data(info.filePath());
-        if (!data.open(QIODevice::ReadOnly))
+        if (!data.open(QIODevice::ReadOnly)) {
+            skip(info, rc_ClickSkippedUnreadable);
             continue;
+        }
         const QByteArray bytes = data.readAll();
         QFile hash(dir.filePath(info.completeBaseName() + QStringLiteral(".hash")));
         if (!hash.open(QIODevice::ReadOnly))
             RaiseResString(rc_ClickHashMissing, { info.fileName() });
         // The comparison is exact: a line break or capitals after the
         // digest make another text.
-        if (hash.readAll() != HashOf(bytes))
+        if (hash.readAll() != HashOf(bytes)) {
+            skip(info, rc_ClickSkippedHash);
             continue;
+        }
         const QString key = info.completeBaseName().toLower();
-        if (!TCSV_To_BOPFCatalog::Contains(key))
+        if (!TCSV_To_BOPFCatalog::Contains(key)) {
+            skip(info, rc_ClickSkippedKind);
             continue;
-        QString text = QString::fromUtf8(bytes);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        const QStringList lines = TDelimitedText::Lines(text);
-        if (lines.size() < 2)
+        }
+        std::vector<TDelimitedText::TRecord> records = TDelimitedText::Records(TDelimitedText::Utf8(bytes, info.fileName()), delimiter, quote, info.fileName());
+        if (records.size() < 2) {
+            skip(info, rc_ClickSkippedNoRows);
             continue;
+        }
         TClickPage page;
         page.Key = key;
         page.Path = info.filePath();
-        page.Header = TDelimitedText::SplitLine(lines.first(), delimiter, quote);
-        for (int i = 1; i < lines.size(); ++i) {
-            QStringList fields = TDelimitedText::SplitLine(lines[i], delimiter, quote);
+        page.Header = records.front().Fields;
+        for (size_t i = 1; i < records.size(); ++i) {
+            // The grid shows the header's columns; Execute refuses a row of
+            // another count.
+            QStringList fields = records[i].Fields;
             while (fields.size() > page.Header.size())
                 fields.removeLast();
             while (fields.size() < page.Header.size())
@@ -109,18 +121,26 @@ void TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
     for (TClickPage& page : pages) {
         QFile file(page.Path);
         file.open(QIODevice::ReadOnly);
-        mappers.push_back(TCSV_To_BOPFCatalog::New(page.Key, broker, QString::fromUtf8(file.readAll()), delimiter, quote));
+        mappers.push_back(TCSV_To_BOPFCatalog::New(page.Key, broker, TDelimitedText::Utf8(file.readAll(), QFileInfo(page.Path).fileName()), delimiter, quote));
         order.push_back(mappers.back().get());
         for (QString& error : page.Errors)
             error.clear();
     }
+    int failed = -1;
     try {
         ImportInEmployeeOrder(connection, order, [&](size_t p, int r, const QString& refusal) {
             if (r < pages[p].Errors.size())
                 pages[p].Errors[r] = refusal;
+            failed = int(p);
             if (pageFailed)
                 *pageFailed = int(p);
         });
+    } catch (const EUserError& e) {
+        tx->Rollback();
+        // The refusal names the file its row is on.
+        if (failed >= 0)
+            RaiseResString(rc_ClickRowRefused, { QFileInfo(pages[size_t(failed)].Path).fileName(), e.Message() });
+        throw;
     } catch (...) {
         tx->Rollback();
         throw;

@@ -48,14 +48,18 @@ public:
     void Open(const QString& zipFile);
     bool IsOpen() const { return FFolder != nullptr; }
 
-    // The pages of the extracted folder split with the separators.
-    // A data file without its companion is refused naming it.
-    std::vector<TClickPage> Load(QChar delimiter, QChar quote) const;
+    // The pages of the extracted folder split with the separators (RFC
+    // 4180 delimited text, UTF-8). A data file without its companion, or
+    // whose text is no UTF-8 or no delimited text, is refused naming it; one
+    // passed over (its hash does not match, no import takes its kind, no
+    // data row) is named with why in skipped.
+    std::vector<TClickPage> Load(QChar delimiter, QChar quote, QStringList* skipped = nullptr) const;
 
     // The rows of the pages through their mappers, in one transaction on
     // the connection given (opened for the run). The first refusal is kept
     // in its row's Errors, the transaction rolled back, and the error
-    // raised; pageFailed tells which page. A run that passes clears the marks.
+    // raised naming its file; pageFailed tells which page. A run that
+    // passes clears the marks.
     static void Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed = nullptr);
 
 private:

@@ -17,6 +17,7 @@
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Payroll.ResStr.Common.h"
 #include "UI.Icons.h"
 
 namespace {
@@ -112,9 +113,18 @@ TfmClickTimeAttendance::TfmClickTimeAttendance(QWidget* owner)
             TDialogs::ShowException(e);
         }
     });
-    connect(edSeparator, &QComboBox::currentIndexChanged, this, [this] { edSeparatorChange(); });
-    connect(edOtherSeparator, &QLineEdit::textChanged, this, [this] { edOtherSeparatorChange(); });
-    connect(edTextDelimiter, &QComboBox::currentTextChanged, this, [this] { edTextDelimiterChange(); });
+    // A separator under which a file is no delimited text says so; the
+    // pages read before it stay.
+    const auto told = [](const std::function<void()>& change) {
+        try {
+            change();
+        } catch (const std::exception& e) {
+            TDialogs::ShowException(e);
+        }
+    };
+    connect(edSeparator, &QComboBox::currentIndexChanged, this, [this, told] { told([this] { edSeparatorChange(); }); });
+    connect(edOtherSeparator, &QLineEdit::textChanged, this, [this, told] { told([this] { edOtherSeparatorChange(); }); });
+    connect(edTextDelimiter, &QComboBox::currentTextChanged, this, [this, told] { told([this] { edTextDelimiterChange(); }); });
 }
 
 TfmClickTimeAttendance::~TfmClickTimeAttendance() = default;
@@ -135,6 +145,9 @@ void TfmClickTimeAttendance::btnOpenClick()
     }
     FImport.Open(FImport.Fetch(text));
     Load();
+    // Every data file passed over is named once, when the archive opens.
+    if (!FSkipped.isEmpty())
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_ClickSkipped, { FSkipped.join(u'\n') }));
 }
 
 void TfmClickTimeAttendance::ResetPageControl()
@@ -153,7 +166,8 @@ void TfmClickTimeAttendance::Load()
     FPageControl = new QTabWidget(Panel1);
     FPageControl->setObjectName(QStringLiteral("PageControl"));
     Panel1->layout()->addWidget(FPageControl);
-    FPages = FImport.Load(FDelimiter, FTextDelimiter);
+    FSkipped.clear();
+    FPages = FImport.Load(FDelimiter, FTextDelimiter, &FSkipped);
     for (const TClickPage& page : FPages) {
         auto rows = TMemDataSet::New(page.Key);
         TGridColumns columns;

@@ -34,6 +34,7 @@ public:
     QChar TextDelimiter() const { return FTextDelimiter; }
     QTabWidget* PageControl() const { return FPageControl; }
     const std::vector<TClickPage>& Pages() const { return FPages; }
+    const QStringList& Skipped() const { return FSkipped; }
     // The broker the writes go through; by default a connection of its own
     // to the open company, for the signed-in user.
     using TBrokerFactory = std::function<IDataSnapBrokerPtr()>;
@@ -61,6 +62,8 @@ private:
     QChar FDelimiter = u',';
     TClickImport FImport;
     std::vector<TClickPage> FPages;
+    // The data files the last Load passed over, each with why.
+    QStringList FSkipped;
     std::vector<TDataSetGridModel*> FModels;
     QTabWidget* FPageControl = nullptr;
     QChar FTextDelimiter = u'"';

@@ -1,8 +1,11 @@
 #include "Cloud.StandIn.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QUrlQuery>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace {
 
@@ -162,7 +165,8 @@ std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& re
                 continue;
             if (row.is_object() && row.contains("leavedate") && row["leavedate"].is_string() && StandInDay(QString::fromStdString(row["leavedate"].get<std::string>())) < from)
                 continue;
-            rows.push_back(row);
+            for (int n = 0; n < std::max(1, LeaveRepeats); ++n)
+                rows.push_back(row);
         }
         return reply(TStandInJson { { "leaveapps", rows } });
     }
@@ -309,6 +313,50 @@ std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& re
     return std::nullopt;
 }
 
+std::vector<QByteArray> TCloudStandIn::Published(int64_t companyID, const QString& route) const
+{
+    std::lock_guard lock(FLock);
+    const auto it = FPublished.find({ companyID, route });
+    return it == FPublished.end() ? std::vector<QByteArray>() : it->second;
+}
+
+std::vector<std::pair<QString, QString>> TCloudStandIn::PublishedDocuments(int64_t companyID, const QString& route, const QString& folder) const
+{
+    std::vector<std::pair<QString, QString>> documents;
+    const char* member = route.startsWith(u"paysheet/") ? "payslip" : "eaform";
+    for (const QByteArray& body : Published(companyID, route)) {
+        const TStandInJson parsed = TStandInJson::parse(body);
+        for (const auto& e : parsed.at(member)) {
+            const QString path = QDir(folder).filePath(QStringLiteral("%1.pdf").arg(documents.size() + 1));
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw std::runtime_error("cannot write " + path.toStdString());
+            out.write(QByteArray::fromBase64(QByteArray::fromStdString(e.at("data").get<std::string>())));
+            documents.emplace_back(QString::fromStdString(e.at("employee").get<std::string>()), path);
+        }
+    }
+    return documents;
+}
+
+std::optional<TCloudStandIn::TReply> TCloudStandIn::ServePublished(const TRequest& request, int64_t company, const QString& route)
+{
+    const QStringList parts = route.split(u'/');
+    if (request.Verb != "PUT" || parts.size() != 2 || (parts[0] != u"paysheet" && parts[0] != u"eaform"))
+        return std::nullopt;
+    // A body of the documents of one pay process or EA year: each entry
+    // names its employee, its data and a file name made of the data's hash.
+    const TStandInJson body = TStandInJson::parse(request.Body);
+    const auto& entries = body.at(parts[0] == u"paysheet" ? "payslip" : "eaform");
+    for (const auto& e : entries) {
+        const std::string data = e.at("data").get<std::string>();
+        const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(data), QCryptographicHash::Sha256).toHex();
+        if (!QByteArray::fromStdString(e.at("filename").get<std::string>()).startsWith(hash))
+            return StandInText(400, "Bad Request", "{\"error\":\"file name is not the hash of the data\"}");
+    }
+    FPublished[{ company, route }].push_back(request.Body);
+    return StandInText(200, "OK", "");
+}
+
 void TCloudStandIn::RequireToken(const QString& token)
 {
     std::lock_guard lock(FLock);
@@ -395,6 +443,8 @@ TCloudStandIn::TReply TCloudStandIn::Serve(const TRequest& request)
         if (auto reply = ServeRows(request, companies[company], route, url))
             return *reply;
     }
+    if (auto published = ServePublished(request, company, route))
+        return *published;
     if (verb == "POST" && route == u"managers/packets") {
         std::vector<QByteArray> texts;
         const TStandInJson body = TStandInJson::parse(request.Body);

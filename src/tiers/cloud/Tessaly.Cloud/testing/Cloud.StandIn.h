@@ -71,6 +71,15 @@ public:
     // was asked, each as many times as this says (a service that sends
     // records again).
     int ClockRepeats = 1;
+    // The leave download sends each application as many times as this says.
+    int LeaveRepeats = 1;
+
+    // The bodies the publishing put to a route of the company ("paysheet/<PRKey>",
+    // "eaform/<year>"), in order.
+    std::vector<QByteArray> Published(int64_t companyID, const QString& route) const;
+    // The documents of those bodies, in order, each written decoded (the PDF
+    // as uploaded) into the folder as "<n>.pdf": its employee and its file.
+    std::vector<std::pair<QString, QString>> PublishedDocuments(int64_t companyID, const QString& route, const QString& folder) const;
 
     void RequireToken(const QString& token);
     void DropRequest(int n);
@@ -80,6 +89,7 @@ private:
     TReply Handle(const TRequest& request);
     TReply Serve(const TRequest& request);
     std::optional<TReply> ServeRows(const TRequest& request, TCompany& company, const QString& route, const QUrl& url);
+    std::optional<TReply> ServePublished(const TRequest& request, int64_t company, const QString& route);
     static std::map<int64_t, QByteArray>& Store(TCompany& company, TKind kind);
 
     mutable std::mutex FLock;
@@ -88,6 +98,7 @@ private:
     // Versions offered by the last packet meta, by company, resource and key.
     std::map<std::pair<int64_t, QString>, std::map<int64_t, int>> FOffered;
     std::map<std::pair<int64_t, QString>, std::vector<QByteArray>> FPackets;
+    std::map<std::pair<int64_t, QString>, std::vector<QByteArray>> FPublished;
     QString FToken;
     int FDrop = -1;
     int FCount = 0;

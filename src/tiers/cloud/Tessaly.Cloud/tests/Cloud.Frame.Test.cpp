@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -64,7 +66,8 @@ TEST(CloudFrame, AFailingReplyRaisesTheTextOfItsBody)
         { 502, "<html><body>Bad gateway</body></html>", "Reason", "502 - Reason" },
         { 503, "[\"E\"]", "Reason", "503 - Reason" },
         { 409, "", "Reason", "409 - Reason" },
-        { 401, R"({"error":"E"})", "The cloud service refused this company's credentials", "The cloud service refused this company's credentials" },
+        { 401, R"({"error":"E"})", "The cloud service refused this company's credentials: E", "The cloud service refused this company's credentials: E" },
+        { 401, "", "The cloud service refused this company's credentials", "The cloud service refused this company's credentials" },
         { 204, "", "(passed)", "(passed)" },
         { 299, "not json", "(passed)", "(passed)" },
     };
@@ -163,8 +166,16 @@ TEST(CloudFrame, TransportFailuresNameTheServiceAndTheStep)
 {
     TCloudStandIn tls(true);
     const QString refused = CloudFailure([&] { TCloud_Branch(CloudAt(tls), 7, {}).Sync(); });
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("The cloud service did not answer while POST /api/1/branch/packets"))) << refused.toStdString();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("The cloud service did not answer while POST branch/packets: "))) << refused.toStdString();
     EXPECT_TRUE(tls.Log().isEmpty());
+    // A connection dropped half-way: the step once, and why, without the
+    // address again.
+    TCloudStandIn dropping;
+    dropping.DropRequest(1);
+    const QString dropped = CloudFailure([&] { TCloud_Branch(CloudAt(dropping), 7, {}).Sync(); });
+    EXPECT_TRUE(dropped.startsWith(QStringLiteral("The cloud service did not answer while POST branch/packets: "))) << dropped.toStdString();
+    EXPECT_FALSE(dropped.contains(QStringLiteral("http"))) << dropped.toStdString();
+    EXPECT_EQ(dropped.count(QStringLiteral("branch/packets")), 1) << dropped.toStdString();
 
     TLoopbackHttpServer silent([](const auto&) {
         TReply r;
@@ -198,7 +209,7 @@ TEST(CloudFrame, AMissingTokenIsRefusedInTheSystemsWords)
     TCloudStandIn standIn;
     standIn.RequireToken(QStringLiteral("s3cr3t-t0ken"));
     TCloudAddress a = CloudAt(standIn);
-    EXPECT_EQ(CloudFailure([&] { TCloud_Branch(a, 7, {}).Sync(); }), QStringLiteral("The cloud service refused this company's credentials"));
+    EXPECT_EQ(CloudFailure([&] { TCloud_Branch(a, 7, {}).Sync(); }), QStringLiteral("The cloud service refused this company's credentials: unauthorized"));
     a.Token = QStringLiteral("s3cr3t-t0ken");
     TCloud_Branch(a, 7, {}).Sync();
     EXPECT_EQ(standIn.Requests().back().Header("Authorization"), "Bearer s3cr3t-t0ken");
@@ -209,9 +220,13 @@ TEST(CloudFrame, AMissingTokenIsRefusedInTheSystemsWords)
 
 // The client runs its requests in event loops, which need the application
 // object.
+int CloudSyncKilledChild(const QString& database);
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == "--kill-sync")
+        return CloudSyncKilledChild(QString::fromUtf8(argv[2]));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

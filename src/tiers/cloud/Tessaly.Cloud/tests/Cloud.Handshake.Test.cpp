@@ -292,7 +292,7 @@ TEST_F(CloudHandshake, TheBearerTokenIsKeptSealedAndSentInTheHeader)
     int64_t id = 0;
     EXPECT_THROW(
         try { TCloud_Version::Sync(Seed.Db, resync, address, id, Settings); } catch (const ECloudError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("The cloud service refused this company's credentials"));
+            EXPECT_EQ(e.Message(), QStringLiteral("The cloud service refused this company's credentials: unauthorized"));
             throw;
         },
         ECloudError);

@@ -258,7 +258,8 @@ TEST_F(CloudLeaveTest, ARefusedApplicationIsNamedAndTheOthersGoIn)
     upload.S01_Sync(Seed.Db, false, Download());
     EXPECT_EQ(Rows(QStringLiteral("SELECT Code, Cloud_AutoKey FROM LV_APP")), "E2,52");
     ASSERT_EQ(upload.Refusals().size(), 1);
-    EXPECT_TRUE(upload.Refusals()[0].startsWith(QStringLiteral("Leave application 51 of the cloud service was not taken: "))) << upload.Refusals()[0].toStdString();
+    EXPECT_TRUE(upload.Refusals()[0].startsWith(QStringLiteral("Leave application 51 of employee E1 on 05/03/2024 was not taken into payroll: ")))
+        << upload.Refusals()[0].toStdString();
     EXPECT_EQ(CloudStatus(51), 1);
     EXPECT_EQ(CloudStatus(52), 5);
 }
@@ -304,7 +305,7 @@ TEST_F(CloudLeaveTest, A401InTheMiddleLeavesNothingHalfWritten)
         TCloud_LeaveApp_Upload(At(), 42).S01_Sync(Seed.Db, false, apps);
         ADD_FAILURE() << "no refusal";
     } catch (const ECloudError& e) {
-        EXPECT_EQ(e.Message(), "The cloud service refused this company's credentials");
+        EXPECT_EQ(e.Message(), "The cloud service refused this company's credentials: unauthorized");
     }
     EXPECT_EQ(Rows(QStringLiteral("SELECT Code, Cloud_AutoKey FROM LV_APP")), "E2,");
     EXPECT_EQ(CloudStatus(71), 1);
@@ -380,3 +381,41 @@ TEST_F(CloudLeaveTest, TheApprovalLogDropsThePayrollsOwnEntries)
 }
 
 } // namespace
+
+// The service sends one application twice in a download, and the run holds
+// the list with both copies: it is stored once, and the same list again
+// writes nothing more. Two applications of one employee for one day: the
+// first is taken, the second set aside by name with the leave rules' words
+// (the question the rules would ask no one answers), and the run goes on.
+TEST_F(CloudLeaveTest, AnApplicationSentTwiceIsStoredOnceAndOneRefusedIsSetAsideByName)
+{
+    Put(App(31, "E1", 1, "2024-03-04"));
+    StandIn.LeaveRepeats = 2;
+    TLeaveApps apps = Download();
+    ASSERT_EQ(apps.size(), 1u);
+    const TCloud_LeaveApp_Upload upload(At(), 42);
+    for (int run = 1; run <= 2; ++run) {
+        upload.S01_Sync(Seed.Db, false, { apps[0], apps[0] });
+        EXPECT_EQ(Rows(QStringLiteral("SELECT Code, LeaveDay FROM LV_APP WHERE Cloud_AutoKey = 31")), "E1,1") << "run " << run;
+        EXPECT_EQ(CloudStatus(31), 5);
+    }
+    EXPECT_TRUE(upload.Refusals().isEmpty()) << upload.Refusals().join(u'|').toStdString();
+
+    StandIn.LeaveRepeats = 1;
+    Put(App(41, "E2", 1, "2024-03-05"));
+    Put(App(42, "E2", 1, "2024-03-05"));
+    apps = Download();
+    TLeaveApps approved;
+    for (const TLeaveAppPtr& a : apps)
+        if (a->Status() == 1)
+            approved.push_back(a);
+    ASSERT_EQ(approved.size(), 2u);
+    const TCloud_LeaveApp_Upload second(At(), 42);
+    second.S01_Sync(Seed.Db, false, approved);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Cloud_AutoKey FROM LV_APP WHERE Code = 'E2'")), "41");
+    EXPECT_EQ(CloudStatus(41), 5);
+    EXPECT_EQ(CloudStatus(42), 1) << "set aside, not reported as taken";
+    ASSERT_EQ(second.Refusals().size(), 1);
+    EXPECT_TRUE(second.Refusals()[0].startsWith(QStringLiteral("Leave application 42 of employee E2 on 05/03/2024 was not taken into payroll: ")))
+        << second.Refusals()[0].toStdString();
+}

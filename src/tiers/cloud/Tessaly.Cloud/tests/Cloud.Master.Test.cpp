@@ -227,7 +227,7 @@ TEST_F(CloudRowsTest, ARetryAfterADroppedConnectionSendsEachRowOnce)
             TCloudRowVerExchange::Sync(TCloudRowVerTable::Employee, Seed.Db, at, 42, resync);
             ADD_FAILURE() << "went through";
         } catch (const ECloudError& e) {
-            EXPECT_TRUE(e.Message().contains(n == 1 ? QStringLiteral("/employees/packetmeta") : QStringLiteral("/employees/packets")))
+            EXPECT_TRUE(e.Message().contains(n == 1 ? QStringLiteral("POST employees/packetmeta:") : QStringLiteral("POST employees/packets:")))
                 << e.Message().toStdString();
         }
         EXPECT_EQ(Seed.Value(QStringLiteral("SELECT LIST(RowVer, ',') FROM (SELECT RowVer FROM HR_EMP ORDER BY AutoKey)")).AsString(), before);

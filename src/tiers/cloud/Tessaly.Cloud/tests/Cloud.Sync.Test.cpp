@@ -9,15 +9,31 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <csignal>
+#include <cstdio>
 
 #include "App.Clock.h"
+#include "BO.Question.h"
 #include "Cloud.StandIn.h"
 #include "Cloud.Test.Support.h"
+#include "DB.Firebird.h"
 #include "DB.Registry.h"
+#include "DB.TestDatabase.h"
 #include "Payroll.Cloud.Sync.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.Seed.h"
 
 namespace {
+
+// An approved application of E1 for 4 July, as the service holds it.
+QByteArray CloudSyncApprovedLeave(int key)
+{
+    return QStringLiteral(R"({"autokey":%1,"employee":"E1","leavedate":"2024-07-04T00:00:00.000Z","postdate":"2024-07-04T00:00:00.000Z",)"
+                          R"("description":"Leave","leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,"source_dockey":null,)"
+                          R"("status":1,"attachments":null})")
+        .arg(key)
+        .toUtf8();
+}
 
 class CloudSyncTest : public ::testing::Test {
 protected:
@@ -393,6 +409,123 @@ TEST_F(CloudSyncTest, RecordsTheCloudSendsAgainArePairedAndStoredOnce)
     }
 }
 
+// Clock records on a day the attendance calendar lacks (a company that has
+// none): the first download asks from day 0; the pair is kept, told by
+// employee and date, and never ends a run; once the day is made, the kept
+// pair joins it.
+TEST_F(CloudSyncTest, ClockRecordsOnADayWithoutACalendarDayAreKeptAndTold)
+{
+    int64_t key = 700;
+    for (const auto& [hour, type] : { std::pair { 1, 1 }, std::pair { 10, 2 } }) {
+        const QString utc = TDateTime::EncodeDateTime(2024, 7, 2, hour, 0, 0).ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000Z"));
+        StandIn.Put(TCloudStandIn::TKind::ClockLog, 42,
+            QStringLiteral(R"({"autokey":%1,"employee":"E1","transdate":"%2","adjtransdate":"%2","breaktime":0,"transtype":%3,"geolat":3.139,)"
+                           R"("geolong":101.6869,"isot":0,"bymanager":0,"isrealtime":true,"remark":"","stateattr":0,"attachments":null})")
+                .arg(++key).arg(utc).arg(type).toUtf8());
+    }
+    Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET TimeZoneBias = 480"));
+    const auto c = NewController();
+    c->SetManageTimeAttendance(true);
+    RunSync(*c);
+    const QStringList downloads = StandIn.Log().filter(QStringLiteral("timeattendancelogbycompany"));
+    ASSERT_EQ(downloads.size(), 1);
+    EXPECT_TRUE(downloads[0].contains(QStringLiteral("datefrom=1899-12-30%2000:00:00&"))) << downloads[0].toStdString();
+
+    for (int run = 2; run <= 3; ++run) {
+        Events.clear();
+        RunSync(*c);
+        EXPECT_TRUE(Events.filter(QStringLiteral("error")).isEmpty()) << Events.join(u'|').toStdString();
+        EXPECT_EQ(CloudTestRows(Seed.Db, QStringLiteral("SELECT Employee, CalKey, InKey, OutKey FROM TA_LOG_PAIR")), "E1,0,701,702") << "run " << run;
+    }
+    const int64_t day = Seed.Db->NextValue(QStringLiteral("TA_CALENDAR"));
+    Seed.Db->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, Employee, DayType, Session) VALUES (?, ?, 'E1', 3, 'S1')"),
+        { TVariant(day), TDateTime::EncodeDate(2024, 7, 2) });
+    RunSync(*c);
+    EXPECT_EQ(CloudTestRows(Seed.Db, QStringLiteral("SELECT CalKey FROM TA_LOG_PAIR")), std::to_string(day));
+}
+
+// What the run kept without a calendar day is told once, by employee and
+// date, in the notice of the completed run.
+TEST_F(CloudSyncTest, TheRunThatKeepsAPairWithoutACalendarDayTellsIt)
+{
+    int64_t key = 800;
+    for (const auto& [hour, type] : { std::pair { 1, 1 }, std::pair { 10, 2 } })
+        StandIn.Put(TCloudStandIn::TKind::ClockLog, 42,
+            QStringLiteral(R"({"autokey":%1,"employee":"E2","transdate":"%2","adjtransdate":"%2","breaktime":0,"transtype":%3,"geolat":0,)"
+                           R"("geolong":0,"isot":0,"bymanager":0,"isrealtime":true,"remark":"","stateattr":0,"attachments":null})")
+                .arg(++key)
+                .arg(TDateTime::EncodeDateTime(2024, 7, 3, hour, 0, 0).ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000Z")))
+                .arg(type)
+                .toUtf8());
+    Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET TimeZoneBias = 480"));
+    const auto c = NewController();
+    c->SetManageTimeAttendance(true);
+    RunSync(*c);
+    Events.clear();
+    RunSync(*c);
+    const QString told = FormatResString(rc_CloudSyncNotTaken, { FormatResString(rc_CloudClockDayWithoutCalendar, { "E2", "03/07/2024" }) });
+    EXPECT_EQ(Events.filter(QStringLiteral("information ")), QStringList { QStringLiteral("information ") + told }) << Events.join(u'|').toStdString();
+}
+
+// Two approved applications of one employee for one day, and a desktop
+// whose questions would be answered: the run asks the desktop nothing, takes
+// the first, and names the second in its notice, with the application of an
+// employee the company does not have; the next runs go through.
+TEST_F(CloudSyncTest, ARulesQuestionDuringARunIsAnsweredByTheRunItself)
+{
+    for (int key : { 41, 42 })
+        StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42, CloudSyncApprovedLeave(key));
+    // And one of an employee the company does not have: listed, not hidden.
+    StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42, CloudSyncApprovedLeave(43).replace("\"E1\"", "\"E9\""));
+    auto desktop = std::make_shared<TScriptedQuestions>();
+    for (int i = 0; i < 10; ++i)
+        desktop->Answer(qb_Yes);
+    TQuestionsOverride use(desktop);
+    const auto c = NewController();
+    c->SetManageLeaveApp(true);
+    RunSync(*c);
+    for (int run = 2; run <= 3; ++run) {
+        Events.clear();
+        RunSync(*c);
+        EXPECT_TRUE(Events.filter(QStringLiteral("error")).isEmpty()) << Events.join(u'|').toStdString();
+        EXPECT_EQ(CloudTestRows(Seed.Db, QStringLiteral("SELECT Cloud_AutoKey FROM LV_APP WHERE Code = 'E1'")), "41") << "run " << run;
+        const QStringList told = Events.filter(QStringLiteral("information "));
+        ASSERT_EQ(told.size(), 1) << Events.join(u'|').toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Leave application 42 of employee E1 on 04/07/2024 was not taken into payroll: ")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Leave application 43 of the cloud service was not taken: employee E9 is not in this company")))
+            << told[0].toStdString();
+    }
+    EXPECT_TRUE(desktop->Asked().empty()) << desktop->Texts().join(u'|').toStdString();
+}
+
+// A run killed (kill -9) in the middle of the leave step, the approved
+// application already written into LV_APP in the step's transaction: the
+// company holds nothing of the step, and a rerun takes the application once.
+TEST_F(CloudSyncTest, AKillDuringTheLeaveStepLeavesItUndoneAndARerunCompletes)
+{
+    const QString name = Seed.DatabaseName();
+    Seed.Db->Close();
+    {
+        TTestChild child({ QStringLiteral("--kill-sync"), name });
+        EXPECT_EQ(child.Wait(), -1) << child.Output().toStdString();
+    }
+    Seed.Db = Seed.Connect();
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP")), 0);
+
+    StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42, CloudSyncApprovedLeave(31));
+    const auto c = NewController();
+    c->SetManageLeaveApp(true);
+    for (int run = 1; run <= 3; ++run) {
+        Events.clear();
+        RunSync(*c);
+        EXPECT_TRUE(Events.filter(QStringLiteral("error")).isEmpty()) << Events.join(u'|').toStdString();
+    }
+    EXPECT_EQ(CloudTestRows(Seed.Db, QStringLiteral("SELECT Code, Cloud_AutoKey FROM LV_APP")), "E1,31");
+    // Taken (5), then reported back from LV_APP (4).
+    EXPECT_EQ(StandIn.Member(TCloudStandIn::TKind::LeaveApp, 42, 31, "status"), "4");
+}
+
 // Switching "Include Employee Payroll Info" sends every employee again once;
 // the next run sends only what changed.
 TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)
@@ -421,3 +554,48 @@ TEST(CloudSyncText, LastSyncedIsLocalTimeWithAZAndNoConversion)
 }
 
 } // namespace
+
+// The child of AKillDuringTheLeaveStepLeavesItUndoneAndARerunCompletes: a
+// stand-in of its own holding the approved application; a first run brings
+// it down, the second dies (SIGKILL) when the application, written into
+// LV_APP in the step's transaction, goes up as taken.
+int CloudSyncKilledChild(const QString& database)
+{
+    TCloudStandIn standIn;
+    standIn.AddCompany(1, 42, "{}");
+    standIn.Put(TCloudStandIn::TKind::LeaveApp, 42, CloudSyncApprovedLeave(31));
+    TCloudSettings settings;
+    settings.Address = standIn.Address();
+    settings.TimeoutMs = 5000;
+    const auto open = [database] { return TFBDatabase::Open(TDBConnectionParams::FromSettings(database)); };
+    auto ui = std::make_shared<TQueuedUIThread>();
+    const auto c = TZevodavIviri_Controller::Create(open(), ui);
+    bool ended = false;
+    c->SetCloudSettings(settings).SetConnectionFactory(open).SetManageLeaveApp(true);
+    c->SetOnAfterSync([&](auto) { ended = true; })
+        .SetOnUpdateStatus([](auto, const QString&) {})
+        .SetOnUpdateLastSynced([](auto, const QString&) {})
+        .SetOnLoadLeaveApp([](auto, const TLeaveApps&) {})
+        .SetOnLoadLeaveAppLog([](auto, const TLeaveAppLogs&) {})
+        .SetOnLoadClaimTran([](auto, TClaimTrans) {})
+        .SetOnLoadTimeAttendance([](auto, const TTimeAttendanceDataSets&, const std::array<TDateTime, 2>&) {})
+        .SetOnUpdateButtonVisible([](auto, bool) {})
+        .SetOnError([](auto, const QString& t) { std::fprintf(stdout, "error %s\n", qPrintable(t)); })
+        .SetOnInformation([](auto, const QString&) {})
+        .SetPublishPayslip([](const IDBConnectionPtr&, const TCloudAddress&, int64_t, int64_t, const QString&) {})
+        .SetPublishEAForm([](const IDBConnectionPtr&, const TCloudAddress&, int64_t, int, const QString&) {});
+    for (int run = 1; run <= 2; ++run) {
+        if (run == 2)
+            standIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+                if (r.Verb == "POST" && route == u"leaveapps/packets")
+                    ::raise(SIGKILL);
+                return std::nullopt;
+            });
+        ended = false;
+        c->Sync(false, true, false);
+        ui->RunUntil([&] { return ended; }, 60000);
+        c->WaitForRun(60000);
+        ui->RunPending();
+    }
+    return 3;
+}

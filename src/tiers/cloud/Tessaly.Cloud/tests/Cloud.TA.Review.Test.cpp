@@ -206,6 +206,29 @@ TEST_F(ReviewTest, LoadWithoutPairsReadsEveryEmployeeAndAnswersTheDaysOfUnpaired
     EXPECT_EQ(Count(r.FilteredLogPairs()), 2) << "the whole employee-day";
 }
 
+// An in-tap waiting for its out on a day the attendance calendar lacks: the
+// day is answered too, and the log lists its pairs (never an empty list of
+// "0 errors").
+TEST_F(ReviewTest, UnpairedRecordsOnADayWithoutACalendarDayAreListed)
+{
+    const auto noDay = [&] {
+        Sets[0]->Edit();
+        Sets[0]->SetValue(QStringLiteral("CalKey"), TVariant());
+        Sets[0]->Post();
+    };
+    Pair("E1", 8, RvAt(8, 9, 0), {});
+    noDay();
+    Pair("E1", 8, RvAt(8, 13, 0), RvAt(8, 18, 0));
+    noDay();
+    Pair("E2", 8, RvAt(8, 9, 0), RvAt(8, 18, 0));
+    noDay();
+    TTimeAttendanceReview r(Seed.Db);
+    const std::vector<int64_t> unpaired = r.Load(Sets, RvDay(1), RvDay(19));
+    EXPECT_EQ(unpaired, std::vector<int64_t> { TCloud_TimeAttendanceRecord::NoCalendarDay });
+    r.FillFilteredLogPairs(unpaired);
+    EXPECT_EQ(Count(r.FilteredLogPairs()), 2) << "E1's day, not E2's";
+}
+
 TEST_F(ReviewTest, LogRowsAddUpAnEmployeeDaysPairs)
 {
     Pair("E1", 4, RvAt(4, 9, 15), RvAt(4, 12, 0), -15, 0);

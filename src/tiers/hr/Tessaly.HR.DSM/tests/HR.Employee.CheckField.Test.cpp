@@ -192,7 +192,7 @@ TEST_F(HREmployeeCheckFieldTest, ARequiredTextLeftBlankIsRefused)
         Check();
         FAIL() << "accepted";
     } catch (const EUserError& e) {
-        EXPECT_EQ(e.Message(), "GENDER cannot leave blank");
+        EXPECT_EQ(e.Message(), "Gender must be filled in.");
     }
 }
 

@@ -83,10 +83,34 @@ void WriteAutoCountBackup(const QString& path, const TAutoCountBackupOptions& op
             employee("A001", "Siti Again", QDate(2012, 3, 1), "0", 0, QByteArray());
         for (int i = 0; i < options.MoreEmployees; ++i)
             employee(QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Bench"), QDate(2020, 1, 1), "0", 0, QByteArray());
+        if (!options.CodeAgainst.isEmpty()) {
+            const QString against = QString(options.CodeAgainst).replace(u'\'', QStringLiteral("''"));
+            c->ExecuteDDL(QStringList {
+                QStringLiteral("CREATE TRIGGER ON_CONNECT ON CONNECT AS BEGIN EXECUTE STATEMENT 'UPDATE HR_EMP SET Wages = 99999.99' ON EXTERNAL '%1'; END")
+                    .arg(against),
+                "CREATE TABLE CARRIED_LOG (N INTEGER)",
+                "CREATE TRIGGER ON_COMMIT ON TRANSACTION COMMIT AS BEGIN INSERT INTO CARRIED_LOG VALUES (1); END",
+                "CREATE TRIGGER EMPLOYEE_BI FOR EMPLOYEE BEFORE INSERT AS BEGIN NEW.Name = 'Changed'; END",
+                "CREATE PROCEDURE CARRIED_PROC AS BEGIN INSERT INTO CARRIED_LOG VALUES (2); END",
+                "CREATE FUNCTION CARRIED_FN (X INTEGER) RETURNS INTEGER AS BEGIN RETURN X + 1; END",
+                "CREATE VIEW CARRIED_VIEW AS SELECT CARRIED_FN(1) AS N FROM RDB$DATABASE" });
+        }
         c->Close();
     }
     const QString fbk = dir.filePath("backup.fbk");
     TFBDatabase::Backup(params, fbk);
+    if (!options.CodeAgainst.isEmpty()) {
+        // Taking the backup ran its trigger on connect: the target's wages
+        // are put back, so that an import that runs it is seen doing so.
+        const IDBConnectionPtr target = TFBDatabase::Open(TDBConnectionParams::FromSettings(options.CodeAgainst));
+        target->Execute("UPDATE HR_EMP SET Wages = 3000");
+        target->Close();
+    }
+    QByteArray backup = FileBytes(fbk);
+    backup.truncate(qsizetype(double(backup.size()) * options.BackupKept));
+    if (options.DamageAt >= 0)
+        for (int i = options.DamageAt; i < options.DamageAt + 300 && i < backup.size(); ++i)
+            backup[i] = char(0x55);
     const QString zipPath = dir.filePath("backup.zip");
     int error = 0;
     zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -95,7 +119,8 @@ void WriteAutoCountBackup(const QString& path, const TAutoCountBackupOptions& op
         id += "Remark=Year 2024\r\n";
     id += "DatabaseFileName=C:\\Program Files\\Payroll\\Data\\PAYROLL.FDB\r\n";
     AddZipEntry(z, "$$_ID_$$.$$$", id);
-    AddZipEntry(z, "$$_APP$$.$$$", FileBytes(fbk));
+    if (!options.WithoutBackupMember)
+        AddZipEntry(z, "$$_APP$$.$$$", backup);
     zip_close(z);
     QFile out(path);
     out.open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <csignal>
+#include <string_view>
 
+#include "DB.Firebird.h"
+#include "DB.TestDatabase.h"
 #include "Dialog.Service.h"
 #include "Migration.Fixture.h"
 #include "Offscreen.Kit.h"
@@ -90,6 +94,28 @@ TEST_F(Migration, AFailureAtTheEmployeeStepLeavesTheCompanyAsItWas)
     EXPECT_THROW(Run(ubs, Dir.path()), EUserError);
     EXPECT_FALSE(ubs.Success());
     EXPECT_EQ(RowCounts(), before);
+}
+
+// The import killed (kill -9) half-way, the codes of its first steps
+// written in its transaction: the company holds nothing of it, and a rerun
+// imports everything once.
+TEST_F(Migration, AKilledImportLeavesTheCompanyAsItWasAndARerunCompletes)
+{
+    WriteUBSFolder(Dir.path());
+    const auto before = RowCounts();
+    const QString name = Seed.DatabaseName();
+    Seed.Db->Close();
+    {
+        TTestChild child({ QStringLiteral("--kill-import"), name, Dir.path() });
+        EXPECT_EQ(child.Wait(), -1) << child.Output().toStdString();
+    }
+    Seed.Db = Seed.Connect();
+    EXPECT_EQ(RowCounts(), before);
+    TDataImport_UBS ubs;
+    Run(ubs, Dir.path());
+    EXPECT_TRUE(ubs.Success());
+    EXPECT_EQ(Row("SELECT LIST(Code, ',') FROM (SELECT Code FROM HR_EMP WHERE Code STARTING WITH 'U' ORDER BY Code)"), QStringLiteral("U001,U002"));
+    EXPECT_EQ(Row("SELECT LIST(Code, ',') FROM (SELECT Code FROM HR_BRANCH WHERE Code IN ('KL', 'PG') ORDER BY Code)"), QStringLiteral("KL,PG"));
 }
 
 TEST_F(Migration, EMASMapsBanksAndKeepsDatesOutOfOrderAsNotes)
@@ -223,7 +249,14 @@ TEST_F(Migration, AutoCountKeepsNothingWhenARowIsRefusedAndRefusesAFileOfAnother
     WriteAutoCountBackup(file, { .DuplicateEmployee = true });
     const auto before = RowCounts();
     TDataImport_AutoCount autocount;
-    EXPECT_ANY_THROW(Run(autocount, file));
+    // The refusal names the record and says what to do.
+    try {
+        Run(autocount, file);
+        ADD_FAILURE() << "imported";
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Employee A001 (Siti Again) was not imported: "))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("and import again; nothing of this import was kept."))) << e.Message().toStdString();
+    }
     EXPECT_EQ(RowCounts(), before);
 
     const QString plain = Dir.filePath("plain.P01");
@@ -235,7 +268,7 @@ TEST_F(Migration, AutoCountKeepsNothingWhenARowIsRefusedAndRefusesAFileOfAnother
         TDataImport_AutoCount().Unpack(plain);
         FAIL();
     } catch (const EUserError& e) {
-        EXPECT_EQ(e.Message(), FormatResString(rc_BackupNotOfThisForm, { plain, "$$_ID_$$.$$$" }));
+        EXPECT_EQ(e.Message(), FormatResString(rc_BackupNotOfThisForm, { plain }));
     }
 }
 
@@ -265,4 +298,101 @@ TEST_F(Migration, AutoCountAsksBeforeRestoringAndShowsItsProgress)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("2 records imported."));
     TOffscreenKit::SavePng(&dialog, QStringLiteral("DataImport.AutoCount.Progress"), QSize(640, 480));
+}
+
+// A crafted backup: its trigger on connect would set every wage of another
+// company; it also carries a trigger on each commit, a table trigger, a
+// procedure and a view over a function. The import runs none of it.
+TEST_F(Migration, AutoCountNeverRunsTheCodeABackupCarries)
+{
+    const QString victim = Dir.filePath("OTHER.FDB");
+    {
+        const IDBConnectionPtr other = TFBDatabase::Create(TDBConnectionParams::FromSettings(victim));
+        other->ExecuteDDL(QStringLiteral("CREATE TABLE HR_EMP (Code VARCHAR(10), Wages NUMERIC(18,2))"));
+        other->Execute(QStringLiteral("INSERT INTO HR_EMP VALUES ('E1', 3000)"));
+        other->Close();
+    }
+    const QString file = Dir.filePath("CRAFTED.P01");
+    WriteAutoCountBackup(file, { .CodeAgainst = victim });
+    TDataImport_AutoCount autocount;
+    const QStringList lines = Run(autocount, file);
+    EXPECT_TRUE(autocount.Success());
+
+    const IDBConnectionPtr other = TFBDatabase::Open(TDBConnectionParams::FromSettings(victim));
+    EXPECT_EQ(other->Open(QStringLiteral("SELECT Wages FROM HR_EMP"))->Field(0)->AsString(), QStringLiteral("3000"));
+    other->Close();
+    const QStringList removed = lines.filter(QStringLiteral("code was removed"));
+    ASSERT_EQ(removed.size(), 1) << lines.join(u'\n').toStdString();
+    for (const char* code : { "trigger ON_CONNECT", "trigger ON_COMMIT", "trigger EMPLOYEE_BI", "procedure CARRIED_PROC", "function CARRIED_FN",
+             "view CARRIED_VIEW" })
+        EXPECT_TRUE(removed[0].contains(QLatin1String(code))) << code;
+    EXPECT_EQ(Row("SELECT Name FROM HR_EMP WHERE Code = 'A001'"), QStringLiteral("Siti Aminah"));
+}
+
+namespace {
+
+struct TDamagedAutoCount {
+    const char* checks;
+    TAutoCountBackupOptions options;
+    // The refusal's text up to the engine's words (FormatResString of the
+    // message with the file and, for a member missing, the member).
+    std::function<QString(const QString& file)> refusal;
+};
+void PrintTo(const TDamagedAutoCount& c, std::ostream* os) { *os << c.checks; }
+class AutoCountDamaged : public Migration, public ::testing::WithParamInterface<TDamagedAutoCount> {};
+
+QString DamagedPrefix(const QString& file)
+{
+    const QString whole = FormatResString(rc_BackupDamaged, { file, QStringLiteral("\x01") });
+    return whole.left(whole.indexOf(QChar(1)));
+}
+
+} // namespace
+
+// Judged by the engine: a cut or overwritten backup is refused naming the
+// file, before anything of it is read; the company stays as it was.
+TEST_P(AutoCountDamaged, IsRefusedNamingTheFileAndImportsNothing)
+{
+    const QString file = Dir.filePath("DAMAGED.P01");
+    WriteAutoCountBackup(file, GetParam().options);
+    const auto before = RowCounts();
+    TDataImport_AutoCount autocount;
+    QString message;
+    try {
+        Run(autocount, file);
+    } catch (const EUserError& e) {
+        message = e.Message();
+    }
+    EXPECT_TRUE(message.startsWith(GetParam().refusal(file))) << message.toStdString();
+    EXPECT_FALSE(autocount.Success());
+    EXPECT_EQ(RowCounts(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Migration, AutoCountDamaged,
+    ::testing::Values(TDamagedAutoCount { "cut at 70 %", { .BackupKept = 0.70 }, DamagedPrefix },
+        TDamagedAutoCount { "cut at 85 %", { .BackupKept = 0.85 }, DamagedPrefix },
+        TDamagedAutoCount { "cut at 95 %", { .BackupKept = 0.95 }, DamagedPrefix },
+        TDamagedAutoCount { "its description overwritten", { .DamageAt = 100 }, DamagedPrefix },
+        TDamagedAutoCount { "without its database backup", { .WithoutBackupMember = true },
+            [](const QString& file) { return FormatResString(rc_BackupMemberMissing, { file, "$$_APP$$.$$$", "the database backup" }); } }));
+
+// The child of AKilledImportLeavesTheCompanyAsItWasAndARerunCompletes: the
+// UBS import of the folder into the company, killed (SIGKILL) when its
+// employee step starts, its codes written in its transaction.
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string_view(argv[1]) == "--kill-import") {
+        TOffscreenKit::App();
+        const QString database = QString::fromUtf8(argv[2]);
+        const IDBConnectionPtr db = TFBDatabase::Open(TDBConnectionParams::FromSettings(database));
+        const IDataSnapBrokerPtr broker = TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(database)), TDataSnapSession::Open(db, "ADMIN"));
+        TDataImport_UBS ubs;
+        ubs.Import(QString::fromUtf8(argv[3]), broker, [](const QString& line) {
+            if (line == QLatin1String("Import Employee"))
+                ::raise(SIGKILL);
+        });
+        return 3;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

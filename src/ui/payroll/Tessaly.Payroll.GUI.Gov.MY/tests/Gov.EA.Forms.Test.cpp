@@ -17,6 +17,8 @@
 
 #include "App.Command.h"
 #include "App.ResStr.h"
+#include "Cloud.Publish.h"
+#include "Cloud.StandIn.h"
 #include "DataSnap.AccessRight.h"
 #include "Date.Edit.h"
 #include "DB.MemDataSet.h"
@@ -600,6 +602,47 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
         for (const QString& file : batch.Written)
             EXPECT_EQ(ReportPdf::Pages(QDir(folder.path()).filePath(file)), 1) << file.toStdString();
     }
+}
+
+// The EA forms the synchronisation publishes: what goes up under
+// "eaform/<year>" is, employee by employee under his code, the page the
+// report window prints for him with the same layout.
+TEST_F(GovEA, PublishingPutsTheFormsTheReportWindowPrintsOnePerEmployee)
+{
+    const auto window = EAWindow(false, 2023, *Seed, Clerk());
+    const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
+    ASSERT_TRUE(dp);
+    const QString group = window->ReportRun().Setup()->ReportID();
+    QTemporaryDir work;
+    const QString printed = QDir(work.path()).filePath(QStringLiteral("printed.pdf"));
+    ASSERT_EQ(TReportRenderer(TReportTemplates::Get(group), dp->GetDataItems()).WritePdf(printed), kPeople);
+    const QStringList pages = ReportPdf::Text(printed).split(u'\f');
+
+    TCloudStandIn standIn;
+    standIn.AddCompany(1, 42, "{}");
+    TCloudSettings settings;
+    settings.Address = standIn.Address();
+    TCloudAddress address;
+    address.Url = settings.BaseAddress(1);
+    address.TimeoutMs = 30000;
+    TCloudPublish::EAForm(Seed->Db, address, 42, 2023, group);
+    ASSERT_EQ(standIn.Published(42, QStringLiteral("eaform/2023")).size(), 1u);
+    const auto documents = standIn.PublishedDocuments(42, QStringLiteral("eaform/2023"), work.path());
+    ASSERT_EQ(documents.size(), size_t(kPeople));
+    QStringList employees;
+    for (size_t i = 0; i < documents.size(); ++i) {
+        const auto& [employee, file] = documents[i];
+        SCOPED_TRACE(employee.toStdString());
+        employees << employee;
+        EXPECT_EQ(ReportPdf::Pages(file), 1);
+        EXPECT_EQ(ReportPdf::Text(file).split(u'\f').value(0).toStdString(), pages.value(int(i)).toStdString());
+        // Under the code of the employee the page is of.
+        for (int k = 1; k <= kPeople; ++k)
+            if (employee == Code(k))
+                EXPECT_TRUE(pages.value(int(i)).contains(Name(k))) << pages.value(int(i)).toStdString();
+    }
+    employees.sort();
+    EXPECT_EQ(employees, (QStringList { Code(1), Code(2), Code(3) }));
 }
 
 // Two clerks have one employee's record of a year open; the second save is

@@ -20,6 +20,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -29,6 +30,11 @@
 
 #include "App.Clock.h"
 #include "Cloud.PendingClaim.Report.h"
+#include "Cloud.Publish.h"
+#include "DataSnap.AccessRight.h"
+#include "MVP.Services.h"
+#include "Payroll.Report.Templates.h"
+#include "Payroll.Trans.Setup.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Window.h"
@@ -814,3 +820,47 @@ TEST_F(CloudScreen, TheScreenStaysOpenWhileARunIsInProgress)
 }
 
 } // namespace
+
+
+// The payslips of a pay process go up as the report window prints them:
+// one PDF per employee, under his code, in a PUT of "paysheet/<PRKey>".
+// Publishing gives the pay process alone, so the window prints without the
+// note a clerk may type on the parameter form.
+TEST_F(CloudScreen, PublishingPutsThePayslipsTheReportWindowPrintsOnePerEmployee)
+{
+    const int64_t prKey = Seed->Value(QStringLiteral("SELECT MAX(PRKey) FROM PT_PROCESS")).AsInt64();
+    auto opening = TCatalog_Values::New();
+    opening->Add(QStringLiteral("PRKey"), TValueInt64::New(prKey));
+    TReportWindow window(TSetup_Payroll::NewReport_Payroll_PaySlip(), opening);
+    window.Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    auto* note = window.findChild<QPlainTextEdit*>(QStringLiteral("edMessage"));
+    ASSERT_NE(note, nullptr);
+    note->clear();
+    window.Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    const IDataProcessorPtr dp = window.ReportRun().DataProcessor();
+    ASSERT_TRUE(dp);
+    QTemporaryDir work;
+    const QString printed = QDir(work.path()).filePath(QStringLiteral("printed.pdf"));
+    ASSERT_EQ(TReportRenderer(window.ReportRun().Template(), dp->GetDataItems()).WritePdf(printed), 3);
+    const QStringList pages = ReportPdf::Text(printed).split(u'\f');
+
+    TCloudSettings settings;
+    settings.Address = StandIn->Address();
+    TCloudAddress address;
+    address.Url = settings.BaseAddress(1);
+    address.TimeoutMs = 30000;
+    TCloudPublish::Payslip(Seed->Db, address, 42, prKey, QString::fromUtf16(kPayslipReportGroup));
+    const QString route = QStringLiteral("paysheet/%1").arg(prKey);
+    ASSERT_EQ(StandIn->Published(42, route).size(), 1u);
+    const auto documents = StandIn->PublishedDocuments(42, route, work.path());
+    ASSERT_EQ(documents.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const QString code = QStringLiteral("E%1").arg(i + 1);
+        SCOPED_TRACE(code.toStdString());
+        const auto& [employee, file] = documents[size_t(i)];
+        EXPECT_EQ(employee, code);
+        EXPECT_EQ(ReportPdf::Pages(file), 1);
+        EXPECT_EQ(ReportPdf::Text(file).split(u'\f').value(0).toStdString(), pages.value(i).toStdString());
+        EXPECT_TRUE(pages.value(i).contains(QStringLiteral("Person ") + code));
+    }
+}

@@ -690,4 +690,36 @@ TEST_F(AttendanceReview, EveryActionOfThePageTakesTheChoiceOfAnOpenEditor)
     qInstallMessageHandler(previous);
 }
 
+// A clock-in waiting for its clock out of an employee the attendance
+// calendar has no day for (E4, just taken on): the pair editor the page
+// opens lists it beside E2's open day, as many rows as its title counts.
+TEST_F(AttendanceReview, AnOpenDayWithoutACalendarDayIsListedInTheLogDialog)
+{
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("E4");
+    Seed->Employee(e);
+    TTAReportSeed ta(*Seed);
+    ta.ClockIn(QStringLiteral("E4"), { TAAt(TaD(4, 25), "09:00") });
+    ta.Process(TaD(4, 25), TaD(4, 25));
+    QStringList listed;
+    QString title;
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [&](QDialog& d) {
+        auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
+        title = editor.windowTitle();
+        TGridModel* m = editor.Grid()->Model();
+        for (int r = 0; r < m->RowCount(); ++r)
+            listed << m->Value(r, QStringLiteral("Employee")).AsString() + u' ' + m->Value(r, QStringLiteral("TransDate")).AsDateTime().ToDate().toString(Qt::ISODate);
+        d.resize(1240, 300);
+        TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-no-calendar-day"), d.size());
+        return false;
+    });
+    OpenReview();
+    Screen.reset();
+    // The company as the other cases found it.
+    Seed->Db->Execute(QStringLiteral("DELETE FROM TA_LOG_PAIR WHERE Employee = 'E4'"));
+    Seed->Db->Execute(QStringLiteral("DELETE FROM HR_EMP WHERE Code = 'E4'"));
+    EXPECT_EQ(title, QStringLiteral("Time Attendance Log (2 error)"));
+    EXPECT_EQ(listed, (QStringList { "E4 2024-04-25", "E2 2024-04-29" }));
+}
+
 } // namespace

@@ -113,6 +113,15 @@ protected:
 
 } // namespace
 
+// Message boxes (an import's refusal among them) are titled with the
+// program's name, never its lower-case file name.
+TEST(ShellWindowTitle, TheProgramsWindowsAreTitledWithItsName)
+{
+    TShellApp::NameApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Tessaly"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("tessaly"));
+}
+
 TEST_F(ShellWindow, FirstStartMakesTheAdministratorAndShowsTheWindowWithOnlyTheStartUpPackages)
 {
     auto asked = std::make_shared<int>(0);

@@ -122,15 +122,28 @@ TEST_F(ClickImport, LoadsTheFilesWhoseHashMatchesAndWhoseKindHasAMapper)
 {
     TClickImport import;
     import.Open(FZip);
-    const auto pages = import.Load(u',', u'"');
+    QStringList skipped;
+    const auto pages = import.Load(u',', u'"', &skipped);
     EXPECT_EQ(ClickKeys(pages), (QStringList { "leave.application", "pending.allowance", "pending.overtime", "pending.wages" }));
+    // Every data file passed over is named with why.
+    EXPECT_EQ(skipped,
+        (QStringList { "pending.bonus.csv: " + LoadResString(rc_ClickSkippedKind), "pending.claim.csv: " + LoadResString(rc_ClickSkippedHash),
+            "pending.commission.csv: " + LoadResString(rc_ClickSkippedKind), "pending.deduction.csv: " + LoadResString(rc_ClickSkippedHash) }));
     const TClickPage& wages = pages.back();
     EXPECT_EQ(wages.Header, (QStringList { "EMPLOYEE", "CODE", "POSTDATE", "WORKUNIT", "RATE" }));
     ASSERT_EQ(wages.Rows.size(), 2u);
     EXPECT_EQ(wages.Rows[1], (QStringList { "E002", "----", "2024-04-10", "2", "1,000" }));
     // Another separator splits the same extracted files again.
-    const auto bySemicolon = import.Load(u';', u'"');
+    const auto bySemicolon = import.Load(u';', u'\'');
     EXPECT_EQ(bySemicolon.back().Header, QStringList { "EMPLOYEE,CODE,POSTDATE,WORKUNIT,RATE" });
+    // A separator that is not the file's, under which a quote stands inside
+    // a field, is told, never read half-way.
+    try {
+        import.Load(u';', u'"');
+        FAIL() << "loaded";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_ImportNotDelimited, { "pending.wages.csv", 3 }));
+    }
 }
 
 TEST_F(ClickImport, ExecuteWritesEveryPageInOneTransactionOnItsOwnConnection)
@@ -244,7 +257,9 @@ TEST_F(ClickImport, TheFormShowsTheRefusedRowInRed)
     const auto before = Counts();
     form.findChild<QPushButton*>("btnExecute")->click();
     EXPECT_EQ(Counts(), before);
-    ASSERT_EQ(dialogs->Texts().size(), 2);
+    ASSERT_EQ(dialogs->Texts().size(), 3);
+    EXPECT_EQ(dialogs->Texts()[1], FormatResString(rc_ClickSkipped, { form.Skipped().join(u'\n') }));
+    EXPECT_EQ(form.Skipped().size(), 4);
     EXPECT_EQ(form.PageControl()->tabText(form.PageControl()->currentIndex()), QStringLiteral("pending.allowance"));
     auto* grid = qobject_cast<TGridView*>(form.PageControl()->currentWidget());
     ASSERT_NE(grid, nullptr);
@@ -257,4 +272,48 @@ TEST_F(ClickImport, TheFormShowsTheRefusedRowInRed)
     EXPECT_EQ(model->data(model->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_TRUE(model->data(model->index(1, reason)).toString().isEmpty());
     TOffscreenKit::SavePng(&form, QStringLiteral("Click.TimeAttendance.Refused"));
+}
+
+// Delimited text read as RFC 4180 has it: a row with a field more than its
+// header ("1,500.00" unquoted) is refused with its row and counts, never
+// imported in part; a quoted field keeps its line break; text that is not
+// UTF-8 is refused naming its file and line.
+TEST_F(ClickImport, ARowOfAnotherFieldCountIsRefusedAndQuotedLineBreaksAreKept)
+{
+    TClickEntries entries;
+    AddClickFile(entries, "pending.allowance.csv", "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-10,50\r\nE001,----,2024-04-10,1,500.00\r\n");
+    WriteZip(entries);
+    TClickImport import;
+    import.Open(FZip);
+    auto pages = import.Load(u',', u'"');
+    const auto before = Counts();
+    try {
+        TClickImport::Execute(pages, u',', u'"', ImportBroker());
+        FAIL() << "imported";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_ClickRowRefused, { "pending.allowance.csv", FormatResString(rc_ImportFieldCount, { 2, 3, 5, 4 }) }));
+    }
+    EXPECT_EQ(Counts(), before);
+    EXPECT_EQ(pages[0].Errors[1], FormatResString(rc_ImportFieldCount, { 2, 3, 5, 4 }));
+
+    TClickEntries quoted;
+    AddClickFile(quoted, "leave.application.csv", "Code,LeaveDate,LeaveType,Description\r\nE001,2024-04-15,AL,\"Family\r\nmatter, urgent\"\r\n");
+    WriteZip(quoted);
+    import.Open(FZip);
+    pages = import.Load(u',', u'"');
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].Rows.size(), 1u);
+    TClickImport::Execute(pages, u',', u'"', ImportBroker());
+    EXPECT_EQ(FSeed.Count("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E001' AND Description = 'Family' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'matter, urgent'"), 1);
+
+    TClickEntries cp1252;
+    AddClickFile(cp1252, "pending.allowance.csv", "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-10,50\r\nE002,Caf\xE9,2024-04-10,60\r\n");
+    WriteZip(cp1252);
+    import.Open(FZip);
+    try {
+        import.Load(u',', u'"');
+        FAIL() << "loaded";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_ImportNotUtf8, { "pending.allowance.csv", 3 }));
+    }
 }
