@@ -2057,6 +2057,16 @@ private:
 
 } // namespace
 
+void TFBDatabase::ShutdownEngine()
+{
+    IProvider* provider = Master()->getDispatcher();
+    IStatus* status = Master()->getStatus();
+    CheckStatusWrapper st(status);
+    provider->shutdown(&st, 0, fb_shutrsn_app_stopped);
+    provider->release();
+    status->dispose();
+}
+
 void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backupFile)
 {
     QFile out(backupFile);

@@ -49,6 +49,11 @@ public:
     // removes what it had written and raises EDBError with the engine's
     // words.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
+    // Stops the engine and waits for its threads. A program that used the
+    // engine's services calls it last, with every connection closed: left to
+    // the exit handlers, the engine's libraries can be unloaded while one of
+    // its threads still winds a service down, which crashes the exit.
+    static void ShutdownEngine();
 
     // Sets the engine's properties of the database file as a database made
     // with these parameters has them: the page cache of the engine's own

@@ -119,6 +119,7 @@ int main(int argc, char* argv[])
             TFBDatabase::Backup(TDBConnectionParams::FromSettings(seed.DatabaseName()), backup);
         }
         TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings(target));
+        TFBDatabase::ShutdownEngine();
         std::printf("Made %s: %d employees paid by the month-end runs of January to March 2024. Start the program on it with: scripts/run.sh %s\n",
             qPrintable(target), int(std::size(kDemoEmployees)), qPrintable(target));
         return 0;
