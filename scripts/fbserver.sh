@@ -126,6 +126,9 @@ start() {
   for f in "$fbhome"/*; do
     case ${f##*/} in
     firebird.conf | databases.conf) ;;
+    # The character sets' module is loaded only from a file of the root's
+    # own, not through a link (a database of Windows Latin 1 needs it).
+    intl) mkdir "$root/intl" && cp -L "$f"/* "$root/intl/" ;;
     *) ln -s "$f" "$root/${f##*/}" ;;
     esac
   done

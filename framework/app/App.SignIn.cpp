@@ -11,7 +11,12 @@
 
 bool TAppSignIn::HasUsers(const IDBConnectionPtr& connection)
 {
-    return connection->Open(QStringLiteral("SELECT COUNT(*) FROM SY_USER"))->Field(0)->AsInt64() > 0;
+    // Only a password kept as this program's hash signs anybody in; users of
+    // an earlier program, or of an import, hold none.
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Passwd FROM SY_USER WHERE Passwd IS NOT NULL")); !ds->Eof(); ds->Next())
+        if (TPasswordHash::IsHash(ds->Field(0)->AsString()))
+            return true;
+    return false;
 }
 
 void TAppSignIn::CheckUserCode(const QString& code)
@@ -36,15 +41,28 @@ void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const Q
     auto tx = connection->StartTransaction();
     if (HasUsers(connection))
         RaiseResString(rc_SignInCompanyHasUsers, {});
-    connection->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, ?, 1)"),
-        { TVariant(connection->NextValue(QStringLiteral("SY_USER"))), TVariant(code), TVariant(name.isEmpty() ? code : name), TVariant(hash) });
+    // A user of that code kept without a password becomes the administrator.
+    const auto found = connection->Open(QStringLiteral("SELECT Code FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(code) });
+    const QString stored = found->Eof() ? code : found->Field(0)->AsString();
+    if (found->Eof())
+        connection->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, ?, 1)"),
+            { TVariant(connection->NextValue(QStringLiteral("SY_USER"))), TVariant(code), TVariant(name.isEmpty() ? code : name), TVariant(hash) });
+    else
+        connection->Execute(QStringLiteral("UPDATE SY_USER SET Name = COALESCE(?, Name), Passwd = ?, IsActive = 1 WHERE Code = ?"),
+            { name.isEmpty() ? TVariant() : TVariant(name), TVariant(hash), TVariant(stored) });
+    found->Close();
     // Nobody else can grant the administrator anything: every right known
     // now is granted, denials excepted.
     for (const auto& item : TAccessRightItem_Repository::Instance().Items()) {
         if (item.Denial || item.Rights == 0)
             continue;
-        connection->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, ?)"),
-            { TVariant(connection->NextValue(QStringLiteral("SY_USER_RIGHT"))), TVariant(code), TVariant(item.ID), TVariant(item.Rights) });
+        const auto row = connection->Open(QStringLiteral("SELECT AutoKey FROM SY_USER_RIGHT WHERE Code = ? AND ClassType = 'AC' AND ObjectID = ?"),
+            { TVariant(stored), TVariant(item.ID) });
+        if (row->Eof())
+            connection->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, ?)"),
+                { TVariant(connection->NextValue(QStringLiteral("SY_USER_RIGHT"))), TVariant(stored), TVariant(item.ID), TVariant(item.Rights) });
+        else
+            connection->Execute(QStringLiteral("UPDATE SY_USER_RIGHT SET Options = ? WHERE AutoKey = ?"), { TVariant(item.Rights), row->Field(0)->AsVariant() });
     }
     tx->Commit();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Signing in to a company: users are the rows of SY_USER, each with its
 // password kept as a salted slow hash (TPasswordHash) in Passwd. Nothing is
-// built in: a company without any user asks, at its first start, for the
-// administrator's name and password and keeps them as its first user, who
-// is granted every right registered at that moment (denials excepted).
+// built in: a company without any user who holds such a hash (a new one, or
+// one upgraded from an earlier program, whose users keep no hash of ours)
+// asks, at its first start, for the administrator's name and password and
+// keeps them as its first user, who is granted every right registered at
+// that moment (denials excepted).
 //
 // A wrong name and a wrong password get the same answer, so the answer does
 // not tell which names exist. A user whose row keeps no hash (made before
@@ -27,10 +29,11 @@ public:
     static void CheckUserCode(const QString& code);
     static void CheckPassword(const QString& password);
 
-    // Whether the company has a user yet.
+    // Whether the company has a user who can sign in (holds a hash).
     static bool HasUsers(const IDBConnectionPtr& connection);
-    // Makes the first user of a company that has none, in one transaction.
-    // Refuses (EUserError) a company that already has a user, a code that is
+    // Makes the first user of a company that has none who can sign in, in
+    // one transaction; a user of that code kept without a hash becomes it.
+    // Refuses (EUserError) a company that already has such a user, a code that is
     // empty, longer than 20 characters or not made of letters, digits, '_',
     // '-' and '.', and a password shorter than kMinPasswordLength.
     static void CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password);

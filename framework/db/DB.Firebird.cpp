@@ -1648,6 +1648,9 @@ public:
     int64_t Execute(const QString& sql, const TDBParams& params) override
     {
         if (IsDefinition(sql)) {
+            // As ExecuteDDL: statements prepared before hold the objects
+            // the definition may change or drop.
+            FSession->TrimCache();
             FSession->Relations.clear();
             FSession->FieldDefs.clear();
             FSession->IsTable.clear();
@@ -1976,9 +1979,26 @@ public:
     TFBService& operator=(const TFBService&) = delete;
 
     const QString& Database() const { return FDatabase; }
-    ThrowStatusWrapper& Status() { return FSt; }
 
     void Start(IXpbBuilder* spb) { FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt)); }
+
+    // Starts the action with the parameters fill adds to its block, then
+    // drains its output into sink, feeding it in (see Drain).
+    void Run(unsigned char action, const std::function<void(ThrowStatusWrapper&, IXpbBuilder*)>& fill, unsigned char item,
+        const std::function<void(const char*, unsigned)>& sink, QIODevice* in = nullptr)
+    {
+        IXpbBuilder* b = Util()->getXpbBuilder(&FSt, IXpbBuilder::SPB_START, nullptr, 0);
+        try {
+            b->insertTag(&FSt, action);
+            fill(FSt, b);
+            Start(b);
+        } catch (...) {
+            b->dispose();
+            throw;
+        }
+        b->dispose();
+        Drain(item, sink, in);
+    }
 
     // Runs the service to its end, handing each piece of its output to sink
     // (item isc_info_svc_to_eof: the data stream; isc_info_svc_line: text).
@@ -2058,22 +2078,22 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
     Guard(
         [&] {
             TFBService service(params);
-            auto& st = service.Status();
-            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-            b->insertTag(&st, isc_action_svc_backup);
-            b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
-            // The backup comes through the service itself, so a server's
-            // backup is written here by this program, not on the server.
-            b->insertString(&st, isc_spb_bkp_file, "stdout");
-            service.Start(b);
-            b->dispose();
-            service.Drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
-                if (out.write(data, length) != qint64(length))
-                    throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
-                written += length;
-                if (progress)
-                    progress(written);
-            });
+            service.Run(
+                isc_action_svc_backup,
+                [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                    b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+                    // The backup comes through the service itself, so a server's
+                    // backup is written here by this program, not on the server.
+                    b->insertString(&st, isc_spb_bkp_file, "stdout");
+                },
+                isc_info_svc_to_eof,
+                [&](const char* data, unsigned length) {
+                    if (out.write(data, length) != qint64(length))
+                        throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+                    written += length;
+                    if (progress)
+                        progress(written);
+                });
         },
         QStringLiteral("Cannot back up the database %1").arg(params.Database));
     if (!out.flush() || out.size() == 0)
@@ -2128,22 +2148,20 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
         Guard(
             [&] {
                 TFBService service(params);
-                auto& st = service.Status();
-                IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-                b->insertTag(&st, isc_action_svc_restore);
                 // The backup goes to the engine through the service, from
                 // this program: a server restores a file it cannot see, and
                 // the engine never asks a terminal for the rest of a backup
                 // that ends too soon.
-                b->insertString(&st, isc_spb_bkp_file, "stdin");
                 const QString target = params.IsEmbedded() ? QFileInfo(params.Database).absoluteFilePath() : service.Database();
-                b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
-                b->insertInt(&st, isc_spb_options, isc_spb_res_create | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
-                b->insertTag(&st, isc_spb_verbose);
-                service.Start(b);
-                b->dispose();
                 qint64 told = 0;
-                service.Drain(
+                service.Run(
+                    isc_action_svc_restore,
+                    [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                        b->insertString(&st, isc_spb_bkp_file, "stdin");
+                        b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
+                        b->insertInt(&st, isc_spb_options, isc_spb_res_create | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
+                        b->insertTag(&st, isc_spb_verbose);
+                    },
                     isc_info_svc_line,
                     [&](const char* data, unsigned length) {
                         const QString line = QString::fromUtf8(data, int(length)).trimmed();
@@ -2174,6 +2192,33 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
         throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: it is not a complete backup; nothing was restored (%3)")
                            .arg(params.Database, backupFile, failure.isEmpty() ? QStringLiteral("the restore did not finish") : failure));
     }
+}
+
+void TFBDatabase::ResetProperties(const TDBConnectionParams& params)
+{
+    // A new database leaves the page cache (0: the engine's setting) and the
+    // sweep interval as the engine gives them. The service takes one
+    // property at a time.
+    constexpr int kDefaultSweepInterval = 20000;
+    const unsigned char mode = params.ForcedWrites ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async;
+    const std::function<void(ThrowStatusWrapper&, IXpbBuilder*)> properties[] = {
+        [](ThrowStatusWrapper& st, IXpbBuilder* b) { b->insertInt(&st, isc_spb_prp_page_buffers, 0); },
+        [](ThrowStatusWrapper& st, IXpbBuilder* b) { b->insertInt(&st, isc_spb_prp_sweep_interval, kDefaultSweepInterval); },
+        [&mode](ThrowStatusWrapper& st, IXpbBuilder* b) { b->insertBytes(&st, isc_spb_prp_write_mode, &mode, 1); },
+    };
+    for (const auto& property : properties)
+        Guard(
+            [&] {
+                TFBService service(params);
+                service.Run(
+                    isc_action_svc_properties,
+                    [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                        b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+                        property(st, b);
+                    },
+                    isc_info_svc_line, [](const char*, unsigned) {});
+            },
+            QStringLiteral("Cannot set the properties of the database %1").arg(params.Database));
 }
 
 QString TFBDatabase::EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir)

@@ -57,6 +57,12 @@ public:
     // of it is removed, never left as a company.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
 
+    // Sets the engine's properties of the database file as a database made
+    // with these parameters has them: the page cache of the engine's own
+    // setting, the engine's sweep interval, and forced writes as the
+    // parameters ask. Works on a database that is open.
+    static void ResetProperties(const TDBConnectionParams& params);
+
     // The folder the embedded engine keeps its lock files in unless
     // FIREBIRD_LOCK names one: "tessaly-firebird" in the user's runtime
     // folder when there is one, else "tessaly-firebird-<uid>" in the

@@ -148,7 +148,7 @@ TSchema TSchemaReader::Read(const IDBConnectionPtr& c)
 {
     TSchema s;
     // Persistent tables (type 0) and views (type 1) of the user.
-    auto rel = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$RELATION_TYPE FROM RDB$RELATIONS "
+    auto rel = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$RELATION_TYPE, CAST(RDB$VIEW_SOURCE AS VARCHAR(8000)) FROM RDB$RELATIONS "
                                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$RELATION_TYPE IN (0, 1) ORDER BY RDB$RELATION_NAME"));
     auto columns = c->Prepare(QStringLiteral(
         "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_SCALE, F.RDB$FIELD_PRECISION, "
@@ -199,6 +199,7 @@ TSchema TSchemaReader::Read(const IDBConnectionPtr& c)
             v.Name = name;
             for (const auto& col : cols)
                 v.Columns << col.Name;
+            v.Select = rel->Field(2)->AsString().simplified();
             s.Views.push_back(v);
         } else {
             TSchemaTable t;
@@ -255,6 +256,15 @@ bool SameNames(const QStringList& a, const QStringList& b)
         if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
+}
+
+// A view's query as written, whatever its spacing and final semicolon.
+QString ViewQuery(const QString& select)
+{
+    QString q = select.simplified();
+    if (q.endsWith(u';'))
+        q.chop(1);
+    return q.trimmed();
 }
 
 QStringList UpperSorted(const QStringList& names)
@@ -324,6 +334,8 @@ QStringList TSchemaReader::Differences(const TSchema& described, const TSchema& 
             out << QStringLiteral("view %1 is missing").arg(v.Name);
         else if (!SameNames(v.Columns, r->Columns))
             out << QStringLiteral("view %1 has the columns %2").arg(v.Name, r->Columns.join(u','));
+        else if (ViewQuery(v.Select).compare(ViewQuery(r->Select), Qt::CaseInsensitive) != 0)
+            out << QStringLiteral("view %1 selects %2").arg(v.Name, r->Select);
     }
     if (read.Views.size() != described.Views.size())
         out << QStringLiteral("%1 views, described %2").arg(read.Views.size()).arg(described.Views.size());

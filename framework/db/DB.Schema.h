@@ -81,6 +81,7 @@ public:
     static TSchema Read(const IDBConnectionPtr& connection);
     // Where a database's schema (as read) departs from its description, one
     // line per difference; names compare without regard to case. A column
-    // described without a character set may have any.
+    // described without a character set may have any. A view's query
+    // compares as written, whatever its spacing.
     static QStringList Differences(const TSchema& described, const TSchema& read);
 };

@@ -2,6 +2,8 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "Errors.h"
+
 namespace {
 
 // "SET TERM ^ ;", "SET AUTODDL OFF": lines of the script tool itself.
@@ -99,6 +101,36 @@ std::vector<TDBScript::TItem> TDBScript::Parse(const QString& script)
     return items;
 }
 
+namespace {
+
+// Runs one statement of a script, told to the observer first; a failure
+// names the statement and its place.
+void ScriptExecute(const IDBConnectionPtr& connection, const TDBScript::TItem& item, int index, const TDBScript::TObserver& observer)
+{
+    if (observer)
+        observer(index, item.Text);
+    try {
+        connection->Execute(item.Text);
+    } catch (const EDBError& e) {
+        throw EDBScriptError(QStringLiteral("%1\nStatement %2: %3").arg(e.Message()).arg(index + 1).arg(item.Text), item.Text, index);
+    }
+}
+
+} // namespace
+
+int TDBScript::RunInTransaction(const IDBConnectionPtr& connection, const QString& script, const TObserver& observer)
+{
+    TESSALY_ASSERT(connection->InTransaction(), "A script run in the caller's transaction needs one");
+    int index = 0;
+    for (const TItem& item : Parse(script)) {
+        if (item.Kind == TKind::Commit)
+            continue;
+        ScriptExecute(connection, item, index, observer);
+        ++index;
+    }
+    return index;
+}
+
 int TDBScript::Run(const IDBConnectionPtr& connection, const QString& script, const TObserver& observer)
 {
     const std::vector<TItem> items = Parse(script);
@@ -110,13 +142,11 @@ int TDBScript::Run(const IDBConnectionPtr& connection, const QString& script, co
             tx = connection->StartTransaction();
             continue;
         }
-        if (observer)
-            observer(index, item.Text);
         try {
-            connection->Execute(item.Text);
-        } catch (const EDBError& e) {
+            ScriptExecute(connection, item, index, observer);
+        } catch (const EDBScriptError&) {
             tx->Rollback();
-            throw EDBScriptError(QStringLiteral("%1\nStatement %2: %3").arg(e.Message()).arg(index + 1).arg(item.Text), item.Text, index);
+            throw;
         }
         ++index;
         ++run;

@@ -51,4 +51,8 @@ public:
     using TObserver = std::function<void(int index, const QString& statement)>;
     // Runs the script; returns the number of statements run.
     static int Run(const IDBConnectionPtr& connection, const QString& script, const TObserver& observer = {});
+    // Runs the script's statements in the caller's transaction, which commits
+    // them with its own work: the script's commits are left to the caller. A
+    // failing statement raises EDBScriptError and rolls back nothing itself.
+    static int RunInTransaction(const IDBConnectionPtr& connection, const QString& script, const TObserver& observer = {});
 };

@@ -61,8 +61,10 @@ TEST(Schema, DescriptionAppliedAndReadBack)
     other.Tables[0].Columns[3].Scale = 2;
     other.Indexes[1].Unique = true;
     other.Generators << "PT_TRANS_GP";
+    other.Views[0].Select.replace(QStringLiteral(">= 0"), QStringLiteral("> 0"));
     const QStringList diff = TSchemaReader::Differences(other, read);
-    EXPECT_EQ(diff.size(), 3) << diff.join(u'\n').toStdString();
+    EXPECT_EQ(diff.size(), 4) << diff.join(u'\n').toStdString();
+    EXPECT_TRUE(diff.join(u'\n').contains(QStringLiteral("view V_SAMPLE selects SELECT AutoKey, Code, \"POSITION\" FROM PR_Sample WHERE RowVer >= 0")));
     EXPECT_TRUE(diff.join(u'\n').contains(QStringLiteral("PR_Sample.Rate: DECIMAL(18,8), described DECIMAL(18,2)")));
 }
 

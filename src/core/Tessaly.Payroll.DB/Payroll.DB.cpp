@@ -365,8 +365,9 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
     }
     try {
         CheckVersion(c);
-        // A company of an earlier build of this version is brought up to
-        // the program's steps first, on a copy of its file.
+        // A company of an earlier version, or of an earlier build of this
+        // one, is brought up to the program's steps first, on a copy of its
+        // file.
         if (TPayrollUpgrade::Needed(c)) {
             c->Close();
             TPayrollUpgrade::UpgradeFile(params);
@@ -401,7 +402,11 @@ void TPayrollDB::CheckVersion(const IDBConnectionPtr& c)
         throw EDBError(QStringLiteral("%1 is not a complete company database: it records no schema version (a database whose creation "
                                       "was cut off, or one made by another program). Open another company database, or create a new one.")
                            .arg(c->DatabaseName()));
-    if (version != QString::number(TPayrollSchema::Major))
+    // An earlier version is brought up by the upgrade chain, which starts
+    // at version 1; anything else is no version of this program.
+    bool number = false;
+    const int major = version.toInt(&number);
+    if (!number || major < 1 || major > TPayrollSchema::Major)
         RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), version, QString::number(TPayrollSchema::Major) });
 }
 

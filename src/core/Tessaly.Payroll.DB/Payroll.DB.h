@@ -18,16 +18,17 @@ public:
     static IDBConnectionPtr Create(const TDBConnectionParams& params);
     static IDBConnectionPtr Create(const QString& database) { return Create(TDBConnectionParams::FromSettings(database)); }
 
-    // Opens a company database of the program's schema version. A database of
-    // another version is refused with a message naming both versions (an
-    // older one until the upgrade steps exist).
+    // Opens a company database, first upgrading one of an earlier version
+    // (TPayrollUpgrade::UpgradeFile). A database of a later version, or whose
+    // version is no number, is refused with a message naming both versions.
     static IDBConnectionPtr Open(const TDBConnectionParams& params);
     static IDBConnectionPtr Open(const QString& database) { return Open(TDBConnectionParams::FromSettings(database)); }
 
     // The schema version recorded in the database's registry ("db.version"),
     // empty when it records none.
     static QString ReadVersion(const IDBConnectionPtr& connection);
-    // Refuses a database whose major version is not the program's.
+    // Refuses a database whose major version is not one the program can
+    // open or upgrade (1 to the program's).
     static void CheckVersion(const IDBConnectionPtr& connection);
 
     // Adds the shipped default script under NewEmployeeBonusWagesScript,

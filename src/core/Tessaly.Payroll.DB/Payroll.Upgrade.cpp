@@ -14,11 +14,15 @@
 
 #include "DB.Firebird.h"
 #include "DB.Script.h"
+#include "DB.Unicode.h"
 #include "DataSnap.ProfileRules.h"
+#include "Package.h"
+#include "Password.h"
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "Secret.h"
+#include "Upgrade.Resource.h"
 
 namespace {
 
@@ -45,9 +49,94 @@ void UpgradeWiden(const IDBConnectionPtr& c, const char* table, const char* colu
 // keeps its bits.
 constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = PayItemDefaultContrib(TPayItemKind::Commission);
 
-[[noreturn]] void RefuseUpgradeVersion(const IDBConnectionPtr& c, TSchemaVersion found)
+// The pay-run lines that mirror the rows of a transaction table take its
+// keys as theirs.
+const std::map<QString, QStringList>& UpgradeMirroredLines()
 {
-    RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), found.Text(), TPayrollUpgrade::Current().Text() });
+    static const std::map<QString, QStringList> lines {
+        { "PT_WA", { "WA" } }, { "PT_AL", { "AL" } }, { "PT_OT", { "OT" } }, { "PT_CO", { "CO" } }, { "PT_CL", { "CL" } }, { "PT_BO", { "BO" } },
+        { "PT_DT", { "DT" } }, { "PT_PL", { "PL" } }, { "PT_UL", { "UL" } }, { "PT_DE", { "DE" } }, { "PT_AD", { "AA", "AD" } }, { "PT_LO", { "LO" } },
+        { "PT_TP", { "TP" } }, { "PT_TB", { "TB" } }, { "PT_TD", { "TD" } }, { "PT_CP", { "CP" } }, { "PT_EP", { "EE", "ER" } },
+        { "PT_SO", { "SE", "SR" } }, { "PT_PC", { "PC" } },
+    };
+    return lines;
+}
+
+// The highest key a series of the schema has numbered.
+int64_t UpgradeHighestKey(const IDBConnectionPtr& c, const QString& series)
+{
+    const auto highest = [&](const QString& sql, const QStringList& types = {}) {
+        TDBParams params;
+        for (const QString& t : types)
+            params.Add(t);
+        return c->Open(sql, params)->Field(0)->AsInt64();
+    };
+    const auto lines = [&](const QStringList& types) {
+        QStringList marks;
+        for (qsizetype i = 0; i < types.size(); ++i)
+            marks << QStringLiteral("?");
+        return highest(QStringLiteral("SELECT COALESCE(MAX(TransKey), 0) FROM PT_TRANS WHERE PIType IN (%1)").arg(marks.join(QStringLiteral(", "))), types);
+    };
+    if (series == u"PT_AD_GROUPNO")
+        return highest(QStringLiteral("SELECT COALESCE(MAX(GroupNo), 0) FROM PT_AD"));
+    const TSchemaTable* t = TPayrollSchema::Schema().FindTable(series);
+    if (!t)
+        return series.startsWith(u"PT_TRANS_") ? lines({ series.mid(9) }) : 0;
+    int64_t key = highest(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(TSchemaDDL::Identifier(t->PrimaryKey), t->Name));
+    const auto mirrored = UpgradeMirroredLines().find(series);
+    if (mirrored != UpgradeMirroredLines().end())
+        key = std::max(key, lines(mirrored->second));
+    return key;
+}
+
+[[noreturn]] void RefuseUpgradeVersion(const IDBConnectionPtr& c, const QString& found)
+{
+    RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), found, TPayrollUpgrade::Current().Text() });
+}
+
+// A script that the chain needs: its absence is a fault of the build.
+QString UpgradeScript(const QString& name)
+{
+    const auto text = TUpgradeResource::Script(name);
+    if (!text)
+        RaiseAssertion(QStringLiteral("The upgrade script %1 is not in the program").arg(name), __FILE__, __LINE__);
+    return *text;
+}
+
+// The framework's own code steps: 79 brings the database to UTF8 by the
+// schema of its first script, 84 sets the file's properties as a new
+// company's; each then records its version by its last script.
+void UpgradeUnicode(const TUpgradeRun& run, const QStringList& names)
+{
+    TESSALY_ASSERT(names.size() == 2, "The character-set step takes its schema and its version script");
+    TDBUnicodeUpgrade::Run(run.Connection, UpgradeScript(names[0]));
+    TDBScript::Run(run.Connection, UpgradeScript(names[1]), run.Observer);
+}
+
+void UpgradeProperties(const TUpgradeRun& run, const QStringList& names)
+{
+    TESSALY_ASSERT(names.size() == 1, "The file-properties step takes its version script");
+    TFBDatabase::ResetProperties(run.Params);
+    TDBScript::Run(run.Connection, UpgradeScript(names[0]), run.Observer);
+}
+
+// A code step of a plug-in, called by its exported name.
+void UpgradePlugin(const TUpgradeRun& run, const TUpgradeCodeStep& step)
+{
+    TPackage package(step.Package);
+    const auto routine = package.Export<TUpgradeExport>(step.Method.toLatin1().constData());
+    if (!routine)
+        throw EUserError(QStringLiteral("The package %1 does not carry the upgrade step %2").arg(step.Package, step.Method));
+    routine(run.Connection, step.Params, run.Observer);
+}
+
+std::function<void(const TUpgradeRun&)> UpgradeRoutine(const TUpgradeCodeStep& step)
+{
+    if (step.Package == u"Vesk.unicode" && step.Method == u"Upgrade")
+        return [names = step.Params](const TUpgradeRun& run) { UpgradeUnicode(run, names); };
+    if (step.Package == u"Vesk.core" && step.Method == u"ResetFirebirdDatabaseProperties")
+        return [names = step.Params](const TUpgradeRun& run) { UpgradeProperties(run, names); };
+    return [step](const TUpgradeRun& run) { UpgradePlugin(run, step); };
 }
 
 // A run's copies hold the company's secrets as stored: the owner's alone.
@@ -117,7 +206,10 @@ TSchemaVersion TPayrollUpgrade::ReadVersion(const IDBConnectionPtr& c)
     if (major.isEmpty())
         return {};
     TSchemaVersion v;
-    v.Major = major.toInt();
+    bool ok = false;
+    v.Major = major.toInt(&ok);
+    if (!ok || v.Major < 1)
+        RefuseUpgradeVersion(c, major);
     const IDSPtr ds = c->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { MinorKey });
     v.Minor = ds->Eof() ? 0 : ds->Field(0)->AsString().trimmed().toInt();
     return v;
@@ -137,10 +229,22 @@ TSchemaVersion TPayrollUpgrade::Current()
 
 const std::vector<TUpgradeStep>& TPayrollUpgrade::Steps()
 {
-    static const std::vector<TUpgradeStep> steps {
-        { { 130, 1 }, QStringLiteral("130.1"), QString(), &TPayrollUpgrade::Step130_1 },
-        { { 130, 2 }, QStringLiteral("130.2"), QString(), &TPayrollUpgrade::Step130_2 },
-    };
+    static const std::vector<TUpgradeStep> steps = [] {
+        std::vector<TUpgradeStep> chain;
+        for (int n = TUpgradeResource::First; n <= TUpgradeResource::Last; ++n) {
+            TUpgradeStep step;
+            step.Version = { n, 0 };
+            step.Name = QString::number(n);
+            if (const auto code = TUpgradeResource::CodeStep(n))
+                step.Routine = UpgradeRoutine(*code);
+            else
+                step.Script = UpgradeScript(step.Name);
+            chain.push_back(std::move(step));
+        }
+        chain.push_back({ { 130, 1 }, QStringLiteral("130.1"), QString(), &TPayrollUpgrade::Step130_1, {} });
+        chain.push_back({ { 130, 2 }, QStringLiteral("130.2"), QString(), &TPayrollUpgrade::Step130_2, {} });
+        return chain;
+    }();
     return steps;
 }
 
@@ -155,34 +259,55 @@ bool TPayrollUpgrade::Needed(const IDBConnectionPtr& c, const std::vector<TUpgra
     const TSchemaVersion oldest = steps.empty() ? last : (steps.front().Version.Minor ? TSchemaVersion { steps.front().Version.Major, 0 }
                                                                                       : TSchemaVersion { steps.front().Version.Major - 1, 0 });
     if (found > last || found < oldest)
-        RefuseUpgradeVersion(c, found);
+        RefuseUpgradeVersion(c, found.Text());
     return true;
 }
 
-TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vector<TUpgradeStep>& steps)
+TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vector<TUpgradeStep>& steps, const TDBConnectionParams& params)
 {
     TSchemaVersion reached = ReadVersion(c);
     if (!Needed(c, steps))
         return reached;
+    TUpgradeRun run { c, params, {} };
+    if (run.Params.Database.isEmpty())
+        run.Params = TDBConnectionParams::FromSettings(c->DatabaseName());
     for (const TUpgradeStep& step : steps) {
         if (step.Version <= reached)
             continue;
+        const auto fail = [&](const QString& detail) {
+            throw EUpgradeError(FormatResString(rc_UpgradeStepFailed, { step.Name, reached.Text(), detail }), reached, step.Name, detail);
+        };
         try {
-            if (!step.Script.isEmpty()) {
-                TDBScript::Run(c, step.Script);
-                auto tx = c->StartTransaction();
-                WriteVersion(c, step.Version);
-                tx->Commit();
-            } else {
+            if (step.Code) {
                 auto tx = c->StartTransaction();
                 step.Code(c);
                 WriteVersion(c, step.Version);
                 tx->Commit();
+            } else {
+                if (step.Routine)
+                    step.Routine(run);
+                else
+                    TDBScript::Run(c, step.Script);
+                if (step.Version.Minor) {
+                    // The program's own steps are recorded by the runner.
+                    auto tx = c->StartTransaction();
+                    WriteVersion(c, step.Version);
+                    tx->Commit();
+                } else if (const TSchemaVersion now = ReadVersion(c); now != step.Version) {
+                    // A step of the chain records its version itself, last of all.
+                    fail(QStringLiteral("The step left the version at %1.").arg(now.Text()));
+                }
             }
-        } catch (const EDBScriptError& e) {
-            throw EUpgradeError(FormatResString(rc_UpgradeStepFailed, { step.Name, reached.Text(), e.Message() }), reached);
+        } catch (const EUpgradeError&) {
+            throw;
         } catch (const Exception& e) {
-            throw EUpgradeError(FormatResString(rc_UpgradeStepFailed, { step.Name, reached.Text(), e.Message() }), reached);
+            // The version the database stands at after the failure (a
+            // script's committed parts stay).
+            try {
+                reached = ReadVersion(c);
+            } catch (const Exception&) {
+            }
+            fail(e.Message());
         }
         reached = step.Version;
     }
@@ -200,7 +325,7 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
             const int others = UpgradeOtherAttachments(c);
             if (others > 0)
                 RaiseResString(rc_UpgradeUsersAttached, { params.Database, QString::number(others) });
-            Apply(c, steps);
+            Apply(c, steps, params);
         } catch (...) {
             c->Close();
             throw;
@@ -309,7 +434,11 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         QFile::remove(backup);
         IDBConnectionPtr c = TFBDatabase::Open(copy);
         try {
-            Apply(c, steps);
+            Apply(c, steps, copy);
+        } catch (const EUpgradeError& e) {
+            c->Close();
+            // The copy goes; the company stays at the version it had.
+            throw EUpgradeError(FormatResString(rc_UpgradeStepFailed, { e.Step(), old.Text(), e.Detail() }), old, e.Step(), e.Detail());
         } catch (...) {
             c->Close();
             throw;
@@ -320,7 +449,7 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         const TSchemaVersion reached = ReadVersion(c);
         c->Close();
         if (reached != steps.back().Version)
-            RefuseUpgradeVersion(c, reached);
+            RefuseUpgradeVersion(c, reached.Text());
     } catch (...) {
         discard();
         throw;
@@ -345,6 +474,27 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
 
 void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
 {
+    // Every key series stands at least at the highest key it numbers: one
+    // the chain made only when its table had rows is made now, and one an
+    // earlier program left behind (lines of a run keyed by another series
+    // than the rows they mirror) is moved past its keys.
+    for (const QString& series : TPayrollSchema::Schema().Generators) {
+        const int64_t highest = UpgradeHighestKey(c, series);
+        if (!c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), { series })->Field(0)->AsInteger()) {
+            // Made at once, in a transaction of its own: the rest of the step
+            // takes keys from them. A series made by a step that then fails
+            // is what the step made when it runs again.
+            QStringList ddl { TSchemaDDL::CreateGenerator(series) };
+            if (highest > 0)
+                ddl << QStringLiteral("ALTER SEQUENCE %1 RESTART WITH %2").arg(series).arg(highest);
+            c->ExecuteDDL(ddl);
+            continue;
+        }
+        const int64_t at = c->Open(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(series))->Field(0)->AsInt64();
+        if (at < highest)
+            c->Open(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(series).arg(highest - at))->Field(0)->AsInt64();
+    }
+
     // Builds before the secrets were sealed kept them in the clear in
     // narrower columns.
     UpgradeWiden(c, "SY_PROFILE", "GOOGLEMAPSAPIKEY", 160);
@@ -368,6 +518,16 @@ void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
     if (script->Field(0)->AsInteger() == 0)
         TPayrollDB::AddBonusWagesScript(c);
     c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = ? WHERE Code = '----' AND ContribAttr = ?"), { kUpgradeCommission, kUpgradeOldCommission });
+
+    // Users of an earlier program keep passwords in a form of its own, which
+    // signs nobody in here: they are removed, so the company asks at its
+    // first start for the administrator, as one without users does.
+    std::vector<int64_t> unhashed;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT AutoKey, Passwd FROM SY_USER")); !ds->Eof(); ds->Next())
+        if (!ds->Field(1)->IsNull() && !TPasswordHash::IsHash(ds->Field(1)->AsString()))
+            unhashed.push_back(ds->Field(0)->AsInt64());
+    for (const int64_t key : unhashed)
+        c->Execute(QStringLiteral("UPDATE SY_USER SET Passwd = NULL, PasswdHistory = NULL WHERE AutoKey = ?"), { key });
 }
 
 void TPayrollUpgrade::Step130_2(const IDBConnectionPtr& c)

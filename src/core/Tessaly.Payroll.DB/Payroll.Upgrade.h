@@ -3,11 +3,13 @@
 //
 // A company records its schema version as "db.version" (the major version)
 // and, from this program's own steps on, "db.version.minor" in SY_REGISTRY;
-// a database without the minor row was made by an earlier build at minor 0.
-// The chain is one step per version, in increasing order: a script step (a
-// script in the engine's dialect, TDBScript) or a code step; each step ends
-// by recording its own version, so a chain that stops at a failing step
-// leaves the database at the last step that completed.
+// a database without the minor row is at minor 0. The chain is one step per
+// version, in increasing order: the upgrade script of every version from 2 to
+// 130 that has no code step, the code steps (the charset conversion of 79,
+// the file properties of 84, and the data migrations of the plug-in
+// Tessaly.upgrade), and the program's own steps 130.1 and 130.2. Each step ends by
+// recording its own version, so a chain that stops at a failing step leaves
+// the database at the last step that completed.
 //
 // A company file is upgraded on a copy (UpgradeFile): the engine's backup
 // restored under a hidden name beside it, the steps run there, the copy
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "DB.Intf.h"
+#include "DB.Script.h"
 #include "DB.Settings.h"
 #include "Errors.h"
 
@@ -31,24 +34,47 @@ struct TSchemaVersion {
     auto operator<=>(const TSchemaVersion&) const = default;
 };
 
+// What a step works on: the open database and the parameters it was opened
+// with (the file's properties are set through the engine's services).
+struct TUpgradeRun {
+    IDBConnectionPtr Connection;
+    TDBConnectionParams Params;
+    TDBScript::TObserver Observer;
+};
+
 struct TUpgradeStep {
     TSchemaVersion Version; // the version the step brings the database to
     QString Name;
-    // A script step's text; a code step leaves it empty and gives Code,
-    // which runs in the transaction the step's version is recorded in.
+    // A script step's text, which ends by recording its version.
     QString Script;
+    // Code that runs in the transaction the runner records the version in.
     std::function<void(const IDBConnectionPtr&)> Code;
+    // A routine that does its work in transactions of its own and records
+    // the version itself (the code steps of the chain).
+    std::function<void(const TUpgradeRun&)> Routine;
 };
+
+// A code step of Tessaly.upgrade, exported as Upgrade_<n>: runs its scripts
+// (names) and its migration on the open database, recording the version.
+using TUpgradeExport = bool (*)(const IDBConnectionPtr& connection, const QStringList& names, const TDBScript::TObserver& observer);
 
 // A step that failed: the step, its statement (a script step's), and the
 // version the database was left at.
 class EUpgradeError : public EUserError {
 public:
-    EUpgradeError(const QString& message, TSchemaVersion reached) : EUserError(message), FReached(reached) {}
+    EUpgradeError(const QString& message, TSchemaVersion reached, QString step, QString detail)
+        : EUserError(message), FReached(reached), FStep(std::move(step)), FDetail(std::move(detail))
+    {
+    }
     TSchemaVersion Reached() const { return FReached; }
+    // The step's name and what failed in it (the engine's message and statement).
+    const QString& Step() const { return FStep; }
+    const QString& Detail() const { return FDetail; }
 
 private:
     TSchemaVersion FReached;
+    QString FStep;
+    QString FDetail;
 };
 
 class TPayrollUpgrade {
@@ -70,9 +96,10 @@ public:
     // than the program, raises the message naming both versions.
     static bool Needed(const IDBConnectionPtr& connection, const std::vector<TUpgradeStep>& steps = Steps());
 
-    // Runs the steps after the database's version on the open connection;
-    // returns the version reached. Raises EUpgradeError at a failing step.
-    static TSchemaVersion Apply(const IDBConnectionPtr& connection, const std::vector<TUpgradeStep>& steps = Steps());
+    // Runs the steps after the database's version on the open connection
+    // (opened with params); returns the version reached. Raises
+    // EUpgradeError at a failing step.
+    static TSchemaVersion Apply(const IDBConnectionPtr& connection, const std::vector<TUpgradeStep>& steps = Steps(), const TDBConnectionParams& params = {});
 
     // Upgrades the company file the parameters name on a copy (above). A
     // database other users have open through the server is refused with
@@ -81,8 +108,12 @@ public:
 
     // The program's own step 130.1: the secret columns widened and their
     // clear values sealed, the new employee's bonus-wages script added where
-    // it is missing, and the default commission's contribution bits of the
-    // builds before that were corrected.
+    // it is missing, the default commission's contribution bits of the
+    // builds before that were corrected; the passwords of users that hold no
+    // hash of this program removed (the first start asks for the
+    // administrator's), and every key series of the schema made where a
+    // step left it out, each standing at least at the highest key it
+    // numbers (its table's, and that of the pay-run lines mirroring them).
     static void Step130_1(const IDBConnectionPtr& connection);
     // Step 130.2: the shipped scripts a company's records may name, where
     // the company lacks them (TPayrollDB::AddShippedScripts).

@@ -349,8 +349,9 @@ TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
     auto c = TPayrollDB::Open(path);
     EXPECT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("130"));
 
-    // Another version is refused with both versions named.
-    for (const char* v : { "131", "129", "2" }) {
+    // A version the program cannot upgrade from is refused with both
+    // versions named: a later one, and one that is no version.
+    for (const char* v : { "131", "0", "-4", "abc", "100.5" }) {
         c->Execute("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = 'db.version'", { v });
         try {
             TPayrollDB::Open(path);

@@ -228,21 +228,24 @@ TEST(PayrollUpgrade, TheChainStopsAtAFailingStepWithTheLastVersionReached)
     EXPECT_EQ(UpgradeTrail(c).size(), 4);
 }
 
-// A database older than the chain's first step, or newer than the program,
-// is refused naming both versions, before any step runs.
+// A database older than the chain's first step, newer than the program, or
+// whose version is no number, is refused naming both versions, before any
+// step runs.
 TEST(PayrollUpgrade, ADatabaseOutsideTheChainIsRefusedWhole)
 {
     TPayrollSeed seed;
     const auto& c = seed.Db;
-    for (TSchemaVersion v : { TSchemaVersion { 129, 0 }, TSchemaVersion { 130, 3 }, TSchemaVersion { 131, 0 } }) {
-        TPayrollUpgrade::WriteVersion(c, v);
+    for (const char* v : { "130.3", "131", "0", "abc" }) {
+        const QString text = QString::fromLatin1(v);
+        c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = 'db.version'"), { text.section(u'.', 0, 0) });
+        c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = ?"), { text.section(u'.', 1, 1).isEmpty() ? QStringLiteral("0") : text.section(u'.', 1, 1), TPayrollUpgrade::MinorKey });
         try {
             TPayrollUpgrade::Apply(c);
-            ADD_FAILURE() << "upgraded " << v.Text().toStdString();
+            ADD_FAILURE() << "upgraded " << v;
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), v.Text(), "130.2" }));
+            EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), text, TPayrollUpgrade::Current().Text() }));
         }
-        EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), v);
+        EXPECT_EQ(TPayrollDB::ReadVersion(c), text.section(u'.', 0, 0));
     }
 }
 
@@ -275,6 +278,83 @@ TEST(PayrollUpgradeLocalFile, AFileUpgradeThatFailsOrMeetsAnotherUserLeavesTheFi
     EXPECT_EQ(UpgradeFileHash(seed.FilePath()), hash);
     const QStringList left = QDir(QFileInfo(seed.FilePath()).path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, QStringList { QStringLiteral("company.fdb") });
+}
+
+// ---------------------------------------------------------------------------
+// The chain's scripts against the schema a new company gets.
+
+#include "DB.Script.h"
+#include "Upgrade.Resource.h"
+
+namespace {
+
+// The scripts a step runs without its migration: a script step's own, a
+// code step's META and VERSION scripts.
+QStringList UpgradeScriptsOfStep(int n)
+{
+    if (const auto code = TUpgradeResource::CodeStep(n))
+        return code->Params;
+    return { QString::number(n) };
+}
+
+} // namespace
+
+// The schema of version 79 and the scripts 80 to 130 with the META scripts
+// of their code steps give, table by table and column by column, the schema
+// of version 130: with the program's own step 130.1 (the two secret columns
+// widened, and the key series of the tables made), that of a new company.
+TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
+{
+    TTestDatabase db;
+    const auto& c = db.Connection;
+    // 79.META names UTF8 on every text column itself: it meets a database of
+    // another default, which step 79 leaves at UTF8.
+    c->ExecuteDDL(QStringLiteral("ALTER DATABASE SET DEFAULT CHARACTER SET WIN1252"));
+    TDBScript::Run(c, *TUpgradeResource::Script(QStringLiteral("79.META")));
+    c->ExecuteDDL(QStringLiteral("ALTER DATABASE SET DEFAULT CHARACTER SET UTF8"));
+    c->Execute(QStringLiteral("INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES ('db.version', 3, '79', 0)"));
+    for (int n = 80; n <= 130; ++n) {
+        for (const QString& name : UpgradeScriptsOfStep(n))
+            TDBScript::Run(c, *TUpgradeResource::Script(name));
+        ASSERT_EQ(TPayrollDB::ReadVersion(c), QString::number(n)) << "after the scripts of " << n;
+    }
+    // Version 130 declares the secret columns as they were before 130.1;
+    // the series of the tables that already had rows are the database's.
+    TSchema described = TPayrollSchema::Schema();
+    described.Generators.clear();
+    for (auto& t : described.Tables)
+        for (auto& col : t.Columns)
+            if (t.Name == u"SY_PROFILE" && (col.Name == u"SMTP_URI" || col.Name == u"GoogleMapsAPIKey"))
+                col.Length = col.Name == u"SMTP_URI" ? 200 : 64;
+    TSchema read = TSchemaReader::Read(c);
+    read.Generators.clear();
+    EXPECT_EQ(TSchemaReader::Differences(described, read), QStringList());
+
+    {
+        auto tx = c->StartTransaction();
+        TPayrollUpgrade::Step130_1(c);
+        tx->Commit();
+    }
+    EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)), QStringList());
+}
+
+// A company of an earlier version that other users have open, through the
+// server or as a file, is refused before any step, naming how many are
+// attached; it stays at its version.
+TEST(PayrollUpgrade, AnEarlierVersionOthersHaveOpenIsRefusedWithTheirNumber)
+{
+    TPayrollSeed seed;
+    TPayrollUpgrade::WriteVersion(seed.Db, { 129, 0 });
+    const TDBConnectionParams params = TTestServer::Throwaway(seed.DatabaseName());
+    const IDBConnectionPtr second = TFBDatabase::Open(params);
+    try {
+        TPayrollDB::Open(params);
+        ADD_FAILURE() << "upgraded a company two others have open";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_UpgradeUsersAttached, { params.Database, "2" }));
+    }
+    second->Close();
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(seed.Db), (TSchemaVersion { 129, 0 }));
 }
 
 // Every copy an upgrade makes beside the company is the owner's alone, while

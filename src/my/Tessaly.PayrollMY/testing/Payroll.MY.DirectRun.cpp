@@ -63,6 +63,16 @@ int64_t DirectRunPay(const IDBConnectionPtr& db, TDirectRun r, QStringList* notL
     return r.PRKey;
 }
 
+QStringList DirectRunLines(const IDBConnectionPtr& db, int64_t prKey)
+{
+    QStringList rows;
+    for (IDSPtr ds = db->Open(QStringLiteral("SELECT Employee, PIType, PICode, Amount FROM PT_TRANS WHERE PRKey = ? ORDER BY Employee, PIType, PICode, Amount"),
+             { prKey });
+         !ds->Eof(); ds->Next())
+        rows << QStringLiteral("%1 %2 %3 %4").arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->AsCurrency().ToString());
+    return rows;
+}
+
 IMY_PayrollPtr DirectRunChain(const IDBConnectionPtr& db, const TDirectRun& r, int64_t prKey, const QString& employee)
 {
     const IDBBrokerPtr broker = TDBBroker::New(db);

@@ -44,6 +44,10 @@ IMY_PayrollFrequencyItemPtr DirectRunItem(const TDirectRun& r);
 // the employees the run could not load.
 int64_t DirectRunPay(const IDBConnectionPtr& db, TDirectRun r, QStringList* notLoaded = nullptr);
 
+// The lines a run wrote to PT_TRANS, one "employee type code amount" each,
+// in that order: what two runs of the same request are compared by.
+QStringList DirectRunLines(const IDBConnectionPtr& db, int64_t prKey);
+
 // An employee's payroll as a run stored it, computed again by the year's
 // calculator chain: his master row, fixed items and children, and the items
 // the run wrote (its statutory amounts, totals and bases left out). Its

@@ -238,16 +238,6 @@ void UpgradeRunSeed(TPayrollSeed& seed)
     seed.FixedAllowance(QStringLiteral("E001"), QStringLiteral("----"), Currency::FromUnits(300), 1 | 2 | 4 | 8 | 16 | 128);
 }
 
-QStringList UpgradeAprilRows(const IDBConnectionPtr& c, int64_t key)
-{
-    QStringList rows;
-    for (auto ds = c->Open(QStringLiteral("SELECT Employee, PIType, PICode, Amount FROM PT_TRANS WHERE PRKey = ? ORDER BY Employee, PIType, PICode, Amount"),
-             { key });
-         !ds->Eof(); ds->Next())
-        rows << QStringLiteral("%1 %2 %3 %4").arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->AsCurrency().ToString());
-    return rows;
-}
-
 class EarlierBuildPays : public ::testing::TestWithParam<TEarlierBuild> {};
 
 } // namespace
@@ -272,9 +262,9 @@ TEST_P(EarlierBuildPays, AnUpgradedCompanyPaysAprilAsANewOne)
     if (build.RunsPayroll)
         DirectRunPay(fresh.Db, run);
     run.Month = 4;
-    const QStringList expected = UpgradeAprilRows(fresh.Db, DirectRunPay(fresh.Db, run));
+    const QStringList expected = DirectRunLines(fresh.Db, DirectRunPay(fresh.Db, run));
     ASSERT_FALSE(expected.isEmpty());
-    EXPECT_EQ(UpgradeAprilRows(upgraded, DirectRunPay(upgraded, run)), expected);
+    EXPECT_EQ(DirectRunLines(upgraded, DirectRunPay(upgraded, run)), expected);
     upgraded->Close();
 }
 

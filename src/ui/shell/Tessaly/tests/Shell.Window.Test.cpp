@@ -32,6 +32,8 @@
 #include "App.OptionStore.h"
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
+#include "App.SignIn.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
@@ -39,6 +41,8 @@
 #include "Offscreen.Kit.h"
 #include "Option.Dialog.h"
 #include "Package.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.DB.h"
 #include "Payroll.AppCommands.h"
 #include "Payroll.Menu.XML.h"
 #include "Payroll.Setup.Commands.h"
@@ -559,6 +563,41 @@ TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
         TShellApp shell(Options());
         EXPECT_FALSE(shell.Start());
     }
+}
+
+// A company whose users keep no password of this program (one upgraded from
+// an earlier version) asks at its first start for the administrator; the
+// old user of that name becomes him, with his old rights raised to every
+// right, and the other users still cannot sign in.
+TEST_F(ShellWindow, ACompanyWhoseUsersKeepNoPasswordAsksForTheAdministrator)
+{
+    // A settings file of its own: the company is nobody's last one.
+    const TShellOptions options { Dir->filePath("upgraded.fdb"), Dir->filePath("upgraded.ini"), Dir->filePath("default.fdb") };
+    {
+        const IDBConnectionPtr c = TPayrollDB::Create(options.Company);
+        for (const char* user : { "ADMIN", "CLERK" })
+            c->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, ?, ?, 1)"),
+                { c->NextValue(QStringLiteral("SY_USER")), QString::fromLatin1(user), QString::fromLatin1(user) });
+        c->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, 'ADMIN', 'AC', ?, 1)"),
+            { c->NextValue(QStringLiteral("SY_USER_RIGHT")), QString::fromUtf16(ar_Maintain_Employee) });
+        c->Close();
+    }
+    auto asked = std::make_shared<int>(0);
+    auto dialogs = ShellScriptedSignIn({ { "admin", "", "rahsia-123", "rahsia-123" } }, asked);
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(options);
+    ASSERT_TRUE(shell.Start());
+    EXPECT_EQ(*asked, 100);
+    EXPECT_EQ(shell.Session()->User(), QStringLiteral("ADMIN"));
+    EXPECT_TRUE(TAccessRight(shell.Session()).HasRight(QString::fromUtf16(ar_Maintain_Employee), 128));
+    const IDBConnectionPtr c = TPayrollDB::Open(options.Company);
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_USER"))->Field(0)->AsInteger(), 2);
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_USER_RIGHT WHERE Code = 'ADMIN' AND ObjectID = ?"), { QString::fromUtf16(ar_Maintain_Employee) })
+                  ->Field(0)
+                  ->AsInteger(),
+        1);
+    EXPECT_THROW(TAppSignIn::SignIn(c, QStringLiteral("CLERK"), QStringLiteral("rahsia-123")), EUserError);
+    c->Close();
 }
 
 // The first start's form shows the password rules and a confirmation field
