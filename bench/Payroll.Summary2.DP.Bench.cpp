@@ -9,7 +9,8 @@
 // employee and item, without the excluded types, copied into a memory
 // dataset. Printed: the median and spread of the ratio of summary time to
 // direct time, and both medians; then the peak resident memory of one
-// more run of the summary, each size after the first against the first's.
+// more run of the summary, each size after the first against the first's,
+// and of one more grouped select.
 //
 // Tessaly.Payroll.Summary2.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
@@ -93,6 +94,9 @@ int main(int argc, char** argv)
                 measured, "summary");
             BenchResult("Payroll.Summary2.DP by employee, against a grouped select", employees, measured.Ratios, 3);
             peaks.Add(employees, BenchPeakOf([&] { RunSummary(seed.Db, prKey); }));
+            const TBenchPeak direct = BenchPeakOf([&] { DirectSums(seed.Db, prKey); });
+            std::printf("  the grouped select: peak resident %.0f MiB (%.0f MiB above the %.0f MiB before it)\n", direct.PeakMiB, direct.GrowthMiB(),
+                direct.BeforeMiB);
         });
     return result;
 }

@@ -63,6 +63,16 @@ public:
         static const std::vector<std::pair<int, TValue>> none;
         return size_t(group) < FCells.size() ? FCells[size_t(group)] : none;
     }
+    // For each column of Columns(), its place among shown, or -1 when it is
+    // not shown (what a cap dropped).
+    std::vector<int> Places(const std::vector<TPivotColumn>& shown) const
+    {
+        std::vector<int> places(FColumns.size(), -1);
+        for (int c = 0; c < int(shown.size()); ++c)
+            if (const auto id = FColumnIds.find(shown[size_t(c)]); id != FColumnIds.end())
+                places[size_t(id->second)] = c;
+        return places;
+    }
     // The cell's sum, or nothing when no value reached it.
     const TValue* Cell(int group, const TPivotColumn& column) const
     {

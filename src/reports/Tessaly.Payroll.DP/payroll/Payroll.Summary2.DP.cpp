@@ -230,10 +230,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     for (const QString& g : groups)
         groupField.push_back(int(std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups), [&](const auto& k) { return g == QLatin1String(k.first); })
             - std::begin(kSummaryGroups)));
-    // The place of each pivot column among the columns shown (-1: dropped).
-    std::vector<int> place(pivot.Columns().size(), -1);
-    for (int c = 0; c < int(columns.size()); ++c)
-        place[size_t(std::find(pivot.Columns().begin(), pivot.Columns().end(), columns[size_t(c)]) - pivot.Columns().begin())] = c;
+    const std::vector<int> place = pivot.Places(columns);
     for (int g = 0; g < int(pivot.Groups().size()); ++g) {
         main->Append();
         const QStringList& key = pivot.Groups()[size_t(g)];
