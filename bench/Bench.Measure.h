@@ -1,7 +1,8 @@
 #pragma once
 // What the data-processor benchmarks share: the employee counts asked on the
 // command line (10,000 when none), the rounds (TESSALY_BENCH_ROUNDS), the
-// seconds of a timer and the median of a round's figures.
+// seconds of a timer, the median of a round's figures and the cores the
+// program runs on.
 
 #include "Bench.Result.h"
 
@@ -14,12 +15,41 @@
 #include <functional>
 #include <vector>
 
+#include <sched.h>
+
 inline double BenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
 inline double BenchMedian(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The cores the program may run on.
+inline int BenchCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+// Keeps the program (its threads and the processes it starts) to the first
+// count of the cores it may run on, as taskset would; false when it has
+// fewer.
+inline bool BenchKeepToCores(int count)
+{
+    cpu_set_t set, kept;
+    CPU_ZERO(&set);
+    CPU_ZERO(&kept);
+    if (count < 1 || sched_getaffinity(0, sizeof set, &set) != 0)
+        return false;
+    int taken = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
+        if (CPU_ISSET(cpu, &set)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    return taken == count && sched_setaffinity(0, sizeof kept, &kept) == 0;
 }
 
 inline std::vector<int> BenchSizes(int argc, char** argv)

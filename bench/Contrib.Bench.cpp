@@ -180,7 +180,7 @@ bool Compare(const char* what, const std::function<void()>& writer, const std::f
             w.push_back(Seconds(writer));
         }
     }
-    const double ratio = Median(w) / Median(b);
+    const double ratio = Median(BenchRatios(w, b)); // the figure the table takes
     BenchResult(std::string(what) + ", against the output built directly", kMembers, BenchRatios(w, b), 1.5);
     std::printf("%-34s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", what, Median(w) * 1000,
         Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");

@@ -322,7 +322,7 @@ bool Compare(const char* what, const std::function<void()>& writer, const std::f
             w.push_back(Seconds(writer));
         }
     }
-    const double ratio = Median(w) / Median(b);
+    const double ratio = Median(BenchRatios(w, b)); // the figure the table takes
     BenchResult(std::string(what) + ", against " + against, kCredits, BenchRatios(w, b), 1.5);
     std::printf("%-36s ", what);
     std::printf(sides, Median(w) * 1000, Median(b) * 1000);

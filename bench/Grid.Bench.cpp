@@ -144,7 +144,8 @@ int main(int argc, char** argv)
     const double r = GridBenchMedian(read), s = GridBenchMedian(shown), o = GridBenchMedian(sorted);
     std::printf("%d rows x %d columns, %d rounds (medians)\n", rows, kFields, rounds);
     std::printf("read into the dataset      %8.3f s\n", r);
-    std::printf("grid shown offscreen       %8.3f s   ratio %.2f (goal <= 2)\n", s, s / r);
+    // The ratio the table takes: the median of the rounds' ratios.
+    std::printf("grid shown offscreen       %8.3f s   ratio %.2f (goal <= 2)\n", s, GridBenchMedian(BenchRatios(shown, read)));
     std::printf("sort by text + 2 footers   %8.3f s   (goal < 0.3 s)\n", o);
     BenchResult("grid shown offscreen, against reading its rows", rows, BenchRatios(shown, read), 2);
     BenchResult("grid sorted by a text column with two footers", rows, sorted, 0.3, "s");

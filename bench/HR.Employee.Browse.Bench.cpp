@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     const double r = BenchMedian(read), p = BenchMedian(painted), s = BenchMedian(scrolled);
     std::printf("%d employees (%d rows shown), medians: read %.3f s, first paint %.3f s, scroll %.3f s; ratio first paint / read %.2f (goal 2); "
                 "%lld statements a load, whatever the rows\n",
-        employees, rowsShown, r, p, s, p / r, (long long)statementsPerLoad);
+        employees, rowsShown, r, p, s, BenchMedian(BenchRatios(painted, read)), (long long)statementsPerLoad);
     BenchResult("HR employee list first paint, against reading its rows", employees, BenchRatios(painted, read), 2);
     if (rowsShown != employees) {
         std::fprintf(stderr, "the list shows %d of %d employees\n", rowsShown, employees);

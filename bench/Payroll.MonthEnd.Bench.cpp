@@ -1,23 +1,27 @@
 // The month end of March 2024 requested through "Payroll.Processor.OPF" (the
 // route the screens take), on copies of one seeded company.
 //
-//   Tessaly.Payroll.MonthEnd.Bench [employees ...]
+//   Tessaly.Payroll.MonthEnd.Bench [--cores N] [--workers N] [employees ...]
 //     (default 1000 10000 50000) beside inserting the rows that run wrote
-//     (every PT_ table, read back from a first, untimed run) directly through
-//     one prepared statement per table in one transaction, both embedded,
-//     rounds interleaved, the side that goes first alternating. Printed per
-//     size: the ratio's median and spread (goal 2 at 1,000 employees, 1.5
+//     (every PT_ table, read back from a first, untimed run) in one
+//     transaction, one prepared statement per table, twice: through
+//     Firebird's own interface ("raw interface", the reference of the goal)
+//     and through the project's database layer ("project layer", printed
+//     beside it); all embedded, rounds interleaved, the side that goes first
+//     turning. --cores keeps the program to N of its cores, --workers
+//     computes the employees on N threads (0: on the run's thread). Printed per
+//     size: the ratio's median and spread (goal 1.5 at 1,000 employees, 1.2
 //     above), the run's time per employee, and the peak resident memory of
 //     the run (goal: flat, so 50,000 within 1.2 times 1,000 plus a constant:
 //     the engine's page cache, which a company of 1,000 employees does not
 //     fill, and which no company fills beyond its configured size).
-//     The direct side reads its rows in chunks outside its time, so that its
-//     own memory stays small.
+//     The insert sides read their rows in chunks outside their time, so that
+//     their own memory stays small.
 //   Tessaly.Payroll.MonthEnd.Bench --server [employees ...]
 //     (default 5000) the same request on an embedded copy beside a copy
 //     served by a loopback Firebird server that the program starts for
 //     itself (scripts/fbserver.sh in a folder of its own) and stops; goal: the
-//     server run within 1.5 times the embedded run.
+//     server run within 1.25 times the embedded run.
 //   Tessaly.Payroll.MonthEnd.Bench --dump employees file
 //     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
 //     its AutoKey, whose order follows the order rows are written in; the
@@ -34,10 +38,15 @@
 #include <QtCore/QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+
+#include <ibase.h>
+#include <firebird/Interface.h>
 
 #include "Bench.PayRun.h"
 #include "Bench.Measure.h"
 #include "BO.Binding.h"
+#include "DB.Settings.h"
 #include "Host.Names.h"
 #include "Payroll.DB.h"
 #include "Payroll.PayRun.Hooks.h"
@@ -129,6 +138,118 @@ double InsertRowsOf(const IDBConnectionPtr& from, const IDBConnectionPtr& to)
     return seconds + BenchSeconds(t);
 }
 
+// The same rows through Firebird's own interface with nothing of ours in
+// between: one prepared insert per table, one transaction in the layer's mode
+// (read committed, waiting for locked rows). Each table's rows are fetched
+// from the source in the very message the insert takes (the cursor opened
+// with the insert's input format), a chunk at a time outside the time, so
+// that only the engine's inserts and the commit are timed: the floor of any
+// writer of these rows.
+class TMonthEndRaw {
+public:
+    TMonthEndRaw()
+        : FMaster(Firebird::fb_get_master_interface())
+        , FStatus(FMaster->getStatus())
+        , FProvider(FMaster->getDispatcher())
+    {
+    }
+    ~TMonthEndRaw()
+    {
+        FProvider->release();
+        FStatus.dispose();
+    }
+    double Insert(const QString& from, const QString& to, const QStringList& tables)
+    {
+        using namespace Firebird;
+        constexpr unsigned kChunk = 20000;
+        IAttachment* source = Attach(from);
+        IAttachment* target = Attach(to);
+        ITransaction* read = source->startTransaction(&FStatus, 0, nullptr);
+        const std::vector<unsigned char> tpb = WriteTpb();
+        double seconds = 0;
+        QElapsedTimer t;
+        t.start();
+        ITransaction* write = target->startTransaction(&FStatus, unsigned(tpb.size()), tpb.data());
+        seconds += BenchSeconds(t);
+        for (const QString& table : tables) {
+            const QByteArray select = QStringLiteral("SELECT * FROM %1").arg(table).toUtf8();
+            IStatement* query = source->prepare(&FStatus, read, 0, select.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* columns = query->getOutputMetadata(&FStatus);
+            QStringList names;
+            for (unsigned i = 0; i < columns->getCount(&FStatus); ++i) {
+                if (columns->getType(&FStatus, i) == SQL_BLOB)
+                    throw EDBError(QStringLiteral("%1 has a BLOB column, which a copy through the raw interface would not carry").arg(table));
+                names << QString::fromUtf8(columns->getField(&FStatus, i));
+            }
+            columns->release();
+            const QByteArray insertText = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(table, names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','))
+                                              .toUtf8();
+            t.restart();
+            IStatement* insert = target->prepare(&FStatus, write, 0, insertText.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* message = insert->getInputMetadata(&FStatus);
+            seconds += BenchSeconds(t);
+            const unsigned length = message->getMessageLength(&FStatus);
+            IResultSet* rows = query->openCursor(&FStatus, read, nullptr, nullptr, message, 0);
+            std::vector<unsigned char> chunk(size_t(length) * kChunk);
+            for (bool more = true; more;) {
+                unsigned n = 0;
+                while (n < kChunk && rows->fetchNext(&FStatus, chunk.data() + size_t(n) * length) == IStatus::RESULT_OK)
+                    ++n;
+                more = n == kChunk;
+                t.restart();
+                for (unsigned i = 0; i < n; ++i)
+                    insert->execute(&FStatus, write, message, chunk.data() + size_t(i) * length, nullptr, nullptr);
+                seconds += BenchSeconds(t);
+            }
+            rows->close(&FStatus);
+            message->release();
+            insert->free(&FStatus);
+            query->free(&FStatus);
+        }
+        read->commit(&FStatus);
+        t.restart();
+        write->commit(&FStatus);
+        seconds += BenchSeconds(t);
+        source->detach(&FStatus);
+        target->detach(&FStatus);
+        return seconds;
+    }
+
+private:
+    Firebird::IAttachment* Attach(const QString& path)
+    {
+        using namespace Firebird;
+        const TDBConnectionParams p = TDBConnectionParams::FromSettings(path);
+        IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(&FStatus, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&FStatus, isc_dpb_user_name, p.UserName.toUtf8().constData());
+        if (!p.Password.isEmpty())
+            dpb->insertString(&FStatus, isc_dpb_password, p.Password.toUtf8().constData());
+        dpb->insertString(&FStatus, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertTag(&FStatus, isc_dpb_utf8_filename);
+        dpb->insertString(&FStatus, isc_dpb_config, "Providers=Engine12");
+        const QByteArray file = path.toUtf8();
+        IAttachment* a = FProvider->attachDatabase(&FStatus, file.constData(), dpb->getBufferLength(&FStatus), dpb->getBuffer(&FStatus));
+        dpb->dispose();
+        return a;
+    }
+    std::vector<unsigned char> WriteTpb()
+    {
+        using namespace Firebird;
+        IXpbBuilder* b = FMaster->getUtilInterface()->getXpbBuilder(&FStatus, IXpbBuilder::TPB, nullptr, 0);
+        for (const int tag : { isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait })
+            b->insertTag(&FStatus, tag);
+        b->insertInt(&FStatus, isc_tpb_lock_timeout, 60);
+        std::vector<unsigned char> r(b->getBuffer(&FStatus), b->getBuffer(&FStatus) + b->getBufferLength(&FStatus));
+        b->dispose();
+        return r;
+    }
+
+    Firebird::IMaster* FMaster;
+    Firebird::ThrowStatusWrapper FStatus;
+    Firebird::IProvider* FProvider;
+};
+
 // The process's resident set now, and its peak since the last reset, in MiB.
 double MonthEndMemory(const char* field)
 {
@@ -185,10 +306,19 @@ int PTTransCount(const IDBConnectionPtr& db)
     return db->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))->Field(0)->AsInteger();
 }
 
+// The most the month end may take against the raw interface's insert of
+// its rows: at 1,000 employees the run's fixed costs (its temporary tables,
+// the measure of the indexes after it) weigh more.
+double MonthEndGoal(int employees)
+{
+    return employees <= 1000 ? 1.5 : 1.2;
+}
+
 void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
 {
     std::vector<std::pair<int, double>> peaks; // employees, MiB
     double cache = 0; // the engine's page cache, MiB
+    const QString cores = QStringLiteral(" on %1 cores, %2 workers").arg(BenchCores()).arg(TPayRunHooks::Workers());
     for (const int employees : sizes) {
         TPayrollSeed seed;
         QElapsedTimer seeding;
@@ -197,13 +327,18 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         std::printf("  %d employees seeded in %.1f s\n", employees, BenchSeconds(seeding));
         std::fflush(stdout);
         QTemporaryDir dir;
-        const IDBConnectionPtr source = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("source.fdb")));
+        const QString sourcePath = BenchPayRunCopy(master, dir, QStringLiteral("source.fdb"));
+        const IDBConnectionPtr source = TPayrollDB::Open(sourcePath);
         MonthEndRequested(source);
         const int rows = PTTransCount(source);
+        QStringList tables;
+        for (const QString& table : MonthEndTables(source))
+            if (!source->Open(QStringLiteral("SELECT FIRST 1 1 FROM %1").arg(table))->Eof())
+                tables << table;
 
-        std::vector<double> runs, directs;
-        BenchInterleaved(
-            rounds,
+        // Three sides a round, each going first in turn.
+        std::vector<double> runs, layers, raws;
+        const std::function<void()> sides[] = {
             [&] {
                 const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("run.fdb")));
                 QElapsedTimer t;
@@ -215,15 +350,22 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
                 db->Close();
             },
             [&] {
-                const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("direct.fdb")));
-                directs.push_back(InsertRowsOf(source, db));
+                const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("layer.fdb")));
+                layers.push_back(InsertRowsOf(source, db));
                 db->Close();
-            });
+            },
+            [&] {
+                const QString path = BenchPayRunCopy(master, dir, QStringLiteral("raw.fdb"));
+                raws.push_back(TMonthEndRaw().Insert(sourcePath, path, tables));
+                if (PTTransCount(TPayrollDB::Open(path)) != rows)
+                    throw EDBError(QStringLiteral("The raw interface wrote other rows than the run"));
+            },
+        };
+        for (int r = 0; r < rounds; ++r)
+            for (int side = 0; side < 3; ++side)
+                sides[(r + side) % 3]();
         // The sides were timed inside (the copies and opens outside).
-        std::vector<double> ratios;
-        for (size_t i = 0; i < runs.size(); ++i)
-            ratios.push_back(runs[i] / directs[i]);
-        std::sort(ratios.begin(), ratios.end());
+        const std::vector<double> overRaw = BenchRatios(runs, raws), overLayer = BenchRatios(runs, layers);
         const QString peak = MonthEndPeakOf(employees);
         static const QRegularExpression mib(QStringLiteral("^peak resident memory of the run (\\d+) MiB"));
         if (const auto m = mib.match(peak); m.hasMatch())
@@ -231,11 +373,12 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         static const QRegularExpression cached(QStringLiteral("the engine's page cache (\\d+) MiB"));
         if (const auto m = cached.match(peak); m.hasMatch())
             cache = m.captured(1).toDouble();
-        std::printf("%d employees, %d PT_TRANS rows: ratio median %.2f (%.2f .. %.2f), goal %.1f; run %.2f s, direct %.2f s, %.3f ms an "
-                    "employee (medians); %s\n",
-            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), employees <= 1000 ? 2.0 : 1.5, BenchMedian(runs),
-            BenchMedian(directs), BenchMedian(runs) * 1000.0 / employees, qPrintable(peak));
-        BenchResult("month end through Payroll.Processor.OPF, against the direct insert of its rows", employees, ratios, employees <= 1000 ? 2.0 : 1.5);
+        std::printf("%d employees, %d PT_TRANS rows: run %.2f s, raw interface %.2f s, project layer %.2f s, %.3f ms an employee (medians); %s\n",
+            employees, rows, BenchMedian(runs), BenchMedian(raws), BenchMedian(layers), BenchMedian(runs) * 1000.0 / employees, qPrintable(peak));
+        BenchResult(("month end through Payroll.Processor.OPF, against the raw interface's insert of its rows" + cores).toStdString(), employees,
+            overRaw, MonthEndGoal(employees));
+        BenchResult(("month end through Payroll.Processor.OPF, against the project layer's insert of its rows" + cores).toStdString(), employees,
+            overLayer, 0);
         std::fflush(stdout);
         source->Close();
     }
@@ -325,9 +468,9 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
         for (size_t i = 0; i < served.size(); ++i)
             ratios.push_back(served[i] / embedded[i]);
         std::sort(ratios.begin(), ratios.end());
-        std::printf("%d employees through the server: ratio median %.2f (%.2f .. %.2f), goal 1.5; served %.2f s, embedded %.2f s (medians)\n",
+        std::printf("%d employees through the server: ratio median %.2f (%.2f .. %.2f), goal 1.25; served %.2f s, embedded %.2f s (medians)\n",
             employees, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(served), BenchMedian(embedded));
-        BenchResult("month end through a loopback server, against embedded", employees, ratios, 1.5);
+        BenchResult("month end through a loopback server, against embedded", employees, ratios, 1.25);
         std::fflush(stdout);
     }
 }
@@ -377,6 +520,22 @@ int main(int argc, char** argv)
 {
     try {
         qunsetenv("TESSALY_TEST_SERVER"); // the master company is embedded
+        // --cores N keeps the program to N cores; --workers N computes
+        // the employees on N threads (0: on the run's own thread) instead
+        // of as many as the cores allow.
+        std::optional<TPayRunHooks::TScopedWorkers> workers;
+        while (argc > 2 && (QString::fromLocal8Bit(argv[1]) == u"--cores" || QString::fromLocal8Bit(argv[1]) == u"--workers")) {
+            const int n = std::atoi(argv[2]);
+            if (QString::fromLocal8Bit(argv[1]) == u"--workers")
+                workers.emplace(n);
+            else if (!BenchKeepToCores(n)) {
+                std::fprintf(stderr, "cannot keep to %s cores\n", argv[2]);
+                return 2;
+            }
+            argv[2] = argv[0];
+            argv += 2;
+            argc -= 2;
+        }
         const int rounds = BenchRounds(3);
         std::vector<int> sizes;
         const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

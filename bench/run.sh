@@ -11,7 +11,8 @@
 # --quick runs the smaller sizes of the list below with 3 rounds (unless
 # TESSALY_BENCH_ROUNDS says otherwise); without it every program runs at the
 # sizes its goals name, which takes hours. PATTERN (an extended regular
-# expression) keeps the programs whose name or arguments match it.
+# expression) keeps the programs whose name or arguments match it. A goal is
+# met when every round meets it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -34,7 +35,8 @@ bin="$build/bin"
 
 # program | arguments at the goals' sizes | arguments of --quick
 programs=$(cat <<'EOF'
-Tessaly.Payroll.MonthEnd.Bench | 1000 10000 50000 | 1000 5000
+Tessaly.Payroll.MonthEnd.Bench | --cores 8 1000 10000 50000 | --cores 8 1000 5000
+Tessaly.Payroll.MonthEnd.Bench | --cores 2 10000 50000 | --cores 2 5000
 Tessaly.Payroll.MonthEnd.Bench | --server 5000 | --server 1000
 Tessaly.Payroll.PayRun.DB.Bench | 1000 10000 | 1000
 Tessaly.Payroll.Processor.Tier.Bench | 10000 | 2000
@@ -98,7 +100,10 @@ logs="$build/bench-logs"
 mkdir -p "$logs"
 lock=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-bench-lock.XXXXXX")
 trap 'rm -rf "$lock"' EXIT
-export FIREBIRD_LOCK="$lock" QT_QPA_PLATFORM=offscreen
+# Whatever a program writes beside its figures (pictures of its screens)
+# goes into the logs folder: the build folder gets nothing else.
+export FIREBIRD_LOCK="$lock" QT_QPA_PLATFORM=offscreen TESSALY_SCREENSHOT_DIR="$logs/screenshots"
+echo "logs in $logs" >&2
 if [ "$quick" = 1 ]; then export TESSALY_BENCH_ROUNDS=${TESSALY_BENCH_ROUNDS:-3}; fi
 # The programs make their companies embedded; a server run starts its own.
 unset TESSALY_TEST_SERVER
@@ -141,7 +146,10 @@ table=$(awk -F'\t' '
     # program, benchmark, size, median, low, high, goal, unit, rounds
     unit = ($8 == "x") ? "" : " " $8
     goal = ($7 + 0 > 0) ? sprintf("at most %g%s", $7, unit) : "none set"
-    met = ($7 + 0 > 0) ? (($4 + 0 <= $7 + 0) ? "met" : "**not met**") : "-"
+    # Met in every round; met at the median only is not met.
+    met = "-"
+    if ($7 + 0 > 0)
+      met = ($6 + 0 <= $7 + 0) ? "met" : ($4 + 0 <= $7 + 0) ? "**not met** (median met, not every round)" : "**not met**"
     printf "| %s | `%s` | %s | %.2f%s (%.2f .. %.2f) | %s | %s | %s |\n", $2, $1, $3, $4, unit, $5, $6, $9, goal, met
   }' "$results")
 rm -f "$results"
@@ -157,6 +165,7 @@ rm -f "$results"
   echo
   [ -z "$unmeasured" ] || echo "Printed no figure against a reference (times only, in their logs): ${unmeasured%; }."
   [ -z "$failed" ] || echo "Failed: ${failed%; }."
+  echo "Each program's output: $logs."
 } >"$out"
 cat "$out"
 [ -z "$failed" ]

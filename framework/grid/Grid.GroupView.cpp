@@ -127,6 +127,14 @@ void TGridGroupView::Rebuild()
         }
         return items;
     };
+    // What each column's group cells need, that no head or sum is cut.
+    std::vector<int> wanted(shown.size(), 0);
+    QFont boldFont = FTree->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    auto want = [&](size_t column, int indent, const QString& text) {
+        wanted[column] = std::max(wanted[column], indent + bold.horizontalAdvance(text) + 16);
+    };
     // Groups in the order their first row comes, nested by the next column.
     std::function<void(QStandardItem*, const std::vector<int>&, size_t)> arrange = [&](QStandardItem* parent, const std::vector<int>& rows, size_t depth) {
         if (depth == groups.size()) {
@@ -151,16 +159,17 @@ void TGridGroupView::Rebuild()
                 : FModel->DisplayText(members.front(), column);
             QList<QStandardItem*> items;
             auto* head = new QStandardItem(QStringLiteral("%1: %2 (%3)").arg(FModel->Column(column).Title(), shownValue.isEmpty() ? QStringLiteral("(none)") : shownValue).arg(members.size()));
-            QFont bold = head->font();
-            bold.setBold(true);
-            head->setFont(bold);
+            head->setFont(boldFont);
+            if (!shown.empty())
+                want(0, int(depth + 1) * FTree->indentation(), head->text());
             items << head;
             for (size_t s = 1; s < shown.size(); ++s) {
                 auto* item = new QStandardItem;
                 const int c = shown[s];
                 if (FModel->Column(c).Footer == TGridFooterKind::Sum) {
                     item->setText(FModel->FormatValue(GridGroupSum(*FModel, c, members), c));
-                    item->setFont(bold);
+                    item->setFont(boldFont);
+                    want(s, 0, item->text());
                     item->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
                 }
                 items << item;
@@ -178,6 +187,9 @@ void TGridGroupView::Rebuild()
         FTree->header()->resizeSection(c, FModel->Column(shown[size_t(c)]).Width > 0 ? FModel->Column(shown[size_t(c)]).Width : 120);
     if (!groups.empty() && !shown.empty())
         FTree->header()->resizeSection(0, std::max(FTree->header()->sectionSize(0), 240));
+    for (size_t c = 0; c < shown.size(); ++c)
+        if (FTree->header()->sectionSize(int(c)) < wanted[c])
+            FTree->header()->resizeSection(int(c), wanted[c]);
 }
 
 QString TGridGroupView::ArrangementText() const

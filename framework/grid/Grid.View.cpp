@@ -311,6 +311,7 @@ void TGridView::SetModel(TGridModel* model)
     FTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (model) {
         connect(model, &TGridModel::FootersChanged, FFooter, qOverload<>(&QWidget::update));
+        connect(model, &TGridModel::FootersChanged, this, [this] { FitColumnsToFootersSoon(); });
         connect(model, &TGridModel::ColumnVisibilityChanged, this, [this] { ApplyVisibility(); });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { ColumnsReset(); });
         connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TGridView::CurrentRowChanged);
@@ -384,6 +385,24 @@ void TGridView::ApplyVisibility()
         figures = figures || c.Footer != TGridFooterKind::None;
     FFooter->setVisible(FFooterWanted && figures);
     FFooter->update();
+    FitColumnsToFootersSoon();
+}
+
+void TGridView::FitColumnsToFootersSoon()
+{
+    // Once for however many changes come together: the figures are worked
+    // over every row.
+    if (FFitPending || FFooter->isHidden())
+        return;
+    FFitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FFitPending = false;
+            if (!FFooter->isHidden())
+                FitColumnsToFooters();
+        },
+        Qt::QueuedConnection);
 }
 
 void TGridView::SetColumnsFitWidth(bool on)
@@ -431,11 +450,21 @@ void TGridView::FitColumnsToFooters()
 {
     if (!FModel)
         return;
-    const QFontMetrics metrics(FTable->font());
+    const QFontMetrics metrics = FFooter->fontMetrics();
+    auto* header = FTable->horizontalHeader();
     for (int c = 0; c < FModel->columnCount(); ++c) {
-        const int wanted = metrics.horizontalAdvance(FooterText(c)) + 16;
-        if (FTable->columnWidth(c) < wanted)
-            FTable->setColumnWidth(c, wanted);
+        const QString text = FooterText(c);
+        if (text.isEmpty() || header->isSectionHidden(c))
+            continue;
+        // The figure is drawn 4 pixels in from each side of its column.
+        const int wanted = metrics.horizontalAdvance(text) + 16;
+        if (FTable->columnWidth(c) >= wanted)
+            continue;
+        // A column sharing the grid's width cannot be widened by itself:
+        // it keeps the width its figure needs and the others share the rest.
+        if (header->sectionResizeMode(c) == QHeaderView::Stretch)
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+        FTable->setColumnWidth(c, wanted);
     }
 }
 

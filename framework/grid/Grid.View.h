@@ -63,7 +63,9 @@ public:
     // The text the footer shows under a column (empty for none).
     QString FooterText(int column) const;
     // Widens each column too narrow for its footer's figure (a sum is
-    // wider than the amounts it adds up).
+    // wider than the amounts it adds up, a count of many rows than the
+    // column it stands under). Done by the grid itself soon after its
+    // figures or columns change, while the footer is shown.
     void FitColumnsToFooters();
 
     // The bands above the column headers (none: no band lines).
@@ -101,6 +103,7 @@ public:
 private:
     void ColumnsReset();
     void ApplyVisibility();
+    void FitColumnsToFootersSoon();
     void FillChooser() const;
     void ChooserItemChanged(QListWidgetItem* item);
     void CurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
@@ -117,4 +120,5 @@ private:
     bool FFitWidth = false;
     bool FHoldingRow = false;
     bool FFooterWanted = true;
+    bool FFitPending = false;
 };

@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeView>
 
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Grid.Golden.h"
+#include "Grid.GroupView.h"
 #include "Grid.Snapshot.h"
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
@@ -355,5 +358,85 @@ TEST_F(GridViewTest, LeavingARowWhosePostIsRefusedKeepsTheUserOnItWithTheEdits)
     EXPECT_EQ(model.Value(0, 1), TVariant("Tan M. L."));
     Grid.SetModel(nullptr);
 }
+
+// A footer or a group's sum is never cut at the width its column was given:
+// a count of five or six digits under a narrow code column, the sum of many
+// amounts under a column as wide as one amount, in a grid that scrolls
+// sideways and in one whose columns share its width; the group view's heads
+// and sums likewise.
+class GridFiguresFitTest : public ::testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    static void SetUpTestSuite() { TOffscreenKit::App(); }
+};
+
+TEST_P(GridFiguresFitTest, EveryFooterAndGroupSumSizesToItsText)
+{
+    const auto [count, fitWidth] = GetParam();
+    auto rows = TMemDataSet::New(QStringLiteral("Rows"));
+    rows->AddField({ QStringLiteral("Code"), TFieldType::String, 10 });
+    rows->AddField({ QStringLiteral("Department"), TFieldType::String, 10 });
+    TFieldDef amount { QStringLiteral("Amount"), TFieldType::Decimal };
+    amount.Precision = 18;
+    amount.Scale = 4;
+    rows->AddField(amount);
+    // Last, so that the amounts do not stand in the group view's last
+    // column, which stretches to its width.
+    rows->AddField({ QStringLiteral("Note"), TFieldType::String, 10 });
+    for (int i = 0; i < count; ++i) {
+        rows->Append();
+        rows->SetValue(0, TVariant(QStringLiteral("E%1").arg(i, 6, 10, QLatin1Char('0'))));
+        rows->SetValue(1, TVariant(i % 2 ? QStringLiteral("ACC") : QStringLiteral("HR")));
+        rows->SetValue(2, TVariant(Currency::Parse(QStringLiteral("98765.43"))));
+        rows->Post();
+    }
+    TDataSetGridModel model(rows);
+    auto columns = TDataSetGridModel::ColumnsOf(*rows);
+    columns[0].Footer = TGridFooterKind::Count;
+    columns[0].Width = 60;
+    columns[2].Footer = TGridFooterKind::Sum;
+    columns[2].DisplayFormat = QStringLiteral(",0.00");
+    columns[2].Width = 70;
+    model.SetColumns(columns);
+
+    TGridView grid;
+    grid.SetColumnsFitWidth(fitWidth);
+    grid.SetModel(&model);
+    grid.resize(400, 300);
+    grid.show();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(grid.FooterText(0), QStringLiteral("Count = %1").arg(count));
+    const QFontMetrics metrics = grid.fontMetrics();
+    for (const int c : { 0, 2 })
+        EXPECT_GE(grid.Table()->columnWidth(c), metrics.horizontalAdvance(grid.FooterText(c)) + 8) << grid.FooterText(c).toStdString();
+
+    TOffscreenKit::SavePng(&grid, QStringLiteral("grid-footer-fit-%1%2").arg(count).arg(fitWidth ? "-fit" : ""), QSize(400, 300));
+
+    // An edit that lengthens a figure widens its column again.
+    model.SetEditText(0, 2, QStringLiteral("99999999.99"));
+    TOffscreenKit::ProcessEvents();
+    EXPECT_GE(grid.Table()->columnWidth(2), metrics.horizontalAdvance(grid.FooterText(2)) + 8) << grid.FooterText(2).toStdString();
+
+    TGridGroupView groups;
+    groups.SetModel(&model);
+    groups.SetGroupColumns({ 1 });
+    groups.resize(400, 300);
+    groups.show();
+    TOffscreenKit::ProcessEvents();
+    QFont boldFont = groups.Tree()->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    const QStandardItemModel* items = qobject_cast<const QStandardItemModel*>(groups.Tree()->model());
+    TOffscreenKit::SavePng(&groups, QStringLiteral("group-sums-fit-%1").arg(count), QSize(400, 300));
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->rowCount(), 2);
+    for (int g = 0; g < 2; ++g)
+        for (int c = 0; c < items->columnCount(); ++c) {
+            const QString text = items->item(g, c) ? items->item(g, c)->text() : QString();
+            const int indent = c == 0 ? groups.Tree()->indentation() : 0;
+            EXPECT_GE(groups.Tree()->header()->sectionSize(c), indent + bold.horizontalAdvance(text) + 8) << text.toStdString();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GridFiguresFitTest, ::testing::Combine(::testing::Values(10000, 100000), ::testing::Bool()));
 
 } // namespace

@@ -2,6 +2,14 @@
 
 #include <QtCore/QLocale>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "DB.MemDataSet.h"
+#include "DB.Relay.h"
 #include "DB.RowLock.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.DBBroker.h"
@@ -114,7 +122,7 @@ void TMY_Payroll_Loader_2016::Load()
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(FProcessor);
     LoadPendingTrans(item->GetCalcDateFrom(), item->GetCalcDateTo());
     FDS.clear();
-    Open(false);
+    Open(false, FDS);
     // How many employees the batches will give, for the run's progress.
     const auto counted = std::make_shared<TSQLTextClauses>();
     counted->Add(QStringLiteral("SELECT COUNT(*) FROM ("));
@@ -125,19 +133,15 @@ void TMY_Payroll_Loader_2016::Load()
     FLastOfBatch.reset();
 }
 
-bool TMY_Payroll_Loader_2016::LoadBatch()
+TMY_Payroll_BatchPtr TMY_Payroll_Loader_2016::LoadBatch()
 {
-    // The batch before goes first, so that two batches are never held.
-    for (const QString& property : FBatchDS)
-        FDS.erase(property);
-    FBatchDS.clear();
     const IDBConnectionPtr c = FBroker->GetConnection();
     // The batch's codes are written in a savepoint of the run's transaction
     // that is undone once the batch is read, so that the table is empty again
     // and holds nothing of the batches before: deleted, their rows would stay
     // (as versions the run's transaction keeps) and every later batch would
     // read through them. Nothing else is written before the undo.
-    const IDBTransactionPtr batch = c->StartTransaction();
+    const IDBTransactionPtr savepoint = c->StartTransaction();
     // Table names are the run's own temporary tables; the codes are bound.
     const QString next = QStringLiteral("INSERT INTO %1 (Code) SELECT FIRST (?) Code FROM %2 %3 ORDER BY Code")
                              .arg(T_Batch, T_Employee, FLastOfBatch ? QStringLiteral("WHERE Code > ?") : QString());
@@ -145,15 +149,16 @@ bool TMY_Payroll_Loader_2016::LoadBatch()
     if (FLastOfBatch)
         params.Add(*FLastOfBatch);
     if (c->Execute(next, params) == 0) {
-        batch->Rollback();
-        return false;
+        savepoint->Rollback();
+        return nullptr;
     }
     // Each batch joins the wage types, contribution groups and payment
     // methods afresh: a run whose later batches would see another user's
     // change to them would pay its employees by two sets of rules.
     if (!FMasterRules)
         FMasterRules = MasterRules();
-    Open(true);
+    auto batch = std::make_shared<TMY_Payroll_Batch>();
+    Open(true, batch->FDS);
     if (MasterRules() != *FMasterRules)
         RaiseResString(rc_PayRunMasterChangedByAnotherUser);
 
@@ -162,16 +167,56 @@ bool TMY_Payroll_Loader_2016::LoadBatch()
     auto requested = TSQLSelectClause::New();
     requested->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Batch }));
     requested->AddOrderBy(QStringLiteral("Code"));
-    const auto employees = IntfCast<IMemDataSet>(FDS[QStringLiteral("EmployeeDS")]);
+    const auto employees = IntfCast<IMemDataSet>(batch->FDS[QStringLiteral("EmployeeDS")]);
     for (const IDSPtr ds = FBroker->Open(requested); !ds->Eof(); ds->Next()) {
         const QString code = ds->Field(0)->AsString();
         if (employees->IsEmpty() || employees->Bucket(QStringLiteral("Employee"), code).empty())
             FEmployeesNotLoaded << code;
         FLastOfBatch = code;
     }
-    batch->Rollback();
+    savepoint->Rollback();
+    ShareRunRows(*batch);
     employees->First();
-    return true;
+    return batch;
+}
+
+void TMY_Payroll_Loader_2016::ShareRunRows(TMY_Payroll_Batch& aBatch) const
+{
+    // The records of the batch's employees, in the order the run read them.
+    for (const char* property : { "OvertimeDS", "UnpaidLeaveDS", "PaidLeaveDS" }) {
+        const auto all = Supports<IMemDataSet>(DS(QLatin1String(property)));
+        if (!all)
+            continue;
+        const IMemDataSetPtr own = TMemDataSet::New(all->Name());
+        own->AddFields(all->FieldDefs());
+        const IDSPtr employees = aBatch.DS(QStringLiteral("EmployeeDS"));
+        const IDSFieldPtr code = employees->FieldByName(QStringLiteral("Employee"));
+        for (employees->First(); !all->IsEmpty() && !employees->Eof(); employees->Next())
+            for (const int row : all->Bucket(QStringLiteral("Employee"), code->AsString())) {
+                all->SetRecNo(row);
+                own->AppendFrom(*all);
+            }
+        own->First();
+        aBatch.FDS[QLatin1String(property)] = own;
+    }
+    // The scripts and the allowance master, whole (a few rows).
+    for (const char* property : { "OvertimeScriptDS", "UnpaidLeaveScriptDS", "PaidLeaveScriptDS", "AllowanceMasterDS" }) {
+        const IDSPtr all = DS(QLatin1String(property));
+        if (!all)
+            continue;
+        const IMemDataSetPtr own = TMemDataSet::New(Supports<IMemDataSet>(all) ? Supports<IMemDataSet>(all)->Name() : QString());
+        own->AddFields(all->FieldDefs());
+        for (all->First(); !all->Eof(); all->Next())
+            own->AppendFrom(*all);
+        own->First();
+        aBatch.FDS[QLatin1String(property)] = own;
+    }
+}
+
+IDSPtr TMY_Payroll_Batch::DS(const QString& aName) const
+{
+    const auto it = FDS.find(aName);
+    return it == FDS.end() ? nullptr : it->second;
 }
 
 QByteArray TMY_Payroll_Loader_2016::MasterRules() const
@@ -197,7 +242,7 @@ QByteArray TMY_Payroll_Loader_2016::MasterRules() const
     return rules;
 }
 
-void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows)
+void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows, std::map<QString, IDSPtr>& aInto)
 {
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(FProcessor);
     const TVariant T(aEmployeeRows ? T_Batch : T_Employee), y(FProcessor->GetPayrollYear()), m(FProcessor->GetPayrollMonth()),
@@ -243,9 +288,7 @@ void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows)
         const QString property = QLatin1String(o.Property);
         if (o.EmployeeRows != aEmployeeRows || !Opens(property))
             continue;
-        FDS[property] = FBroker->Open(GetSQL(kLoader + QLatin1String(o.Loader), o.Args));
-        if (aEmployeeRows)
-            FBatchDS << property;
+        aInto[property] = FBroker->Open(GetSQL(kLoader + QLatin1String(o.Loader), o.Args));
     }
 }
 
@@ -572,6 +615,99 @@ struct TVisitor_MY_PayrollProcessor_Run::TLists {
         for (const TComputedList& c : computed)
             Computed.push_back({ QLatin1String(c.Type), TSQLClauses::New(), c.Keyed });
     }
+    // Appends each of another's lists (of the same computed lists) to this
+    // one's.
+    void Take(const TLists& other)
+    {
+        for (const auto& [to, from] : { std::pair { PT_WA, other.PT_WA }, { PT_AL, other.PT_AL }, { PT_DE, other.PT_DE }, { PT_TB, other.PT_TB },
+                 { PT_TD, other.PT_TD }, { PT_EP, other.PT_EP }, { PT_SO, other.PT_SO }, { PT_PC, other.PT_PC }, { PT_INFO, other.PT_INFO },
+                 { PT_INFO_CHILD, other.PT_INFO_CHILD }, { PT_TRANS, other.PT_TRANS } })
+            to->AddList(from);
+        for (size_t i = 0; i < Computed.size(); ++i)
+            Computed[i].List->AddList(other.Computed[i].List);
+    }
+};
+
+// A batch on its way: its datasets, and each employee's lists once he is
+// computed (or why he could not be).
+struct TVisitor_MY_PayrollProcessor_Run::TBatchWork {
+    TMY_Payroll_BatchPtr Batch;
+    // Why the batch could not be read; raised when its turn comes.
+    std::exception_ptr ReadFailure;
+    struct TEmployee {
+        std::unique_ptr<TLists> Lists;
+        ISQLClausesPtr SQLList = TSQLClauses::New(); // what he adds to the run's list
+        std::exception_ptr Failure;
+    };
+    std::vector<TEmployee> Employees;
+    // How many are computed: changed and read under the relay's lock.
+    int Done = 0;
+};
+
+// The threads computing a run's batches, each batch on one of them, in the
+// order handed over. Going, they stop: a worker leaves its batch at the next
+// employee, and a read it waits for is refused.
+class TVisitor_MY_PayrollProcessor_Run::TWorkers {
+public:
+    using TCompute = std::function<void(TBatchWork&, const IDBBrokerPtr&, const std::function<bool()>& stopped)>;
+    TWorkers(int count, TDBRelay& relay, TCompute compute)
+        : FRelay(relay)
+        , FCompute(std::move(compute))
+    {
+        for (int i = 0; i < count; ++i)
+            FThreads.emplace_back([this] { Work(); });
+    }
+    ~TWorkers()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            FStopped = true;
+        }
+        FQueued.notify_all();
+        FRelay.Close();
+        for (std::thread& t : FThreads)
+            t.join();
+    }
+    TWorkers(const TWorkers&) = delete;
+    TWorkers& operator=(const TWorkers&) = delete;
+
+    void Hand(std::shared_ptr<TBatchWork> work)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            FQueue.push_back(std::move(work));
+        }
+        FQueued.notify_one();
+    }
+
+private:
+    void Work()
+    {
+        // Each worker reads through a broker of its own (the broker keeps
+        // the columns it read).
+        const IDBBrokerPtr broker = TDBBroker::New(FRelay.Connection());
+        const std::function<bool()> stopped = [this] { return FStopped.load(); };
+        for (;;) {
+            std::shared_ptr<TBatchWork> work;
+            {
+                std::unique_lock<std::mutex> lock(FLock);
+                FQueued.wait(lock, [this] { return FStopped || !FQueue.empty(); });
+                if (FStopped)
+                    return;
+                work = std::move(FQueue.front());
+                FQueue.pop_front();
+            }
+            FCompute(*work, broker, stopped);
+        }
+    }
+
+    TDBRelay& FRelay;
+    TCompute FCompute;
+    std::mutex FLock;
+    std::condition_variable FQueued;
+    std::deque<std::shared_ptr<TBatchWork>> FQueue;
+    std::atomic<bool> FStopped { false };
+    std::vector<std::thread> FThreads;
 };
 
 std::vector<TVisitor_MY_PayrollProcessor_Run::TComputedList> TVisitor_MY_PayrollProcessor_Run::ComputedLists() const
@@ -599,30 +735,114 @@ TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr 
 
 void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor)
 {
-    FStatuteYear = nullptr;
-    TLists l(ComputedLists());
     const int64_t prKey = aProcessor->GetPRKey();
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(aProcessor);
-    const IVisitor_PayrollPtr claims = std::make_shared<TPayroll_Sub_Processor_Claim>(prKey, item->GetClaimTrans(), FSQLList, l.PT_TRANS);
+    // The workers read the run's request as it stands: its process date,
+    // when the request leaves it open, is made today's now.
+    item->GetProcessDate();
+    // A pay year without rules fails each employee's step, the first
+    // one's ending the run as any failure of his would.
+    FStatuteYear = nullptr;
+    FStatuteYearFailure = nullptr;
+    try {
+        FStatuteYear = NewPayrollProcessorFactory_MY(aProcessor->GetPayrollYear());
+    } catch (...) {
+        FStatuteYearFailure = std::current_exception();
+    }
+    FComputedLists = ComputedLists();
+    FClaims = TPayroll_Sub_Processor_Claim::ByEmployee(item->GetClaimTrans());
+
+    TDBRelay relay(FBroker->GetConnection());
+    const int workerCount = TPayRunHooks::Workers();
+    std::optional<TWorkers> workers;
+    if (workerCount > 0)
+        workers.emplace(workerCount, relay, [&](TBatchWork& work, const IDBBrokerPtr& broker, const std::function<bool()>& stopped) {
+            ComputeBatch(aProcessor, work, broker, [&](int done) { relay.Publish([&] { work.Done = done; }); }, stopped);
+        });
+
+    // The batch being written, and with workers the next one, read ahead
+    // while the first is written so that its employees are computed
+    // meanwhile. A batch that could not be read fails the run when its
+    // turn comes, as it would have failed it read then.
+    std::deque<std::shared_ptr<TBatchWork>> batches;
+    bool more = true;
+    auto readNext = [&] {
+        if (!more)
+            return;
+        auto work = std::make_shared<TBatchWork>();
+        try {
+            work->Batch = FLoader->LoadBatch();
+            if (!work->Batch) {
+                more = false;
+                return;
+            }
+            work->Employees.resize(size_t(IntfCast<IMemDataSet>(work->Batch->DS(QStringLiteral("EmployeeDS")))->RecordCount()));
+        } catch (...) {
+            work->ReadFailure = std::current_exception();
+            more = false;
+        }
+        batches.push_back(work);
+        if (workers && work->Batch)
+            workers->Hand(work);
+    };
 
     // The rows go to the database a batch of employees at a time, so that
     // what a run holds does not grow with the company; they stay in the
     // run's transaction all the same.
     constexpr int kEmployeesPerWrite = 500;
+    TLists l(FComputedLists);
     int computed = 0;
     const int total = FLoader->EmployeesLoading();
-    while (FLoader->LoadBatch()) {
-        const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
-        for (employees->First(); !employees->Eof(); employees->Next()) {
-            ProcessEmployee(aProcessor, item, l, claims);
+    readNext();
+    if (workers)
+        readNext();
+    while (!batches.empty()) {
+        const std::shared_ptr<TBatchWork> work = batches.front();
+        if (work->ReadFailure)
+            std::rethrow_exception(work->ReadFailure);
+        for (size_t i = 0; i < work->Employees.size(); ++i) {
+            if (workers)
+                relay.ServeUntil([&] { return work->Done > int(i); });
+            else
+                ComputeBatch(aProcessor, *work, FBroker, [&](int done) { work->Done = done; }, [&] { return work->Done > int(i); });
+            TBatchWork::TEmployee employee = std::move(work->Employees[i]);
+            if (employee.Failure)
+                std::rethrow_exception(employee.Failure);
+            FSQLList->AddList(employee.SQLList);
+            l.Take(*employee.Lists);
             if (++computed % kEmployeesPerWrite == 0)
                 WriteComputed(prKey, l);
             TPayRunHooks::Progress(computed, total);
         }
+        batches.pop_front();
+        readNext();
     }
     WriteComputed(prKey, l);
+    workers.reset();
     aProcessor->Accept(std::make_shared<TPayroll_Process_PT_Process>(FBroker, prKey, TPayRunSession::UserName(), FSQLList));
     aProcessor->Accept(std::make_shared<TPayroll_HRDF>(FBroker));
+}
+
+// From the first employee not yet computed, until stopped() holds: the run's
+// own thread asks for one employee at a time, a worker for the whole batch.
+void TVisitor_MY_PayrollProcessor_Run::ComputeBatch(const IPayrollProcessorPtr& aProcessor, TBatchWork& aWork, const IDBBrokerPtr& aBroker,
+    const std::function<void(int)>& aDone, const std::function<bool()>& aStopped) const
+{
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(aProcessor);
+    const auto employees = IntfCast<IMemDataSet>(aWork.Batch->DS(QStringLiteral("EmployeeDS")));
+    for (int i = aWork.Done; i < int(aWork.Employees.size()) && !aStopped(); ++i) {
+        TBatchWork::TEmployee& employee = aWork.Employees[size_t(i)];
+        employee.Lists = std::make_unique<TLists>(FComputedLists);
+        employees->SetRecNo(i);
+        try {
+            ProcessEmployee(aProcessor, item, *aWork.Batch, *employee.Lists, employee.SQLList, aBroker);
+        } catch (...) {
+            employee.Failure = std::current_exception();
+        }
+        aDone(i + 1);
+        if (employee.Failure)
+            return;
+    }
 }
 
 // Keys the rows computed since the last write, each list from one block of
@@ -659,20 +879,20 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, TLists& l)
 }
 
 void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem,
-    TLists& l, const IVisitor_PayrollPtr& aClaims)
+    const TMY_Payroll_Batch& aBatch, TLists& l, const ISQLClausesPtr& aSQLList, const IDBBrokerPtr& aBroker) const
 {
-    const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
+    const IDSPtr employees = aBatch.DS(QStringLiteral("EmployeeDS"));
     TPendingCodes pending;
     QString code;
     try {
         code = TextOf(*employees, "Employee");
         const int64_t prKey = aProcessor->GetPRKey();
-        // Asked for inside the employee's step, so that a pay year without
+        // Raised inside the employee's step, so that a pay year without
         // rules fails like any other step of his.
-        if (!FStatuteYear)
-            FStatuteYear = NewPayrollProcessorFactory_MY(aProcessor->GetPayrollYear());
+        if (FStatuteYearFailure)
+            std::rethrow_exception(FStatuteYearFailure);
         const IMY_PayrollPtr payroll = FStatuteYear->NewPayroll(nullptr, aItem);
-        auto ds = [this](const char* name) { return FLoader->DS(QLatin1String(name)); };
+        auto ds = [&aBatch](const char* name) { return aBatch.DS(QLatin1String(name)); };
         auto notEmpty = [](const IDSPtr& d) { return d && !d->IsEmpty(); };
         payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(employees));
         if (notEmpty(ds("AllowanceDS")))
@@ -714,16 +934,16 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
                 payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxBenefit>(aProcessor, l.PT_TB, pending.Benefits));
         }
         if (aItem->GetCalcPaidLeave())
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PaidLeave>(FBroker, prKey, ds("PaidLeaveDS"), ds("PaidLeaveScriptDS"), FSQLList,
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PaidLeave>(aBroker, prKey, ds("PaidLeaveDS"), ds("PaidLeaveScriptDS"), aSQLList,
                 l.PT_TRANS));
         if (aItem->GetCalcUnpaidLeave())
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_UnpaidLeave>(FBroker, prKey, ds("UnpaidLeaveDS"), ds("UnpaidLeaveScriptDS"),
-                FSQLList, l.PT_TRANS));
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_UnpaidLeave>(aBroker, prKey, ds("UnpaidLeaveDS"), ds("UnpaidLeaveScriptDS"),
+                aSQLList, l.PT_TRANS));
         if (aItem->GetCalcOT())
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Overtime>(FBroker, prKey, ds("OvertimeDS"), ds("OvertimeScriptDS"),
-                aProcessor->GetPayrollYear(), aProcessor->GetPayrollMonth(), aItem->GetCutOffDay(), FSQLList, l.PT_TRANS));
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Overtime>(aBroker, prKey, ds("OvertimeDS"), ds("OvertimeScriptDS"),
+                aProcessor->GetPayrollYear(), aProcessor->GetPayrollMonth(), aItem->GetCutOffDay(), aSQLList, l.PT_TRANS));
         if (aItem->GetCalcClaim())
-            payroll->Accept(aClaims);
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Claim>(prKey, FClaims, aSQLList, l.PT_TRANS));
 
         if (payroll->GetPayrollItems()->Count() == 0)
             return;
@@ -731,9 +951,9 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
         if (aItem->GetCalcEPF())
             payroll->Accept(NewEPF(prKey, l));
         if (aItem->GetCalcSOCSO())
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_SOCSO>(FBroker, ds("AllowanceMasterDS"), l.PT_SO, l.PT_AL));
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_SOCSO>(aBroker, ds("AllowanceMasterDS"), l.PT_SO, l.PT_AL));
         if (HasEIS() && aItem->GetCalcEIS())
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_EIS_2018>(FBroker, prKey, ds("AllowanceMasterDS"), l["IE"], l["IR"], l.PT_AL));
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_EIS_2018>(aBroker, prKey, ds("AllowanceMasterDS"), l["IE"], l["IR"], l.PT_AL));
         if (HasZakat())
             payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Zakat>(prKey, l["ZA"]));
         if (aItem->GetCalcPCB()) {
@@ -741,12 +961,12 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
                 payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016>(aProcessor, l.PT_TD));
             if (HasEISTaxDeduction())
                 payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxDeduction_EIS_2022>(aProcessor, l.PT_TD));
-            payroll->Accept(NewPCB(std::make_shared<TDSFactory_DBBroker>(FBroker), prKey, l, aItem->GetIsMonthEnd()));
+            payroll->Accept(NewPCB(std::make_shared<TDSFactory_DBBroker>(aBroker), prKey, l, aItem->GetIsMonthEnd()));
         }
         const QString netPay = TextOf(*employees, "NetPay");
         if (!netPay.trimmed().isEmpty()) {
             const Currency grossNet = payroll->GetGrossNetPay();
-            const Currency target = TMY_Payroll_CalcNetPay::GetAmount(FBroker->GetConnection(), netPay, grossNet);
+            const Currency target = TMY_Payroll_CalcNetPay::GetAmount(aBroker->GetConnection(), netPay, grossNet);
             payroll->GetAdjustment()->SetValue(target - grossNet);
         }
         payroll->Accept(NewRemuneration(prKey, l));

@@ -18,6 +18,8 @@
 // his are written, and only his batch reads them, so a batch read later sees
 // what it would have seen first.
 
+#include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -26,6 +28,24 @@
 #include "Payroll.Pending.Generator.h"
 #include "Payroll.Processor.h"
 #include "Payroll.SubProcessor.MY.h"
+
+// One batch of a run's employees: their rows of every dataset of employees'
+// rows, and the batch's own copy of what the computation reads of the
+// datasets read once for the run (the month's overtime and leave records of
+// the batch's employees, the scripts naming their rates, the allowance
+// master), so that a batch is computed on a thread of its own without moving
+// a cursor another thread reads by.
+class TMY_Payroll_Batch {
+public:
+    // A dataset by the name of its property; nothing when the run did not
+    // open it.
+    IDSPtr DS(const QString& aName) const;
+
+private:
+    friend class TMY_Payroll_Loader_2016;
+    std::map<QString, IDSPtr> FDS;
+};
+using TMY_Payroll_BatchPtr = std::shared_ptr<TMY_Payroll_Batch>;
 
 // The input of a run of 2016 to 2024: the run's employees and the pending
 // items this run takes over in temporary tables, and one in-memory dataset
@@ -45,12 +65,15 @@ public:
     // many of the employees load; no employee's own rows yet.
     void Load() override;
     // The next batch of the run's employees in code order (as many as
-    // TPayRunHooks::EmployeesPerLoad()) and their rows of every dataset of
-    // employees' rows; false, those datasets released, when none is left.
-    bool LoadBatch();
+    // TPayRunHooks::EmployeesPerLoad()) with their rows of every dataset of
+    // employees' rows; nothing when none is left. A batch holds its datasets
+    // for as long as it is held, so the run holds the batch it writes and
+    // the one computed meanwhile.
+    TMY_Payroll_BatchPtr LoadBatch();
 
-    // A dataset by the name of its property ("EmployeeDS", "AllowanceDS",
-    // ...); nothing when the loader did not open it.
+    // A dataset read once for the run by the name of its property
+    // ("EmployeeMonthEndDS", "OvertimeDS", ...); nothing when the loader did
+    // not open it.
     IDSPtr DS(const QString& aName) const;
     // How many of the run's employees give an employee row.
     int EmployeesLoading() const { return FEmployeesLoading; }
@@ -71,8 +94,10 @@ protected:
 
 private:
     // Opens the datasets of the employees' own rows (over the batch) or the
-    // others (over the run's employees).
-    void Open(bool aEmployeeRows);
+    // others (over the run's employees) into the map.
+    void Open(bool aEmployeeRows, std::map<QString, IDSPtr>& aInto);
+    // The batch's copy of what it computes from the datasets read once.
+    void ShareRunRows(TMY_Payroll_Batch& aBatch) const;
     void LoadPendingTrans(TDateTime aFrom, TDateTime aTo);
     void InsertPendingTrans(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode, bool aContribAttr,
         bool aTaxCode, bool aDeductionType, const QStringList& aCodes);
@@ -89,7 +114,6 @@ private:
     // batch read them.
     std::optional<QByteArray> FMasterRules;
     QByteArray MasterRules() const;
-    QStringList FBatchDS; // the properties of the batch's datasets
 };
 
 // 2012 to 2015: neither the automatic tax deductions of earlier runs nor the
@@ -166,6 +190,17 @@ private:
 // one employee ends the run naming him; what was written before goes with
 // the run's transaction. The members name the steps that differ; a step a
 // year does not have is left out.
+//
+// The employees are computed on worker threads (TPayRunHooks::Workers())
+// while the run's thread reads the next batch and writes what is computed:
+// each batch on one worker, with the batch's own datasets, one batch read
+// ahead of the one being written. The run's thread takes each employee's
+// rows in order, so the lists written, their keys and the progress told are
+// those of a run computing on its own thread; an employee's failure is
+// raised when his turn comes, as a refusal of a batch's reading is. What a
+// worker reads from the database it asks of the run's thread, which reads
+// it in the run's transaction between its writes (TDBRelay); the
+// computation writes only to its lists.
 class TVisitor_MY_PayrollProcessor_Run : public TInterfacedObject, public virtual IVisitor_PayrollProcessor {
 public:
     TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr aBroker, TMY_Payroll_Loader_2016* aLoader, ISQLClausesPtr aSQLList);
@@ -199,13 +234,20 @@ protected:
     virtual IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const = 0;
     virtual IVisitor_PayrollPtr NewRemuneration(int64_t aPRKey, const TLists& aLists) const;
 
-    // The statute-year factory of the run's pay year: taken once, at the
-    // first employee, and handed to every employee step after it.
+    // The statute-year factory of the run's pay year: taken once, before
+    // the first employee, and handed to every employee step.
     const IPayrollProcessorFactory_MYPtr& StatuteYear() const { return FStatuteYear; }
 
 private:
-    void ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem, TLists& aLists,
-        const IVisitor_PayrollPtr& aClaims);
+    struct TBatchWork;
+    class TWorkers;
+    // One employee, the current row of the batch's employees, into his own
+    // lists; what he reads of the database goes through the broker.
+    void ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem, const TMY_Payroll_Batch& aBatch,
+        TLists& aLists, const ISQLClausesPtr& aSQLList, const IDBBrokerPtr& aBroker) const;
+    // Every employee of the batch, in order, each told done as he is.
+    void ComputeBatch(const IPayrollProcessorPtr& aProcessor, TBatchWork& aWork, const IDBBrokerPtr& aBroker,
+        const std::function<void(int)>& aDone, const std::function<bool()>& aStopped) const;
     void WriteComputed(int64_t prKey, TLists& lists);
     void AssignAutoKeys(const QString& aAutoKeyID, const QString& aField, const ISQLClausesPtr& aList) const;
     void AppendPayrollTrans(const QString& aCode, int64_t aPRKey, const ISQLClausesPtr& aSource, const ISQLClausesPtr& aPT_Trans) const;
@@ -214,6 +256,10 @@ private:
     TMY_Payroll_Loader_2016* FLoader;
     ISQLClausesPtr FSQLList;
     IPayrollProcessorFactory_MYPtr FStatuteYear;
+    // Why the run's pay year has no factory; each employee fails with it.
+    std::exception_ptr FStatuteYearFailure;
+    std::shared_ptr<const TPayroll_Sub_Processor_Claim::TEmployeeClaims> FClaims;
+    std::vector<TComputedList> FComputedLists;
 };
 
 // The employment test of the fixed items: employed across the whole period,

@@ -532,23 +532,30 @@ TEST(PayRunRefusals, InTheirOrderAndLeavingNothing)
 
 // One employee that cannot be computed (the employer bears his SOCSO but no
 // allowance type takes it) ends the run naming him: nothing of the run is
-// left, not even the other employees' loan repayments or the HRDF row.
+// left, not even the other employees' loan repayments or the HRDF row;
+// computed on the run's thread or on workers, a batch at a time or one
+// employee a batch.
 TEST(PayRunFailure, OneEmployeeEndsTheRunAndNothingIsWritten)
 {
-    TPayrollSeed s;
-    SeedCompany(s, 2024, 3);
-    s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
-    try {
-        DirectRunPay(s.Db, TDirectRun());
-        FAIL();
-    } catch (const EUserError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Unable to process employee (E003).\r\nPlease ensure that at least one allowance type")))
-            << e.what();
+    for (const auto& [workers, perLoad] : { std::pair { 0, 1000 }, { 2, 1000 }, { 2, 1 } }) {
+        SCOPED_TRACE(QStringLiteral("%1 workers, %2 a batch").arg(workers).arg(perLoad).toStdString());
+        const TPayRunHooks::TScopedWorkers threads(workers);
+        const TPayRunHooks::TScopedEmployeesPerLoad batch(perLoad);
+        TPayrollSeed s;
+        SeedCompany(s, 2024, 3);
+        s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
+        try {
+            DirectRunPay(s.Db, TDirectRun());
+            FAIL();
+        } catch (const EUserError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Unable to process employee (E003).\r\nPlease ensure that at least one allowance type")))
+                << e.what();
+        }
+        EXPECT_EQ(RunRows(s), 0);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 0")), 2);
     }
-    EXPECT_EQ(RunRows(s), 0);
-    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);
-    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
-    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 0")), 2);
 }
 
 // A run of more employees than it writes at once (a batch at a time):
@@ -655,15 +662,17 @@ QStringList PayRowsOf(const TPayrollSeed& s)
 // employees (out of order, one twice, one unknown) and the March month end
 // of eleven employees with fixed and pending items, a loan, earlier runs of
 // the month and of the year, one in the middle whose payment method does not
-// exist; three at a time against all at once. The same employees are
-// reported, the progress counts the same.
+// exist; three at a time, computed on the run's own thread and on two
+// workers, against all at once. The same employees are reported, the
+// progress counts the same.
 TEST(PayRunBatches, EmployeesReadAFewAtATimePayWhatAllAtOncePay)
 {
     struct TRuns {
         std::vector<QStringList> NotLoaded;
         std::vector<std::pair<int, int>> Progress;
     };
-    auto pay = [](TPayrollSeed& s, int perLoad) {
+    auto pay = [](TPayrollSeed& s, int perLoad, int workers) {
+        const TPayRunHooks::TScopedWorkers threads(workers);
         SeedCompany(s, 2024, 3);
         for (int i = 4; i <= 11; ++i) {
             TPayrollSeed::TEmployee e;
@@ -700,14 +709,17 @@ TEST(PayRunBatches, EmployeesReadAFewAtATimePayWhatAllAtOncePay)
         }
         return runs;
     };
-    TPayrollSeed few(QStringLiteral("few.fdb")), all(QStringLiteral("all.fdb"));
-    const TRuns inBatches = pay(few, 3), atOnce = pay(all, 1000);
+    TPayrollSeed few(QStringLiteral("few.fdb")), threaded(QStringLiteral("threaded.fdb")), all(QStringLiteral("all.fdb"));
+    const TRuns inBatches = pay(few, 3, 0), onWorkers = pay(threaded, 3, 2), atOnce = pay(all, 1000, 0);
     const QStringList rows = PayRowsOf(all);
     EXPECT_GT(rows.size(), 300);
     EXPECT_EQ(PayRowsOf(few), rows);
+    EXPECT_EQ(PayRowsOf(threaded), rows);
     EXPECT_EQ(inBatches.NotLoaded, atOnce.NotLoaded);
+    EXPECT_EQ(onWorkers.NotLoaded, atOnce.NotLoaded);
     EXPECT_EQ(atOnce.NotLoaded, std::vector<QStringList>({ { "E007" }, { "E007", "NOBODY" }, { "E007" } }));
     EXPECT_EQ(inBatches.Progress, atOnce.Progress);
+    EXPECT_EQ(onWorkers.Progress, atOnce.Progress);
     ASSERT_FALSE(atOnce.Progress.empty());
     EXPECT_EQ(atOnce.Progress.back(), std::make_pair(10, 10));
 }

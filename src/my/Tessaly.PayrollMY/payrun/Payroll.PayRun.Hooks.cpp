@@ -1,7 +1,11 @@
 #include "Payroll.PayRun.Hooks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <thread>
+
+#include <sched.h>
 
 namespace {
 TPayRunHooks::THook& PayRunAfterLoadHook()
@@ -74,4 +78,41 @@ TPayRunHooks::TScopedEmployeesPerLoad::TScopedEmployeesPerLoad(int employees)
 TPayRunHooks::TScopedEmployeesPerLoad::~TScopedEmployeesPerLoad()
 {
     PayRunEmployeesPerLoad().store(FPrevious);
+}
+
+namespace {
+// -1: as many as the cores allow.
+std::atomic<int>& PayRunWorkers()
+{
+    static std::atomic<int> workers { -1 };
+    return workers;
+}
+
+int PayRunCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return CPU_COUNT(&set);
+    return int(std::thread::hardware_concurrency());
+}
+} // namespace
+
+int TPayRunHooks::Workers()
+{
+    const int set = PayRunWorkers().load();
+    if (set >= 0)
+        return set;
+    // The run reads ahead one batch of employees, so two threads keep up with it.
+    return PayRunCores() > 1 ? 2 : 0;
+}
+
+TPayRunHooks::TScopedWorkers::TScopedWorkers(int workers)
+    : FPrevious(PayRunWorkers().exchange(std::max(0, workers)))
+{
+}
+
+TPayRunHooks::TScopedWorkers::~TScopedWorkers()
+{
+    PayRunWorkers().store(FPrevious);
 }

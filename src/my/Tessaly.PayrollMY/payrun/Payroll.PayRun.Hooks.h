@@ -2,10 +2,11 @@
 // Points of every pay run: where a test may hold it (after the run has taken
 // its month and its employees and loaded what concerns the whole run, before
 // it reads its first employees and computes and writes), where a screen
-// hears how many employees are done, and how many employees a run reads at a
-// time (a test sets fewer, to run a few employees over several batches).
-// Process-wide and empty (or the standing batch) by default; set for a scope
-// (TScoped, TScopedProgress, TScopedEmployeesPerLoad).
+// hears how many employees are done, how many employees a run reads at a
+// time (a test sets fewer, to run a few employees over several batches) and
+// how many threads compute them. Process-wide and empty (or the standing
+// batch and threads) by default; set for a scope (TScoped, TScopedProgress,
+// TScopedEmployeesPerLoad, TScopedWorkers).
 
 #include <functional>
 
@@ -39,6 +40,21 @@ public:
         ~TScopedEmployeesPerLoad();
         TScopedEmployeesPerLoad(const TScopedEmployeesPerLoad&) = delete;
         TScopedEmployeesPerLoad& operator=(const TScopedEmployeesPerLoad&) = delete;
+
+    private:
+        int FPrevious;
+    };
+
+    // How many threads compute a run's employees while the run's own thread
+    // reads and writes: two where the process may run on more than one core,
+    // else none (the run's thread computes them between its writes).
+    static int Workers();
+    class TScopedWorkers {
+    public:
+        explicit TScopedWorkers(int workers);
+        ~TScopedWorkers();
+        TScopedWorkers(const TScopedWorkers&) = delete;
+        TScopedWorkers& operator=(const TScopedWorkers&) = delete;
 
     private:
         int FPrevious;

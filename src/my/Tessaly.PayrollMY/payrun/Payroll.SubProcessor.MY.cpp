@@ -340,20 +340,34 @@ void TPayroll_Sub_Processor_TaxBenefit::VisitPayroll(const IPayrollPtr& aPayroll
 
 // ---- Claims ----
 
+std::shared_ptr<const TPayroll_Sub_Processor_Claim::TEmployeeClaims> TPayroll_Sub_Processor_Claim::ByEmployee(
+    const std::vector<std::shared_ptr<TClaim>>& aClaimTrans)
+{
+    auto claims = std::make_shared<TEmployeeClaims>();
+    for (const auto& claim : aClaimTrans)
+        (*claims)[claim->Employee()].push_back(claim);
+    return claims;
+}
+
 TPayroll_Sub_Processor_Claim::TPayroll_Sub_Processor_Claim(int64_t aPRKey, const std::vector<std::shared_ptr<TClaim>>& aClaimTrans,
     ISQLClausesPtr aSQLList, ISQLClausesPtr aPT_Trans_SQLList)
-    : FPRKey(aPRKey)
+    : TPayroll_Sub_Processor_Claim(aPRKey, ByEmployee(aClaimTrans), std::move(aSQLList), std::move(aPT_Trans_SQLList))
+{
+}
+
+TPayroll_Sub_Processor_Claim::TPayroll_Sub_Processor_Claim(int64_t aPRKey, std::shared_ptr<const TEmployeeClaims> aEmployeeClaims,
+    ISQLClausesPtr aSQLList, ISQLClausesPtr aPT_Trans_SQLList)
+    : FEmployeeClaims(std::move(aEmployeeClaims))
+    , FPRKey(aPRKey)
     , FPT_Trans_SQLList(std::move(aPT_Trans_SQLList))
     , FSQLList(std::move(aSQLList))
 {
-    for (const auto& claim : aClaimTrans)
-        FEmployeeClaims[claim->Employee()].push_back(claim);
 }
 
 void TPayroll_Sub_Processor_Claim::VisitPayroll(const IPayrollPtr& aPayroll)
 {
-    const auto it = FEmployeeClaims.constFind(Attr(aPayroll)->GetEmployee());
-    if (it == FEmployeeClaims.constEnd())
+    const auto it = FEmployeeClaims->constFind(Attr(aPayroll)->GetEmployee());
+    if (it == FEmployeeClaims->constEnd())
         return;
     for (const auto& claim : *it) {
         for (int i = 0; i < claim->TranCount(); ++i) {

@@ -98,12 +98,19 @@ public:
 // changed its amount.
 class TPayroll_Sub_Processor_Claim : public TPayroll_Sub_Processor {
 public:
+    // The claims by employee: made once for a run, read by each employee's
+    // visitor (on whichever thread computes him).
+    using TEmployeeClaims = QHash<QString, std::vector<std::shared_ptr<TClaim>>>;
+    static std::shared_ptr<const TEmployeeClaims> ByEmployee(const std::vector<std::shared_ptr<TClaim>>& aClaimTrans);
+
     TPayroll_Sub_Processor_Claim(int64_t aPRKey, const std::vector<std::shared_ptr<TClaim>>& aClaimTrans,
         ISQLClausesPtr aSQLList, ISQLClausesPtr aPT_Trans_SQLList);
+    TPayroll_Sub_Processor_Claim(int64_t aPRKey, std::shared_ptr<const TEmployeeClaims> aEmployeeClaims, ISQLClausesPtr aSQLList,
+        ISQLClausesPtr aPT_Trans_SQLList);
     void VisitPayroll(const IPayrollPtr& aPayroll) override;
 
 private:
-    QHash<QString, std::vector<std::shared_ptr<TClaim>>> FEmployeeClaims;
+    std::shared_ptr<const TEmployeeClaims> FEmployeeClaims;
     int64_t FPRKey;
     ISQLClausesPtr FPT_Trans_SQLList;
     ISQLClausesPtr FSQLList;
