@@ -147,6 +147,9 @@ TMemDataSet::Row TMemDataSet::NewRow()
 
 void TMemDataSet::Append()
 {
+    // The row filled before is done with as a rule: kept compactly.
+    if (!FRows.empty())
+        FRows.back().Values.Compact();
     FRows.push_back(NewRow());
     FRow = int(FRows.size()) - 1;
     if (FLogChanges) {

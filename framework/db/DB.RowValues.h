@@ -1,10 +1,11 @@
 #pragma once
 // The values of one row of an in-memory dataset, by field. A row of a few
-// dozen fields keeps every value side by side. A wider row keeps only the
-// fields that hold a value, in field order: the cross tables of the
-// summaries run to 800 columns of which an employee's row fills a few
-// dozen, and an empty cell must cost nothing there, or the table grows by
-// tens of kilobytes an employee.
+// dozen fields keeps every value side by side while it is filled, and once
+// filled only its values if most of its fields are null. A wider row keeps
+// only the fields that hold a value, in field order, from the start: the
+// cross tables of the summaries run to 800 columns of which an employee's
+// row fills a few dozen, and an empty cell must cost nothing there, or the
+// table grows by tens of kilobytes an employee.
 
 #include <algorithm>
 #include <cstdint>
@@ -55,6 +56,33 @@ public:
             FFields.insert(at, uint32_t(field));
             FValues.insert(FValues.begin() + i, std::move(value));
         }
+    }
+
+    // Once a row is filled: a row of few fields that holds mostly nulls
+    // keeps only its values from then on (a listing of every employee
+    // reads dozens of empty columns a row), and a wide row gives back the
+    // room its values grew into.
+    void Compact()
+    {
+        if (!FFields.empty() || FValues.empty()) {
+            FValues.shrink_to_fit();
+            FFields.shrink_to_fit();
+            return;
+        }
+        const auto held = size_t(std::count_if(FValues.begin(), FValues.end(), [](const TVariant& v) { return !v.IsNull(); }));
+        if (held * 2 > FValues.size())
+            return;
+        std::vector<TVariant> values;
+        std::vector<uint32_t> fields;
+        values.reserve(held);
+        fields.reserve(held);
+        for (size_t f = 0; f < FValues.size(); ++f)
+            if (!FValues[f].IsNull()) {
+                fields.push_back(uint32_t(f));
+                values.push_back(std::move(FValues[f]));
+            }
+        FValues = std::move(values);
+        FFields = std::move(fields);
     }
 
 private:

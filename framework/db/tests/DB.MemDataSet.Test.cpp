@@ -778,26 +778,34 @@ TEST_P(MemDataSetWidth, ValuesReadBackWhateverTheWidth)
 INSTANTIATE_TEST_SUITE_P(Widths, MemDataSetWidth, ::testing::Values(3, 64, 65, 800));
 
 // A summary's cross table is some 800 columns wide with a few dozen filled
-// in a row: a thousand such rows must cost about what their values need,
-// not a slot for every empty column (800 empty slots a row are some 30 MB
-// for a thousand rows).
-TEST(MemDataSet, EmptyCellsOfAWideRowCostNothing)
+// in a row, and a listing of every employee reads dozens of empty columns:
+// a thousand such rows must cost about what their values need, not a slot
+// for every empty field (800 empty slots a row are some 30 MB for a
+// thousand rows, 60 are some 2 MB).
+TEST(MemDataSet, EmptyFieldsOfARowCostNothing)
 {
-    auto ds = TMemDataSet::New("Cross");
-    for (int f = 0; f < 800; ++f)
-        ds->AddField(Def(QStringLiteral("C%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 4));
-    const size_t before = mallinfo2().uordblks;
-    for (int r = 0; r < 1000; ++r) {
-        ds->Append();
-        for (int f = 0; f < 800; f += 40)
-            ds->SetValue(f, Currency::FromUnits(r + f));
-        ds->Post();
+    struct TCase {
+        int Fields, Every;
+        size_t MostBytes;
+    };
+    for (const TCase c : { TCase { 800, 40, size_t(3) << 20 }, TCase { 60, 12, size_t(1) << 20 } }) {
+        auto ds = TMemDataSet::New("Rows");
+        for (int f = 0; f < c.Fields; ++f)
+            ds->AddField(Def(QStringLiteral("C%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 4));
+        const size_t before = mallinfo2().uordblks;
+        for (int r = 0; r < 1000; ++r) {
+            ds->Append();
+            for (int f = 0; f < c.Fields; f += c.Every)
+                ds->SetValue(f, Currency::FromUnits(r + f));
+            ds->Post();
+        }
+        const size_t grown = mallinfo2().uordblks - before;
+        EXPECT_LT(grown, c.MostBytes) << grown << " bytes for 1,000 rows of " << c.Fields << " fields";
+        const int last = (c.Fields - 1) / c.Every * c.Every;
+        ds->SetRecNo(998);
+        EXPECT_EQ(ds->Field(last)->AsCurrency(), Currency::FromUnits(998 + last));
+        EXPECT_TRUE(ds->Field(last - 1)->IsNull());
     }
-    const size_t grown = mallinfo2().uordblks - before;
-    EXPECT_LT(grown, size_t(3) << 20) << grown << " bytes for 1,000 rows of 20 values";
-    ds->SetRecNo(999);
-    EXPECT_EQ(ds->Field(760)->AsCurrency(), Currency::FromUnits(1759));
-    EXPECT_TRUE(ds->Field(761)->IsNull());
 }
 
 class DbDataSetTest : public ::testing::Test {
