@@ -8,7 +8,8 @@
 //     `using TExport_XClass = TExport_X::TClass;` and `ExportXClassOf<T>()`;
 //   - its catalog: `class TESSALY_LOCAL TExport_XCatalog final
 //       : public TContribExportCatalog<TExport_XCatalog, TExport_X>` naming its
-//     "not found" message;
+//     "not found" message; a package registers one table of (key, class) rows
+//     with it (`TExport_XCatalog::Register(kWriters)`);
 //   - its writers: small classes deriving from the writer base (or from another
 //     writer whose layout they reuse), each with its Execute.
 // Nothing else is written per family: the families cannot drift apart.
@@ -112,6 +113,11 @@ template <class TCatalog, class TWriter>
 class TESSALY_LOCAL TContribExportCatalog {
 public:
     using TClass = typename TWriter::TClass;
+    // One writer of a package's table: its key and its class.
+    struct TRow {
+        QString ID;
+        TClass Class;
+    };
 
     // Parallel lists; unequal lengths fail an assertion and register nothing.
     // A key already registered raises EDuplicateKey; the pairs before it stay.
@@ -120,8 +126,19 @@ public:
         TESSALY_ASSERT(aIDs.size() == aItems.size(), "Assertion failure");
         Store().Register(aIDs, aItems);
     }
+    // A package's table of writers, in its order.
+    template <std::size_t N>
+    static void Register(const TRow (&aRows)[N])
+    {
+        Register(Column(aRows, &TRow::ID), Column(aRows, &TRow::Class));
+    }
     // Absent keys are ignored.
     static void Unregister(const std::vector<QString>& aIDs) { Store().UnRegister(aIDs); }
+    template <std::size_t N>
+    static void Unregister(const TRow (&aRows)[N])
+    {
+        Unregister(Column(aRows, &TRow::ID));
+    }
     // The class under exactly that key (case-sensitive, not trimmed); else
     // EExportClassNotFound with the family's message.
     static TClass Get(const QString& aID) { return Store().Get(aID); }
@@ -134,5 +151,14 @@ private:
     {
         static TExportClassStore<TClass> store(QString::fromUtf8(TCatalog::NotFound));
         return store;
+    }
+    // One column of a table: the keys or the classes, in the table's order.
+    template <std::size_t N, class T>
+    static std::vector<T> Column(const TRow (&aRows)[N], T TRow::*aColumn)
+    {
+        std::vector<T> column;
+        for (const TRow& r : aRows)
+            column.push_back(r.*aColumn);
+        return column;
     }
 };

@@ -214,6 +214,17 @@ bool IsPresent(QStringView text)
     return !text.trimmed().isEmpty();
 }
 
+TRecordIdentity RecordIdentity(QStringView newIC, QStringView oldIC, QStringView passport)
+{
+    if (IsPresent(newIC))
+        return { Digits(newIC), QStringLiteral("01") };
+    if (IsPresent(oldIC))
+        return { UpperAlnum(oldIC), QStringLiteral("02") };
+    if (IsPresent(passport))
+        return { UpperAlnum(passport), QStringLiteral("03") };
+    return {};
+}
+
 QString DelimitedText(QStringView text, QChar delimiter)
 {
     QString r;

@@ -62,6 +62,13 @@ QString Blanks(int n);
 QString Zeros(int n);
 // Not blank: something is left after trimming blanks.
 bool IsPresent(QStringView text);
+// The identity an agency record names a member by, and its type: the new
+// IC's digits ("01"), else the old IC ("02"), else the passport ("03"), both
+// of these letters and digits only; with none of them, both empty.
+struct TRecordIdentity {
+    QString Number, Type;
+};
+TRecordIdentity RecordIdentity(QStringView newIC, QStringView oldIC, QStringView passport);
 // Free text for a delimited record: the delimiter is removed, every line
 // break (CR, LF or CR LF) becomes one blank and so does every other control
 // character, so the text stays one field of one record.

@@ -80,6 +80,25 @@ TEST(ExportAnsi, ShapingCountsCharactersOfTheCodePage)
     EXPECT_FALSE(IsPresent(u"   "));
 }
 
+// The first of new IC, old IC and passport that is not blank, shaped, with
+// its type; blanks alone count as absent.
+TEST(ExportIdentity, TheFirstPresentDocumentAndItsType)
+{
+    const struct {
+        const char16_t *NewIC, *OldIC, *Passport, *Number, *Type;
+    } cases[] = {
+        { u"850101-14-5566", u"A123456", u"p998877", u"850101145566", u"01" },
+        { u"  ", u"a 123-456", u"p998877", u"A123456", u"02" },
+        { u"", u"", u" p-99 88 77 ", u"P998877", u"03" },
+        { u" ", u"\t", u"", u"", u"" },
+    };
+    for (const auto& c : cases) {
+        const TRecordIdentity id = RecordIdentity(c.NewIC, c.OldIC, c.Passport);
+        EXPECT_EQ(id.Number, QString::fromUtf16(c.Number)) << QString::fromUtf16(c.NewIC).toStdString();
+        EXPECT_EQ(id.Type, QString::fromUtf16(c.Type)) << QString::fromUtf16(c.NewIC).toStdString();
+    }
+}
+
 TEST(ExportAmounts, IntegerFormsOfTheExactValue)
 {
     EXPECT_EQ(Sen(12.3456_cur), 1234);

@@ -10,11 +10,12 @@
 #include "Bank.Giro.h"
 #include "Export.File.h"
 #include "Export.Record.h"
+#include "Export.Text.h"
 #include "ResourceString.h"
 
 namespace Bank_Giro {
 
-inline const QString kLineBreak = QStringLiteral("\r\n");
+using ExportText::kLineBreak;
 inline constexpr QChar kComma = u',';
 // The cell format that keeps digits as text.
 inline const QString kText = QStringLiteral("@");

@@ -13,8 +13,7 @@ TExportFile Write(const QString& header, int count, const std::function<TContrib
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const QChar comma(u',');
-    const QString lineBreak = QStringLiteral("\r\n");
-    QString text = header + lineBreak;
+    QString text = header + kLineBreak;
 
     TWrittenTotal totalEmployee(WrittenCents);
     TWrittenTotal totalEmployer(WrittenCents);
@@ -45,7 +44,7 @@ TExportFile Write(const QString& header, int count, const std::function<TContrib
                 .Set(10, identity, 15)
                 .Set(11, TwoDecimals(employee))
                 .Set(12, TwoDecimals(employer));
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             totalEmployee.Add(employee);
             totalEmployer.Add(employer);
             ++written;

@@ -16,12 +16,11 @@ TExportFile TExport_PTPTN::Execute()
     const QString employer = h.BRN2.isEmpty() ? h.BRN : h.BRN2;
     const QString fileName = Format(QStringLiteral("%s_%.2d%d_L.csv"), {employer, h.Month, h.Year});
     const QChar comma(u',');
-    const QString lineBreak = QStringLiteral("\r\n");
 
     // No field is quoted, so free text loses its commas and line breaks:
     // each line keeps its six fields.
     const QString employerField = PadRight(DelimitedText(employer, comma), 12);
-    QString text = QStringLiteral("IC Number,Salary Number,Amount,Employer Code,Name,End Date Deduction,") + lineBreak;
+    QString text = QStringLiteral("IC Number,Salary Number,Amount,Employer Code,Name,End Date Deduction,") + kLineBreak;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TPTPTN_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
@@ -30,7 +29,7 @@ TExportFile TExport_PTPTN::Execute()
                 + ShortestDecimal(NotNegative(d.Amount, QStringLiteral("Amount"))) + comma
                 + employerField + comma
                 + PadRight(DelimitedText(d.Name, comma), 50) + comma
-                + comma + lineBreak;
+                + comma + kLineBreak;
         });
     }
     log.RaiseIfRefused(FDocument.DetailCount());

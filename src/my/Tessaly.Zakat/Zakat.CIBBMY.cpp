@@ -33,7 +33,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
                 .Left(UpperCase(d.Name), 40)
                 .Add(ZakatText::ZeroFilledDecimals(d.Amount, 15, QStringLiteral("Amount")))
                 .Left(CimbZakatType(d.ZakatType), 20);
-            details += r.Text() + QStringLiteral("\r\n");
+            details += r.Text() + kLineBreak;
             total += ExportText::WrittenCents(d.Amount);
         });
     }
@@ -46,7 +46,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
             .ZeroFilled(h.PayYear, 4, QStringLiteral("Pay year"))
             .Add(ZakatText::ZeroFilledDecimals(total, 15, QStringLiteral("Total amount")))
             .Left(UpperAlnum(h.Code), 10);
-        text = header.Text() + QStringLiteral("\r\n") + details;
+        text = header.Text() + kLineBreak + details;
     });
     return log.Finish(QStringLiteral("CIBBMY_Zakat.txt"), ToAnsi(text), FDocument.DetailCount());
 }

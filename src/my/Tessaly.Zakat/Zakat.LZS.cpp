@@ -36,7 +36,7 @@ TExportFile TExport_LZS::Execute()
             r.Set(1, DashedNewIC(d.NewIC))
                 .Set(5, UpperCase(d.Name))
                 .Set(6, QString::number(WholeRinggit(NotNegative(d.Amount, QStringLiteral("Amount")))));
-            text += ZakatText::Separated(r) + QStringLiteral("\r\n");
+            text += ZakatText::Separated(r) + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("LZS_Zakat.csv"), ToAnsi(text), FDocument.DetailCount());

@@ -43,7 +43,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
             .Set(14, h.DebitDescription, 55)
             .Set(21, h.ClientBatchID, 10)
             .Set(22, h.CorporateID, 10);
-        text = header.Text() + QStringLiteral("\r\n");
+        text = header.Text() + kLineBreak;
     });
     int count = 0;
     Currency total;
@@ -60,7 +60,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
                 .Set(10, newIC ? QString() : UpperAlnum(d.OldIC), 15)
                 .Set(12, TwoDecimals(NotNegative(d.Amount, QStringLiteral("Amount"))))
                 .Set(21, MaybankZakatType(d.ZakatType));
-            text += r.Text() + QStringLiteral("\r\n");
+            text += r.Text() + kLineBreak;
             ++count;
             total += ExportText::WrittenCents(d.Amount);
             hash += int64_t(THash_MBBEMY::HashString(QString(), count));
@@ -76,7 +76,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
         .Set(6, QString::number(count))
         .Set(7, totalText)
         .Set(8, QString::number(hash));
-    text += trailer.Text() + QStringLiteral("\r\n");
+    text += trailer.Text() + kLineBreak;
     return log.Finish(QStringLiteral("MBBEMY_Zakat.txt"), ToAnsi(text), FDocument.DetailCount());
 }
 

@@ -12,6 +12,7 @@
 #include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.TestCase.Frame.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ TDateTime HREmployeeDate(int y, int m, int d)
 // A fixed allowance or deduction runs from a date to a date, or has neither:
 // with one date only the save is refused.
 struct TFixedItemCase {
+    const char* Name;
     const char* code;
     const char* detail;
     int rate;
@@ -31,15 +33,20 @@ struct TFixedItemCase {
 };
 
 const TFixedItemCase kFixedItemCases[] = {
-    { "2047327BA7E8438FB22943A1284A13", "Allowance", 300, true, true, "" },
-    { "E93CF0D4A0FF49EC92E74DCF6C0225", "Allowance", 300, true, false, "Date to cannot leave blank" },
-    { "B9E7E8422DB7420881E4E430B3EF9D", "Allowance", 300, false, true, "Date from cannot leave blank" },
-    { "EB61A8F93EE347E0AACA78FBD66F93", "Deduction", 150, true, true, "" },
-    { "5A1A1DE9679948888801016BDC1F62", "Deduction", 150, true, false, "Date to cannot leave blank" },
-    { "1120BF2EE5AF4DA5BA32F93CF1E977", "Deduction", 150, false, true, "Date from cannot leave blank" },
+    { "Test_FixedAllowance_DateFromTo_Case1", "2047327BA7E8438FB22943A1284A13", "Allowance", 300, true, true, "" },
+    { "Test_FixedAllowance_DateFromTo_Case2", "E93CF0D4A0FF49EC92E74DCF6C0225", "Allowance", 300, true, false, "Date to cannot leave blank" },
+    { "Test_FixedAllowance_DateFromTo_Case3", "B9E7E8422DB7420881E4E430B3EF9D", "Allowance", 300, false, true, "Date from cannot leave blank" },
+    { "Test_FixedDeduction_DateFromTo_Case1", "EB61A8F93EE347E0AACA78FBD66F93", "Deduction", 150, true, true, "" },
+    { "Test_FixedDeduction_DateFromTo_Case2", "5A1A1DE9679948888801016BDC1F62", "Deduction", 150, true, false, "Date to cannot leave blank" },
+    { "Test_FixedDeduction_DateFromTo_Case3", "1120BF2EE5AF4DA5BA32F93CF1E977", "Deduction", 150, false, true, "Date from cannot leave blank" },
 };
 
-class TTestCase_OPF_HR_Employee : public TTestCase_OPF {
+void PrintTo(const TFixedItemCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_OPF_HR_Employee : public TTestCase_OPF, public ::testing::WithParamInterface<TFixedItemCase> {
 protected:
     void TearDown() override
     {
@@ -169,11 +176,8 @@ void TTestCase_OPF_HR_Employee::FixedItem(const TFixedItemCase& c)
     FEmployee << bo->GetFieldValue("Code").AsString();
 }
 
-TEST_F(TTestCase_OPF_HR_Employee, Test_FixedAllowance_DateFromTo_Case1) { FixedItem(kFixedItemCases[0]); }
-TEST_F(TTestCase_OPF_HR_Employee, Test_FixedAllowance_DateFromTo_Case2) { FixedItem(kFixedItemCases[1]); }
-TEST_F(TTestCase_OPF_HR_Employee, Test_FixedAllowance_DateFromTo_Case3) { FixedItem(kFixedItemCases[2]); }
-TEST_F(TTestCase_OPF_HR_Employee, Test_FixedDeduction_DateFromTo_Case1) { FixedItem(kFixedItemCases[3]); }
-TEST_F(TTestCase_OPF_HR_Employee, Test_FixedDeduction_DateFromTo_Case2) { FixedItem(kFixedItemCases[4]); }
-TEST_F(TTestCase_OPF_HR_Employee, Test_FixedDeduction_DateFromTo_Case3) { FixedItem(kFixedItemCases[5]); }
+TEST_P(TTestCase_OPF_HR_Employee, ) { FixedItem(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_OPF_HR_Employee, ::testing::ValuesIn(kFixedItemCases), TCaseName());
 
 } // namespace

@@ -63,3 +63,8 @@ struct TCaseName {
         return info.param.Name;
     }
 };
+
+// A day in a table of cases, written as its figures.
+struct TCaseDay {
+    int Year, Month, Day;
+};

@@ -40,6 +40,7 @@ protected:
     static TBcd Dec(const char* text) { return TBcd::Parse(QString::fromLatin1(text)); }
     static Currency Cur(const char* text) { return Currency::Parse(QString::fromLatin1(text)); }
     static TDateTime Day(int y, int m, int d) { return TDateTime::EncodeDate(y, m, d); }
+    static TDateTime Day(const TCaseDay& d) { return Day(d.Year, d.Month, d.Day); }
 
     // A stored script of the text; the identifier that a master or a leave
     // group refers to.

@@ -15,6 +15,7 @@
 #include "Payroll.BO.Intf.h"
 #include "Payroll.MY.h"
 #include "Payroll.TestCase.Database.h"
+#include "Payroll.TestCase.Frame.h"
 #include "Values.h"
 
 namespace {
@@ -493,7 +494,19 @@ TEST_F(TTestCase_OPF_PR_Wages, Test_Save)
 // EPF rate: each check writes one text into a saved setting and saves again.
 // Whatever is accepted must read the same in the pay run, whatever the
 // user's locale.
-class TTestCase_Contribution_EPFRate : public TTestCase_OPF {
+struct TEPFRateCase {
+    const char* Name;
+    const char* Rate;
+    bool Employee;
+    bool MustFail;
+};
+
+void PrintTo(const TEPFRateCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_Contribution_EPFRate : public TTestCase_OPF, public ::testing::WithParamInterface<TEPFRateCase> {
 protected:
     // A saved setting with every default, both rates "A".
     void SetUp() override
@@ -548,18 +561,24 @@ protected:
     const QString FCode = QStringLiteral("0C1E9A7B25D34F6E8A10");
 };
 
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employee_EPFRate_Case1) { DoTestEPFRate("%", true, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employee_EPFRate_Case2) { DoTestEPFRate("A", true, false); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employee_EPFRate_Case3) { DoTestEPFRate("1A%", true, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employee_EPFRate_Case4) { DoTestEPFRate("1A", true, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employee_EPFRate_Case5) { DoTestEPFRate(".%", true, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employee_EPFRate_Case6) { DoTestEPFRate(".", true, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employer_EPFRate_Case1) { DoTestEPFRate("%", false, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employer_EPFRate_Case2) { DoTestEPFRate("A", false, false); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employer_EPFRate_Case3) { DoTestEPFRate("1A%", false, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employer_EPFRate_Case4) { DoTestEPFRate("1A", false, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employer_EPFRate_Case5) { DoTestEPFRate(".%", false, true); }
-TEST_F(TTestCase_Contribution_EPFRate, Test_Employer_EPFRate_Case6) { DoTestEPFRate(".", false, true); }
+const TEPFRateCase kEPFRateCases[] = {
+    { "Test_Employee_EPFRate_Case1", "%", true, true },
+    { "Test_Employee_EPFRate_Case2", "A", true, false },
+    { "Test_Employee_EPFRate_Case3", "1A%", true, true },
+    { "Test_Employee_EPFRate_Case4", "1A", true, true },
+    { "Test_Employee_EPFRate_Case5", ".%", true, true },
+    { "Test_Employee_EPFRate_Case6", ".", true, true },
+    { "Test_Employer_EPFRate_Case1", "%", false, true },
+    { "Test_Employer_EPFRate_Case2", "A", false, false },
+    { "Test_Employer_EPFRate_Case3", "1A%", false, true },
+    { "Test_Employer_EPFRate_Case4", "1A", false, true },
+    { "Test_Employer_EPFRate_Case5", ".%", false, true },
+    { "Test_Employer_EPFRate_Case6", ".", false, true },
+};
+
+TEST_P(TTestCase_Contribution_EPFRate, ) { DoTestEPFRate(GetParam().Rate, GetParam().Employee, GetParam().MustFail); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Contribution_EPFRate, ::testing::ValuesIn(kEPFRateCases), TCaseName());
 
 // The rest of the matrix, on both sides: the message names the side and the
 // text as entered; a lone "%" is an invalid number, not a blank rate.

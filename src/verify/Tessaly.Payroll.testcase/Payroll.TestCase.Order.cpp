@@ -1,7 +1,7 @@
 // The package's suites, in the order the runner shows them: the master-data
-// round trips, the pay-run scenarios and the rounding suite, then the tables
-// of cases (TEST_P), which GoogleTest registers after the plain suites: the
-// pay-run tables and the two date-range tables without a database.
+// round trips and the pay-run scenarios, then the tables of cases (TEST_P),
+// which GoogleTest registers after the plain suites: the pay-run tables, the
+// rounding and the two date-range tables without a database.
 //
 // The allowed-date classes run here as well, but outside that order; so do
 // the package's checks of its own harness, scenario base and order.
@@ -77,7 +77,6 @@ const char* const kBaseSuites[] = {
     "TTestCase_Bug_5487",
     "TTestCase_Bug_5521",
     "TTestCase_Bug_5527",
-    "TTest_RoundTo_5cent",
     // The tables of cases, which register after the plain suites.
     "TTestCase_Process_CalcAuto_If_HasPending",
     "TTestCase_Process_CalcAuto_If_HasPending_MultiCode",
@@ -85,6 +84,7 @@ const char* const kBaseSuites[] = {
     "TTestCase_PaySheet_P34",
     "TTestCase_PaySheet_P36",
     "TTestCase_Bug_5870",
+    "TTest_RoundTo_5cent",
     "TTestCase_PayrollMonth_DateRange",
     "TTestCase_PayrollMonth_FrequencyDateRange",
 };

@@ -26,6 +26,11 @@ TDateTime AllowDay(int y, int m, int d)
     return TDateTime::EncodeDate(y, m, d);
 }
 
+TDateTime AllowDay(const TCaseDay& d)
+{
+    return AllowDay(d.Year, d.Month, d.Day);
+}
+
 TDateTime AllowMonthEnd(int y, int m)
 {
     return TDateTime::EncodeDate(y, m, QDate(y, m, 1).daysInMonth());
@@ -117,9 +122,22 @@ protected:
     }
 };
 
+// Month-end runs of the days, one after the other; each must be accepted,
+// or each refused.
+struct TMonthEndCase {
+    const char* Name;
+    std::vector<TCaseDay> Days;
+    bool Accepted;
+};
+
+void PrintTo(const TMonthEndCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // Three ranges: the first half of 2008, the first half of 2009 and August
 // to December 2009.
-class TTestCase_AllowDate_P01 : public TTestCase_AllowDate {
+class TTestCase_AllowDate_P01 : public TTestCase_AllowDate, public ::testing::WithParamInterface<TMonthEndCase> {
 protected:
     void SetUp() override
     {
@@ -127,14 +145,13 @@ protected:
         TAllowDateRanges::Add({ { AllowDay(2008, 1, 1), AllowDay(2008, 6, 30) }, { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) },
             { AllowDay(2009, 8, 1), AllowDay(2009, 12, 31) } });
     }
-    // Month-end runs of the days, one after the other; each must be
-    // accepted, or each refused.
-    void Run(std::initializer_list<TDateTime> days, bool accepted)
+    void Run(const TMonthEndCase& c)
     {
         const QString employee = NewEmployee();
-        for (TDateTime day : days) {
+        for (const TCaseDay& d : c.Days) {
+            const TDateTime day = AllowDay(d);
             SCOPED_TRACE(day.ToString().toStdString());
-            if (accepted)
+            if (c.Accepted)
                 EXPECT_NO_THROW(ProcessMonthEnd(day, { employee }));
             else
                 EXPECT_TRUE(Raises<Exception>([&] { ProcessMonthEnd(day, { employee }); }));
@@ -142,52 +159,22 @@ protected:
     }
 };
 
-TEST_F(TTestCase_AllowDate_P01, TestCase1)
-{
-    Run({ AllowDay(2007, 12, 31) }, false);
-}
+const TMonthEndCase kP01Cases[] = {
+    { "TestCase1", { { 2007, 12, 31 } }, false },
+    { "TestCase2", { { 2008, 1, 1 }, { 2008, 2, 1 }, { 2008, 3, 1 }, { 2008, 4, 1 }, { 2008, 5, 1 }, { 2008, 6, 1 } }, true },
+    { "TestCase3", { { 2008, 7, 31 } }, false },
+    { "TestCase4", { { 2008, 10, 31 } }, false },
+    { "TestCase5", { { 2008, 12, 31 } }, false },
+    { "TestCase6", { { 2009, 1, 31 }, { 2009, 2, 28 }, { 2009, 3, 31 }, { 2009, 4, 30 }, { 2009, 5, 31 }, { 2009, 6, 30 } }, true },
+    // Between two ranges.
+    { "TestCase7", { { 2009, 7, 31 } }, false },
+    { "TestCase8", { { 2009, 8, 31 }, { 2009, 9, 30 }, { 2009, 10, 31 }, { 2009, 11, 30 }, { 2009, 12, 31 } }, true },
+    { "TestCase9", { { 2010, 1, 31 } }, false },
+};
 
-TEST_F(TTestCase_AllowDate_P01, TestCase2)
-{
-    Run({ AllowDay(2008, 1, 1), AllowDay(2008, 2, 1), AllowDay(2008, 3, 1), AllowDay(2008, 4, 1), AllowDay(2008, 5, 1), AllowDay(2008, 6, 1) }, true);
-}
+TEST_P(TTestCase_AllowDate_P01, ) { Run(GetParam()); }
 
-TEST_F(TTestCase_AllowDate_P01, TestCase3)
-{
-    Run({ AllowDay(2008, 7, 31) }, false);
-}
-
-TEST_F(TTestCase_AllowDate_P01, TestCase4)
-{
-    Run({ AllowDay(2008, 10, 31) }, false);
-}
-
-TEST_F(TTestCase_AllowDate_P01, TestCase5)
-{
-    Run({ AllowDay(2008, 12, 31) }, false);
-}
-
-TEST_F(TTestCase_AllowDate_P01, TestCase6)
-{
-    Run({ AllowDay(2009, 1, 31), AllowDay(2009, 2, 28), AllowDay(2009, 3, 31), AllowDay(2009, 4, 30), AllowDay(2009, 5, 31), AllowDay(2009, 6, 30) },
-        true);
-}
-
-// Between two ranges.
-TEST_F(TTestCase_AllowDate_P01, TestCase7)
-{
-    Run({ AllowDay(2009, 7, 31) }, false);
-}
-
-TEST_F(TTestCase_AllowDate_P01, TestCase8)
-{
-    Run({ AllowDay(2009, 8, 31), AllowDay(2009, 9, 30), AllowDay(2009, 10, 31), AllowDay(2009, 11, 30), AllowDay(2009, 12, 31) }, true);
-}
-
-TEST_F(TTestCase_AllowDate_P01, TestCase9)
-{
-    Run({ AllowDay(2010, 1, 31) }, false);
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_AllowDate_P01, ::testing::ValuesIn(kP01Cases), TCaseName());
 
 // The month of TestCase9, with the override: accepted; without it the same
 // request is refused.
@@ -198,9 +185,22 @@ TEST_F(TTestCase_AllowDate_P01, TestCase10)
     EXPECT_GT(MonthEndByHand(2010, 1, employee, true), 0);
 }
 
+// A month-end run of the day, then the range, then an edit of its pay
+// sheet: passed, or refused.
+struct TSheetEditCase {
+    const char* Name;
+    TCaseDay Processed, From, To;
+    bool Accepted;
+};
+
+void PrintTo(const TSheetEditCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // A pay sheet processed while the table was empty, edited after a range is
 // added.
-class TTestCase_AllowDate_P02 : public TTestCase_AllowDate {
+class TTestCase_AllowDate_P02 : public TTestCase_AllowDate, public ::testing::WithParamInterface<TSheetEditCase> {
 protected:
     void EditSheet(int64_t key, const QString& employee, bool aOverride)
     {
@@ -214,33 +214,27 @@ protected:
             OverrideAllowDate(binding);
         binding->Save();
     }
-    // A month-end run, then the range, then the edit; whether it passed.
-    void Run(TDateTime day, TAllowDateRanges::TRange range, bool accepted)
+    void Run(const TSheetEditCase& c)
     {
         const QString employee = NewEmployee();
-        const int64_t key = ProcessMonthEnd(day, { employee });
-        TAllowDateRanges::Add({ range });
-        if (accepted)
+        const int64_t key = ProcessMonthEnd(AllowDay(c.Processed), { employee });
+        TAllowDateRanges::Add({ { AllowDay(c.From), AllowDay(c.To) } });
+        if (c.Accepted)
             EXPECT_NO_THROW(EditSheet(key, employee, false));
         else
             EXPECT_TRUE(Raises<Exception>([&] { EditSheet(key, employee, false); }));
     }
 };
 
-TEST_F(TTestCase_AllowDate_P02, TestCase1)
-{
-    Run(AllowDay(2009, 3, 31), { AllowDay(2009, 1, 1), AllowDay(2009, 12, 31) }, true);
-}
+const TSheetEditCase kP02Cases[] = {
+    { "TestCase1", { 2009, 3, 31 }, { 2009, 1, 1 }, { 2009, 12, 31 }, true },
+    { "TestCase2", { 2009, 6, 30 }, { 2010, 1, 1 }, { 2010, 12, 31 }, false },
+    { "TestCase3", { 2009, 9, 30 }, { 2009, 1, 1 }, { 2009, 6, 30 }, false },
+};
 
-TEST_F(TTestCase_AllowDate_P02, TestCase2)
-{
-    Run(AllowDay(2009, 6, 30), { AllowDay(2010, 1, 1), AllowDay(2010, 12, 31) }, false);
-}
+TEST_P(TTestCase_AllowDate_P02, ) { Run(GetParam()); }
 
-TEST_F(TTestCase_AllowDate_P02, TestCase3)
-{
-    Run(AllowDay(2009, 9, 30), { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) }, false);
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_AllowDate_P02, ::testing::ValuesIn(kP02Cases), TCaseName());
 
 // The edit of TestCase3's month passes with the override; the amount is
 // the sheet's.

@@ -132,9 +132,25 @@ protected:
     QString FEmployee;
 };
 
+// A month-end run: its month, the instalment deducted and the balance left.
+struct TLoanMonth {
+    int Year, Month;
+    Currency Loan, Balance;
+};
+// Month-end runs one after the other.
+struct TLoanRunsCase {
+    const char* Name;
+    std::vector<TLoanMonth> Months;
+};
+
+void PrintTo(const TLoanRunsCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // 5,000.00 lent, repaid 1,000.00 a month in January to April and June 2009;
 // no row in May.
-class TTestCase_Loan_Repayment_L01 : public TTestCase_Loan_Repayment {
+class TTestCase_Loan_Repayment_L01 : public TTestCase_Loan_Repayment, public ::testing::WithParamInterface<TLoanRunsCase> {
 protected:
     void SetUp() override
     {
@@ -155,45 +171,28 @@ protected:
     }
 };
 
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case1)
+const TLoanRunsCase kL01Cases[] = {
+    { "Test_Case1",
+        { { 2009, 1, 1000_cur, 4000_cur }, { 2009, 2, 1000_cur, 3000_cur }, { 2009, 3, 1000_cur, 2000_cur }, { 2009, 4, 1000_cur, 1000_cur },
+            { 2009, 6, 1000_cur, 0_cur } } },
+    // After the last row nothing is taken.
+    { "Test_Case2", { { 2009, 7, 0_cur, 5000_cur } } },
+    // Months run out of order each take their own instalment.
+    { "Test_Case3", { { 2009, 3, 1000_cur, 4000_cur }, { 2009, 1, 1000_cur, 3000_cur }, { 2009, 2, 1000_cur, 2000_cur } } },
+    // A month before the loan, the month it was lent in and the gap month of
+    // the schedule take nothing.
+    { "Test_Case4", { { 2008, 11, 0_cur, 5000_cur } } },
+    { "Test_Case5", { { 2009, 5, 0_cur, 5000_cur } } },
+    { "Test_Case6", { { 2008, 12, 0_cur, 5000_cur } } },
+};
+
+TEST_P(TTestCase_Loan_Repayment_L01, )
 {
-    RunMonth(2009, 1, 1000_cur, 4000_cur);
-    RunMonth(2009, 2, 1000_cur, 3000_cur);
-    RunMonth(2009, 3, 1000_cur, 2000_cur);
-    RunMonth(2009, 4, 1000_cur, 1000_cur);
-    RunMonth(2009, 6, 1000_cur, 0_cur);
+    for (const TLoanMonth& m : GetParam().Months)
+        RunMonth(m.Year, m.Month, m.Loan, m.Balance);
 }
 
-// After the last row nothing is taken.
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case2)
-{
-    RunMonth(2009, 7, 0_cur, 5000_cur);
-}
-
-// Months run out of order each take their own instalment.
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case3)
-{
-    RunMonth(2009, 3, 1000_cur, 4000_cur);
-    RunMonth(2009, 1, 1000_cur, 3000_cur);
-    RunMonth(2009, 2, 1000_cur, 2000_cur);
-}
-
-// A month before the loan, the month it was lent in and the gap month of
-// the schedule take nothing.
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case4)
-{
-    RunMonth(2008, 11, 0_cur, 5000_cur);
-}
-
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case5)
-{
-    RunMonth(2009, 5, 0_cur, 5000_cur);
-}
-
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case6)
-{
-    RunMonth(2008, 12, 0_cur, 5000_cur);
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Loan_Repayment_L01, ::testing::ValuesIn(kL01Cases), TCaseName());
 
 // An instalment larger than what is still owed takes what is owed.
 TEST_F(TTestCase_Loan_Repayment_L01, Test_Case7)

@@ -29,6 +29,8 @@
 namespace {
 
 using Op = TStatuteYearOperation;
+// The statute years of the build, each with its plug-in.
+constexpr int FirstYear = TPayrollProcessorFactory_MY::FirstYear, LastYear = TPayrollProcessorFactory_MY::LastYear;
 
 enum class TOutcome { Product, NotSupported, NotBuilt };
 
@@ -153,7 +155,7 @@ struct TLacking {
 };
 const TLacking LackingYears[] = {
     { Op::NewPayrollCalculator_EIS, 2008, 2017 },
-    { Op::NewPayrollCalculator_PCB_Bonus_Director, 2009, 2024 },
+    { Op::NewPayrollCalculator_PCB_Bonus_Director, 2009, LastYear },
     { Op::NewPayrollCalculator_PCB_PastYear, 2008, 2008 },
     { Op::NewPayrollCalculator_Zakat, 2008, 2008 },
     { Op::NewPayroll_LoadInfo_ToDate_Allowance_TaxCode, 2008, 2008 },
@@ -203,7 +205,7 @@ TEST(StatuteYears, EveryYearHasExactlyItsOperations)
 {
     const auto calls = OperationCalls();
     ASSERT_EQ(int(calls.size()), StatuteYearOperationCount);
-    for (int year = 2008; year <= 2024; ++year) {
+    for (int year = FirstYear; year <= LastYear; ++year) {
         const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(year);
         EXPECT_EQ(PluginOf(factory), PluginFile(year));
         int lacking = 0;
@@ -268,7 +270,7 @@ TEST(StatuteYears, TableHasOneVersionForEveryOfferedYear)
                 << "version " << i << " is not newer than the one before it";
         }
         std::vector<bool> reached(versions.size());
-        for (int year = TPayrollProcessorFactory_MY::FirstYear; year <= TPayrollProcessorFactory_MY::LastYear; ++year) {
+        for (int year = FirstYear; year <= LastYear; ++year) {
             const bool offered = !Lacks(year, operation);
             EXPECT_EQ(TPayrollProcessorFactory_MY::Offers(year, operation), offered) << year;
             std::vector<int> periods { 0 };
@@ -301,12 +303,12 @@ TEST(StatuteYears, LoaderServesEveryPayYear)
     EXPECT_TRUE(Supports<IMY_Payroll_2008>(early));
     EXPECT_FALSE(Supports<IMY_Payroll_2009>(early));
     EXPECT_EQ(PluginOf(early), PluginFile(2008));
-    // After the newest: the 2024 plug-in.
-    const IMY_PayrollPtr late = TMY_Payroll_Factory::New(2030, nullptr, nullptr);
+    // After the newest: the newest plug-in.
+    const IMY_PayrollPtr late = TMY_Payroll_Factory::New(LastYear + 6, nullptr, nullptr);
     EXPECT_TRUE(Supports<IMY_Payroll_2009>(late));
-    EXPECT_EQ(PluginOf(late), PluginFile(2024));
+    EXPECT_EQ(PluginOf(late), PluginFile(LastYear));
 
-    for (int year = 2008; year <= 2024; ++year) {
+    for (int year = FirstYear; year <= LastYear; ++year) {
         const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(year, nullptr, nullptr);
         EXPECT_EQ(bool(Supports<IMY_Payroll_2009>(payroll)), year >= 2009) << year;
         EXPECT_EQ(PluginOf(payroll), PluginFile(year));

@@ -23,7 +23,7 @@ TExportFile TExport_ARBKMY_NetPayroll::Execute()
             const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC) : IsPresent(d.OldIC) ? UpperAlnum(d.OldIC) : QString();
             text += NetPayrollRecord(employer, identity, UpperAlnum(d.SOCSONo), h.Month, h.Year, d.Name, d.Total,
                         QStringLiteral("Total EIS"))
-                + QStringLiteral("\r\n");
+                + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("NetPayroll_EIS.txt"), ToAnsi(text), FDocument.DetailCount());
@@ -62,7 +62,7 @@ TExportFile TExport_ARBKMY_AutoPay::Execute()
             r.Employer = d.EmployerAmount;
             r.EmployeeField = QStringLiteral("Employee EIS");
             r.EmployerField = QStringLiteral("Employer EIS");
-            text += zeros + QStringLiteral("\r\n") + r.Text() + QStringLiteral("\r\n");
+            text += zeros + kLineBreak + r.Text() + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("APASCII_EIS.DAT"), ToAnsi(text), FDocument.DetailCount());

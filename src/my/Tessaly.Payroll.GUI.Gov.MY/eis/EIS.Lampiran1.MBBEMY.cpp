@@ -15,7 +15,6 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TLampiran1_Header& h = FDocument.Header();
     const QChar bar(u'|');
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("MBBEMY_UniversalPayment_EIS_%.4d%.2d.txt"), { h.Year, h.Month });
 
     TDelimitedRecord header(bar, 41);
@@ -32,7 +31,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
         .Set(14, h.DebitDesc, 55)
         .Set(21, h.ClientBatchID, 10)
         .Set(22, h.CorporateID, 30);
-    QString text = header.Text() + lineBreak;
+    QString text = header.Text() + kLineBreak;
 
     TWrittenTotal totalEmployee(WrittenCents);
     TWrittenTotal totalEmployer(WrittenCents);
@@ -53,7 +52,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
                 r.Set(11, UpperAlnum(d.Passport), 15);
             r.Set(12, employee.IsZero() ? QString() : TwoDecimals(employee))
                 .Set(13, employer.IsZero() ? QString() : TwoDecimals(employer));
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             ++n;
             totalEmployee.Add(employee);
             totalEmployer.Add(employer);

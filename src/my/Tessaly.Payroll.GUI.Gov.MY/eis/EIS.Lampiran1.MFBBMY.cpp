@@ -15,11 +15,10 @@ TExportFile TExport_MFBBMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TLampiran1_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("SEIS_%s.txt"), { FirstWord(h.CompanyName) });
     const QString employer = UpperAlnum(h.Code);
 
-    QString text = QStringLiteral("H") + PadRight(u"EIS12A", 8) + lineBreak;
+    QString text = QStringLiteral("H") + PadRight(u"EIS12A", 8) + kLineBreak;
     TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TLampiran1_Detail& d = FDocument.Details(i);
@@ -35,7 +34,7 @@ TExportFile TExport_MFBBMY_Text::Execute()
                 .SenZeroFilled(d.Total, 14, QStringLiteral("Total EIS"))
                 .Left(h.RegisterNo, 20)
                 .Blanks(21);
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             total.Add(d.Total);
         });
     }

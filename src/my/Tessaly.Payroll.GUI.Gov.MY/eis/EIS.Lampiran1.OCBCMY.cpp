@@ -15,20 +15,19 @@ TExportFile TExport_OCBCMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TLampiran1_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("OCBCMY_EIS_%.4d%.2d.txt"), { h.Year, h.Month });
 
     QString text;
     log.File([&] {
         text += OCBCHeader(h.SeqNo, h.AccNo, h.CompanyName, h.ValueDate, h.Month, h.Year, QStringLiteral("N"),
                     QStringLiteral("01"), First(UpperAlnum(h.Code), 12))
-            + lineBreak;
+            + kLineBreak;
     });
     TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TLampiran1_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
-            text += OCBCDetail(Digits(d.NewIC), d.Name, d.Total, QStringLiteral("Total EIS")) + lineBreak;
+            text += OCBCDetail(Digits(d.NewIC), d.Name, d.Total, QStringLiteral("Total EIS")) + kLineBreak;
             total.Add(d.Total);
         });
     }

@@ -22,26 +22,27 @@ namespace EIS_Lampiran1 {
 
 namespace {
 
-const std::vector<QString> kIDs = {
-    QStringLiteral("EIS_0_EIS_0"),
-    QStringLiteral("EIS_0_EIS_1"),
-    QStringLiteral("PHBMMY_0_EIS_0"),
-    QStringLiteral("PHBMMY_1_EIS_0"),
-    QStringLiteral("MFBBMY_0_EIS_0"),
-    QStringLiteral("ARBKMY_0_EIS_0"),
-    QStringLiteral("ARBKMY_1_EIS_0"),
-    QStringLiteral("ARBKMY_2_EIS_0"),
-    QStringLiteral("CIBBMY_0_EIS_0"),
-    QStringLiteral("HLBBMY_0_EIS_0"),
-    QStringLiteral("HLBBMY_1_EIS_0"),
-    QStringLiteral("HBMBMY_0_EIS_0"),
-    QStringLiteral("MBBEMY_0_EIS_0"),
-    QStringLiteral("OCBCMY_0_EIS_0"),
-    QStringLiteral("PBBEMY_0_EIS_0"),
-    QStringLiteral("PBBEMY_0_EIS_1"),
-    QStringLiteral("RHBBMY_0_EIS_0"),
-    QStringLiteral("AFBQMY_0_EIS_0"),
-    QStringLiteral("UOVBMY_0_EIS_0"),
+// Each writer under its key.
+const TExport_Lampiran1Catalog::TRow kWriters[] = {
+    { QStringLiteral("EIS_0_EIS_0"), ExportLampiran1ClassOf<TExport_PERKESO_Text>() },
+    { QStringLiteral("EIS_0_EIS_1"), ExportLampiran1ClassOf<TExport_PERKESO_Excel>() },
+    { QStringLiteral("PHBMMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_PHBBMY_Text>() },
+    { QStringLiteral("PHBMMY_1_EIS_0"), ExportLampiran1ClassOf<TExport_PHBBMY_AffinMax_Text>() },
+    { QStringLiteral("MFBBMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_MFBBMY_Text>() },
+    { QStringLiteral("ARBKMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_ARBKMY_NetPayroll>() },
+    { QStringLiteral("ARBKMY_1_EIS_0"), ExportLampiran1ClassOf<TExport_ARBKMY_AutoPay>() },
+    { QStringLiteral("ARBKMY_2_EIS_0"), ExportLampiran1ClassOf<TExport_ARBKMY_AmAccessBiz_Excel>() },
+    { QStringLiteral("CIBBMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_CIBBMY_Text>() },
+    { QStringLiteral("HLBBMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_HLBBMY_ConnectBIZ>() },
+    { QStringLiteral("HLBBMY_1_EIS_0"), ExportLampiran1ClassOf<TExport_HLBBMY_ConnectFirst>() },
+    { QStringLiteral("HBMBMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_HBMBMY_Text>() },
+    { QStringLiteral("MBBEMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_MBBEMY_UniversalPayment>() },
+    { QStringLiteral("OCBCMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_OCBCMY_Text>() },
+    { QStringLiteral("PBBEMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_PBBEMY_Text>() },
+    { QStringLiteral("PBBEMY_0_EIS_1"), ExportLampiran1ClassOf<TExport_PBBEMY_Excel>() },
+    { QStringLiteral("RHBBMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_RHBBMY_Excel>() },
+    { QStringLiteral("AFBQMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_AFBQMY_Excel>() },
+    { QStringLiteral("UOVBMY_0_EIS_0"), ExportLampiran1ClassOf<TExport_UOVBMY_Text>() },
 };
 
 const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
@@ -50,32 +51,12 @@ const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
 
 void RegisterWriters()
 {
-    TExport_Lampiran1Catalog::Register(kIDs, {
-        ExportLampiran1ClassOf<TExport_PERKESO_Text>(),
-        ExportLampiran1ClassOf<TExport_PERKESO_Excel>(),
-        ExportLampiran1ClassOf<TExport_PHBBMY_Text>(),
-        ExportLampiran1ClassOf<TExport_PHBBMY_AffinMax_Text>(),
-        ExportLampiran1ClassOf<TExport_MFBBMY_Text>(),
-        ExportLampiran1ClassOf<TExport_ARBKMY_NetPayroll>(),
-        ExportLampiran1ClassOf<TExport_ARBKMY_AutoPay>(),
-        ExportLampiran1ClassOf<TExport_ARBKMY_AmAccessBiz_Excel>(),
-        ExportLampiran1ClassOf<TExport_CIBBMY_Text>(),
-        ExportLampiran1ClassOf<TExport_HLBBMY_ConnectBIZ>(),
-        ExportLampiran1ClassOf<TExport_HLBBMY_ConnectFirst>(),
-        ExportLampiran1ClassOf<TExport_HBMBMY_Text>(),
-        ExportLampiran1ClassOf<TExport_MBBEMY_UniversalPayment>(),
-        ExportLampiran1ClassOf<TExport_OCBCMY_Text>(),
-        ExportLampiran1ClassOf<TExport_PBBEMY_Text>(),
-        ExportLampiran1ClassOf<TExport_PBBEMY_Excel>(),
-        ExportLampiran1ClassOf<TExport_RHBBMY_Excel>(),
-        ExportLampiran1ClassOf<TExport_AFBQMY_Excel>(),
-        ExportLampiran1ClassOf<TExport_UOVBMY_Text>(),
-    });
+    TExport_Lampiran1Catalog::Register(kWriters);
 }
 
 void UnregisterWriters()
 {
-    TExport_Lampiran1Catalog::Unregister(kIDs);
+    TExport_Lampiran1Catalog::Unregister(kWriters);
 }
 
 } // namespace EIS_Lampiran1

@@ -14,7 +14,6 @@ TExportFile TExport_UOVBMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TLampiran1_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("USOI%s%.2d.txt"), { DateDigits(h.ValueDate, u"ddmm"), h.SeqNo });
     const QString employer = First(UpperAlnum(h.Code), 12);
 
@@ -31,7 +30,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
                                                          : QString();
             records += UOBDetail(h.ValueDate, h.SeqNo, count + 1, employer, h.RegisterNo, identity, d.Name, h.Month,
                            h.Year, d.Total, QStringLiteral("Total EIS"))
-                + lineBreak;
+                + kLineBreak;
             total.Add(d.Total);
             ++count;
         });
@@ -39,7 +38,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
 
     QString text;
     log.File([&] {
-        text = UOBHeader(h.ValueDate, h.SeqNo, total.Sum(), count, QStringLiteral("Total contribution")) + lineBreak + records;
+        text = UOBHeader(h.ValueDate, h.SeqNo, total.Sum(), count, QStringLiteral("Total contribution")) + kLineBreak + records;
     });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }

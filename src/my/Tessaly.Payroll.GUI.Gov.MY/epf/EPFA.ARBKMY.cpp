@@ -65,7 +65,7 @@ TExportFile TExport_ARBKMY_AutoPayPayroll::Execute()
             r.Employer = d.EmployerEPF;
             r.EmployeeField = QStringLiteral("Employee EPF");
             r.EmployerField = QStringLiteral("Employer EPF");
-            text += zeros + QStringLiteral("\r\n") + r.Text() + QStringLiteral("\r\n");
+            text += zeros + kLineBreak + r.Text() + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("APASCII_EPF.DAT"), ToAnsi(text), FDocument.DetailCount());

@@ -14,7 +14,6 @@ TExportFile TExport_MFBBMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TA_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     int contributionYear = 0;
     int contributionMonth = 0;
     ContributionMonth(h, contributionYear, contributionMonth);
@@ -34,7 +33,7 @@ TExportFile TExport_MFBBMY_Text::Execute()
             .ZeroFilled(contributionYear % 100, 2, QStringLiteral("Contribution year"))
             .Right(QStringLiteral("N"), 3)
             .Blanks(52);
-        text += contact.Text() + lineBreak + employer.Text() + lineBreak;
+        text += contact.Text() + kLineBreak + employer.Text() + kLineBreak;
     });
 
     Currency totalEmployer;
@@ -56,7 +55,7 @@ TExportFile TExport_MFBBMY_Text::Execute()
                 .RinggitZeroFilled(d.EmployeeEPF, 13, QStringLiteral("Employee EPF"))
                 .Left(d.Code, 10)
                 .RinggitZeroFilled(d.Remuneration, 13, QStringLiteral("Wages"));
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             totalEmployer = totalEmployer + Currency::FromUnits(WholeRinggit(d.EmployerEPF));
             totalEmployee = totalEmployee + Currency::FromUnits(WholeRinggit(d.EmployeeEPF));
             memberNumbers.Add(NumberOfDigits(memberNo, 8, QStringLiteral("Member EPF number")));

@@ -14,7 +14,6 @@ TExportFile TExport_OCBCMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TA_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     int contributionYear = 0;
     int contributionMonth = 0;
     ContributionMonth(h, contributionYear, contributionMonth);
@@ -45,7 +44,7 @@ TExportFile TExport_OCBCMY_Text::Execute()
             .ZeroFilled(h.SeqNo, 2, QStringLiteral("Sequence number"))
             .Left(h.TestingMode, 1)
             .Blanks(288);
-        text += r.Text() + lineBreak;
+        text += r.Text() + kLineBreak;
     });
 
     Currency totalEmployer;
@@ -67,7 +66,7 @@ TExportFile TExport_OCBCMY_Text::Execute()
                 .RinggitAsSenZeroFilled(d.EmployeeEPF, 17, QStringLiteral("Employee EPF"))
                 .RinggitAsSenZeroFilled(d.Remuneration, 17, QStringLiteral("Wages"))
                 .Blanks(293);
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             totalEmployer = totalEmployer + Currency::FromUnits(WholeRinggit(d.EmployerEPF));
             totalEmployee = totalEmployee + Currency::FromUnits(WholeRinggit(d.EmployeeEPF));
             memberNumbers.Add(memberNo);

@@ -14,7 +14,6 @@ TExportFile TExport_PHBMMY_AffinMax_EPF_Text::Execute()
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TA_Header& h = FDocument.Header();
     const QChar comma(u',');
-    const QString lineBreak = QStringLiteral("\r\n");
     int contributionYear = 0;
     int contributionMonth = 0;
     ContributionMonth(h, contributionYear, contributionMonth);
@@ -36,7 +35,7 @@ TExportFile TExport_PHBMMY_AffinMax_EPF_Text::Execute()
         .Set(17, h.OfficerName, 40)
         .Set(18, h.Phone1, 20)
         .Set(22, h.CorporateCode, 30);
-    QString text = header.Text() + lineBreak;
+    QString text = header.Text() + kLineBreak;
 
     TWrittenTotal totalEmployee(WrittenCents);
     TWrittenTotal totalEmployer(WrittenCents);
@@ -71,7 +70,7 @@ TExportFile TExport_PHBMMY_AffinMax_EPF_Text::Execute()
                 .Set(12, TwoDecimals(employer))
                 .Set(16, d.Code, 20)
                 .Set(18, TwoDecimals(wages));
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             totalEmployee.Add(employee);
             totalEmployer.Add(employer);
             ++count;

@@ -162,18 +162,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
             const Currency employee = NotNegative(d.EmployeeEPF, QStringLiteral("Employee EPF"));
             const Currency employer = NotNegative(d.EmployerEPF, QStringLiteral("Employer EPF"));
             const Currency wages = NotNegative(d.Remuneration, QStringLiteral("Wages"));
-            QString identity;
-            QString type;
-            if (IsPresent(d.NewIC)) {
-                identity = Digits(d.NewIC);
-                type = QStringLiteral("01");
-            } else if (IsPresent(d.OldIC)) {
-                identity = UpperAlnum(d.OldIC);
-                type = QStringLiteral("02");
-            } else if (IsPresent(d.Passport)) {
-                identity = UpperAlnum(d.Passport);
-                type = QStringLiteral("03");
-            }
+            const auto [identity, type] = RecordIdentity(d.NewIC, d.OldIC, d.Passport);
             const QString memberNo = First(Digits(d.EPFNo), 8);
             TDelimitedRecord r(comma, 20);
             r.Set(1, QStringLiteral("10"))

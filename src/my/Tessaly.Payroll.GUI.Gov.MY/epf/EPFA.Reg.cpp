@@ -22,30 +22,31 @@ namespace EPFA {
 
 namespace {
 
-const std::vector<QString> kIDs = {
-    QStringLiteral("EPF_0_EPF_0"),
-    QStringLiteral("EPF_0_EPF_1"),
-    QStringLiteral("PHBMMY_0_EPF_0"),
-    QStringLiteral("PHBMMY_1_EPF_0"),
-    QStringLiteral("MFBBMY_0_EPF_0"),
-    QStringLiteral("ARBKMY_0_EPF_0"),
-    QStringLiteral("ARBKMY_1_EPF_0"),
-    QStringLiteral("ARBKMY_2_EPF_0"),
-    QStringLiteral("CIBBMY_0_EPF_0"),
-    QStringLiteral("HLBBMY_0_EPF_0"),
-    QStringLiteral("HLBBMY_1_EPF_0"),
-    QStringLiteral("HLBBMY_2_EPF_0"),
-    QStringLiteral("HBMBMY_0_EPF_0"),
-    QStringLiteral("MBBEMY_0_EPF_0"),
-    QStringLiteral("MBBEMY_1_EPF_0"),
-    QStringLiteral("OCBCMY_0_EPF_0"),
-    QStringLiteral("PBBEMY_0_EPF_0"),
-    QStringLiteral("PBBEMY_1_EPF_0"),
-    QStringLiteral("RHBBMY_0_EPF_0"),
-    QStringLiteral("RHBBMY_0_EPF_1"),
-    QStringLiteral("RHBBMY_1_EPF_0"),
-    QStringLiteral("UOVBMY_0_EPF_0"),
-    QStringLiteral("AFBQMY_0_EPF_0"),
+// Each writer under its key.
+const TExport_ACatalog::TRow kWriters[] = {
+    { QStringLiteral("EPF_0_EPF_0"), ExportAClassOf<TExport_KWSP>() },
+    { QStringLiteral("EPF_0_EPF_1"), ExportAClassOf<TExport_KWSP_CSV>() },
+    { QStringLiteral("PHBMMY_0_EPF_0"), ExportAClassOf<TExport_PHBMMY_Text>() },
+    { QStringLiteral("PHBMMY_1_EPF_0"), ExportAClassOf<TExport_PHBMMY_AffinMax_EPF_Text>() },
+    { QStringLiteral("MFBBMY_0_EPF_0"), ExportAClassOf<TExport_MFBBMY_Text>() },
+    { QStringLiteral("ARBKMY_0_EPF_0"), ExportAClassOf<TExport_ARBKMY_NetPayroll>() },
+    { QStringLiteral("ARBKMY_1_EPF_0"), ExportAClassOf<TExport_ARBKMY_AutoPayPayroll>() },
+    { QStringLiteral("ARBKMY_2_EPF_0"), ExportAClassOf<TExport_ARBKMY_AmAccessBiz_Excel>() },
+    { QStringLiteral("CIBBMY_0_EPF_0"), ExportAClassOf<TExport_CIBBMY_Text>() },
+    { QStringLiteral("HLBBMY_0_EPF_0"), ExportAClassOf<TExport_HLBBMY_ConnectBIZ>() },
+    { QStringLiteral("HLBBMY_1_EPF_0"), ExportAClassOf<TExport_HLBBMY_ConnectFirst>() },
+    { QStringLiteral("HLBBMY_2_EPF_0"), ExportAClassOf<TExport_HLBBMY_ePayment>() },
+    { QStringLiteral("HBMBMY_0_EPF_0"), ExportAClassOf<TExport_HBMBMY_Text>() },
+    { QStringLiteral("MBBEMY_0_EPF_0"), ExportAClassOf<TExport_MBBEMY_UniversalPayment>() },
+    { QStringLiteral("MBBEMY_1_EPF_0"), ExportAClassOf<TExport_MBBEMY_HRPay>() },
+    { QStringLiteral("OCBCMY_0_EPF_0"), ExportAClassOf<TExport_OCBCMY_Text>() },
+    { QStringLiteral("PBBEMY_0_EPF_0"), ExportAClassOf<TExport_PBBEMY_Text>() },
+    { QStringLiteral("PBBEMY_1_EPF_0"), ExportAClassOf<TExport_PBBEMY_Excel>() },
+    { QStringLiteral("RHBBMY_0_EPF_0"), ExportAClassOf<TExport_RHBBMY_Reflex_Excel>() },
+    { QStringLiteral("RHBBMY_0_EPF_1"), ExportAClassOf<TExport_RHBBMY_Reflex_Text>() },
+    { QStringLiteral("RHBBMY_1_EPF_0"), ExportAClassOf<TExport_RHBBMY_BulkPay>() },
+    { QStringLiteral("UOVBMY_0_EPF_0"), ExportAClassOf<TExport_UOVBMY_Text>() },
+    { QStringLiteral("AFBQMY_0_EPF_0"), ExportAClassOf<TExport_AFBQMY_Excel>() },
 };
 
 const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
@@ -54,36 +55,12 @@ const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
 
 void RegisterWriters()
 {
-    TExport_ACatalog::Register(kIDs, {
-        ExportAClassOf<TExport_KWSP>(),
-        ExportAClassOf<TExport_KWSP_CSV>(),
-        ExportAClassOf<TExport_PHBMMY_Text>(),
-        ExportAClassOf<TExport_PHBMMY_AffinMax_EPF_Text>(),
-        ExportAClassOf<TExport_MFBBMY_Text>(),
-        ExportAClassOf<TExport_ARBKMY_NetPayroll>(),
-        ExportAClassOf<TExport_ARBKMY_AutoPayPayroll>(),
-        ExportAClassOf<TExport_ARBKMY_AmAccessBiz_Excel>(),
-        ExportAClassOf<TExport_CIBBMY_Text>(),
-        ExportAClassOf<TExport_HLBBMY_ConnectBIZ>(),
-        ExportAClassOf<TExport_HLBBMY_ConnectFirst>(),
-        ExportAClassOf<TExport_HLBBMY_ePayment>(),
-        ExportAClassOf<TExport_HBMBMY_Text>(),
-        ExportAClassOf<TExport_MBBEMY_UniversalPayment>(),
-        ExportAClassOf<TExport_MBBEMY_HRPay>(),
-        ExportAClassOf<TExport_OCBCMY_Text>(),
-        ExportAClassOf<TExport_PBBEMY_Text>(),
-        ExportAClassOf<TExport_PBBEMY_Excel>(),
-        ExportAClassOf<TExport_RHBBMY_Reflex_Excel>(),
-        ExportAClassOf<TExport_RHBBMY_Reflex_Text>(),
-        ExportAClassOf<TExport_RHBBMY_BulkPay>(),
-        ExportAClassOf<TExport_UOVBMY_Text>(),
-        ExportAClassOf<TExport_AFBQMY_Excel>(),
-    });
+    TExport_ACatalog::Register(kWriters);
 }
 
 void UnregisterWriters()
 {
-    TExport_ACatalog::Unregister(kIDs);
+    TExport_ACatalog::Unregister(kWriters);
 }
 
 } // namespace EPFA

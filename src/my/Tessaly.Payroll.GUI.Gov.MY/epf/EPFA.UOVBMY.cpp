@@ -16,7 +16,6 @@ TExportFile TExport_UOVBMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TA_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("UEPI%s%.2d.txt"), { DateDigits(TExportClock::Now(), u"ddmm"), h.SeqNo });
     int contributionYear = 0;
     int contributionMonth = 0;
@@ -42,7 +41,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
                 .SenZeroFilled(d.EmployerEPF, 9, QStringLiteral("Employer EPF"))
                 .SenZeroFilled(d.EmployeeEPF, 9, QStringLiteral("Employee EPF"))
                 .SenZeroFilled(d.Remuneration, 15, QStringLiteral("Wages"));
-            members += r.Text() + lineBreak;
+            members += r.Text() + kLineBreak;
             totalEmployer += Sen(d.EmployerEPF);
             totalEmployee += Sen(d.EmployeeEPF);
             memberNumbers.Add(memberNo);
@@ -81,7 +80,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
             .ZeroFilled(totalEmployee, 15, QStringLiteral("Total employee EPF"))
             .Add(memberNumbers.ZeroFilled(21, QStringLiteral("Hash total")))
             .Blanks(69);
-        text = summary.Text() + lineBreak + employer.Text() + lineBreak + members + trailer.Text();
+        text = summary.Text() + kLineBreak + employer.Text() + kLineBreak + members + trailer.Text();
     });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }

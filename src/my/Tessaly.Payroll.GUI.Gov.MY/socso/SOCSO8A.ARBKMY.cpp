@@ -23,7 +23,7 @@ TExportFile TExport_ARBKMY_NetPayroll::Execute()
         log.Detail(d.Name, [&] {
             text += NetPayrollRecord(employer, Digits(d.NewIC), UpperAlnum(d.SOCSONo), h.Month, h.Year, d.Name,
                         d.Contribution, QStringLiteral("Contribution"))
-                + QStringLiteral("\r\n");
+                + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("NetPayroll_SOCSO.txt"), ToAnsi(text), FDocument.DetailCount());
@@ -76,7 +76,7 @@ TExportFile TExport_ARBKMY_AutoPay::Execute()
             r.Employer = d.EmployerSOCSO;
             r.EmployeeField = QStringLiteral("Employee SOCSO");
             r.EmployerField = QStringLiteral("Employer SOCSO");
-            text += zeros + QStringLiteral("\r\n") + r.Text() + QStringLiteral("\r\n");
+            text += zeros + kLineBreak + r.Text() + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("APASCII_SOCSO.DAT"), ToAnsi(text), FDocument.DetailCount());

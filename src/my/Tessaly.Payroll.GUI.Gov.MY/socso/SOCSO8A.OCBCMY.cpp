@@ -15,14 +15,13 @@ TExportFile TExport_OCBCMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const T8A_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("SOCSO%s%.3d.txt"), { DateDigits(h.ValueDate, u"mmyy"), h.FTapeID });
 
     QString text;
     log.File([&] {
         text += OCBCHeader(h.FTapeID, h.BankAccNo, h.CompanyName, h.ValueDate, h.Month, h.Year, h.TestFile,
                     QStringLiteral("8A"), First(UpperAlnum(h.SOCSONo_New), 12))
-            + lineBreak;
+            + kLineBreak;
     });
 
     TWrittenTotal total(WrittenSen);
@@ -36,7 +35,7 @@ TExportFile TExport_OCBCMY_Text::Execute()
                 : IsPresent(d.SOCSONo)                   ? UpperAlnum(d.SOCSONo)
                 : IsPresent(d.Passport)                  ? UpperAlnum(d.Passport)
                                                          : UpperAlnum(d.OldIC);
-            text += OCBCDetail(identity, d.Name, amount, QStringLiteral("Contribution")) + lineBreak;
+            text += OCBCDetail(identity, d.Name, amount, QStringLiteral("Contribution")) + kLineBreak;
             total.Add(amount);
             ++count;
         });

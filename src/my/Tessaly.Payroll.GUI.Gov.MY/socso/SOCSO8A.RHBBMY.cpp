@@ -97,18 +97,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
         log.Detail(d.Name, [&] {
             const Currency employee = NotNegative(d.EmployeeSOCSO, QStringLiteral("Employee SOCSO"));
             const Currency employer = NotNegative(d.EmployerSOCSO, QStringLiteral("Employer SOCSO"));
-            QString identity;
-            QString type;
-            if (IsPresent(d.NewIC)) {
-                identity = Digits(d.NewIC);
-                type = QStringLiteral("01");
-            } else if (IsPresent(d.OldIC)) {
-                identity = UpperAlnum(d.OldIC);
-                type = QStringLiteral("02");
-            } else if (IsPresent(d.Passport)) {
-                identity = UpperAlnum(d.Passport);
-                type = QStringLiteral("03");
-            }
+            const auto [identity, type] = RecordIdentity(d.NewIC, d.OldIC, d.Passport);
             TDelimitedRecord r(comma, 20);
             r.Set(1, QStringLiteral("10"))
                 .Set(2, UpperAlnum(d.SOCSONo), 9)

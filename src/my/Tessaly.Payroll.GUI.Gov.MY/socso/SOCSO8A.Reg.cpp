@@ -22,33 +22,34 @@ namespace SOCSO8A {
 
 namespace {
 
-const std::vector<QString> kIDs = {
-    QStringLiteral("SOCSO_0_SOCSO_0"),
-    QStringLiteral("SOCSO_0_SOCSO_1"),
-    QStringLiteral("PHBMMY_0_SOCSO_0"),
-    QStringLiteral("PHBMMY_1_SOCSO_0"),
-    QStringLiteral("MFBBMY_0_SOCSO_0"),
-    QStringLiteral("MFBBMY_0_SOCSO_1"),
-    QStringLiteral("ARBKMY_0_SOCSO_0"),
-    QStringLiteral("ARBKMY_1_SOCSO_0"),
-    QStringLiteral("ARBKMY_2_SOCSO_0"),
-    QStringLiteral("CIBBMY_0_SOCSO_0"),
-    QStringLiteral("CIBBMY_0_SOCSO_1"),
-    QStringLiteral("HLBBMY_0_SOCSO_0"),
-    QStringLiteral("HLBBMY_1_SOCSO_0"),
-    QStringLiteral("HLBBMY_2_SOCSO_0"),
-    QStringLiteral("HBMBMY_0_SOCSO_0"),
-    QStringLiteral("MBBEMY_0_SOCSO_0"),
-    QStringLiteral("MBBEMY_1_SOCSO_0"),
-    QStringLiteral("OCBCMY_0_SOCSO_0"),
-    QStringLiteral("PBBEMY_0_SOCSO_0"),
-    QStringLiteral("PBBEMY_1_SOCSO_0"),
-    QStringLiteral("RHBBMY_0_SOCSO_0"),
-    QStringLiteral("RHBBMY_0_SOCSO_1"),
-    QStringLiteral("RHBBMY_0_SOCSO_2"),
-    QStringLiteral("RHBBMY_1_SOCSO_0"),
-    QStringLiteral("UOVBMY_0_SOCSO_0"),
-    QStringLiteral("AFBQMY_0_SOCSO_0"),
+// Each writer under its key.
+const TExport_8ACatalog::TRow kWriters[] = {
+    { QStringLiteral("SOCSO_0_SOCSO_0"), Export8AClassOf<TExport_PERKESO>() },
+    { QStringLiteral("SOCSO_0_SOCSO_1"), Export8AClassOf<TExport_PERKESO_201407>() },
+    { QStringLiteral("PHBMMY_0_SOCSO_0"), Export8AClassOf<TExport_PHBMMY_201407>() },
+    { QStringLiteral("PHBMMY_1_SOCSO_0"), Export8AClassOf<TExport_PHBMMY_AffinMax_SOCSO_Text>() },
+    { QStringLiteral("MFBBMY_0_SOCSO_0"), Export8AClassOf<TExport_MFBBMY_12A>() },
+    { QStringLiteral("MFBBMY_0_SOCSO_1"), Export8AClassOf<TExport_MFBBMY_8A>() },
+    { QStringLiteral("ARBKMY_0_SOCSO_0"), Export8AClassOf<TExport_ARBKMY_NetPayroll>() },
+    { QStringLiteral("ARBKMY_1_SOCSO_0"), Export8AClassOf<TExport_ARBKMY_AutoPay>() },
+    { QStringLiteral("ARBKMY_2_SOCSO_0"), Export8AClassOf<TExport_ARBKMY_AmAccessBiz_Excel>() },
+    { QStringLiteral("CIBBMY_0_SOCSO_0"), Export8AClassOf<TExport_CIBBMY_201407>() },
+    { QStringLiteral("CIBBMY_0_SOCSO_1"), Export8AClassOf<TExport_CIBBMY_Text>() },
+    { QStringLiteral("HLBBMY_0_SOCSO_0"), Export8AClassOf<TExport_HLBBMY_ConnectBIZ>() },
+    { QStringLiteral("HLBBMY_1_SOCSO_0"), Export8AClassOf<TExport_HLBBMY_ConnectFirst>() },
+    { QStringLiteral("HLBBMY_2_SOCSO_0"), Export8AClassOf<TExport_HLBBMY_ePayment>() },
+    { QStringLiteral("HBMBMY_0_SOCSO_0"), Export8AClassOf<TExport_HBMBMY_201407>() },
+    { QStringLiteral("MBBEMY_0_SOCSO_0"), Export8AClassOf<TExport_MBBEMY_UniversalPayment>() },
+    { QStringLiteral("MBBEMY_1_SOCSO_0"), Export8AClassOf<TExport_MBBEMY_HRPay>() },
+    { QStringLiteral("OCBCMY_0_SOCSO_0"), Export8AClassOf<TExport_OCBCMY_Text>() },
+    { QStringLiteral("PBBEMY_0_SOCSO_0"), Export8AClassOf<TExport_PBBEMY_201407>() },
+    { QStringLiteral("PBBEMY_1_SOCSO_0"), Export8AClassOf<TExport_PBBEMY_Excel>() },
+    { QStringLiteral("RHBBMY_0_SOCSO_0"), Export8AClassOf<TExport_RHBBMY_Reflex_Excel>() },
+    { QStringLiteral("RHBBMY_0_SOCSO_1"), Export8AClassOf<TExport_RHBBMY_Reflex_Text1>() },
+    { QStringLiteral("RHBBMY_0_SOCSO_2"), Export8AClassOf<TExport_RHBBMY_Reflex_Text2>() },
+    { QStringLiteral("RHBBMY_1_SOCSO_0"), Export8AClassOf<TExport_RHBBMY_BulkPay>() },
+    { QStringLiteral("UOVBMY_0_SOCSO_0"), Export8AClassOf<TExport_UOVBMY_Text>() },
+    { QStringLiteral("AFBQMY_0_SOCSO_0"), Export8AClassOf<TExport_AFBQMY_Excel>() },
 };
 
 const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
@@ -57,39 +58,12 @@ const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
 
 void RegisterWriters()
 {
-    TExport_8ACatalog::Register(kIDs, {
-        Export8AClassOf<TExport_PERKESO>(),
-        Export8AClassOf<TExport_PERKESO_201407>(),
-        Export8AClassOf<TExport_PHBMMY_201407>(),
-        Export8AClassOf<TExport_PHBMMY_AffinMax_SOCSO_Text>(),
-        Export8AClassOf<TExport_MFBBMY_12A>(),
-        Export8AClassOf<TExport_MFBBMY_8A>(),
-        Export8AClassOf<TExport_ARBKMY_NetPayroll>(),
-        Export8AClassOf<TExport_ARBKMY_AutoPay>(),
-        Export8AClassOf<TExport_ARBKMY_AmAccessBiz_Excel>(),
-        Export8AClassOf<TExport_CIBBMY_201407>(),
-        Export8AClassOf<TExport_CIBBMY_Text>(),
-        Export8AClassOf<TExport_HLBBMY_ConnectBIZ>(),
-        Export8AClassOf<TExport_HLBBMY_ConnectFirst>(),
-        Export8AClassOf<TExport_HLBBMY_ePayment>(),
-        Export8AClassOf<TExport_HBMBMY_201407>(),
-        Export8AClassOf<TExport_MBBEMY_UniversalPayment>(),
-        Export8AClassOf<TExport_MBBEMY_HRPay>(),
-        Export8AClassOf<TExport_OCBCMY_Text>(),
-        Export8AClassOf<TExport_PBBEMY_201407>(),
-        Export8AClassOf<TExport_PBBEMY_Excel>(),
-        Export8AClassOf<TExport_RHBBMY_Reflex_Excel>(),
-        Export8AClassOf<TExport_RHBBMY_Reflex_Text1>(),
-        Export8AClassOf<TExport_RHBBMY_Reflex_Text2>(),
-        Export8AClassOf<TExport_RHBBMY_BulkPay>(),
-        Export8AClassOf<TExport_UOVBMY_Text>(),
-        Export8AClassOf<TExport_AFBQMY_Excel>(),
-    });
+    TExport_8ACatalog::Register(kWriters);
 }
 
 void UnregisterWriters()
 {
-    TExport_8ACatalog::Unregister(kIDs);
+    TExport_8ACatalog::Unregister(kWriters);
 }
 
 } // namespace SOCSO8A

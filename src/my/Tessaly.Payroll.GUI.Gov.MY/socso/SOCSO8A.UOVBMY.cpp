@@ -14,7 +14,6 @@ TExportFile TExport_UOVBMY_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const T8A_Header& h = FDocument.Header();
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("USOI%s%.2d.txt"), { DateDigits(h.ValueDate, u"ddmm"), h.BatchNo });
     const QString employer = First(UpperAlnum(h.SOCSONo_New), 12);
     const QString registration = h.BRN2.isEmpty() ? h.BRN : h.BRN2;
@@ -32,7 +31,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
                                                          : QString();
             records += UOBDetail(h.ValueDate, h.BatchNo, count + 1, employer, registration, identity, d.Name, h.Month,
                            h.Year, d.Contribution, QStringLiteral("Contribution"))
-                + lineBreak;
+                + kLineBreak;
             total.Add(d.Contribution);
             ++count;
         });
@@ -40,7 +39,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
 
     QString text;
     log.File([&] {
-        text = UOBHeader(h.ValueDate, h.BatchNo, total.Sum(), count, QStringLiteral("Total contribution")) + lineBreak + records;
+        text = UOBHeader(h.ValueDate, h.BatchNo, total.Sum(), count, QStringLiteral("Total contribution")) + kLineBreak + records;
     });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }

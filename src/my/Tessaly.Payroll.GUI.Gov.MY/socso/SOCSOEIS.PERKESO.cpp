@@ -39,7 +39,7 @@ TExportFile TExport_PERKESO_Text::Execute()
                 .SenBlankFilled(d.EmployeeEIS, 6, QStringLiteral("Employee EIS"))
                 .Blanks(20)
                 .Blanks(20);
-            text += r.Text() + QStringLiteral("\r\n");
+            text += r.Text() + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("SOCSOEIS_PERKESO.txt"), ToAnsi(text), FDocument.DetailCount());

@@ -8,10 +8,10 @@ namespace {
 
 using namespace SOCSOEIS;
 
-const std::vector<QString> kIDs = { QStringLiteral("SOCSOEIS_0_SOCSOEIS_0") };
+const TExport_SOCSOEISCatalog::TRow kWriters[] = {
+    { QStringLiteral("SOCSOEIS_0_SOCSOEIS_0"), ExportSOCSOEISClassOf<TExport_PERKESO_Text>() },
+};
 
-const TRegistrationUnit kUnit(
-    [] { TExport_SOCSOEISCatalog::Register(kIDs, { ExportSOCSOEISClassOf<TExport_PERKESO_Text>() }); },
-    [] { TExport_SOCSOEISCatalog::Unregister(kIDs); });
+const TRegistrationUnit kUnit([] { TExport_SOCSOEISCatalog::Register(kWriters); }, [] { TExport_SOCSOEISCatalog::Unregister(kWriters); });
 
 } // namespace

@@ -23,12 +23,12 @@ TExportFile TExport_ARBKMY_NetPayroll::Execute()
         const TCP39_Detail& d = FDocument.Details(i);
         log.DetailOrFailed(d.Name, FailedLine(), [&] {
             const QString record = LHDNDetail(d, TNationality::AsStored, TEmployeeCode::AsStored);
-            details += record + QStringLiteral("\r\n");
+            details += record + kLineBreak;
             totals.Add(d);
         });
     }
     QString text;
-    log.File([&] { text = LHDNHeader(employer, employer, h.Year, h.Month, totals) + QStringLiteral("\r\n"); });
+    log.File([&] { text = LHDNHeader(employer, employer, h.Year, h.Month, totals) + kLineBreak; });
     return log.Finish(QStringLiteral("NetPayroll_IRB.txt"), ToAnsi(text + details), FDocument.DetailCount());
 }
 
@@ -74,7 +74,7 @@ TExportFile TExport_ARBKMY_AutoPayPayroll::Execute()
             r.EmployeeField = QStringLiteral("PCB");
             r.EmployerField = QStringLiteral("CP38");
             const QString amounts = r.Text();
-            text += account + QStringLiteral("\r\n") + amounts + QStringLiteral("\r\n");
+            text += account + kLineBreak + amounts + kLineBreak;
         });
     }
     return log.Finish(QStringLiteral("APASCII_IRB.DAT"), ToAnsi(text), FDocument.DetailCount());

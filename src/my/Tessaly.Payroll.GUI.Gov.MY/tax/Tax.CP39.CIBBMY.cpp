@@ -22,7 +22,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
         const TCP39_Detail& d = FDocument.Details(i);
         log.DetailOrFailed(d.Name, FailedLine(), [&] {
             const QString record = LHDNDetail(d, TNationality::BlankForMY, TEmployeeCode::AsStored);
-            details += record + QStringLiteral("\r\n");
+            details += record + kLineBreak;
             totals.Add(d);
         });
     }
@@ -33,7 +33,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
             .Left(h.Email, 40)
             .Left(Digits(h.Phone1), 15)
             .Left(h.Attention, 25);
-        text = r.Text() + QStringLiteral("\r\n");
+        text = r.Text() + kLineBreak;
     });
     return log.Finish(Format(QStringLiteral("CIBBMY_IRB_%s.txt"), { h.ID }), ToAnsi(text + details), FDocument.DetailCount());
 }

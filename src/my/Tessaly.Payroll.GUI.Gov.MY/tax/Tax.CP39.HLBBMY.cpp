@@ -54,7 +54,7 @@ TExportFile TExport_HLBBMY_Text::Execute()
                 .SenZeroFilled(d.PCBAmount, 8, QStringLiteral("PCB"))
                 .SenZeroFilled(d.CP38Amount, 8, QStringLiteral("CP38"))
                 .Left(d.Code, 10);
-            text += r.Text() + QStringLiteral("\r\n");
+            text += r.Text() + kLineBreak;
         });
     }
     return log.Finish(Format(QStringLiteral("HLBBMY_ePayment_IRB_%s.txt"), { FDocument.Header().ID }), ToAnsi(text),
@@ -85,7 +85,7 @@ TExportFile TExport_HLBBMY_CommaDelimited::Execute()
                 .Set(9, QString::number(Sen(pcb)))
                 .Set(10, QString::number(Sen(cp38)))
                 .Set(11, d.Code, 10);
-            text += r.Text().chopped(1) + QStringLiteral("\r\n");
+            text += r.Text().chopped(1) + kLineBreak;
         });
     }
     return log.Finish(Format(QStringLiteral("HLBBMY_ePayment_IRB_%s.csv"), { FDocument.Header().ID }), ToAnsi(text),

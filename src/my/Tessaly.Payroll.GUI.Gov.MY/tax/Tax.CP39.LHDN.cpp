@@ -29,12 +29,12 @@ TExportFile TExport_LHDN::Execute()
         const TCP39_Detail& d = FDocument.Details(i);
         log.DetailOrFailed(d.Name, FailedLine(), [&] {
             const QString record = LHDNDetail(d, TNationality::BlankForMY, TEmployeeCode::UpperAlnum);
-            details += record + QStringLiteral("\r\n");
+            details += record + kLineBreak;
             totals.Add(d);
         });
     }
     QString text;
-    log.File([&] { text = LHDNHeader(employer, employer, h.Year, h.Month, totals) + QStringLiteral("\r\n"); });
+    log.File([&] { text = LHDNHeader(employer, employer, h.Year, h.Month, totals) + kLineBreak; });
     return log.Finish(fileName, ToAnsi(text + details), FDocument.DetailCount());
 }
 

@@ -15,7 +15,6 @@ TExportFile TExport_OCBCMY_Text::Execute()
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TCP39_Header& h = FDocument.Header();
     const QString employer = EmployerNo(h);
-    const QString lineBreak = QStringLiteral("\r\n");
 
     // A tape number of more than three digits would shift every field after
     // it: the file is refused.
@@ -39,7 +38,7 @@ TExportFile TExport_OCBCMY_Text::Execute()
             .ZeroPadded(h.StateCode, 3)
             .Add(QStringLiteral("N"))
             .Blanks(350);
-        text = r.Text() + lineBreak;
+        text = r.Text() + kLineBreak;
     });
 
     TCP39Totals totals(WrittenSen);
@@ -59,7 +58,7 @@ TExportFile TExport_OCBCMY_Text::Execute()
                 .SenZeroFilled(d.CP38Amount, 8, QStringLiteral("CP38"))
                 .Left(d.Nationality, 2)
                 .Blanks(343);
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             totals.Add(d);
         });
     }

@@ -20,7 +20,6 @@ TExportFile TExport_PHBMMY_AffinMax_Text::Execute()
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TCP39_Header& h = FDocument.Header();
     const QChar comma(u',');
-    const QString lineBreak = QStringLiteral("\r\n");
 
     // Free text loses its commas: each would add a field.
     TDelimitedRecord header(comma, 41);
@@ -37,7 +36,7 @@ TExportFile TExport_PHBMMY_AffinMax_Text::Execute()
         .Set(13, h.DebitRef, 20)
         .Set(14, h.DebitDesc, 20)
         .Set(22, h.CorporateCode, 30);
-    QString text = header.Text() + lineBreak;
+    QString text = header.Text() + kLineBreak;
 
     TCP39Totals totals(WrittenCents);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
@@ -70,7 +69,7 @@ TExportFile TExport_PHBMMY_AffinMax_Text::Execute()
                 .Set(12, TwoDecimals(cp38))
                 .Set(15, WifeCode(Digits(d.TaxNo)))
                 .Set(16, d.Code, 20);
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             totals.Add(d);
         });
     }

@@ -22,7 +22,6 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const TCP39_Header& h = FDocument.Header();
     const QChar comma(u',');
-    const QString lineBreak = QStringLiteral("\r\n");
     const QString fileName = Format(QStringLiteral("LHDN_%s_%s_%.3d.CSV"),
         { h.CorporateCode, DateDigits(h.ValueDate, u"ddmmyyyy"), h.RecordNo });
 
@@ -39,7 +38,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
         .Set(6, batch)
         .Set(7, Last(Digits(h.TaxNo), 10))
         .Set(8, Format(QStringLiteral("%.2d%.4d"), { h.Month, h.Year }));
-    QString text = header.Text() + lineBreak;
+    QString text = header.Text() + kLineBreak;
 
     TCP39Totals totals(WrittenCents);
     Currency hash;
@@ -49,18 +48,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
             const Currency pcb = PCB(d);
             const Currency cp38 = CP38(d);
             const QString taxNo = EmployeeTaxNo(d);
-            QString identity;
-            QString type;
-            if (IsPresent(d.NewIC)) {
-                identity = Digits(d.NewIC);
-                type = QStringLiteral("01");
-            } else if (IsPresent(d.OldIC)) {
-                identity = UpperAlnum(d.OldIC);
-                type = QStringLiteral("02");
-            } else if (IsPresent(d.Passport)) {
-                identity = UpperAlnum(d.Passport);
-                type = QStringLiteral("03");
-            }
+            const auto [identity, type] = RecordIdentity(d.NewIC, d.OldIC, d.Passport);
             const Currency term = ContribCommon::CalculateHash(taxNo, WrittenCents(pcb) + WrittenCents(cp38));
             TDelimitedRecord r(comma, 20);
             r.Set(1, QStringLiteral("10"))
@@ -73,7 +61,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
                 .Set(8, cp38.IsZero() ? QString() : TwoDecimals(cp38))
                 .Set(10, WifeCode(taxNo))
                 .Set(15, Last(taxNo, 10));
-            text += r.Text() + lineBreak;
+            text += r.Text() + kLineBreak;
             totals.Add(d);
             hash += term;
         });

@@ -21,28 +21,29 @@ namespace CP39 {
 
 namespace {
 
-const std::vector<QString> kIDs = {
-    QStringLiteral("TAX_0_TAX_0"),
-    QStringLiteral("PHBMMY_0_TAX_0"),
-    QStringLiteral("PHBMMY_1_TAX_0"),
-    QStringLiteral("MFBBMY_0_TAX_0"),
-    QStringLiteral("ARBKMY_0_TAX_0"),
-    QStringLiteral("ARBKMY_1_TAX_0"),
-    QStringLiteral("ARBKMY_2_TAX_0"),
-    QStringLiteral("CIBBMY_0_TAX_0"),
-    QStringLiteral("HLBBMY_0_TAX_0"),
-    QStringLiteral("HLBBMY_1_TAX_0"),
-    QStringLiteral("HLBBMY_2_TAX_0"),
-    QStringLiteral("HLBBMY_2_TAX_1"),
-    QStringLiteral("HBMBMY_0_TAX_0"),
-    QStringLiteral("MBBEMY_0_TAX_0"),
-    QStringLiteral("MBBEMY_1_TAX_0"),
-    QStringLiteral("OCBCMY_0_TAX_0"),
-    QStringLiteral("PBBEMY_0_TAX_0"),
-    QStringLiteral("PBBEMY_1_TAX_0"),
-    QStringLiteral("RHBBMY_0_TAX_0"),
-    QStringLiteral("RHBBMY_1_TAX_0"),
-    QStringLiteral("AFBQMY_0_TAX_0"),
+// Each writer under its key.
+const TExport_CP39Catalog::TRow kWriters[] = {
+    { QStringLiteral("TAX_0_TAX_0"), ExportCP39ClassOf<TExport_LHDN>() },
+    { QStringLiteral("PHBMMY_0_TAX_0"), ExportCP39ClassOf<TExport_PHBMMY_Text>() },
+    { QStringLiteral("PHBMMY_1_TAX_0"), ExportCP39ClassOf<TExport_PHBMMY_AffinMax_Text>() },
+    { QStringLiteral("MFBBMY_0_TAX_0"), ExportCP39ClassOf<TExport_MFBBMY_Text>() },
+    { QStringLiteral("ARBKMY_0_TAX_0"), ExportCP39ClassOf<TExport_ARBKMY_NetPayroll>() },
+    { QStringLiteral("ARBKMY_1_TAX_0"), ExportCP39ClassOf<TExport_ARBKMY_AutoPayPayroll>() },
+    { QStringLiteral("ARBKMY_2_TAX_0"), ExportCP39ClassOf<TExport_ARBKMY_AmAccessBiz_Excel>() },
+    { QStringLiteral("CIBBMY_0_TAX_0"), ExportCP39ClassOf<TExport_CIBBMY_ePayroll>() },
+    { QStringLiteral("HLBBMY_0_TAX_0"), ExportCP39ClassOf<TExport_HLBBMY_ConnectBIZ>() },
+    { QStringLiteral("HLBBMY_1_TAX_0"), ExportCP39ClassOf<TExport_HLBBMY_ConnectFirst>() },
+    { QStringLiteral("HLBBMY_2_TAX_0"), ExportCP39ClassOf<TExport_HLBBMY_Text>() },
+    { QStringLiteral("HLBBMY_2_TAX_1"), ExportCP39ClassOf<TExport_HLBBMY_CommaDelimited>() },
+    { QStringLiteral("HBMBMY_0_TAX_0"), ExportCP39ClassOf<TExport_HBMBMY_Text>() },
+    { QStringLiteral("MBBEMY_0_TAX_0"), ExportCP39ClassOf<TExport_MBBEMY_UniversalPayment>() },
+    { QStringLiteral("MBBEMY_1_TAX_0"), ExportCP39ClassOf<TExport_MBBEMY_HRPay>() },
+    { QStringLiteral("OCBCMY_0_TAX_0"), ExportCP39ClassOf<TExport_OCBCMY_Text>() },
+    { QStringLiteral("PBBEMY_0_TAX_0"), ExportCP39ClassOf<TExport_PBBEMY_Text>() },
+    { QStringLiteral("PBBEMY_1_TAX_0"), ExportCP39ClassOf<TExport_PBBEMY_Excel>() },
+    { QStringLiteral("RHBBMY_0_TAX_0"), ExportCP39ClassOf<TExport_RHBBMY_Text>() },
+    { QStringLiteral("RHBBMY_1_TAX_0"), ExportCP39ClassOf<TExport_RHBBMY_BulkPay>() },
+    { QStringLiteral("AFBQMY_0_TAX_0"), ExportCP39ClassOf<TExport_AFBQMY_Excel>() },
 };
 
 const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
@@ -51,34 +52,12 @@ const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
 
 void RegisterWriters()
 {
-    TExport_CP39Catalog::Register(kIDs, {
-        ExportCP39ClassOf<TExport_LHDN>(),
-        ExportCP39ClassOf<TExport_PHBMMY_Text>(),
-        ExportCP39ClassOf<TExport_PHBMMY_AffinMax_Text>(),
-        ExportCP39ClassOf<TExport_MFBBMY_Text>(),
-        ExportCP39ClassOf<TExport_ARBKMY_NetPayroll>(),
-        ExportCP39ClassOf<TExport_ARBKMY_AutoPayPayroll>(),
-        ExportCP39ClassOf<TExport_ARBKMY_AmAccessBiz_Excel>(),
-        ExportCP39ClassOf<TExport_CIBBMY_ePayroll>(),
-        ExportCP39ClassOf<TExport_HLBBMY_ConnectBIZ>(),
-        ExportCP39ClassOf<TExport_HLBBMY_ConnectFirst>(),
-        ExportCP39ClassOf<TExport_HLBBMY_Text>(),
-        ExportCP39ClassOf<TExport_HLBBMY_CommaDelimited>(),
-        ExportCP39ClassOf<TExport_HBMBMY_Text>(),
-        ExportCP39ClassOf<TExport_MBBEMY_UniversalPayment>(),
-        ExportCP39ClassOf<TExport_MBBEMY_HRPay>(),
-        ExportCP39ClassOf<TExport_OCBCMY_Text>(),
-        ExportCP39ClassOf<TExport_PBBEMY_Text>(),
-        ExportCP39ClassOf<TExport_PBBEMY_Excel>(),
-        ExportCP39ClassOf<TExport_RHBBMY_Text>(),
-        ExportCP39ClassOf<TExport_RHBBMY_BulkPay>(),
-        ExportCP39ClassOf<TExport_AFBQMY_Excel>(),
-    });
+    TExport_CP39Catalog::Register(kWriters);
 }
 
 void UnregisterWriters()
 {
-    TExport_CP39Catalog::Unregister(kIDs);
+    TExport_CP39Catalog::Unregister(kWriters);
 }
 
 } // namespace CP39

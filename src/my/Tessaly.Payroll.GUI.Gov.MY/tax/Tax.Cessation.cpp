@@ -131,7 +131,7 @@ void TCessationLine::WholeDeduction(int field, Currency amount)
 
 QString TCessationLine::Text() const
 {
-    return TaxCommon::Separated(FRecord) + QStringLiteral("\r\n");
+    return TaxCommon::Separated(FRecord) + kLineBreak;
 }
 
 } // namespace TaxCessation

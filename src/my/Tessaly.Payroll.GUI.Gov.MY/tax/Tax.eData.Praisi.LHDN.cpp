@@ -41,7 +41,7 @@ std::vector<TExportFile> TExport_Praisi::Execute() const
         TDelimitedRecord r(kBar, FieldCount());
         r.Set(1, UpperCase(d.Name), 60).Set(2, TaxNo(Digits(d.TaxNo))).Set(3, Identity(d.NewIC, d.OldIC, d.Passport), 12);
         Amounts(r, d);
-        details += Separated(r) + QStringLiteral("\r\n");
+        details += Separated(r) + kLineBreak;
     }
     return { File(QStringLiteral("M%s_%d.txt"), employer, h.Year, Separated(m)),
         File(QStringLiteral("P%s_%d.txt"), employer, h.Year, details) };

@@ -13,6 +13,7 @@
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
@@ -260,11 +261,11 @@ const TOnlinePCBForm& TOnlinePCBForm::Of(int year)
 {
     static const std::vector<TOnlinePCBForm> forms = [] {
         std::vector<TOnlinePCBForm> all;
-        for (int y = 2018; y <= 2024; ++y)
+        for (int y = 2018; y <= TPayrollProcessorFactory::LastYear; ++y)
             all.push_back(OnlinePCBFormOf(y));
         return all;
     }();
-    return forms[std::clamp(year, 2018, 2024) - 2018];
+    return forms[std::clamp(year, 2018, TPayrollProcessorFactory::LastYear) - 2018];
 }
 
 QString TOnlinePCBForm::Page() const

@@ -6,6 +6,7 @@
 #include <QtCore/QLocale>
 
 #include "Errors.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -230,10 +231,10 @@ TPayrollCalculatorYear CalcYearOf(int year)
 
 const TPayrollCalculatorYear& TPayrollCalculatorYear::Of(int year)
 {
-    TESSALY_ASSERT(year >= 2009 && year <= 2024, "Payroll.Calc.MY.Year: a calculator serves the statute years 2009 to 2024");
+    TESSALY_ASSERT(year >= 2009 && year <= TPayrollProcessorFactory::LastYear, "Payroll.Calc.MY.Year: a calculator serves the statute years from 2009");
     static const std::map<int, TPayrollCalculatorYear> years = [] {
         std::map<int, TPayrollCalculatorYear> all;
-        for (int y = 2009; y <= 2024; ++y)
+        for (int y = 2009; y <= TPayrollProcessorFactory::LastYear; ++y)
             all.emplace(y, CalcYearOf(y));
         return all;
     }();

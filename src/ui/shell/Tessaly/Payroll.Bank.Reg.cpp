@@ -1,15 +1,16 @@
 // Start-up registration: the banks whose salary-credit files the bank package
-// writes.
+// writes, the form IDs of its names file.
 
 #include "Package.h"
 #include "Payroll.Bank.h"
 
 namespace {
+
+#define TESSALY_NAME(name, ...) QStringLiteral(name),
 const std::vector<QString> kGiroBanks {
-    "PHBMMY", "AGOBMY", "RJHIMY", "MFBBMY", "ARBKMY", "BIMBMY", "BMMBMY", "BOTKMY", "BSNAMY",
-    "CIBBMY", "CITIMY", "HLBBMY", "HBMBMY", "MBBEMY", "AFBQMY", "MHCBMY", "OCBCMY", "PBBEMY",
-    "RHBBMY", "SCBLMY", "SMBCMY", "UOVBMY", "BKCHMY", "PCBCMY", "MSSHMY",
+#include "Payroll.GUI.Bank.MY.Names.inc"
 };
+#undef TESSALY_NAME
 
 const TRegistrationUnit kUnit([] { TBankGiroCatalog::Register(kGiroBanks); },
     [] { TBankGiroCatalog::UnRegister(kGiroBanks); });

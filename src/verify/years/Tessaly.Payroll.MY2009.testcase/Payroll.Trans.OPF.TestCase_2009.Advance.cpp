@@ -55,13 +55,28 @@ protected:
     }
 };
 
+// A new pending advance payment of the post date and amount: saved, or
+// refused for its year.
+struct TAdvanceSaveCase {
+    const char* Name;
+    TCaseDay PostDate;
+    const char* Amount;
+    bool Accepted;
+};
+
+void PrintTo(const TAdvanceSaveCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // Which post dates and amounts a new pending advance payment takes.
-class TTestCase_Pending_Advance_Pay01 : public TPendingAdvanceScenario {
+class TTestCase_Pending_Advance_Pay01 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceSaveCase> {
 protected:
-    void Save(TDateTime postDate, const char* amount, bool accepted)
+    void Save(const TAdvanceSaveCase& c)
     {
-        TAdvance a = NewAdvance(NewAdvanceEmployee(), postDate, amount, false);
-        if (accepted)
+        const TDateTime postDate = Day(c.PostDate);
+        TAdvance a = NewAdvance(NewAdvanceEmployee(), postDate, c.Amount, false);
+        if (c.Accepted)
             a.Binding->Save();
         else
             EXPECT_TRUE(Raises<Exception>([&] { a.Binding->Save(); },
@@ -69,13 +84,19 @@ protected:
     }
 };
 
-TEST_F(TTestCase_Pending_Advance_Pay01, Test_Save_1) { Save(Day(2009, 5, 8), "1000", true); }
-// An advance of nothing, or a negative one, is an amount like any other.
-TEST_F(TTestCase_Pending_Advance_Pay01, Test_Save_2) { Save(Day(2009, 5, 8), "0", true); }
-TEST_F(TTestCase_Pending_Advance_Pay01, Test_Save_3) { Save(Day(2009, 5, 8), "-1000", true); }
-TEST_F(TTestCase_Pending_Advance_Pay01, Test_Save_4) { Save(Day(2008, 5, 8), "1000", false); }
-TEST_F(TTestCase_Pending_Advance_Pay01, Test_Save_5) { Save(Day(2010, 5, 8), "2000", true); }
-TEST_F(TTestCase_Pending_Advance_Pay01, Test_Save_6) { Save(Day(2005, 5, 8), "1000", false); }
+const TAdvanceSaveCase kAdvanceSaveCases[] = {
+    { "Test_Save_1", { 2009, 5, 8 }, "1000", true },
+    // An advance of nothing, or a negative one, is an amount like any other.
+    { "Test_Save_2", { 2009, 5, 8 }, "0", true },
+    { "Test_Save_3", { 2009, 5, 8 }, "-1000", true },
+    { "Test_Save_4", { 2008, 5, 8 }, "1000", false },
+    { "Test_Save_5", { 2010, 5, 8 }, "2000", true },
+    { "Test_Save_6", { 2005, 5, 8 }, "1000", false },
+};
+
+TEST_P(TTestCase_Pending_Advance_Pay01, ) { Save(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Pending_Advance_Pay01, ::testing::ValuesIn(kAdvanceSaveCases), TCaseName());
 
 // Which changes a saved pending advance payment takes.
 class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario {

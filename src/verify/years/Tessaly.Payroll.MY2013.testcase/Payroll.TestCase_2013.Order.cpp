@@ -28,7 +28,6 @@ const TSuite2013 kDatabaseSuites2013[] = {
     { "TTestCase_MTD_2013", { "TestCase_Computerized_Example1" } },
     { "TTestCase_PaySheet_P54", { "Test_FixedPayrollItem_DateFromTo_Case1" } },
     { "TTestCase_PaySheet_P55", { "Test_Bug_2321_Age55", "Test_Bug_2321_Age60" } },
-    { "TTestCase_PaySheet_P56", { "Test_TaxCode_Empty", "Test_TC_1000", "Test_TC_1500", "Test_TC_2000", "Test_TC_2500", "Test_TC_3000", "Test_TC_3500" } },
     { "TTestCase_PaySheet_P57", { "Test_Bug_2316_AdHoc_Final", "Test_Bug_2316_Final" } },
     { "TTestCase_PaySheet_P58", { "Test_Bug_2332" } },
     { "TTestCase_PaySheet_P59", { "Test_AdHoc_PCB_Additional_Zakat_Case1", "Test_AdHoc_PCB_Additional_Zakat_Case2" } },
@@ -37,11 +36,6 @@ const TSuite2013 kDatabaseSuites2013[] = {
             "Test_AdvanceDeduct_Case6", "Test_AdvanceDeduct_Case7", "Test_AdvanceDeduct_Case8", "Test_AdvanceDeduct_Case9", "Test_AdvanceDeduct_Case10",
             "Test_AdvanceDeduct_Case11", "Test_AdvanceDeduct_Case12" } },
     { "TTestCase_PaySheet_P61", { "Test_AdvanceDeduct" } },
-    { "TTestCase_PaySheet_P62",
-        { "Test_Remuneration_EPF_LessThan5000_Age55", "Test_Remuneration_EPF_LessThan5000_Age60", "Test_Remuneration_EPF_LessThan5000_Age75",
-            "Test_Remuneration_EPF_Equals5000_Age55", "Test_Remuneration_EPF_Equals5000_Age60", "Test_Remuneration_EPF_Equals5000_Age75",
-            "Test_Remuneration_EPF_GreaterThan5000_Age55", "Test_Remuneration_EPF_GreaterThan5000_Age60",
-            "Test_Remuneration_EPF_GreaterThan5000_Age75" } },
     { "TTestCase_PaySheet_P63", { "Test_Bug_2481" } },
     { "TTestCase_PaySheet_P64", { "Test_Bug_2486" } },
     { "TTestCase_CutOffDay_1", kCutOffRoutines2013 },
@@ -53,6 +47,13 @@ const TSuite2013 kDatabaseSuites2013[] = {
     { "TTestCase_Pending_UL", { "Test_Bug_2644" } },
     { "TTestCase_PaySheet_UL", { "Test_Bug_2644" } },
     { "TTestCase_PaySheet_P67", { "Test_Feature_2669" } },
+    // The tables of cases, which register after the plain suites.
+    { "TTestCase_PaySheet_P56", { "Test_TaxCode_Empty", "Test_TC_1000", "Test_TC_1500", "Test_TC_2000", "Test_TC_2500", "Test_TC_3000", "Test_TC_3500" } },
+    { "TTestCase_PaySheet_P62",
+        { "Test_Remuneration_EPF_LessThan5000_Age55", "Test_Remuneration_EPF_LessThan5000_Age60", "Test_Remuneration_EPF_LessThan5000_Age75",
+            "Test_Remuneration_EPF_Equals5000_Age55", "Test_Remuneration_EPF_Equals5000_Age60", "Test_Remuneration_EPF_Equals5000_Age75",
+            "Test_Remuneration_EPF_GreaterThan5000_Age55", "Test_Remuneration_EPF_GreaterThan5000_Age60",
+            "Test_Remuneration_EPF_GreaterThan5000_Age75" } },
 };
 
 // Suites written but left out of the build until they pass, by name; the

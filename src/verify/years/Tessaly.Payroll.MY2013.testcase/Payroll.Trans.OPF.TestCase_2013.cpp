@@ -3,7 +3,10 @@
 // items with date ranges, advance pay, EPF and SOCSO at the ages where the
 // rates change, the tax category and child relief, tax-exempt allowances,
 // frequency runs, bonus taxed in ad hoc runs, and the order of the sheet's
-// allowances and deductions. The suites run in the order of this file.
+// allowances and deductions. The suites run in the order of this file, the
+// tables of cases (P56, P62) after the others.
+
+#include <array>
 
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
@@ -160,63 +163,56 @@ TEST_F(TTestCase_PaySheet_P55, Test_Bug_2321_Age60)
         { Row2013({ "550", "600", "0", "36.90" }), "5.5%", "6%", 2 });
 }
 
+// The birth days of the four children, the relief code they all take
+// (nullptr: every child keeps the default code), the PCB and the category.
+struct TChildReliefCase {
+    const char* Name;
+    std::array<TCaseDay, 4> Births;
+    const char* TaxCode;
+    const char* PCB;
+    const char* Category;
+};
+
+void PrintTo(const TChildReliefCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // The tax category and PCB of wages of 18,000.00 with four children whose
 // relief codes differ, the fourth taking half the relief.
-class TTestCase_PaySheet_P56 : public TTestCase_PaySheet_2013 {
+class TTestCase_PaySheet_P56 : public TTestCase_PaySheet_2013, public ::testing::WithParamInterface<TChildReliefCase> {
 protected:
     void SetUp() override
     {
         TTestCase_PaySheet_2013::SetUp();
         SetWages(FCode, "18000");
     }
-    // aTaxCode null: every child keeps the default code.
-    void Check(std::initializer_list<TDateTime> births, const char* taxCode, const char* pcb, const char* category)
+    void Check(const TChildReliefCase& c)
     {
         ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
             int i = 0;
-            for (TDateTime dob : births)
-                AddChild(e, dob, taxCode, ++i == 4 ? "0.5" : nullptr);
+            for (const TCaseDay& dob : c.Births)
+                AddChild(e, Day(dob), c.TaxCode, ++i == 4 ? "0.5" : nullptr);
         });
         const TSheet2013 s = Sheet2013(ProcessMonthEnd(Day(2013, 1, 31), { FCode }));
-        ASSERT_TRUE(Matches(s, { kPCB2013 }, Row2013({ pcb })));
-        EXPECT_EQ(s.InfoText("TaxCategory"), QLatin1String(category));
+        ASSERT_TRUE(Matches(s, { kPCB2013 }, Row2013({ c.PCB })));
+        EXPECT_EQ(s.InfoText("TaxCategory"), QLatin1String(c.Category));
     }
 };
 
-TEST_F(TTestCase_PaySheet_P56, Test_TaxCode_Empty)
-{
-    Check({ Day(2011, 1, 1), Day(2013, 1, 1), Day(1995, 1, 1), Day(1999, 1, 1) }, "", "3277.50", "C2.K");
-}
+const TChildReliefCase kP56Cases[] = {
+    { "Test_TaxCode_Empty", { { { 2011, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 1999, 1, 1 } } }, "", "3277.50", "C2.K" },
+    { "Test_TC_1000", { { { 2011, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 2009, 1, 1 } } }, nullptr, "3223.35", "C2.KA2.5" },
+    { "Test_TC_1500", { { { 1993, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 1991, 1, 1 } } }, "TC.1500", "3223.35", "C2.KA2.5" },
+    { "Test_TC_2000", { { { 1992, 1, 1 }, { 2013, 1, 1 }, { 1994, 1, 1 }, { 1989, 1, 1 } } }, "TC.2000", "2952.50", "C2.KA15" },
+    { "Test_TC_2500", { { { 1992, 1, 1 }, { 2013, 1, 1 }, { 1994, 1, 1 }, { 1990, 1, 1 } } }, "TC.2500", "2952.50", "C2.KA15" },
+    { "Test_TC_3000", { { { 2011, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 2009, 1, 1 } } }, "TC.3000", "2898.35", "C2.KA17.5" },
+    { "Test_TC_3500", { { { 1993, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 1991, 1, 1 } } }, "TC.3500", "2681.70", "C2.KA27.5" },
+};
 
-TEST_F(TTestCase_PaySheet_P56, Test_TC_1000)
-{
-    Check({ Day(2011, 1, 1), Day(2013, 1, 1), Day(1995, 1, 1), Day(2009, 1, 1) }, nullptr, "3223.35", "C2.KA2.5");
-}
+TEST_P(TTestCase_PaySheet_P56, ) { Check(GetParam()); }
 
-TEST_F(TTestCase_PaySheet_P56, Test_TC_1500)
-{
-    Check({ Day(1993, 1, 1), Day(2013, 1, 1), Day(1995, 1, 1), Day(1991, 1, 1) }, "TC.1500", "3223.35", "C2.KA2.5");
-}
-
-TEST_F(TTestCase_PaySheet_P56, Test_TC_2000)
-{
-    Check({ Day(1992, 1, 1), Day(2013, 1, 1), Day(1994, 1, 1), Day(1989, 1, 1) }, "TC.2000", "2952.50", "C2.KA15");
-}
-
-TEST_F(TTestCase_PaySheet_P56, Test_TC_2500)
-{
-    Check({ Day(1992, 1, 1), Day(2013, 1, 1), Day(1994, 1, 1), Day(1990, 1, 1) }, "TC.2500", "2952.50", "C2.KA15");
-}
-
-TEST_F(TTestCase_PaySheet_P56, Test_TC_3000)
-{
-    Check({ Day(2011, 1, 1), Day(2013, 1, 1), Day(1995, 1, 1), Day(2009, 1, 1) }, "TC.3000", "2898.35", "C2.KA17.5");
-}
-
-TEST_F(TTestCase_PaySheet_P56, Test_TC_3500)
-{
-    Check({ Day(1993, 1, 1), Day(2013, 1, 1), Day(1995, 1, 1), Day(1991, 1, 1) }, "TC.3500", "2681.70", "C2.KA27.5");
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P56, ::testing::ValuesIn(kP56Cases), TCaseName());
 
 // A pending allowance exempt from tax ("TA.2500") paid in an ad hoc run:
 // that sheet exempts nothing and deducts nothing; the final run of the month
@@ -504,7 +500,32 @@ TEST_F(TTestCase_PaySheet_P61, Test_AdvanceDeduct)
 // 5,000.00 itself takes the employer rate of the lower wages; 60 halves the
 // rates and 75 ends the contribution, each from the month after the
 // birthday month.
-class TTestCase_PaySheet_P62 : public TAgeRateScenario2013 {
+// A month's EPF on the sheet: the employee's and the employer's amounts and
+// rates.
+struct TEPFMonth2013 {
+    const char *EE, *ER, *EERate, *ERRate;
+};
+constexpr TEPFMonth2013 kLowFull { "550", "650", "11%", "13%" };
+constexpr TEPFMonth2013 kLowHalf { "275", "325", "5.5%", "6.5%" };
+constexpr TEPFMonth2013 kHighFull { "1100", "1200", "11%", "12%" };
+constexpr TEPFMonth2013 kHighHalf { "550", "600", "5.5%", "6%" };
+constexpr TEPFMonth2013 kNone { "0", "0", "0%", "0%" };
+constexpr TCaseDay kAge55 { 1958, 1, 1 }, kAge60 { 1953, 1, 1 }, kAge75 { 1938, 1, 1 };
+
+// The birthday, the wages and the figures of January and February.
+struct TAgeRateCase {
+    const char* Name;
+    TCaseDay DOB;
+    const char* Wages;
+    TEPFMonth2013 January, February;
+};
+
+void PrintTo(const TAgeRateCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_PaySheet_P62 : public TAgeRateScenario2013, public ::testing::WithParamInterface<TAgeRateCase> {
 protected:
     void SetUp() override
     {
@@ -517,42 +538,37 @@ protected:
         binding->Save();
         ChangeEmployee(FCode, [this](IBO_HR_EMP& e) { e.SetContrib(FContrib); });
     }
-    struct TMonth {
-        const char *EE, *ER, *EERate, *ERRate;
-    };
-    void Check(TDateTime dob, const char* wages, const TMonth& january, const TMonth& february)
+    void Check(const TAgeRateCase& c)
     {
         ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
-            e.SetDOB(dob);
-            e.SetWages(Dec(wages));
+            e.SetDOB(Day(c.DOB));
+            e.SetWages(Dec(c.Wages));
         });
         SetRates("A", "A");
-        for (const auto& [month, expected] : { std::pair { 1, &january }, std::pair { 2, &february } }) {
+        for (const auto& [month, expected] : { std::pair { 1, &c.January }, std::pair { 2, &c.February } }) {
             const TSheet2013 s = Sheet2013(ProcessMonthEnd(LastDay(2013, month), { FCode }));
             ASSERT_TRUE(Matches(s, { kEPF2013, kEPFEmployer2013 }, Row2013({ expected->EE, expected->ER }))) << "2013-" << month;
             ASSERT_EQ(s.InfoText("EE_EPFRate"), QLatin1String(expected->EERate)) << "2013-" << month;
             ASSERT_EQ(s.InfoText("ER_EPFRate"), QLatin1String(expected->ERRate)) << "2013-" << month;
         }
     }
-    static TDateTime Age55() { return Day(1958, 1, 1); }
-    static TDateTime Age60() { return Day(1953, 1, 1); }
-    static TDateTime Age75() { return Day(1938, 1, 1); }
-    static constexpr TMonth kLowFull { "550", "650", "11%", "13%" };
-    static constexpr TMonth kLowHalf { "275", "325", "5.5%", "6.5%" };
-    static constexpr TMonth kHighFull { "1100", "1200", "11%", "12%" };
-    static constexpr TMonth kHighHalf { "550", "600", "5.5%", "6%" };
-    static constexpr TMonth kNone { "0", "0", "0%", "0%" };
 };
 
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_LessThan5000_Age55) { Check(Age55(), "4999", kLowFull, kLowFull); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_LessThan5000_Age60) { Check(Age60(), "4999", kLowFull, kLowHalf); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_LessThan5000_Age75) { Check(Age75(), "4999", kLowHalf, kNone); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_Equals5000_Age55) { Check(Age55(), "5000", kLowFull, kLowFull); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_Equals5000_Age60) { Check(Age60(), "5000", kLowFull, kLowHalf); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_Equals5000_Age75) { Check(Age75(), "5000", kLowHalf, kNone); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_GreaterThan5000_Age55) { Check(Age55(), "10000", kHighFull, kHighFull); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_GreaterThan5000_Age60) { Check(Age60(), "10000", kHighFull, kHighHalf); }
-TEST_F(TTestCase_PaySheet_P62, Test_Remuneration_EPF_GreaterThan5000_Age75) { Check(Age75(), "10000", kHighHalf, kNone); }
+const TAgeRateCase kP62Cases[] = {
+    { "Test_Remuneration_EPF_LessThan5000_Age55", kAge55, "4999", kLowFull, kLowFull },
+    { "Test_Remuneration_EPF_LessThan5000_Age60", kAge60, "4999", kLowFull, kLowHalf },
+    { "Test_Remuneration_EPF_LessThan5000_Age75", kAge75, "4999", kLowHalf, kNone },
+    { "Test_Remuneration_EPF_Equals5000_Age55", kAge55, "5000", kLowFull, kLowFull },
+    { "Test_Remuneration_EPF_Equals5000_Age60", kAge60, "5000", kLowFull, kLowHalf },
+    { "Test_Remuneration_EPF_Equals5000_Age75", kAge75, "5000", kLowHalf, kNone },
+    { "Test_Remuneration_EPF_GreaterThan5000_Age55", kAge55, "10000", kHighFull, kHighFull },
+    { "Test_Remuneration_EPF_GreaterThan5000_Age60", kAge60, "10000", kHighFull, kHighHalf },
+    { "Test_Remuneration_EPF_GreaterThan5000_Age75", kAge75, "10000", kHighHalf, kNone },
+};
+
+TEST_P(TTestCase_PaySheet_P62, ) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P62, ::testing::ValuesIn(kP62Cases), TCaseName());
 
 // The tax category of three employees of one final run over the whole
 // company: children give the category its child part, a working spouse

@@ -126,10 +126,34 @@ TEST_F(TTestCase_Feature_3764, Test_Freq_AdHoc_Final)
         frequency, 50.00_cur);
 }
 
+// The ad hoc run's switches of the allowance and the statutory amounts.
+void AllOn(IBO_PayrollProcessor& p)
+{
+    p.SetFreqCalcAllowance(true);
+    p.SetFreqCalcEPF(true);
+    p.SetFreqCalcSOCSO(true);
+    p.SetFreqCalcPCB(true);
+}
+
+// The month's input (an additional allowance of 2,000.00, SOCSO reliefs by
+// day, a frequency of days 1 to 10) and each run's total PCB.
+struct TTotalPCBCase {
+    const char* Name;
+    bool AdditionalAllowance;
+    std::vector<std::pair<int, Currency>> SOCSOReliefs;
+    bool DaysOneToTen;
+    std::vector<TRun2016> Runs;
+};
+
+void PrintTo(const TTotalPCBCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // Total PCB of a month paid in several runs, with an allowance counted as
 // additional remuneration, SOCSO reliefs and the automatic SOCSO relief of
 // the contribution setting.
-class TTestCase_Feature_3800 : public TRunsOfJanuary2016 {
+class TTestCase_Feature_3800 : public TRunsOfJanuary2016, public ::testing::WithParamInterface<TTotalPCBCase> {
 protected:
     void SetUp() override
     {
@@ -142,18 +166,23 @@ protected:
         ASSERT_EQ(expected.at(0), Sheet2016(key, FCode)->GetTotalPCB());
     }
 
-    static void AllOn(IBO_PayrollProcessor& p)
+    void Check(const TTotalPCBCase& c)
     {
-        p.SetFreqCalcAllowance(true);
-        p.SetFreqCalcEPF(true);
-        p.SetFreqCalcSOCSO(true);
-        p.SetFreqCalcPCB(true);
+        if (c.AdditionalAllowance)
+            AdditionalAllowance();
+        const QString frequency = c.DaysOneToTen ? DaysOneToTen() : QString();
+        if (!c.SOCSOReliefs.empty())
+            SOCSOReliefs(c.SOCSOReliefs);
+        if (c.DaysOneToTen)
+            Runs(c.Runs, frequency, 30.00_cur);
+        else
+            Runs(c.Runs);
     }
     void AdditionalAllowance() const
     {
         Pending("Allowance", { { January2016(10), 2000.00_cur, [](const IBOPtr& row) { IntfCast<IBO_Allowance>(row)->SetPA(true); } } });
     }
-    void SOCSOReliefs(std::initializer_list<std::pair<int, Currency>> rows) const
+    void SOCSOReliefs(const std::vector<std::pair<int, Currency>>& rows) const
     {
         std::vector<TPendingRow2016> out;
         for (const auto& [day, amount] : rows)
@@ -172,43 +201,22 @@ protected:
     }
 };
 
-TEST_F(TTestCase_Feature_3800, Test_AdHoc_Final_Case1)
-{
-    AdditionalAllowance();
-    Runs({ { TRunKind2016::AdHoc, 10, { 194.11_cur }, AllOn }, { TRunKind2016::Final, 31, { 75.39_cur } } });
-}
+using enum TRunKind2016;
+const TTotalPCBCase k3800Cases[] = {
+    { "Test_AdHoc_Final_Case1", true, {}, false, { { AdHoc, 10, { 194.11_cur }, AllOn }, { Final, 31, { 75.39_cur } } } },
+    { "Test_AdHoc_Final_Case2", true, { { 10, 10.00_cur }, { 20, 20.00_cur } }, false,
+        { { AdHoc, 10, { 194.07_cur }, AllOn }, { Final, 31, { 75.18_cur } } } },
+    { "Test_Final_Case1", false, {}, false, { { Final, 31, { 75.40_cur } } } },
+    { "Test_Final_Case2", false, { { 10, 30.00_cur } }, false, { { Final, 31, { 75.15_cur } } } },
+    // The frequency run ends on the 15th although its period says days 1 to 10.
+    { "Test_Freq_Final_Case1", false, {}, true, { { Frequency, 15, { 22.63_cur } }, { Final, 31, { 52.77_cur } } } },
+    { "Test_Freq_Final_Case2", false, { { 10, 10.00_cur }, { 20, 20.00_cur } }, true,
+        { { Frequency, 10, { 22.61_cur } }, { Final, 31, { 52.54_cur } } } },
+};
 
-TEST_F(TTestCase_Feature_3800, Test_AdHoc_Final_Case2)
-{
-    AdditionalAllowance();
-    SOCSOReliefs({ { 10, 10.00_cur }, { 20, 20.00_cur } });
-    Runs({ { TRunKind2016::AdHoc, 10, { 194.07_cur }, AllOn }, { TRunKind2016::Final, 31, { 75.18_cur } } });
-}
+TEST_P(TTestCase_Feature_3800, ) { Check(GetParam()); }
 
-TEST_F(TTestCase_Feature_3800, Test_Final_Case1)
-{
-    Runs({ { TRunKind2016::Final, 31, { 75.40_cur } } });
-}
-
-TEST_F(TTestCase_Feature_3800, Test_Final_Case2)
-{
-    SOCSOReliefs({ { 10, 30.00_cur } });
-    Runs({ { TRunKind2016::Final, 31, { 75.15_cur } } });
-}
-
-// The frequency run ends on the 15th although its period says days 1 to 10.
-TEST_F(TTestCase_Feature_3800, Test_Freq_Final_Case1)
-{
-    const QString frequency = DaysOneToTen();
-    Runs({ { TRunKind2016::Frequency, 15, { 22.63_cur } }, { TRunKind2016::Final, 31, { 52.77_cur } } }, frequency, 30.00_cur);
-}
-
-TEST_F(TTestCase_Feature_3800, Test_Freq_Final_Case2)
-{
-    const QString frequency = DaysOneToTen();
-    SOCSOReliefs({ { 10, 10.00_cur }, { 20, 20.00_cur } });
-    Runs({ { TRunKind2016::Frequency, 10, { 22.61_cur } }, { TRunKind2016::Final, 31, { 52.54_cur } } }, frequency, 30.00_cur);
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Feature_3800, ::testing::ValuesIn(k3800Cases), TCaseName());
 
 // The disabled-spouse relief counts for a married employee only: single,
 // divorced and widowed employees with the flag pay as without it.

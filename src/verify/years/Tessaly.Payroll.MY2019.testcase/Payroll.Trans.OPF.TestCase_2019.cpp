@@ -4,7 +4,7 @@
 // employer with the month-end sheet changed by hand, a commission added to
 // a run that takes no PCB, compensation for loss of employment by years of
 // service, and a saved sheet recalculated. The suites run in the order of
-// this file.
+// this file, the table of compensation cases after the others.
 
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
@@ -204,7 +204,25 @@ TEST_F(TTestCase_Bug_5170, Test_Case1)
 // 2018-06-10, less than one), married, wages 5,000.00 each. A pending
 // compensation is paid by the first run whose dates cover its post date, and
 // the month's PCB does not depend on how the runs split it.
-class TTestCase_Feature_5307 : public TTestCase_PaySheetFigures {
+enum class TRun5307 { AdHoc, January, February };
+struct TStep5307 {
+    TRun5307 Run;
+    const char* Compensation = nullptr; // not compared when null
+    const char* TotalPCB = nullptr;
+};
+// The runs of employee A or B in turn, and the figures of each.
+struct TCompensationCase {
+    const char* Name;
+    bool EmployeeB;
+    std::vector<TStep5307> Steps;
+};
+
+void PrintTo(const TCompensationCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_Feature_5307 : public TTestCase_PaySheetFigures, public ::testing::WithParamInterface<TCompensationCase> {
 protected:
     void SetUp() override
     {
@@ -224,23 +242,18 @@ protected:
             { { Day(2019, 1, 10), "2000" }, { Day(2019, 1, 20), "3000" }, { Day(2019, 2, 10), "5000" } });
     }
 
-    enum class TRun { AdHoc, January, February };
-    struct TStep {
-        TRun Run;
-        const char* Compensation = nullptr; // not compared when null
-        const char* TotalPCB = nullptr;
-    };
-    void Check(const QString& employee, std::initializer_list<TStep> steps)
+    void Check(const TCompensationCase& c)
     {
-        for (const TStep& step : steps) {
+        const QString& employee = c.EmployeeB ? FEmployeeB : FEmployeeA;
+        for (const TStep5307& step : c.Steps) {
             int64_t key = 0;
-            if (step.Run == TRun::AdHoc)
+            if (step.Run == TRun5307::AdHoc)
                 key = ProcessPayrollPeriod(2019, 1, Day(2019, 1, 1), Day(2019, 1, 10), Day(2019, 1, 10), 31, { employee }, [](IBO_PayrollProcessor& r) {
                     r.SetFreqCalcPCB(true);
                     r.SetFreqCalcCompensation(true);
                 });
             else {
-                const int m = step.Run == TRun::January ? 1 : 2;
+                const int m = step.Run == TRun5307::January ? 1 : 2;
                 key = ProcessMonthEndPeriod(2019, m, Day(2019, m, 1), LastDay(2019, m), LastDay(2019, m), 31, { employee });
             }
             if (step.Compensation)
@@ -253,23 +266,19 @@ protected:
     QString FEmployeeA, FEmployeeB;
 };
 
-TEST_F(TTestCase_Feature_5307, Test_AdHoc_Final_Case1)
-{
-    Check(FEmployeeA, { { TRun::AdHoc, "50000.00", "0.00" }, { TRun::January, "70000.00", "12883.40" } });
-}
+using enum TRun5307;
+const TCompensationCase k5307Cases[] = {
+    { "Test_AdHoc_Final_Case1", false, { { AdHoc, "50000.00", "0.00" }, { January, "70000.00", "12883.40" } } },
+    { "Test_AdHoc_Final_Case2", true, { { AdHoc, "2000.00", "160.04" }, { January, "3000.00", "343.36" } } },
+    { "Test_Final_Case1", false, { { January, "120000.00", "12883.40" } } },
+    { "Test_Final_Case2", true, { { January, "5000.00", "503.40" } } },
+    { "Test_YTD_Case1", false, { { January }, { February, "30000.00", "7303.40" } } },
+    { "Test_YTD_Case2", true, { { January }, { February, "5000.00", "683.40" } } },
+};
 
-TEST_F(TTestCase_Feature_5307, Test_AdHoc_Final_Case2)
-{
-    Check(FEmployeeB, { { TRun::AdHoc, "2000.00", "160.04" }, { TRun::January, "3000.00", "343.36" } });
-}
+TEST_P(TTestCase_Feature_5307, ) { Check(GetParam()); }
 
-TEST_F(TTestCase_Feature_5307, Test_Final_Case1) { Check(FEmployeeA, { { TRun::January, "120000.00", "12883.40" } }); }
-
-TEST_F(TTestCase_Feature_5307, Test_Final_Case2) { Check(FEmployeeB, { { TRun::January, "5000.00", "503.40" } }); }
-
-TEST_F(TTestCase_Feature_5307, Test_YTD_Case1) { Check(FEmployeeA, { { TRun::January }, { TRun::February, "30000.00", "7303.40" } }); }
-
-TEST_F(TTestCase_Feature_5307, Test_YTD_Case2) { Check(FEmployeeB, { { TRun::January }, { TRun::February, "5000.00", "683.40" } }); }
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Feature_5307, ::testing::ValuesIn(k5307Cases), TCaseName());
 
 // A saved sheet marked changed is recalculated, and a child born later in
 // the pay year counts for child relief in the months before its birth too:

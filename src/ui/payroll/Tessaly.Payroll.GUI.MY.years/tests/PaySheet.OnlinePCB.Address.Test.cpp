@@ -13,6 +13,7 @@
 #include "Errors.h"
 #include "PaySheet.MVP.MY.OnlinePCB.h"
 #include "Payroll.MY.STD.XML.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST(OnlinePCBAddress, TheHeadValuesFollowTheSheet)
 
 TEST(OnlinePCBForms, EachFormAdmitsItsMethodsAndNamesItsPage)
 {
-    for (int year = 2018; year <= 2024; ++year) {
+    for (int year = 2018; year <= TPayrollProcessorFactory::LastYear; ++year) {
         const TOnlinePCBForm& form = TOnlinePCBForm::Of(year);
         EXPECT_EQ(form.Page(), QStringLiteral("pcb_calc_%1.php?").arg(year));
         for (const TSTD2009 m : { std_None, std_TableFormula, std_Formula })

@@ -24,6 +24,7 @@
 #include "PaySheet.MVP.MY.OnlinePCB.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.TestCase.Database.h"
@@ -371,7 +372,7 @@ TEST(PrintPCBCommands, EachLayoutYearBindsItsPrint)
 {
     const IDockSitePresenterPtr none;
     EXPECT_FALSE(NewPrintPCBCommand(2008, none));
-    for (int year = 2009; year <= 2024; ++year) {
+    for (int year = 2009; year <= TPayrollProcessorFactory::LastYear; ++year) {
         const IMVPCommandPtr c = NewPrintPCBCommand(year, none);
         ASSERT_TRUE(c) << year;
         EXPECT_EQ(c->GetID(), "Print.PCB");

@@ -38,6 +38,7 @@
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.MY.STD.Viewer.h"
 #include "Payroll.MY.STD.Worksheet.h"
 #include "Payroll.MY.Tax.Items.h"
@@ -449,7 +450,7 @@ TEST_P(CalculatorAgainstRun, TheCalculatorsFiguresAreThePayRunsOfTheSameInputs)
 std::vector<TRunCase> EveryYearBothResidencies()
 {
     std::vector<TRunCase> cases;
-    for (int year = 2009; year <= 2024; ++year)
+    for (int year = 2009; year <= TPayrollProcessorFactory::LastYear; ++year)
         for (const bool resident : { true, false })
             cases.push_back({ year, resident });
     for (const auto& [year, month] : { std::pair { 2016, 5 }, std::pair { 2020, 3 }, std::pair { 2020, 4 }, std::pair { 2022, 8 }, std::pair { 2022, 9 } })

@@ -24,6 +24,7 @@
 #include "Payroll.Calc.MY.Year.h"
 #include "Payroll.MY.STD.Viewer.h"
 #include "Payroll.MY.STD.Worksheet.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Report.Pdf.h"
 
 namespace {
@@ -296,7 +297,7 @@ TEST(STDWorksheet, EachYearsReliefLinesAreItsCalculatorsReliefs)
                 codes << m.captured(1);
         return codes;
     };
-    for (int year = 2010; year <= 2024; ++year) {
+    for (int year = 2010; year <= TPayrollProcessorFactory::LastYear; ++year) {
         QStringList calculator;
         for (const TPayrollCalculatorRelief& r : TPayrollCalculatorYear::Of(year).Reliefs)
             calculator << r.Code.mid(3);
@@ -490,7 +491,7 @@ TEST(STDWorksheetPackages, EachYearNamesAndCarriesItsSheets)
     using TLanguage = const char* (*)(int, int, int);
     using TStyleSheet = const char* (*)(int, int);
     const char* methods[] = { "ScheduleTableFormula", "Computerized", "ReturnExpertProgram", "KnowledgeWorkerIRDA", "CSuite" };
-    for (int year = 2009; year <= 2024; ++year) {
+    for (int year = 2009; year <= TPayrollProcessorFactory::LastYear; ++year) {
         const TSTDWorksheetModule& module = STDPackage(year);
         for (const char* method : methods) {
             const auto language = reinterpret_cast<TLanguage>(module.Export((std::string("NewResourceLanguage_") + method).c_str()));

@@ -14,6 +14,7 @@
 #include "Errors.h"
 #include "Host.Names.h"
 #include "Package.h"
+#include "Payroll.Bank.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Payroll.ResStr.Trans.h"
 
@@ -42,6 +43,21 @@ TEST(ScreenNames, EveryNameResolvesToThePackageOfItsList)
     EXPECT_EQ(perPackage["Tessaly.Payroll.GUI.MY2009.bpl"], 7);
     EXPECT_EQ(perPackage["Tessaly.Payroll.GUI.Gov.MY.bpl"], 127);
     EXPECT_EQ(perPackage["Tessaly.Payroll.GUI.MY.bpl"], 126);
+}
+
+// The banks offered for salary credit are the bank package's dialogs: a bank
+// gained there is offered without another list to edit.
+TEST(ScreenNames, TheSalaryCreditBanksAreTheBankPackagesForms)
+{
+    int banks = 0;
+    for (const auto& list : ScreenNameLists())
+        if (list.Kind == PackageKind::Form && list.PackageFileName == QStringLiteral("Tessaly.Payroll.GUI.Bank.MY.bpl"))
+            for (const auto& name : list.Names) {
+                EXPECT_TRUE(TBankGiroCatalog::Contains(name)) << name.toStdString();
+                ++banks;
+            }
+    EXPECT_EQ(banks, 25);
+    EXPECT_FALSE(TBankGiroCatalog::Contains(QStringLiteral("MBSBMY")));
 }
 
 TEST(ScreenNames, SingledOutNames)
