@@ -10,7 +10,8 @@
 // run's sums per employee copied into a memory dataset. Then the cost of the
 // HRDF step alone when no month is pending.
 // Printed: the median and spread of the ratio of payslip time to direct
-// time, both medians, and the median time of the HRDF step.
+// time, both medians, and the median time of the HRDF step; then the peak
+// resident memory of one more run (Bench.Memory.h).
 //
 // Tessaly.Payroll.Payslip.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
@@ -20,6 +21,7 @@
 #include <cstdio>
 
 #include "Bench.Measure.h"
+#include "Bench.Memory.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.h"
@@ -99,9 +101,10 @@ int RunPayslip(const IDBConnectionPtr& db, int64_t prKey)
 
 int main(int argc, char** argv)
 {
+    TBenchPeakGoal peaks("Payroll.Payslip.DP, peak resident memory");
     const int result = BenchRun<TPayrollSeed>(
         argc, argv, [](TPayrollSeed& seed, int employees) { return SeedPayslipBenchCompany(seed, employees); },
-        [](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
+        [&peaks](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
             const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
             std::printf("  paid by two runs: %.1f PT_TRANS rows per employee and run\n", double(items) / employees / 2);
             {
@@ -129,6 +132,7 @@ int main(int argc, char** argv)
             BenchPrintRounds(QStringLiteral("Payroll.Payslip.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured, "payslip",
                 QStringLiteral("; HRDF step with no month pending %1 ms").arg(BenchMedian(hrdf) * 1000, 0, 'f', 2));
             BenchResult("Payroll.Payslip.DP, against a grouped select", employees, measured.Ratios, 3);
+            peaks.Add(employees, BenchPeakOf([&] { RunPayslip(seed.Db, prKey); }));
         });
     return result;
 }

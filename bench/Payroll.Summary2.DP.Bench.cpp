@@ -8,7 +8,9 @@
 // with no month pending included), beside one select of the run's sums per
 // employee and item, without the excluded types, copied into a memory
 // dataset. Printed: the median and spread of the ratio of summary time to
-// direct time, and both medians.
+// direct time, and both medians; then the peak resident memory of one
+// more run of the summary, each size after the first against the first's,
+// and of one more grouped select.
 //
 // Tessaly.Payroll.Summary2.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
@@ -18,6 +20,7 @@
 #include <cstdio>
 
 #include "Bench.Measure.h"
+#include "Bench.Memory.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.h"
@@ -77,9 +80,10 @@ int RunSummary(const IDBConnectionPtr& db, int64_t prKey)
 
 int main(int argc, char** argv)
 {
+    TBenchPeakGoal peaks("Payroll.Summary2.DP by employee, peak resident memory");
     const int result = BenchRun<TPayrollSeed>(
         argc, argv, [](TPayrollSeed& seed, int employees) { return SeedSummaryBenchCompany(seed, employees); },
-        [](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
+        [&peaks](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
             const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
             std::printf("  %.1f PT_TRANS rows per employee\n", double(items) / employees);
             THRDFProcessorFactory::New()->ProcessAll(seed.Db);
@@ -89,6 +93,10 @@ int main(int argc, char** argv)
             BenchPrintRounds(QStringLiteral("Payroll.Summary2.DP by employee, %1 employees, %2 rows of Main (%3 sums)").arg(employees).arg(rows).arg(cells),
                 measured, "summary");
             BenchResult("Payroll.Summary2.DP by employee, against a grouped select", employees, measured.Ratios, 3);
+            peaks.Add(employees, BenchPeakOf([&] { RunSummary(seed.Db, prKey); }));
+            const TBenchPeak direct = BenchPeakOf([&] { DirectSums(seed.Db, prKey); });
+            std::printf("  the grouped select: peak resident %.0f MiB (%.0f MiB above the %.0f MiB before it)\n", direct.PeakMiB, direct.GrowthMiB(),
+                direct.BeforeMiB);
         });
     return result;
 }

@@ -7,7 +7,8 @@
 // employee, each beside one hand-written grouped select of the same sums
 // per employee copied into a memory dataset.
 // Printed per return: the median and spread of the ratio of the return's
-// time to the select's, and both medians.
+// time to the select's, both medians, and the peak resident memory of one
+// more run (Bench.Memory.h).
 //
 // Tessaly.Statutory.Returns.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include "Bench.Measure.h"
+#include "Bench.Memory.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
@@ -83,17 +85,22 @@ int ReturnsRun(const IDBConnectionPtr& db, const TReturnsBenchCase& c)
 
 int main(int argc, char** argv)
 {
+    std::vector<TBenchPeakGoal> peaks;
+    for (const auto& c : kReturnsBenchCases)
+        peaks.emplace_back(std::string(c.Key) + ", peak resident memory");
     return BenchRun<TPayrollSeed>(
         argc, argv, [](TPayrollSeed& seed, int employees) { SeedReturnsBenchCompany(seed, employees); return 0; },
-        [](TPayrollSeed& seed, int employees, int rounds, int) {
+        [&peaks](TPayrollSeed& seed, int employees, int rounds, int) {
             std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
-            for (const auto& c : kReturnsBenchCases) {
+            for (size_t i = 0; i < std::size(kReturnsBenchCases); ++i) {
+                const auto& c = kReturnsBenchCases[i];
                 int rows = 0, directRows = 0;
                 const TBenchRounds measured = BenchInterleaved(
                     rounds, [&] { rows = ReturnsRun(seed.Db, c); }, [&] { directRows = ReturnsDirect(seed.Db, c); });
                 BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main (select %4)").arg(QLatin1String(c.Key)).arg(employees).arg(rows).arg(directRows),
                     measured, "return");
                 BenchResult(std::string(c.Key) + ", against a grouped select", employees, measured.Ratios, 2);
+                peaks[i].Add(employees, BenchPeakOf([&] { ReturnsRun(seed.Db, c); }));
             }
         });
 }

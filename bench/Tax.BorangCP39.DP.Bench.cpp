@@ -8,7 +8,8 @@
 // country datasets included), beside the one grouped select of each
 // employee's PCB and CP38 copied into a memory dataset and sorted by name.
 // Printed: the median and spread of the ratio of processor time to direct
-// time, and both medians.
+// time, both medians, and the peak resident memory of one more run
+// (Bench.Memory.h).
 //
 // Tessaly.Tax.BorangCP39.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 #include "Bench.Measure.h"
+#include "Bench.Memory.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
@@ -80,9 +82,10 @@ int RunCP39(const IDBConnectionPtr& db)
 
 int main(int argc, char** argv)
 {
+    TBenchPeakGoal peaks("Tax.BorangCP39.2009.DP, peak resident memory");
     return BenchRun<TPayrollSeed>(
         argc, argv, [](TPayrollSeed& seed, int employees) { SeedCP39BenchCompany(seed, employees); return 0; },
-        [](TPayrollSeed& seed, int employees, int rounds, int) {
+        [&peaks](TPayrollSeed& seed, int employees, int rounds, int) {
             std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
             int rows = 0, directRows = 0;
             const TBenchRounds measured = BenchInterleaved(
@@ -91,5 +94,6 @@ int main(int argc, char** argv)
                 std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
             BenchPrintRounds(QStringLiteral("Tax.BorangCP39.2009.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured);
             BenchResult("Tax.BorangCP39.2009.DP, against a grouped select", employees, measured.Ratios, 2);
+            peaks.Add(employees, BenchPeakOf([&] { RunCP39(seed.Db); }));
         });
 }

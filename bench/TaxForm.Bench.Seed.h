@@ -1,6 +1,7 @@
 #pragma once
 // The company the yearly tax-form benchmarks run on, and the connection that
-// counts what a processor asks of the database.
+// counts what a processor asks of the database; each case's peak resident
+// memory of one more run is printed after its rounds (Bench.Memory.h).
 //
 // SeedTaxFormBenchCompany: employees E00000 .. paid by twelve month-end runs
 // of the given year written by direct inserts, twenty lines per employee and
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "Bench.Measure.h"
+#include "Bench.Memory.h"
 #include "Payroll.Seed.h"
 
 // The connection the processor runs on, counting what it asks of the
@@ -177,11 +179,15 @@ struct TTaxFormBenchCase {
 // counted and rounds of the processor beside the hand-written select.
 inline int TaxFormBenchMain(int argc, char** argv, int year, const std::vector<TTaxFormBenchCase>& cases)
 {
+    std::vector<TBenchPeakGoal> peaks;
+    for (const TTaxFormBenchCase& c : cases)
+        peaks.emplace_back(c.Processor.toStdString() + ", peak resident memory");
     return BenchRun<TPayrollSeed>(
         argc, argv, [year](TPayrollSeed& seed, int employees) { SeedTaxFormBenchCompany(seed, employees, year); return 0; },
         [&](TPayrollSeed& seed, int employees, int rounds, int) {
             std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
-            for (const TTaxFormBenchCase& c : cases) {
+            for (size_t i = 0; i < cases.size(); ++i) {
+                const TTaxFormBenchCase& c = cases[i];
                 const auto counting = std::make_shared<TTaxFormBenchCountingConnection>(seed.Db);
                 c.Run(counting);
                 std::printf("  %s: statements of one run: %lld prepared or opened, %lld executions of prepared ones\n", qPrintable(c.Processor),
@@ -194,6 +200,7 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, const std::vector<T
                     std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
                 BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main").arg(c.Processor).arg(employees).arg(rows), measured);
                 BenchResult(c.Processor.toStdString() + ", against a grouped select", employees, measured.Ratios, c.Goal);
+                peaks[i].Add(employees, BenchPeakOf([&] { c.Run(seed.Db); }));
             }
         });
 }

@@ -17,7 +17,7 @@ void TMemDataSet::SetLogChanges(bool on)
 void TMemDataSet::RowEdited(Row& row)
 {
     if (row.Status == TUpdateStatus::Unmodified) {
-        row.Old = row.Values;
+        row.Old = std::make_shared<const TRowValues>(row.Values);
         row.Status = TUpdateStatus::Modified;
     }
 }
@@ -39,7 +39,7 @@ TVariant TMemDataSet::OldValue(const QString& field) const
     const Row& r = FRows[size_t(FRow)];
     switch (r.Status) {
     case TUpdateStatus::Inserted: return TVariant();
-    case TUpdateStatus::Modified: return r.Old[size_t(i)];
+    case TUpdateStatus::Modified: return (*r.Old)[size_t(i)];
     default: return r.Values[size_t(i)];
     }
 }
@@ -117,7 +117,7 @@ void TMemDataSet::MergeChangeLog()
     FState = TEditState::Browse;
     for (auto& r : FRows) {
         r.Status = TUpdateStatus::Unmodified;
-        r.Old.clear();
+        r.Old.reset();
         for (auto& d : r.Details)
             if (d)
                 d->MergeChangeLog();
@@ -135,7 +135,7 @@ void TMemDataSet::CancelUpdates()
         if (r.Status == TUpdateStatus::Inserted)
             continue;
         if (r.Status == TUpdateStatus::Modified)
-            r.Values = std::move(r.Old);
+            r.Values = *r.Old;
         rows.push_back(std::move(r));
     }
     for (auto& r : FDeleted)
@@ -144,7 +144,7 @@ void TMemDataSet::CancelUpdates()
     FRows = std::move(rows);
     for (auto& r : FRows) {
         r.Status = TUpdateStatus::Unmodified;
-        r.Old.clear();
+        r.Old.reset();
         for (auto& d : r.Details)
             if (d)
                 d->CancelUpdates();
@@ -173,8 +173,8 @@ void TMemDataSet::RevertRecord()
     }
     RowsChanged();
     if (r.Status == TUpdateStatus::Modified) {
-        r.Values = std::move(r.Old);
-        r.Old.clear();
+        r.Values = *r.Old;
+        r.Old.reset();
         r.Status = TUpdateStatus::Unmodified;
     }
     for (auto& d : r.Details)

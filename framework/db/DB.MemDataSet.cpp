@@ -134,7 +134,7 @@ TMemDataSet::Row TMemDataSet::NewRow()
     Row r;
     if (FLogChanges)
         r.Status = TUpdateStatus::Inserted;
-    r.Values.resize(FDefs.size());
+    r.Values = TRowValues(FDefs.size());
     // A row has its details only where the dataset has detail fields.
     for (size_t i = 0; i < FDefs.size(); ++i)
         if (FTemplates[i]) {
@@ -147,6 +147,9 @@ TMemDataSet::Row TMemDataSet::NewRow()
 
 void TMemDataSet::Append()
 {
+    // The row filled before is done with as a rule: kept compactly.
+    if (!FRows.empty())
+        FRows.back().Values.Compact();
     FRows.push_back(NewRow());
     FRow = int(FRows.size()) - 1;
     if (FLogChanges) {
@@ -188,7 +191,7 @@ void TMemDataSet::Delete()
         Row& gone = FRows[size_t(FRow)];
         if (gone.Status != TUpdateStatus::Inserted) {
             if (gone.Status == TUpdateStatus::Modified)
-                gone.Values = gone.Old;
+                gone.Values = *gone.Old;
             gone.Status = TUpdateStatus::Deleted;
             FDeleted.push_back(std::move(gone));
         }
@@ -279,7 +282,7 @@ void TMemDataSet::SetValue(int field, const TVariant& value)
     IndexEdited(field, v);
     if (FLogChanges)
         RowEdited(FRows[size_t(FRow)]);
-    FRows[size_t(FRow)].Values[size_t(field)] = std::move(v);
+    FRows[size_t(FRow)].Values.Set(size_t(field), std::move(v));
 }
 
 void TMemDataSet::SetValue(const QString& field, const TVariant& value)

@@ -12,6 +12,7 @@
 #include <QtCore/QHash>
 
 #include "DB.FieldIndex.h"
+#include "DB.RowValues.h"
 #include "DB.Intf.h"
 
 class IMemDataSet;
@@ -284,10 +285,12 @@ private:
     TVariant Coerce(int field, const TVariant& value) const;
 
     struct Row {
-        std::vector<TVariant> Values;
+        TRowValues Values;
         std::vector<IMemDataSetPtr> Details;
         TUpdateStatus Status = TUpdateStatus::Unmodified;
-        std::vector<TVariant> Old; // kept from the first edit of a merged row
+        // The values of a merged row from its first edit (shared by the
+        // copy an edit keeps, never changed in place).
+        std::shared_ptr<const TRowValues> Old;
     };
     Row NewRow();
     // Rows changed: every index is stale.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "DB.MemDataSet.h"
 #include "DB.TempTable.h"
@@ -702,6 +703,109 @@ TEST(MemDataSet, RowsAreInsertedAndDeletedInPlace)
     EXPECT_EQ(codes(), QStringLiteral("A"));
     ds->First();
     EXPECT_EQ(ds->Detail("Items")->RecordCount(), 0);
+}
+
+// A dataset of any width reads back what was written: rows of a few
+// fields and rows wide enough to keep only the fields that hold a value
+// behave alike in writes out of field order, a value set back to null,
+// edits undone, sorting and lookups.
+class MemDataSetWidth : public ::testing::TestWithParam<int> {
+protected:
+    // Fields F0..F<width-1>, integers; three rows filled at the far end
+    // first, then at the start, so the fields arrive out of order.
+    IMemDataSetPtr Filled()
+    {
+        const int width = GetParam();
+        auto ds = TMemDataSet::New("Wide");
+        for (int f = 0; f < width; ++f)
+            ds->AddField(Def(QStringLiteral("F%1").arg(f).toLatin1().constData(), TFieldType::Integer));
+        for (int r : { 3, 1, 2 }) {
+            ds->Append();
+            ds->SetValue(width - 1, r * 100);
+            ds->SetValue(0, r);
+            ds->SetValue(width / 2, r * 10);
+            ds->Post();
+        }
+        return ds;
+    }
+    // Every non-null field of the current row as "field=value".
+    static QString RowText(const IMemDataSetPtr& ds)
+    {
+        QStringList cells;
+        for (int f = 0; f < ds->FieldCount(); ++f)
+            if (!ds->Field(f)->IsNull())
+                cells << QStringLiteral("%1=%2").arg(f).arg(ds->Field(f)->AsInteger());
+        return cells.join(u' ');
+    }
+};
+
+TEST_P(MemDataSetWidth, ValuesReadBackWhateverTheWidth)
+{
+    const int last = GetParam() - 1, mid = GetParam() / 2;
+    auto ds = Filled();
+    ds->First();
+    EXPECT_EQ(RowText(ds), QStringLiteral("0=3 %1=30 %2=300").arg(mid).arg(last)) << "fields written out of order";
+    ds->SetValue(mid, TVariant());
+    ds->SetValue(mid, TVariant());
+    EXPECT_EQ(RowText(ds), QStringLiteral("0=3 %1=300").arg(last)) << "a value set back to null reads as null";
+    ds->SetValue(mid, 31);
+    EXPECT_EQ(ds->Field(mid)->AsInteger(), 31);
+
+    ds->SetLogChanges(true);
+    ds->MergeChangeLog();
+    ds->Next();
+    ds->Edit();
+    ds->SetValue(last, TVariant());
+    ds->SetValue(1, 7);
+    ds->Cancel();
+    EXPECT_EQ(RowText(ds), QStringLiteral("0=1 %1=10 %2=100").arg(mid).arg(last)) << "a cancelled edit leaves the row as it was";
+    ds->SetValue(last, TVariant());
+    EXPECT_EQ(ds->OldValue(QStringLiteral("F%1").arg(last)).AsInteger(), 100);
+    ds->RevertRecord();
+    EXPECT_EQ(ds->Field(last)->AsInteger(), 100) << "a reverted row takes its old values again";
+    ds->SetLogChanges(false);
+
+    ds->Sort(QStringLiteral("F%1").arg(last));
+    QStringList order;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        order << ds->Field(0)->AsString();
+    EXPECT_EQ(order.join(u','), QStringLiteral("1,2,3"));
+    ASSERT_TRUE(ds->Locate(QStringLiteral("F%1").arg(mid), { 20 }));
+    EXPECT_EQ(ds->Field(0)->AsInteger(), 2);
+    EXPECT_FALSE(ds->Locate(QStringLiteral("F%1").arg(mid), { 99 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MemDataSetWidth, ::testing::Values(3, 64, 65, 800));
+
+// A summary's cross table is some 800 columns wide with a few dozen filled
+// in a row, and a listing of every employee reads dozens of empty columns:
+// a thousand such rows must cost about what their values need, not a slot
+// for every empty field (800 empty slots a row are some 30 MB for a
+// thousand rows, 60 are some 2 MB).
+TEST(MemDataSet, EmptyFieldsOfARowCostNothing)
+{
+    struct TCase {
+        int Fields, Every;
+        size_t MostBytes;
+    };
+    for (const TCase c : { TCase { 800, 40, size_t(3) << 20 }, TCase { 60, 12, size_t(1) << 20 } }) {
+        auto ds = TMemDataSet::New("Rows");
+        for (int f = 0; f < c.Fields; ++f)
+            ds->AddField(Def(QStringLiteral("C%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 4));
+        const size_t before = mallinfo2().uordblks;
+        for (int r = 0; r < 1000; ++r) {
+            ds->Append();
+            for (int f = 0; f < c.Fields; f += c.Every)
+                ds->SetValue(f, Currency::FromUnits(r + f));
+            ds->Post();
+        }
+        const size_t grown = mallinfo2().uordblks - before;
+        EXPECT_LT(grown, c.MostBytes) << grown << " bytes for 1,000 rows of " << c.Fields << " fields";
+        const int last = (c.Fields - 1) / c.Every * c.Every;
+        ds->SetRecNo(998);
+        EXPECT_EQ(ds->Field(last)->AsCurrency(), Currency::FromUnits(998 + last));
+        EXPECT_TRUE(ds->Field(last - 1)->IsNull());
+    }
 }
 
 class DbDataSetTest : public ::testing::Test {

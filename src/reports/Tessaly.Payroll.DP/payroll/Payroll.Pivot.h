@@ -8,6 +8,7 @@
 // Kept apart from the data processors so that the caps can be tried with
 // more items than a test company holds.
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -40,31 +41,57 @@ public:
     }
     void Add(int group, const TPivotColumn& column, const TValue& value)
     {
-        if (FColumnSet.insert(column).second)
+        const auto [id, added] = FColumnIds.emplace(column, int(FColumns.size()));
+        if (added)
             FColumns.push_back(column);
-        auto [it, added] = FCells[group].emplace(column, value);
-        if (!added)
-            it->second = it->second + value;
+        if (size_t(group) >= FCells.size())
+            FCells.resize(size_t(group) + 1);
+        auto& cells = FCells[size_t(group)];
+        const auto at = std::lower_bound(cells.begin(), cells.end(), id->second, [](const auto& cell, int c) { return cell.first < c; });
+        if (at != cells.end() && at->first == id->second)
+            at->second = at->second + value;
+        else
+            cells.insert(at, { id->second, value });
     }
     const std::vector<QStringList>& Groups() const { return FGroups; }
     // The columns in the order first met.
     const std::vector<TPivotColumn>& Columns() const { return FColumns; }
+    // The cells a group holds: the column's place in Columns() and its sum,
+    // in column order.
+    const std::vector<std::pair<int, TValue>>& Cells(int group) const
+    {
+        static const std::vector<std::pair<int, TValue>> none;
+        return size_t(group) < FCells.size() ? FCells[size_t(group)] : none;
+    }
+    // For each column of Columns(), its place among shown, or -1 when it is
+    // not shown (what a cap dropped).
+    std::vector<int> Places(const std::vector<TPivotColumn>& shown) const
+    {
+        std::vector<int> places(FColumns.size(), -1);
+        for (int c = 0; c < int(shown.size()); ++c)
+            if (const auto id = FColumnIds.find(shown[size_t(c)]); id != FColumnIds.end())
+                places[size_t(id->second)] = c;
+        return places;
+    }
     // The cell's sum, or nothing when no value reached it.
     const TValue* Cell(int group, const TPivotColumn& column) const
     {
-        const auto g = FCells.find(group);
-        if (g == FCells.end())
+        const auto id = FColumnIds.find(column);
+        if (id == FColumnIds.end())
             return nullptr;
-        const auto c = g->second.find(column);
-        return c == g->second.end() ? nullptr : &c->second;
+        const auto& cells = Cells(group);
+        const auto at = std::lower_bound(cells.begin(), cells.end(), id->second, [](const auto& cell, int c) { return cell.first < c; });
+        return at != cells.end() && at->first == id->second ? &at->second : nullptr;
     }
 
 private:
     std::map<QString, int> FGroupIndex;
     std::vector<QStringList> FGroups;
     std::vector<TPivotColumn> FColumns;
-    std::set<TPivotColumn> FColumnSet;
-    std::map<int, std::map<TPivotColumn, TValue>> FCells;
+    std::map<TPivotColumn, int> FColumnIds;
+    // Per group: only the cells a value reached, by column id (a summary of
+    // every employee holds a few dozen of its hundreds of columns a row).
+    std::vector<std::vector<std::pair<int, TValue>>> FCells;
 };
 
 // The columns that fit: the first `cap` of the sorted list; the rest go to

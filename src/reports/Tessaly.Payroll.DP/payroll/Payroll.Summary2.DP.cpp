@@ -230,14 +230,15 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     for (const QString& g : groups)
         groupField.push_back(int(std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups), [&](const auto& k) { return g == QLatin1String(k.first); })
             - std::begin(kSummaryGroups)));
+    const std::vector<int> place = pivot.Places(columns);
     for (int g = 0; g < int(pivot.Groups().size()); ++g) {
         main->Append();
         const QStringList& key = pivot.Groups()[size_t(g)];
         for (int i = 0; i < int(groups.size()); ++i)
             main->SetValue(groupField[size_t(i)], key[i]);
-        for (int c = 0; c < int(columns.size()); ++c)
-            if (const Currency* cell = pivot.Cell(g, columns[size_t(c)]))
-                main->SetValue(firstCell + c, *cell);
+        for (const auto& [id, cell] : pivot.Cells(g))
+            if (const int c = place[size_t(id)]; c >= 0)
+                main->SetValue(firstCell + c, cell);
         main->Post();
     }
     SortBySortBy(main);

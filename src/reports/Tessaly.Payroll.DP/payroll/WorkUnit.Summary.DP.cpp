@@ -145,17 +145,19 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     for (const QString& g : groups)
         groupField.push_back(int(std::find_if(std::begin(kWorkUnitGroups), std::end(kWorkUnitGroups), [&](const auto& k) { return g == QLatin1String(k.first); })
             - std::begin(kWorkUnitGroups)));
+    // Both tables took the same rows: their groups and columns agree.
+    const std::vector<int> place = units.Places(columns);
     for (int g = 0; g < int(units.Groups().size()); ++g) {
         main->Append();
         const QStringList& key = units.Groups()[size_t(g)];
         for (int i = 0; i < int(groups.size()); ++i)
             main->SetValue(groupField[size_t(i)], key[i]);
-        for (int c = 0; c < int(columns.size()); ++c) {
-            if (const TBcd* cell = units.Cell(g, columns[size_t(c)]))
-                main->SetValue(firstUnit + c, *cell);
-            if (const Currency* cell = amounts.Cell(amounts.Group(key), columns[size_t(c)]))
-                main->SetValue(firstAmount + c, *cell);
-        }
+        for (const auto& [id, cell] : units.Cells(g))
+            if (const int c = place[size_t(id)]; c >= 0)
+                main->SetValue(firstUnit + c, cell);
+        for (const auto& [id, cell] : amounts.Cells(g))
+            if (const int c = place[size_t(id)]; c >= 0)
+                main->SetValue(firstAmount + c, cell);
         main->Post();
     }
     SortBySortBy(main);
