@@ -4,6 +4,8 @@
 // tax up to 10,000.00 and the full share above, rounds to the whole ringgit,
 // drops anything below 20.00 and adds 28 % of the wage above 21,000.00.
 
+#include <vector>
+
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.TestCase.Frame.h"
 
@@ -28,11 +30,22 @@ struct TWage {
     TAmounts Amounts;
 };
 
-class TTest_PCBCalculator : public ::testing::Test {
+// A stretch of the schedule: its name and the wages checked in it.
+struct TWageStretch {
+    const char* Name;
+    std::vector<TWage> Wages;
+};
+
+void PrintTo(const TWageStretch& s, std::ostream* os)
+{
+    *os << s.Name;
+}
+
+class TTest_PCBCalculator : public ::testing::Test, public ::testing::WithParamInterface<TWageStretch> {
 protected:
     void SetUp() override { FCalc = TPCBCalculatorFactory::New(2008, 12); }
 
-    void CheckWages(std::initializer_list<TWage> wages)
+    void CheckWages(const std::vector<TWage>& wages)
     {
         for (const TWage& w : wages) {
             SCOPED_TRACE(::testing::Message() << "wage " << w.Wage);
@@ -58,83 +71,76 @@ protected:
     IPCBCalculatorPtr FCalc;
 };
 
+// Each set of amounts from the wage it is named after.
 const TAmounts At20951 { 4433, { 4366, 4343, 4321, 4298, 4276, 4253, 4141 }, { 4433, 4411, 4388, 4366, 4343, 4321, 4208 } };
+const TAmounts At2551 { 21, {}, { 21 } };
+const TAmounts At2651 { 26, {}, { 26, 21 } };
+const TAmounts At3001 { 46, {}, { 46, 41, 36, 32, 27, 22, 0 } };
+const TAmounts At3051 { 49, {}, { 49, 44, 39, 35, 30, 25, 0 } };
+const TAmounts At9951 { 1170, { 1116, 1098, 1080, 1062, 1044, 1026, 940 }, { 1170, 1152, 1134, 1116, 1098, 1080, 990 } };
+const TAmounts At10001 { 1477, { 1409, 1387, 1364, 1342, 1319, 1297, 1186 }, { 1477, 1454, 1432, 1409, 1387, 1364, 1252 } };
 
-TEST_F(TTest_PCBCalculator, Test_2101To21000_MaxRange)
-{
-    CheckWages({
-        { 20950_cur, TCheck::Differs, At20951 },
-        { 20951_cur, TCheck::Equals, At20951 },
-        { 20952_cur, TCheck::Equals, At20951 },
-        { 21000_cur, TCheck::Equals, At20951 },
-        { 21001_cur, TCheck::Equals, At20951 },
-    });
-}
+const TWageStretch kStretches[] = {
+    { "Test_2101To21000_MaxRange",
+        {
+            { 20950_cur, TCheck::Differs, At20951 },
+            { 20951_cur, TCheck::Equals, At20951 },
+            { 20952_cur, TCheck::Equals, At20951 },
+            { 21000_cur, TCheck::Equals, At20951 },
+            { 21001_cur, TCheck::Equals, At20951 },
+        } },
+    { "Test_Above21000_AllRange",
+        {
+            { 24500_cur, TCheck::Equals, { 5413, { 5346, 5323, 5301, 5278, 5256, 5233, 5121 }, { 5413, 5391, 5368, 5346, 5323, 5301, 5188 } } },
+            { 49500_cur, TCheck::Equals,
+                { 12413, { 12346, 12323, 12301, 12278, 12256, 12233, 12121 }, { 12413, 12391, 12368, 12346, 12323, 12301, 12188 } } },
+            { 74500_cur, TCheck::Equals,
+                { 19413, { 19346, 19323, 19301, 19278, 19256, 19233, 19121 }, { 19413, 19391, 19368, 19346, 19323, 19301, 19188 } } },
+            { 99500_cur, TCheck::Equals,
+                { 26413, { 26346, 26323, 26301, 26278, 26256, 26233, 26121 }, { 26413, 26391, 26368, 26346, 26323, 26301, 26188 } } },
+        } },
+    { "Test_LessThan2100_AllRange",
+        {
+            { 0_cur, TCheck::Equals, Zero },
+            { 1_cur, TCheck::Equals, Zero },
+            { 500_cur, TCheck::Equals, Zero },
+            { 1000_cur, TCheck::Equals, Zero },
+            { 1500_cur, TCheck::Equals, Zero },
+            { 2000_cur, TCheck::Equals, Zero },
+            { 2100_cur, TCheck::Equals, Zero },
+        } },
+    { "Test_2101To21000_MinRange",
+        {
+            { 2101_cur, TCheck::Equals, Zero },
+            { 2349_cur, TCheck::Equals, Zero },
+            { 2350_cur, TCheck::Equals, Zero },
+            { 2351_cur, TCheck::Equals, Zero },
+        } },
+    { "Test_2101To21000_MiddleRange",
+        {
+            { 2350_cur, TCheck::Equals, Zero },
+            { 2351_cur, TCheck::Equals, Zero },
+            { 2399_cur, TCheck::Equals, Zero },
+            { 2400_cur, TCheck::Equals, Zero },
+            { 2551_cur, TCheck::Equals, At2551 },
+            { 2600_cur, TCheck::Equals, At2551 },
+            { 2651_cur, TCheck::Equals, At2651 },
+            { 2700_cur, TCheck::Equals, At2651 },
+            { 3049_cur, TCheck::Equals, At3001 },
+            { 3050_cur, TCheck::Equals, At3001 },
+            { 3051_cur, TCheck::Equals, At3051 },
+            { 9999_cur, TCheck::Equals, At9951 },
+            { 10000_cur, TCheck::Equals, At9951 },
+            { 10001_cur, TCheck::Equals, At10001 },
+            { 10049_cur, TCheck::Equals, At10001 },
+            { 10050_cur, TCheck::Equals, At10001 },
+            { 10051_cur, TCheck::Differs, At10001 },
+        } },
+};
 
-TEST_F(TTest_PCBCalculator, Test_Above21000_AllRange)
-{
-    CheckWages({
-        { 24500_cur, TCheck::Equals, { 5413, { 5346, 5323, 5301, 5278, 5256, 5233, 5121 }, { 5413, 5391, 5368, 5346, 5323, 5301, 5188 } } },
-        { 49500_cur, TCheck::Equals,
-            { 12413, { 12346, 12323, 12301, 12278, 12256, 12233, 12121 }, { 12413, 12391, 12368, 12346, 12323, 12301, 12188 } } },
-        { 74500_cur, TCheck::Equals,
-            { 19413, { 19346, 19323, 19301, 19278, 19256, 19233, 19121 }, { 19413, 19391, 19368, 19346, 19323, 19301, 19188 } } },
-        { 99500_cur, TCheck::Equals,
-            { 26413, { 26346, 26323, 26301, 26278, 26256, 26233, 26121 }, { 26413, 26391, 26368, 26346, 26323, 26301, 26188 } } },
-    });
-}
+TEST_P(TTest_PCBCalculator, ) { CheckWages(GetParam().Wages); }
 
-TEST_F(TTest_PCBCalculator, Test_LessThan2100_AllRange)
-{
-    CheckWages({
-        { 0_cur, TCheck::Equals, Zero },
-        { 1_cur, TCheck::Equals, Zero },
-        { 500_cur, TCheck::Equals, Zero },
-        { 1000_cur, TCheck::Equals, Zero },
-        { 1500_cur, TCheck::Equals, Zero },
-        { 2000_cur, TCheck::Equals, Zero },
-        { 2100_cur, TCheck::Equals, Zero },
-    });
-}
-
-TEST_F(TTest_PCBCalculator, Test_2101To21000_MinRange)
-{
-    CheckWages({
-        { 2101_cur, TCheck::Equals, Zero },
-        { 2349_cur, TCheck::Equals, Zero },
-        { 2350_cur, TCheck::Equals, Zero },
-        { 2351_cur, TCheck::Equals, Zero },
-    });
-}
-
-TEST_F(TTest_PCBCalculator, Test_2101To21000_MiddleRange)
-{
-    const TAmounts at2551 { 21, {}, { 21 } };
-    const TAmounts at2651 { 26, {}, { 26, 21 } };
-    const TAmounts at3001 { 46, {}, { 46, 41, 36, 32, 27, 22, 0 } };
-    const TAmounts at3051 { 49, {}, { 49, 44, 39, 35, 30, 25, 0 } };
-    const TAmounts at9951 { 1170, { 1116, 1098, 1080, 1062, 1044, 1026, 940 }, { 1170, 1152, 1134, 1116, 1098, 1080, 990 } };
-    const TAmounts at10001 { 1477, { 1409, 1387, 1364, 1342, 1319, 1297, 1186 }, { 1477, 1454, 1432, 1409, 1387, 1364, 1252 } };
-    CheckWages({
-        { 2350_cur, TCheck::Equals, Zero },
-        { 2351_cur, TCheck::Equals, Zero },
-        { 2399_cur, TCheck::Equals, Zero },
-        { 2400_cur, TCheck::Equals, Zero },
-        { 2551_cur, TCheck::Equals, at2551 },
-        { 2600_cur, TCheck::Equals, at2551 },
-        { 2651_cur, TCheck::Equals, at2651 },
-        { 2700_cur, TCheck::Equals, at2651 },
-        { 3049_cur, TCheck::Equals, at3001 },
-        { 3050_cur, TCheck::Equals, at3001 },
-        { 3051_cur, TCheck::Equals, at3051 },
-        { 9999_cur, TCheck::Equals, at9951 },
-        { 10000_cur, TCheck::Equals, at9951 },
-        { 10001_cur, TCheck::Equals, at10001 },
-        { 10049_cur, TCheck::Equals, at10001 },
-        { 10050_cur, TCheck::Equals, at10001 },
-        { 10051_cur, TCheck::Differs, at10001 },
-    });
-}
+INSTANTIATE_TEST_SUITE_P(, TTest_PCBCalculator, ::testing::ValuesIn(kStretches), TCaseName());
 
 // One payment of December 2008: the month's wages and their EPF, the bonus
 // or fee and its EPF, the employee's tax-category code, the expected PCB.

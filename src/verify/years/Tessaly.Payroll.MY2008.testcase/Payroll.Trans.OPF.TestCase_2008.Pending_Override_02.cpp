@@ -27,7 +27,18 @@ struct TTaxedKind {
     std::vector<TTaxedRow> Rows;
 };
 
-class TTestCase_Process_Pending_Override_02_2008 : public TSheet2008Steps<TTestCase_PaySheet> {
+// A case of the table: the kind, its totals and its rows.
+struct TTaxedCase {
+    const char* Name;
+    TTaxedKind Kind;
+};
+
+void PrintTo(const TTaxedCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_Process_Pending_Override_02_2008 : public TSheet2008Steps<TTestCase_PaySheet>, public ::testing::WithParamInterface<TTaxedCase> {
 protected:
     void Run(const TTaxedKind& k)
     {
@@ -88,14 +99,15 @@ const std::vector<TTaxedRow> kWagesAndEPF = {
     { "0", "31000", false, "252" },
 };
 
-TEST_F(TTestCase_Process_Pending_Override_02_2008, Test_Pending_Bonus1) { Run({ "Bonus", "124000", "7788", kWagesAndEPF }); }
+const TTaxedCase kTaxedCases[] = {
+    { "Test_Pending_Bonus1", { "Bonus", "124000", "7788", kWagesAndEPF } },
+    // 648.00 = 276.00 + 372.00
+    { "Test_Pending_Bonus2", { "Bonus", "12000", "648", { { "3000", "5000", true, "276" }, { "3000", "7000", true, "372" } } } },
+    { "Test_Pending_Director", { "Director", "124000", "7788", kWagesAndEPF } },
+};
 
-// 648.00 = 276.00 + 372.00
-TEST_F(TTestCase_Process_Pending_Override_02_2008, Test_Pending_Bonus2)
-{
-    Run({ "Bonus", "12000", "648", { { "3000", "5000", true, "276" }, { "3000", "7000", true, "372" } } });
-}
+TEST_P(TTestCase_Process_Pending_Override_02_2008, ) { Run(GetParam().Kind); }
 
-TEST_F(TTestCase_Process_Pending_Override_02_2008, Test_Pending_Director) { Run({ "Director", "124000", "7788", kWagesAndEPF }); }
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_Pending_Override_02_2008, ::testing::ValuesIn(kTaxedCases), TCaseName());
 
 } // namespace

@@ -80,7 +80,22 @@ const TField Stdnet { "X.StdNet", &IXMLStdType::Get_Stdnet };
 using TRow = std::vector<std::optional<Currency>>;
 constexpr std::nullopt_t _ = std::nullopt;
 
-class TTest_STDComputerised_2009 : public ::testing::Test {
+// A case of the table: the employee, the months in order, the columns
+// compared and each month's expected figures.
+struct TComputerisedCase {
+    const char* Name;
+    TEmployee Employee;
+    std::vector<TMonth> Months;
+    std::vector<TField> Columns;
+    std::vector<TRow> Rows;
+};
+
+void PrintTo(const TComputerisedCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTest_STDComputerised_2009 : public ::testing::Test, public ::testing::WithParamInterface<TComputerisedCase> {
 protected:
     void SetUp() override
     {
@@ -126,6 +141,8 @@ protected:
         }
     }
 
+    void Check(const TComputerisedCase& c) { Check(c.Employee, c.Months, c.Columns, c.Rows); }
+
     ISTDComputerisedCalculatorPtr C;
     ITaxItemsPtr LP, LP1, TEA, TEA1, TEAt, TB;
 };
@@ -138,17 +155,110 @@ const std::vector<TField> CustomTerms { LPTotal, LP1Total, K1, K2N, K2A, P, TaxP
     Stdadditional, Stdadjustment, Stdnet };
 const std::vector<TField> Exemption { Y, Y1, Taxexemptedallowance };
 
-TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh1)
+// The claims of March and April of Contoh 1.
+const std::vector<TItem> kContoh1Claims { { "TD.3500", 100_cur }, { "TD.1000", 200_cur } };
+
+// The columns of Contoh 3, and its months that deduct nothing.
+const std::vector<TField> kContoh3Columns { K2N, P, K2A, Stdnormalraw, Stdnormal, Stdnormalnet, TaxP, Taxyear, Stdadditional,
+    Stdadjustment, Stdnet };
+const TRow kContoh3NetZero { _, _, _, _, _, _, _, _, _, _, 0_cur };
+
+// A month of Contoh 5 compared on its net deduction alone.
+TRow Contoh5Net(Currency n)
 {
+    return { _, _, _, _, _, _, _, _, n };
+}
+
+// The first month of the two Ujian 1.5.2.3 A examples: a bonus without EPF
+// and a zakat of 200.00 above the month's deduction.
+const TMonth UjianMonth1 { 1, 0_cur, 0_cur, 3000_cur, 330_cur, 2000_cur, 0_cur, 0_cur, 0_cur, 200_cur };
+const TRow UjianMonth1Terms { 330_cur, 330_cur, 330_cur, 24040_cur, 20000_cur, 0.07_cur, 75_cur, 26040_cur, 20000_cur, 0.07_cur, 75_cur,
+    497.80_cur, 29.81_cur, 29.81_cur, -170.19_cur, 357.72_cur, 140.08_cur, 30.11_cur, 0_cur };
+
+// The band terms shared by months 2 to 4 of both examples.
+TRow UjianLaterTerms(Currency raw, Currency normalNet, Currency normalYear, Currency adjustment, Currency net)
+{
+    return { 330_cur, 330_cur, 0_cur, 26040_cur, 20000_cur, 0.07_cur, 75_cur, 26040_cur, 20000_cur, 0.07_cur, 75_cur, 497.80_cur, raw,
+        raw, normalNet, normalYear, 0_cur, adjustment, net };
+}
+
+// The April of our own cases: earlier claims of 500.00, this month's
+// medical claim and life insurance that counts with the EPF.
+TMonth CustomApril(Currency Y, Currency Yt, Currency Kt, Currency Z, Currency zakat)
+{
+    TMonth m { 4, Y, 990_cur, 3000_cur, 330_cur, Yt, Kt, Z, 0_cur, zakat };
+    m.EarlierReliefs = { { "TD.1000", 500_cur } };
+    m.Reliefs = { { "TD.1000", 3000_cur }, { "TD.6000", 2222_cur } };
+    m.MoveReliefs = true;
+    return m;
+}
+
+// One claim of a month.
+std::vector<TItem> Claim(const char* code, Currency amount)
+{
+    return { { code, amount } };
+}
+
+TEST_F(TTest_STDComputerised_2009, Test_Example2)
+{
+    // No pay before April; a bonus in November.
+    std::vector<TMonth> months;
+    std::vector<TRow> nets;
+    for (int m = 1; m <= 12; ++m) {
+        const int paid = std::max(0, m - 4); // months paid before this one
+        TMonth month { m, 3800_cur * paid, 418_cur * paid, m >= 4 ? 3800_cur : 0_cur, m >= 4 ? 418_cur : 0_cur, 0_cur, 0_cur, 0_cur,
+            27.30_cur * paid, 0_cur };
+        if (m == 11) {
+            month.Yt = 2850_cur;
+            month.Kt = 314_cur;
+        }
+        if (m == 12) {
+            month.Y = 33250_cur;
+            month.K = 3658_cur;
+            month.X = 395.90_cur;
+        }
+        months.push_back(month);
+        nets.push_back({ m < 4 ? 0_cur : m == 11 ? 204.80_cur : 27.30_cur });
+    }
+    Check({ "S", 1, false, false, 0_cur }, months, NetOnly, nets);
+}
+
+TEST_F(TTest_STDComputerised_2009, Test_TaxExemptedAllowance_01)
+{
+    // 500.00 of petrol allowance a month against a yearly cap of 2,400.00:
+    // May exempts the last 400.00, later months nothing.
+    std::vector<TMonth> months;
+    std::vector<TRow> rows;
+    Currency Y;
+    for (int m = 1; m <= 12; ++m) {
+        const Currency exempt = m < 5 ? 500_cur : m == 5 ? 400_cur : 0_cur;
+        TMonth month { m, Y, 0_cur, 5500_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur };
+        month.Allowances = { { "TA.1000", 500_cur } };
+        months.push_back(month);
+        rows.push_back({ Y, 5500_cur - exempt, exempt });
+        Y += 5500_cur - exempt;
+    }
+    Check({ "S", 1, false, false, 0_cur }, months, Exemption, rows);
+}
+
+// A month of two allowances, petrol and duty.
+TMonth AllowanceMonth(int m, Currency Y, Currency Y1, Currency petrol, Currency duty)
+{
+    TMonth r { m, Y, 0_cur, Y1, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur };
+    r.Allowances = { { "TA.1000", petrol }, { "TA.1500", duty } };
+    return r;
+}
+
+// The cases whose months are written out; the two above build theirs.
+const TComputerisedCase kCases[] = {
     // Zakat above the deduction in February; claims in March and April; a
     // bonus in April.
-    const std::vector<TItem> claims { { "TD.3500", 100_cur }, { "TD.1000", 200_cur } };
-    Check({ "M", 3, false, false, 3_cur },
+    { "Test_Case_Trial_Computerized_Contoh1", { "M", 3, false, false, 3_cur },
         {
             { 1, 0_cur, 0_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 0_cur, 0_cur, 260_cur },
             { 2, 5500_cur, 605_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 260_cur, 7.10_cur, 300_cur },
-            { 3, 11000_cur, 1210_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 560_cur, 7.10_cur, 0_cur, claims, true },
-            { 4, 16500_cur, 1815_cur, 5500_cur, 605_cur, 8250_cur, 913_cur, 560_cur, 267.30_cur, 0_cur, claims, true },
+            { 3, 11000_cur, 1210_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 560_cur, 7.10_cur, 0_cur, kContoh1Claims, true },
+            { 4, 16500_cur, 1815_cur, 5500_cur, 605_cur, 8250_cur, 913_cur, 560_cur, 267.30_cur, 0_cur, kContoh1Claims, true },
         },
         NormalAndNet,
         {
@@ -156,16 +266,9 @@ TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh1)
             { 479_cur, 49000_cur, 0_cur, 267.08_cur, 267.08_cur, -32.92_cur, 0_cur, 32.92_cur, 0_cur },
             { 465_cur, 48700_cur, 0_cur, 260.19_cur, 260.19_cur, 260.19_cur, 0_cur, 0.01_cur, 260.20_cur },
             { 447.50_cur, 48400_cur, 333.37_cur, 256.18_cur, 256.18_cur, 256.18_cur, 1455.58_cur, 0.04_cur, 1711.80_cur },
-        });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh3)
-{
+        } },
     // Employed from April; small additional payments in May and November.
-    const std::vector<TField> columns { K2N, P, K2A, Stdnormalraw, Stdnormal, Stdnormalnet, TaxP, Taxyear, Stdadditional,
-        Stdadjustment, Stdnet };
-    const TRow netZero { _, _, _, _, _, _, _, _, _, _, 0_cur };
-    Check({ "S", 1, false, false, 0_cur },
+    { "Test_Case_Trial_Computerized_Contoh3", { "S", 1, false, false, 0_cur },
         {
             { 4, 0_cur, 0_cur, 3250_cur, 359_cur, 0_cur, 0_cur, 0_cur, 0_cur, 5_cur },
             { 5, 3250_cur, 359_cur, 3250_cur, 359_cur, 200_cur, 0_cur, 5_cur, 0_cur, 0_cur },
@@ -177,25 +280,20 @@ TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh3)
             { 11, 22950_cur, 2513_cur, 3250_cur, 359_cur, 2440_cur, 268_cur, 5_cur, 16.60_cur, 0_cur },
             { 12, 28640_cur, 3140_cur, 3250_cur, 359_cur, 0_cur, 0_cur, 5_cur, 97.40_cur, 0_cur },
         },
-        columns,
+        kContoh3Columns,
         {
             { 359_cur, 18019_cur, 0_cur, 1.73_cur, 0_cur, -5_cur, _, _, 0_cur, 5_cur, 0_cur },
             { 359_cur, 18019_cur, 359_cur, 1.32_cur, 0_cur, 0_cur, 18219_cur, 21.57_cur, 16.57_cur, 0.03_cur, 16.60_cur },
-            netZero,
-            netZero,
-            netZero,
-            netZero,
-            netZero,
+            kContoh3NetZero,
+            kContoh3NetZero,
+            kContoh3NetZero,
+            kContoh3NetZero,
+            kContoh3NetZero,
             { 359_cur, 18219_cur, 359_cur, -0.01_cur, 0_cur, 0_cur, 20391_cur, 102.37_cur, 80.77_cur, 0.03_cur, 80.80_cur },
-            netZero,
-        });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh5)
-{
+            kContoh3NetZero,
+        } },
     // Varying pay, a bonus in February; December's raw deduction is negative.
-    const auto net = [](Currency n) { return TRow { _, _, _, _, _, _, _, _, n }; };
-    Check({ "M", 3, false, false, 3_cur },
+    { "Test_Case_Trial_Computerized_Contoh5", { "M", 3, false, false, 3_cur },
         {
             { 1, 0_cur, 0_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur },
             { 2, 5500_cur, 605_cur, 4500_cur, 495_cur, 4500_cur, 495_cur, 0_cur, 267.10_cur, 0_cur },
@@ -212,26 +310,22 @@ TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh5)
         },
         NormalAndNet,
         {
-            net(267.10_cur),
-            net(687.10_cur),
-            net(87.15_cur),
-            net(274.85_cur),
-            net(30.30_cur),
-            net(145.50_cur),
-            net(85.50_cur),
-            net(265.50_cur),
-            net(394.25_cur),
-            net(584.25_cur),
+            Contoh5Net(267.10_cur),
+            Contoh5Net(687.10_cur),
+            Contoh5Net(87.15_cur),
+            Contoh5Net(274.85_cur),
+            Contoh5Net(30.30_cur),
+            Contoh5Net(145.50_cur),
+            Contoh5Net(85.50_cur),
+            Contoh5Net(265.50_cur),
+            Contoh5Net(394.25_cur),
+            Contoh5Net(584.25_cur),
             { 0_cur, 48500_cur, 0_cur, 161.75_cur, 161.75_cur, 161.75_cur, 0_cur, 0_cur, 161.75_cur },
             { 0_cur, 46000_cur, 0_cur, -138.25_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur },
-        });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh10)
-{
+        } },
     // Zakat every month, claims in May, June and November, additional
     // remuneration in April, September and December.
-    Check({ "M", 2, false, false, 2_cur },
+    { "Test_Case_Trial_Computerized_Contoh10", { "M", 2, false, false, 2_cur },
         {
             { 1, 0_cur, 0_cur, 6500_cur, 715_cur, 0_cur, 0_cur, 0_cur, 0_cur, 450_cur },
             { 2, 6500_cur, 715_cur, 6500_cur, 715_cur, 0_cur, 0_cur, 450_cur, 0_cur, 450_cur },
@@ -261,25 +355,8 @@ TEST_F(TTest_STDComputerised_2009, Test_Case_Trial_Computerized_Contoh10)
             { 1083.46_cur, 1083.46_cur, 583.46_cur, 0_cur, 0.04_cur, 583.50_cur },
             { 963.45_cur, 963.45_cur, -1036.55_cur, 0_cur, 1036.55_cur, 0_cur },
             { -73.10_cur, 0_cur, -500_cur, 2386.90_cur, 0_cur, 1886.90_cur },
-        });
-}
-
-// The first month of the two Ujian 1.5.2.3 A examples: a bonus without EPF
-// and a zakat of 200.00 above the month's deduction.
-const TMonth UjianMonth1 { 1, 0_cur, 0_cur, 3000_cur, 330_cur, 2000_cur, 0_cur, 0_cur, 0_cur, 200_cur };
-const TRow UjianMonth1Terms { 330_cur, 330_cur, 330_cur, 24040_cur, 20000_cur, 0.07_cur, 75_cur, 26040_cur, 20000_cur, 0.07_cur, 75_cur,
-    497.80_cur, 29.81_cur, 29.81_cur, -170.19_cur, 357.72_cur, 140.08_cur, 30.11_cur, 0_cur };
-
-// The band terms shared by months 2 to 4 of both examples.
-TRow UjianLaterTerms(Currency raw, Currency normalNet, Currency normalYear, Currency adjustment, Currency net)
-{
-    return { 330_cur, 330_cur, 0_cur, 26040_cur, 20000_cur, 0.07_cur, 75_cur, 26040_cur, 20000_cur, 0.07_cur, 75_cur, 497.80_cur, raw,
-        raw, normalNet, normalYear, 0_cur, adjustment, net };
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Case_Ujian_1_5_2_3_A_CA1_a)
-{
-    Check({ "S", 1, false, false, 0_cur },
+        } },
+    { "Test_Case_Ujian_1_5_2_3_A_CA1_a", { "S", 1, false, false, 0_cur },
         {
             UjianMonth1,
             { 2, 5000_cur, 330_cur, 3000_cur, 330_cur, 0_cur, 0_cur, 200_cur, 0_cur, 0_cur },
@@ -292,80 +369,39 @@ TEST_F(TTest_STDComputerised_2009, Test_Case_Ujian_1_5_2_3_A_CA1_a)
             UjianLaterTerms(27.07_cur, 27.07_cur, 297.77_cur, 0.03_cur, 27.10_cur),
             UjianLaterTerms(27.07_cur, 27.07_cur, 297.80_cur, 0.03_cur, 27.10_cur),
             UjianLaterTerms(27.06_cur, 27.06_cur, 297.74_cur, 0.04_cur, 27.10_cur),
-        });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Case_Ujian_1_5_2_3_B_CA1)
-{
+        } },
     // Only a bonus of 30,000.00 in February; January's zakat split into the
     // part January's deduction absorbed and the rest.
-    Check({ "S", 1, false, false, 0_cur },
+    { "Test_Case_Ujian_1_5_2_3_B_CA1", { "S", 1, false, false, 0_cur },
         {
             UjianMonth1,
             { 2, 5000_cur, 330_cur, 0_cur, 0_cur, 30000_cur, 0_cur, 169.89_cur, 0_cur, 30.11_cur },
         },
-        NetOnly, { { 0_cur }, { 341.90_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Case_Ujian_2_4)
-{
+        NetOnly, { { 0_cur }, { 341.90_cur } } },
     // Additional remuneration alone, with a zakat nearly as large.
-    Check({ "M", 3, false, false, 3_cur }, { { 1, 0_cur, 0_cur, 0_cur, 0_cur, 50000_cur, 5500_cur, 0_cur, 0_cur, 1015.20_cur } },
+    { "Test_Case_Ujian_2_4", { "M", 3, false, false, 3_cur }, { { 1, 0_cur, 0_cur, 0_cur, 0_cur, 50000_cur, 5500_cur, 0_cur, 0_cur, 1015.20_cur } },
         EveryTerm,
         {
             { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 33500_cur, 20000_cur, 0.07_cur, 75_cur, 1020_cur, 0_cur, 0_cur, -1015.20_cur,
                 0_cur, 1020_cur, 0_cur, 4.80_cur },
-        });
-}
-
-// The April of our own cases: earlier claims of 500.00, this month's
-// medical claim and life insurance that counts with the EPF.
-TMonth CustomApril(Currency Y, Currency Yt, Currency Kt, Currency Z, Currency zakat)
-{
-    TMonth m { 4, Y, 990_cur, 3000_cur, 330_cur, Yt, Kt, Z, 0_cur, zakat };
-    m.EarlierReliefs = { { "TD.1000", 500_cur } };
-    m.Reliefs = { { "TD.1000", 3000_cur }, { "TD.6000", 2222_cur } };
-    m.MoveReliefs = true;
-    return m;
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Custom_1)
-{
-    Check({ "S", 1, false, false, 0_cur }, { CustomApril(9000_cur, 6000_cur, 660_cur, 0_cur, 0_cur) }, CustomTerms,
+        } },
+    { "Test_Custom_1", { "S", 1, false, false, 0_cur }, { CustomApril(9000_cur, 6000_cur, 660_cur, 0_cur, 0_cur) }, CustomTerms,
         { { 500_cur, 3000_cur, 2552_cur, 307.25_cur, 224.75_cur, 18500_cur, 24500_cur, 3.33_cur, 0_cur, 0_cur, 0_cur, 390_cur, 0_cur,
-            390_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Custom_2)
-{
-    Check({ "S", 1, false, false, 0_cur }, { CustomApril(9000_cur, 6000_cur, 660_cur, 0.66_cur, 0.26_cur) }, CustomTerms,
+            390_cur } } },
+    { "Test_Custom_2", { "S", 1, false, false, 0_cur }, { CustomApril(9000_cur, 6000_cur, 660_cur, 0.66_cur, 0.26_cur) }, CustomTerms,
         { { 500_cur, 3000_cur, 2552_cur, 307.25_cur, 224.75_cur, 18500_cur, 24500_cur, 3.26_cur, 0_cur, -0.26_cur, 0_cur, 389.34_cur,
-            0.02_cur, 389.10_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Custom_3)
-{
+            0.02_cur, 389.10_cur } } },
     // Both deductions below 10.00: nothing is deducted.
-    Check({ "S", 1, false, false, 0_cur }, { CustomApril(8250_cur, 50_cur, 5_cur, 0_cur, 0_cur) }, CustomTerms,
+    { "Test_Custom_3", { "S", 1, false, false, 0_cur }, { CustomApril(8250_cur, 50_cur, 5_cur, 0_cur, 0_cur) }, CustomTerms,
         { { 500_cur, 3000_cur, 2552_cur, 307.25_cur, 306.62_cur, 17750_cur, 17800.04_cur, 0.83_cur, 0_cur, 0_cur, 0_cur, 9_cur, -9_cur,
-            0_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Custom_4)
-{
-    TMonth m { 1, 0_cur, 0_cur, 2655_cur, 293_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur };
-    m.MoveReliefs = true;
-    Check({ "S", 1, false, false, 0_cur }, { m },
+            0_cur } } },
+    { "Test_Custom_4", { "S", 1, false, false, 0_cur }, { { 1, 0_cur, 0_cur, 2655_cur, 293_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, {}, true } },
         { LPTotal, LP1Total, K1, K2N, K2A, P, M, R, B, TaxP, TaxM, TaxR, TaxB, Taxyear, Stdnormalraw, Stdnormal, Stdnormalnet,
             Stdnormalyear, Stdadditional, Stdadjustment, Stdnet },
         { { 0_cur, 0_cur, 293_cur, 293_cur, 0_cur, 20344_cur, 20000_cur, 0.07_cur, 75_cur, 20344_cur, 20000_cur, 0.07_cur, 75_cur, 0_cur,
-            8.25_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Custom_5)
-{
+            8.25_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur } } },
     // January's chargeable income in the 3 % band, February's in the 7 % band.
-    Check({ "S", 1, false, false, 0_cur },
+    { "Test_Custom_5", { "S", 1, false, false, 0_cur },
         {
             { 1, 0_cur, 0_cur, 2600_cur, 286_cur, 0_cur, 0_cur, 0_cur, 0_cur, 3_cur },
             { 2, 2600_cur, 286_cur, 2700_cur, 297_cur, 0_cur, 0_cur, 3_cur, 0_cur, 0_cur },
@@ -376,13 +412,9 @@ TEST_F(TTest_STDComputerised_2009, Test_Custom_5)
                 0_cur, -3_cur, 0_cur, 0_cur, 3_cur, 0_cur },
             { 297_cur, 297_cur, 0_cur, 20747_cur, 20000_cur, 0.07_cur, 75_cur, 20747_cur, 20000_cur, 0.07_cur, 75_cur, 127.29_cur,
                 11.29_cur, 11.29_cur, 11.29_cur, 124.19_cur, 0_cur, 0.01_cur, 11.30_cur },
-        });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Case_Ujian_1_5_2_3_A_CA1_b)
-{
+        } },
     // As example A_CA1_a with a further zakat of 20.00 in February.
-    Check({ "S", 1, false, false, 0_cur },
+    { "Test_Case_Ujian_1_5_2_3_A_CA1_b", { "S", 1, false, false, 0_cur },
         {
             UjianMonth1,
             { 2, 5000_cur, 330_cur, 3000_cur, 330_cur, 0_cur, 0_cur, 200_cur, 0_cur, 20_cur },
@@ -395,21 +427,16 @@ TEST_F(TTest_STDComputerised_2009, Test_Case_Ujian_1_5_2_3_A_CA1_b)
             UjianLaterTerms(27.07_cur, 7.07_cur, 297.77_cur, 0.03_cur, 7.10_cur),
             UjianLaterTerms(27.07_cur, 27.07_cur, 277.80_cur, 0.03_cur, 27.10_cur),
             UjianLaterTerms(27.06_cur, 27.06_cur, 277.74_cur, 0.04_cur, 27.10_cur),
-        });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Example1)
-{
+        } },
     // Category 2 with four children; claims in January, February and June.
-    const auto claim = [](const char* code, Currency amount) { return std::vector<TItem> { { code, amount } }; };
-    Check({ "M", 2, false, false, 4_cur },
+    { "Test_Example1", { "M", 2, false, false, 4_cur },
         {
-            { 1, 0_cur, 0_cur, 4900_cur, 539_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, claim("TD.3500", 300_cur), true },
-            { 2, 4900_cur, 539_cur, 4900_cur, 539_cur, 2500_cur, 0_cur, 0_cur, 152.10_cur, 110_cur, claim("TD.5000", 200_cur), true },
+            { 1, 0_cur, 0_cur, 4900_cur, 539_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, Claim("TD.3500", 300_cur), true },
+            { 2, 4900_cur, 539_cur, 4900_cur, 539_cur, 2500_cur, 0_cur, 0_cur, 152.10_cur, 110_cur, Claim("TD.5000", 200_cur), true },
             { 3, 12300_cur, 1078_cur, 4900_cur, 539_cur, 0_cur, 0_cur, 110_cur, 492_cur, 0_cur },
             { 4, 17200_cur, 1617_cur, 4900_cur, 539_cur, 0_cur, 0_cur, 110_cur, 641.90_cur, 0_cur },
             { 5, 22100_cur, 2156_cur, 4900_cur, 539_cur, 0_cur, 0_cur, 110_cur, 791.80_cur, 0_cur },
-            { 6, 27000_cur, 2695_cur, 5194_cur, 572_cur, 1470_cur, 162_cur, 110_cur, 941.70_cur, 0_cur, claim("TD.4000", 3500_cur), true },
+            { 6, 27000_cur, 2695_cur, 5194_cur, 572_cur, 1470_cur, 162_cur, 110_cur, 941.70_cur, 0_cur, Claim("TD.4000", 3500_cur), true },
             { 7, 33664_cur, 3429_cur, 5194_cur, 572_cur, 0_cur, 0_cur, 110_cur, 1251.90_cur, 0_cur },
             { 8, 38858_cur, 4001_cur, 5194_cur, 572_cur, 0_cur, 0_cur, 110_cur, 1385.65_cur, 0_cur },
             { 9, 44052_cur, 4573_cur, 5194_cur, 572_cur, 0_cur, 0_cur, 110_cur, 1519.40_cur, 0_cur },
@@ -419,37 +446,9 @@ TEST_F(TTest_STDComputerised_2009, Test_Example1)
         },
         NetOnly,
         { { 152.10_cur }, { 339.90_cur }, { 149.90_cur }, { 149.90_cur }, { 149.90_cur }, { 310.20_cur }, { 133.75_cur }, { 133.75_cur },
-            { 133.75_cur }, { 133.75_cur }, { 1068.65_cur }, { 133.75_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Example2)
-{
-    // No pay before April; a bonus in November.
-    std::vector<TMonth> months;
-    std::vector<TRow> nets;
-    for (int m = 1; m <= 12; ++m) {
-        const int paid = std::max(0, m - 4); // months paid before this one
-        TMonth month { m, 3800_cur * paid, 418_cur * paid, m >= 4 ? 3800_cur : 0_cur, m >= 4 ? 418_cur : 0_cur, 0_cur, 0_cur, 0_cur,
-            27.30_cur * paid, 0_cur };
-        if (m == 11) {
-            month.Yt = 2850_cur;
-            month.Kt = 314_cur;
-        }
-        if (m == 12) {
-            month.Y = 33250_cur;
-            month.K = 3658_cur;
-            month.X = 395.90_cur;
-        }
-        months.push_back(month);
-        nets.push_back({ m < 4 ? 0_cur : m == 11 ? 204.80_cur : 27.30_cur });
-    }
-    Check({ "S", 1, false, false, 0_cur }, months, NetOnly, nets);
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Example3)
-{
+            { 133.75_cur }, { 133.75_cur }, { 1068.65_cur }, { 133.75_cur } } },
     // Varying pay and a bonus in April; four months deduct nothing.
-    Check({ "M", 3, false, false, 3_cur },
+    { "Test_Example3", { "M", 3, false, false, 3_cur },
         {
             { 1, 0_cur, 0_cur, 4000_cur, 440_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur },
             { 2, 4000_cur, 440_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 0_cur, 74.65_cur, 0_cur },
@@ -466,73 +465,32 @@ TEST_F(TTest_STDComputerised_2009, Test_Example3)
         },
         NetOnly,
         { { 74.65_cur }, { 268.25_cur }, { 440.75_cur }, { 1535.75_cur }, { 149.45_cur }, { 0_cur }, { 190.20_cur }, { 49.20_cur },
-            { 0_cur }, { 165.60_cur }, { 0_cur }, { 0_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Example4)
-{
+            { 0_cur }, { 165.60_cur }, { 0_cur }, { 0_cur } } },
     // Contoh 1 without zakat and with 908.00 EPF on the bonus.
-    const std::vector<TItem> claims { { "TD.3500", 100_cur }, { "TD.1000", 200_cur } };
-    Check({ "M", 3, false, false, 3_cur },
+    { "Test_Example4", { "M", 3, false, false, 3_cur },
         {
             { 1, 0_cur, 0_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur },
             { 2, 5500_cur, 605_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 0_cur, 267.10_cur, 0_cur },
-            { 3, 11000_cur, 1210_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 0_cur, 534.20_cur, 0_cur, claims, true },
-            { 4, 16500_cur, 1815_cur, 5500_cur, 605_cur, 8250_cur, 908_cur, 0_cur, 797.70_cur, 0_cur, claims, true },
+            { 3, 11000_cur, 1210_cur, 5500_cur, 605_cur, 0_cur, 0_cur, 0_cur, 534.20_cur, 0_cur, kContoh1Claims, true },
+            { 4, 16500_cur, 1815_cur, 5500_cur, 605_cur, 8250_cur, 908_cur, 0_cur, 797.70_cur, 0_cur, kContoh1Claims, true },
         },
-        NetOnly, { { 267.10_cur }, { 267.10_cur }, { 263.50_cur }, { 1715.05_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Example5)
-{
-    Check({ "M", 3, false, false, 2_cur }, { { 1, 0_cur, 0_cur, 3600_cur, 396_cur, 7200_cur, 792_cur, 0_cur, 0_cur, 0_cur } }, NetOnly,
-        { { 504.10_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_Example6)
-{
+        NetOnly, { { 267.10_cur }, { 267.10_cur }, { 263.50_cur }, { 1715.05_cur } } },
+    { "Test_Example5", { "M", 3, false, false, 2_cur }, { { 1, 0_cur, 0_cur, 3600_cur, 396_cur, 7200_cur, 792_cur, 0_cur, 0_cur, 0_cur } }, NetOnly,
+        { { 504.10_cur } } },
     // Every amount non-zero, a levy among them; disabled with a disabled
     // spouse and 80.00 as the children.
-    TMonth m { 3, 41234_cur, 3512_cur, 19030_cur, 1923_cur, 5854_cur, 103_cur, 222_cur, 1878_cur, 123_cur };
-    m.Reliefs = { { "TD.1000", 891_cur } };
-    m.MoveReliefs = true;
-    m.Levy = 2340_cur;
-    Check({ "M", 2, true, true, 80_cur }, { m }, NetOnly, { { 991.95_cur } });
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_TaxExemptedAllowance_01)
-{
-    // 500.00 of petrol allowance a month against a yearly cap of 2,400.00:
-    // May exempts the last 400.00, later months nothing.
-    std::vector<TMonth> months;
-    std::vector<TRow> rows;
-    Currency Y;
-    for (int m = 1; m <= 12; ++m) {
-        const Currency exempt = m < 5 ? 500_cur : m == 5 ? 400_cur : 0_cur;
-        TMonth month { m, Y, 0_cur, 5500_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur };
-        month.Allowances = { { "TA.1000", 500_cur } };
-        months.push_back(month);
-        rows.push_back({ Y, 5500_cur - exempt, exempt });
-        Y += 5500_cur - exempt;
-    }
-    Check({ "S", 1, false, false, 0_cur }, months, Exemption, rows);
-}
-
-TEST_F(TTest_STDComputerised_2009, Test_TaxExemptedAllowance_02)
-{
+    { "Test_Example6", { "M", 2, true, true, 80_cur },
+        { { 3, 41234_cur, 3512_cur, 19030_cur, 1923_cur, 5854_cur, 103_cur, 222_cur, 1878_cur, 123_cur, { { "TD.1000", 891_cur } }, true, {}, {},
+            2340_cur } },
+        NetOnly, { { 991.95_cur } } },
     // Two allowances with caps of 2,400.00 and 6,000.00; March exempts what
     // is left of both, April nothing.
-    const auto month = [](int m, Currency Y, Currency Y1, Currency petrol, Currency duty) {
-        TMonth r { m, Y, 0_cur, Y1, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur };
-        r.Allowances = { { "TA.1000", petrol }, { "TA.1500", duty } };
-        return r;
-    };
-    Check({ "S", 1, false, false, 0_cur },
+    { "Test_TaxExemptedAllowance_02", { "S", 1, false, false, 0_cur },
         {
-            month(1, 0_cur, 9500_cur, 500_cur, 4000_cur),
-            month(2, 5000_cur, 7000_cur, 500_cur, 1500_cur),
-            month(3, 10000_cur, 9500_cur, 1500_cur, 3000_cur),
-            month(4, 17600_cur, 9500_cur, 1500_cur, 3000_cur),
+            AllowanceMonth(1, 0_cur, 9500_cur, 500_cur, 4000_cur),
+            AllowanceMonth(2, 5000_cur, 7000_cur, 500_cur, 1500_cur),
+            AllowanceMonth(3, 10000_cur, 9500_cur, 1500_cur, 3000_cur),
+            AllowanceMonth(4, 17600_cur, 9500_cur, 1500_cur, 3000_cur),
         },
         Exemption,
         {
@@ -540,7 +498,11 @@ TEST_F(TTest_STDComputerised_2009, Test_TaxExemptedAllowance_02)
             { 5000_cur, 5000_cur, 2000_cur },
             { 10000_cur, 7600_cur, 1900_cur },
             { 17600_cur, 9500_cur, 0_cur },
-        });
-}
+        } },
+};
+
+TEST_P(TTest_STDComputerised_2009, ) { Check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTest_STDComputerised_2009, ::testing::ValuesIn(kCases), TCaseName());
 
 } // namespace

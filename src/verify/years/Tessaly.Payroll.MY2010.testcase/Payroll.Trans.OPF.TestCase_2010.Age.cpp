@@ -23,7 +23,20 @@ struct TYearShares {
     TShares UntilSeptember, FromOctober;
 };
 
-class TAgeScenario_2010 : public TTestCase_PaySheet_2009 {
+// A case of a table: its name, the age group and the setting it runs with
+// (the SOCSO type, or the number of the EPF rate case).
+struct TAgeCase {
+    const char* Name;
+    TAgeGroup Group;
+    int Setting;
+};
+
+void PrintTo(const TAgeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TAgeScenario_2010 : public TTestCase_PaySheet_2009, public ::testing::WithParamInterface<TAgeCase> {
 protected:
     // The date of birth of the group for a pay year: under 55 all year, 55
     // on 8 September, 55 or older from January.
@@ -79,15 +92,21 @@ protected:
     }
 };
 
-TEST_F(TTestCase_PaySheet_P29, Test_Age_LessThan55_SocsoType_0) { Run(TAgeGroup::LessThan55, 0); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_LessThan55_SocsoType_1) { Run(TAgeGroup::LessThan55, 1); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_LessThan55_SocsoType_2) { Run(TAgeGroup::LessThan55, 2); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_55_SocsoType_0) { Run(TAgeGroup::Turns55, 0); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_55_SocsoType_1) { Run(TAgeGroup::Turns55, 1); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_55_SocsoType_2) { Run(TAgeGroup::Turns55, 2); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_GreaterThan55_SocsoType_0) { Run(TAgeGroup::GreaterThan55, 0); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_GreaterThan55_SocsoType_1) { Run(TAgeGroup::GreaterThan55, 1); }
-TEST_F(TTestCase_PaySheet_P29, Test_Age_GreaterThan55_SocsoType_2) { Run(TAgeGroup::GreaterThan55, 2); }
+const TAgeCase kP29Cases[] = {
+    { "Test_Age_LessThan55_SocsoType_0", TAgeGroup::LessThan55, 0 },
+    { "Test_Age_LessThan55_SocsoType_1", TAgeGroup::LessThan55, 1 },
+    { "Test_Age_LessThan55_SocsoType_2", TAgeGroup::LessThan55, 2 },
+    { "Test_Age_55_SocsoType_0", TAgeGroup::Turns55, 0 },
+    { "Test_Age_55_SocsoType_1", TAgeGroup::Turns55, 1 },
+    { "Test_Age_55_SocsoType_2", TAgeGroup::Turns55, 2 },
+    { "Test_Age_GreaterThan55_SocsoType_0", TAgeGroup::GreaterThan55, 0 },
+    { "Test_Age_GreaterThan55_SocsoType_1", TAgeGroup::GreaterThan55, 1 },
+    { "Test_Age_GreaterThan55_SocsoType_2", TAgeGroup::GreaterThan55, 2 },
+};
+
+TEST_P(TTestCase_PaySheet_P29, ) { Run(GetParam().Group, GetParam().Setting); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P29, ::testing::ValuesIn(kP29Cases), TCaseName());
 
 // EPF of 2011 by the contribution setting's rate texts: "A" is the
 // statutory rate, halved from the month after the 55th birthday's month; a
@@ -133,20 +152,26 @@ protected:
     }
 };
 
-TEST_F(TTestCase_PaySheet_P35, Test_Age_LessThan55_EPFRate_Case1) { Run(TAgeGroup::LessThan55, 1); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_LessThan55_EPFRate_Case2) { Run(TAgeGroup::LessThan55, 2); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_LessThan55_EPFRate_Case3) { Run(TAgeGroup::LessThan55, 3); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_LessThan55_EPFRate_Case4) { Run(TAgeGroup::LessThan55, 4); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_LessThan55_EPFRate_Case5) { Run(TAgeGroup::LessThan55, 5); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_55_EPFRate_Case1) { Run(TAgeGroup::Turns55, 1); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_55_EPFRate_Case2) { Run(TAgeGroup::Turns55, 2); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_55_EPFRate_Case3) { Run(TAgeGroup::Turns55, 3); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_55_EPFRate_Case4) { Run(TAgeGroup::Turns55, 4); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_55_EPFRate_Case5) { Run(TAgeGroup::Turns55, 5); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_GreaterThan55_EPFRate_Case1) { Run(TAgeGroup::GreaterThan55, 1); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_GreaterThan55_EPFRate_Case2) { Run(TAgeGroup::GreaterThan55, 2); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_GreaterThan55_EPFRate_Case3) { Run(TAgeGroup::GreaterThan55, 3); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_GreaterThan55_EPFRate_Case4) { Run(TAgeGroup::GreaterThan55, 4); }
-TEST_F(TTestCase_PaySheet_P35, Test_Age_GreaterThan55_EPFRate_Case5) { Run(TAgeGroup::GreaterThan55, 5); }
+const TAgeCase kP35Cases[] = {
+    { "Test_Age_LessThan55_EPFRate_Case1", TAgeGroup::LessThan55, 1 },
+    { "Test_Age_LessThan55_EPFRate_Case2", TAgeGroup::LessThan55, 2 },
+    { "Test_Age_LessThan55_EPFRate_Case3", TAgeGroup::LessThan55, 3 },
+    { "Test_Age_LessThan55_EPFRate_Case4", TAgeGroup::LessThan55, 4 },
+    { "Test_Age_LessThan55_EPFRate_Case5", TAgeGroup::LessThan55, 5 },
+    { "Test_Age_55_EPFRate_Case1", TAgeGroup::Turns55, 1 },
+    { "Test_Age_55_EPFRate_Case2", TAgeGroup::Turns55, 2 },
+    { "Test_Age_55_EPFRate_Case3", TAgeGroup::Turns55, 3 },
+    { "Test_Age_55_EPFRate_Case4", TAgeGroup::Turns55, 4 },
+    { "Test_Age_55_EPFRate_Case5", TAgeGroup::Turns55, 5 },
+    { "Test_Age_GreaterThan55_EPFRate_Case1", TAgeGroup::GreaterThan55, 1 },
+    { "Test_Age_GreaterThan55_EPFRate_Case2", TAgeGroup::GreaterThan55, 2 },
+    { "Test_Age_GreaterThan55_EPFRate_Case3", TAgeGroup::GreaterThan55, 3 },
+    { "Test_Age_GreaterThan55_EPFRate_Case4", TAgeGroup::GreaterThan55, 4 },
+    { "Test_Age_GreaterThan55_EPFRate_Case5", TAgeGroup::GreaterThan55, 5 },
+};
+
+TEST_P(TTestCase_PaySheet_P35, ) { Run(GetParam().Group, GetParam().Setting); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P35, ::testing::ValuesIn(kP35Cases), TCaseName());
 
 } // namespace

@@ -7,7 +7,28 @@ namespace {
 
 TTestCompany& kP44Company [[maybe_unused]] = AddTestCompany();
 
-class TTestCase_PaySheet_P44 : public TTestCase_PaySheet2012Steps {
+// The EPF of a sheet: the two amounts and the two rates.
+struct TEPF44 {
+    const char* Employee;
+    const char* Employer;
+    const char* EmployeeRate;
+    const char* EmployerRate;
+};
+
+// A case: the date of birth, the sheet's EPF as run and with the allowance
+// raised.
+struct TP44Case {
+    const char* Name;
+    TCaseDay DOB;
+    TEPF44 Run, Raised;
+};
+
+void PrintTo(const TP44Case& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_PaySheet_P44 : public TTestCase_PaySheet2012Steps, public ::testing::WithParamInterface<TP44Case> {
 protected:
     void SetUp() override
     {
@@ -42,13 +63,6 @@ protected:
         });
     }
 
-    struct TEPF44 {
-        const char* Employee;
-        const char* Employer;
-        const char* EmployeeRate;
-        const char* EmployerRate;
-    };
-
     ::testing::AssertionResult CheckResult(int64_t prKey, const TEPF44& e) const
     {
         const TOpenSheet s = Sheet2012(prKey);
@@ -71,9 +85,10 @@ protected:
 
     // A month-end run of January 2012 at the age of the date of birth, then
     // the allowance raised to 1,000.00 and saved, then put back and saved.
-    void AgeScenario(TDateTime dob, const TEPF44& run, const TEPF44& raised)
+    void AgeScenario(const TP44Case& c)
     {
-        SetDOB_EPFRate(dob, QStringLiteral("A"), QStringLiteral("A"));
+        const TEPF44 &run = c.Run, &raised = c.Raised;
+        SetDOB_EPFRate(Day(c.DOB), QStringLiteral("A"), QStringLiteral("A"));
         const int64_t key = MonthEnd2012(1);
         ASSERT_TRUE(CheckResult(key, run));
         const TOpenSheet s = Sheet2012(key);
@@ -88,21 +103,16 @@ protected:
     QString FContrib;
 };
 
-TEST_F(TTestCase_PaySheet_P44, Test_Age_LessThan55_EPFRate)
-{
+const TP44Case kP44Cases[] = {
     // 5,000.00 is still the lower band of the employer (13 %).
-    AgeScenario(Day(1982, 3, 10), { "550", "650", "11%", "13%" }, { "660", "720", "11%", "12%" });
-}
-
-TEST_F(TTestCase_PaySheet_P44, Test_Age_55_EPFRate)
-{
+    { "Test_Age_LessThan55_EPFRate", { 1982, 3, 10 }, { "550", "650", "11%", "13%" }, { "660", "720", "11%", "12%" } },
     // Turned 55 in December 2011: January already pays the rates of 55.
-    AgeScenario(Day(1956, 12, 12), { "275", "325", "5.5%", "6.5%" }, { "330", "360", "5.5%", "6%" });
-}
+    { "Test_Age_55_EPFRate", { 1956, 12, 12 }, { "275", "325", "5.5%", "6.5%" }, { "330", "360", "5.5%", "6%" } },
+    { "Test_Age_GreaterThan55_EPFRate", { 1955, 12, 12 }, { "275", "325", "5.5%", "6.5%" }, { "330", "360", "5.5%", "6%" } },
+};
 
-TEST_F(TTestCase_PaySheet_P44, Test_Age_GreaterThan55_EPFRate)
-{
-    AgeScenario(Day(1955, 12, 12), { "275", "325", "5.5%", "6.5%" }, { "330", "360", "5.5%", "6%" });
-}
+TEST_P(TTestCase_PaySheet_P44, ) { AgeScenario(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P44, ::testing::ValuesIn(kP44Cases), TCaseName());
 
 } // namespace

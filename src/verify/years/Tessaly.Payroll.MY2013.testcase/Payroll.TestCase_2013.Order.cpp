@@ -38,8 +38,6 @@ const TSuite2013 kDatabaseSuites2013[] = {
     { "TTestCase_PaySheet_P61", { "Test_AdvanceDeduct" } },
     { "TTestCase_PaySheet_P63", { "Test_Bug_2481" } },
     { "TTestCase_PaySheet_P64", { "Test_Bug_2486" } },
-    { "TTestCase_CutOffDay_1", kCutOffRoutines2013 },
-    { "TTestCase_CutOffDay_2", kCutOffRoutines2013 },
     { "TTestCase_PaySheet_P66", { "Test_PCB_Additional_Null" } },
     { "TTestCase_Employee_Age75", kAgeRoutines2013 },
     { "TTestCase_Employee_Age76", kAgeRoutines2013 },
@@ -54,6 +52,8 @@ const TSuite2013 kDatabaseSuites2013[] = {
             "Test_Remuneration_EPF_Equals5000_Age55", "Test_Remuneration_EPF_Equals5000_Age60", "Test_Remuneration_EPF_Equals5000_Age75",
             "Test_Remuneration_EPF_GreaterThan5000_Age55", "Test_Remuneration_EPF_GreaterThan5000_Age60",
             "Test_Remuneration_EPF_GreaterThan5000_Age75" } },
+    { "TTestCase_CutOffDay_1", kCutOffRoutines2013 },
+    { "TTestCase_CutOffDay_2", kCutOffRoutines2013 },
 };
 
 // Suites written but left out of the build until they pass, by name; the

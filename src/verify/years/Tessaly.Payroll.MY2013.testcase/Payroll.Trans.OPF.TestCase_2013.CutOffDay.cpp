@@ -20,10 +20,23 @@ enum class TCutOffRun { AdHoc, Freq1, Freq2, Final };
 // employee SOCSO, PCB, additional PCB.
 struct TCutOffStep {
     TCutOffRun Run;
-    std::initializer_list<const char*> Figures;
+    const char* Figures[6];
 };
 
-class TTestCase_CutOffDay : public TTestCase_PaySheet_2013 {
+// A case: the day of the ad hoc run (none: all zero) and up to four runs in
+// the order they are started; a run without figures ends the list.
+struct TCutOffCase {
+    const char* Name;
+    TCaseDay AdHocDay;
+    TCutOffStep Steps[4];
+};
+
+void PrintTo(const TCutOffCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_CutOffDay : public TTestCase_PaySheet_2013, public ::testing::WithParamInterface<TCutOffCase> {
 protected:
     void SetUp() override
     {
@@ -69,15 +82,19 @@ protected:
     }
     // Starts the runs in order, the allowance first entered for the day of
     // the ad hoc run when there is one, and compares each sheet.
-    void Check(TDateTime adHocDay, std::initializer_list<TCutOffStep> steps)
+    void Check(const TCutOffCase& c)
     {
+        const TDateTime adHocDay = c.AdHocDay.Year ? Day(c.AdHocDay) : TDateTime();
         if (!adHocDay.IsNull())
             Append_PendingAllowance(adHocDay, FCode, Cur("200"));
         const TSheetColumns2013 columns { kWages2013, kAllowance2013, kEPF2013, kSOCSO2013, kPCB2013, kPCBAdditional2013 };
         int n = 0;
-        for (const TCutOffStep& step : steps) {
+        for (const TCutOffStep& step : c.Steps) {
+            if (!step.Figures[0])
+                break;
             ++n;
-            ASSERT_TRUE(Matches(Sheet2013(Start(step.Run, adHocDay)), columns, Row2013(step.Figures))) << "run " << n;
+            ASSERT_TRUE(Matches(Sheet2013(Start(step.Run, adHocDay)), columns, Row2013(std::begin(step.Figures), std::end(step.Figures))))
+                << "run " << n;
         }
     }
     QString FFreq;
@@ -86,57 +103,48 @@ protected:
 // Employed the whole window at 10,000.00 a month.
 class TTestCase_CutOffDay_1 : public TTestCase_CutOffDay {};
 
-TEST_F(TTestCase_CutOffDay_1, Test_Final)
-{
-    Check(TDateTime(), { { TCutOffRun::Final, { "10000", "0", "1100", "14.75", "1262.50", "0" } } });
-}
+const TCutOffCase kCutOffDay1Cases[] = {
+    { "Test_Final", {},
+        {
+            { TCutOffRun::Final, { "10000", "0", "1100", "14.75", "1262.50", "0" } },
+        } },
+    { "Test_AdHoc_Final", { 2012, 12, 16 },
+        {
+            { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
+            { TCutOffRun::Final, { "10000", "0", "1100", "14.75", "1262.54", "0" } },
+        } },
+    { "Test_Freq_Freq_Final", {},
+        {
+            { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
+            { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
+            { TCutOffRun::Final, { "4000", "0", "440", "0", "505.00", "0" } },
+        } },
+    { "Test_AdHoc_Freq_Freq_Final", { 2012, 12, 16 },
+        {
+            { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
+            { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
+            { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
+            { TCutOffRun::Final, { "4000", "0", "440", "0", "505.04", "0" } },
+        } },
+    { "Test_Freq_AdHoc_Freq_Final", { 2012, 12, 27 },
+        {
+            { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
+            { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
+            { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
+            { TCutOffRun::Final, { "4000", "0", "440", "0", "505.04", "0" } },
+        } },
+    { "Test_Freq_Freq_AdHoc_Final", { 2013, 1, 6 },
+        {
+            { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
+            { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
+            { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
+            { TCutOffRun::Final, { "4000", "0", "440", "0", "505.04", "0" } },
+        } },
+};
 
-TEST_F(TTestCase_CutOffDay_1, Test_AdHoc_Final)
-{
-    Check(Day(2012, 12, 16), {
-                                 { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
-                                 { TCutOffRun::Final, { "10000", "0", "1100", "14.75", "1262.54", "0" } },
-                             });
-}
+TEST_P(TTestCase_CutOffDay_1, ) { Check(GetParam()); }
 
-TEST_F(TTestCase_CutOffDay_1, Test_Freq_Freq_Final)
-{
-    Check(TDateTime(), {
-                           { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
-                           { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
-                           { TCutOffRun::Final, { "4000", "0", "440", "0", "505.00", "0" } },
-                       });
-}
-
-TEST_F(TTestCase_CutOffDay_1, Test_AdHoc_Freq_Freq_Final)
-{
-    Check(Day(2012, 12, 16), {
-                                 { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
-                                 { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
-                                 { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
-                                 { TCutOffRun::Final, { "4000", "0", "440", "0", "505.04", "0" } },
-                             });
-}
-
-TEST_F(TTestCase_CutOffDay_1, Test_Freq_AdHoc_Freq_Final)
-{
-    Check(Day(2012, 12, 27), {
-                                 { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
-                                 { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
-                                 { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
-                                 { TCutOffRun::Final, { "4000", "0", "440", "0", "505.04", "0" } },
-                             });
-}
-
-TEST_F(TTestCase_CutOffDay_1, Test_Freq_Freq_AdHoc_Final)
-{
-    Check(Day(2013, 1, 6), {
-                               { TCutOffRun::Freq1, { "3000", "0", "330", "14.75", "378.75", "0" } },
-                               { TCutOffRun::Freq2, { "3000", "0", "330", "0", "378.75", "0" } },
-                               { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
-                               { TCutOffRun::Final, { "4000", "0", "440", "0", "505.04", "0" } },
-                           });
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_CutOffDay_1, ::testing::ValuesIn(kCutOffDay1Cases), TCaseName());
 
 // Joins on 2012-12-20 and resigns on 2013-01-11, before the final run: paid
 // for 23 of the window's 31 days; the frequency runs still deduct 30 % of the
@@ -151,56 +159,47 @@ protected:
     bool ResignsBeforeFinal() const override { return true; }
 };
 
-TEST_F(TTestCase_CutOffDay_2, Test_Final)
-{
-    Check(TDateTime(), { { TCutOffRun::Final, { "7419.35", "0", "825", "14.75", "634.85", "0" } } });
-}
+const TCutOffCase kCutOffDay2Cases[] = {
+    { "Test_Final", {},
+        {
+            { TCutOffRun::Final, { "7419.35", "0", "825", "14.75", "634.85", "0" } },
+        } },
+    { "Test_AdHoc_Final", { 2013, 1, 1 },
+        {
+            { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
+            { TCutOffRun::Final, { "7419.35", "0", "825", "14.75", "634.83", "-3.99" } },
+        } },
+    { "Test_Freq_Freq_Final", {},
+        {
+            { TCutOffRun::Freq1, { "1909.09", "0", "212", "9.75", "378.75", "0" } },
+            { TCutOffRun::Freq2, { "3000", "0", "330", "5", "378.75", "0" } },
+            { TCutOffRun::Final, { "2510.26", "0", "283", "0", "-122.65", "0" } },
+        } },
+    { "Test_AdHoc_Freq_Freq_Final", { 2012, 12, 21 },
+        {
+            { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
+            { TCutOffRun::Freq1, { "1909.09", "0", "212", "10.75", "378.75", "0" } },
+            { TCutOffRun::Freq2, { "3000", "0", "338", "4", "378.75", "0.01" } },
+            { TCutOffRun::Final, { "2510.26", "0", "275", "0", "-122.67", "-4.00" } },
+        } },
+    { "Test_Freq_AdHoc_Freq_Final", { 2012, 12, 27 },
+        {
+            { TCutOffRun::Freq1, { "1909.09", "0", "212", "9.75", "378.75", "0" } },
+            { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
+            { TCutOffRun::Freq2, { "3000", "0", "338", "5", "378.75", "0.01" } },
+            { TCutOffRun::Final, { "2510.26", "0", "275", "0", "-122.67", "-4.00" } },
+        } },
+    { "Test_Freq_Freq_AdHoc_Final", { 2013, 1, 6 },
+        {
+            { TCutOffRun::Freq1, { "1909.09", "0", "212", "9.75", "378.75", "0" } },
+            { TCutOffRun::Freq2, { "3000", "0", "330", "5", "378.75", "0" } },
+            { TCutOffRun::AdHoc, { "0", "200", "30", "0", "0", "52.02" } },
+            { TCutOffRun::Final, { "2510.26", "0", "275", "0", "-122.67", "-4.00" } },
+        } },
+};
 
-TEST_F(TTestCase_CutOffDay_2, Test_AdHoc_Final)
-{
-    Check(Day(2013, 1, 1), {
-                               { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
-                               { TCutOffRun::Final, { "7419.35", "0", "825", "14.75", "634.83", "-3.99" } },
-                           });
-}
+TEST_P(TTestCase_CutOffDay_2, ) { Check(GetParam()); }
 
-TEST_F(TTestCase_CutOffDay_2, Test_Freq_Freq_Final)
-{
-    Check(TDateTime(), {
-                           { TCutOffRun::Freq1, { "1909.09", "0", "212", "9.75", "378.75", "0" } },
-                           { TCutOffRun::Freq2, { "3000", "0", "330", "5", "378.75", "0" } },
-                           { TCutOffRun::Final, { "2510.26", "0", "283", "0", "-122.65", "0" } },
-                       });
-}
-
-TEST_F(TTestCase_CutOffDay_2, Test_AdHoc_Freq_Freq_Final)
-{
-    Check(Day(2012, 12, 21), {
-                                 { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
-                                 { TCutOffRun::Freq1, { "1909.09", "0", "212", "10.75", "378.75", "0" } },
-                                 { TCutOffRun::Freq2, { "3000", "0", "338", "4", "378.75", "0.01" } },
-                                 { TCutOffRun::Final, { "2510.26", "0", "275", "0", "-122.67", "-4.00" } },
-                             });
-}
-
-TEST_F(TTestCase_CutOffDay_2, Test_Freq_AdHoc_Freq_Final)
-{
-    Check(Day(2012, 12, 27), {
-                                 { TCutOffRun::Freq1, { "1909.09", "0", "212", "9.75", "378.75", "0" } },
-                                 { TCutOffRun::AdHoc, { "0", "200", "22", "0", "0", "52.01" } },
-                                 { TCutOffRun::Freq2, { "3000", "0", "338", "5", "378.75", "0.01" } },
-                                 { TCutOffRun::Final, { "2510.26", "0", "275", "0", "-122.67", "-4.00" } },
-                             });
-}
-
-TEST_F(TTestCase_CutOffDay_2, Test_Freq_Freq_AdHoc_Final)
-{
-    Check(Day(2013, 1, 6), {
-                               { TCutOffRun::Freq1, { "1909.09", "0", "212", "9.75", "378.75", "0" } },
-                               { TCutOffRun::Freq2, { "3000", "0", "330", "5", "378.75", "0" } },
-                               { TCutOffRun::AdHoc, { "0", "200", "30", "0", "0", "52.02" } },
-                               { TCutOffRun::Final, { "2510.26", "0", "275", "0", "-122.67", "-4.00" } },
-                           });
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_CutOffDay_2, ::testing::ValuesIn(kCutOffDay2Cases), TCaseName());
 
 } // namespace

@@ -39,12 +39,17 @@ using TSheetColumns2013 = std::vector<TSheetValue2013>;
 // The expected figures of one run, in the order of the columns.
 using TSheetRow2013 = std::vector<Currency>;
 
-inline TSheetRow2013 Row2013(std::initializer_list<const char*> cells)
+inline TSheetRow2013 Row2013(const char* const* first, const char* const* last)
 {
     TSheetRow2013 row;
-    for (const char* cell : cells)
-        row.push_back(Currency::Parse(QString::fromLatin1(cell)));
+    for (; first != last; ++first)
+        row.push_back(Currency::Parse(QString::fromLatin1(*first)));
     return row;
+}
+
+inline TSheetRow2013 Row2013(std::initializer_list<const char*> cells)
+{
+    return Row2013(cells.begin(), cells.end());
 }
 
 class TTestCase_PaySheet_2013 : public TSheetScenario<TTestCase_PaySheet> {

@@ -251,10 +251,24 @@ TEST_F(TTestCase_Bug_4069, Test_MaritalStatus)
     }
 }
 
+// A case of the parents' reliefs: the opening balance, which reliefs are
+// paid during the year, and the total PCB of each month end.
+struct TParentCareCase {
+    const char* Name;
+    std::vector<std::pair<const char*, Currency>> Opening;
+    bool ParentMedical, FatherAndMother;
+    Currency TotalPCB[12];
+};
+
+void PrintTo(const TParentCareCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // The parents' medical-care relief and the father and mother reliefs,
 // taken partly as opening balances of 2016 and partly during the year: each
 // lowers the PCB from the month it is paid in.
-class TTestCase_TaxRelief_ParentCare : public TBase2016 {
+class TTestCase_TaxRelief_ParentCare : public TBase2016, public ::testing::WithParamInterface<TParentCareCase> {
 protected:
     void SetUp() override
     {
@@ -284,10 +298,15 @@ protected:
 
     // The opening balance and the pending reliefs, then the month ends of
     // 2016 in order, each compared with its month's total PCB.
-    void RunYear(const std::vector<std::pair<const char*, Currency>>& opening, const std::vector<TPendingRow2016>& reliefs,
-        const Currency (&totalPCB)[12])
+    void RunYear(const TParentCareCase& c)
     {
-        SetOpening2016(2016, FCode, opening);
+        std::vector<TPendingRow2016> reliefs;
+        if (c.ParentMedical)
+            reliefs = ParentMedical();
+        if (c.FatherAndMother)
+            for (const TPendingRow2016& r : FatherAndMother())
+                reliefs.push_back(r);
+        SetOpening2016(2016, FCode, c.Opening);
         // A range that opens no existing row: the binding only appends.
         const TDateTime never = Day(9999, 12, 31);
         AddPending2016("TaxDeduction", FCode, never, never, reliefs);
@@ -295,33 +314,25 @@ protected:
             SCOPED_TRACE("2016-" + std::to_string(month));
             const TDateTime last = Day(2016, month, QDate(2016, month, 1).daysInMonth());
             const int64_t key = ProcessMonthEndPeriod(2016, month, Day(2016, month, 1), last, last, 31, { FCode });
-            ASSERT_EQ(totalPCB[month - 1], Sheet2016(key, FCode)->GetTotalPCB());
+            ASSERT_EQ(c.TotalPCB[month - 1], Sheet2016(key, FCode)->GetTotalPCB());
         }
     }
 };
 
-TEST_F(TTestCase_TaxRelief_ParentCare, Test_Case1)
-{
-    RunYear({ { "TD_1000", 300.00_cur } }, ParentMedical(),
+const TParentCareCase kParentCareCases[] = {
+    { "Test_Case1", { { "TD_1000", 300.00_cur } }, true, false,
         { 1075.70_cur, 1075.70_cur, 1051.70_cur, 1051.65_cur, 1051.65_cur, 1017.40_cur, 1017.40_cur, 1017.40_cur, 957.35_cur, 957.35_cur,
-            957.35_cur, 717.35_cur });
-}
-
-TEST_F(TTestCase_TaxRelief_ParentCare, Test_Case2)
-{
-    RunYear({ { "TD_1001", 500.00_cur }, { "TD_1002", 500.00_cur } }, FatherAndMother(),
+            957.35_cur, 717.35_cur } },
+    { "Test_Case2", { { "TD_1001", 500.00_cur }, { "TD_1002", 500.00_cur } }, false, true,
         { 1057.70_cur, 1057.70_cur, 1057.70_cur, 1039.00_cur, 1039.00_cur, 1039.00_cur, 1039.00_cur, 1039.00_cur, 1039.00_cur, 1039.00_cur,
-            1038.95_cur, 1038.95_cur });
-}
-
-TEST_F(TTestCase_TaxRelief_ParentCare, Test_Case3)
-{
-    std::vector<TPendingRow2016> reliefs = ParentMedical();
-    for (const TPendingRow2016& r : FatherAndMother())
-        reliefs.push_back(r);
-    RunYear({ { "TD_1000", 300.00_cur }, { "TD_1001", 500.00_cur }, { "TD_1002", 500.00_cur } }, reliefs,
+            1038.95_cur, 1038.95_cur } },
+    { "Test_Case3", { { "TD_1000", 300.00_cur }, { "TD_1001", 500.00_cur }, { "TD_1002", 500.00_cur } }, true, true,
         { 1057.70_cur, 1057.70_cur, 1055.30_cur, 1039.25_cur, 1039.25_cur, 1025.55_cur, 1025.55_cur, 1025.55_cur, 965.55_cur, 965.55_cur,
-            965.55_cur, 725.50_cur });
-}
+            965.55_cur, 725.50_cur } },
+};
+
+TEST_P(TTestCase_TaxRelief_ParentCare, ) { RunYear(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_TaxRelief_ParentCare, ::testing::ValuesIn(kParentCareCases), TCaseName());
 
 } // namespace

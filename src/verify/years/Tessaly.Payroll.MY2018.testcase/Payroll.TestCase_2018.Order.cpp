@@ -1,7 +1,8 @@
 // The package's database suites, in the order the runner shows them, each
-// with its check routines in the order of publication. The EIS calculator
-// of the year runs beside them, outside that order (its table of bands
-// registers after every other suite).
+// with its check routines in the order of publication (a suite's table of
+// cases after its own routines). The EIS calculator of the year runs beside
+// them, outside that order (its table of bands registers after every other
+// suite).
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct TSuite2018 {
 
 const TSuite2018 kDatabaseSuites2018[] = {
     { "TTestCase_EIS_2018",
-        { "Test_AdHoc_Final", "Test_Age_18", "Test_Age_60", "Test_Age_GreaterThan_60", "Test_Age_LessThan_18", "Test_Bug_4526", "Test_Final",
+        { "Test_Bug_4526", "Test_AdHoc_Final", "Test_Age_18", "Test_Age_60", "Test_Age_GreaterThan_60", "Test_Age_LessThan_18", "Test_Final",
             "Test_Freq_AdHoc_Final", "Test_Freq_Final" } },
     { "TTestCase_MTD_2018", { "Test_Bug_4606_Case1", "Test_Computerized_Example1" } },
     { "TTestCase_Feature_4534", { "Test_AdHoc_Final", "Test_Final", "Test_Freq_AdHoc_Final", "Test_Freq_Final" } },

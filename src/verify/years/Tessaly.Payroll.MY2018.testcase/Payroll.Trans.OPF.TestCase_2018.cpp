@@ -29,7 +29,20 @@ struct TStep2018 {
     std::vector<const char*> Expected;
 };
 
-class TRuns2018 : public TTestCase_PaySheetFigures {
+// A case of the EIS tables: the employee's date of birth when the case sets
+// one, and the runs in turn with the figures of each sheet.
+struct TEISCase {
+    const char* Name;
+    TCaseDay DOB;
+    std::vector<TStep2018> Steps;
+};
+
+void PrintTo(const TEISCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TRuns2018 : public TTestCase_PaySheetFigures, public ::testing::WithParamInterface<TEISCase> {
 protected:
     // Wages and the paid leave of 2018-01-20 of the scenario's own, paid by
     // the frequency "HALF" the company keeps.
@@ -66,11 +79,14 @@ protected:
         return 0;
     }
 
-    // Each run in turn, its sheet compared on the figures after it.
-    void RunAll(const TPaySheetFigures& figures, std::initializer_list<TStep2018> steps)
+    // The case's date of birth, then each run in turn, its sheet compared
+    // on the figures after it.
+    void RunAll(const TPaySheetFigures& figures, const TEISCase& c)
     {
+        if (c.DOB.Year)
+            ChangeEmployee(FCode, [&](IBO_HR_EMP& e) { e.SetDOB(Day(c.DOB)); });
         int i = 0;
-        for (const TStep2018& step : steps) {
+        for (const TStep2018& step : c.Steps) {
             ++i;
             ASSERT_TRUE(FiguresAre(kLayout2018, Run(step.Run), figures, step.Expected)) << "run " << i;
         }
@@ -87,28 +103,8 @@ protected:
         TRuns2018::SetUp();
         Pay("2500", "1000");
     }
-    void Check(std::initializer_list<TStep2018> steps) { RunAll({ PaySheetFigure::EIS_Employee, PaySheetFigure::EIS_Employer }, steps); }
-    // Born on the day: January pays the wages and the paid leave (6.90 when
-    // he contributes), February the wages alone (4.90).
-    void CheckAge(TDateTime dob, const char* january, const char* february)
-    {
-        ChangeEmployee(FCode, [&](IBO_HR_EMP& e) { e.SetDOB(dob); });
-        Check({ { TRun2018::January, { january, january } }, { TRun2018::February, { february, february } } });
-    }
+    void Check(const TEISCase& c) { RunAll({ PaySheetFigure::EIS_Employee, PaySheetFigure::EIS_Employer }, c); }
 };
-
-// An ad hoc run without wages takes EIS on the paid leave alone.
-TEST_F(TTestCase_EIS_2018, Test_AdHoc_Final) { Check({ { TRun2018::AdHoc, { "1.90", "1.90" } } }); }
-
-// Eighteen in the month: contributes from that month on.
-TEST_F(TTestCase_EIS_2018, Test_Age_18) { CheckAge(Day(2000, 2, 10), "0.00", "4.90"); }
-
-// Sixty in the month: still contributes in it, not afterwards.
-TEST_F(TTestCase_EIS_2018, Test_Age_60) { CheckAge(Day(1958, 1, 10), "6.90", "0.00"); }
-
-TEST_F(TTestCase_EIS_2018, Test_Age_GreaterThan_60) { CheckAge(Day(1957, 1, 10), "0.00", "0.00"); }
-
-TEST_F(TTestCase_EIS_2018, Test_Age_LessThan_18) { CheckAge(Day(2001, 2, 10), "0.00", "0.00"); }
 
 // The half-month sheet's EIS typed to nothing: the month-end sheet makes up
 // the whole month, and a wages line changed on it afterwards recalculates
@@ -138,14 +134,27 @@ TEST_F(TTestCase_EIS_2018, Test_Bug_4526)
     EXPECT_TRUE(FiguresAre(kLayout2018, monthEnd, { PaySheetFigure::EIS_Employee, PaySheetFigure::EIS_Employer }, { "7.10", "7.10" }));
 }
 
-TEST_F(TTestCase_EIS_2018, Test_Final) { Check({ { TRun2018::January, { "6.90", "6.90" } } }); }
+// The runs of the month, and the ages: born on the day, January pays the
+// wages and the paid leave (6.90 when he contributes), February the wages
+// alone (4.90).
+const TEISCase kEISCases2018[] = {
+    // An ad hoc run without wages takes EIS on the paid leave alone.
+    { "Test_AdHoc_Final", {}, { { TRun2018::AdHoc, { "1.90", "1.90" } } } },
+    // Eighteen in the month: contributes from that month on.
+    { "Test_Age_18", { 2000, 2, 10 }, { { TRun2018::January, { "0.00", "0.00" } }, { TRun2018::February, { "4.90", "4.90" } } } },
+    // Sixty in the month: still contributes in it, not afterwards.
+    { "Test_Age_60", { 1958, 1, 10 }, { { TRun2018::January, { "6.90", "6.90" } }, { TRun2018::February, { "0.00", "0.00" } } } },
+    { "Test_Age_GreaterThan_60", { 1957, 1, 10 }, { { TRun2018::January, { "0.00", "0.00" } }, { TRun2018::February, { "0.00", "0.00" } } } },
+    { "Test_Age_LessThan_18", { 2001, 2, 10 }, { { TRun2018::January, { "0.00", "0.00" } }, { TRun2018::February, { "0.00", "0.00" } } } },
+    { "Test_Final", {}, { { TRun2018::January, { "6.90", "6.90" } } } },
+    { "Test_Freq_AdHoc_Final", {},
+        { { TRun2018::Half, { "2.50", "2.50" } }, { TRun2018::AdHocLate, { "2.00", "2.00" } }, { TRun2018::January, { "2.40", "2.40" } } } },
+    { "Test_Freq_Final", {}, { { TRun2018::Half, { "2.50", "2.50" } }, { TRun2018::January, { "4.40", "4.40" } } } },
+};
 
-TEST_F(TTestCase_EIS_2018, Test_Freq_AdHoc_Final)
-{
-    Check({ { TRun2018::Half, { "2.50", "2.50" } }, { TRun2018::AdHocLate, { "2.00", "2.00" } }, { TRun2018::January, { "2.40", "2.40" } } });
-}
+TEST_P(TTestCase_EIS_2018, ) { Check(GetParam()); }
 
-TEST_F(TTestCase_EIS_2018, Test_Freq_Final) { Check({ { TRun2018::Half, { "2.50", "2.50" } }, { TRun2018::January, { "4.40", "4.40" } } }); }
+INSTANTIATE_TEST_SUITE_P(, TTestCase_EIS_2018, ::testing::ValuesIn(kEISCases2018), TCaseName());
 
 class TTestCase_MTD_2018 : public TTestCase_PaySheetFigures {};
 
@@ -194,29 +203,21 @@ protected:
         binding->Save();
         Pay("3000", "500");
     }
-    void Check(std::initializer_list<TStep2018> steps)
-    {
-        RunAll({ PaySheetFigure::BorneAllowance, PaySheetFigure::EIS_Employee, PaySheetFigure::EIS_Employer }, steps);
-    }
+    void Check(const TEISCase& c) { RunAll({ PaySheetFigure::BorneAllowance, PaySheetFigure::EIS_Employee, PaySheetFigure::EIS_Employer }, c); }
 };
 
-TEST_F(TTestCase_Feature_4534, Test_AdHoc_Final)
-{
-    Check({ { TRun2018::AdHoc, { "0.90", "0.90", "0.90" } }, { TRun2018::January, { "6.00", "6.00", "6.00" } } });
-}
+const TEISCase kBorneCases2018[] = {
+    { "Test_AdHoc_Final", {}, { { TRun2018::AdHoc, { "0.90", "0.90", "0.90" } }, { TRun2018::January, { "6.00", "6.00", "6.00" } } } },
+    { "Test_Final", {}, { { TRun2018::January, { "6.90", "6.90", "6.90" } } } },
+    // The ad hoc run covers the half month again and takes only what is still due.
+    { "Test_Freq_AdHoc_Final", {},
+        { { TRun2018::Half, { "2.90", "2.90", "2.90" } }, { TRun2018::AdHoc, { "1.00", "1.00", "1.00" } },
+            { TRun2018::January, { "3.00", "3.00", "3.00" } } } },
+    { "Test_Freq_Final", {}, { { TRun2018::Half, { "2.90", "2.90", "2.90" } }, { TRun2018::January, { "4.00", "4.00", "4.00" } } } },
+};
 
-TEST_F(TTestCase_Feature_4534, Test_Final) { Check({ { TRun2018::January, { "6.90", "6.90", "6.90" } } }); }
+TEST_P(TTestCase_Feature_4534, ) { Check(GetParam()); }
 
-// The ad hoc run covers the half month again and takes only what is still due.
-TEST_F(TTestCase_Feature_4534, Test_Freq_AdHoc_Final)
-{
-    Check({ { TRun2018::Half, { "2.90", "2.90", "2.90" } }, { TRun2018::AdHoc, { "1.00", "1.00", "1.00" } },
-        { TRun2018::January, { "3.00", "3.00", "3.00" } } });
-}
-
-TEST_F(TTestCase_Feature_4534, Test_Freq_Final)
-{
-    Check({ { TRun2018::Half, { "2.90", "2.90", "2.90" } }, { TRun2018::January, { "4.00", "4.00", "4.00" } } });
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Feature_4534, ::testing::ValuesIn(kBorneCases2018), TCaseName());
 
 } // namespace
