@@ -98,55 +98,52 @@ TEST_P(TTestCase_Pending_Advance_Pay01, ) { Save(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, TTestCase_Pending_Advance_Pay01, ::testing::ValuesIn(kAdvanceSaveCases), TCaseName());
 
+// A change of a saved pending advance payment: its new post date (none:
+// kept) and new amount (none: kept), and whether the row then saves or is
+// refused for the year.
+struct TAdvanceChangeCase {
+    const char* Name;
+    TCaseDay PostDate;
+    const char* Amount;
+    bool Accepted;
+};
+
+void PrintTo(const TAdvanceChangeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 // Which changes a saved pending advance payment takes.
-class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario {
+class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceChangeCase> {
 protected:
     // Saves 1,000.00 of 2009-05-08, changes the same row and saves again.
-    void Change(const std::function<void(IBO_AdvancePaid&)>& change, bool accepted, const QString& refusal = QString())
+    void Change(const TAdvanceChangeCase& c)
     {
         TAdvance a = NewAdvance(NewAdvanceEmployee(), Day(2009, 5, 8), "1000");
-        change(*a.Row);
-        if (accepted)
+        if (c.PostDate.Year)
+            a.Row->SetPostDate(Day(c.PostDate));
+        if (c.Amount)
+            a.Row->SetAmount(Cur(c.Amount));
+        if (c.Accepted)
             a.Binding->Save();
         else
-            EXPECT_TRUE(Raises<Exception>([&] { a.Binding->Save(); }, refusal));
+            EXPECT_TRUE(Raises<Exception>([&] { a.Binding->Save(); },
+                QStringLiteral("Advance pay not implemented for year %1").arg(c.PostDate.Year)));
     }
 };
 
-TEST_F(TTestCase_Pending_Advance_Pay02, Test_Save_1)
-{
-    Change([](IBO_AdvancePaid& a) { a.SetAmount(Cur("2000")); }, true);
-}
+const TAdvanceChangeCase kAdvanceChangeCases[] = {
+    { "Test_Save_1", {}, "2000", true },
+    { "Test_Save_2", { 2008, 5, 8 }, "0", false },
+    { "Test_Save_3", {}, "500", true },
+    { "Test_Save_4", {}, "0", true },
+    { "Test_Save_5", {}, "-700", true },
+    { "Test_Save_6", { 2010, 5, 8 }, nullptr, true },
+};
 
-TEST_F(TTestCase_Pending_Advance_Pay02, Test_Save_2)
-{
-    Change(
-        [](IBO_AdvancePaid& a) {
-            a.SetPostDate(Day(2008, 5, 8));
-            a.SetAmount(Cur("0"));
-        },
-        false, QStringLiteral("Advance pay not implemented for year 2008"));
-}
+TEST_P(TTestCase_Pending_Advance_Pay02, ) { Change(GetParam()); }
 
-TEST_F(TTestCase_Pending_Advance_Pay02, Test_Save_3)
-{
-    Change([](IBO_AdvancePaid& a) { a.SetAmount(Cur("500")); }, true);
-}
-
-TEST_F(TTestCase_Pending_Advance_Pay02, Test_Save_4)
-{
-    Change([](IBO_AdvancePaid& a) { a.SetAmount(Cur("0")); }, true);
-}
-
-TEST_F(TTestCase_Pending_Advance_Pay02, Test_Save_5)
-{
-    Change([](IBO_AdvancePaid& a) { a.SetAmount(Cur("-700")); }, true);
-}
-
-TEST_F(TTestCase_Pending_Advance_Pay02, Test_Save_6)
-{
-    Change([](IBO_AdvancePaid& a) { a.SetPostDate(Day(2010, 5, 8)); }, true);
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Pending_Advance_Pay02, ::testing::ValuesIn(kAdvanceChangeCases), TCaseName());
 
 // The deductions the data tier makes for advance payments are its own: no
 // change of their fields, no delete, no row added by hand.
