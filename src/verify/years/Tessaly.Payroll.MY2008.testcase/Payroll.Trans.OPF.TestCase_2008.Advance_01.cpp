@@ -16,6 +16,7 @@ TTestCompany& kAdvance01Company [[maybe_unused]] = AddTestCompany();
 
 // A fixed item of the employee and how a run is told to pay it.
 struct TFixedOnce {
+    const char* Name;
     const char* Master;    // the master binding; nullptr: the employee's own wages
     const char* Detail;    // the employee's detail the fixed row goes to
     const char* Wages;     // nullptr: the set-up's
@@ -24,7 +25,12 @@ struct TFixedOnce {
     std::vector<TSheetTotal> First; // the second run has each of them 0.00
 };
 
-class TTestCase_Process_Advance_01_2008 : public TSheet2008Steps<TTestCase_PaySheet> {
+void PrintTo(const TFixedOnce& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_Process_Advance_01_2008 : public TSheet2008Steps<TTestCase_PaySheet>, public ::testing::WithParamInterface<TFixedOnce> {
 protected:
     static constexpr const char* kSheet = "Payroll.PaySheet.2008.OPF";
 
@@ -282,19 +288,19 @@ TEST_F(TTestCase_Process_Advance_01_2008, Test_Case3)
             { "GrossDeduct", "947.75" }, { "GrossNetPay", "5453.96" }, { "NetPay", "5453.96" } });
 }
 
-// The names of the three scenarios do not follow the kind of item they
-// check.
-const TFixedOnce kFixedAllowance = { "Payroll.Allowance.OPF", "Allowance", nullptr, "Allowance", false, true, false,
-    { { "Allowance", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } };
-const TFixedOnce kFixedDeduction = { "Payroll.Deduction.OPF", "Deduction", "200", "Deduction", true, false, true,
-    { { "Wages", "200" }, { "Deduction", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } };
-const TFixedOnce kFixedWages = { nullptr, nullptr, "100", "Wages", true, false, false,
-    { { "Wages", "100" }, { "RE_Normal_EPF", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } };
+// The fixed items paid once, a table in the suite of the scenarios above.
+// The names of the three cases do not follow the kind of item they check.
+const TFixedOnce kFixedOnceCases[] = {
+    { "Test_Case4_BU_00503_Wages", "Payroll.Allowance.OPF", "Allowance", nullptr, "Allowance", false, true, false,
+        { { "Allowance", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } },
+    { "Test_Case4_BU_00503_Allowance", "Payroll.Deduction.OPF", "Deduction", "200", "Deduction", true, false, true,
+        { { "Wages", "200" }, { "Deduction", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } },
+    { "Test_Case4_BU_00503_Deduction", nullptr, nullptr, "100", "Wages", true, false, false,
+        { { "Wages", "100" }, { "RE_Normal_EPF", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } },
+};
 
-TEST_F(TTestCase_Process_Advance_01_2008, Test_Case4_BU_00503_Wages) { FixedOnce(kFixedAllowance); }
+TEST_P(TTestCase_Process_Advance_01_2008, ) { FixedOnce(GetParam()); }
 
-TEST_F(TTestCase_Process_Advance_01_2008, Test_Case4_BU_00503_Allowance) { FixedOnce(kFixedDeduction); }
-
-TEST_F(TTestCase_Process_Advance_01_2008, Test_Case4_BU_00503_Deduction) { FixedOnce(kFixedWages); }
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_Advance_01_2008, ::testing::ValuesIn(kFixedOnceCases), TCaseName());
 
 } // namespace
