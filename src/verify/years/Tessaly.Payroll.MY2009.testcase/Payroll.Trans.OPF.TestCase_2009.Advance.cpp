@@ -30,6 +30,15 @@ protected:
         IBOBindingPtr Binding;
         IBO_AdvancePaidPtr Row;
     };
+    // Saves the advance when accepted, else expects the save refused for
+    // the year of its post date.
+    static void SaveOrRefuse(const TAdvance& a, bool accepted, int year)
+    {
+        if (accepted)
+            a.Binding->Save();
+        else
+            EXPECT_TRUE(Raises<Exception>([&] { a.Binding->Save(); }, QStringLiteral("Advance pay not implemented for year %1").arg(year)));
+    }
     static TAdvance NewAdvance(const QString& employee, TDateTime postDate, const char* amount, bool save = true)
     {
         TAdvance a;
@@ -55,36 +64,31 @@ protected:
     }
 };
 
-// A new pending advance payment of the post date and amount: saved, or
-// refused for its year.
-struct TAdvanceSaveCase {
+// A pending advance payment of the post date and amount, new or changed
+// (none: the saved row's kept): saved, or refused for its year.
+struct TAdvanceCase {
     const char* Name;
     TCaseDay PostDate;
     const char* Amount;
     bool Accepted;
 };
 
-void PrintTo(const TAdvanceSaveCase& c, std::ostream* os)
+void PrintTo(const TAdvanceCase& c, std::ostream* os)
 {
     *os << c.Name;
 }
 
 // Which post dates and amounts a new pending advance payment takes.
-class TTestCase_Pending_Advance_Pay01 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceSaveCase> {
+class TTestCase_Pending_Advance_Pay01 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceCase> {
 protected:
-    void Save(const TAdvanceSaveCase& c)
+    void Save(const TAdvanceCase& c)
     {
         const TDateTime postDate = Day(c.PostDate);
-        TAdvance a = NewAdvance(NewAdvanceEmployee(), postDate, c.Amount, false);
-        if (c.Accepted)
-            a.Binding->Save();
-        else
-            EXPECT_TRUE(Raises<Exception>([&] { a.Binding->Save(); },
-                QStringLiteral("Advance pay not implemented for year %1").arg(postDate.Year())));
+        SaveOrRefuse(NewAdvance(NewAdvanceEmployee(), postDate, c.Amount, false), c.Accepted, postDate.Year());
     }
 };
 
-const TAdvanceSaveCase kAdvanceSaveCases[] = {
+const TAdvanceCase kAdvanceSaveCases[] = {
     { "Test_Save_1", { 2009, 5, 8 }, "1000", true },
     // An advance of nothing, or a negative one, is an amount like any other.
     { "Test_Save_2", { 2009, 5, 8 }, "0", true },
@@ -98,41 +102,22 @@ TEST_P(TTestCase_Pending_Advance_Pay01, ) { Save(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, TTestCase_Pending_Advance_Pay01, ::testing::ValuesIn(kAdvanceSaveCases), TCaseName());
 
-// A change of a saved pending advance payment: its new post date (none:
-// kept) and new amount (none: kept), and whether the row then saves or is
-// refused for the year.
-struct TAdvanceChangeCase {
-    const char* Name;
-    TCaseDay PostDate;
-    const char* Amount;
-    bool Accepted;
-};
-
-void PrintTo(const TAdvanceChangeCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // Which changes a saved pending advance payment takes.
-class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceChangeCase> {
+class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceCase> {
 protected:
     // Saves 1,000.00 of 2009-05-08, changes the same row and saves again.
-    void Change(const TAdvanceChangeCase& c)
+    void Change(const TAdvanceCase& c)
     {
         TAdvance a = NewAdvance(NewAdvanceEmployee(), Day(2009, 5, 8), "1000");
         if (c.PostDate.Year)
             a.Row->SetPostDate(Day(c.PostDate));
         if (c.Amount)
             a.Row->SetAmount(Cur(c.Amount));
-        if (c.Accepted)
-            a.Binding->Save();
-        else
-            EXPECT_TRUE(Raises<Exception>([&] { a.Binding->Save(); },
-                QStringLiteral("Advance pay not implemented for year %1").arg(c.PostDate.Year)));
+        SaveOrRefuse(a, c.Accepted, c.PostDate.Year);
     }
 };
 
-const TAdvanceChangeCase kAdvanceChangeCases[] = {
+const TAdvanceCase kAdvanceChangeCases[] = {
     { "Test_Save_1", {}, "2000", true },
     { "Test_Save_2", { 2008, 5, 8 }, "0", false },
     { "Test_Save_3", {}, "500", true },
