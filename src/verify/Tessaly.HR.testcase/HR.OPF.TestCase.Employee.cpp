@@ -41,12 +41,7 @@ const TFixedItemCase kFixedItemCases[] = {
     { "Test_FixedDeduction_DateFromTo_Case3", "1120BF2EE5AF4DA5BA32F93CF1E977", "Deduction", 150, false, true, "Date from cannot leave blank" },
 };
 
-void PrintTo(const TFixedItemCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTestCase_OPF_HR_Employee : public TTestCase_OPF, public ::testing::WithParamInterface<TFixedItemCase> {
+class TTestCase_OPF_HR_Employee : public TTestCase_OPF {
 protected:
     void TearDown() override
     {
@@ -79,6 +74,7 @@ protected:
     }
 
     void FixedItem(const TFixedItemCase& c);
+    void Run(const TFixedItemCase& c) { FixedItem(c); }
 
     QStringList FEmployee;
 };
@@ -176,8 +172,6 @@ void TTestCase_OPF_HR_Employee::FixedItem(const TFixedItemCase& c)
     FEmployee << bo->GetFieldValue("Code").AsString();
 }
 
-TEST_P(TTestCase_OPF_HR_Employee, ) { FixedItem(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_OPF_HR_Employee, ::testing::ValuesIn(kFixedItemCases), TCaseName());
+const bool kOPFHREmployeeRegistered [[maybe_unused]] = RegisterCases<TTestCase_OPF_HR_Employee>("TTestCase_OPF_HR_Employee", kFixedItemCases);
 
 } // namespace

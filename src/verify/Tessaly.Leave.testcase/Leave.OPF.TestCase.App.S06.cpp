@@ -2,10 +2,18 @@
 // unpaid, either way; one that no application uses may.
 
 #include "Leave.OPF.TestCase.App.h"
+#include "Payroll.TestCase.Frame.h"
 
 namespace {
 
 TTestCompany& kLeaveAppS06Company [[maybe_unused]] = AddTestCompany();
+
+// The type's flag set, an application of the type (or of UL) saved, then
+// the flag changed: the last save is refused or accepted.
+struct TUnpaidChangeCase {
+    const char* Name;
+    bool First, UseOwnType, Second, Refused;
+};
 
 class TTestCase_OPF_LV_App_S06 : public TTestCase_OPF_LV_App {
 protected:
@@ -46,16 +54,14 @@ protected:
         }
     }
 
-    // The type's flag set, an application of the given type saved, then the
-    // flag changed: the last save is refused or accepted.
-    void Check(bool first, bool useOwnType, bool second, bool refused)
+    void Run(const TUnpaidChangeCase& c)
     {
-        LeaveSaveType(FLeaveType, [&](IBO_LV_Type& t) { t.SetIsUnpaid(first); });
+        LeaveSaveType(FLeaveType, [&](IBO_LV_Type& t) { t.SetIsUnpaid(c.First); });
         auto apps = GetBOPF();
-        Append(apps, TDateTime::EncodeDate(2012, 3, 26), useOwnType ? FLeaveType : QStringLiteral("UL"));
+        Append(apps, TDateTime::EncodeDate(2012, 3, 26), c.UseOwnType ? FLeaveType : QStringLiteral("UL"));
         apps->Save();
-        const auto change = [&] { LeaveSaveType(FLeaveType, [&](IBO_LV_Type& t) { t.SetIsUnpaid(second); }); };
-        if (refused)
+        const auto change = [&] { LeaveSaveType(FLeaveType, [&](IBO_LV_Type& t) { t.SetIsUnpaid(c.Second); }); };
+        if (c.Refused)
             EXPECT_THROW(change(), Exception);
         else
             EXPECT_NO_THROW(change());
@@ -65,9 +71,13 @@ protected:
     QString FLeaveGroup;
 };
 
-TEST_F(TTestCase_OPF_LV_App_S06, Test_IsUnpaid_False_IsUnpaid_True_Case1) { Check(false, true, true, true); }
-TEST_F(TTestCase_OPF_LV_App_S06, Test_IsUnpaid_False_IsUnpaid_True_Case2) { Check(false, false, true, false); }
-TEST_F(TTestCase_OPF_LV_App_S06, Test_IsUnpaid_True_IsUnpaid_False_Case3) { Check(true, true, false, true); }
-TEST_F(TTestCase_OPF_LV_App_S06, Test_IsUnpaid_True_IsUnpaid_False_Case4) { Check(true, false, false, false); }
+const TUnpaidChangeCase kS06Cases[] = {
+    { "Test_IsUnpaid_False_IsUnpaid_True_Case1", false, true, true, true },
+    { "Test_IsUnpaid_False_IsUnpaid_True_Case2", false, false, true, false },
+    { "Test_IsUnpaid_True_IsUnpaid_False_Case3", true, true, false, true },
+    { "Test_IsUnpaid_True_IsUnpaid_False_Case4", true, false, false, false },
+};
+
+const bool kOPFLVAppS06Cases [[maybe_unused]] = RegisterCases<TTestCase_OPF_LV_App_S06>("TTestCase_OPF_LV_App_S06", kS06Cases);
 
 } // namespace

@@ -4,6 +4,7 @@
 // of several employees' applications read back as each employee's.
 
 #include "Leave.OPF.TestCase.App.h"
+#include "Payroll.TestCase.Frame.h"
 
 namespace {
 
@@ -120,54 +121,55 @@ TEST_F(TTestCase_OPF_LV_App_Batch, Test_Save)
     apps->Save();
 }
 
+// Applications of parts of days, entered in a year with none, and the rows
+// read back by date.
+struct TLeavePart {
+    TDateTime Date;
+    const char* Type;
+    double Minutes; // < 0: no time
+};
+
+struct TLeavePartsCase {
+    const char* Name;
+    std::vector<TLeavePart> Parts;
+    std::vector<TLeaveAppRead> Expected;
+};
+
 class TTestCase_OPF_LV_App_S02 : public TTestCase_OPF_LV_App {
 protected:
     int GetYear() const override { return 2008; }
 
-    struct TPart {
-        TDateTime Date;
-        const char* Type;
-        double Minutes; // < 0: no time
-    };
-    void Check(const std::vector<TPart>& parts, const std::vector<TLeaveAppRead>& expected)
+    void Run(const TLeavePartsCase& c)
     {
         auto apps = GetBOPF();
         EXPECT_EQ(AppCount(), 0);
-        for (const auto& p : parts) {
+        for (const auto& p : c.Parts) {
             auto app = Append(apps, p.Date, QString::fromLatin1(p.Type));
             if (p.Minutes >= 0)
                 app->SetTimeInMinute(LeaveAppMinutes(p.Minutes));
         }
         apps->Save();
         GetBOPF();
-        LeaveAppCheckRows(FApps, expected);
+        LeaveAppCheckRows(FApps, c.Expected);
     }
 };
 
-TEST_F(TTestCase_OPF_LV_App_S02, Test_RQ_00212_01)
-{
-    Check({ { LeaveAppDate(2008, 3, 3), "AL", 359 }, { LeaveAppDate(2008, 5, 6), "MC", 455 }, { LeaveAppDate(2008, 7, 9), "UL", 43 } },
+const TLeavePartsCase kS02Cases[] = {
+    { "Test_RQ_00212_01",
+        { { LeaveAppDate(2008, 3, 3), "AL", 359 }, { LeaveAppDate(2008, 5, 6), "MC", 455 }, { LeaveAppDate(2008, 7, 9), "UL", 43 } },
         { { "AL", LeaveAppDate(2008, 3, 3), "0.74791666", "359" }, { "MC", LeaveAppDate(2008, 5, 6), "0.94791666", "455" },
-            { "UL", LeaveAppDate(2008, 7, 9), "0.08958333", "43" } });
-}
-
-TEST_F(TTestCase_OPF_LV_App_S02, Test_RQ_00212_02)
-{
-    Check({ { LeaveAppDate(2008, 7, 2), "UL", 0.01666666 }, { LeaveAppDate(2008, 7, 5), "UL", 0.03333333 }, { LeaveAppDate(2008, 7, 8), "UL", 0.05 } },
+            { "UL", LeaveAppDate(2008, 7, 9), "0.08958333", "43" } } },
+    { "Test_RQ_00212_02",
+        { { LeaveAppDate(2008, 7, 2), "UL", 0.01666666 }, { LeaveAppDate(2008, 7, 5), "UL", 0.03333333 }, { LeaveAppDate(2008, 7, 8), "UL", 0.05 } },
         { { "UL", LeaveAppDate(2008, 7, 2), "0.00003472", "0.01666666" }, { "UL", LeaveAppDate(2008, 7, 5), "0.00006944", "0.03333333" },
-            { "UL", LeaveAppDate(2008, 7, 8), "0.00010416", "0.05" } });
-}
+            { "UL", LeaveAppDate(2008, 7, 8), "0.00010416", "0.05" } } },
+    // The rest of the day goes to the application without a time.
+    { "Test_RQ_00212_03", { { LeaveAppDate(2008, 8, 6), "AL", 211 }, { LeaveAppDate(2008, 8, 6), "MC", -1 } },
+        { { "AL", LeaveAppDate(2008, 8, 6), "0.43958333", "211" }, { "MC", LeaveAppDate(2008, 8, 6), "0.56041667", "269" } } },
+    { "Test_RQ_00212_04", { { LeaveAppDate(2008, 7, 8), "MC", 320 }, { LeaveAppDate(2008, 7, 8), "UL", -1 } },
+        { { "MC", LeaveAppDate(2008, 7, 8), "0.66666666", "320" }, { "UL", LeaveAppDate(2008, 7, 8), "0.33333334", "160" } } },
+};
 
-TEST_F(TTestCase_OPF_LV_App_S02, Test_RQ_00212_03)
-{
-    Check({ { LeaveAppDate(2008, 8, 6), "AL", 211 }, { LeaveAppDate(2008, 8, 6), "MC", -1 } },
-        { { "AL", LeaveAppDate(2008, 8, 6), "0.43958333", "211" }, { "MC", LeaveAppDate(2008, 8, 6), "0.56041667", "269" } });
-}
-
-TEST_F(TTestCase_OPF_LV_App_S02, Test_RQ_00212_04)
-{
-    Check({ { LeaveAppDate(2008, 7, 8), "MC", 320 }, { LeaveAppDate(2008, 7, 8), "UL", -1 } },
-        { { "MC", LeaveAppDate(2008, 7, 8), "0.66666666", "320" }, { "UL", LeaveAppDate(2008, 7, 8), "0.33333334", "160" } });
-}
+const bool kOPFLVAppS02Cases [[maybe_unused]] = RegisterCases<TTestCase_OPF_LV_App_S02>("TTestCase_OPF_LV_App_S02", kS02Cases);
 
 } // namespace

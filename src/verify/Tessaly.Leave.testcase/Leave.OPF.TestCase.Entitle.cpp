@@ -7,6 +7,7 @@
 #include "Leave.OPF.TestCase.Entitle.h"
 
 #include "DIY.Scripts.h"
+#include "Payroll.TestCase.Frame.h"
 
 IBOBindingPtr LeaveGridBinding(int year)
 {
@@ -198,6 +199,7 @@ protected:
 // One edit of the cells (null: left alone), then a second one on the same
 // row when given, and the row that results ("" days: no row).
 struct TLeaveGridEdits {
+    const char* Name;
     const char* days1;
     const char* bf1;
     bool second;
@@ -229,18 +231,22 @@ protected:
     }
 };
 
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Insert_01) { Run({ "5", nullptr, false, nullptr, nullptr, "5", "0" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Insert_02) { Run({ nullptr, "5", false, nullptr, nullptr, "0", "5" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Insert_03) { Run({ "5", "2", false, nullptr, nullptr, "5", "2" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Delete_01) { Run({ "5", "2", true, "0", "0", "", "" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Delete_02) { Run({ "5", nullptr, true, "0", nullptr, "", "" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Delete_03) { Run({ nullptr, "2", true, nullptr, "0", "", "" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Update_01) { Run({ "5", "2", true, "10", "7", "10", "7" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Update_02) { Run({ "5", "2", true, "0", "2", "0", "2" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Update_03) { Run({ "5", "0", true, "5", "7", "5", "7" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Update_04) { Run({ "5", "0", true, "0", "7", "0", "7" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Update_05) { Run({ "0", "2", true, "10", "2", "10", "2" }); }
-TEST_F(TTestCase_OPF_LV_Entitle_S01, Test_Update_06) { Run({ "0", "2", true, "10", "0", "10", "0" }); }
+const TLeaveGridEdits kS01Cases[] = {
+    { "Test_Insert_01", "5", nullptr, false, nullptr, nullptr, "5", "0" },
+    { "Test_Insert_02", nullptr, "5", false, nullptr, nullptr, "0", "5" },
+    { "Test_Insert_03", "5", "2", false, nullptr, nullptr, "5", "2" },
+    { "Test_Delete_01", "5", "2", true, "0", "0", "", "" },
+    { "Test_Delete_02", "5", nullptr, true, "0", nullptr, "", "" },
+    { "Test_Delete_03", nullptr, "2", true, nullptr, "0", "", "" },
+    { "Test_Update_01", "5", "2", true, "10", "7", "10", "7" },
+    { "Test_Update_02", "5", "2", true, "0", "2", "0", "2" },
+    { "Test_Update_03", "5", "0", true, "5", "7", "5", "7" },
+    { "Test_Update_04", "5", "0", true, "0", "7", "0", "7" },
+    { "Test_Update_05", "0", "2", true, "10", "2", "10", "2" },
+    { "Test_Update_06", "0", "2", true, "10", "0", "10", "0" },
+};
+
+const bool kOPFLVEntitleS01Cases [[maybe_unused]] = RegisterCases<TTestCase_OPF_LV_Entitle_S01>("TTestCase_OPF_LV_Entitle_S01", kS01Cases);
 
 class TTestCase_OPF_LV_Entitle_S02 : public TTestCase_OPF_LV_Entitle {};
 

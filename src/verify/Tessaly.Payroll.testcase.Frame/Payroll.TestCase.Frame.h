@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
+#include <source_location>
 #include <vector>
 
 #include "Currency.h"
@@ -68,3 +70,34 @@ struct TCaseName {
 struct TCaseDay {
     int Year, Month, Day;
 };
+
+// A table of cases run as plain tests: each row is a test of the fixture's
+// suite, named by the row's Name, whose body is the fixture's Run(row):
+//
+//     const TCase kCases[] = { { "TestCase1", ... }, ... };
+//     const bool kXCases [[maybe_unused]] = RegisterCases<TTestCase_X>("TTestCase_X", kCases);
+//
+// The rows register where they stand, as the TEST_F they stand for would, so
+// a package's order keeps them in place; and a table costs about what its
+// TEST_F cost to compile, where a TEST_P suite costs half a second more.
+template <class TFixture, class TRow>
+class TCaseRow final : public TFixture {
+public:
+    explicit TCaseRow(const TRow& row)
+        : FRow(row)
+    {
+    }
+
+private:
+    void TestBody() override { this->Run(FRow); }
+    const TRow& FRow;
+};
+
+template <class TFixture, class TRow, std::size_t N>
+bool RegisterCases(const char* suite, const TRow (&rows)[N], const std::source_location& where = std::source_location::current())
+{
+    for (const TRow& row : rows)
+        ::testing::RegisterTest(suite, row.Name, nullptr, nullptr, where.file_name(), int(where.line()),
+            [&row]() -> TFixture* { return new TCaseRow<TFixture, TRow>(row); });
+    return true;
+}

@@ -256,6 +256,13 @@ TEST_F(TTestCase_OPF_PR_Commission, Test_Save_Rate8) { DoTestSaveRate8({ "C06", 
 
 // --- Contribution -------------------------------------------------------------
 
+// A side's EPF rate field left without a value on a contribution of the code.
+struct TEPFRateNullCase {
+    const char* Name;
+    const char* Field;
+    const char* Code;
+};
+
 class TTestCase_OPF_PR_Contribution : public TTestCase_OPF {
 protected:
     // An EPF rate given no value through generic field access.
@@ -267,8 +274,10 @@ protected:
         bo->SetValues(field, TValueNull::New());
         binding->Save();
     }
-    static void Test_EE_EPFRate_Null() { DoTestEPFRateNull("EE_EPFRate", "3C9D2E7A1B5F40C68E11"); }
-    static void Test_ER_EPFRate_Null() { DoTestEPFRateNull("ER_EPFRate", "3C9D2E7A1B5F40C68E12"); }
+    void Run(const TEPFRateNullCase& c)
+    {
+        EXPECT_TRUE(Raises([&] { DoTestEPFRateNull(c.Field, QString::fromLatin1(c.Code)); }));
+    }
 };
 
 TEST_F(TTestCase_OPF_PR_Contribution, Test_Save)
@@ -318,10 +327,21 @@ TEST_F(TTestCase_OPF_PR_Contribution, Test_Save)
 
 // A contribution whose EPF rate is left without a value is refused, like an
 // empty text, on either side.
-TEST_F(TTestCase_OPF_PR_Contribution, Test_BU_00260_1) { EXPECT_TRUE(Raises([] { Test_EE_EPFRate_Null(); })); }
-TEST_F(TTestCase_OPF_PR_Contribution, Test_BU_00260_2) { EXPECT_TRUE(Raises([] { Test_ER_EPFRate_Null(); })); }
+const TEPFRateNullCase kEPFRateNullCases[] = {
+    { "Test_BU_00260_1", "EE_EPFRate", "3C9D2E7A1B5F40C68E11" },
+    { "Test_BU_00260_2", "ER_EPFRate", "3C9D2E7A1B5F40C68E12" },
+};
+
+const bool kContributionCases [[maybe_unused]] = RegisterCases<TTestCase_OPF_PR_Contribution>("TTestCase_OPF_PR_Contribution", kEPFRateNullCases);
 
 // --- Frequency --------------------------------------------------------------
+
+// A frequency saved with one period's days: refused with the message.
+struct TFrequencyRefusal {
+    const char* Name;
+    const char* Code;
+    int DayFrom, DayTo;
+};
 
 class TTestCase_OPF_PR_Frequency : public TTestCase_OPF {
 protected:
@@ -344,6 +364,11 @@ protected:
             period->SetUTDContrib(*utd);
         return binding;
     }
+    void Run(const TFrequencyRefusal& c)
+    {
+        EXPECT_TRUE(
+            Raises([&] { AppendFrequency(QString::fromLatin1(c.Code), c.DayFrom, c.DayTo)->Save(); }, "Seq 1: Day from must be between 1 and 31"));
+    }
 };
 
 TEST_F(TTestCase_OPF_PR_Frequency, Test_Save)
@@ -365,10 +390,13 @@ TEST_F(TTestCase_OPF_PR_Frequency, Test_Save)
 
 // Day from 0 is refused, and checked before day to. Day to 99 (the month's
 // last day, as the shipped "----" frequency has it) is taken.
-TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case1)
-{
-    EXPECT_TRUE(Raises([] { AppendFrequency("7E2B9C4D1A0F3E5B6C81", 0, 15)->Save(); }, "Seq 1: Day from must be between 1 and 31"));
-}
+const TFrequencyRefusal kFrequencyRefusals[] = {
+    { "Test_DayFromTo_Case1", "7E2B9C4D1A0F3E5B6C81", 0, 15 },
+    { "Test_DayFromTo_Case3", "7E2B9C4D1A0F3E5B6C83", 0, 99 },
+};
+
+const bool kFrequencyCases [[maybe_unused]] = RegisterCases<TTestCase_OPF_PR_Frequency>("TTestCase_OPF_PR_Frequency", kFrequencyRefusals);
+
 TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case2)
 {
     AppendFrequency("7E2B9C4D1A0F3E5B6C82", std::nullopt, 99)->Save();
@@ -378,11 +406,6 @@ TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case2)
     EXPECT_EQ(period->GetDayFrom(), 1);
     EXPECT_EQ(period->GetDayTo(), 99);
 }
-TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case3)
-{
-    EXPECT_TRUE(Raises([] { AppendFrequency("7E2B9C4D1A0F3E5B6C83", 0, 99)->Save(); }, "Seq 1: Day from must be between 1 and 31"));
-}
-
 // --- Payment methods ------------------------------------------------------
 
 class TTestCase_OPF_PR_PaymentMethod : public TTestCase_OPF {};
@@ -501,12 +524,7 @@ struct TEPFRateCase {
     bool MustFail;
 };
 
-void PrintTo(const TEPFRateCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTestCase_Contribution_EPFRate : public TTestCase_OPF, public ::testing::WithParamInterface<TEPFRateCase> {
+class TTestCase_Contribution_EPFRate : public TTestCase_OPF {
 protected:
     // A saved setting with every default, both rates "A".
     void SetUp() override
@@ -540,6 +558,7 @@ protected:
 
     // Writes the text as the rate of one side and saves. A refusal may come
     // from the field or from the save; the stored rate must stay as it was.
+    void Run(const TEPFRateCase& c) { DoTestEPFRate(QString::fromLatin1(c.Rate), c.Employee, c.MustFail); }
     void DoTestEPFRate(const QString& rate, bool employee, bool mustFail)
     {
         static const char* const kFields[] = { "ER_EPFRate", "EE_EPFRate" };
@@ -576,9 +595,7 @@ const TEPFRateCase kEPFRateCases[] = {
     { "Test_Employer_EPFRate_Case6", ".", false, true },
 };
 
-TEST_P(TTestCase_Contribution_EPFRate, ) { DoTestEPFRate(GetParam().Rate, GetParam().Employee, GetParam().MustFail); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Contribution_EPFRate, ::testing::ValuesIn(kEPFRateCases), TCaseName());
+const bool kEPFRateRegistered [[maybe_unused]] = RegisterCases<TTestCase_Contribution_EPFRate>("TTestCase_Contribution_EPFRate", kEPFRateCases);
 
 // The rest of the matrix, on both sides: the message names the side and the
 // text as entered; a lone "%" is an invalid number, not a blank rate.

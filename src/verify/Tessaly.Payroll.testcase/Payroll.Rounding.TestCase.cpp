@@ -44,14 +44,10 @@ struct TRoundingCase {
     std::vector<std::pair<const char*, const char*>> Amounts;
 };
 
-void PrintTo(const TRoundingCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTest_RoundTo_5cent : public TTest_Payroll_Rounding, public ::testing::WithParamInterface<TRoundingCase> {
+class TTest_RoundTo_5cent : public TTest_Payroll_Rounding {
 protected:
     QString GetScript() const override { return QStringLiteral("Payroll.Rounding.pas"); }
+    void Run(const TRoundingCase& c) const { Check(c.Amounts); }
 };
 
 const TRoundingCase kRoundTo5centCases[] = {
@@ -73,8 +69,6 @@ const TRoundingCase kRoundTo5centCases[] = {
             { "6249.05", "6249.05" } } },
 };
 
-TEST_P(TTest_RoundTo_5cent, ) { Check(GetParam().Amounts); }
-
-INSTANTIATE_TEST_SUITE_P(, TTest_RoundTo_5cent, ::testing::ValuesIn(kRoundTo5centCases), TCaseName());
+const bool kRoundTo5centRegistered [[maybe_unused]] = RegisterCases<TTest_RoundTo_5cent>("TTest_RoundTo_5cent", kRoundTo5centCases);
 
 } // namespace

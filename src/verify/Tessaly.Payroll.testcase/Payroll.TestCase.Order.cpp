@@ -1,7 +1,8 @@
 // The package's suites, in the order the runner shows them: the master-data
-// round trips and the pay-run scenarios, then the tables of cases (TEST_P),
-// which GoogleTest registers after the plain suites: the pay-run tables, the
-// rounding and the two date-range tables without a database.
+// round trips, the pay-run scenarios and the rounding, each where its source
+// stands (a table of cases registers its rows in place), then the two
+// date-range tables without a database (TEST_P), which GoogleTest registers
+// after the plain suites.
 //
 // The allowed-date classes run here as well, but outside that order; so do
 // the package's checks of its own harness, scenario base and order.
@@ -35,6 +36,7 @@ const char* const kBaseSuites[] = {
     "TTestCase_Process_Pending",
     "TTestCase_Process_Pending_Override_01",
     "TTestCase_Process_Basic_Pending",
+    "TTestCase_Process_CalcAuto_If_HasPending",
     "TTestCase_PaySheet_P04",
     "TTestCase_PayrollProcessor",
     "TTestCase_Payroll_Trans_WA",
@@ -44,10 +46,12 @@ const char* const kBaseSuites[] = {
     "TTestCase_Payroll_Trans_CL",
     "TTestCase_Payroll_Trans_DE",
     "TTestCase_Payroll_Trans_UL",
+    "TTestCase_Process_CalcAuto_If_HasPending_MultiCode",
     "TTestCase_Process_Advance_02",
     "TTestCase_Duration2WorkUnit",
     "TTestCase_Loan_Repayment_L01",
     "TTestCase_Loan_Repayment_L02",
+    "TTestCase_PaySheet_P17",
     "TTestCase_PaySheet_P18",
     "TTestCase_PaySheet_P19",
     "TTestCase_PaySheet_P26",
@@ -64,6 +68,8 @@ const char* const kBaseSuites[] = {
     "TTestCase_PaySheet_P33",
     "TTestCase_Payroll_P01",
     "TTestCase_Payroll_P02",
+    "TTestCase_PaySheet_P34",
+    "TTestCase_PaySheet_P36",
     "TTestCase_PaySheet_P40",
     "TTestCase_EA",
     "TTestCase_EC",
@@ -77,14 +83,9 @@ const char* const kBaseSuites[] = {
     "TTestCase_Bug_5487",
     "TTestCase_Bug_5521",
     "TTestCase_Bug_5527",
-    // The tables of cases, which register after the plain suites.
-    "TTestCase_Process_CalcAuto_If_HasPending",
-    "TTestCase_Process_CalcAuto_If_HasPending_MultiCode",
-    "TTestCase_PaySheet_P17",
-    "TTestCase_PaySheet_P34",
-    "TTestCase_PaySheet_P36",
     "TTestCase_Bug_5870",
     "TTest_RoundTo_5cent",
+    // The tables of cases (TEST_P), which register after the plain suites.
     "TTestCase_PayrollMonth_DateRange",
     "TTestCase_PayrollMonth_FrequencyDateRange",
 };

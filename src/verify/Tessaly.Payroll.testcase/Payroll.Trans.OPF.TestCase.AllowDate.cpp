@@ -49,7 +49,7 @@ public:
         TDateTime From, To; // a null end: no upper limit
     };
     // The ranges saved in one write; aOverride sends the override with it.
-    static void Add(std::initializer_list<TRange> ranges, bool aOverride = false)
+    static void Add(const std::vector<TRange>& ranges, bool aOverride = false)
     {
         auto binding = TBOBinding::New(TPersistenceClass::Multi, TTestCompany::Current().Broker(), QStringLiteral("System.AllowDate.OPF"));
         for (const TRange& r : ranges) {
@@ -130,14 +130,9 @@ struct TMonthEndCase {
     bool Accepted;
 };
 
-void PrintTo(const TMonthEndCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // Three ranges: the first half of 2008, the first half of 2009 and August
 // to December 2009.
-class TTestCase_AllowDate_P01 : public TTestCase_AllowDate, public ::testing::WithParamInterface<TMonthEndCase> {
+class TTestCase_AllowDate_P01 : public TTestCase_AllowDate {
 protected:
     void SetUp() override
     {
@@ -172,9 +167,7 @@ const TMonthEndCase kP01Cases[] = {
     { "TestCase9", { { 2010, 1, 31 } }, false },
 };
 
-TEST_P(TTestCase_AllowDate_P01, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_AllowDate_P01, ::testing::ValuesIn(kP01Cases), TCaseName());
+const bool kAllowDateP01Cases [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P01>("TTestCase_AllowDate_P01", kP01Cases);
 
 // The month of TestCase9, with the override: accepted; without it the same
 // request is refused.
@@ -193,14 +186,9 @@ struct TSheetEditCase {
     bool Accepted;
 };
 
-void PrintTo(const TSheetEditCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // A pay sheet processed while the table was empty, edited after a range is
 // added.
-class TTestCase_AllowDate_P02 : public TTestCase_AllowDate, public ::testing::WithParamInterface<TSheetEditCase> {
+class TTestCase_AllowDate_P02 : public TTestCase_AllowDate {
 protected:
     void EditSheet(int64_t key, const QString& employee, bool aOverride)
     {
@@ -232,9 +220,7 @@ const TSheetEditCase kP02Cases[] = {
     { "TestCase3", { 2009, 9, 30 }, { 2009, 1, 1 }, { 2009, 6, 30 }, false },
 };
 
-TEST_P(TTestCase_AllowDate_P02, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_AllowDate_P02, ::testing::ValuesIn(kP02Cases), TCaseName());
+const bool kAllowDateP02Cases [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P02>("TTestCase_AllowDate_P02", kP02Cases);
 
 // The edit of TestCase3's month passes with the override; the amount is
 // the sheet's.
@@ -256,6 +242,19 @@ TEST_F(TTestCase_AllowDate_P02, TestCase4)
     EXPECT_TRUE(found);
 }
 
+// A month-end run of the day, then the ranges, then the run deleted: gone,
+// or refused and still there.
+struct TCaseRange {
+    TCaseDay From, To;
+};
+
+struct TRunDeleteCase {
+    const char* Name;
+    TCaseDay Processed;
+    std::vector<TCaseRange> Ranges;
+    bool Accepted;
+};
+
 // A processed payroll deleted after ranges are added.
 class TTestCase_AllowDate_P03 : public TTestCase_AllowDate {
 protected:
@@ -272,37 +271,34 @@ protected:
         const auto r = GetDb()->Open(QStringLiteral("SELECT COUNT(*) FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(key) });
         return r->Field(0)->AsVariant().AsInt64() > 0;
     }
+    void Run(const TRunDeleteCase& c)
+    {
+        const QString employee = NewEmployee();
+        const int64_t key = ProcessMonthEnd(AllowDay(c.Processed), { employee });
+        std::vector<TAllowDateRanges::TRange> ranges;
+        for (const TCaseRange& r : c.Ranges)
+            ranges.push_back({ AllowDay(r.From), AllowDay(r.To) });
+        TAllowDateRanges::Add(ranges);
+        if (c.Accepted) {
+            DeleteRun(key);
+            EXPECT_FALSE(Exists(key));
+            // Deleted here, the tear-down has no run of the scenario left to delete.
+            ForgetPRKey(key);
+        } else {
+            EXPECT_TRUE(Raises<Exception>([&] { DeleteRun(key); }));
+            EXPECT_TRUE(Exists(key));
+        }
+    }
 };
 
-TEST_F(TTestCase_AllowDate_P03, TestCase1)
-{
-    const QString employee = NewEmployee();
-    const int64_t key = ProcessMonthEnd(AllowDay(2008, 8, 31), { employee });
-    TAllowDateRanges::Add({ { AllowDay(2008, 6, 1), AllowDay(2008, 12, 31) } });
-    DeleteRun(key);
-    EXPECT_FALSE(Exists(key));
-    // Deleted here, the tear-down has no run of the scenario left to delete.
-    ForgetPRKey(key);
-}
+const TRunDeleteCase kP03Cases[] = {
+    { "TestCase1", { 2008, 8, 31 }, { { { 2008, 6, 1 }, { 2008, 12, 31 } } }, true },
+    // December 2008 lies outside both ranges, between and after them.
+    { "TestCase2", { 2008, 12, 31 }, { { { 2008, 1, 1 }, { 2008, 7, 31 } }, { { 2008, 10, 1 }, { 2008, 11, 30 } } }, false },
+    { "TestCase3", { 2009, 3, 31 }, { { { 2008, 2, 1 }, { 2009, 2, 28 } } }, false },
+};
 
-// December 2008 lies outside both ranges, between and after them.
-TEST_F(TTestCase_AllowDate_P03, TestCase2)
-{
-    const QString employee = NewEmployee();
-    const int64_t key = ProcessMonthEnd(AllowDay(2008, 12, 31), { employee });
-    TAllowDateRanges::Add({ { AllowDay(2008, 1, 1), AllowDay(2008, 7, 31) }, { AllowDay(2008, 10, 1), AllowDay(2008, 11, 30) } });
-    EXPECT_TRUE(Raises<Exception>([&] { DeleteRun(key); }));
-    EXPECT_TRUE(Exists(key));
-}
-
-TEST_F(TTestCase_AllowDate_P03, TestCase3)
-{
-    const QString employee = NewEmployee();
-    const int64_t key = ProcessMonthEnd(AllowDay(2009, 3, 31), { employee });
-    TAllowDateRanges::Add({ { AllowDay(2008, 2, 1), AllowDay(2009, 2, 28) } });
-    EXPECT_TRUE(Raises<Exception>([&] { DeleteRun(key); }));
-    EXPECT_TRUE(Exists(key));
-}
+const bool kAllowDateP03Cases [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P03>("TTestCase_AllowDate_P03", kP03Cases);
 
 // The override sent with a range's own save lets the range be saved; the
 // tear-down removes the ranges before it deletes the run.
@@ -312,6 +308,16 @@ TEST_F(TTestCase_AllowDate_P03, TestCase4)
     ProcessMonthEnd(AllowDay(2009, 3, 31), { employee });
     EXPECT_NO_THROW(TAllowDateRanges::Add({ { AllowDay(2008, 2, 1), AllowDay(2009, 2, 28) } }, true));
 }
+
+// The month-end run of a month with a pending row, then the range, then
+// every processed item of the kind removed, with the override or without:
+// all gone, or refused with every item kept.
+struct TItemsRemovalCase {
+    const char* Name;
+    int Year, Month;
+    TCaseDay From, To;
+    bool Override, Accepted;
+};
 
 // The processed items of one kind, made from a pending row of 333.33 by a
 // month-end run, removed after a range is added.
@@ -355,28 +361,26 @@ protected:
     }
     int ItemCount(int64_t key) { return RowsOf(OpenItems(key)->Load())->RecordCount(); }
 
-    void Test_Case1()
+    void Run(const TItemsRemovalCase& c)
     {
-        const int64_t key = RunWithPending(2008, 1);
-        TAllowDateRanges::Add({ { AllowDay(2008, 1, 1), AllowDay(2008, 6, 30) } });
-        RemoveItems(key, false);
-        EXPECT_EQ(ItemCount(key), 0);
+        const int64_t key = RunWithPending(c.Year, c.Month);
+        TAllowDateRanges::Add({ { AllowDay(c.From), AllowDay(c.To) } });
+        if (c.Accepted) {
+            RemoveItems(key, c.Override);
+            EXPECT_EQ(ItemCount(key), 0);
+        } else {
+            const int before = ItemCount(key);
+            EXPECT_TRUE(Raises<Exception>([&] { RemoveItems(key, c.Override); }));
+            EXPECT_EQ(ItemCount(key), before);
+        }
     }
-    void Test_Case2()
-    {
-        const int64_t key = RunWithPending(2008, 12);
-        TAllowDateRanges::Add({ { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) } });
-        const int before = ItemCount(key);
-        EXPECT_TRUE(Raises<Exception>([&] { RemoveItems(key, false); }));
-        EXPECT_EQ(ItemCount(key), before);
-    }
-    void Test_Case3()
-    {
-        const int64_t key = RunWithPending(2008, 12);
-        TAllowDateRanges::Add({ { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) } });
-        RemoveItems(key, true);
-        EXPECT_EQ(ItemCount(key), 0);
-    }
+};
+
+// Every kind's cases.
+const TItemsRemovalCase kP04Cases[] = {
+    { "Test_Case1", 2008, 1, { 2008, 1, 1 }, { 2008, 6, 30 }, false, true },
+    { "Test_Case2", 2008, 12, { 2009, 1, 1 }, { 2009, 6, 30 }, false, false },
+    { "Test_Case3", 2008, 12, { 2009, 1, 1 }, { 2009, 6, 30 }, true, true },
 };
 
 // The bindings of a kind: "Payroll.Trans.<Kind>.Pending.OPF" and
@@ -393,96 +397,72 @@ class TTestCase_AllowDate_P04_WA : public TTestCase_AllowDate_P04Of<TTestCase_Al
 public:
     static constexpr const char* Kind = "Wages";
 };
-TEST_F(TTestCase_AllowDate_P04_WA, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_WA, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_WA, Test_Case3) { Test_Case3(); }
+const bool kP04WA [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_WA>("TTestCase_AllowDate_P04_WA", kP04Cases);
 
 class TTestCase_AllowDate_P04_AL : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_AL> {
 public:
     static constexpr const char* Kind = "Allowance";
 };
-TEST_F(TTestCase_AllowDate_P04_AL, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_AL, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_AL, Test_Case3) { Test_Case3(); }
+const bool kP04AL [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_AL>("TTestCase_AllowDate_P04_AL", kP04Cases);
 
 class TTestCase_AllowDate_P04_OT : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_OT> {
 public:
     static constexpr const char* Kind = "Overtime";
 };
-TEST_F(TTestCase_AllowDate_P04_OT, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_OT, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_OT, Test_Case3) { Test_Case3(); }
+const bool kP04OT [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_OT>("TTestCase_AllowDate_P04_OT", kP04Cases);
 
 class TTestCase_AllowDate_P04_Comm : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Comm> {
 public:
     static constexpr const char* Kind = "Commission";
 };
-TEST_F(TTestCase_AllowDate_P04_Comm, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Comm, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Comm, Test_Case3) { Test_Case3(); }
+const bool kP04Comm [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Comm>("TTestCase_AllowDate_P04_Comm", kP04Cases);
 
 class TTestCase_AllowDate_P04_Claim : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Claim> {
 public:
     static constexpr const char* Kind = "Claim";
 };
-TEST_F(TTestCase_AllowDate_P04_Claim, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Claim, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Claim, Test_Case3) { Test_Case3(); }
+const bool kP04Claim [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Claim>("TTestCase_AllowDate_P04_Claim", kP04Cases);
 
 class TTestCase_AllowDate_P04_Paid_Leave : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Paid_Leave> {
 public:
     static constexpr const char* Kind = "PaidLeave";
 };
-TEST_F(TTestCase_AllowDate_P04_Paid_Leave, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Paid_Leave, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Paid_Leave, Test_Case3) { Test_Case3(); }
+const bool kP04PaidLeave [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Paid_Leave>("TTestCase_AllowDate_P04_Paid_Leave", kP04Cases);
 
 class TTestCase_AllowDate_P04_Unpaid_Leave : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Unpaid_Leave> {
 public:
     static constexpr const char* Kind = "UnpaidLeave";
 };
-TEST_F(TTestCase_AllowDate_P04_Unpaid_Leave, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Unpaid_Leave, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Unpaid_Leave, Test_Case3) { Test_Case3(); }
+const bool kP04UnpaidLeave [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Unpaid_Leave>("TTestCase_AllowDate_P04_Unpaid_Leave", kP04Cases);
 
 class TTestCase_AllowDate_P04_Director : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Director> {
 public:
     static constexpr const char* Kind = "Director";
 };
-TEST_F(TTestCase_AllowDate_P04_Director, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Director, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Director, Test_Case3) { Test_Case3(); }
+const bool kP04Director [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Director>("TTestCase_AllowDate_P04_Director", kP04Cases);
 
 class TTestCase_AllowDate_P04_Bonus : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Bonus> {
 public:
     static constexpr const char* Kind = "Bonus";
 };
-TEST_F(TTestCase_AllowDate_P04_Bonus, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Bonus, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Bonus, Test_Case3) { Test_Case3(); }
+const bool kP04Bonus [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Bonus>("TTestCase_AllowDate_P04_Bonus", kP04Cases);
 
 class TTestCase_AllowDate_P04_Loan : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Loan> {
 public:
     static constexpr const char* Kind = "Loan";
 };
-TEST_F(TTestCase_AllowDate_P04_Loan, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Loan, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Loan, Test_Case3) { Test_Case3(); }
+const bool kP04Loan [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Loan>("TTestCase_AllowDate_P04_Loan", kP04Cases);
 
 class TTestCase_AllowDate_P04_Deduction : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Deduction> {
 public:
     static constexpr const char* Kind = "Deduction";
 };
-TEST_F(TTestCase_AllowDate_P04_Deduction, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_Deduction, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_Deduction, Test_Case3) { Test_Case3(); }
+const bool kP04Deduction [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_Deduction>("TTestCase_AllowDate_P04_Deduction", kP04Cases);
 
 class TTestCase_AllowDate_P04_CP38 : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_CP38> {
 public:
     static constexpr const char* Kind = "CP38";
 };
-TEST_F(TTestCase_AllowDate_P04_CP38, Test_Case1) { Test_Case1(); }
-TEST_F(TTestCase_AllowDate_P04_CP38, Test_Case2) { Test_Case2(); }
-TEST_F(TTestCase_AllowDate_P04_CP38, Test_Case3) { Test_Case3(); }
+const bool kP04CP38 [[maybe_unused]] = RegisterCases<TTestCase_AllowDate_P04_CP38>("TTestCase_AllowDate_P04_CP38", kP04Cases);
 
 } // namespace

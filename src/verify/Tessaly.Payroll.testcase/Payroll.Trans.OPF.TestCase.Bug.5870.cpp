@@ -15,7 +15,7 @@ struct TMinutesCase {
     const char* WithHourCode;
 };
 
-class TTestCase_Bug_5870 : public TSheetScenario<TTestCase_OPF>, public ::testing::WithParamInterface<TMinutesCase> {
+class TTestCase_Bug_5870 : public TSheetScenario<TTestCase_OPF> {
 protected:
     // Nothing is saved but the employee and the code; the row is not.
     void Run(const TMinutesCase& c)
@@ -47,13 +47,6 @@ const TMinutesCase kMinutesCases[] = {
     { "Test_Case2", "342.39988999", "0.7133331", "5.70666483" }, // / 480 and / 60, to eight decimals
 };
 
-void PrintTo(const TMinutesCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-TEST_P(TTestCase_Bug_5870, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Bug_5870, ::testing::ValuesIn(kMinutesCases), TCaseName());
+const bool kBug5870Registered [[maybe_unused]] = RegisterCases<TTestCase_Bug_5870>("TTestCase_Bug_5870", kMinutesCases);
 
 } // namespace

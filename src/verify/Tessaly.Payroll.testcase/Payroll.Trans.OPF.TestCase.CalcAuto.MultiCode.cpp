@@ -86,12 +86,7 @@ const TMultiCodeCase kMultiCodeCases[] = {
         { { cCode2, "1", "777.83" } }, true, false, { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "777.83" } }, "904.64" },
 };
 
-void PrintTo(const TMultiCodeCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTestCase_Process_CalcAuto_If_HasPending_MultiCode : public TTestCase_PendingSteps, public ::testing::WithParamInterface<TMultiCodeCase> {
+class TTestCase_Process_CalcAuto_If_HasPending_MultiCode : public TTestCase_PendingSteps {
 protected:
     void Run(const TMultiCodeCase& c);
 };
@@ -162,8 +157,6 @@ void TTestCase_Process_CalcAuto_If_HasPending_MultiCode::Run(const TMultiCodeCas
     EXPECT_PRED_FORMAT2(AmountNear, Cur(c.Total), total);
 }
 
-TEST_P(TTestCase_Process_CalcAuto_If_HasPending_MultiCode, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_CalcAuto_If_HasPending_MultiCode, ::testing::ValuesIn(kMultiCodeCases), TCaseName());
+const bool kProcessCalcAutoIfHasPendingMultiCodeRegistered [[maybe_unused]] = RegisterCases<TTestCase_Process_CalcAuto_If_HasPending_MultiCode>("TTestCase_Process_CalcAuto_If_HasPending_MultiCode", kMultiCodeCases);
 
 } // namespace

@@ -50,12 +50,7 @@ const TCalcAutoCase kCalcAutoCases[] = {
     { "Test_Pending_Deduction2", "Deduction", "3750", "126.81", "1", "100.71", true, false, { "100.71" } },
 };
 
-void PrintTo(const TCalcAutoCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTestCase_Process_CalcAuto_If_HasPending : public TTestCase_PendingSteps, public ::testing::WithParamInterface<TCalcAutoCase> {
+class TTestCase_Process_CalcAuto_If_HasPending : public TTestCase_PendingSteps {
 protected:
     void Run(const TCalcAutoCase& c);
 };
@@ -110,8 +105,6 @@ void TTestCase_Process_CalcAuto_If_HasPending::Run(const TCalcAutoCase& c)
     }
 }
 
-TEST_P(TTestCase_Process_CalcAuto_If_HasPending, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_CalcAuto_If_HasPending, ::testing::ValuesIn(kCalcAutoCases), TCaseName());
+const bool kProcessCalcAutoIfHasPendingRegistered [[maybe_unused]] = RegisterCases<TTestCase_Process_CalcAuto_If_HasPending>("TTestCase_Process_CalcAuto_If_HasPending", kCalcAutoCases);
 
 } // namespace

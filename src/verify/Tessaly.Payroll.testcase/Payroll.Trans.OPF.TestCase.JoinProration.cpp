@@ -37,12 +37,7 @@ const TJoinCase kJoinCases[] = {
     { "Test_Bug_1842_Case8", 1, "6789.31", false, 0_cur, 0_cur, 6789.31_cur },
 };
 
-void PrintTo(const TJoinCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTestCase_PaySheet_P34 : public TTestCase_FrequencyPaySheet, public ::testing::WithParamInterface<TJoinCase> {
+class TTestCase_PaySheet_P34 : public TTestCase_FrequencyPaySheet {
 protected:
     void SetUp() override
     {
@@ -110,8 +105,6 @@ protected:
     QString FFreq;
 };
 
-TEST_P(TTestCase_PaySheet_P34, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P34, ::testing::ValuesIn(kJoinCases), TCaseName());
+const bool kPaySheetP34Registered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P34>("TTestCase_PaySheet_P34", kJoinCases);
 
 } // namespace

@@ -137,20 +137,17 @@ struct TLoanMonth {
     int Year, Month;
     Currency Loan, Balance;
 };
-// Month-end runs one after the other.
+// Month-end runs one after the other, after an adjustment where one is given.
 struct TLoanRunsCase {
     const char* Name;
     std::vector<TLoanMonth> Months;
+    Currency Adjustment {};
+    TCaseDay AdjustedOn {};
 };
-
-void PrintTo(const TLoanRunsCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
 
 // 5,000.00 lent, repaid 1,000.00 a month in January to April and June 2009;
 // no row in May.
-class TTestCase_Loan_Repayment_L01 : public TTestCase_Loan_Repayment, public ::testing::WithParamInterface<TLoanRunsCase> {
+class TTestCase_Loan_Repayment_L01 : public TTestCase_Loan_Repayment {
 protected:
     void SetUp() override
     {
@@ -169,6 +166,13 @@ protected:
         CheckPaySheet(key, FEmployee, 5000_cur, loan, 5000_cur, statutory + loan, 5000_cur - statutory - loan);
         CheckLoanBalance(FAutoKey, balance);
     }
+    void Run(const TLoanRunsCase& c)
+    {
+        if (c.Adjustment != 0_cur)
+            AddAdjustment(LoanDay(c.AdjustedOn.Year, c.AdjustedOn.Month, c.AdjustedOn.Day), c.Adjustment);
+        for (const TLoanMonth& m : c.Months)
+            RunMonth(m.Year, m.Month, m.Loan, m.Balance);
+    }
 };
 
 const TLoanRunsCase kL01Cases[] = {
@@ -184,29 +188,13 @@ const TLoanRunsCase kL01Cases[] = {
     { "Test_Case4", { { 2008, 11, 0_cur, 5000_cur } } },
     { "Test_Case5", { { 2009, 5, 0_cur, 5000_cur } } },
     { "Test_Case6", { { 2008, 12, 0_cur, 5000_cur } } },
+    // An instalment larger than what is still owed takes what is owed.
+    { "Test_Case7", { { 2009, 3, 500_cur, 0_cur } }, 4500_cur, { 2009, 2, 15 } },
+    // A loan settled by an adjustment takes nothing although a row is due.
+    { "Test_Case8", { { 2009, 1, 0_cur, 0_cur } }, 5000_cur, { 2008, 12, 31 } },
 };
 
-TEST_P(TTestCase_Loan_Repayment_L01, )
-{
-    for (const TLoanMonth& m : GetParam().Months)
-        RunMonth(m.Year, m.Month, m.Loan, m.Balance);
-}
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Loan_Repayment_L01, ::testing::ValuesIn(kL01Cases), TCaseName());
-
-// An instalment larger than what is still owed takes what is owed.
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case7)
-{
-    AddAdjustment(LoanDay(2009, 2, 15), 4500_cur);
-    RunMonth(2009, 3, 500_cur, 0_cur);
-}
-
-// A loan settled by an adjustment takes nothing although a row is due.
-TEST_F(TTestCase_Loan_Repayment_L01, Test_Case8)
-{
-    AddAdjustment(LoanDay(2008, 12, 31), 5000_cur);
-    RunMonth(2009, 1, 0_cur, 0_cur);
-}
+const bool kL01Registered [[maybe_unused]] = RegisterCases<TTestCase_Loan_Repayment_L01>("TTestCase_Loan_Repayment_L01", kL01Cases);
 
 // Without a schedule nothing is taken.
 TEST_F(TTestCase_Loan_Repayment_L01, Test_Case9)

@@ -21,7 +21,7 @@ struct TP17Case {
     const char* PayRate;
 };
 
-class TTestCase_PaySheet_P17 : public TSheetScenario<TTestCase_Payroll>, public ::testing::WithParamInterface<TP17Case> {
+class TTestCase_PaySheet_P17 : public TSheetScenario<TTestCase_Payroll> {
 protected:
     void Run(const TP17Case& c)
     {
@@ -54,13 +54,6 @@ const TP17Case kP17Cases[] = {
     { "Test_BU_00464_Case2", "", "1.5", "verbatim/PayRate.ByWorkingDaysPlusFraction.pas", "4502.89", "2", "523.27", "174.42264472" },
 };
 
-void PrintTo(const TP17Case& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-TEST_P(TTestCase_PaySheet_P17, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P17, ::testing::ValuesIn(kP17Cases), TCaseName());
+const bool kPaySheetP17Registered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P17>("TTestCase_PaySheet_P17", kP17Cases);
 
 } // namespace

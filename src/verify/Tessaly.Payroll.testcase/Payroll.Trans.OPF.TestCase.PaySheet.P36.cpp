@@ -14,7 +14,7 @@ struct TProrationCase {
     const char* Wages;
 };
 
-class TTestCase_PaySheet_P36 : public TSheetScenario<TTestCase_PaySheet>, public ::testing::WithParamInterface<TProrationCase> {
+class TTestCase_PaySheet_P36 : public TSheetScenario<TTestCase_PaySheet> {
 protected:
     void Run(const TProrationCase& c)
     {
@@ -35,13 +35,6 @@ const TProrationCase kProrationCases[] = {
     { "Test_Bug_1929_Case2", 9, 21, "953.33" },  // 2200 x 13 / 30 = 953.333...
 };
 
-void PrintTo(const TProrationCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-TEST_P(TTestCase_PaySheet_P36, ) { Run(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P36, ::testing::ValuesIn(kProrationCases), TCaseName());
+const bool kPaySheetP36Registered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P36>("TTestCase_PaySheet_P36", kProrationCases);
 
 } // namespace

@@ -19,6 +19,14 @@ TDateTime RunOrderDay(int m, int d)
     return TDateTime::EncodeDate(2010, m, d);
 }
 
+// The runs of a case differ in the process date of the last one (a day of
+// 2010) and, where the ad hoc run comes first, the last day it pays.
+struct TRunOrderCase {
+    const char* Name;
+    int LastMonth, LastDay;
+    int AdHocTo = 0;
+};
+
 // The pay-sheet employee on wages of 3,000.00, removed when the scenario
 // ends.
 class TTestCase_RQ_00118 : public TTestCase_FrequencyPaySheet {
@@ -82,6 +90,7 @@ protected:
             EXPECT_EQ(row->Field(1)->AsVariant().AsInteger() != 0, FRuns[i].MonthEnd);
         }
     }
+    static TDateTime LastProcessDate(const TRunOrderCase& c) { return RunOrderDay(c.LastMonth, c.LastDay); }
 
 private:
     struct TRun {
@@ -92,28 +101,24 @@ private:
     std::vector<TRun> FRuns;
 };
 
-class TTestCase_RQ_00118_Final : public TTestCase_RQ_00118 {};
+// January's final run processed on the 28th, then February's.
+class TTestCase_RQ_00118_Final : public TTestCase_RQ_00118 {
+protected:
+    void Run(const TRunOrderCase& c)
+    {
+        DoProcessFinal(2010, 1, RunOrderDay(1, 28));
+        DoProcessFinal(2010, 2, LastProcessDate(c));
+        CheckRuns();
+    }
+};
 
-TEST_F(TTestCase_RQ_00118_Final, Test_Final_Final_01)
-{
-    DoProcessFinal(2010, 1, RunOrderDay(1, 28));
-    DoProcessFinal(2010, 2, RunOrderDay(2, 28));
-    CheckRuns();
-}
+const TRunOrderCase kFinalCases[] = {
+    { "Test_Final_Final_01", 2, 28 },
+    { "Test_Final_Final_02", 1, 28 },
+    { "Test_Final_Final_03", 1, 15 },
+};
 
-TEST_F(TTestCase_RQ_00118_Final, Test_Final_Final_02)
-{
-    DoProcessFinal(2010, 1, RunOrderDay(1, 28));
-    DoProcessFinal(2010, 2, RunOrderDay(1, 28));
-    CheckRuns();
-}
-
-TEST_F(TTestCase_RQ_00118_Final, Test_Final_Final_03)
-{
-    DoProcessFinal(2010, 1, RunOrderDay(1, 28));
-    DoProcessFinal(2010, 2, RunOrderDay(1, 15));
-    CheckRuns();
-}
+const bool kRQ00118FinalCases [[maybe_unused]] = RegisterCases<TTestCase_RQ_00118_Final>("TTestCase_RQ_00118_Final", kFinalCases);
 
 // The frequency's two periods: 1 to 10 and 11 to 20, 30 % each.
 class TTestCase_RQ_00118_Freq : public TTestCase_RQ_00118 {
@@ -129,58 +134,46 @@ protected:
         TTestCase_RQ_00118::TearDown();
         DeleteFrequency(FFreq);
     }
-    // The first period, then the second processed on the day given.
-    void Periods(TDateTime aSecondProcessDate)
+    // The first period, then the second processed on the case's day.
+    void Run(const TRunOrderCase& c)
     {
         DoProcessFreq(RunOrderDay(1, 1), RunOrderDay(1, 10), RunOrderDay(1, 10), FFreq, 1);
-        DoProcessFreq(RunOrderDay(1, 11), RunOrderDay(1, 20), aSecondProcessDate, FFreq, 2);
+        DoProcessFreq(RunOrderDay(1, 11), RunOrderDay(1, 20), LastProcessDate(c), FFreq, 2);
         CheckRuns();
     }
     QString FFreq;
 };
 
-TEST_F(TTestCase_RQ_00118_Freq, Test_Freq_Freq_01)
-{
-    Periods(RunOrderDay(1, 20));
-}
+// The second run on the last day of its period, on the first one's and a
+// day before the first one's.
+const TRunOrderCase kFreqCases[] = {
+    { "Test_Freq_Freq_01", 1, 20 },
+    { "Test_Freq_Freq_02", 1, 10 },
+    { "Test_Freq_Freq_03", 1, 9 },
+};
 
-TEST_F(TTestCase_RQ_00118_Freq, Test_Freq_Freq_02)
-{
-    Periods(RunOrderDay(1, 10));
-}
-
-TEST_F(TTestCase_RQ_00118_Freq, Test_Freq_Freq_03)
-{
-    Periods(RunOrderDay(1, 9));
-}
+const bool kRQ00118FreqCases [[maybe_unused]] = RegisterCases<TTestCase_RQ_00118_Freq>("TTestCase_RQ_00118_Freq", kFreqCases);
 
 class TTestCase_RQ_00118_AdHoc : public TTestCase_RQ_00118 {
 protected:
-    void Runs(TDateTime aSecondProcessDate)
+    void Run(const TRunOrderCase& c)
     {
         DoProcessAdHoc(RunOrderDay(1, 1), RunOrderDay(1, 10), RunOrderDay(1, 10));
-        DoProcessAdHoc(RunOrderDay(1, 11), RunOrderDay(1, 20), aSecondProcessDate);
+        DoProcessAdHoc(RunOrderDay(1, 11), RunOrderDay(1, 20), LastProcessDate(c));
         CheckRuns();
     }
 };
 
-TEST_F(TTestCase_RQ_00118_AdHoc, Test_AdHoc_AdHoc_01)
-{
-    Runs(RunOrderDay(1, 20));
-}
+const TRunOrderCase kAdHocCases[] = {
+    { "Test_AdHoc_AdHoc_01", 1, 20 },
+    { "Test_AdHoc_AdHoc_02", 1, 10 },
+    { "Test_AdHoc_AdHoc_03", 1, 9 },
+};
 
-TEST_F(TTestCase_RQ_00118_AdHoc, Test_AdHoc_AdHoc_02)
-{
-    Runs(RunOrderDay(1, 10));
-}
+const bool kRQ00118AdHocCases [[maybe_unused]] = RegisterCases<TTestCase_RQ_00118_AdHoc>("TTestCase_RQ_00118_AdHoc", kAdHocCases);
 
-TEST_F(TTestCase_RQ_00118_AdHoc, Test_AdHoc_AdHoc_03)
-{
-    Runs(RunOrderDay(1, 9));
-}
-
-// An ad hoc run, the frequency's one period (1 to 15, 50 %) and the final
-// run of January.
+// An ad hoc run of 1 January to the case's day, processed on the 5th, the
+// frequency's one period (1 to 15, 50 %) and the final run of January.
 class TTestCase_RQ_00118_Mixed : public TTestCase_RQ_00118 {
 protected:
     void SetUp() override
@@ -194,29 +187,22 @@ protected:
         TTestCase_RQ_00118::TearDown();
         DeleteFrequency(FFreq);
     }
-    void Runs(int aAdHocTo, TDateTime aFinalProcessDate)
+    void Run(const TRunOrderCase& c)
     {
-        DoProcessAdHoc(RunOrderDay(1, 1), RunOrderDay(1, aAdHocTo), RunOrderDay(1, 5));
+        DoProcessAdHoc(RunOrderDay(1, 1), RunOrderDay(1, c.AdHocTo), RunOrderDay(1, 5));
         DoProcessFreq(RunOrderDay(1, 1), RunOrderDay(1, 15), RunOrderDay(1, 15), FFreq, 1);
-        DoProcessFinal(2010, 1, aFinalProcessDate);
+        DoProcessFinal(2010, 1, LastProcessDate(c));
         CheckRuns();
     }
     QString FFreq;
 };
 
-TEST_F(TTestCase_RQ_00118_Mixed, Test_AdHoc_Freq_Final_01)
-{
-    Runs(2, RunOrderDay(1, 31));
-}
+const TRunOrderCase kMixedCases[] = {
+    { "Test_AdHoc_Freq_Final_01", 1, 31, 2 },
+    { "Test_AdHoc_Freq_Final_02", 1, 2, 3 },
+    { "Test_AdHoc_Freq_Final_03", 1, 12, 3 },
+};
 
-TEST_F(TTestCase_RQ_00118_Mixed, Test_AdHoc_Freq_Final_02)
-{
-    Runs(3, RunOrderDay(1, 2));
-}
-
-TEST_F(TTestCase_RQ_00118_Mixed, Test_AdHoc_Freq_Final_03)
-{
-    Runs(3, RunOrderDay(1, 12));
-}
+const bool kRQ00118MixedCases [[maybe_unused]] = RegisterCases<TTestCase_RQ_00118_Mixed>("TTestCase_RQ_00118_Mixed", kMixedCases);
 
 } // namespace

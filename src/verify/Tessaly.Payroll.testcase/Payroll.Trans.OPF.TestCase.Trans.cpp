@@ -45,6 +45,11 @@ struct TMonthEndAsk {
     TDateTime Date;
 };
 
+struct TRefusedMonthEndCase {
+    const char* Name;
+    TMonthEndAsk Ask;
+};
+
 class TTestCase_PayrollProcessor : public TTestCase_Payroll {
 protected:
     QString NewEmployee(const TMonthEndAsk& a)
@@ -74,18 +79,16 @@ protected:
         EXPECT_TRUE(Raises<Exception>([&] { ProcessMonthEnd(a.Date, { code }); }));
         EXPECT_EQ(GetDb()->Open("SELECT COUNT(*) FROM PT_Info WHERE Employee = ?", { TVariant(code) })->Field(0)->AsInteger(), 0);
     }
+    void Run(const TRefusedMonthEndCase& c) { Refused(c.Ask); }
 };
 
-TEST_F(TTestCase_PayrollProcessor, Test_MonthEnd_1982)
-{
-    Refused({ "F", "S", "3000", false, TDateTime::EncodeDate(1982, 5, 31) });
-}
+const TRefusedMonthEndCase kRefusedMonthEnds[] = {
+    { "Test_MonthEnd_1982", { "F", "S", "3000", false, TDateTime::EncodeDate(1982, 5, 31) } },
+    // A complete record (wages, a child) does not get a 1999 run through.
+    { "Test_MonthEnd_1999", { "F", "M", "4800", true, TDateTime::EncodeDate(1999, 12, 31) } },
+};
 
-// A complete record (wages, a child) does not get a 1999 run through.
-TEST_F(TTestCase_PayrollProcessor, Test_MonthEnd_1999)
-{
-    Refused({ "F", "M", "4800", true, TDateTime::EncodeDate(1999, 12, 31) });
-}
+const bool kPayrollProcessorCases [[maybe_unused]] = RegisterCases<TTestCase_PayrollProcessor>("TTestCase_PayrollProcessor", kRefusedMonthEnds);
 
 // A process date inside the month (3 January) is accepted for the month-end
 // run of January 2000, the first pay year accepted.

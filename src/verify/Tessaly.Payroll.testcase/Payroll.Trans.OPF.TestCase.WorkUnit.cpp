@@ -32,6 +32,7 @@ struct TDurationEntry {
 };
 
 struct TDurationCase {
+    const char* Name;
     const char* Kind; // "Wages", "Allowance", ... (the catalog keys' middle)
     const char* MasterKey;
     const char* MasterRate; // null: the rate comes from the employee
@@ -86,7 +87,7 @@ protected:
         }
     }
 
-    void Check(const TDurationCase& c)
+    void Run(const TDurationCase& c)
     {
         const TDateTime d = D();
         const QString m = TUniqueID_Provider::New(20);
@@ -148,58 +149,49 @@ protected:
     int64_t FPRKey = 0;
 };
 
-// Wages: 21.7 a day, 8 hours a day, so 329 minutes are 0.68541666 days and
-// 14.8735 ringgit, 14.87. A work unit of 5.71666666 days is 2743.9999968
-// minutes, not 2744.
-TEST_F(TTestCase_Process_Advance_02, Test_RQ_00208_Wages)
-{
-    Check({ "Wages", "Payroll.Wages.OPF", nullptr, "21.7", [](IBO_PayrollProcessor& r, const QString&) { r.SetFreqCalcWages(true); },
-        { "329", "0.68541666", "14.87" }, { "5.71666666", "2743.9999968", "124.05" }, "124.05", { "202", "0.42083333", "9.13" },
-        { "5.9", "2832", "128.03" } });
-}
-
-// 2.46666666 x 9.25 = 22.8166 is 22.82: rounded, not cut.
-TEST_F(TTestCase_Process_Advance_02, Test_RQ_00208_Allowance)
-{
-    Check({ "Allowance", "Payroll.Allowance.OPF", "9.25", nullptr,
+const TDurationCase kDurationCases[] = {
+    // Wages: 21.7 a day, 8 hours a day, so 329 minutes are 0.68541666 days
+    // and 14.8735 ringgit, 14.87. A work unit of 5.71666666 days is
+    // 2743.9999968 minutes, not 2744.
+    { "Test_RQ_00208_Wages", "Wages", "Payroll.Wages.OPF", nullptr, "21.7",
+        [](IBO_PayrollProcessor& r, const QString&) { r.SetFreqCalcWages(true); }, { "329", "0.68541666", "14.87" },
+        { "5.71666666", "2743.9999968", "124.05" }, "124.05", { "202", "0.42083333", "9.13" }, { "5.9", "2832", "128.03" } },
+    // 2.46666666 x 9.25 = 22.8166 is 22.82: rounded, not cut.
+    { "Test_RQ_00208_Allowance", "Allowance", "Payroll.Allowance.OPF", "9.25", nullptr,
         [](IBO_PayrollProcessor& r, const QString& m) {
             r.SetFreqCalcAllowance(true);
             r.SetFreqAllowanceList({ m });
         },
         { "148", "2.46666666", "22.82" }, { "2.55", "153", "23.59" }, "23.59", { "199", "3.31666666", "30.68" },
-        { "4.11666666", "246.9999996", "38.08" } });
-}
-
-// Overtime in hours: the amount needs the pay rate of the run, so the
-// pending entries check the work unit and minutes only.
-TEST_F(TTestCase_Process_Advance_02, Test_RQ_00208_Overtime)
-{
-    Check({ "Overtime", "Payroll.Overtime.OPF", "1.5", "3000", [](IBO_PayrollProcessor& r, const QString&) { r.SetFreqCalcOT(true); },
-        { "361", "6.01666666", nullptr }, { "6.13333333", "367.9999998", nullptr }, "132.69", { "324", "5.4", "116.83" },
-        { "5.15", "309", "111.42" } });
-}
-
-TEST_F(TTestCase_Process_Advance_02, Test_RQ_00208_Commission)
-{
-    Check({ "Commission", "Payroll.Commission.OPF", "11.12", nullptr, [](IBO_PayrollProcessor& r, const QString&) { r.SetFreqCalcCommission(true); },
-        { "611", "10.18333333", "113.24" }, { "10.46666666", "627.9999996", "116.39" }, "116.39", { "636", "10.6", "117.87" },
-        { "10.65", "639", "118.43" } });
-}
-
-// 1.21666666 x 1.23 = 1.4965 is 1.50.
-TEST_F(TTestCase_Process_Advance_02, Test_RQ_00208_Deduction)
-{
-    Check({ "Deduction", "Payroll.Deduction.OPF", "1.23", "3100",
+        { "4.11666666", "246.9999996", "38.08" } },
+    // Overtime in hours: the amount needs the pay rate of the run, so the
+    // pending entries check the work unit and minutes only.
+    { "Test_RQ_00208_Overtime", "Overtime", "Payroll.Overtime.OPF", "1.5", "3000",
+        [](IBO_PayrollProcessor& r, const QString&) { r.SetFreqCalcOT(true); }, { "361", "6.01666666", nullptr },
+        { "6.13333333", "367.9999998", nullptr }, "132.69", { "324", "5.4", "116.83" }, { "5.15", "309", "111.42" } },
+    { "Test_RQ_00208_Commission", "Commission", "Payroll.Commission.OPF", "11.12", nullptr,
+        [](IBO_PayrollProcessor& r, const QString&) { r.SetFreqCalcCommission(true); }, { "611", "10.18333333", "113.24" },
+        { "10.46666666", "627.9999996", "116.39" }, "116.39", { "636", "10.6", "117.87" }, { "10.65", "639", "118.43" } },
+    // 1.21666666 x 1.23 = 1.4965 is 1.50.
+    { "Test_RQ_00208_Deduction", "Deduction", "Payroll.Deduction.OPF", "1.23", "3100",
         [](IBO_PayrollProcessor& r, const QString& m) {
             r.SetFreqCalcFixedWages(true);
             r.SetFreqCalcDeduction(true);
             r.SetFreqDeductionList({ m });
         },
         { "73", "1.21666666", "1.50" }, { "1.38333333", "82.9999998", "1.70" }, "1.70", { "151", "2.51666666", "3.10" },
-        { "2.2", "132", "2.71" } });
-}
+        { "2.2", "132", "2.71" } },
+};
+
+const bool kProcessAdvance02Cases [[maybe_unused]] = RegisterCases<TTestCase_Process_Advance_02>("TTestCase_Process_Advance_02", kDurationCases);
 
 // ---- Minutes 1 to 60 -------------------------------------------------------
+
+// The pending items whose minutes are turned into work units.
+struct TPendingKindCase {
+    const char* Name;
+    const char* Key;
+};
 
 class TTestCase_Duration2WorkUnit : public TTestCase_OPF {
 protected:
@@ -233,21 +225,15 @@ protected:
             ASSERT_EQ(DecimalText(item->GetFieldValue("WorkUnit").AsBcd()), Hours(m)) << m << " minutes";
         }
     }
+    void Run(const TPendingKindCase& c) { DoTest(c.Key); }
 };
 
-TEST_F(TTestCase_Duration2WorkUnit, Test_Case_Allowance)
-{
-    DoTest("Payroll.Trans.Allowance.Pending.OPF");
-}
+const TPendingKindCase kPendingKindCases[] = {
+    { "Test_Case_Allowance", "Payroll.Trans.Allowance.Pending.OPF" },
+    { "Test_Case_Commission", "Payroll.Trans.Commission.Pending.OPF" },
+    { "Test_Case_Deduction", "Payroll.Trans.Deduction.Pending.OPF" },
+};
 
-TEST_F(TTestCase_Duration2WorkUnit, Test_Case_Commission)
-{
-    DoTest("Payroll.Trans.Commission.Pending.OPF");
-}
-
-TEST_F(TTestCase_Duration2WorkUnit, Test_Case_Deduction)
-{
-    DoTest("Payroll.Trans.Deduction.Pending.OPF");
-}
+const bool kDuration2WorkUnitCases [[maybe_unused]] = RegisterCases<TTestCase_Duration2WorkUnit>("TTestCase_Duration2WorkUnit", kPendingKindCases);
 
 } // namespace
