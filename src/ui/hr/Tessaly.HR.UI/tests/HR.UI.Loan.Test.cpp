@@ -102,7 +102,7 @@ TEST_P(LoanWizardSchedule, RowsSumToTheTotalAndNoneIsNothing)
     ASSERT_EQ(int(rows.size()), c.Rows);
     Currency sum;
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].No, int(i));
+        EXPECT_EQ(rows[i].No, int(i) + 1);
         EXPECT_EQ(rows[i].Date, first.AddMonths(int(i)));
         EXPECT_GT(rows[i].Amount, Currency());
         if (i < c.Amounts.size())
