@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -18,6 +20,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTabWidget>
 
 #include "Entry.FormSet.h"
@@ -27,6 +30,9 @@
 #include "Lookup.Edit.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -41,9 +47,9 @@ Currency Cur(const char* text)
 
 const QString kMaintainEmployee = QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}");
 
-// The company of the walk: its profile, a payment method by Maybank, and
-// two employees: a married Malaysian with two children, a foreign worker
-// with his passport.
+// The company of the walk: its profile, a payment method by Maybank and
+// one by cheque, and two employees: a married Malaysian with two children
+// paid by Maybank, a foreign worker with his passport paid by cheque.
 struct TWalkCompany {
     TScenarioCompany Company;
     QStringList Codes;
@@ -63,6 +69,11 @@ struct TWalkCompany {
         maybank.Bank = QStringLiteral("MBBEMY");
         maybank.BankAccNo = QStringLiteral("514012345678");
         TScenarioPayroll::AddPaymentMethod(maybank);
+        TScenarioPaymentMethod cheque;
+        cheque.Code = QStringLiteral("CHQ");
+        cheque.Description = QStringLiteral("Cheque");
+        cheque.PayType = 2;
+        TScenarioPayroll::AddPaymentMethod(cheque);
 
         TScenarioEmployee aminah;
         aminah.Name = QStringLiteral("Aminah binti Yusof");
@@ -91,6 +102,7 @@ struct TWalkCompany {
         rahim.EIS = false;
         rahim.JoinDate = TDateTime::EncodeDate(2022, 2, 14);
         rahim.Wages = Cur("1800");
+        rahim.PaymentMethod = QStringLiteral("CHQ");
         Codes << TScenarioHR::AddEmployee(rahim);
     }
 };
@@ -298,6 +310,7 @@ TEST(ScreensWalk, ALoanShowsWhatIsOwedAsItIsTyped)
 
     // The wizard, modal, is read and closed as the clerk would.
     QString total;
+    QStringList numbers;
     QTimer::singleShot(0, [&] {
         auto* wizard = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!wizard)
@@ -305,12 +318,16 @@ TEST(ScreensWalk, ALoanShowsWhatIsOwedAsItIsTyped)
         total = wizard->findChild<QLabel*>(QStringLiteral("lbTotal"))->text();
         wizard->findChild<QSpinBox*>(QStringLiteral("edMonths"))->setValue(4);
         wizard->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+        auto* instalments = wizard->findChild<QTableWidget*>(QStringLiteral("gv"));
+        for (int r = 0; instalments && r < instalments->rowCount(); ++r)
+            numbers << instalments->item(r, 0)->text();
         TOffscreenKit::SavePng(wizard, QStringLiteral("Walk.Loan.Wizard"), wizard->size());
         wizard->reject();
     });
     PageOf(*loan->findChild<QTabWidget*>(), QStringLiteral("Schedule"));
     loan->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
     EXPECT_EQ(total, "1,000.00");
+    EXPECT_EQ(numbers, QStringList({ "1", "2", "3", "4" })) << "the instalments counted from the first";
 }
 
 // The pay sheet of the month paid: every amount, the boxes' and the
@@ -364,4 +381,34 @@ TEST(ScreensWalk, ALookupOfAnOpenScreenListsARowAddedMeanwhile)
     method->Combo()->hidePopup();
     EXPECT_EQ(method->Combo()->count(), before + 1);
     EXPECT_TRUE(method->SetValue(QStringLiteral("CASH")));
+}
+
+// The cheque listing of the month names the foreign worker, who has no IC,
+// by his passport, on the screen and on the printed page.
+TEST(ScreensWalk, TheChequeListingNamesAForeignWorkerByHisPassport)
+{
+    TWalkCompany walk;
+    walk.Company.Dialogs().Answer(qb_Yes);
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(walk.Company, QStringLiteral("{B02E1981-5566-4A32-86D7-6ED71C4B8124}")));
+    ASSERT_TRUE(window);
+    QWidget* pf = window->ReportRun().ParamForm();
+    ASSERT_TRUE(pf->findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(run)));
+    ASSERT_TRUE(pf->findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"))->SetValue(QStringLiteral("CHQ")));
+    window->Run();
+    window->Pages()->setCurrentWidget(window->DataForm());
+    TOffscreenKit::SavePng(window, QStringLiteral("Walk.Cheque.Listing"));
+    auto* grid = window->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    ASSERT_EQ(grid->Model()->RowCount(), 1);
+    EXPECT_EQ(grid->Model()->DisplayText(0, grid->Model()->ColumnOf(QStringLiteral("NewIC"))), "A1234567");
+
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("cheques.pdf"));
+    TReportRenderer renderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems());
+    ASSERT_GE(renderer.WritePdf(pdf), 1);
+    renderer.PageImage(0).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Walk.Cheque.Listing-page1.png")));
+    const QString page = ReportPdf::Text(pdf).simplified();
+    EXPECT_TRUE(page.contains(QLatin1String("Rahim Uddin A1234567"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QLatin1String("IC / Passport"))) << page.toStdString();
 }
