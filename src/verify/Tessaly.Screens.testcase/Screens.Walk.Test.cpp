@@ -9,10 +9,12 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -128,6 +130,28 @@ QWidget* PageOf(QTabWidget& pages, const QString& caption)
     return ::testing::AssertionSuccess();
 }
 
+// Every shown column of a drop-down holds each of its texts whole, the
+// item's margins beside them and a blank's room before the next column's
+// line, so that no letter touches it.
+::testing::AssertionResult ColumnsHoldTheirTexts(QAbstractItemView* list)
+{
+    auto* table = qobject_cast<QTableView*>(list);
+    if (!table)
+        return ::testing::AssertionFailure() << "the drop-down is no grid";
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+        + table->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            const QString text = table->model()->index(r, c).data().toString();
+            if (table->fontMetrics().horizontalAdvance(text) + margins > table->columnWidth(c))
+                return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is cut in a column " << table->columnWidth(c) << " wide";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // The employee screen of a married employee with two children: the
@@ -171,6 +195,7 @@ TEST(ScreensWalk, TheEmployeeScreenShowsNothingRaw)
     TOffscreenKit::ProcessEvents();
     QAbstractItemView* list = bank->Combo()->view();
     EXPECT_GT(list->height(), 4 * list->sizeHintForRow(0)) << "the banks' list is " << list->height() << " high";
+    EXPECT_TRUE(ColumnsHoldTheirTexts(list));
     TOffscreenKit::SavePng(list->window(), QStringLiteral("Walk.Employee.Bank.List"), list->window()->size());
     TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee.Bank.Open"));
     bank->Combo()->hidePopup();
@@ -243,8 +268,27 @@ TEST(ScreensWalk, ThePaymentMethodPicksItsBankByName)
     TOffscreenKit::ProcessEvents();
     QAbstractItemView* list = bank->Combo()->view();
     EXPECT_GT(list->height(), 4 * list->sizeHintForRow(0)) << "the banks' list is " << list->height() << " high";
+    EXPECT_TRUE(ColumnsHoldTheirTexts(list));
     bank->Combo()->hidePopup();
+    // The net pay's rounding: none said in words, the script a new company
+    // keeps offered, and none again once cleared.
+    auto* netPay = screen->findChild<TLookupEdit*>(QStringLiteral("edNetPay"));
+    ASSERT_TRUE(netPay);
+    EXPECT_EQ(netPay->Value(), QString());
+    EXPECT_EQ(netPay->ShownText(), "Not rounded");
+    // Drawn: other words give another picture.
+    const QImage said = netPay->Combo()->grab().toImage();
+    netPay->SetEmptyText(QStringLiteral("Paid to the sen"));
+    EXPECT_NE(netPay->Combo()->grab().toImage(), said) << "the words are not drawn";
+    netPay->SetEmptyText(QStringLiteral("Not rounded"));
+    EXPECT_EQ(netPay->Value(), QString());
     TOffscreenKit::SavePng(screen, QStringLiteral("Walk.PaymentMethod"));
+    ASSERT_EQ(netPay->Combo()->count(), 1);
+    netPay->Combo()->setCurrentIndex(0);
+    EXPECT_EQ(netPay->ShownText(), "Payroll Rounding");
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.PaymentMethod.Rounded"));
+    ASSERT_TRUE(netPay->SetValue(QString()));
+    EXPECT_EQ(netPay->ShownText(), "Not rounded");
 }
 
 // The mid-month run opens on the company's default frequency with its
