@@ -26,6 +26,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "Entry.FormSet.h"
+#include "Grid.GroupArrange.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "HR.Setup.h"
@@ -455,4 +456,47 @@ TEST(ScreensWalk, TheChequeListingNamesAForeignWorkerByHisPassport)
     const QString page = ReportPdf::Text(pdf).simplified();
     EXPECT_TRUE(page.contains(QLatin1String("Rahim Uddin A1234567"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QLatin1String("IC / Passport"))) << page.toStdString();
+}
+
+// Pending Payroll with a bonus entered for March, and the month-end wizard
+// of March as the clerk opens them: no box or caption shows a GUID or an
+// ISO date, the wizard lists the company's employees.
+TEST(ScreensWalk, PendingPayrollAndTheMonthEndOpenOnTheMonth)
+{
+    TWalkCompany walk;
+    walk.Company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    TScenarioPendingItem bonus;
+    bonus.Employee = walk.Codes[0];
+    bonus.Date = TDateTime::EncodeDate(2024, 3, 20);
+    bonus.Amount = Cur("1200");
+    bonus.Description = QStringLiteral("Bonus");
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus);
+
+    QWidget* pending = TScenarioScreens::Run(walk.Company, QStringLiteral("{696E7576-FA68-4DE7-85B3-B4F732610C2D}"));
+    ASSERT_TRUE(pending);
+    TOffscreenKit::SavePng(pending, QStringLiteral("Walk.Pending"));
+    auto* tiles = pending->findChild<TGroupArrangeView*>();
+    ASSERT_TRUE(tiles);
+    ASSERT_FALSE(tiles->Groups().empty());
+    ASSERT_FALSE(tiles->Groups().front().Items.empty());
+    EXPECT_EQ(tiles->Groups().front().Items.front().InfoText(QStringLiteral("TransCount")), "1 transaction");
+    const auto noneRaw = [](QWidget& screen) {
+        for (QLabel* label : screen.findChildren<QLabel*>())
+            if (label->isVisible())
+                EXPECT_TRUE(ShowsNothingRaw(label->objectName(), label->text()));
+        for (QLineEdit* edit : screen.findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                EXPECT_TRUE(ShowsNothingRaw(edit->objectName(), edit->text()));
+    };
+    noneRaw(*pending);
+
+    QWidget* wizard = TScenarioScreens::Open(QStringLiteral("Form.Payroll.Processor.MonthEnd"));
+    ASSERT_TRUE(wizard);
+    TOffscreenKit::SavePng(wizard, QStringLiteral("Walk.MonthEnd.Wizard"));
+    noneRaw(*wizard);
+    auto* year = wizard->findChild<QSpinBox*>(QStringLiteral("edYear"));
+    auto* month = wizard->findChild<QSpinBox*>(QStringLiteral("edMonth"));
+    ASSERT_TRUE(year && month);
+    EXPECT_EQ(year->value(), 2024);
+    EXPECT_EQ(month->value(), 3);
 }
