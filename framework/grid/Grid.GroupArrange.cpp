@@ -11,6 +11,11 @@
 #include "Dialog.Service.h"
 #include "UI.Icons.h"
 
+QString GroupCountText(int count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
 QString TGroupItem::InfoText(const QString& name) const
 {
     for (const auto& i : Info)

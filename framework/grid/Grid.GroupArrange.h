@@ -31,6 +31,9 @@ struct TGroupItem {
     QString InfoText(const QString& name) const;
 };
 
+// A count as a tile says it: "1 transaction", "5 transactions".
+QString GroupCountText(int count, const QString& one, const QString& many);
+
 struct TGroup {
     QString Caption;
     std::vector<TGroupItem> Items;

@@ -103,6 +103,12 @@ protected:
                 option.currentText = shown;
         }
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        // With no row chosen, what none means (or the key no row holds),
+        // drawn as a placeholder.
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+            option.currentText = placeholderText();
+        }
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 };
@@ -125,7 +131,13 @@ TLookupEdit::TLookupEdit(QWidget* parent)
     , FCombo(new TLookupComboBox(this))
     , FNewButton(NewLookupEntryButton(this))
 {
-    static_cast<TLookupComboBox*>(FCombo)->BeforePopup = [this] { RefreshIfChanged(); };
+    // The rows read again if their tables changed, and measured in the
+    // font the drop-down opens with.
+    static_cast<TLookupComboBox*>(FCombo)->BeforePopup = [this] {
+        RefreshIfChanged();
+        if (FForm)
+            SizeDropDown();
+    };
     static_cast<TLookupComboBox*>(FCombo)->Shown = [this] { return ShownText(); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -157,9 +169,8 @@ void TLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr
     const auto& columns = FForm->Columns();
     for (size_t i = 0; i < columns.size(); ++i)
         view->setColumnHidden(int(i), !columns[i].Visible);
-    // Each column as wide as its texts (a date, a description whole), the
-    // last taking what is left; the drop-down as wide as they need.
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its texts (SizeDropDown), the last taking
+    // what is left.
     view->horizontalHeader()->setStretchLastSection(true);
     view->setMinimumWidth(qMax(FForm->width(), 320));
     FCombo->setModelColumn(ListColumn());
@@ -198,8 +209,11 @@ QString TLookupEdit::ShownText() const
         return FFreeValue;
     // A key no row holds is shown as it is stored, unless it is a key the
     // form never shows (a GUID): that one reads as not listed.
-    if (FCombo->currentIndex() < 0)
-        return FFreeValue.isEmpty() || Shows(FProp->KeyField()) ? FFreeValue : LoadResString(rc_LookupNotListed);
+    if (FCombo->currentIndex() < 0) {
+        if (FFreeValue.isEmpty())
+            return FEmptyText;
+        return Shows(FProp->KeyField()) ? FFreeValue : LoadResString(rc_LookupNotListed);
+    }
     const auto shown = [this](const QString& field) { return Shows(field); };
     const QString list = DisplayText();
     const QString description = Description();
@@ -219,19 +233,31 @@ void TLookupEdit::Refresh()
     // Counted before the read: a change while it reads is read next time.
     FReadCounts = LookupReadCounts(*FProp, FBroker);
     FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
-    if (auto* view = qobject_cast<QTableView*>(FCombo->view())) {
-        view->resizeColumnsToContents();
-        int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
-        for (int c = 0; c < FForm->Model()->columnCount(); ++c)
-            if (!view->isColumnHidden(c))
-                width += view->columnWidth(c);
-        view->setMinimumWidth(qMax(qMax(FForm->width(), 320), width));
-    }
+    SizeDropDown();
     FCombo->setModelColumn(ListColumn());
     FCombo->setCurrentIndex(-1);
     FFreeValue.clear();
     if (keep.isEmpty() || !SetValue(keep))
         ChooseDefault();
+}
+
+void TLookupEdit::SizeDropDown()
+{
+    auto* view = qobject_cast<QTableView*>(FCombo->view());
+    if (!view)
+        return;
+    // Each column as wide as its widest text (a date, a bank's alias, a
+    // description whole) and a blank more, so that no letter touches the
+    // next column's line; the drop-down as wide as they need.
+    view->resizeColumnsToContents();
+    const int gap = view->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 2;
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < FForm->Model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c)) {
+            view->setColumnWidth(c, view->columnWidth(c) + gap);
+            width += view->columnWidth(c);
+        }
+    view->setMinimumWidth(qMax(qMax(FForm->width(), 320), width));
 }
 
 void TLookupEdit::RefreshIfChanged()
@@ -259,10 +285,12 @@ bool TLookupEdit::SetValue(const QString& key)
     if (!FForm)
         return false;
     const QString before = Value();
-    FCombo->setPlaceholderText(QString());
+    // A combo whose placeholder is cleared picks its first row: the row
+    // wanted is set after it, unheard.
     if (key.trimmed().isEmpty()) {
         FFreeValue.clear();
         const QSignalBlocker block(FCombo);
+        FCombo->setPlaceholderText(FEmptyText);
         FCombo->setCurrentIndex(-1);
     } else {
         const int row = FForm->Model()->Find(FProp->KeyField(), key);
@@ -270,6 +298,7 @@ bool TLookupEdit::SetValue(const QString& key)
             return false;
         FFreeValue = row < 0 ? key.trimmed() : QString();
         const QSignalBlocker block(FCombo);
+        FCombo->setPlaceholderText(FEmptyText);
         FCombo->setCurrentIndex(row);
         if (row < 0)
             FCombo->setEditText(FFreeValue);
@@ -292,6 +321,16 @@ void TLookupEdit::ShowValue(const QString& key)
     }
     if (Value() != before)
         emit ValueChanged(Value());
+}
+
+void TLookupEdit::SetEmptyText(const QString& text)
+{
+    FEmptyText = text;
+    if (FCombo->currentIndex() >= 0 || !FFreeValue.isEmpty())
+        return;
+    const QSignalBlocker block(FCombo);
+    FCombo->setPlaceholderText(text);
+    FCombo->setCurrentIndex(-1);
 }
 
 QString TLookupEdit::DisplayText() const

@@ -61,11 +61,15 @@ public:
     // made inactive): it stays the value, shown as it is, until another is
     // chosen. For binding the edit to a record's field.
     void ShowValue(const QString& key);
+    // What the box says while no key is chosen, where none is a choice of
+    // its own (a net pay left unrounded); empty: the box stands empty.
+    void SetEmptyText(const QString& text);
     // The list field of the chosen row.
     QString DisplayText() const;
     // What the box shows of the chosen row: a code with its description
     // beside it ("MBBEMY - Maybank"), the description alone where the form
-    // never shows the key (a script's GUID), else the list field.
+    // never shows the key (a script's GUID), else the list field; with none
+    // chosen, the empty text.
     QString ShownText() const;
     // Whether the drop-down shows the stored key (a code), or keeps it to
     // itself (a GUID, a bank's code the form leaves out).
@@ -84,6 +88,7 @@ signals:
 
 private:
     void ChooseDefault();
+    void SizeDropDown();
     int ListColumn() const;
     bool Shows(const QString& field) const;
     ILookupPropPtr FProp;
@@ -93,6 +98,7 @@ private:
     QComboBox* FCombo;
     QToolButton* FNewButton;
     QString FFreeValue; // a typed value no row holds, where allowed
+    QString FEmptyText;
 };
 
 class TMultiLookupEdit : public QWidget {

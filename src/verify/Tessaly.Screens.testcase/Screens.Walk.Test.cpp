@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -18,15 +22,20 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTabWidget>
 
 #include "Entry.FormSet.h"
+#include "Grid.GroupArrange.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "HR.Setup.h"
 #include "Lookup.Edit.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -41,9 +50,9 @@ Currency Cur(const char* text)
 
 const QString kMaintainEmployee = QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}");
 
-// The company of the walk: its profile, a payment method by Maybank, and
-// two employees: a married Malaysian with two children, a foreign worker
-// with his passport.
+// The company of the walk: its profile, a payment method by Maybank and
+// one by cheque, and two employees: a married Malaysian with two children
+// paid by Maybank, a foreign worker with his passport paid by cheque.
 struct TWalkCompany {
     TScenarioCompany Company;
     QStringList Codes;
@@ -63,6 +72,11 @@ struct TWalkCompany {
         maybank.Bank = QStringLiteral("MBBEMY");
         maybank.BankAccNo = QStringLiteral("514012345678");
         TScenarioPayroll::AddPaymentMethod(maybank);
+        TScenarioPaymentMethod cheque;
+        cheque.Code = QStringLiteral("CHQ");
+        cheque.Description = QStringLiteral("Cheque");
+        cheque.PayType = 2;
+        TScenarioPayroll::AddPaymentMethod(cheque);
 
         TScenarioEmployee aminah;
         aminah.Name = QStringLiteral("Aminah binti Yusof");
@@ -91,6 +105,7 @@ struct TWalkCompany {
         rahim.EIS = false;
         rahim.JoinDate = TDateTime::EncodeDate(2022, 2, 14);
         rahim.Wages = Cur("1800");
+        rahim.PaymentMethod = QStringLiteral("CHQ");
         Codes << TScenarioHR::AddEmployee(rahim);
     }
 };
@@ -113,6 +128,28 @@ QWidget* PageOf(QTabWidget& pages, const QString& caption)
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
     if (guid.match(text).hasMatch() || iso.match(text).hasMatch())
         return ::testing::AssertionFailure() << where.toStdString() << " shows " << text.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// Every shown column of a drop-down holds each of its texts whole, the
+// item's margins beside them and a blank's room before the next column's
+// line, so that no letter touches it.
+::testing::AssertionResult ColumnsHoldTheirTexts(QAbstractItemView* list)
+{
+    auto* table = qobject_cast<QTableView*>(list);
+    if (!table)
+        return ::testing::AssertionFailure() << "the drop-down is no grid";
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+        + table->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            const QString text = table->model()->index(r, c).data().toString();
+            if (table->fontMetrics().horizontalAdvance(text) + margins > table->columnWidth(c))
+                return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is cut in a column " << table->columnWidth(c) << " wide";
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -159,6 +196,7 @@ TEST(ScreensWalk, TheEmployeeScreenShowsNothingRaw)
     TOffscreenKit::ProcessEvents();
     QAbstractItemView* list = bank->Combo()->view();
     EXPECT_GT(list->height(), 4 * list->sizeHintForRow(0)) << "the banks' list is " << list->height() << " high";
+    EXPECT_TRUE(ColumnsHoldTheirTexts(list));
     TOffscreenKit::SavePng(list->window(), QStringLiteral("Walk.Employee.Bank.List"), list->window()->size());
     TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Employee.Bank.Open"));
     bank->Combo()->hidePopup();
@@ -231,8 +269,27 @@ TEST(ScreensWalk, ThePaymentMethodPicksItsBankByName)
     TOffscreenKit::ProcessEvents();
     QAbstractItemView* list = bank->Combo()->view();
     EXPECT_GT(list->height(), 4 * list->sizeHintForRow(0)) << "the banks' list is " << list->height() << " high";
+    EXPECT_TRUE(ColumnsHoldTheirTexts(list));
     bank->Combo()->hidePopup();
+    // The net pay's rounding: none said in words, the script a new company
+    // keeps offered, and none again once cleared.
+    auto* netPay = screen->findChild<TLookupEdit*>(QStringLiteral("edNetPay"));
+    ASSERT_TRUE(netPay);
+    EXPECT_EQ(netPay->Value(), QString());
+    EXPECT_EQ(netPay->ShownText(), "Not rounded");
+    // Drawn: other words give another picture.
+    const QImage said = netPay->Combo()->grab().toImage();
+    netPay->SetEmptyText(QStringLiteral("Paid to the sen"));
+    EXPECT_NE(netPay->Combo()->grab().toImage(), said) << "the words are not drawn";
+    netPay->SetEmptyText(QStringLiteral("Not rounded"));
+    EXPECT_EQ(netPay->Value(), QString());
     TOffscreenKit::SavePng(screen, QStringLiteral("Walk.PaymentMethod"));
+    ASSERT_EQ(netPay->Combo()->count(), 1);
+    netPay->Combo()->setCurrentIndex(0);
+    EXPECT_EQ(netPay->ShownText(), "Payroll Rounding");
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.PaymentMethod.Rounded"));
+    ASSERT_TRUE(netPay->SetValue(QString()));
+    EXPECT_EQ(netPay->ShownText(), "Not rounded");
 }
 
 // The mid-month run opens on the company's default frequency with its
@@ -298,6 +355,7 @@ TEST(ScreensWalk, ALoanShowsWhatIsOwedAsItIsTyped)
 
     // The wizard, modal, is read and closed as the clerk would.
     QString total;
+    QStringList numbers;
     QTimer::singleShot(0, [&] {
         auto* wizard = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!wizard)
@@ -305,12 +363,16 @@ TEST(ScreensWalk, ALoanShowsWhatIsOwedAsItIsTyped)
         total = wizard->findChild<QLabel*>(QStringLiteral("lbTotal"))->text();
         wizard->findChild<QSpinBox*>(QStringLiteral("edMonths"))->setValue(4);
         wizard->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+        auto* instalments = wizard->findChild<QTableWidget*>(QStringLiteral("gv"));
+        for (int r = 0; instalments && r < instalments->rowCount(); ++r)
+            numbers << instalments->item(r, 0)->text();
         TOffscreenKit::SavePng(wizard, QStringLiteral("Walk.Loan.Wizard"), wizard->size());
         wizard->reject();
     });
     PageOf(*loan->findChild<QTabWidget*>(), QStringLiteral("Schedule"));
     loan->findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
     EXPECT_EQ(total, "1,000.00");
+    EXPECT_EQ(numbers, QStringList({ "1", "2", "3", "4" })) << "the instalments counted from the first";
 }
 
 // The pay sheet of the month paid: every amount, the boxes' and the
@@ -364,4 +426,77 @@ TEST(ScreensWalk, ALookupOfAnOpenScreenListsARowAddedMeanwhile)
     method->Combo()->hidePopup();
     EXPECT_EQ(method->Combo()->count(), before + 1);
     EXPECT_TRUE(method->SetValue(QStringLiteral("CASH")));
+}
+
+// The cheque listing of the month names the foreign worker, who has no IC,
+// by his passport, on the screen and on the printed page.
+TEST(ScreensWalk, TheChequeListingNamesAForeignWorkerByHisPassport)
+{
+    TWalkCompany walk;
+    walk.Company.Dialogs().Answer(qb_Yes);
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(walk.Company, QStringLiteral("{B02E1981-5566-4A32-86D7-6ED71C4B8124}")));
+    ASSERT_TRUE(window);
+    QWidget* pf = window->ReportRun().ParamForm();
+    ASSERT_TRUE(pf->findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(run)));
+    ASSERT_TRUE(pf->findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"))->SetValue(QStringLiteral("CHQ")));
+    window->Run();
+    window->Pages()->setCurrentWidget(window->DataForm());
+    TOffscreenKit::SavePng(window, QStringLiteral("Walk.Cheque.Listing"));
+    auto* grid = window->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    ASSERT_EQ(grid->Model()->RowCount(), 1);
+    EXPECT_EQ(grid->Model()->DisplayText(0, grid->Model()->ColumnOf(QStringLiteral("NewIC"))), "A1234567");
+
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("cheques.pdf"));
+    TReportRenderer renderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems());
+    ASSERT_GE(renderer.WritePdf(pdf), 1);
+    renderer.PageImage(0).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Walk.Cheque.Listing-page1.png")));
+    const QString page = ReportPdf::Text(pdf).simplified();
+    EXPECT_TRUE(page.contains(QLatin1String("Rahim Uddin A1234567"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QLatin1String("IC / Passport"))) << page.toStdString();
+}
+
+// Pending Payroll with a bonus entered for March, and the month-end wizard
+// of March as the clerk opens them: no box or caption shows a GUID or an
+// ISO date, the wizard lists the company's employees.
+TEST(ScreensWalk, PendingPayrollAndTheMonthEndOpenOnTheMonth)
+{
+    TWalkCompany walk;
+    walk.Company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    TScenarioPendingItem bonus;
+    bonus.Employee = walk.Codes[0];
+    bonus.Date = TDateTime::EncodeDate(2024, 3, 20);
+    bonus.Amount = Cur("1200");
+    bonus.Description = QStringLiteral("Bonus");
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus);
+
+    QWidget* pending = TScenarioScreens::Run(walk.Company, QStringLiteral("{696E7576-FA68-4DE7-85B3-B4F732610C2D}"));
+    ASSERT_TRUE(pending);
+    TOffscreenKit::SavePng(pending, QStringLiteral("Walk.Pending"));
+    auto* tiles = pending->findChild<TGroupArrangeView*>();
+    ASSERT_TRUE(tiles);
+    ASSERT_FALSE(tiles->Groups().empty());
+    ASSERT_FALSE(tiles->Groups().front().Items.empty());
+    EXPECT_EQ(tiles->Groups().front().Items.front().InfoText(QStringLiteral("TransCount")), "1 transaction");
+    const auto noneRaw = [](QWidget& screen) {
+        for (QLabel* label : screen.findChildren<QLabel*>())
+            if (label->isVisible())
+                EXPECT_TRUE(ShowsNothingRaw(label->objectName(), label->text()));
+        for (QLineEdit* edit : screen.findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                EXPECT_TRUE(ShowsNothingRaw(edit->objectName(), edit->text()));
+    };
+    noneRaw(*pending);
+
+    QWidget* wizard = TScenarioScreens::Open(QStringLiteral("Form.Payroll.Processor.MonthEnd"));
+    ASSERT_TRUE(wizard);
+    TOffscreenKit::SavePng(wizard, QStringLiteral("Walk.MonthEnd.Wizard"));
+    noneRaw(*wizard);
+    auto* year = wizard->findChild<QSpinBox*>(QStringLiteral("edYear"));
+    auto* month = wizard->findChild<QSpinBox*>(QStringLiteral("edMonth"));
+    ASSERT_TRUE(year && month);
+    EXPECT_EQ(year->value(), 2024);
+    EXPECT_EQ(month->value(), 3);
 }

@@ -12,7 +12,7 @@ void TDP_PayrollCheque::DefineTables(const IDataProcessorBrokerPtr& broker, cons
 {
     TDP_PayrollRunPayment::DefineTables(broker, connection);
     DefineSelectionTables(connection, { "Employee", "Department", "Branch", "Group", "Category", "Project", "Job", "Task" },
-        { "Name", "Branch", "Department", "HRGroup", "Category", "NewIC" });
+        { "Name", "Branch", "Department", "HRGroup", "Category", "NewIC", "Passport" });
 }
 
 void TDP_PayrollCheque::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -23,9 +23,9 @@ void TDP_PayrollCheque::Process(const IDataProcessorBrokerPtr& broker, const IDB
     // The employee's net-pay row of the run; neither his pay type nor the
     // sign of the amount is asked.
     const auto select = TSQLSelectClause::New();
-    for (const char* field : { "B.Employee", "D.Name", "D.Branch", "D.Department", "D.HRGroup", "D.Category", "C.Project", "C.Job", "C.Task",
-             "D.NewIC", "B.PaymentMethod" })
+    for (const char* field : { "B.Employee", "D.Name", "D.Branch", "D.Department", "D.HRGroup", "D.Category", "C.Project", "C.Job", "C.Task" })
         select->AddField(QLatin1String(field));
+    select->AddField(IdentityColumn(QStringLiteral("D")), QStringLiteral("NewIC")).AddField(QStringLiteral("B.PaymentMethod"));
     select->AddField(QStringLiteral("C.Amount"), QStringLiteral("NetPay"));
     for (const char* field : { "B.ChequeDate", "B.Ref1", "B.Ref2" })
         select->AddField(QLatin1String(field));

@@ -4,7 +4,8 @@
 // whatever his pay type and whatever the sign of his net pay (a zero or
 // negative net pay is listed with its value, for the payroll staff to see
 // before they write the cheques), with the cheque date and the two
-// references kept for him in the run.
+// references kept for him in the run; "NewIC" is his identity, a foreign
+// worker's passport where he has no IC.
 
 #include "Payroll.RunPayment.DP.h"
 

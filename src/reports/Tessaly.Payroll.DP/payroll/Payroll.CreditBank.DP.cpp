@@ -69,8 +69,7 @@ void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, cons
     const auto select = TSQLSelectClause::New();
     for (const char* field : { "A.Employee", "B.Name", "B.Branch", "B.Department", "B.HRGroup", "B.Category", "A.Project", "A.Job", "A.Task" })
         select->AddField(QLatin1String(field));
-    // The bank knows a foreign worker by his passport.
-    select->AddField(QStringLiteral("COALESCE(NULLIF(B.NewIC, ''), B.Passport)"), QStringLiteral("NRIC"))
+    select->AddField(IdentityColumn(QStringLiteral("B")), QStringLiteral("NRIC"))
         .AddField(QStringLiteral("B.BankAccNo"), QStringLiteral("AccountNo"))
         .AddField(QStringLiteral("COALESCE(D.BankCharge, 0)"), QStringLiteral("BankCharge"))
         .AddField(QStringLiteral("A.Amount"), QStringLiteral("NetPay"))

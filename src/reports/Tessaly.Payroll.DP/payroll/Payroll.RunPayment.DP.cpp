@@ -147,3 +147,8 @@ QString TDP_PayrollRunPayment::GetTitle()
     process->First();
     return process->FieldByName(QStringLiteral("Description1"))->AsString();
 }
+
+QString TDP_PayrollRunPayment::IdentityColumn(const QString& alias)
+{
+    return QStringLiteral("COALESCE(NULLIF(%1.NewIC, ''), %1.Passport)").arg(alias);
+}

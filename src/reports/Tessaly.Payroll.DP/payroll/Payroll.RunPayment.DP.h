@@ -40,6 +40,11 @@ protected:
     // "Main" sorted by "SortBy" (known field names only), at its first row.
     void SortMain(const IMemDataSetPtr& main);
 
+    // The identity a listing names an employee of T_Emp (under the alias) by:
+    // his new IC, else his passport, as a foreign worker has no IC (T_Emp
+    // holds both columns).
+    static QString IdentityColumn(const QString& alias);
+
     // The run's PT_Process row and the method's PR_PM row, keys bound.
     IMemDataSetPtr OpenProcess(const IDBConnectionPtr& connection);
     IMemDataSetPtr OpenPaymentMethod(const IDBConnectionPtr& connection);

@@ -103,6 +103,8 @@ protected:
         s.Db->Execute("UPDATE PT_TRANS SET Job = 'J1' WHERE PRKey = ? AND Employee = 'Q1' AND PIType = 'NP'", { March });
         s.Db->Execute("UPDATE HR_EMP SET Job = 'J1' WHERE Code = 'Q2'");
         s.Db->Execute("UPDATE HR_EMP SET Bank = ? WHERE Code IN ('T1', 'Q1')", { BankB });
+        // Q2 and T3 are foreign workers: a passport and no IC.
+        s.Db->Execute("UPDATE HR_EMP SET NewIC = '', Passport = Code || '-PASS' WHERE Code IN ('Q2', 'T3')");
         // K2's pay split over two projects: a second net-pay row.
         s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr, RowVer) "
                       "VALUES (?, ?, ?, 'NP', '', 'K2', 'P2', '----', '----', 10.05, 0, 0)",
@@ -177,7 +179,7 @@ TEST_F(PayrollRunPayment, CreditBankListsTheTransfersOfTheMethod)
         EXPECT_EQ(main->FieldByName("NetPay")->AsCurrency(), pay) << code.toStdString();
         EXPECT_EQ(main->FieldByName("BankCharge")->AsCurrency(), 0.50_cur);
         EXPECT_EQ(main->FieldByName("NetPayWithBankCharge")->AsCurrency(), pay + 0.50_cur);
-        EXPECT_EQ(main->FieldByName("NRIC")->AsString(), code + "-IC");
+        EXPECT_EQ(main->FieldByName("NRIC")->AsString(), code + (code == "T3" ? "-PASS" : "-IC"));
         EXPECT_EQ(main->FieldByName("AccountNo")->AsString(), code + "-ACC");
         EXPECT_EQ(main->FieldByName("Name")->AsString(), code + " Name");
     }
@@ -293,6 +295,7 @@ TEST_F(PayrollRunPayment, ChequeListsEveryNetPayOfTheMethod)
     EXPECT_EQ(main->FieldByName("Job")->AsString(), "J1");
     ASSERT_TRUE(main->Locate("Employee", { QStringLiteral("Q2") }));
     EXPECT_EQ(main->FieldByName("NetPay")->AsCurrency(), -35.50_cur);
+    EXPECT_EQ(main->FieldByName("NewIC")->AsString(), "Q2-PASS") << "a foreign worker by his passport";
     EXPECT_EQ(dp->GetTitle(), "March");
     EXPECT_EQ(dp->GetDataItems().Names(),
         (QStringList { "Main", "Parameter", "Process", "Employee", "Bank", "PaymentMethod", "PaymentMethodBank", "Profile" }));

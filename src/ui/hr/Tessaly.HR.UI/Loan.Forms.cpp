@@ -88,7 +88,8 @@ std::vector<TLoanScheduleRow> TWF_Loan::Schedule(Currency total, int months, TDa
     Currency left = total;
     for (int i = 0; i < months && left > Currency(); ++i) {
         const bool last = i == months - 1 || left <= instalment;
-        rows.push_back({ i, first.AddMonths(i), last ? left : instalment });
+        // The clerk counts instalments from the first.
+        rows.push_back({ i + 1, first.AddMonths(i), last ? left : instalment });
         left = left - rows.back().Amount;
     }
     return rows;

@@ -28,17 +28,19 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FRef = new QLineEdit(&form);
     FRef->setObjectName(QStringLiteral("edRef"));
     FRef->setMinimumWidth(260);
-    addRow(QStringLiteral("Cheque/Money Order No."), FRef);
+    // The payment's reference as the other returns caption it.
+    FRef->setPlaceholderText(QStringLiteral("Cheque or money order number"));
+    addRow(QStringLiteral("Reference No.:"), FRef);
     FBankBranches = new QLineEdit(&form);
     FBankBranches->setObjectName(QStringLiteral("edBankBranches"));
     FBankBranches->setMinimumWidth(260);
-    addRow(QStringLiteral("Bank Branches"), FBankBranches);
+    addRow(QStringLiteral("Bank Branches:"), FBankBranches);
     FPaymentDate = new QDateEdit(&form);
     FPaymentDate->setObjectName(QStringLiteral("edPaymentDate"));
     FPaymentDate->setCalendarPopup(true);
     FPaymentDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FPaymentDate->setDate(TAppSession::WorkingDate().ToDate());
-    addRow(QStringLiteral("Payment Date"), FPaymentDate);
+    addRow(QStringLiteral("Payment Date:"), FPaymentDate);
 }
 
 void TCP39PaymentInputs::Append(std::vector<std::pair<QString, IValuePtr>>& params) const

@@ -161,7 +161,7 @@ TGroups TPayroll_GroupsCreator::CreateGroups()
         for (const auto& c : counts) {
             const int count = years->FieldByName(QLatin1String(c.Field))->AsInteger();
             if (count > 0)
-                item.Info.push_back({ QLatin1String(c.Entry), QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? c.One : c.Many)), 1 });
+                item.Info.push_back({ QLatin1String(c.Entry), GroupCountText(count, QLatin1String(c.One), QLatin1String(c.Many)), 1 });
         }
         groups[1].Items.push_back(std::move(item));
     }

@@ -58,7 +58,7 @@ TGroups TPastPayroll_GroupsCreator::CreateGroups()
     const int employees = counts->Eof() ? 0 : counts->FieldByName(QStringLiteral("OpeningCount"))->AsInteger();
     TGroupItem item;
     item.Kind = 4;
-    item.Caption = QStringLiteral("%1 transactions").arg(employees);
+    item.Caption = GroupCountText(employees, QStringLiteral("transaction"), QStringLiteral("transactions"));
     item.Picture = QStringLiteral("Payroll.Opening.48");
     item.Info = { { QStringLiteral("Year"), QString::number(FYear), 0 }, { QStringLiteral("Month"), QStringLiteral("0"), 0 } };
     opening.Items.push_back(std::move(item));

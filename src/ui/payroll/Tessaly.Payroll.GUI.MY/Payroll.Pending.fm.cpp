@@ -176,7 +176,7 @@ TGroupItem TPS_GroupsCreator::Item(const QString& caption, const QString& pictur
     TGroupItem item;
     item.Caption = caption;
     item.Picture = picture;
-    item.Info.push_back({ QStringLiteral("TransCount"), count > 0 || countAlways ? QStringLiteral("%1 transactions").arg(count) : QString(), 1 });
+    item.Info.push_back({ QStringLiteral("TransCount"), count > 0 || countAlways ? GroupCountText(count, QStringLiteral("transaction"), QStringLiteral("transactions")) : QString(), 1 });
     return item;
 }
 

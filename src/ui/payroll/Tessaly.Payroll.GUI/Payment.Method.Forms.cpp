@@ -34,7 +34,9 @@ TEF_PaymentMethod::TEF_PaymentMethod(QWidget* owner)
     AddText(QStringLiteral("Bank Account No.:"), "BankAccNo", 20);
     AddText(QStringLiteral("Bank Charge:"), "BankCharge", 10);
     AddChoices(QStringLiteral("Payment Type:"), "PayType", { { QStringLiteral("Cash"), 1 }, { QStringLiteral("Cheque"), 2 }, { QStringLiteral("Direct Transfer"), 3 } });
-    AddLookup(QStringLiteral("Net Pay:"), "NetPay", "Script.LP.Rounding");
+    // The script that rounds the net pay of those paid this way; none
+    // pays it to the sen.
+    AddLookup(QStringLiteral("Net Pay:"), "NetPay", "Script.LP.Rounding")->SetEmptyText(QStringLiteral("Not rounded"));
     AddText(QStringLiteral("Branch:"), "Branch", 24);
     AddText(QStringLiteral("Address:"), "Address1", 36);
     AddText(QString(), "Address2", 36);

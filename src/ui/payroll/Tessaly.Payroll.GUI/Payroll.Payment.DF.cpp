@@ -122,7 +122,7 @@ void TDF_PayrollCheque::Visit_DataProcessor(const IDataProcessorPtr& processor)
     TGridColumn date = PaymentColumn("Cheque Date", "ChequeDate");
     date.ReadOnly = false;
     Show(processor,
-        { PaymentColumn("Employee", "Employee", TGridFooterKind::Count), PaymentColumn("Name", "Name"), PaymentColumn("New IC", "NewIC"),
+        { PaymentColumn("Employee", "Employee", TGridFooterKind::Count), PaymentColumn("Name", "Name"), PaymentColumn("IC / Passport", "NewIC"),
             PaymentColumn("Net Pay", "NetPay", TGridFooterKind::Sum), date, PaymentColumn("Ref1", "Ref1"), PaymentColumn("Ref2", "Ref2") },
         true);
     // The model wrote the date into the rows; the run's record takes it.

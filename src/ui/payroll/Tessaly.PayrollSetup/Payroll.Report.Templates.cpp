@@ -219,15 +219,16 @@ QString PaymentListing(const char* name, const char* title, const char* orientat
 }
 } // namespace
 
-// A row per employee paid by cheque: his code, name, IC, the cheque's date
-// and the two references; the count and the total under the last.
+// A row per employee paid by cheque: his code, name, IC (a foreign worker's
+// passport), the cheque's date and the two references; the count and the
+// total under the last.
 QString ChequeTemplateText()
 {
     return PaymentListing("Cheque Listing", "CHEQUE LISTING", "portrait", 186, "",
         R"(<band kind="page" height="8">
     <text x="0" y="1" w="22" h="5" bold="true">Employee</text>
     <text x="22" y="1" w="58" h="5" bold="true">Name</text>
-    <text x="80" y="1" w="28" h="5" bold="true">New IC</text>
+    <text x="80" y="1" w="28" h="5" bold="true">IC / Passport</text>
     <text x="108" y="1" w="27" h="5" bold="true">Cheque Date</text>
     <text x="137" y="1" w="19" h="5" bold="true">Ref1</text>
     <text x="156" y="1" w="30" h="5" bold="true" align="right">Net Pay</text>

@@ -102,7 +102,7 @@ TEST_P(LoanWizardSchedule, RowsSumToTheTotalAndNoneIsNothing)
     ASSERT_EQ(int(rows.size()), c.Rows);
     Currency sum;
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].No, int(i));
+        EXPECT_EQ(rows[i].No, int(i) + 1);
         EXPECT_EQ(rows[i].Date, first.AddMonths(int(i)));
         EXPECT_GT(rows[i].Amount, Currency());
         if (i < c.Amounts.size())
@@ -115,7 +115,7 @@ TEST_P(LoanWizardSchedule, RowsSumToTheTotalAndNoneIsNothing)
 INSTANTIATE_TEST_SUITE_P(Totals, LoanWizardSchedule,
     ::testing::Values(TScheduleCase { "1000.00", 3, { "334.00", "334.00", "332.00" }, 3, "a third raised to the ringgit, the last the rest" },
         TScheduleCase { "1000.50", 2, { "501.00", "499.50" }, 2, "sen in the total stay with the last row" },
-        TScheduleCase { "600.00", 1, { "600.00" }, 1, "one month: one row numbered 0" },
+        TScheduleCase { "600.00", 1, { "600.00" }, 1, "one month: one row numbered 1" },
         TScheduleCase { "100.00", 60, { "2.00", "2.00" }, 50, "the raised instalment repays early: no row of nothing or less" },
         TScheduleCase { "500.00", 4, { "125.00", "125.00", "125.00", "125.00" }, 4, "an even instalment is not raised" },
         TScheduleCase { "0.00", 5, {}, 0, "nothing owed: no rows" }));

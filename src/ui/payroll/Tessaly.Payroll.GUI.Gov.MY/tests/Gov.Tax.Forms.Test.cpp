@@ -9,6 +9,7 @@
 #include <QtWidgets/QTableWidget>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
 #include <QtCore/QTemporaryDir>
@@ -46,6 +47,8 @@
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
 #include "Exact.h"
+#include "EPF.BorangA.Forms.h"
+#include "SOCSO.Borang8A.Forms.h"
 #include "Format.h"
 #include "Report.FormSet.Screens.h"
 #include "Tax.CP8D.LHDN.h"
@@ -111,6 +114,36 @@ TEST_F(GovForms, CP39ParameterFormsChooseTheYearsProcessor)
         dynamic_cast<IReportSetupProvider*>(pf.get())->OnGetReportSetup(setup);
         EXPECT_EQ(setup->DataProcessorID(), c.processor) << c.year;
     }
+}
+
+// The payment's reference is captioned on CP39 and CP39A as on EPF
+// Borang A and SOCSO 8A, and every box has its caption beside it.
+TEST_F(GovForms, CP39CaptionsThePaymentAsTheOtherReturnsDo)
+{
+    const auto captionOf = [](QWidget& form, const char* box) {
+        auto* control = form.findChild<QWidget*>(QLatin1String(box));
+        const auto* grid = qobject_cast<QGridLayout*>(form.layout());
+        int row = -1, column = -1, rows = 0, columns = 0;
+        if (!control || !grid || grid->indexOf(control) < 0)
+            return QStringLiteral("(no box %1)").arg(QLatin1String(box));
+        grid->getItemPosition(grid->indexOf(control), &row, &column, &rows, &columns);
+        auto* label = grid->itemAtPosition(row, 0) ? qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    TPF_EPFBorangA epf;
+    const QString reference = captionOf(epf, "edNumber");
+    ASSERT_FALSE(reference.isEmpty());
+    TPF_SOCSOBorang8A socso;
+    EXPECT_EQ(captionOf(socso, "edRef"), reference);
+    TPF_Tax_BorangCP39 cp39;
+    TPF_Tax_BorangCP39A cp39a;
+    for (QWidget* form : std::initializer_list<QWidget*> { &cp39, &cp39a }) {
+        EXPECT_EQ(captionOf(*form, "edRef"), reference);
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edRef"))->placeholderText(), epf.findChild<QLineEdit*>(QStringLiteral("edNumber"))->placeholderText());
+        for (const char* box : { "edBankBranches", "edPaymentDate" })
+            EXPECT_TRUE(captionOf(*form, box).endsWith(u':')) << box << ": " << captionOf(*form, box).toStdString();
+    }
+    TOffscreenKit::SavePng(&cp39, QStringLiteral("tax-cp39-parameters-captions"), cp39.sizeHint());
 }
 
 TEST_F(GovForms, CP39FromTheCommandToTheAuthoritysFile)

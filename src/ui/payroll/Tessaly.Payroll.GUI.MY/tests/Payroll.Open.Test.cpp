@@ -570,7 +570,7 @@ TEST_F(OpenPayroll, ThePastBrowserGroupsAYearsRunsByMonth)
     std::unique_ptr<QWidget> w2021(TPastPayroll_Presenter::Open(2021));
     auto* y2021 = dynamic_cast<TPastPayroll_Form*>(w2021.get());
     ASSERT_TRUE(y2021);
-    EXPECT_EQ(y2021->Tiles()->Groups()[0].Items.at(0).Caption, "1 transactions");
+    EXPECT_EQ(y2021->Tiles()->Groups()[0].Items.at(0).Caption, "1 transaction");
     for (int m = 0; m <= 12; ++m)
         EXPECT_EQ(y2021->MonthLabel(m)->isEnabled(), m == 0) << m;
     y2021->Tiles()->Open(0, 0);

@@ -166,7 +166,7 @@ TEST_F(PendingScreens, TheYearScreenCountsMonthsAndOpensAMonth)
     EXPECT_EQ(form->Title()->text(), " Pending Payroll - 2022");
     form->Fill();
     TGroupArrangeView& view = *form->View();
-    EXPECT_EQ(Tiles(view, 0), QStringList({ "Nov 2022|1 transactions" }));
+    EXPECT_EQ(Tiles(view, 0), QStringList({ "Nov 2022|1 transaction" }));
     EXPECT_EQ(view.Groups()[1].Items.size(), 11u);
     EXPECT_EQ(view.Groups()[1].Items.front().Caption, "Jan 2022");
     EXPECT_EQ(view.Groups()[1].Items.front().Picture, "Payroll.Pending.Month1.48");
@@ -186,8 +186,8 @@ TEST_F(PendingScreens, TheAllYearsScreenSpansTheYearsAndOpensAKindsYear)
     TGroupArrangeView& view = *form->View();
     ASSERT_EQ(view.Groups().size(), 1u);
     EXPECT_EQ(view.Groups()[0].Caption, "Pending Payroll From 2022 - 2025");
-    EXPECT_TRUE(Tiles(view, 0).contains("2022|1 transactions")) << Tiles(view, 0).join(", ").toStdString();
-    EXPECT_TRUE(Tiles(view, 0).contains("2025|1 transactions"));
+    EXPECT_TRUE(Tiles(view, 0).contains("2022|1 transaction")) << Tiles(view, 0).join(", ").toStdString();
+    EXPECT_TRUE(Tiles(view, 0).contains("2025|1 transaction"));
     TOffscreenKit::SavePng(form.get(), "payroll-pending-all");
 
     view.Select(0, TileOf(view, 0, "2025"));

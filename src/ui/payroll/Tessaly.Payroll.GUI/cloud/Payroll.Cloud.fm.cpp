@@ -72,6 +72,8 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     FStop = CloudSyncButton(this, "btnStopSync", QStringLiteral("Stop Sync"), QStringLiteral("Edit.CancelDoc"));
     for (QToolButton* b : { FSync, FUpdate })
         connect(b, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { SyncCloud(false, true, true); }); });
+    // Nothing to stop until a run starts.
+    FStop->setEnabled(false);
     connect(FStop, &QToolButton::clicked, this, [this] { btnStopSyncClick(); });
     top->addWidget(FSync);
     top->addWidget(FUpdate);
@@ -212,6 +214,7 @@ void TfmZevodavIviri::SyncCloud(bool resync, bool updateOmbrel, bool updateCorva
     FForm_Report_EAForm->DisableControls();
     for (QWidget* w : std::initializer_list<QWidget*> { FSync, FUpdate, FEAFormInfo, FPayrollInfo, FForm_TimeAttendance })
         w->setEnabled(false);
+    FStop->setEnabled(true);
     FController->SetIncludePayrollInfo(FPayrollInfo->isChecked())
         .SetIncludeReportPayslip(FForm_Report_Payslip->GetChecked())
         .SetPayslipYear(FForm_Report_Payslip->GetYear())
@@ -234,6 +237,7 @@ void TfmZevodavIviri::OnAfterSync()
 {
     for (QWidget* w : std::initializer_list<QWidget*> { FSync, FUpdate, FEAFormInfo, FPayrollInfo, FForm_TimeAttendance })
         w->setEnabled(true);
+    FStop->setEnabled(false);
     FForm_LeaveApp->SetSyncCloudInProgress(false);
     FForm_Report_Payslip->EnableControls();
     FForm_Report_EAForm->EnableControls();

@@ -8,7 +8,8 @@
 //
 // A run is in progress from the start to the controller's end
 // notification: the start buttons, the two boxes and the pickers are
-// disabled, Stop Sync stays enabled, and the screen refuses to close.
+// disabled, Stop Sync is enabled (and only then), and the screen refuses to
+// close.
 
 #include <QtWidgets/QWidget>
 

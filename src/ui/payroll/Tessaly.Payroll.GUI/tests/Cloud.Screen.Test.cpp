@@ -791,7 +791,7 @@ TEST_F(CloudScreen, TheLeaveLogShowsWhoDecidedWhat)
 }
 
 // While a run is held at the handshake the screen refuses to close; Stop
-// Sync stays enabled while the start controls are not.
+// Sync is enabled while the start controls are not, and only then.
 TEST_F(CloudScreen, TheScreenStaysOpenWhileARunIsInProgress)
 {
     std::atomic<bool> held { false }, release { false };
@@ -802,6 +802,7 @@ TEST_F(CloudScreen, TheScreenStaysOpenWhileARunIsInProgress)
         return std::nullopt;
     });
     Open();
+    EXPECT_FALSE(Child<QToolButton>("btnStopSync")->isEnabled()) << "nothing runs to be stopped";
     Child<QToolButton>("btnSync")->click();
     while (!held)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -816,6 +817,7 @@ TEST_F(CloudScreen, TheScreenStaysOpenWhileARunIsInProgress)
     while (!Child<QToolButton>("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(Child<QCheckBox>("cbPayrollInfo")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>("btnStopSync")->isEnabled());
     EXPECT_TRUE(Screen->close());
 }
 

@@ -357,7 +357,7 @@ TEST_F(PayrollReportForms, ChequeListingKeepsTheEditedChequeDate)
     for (const auto& c : model->Columns())
         if (c.Visible)
             captions << c.Caption;
-    EXPECT_EQ(captions, QStringList({ "Employee", "Name", "New IC", "Net Pay", "Cheque Date", "Ref1", "Ref2" }));
+    EXPECT_EQ(captions, QStringList({ "Employee", "Name", "IC / Passport", "Net Pay", "Cheque Date", "Ref1", "Ref2" }));
     // The processor's further fields are there for the user to show.
     ASSERT_GE(model->ColumnOf(QStringLiteral("PaymentMethod")), 0);
     EXPECT_FALSE(model->Column(model->ColumnOf(QStringLiteral("PaymentMethod"))).Visible);
