@@ -5,7 +5,7 @@ field access of the master-data business objects from interfaces.txt.
 The output is checked in and edited by hand from then on only through this
 script: run it from this folder, then format the headers:
 clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../Payroll*.h \
-  ../../../tiers/payroll/Tessaly.PayrollBO.impl/*/*.Fields.h
+  ../../../my/Tessaly.PayrollMY/bo/*.h ../../../tiers/payroll/Tessaly.PayrollBO.impl/*/*.Fields.h
 Every interface is a plain declaration, so `git grep "class IBO_X"` finds it.
 
 interfaces.txt: "unit <name>" lines, then one line per interface:
@@ -25,6 +25,9 @@ OUT = os.path.dirname(HERE)
 # The field access is the business objects' own: it goes to their package.
 IMPL = os.path.join(OUT, "..", "..", "tiers", "payroll", "Tessaly.PayrollBO.impl")
 SWITCHES = os.path.join(OUT, "..", "Tessaly.Payroll", "Payroll.PayRun.Switches.h")
+# The pay-sheet layouts of the Malaysian statute years are Malaysia's: they go
+# to the Malaysian payroll model (its folder bo), core staying country-neutral.
+MY_LAYOUTS = os.path.join(OUT, "..", "..", "my", "Tessaly.PayrollMY", "bo")
 
 
 def read_switches():
@@ -220,12 +223,12 @@ def op_decl(intf, op):
 
 HEADER_OF_UNIT = {
     "Payroll.BO": "Payroll.BO.Intf.h",
-    "Payroll.Trans.BO.MY2008": "Payroll.Trans.BO.MY2008.Intf.h",
-    "Payroll.Trans.BO.MY2009": "Payroll.Trans.BO.MY2009.Intf.h",
-    "Payroll.Trans.BO.MY2012": "Payroll.Trans.BO.MY2012.Intf.h",
-    "Payroll.Trans.BO.MY2016": "Payroll.Trans.BO.MY2016.Intf.h",
-    "Payroll.Trans.BO.MY2019": "Payroll.Trans.BO.MY2019.Intf.h",
-    "Payroll.Trans.BO.MY2022": "Payroll.Trans.BO.MY2022.Intf.h",
+    "Payroll.Trans.BO.MY2008": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2008.Intf.h"),
+    "Payroll.Trans.BO.MY2009": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2009.Intf.h"),
+    "Payroll.Trans.BO.MY2012": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2012.Intf.h"),
+    "Payroll.Trans.BO.MY2016": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2016.Intf.h"),
+    "Payroll.Trans.BO.MY2019": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2019.Intf.h"),
+    "Payroll.Trans.BO.MY2022": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2022.Intf.h"),
 }
 INCLUDES_OF_UNIT = {
     "Payroll.BO": ['"BO.SystemProfile.h"'],
