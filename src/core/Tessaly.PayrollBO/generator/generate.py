@@ -19,6 +19,7 @@ the rest: the switches' one list is TESSALY_PAYRUN_SWITCHES
 
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
@@ -156,7 +157,14 @@ SPECIAL = {
         "RemovePayrollItem": "virtual void RemovePayrollItem(const QString& key) = 0;",
         "SumOf": "virtual Currency SumOf(const TIntfId& intf) = 0;",
     },
-    "IBO_Overtime": {"CalculatePayRate": "virtual void CalculatePayRate() = 0;"},
+    "IBO_Overtime": {
+        "CalculatePayRate": "virtual void CalculatePayRate() = 0;",
+        "CalculateSystemPayRate": [
+            "// The rate a pay run would pay the row at, into Calc_PayRate (PayRate",
+            "// kept); a row without employee or code keeps what it had.",
+            "virtual void CalculateSystemPayRate() = 0;",
+        ],
+    },
     "IBO_PaidLeave": {"CalculateRate": "virtual void CalculateRate() = 0;"},
     "IBO_UnpaidLeave": {"CalculateRate": "virtual void CalculateRate() = 0;"},
     "IBO_PSD_Claim": {"CheckLimit": "virtual void CheckLimit() = 0;"},
@@ -326,14 +334,13 @@ def write_header(header, comment, includes, names, intfs, forward=()):
         out.append("public:")
         out.append(f'    static constexpr const char* IID = "{i["guid"]}";')
         decls = [d for op in i["ops"] for d in op_decl(n, op)]
-        assert len(decls) == i["own"], (n, len(decls), i["own"])
+        assert len([d for d in decls if not d.startswith("//")]) == i["own"], (n, len(decls), i["own"])
         for d in decls:
             out.append("    " + d)
         out.append("};")
         out.append(f"using {n}Ptr = std::shared_ptr<{n}>;")
         out.append("")
-    with open(os.path.join(OUT, header), "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip("\n") + "\n")
+    emit(os.path.join(OUT, header), "\n".join(out).rstrip("\n") + "\n")
 
 
 # --- Master-data business objects: field access ----------------------------
@@ -456,8 +463,21 @@ def write_fields(intfs, classes, header, comment, includes):
             out.append("    void CreateRules(IRules& rules) override;")
         out.append("};")
         out.append("")
-    with open(os.path.join(IMPL, header), "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip("\n") + "\n")
+    emit(os.path.join(IMPL, header), "\n".join(out).rstrip("\n") + "\n")
+
+
+# With --check nothing is written: an output that differs from the checked-in
+# file is named, and the run fails (Tessaly.PayrollBO.Generated.Test).
+CHECK = sys.argv[1:] == ["--check"]
+STALE = []
+
+
+def emit(path, text):
+    if not CHECK:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    elif not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+        STALE.append(os.path.normpath(path))
 
 
 if __name__ == "__main__":
@@ -466,3 +486,6 @@ if __name__ == "__main__":
     write_headers(units, intfs)
     write_master(intfs)
     write_payrun(intfs)
+    for path in STALE:
+        print(f"{path} differs from what generator/interfaces.txt gives: run generator/generate.py")
+    sys.exit(1 if STALE else 0)
