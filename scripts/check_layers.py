@@ -26,6 +26,10 @@ names another package's tests/, and no source includes a header found only
 in another package's tests/. What several programs share is a *_testing
 target of the package that owns it, in its testing/ folder.
 
+The core is country-neutral: under src/core no header is named for
+Malaysia (a ".MY" in its name) and no class is named TMY_ or IMY_, except the
+classes of CORE_MALAYSIAN, which HACKING says why core keeps.
+
 And every link a target declares to a library of ours is one it uses (see
 check_used_links): declared links are the used ones, no link is kept "just in
 case". A link that only passes a library on to the target's users is the
@@ -339,17 +343,60 @@ def check_used_links(targets, root, build):
     return faults
 
 
+# What core keeps of Malaysia, and why, is in HACKING ("What core may hold").
+CORE_MALAYSIAN = {"TMY_EmployeePayroll_To_Employer_JE", "TMY_EmployeePayroll_To_Employer_JE_Factory"}
+MALAYSIAN_CLASS = re.compile(r"^\s*(?:class|struct)\s+(?:TESSALY_\w+\s+)?([TI]MY_\w+)\b(?!\s*;)", re.M)
+
+
+def core_faults_in(rel, text):
+    faults = []
+    if re.search(r"\.MY(?:\d{4})?\.", os.path.basename(rel)):
+        faults.append(f"{rel} is named for Malaysia: its place is src/my/ or above")
+    for m in MALAYSIAN_CLASS.finditer(text):
+        if m.group(1) not in CORE_MALAYSIAN:
+            line = text.count("\n", 0, m.start()) + 1
+            faults.append(f"{rel}:{line} declares the Malaysian class {m.group(1)}: its place is src/my/ or above")
+    return faults
+
+
+def check_country_neutral_core(root):
+    faults = []
+    for folder, _, names in os.walk(os.path.join(root, "src", "core")):
+        for n in sorted(names):
+            if n.endswith((".h", ".cpp", ".inc")):
+                rel = os.path.relpath(os.path.join(folder, n), root)
+                faults += core_faults_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
+    return faults
+
+
+def self_test():
+    planted = [
+        ("src/core/Tessaly.Payroll/Payroll.Levy.MY.h", "#pragma once\n", 1),
+        ("src/core/Tessaly.PayrollBO/Payroll.Trans.BO.MY2030.Intf.h", "#pragma once\n", 1),
+        ("src/core/Tessaly.Payroll/Payroll.Levy.h", "class TMY_Levy : public TLevy {\n};\n", 1),
+        ("src/core/Tessaly.Payroll/Payroll.Levy.h", "struct IMY_Levy;\nclass TLevy;\n", 0),
+        ("src/core/Tessaly.Payroll/Payroll.Accounting.h", "class TMY_EmployeePayroll_To_Employer_JE final : public TDoc {\n};\n", 0),
+        ("src/core/Tessaly.HRBO/HR.BO.Employee.Intf.h", "class IBO_HR_Contrib_MY : public virtual IBO {\n};\n", 0),
+    ]
+    wrong = [f"{rel}: {text.strip()}" for rel, text, n in planted if len(core_faults_in(rel, text)) != n]
+    for w in wrong:
+        print(f"self-test: misjudged {w}")
+    return 1 if wrong else 0
+
+
 def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
-    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root)
+    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root) + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph))))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text; core names no Malaysian class or header.")
     return 0
 
 

@@ -4,6 +4,7 @@
 // children, claim limits, change history and a manager's scope. Each
 // interface lists its getters first, then its setters, in one property
 // order; a property reads and writes the field of the same name.
+// Written by generator/generate.py from generator/interfaces.txt.
 
 #include "BO.h"
 

@@ -13,11 +13,6 @@ IMetadataPtr TMetadataType_PayrollValue::CreateMetadata() const
     return std::make_shared<TMetadata_Currency>(2);
 }
 
-IMetadataPtr TMetadataType_EPFRate::CreateMetadata() const
-{
-    return std::make_shared<TMetadata_Percent>(2);
-}
-
 IMetadataPtr TUIMetadataType_NumericOption::CreateMetadata() const
 {
     const IAppOptionsPtr options = TAppOptions::Current();
@@ -40,7 +35,6 @@ void RegisterPayrollMetadataTypes()
         .Register(MetadataTypeId<IMetadata_PayrollValue>(), MetadataTypeClassOf<TMetadataType_PayrollValue>())
         .Register(MetadataTypeId<IMetadata_EmployeeCode>(), MetadataTypeClassOf<TMetadataType_EmployeeCode>())
         .Register(MetadataTypeId<IMetadata_MaritalStatus>(), MetadataTypeClassOf<TMetadataType_MaritalStatus>())
-        .Register(MetadataTypeId<IMetadata_EPFRate>(), MetadataTypeClassOf<TMetadataType_EPFRate>())
         .Register(MetadataTypeId<IMetadata_PayrollType>(), MetadataTypeClassOf<TMetadataType_PayrollType>())
         .Register(MetadataTypeId<IMetadata_PayrollCode>(), MetadataTypeClassOf<TMetadataType_PayrollCode>())
         .Register(MetadataTypeId<IMetadata_Description>(), MetadataTypeClassOf<TMetadataType_Description>())
@@ -63,7 +57,6 @@ void UnRegisterPayrollMetadataTypes()
         .UnRegister(MetadataTypeId<IMetadata_PayrollValue>())
         .UnRegister(MetadataTypeId<IMetadata_EmployeeCode>())
         .UnRegister(MetadataTypeId<IMetadata_MaritalStatus>())
-        .UnRegister(MetadataTypeId<IMetadata_EPFRate>())
         .UnRegister(MetadataTypeId<IMetadata_PayrollType>())
         .UnRegister(MetadataTypeId<IMetadata_PayrollCode>())
         .UnRegister(MetadataTypeId<IMetadata_Description>())

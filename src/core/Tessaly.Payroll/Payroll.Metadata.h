@@ -1,8 +1,9 @@
 #pragma once
-// The metadata types of payroll, HR and leave fields. Data items, business
-// objects and screens name a field's metadata by one of these type ids (the
-// marker interfaces' TypeId); the ids never change, since stored layouts and
-// other packages refer to them.
+// The country-neutral metadata types of payroll, HR and leave fields (a
+// country's own, as the EPF rate, are its model's: Payroll.MY.Metadata.h).
+// Data items, business objects and screens name a field's metadata by one of
+// these type ids (the marker interfaces' TypeId); the ids never change,
+// since stored layouts and other packages refer to them.
 //
 // The types are registered with TMetadataTypeFactory while the library is
 // loaded, in the order below. The screen types read their formats from the
@@ -22,10 +23,6 @@ public:
 class IMetadata_MaritalStatus : public virtual IInterface {
 public:
     static constexpr const char* TypeId = "{1ABB68D7-6500-47C7-9E52-D262E3C0F9AD}";
-};
-class IMetadata_EPFRate : public virtual IInterface {
-public:
-    static constexpr const char* TypeId = "{9837B8D5-C1C0-41E2-9F18-37B7D0793EBB}";
 };
 class IMetadata_PayrollType : public virtual IInterface {
 public:
@@ -106,10 +103,6 @@ public:
 class TMetadataType_MaritalStatus : public TMetadataType_StringOf {
 public:
     TMetadataType_MaritalStatus() : TMetadataType_StringOf(1) {}
-};
-class TMetadataType_EPFRate : public TMetadataType {
-public:
-    IMetadataPtr CreateMetadata() const override; // percent, 2 decimals
 };
 // The pay-item type codes ("WA", "NP", ...).
 class TMetadataType_PayrollType : public TMetadataType_StringOf {

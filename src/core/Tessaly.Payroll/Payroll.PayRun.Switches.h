@@ -65,3 +65,44 @@ struct TPayRunSwitch {
 #define TESSALY_PAYRUN_SWITCH_ROW(Name, Field, Default) { #Field, Default, &TPayRunSwitches::Name },
 inline constexpr TPayRunSwitch PayRunSwitches[] = { TESSALY_PAYRUN_SWITCHES(TESSALY_PAYRUN_SWITCH_ROW) };
 #undef TESSALY_PAYRUN_SWITCH_ROW
+
+// The request field of a switch.
+constexpr const char* PayRunSwitchField(bool TPayRunSwitches::*member)
+{
+    for (const TPayRunSwitch& s : PayRunSwitches)
+        if (s.Member == member)
+            return s.Field;
+    return nullptr;
+}
+
+// What the screens of a run offer, each a subset of the list by member, in
+// the order a screen shows it. A screen takes its subset from here, so a
+// switch it offers is a switch of the list and no screen keeps a list of
+// its own.
+using TPayRunSwitchMember = bool TPayRunSwitches::*;
+
+// The kinds of item a run takes: the fixed items, then the pending kinds.
+// An ad hoc run starts with all of them off; its item dialog turns on its
+// own.
+inline constexpr TPayRunSwitchMember PayRunFixedKinds[] = { &TPayRunSwitches::CalcFixedWages, &TPayRunSwitches::CalcFixedAllowance,
+    &TPayRunSwitches::CalcFixedDeduction, &TPayRunSwitches::CalcFixedTaxBenefit };
+inline constexpr TPayRunSwitchMember PayRunPendingKinds[] = { &TPayRunSwitches::CalcAllowance, &TPayRunSwitches::CalcDeduction,
+    &TPayRunSwitches::CalcWages, &TPayRunSwitches::CalcPaidLeave, &TPayRunSwitches::CalcUnpaidLeave, &TPayRunSwitches::CalcBonus,
+    &TPayRunSwitches::CalcDirector, &TPayRunSwitches::CalcAdvancePaid, &TPayRunSwitches::CalcOT, &TPayRunSwitches::CalcCommission,
+    &TPayRunSwitches::CalcClaim, &TPayRunSwitches::CalcTaxCP38, &TPayRunSwitches::CalcLoan, &TPayRunSwitches::CalcCompensation,
+    &TPayRunSwitches::CalcAdvanceDeduct, &TPayRunSwitches::CalcTaxBenefit, &TPayRunSwitches::CalcTaxDeduction };
+
+// "Monthly Fixed Allowance / Pending Payroll" offers every kind of item, in
+// the lists' order above. "Bonus / Allowance" offers these pending kinds.
+inline constexpr TPayRunSwitchMember PayRunBonusAllowanceKinds[] = { &TPayRunSwitches::CalcAllowance, &TPayRunSwitches::CalcDeduction,
+    &TPayRunSwitches::CalcWages, &TPayRunSwitches::CalcPaidLeave, &TPayRunSwitches::CalcTaxCP38, &TPayRunSwitches::CalcOT,
+    &TPayRunSwitches::CalcBonus, &TPayRunSwitches::CalcUnpaidLeave, &TPayRunSwitches::CalcCommission, &TPayRunSwitches::CalcDirector,
+    &TPayRunSwitches::CalcLoan, &TPayRunSwitches::CalcCompensation };
+
+// The kinds of which one alone makes an ad hoc run worth running: every kind
+// of item but the tax benefit (fixed or pending) and the optional tax relief.
+inline constexpr TPayRunSwitchMember PayRunKindsThatMakeARun[] = { &TPayRunSwitches::CalcFixedWages, &TPayRunSwitches::CalcFixedAllowance,
+    &TPayRunSwitches::CalcFixedDeduction, &TPayRunSwitches::CalcAllowance, &TPayRunSwitches::CalcDeduction, &TPayRunSwitches::CalcWages,
+    &TPayRunSwitches::CalcPaidLeave, &TPayRunSwitches::CalcUnpaidLeave, &TPayRunSwitches::CalcBonus, &TPayRunSwitches::CalcDirector,
+    &TPayRunSwitches::CalcAdvancePaid, &TPayRunSwitches::CalcOT, &TPayRunSwitches::CalcCommission, &TPayRunSwitches::CalcClaim,
+    &TPayRunSwitches::CalcTaxCP38, &TPayRunSwitches::CalcLoan, &TPayRunSwitches::CalcCompensation, &TPayRunSwitches::CalcAdvanceDeduct };

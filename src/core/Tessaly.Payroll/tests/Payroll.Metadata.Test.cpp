@@ -53,7 +53,6 @@ const std::vector<TPayrollMetadataCase>& PayrollMetadataCases()
         MetadataCase<IMetadata_PayrollValue>("currency 2"),
         MetadataCase<IMetadata_EmployeeCode>("string 20"),
         MetadataCase<IMetadata_MaritalStatus>("string 1"),
-        MetadataCase<IMetadata_EPFRate>("percent 2"),
         MetadataCase<IMetadata_PayrollType>("string 2"),
         MetadataCase<IMetadata_PayrollCode>("string 10"),
         MetadataCase<IMetadata_Description>("string 160"),

@@ -5,7 +5,7 @@ field access of the master-data business objects from interfaces.txt.
 The output is checked in and edited by hand from then on only through this
 script: run it from this folder, then format the headers:
 clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../Payroll*.h \
-  ../../../tiers/payroll/Tessaly.PayrollBO.impl/*/*.Fields.h
+  ../../../my/Tessaly.PayrollMY/bo/*.h ../../../tiers/payroll/Tessaly.PayrollBO.impl/*/*.Fields.h
 Every interface is a plain declaration, so `git grep "class IBO_X"` finds it.
 
 interfaces.txt: "unit <name>" lines, then one line per interface:
@@ -19,12 +19,16 @@ the rest: the switches' one list is TESSALY_PAYRUN_SWITCHES
 
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
 # The field access is the business objects' own: it goes to their package.
 IMPL = os.path.join(OUT, "..", "..", "tiers", "payroll", "Tessaly.PayrollBO.impl")
 SWITCHES = os.path.join(OUT, "..", "Tessaly.Payroll", "Payroll.PayRun.Switches.h")
+# The pay-sheet layouts of the Malaysian statute years are Malaysia's: they go
+# to the Malaysian payroll model (its folder bo), core staying country-neutral.
+MY_LAYOUTS = os.path.join(OUT, "..", "..", "my", "Tessaly.PayrollMY", "bo")
 
 
 def read_switches():
@@ -153,7 +157,14 @@ SPECIAL = {
         "RemovePayrollItem": "virtual void RemovePayrollItem(const QString& key) = 0;",
         "SumOf": "virtual Currency SumOf(const TIntfId& intf) = 0;",
     },
-    "IBO_Overtime": {"CalculatePayRate": "virtual void CalculatePayRate() = 0;"},
+    "IBO_Overtime": {
+        "CalculatePayRate": "virtual void CalculatePayRate() = 0;",
+        "CalculateSystemPayRate": [
+            "// The rate a pay run would pay the row at, into Calc_PayRate (PayRate",
+            "// kept); a row without employee or code keeps what it had.",
+            "virtual void CalculateSystemPayRate() = 0;",
+        ],
+    },
     "IBO_PaidLeave": {"CalculateRate": "virtual void CalculateRate() = 0;"},
     "IBO_UnpaidLeave": {"CalculateRate": "virtual void CalculateRate() = 0;"},
     "IBO_PSD_Claim": {"CheckLimit": "virtual void CheckLimit() = 0;"},
@@ -220,12 +231,12 @@ def op_decl(intf, op):
 
 HEADER_OF_UNIT = {
     "Payroll.BO": "Payroll.BO.Intf.h",
-    "Payroll.Trans.BO.MY2008": "Payroll.Trans.BO.MY2008.Intf.h",
-    "Payroll.Trans.BO.MY2009": "Payroll.Trans.BO.MY2009.Intf.h",
-    "Payroll.Trans.BO.MY2012": "Payroll.Trans.BO.MY2012.Intf.h",
-    "Payroll.Trans.BO.MY2016": "Payroll.Trans.BO.MY2016.Intf.h",
-    "Payroll.Trans.BO.MY2019": "Payroll.Trans.BO.MY2019.Intf.h",
-    "Payroll.Trans.BO.MY2022": "Payroll.Trans.BO.MY2022.Intf.h",
+    "Payroll.Trans.BO.MY2008": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2008.Intf.h"),
+    "Payroll.Trans.BO.MY2009": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2009.Intf.h"),
+    "Payroll.Trans.BO.MY2012": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2012.Intf.h"),
+    "Payroll.Trans.BO.MY2016": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2016.Intf.h"),
+    "Payroll.Trans.BO.MY2019": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2019.Intf.h"),
+    "Payroll.Trans.BO.MY2022": os.path.join(MY_LAYOUTS, "Payroll.Trans.BO.MY2022.Intf.h"),
 }
 INCLUDES_OF_UNIT = {
     "Payroll.BO": ['"BO.SystemProfile.h"'],
@@ -323,14 +334,13 @@ def write_header(header, comment, includes, names, intfs, forward=()):
         out.append("public:")
         out.append(f'    static constexpr const char* IID = "{i["guid"]}";')
         decls = [d for op in i["ops"] for d in op_decl(n, op)]
-        assert len(decls) == i["own"], (n, len(decls), i["own"])
+        assert len([d for d in decls if not d.startswith("//")]) == i["own"], (n, len(decls), i["own"])
         for d in decls:
             out.append("    " + d)
         out.append("};")
         out.append(f"using {n}Ptr = std::shared_ptr<{n}>;")
         out.append("")
-    with open(os.path.join(OUT, header), "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip("\n") + "\n")
+    emit(os.path.join(OUT, header), "\n".join(out).rstrip("\n") + "\n")
 
 
 # --- Master-data business objects: field access ----------------------------
@@ -453,8 +463,21 @@ def write_fields(intfs, classes, header, comment, includes):
             out.append("    void CreateRules(IRules& rules) override;")
         out.append("};")
         out.append("")
-    with open(os.path.join(IMPL, header), "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip("\n") + "\n")
+    emit(os.path.join(IMPL, header), "\n".join(out).rstrip("\n") + "\n")
+
+
+# With --check nothing is written: an output that differs from the checked-in
+# file is named, and the run fails (Tessaly.PayrollBO.Generated.Test).
+CHECK = sys.argv[1:] == ["--check"]
+STALE = []
+
+
+def emit(path, text):
+    if not CHECK:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    elif not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+        STALE.append(os.path.normpath(path))
 
 
 if __name__ == "__main__":
@@ -463,3 +486,6 @@ if __name__ == "__main__":
     write_headers(units, intfs)
     write_master(intfs)
     write_payrun(intfs)
+    for path in STALE:
+        print(f"{path} differs from what generator/interfaces.txt gives: run generator/generate.py")
+    sys.exit(1 if STALE else 0)

@@ -1,6 +1,7 @@
 #pragma once
 // The employee and its detail objects: field access by the operations of
-// their interfaces. Their rules are in HR.BO.Employee.cpp.
+// their interfaces. Written by generator/generate.py of Tessaly.HRBO; their
+// rules are in HR.BO.Employee.cpp.
 
 #include "HR.BO.Employee.Intf.h"
 

@@ -34,8 +34,10 @@
 #include "Offscreen.Kit.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.MVP.h"
+#include "Payroll.Processor.Advance.Items.fm.h"
 #include "Payroll.Processor.CloudClaims.h"
 #include "Payroll.Processor.Employee.fm.h"
+#include "Payroll.Processor.Switches.h"
 #include "Payroll.Processor.Wizard.MY.h"
 #include "Payroll.TestCase.Database.h"
 #include "Report.FormSet.Screens.h"
@@ -431,6 +433,53 @@ TEST_F(PayRunWizard, TheAdHocItemDialogSaysWhatTheRunComputes)
         EXPECT_FALSE(request->GetAppendPendingTrans());
     }
     EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "fmPayrollProcessor_Advance_Pending_Auto", "fmPayrollProcessor_Advance_All" }));
+}
+
+// The kinds of item a request has on, by field.
+static QStringList ItemKindsOn(const IBO& request)
+{
+    QStringList on;
+    ForEachItemKind([&](TPayRunSwitchMember kind) {
+        if (PayRunSwitchOn(request, kind))
+            on << QLatin1String(PayRunSwitchField(kind));
+    });
+    return on;
+}
+
+TEST_F(PayRunWizard, EachItemDialogOffersExactlyTheKindsDeclaredForIt)
+{
+    // Each box of a dialog (a kind's, or a list's "All") ticked alone turns
+    // on one kind of item, its own; together they are the dialog's subset of
+    // the switch list, no kind more or less.
+    QStringList every, bonus;
+    ForEachItemKind([&](TPayRunSwitchMember kind) { every << QLatin1String(PayRunSwitchField(kind)); });
+    for (const TPayRunSwitchMember kind : PayRunBonusAllowanceKinds)
+        bonus << QLatin1String(PayRunSwitchField(kind));
+    TfmPayrollProcessor_Advance_All all;
+    TfmPayrollProcessor_Advance_Pending_Auto bonusAllowance;
+    const std::pair<TfmPayrollProcessor_Advance_Items*, QStringList> dialogs[] = { { &all, every }, { &bonusAllowance, bonus } };
+    for (const auto& [dialog, declared] : dialogs) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        QStringList offered;
+        const auto boxes = dialog->findChildren<QCheckBox*>();
+        for (QCheckBox* box : boxes) {
+            const auto [binding, record] = NewRequest();
+            ASSERT_TRUE(record);
+            box->setChecked(true);
+            dialog->VisitBO(*record);
+            box->setChecked(false);
+            const QStringList on = ItemKindsOn(*record);
+            EXPECT_EQ(on.size(), 1) << box->objectName().toStdString() << " turns on " << on.join(u',').toStdString();
+            offered += on;
+        }
+        const auto [binding, record] = NewRequest();
+        dialog->VisitBO(*record);
+        EXPECT_EQ(ItemKindsOn(*record), QStringList()) << "nothing ticked, nothing on";
+        offered.sort();
+        QStringList expected = declared;
+        expected.sort();
+        EXPECT_EQ(offered, expected);
+    }
 }
 
 TEST_F(PayRunWizard, ARefusalIsToldOnceAndWritesNoRun)

@@ -41,6 +41,7 @@
 #include "Payroll.MVP.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.Processor.Employee.fm.h"
+#include "Payroll.Processor.Switches.h"
 #include "Payroll.Processor.UI.Service.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -838,23 +839,13 @@ void TfmPayrollProcessor_Advance::FillRequest(IBO_PayrollProcessor& request, con
 {
     FillPeriod(request);
     request.SetFreqIsMonthEnd(false);
-    request.SetFreqCalcFixedWages(false);
-    request.SetFreqCalcFixedAllowance(false);
-    request.SetFreqCalcFixedDeduction(false);
-    request.SetFreqCalcFixedTaxBenefit(false);
     const int option = FEPFOption->currentData().toInt();
     request.SetFreqCalcEPF(option > 0);
     request.SetFreqEPFOption(option);
     request.SetFreqCalcSOCSO(FSOCSO->isChecked());
     request.SetFreqCalcPCB(FPCB->isChecked());
     request.SetFreqCalcEIS(FEIS->isChecked());
-    for (void (IBO_PayrollProcessor::*off)(bool) : { &IBO_PayrollProcessor::SetFreqCalcWages, &IBO_PayrollProcessor::SetFreqCalcAllowance,
-             &IBO_PayrollProcessor::SetFreqCalcOT, &IBO_PayrollProcessor::SetFreqCalcCommission, &IBO_PayrollProcessor::SetFreqCalcClaim,
-             &IBO_PayrollProcessor::SetFreqCalcDirector, &IBO_PayrollProcessor::SetFreqCalcBonus, &IBO_PayrollProcessor::SetFreqCalcPaidLeave,
-             &IBO_PayrollProcessor::SetFreqCalcCompensation, &IBO_PayrollProcessor::SetFreqCalcAdvancePaid, &IBO_PayrollProcessor::SetFreqCalcLoan,
-             &IBO_PayrollProcessor::SetFreqCalcDeduction, &IBO_PayrollProcessor::SetFreqCalcTaxCP38, &IBO_PayrollProcessor::SetFreqCalcUnpaidLeave,
-             &IBO_PayrollProcessor::SetFreqCalcAdvanceDeduct, &IBO_PayrollProcessor::SetFreqCalcTaxBenefit, &IBO_PayrollProcessor::SetFreqCalcTaxDeduction })
-        (request.*off)(false);
+    SwitchItemKindsOff(request);
     request.SetFreqCalcOTAmount(flags.CalcOTAmount);
     request.SetFreqCalcUnpaidLeaveAmount(flags.CalcUnpaidLeaveAmount);
     request.SetFreqCalcPaidLeaveAmount(flags.CalcPaidLeaveAmount);

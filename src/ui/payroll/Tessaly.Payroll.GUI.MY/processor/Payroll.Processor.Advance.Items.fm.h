@@ -3,14 +3,19 @@
 // "Monthly Fixed Allowance / Pending Payroll" (fixed items at a UTD
 // contribution of the dialog's, and pending items of any kind) and "Bonus /
 // Allowance (To input your amount)" (pending items of fewer kinds, appended
-// to the run, at UTD contribution 0). The request visits the dialog chosen.
+// to the run, at UTD contribution 0). The request visits the dialog chosen:
+// every kind of item off, then the kinds the dialog offers (its subset of
+// the switch list, Payroll.PayRun.Switches.h) as its boxes and lists say.
 // An allowance or deduction list switches its kind on when "All" is ticked
 // or when some codes are chosen; the codes chosen limit it.
 
 #include <QtWidgets/QDialog>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "BO.h"
+#include "Payroll.PayRun.Switches.h"
 
 class IBO_PayrollProcessor;
 class QCheckBox;
@@ -38,6 +43,10 @@ public:
 protected:
     TfmPayrollProcessor_Advance_Items(QWidget* owner, const QString& objectName, const QString& caption, QSize size);
     void AddList(QFormLayout& lines, const QString& key, const char* lookup, const QString& caption);
+    // The controls of the kinds the dialog offers, its subset of the
+    // switches in the order shown: a fixed item's box on a line of its own,
+    // a pending kind's box in the panel returned; a list of codes a line.
+    QWidget* AddKinds(QFormLayout& lines, std::span<const TPayRunSwitchMember> kinds, bool fixed);
     QCheckBox* AddKind(QWidget* panel, const QString& caption);
     // Whether the list's kind is on, and its codes.
     bool ListOn(const QString& key) const;
@@ -50,8 +59,15 @@ private:
         QCheckBox* All;
         TMultiLookupEdit* Codes;
     };
+    // A kind offered, by its box or its list.
+    struct TOffered {
+        TPayRunSwitchMember Kind;
+        QCheckBox* Box;
+        QString ListKey;
+    };
     std::map<QString, TList> FLists;
     std::map<QString, QCheckBox*> FKinds;
+    std::vector<TOffered> FOffered;
 };
 
 class TfmPayrollProcessor_Advance_All final : public TfmPayrollProcessor_Advance_Items {
@@ -69,8 +85,6 @@ protected:
 
 private:
     QSpinBox* FUTDContrib;
-    QCheckBox* FFixedWages;
-    QCheckBox* FFixedTaxBenefit;
     bool FReadOnly = false;
 };
 

@@ -11,13 +11,61 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
+#include <stdexcept>
+#include <string>
+
 #include "App.Session.h"
 #include "Currency.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Payroll.Processor.Switches.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
+// The control of each kind of item on the dialogs: a check box with its
+// caption, or, for the allowance and deduction kinds, a list of codes (its
+// key, its lookup and the request's list it fills). Which kinds a dialog
+// offers, and in which order, is the dialog's subset of the switches.
+struct TKindControl {
+    TPayRunSwitchMember Switch;
+    const char* Caption;
+    const char* ListKey = nullptr;
+    const char* Lookup = nullptr;
+    void (IBO_PayrollProcessor::*SetCodes)(const QStringList&) = nullptr;
+};
+
+const TKindControl kKindControls[] = {
+    { &TPayRunSwitches::CalcFixedWages, "Wages" },
+    { &TPayRunSwitches::CalcFixedAllowance, "Allowance", "Fixed.Allowance", "Allowance.LP", &IBO_PayrollProcessor::SetFreqFixedAllowanceList },
+    { &TPayRunSwitches::CalcFixedDeduction, "Deduction", "Fixed.Deduction", "Deduction.LP", &IBO_PayrollProcessor::SetFreqFixedDeductionList },
+    { &TPayRunSwitches::CalcFixedTaxBenefit, "Tax Benefit" },
+    { &TPayRunSwitches::CalcAllowance, "Allowance", "Allowance", "Allowance.LP", &IBO_PayrollProcessor::SetFreqAllowanceList },
+    { &TPayRunSwitches::CalcDeduction, "Deduction", "Deduction", "Deduction.LP", &IBO_PayrollProcessor::SetFreqDeductionList },
+    { &TPayRunSwitches::CalcWages, "Wages" },
+    { &TPayRunSwitches::CalcPaidLeave, "Paid Leave" },
+    { &TPayRunSwitches::CalcUnpaidLeave, "Unpaid Leave" },
+    { &TPayRunSwitches::CalcBonus, "Bonus" },
+    { &TPayRunSwitches::CalcDirector, "Director Fees" },
+    { &TPayRunSwitches::CalcAdvancePaid, "Advance Paid" },
+    { &TPayRunSwitches::CalcOT, "Overtime" },
+    { &TPayRunSwitches::CalcCommission, "Commission" },
+    { &TPayRunSwitches::CalcClaim, "Claims" },
+    { &TPayRunSwitches::CalcTaxCP38, "Tax CP38" },
+    { &TPayRunSwitches::CalcLoan, "Loan" },
+    { &TPayRunSwitches::CalcCompensation, "Employment Loss Compensation" },
+    { &TPayRunSwitches::CalcAdvanceDeduct, "Advance Deduct" },
+    { &TPayRunSwitches::CalcTaxBenefit, "Tax Benefit" },
+    { &TPayRunSwitches::CalcTaxDeduction, "Optional Tax Relief" },
+};
+
+const TKindControl& ControlOf(TPayRunSwitchMember kind)
+{
+    for (const TKindControl& c : kKindControls)
+        if (c.Switch == kind)
+            return c;
+    throw std::logic_error(std::string("no control for the switch ") + PayRunSwitchField(kind));
+}
+
 // The kinds' check boxes laid out three to a row.
 QWidget* KindsPanel(QWidget* owner)
 {
@@ -98,10 +146,45 @@ bool TfmPayrollProcessor_Advance_Items::On(const QString& caption) const
     return box && box->isChecked();
 }
 
+QWidget* TfmPayrollProcessor_Advance_Items::AddKinds(QFormLayout& lines, std::span<const TPayRunSwitchMember> kinds, bool fixed)
+{
+    QWidget* panel = fixed ? nullptr : KindsPanel(this);
+    for (const TPayRunSwitchMember kind : kinds) {
+        const TKindControl& control = ControlOf(kind);
+        const QString caption = QLatin1String(control.Caption);
+        TOffered offered { kind, nullptr, {} };
+        if (control.ListKey) {
+            offered.ListKey = QLatin1String(control.ListKey);
+            AddList(lines, offered.ListKey, control.Lookup, caption);
+        } else if (fixed) {
+            // A fixed item's box stands on a line of its own, apart from the
+            // pending kinds' boxes of the same captions.
+            offered.Box = new QCheckBox(caption, this);
+            offered.Box->setObjectName(QStringLiteral("edFixed") + QString(caption).remove(QLatin1Char(' ')));
+            lines.addRow(offered.Box);
+        } else {
+            offered.Box = AddKind(panel, caption);
+        }
+        FOffered.push_back(offered);
+    }
+    return panel;
+}
+
 void TfmPayrollProcessor_Advance_Items::VisitBO(IBO& bo)
 {
-    if (auto* request = dynamic_cast<IBO_PayrollProcessor*>(&bo))
-        Visit(*request);
+    auto* request = dynamic_cast<IBO_PayrollProcessor*>(&bo);
+    if (!request)
+        return;
+    SwitchItemKindsOff(*request);
+    for (const TOffered& offered : FOffered) {
+        if (offered.Box) {
+            SetPayRunSwitch(*request, offered.Kind, offered.Box->isChecked());
+            continue;
+        }
+        SetPayRunSwitch(*request, offered.Kind, ListOn(offered.ListKey));
+        (request->*ControlOf(offered.Kind).SetCodes)(ListCodes(offered.ListKey));
+    }
+    Visit(*request);
 }
 
 // --- Monthly fixed allowance / pending payroll ------------------------------------------
@@ -125,25 +208,12 @@ TfmPayrollProcessor_Advance_All::TfmPayrollProcessor_Advance_All(QWidget* owner)
 
     auto* fixed = new QGroupBox(QStringLiteral("Fixed Transaction"), this);
     auto* fixedLines = new QFormLayout(fixed);
-    FFixedWages = new QCheckBox(QStringLiteral("Wages"), fixed);
-    FFixedWages->setObjectName(QStringLiteral("edFixedWages"));
-    fixedLines->addRow(FFixedWages);
-    AddList(*fixedLines, QStringLiteral("Fixed.Allowance"), "Allowance.LP", QStringLiteral("Allowance"));
-    AddList(*fixedLines, QStringLiteral("Fixed.Deduction"), "Deduction.LP", QStringLiteral("Deduction"));
-    FFixedTaxBenefit = new QCheckBox(QStringLiteral("Tax Benefit"), fixed);
-    FFixedTaxBenefit->setObjectName(QStringLiteral("edFixedTaxBenefit"));
-    fixedLines->addRow(FFixedTaxBenefit);
+    AddKinds(*fixedLines, PayRunFixedKinds, true);
     layout->addWidget(fixed);
 
     auto* pending = new QGroupBox(QStringLiteral("Pending Transaction"), this);
     auto* pendingLines = new QFormLayout(pending);
-    AddList(*pendingLines, QStringLiteral("Allowance"), "Allowance.LP", QStringLiteral("Allowance"));
-    AddList(*pendingLines, QStringLiteral("Deduction"), "Deduction.LP", QStringLiteral("Deduction"));
-    QWidget* kinds = KindsPanel(pending);
-    for (const char* caption : { "Wages", "Paid Leave", "Unpaid Leave", "Bonus", "Director Fees", "Advance Paid", "Overtime", "Commission", "Claims",
-             "Tax CP38", "Loan", "Employment Loss Compensation", "Advance Deduct", "Tax Benefit", "Optional Tax Relief" })
-        AddKind(kinds, QLatin1String(caption));
-    pendingLines->addRow(kinds);
+    pendingLines->addRow(AddKinds(*pendingLines, PayRunPendingKinds, false));
     layout->addWidget(pending);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -165,31 +235,6 @@ void TfmPayrollProcessor_Advance_All::SetUTDContrib_ReadOnly(bool readOnly)
 void TfmPayrollProcessor_Advance_All::Visit(IBO_PayrollProcessor& request)
 {
     request.SetFreqUTDContrib(Currency::FromUnits(UTDContrib()));
-    request.SetFreqCalcFixedWages(FFixedWages->isChecked());
-    request.SetFreqCalcFixedAllowance(ListOn(QStringLiteral("Fixed.Allowance")));
-    request.SetFreqFixedAllowanceList(ListCodes(QStringLiteral("Fixed.Allowance")));
-    request.SetFreqCalcFixedDeduction(ListOn(QStringLiteral("Fixed.Deduction")));
-    request.SetFreqFixedDeductionList(ListCodes(QStringLiteral("Fixed.Deduction")));
-    request.SetFreqCalcFixedTaxBenefit(FFixedTaxBenefit->isChecked());
-    request.SetFreqCalcWages(On(QStringLiteral("Wages")));
-    request.SetFreqCalcAllowance(ListOn(QStringLiteral("Allowance")));
-    request.SetFreqAllowanceList(ListCodes(QStringLiteral("Allowance")));
-    request.SetFreqCalcOT(On(QStringLiteral("Overtime")));
-    request.SetFreqCalcCommission(On(QStringLiteral("Commission")));
-    request.SetFreqCalcClaim(On(QStringLiteral("Claims")));
-    request.SetFreqCalcDirector(On(QStringLiteral("Director Fees")));
-    request.SetFreqCalcBonus(On(QStringLiteral("Bonus")));
-    request.SetFreqCalcPaidLeave(On(QStringLiteral("Paid Leave")));
-    request.SetFreqCalcCompensation(On(QStringLiteral("Employment Loss Compensation")));
-    request.SetFreqCalcAdvancePaid(On(QStringLiteral("Advance Paid")));
-    request.SetFreqCalcLoan(On(QStringLiteral("Loan")));
-    request.SetFreqCalcDeduction(ListOn(QStringLiteral("Deduction")));
-    request.SetFreqDeductionList(ListCodes(QStringLiteral("Deduction")));
-    request.SetFreqCalcTaxCP38(On(QStringLiteral("Tax CP38")));
-    request.SetFreqCalcUnpaidLeave(On(QStringLiteral("Unpaid Leave")));
-    request.SetFreqCalcAdvanceDeduct(On(QStringLiteral("Advance Deduct")));
-    request.SetFreqCalcTaxBenefit(On(QStringLiteral("Tax Benefit")));
-    request.SetFreqCalcTaxDeduction(On(QStringLiteral("Optional Tax Relief")));
     request.SetAppendPendingTrans(false);
 }
 
@@ -204,13 +249,8 @@ TfmPayrollProcessor_Advance_Pending_Auto::TfmPayrollProcessor_Advance_Pending_Au
     FUTDLabel->setObjectName(QStringLiteral("lbUTDContrib"));
     layout->addWidget(FUTDLabel);
     auto* lines = new QFormLayout;
-    AddList(*lines, QStringLiteral("Allowance"), "Allowance.LP", QStringLiteral("Allowance"));
-    AddList(*lines, QStringLiteral("Deduction"), "Deduction.LP", QStringLiteral("Deduction"));
     layout->addLayout(lines);
-    QWidget* kinds = KindsPanel(this);
-    for (const char* caption : { "Wages", "Paid Leave", "Tax CP38", "Overtime", "Bonus", "Unpaid Leave", "Commission", "Director Fees", "Loan",
-             "Employment Loss Compensation" })
-        AddKind(kinds, QLatin1String(caption));
+    QWidget* kinds = AddKinds(*lines, PayRunBonusAllowanceKinds, false);
     layout->addWidget(kinds);
     layout->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -229,23 +269,5 @@ void TfmPayrollProcessor_Advance_Pending_Auto::SetUTDContrib(int value)
 void TfmPayrollProcessor_Advance_Pending_Auto::Visit(IBO_PayrollProcessor& request)
 {
     request.SetFreqUTDContrib(Currency::FromUnits(UTDContrib()));
-    request.SetFreqCalcFixedWages(false);
-    request.SetFreqCalcFixedAllowance(false);
-    request.SetFreqCalcFixedDeduction(false);
-    request.SetFreqCalcFixedTaxBenefit(false);
-    request.SetFreqCalcWages(On(QStringLiteral("Wages")));
-    request.SetFreqCalcAllowance(ListOn(QStringLiteral("Allowance")));
-    request.SetFreqAllowanceList(ListCodes(QStringLiteral("Allowance")));
-    request.SetFreqCalcOT(On(QStringLiteral("Overtime")));
-    request.SetFreqCalcCommission(On(QStringLiteral("Commission")));
-    request.SetFreqCalcPaidLeave(On(QStringLiteral("Paid Leave")));
-    request.SetFreqCalcDirector(On(QStringLiteral("Director Fees")));
-    request.SetFreqCalcBonus(On(QStringLiteral("Bonus")));
-    request.SetFreqCalcCompensation(On(QStringLiteral("Employment Loss Compensation")));
-    request.SetFreqCalcLoan(On(QStringLiteral("Loan")));
-    request.SetFreqCalcDeduction(ListOn(QStringLiteral("Deduction")));
-    request.SetFreqDeductionList(ListCodes(QStringLiteral("Deduction")));
-    request.SetFreqCalcTaxCP38(On(QStringLiteral("Tax CP38")));
-    request.SetFreqCalcUnpaidLeave(On(QStringLiteral("Unpaid Leave")));
     request.SetAppendPendingTrans(true);
 }

@@ -16,6 +16,7 @@
 #include "Errors.h"
 #include "Form.Factory.h"
 #include "Payroll.Processor.Employee.fm.h"
+#include "Payroll.Processor.Switches.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
@@ -315,23 +316,13 @@ void TfmPayrollProcessor_AddEmp_AdHoc::ShowItems()
 void TfmPayrollProcessor_AddEmp_AdHoc::VisitRequest(IBO_PayrollProcessor& request)
 {
     request.SetFreqIsMonthEnd(false);
-    request.SetFreqCalcFixedAllowance(false);
-    request.SetFreqCalcFixedDeduction(false);
-    request.SetFreqCalcFixedTaxBenefit(false);
     request.SetFreqCalcSOCSO(FCalcSOCSO);
     request.SetFreqCalcPCB(FCalcPCB);
     request.SetFreqCalcEIS(FCalcEIS);
     request.SetFreqCalcEPF(FCalcEPF);
     request.SetFreqEPFOption(FEPFOption);
-    // Every pending kind off; the chosen item dialog switches its kinds on.
-    for (void (IBO_PayrollProcessor::*off)(bool) : { &IBO_PayrollProcessor::SetFreqCalcFixedWages, &IBO_PayrollProcessor::SetFreqCalcWages,
-             &IBO_PayrollProcessor::SetFreqCalcAllowance, &IBO_PayrollProcessor::SetFreqCalcOT, &IBO_PayrollProcessor::SetFreqCalcCommission,
-             &IBO_PayrollProcessor::SetFreqCalcClaim, &IBO_PayrollProcessor::SetFreqCalcPaidLeave, &IBO_PayrollProcessor::SetFreqCalcBonus,
-             &IBO_PayrollProcessor::SetFreqCalcDirector, &IBO_PayrollProcessor::SetFreqCalcCompensation, &IBO_PayrollProcessor::SetFreqCalcAdvancePaid,
-             &IBO_PayrollProcessor::SetFreqCalcLoan, &IBO_PayrollProcessor::SetFreqCalcDeduction, &IBO_PayrollProcessor::SetFreqCalcTaxCP38,
-             &IBO_PayrollProcessor::SetFreqCalcUnpaidLeave, &IBO_PayrollProcessor::SetFreqCalcAdvanceDeduct, &IBO_PayrollProcessor::SetFreqCalcTaxBenefit,
-             &IBO_PayrollProcessor::SetFreqCalcTaxDeduction })
-        (request.*off)(false);
+    // Every kind of item off; the chosen item dialog switches its kinds on.
+    SwitchItemKindsOff(request);
     if (auto* items = dynamic_cast<IVisitor_BO*>(FItemDialog))
         items->VisitBO(request);
 }

@@ -11,6 +11,7 @@
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.MY.ZeroBaseOvertime.h"
 #include "Payroll.Processor.CloudClaims.h"
+#include "Payroll.Processor.Switches.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Trans.h"
@@ -171,13 +172,8 @@ void TPayrollProcessorService_AdHoc::Validate(IBO_PayrollProcessor& request)
     RequireEmployees(request);
     // The tax-benefit, fixed tax-benefit and tax-deduction switches alone
     // make no run.
-    const bool kinds[] = { request.GetFreqCalcFixedWages(), request.GetFreqCalcFixedAllowance(), request.GetFreqCalcFixedDeduction(),
-        request.GetFreqCalcWages(), request.GetFreqCalcAllowance(), request.GetFreqCalcDeduction(), request.GetFreqCalcOT(),
-        request.GetFreqCalcCommission(), request.GetFreqCalcClaim(), request.GetFreqCalcPaidLeave(), request.GetFreqCalcBonus(),
-        request.GetFreqCalcDirector(), request.GetFreqCalcCompensation(), request.GetFreqCalcAdvancePaid(), request.GetFreqCalcLoan(),
-        request.GetFreqCalcUnpaidLeave(), request.GetFreqCalcTaxCP38(), request.GetFreqCalcAdvanceDeduct() };
-    for (const bool on : kinds)
-        if (on)
+    for (const TPayRunSwitchMember kind : PayRunKindsThatMakeARun)
+        if (PayRunSwitchOn(request, kind))
             return;
     RaiseResString(rc_YouMustChooseAtLeastOnePayrollTransactionType);
 }
