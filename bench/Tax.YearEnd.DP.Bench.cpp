@@ -29,20 +29,14 @@ constexpr int kYearEndBenchYear = 2022;
 // sorted by name.
 int YearEndMonthsByEmployee(const IDBConnectionPtr& db, const QStringList& types)
 {
-    QString months;
-    for (int m = 1; m <= 12; ++m)
-        months += QStringLiteral(", SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END) AS m%1").arg(m);
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
     main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, E.Name, B.PIType%1, SUM(B.Amount) AS Total FROM PT_PROCESS A "
                                             "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN HR_EMP E ON B.Employee = E.Code "
                                             "WHERE A.PayYear = ? AND B.PIType IN ('%2') GROUP BY B.Employee, E.Name, B.PIType")
-                                 .arg(months, types.join(QStringLiteral("', '"))),
+                                 .arg(TaxFormBenchMonthColumns(), types.join(QStringLiteral("', '"))),
         { kYearEndBenchYear }));
     main->Sort(QStringLiteral("Name;PIType"));
-    std::set<QString> employees;
-    for (main->First(); !main->Eof(); main->Next())
-        employees.insert(main->FieldByName(QStringLiteral("Employee"))->AsString());
-    return int(employees.size());
+    return TaxFormBenchEmployees(*main);
 }
 
 // A processor's "Main" after one run for the year; more names further

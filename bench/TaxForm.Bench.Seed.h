@@ -166,25 +166,37 @@ inline void SeedTaxFormBenchCompany(TPayrollSeed& s, int employees, int year)
     }
 }
 
+// ", SUM(...) AS m1, ..." : the twelve month sums of B.Amount by A.PayMonth.
+inline QString TaxFormBenchMonthColumns()
+{
+    QString months;
+    for (int m = 1; m <= 12; ++m)
+        months += QStringLiteral(", SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END) AS m%1").arg(m);
+    return months;
+}
+
+// The employees a dataset's rows name.
+inline int TaxFormBenchEmployees(IMemDataSet& rows)
+{
+    std::set<QString> employees;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        employees.insert(rows.FieldByName(QStringLiteral("Employee"))->AsString());
+    return int(employees.size());
+}
+
 // Each employee's twelve month sums of the year per pay-item type and
 // remuneration kind, ordered by employee, as one select copied into a
 // memory dataset; answers the employees found.
 inline int TaxFormBenchMonthSums(const IDBConnectionPtr& db, int year)
 {
-    QString months;
-    for (int m = 1; m <= 12; ++m)
-        months += QStringLiteral(", SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END) AS m%1").arg(m);
     const IMemDataSetPtr payroll = TMemDataSet::New(QStringLiteral("Payroll"));
     payroll->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76) AS Kind%1 "
                                                "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
                                                "WHERE A.PayYear = ? GROUP BY B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76)")
-                                    .arg(months),
+                                    .arg(TaxFormBenchMonthColumns()),
         { year }));
     payroll->Sort(QStringLiteral("Employee;PIType"));
-    std::set<QString> employees;
-    for (payroll->First(); !payroll->Eof(); payroll->Next())
-        employees.insert(payroll->FieldByName(QStringLiteral("Employee"))->AsString());
-    return int(employees.size());
+    return TaxFormBenchEmployees(*payroll);
 }
 
 // The CP8D columns of the 2016 layout, summed by employee over the year.
