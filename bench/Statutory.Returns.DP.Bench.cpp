@@ -1,11 +1,11 @@
-// The monthly EPF and SOCSO returns of one month beside the same grouped
+// The monthly EPF, SOCSO and EIS returns of one month beside the same grouped
 // select written by hand, on an embedded company of seeded employees paid
 // by one month-end run of March 2024.
 //
-// Per round, alternately and in swapped order: "EPF.BorangA.DP" and
-// "SOCSO.Borang8A.DP" made by key and run for the month with every
-// employee, each beside one hand-written grouped select of the same sums
-// per employee copied into a memory dataset.
+// Per round, alternately and in swapped order: "EPF.BorangA.DP",
+// "SOCSO.Borang8A.DP" and "EIS.Lampiran1.DP" made by key and run for the
+// month with every employee, each beside one hand-written grouped select of
+// the same sums per employee copied into a memory dataset.
 // Printed per return: the median and spread of the ratio of the return's
 // time to the select's, both medians, and the peak resident memory of one
 // more run (Bench.Memory.h).
@@ -59,6 +59,10 @@ const TReturnsBenchCase kReturnsBenchCases[] = {
                            "SUM(CASE WHEN B.PIType = 'SR' THEN -B.Amount ELSE 0 END) AS EmployerSOCSO, "
                            "SUM(CASE WHEN B.PIType = 'WS' THEN B.Amount ELSE 0 END) AS Remuneration",
         "'SE', 'SR', 'WS'" },
+    { "EIS.Lampiran1.DP", "SUM(CASE WHEN B.PIType = 'IE' THEN -B.Amount ELSE 0 END) AS EmployeeEIS, "
+                          "SUM(CASE WHEN B.PIType = 'IR' THEN -B.Amount ELSE 0 END) AS EmployerEIS, "
+                          "SUM(CASE WHEN B.PIType = 'WI' THEN B.Amount ELSE 0 END) AS Remuneration",
+        "'IE', 'IR', 'WI'" },
 };
 
 int ReturnsDirect(const IDBConnectionPtr& db, const TReturnsBenchCase& c)

@@ -16,8 +16,6 @@
 // Tessaly.Tax.Lampiran2.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
 
-#include <set>
-
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
 
@@ -25,23 +23,7 @@ namespace {
 
 constexpr int kLampiran2BenchYear = 2022;
 
-int DirectLampiran2(const IDBConnectionPtr& db)
-{
-    QString months;
-    for (int m = 1; m <= 12; ++m)
-        months += QStringLiteral(", SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END) AS m%1").arg(m);
-    const IMemDataSetPtr payroll = TMemDataSet::New(QStringLiteral("Payroll"));
-    payroll->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76) AS Kind%1 "
-                                               "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                                               "WHERE A.PayYear = ? GROUP BY B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76)")
-                                    .arg(months),
-        { kLampiran2BenchYear }));
-    payroll->Sort(QStringLiteral("Employee;PIType"));
-    std::set<QString> employees;
-    for (payroll->First(); !payroll->Eof(); payroll->Next())
-        employees.insert(payroll->FieldByName(QStringLiteral("Employee"))->AsString());
-    return int(employees.size());
-}
+int DirectLampiran2(const IDBConnectionPtr& db) { return TaxFormBenchMonthSums(db, kLampiran2BenchYear); }
 
 int RunLampiran2(const IDBConnectionPtr& db)
 {

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "Bench.Measure.h"
 #include "Bench.Memory.h"
@@ -163,6 +164,70 @@ inline void SeedTaxFormBenchCompany(TPayrollSeed& s, int employees, int year)
         }
         tx->Commit();
     }
+}
+
+// ", SUM(...) AS m1, ..." : the twelve month sums of B.Amount by A.PayMonth.
+inline QString TaxFormBenchMonthColumns()
+{
+    QString months;
+    for (int m = 1; m <= 12; ++m)
+        months += QStringLiteral(", SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END) AS m%1").arg(m);
+    return months;
+}
+
+// The employees a dataset's rows name.
+inline int TaxFormBenchEmployees(IMemDataSet& rows)
+{
+    std::set<QString> employees;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        employees.insert(rows.FieldByName(QStringLiteral("Employee"))->AsString());
+    return int(employees.size());
+}
+
+// Each employee's twelve month sums of the year per pay-item type and
+// remuneration kind, ordered by employee, as one select copied into a
+// memory dataset; answers the employees found.
+inline int TaxFormBenchMonthSums(const IDBConnectionPtr& db, int year)
+{
+    const IMemDataSetPtr payroll = TMemDataSet::New(QStringLiteral("Payroll"));
+    payroll->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76) AS Kind%1 "
+                                               "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                               "WHERE A.PayYear = ? GROUP BY B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76)")
+                                    .arg(TaxFormBenchMonthColumns()),
+        { year }));
+    payroll->Sort(QStringLiteral("Employee;PIType"));
+    return TaxFormBenchEmployees(*payroll);
+}
+
+// The CP8D columns of the 2016 layout, summed by employee over the year.
+inline const QString kTaxFormBenchCP8D2016Sums = QStringLiteral(
+    "SUM(CASE WHEN ((B.PIType IN ('WA', 'AL', 'OT', 'CO', 'PL', 'DT', 'BO', 'UL', 'TB') OR (B.PIType = 'DE' AND D.DeductionType <> 2)) "
+    "AND BIN_AND(B.ContribAttr, 76) <> 0) OR B.PIType = 'RC' THEN B.Amount ELSE 0 END) AS C_I, "
+    "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode IN ('TB.1000', 'TB.1500', 'TB.2000', 'TB.2500', 'TB.3000', 'TB.3500', 'TB.4000', 'TB.4500', "
+    "'TB.5000') AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS C_J, "
+    "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode = 'TB.5500' AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS C_K, "
+    "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode = 'TB.6000' AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS C_L, "
+    "SUM(CASE WHEN B.PIType = 'XC' THEN -B.Amount ELSE 0 END) AS C_M, "
+    "SUM(CASE WHEN B.PIType = 'TD' AND B.PICode = 'ZAKAT' THEN B.Amount ELSE 0 END) AS C_O, "
+    "SUM(CASE WHEN B.PIType IN ('EW', 'EA') THEN B.Amount ELSE 0 END) AS C_P, "
+    "SUM(CASE WHEN B.PIType = 'DE' AND D.DeductionType = 2 THEN B.Amount ELSE 0 END) AS C_Q, "
+    "SUM(CASE WHEN B.PIType IN ('PC', 'PA') THEN B.Amount ELSE 0 END) AS C_R, "
+    "SUM(CASE WHEN B.PIType = 'TP' THEN B.Amount ELSE 0 END) AS C_S");
+
+// A CP8D's columns by employee over the year, by one select copied into a
+// memory dataset and sorted by name; answers the rows.
+inline int TaxFormBenchCP8D(const IDBConnectionPtr& db, int year, const QString& columns)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, E.Name, %1 "
+                                            "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                            "LEFT OUTER JOIN PT_DE D ON (B.TransKey = D.TransKey AND B.PIType = 'DE') "
+                                            "INNER JOIN HR_EMP E ON B.Employee = E.Code "
+                                            "WHERE A.PayYear = ? GROUP BY B.Employee, E.Name")
+                                 .arg(columns),
+        { year }));
+    main->Sort(QStringLiteral("Name"));
+    return main->RecordCount();
 }
 
 // One processor of a tax-form benchmark, and the hand-written select of

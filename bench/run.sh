@@ -74,6 +74,7 @@ Tessaly.Tax.BorangCP39.DP.Bench | 10000 | 2000
 Tessaly.Tax.BorangEA.DP.Bench | 10000 | 1000
 Tessaly.Tax.BorangEC.DP.Bench | 10000 | 1000
 Tessaly.Tax.CP8D.DP.Bench | 10000 | 1000
+Tessaly.Tax.YearEnd.DP.Bench | 10000 | 1000
 Tessaly.Tax.Lampiran2.DP.Bench | 2000 10000 | 1000
 Tessaly.Tax.eData.Praisi.DP.Bench | 10000 | 1000
 Tessaly.Cloud.Packet.Bench | 10000 | 2000

@@ -325,10 +325,23 @@ void TMemDataSet::CopyFrom(IDS& source)
         if (!FTemplates[i])
             if (auto f = source.FindField(FDefs[i].Name))
                 fields.emplace_back(int(i), std::move(f));
+    // A listing repeats its texts down a column (codes, "----", the
+    // nationality): a text equal to the one of the row above is kept once,
+    // shared by both rows, not once a row.
     for (source.First(); !source.Eof(); source.Next()) {
         Append();
-        for (const auto& [i, f] : fields)
-            SetValue(i, f->AsVariant());
+        const Row* above = FRows.size() > 1 ? &FRows[FRows.size() - 2] : nullptr;
+        for (const auto& [i, f] : fields) {
+            const TVariant v = f->AsVariant();
+            if (above && v.GetKind() == TVariant::Kind::String) {
+                const TVariant& prior = above->Values[size_t(i)];
+                if (prior == v) {
+                    SetValue(i, prior);
+                    continue;
+                }
+            }
+            SetValue(i, v);
+        }
     }
 }
 

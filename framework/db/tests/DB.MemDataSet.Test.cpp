@@ -822,6 +822,37 @@ protected:
     IDBConnectionPtr C;
 };
 
+// A listing of every employee repeats its codes down a column: a copy keeps
+// a text equal to the row above's once (20 columns of "----" over 1,000 rows
+// read from the database, each text its own, cost some 640 KB above their
+// slots), and a text that differs is its own.
+TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
+{
+    QStringList columns;
+    for (int f = 0; f < 20; ++f)
+        columns << (f == 3 ? QStringLiteral("CASE WHEN I = 500 THEN CAST('E0500' AS VARCHAR(10)) ELSE CAST('----' AS VARCHAR(10)) END AS C3")
+                           : QStringLiteral("CAST('----' AS VARCHAR(10)) AS C%1").arg(f));
+    const IDSPtr rows = C->Open(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+                                               "SELECT I, %1 FROM N")
+                                    .arg(columns.join(QStringLiteral(", "))),
+        {});
+    auto copy = TMemDataSet::New("Copy");
+    copy->AddFields(rows->FieldDefs());
+    const size_t before = mallinfo2().uordblks;
+    copy->CopyFrom(*rows);
+    const size_t grown = mallinfo2().uordblks - before;
+    // The rows' slots themselves, and a quarter more for the rows; a text a
+    // cell is some 32 bytes more each, 640 KB in all.
+    const size_t cells = 1000 * 21 * sizeof(TVariant);
+    EXPECT_LT(grown, cells + cells / 4) << grown << " bytes for 1,000 rows of 20 texts, " << cells << " of them cells";
+    ASSERT_EQ(copy->RecordCount(), 1000);
+    for (const int row : { 0, 498, 499, 500, 999 }) {
+        copy->SetRecNo(row);
+        EXPECT_EQ(copy->FieldByName("C3")->AsString(), row == 499 ? QStringLiteral("E0500") : QStringLiteral("----")) << row;
+        EXPECT_EQ(copy->FieldByName("C4")->AsString(), QStringLiteral("----")) << row;
+    }
+}
+
 // Fields defined from a table's metadata or copied with a query's rows keep the
 // database's types and every digit.
 TEST_F(DbDataSetTest, DefinedFromMetadataAndFilledFromAQuery)

@@ -1,5 +1,6 @@
 #include "Payroll.Payslip.DP.h"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -68,14 +69,34 @@ const TPayslipColumn kPayslipColumns[] = {
 
 enum class TPayslipPeriod { Main, MTD, YTD };
 
-// The columns of one dataset, in order, each with the pay-item types it sums.
-std::vector<std::pair<QString, QStringList>> PayslipColumns(TPayslipPeriod period)
+// A pay-item type by its place in kPayslipColumns; -1 for a type no
+// column sums.
+constexpr size_t kPayslipTypes = std::size(kPayslipColumns);
+int PayslipTypeIndex(const QString& type)
 {
-    std::vector<std::pair<QString, QStringList>> columns;
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> h;
+        for (size_t i = 0; i < kPayslipTypes; ++i)
+            if (kPayslipColumns[i].Code)
+                h.insert(QLatin1String(kPayslipColumns[i].Code), int(i));
+        return h;
+    }();
+    return index.value(type, -1);
+}
+
+// The columns of one dataset, in order, each with the pay-item types it
+// sums (their places in kPayslipColumns).
+std::vector<std::pair<QString, std::vector<int>>> PayslipColumns(TPayslipPeriod period)
+{
+    std::vector<std::pair<QString, std::vector<int>>> columns;
     for (const TPayslipColumn& c : kPayslipColumns) {
         const char* name = period == TPayslipPeriod::Main ? c.Main : period == TPayslipPeriod::MTD ? c.MTD : c.YTD;
-        if (*name)
-            columns.emplace_back(QLatin1String(name), c.Code ? QStringList { QLatin1String(c.Code) } : QStringList { "PC", "PB", "PD", "PA" });
+        if (!*name)
+            continue;
+        std::vector<int> types;
+        for (const char* code : c.Code ? std::vector<const char*> { c.Code } : std::vector<const char*> { "PC", "PB", "PD", "PA" })
+            types.push_back(PayslipTypeIndex(QLatin1String(code)));
+        columns.emplace_back(QLatin1String(name), std::move(types));
     }
     if (period == TPayslipPeriod::YTD) {
         const auto at = [&](const char* name) {
@@ -86,11 +107,14 @@ std::vector<std::pair<QString, QStringList>> PayslipColumns(TPayslipPeriod perio
     return columns;
 }
 
-// One employee's sums by pay-item type: of the run, of the runs of the
-// month up to it, of those before it, and of the year up to it.
+// One employee's sums by pay-item type (by place, as PayslipTypeIndex
+// gives it): of the run, of the runs of the month up to it, of those before
+// it, and of the year up to it. Fixed arrays, not tables keyed by text: a
+// run of 50,000 employees holds four of them each at once.
+using TPayslipAmounts = std::array<Currency, kPayslipTypes>;
 struct TPayslipSums {
     bool InRun = false, InMonth = false, InPaid = false;
-    QHash<QString, Currency> Run, Month, Paid, Year;
+    TPayslipAmounts Run {}, Month {}, Paid {}, Year {};
 };
 
 // The item-line datasets: pay-item type, item table, dataset.
@@ -346,20 +370,22 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
              { prKey, payMonth, payYear, payMonth, prKey });
          !rows->Eof(); rows->Next()) {
         TPayslipSums& e = sums[rows->Field(0)->AsString()];
-        const QString type = rows->Field(1)->AsString().trimmed();
+        const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
+        if (type < 0)
+            continue;
         const int k = rows->Field(2)->AsInteger();
         const Currency amount = rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency();
-        e.Year[type] += amount;
+        e.Year[size_t(type)] += amount;
         if (k >= 2) {
             e.InMonth = true;
-            e.Month[type] += amount;
+            e.Month[size_t(type)] += amount;
         }
         if (k == 3) {
             e.InRun = true;
-            e.Run[type] += amount;
+            e.Run[size_t(type)] += amount;
         } else if (k == 2) {
             e.InPaid = true;
-            e.Paid[type] += amount;
+            e.Paid[size_t(type)] += amount;
         }
     }
 
@@ -375,19 +401,21 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         if (d.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0)
             amountScale = d.Scale;
     const int codeSize = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
+    const std::vector<std::pair<QString, std::vector<int>>> columnsOf[] = { PayslipColumns(TPayslipPeriod::Main),
+        PayslipColumns(TPayslipPeriod::MTD), PayslipColumns(TPayslipPeriod::YTD) };
     const auto totals = [&](const QString& name, TPayslipPeriod kind, const TFieldDefs& leading) {
         const IMemDataSetPtr ds = TMemDataSet::New(name);
         ds->AddFields(leading);
-        for (const auto& column : PayslipColumns(kind))
+        for (const auto& column : columnsOf[int(kind)])
             ds->AddField(NewFieldDef(column.first, TFieldType::Decimal, 0, amountScale));
         return ds;
     };
-    const auto fill = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const QHash<QString, Currency>& amounts) {
+    const auto fill = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const TPayslipAmounts& amounts) {
         int i = first;
-        for (const auto& column : PayslipColumns(kind)) {
+        for (const auto& column : columnsOf[int(kind)]) {
             Currency sum;
-            for (const QString& type : column.second)
-                sum += amounts.value(type);
+            for (const int type : column.second)
+                sum += amounts[size_t(type)];
             ds->SetValue(i++, sum);
         }
     };
@@ -462,7 +490,7 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
             fill(main, TPayslipPeriod::Main, firstAmount, e.Run);
             main->Post();
         }
-        const auto row = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const QHash<QString, Currency>& amounts) {
+        const auto row = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const TPayslipAmounts& amounts) {
             ds->Append();
             ds->SetValue(0, employee);
             fill(ds, kind, 1, amounts);

@@ -1,0 +1,74 @@
+// The year-end forms and listings that had no benchmark of their own, each
+// beside one hand-written select of the same figures, on the embedded
+// company of TaxForm.Bench.Seed.h (seeded employees paid by twelve monthly
+// runs of 2022 written by direct inserts, twenty lines per employee and
+// month).
+//
+// Per case, rounds alternately and in swapped order: the processor made by
+// key and run for 2022 with every employee, beside its select copied into a
+// memory dataset. The cases: CP8D of 2022 beside the CP8D columns by
+// employee; PCB 2(II) of 2016 and later beside each employee's PCB and CP38
+// of each month; Lampiran B beside each employee's month sums per pay-item
+// type and remuneration kind; the yearly wages listing by employee beside
+// each employee's wages of each month. Printed per case: the statements of
+// one run, the median and spread of the ratio of processor time to select
+// time, both medians, and the peak resident memory of one more run
+// (Bench.Memory.h).
+//
+// Tessaly.Tax.YearEnd.DP.Bench [employees ...] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 5).
+
+#include "DP.Catalog.h"
+#include "TaxForm.Bench.Seed.h"
+
+namespace {
+
+constexpr int kYearEndBenchYear = 2022;
+
+// Each employee's amounts of the given types month by month and in all,
+// sorted by name.
+int YearEndMonthsByEmployee(const IDBConnectionPtr& db, const QStringList& types)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, E.Name, B.PIType%1, SUM(B.Amount) AS Total FROM PT_PROCESS A "
+                                            "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN HR_EMP E ON B.Employee = E.Code "
+                                            "WHERE A.PayYear = ? AND B.PIType IN ('%2') GROUP BY B.Employee, E.Name, B.PIType")
+                                 .arg(TaxFormBenchMonthColumns(), types.join(QStringLiteral("', '"))),
+        { kYearEndBenchYear }));
+    main->Sort(QStringLiteral("Name;PIType"));
+    return TaxFormBenchEmployees(*main);
+}
+
+// A processor's "Main" after one run for the year; more names further
+// parameters.
+int YearEndRun(const IDBConnectionPtr& db, const char* key, const std::vector<std::pair<const char*, IValuePtr>>& more = {})
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QLatin1String(key));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kYearEndBenchYear));
+    for (const auto& [name, value] : more)
+        dp->GetParams().Set(QLatin1String(name), value);
+    dp->Execute(TDataProcessorBroker::New(db));
+    return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto byEmployee = [](const IDBConnectionPtr& db) {
+        // The yearly listings count their rows by employee and month.
+        return YearEndRun(db, "Payroll.Yearly.Wages.DP",
+            { { "Month", TValueInteger::New(12) }, { "GroupBy", TValueString::New(QStringLiteral("Employee")) } });
+    };
+    return TaxFormBenchMain(argc, argv, kYearEndBenchYear,
+        {
+            { QStringLiteral("Tax.CP8D.2022.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "Tax.CP8D.2022.DP"); },
+                [](const IDBConnectionPtr& db) { return TaxFormBenchCP8D(db, kYearEndBenchYear, kTaxFormBenchCP8D2016Sums); }, 2 },
+            { QStringLiteral("Tax.PCB2.2016.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "Tax.PCB2.2016.DP"); },
+                [](const IDBConnectionPtr& db) { return YearEndMonthsByEmployee(db, { QStringLiteral("PC"), QStringLiteral("PA"), QStringLiteral("TP") }); }, 2 },
+            { QStringLiteral("Tax.LampiranB.2019.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "Tax.LampiranB.2019.DP"); },
+                [](const IDBConnectionPtr& db) { return TaxFormBenchMonthSums(db, kYearEndBenchYear); }, 2 },
+            { QStringLiteral("Payroll.Yearly.Wages.DP by employee"), byEmployee,
+                [](const IDBConnectionPtr& db) { return YearEndMonthsByEmployee(db, { QStringLiteral("WA") }); }, 2 },
+        });
+}
