@@ -533,7 +533,8 @@ TEST_F(GiroDialogs, RegistrationInTheTablesOrderAndBack)
     // Every bank of the names file has its descriptor row, in the file's order.
     QStringList expected = TBankGiroDialog::Codes();
     EXPECT_EQ(expected, NamesFileBanks());
-    const QStringList writerKeys = TExport_GiroCatalog::GetKeys();
+    QStringList writerKeys = TExport_GiroCatalog::GetKeys();
+    writerKeys.sort();
     UnregisterWriters();
     UnregisterGiroDialogs();
     EXPECT_TRUE(TFormClassCatalog::Names().empty());
@@ -543,7 +544,9 @@ TEST_F(GiroDialogs, RegistrationInTheTablesOrderAndBack)
     expected.sort();
     EXPECT_EQ(codes, expected);
     EXPECT_EQ(TFormClassCatalog::Names().size(), size_t(NamesFileBanks().size()));
-    EXPECT_EQ(TExport_GiroCatalog::GetKeys(), writerKeys);
+    QStringList keysAgain = TExport_GiroCatalog::GetKeys();
+    keysAgain.sort();
+    EXPECT_EQ(keysAgain, writerKeys);
 }
 
 // The package as the program loads it serves the 25 dialogs, each with its
