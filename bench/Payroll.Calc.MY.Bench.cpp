@@ -16,6 +16,7 @@
 #include "Payroll.Calc.MY.SOCSO.h"
 #include "Payroll.Calc.MY.EIS.h"
 #include "Payroll.Calc.MY.Tax.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void BM_Contributions_YearFactories(benchmark::State& state)
 {
     const auto& triples = Triples();
     std::map<int, IPayrollProcessorFactory_MYPtr> factories;
-    for (int year = 2008; year <= 2024; ++year)
+    for (int year = 2008; year <= TPayrollProcessorFactory::LastYear; ++year)
         factories[year] = NewPayrollProcessorFactory_MY(year);
     for (auto _ : state) {
         Currency total;
@@ -124,7 +125,7 @@ void BM_Contributions_Arithmetic(benchmark::State& state)
         IEISCalculatorPtr EIS;
     };
     std::map<int, TCalcs> calcs;
-    for (int year = 2008; year <= 2024; ++year)
+    for (int year = 2008; year <= TPayrollProcessorFactory::LastYear; ++year)
         for (int month = 1; month <= 12; ++month) {
             const auto f = NewPayrollProcessorFactory_MY(year);
             calcs[year * 100 + month] = { f->NewEPFCalculator(11_cur), f->NewSOCSOCalculator(month), f->NewEISCalculator(month) };
@@ -160,7 +161,7 @@ void BM_IncomeTax_YearFactories(benchmark::State& state)
 {
     const auto& incomes = Incomes();
     std::map<int, IPayrollProcessorFactory_MYPtr> factories;
-    for (int year = 2008; year <= 2024; ++year)
+    for (int year = 2008; year <= TPayrollProcessorFactory::LastYear; ++year)
         factories[year] = NewPayrollProcessorFactory_MY(year);
     for (auto _ : state) {
         Currency total;
@@ -176,7 +177,7 @@ void BM_IncomeTax_Arithmetic(benchmark::State& state)
 {
     const auto& incomes = Incomes();
     std::map<int, IMY_TaxCalculatorPtr> calcs;
-    for (int year = 2008; year <= 2024; ++year)
+    for (int year = 2008; year <= TPayrollProcessorFactory::LastYear; ++year)
         for (int month = 1; month <= 12; ++month)
             calcs[year * 100 + month] = NewPayrollProcessorFactory_MY(year)->NewTaxCalculator(month);
     for (auto _ : state) {

@@ -35,7 +35,7 @@ void OpenBenchSeed(const IDBConnectionPtr& db, int employees)
     const auto run = db->Prepare(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, Description1, ProcDate, PayYear, PayMonth, DateFrom, DateTo, CutOffDay, "
                                                 "IsMonthEnd, Frequency, RowVer) VALUES (?, ?, ?, ?, ?, ?, ?, 31, ?, 'MONTHLY', 1)"));
     int64_t key = 0;
-    for (int year = 2010; year <= 2024; ++year)
+    for (int year = 2010; year < 2010 + 15; ++year)
         for (int month = 1; month <= 12; ++month)
             for (int n = 0; n < 4; ++n) {
                 const TDateTime from = TDateTime::EncodeDate(year, month, 1 + n * 7);

@@ -34,6 +34,13 @@ And every link a target declares to a library of ours is one it uses (see
 check_used_links): declared links are the used ones, no link is kept "just in
 case". A link that only passes a library on to the target's users is the
 library's own (PUBLIC), not theirs.
+And the guide and the recipes hold against the tree: HACKING.md stays a short
+guide (under GUIDE_BYTES, no line over GUIDE_LINE characters); the statute
+years come from one list (LastYear of Payroll.MY.Processor.AddOn.h): no build
+file loops over a RANGE of years and no source walks the years to a literal
+last year; and every property of the employee record (IBO_HR_EMP) is a
+column of HR_EMP in the schema (or an option field its server module makes
+of one) and has its accessor reading that field.
 """
 import os
 import re
@@ -384,19 +391,104 @@ def self_test():
     return 1 if wrong else 0
 
 
+GUIDE_BYTES = 25 * 1024
+GUIDE_LINE = 300
+
+
+def check_guide(root):
+    path = os.path.join(root, "HACKING.md")
+    data = open(path, "rb").read()
+    faults = []
+    if len(data) >= GUIDE_BYTES:
+        faults.append(f"HACKING.md is {len(data)} bytes, {GUIDE_BYTES} at most: a unit's behaviour goes in its header comment")
+    for i, line in enumerate(data.decode("utf-8").split("\n"), 1):
+        if len(line) > GUIDE_LINE:
+            faults.append(f"HACKING.md:{i} is {len(line)} characters long, {GUIDE_LINE} at most")
+    return faults
+
+
+YEARS_HEADER = "src/my/Tessaly.PayrollMY/model/Payroll.MY.Processor.AddOn.h"
+RANGE_OF_YEARS = re.compile(r"\bRANGE\s+(?:19|20)\d\d\b")
+
+
+def check_statute_years(root):
+    text = open(os.path.join(root, YEARS_HEADER), encoding="utf-8").read()
+    last = re.search(r"static constexpr int LastYear = (\d+);", text)
+    if not last:
+        return [f"{YEARS_HEADER} declares no LastYear"]
+    # A walk of the years to the literal last one would leave a new year out.
+    walk = re.compile(r"\bfor\s*\([^;]*;\s*\w+\s*(?:<=\s*" + last.group(1) + r"|<\s*" + str(int(last.group(1)) + 1) + r")\s*;")
+    faults = []
+    for top in ("framework", "src", "bench", "cmake"):
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            for n in sorted(names):
+                rel = os.path.relpath(os.path.join(folder, n), root)
+                if n == "CMakeLists.txt" or n.endswith(".cmake"):
+                    for m in RANGE_OF_YEARS.finditer(open(os.path.join(root, rel), encoding="utf-8").read()):
+                        faults.append(f"{rel} loops over {m.group(0)}: the statute years are TESSALY_STATUTE_YEARS")
+                elif n.endswith((".h", ".cpp")):
+                    body = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
+                    for m in walk.finditer(body):
+                        line = body.count("\n", 0, m.start()) + 1
+                        faults.append(f"{rel}:{line} walks the years to {last.group(1)}: walk to TPayrollProcessorFactory::LastYear")
+    return faults
+
+
+EMPLOYEE_INTF = "src/core/Tessaly.HRBO/HR.BO.Employee.Intf.h"
+EMPLOYEE_FIELDS = "src/tiers/hr/Tessaly.HRBO.impl/HR.BO.Employee.Fields.h"
+SCHEMA = "src/core/Tessaly.resource/Payroll.Schema.cpp"
+EMPLOYEE_DSM = "src/tiers/hr/Tessaly.HR.DSM/HR.Employee.DSM.cpp"
+# A field the server module makes of a column's bit: (column, field, bit).
+OPTION_FIELD = re.compile(r'TDSPRule_IntegerOptions>\([^,]+,[^,]+,\s*QStringLiteral\("(\w+)"\),\s*QStringLiteral\("(\w+)"\)')
+
+
+def class_body(text, name):
+    m = re.search(r"\bclass\s+(?:TESSALY_\w+\s+)?" + name + r"\b[^{;]*\{(.*?)\n\};", text, re.S)
+    return m.group(1) if m else ""
+
+
+def check_employee_fields(root):
+    faults = []
+    intf = class_body(open(os.path.join(root, EMPLOYEE_INTF), encoding="utf-8").read(), "IBO_HR_EMP")
+    props = re.findall(r"virtual\s+[\w:<>]+\s+Get(\w+)\(\)\s*=\s*0;", intf)
+    setters = set(re.findall(r"virtual\s+void\s+Set(\w+)\(", intf))
+    schema = open(os.path.join(root, SCHEMA), encoding="utf-8").read()
+    table = re.search(r'Table\("HR_EMP",.*?\n\s*\}\)', schema, re.S)
+    columns = {c.lower() for c in re.findall(r'^\s*\w+\("(\w+)"', table.group(0) if table else "", re.M)}
+    dsm = open(os.path.join(root, EMPLOYEE_DSM), encoding="utf-8").read()
+    columns |= {field.lower() for column, field in OPTION_FIELD.findall(dsm) if column.lower() in columns}
+    if not props or not columns:
+        return [f"{EMPLOYEE_INTF} or {SCHEMA} no longer declares the employee record as this check reads it"]
+    fields_path = os.path.join(root, EMPLOYEE_FIELDS)
+    fields = class_body(open(fields_path, encoding="utf-8").read(), "TBO_HR_EMP") if os.path.exists(fields_path) else None
+    for p in props:
+        if p.lower() not in columns:
+            faults.append(f"IBO_HR_EMP::Get{p} has no column {p} in HR_EMP ({SCHEMA})")
+        if fields is None:
+            continue
+        if not re.search(r"\bGet" + p + r"\(\)\s*override\s*\{\s*return\s+Get\w+\(QStringLiteral\(\"" + p + r'"\)\)', fields):
+            faults.append(f"TBO_HR_EMP::Get{p} ({EMPLOYEE_FIELDS}) does not read the field {p}")
+        if p in setters and not re.search(r"\bSet" + p + r"\([^)]*\)\s*override\s*\{\s*Set\w+\(QStringLiteral\(\"" + p + r'"\)', fields):
+            faults.append(f"TBO_HR_EMP::Set{p} ({EMPLOYEE_FIELDS}) does not write the field {p}")
+    for s_ in sorted(setters - set(props)):
+        faults.append(f"IBO_HR_EMP::Set{s_} has no getter: a property is read and written")
+    return faults
+
+
 def main():
     if sys.argv[1:] == ["--self-test"]:
         return self_test()
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
     faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root) + check_country_neutral_core(root)
-              + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph))))
+              + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
+              + check_guide(root) + check_statute_years(root) + check_employee_fields(root))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text; core names no Malaysian class or header.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

@@ -8,6 +8,12 @@
 // first and last date of the run's calculation range, or the key of the
 // current run. Every value of the arguments is bound; table names are plain
 // identifiers put into the relation through a pattern.
+//
+// A run reads its employees a batch at a time through a batch table, so the
+// loaders of employees' rows read the table's employees first and reach each
+// one's rows through the index by employee (the loader of earlier runs'
+// PT_TRANS rows pairs those runs with the batch's employees first, for the
+// index of run and employee): a batch never reads every row of a relation.
 
 #include "Payroll.Loader.SQL.h"
 

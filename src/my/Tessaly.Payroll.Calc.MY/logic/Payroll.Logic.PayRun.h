@@ -111,7 +111,10 @@ private:
     QString T_Batch;
     std::optional<QString> FLastOfBatch;
     // The wage types, contribution groups and payment methods as the first
-    // batch read them.
+    // batch read them, compared after every later batch's read: another
+    // user's change to them during the run refuses the run rather than
+    // paying later batches by other rules. A loader that joins another
+    // master table adds its columns here.
     std::optional<QByteArray> FMasterRules;
     QByteArray MasterRules() const;
 };

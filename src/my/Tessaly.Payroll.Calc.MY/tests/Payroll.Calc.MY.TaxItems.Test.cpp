@@ -189,7 +189,7 @@ TEST(TaxItemsProcessors, TheFactoriesAndExportsOfThePlugins)
     const TTaxItemsProcessorFactory f2024 = NewPayrollProcessorFactory_MY(2024)->NewTaxItemsProcessorFactory_Deduction();
     EXPECT_EQ(Text(f2024(2023, 1)->Process(List({ { "TD.1003", 1500_cur } }))), "TD.1003=1000");
 
-    for (int year = 2008; year <= 2024; ++year) {
+    for (int year = 2008; year <= TPayrollProcessorFactory::LastYear; ++year) {
         SCOPED_TRACE(year);
         TPackage package(TPayrollProcessorFactory::PackageName(year));
         const auto allowance = package.Export<TNewTaxItemsProcessorExport>("New_TaxItems_Allowance_Processor");

@@ -21,6 +21,7 @@
 #include "Payroll.Processor.Factory.MY.h"
 #include "Payroll.MY2008.h"
 #include "Payroll.MY2009.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -1043,7 +1044,7 @@ TEST(TPCBVisitorFactories, Factory2008)
 // and the 2008 plug-in reads no method at all.
 TEST(TStatuteYearPCB, MethodsOfEveryPlugIn)
 {
-    for (int year = 2008; year <= 2024; ++year) {
+    for (int year = 2008; year <= TPayrollProcessorFactory::LastYear; ++year) {
         SCOPED_TRACE(year);
         const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(year);
         for (int method = 0; method <= 6; ++method) {

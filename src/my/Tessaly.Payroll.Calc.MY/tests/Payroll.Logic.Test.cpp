@@ -19,6 +19,7 @@
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.Processor.Factory.MY.h"
 #include "Payroll.MY2009.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -888,7 +889,7 @@ QString PluginOf(const IInterfacePtr& product)
 // year's single steps in the chain's order give.
 TEST(TStatuteYearChains, EveryPlugInComposesItsChain)
 {
-    for (int year = 2008; year <= 2024; ++year) {
+    for (int year = 2008; year <= TPayrollProcessorFactory::LastYear; ++year) {
         SCOPED_TRACE(year);
         const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(year);
         const auto newPayroll = [&] {

@@ -14,6 +14,7 @@
 #include "Payroll.MY.STD.Steps.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Calc.MY.Tax.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(STDComputerisedVersions, LevySetOffFrom2020)
 {
     // The departure levy is set off with zakat from the 2020 rules; before,
     // it is only written down.
-    for (int year = 2016; year <= 2024; ++year) {
+    for (int year = 2016; year <= TPayrollProcessorFactory::LastYear; ++year) {
         TSTDCall c = Monthly(8000_cur, 880_cur);
         c.zakat = 20_cur;
         c.levy = 50_cur;
@@ -423,7 +424,7 @@ TEST(STDComputerisedVersions, FlatRatesTaxBWithoutAdditionalRemuneration)
     // The returning expert's rebate shows in "B"; without additional
     // remuneration "tax.B" is 0 - and under the 2021 and 2022 rules it is
     // not written at all.
-    for (int year = 2016; year <= 2024; ++year) {
+    for (int year = 2016; year <= TPayrollProcessorFactory::LastYear; ++year) {
         const IXMLStdTypePtr ws = Monthly(3000_cur, 330_cur).Run(*Calculator(year, TSTDTaxScheme::ReturnExpertProgram));
         EXPECT_EQ(ws->Get_B(), 400_cur) << year;
         EXPECT_EQ(Text(ws, "tax.B"), year == 2021 || year == 2022 ? "(absent)" : "0.0000") << year;

@@ -11,6 +11,7 @@
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST(STDNonResident, MonthOutsideTheYear)
 
 TEST(STDNonResident, EveryStatuteYearHasItsVersionAndRate)
 {
-    for (int year = 2009; year <= 2024; ++year) {
+    for (int year = 2009; year <= TPayrollProcessorFactory::LastYear; ++year) {
         SCOPED_TRACE(year);
         const Currency rate = year == 2009 ? 0.27_cur
             : year < 2015                  ? 0.26_cur

@@ -25,6 +25,7 @@
 #include "Payroll.Calc.MY.Tax.IRDA.h"
 #include "Payroll.Calc.MY.Tax.REP.h"
 #include "Payroll.Intf.MY.PCB.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -439,7 +440,7 @@ TEST(StatuteYears, FlatRateTaxesByYear)
     // Chargeable income 10,000.00 in category 2: 15 % is 1,500.00, less 800.00
     // where the scheme has the rebate.
     Currency r, b;
-    for (int year = 2012; year <= 2024; ++year) {
+    for (int year = 2012; year <= TPayrollProcessorFactory::LastYear; ++year) {
         SCOPED_TRACE(year);
         EXPECT_EQ(TMY_TaxCalculator_REP_Factory::New(year)->ValueOf(2, r, 10000_cur, b), 700_cur);
         EXPECT_EQ(TMY_TaxCalculator_IRDA_Factory::New(year)->ValueOf(2, r, 10000_cur, b), year < 2022 ? 1500_cur : 700_cur);

@@ -8,6 +8,7 @@
 
 #include "Package.h"
 #include "Payroll.MY.Tax.Items.XML.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(TaxItemCatalogue, ItemsThatComeAndGo)
                 return i.Cap;
         return Currency::Min();
     };
-    for (int year = 2009; year <= 2024; ++year) {
+    for (int year = 2009; year <= TPayrollProcessorFactory::LastYear; ++year) {
         SCOPED_TRACE(year);
         EXPECT_EQ(has(year, "LEVY"), year <= 2012);
         EXPECT_EQ(has(year, "TD.4000"), year <= 2016 || year == 2022);

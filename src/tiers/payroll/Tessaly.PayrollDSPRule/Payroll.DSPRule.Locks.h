@@ -1,12 +1,20 @@
 #pragma once
-// The rows every write of an employee's pay takes first (the locking rule of
-// HACKING.md, "Data"): the pay month's PT_HRDF row where the write is a pay
-// run's or a run's removal or a pay sheet's, then the employee's HR_EMP row,
-// before any other rule of the apply runs. A pay run takes the same rows in
-// the same order, so a write of an employee meets his run there: it waits
-// for the run and its checks then read what the run committed (a closed
-// month, an item paid, a run gone), and the run waits for a write that came
-// first and pays what it committed.
+// The rows every write of an employee's pay takes first: the pay month's
+// PT_HRDF row where the write is a pay run's or a run's removal or a pay
+// sheet's, then the employee's HR_EMP row, before any other rule of the
+// apply runs. A pay run takes the same rows in the same order, so a write of
+// an employee meets his run there: it waits for the run and its checks then
+// read what the run committed (a closed month, an item paid, a run gone),
+// and the run waits for a write that came first and pays what it committed.
+//
+// Every writer of an employee's pay takes them: pay runs (their list, else
+// every employee), pending and processed pay items (the rows' employees, old
+// and new), pay sheets, a run's removal (the run's employees), the employee
+// record, his loans, opening balances and leave applications. One order for
+// all (the month, the employees by code, then the rest), so no two writes
+// wait for each other in a circle; the wait is for the holder's transaction
+// only, never past the lock timeout. A writer that changed an HR_EMP row
+// without taking it first would meet an update conflict after a run.
 //
 // The checks that go with it: a pending item that a run paid since the
 // client read it, and a processed item of a run that is gone.

@@ -17,6 +17,7 @@
 #include "Report.FormSet.Screens.h"
 #include "UI.ResStr.h"
 #include "Values.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -179,11 +180,11 @@ const TPaySheetLayout& TPaySheetLayout::Of(int year)
 {
     static const std::vector<TPaySheetLayout> layouts = [] {
         std::vector<TPaySheetLayout> all;
-        for (int y = 2008; y <= 2024; ++y)
+        for (int y = 2008; y <= TPayrollProcessorFactory::LastYear; ++y)
             all.push_back(PaySheetLayoutOf(y));
         return all;
     }();
-    return layouts[std::clamp(year, 2008, 2024) - 2008];
+    return layouts[std::clamp(year, 2008, TPayrollProcessorFactory::LastYear) - 2008];
 }
 
 IBOBindingPtr TPaySheetDocument::NewBinding() const

@@ -37,6 +37,16 @@ using namespace Bank_Giro;
 using H = TGiroFormat_Header;
 
 namespace {
+// The banks the package's names file serves, in its order.
+QStringList NamesFileBanks()
+{
+    return QStringList {
+#define TESSALY_NAME(id, cls) QStringLiteral(id),
+#include "Payroll.GUI.Bank.MY.Names.inc"
+#undef TESSALY_NAME
+    };
+}
+
 
 // The day the writers' golden files are written, and the working date the
 // dialogs' dates start at.
@@ -185,7 +195,16 @@ QByteArray Comparable(const TExportFile& f, const QByteArray& data)
 TEST_F(GiroDialogs, EveryKeyCopiesExactlyItsSettingsAndSavesTheWritersFiles)
 {
     const QStringList keys = TExport_GiroCatalog::GetKeys();
-    ASSERT_EQ(keys.size(), 55);
+    // The writers' banks are the dialogs' banks: none without a dialog, no
+    // dialog without a writer.
+    QStringList banks;
+    for (const QString& key : keys)
+        if (!banks.contains(key.left(6)))
+            banks << key.left(6);
+    banks.sort();
+    QStringList dialogs = NamesFileBanks();
+    dialogs.sort();
+    ASSERT_EQ(banks, dialogs);
     for (const QString& key : keys) {
         SCOPED_TRACE(key.toStdString());
         QTemporaryDir folder;
@@ -511,10 +530,11 @@ TEST_F(GiroDialogs, RegistrationInTheTablesOrderAndBack)
     const std::vector<QString> names = TFormClassCatalog::Names();
     QStringList codes(names.begin(), names.end());
     codes.sort();
+    // Every bank of the names file has its descriptor row, in the file's order.
     QStringList expected = TBankGiroDialog::Codes();
-    EXPECT_EQ(expected,
-        QStringList({ "HLBBMY", "MBBEMY", "OCBCMY", "RHBBMY", "PBBEMY", "CIBBMY", "BMMBMY", "MFBBMY", "ARBKMY", "HBMBMY", "UOVBMY", "BSNAMY", "SCBLMY",
-            "SMBCMY", "PHBMMY", "RJHIMY", "BOTKMY", "BIMBMY", "MHCBMY", "AGOBMY", "AFBQMY", "CITIMY", "BKCHMY", "PCBCMY", "MSSHMY" }));
+    EXPECT_EQ(expected, NamesFileBanks());
+    QStringList writerKeys = TExport_GiroCatalog::GetKeys();
+    writerKeys.sort();
     UnregisterWriters();
     UnregisterGiroDialogs();
     EXPECT_TRUE(TFormClassCatalog::Names().empty());
@@ -523,8 +543,10 @@ TEST_F(GiroDialogs, RegistrationInTheTablesOrderAndBack)
     RegisterWriters();
     expected.sort();
     EXPECT_EQ(codes, expected);
-    EXPECT_EQ(TFormClassCatalog::Names().size(), 25u);
-    EXPECT_EQ(TExport_GiroCatalog::GetKeys().size(), 55);
+    EXPECT_EQ(TFormClassCatalog::Names().size(), size_t(NamesFileBanks().size()));
+    QStringList keysAgain = TExport_GiroCatalog::GetKeys();
+    keysAgain.sort();
+    EXPECT_EQ(keysAgain, writerKeys);
 }
 
 // The package as the program loads it serves the 25 dialogs, each with its

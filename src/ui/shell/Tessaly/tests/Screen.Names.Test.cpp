@@ -49,14 +49,19 @@ TEST(ScreenNames, EveryNameResolvesToThePackageOfItsList)
 // gained there is offered without another list to edit.
 TEST(ScreenNames, TheSalaryCreditBanksAreTheBankPackagesForms)
 {
-    int banks = 0;
+    QStringList banks;
     for (const auto& list : ScreenNameLists())
         if (list.Kind == PackageKind::Form && list.PackageFileName == QStringLiteral("Tessaly.Payroll.GUI.Bank.MY.bpl"))
             for (const auto& name : list.Names) {
                 EXPECT_TRUE(TBankGiroCatalog::Contains(name)) << name.toStdString();
-                ++banks;
+                banks << name;
             }
-    EXPECT_EQ(banks, 25);
+    const QStringList served {
+#define TESSALY_NAME(id, cls) QStringLiteral(id),
+#include "Payroll.GUI.Bank.MY.Names.inc"
+#undef TESSALY_NAME
+    };
+    EXPECT_EQ(banks, served);
     EXPECT_FALSE(TBankGiroCatalog::Contains(QStringLiteral("MBSBMY")));
 }
 
