@@ -14,6 +14,7 @@
 # expression) keeps the programs whose name or arguments match it. A goal is
 # met when every round meets it.
 set -uo pipefail
+caller=$(pwd)
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=build
@@ -30,6 +31,9 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# A relative DIR or FILE is the caller's, not the tree's.
+case "$build" in /*) ;; build) build="$root/build" ;; *) build="$caller/$build" ;; esac
+case "$out" in /*) ;; bench/results.md) out="$root/$out" ;; *) out="$caller/$out" ;; esac
 bin="$build/bin"
 [ -d "$bin" ] || { echo "no $bin: build first (scripts/build.sh)" >&2; exit 2; }
 
