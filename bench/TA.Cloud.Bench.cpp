@@ -66,9 +66,11 @@ struct TCompany {
         Db = TPayrollDB::Create(Dir.filePath(QStringLiteral("bench.fdb")));
         const TScriptTemplateInfo* info = TScriptResource::FindByName(QStringLiteral("TA.LeaveRule.Traveller.pas"));
         LeaveRule = info->Guid;
-        Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
-            { Db->NextValue(QStringLiteral("SY_DIY")), info->Guid, info->Description, TScriptProvider::DIYType_Script,
-                TScriptResource::Text(info->Name).toUtf8() });
+        // A new company may hold the shipped scripts already.
+        if (Db->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?"), { info->Guid })->Field(0)->AsInt64() == 0)
+            Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
+                { Db->NextValue(QStringLiteral("SY_DIY")), info->Guid, info->Description, TScriptProvider::DIYType_Script,
+                    TScriptResource::Text(info->Name).toUtf8() });
     }
 };
 
