@@ -34,6 +34,13 @@ inline std::vector<double> BenchRatios(const std::vector<double>& times, const s
     return r;
 }
 
+// A goal is met when every round meets it, as the table reads it; a median
+// under the goal with a round over it is not met.
+inline bool BenchMet(const std::vector<double>& figures, double goal)
+{
+    return goal <= 0 || std::all_of(figures.begin(), figures.end(), [goal](double f) { return f <= goal; });
+}
+
 // The rounds' figures, in any order: their median and spread.
 inline void BenchResult(const std::string& benchmark, long long size, std::vector<double> figures, double goal, const char* unit = "x")
 {

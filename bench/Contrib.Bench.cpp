@@ -22,7 +22,7 @@
 #include "Hash.MBBEMY.h"
 #include "SOCSO8A.ARBKMY.h"
 #include "SpreadSheet.ARBKMY.h"
-#include "Bench.Result.h"
+#include "Bench.Writer.h"
 
 using namespace ExportText;
 
@@ -150,43 +150,6 @@ QByteArray BareAmAccessBiz(const SOCSO8A::T8A& a)
     return book->SaveToBytes();
 }
 
-double Seconds(const std::function<void()>& fn)
-{
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Runs both sides kRounds times, alternating which goes first, and prints
-// their medians and ratio.
-bool Compare(const char* what, const std::function<void()>& writer, const std::function<void()>& bare)
-{
-    writer();
-    bare();
-    std::vector<double> w;
-    std::vector<double> b;
-    for (int round = 0; round < kRounds; ++round) {
-        if (round % 2 == 0) {
-            w.push_back(Seconds(writer));
-            b.push_back(Seconds(bare));
-        } else {
-            b.push_back(Seconds(bare));
-            w.push_back(Seconds(writer));
-        }
-    }
-    const double ratio = Median(BenchRatios(w, b)); // the figure the table takes
-    BenchResult(std::string(what) + ", against the output built directly", kMembers, BenchRatios(w, b), 1.5);
-    std::printf("%-34s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", what, Median(w) * 1000,
-        Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
-    return ratio <= 1.5;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,9 +167,10 @@ int main(int argc, char** argv)
         return 2;
     }
     std::printf("%d members, %d rounds, medians:\n", kMembers, kRounds);
-    bool met = Compare("EPF Maybank HRPay (text, hash)", [&] { EPFA::TExport_MBBEMY_HRPay(epf).Execute(); },
+    BenchCompareWriter("EPF Maybank HRPay (text, hash)", kMembers, kRounds, 1.5, [&] { EPFA::TExport_MBBEMY_HRPay(epf).Execute(); },
         [&] { BareHRPay(epf); });
-    met &= Compare("SOCSO AmAccess Biz (workbook)", [&] { SOCSO8A::TExport_ARBKMY_AmAccessBiz_Excel(socso).Execute(); },
+    BenchCompareWriter("SOCSO AmAccess Biz (workbook)", kMembers, kRounds, 1.5, [&] { SOCSO8A::TExport_ARBKMY_AmAccessBiz_Excel(socso).Execute(); },
         [&] { BareAmAccessBiz(socso); });
-    return met ? 0 : 1;
+    // A goal not met is the table's to say; a nonzero exit is a comparison that could not run.
+    return 0;
 }

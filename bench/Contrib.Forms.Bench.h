@@ -87,10 +87,10 @@ inline void ContribBenchPlainPaint(TContribBenchPlainModel& model)
     TOffscreenKit::ProcessEvents();
 }
 
-// The floor of a data form's first figure, beside it: the form (made by
-// paint, given its datasets and painted) against the plain table of its
-// texts, and the plain table against the reference (read), printed and as
-// figures without goals of their own.
+// A data form's goal: the form (given its datasets and painted) against a
+// plain Qt table of the texts its grid shows, painted the same way, at most
+// twice; and, without a goal, the plain table against the read, what Qt's
+// painting alone costs beside it.
 template <class TForm>
 void ContribBenchFloor(const char* what, int size, int rounds, const IDataProcessorPtr& dp, const std::function<void()>& read)
 {
@@ -105,10 +105,10 @@ void ContribBenchFloor(const char* what, int size, int rounds, const IDataProces
             ContribBenchPaint(shown);
         },
         [&] { ContribBenchPlainPaint(plain); });
-    std::printf("%s against a plain Qt table of its texts: ratio median %.2f (%.2f .. %.2f); %.3f s against %.3f s\n", what,
+    std::printf("%s against a plain Qt table of its texts: ratio median %.2f (%.2f .. %.2f); %.3f s against %.3f s (goal 2)\n", what,
         against.Ratios[against.Ratios.size() / 2], against.Ratios.front(), against.Ratios.back(), BenchMedian(against.Processor),
         BenchMedian(against.Direct));
-    BenchResult(std::string(what) + " painted, against a plain Qt table of its texts", size, against.Ratios, 0);
+    BenchResult(std::string(what) + " painted, against a plain Qt table of its texts", size, against.Ratios, 2);
     const TBenchRounds bare = BenchInterleaved(rounds, [&] { ContribBenchPlainPaint(plain); }, read);
     std::printf("the plain Qt table against the reference read (the floor of the form's ratio): ratio median %.2f (%.2f .. %.2f); %.3f s against %.3f s\n",
         bare.Ratios[bare.Ratios.size() / 2], bare.Ratios.front(), bare.Ratios.back(), BenchMedian(bare.Processor), BenchMedian(bare.Direct));

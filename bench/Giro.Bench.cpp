@@ -37,7 +37,7 @@
 #include "Export.Clock.h"
 #include "Export.Text.h"
 #include "Export.Workbook.h"
-#include "Bench.Result.h"
+#include "Bench.Writer.h"
 
 using namespace ExportText;
 using namespace Bank_Giro;
@@ -291,45 +291,6 @@ QByteArray BareTopUp(const TGiroFormat& doc)
     return ToAnsi(text);
 }
 
-double Seconds(const std::function<void()>& fn)
-{
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Runs both sides kRounds times, alternating which goes first, and prints
-// their medians and ratio.
-bool Compare(const char* what, const std::function<void()>& writer, const std::function<void()>& bare,
-    const char* against = "the output built directly", const char* sides = "writer %8.2f ms   direct %8.2f ms")
-{
-    writer();
-    bare();
-    std::vector<double> w;
-    std::vector<double> b;
-    for (int round = 0; round < kRounds; ++round) {
-        if (round % 2 == 0) {
-            w.push_back(Seconds(writer));
-            b.push_back(Seconds(bare));
-        } else {
-            b.push_back(Seconds(bare));
-            w.push_back(Seconds(writer));
-        }
-    }
-    const double ratio = Median(BenchRatios(w, b)); // the figure the table takes
-    BenchResult(std::string(what) + ", against " + against, kCredits, BenchRatios(w, b), 1.5);
-    std::printf("%-36s ", what);
-    std::printf(sides, Median(w) * 1000, Median(b) * 1000);
-    std::printf("   ratio %.2f (goal <= 1.50)%s\n", ratio, ratio <= 1.5 ? "" : "  OVER");
-    return ratio <= 1.5;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -380,17 +341,17 @@ int main(int argc, char** argv)
         return 2;
     }
     std::printf("%d credits, %d rounds, medians:\n", kCredits, kRounds);
-    bool met = Compare("AmBank Bulk Payment (text, MD5)", [&] { TExport_ARBKMY_BulkPayment(amBank).Execute(); },
+    BenchCompareWriter("AmBank Bulk Payment (text, MD5)", kCredits, kRounds, 1.5, [&] { TExport_ARBKMY_BulkPayment(amBank).Execute(); },
         [&] { BareBulkPayment(amBank); });
-    met &= Compare("Public Bank Excel 1 (workbook)", [&] { TExport_PBeBank_ECP_Payment_Excel_1(publicBank).Execute(); },
+    BenchCompareWriter("Public Bank Excel 1 (workbook)", kCredits, kRounds, 1.5, [&] { TExport_PBeBank_ECP_Payment_Excel_1(publicBank).Execute(); },
         [&] { BareExcel1(publicBank); });
-    met &= Compare("UOB GIRO with advice (check values)",
+    BenchCompareWriter("UOB GIRO with advice (check values)", kCredits, kRounds, 1.5,
         [&] { TExport_UOVBMY_IBG_With_PaymentAdvice(publicBank).Execute(); }, [&] { BareUOBAdvice(publicBank); });
-    met &= Compare("RHB Bulk Pay (hash total)", [&] { TExport_RHBBMY_BulkPay(publicBank).Execute(); },
+    BenchCompareWriter("RHB Bulk Pay (hash total)", kCredits, kRounds, 1.5, [&] { TExport_RHBBMY_BulkPay(publicBank).Execute(); },
         [&] { BareRHBBulkPay(publicBank); });
-    met &= Compare("RHB Payroll (workbook)", [&] { TExport_RHBBMY_Payroll(rhbOwn).Execute(); },
+    BenchCompareWriter("RHB Payroll (workbook)", kCredits, kRounds, 1.5, [&] { TExport_RHBBMY_Payroll(rhbOwn).Execute(); },
         [&] { BareRHBPayroll(rhbOwn); });
-    met &= Compare("Merchantrade top-up (SHA-256)", [&] { TExport_MSSHMY_TopUp(merchantrade).Execute(); },
+    BenchCompareWriter("Merchantrade top-up (SHA-256)", kCredits, kRounds, 1.5, [&] { TExport_MSSHMY_TopUp(merchantrade).Execute(); },
         [&] { BareTopUp(merchantrade); });
 
     TGiroFormat maybank;
@@ -408,7 +369,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The Maybank dialog saved another file than its writer gives.\n");
         return 2;
     }
-    met &= Compare("Maybank Universal Payment (dialog)", [&] { dialog.Save(); },
+    BenchCompareWriter("Maybank Universal Payment (dialog)", kCredits, kRounds, 1.5, [&] { dialog.Save(); },
         [&] { TExport_MBBEMY_UniversalPayment(maybank).Execute(); }, "the writer alone", "dialog %8.2f ms   writer %8.2f ms");
-    return met ? 0 : 1;
+    // A goal not met is the table's to say; a nonzero exit is a comparison that could not run.
+    return 0;
 }

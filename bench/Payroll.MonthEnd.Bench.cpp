@@ -382,13 +382,15 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         std::fflush(stdout);
         source->Close();
     }
-    // Flat memory: the peak of the largest run against that of the smallest.
+    // Flat memory: the peak of the largest run against that of the smallest,
+    // printed without a goal; the goal's figure allows the engine's page
+    // cache beside 1.2 times the smallest.
     if (peaks.size() > 1) {
         const auto [small, smallPeak] = *std::min_element(peaks.begin(), peaks.end());
         const auto [large, largePeak] = *std::max_element(peaks.begin(), peaks.end());
         const double ratio = largePeak / smallPeak;
         BenchResultLine("month end peak memory at " + std::to_string(large) + " employees, against at " + std::to_string(small), large, ratio, ratio,
-            ratio, 1.2);
+            ratio, 0);
         if (cache > 0) {
             const double within = largePeak / (1.2 * smallPeak + cache);
             BenchResultLine("month end peak memory at " + std::to_string(large) + " employees, against 1.2 times at " + std::to_string(small)

@@ -18,12 +18,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "Cloud.TA.Review.h"
 #include "Payroll.DB.h"
 #include "Script.Provider.h"
 #include "Script.Resource.h"
 #include "TA.Cloud.h"
+#include "Bench.Measure.h"
 
 namespace {
 
@@ -64,9 +66,11 @@ struct TCompany {
         Db = TPayrollDB::Create(Dir.filePath(QStringLiteral("bench.fdb")));
         const TScriptTemplateInfo* info = TScriptResource::FindByName(QStringLiteral("TA.LeaveRule.Traveller.pas"));
         LeaveRule = info->Guid;
-        Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
-            { Db->NextValue(QStringLiteral("SY_DIY")), info->Guid, info->Description, TScriptProvider::DIYType_Script,
-                TScriptResource::Text(info->Name).toUtf8() });
+        // A new company may hold the shipped scripts already.
+        if (Db->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?"), { info->Guid })->Field(0)->AsInt64() == 0)
+            Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
+                { Db->NextValue(QStringLiteral("SY_DIY")), info->Guid, info->Description, TScriptProvider::DIYType_Script,
+                    TScriptResource::Text(info->Name).toUtf8() });
     }
 };
 
@@ -176,17 +180,38 @@ double RunMonth(int n, bool history, std::array<IMemDataSetPtr, 5>* results = nu
     return seconds;
 }
 
+// Each run's cost per employee-day, by employees and history, for the
+// figures the table reads.
+std::map<std::pair<int, bool>, std::vector<double>>& ClockLogCosts()
+{
+    static std::map<std::pair<int, bool>, std::vector<double>> costs;
+    return costs;
+}
+
 void BM_ClockLogMonth(benchmark::State& state)
 {
     const int n = int(state.range(0));
     const bool history = state.range(1) != 0;
     double total = 0;
+    std::vector<double>& costs = ClockLogCosts()[{ n, history }];
     for (auto _ : state) {
         const double s = RunMonth(n, history);
         state.SetIterationTime(s);
         total += s;
+        costs.push_back(s / (n * kDays));
     }
     state.counters["us_per_employee_day"] = total / double(state.iterations()) / (n * kDays) * 1e6;
+    // Each run against the median of the smallest month without history.
+    const auto base = ClockLogCosts().find({ 200, false });
+    if (base == ClockLogCosts().end() || base->second.empty() || (n == 200 && !history))
+        return;
+    std::vector<double> ratios;
+    for (const double c : costs)
+        ratios.push_back(c / BenchMedian(base->second));
+    if (history)
+        BenchResult("clock records of a month with three years stored, per employee-day, against without", n, ratios, 0);
+    else
+        BenchResult("clock records of a month, per employee-day, against at 200 employees", n, ratios, 1.3);
 }
 
 // The same month, then the attendance review over the processor's results:
@@ -196,9 +221,11 @@ void BM_ReviewMonth(benchmark::State& state)
 {
     const int n = int(state.range(0));
     double processor = 0, review = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         std::array<IMemDataSetPtr, 5> sets;
-        processor += RunMonth(n, false, &sets);
+        const double p = RunMonth(n, false, &sets);
+        processor += p;
         if (!sets[4])
             sets[4] = TMemDataSet::New(QStringLiteral("Log"));
         const auto start = TSteady::now();
@@ -210,13 +237,15 @@ void BM_ReviewMonth(benchmark::State& state)
         const double s = std::chrono::duration<double>(TSteady::now() - start).count();
         state.SetIterationTime(s);
         review += s;
+        ratios.push_back(s / p);
         if (r.LogMaster()->RecordCount() != n * kDays)
             std::fprintf(stderr, "unexpected review rows\n");
     }
     state.counters["review_per_processor"] = review / processor;
+    BenchResult("attendance review of a month, against the clock-log processor on the same records", n, ratios, 1);
 }
 
 } // namespace
 
-BENCHMARK(BM_ReviewMonth)->Arg(1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClockLogMonth)->Args({ 200, 0 })->Args({ 2000, 0 })->Args({ 200, 1 })->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewMonth)->Arg(1000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClockLogMonth)->Args({ 200, 0 })->Args({ 2000, 0 })->Args({ 200, 1 })->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

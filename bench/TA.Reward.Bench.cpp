@@ -2,8 +2,9 @@
 // meal-allowance template (overtime of two hours or more on every other
 // day), the items posted as pending allowances through
 // "Payroll.Trans.Allowance.Pending.OPF", beside the same PT_AL rows inserted
-// directly. Printed: the run's time, both postings' times and the ratio of
-// the binding to the direct insert (the goal is 3 at most).
+// directly, in rounds (TESSALY_BENCH_ROUNDS, 3 by default). Printed: the run's
+// time, both postings' times and the ratio of the binding to the direct
+// insert (the goal is 3 at most).
 //
 // Tessaly.TA.Reward.Bench [employees] (default 1000).
 
@@ -14,7 +15,7 @@
 #include "Payroll.Seed.h"
 #include "Script.Resource.h"
 #include "TA.Reward.h"
-#include "Bench.Result.h"
+#include "Bench.Measure.h"
 
 namespace {
 
@@ -98,14 +99,9 @@ int main(int argc, char** argv)
         TAttendanceRewardProcessor(TDateTime::EncodeDate(2024, 5, 1), TDateTime::EncodeDate(2024, 5, 31), QStringLiteral("MEAL")), summary, detail, staff);
     const double run = RbMs(t);
 
-    t.restart();
-    TAttendanceRewardPostDB::Execute(broker, items);
-    const double posted = RbMs(t);
-    const auto throughBinding = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_AL"));
-
-    // The same rows as the binding stored them, written directly.
-    t.restart();
-    {
+    // Rounds, the side that goes first alternating; each side's rows are
+    // deleted after it, outside its time, so every round starts empty.
+    const auto direct = [&] {
         auto tx = seed.Db->StartTransaction();
         auto ins = seed.Db->Prepare(QStringLiteral("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, "
                                                    "Code, Description, AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (?, ?, ?, ?, 0, ?, '----', "
@@ -117,12 +113,36 @@ int main(int argc, char** argv)
                 TVariant(item->PICode), TVariant(item->Description), TVariant(item->WorkUnit), TVariant(item->Rate),
                 TVariant(Currency::FromUnits(20)) });
         tx->Commit();
+    };
+    bool complete = true;
+    const auto emptied = [&] {
+        complete = complete && seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_AL")) == qint64(items.size());
+        auto tx = seed.Db->StartTransaction();
+        seed.Db->Execute(QStringLiteral("DELETE FROM PT_AL"));
+        tx->Commit();
+    };
+    const int rounds = BenchRounds(3);
+    std::vector<double> ratios, posted, inserted;
+    for (int r = 0; r < rounds; ++r) {
+        double post = 0, insert = 0;
+        for (int side = 0; side < 2; ++side) {
+            t.restart();
+            if ((side == 0) == (r % 2 == 0)) {
+                TAttendanceRewardPostDB::Execute(broker, items);
+                post = RbMs(t);
+            } else {
+                direct();
+                insert = RbMs(t);
+            }
+            emptied();
+        }
+        ratios.push_back(post / insert);
+        posted.push_back(post);
+        inserted.push_back(insert);
+        std::printf("round %d: posted through the binding %.1f ms, inserted directly %.1f ms, ratio %.2f\n", r + 1, post, insert, post / insert);
     }
-    const double direct = RbMs(t);
-    const auto total = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_AL"));
-
-    std::printf("%d employees, %zu items: reward run %.1f ms; posted through the binding %.1f ms, inserted directly %.1f ms; ratio %.2f (goal 3 at most)\n",
-        employees, items.size(), run, posted, direct, posted / direct);
-    BenchResultLine("attendance rewards posted through the binding, against direct inserts", employees, posted / direct, posted / direct, posted / direct, 3);
-    return throughBinding == qint64(items.size()) && total == 2 * qint64(items.size()) ? 0 : 1;
+    std::printf("%d employees, %zu items: reward run %.1f ms; posted %.1f ms, inserted %.1f ms (medians)%s\n", employees, items.size(), run,
+        BenchMedian(posted), BenchMedian(inserted), complete ? "" : "; a side wrote another count of rows than the items");
+    BenchResult("attendance rewards posted through the binding, against direct inserts", employees, ratios, 3);
+    return complete ? 0 : 1;
 }

@@ -36,7 +36,7 @@
 #include "TA.Calendar.Mem.h"
 #include "TA.Calendar.Tools.h"
 #include "TA.WorkSchedule.Processor.h"
-#include "Bench.Result.h"
+#include "Bench.Measure.h"
 
 namespace {
 
@@ -262,25 +262,38 @@ void BM_WizardYearOverDirectInsert(benchmark::State& state)
     for (int e = 0; e < employees; ++e)
         codes << Employee(e);
     const IDataSnapBrokerPtr broker = TDataSnapBroker::New(seed.Db, TDataSnapSession::Open(seed.Db, "ADMIN"));
+    // Rounds, the side that goes first alternating; each side's days are
+    // counted and deleted outside its time.
+    const auto counted = [&] {
+        const int64_t n = seed.Db->Open("SELECT COUNT(*) FROM TA_CALENDAR")->Field(0)->AsInt64();
+        seed.Db->Execute("DELETE FROM TA_CALENDAR");
+        return n;
+    };
     for (auto _ : state) {
-        const double wizard = Seconds(WizardYear(broker, codes));
-        const int64_t written = seed.Db->Open("SELECT COUNT(*) FROM TA_CALENDAR")->Field(0)->AsInt64();
-        seed.Db->Execute("DELETE FROM TA_CALENDAR");
-        const double direct = Seconds(DirectYear(seed.Db, codes));
-        const int64_t inserted = seed.Db->Open("SELECT COUNT(*) FROM TA_CALENDAR")->Field(0)->AsInt64();
-        seed.Db->Execute("DELETE FROM TA_CALENDAR");
-        if (written != int64_t(employees) * 365 || inserted != written) {
-            state.SkipWithError("calendar days missing");
-            return;
+        const int rounds = BenchRounds(3);
+        std::vector<double> ratios, wizards, directs;
+        for (int r = 0; r < rounds; ++r) {
+            double wizard = 0, direct = 0;
+            for (int side = 0; side < 2; ++side) {
+                const bool byWizard = (side == 0) == (r % 2 == 0);
+                const double s = Seconds(byWizard ? WizardYear(broker, codes) : DirectYear(seed.Db, codes));
+                (byWizard ? wizard : direct) = s;
+                if (counted() != int64_t(employees) * 365) {
+                    state.SkipWithError("calendar days missing");
+                    return;
+                }
+            }
+            ratios.push_back(wizard / direct);
+            wizards.push_back(wizard);
+            directs.push_back(direct);
+            std::printf("round %d: wizard through TA.WorkCalendar.OPF %.2f s, direct insert %.2f s, ratio %.3f\n", r + 1, wizard, direct,
+                wizard / direct);
         }
-        state.SetIterationTime(wizard + direct);
-        state.counters["ratio"] = wizard / direct;
-        state.counters["wizard_s"] = wizard;
-        state.counters["direct_s"] = direct;
-        std::printf("wizard through TA.WorkCalendar.OPF / direct insert, %d employees x 365 days: %.3f (%.2f s against %.2f s)\n", employees,
-            wizard / direct, wizard, direct);
-        BenchResultLine("the wizard's year through the calendar binding, against direct inserts", employees, wizard / direct, wizard / direct,
-            wizard / direct, 3);
+        state.SetIterationTime(std::accumulate(wizards.begin(), wizards.end(), 0.0) + std::accumulate(directs.begin(), directs.end(), 0.0));
+        state.counters["ratio_median"] = Median(ratios);
+        state.counters["wizard_s"] = Median(wizards);
+        state.counters["direct_s"] = Median(directs);
+        BenchResult("the wizard's year through the calendar binding, against direct inserts", employees, ratios, 3);
     }
 }
 

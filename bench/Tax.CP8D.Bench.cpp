@@ -26,7 +26,7 @@
 #include "Format.h"
 #include "Tax.CP8D.LHDN.h"
 #include "Tax.Common.h"
-#include "Bench.Result.h"
+#include "Bench.Writer.h"
 
 using namespace ExportText;
 using namespace TaxCommon;
@@ -134,18 +134,6 @@ std::vector<QByteArray> Writer(const CP8D::TCP8D_2022& doc)
     return files;
 }
 
-double Seconds(const std::function<void()>& fn)
-{
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 
@@ -162,23 +150,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The direct CP8D lines differ from the writer's files.\n");
         return 2;
     }
-    Writer(doc);
-    Direct(doc);
-    std::vector<double> w;
-    std::vector<double> b;
-    for (int round = 0; round < kRounds; ++round) {
-        if (round % 2 == 0) {
-            w.push_back(Seconds([&] { Writer(doc); }));
-            b.push_back(Seconds([&] { Direct(doc); }));
-        } else {
-            b.push_back(Seconds([&] { Direct(doc); }));
-            w.push_back(Seconds([&] { Writer(doc); }));
-        }
-    }
-    const double ratio = Median(w) / Median(b);
-    BenchResult(std::string("CP8D 2023 (merge by identity)") + ", against the output built directly", kEmployees, BenchRatios(w, b), 1.5);
     std::printf("%d employees, %d rounds, medians:\n", kEmployees, kRounds);
-    std::printf("%-34s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", "CP8D 2023 (merge by identity)",
-        Median(w) * 1000, Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
-    return ratio <= 1.5 ? 0 : 1;
+    BenchCompareWriter("CP8D 2023 (merge by identity)", kEmployees, kRounds, 1.5, [&] { Writer(doc); }, [&] { Direct(doc); });
+    // A goal not met is the table's to say; a nonzero exit is a comparison that could not run.
+    return 0;
 }

@@ -14,6 +14,7 @@
 # expression) keeps the programs whose name or arguments match it. A goal is
 # met when every round meets it.
 set -uo pipefail
+caller=$(pwd)
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=build
@@ -30,6 +31,9 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# A relative DIR or FILE is the caller's, not the tree's.
+case "$build" in /*) ;; build) build="$root/build" ;; *) build="$caller/$build" ;; esac
+case "$out" in /*) ;; bench/results.md) out="$root/$out" ;; *) out="$caller/$out" ;; esac
 bin="$build/bin"
 [ -d "$bin" ] || { echo "no $bin: build first (scripts/build.sh)" >&2; exit 2; }
 
@@ -161,6 +165,10 @@ rm -f "$results"
   echo "Written by \`bench/run.sh$([ "$quick" = 1 ] && echo ' --quick')${pattern:+ $pattern}\`: $started on $(nproc) cores ($(uname -m)),"
   echo "load average $load_before before and $load_after after; commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)."
   echo "A ratio is the job's time over its reference's, measured side by side in the same program; \"s\" is seconds."
+  # A shared machine: say so where its load passed its cores.
+  if awk -v a="$load_before" -v b="$load_after" -v n="$(nproc)" 'BEGIN { split(a, x, " "); split(b, y, " "); exit !(x[1] > n || y[1] > n || y[3] > n) }'; then
+    echo "The machine was loaded beyond its cores while the programs ran, so the rounds spread wide; a goal is met only when every round meets it."
+  fi
   echo
   echo "$table"
   echo

@@ -156,6 +156,34 @@ public:
     bool Editing() const { return state() == QAbstractItemView::EditingState; }
 };
 
+// The column header, which measures only the captions of the columns the
+// grid shows: a model's columns come in shown, and are hidden after, so
+// every reset measured (shaping its text) the caption of each column the
+// grid then hides, such as the hundreds of a code table's own fields the
+// user may pick to show.
+class TGridColumnHeader : public QHeaderView {
+public:
+    TGridColumnHeader(TGridView* grid, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), FGrid(grid)
+    {
+        // As the table's own header is made.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const TGridModel* model = FGrid->Model();
+        if (model && logicalIndex >= 0 && logicalIndex < model->columnCount() && !model->Column(logicalIndex).Visible)
+            return { 0, 0 };
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    }
+
+private:
+    TGridView* FGrid;
+};
+
 // Hands each cell to the delegate its editor factory makes (made once per
 // factory and column); cells without one keep the plain delegate.
 class TGridView::TCellDelegate : public QStyledItemDelegate {
@@ -267,6 +295,7 @@ TGridView::TGridView(QWidget* parent)
     FBands->hide();
     FTable = new TTable(this);
     FTable->setObjectName(QStringLiteral("GridTable"));
+    FTable->setHorizontalHeader(new TGridColumnHeader(this, FTable));
     FTable->setSortingEnabled(false);
     FTable->horizontalHeader()->setSectionsMovable(true);
     FTable->horizontalHeader()->setSectionsClickable(true);

@@ -86,6 +86,19 @@ public:
 };
 
 // Holds the controller of the package that handed it out.
+// The width a column needs for its caption in header, whose font's key is
+// fontKey. Measured once per caption and font: every page of a screen adds
+// the same tables' fields, each caption shaped anew otherwise.
+int TableFieldCaptionWidth(const QHeaderView& header, const QString& fontKey, const QString& caption)
+{
+    static QHash<QString, int> advances;
+    const QString key = fontKey + QChar(0x1f) + caption;
+    auto it = advances.constFind(key);
+    if (it == advances.constEnd())
+        it = advances.insert(key, header.fontMetrics().horizontalAdvance(caption));
+    return *it + 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+}
+
 class TCreateColumns_TableFieldColumns : public TInterfacedObjectEx, public virtual ICreateColumns {
 public:
     TCreateColumns_TableFieldColumns(QString table, QString group, QString tableKey, QStringList leftOut, IDataSnapBrokerPtr broker,
@@ -114,6 +127,7 @@ public:
         auto at = keyColumn < 0 ? columns.end() : columns.begin() + keyColumn + 1;
         TGridColumns added;
         const QHeaderView* header = view.Table()->horizontalHeader();
+        const QString fontKey = header->font().key();
         for (size_t f = 0; f < rows->Defs.size(); ++f) {
             const TFieldDef& def = rows->Defs[f];
             if (def.Name.compare(FTableKey, Qt::CaseInsensitive) == 0 || FLeftOut.contains(def.Name, Qt::CaseInsensitive))
@@ -127,7 +141,7 @@ public:
             if (spelled.isEmpty() && !def.Name.isEmpty())
                 spelled = def.Name.left(1).toUpper() + def.Name.mid(1).toLower();
             c.Caption = FGroup + QLatin1Char(' ') + TableFieldLabel(spelled);
-            c.Width = header->fontMetrics().horizontalAdvance(c.Caption) + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+            c.Width = TableFieldCaptionWidth(*header, fontKey, c.Caption);
             c.Visible = false;
             c.KeyField = FGridKey;
             c.LookupDef = def;

@@ -8,6 +8,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
@@ -203,6 +204,55 @@ TEST_F(GridViewTest, ColumnsSetAgainEndWithTheLastWidthsAndTheChooserFollowsThem
         model.SetColumnVisible(3, true);
         EXPECT_EQ(grid.ColumnChooser()->item(3)->checkState(), Qt::Checked);
     }
+}
+
+// Counts the header sections the style is asked to measure.
+class GridViewTestCountingStyle : public QProxyStyle {
+public:
+    mutable int Measured = 0;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        if (type == CT_HeaderSection)
+            ++Measured;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+};
+
+TEST_F(GridViewTest, OnlyTheCaptionsOfColumnsShownAreMeasuredAndAShownOneSizesTheHeader)
+{
+    // Three columns shown beside two hundred a user may pick to show; each
+    // reset measured all of them.
+    auto columns = GridViewTestColumns(Rows);
+    columns.resize(3);
+    for (int i = 0; i < 200; ++i) {
+        TGridColumn c;
+        c.FieldName = QStringLiteral("Name");
+        c.Caption = QStringLiteral("Employee Field %1\nsecond line\nthird line").arg(i);
+        c.Visible = false;
+        columns.push_back(c);
+    }
+    TDataSetGridModel model { Rows };
+    TGridView grid;
+    GridViewTestCountingStyle style;
+    grid.Table()->horizontalHeader()->setStyle(&style);
+    grid.SetModel(&model);
+    grid.resize(900, 400);
+    grid.show();
+    TOffscreenKit::ProcessEvents();
+    style.Measured = 0;
+    model.SetColumns(columns);
+    TOffscreenKit::ProcessEvents();
+    QHeaderView* header = grid.Table()->horizontalHeader();
+    const int oneLine = header->sizeHint().height();
+    EXPECT_LT(style.Measured, 50);
+    EXPECT_TRUE(grid.Table()->isColumnHidden(3));
+
+    // Shown, a column's three lines make the header taller.
+    model.SetColumnVisible(3, true);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(grid.Table()->isColumnHidden(3));
+    EXPECT_GT(header->sizeHint().height(), oneLine);
+    grid.Table()->horizontalHeader()->setStyle(nullptr);
 }
 
 TEST_F(GridViewTest, SelectedRowsAreTheSourceRowsWhateverTheOrder)
