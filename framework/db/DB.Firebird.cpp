@@ -10,8 +10,14 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
+#include <link.h>
 #include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +55,42 @@ IMaster* Master()
 IUtil* Util()
 {
     return Master()->getUtilInterface();
+}
+
+// The in-process engine's modules (its provider, character sets and trace,
+// all under its root folder) stay loaded until the process ends. The
+// engine's plug-in manager unloads them when the engine shuts down, at exit
+// or when asked, while a thread of the engine's own (the one that carries
+// out the shutdown, or one winding a service down) may still be returning
+// through their code: it then runs into unmapped memory and the program
+// crashes as it ends, after all its work is done. Kept loaded, the engine
+// still shuts down in full (every database flushed and closed, every thread
+// stopped); only the unmapping of its code waits for the process's end.
+void FBKeepEngineModules()
+{
+    static std::mutex lock;
+    static std::set<std::string> kept;
+    const char* root = Master()->getConfigManager()->getRootDirectory();
+    if (!root || !*root)
+        return;
+    struct TFound {
+        std::string Root;
+        std::vector<std::string> Paths;
+    } found { root, {} };
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* f = static_cast<TFound*>(data);
+            if (info->dlpi_name && std::string_view(info->dlpi_name).starts_with(f->Root))
+                f->Paths.emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &found);
+    std::lock_guard guard(lock);
+    for (const std::string& path : found.Paths)
+        // A handle of our own, never closed, on a module already loaded
+        // (RTLD_NOLOAD), which no later close unloads (RTLD_NODELETE).
+        if (!kept.contains(path) && dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+            kept.insert(path);
 }
 
 EDBError ToError(const FbException& e, const QString& context = QString())
@@ -1914,6 +1956,8 @@ IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
         throw error;
     }
     provider->release();
+    if (params.IsEmbedded())
+        FBKeepEngineModules();
     return std::make_shared<TFBConnection>(session);
 }
 
@@ -1963,6 +2007,8 @@ public:
         }
         provider->release();
         b->dispose();
+        if (params.IsEmbedded())
+            FBKeepEngineModules();
     }
     ~TFBService()
     {
