@@ -10,15 +10,11 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <dlfcn.h>
 #include <functional>
-#include <link.h>
 #include <map>
-#include <mutex>
 #include <set>
-#include <string>
-#include <string_view>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include <ibase.h>
@@ -55,42 +51,6 @@ IMaster* Master()
 IUtil* Util()
 {
     return Master()->getUtilInterface();
-}
-
-// The in-process engine's modules (its provider, character sets and trace,
-// all under its root folder) stay loaded until the process ends. The
-// engine's plug-in manager unloads them when the engine shuts down, at exit
-// or when asked, while a thread of the engine's own (the one that carries
-// out the shutdown, or one winding a service down) may still be returning
-// through their code: it then runs into unmapped memory and the program
-// crashes as it ends, after all its work is done. Kept loaded, the engine
-// still shuts down in full (every database flushed and closed, every thread
-// stopped); only the unmapping of its code waits for the process's end.
-void FBKeepEngineModules()
-{
-    static std::mutex lock;
-    static std::set<std::string> kept;
-    const char* root = Master()->getConfigManager()->getRootDirectory();
-    if (!root || !*root)
-        return;
-    struct TFound {
-        std::string Root;
-        std::vector<std::string> Paths;
-    } found { root, {} };
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto* f = static_cast<TFound*>(data);
-            if (info->dlpi_name && std::string_view(info->dlpi_name).starts_with(f->Root))
-                f->Paths.emplace_back(info->dlpi_name);
-            return 0;
-        },
-        &found);
-    std::lock_guard guard(lock);
-    for (const std::string& path : found.Paths)
-        // A handle of our own, never closed, on a module already loaded
-        // (RTLD_NOLOAD), which no later close unloads (RTLD_NODELETE).
-        if (!kept.contains(path) && dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
-            kept.insert(path);
 }
 
 EDBError ToError(const FbException& e, const QString& context = QString())
@@ -1956,8 +1916,6 @@ IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
         throw error;
     }
     provider->release();
-    if (params.IsEmbedded())
-        FBKeepEngineModules();
     return std::make_shared<TFBConnection>(session);
 }
 
@@ -1975,8 +1933,37 @@ IDBConnectionPtr TFBDatabase::Create(const TDBConnectionParams& params)
 
 namespace {
 
+// Threads of this process, each by its id and its start time (an id may be
+// taken again by a later thread).
+using TFBThreads = std::set<std::pair<int64_t, QByteArray>>;
+
+// The threads of this process now.
+TFBThreads FBProcessThreads()
+{
+    TFBThreads threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // ended meanwhile
+        // "tid (name) state ...": the start time is the 22nd field, the 20th
+        // after the name (which may hold spaces).
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 19)
+            threads.emplace(tid.toLongLong(), fields[19]);
+    }
+    return threads;
+}
+
 // A service of the engine that serves the database: in-process for a local
 // file, the server's service manager for "host:path".
+//
+// In-process, the engine runs the service on a thread of its own, which
+// reports the service's end before it has let go of the service's last
+// pieces. A program that goes on to end at once (the engine then frees its
+// memory) may meet that thread still in the service and crash as it exits.
+// So the service is over here only once the threads its start made have
+// ended.
 class TFBService {
 public:
     explicit TFBService(const TDBConnectionParams& params)
@@ -2007,8 +1994,7 @@ public:
         }
         provider->release();
         b->dispose();
-        if (params.IsEmbedded())
-            FBKeepEngineModules();
+        FInProcess = params.IsEmbedded();
     }
     ~TFBService()
     {
@@ -2020,13 +2006,30 @@ public:
             }
         }
         FSt.dispose();
+        // Bounded: a thread of the program's own that its start happened to
+        // meet is not waited for longer.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!FStarted.empty() && std::chrono::steady_clock::now() < until) {
+            const auto now = FBProcessThreads();
+            std::erase_if(FStarted, [&](const auto& t) { return !now.contains(t); });
+            if (!FStarted.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     TFBService(const TFBService&) = delete;
     TFBService& operator=(const TFBService&) = delete;
 
     const QString& Database() const { return FDatabase; }
 
-    void Start(IXpbBuilder* spb) { FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt)); }
+    void Start(IXpbBuilder* spb)
+    {
+        const TFBThreads before = FInProcess ? FBProcessThreads() : TFBThreads();
+        FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt));
+        if (FInProcess)
+            for (const auto& t : FBProcessThreads())
+                if (!before.contains(t))
+                    FStarted.insert(t);
+    }
 
     // Starts the action with the parameters fill adds to its block, then
     // drains its output into sink, feeding it in (see Drain).
@@ -2111,6 +2114,9 @@ private:
     ThrowStatusWrapper FSt;
     IService* FService = nullptr;
     QString FDatabase;
+    bool FInProcess = false;
+    // The threads the service's start made (in-process), while they last.
+    TFBThreads FStarted;
 };
 
 } // namespace
