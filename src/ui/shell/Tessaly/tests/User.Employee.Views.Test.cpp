@@ -412,6 +412,17 @@ public:
         page.Load(claims);
         return Sorted(seen(page));
     }
+    // The employees of the claims page's summaries that show something.
+    static QString OnCloudSummaries(const IDataSnapBrokerPtr& broker, bool (*shows)(const TEmpClaim&))
+    {
+        return OnCloudClaims(broker, [&](TfmCloudPendingClaim& page) {
+            QStringList employees;
+            for (const auto& summary : page.Summaries())
+                if (shows(summary->EmpClaim()))
+                    employees << summary->EmpClaim().Employee;
+            return employees;
+        });
+    }
 
     // The employees a binding's records name in the field.
     static QString Listed(const IDataSnapBrokerPtr& broker, const char* binding, const TDBParams& params, const char* field)
@@ -556,26 +567,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
             },
             false },
         TReadPath { "the cloud claims' employee names",
-            [](const IDataSnapBrokerPtr& b) {
-                return UserEmployeePaths::OnCloudClaims(b, [](TfmCloudPendingClaim& page) {
-                    QStringList named;
-                    for (const auto& summary : page.Summaries())
-                        if (!summary->EmpClaim().Name.isEmpty())
-                            named << summary->EmpClaim().Employee;
-                    return named;
-                });
-            },
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnCloudSummaries(b, [](const TEmpClaim& e) { return !e.Name.isEmpty(); }); },
             false },
         TReadPath { "the cloud claims' amounts paid by October's run",
-            [](const IDataSnapBrokerPtr& b) {
-                return UserEmployeePaths::OnCloudClaims(b, [](TfmCloudPendingClaim& page) {
-                    QStringList paid;
-                    for (const auto& summary : page.Summaries())
-                        if (summary->EmpClaim().GetAmounts(10) != Currency())
-                            paid << summary->EmpClaim().Employee;
-                    return paid;
-                });
-            },
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnCloudSummaries(b, [](const TEmpClaim& e) { return e.GetAmounts(10) != Currency(); }); },
             true },
         // The chart of a month row: what payroll paid of the claim in the
         // twelve months up to it.
