@@ -12,7 +12,9 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include <ibase.h>
@@ -1931,8 +1933,37 @@ IDBConnectionPtr TFBDatabase::Create(const TDBConnectionParams& params)
 
 namespace {
 
+// Threads of this process, each by its id and its start time (an id may be
+// taken again by a later thread).
+using TFBThreads = std::set<std::pair<int64_t, QByteArray>>;
+
+// The threads of this process now.
+TFBThreads FBProcessThreads()
+{
+    TFBThreads threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // ended meanwhile
+        // "tid (name) state ...": the start time is the 22nd field, the 20th
+        // after the name (which may hold spaces).
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 19)
+            threads.emplace(tid.toLongLong(), fields[19]);
+    }
+    return threads;
+}
+
 // A service of the engine that serves the database: in-process for a local
 // file, the server's service manager for "host:path".
+//
+// In-process, the engine runs the service on a thread of its own, which
+// reports the service's end before it has let go of the service's last
+// pieces. A program that goes on to end at once (the engine then frees its
+// memory) may meet that thread still in the service and crash as it exits.
+// So the service is over here only once the threads its start made have
+// ended.
 class TFBService {
 public:
     explicit TFBService(const TDBConnectionParams& params)
@@ -1963,6 +1994,7 @@ public:
         }
         provider->release();
         b->dispose();
+        FInProcess = params.IsEmbedded();
     }
     ~TFBService()
     {
@@ -1974,13 +2006,30 @@ public:
             }
         }
         FSt.dispose();
+        // Bounded: a thread of the program's own that its start happened to
+        // meet is not waited for longer.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!FStarted.empty() && std::chrono::steady_clock::now() < until) {
+            const auto now = FBProcessThreads();
+            std::erase_if(FStarted, [&](const auto& t) { return !now.contains(t); });
+            if (!FStarted.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     TFBService(const TFBService&) = delete;
     TFBService& operator=(const TFBService&) = delete;
 
     const QString& Database() const { return FDatabase; }
 
-    void Start(IXpbBuilder* spb) { FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt)); }
+    void Start(IXpbBuilder* spb)
+    {
+        const TFBThreads before = FInProcess ? FBProcessThreads() : TFBThreads();
+        FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt));
+        if (FInProcess)
+            for (const auto& t : FBProcessThreads())
+                if (!before.contains(t))
+                    FStarted.insert(t);
+    }
 
     // Starts the action with the parameters fill adds to its block, then
     // drains its output into sink, feeding it in (see Drain).
@@ -2065,6 +2114,9 @@ private:
     ThrowStatusWrapper FSt;
     IService* FService = nullptr;
     QString FDatabase;
+    bool FInProcess = false;
+    // The threads the service's start made (in-process), while they last.
+    TFBThreads FStarted;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+
 #include <algorithm>
 
 #include "DB.Firebird.h"
@@ -16,6 +18,34 @@
 #include <unistd.h>
 
 namespace {
+
+// The ids of this process's threads.
+std::string ProcessThreads()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+// In-process, the engine runs a backup or a restore on a thread of its own,
+// which reports the end before it has let go of the service: a program that
+// ended right after the call could meet that thread inside the engine as the
+// engine freed its memory, and crashed at exit. A call returns once its
+// service's thread has ended.
+TEST(FBServiceThread, ABackupOrRestoreReturnsWithItsEngineThreadEnded)
+{
+    TTestDatabase db;
+    db.Connection->ExecuteDDL(QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+    db.Connection->Execute(QStringLiteral("INSERT INTO T VALUES (?)"), { 1 });
+    QTemporaryDir dir;
+    for (int round = 0; round < 5; ++round) {
+        const QString backup = dir.filePath(QStringLiteral("copy%1.fbk").arg(round));
+        const std::string beforeBackup = ProcessThreads();
+        TFBDatabase::Backup(db.Params(), backup);
+        EXPECT_EQ(ProcessThreads(), beforeBackup) << "backup " << round;
+        const std::string beforeRestore = ProcessThreads();
+        TFBDatabase::Restore(backup, TDBConnectionParams::FromSettings(dir.filePath(QStringLiteral("copy%1.fdb").arg(round))));
+        EXPECT_EQ(ProcessThreads(), beforeRestore) << "restore " << round;
+    }
+}
 
 TEST(FBBackup, CopiesAnOpenDatabaseWithItsCommittedRowsOnly)
 {

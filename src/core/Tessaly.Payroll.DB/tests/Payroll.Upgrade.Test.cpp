@@ -17,9 +17,79 @@
 #include "Script.Resource.h"
 #include "Secret.h"
 
+#include <atomic>
+#include <mutex>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
+
+// The copies a run makes and removes before its steps (the company's bytes
+// and their backup), each seen as it is made and as it is written: the
+// others' read bits of its mode then, as "fdb 0" or "fbk 0".
+class TUpgradeCopiesWatch {
+public:
+    explicit TUpgradeCopiesWatch(const QDir& folder)
+        : FFolder(folder)
+        , FFd(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        ::inotify_add_watch(FFd, QFile::encodeName(folder.path()).constData(), IN_CREATE | IN_CLOSE_WRITE);
+        FThread = std::thread([this] { Run(); });
+    }
+    ~TUpgradeCopiesWatch()
+    {
+        FStop = true;
+        FThread.join();
+        ::close(FFd);
+    }
+    QStringList Seen()
+    {
+        std::lock_guard lock(FLock);
+        QStringList seen = FSeen;
+        seen.removeDuplicates();
+        seen.sort();
+        return seen;
+    }
+
+private:
+    void Run()
+    {
+        alignas(inotify_event) char buffer[4096];
+        while (!FStop) {
+            pollfd p { FFd, POLLIN, 0 };
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const ssize_t got = ::read(FFd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < got;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + e->len);
+                const QString name = e->len ? QFile::decodeName(e->name) : QString();
+                if (!name.endsWith(QLatin1String(".upgrade.fdb")) && !name.endsWith(QLatin1String(".upgrade.fbk")))
+                    continue;
+                struct stat st {};
+                if (::stat(QFile::encodeName(FFolder.filePath(name)).constData(), &st) != 0)
+                    continue; // gone already
+                std::lock_guard lock(FLock);
+                FSeen << QStringLiteral("%1 %2").arg(name.section(u'.', -1)).arg(int(st.st_mode & (S_IRGRP | S_IROTH)));
+            }
+        }
+    }
+
+    QDir FFolder;
+    int FFd;
+    std::atomic<bool> FStop { false };
+    std::mutex FLock;
+    QStringList FSeen;
+    std::thread FThread;
+};
 
 // The secrets of these tests are sealed with a key of their own.
 class UpgradeSecretKey : public ::testing::Environment {
@@ -357,9 +427,10 @@ TEST(PayrollUpgrade, AnEarlierVersionOthersHaveOpenIsRefusedWithTheirNumber)
     EXPECT_EQ(TPayrollUpgrade::ReadVersion(seed.Db), (TSchemaVersion { 129, 0 }));
 }
 
-// Every copy an upgrade makes beside the company is the owner's alone, while
-// it runs and after (the old file it keeps holds the secrets as they were
-// stored), whatever the account's file mask; the copies a killed run left
+// Every copy an upgrade makes beside the company is the owner's alone, from
+// the moment it is made, while the run lasts and after (the old file it
+// keeps holds the secrets as they were stored), whatever the account's file
+// mask; the copies a killed run left
 // are removed at the next one, which leaves nothing of its own behind. The
 // upgraded company keeps the mode it had.
 TEST(PayrollUpgradeLocalFile, EveryCopyIsTheOwnersAloneAndADeadRunsCopiesGo)
@@ -381,6 +452,7 @@ TEST(PayrollUpgradeLocalFile, EveryCopyIsTheOwnersAloneAndADeadRunsCopiesGo)
         QFile::setPermissions(f, everyone);
     }
     const auto oldMask = ::umask(022);
+    TUpgradeCopiesWatch copies(folder);
     QStringList seenWhileRunning;
     const std::vector<TUpgradeStep> steps { { { 130, 1 }, QStringLiteral("130.1"), QString(), [&](const IDBConnectionPtr& c) {
                                                  TPayrollUpgrade::Step130_1(c);
@@ -394,6 +466,8 @@ TEST(PayrollUpgradeLocalFile, EveryCopyIsTheOwnersAloneAndADeadRunsCopiesGo)
     // While it ran: its own copy and its lock, nobody else's, none readable by others.
     seenWhileRunning.sort();
     EXPECT_EQ(seenWhileRunning, (QStringList { "lock 0", "upgrading 0" }));
+    // Before them: the copy of the company's bytes and its backup.
+    EXPECT_EQ(copies.Seen(), (QStringList { "fbk 0", "fdb 0" }));
     EXPECT_EQ(QFile::permissions(kept) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     EXPECT_EQ(QFile::permissions(company), QFile::permissions(company) | everyone);
     const QStringList left = folder.entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);

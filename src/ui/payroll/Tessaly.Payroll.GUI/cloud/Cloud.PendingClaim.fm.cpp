@@ -95,9 +95,9 @@ QString PendingClaimText(const TVariant& v)
 
 } // namespace
 
-TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr connection)
+TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBrokerPtr& broker)
     : QWidget(owner)
-    , FConn(std::move(connection))
+    , FConn(broker ? DataSnapReadConnection(*broker) : nullptr)
 {
     setObjectName(QStringLiteral("fmCloudPendingClaim"));
     setWindowTitle(QStringLiteral("Pending Claim"));

@@ -20,6 +20,7 @@
 #include "Claim.Summary.h"
 #include "Cloud.Attachment.h"
 #include "DB.MemDataSet.h"
+#include "DataSnap.Session.h"
 
 class QCheckBox;
 class QPushButton;
@@ -34,7 +35,10 @@ class TfmCloudPendingClaim : public QWidget {
     Q_OBJECT
 public:
     using TTextEvent = std::function<void(QObject* sender, const QString&)>;
-    explicit TfmCloudPendingClaim(QWidget* owner = nullptr, IDBConnectionPtr connection = {});
+    // The page reads through the read connection of broker's user
+    // (DataSnapReadConnection): the names, limits and paid claims it shows
+    // beside the cloud's claims are those of his employees only.
+    explicit TfmCloudPendingClaim(QWidget* owner = nullptr, const IDataSnapBrokerPtr& broker = {});
     ~TfmCloudPendingClaim() override;
 
     void Load(TClaimTrans claims);

@@ -125,7 +125,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     FForm_LeaveApp = new TfmCloudLeaveApp(nullptr, connection);
     FForm_LeaveApp->SetOnIncludeLeaveAppLog([this](QObject*, bool v) { FController->SetIncludeLeaveAppLog(v); })
         .SetOnUpdateButtonVisible([this](QObject*, bool v) { OnUpdateButtonVisible(v); });
-    FForm_PendingClaim = new TfmCloudPendingClaim(nullptr, connection);
+    FForm_PendingClaim = new TfmCloudPendingClaim(nullptr, broker);
     FForm_PendingClaim->SetOnUpdateStatus([this](QObject*, const QString& t) { OnUpdateStatus(t); });
 
     auto* payroll = new QWidget();

@@ -6,19 +6,23 @@
 // restriction shows everybody again at the next sign-in. Every reading path
 // of the screens that show employees' rows (lookups, browse lists, a grid's
 // employee columns, pay sheets, loans, leave, attendance, the dashboards,
-// the employee screen's name check) and every data processor show each
+// the employee screen's name check, the cloud screen's claims) and every
+// data processor show each
 // user his employees only.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 
 #include "App.UserEmployeeRestriction.h"
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
 #include "BO.Question.h"
 #include "Cloud.Pending.Claim.Preview.fm.h"
+#include "Cloud.Page.h"
+#include "Cloud.PendingClaim.fm.h"
 #include "DP.Catalog.h"
 #include "Errors.h"
 #include "DataSnap.Catalog.h"
@@ -359,7 +363,8 @@ TEST_F(UserEmployeeViews, TheScreensReadOnlyTheUsersEmployees)
 // The suite's company with a row of every kind for each employee: the
 // administrator's month end of October (paying the active four), an annual
 // leave on 7 October and twelve days of entitlement, an attendance summary
-// and clock pair of that day, a loan; everybody a traveller.
+// and clock pair of that day, a loan, a medical claim the run paid each of
+// the four; everybody a traveller.
 class UserEmployeePaths : public UserEmployeeViews {
 public:
     using UserEmployeeViews::Column;
@@ -382,6 +387,41 @@ public:
             s.Loan(code, Currency::FromUnits(1000), {});
         }
         October = Run(SignIn(QLatin1String(kAdmin.Code)), 10);
+        for (const QString& e : kAdmin.Active.split(u' '))
+            s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
+                          "VALUES (?, ?, ?, 'CL', 'MED', ?, '----', '----', '----', 80, 0)",
+                { s.Db->NextValue("PT_TRANS"), October, s.Db->NextValue("PT_TRANS"), e });
+    }
+
+    // The claims page of the user's cloud screen, given a medical claim of
+    // November from each employee; what seen finds on it.
+    static QString OnCloudClaims(const IDataSnapBrokerPtr& broker, const std::function<QStringList(TfmCloudPendingClaim&)>& seen)
+    {
+        TfmCloudPendingClaim page(nullptr, broker);
+        TClaimTrans claims;
+        for (const char* code : { "E001", "E002", "E003", "E004", "E005" }) {
+            TClaimTran c;
+            c.AutoKey = int64_t(claims.size() + 1);
+            c.Employee = QLatin1String(code);
+            c.PICode = QStringLiteral("MED");
+            c.PostDate = ViewsDay(11, 5);
+            c.Amount = Currency::FromUnits(30);
+            claims.push_back(c);
+        }
+        page.Filter()->DateBox()->setChecked(false);
+        page.Load(claims);
+        return Sorted(seen(page));
+    }
+    // The employees of the claims page's summaries that show something.
+    static QString OnCloudSummaries(const IDataSnapBrokerPtr& broker, bool (*shows)(const TEmpClaim&))
+    {
+        return OnCloudClaims(broker, [&](TfmCloudPendingClaim& page) {
+            QStringList employees;
+            for (const auto& summary : page.Summaries())
+                if (shows(summary->EmpClaim()))
+                    employees << summary->EmpClaim().Employee;
+            return employees;
+        });
     }
 
     // The employees a binding's records name in the field.
@@ -525,7 +565,30 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
                     codes << a.Employee.trimmed();
                 return UserEmployeePaths::Sorted(codes);
             },
-            false }));
+            false },
+        TReadPath { "the cloud claims' employee names",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnCloudSummaries(b, [](const TEmpClaim& e) { return !e.Name.isEmpty(); }); },
+            false },
+        TReadPath { "the cloud claims' amounts paid by October's run",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnCloudSummaries(b, [](const TEmpClaim& e) { return e.GetAmounts(10) != Currency(); }); },
+            true },
+        // The chart of a month row: what payroll paid of the claim in the
+        // twelve months up to it.
+        TReadPath { "the cloud claims' chart of paid claims",
+            [](const IDataSnapBrokerPtr& b) {
+                return UserEmployeePaths::OnCloudClaims(b, [](TfmCloudPendingClaim& page) {
+                    QStringList charted;
+                    TGridView* master = page.Master();
+                    for (int row = 0; row < master->Model()->rowCount(); ++row) {
+                        master->SetCurrentRow(row);
+                        for (const TChartData& month : page.GetChartData(CloudClaim::Approved))
+                            if (month.FAmount != Currency())
+                                charted << master->Model()->Value(row, QStringLiteral("Employee")).AsString();
+                    }
+                    return charted;
+                });
+            },
+            true }));
 
 // Every data processor of the program, run by key as the clerk of KL for
 // the October run, its year 2024 and month 10 where it asks for them: no
