@@ -38,7 +38,7 @@ struct TWageStretch {
 
 class TTest_PCBCalculator : public ::testing::Test {
 public:
-    void Run(const TWageStretch& row);
+    void Run(const TWageStretch& row) { CheckWages(row.Wages); }
 
 protected:
     void SetUp() override { FCalc = TPCBCalculatorFactory::New(2008, 12); }
@@ -135,8 +135,6 @@ const TWageStretch kStretches[] = {
             { 10051_cur, TCheck::Differs, At10001 },
         } },
 };
-
-void TTest_PCBCalculator::Run(const TWageStretch& row) { CheckWages(row.Wages); }
 
 const bool kStretchesRegistered [[maybe_unused]] = RegisterCases<TTest_PCBCalculator>("TTest_PCBCalculator", kStretches);
 

@@ -27,7 +27,7 @@ struct TFixedOnce {
 
 class TTestCase_Process_Advance_01_2008 : public TSheet2008Steps<TTestCase_PaySheet> {
 public:
-    void Run(const TFixedOnce& row);
+    void Run(const TFixedOnce& row) { FixedOnce(row); }
 
 protected:
     static constexpr const char* kSheet = "Payroll.PaySheet.2008.OPF";
@@ -296,8 +296,6 @@ const TFixedOnce kFixedOnceCases[] = {
     { "Test_Case4_BU_00503_Deduction", nullptr, nullptr, "100", "Wages", true, false, false,
         { { "Wages", "100" }, { "RE_Normal_EPF", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } },
 };
-
-void TTestCase_Process_Advance_01_2008::Run(const TFixedOnce& row) { FixedOnce(row); }
 
 const bool kFixedOnceCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Process_Advance_01_2008>("TTestCase_Process_Advance_01_2008", kFixedOnceCases);
 

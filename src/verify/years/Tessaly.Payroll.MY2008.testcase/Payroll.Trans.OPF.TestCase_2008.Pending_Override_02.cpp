@@ -35,7 +35,7 @@ struct TTaxedCase {
 
 class TTestCase_Process_Pending_Override_02_2008 : public TSheet2008Steps<TTestCase_PaySheet> {
 public:
-    void Run(const TTaxedCase& row);
+    void Run(const TTaxedCase& row) { Run(row.Kind); }
 
 protected:
     void Run(const TTaxedKind& k)
@@ -103,8 +103,6 @@ const TTaxedCase kTaxedCases[] = {
     { "Test_Pending_Bonus2", { "Bonus", "12000", "648", { { "3000", "5000", true, "276" }, { "3000", "7000", true, "372" } } } },
     { "Test_Pending_Director", { "Director", "124000", "7788", kWagesAndEPF } },
 };
-
-void TTestCase_Process_Pending_Override_02_2008::Run(const TTaxedCase& row) { Run(row.Kind); }
 
 const bool kTaxedCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Process_Pending_Override_02_2008>("TTestCase_Process_Pending_Override_02_2008", kTaxedCases);
 

@@ -36,7 +36,7 @@ struct TWageRange {
 // test of their own in the same suite.
 class TTest_PCBCalculator_2009 : public ::testing::Test {
 public:
-    void Run(const TWageRange& row);
+    void Run(const TWageRange& row) { CheckWages(row.Wages); }
 
 protected:
     void SetUp() override { FCalc = TPCBCalculatorFactory::New(2009, 12); }
@@ -168,8 +168,6 @@ const TWageRange kRanges[] = {
             { 99500_cur, 25622, { 25555, 25487, 25397, 25330, 25217 }, { 25622, 25555, 25465, 25397, 25285 } },
         } },
 };
-
-void TTest_PCBCalculator_2009::Run(const TWageRange& row) { CheckWages(row.Wages); }
 
 const bool kRangesRegistered [[maybe_unused]] = RegisterCases<TTest_PCBCalculator_2009>("TTest_PCBCalculator_2009", kRanges);
 

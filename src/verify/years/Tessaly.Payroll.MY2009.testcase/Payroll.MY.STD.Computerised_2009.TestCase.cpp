@@ -92,7 +92,7 @@ struct TComputerisedCase {
 
 class TTest_STDComputerised_2009 : public ::testing::Test {
 public:
-    void Run(const TComputerisedCase& row);
+    void Run(const TComputerisedCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -498,8 +498,6 @@ const TComputerisedCase kCases[] = {
             { 17600_cur, 9500_cur, 0_cur },
         } },
 };
-
-void TTest_STDComputerised_2009::Run(const TComputerisedCase& row) { Check(row); }
 
 const bool kCasesRegistered [[maybe_unused]] = RegisterCases<TTest_STDComputerised_2009>("TTest_STDComputerised_2009", kCases);
 

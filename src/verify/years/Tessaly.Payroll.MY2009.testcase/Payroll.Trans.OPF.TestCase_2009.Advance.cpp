@@ -76,7 +76,7 @@ struct TAdvanceCase {
 // Which post dates and amounts a new pending advance payment takes.
 class TTestCase_Pending_Advance_Pay01 : public TPendingAdvanceScenario {
 public:
-    void Run(const TAdvanceCase& row);
+    void Run(const TAdvanceCase& row) { Save(row); }
 
 protected:
     void Save(const TAdvanceCase& c)
@@ -96,14 +96,12 @@ const TAdvanceCase kAdvanceSaveCases[] = {
     { "Test_Save_6", { 2005, 5, 8 }, "1000", false },
 };
 
-void TTestCase_Pending_Advance_Pay01::Run(const TAdvanceCase& row) { Save(row); }
-
 const bool kAdvanceSaveCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Pending_Advance_Pay01>("TTestCase_Pending_Advance_Pay01", kAdvanceSaveCases);
 
 // Which changes a saved pending advance payment takes.
 class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario {
 public:
-    void Run(const TAdvanceCase& row);
+    void Run(const TAdvanceCase& row) { Change(row); }
 
 protected:
     // Saves 1,000.00 of 2009-05-08, changes the same row and saves again.
@@ -126,8 +124,6 @@ const TAdvanceCase kAdvanceChangeCases[] = {
     { "Test_Save_5", {}, "-700", true },
     { "Test_Save_6", { 2010, 5, 8 }, nullptr, true },
 };
-
-void TTestCase_Pending_Advance_Pay02::Run(const TAdvanceCase& row) { Change(row); }
 
 const bool kAdvanceChangeCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Pending_Advance_Pay02>("TTestCase_Pending_Advance_Pay02", kAdvanceChangeCases);
 

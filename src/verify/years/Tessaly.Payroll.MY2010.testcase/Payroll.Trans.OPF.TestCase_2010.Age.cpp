@@ -65,7 +65,7 @@ protected:
 // employer's share, 1 both shares until 55 and the employer's alone after.
 class TTestCase_PaySheet_P29 : public TAgeScenario_2010 {
 public:
-    void Run(const TAgeCase& row);
+    void Run(const TAgeCase& row) { Run(row.Group, row.Setting); }
 
 protected:
     void SetDOB_SocsoType(TDateTime dob, int socsoType)
@@ -102,8 +102,6 @@ const TAgeCase kP29Cases[] = {
     { "Test_Age_GreaterThan55_SocsoType_2", TAgeGroup::GreaterThan55, 2 },
 };
 
-void TTestCase_PaySheet_P29::Run(const TAgeCase& row) { Run(row.Group, row.Setting); }
-
 const bool kP29CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P29>("TTestCase_PaySheet_P29", kP29Cases);
 
 // EPF of 2011 by the contribution setting's rate texts: "A" is the
@@ -112,7 +110,7 @@ const bool kP29CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PayShe
 // are.
 class TTestCase_PaySheet_P35 : public TAgeScenario_2010 {
 public:
-    void Run(const TAgeCase& row);
+    void Run(const TAgeCase& row) { Run(row.Group, row.Setting); }
 
 protected:
     struct TRateCase {
@@ -170,8 +168,6 @@ const TAgeCase kP35Cases[] = {
     { "Test_Age_GreaterThan55_EPFRate_Case4", TAgeGroup::GreaterThan55, 4 },
     { "Test_Age_GreaterThan55_EPFRate_Case5", TAgeGroup::GreaterThan55, 5 },
 };
-
-void TTestCase_PaySheet_P35::Run(const TAgeCase& row) { Run(row.Group, row.Setting); }
 
 const bool kP35CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P35>("TTestCase_PaySheet_P35", kP35Cases);
 

@@ -25,7 +25,7 @@ struct TP44Case {
 
 class TTestCase_PaySheet_P44 : public TTestCase_PaySheet2012Steps {
 public:
-    void Run(const TP44Case& row);
+    void Run(const TP44Case& row) { AgeScenario(row); }
 
 protected:
     void SetUp() override
@@ -108,8 +108,6 @@ const TP44Case kP44Cases[] = {
     { "Test_Age_55_EPFRate", { 1956, 12, 12 }, { "275", "325", "5.5%", "6.5%" }, { "330", "360", "5.5%", "6%" } },
     { "Test_Age_GreaterThan55_EPFRate", { 1955, 12, 12 }, { "275", "325", "5.5%", "6.5%" }, { "330", "360", "5.5%", "6%" } },
 };
-
-void TTestCase_PaySheet_P44::Run(const TP44Case& row) { AgeScenario(row); }
 
 const bool kP44CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P44>("TTestCase_PaySheet_P44", kP44Cases);
 

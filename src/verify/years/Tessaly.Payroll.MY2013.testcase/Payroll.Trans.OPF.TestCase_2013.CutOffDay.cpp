@@ -98,7 +98,7 @@ protected:
 // Employed the whole window at 10,000.00 a month.
 class TTestCase_CutOffDay_1 : public TTestCase_CutOffDay {
 public:
-    void Run(const TCutOffCase& row);
+    void Run(const TCutOffCase& row) { Check(row); }
 };
 
 const TCutOffCase kCutOffDay1Cases[] = {
@@ -140,8 +140,6 @@ const TCutOffCase kCutOffDay1Cases[] = {
         } },
 };
 
-void TTestCase_CutOffDay_1::Run(const TCutOffCase& row) { Check(row); }
-
 const bool kCutOffDay1CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_CutOffDay_1>("TTestCase_CutOffDay_1", kCutOffDay1Cases);
 
 // Joins on 2012-12-20 and resigns on 2013-01-11, before the final run: paid
@@ -149,7 +147,7 @@ const bool kCutOffDay1CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase
 // month's PCB on the full wages, so the final run refunds.
 class TTestCase_CutOffDay_2 : public TTestCase_CutOffDay {
 public:
-    void Run(const TCutOffCase& row);
+    void Run(const TCutOffCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -198,8 +196,6 @@ const TCutOffCase kCutOffDay2Cases[] = {
             { TCutOffRun::Final, { "2510.26", "0", "275", "0", "-122.67", "-4.00" } },
         } },
 };
-
-void TTestCase_CutOffDay_2::Run(const TCutOffCase& row) { Check(row); }
 
 const bool kCutOffDay2CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_CutOffDay_2>("TTestCase_CutOffDay_2", kCutOffDay2Cases);
 

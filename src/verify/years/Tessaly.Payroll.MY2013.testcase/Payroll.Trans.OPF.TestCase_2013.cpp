@@ -177,7 +177,7 @@ struct TChildReliefCase {
 // relief codes differ, the fourth taking half the relief.
 class TTestCase_PaySheet_P56 : public TTestCase_PaySheet_2013 {
 public:
-    void Run(const TChildReliefCase& row);
+    void Run(const TChildReliefCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -207,8 +207,6 @@ const TChildReliefCase kP56Cases[] = {
     { "Test_TC_3000", { { { 2011, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 2009, 1, 1 } } }, "TC.3000", "2898.35", "C2.KA17.5" },
     { "Test_TC_3500", { { { 1993, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 1991, 1, 1 } } }, "TC.3500", "2681.70", "C2.KA27.5" },
 };
-
-void TTestCase_PaySheet_P56::Run(const TChildReliefCase& row) { Check(row); }
 
 const bool kP56CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P56>("TTestCase_PaySheet_P56", kP56Cases);
 
@@ -520,7 +518,7 @@ struct TAgeRateCase {
 
 class TTestCase_PaySheet_P62 : public TAgeRateScenario2013 {
 public:
-    void Run(const TAgeRateCase& row);
+    void Run(const TAgeRateCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -561,8 +559,6 @@ const TAgeRateCase kP62Cases[] = {
     { "Test_Remuneration_EPF_GreaterThan5000_Age60", kAge60, "10000", kHighFull, kHighHalf },
     { "Test_Remuneration_EPF_GreaterThan5000_Age75", kAge75, "10000", kHighHalf, kNone },
 };
-
-void TTestCase_PaySheet_P62::Run(const TAgeRateCase& row) { Check(row); }
 
 const bool kP62CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P62>("TTestCase_PaySheet_P62", kP62Cases);
 

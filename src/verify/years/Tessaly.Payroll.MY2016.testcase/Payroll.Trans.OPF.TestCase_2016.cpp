@@ -150,7 +150,7 @@ struct TTotalPCBCase {
 // the contribution setting.
 class TTestCase_Feature_3800 : public TRunsOfJanuary2016 {
 public:
-    void Run(const TTotalPCBCase& row);
+    void Run(const TTotalPCBCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -212,8 +212,6 @@ const TTotalPCBCase k3800Cases[] = {
         { { Frequency, 10, { 22.61_cur } }, { Final, 31, { 52.54_cur } } } },
 };
 
-void TTestCase_Feature_3800::Run(const TTotalPCBCase& row) { Check(row); }
-
 const bool k3800CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Feature_3800>("TTestCase_Feature_3800", k3800Cases);
 
 // The disabled-spouse relief counts for a married employee only: single,
@@ -263,7 +261,7 @@ struct TParentCareCase {
 // lowers the PCB from the month it is paid in.
 class TTestCase_TaxRelief_ParentCare : public TBase2016 {
 public:
-    void Run(const TParentCareCase& row);
+    void Run(const TParentCareCase& row) { RunYear(row); }
 
 protected:
     void SetUp() override
@@ -326,8 +324,6 @@ const TParentCareCase kParentCareCases[] = {
         { 1057.70_cur, 1057.70_cur, 1055.30_cur, 1039.25_cur, 1039.25_cur, 1025.55_cur, 1025.55_cur, 1025.55_cur, 965.55_cur, 965.55_cur,
             965.55_cur, 725.50_cur } },
 };
-
-void TTestCase_TaxRelief_ParentCare::Run(const TParentCareCase& row) { RunYear(row); }
 
 const bool kParentCareCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_TaxRelief_ParentCare>("TTestCase_TaxRelief_ParentCare", kParentCareCases);
 

@@ -94,7 +94,7 @@ protected:
 class TTestCase_EIS_2018 : public TRuns2018 {
 public:
     using TRuns2018::Run;
-    void Run(const TEISCase& row);
+    void Run(const TEISCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -151,8 +151,6 @@ const TEISCase kEISCases2018[] = {
     { "Test_Freq_Final", {}, { { TRun2018::Half, { "2.50", "2.50" } }, { TRun2018::January, { "4.40", "4.40" } } } },
 };
 
-void TTestCase_EIS_2018::Run(const TEISCase& row) { Check(row); }
-
 const bool kEISCases2018Registered [[maybe_unused]] = RegisterCases<TTestCase_EIS_2018>("TTestCase_EIS_2018", kEISCases2018);
 
 class TTestCase_MTD_2018 : public TTestCase_PaySheetFigures {};
@@ -194,7 +192,7 @@ TEST_F(TTestCase_MTD_2018, Test_Computerized_Example1)
 class TTestCase_Feature_4534 : public TRuns2018 {
 public:
     using TRuns2018::Run;
-    void Run(const TEISCase& row);
+    void Run(const TEISCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -218,8 +216,6 @@ const TEISCase kBorneCases2018[] = {
             { TRun2018::January, { "3.00", "3.00", "3.00" } } } },
     { "Test_Freq_Final", {}, { { TRun2018::Half, { "2.90", "2.90", "2.90" } }, { TRun2018::January, { "4.00", "4.00", "4.00" } } } },
 };
-
-void TTestCase_Feature_4534::Run(const TEISCase& row) { Check(row); }
 
 const bool kBorneCases2018Registered [[maybe_unused]] = RegisterCases<TTestCase_Feature_4534>("TTestCase_Feature_4534", kBorneCases2018);
 

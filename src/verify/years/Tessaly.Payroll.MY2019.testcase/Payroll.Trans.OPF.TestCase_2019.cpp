@@ -219,7 +219,7 @@ struct TCompensationCase {
 
 class TTestCase_Feature_5307 : public TTestCase_PaySheetFigures {
 public:
-    void Run(const TCompensationCase& row);
+    void Run(const TCompensationCase& row) { Check(row); }
 
 protected:
     void SetUp() override
@@ -273,8 +273,6 @@ const TCompensationCase k5307Cases[] = {
     { "Test_YTD_Case1", false, { { January }, { February, "30000.00", "7303.40" } } },
     { "Test_YTD_Case2", true, { { January }, { February, "5000.00", "683.40" } } },
 };
-
-void TTestCase_Feature_5307::Run(const TCompensationCase& row) { Check(row); }
 
 const bool k5307CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Feature_5307>("TTestCase_Feature_5307", k5307Cases);
 
