@@ -3,6 +3,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <map>
 
 #include "Payroll.Cloud.TA.Record.h"
@@ -387,15 +388,21 @@ void TTimeAttendanceReview::MergeStored()
 void TTimeAttendanceReview::ReadEmployees()
 {
     FEmployees.clear();
-    if (!FConn)
-        return;
     // The employees of the pairs, those the user may see (his view of
     // HR_EMP); every one he may see when there are no pairs.
     QStringList codes;
+    QSet<QString> seen;
     for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
         const QString code = FLogPair->FieldByName(QStringLiteral("Employee"))->AsString();
-        if (!codes.contains(code))
+        if (!seen.contains(code)) {
+            seen.insert(code);
             codes << code;
+        }
+    }
+    if (!FConn) {
+        for (const QString& code : codes)
+            FEmployees.insert(code, {});
+        return;
     }
     const auto take = [&](const ISQLClausePtr& where) {
         const IDSPtr rows = FConn->Open(
