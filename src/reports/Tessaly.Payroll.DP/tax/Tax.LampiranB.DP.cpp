@@ -56,19 +56,19 @@ const std::vector<TAuditGather>& AuditGathering()
         split({ { "DT" } }, &TAuditItem::N_Director, &TAuditItem::A_Director);
         split({ { "BO" } }, &TAuditItem::N_Bonus, &TAuditItem::A_Bonus);
         g.push_back({ { { "RC" } }, &TAuditItem::A_Compensation });
-        g.push_back({ { { "XC" } }, &TAuditItem::A_TaxExempt_Compensation, -1 });
+        g.push_back({ { { "XC" } }, &TAuditItem::A_TaxExempt_Compensation, false, -1 });
         split({ { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionNotZakat }, &TAuditItem::N_Deduction, &TAuditItem::A_Deduction);
         split({ { "UL" } }, &TAuditItem::N_UnpaidLeave, &TAuditItem::A_UnpaidLeave);
-        g.push_back({ { { "TB" }, bik, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_BIK });
-        g.push_back({ { { "TB" }, { "TB.5500" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_VOLA });
-        g.push_back({ { { "TB" }, { "TB.6000" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_ESOS });
-        g.push_back({ { { "EW" } }, &TAuditItem::N_EPF, -1 });
-        g.push_back({ { { "EA" } }, &TAuditItem::A_EPF, -1 });
-        g.push_back({ { { "SE" } }, &TAuditItem::SOCSO });
-        g.push_back({ { { "IE" } }, &TAuditItem::EIS });
-        g.push_back({ { { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionZakat }, &TAuditItem::Zakat });
-        g.push_back({ { { "PC", "PA" } }, &TAuditItem::PCB });
-        g.push_back({ { { "TP" } }, &TAuditItem::CP38 });
+        g.push_back({ { { "TB" }, bik, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_BIK, false });
+        g.push_back({ { { "TB" }, { "TB.5500" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_VOLA, false });
+        g.push_back({ { { "TB" }, { "TB.6000" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_ESOS, false });
+        g.push_back({ { { "EW" } }, &TAuditItem::N_EPF, false, -1 });
+        g.push_back({ { { "EA" } }, &TAuditItem::A_EPF, false, -1 });
+        g.push_back({ { { "SE" } }, &TAuditItem::SOCSO, false });
+        g.push_back({ { { "IE" } }, &TAuditItem::EIS, false });
+        g.push_back({ { { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionZakat }, &TAuditItem::Zakat, false });
+        g.push_back({ { { "PC", "PA" } }, &TAuditItem::PCB, false });
+        g.push_back({ { { "TP" } }, &TAuditItem::CP38, false });
         return g;
     }();
     return gathering;
@@ -199,139 +199,69 @@ void TDP_Tax_LampiranB_2019::Process(const IDataProcessorBrokerPtr& broker, cons
     PublishParams();
 }
 
-namespace {
-
-// The ContribAttr bits the classes read: PCB (4), EA (8), additional PCB (64).
-constexpr int kLampiranBClassBits = 4 | 8 | 64;
-
-// Whether a line of the given type, code, class bits and entry test (null
-// where the database had none) is one the gathering sums.
-bool LampiranBMatches(const TAuditGather& gather, const QString& type, const TVariant& code, const TVariant& bits, const TVariant& entryEqual)
+ISQLSelectClausePtr TDP_Tax_LampiranB_2019::ItemQuery(const TAuditQuery& query, int year)
 {
-    const TAuditQuery& q = gather.Query;
-    const auto in = [](const std::vector<const char*>& list, const QString& text) {
-        return std::any_of(list.begin(), list.end(), [&](const char* t) { return text == QLatin1String(t); });
-    };
-    if (!in(q.PITypes, type))
-        return false;
-    if (!q.PICodes.empty() && (code.IsNull() || !in(q.PICodes, code.AsString())))
-        return false;
-    const int b = bits.IsNull() ? 0 : bits.AsInteger();
-    if ((q.AnyBits != 0 || q.Class != TAuditClass::Any) && bits.IsNull())
-        return false;
-    if (q.AnyBits != 0 && (b & q.AnyBits) == 0)
-        return false;
-    switch (q.Class) {
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Employee"));
+    select->AddField(LampiranBClause<TSQLField_Aggregate_Sum>("B.Amount"), QStringLiteral("Amount"));
+    ISQLClausePtr from = LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    if (query.Entry.Table)
+        from = LampiranBClause<TSQLInnerJoinClause>(from,
+            LampiranBClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(query.Entry.Table)) }),
+            LampiranBClause<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"));
+    select->AddFrom(from);
+
+    const auto where = LampiranBClause<TSQLAndBooleanExpr>();
+    where->Add(LampiranBClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(LampiranBClause<TSQLINPredicate>(QStringLiteral("B.PIType"), LampiranBTexts(query.PITypes)));
+    if (!query.PICodes.empty())
+        where->Add(LampiranBClause<TSQLINPredicate>(QStringLiteral("B.PICode"), LampiranBTexts(query.PICodes)));
+    if (query.AnyBits != 0)
+        where->Add(TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), query.AnyBits));
+    // The class of a line is its PCB (4), additional PCB (64) and EA (8) bits.
+    switch (query.Class) {
     case TAuditClass::Any:
         break;
     case TAuditClass::Normal:
-        if ((b & 68) != 4)
-            return false;
+        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(4)));
         break;
     case TAuditClass::Additional:
-        if ((b & 68) != 64)
-            return false;
+        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(64)));
         break;
     case TAuditClass::EAOnly:
-        if ((b & 76) != 8)
-            return false;
+        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 76)"), TValueInteger::New(8)));
         break;
     }
-    if (q.Entry.Table && (entryEqual.IsNull() || (entryEqual.AsInteger() == 1) != q.Entry.Equal))
-        return false;
-    return true;
-}
-
-// A database text compared as the database compares it: trailing blanks
-// do not count.
-QString LampiranBText(const IDSFieldPtr& field)
-{
-    QString text = field->AsString();
-    while (text.endsWith(u' '))
-        text.chop(1);
-    return text;
-}
-
-} // namespace
-
-void TDP_Tax_LampiranB_2019::Gather(const IDBConnectionPtr& connection, int year, TAuditRecords& records)
-{
-    // One read of the year's lines per deduction entry the gatherings join
-    // (none, or one table, column and value), summed by month, employee,
-    // type, code (of the types some gathering names codes of), class bits
-    // and entry test; each row then goes to every gathering it belongs to.
-    std::map<std::tuple<QString, QString, int>, std::vector<const TAuditGather*>> scans;
-    for (const TAuditGather& gather : AuditGathering()) {
-        const TTaxFormEntryTest& e = gather.Query.Entry;
-        scans[{ e.Table ? QString::fromLatin1(e.Table) : QString(), e.Column ? QString::fromLatin1(e.Column) : QString(), e.Table ? e.Value : 0 }]
-            .push_back(&gather);
+    if (query.Entry.Table) {
+        const QString column = QStringLiteral("C.") + CheckSQLIdentifier(QString::fromLatin1(query.Entry.Column));
+        if (query.Entry.Equal)
+            where->Add(LampiranBClause<TSQLEqualsPredicate>(column, TValueInteger::New(query.Entry.Value)));
+        else
+            where->Add(LampiranBClause<TSQLNotEqualsPredicate>(column, TValueInteger::New(query.Entry.Value)));
     }
-    for (const auto& [entry, gathers] : scans) {
-        const auto& [table, column, value] = entry;
-        QStringList types, coded;
-        int anyBits = 0;
-        for (const TAuditGather* g : gathers) {
-            for (const char* t : g->Query.PITypes) {
-                if (!types.contains(QLatin1String(t)))
-                    types << QString::fromLatin1(t);
-                if (!g->Query.PICodes.empty() && !coded.contains(QLatin1String(t)))
-                    coded << QString::fromLatin1(t);
-            }
-            anyBits |= g->Query.AnyBits;
-        }
-        const auto marks = [](const QStringList& list) { return QStringList(list.size(), QStringLiteral("?")).join(QStringLiteral(", ")); };
-        // The select list and its grouping repeat the same expressions, so
-        // they carry no parameters: the types named are this file's own.
-        QStringList grouped { QStringLiteral("A.PayMonth"), QStringLiteral("B.Employee"), QStringLiteral("B.PIType"),
-            QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kLampiranBClassBits | anyBits) };
-        QString code = QStringLiteral("CAST(NULL AS VARCHAR(10))");
-        if (!coded.isEmpty()) {
-            code = QStringLiteral("CASE WHEN B.PIType IN ('%1') THEN B.PICode END").arg(coded.join(QStringLiteral("', '")));
-            grouped << code;
-        }
-        QString entryTest = QStringLiteral("CAST(NULL AS INTEGER)");
-        QString join;
-        if (!table.isEmpty()) {
-            const QString c = QStringLiteral("C.") + CheckSQLIdentifier(column);
-            entryTest = QStringLiteral("CASE WHEN %1 = %2 THEN 1 WHEN %1 <> %2 THEN 0 END").arg(c).arg(value);
-            join = QStringLiteral(" INNER JOIN %1 C ON B.TransKey = C.TransKey").arg(CheckSQLIdentifier(table));
-            grouped << entryTest;
-        }
-        const QString sql = QStringLiteral("SELECT A.PayMonth, B.Employee, B.PIType, %1 AS PICode, %2 AS Bits, %3 AS EntryEqual, SUM(B.Amount) AS Amount "
-                                           "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey%4 WHERE A.PayYear = ? AND B.PIType IN (%5) "
-                                           "GROUP BY %6")
-                                .arg(code, grouped.at(3), entryTest, join, marks(types), grouped.join(QStringLiteral(", ")));
-        std::vector<TVariant> values { TVariant(year) };
-        for (const QString& t : types)
-            values.emplace_back(t);
-        const IDSPtr rows = connection->Open(sql, TDBParams(std::move(values)));
-        const IDSFieldPtr month = rows->FieldByName(QStringLiteral("PayMonth")), employee = rows->FieldByName(QStringLiteral("Employee")),
-                          type = rows->FieldByName(QStringLiteral("PIType")), picode = rows->FieldByName(QStringLiteral("PICode")),
-                          bitsField = rows->FieldByName(QStringLiteral("Bits")), entryEqual = rows->FieldByName(QStringLiteral("EntryEqual")),
-                          amount = rows->FieldByName(QStringLiteral("Amount"));
-        for (; !rows->Eof(); rows->Next()) {
-            const QString t = LampiranBText(type);
-            const TVariant c = picode->IsNull() ? TVariant() : TVariant(LampiranBText(picode));
-            const TVariant b = bitsField->AsVariant(), e = entryEqual->AsVariant();
-            TAuditData* record = nullptr;
-            const int m = month->AsInteger();
-            for (const TAuditGather* g : gathers) {
-                if (!LampiranBMatches(*g, t, c, b, e))
-                    continue;
-                if (!record) {
-                    std::unique_ptr<TAuditData>& r = records[employee->AsString()];
-                    if (!r)
-                        r = std::make_unique<TAuditData>();
-                    record = r.get();
-                }
-                // A run always has a month of the year; anything else
-                // addresses no month of the record.
-                if (m < 1 || m > 12)
-                    continue;
-                Currency& field = record->Item(m).*(g->Field);
-                field += amount->IsNull() ? Currency() : amount->AsCurrency() * g->Sign;
-            }
-        }
+    select->SetWhere(where);
+    select->AddGroupBy(QStringLiteral("A.PayMonth")).AddGroupBy(QStringLiteral("B.Employee"));
+    return select;
+}
+
+void TDP_Tax_LampiranB_2019::DS_To_Tran(IDS& rows, TAuditRecords& records, const TAuditGather& gather)
+{
+    const IDSFieldPtr month = rows.FieldByName(QStringLiteral("PayMonth"));
+    const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
+    const IDSFieldPtr amount = rows.FieldByName(QStringLiteral("Amount"));
+    for (; !rows.Eof(); rows.Next()) {
+        const int m = month->AsInteger();
+        std::unique_ptr<TAuditData>& record = records[employee->AsString()];
+        if (!record)
+            record = std::make_unique<TAuditData>();
+        // A run always has a month of the year; anything else addresses no
+        // month of the record.
+        if (m < 1 || m > 12)
+            continue;
+        Currency& field = record->Item(m).*(gather.Field);
+        const Currency value = amount->IsNull() ? Currency() : amount->AsCurrency() * gather.Sign;
+        field = gather.Add ? field + value : value;
     }
 }
 
@@ -371,7 +301,10 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
 
     // The audit records of every employee paid in the year.
     TAuditRecords records;
-    Gather(connection, year, records);
+    for (const TAuditGather& gather : AuditGathering()) {
+        const IDSPtr rows = connection->Open(ItemQuery(gather.Query, year));
+        DS_To_Tran(*rows, records, gather);
+    }
     // The relations' monthly amounts kept in the records, the relations
     // themselves let go before the rows are made.
     for (const auto& rel : TTaxExemptionDB::Get(connection, year))

@@ -7,14 +7,12 @@
 // per employee ordered by name, "Payroll" his twelve months following
 // "Main", then "Parameter".
 //
-// The months come from audit records: the year's lines are read once (per
-// deduction entry joined), summed by month, employee and what tells the
-// kinds apart, and each row is added into the fields of the employee's
-// record whose gatherings it belongs to.
+// The months come from audit records: one query per kind of pay line sums
+// the year's lines by month and employee, and each result is fed into the
+// employee's record by an accumulator that adds to or sets one field.
 
 #include <map>
 #include <memory>
-#include <tuple>
 
 #include "Tax.Form.DP.h"
 
@@ -76,10 +74,11 @@ struct TAuditQuery {
     TTaxFormEntryTest Entry = {};
 };
 
-// Where a query's amounts go: added to a field times a sign.
+// Where a query's amounts go: added to a field, or set into it times a sign.
 struct TAuditGather {
     TAuditQuery Query;
     Currency TAuditItem::*Field;
+    bool Add = true;
     int Sign = 1;
 };
 
@@ -97,6 +96,8 @@ protected:
     void AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main, const IMemDataSetPtr& payroll);
 
 private:
-    // Every gathering's sums of the year fed into the records.
-    static void Gather(const IDBConnectionPtr& connection, int year, LampiranB::TAuditRecords& records);
+    // The query's select: PayMonth, Employee, Amount.
+    static ISQLSelectClausePtr ItemQuery(const LampiranB::TAuditQuery& query, int year);
+    // Feeds an opened query's rows into the records.
+    static void DS_To_Tran(IDS& rows, LampiranB::TAuditRecords& records, const LampiranB::TAuditGather& gather);
 };
