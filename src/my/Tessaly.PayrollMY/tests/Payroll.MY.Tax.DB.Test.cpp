@@ -176,13 +176,34 @@ TEST_F(TaxOfAYear, TaxCategoryOfEveryMonthWrittenByTheDatabase)
 
     auto clause = FTemp.NewClause();
     clause->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PayMonth")).AddString(QStringLiteral("Employee"), 30).AddString(QStringLiteral("TaxCategory"), 10);
-    const QString table = FTemp.Add(C, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
-    TTaxCategoryDB::InsertAllMonths(C, table, 2024, 3);
-    QStringList written;
-    for (const IDSPtr ds = C->Open(QStringLiteral("SELECT Employee, PayMonth, PRKey, TaxCategory FROM %1").arg(table)); !ds->Eof(); ds->Next())
-        written << QStringLiteral("[%1] %2 %3 %4").arg(ds->Field(0)->AsString()).arg(ds->Field(1)->AsInteger()).arg(ds->Field(2)->AsInt64()).arg(ds->Field(3)->AsString());
-    written.sort();
-    EXPECT_EQ(written.join(u'\n'), expected.join(u'\n'));
+    const auto written = [&](const std::function<void(const QString&)>& insert) {
+        const QString table = FTemp.Add(C, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+        insert(table);
+        QStringList rows;
+        for (const IDSPtr ds = C->Open(QStringLiteral("SELECT Employee, PayMonth, PRKey, TaxCategory FROM %1").arg(table)); !ds->Eof(); ds->Next())
+            rows << QStringLiteral("[%1] %2 %3 %4").arg(ds->Field(0)->AsString()).arg(ds->Field(1)->AsInteger()).arg(ds->Field(2)->AsInt64()).arg(ds->Field(3)->AsString());
+        rows.sort();
+        return rows.join(u'\n');
+    };
+    EXPECT_EQ(written([&](const QString& t) { TTaxCategoryDB::InsertAllMonths(C, t, 2024, 3); }), expected.join(u'\n'));
+
+    // The latest month of each employee: the first of Get's months (from
+    // the window's last) with a category, one row an employee.
+    QStringList latest;
+    for (const auto& data : TTaxCategoryDB::Get(C, 2024, 3))
+        for (int i = 1; i <= 12; ++i)
+            if (const TTaxCategoryItem& item = data->GetData(i); !item.TaxCategory().isEmpty()) {
+                latest << QStringLiteral("[%1] %2 %3 %4").arg(data->Employee()).arg(item.Month()).arg(item.PRKey()).arg(item.TaxCategory());
+                break;
+            }
+    latest.sort();
+    const QStringList expectedLatest { "[E1] 202403 10 C2.K", "[E2] 202403 10 C2.K", "[E3 ] 202311 51 C2", "[E3] 202311 50 C1", "[E4] 202312 40  " };
+    EXPECT_EQ(latest.join(u'\n'), expectedLatest.join(u'\n'));
+    EXPECT_EQ(written([&](const QString& t) { TTaxCategoryDB::InsertLatestMonth(C, t, 2024, 3); }), expectedLatest.join(u'\n'));
+    // Earlier in the window: February is E1's and E2's latest month, the
+    // later of its two runs that are no month ends for E1.
+    EXPECT_EQ(written([&](const QString& t) { TTaxCategoryDB::InsertLatestMonth(C, t, 2024, 2); }),
+        QStringLiteral("[E1] 202402 25 C3.KA2\n[E2] 202402 20 C1\n[E3 ] 202311 51 C2\n[E3] 202311 50 C1\n[E4] 202312 40  "));
 }
 
 // The row of an employee and a code of a dataset, or nothing.

@@ -39,24 +39,11 @@ void TDP_PayrollYearly_TaxCategory::Pump_T_Info(const IDBConnectionPtr& connecti
     if (month < 1 || month > 12)
         throw EDataProcessorError(QStringLiteral("Month %1 is not a pay month").arg(month));
 
-    // Every month: chosen and written inside the database, a statement per
-    // run of the window; read out and written back row by row, a year's
-    // rows cost more than twice the engine's insert of them.
-    if (allMonths) {
+    // Chosen and written inside the database: read out and written back
+    // row by row, an employee a statement, the rows cost more than twice the
+    // engine's insert of them.
+    if (allMonths)
         TTaxCategoryDB::InsertAllMonths(connection, T_Info, year, month);
-        return;
-    }
-    // The latest month of each employee: a row per employee, chosen here.
-    const TTaxCategoryDataList data = TTaxCategoryDB::Get(connection, year, month);
-    const TSQLInsertShape shape(T_Info, { QStringLiteral("PRKey"), QStringLiteral("PayMonth"), QStringLiteral("Employee"), QStringLiteral("TaxCategory") });
-    const IDBStatementPtr insert = connection->Prepare(shape.GetText());
-    for (const auto& employee : data) {
-        for (int i = 1; i <= 12; ++i) {
-            const TTaxCategoryItem& item = employee->GetData(i);
-            if (item.TaxCategory().isEmpty())
-                continue;
-            insert->Execute({ TVariant(item.PRKey()), TVariant(item.Month()), TVariant(employee->Employee()), TVariant(item.TaxCategory()) });
-            break;
-        }
-    }
+    else
+        TTaxCategoryDB::InsertLatestMonth(connection, T_Info, year, month);
 }

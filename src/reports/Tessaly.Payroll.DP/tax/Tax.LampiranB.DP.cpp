@@ -305,21 +305,31 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
         const IDSPtr rows = connection->Open(ItemQuery(gather.Query, year));
         DS_To_Tran(*rows, records, gather);
     }
-    const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);
-    for (const auto& rel : exemptions)
+    // The relations' monthly amounts kept in the records, the relations
+    // themselves let go before the rows are made.
+    for (const auto& rel : TTaxExemptionDB::Get(connection, year))
         if (const auto it = records.find(rel->Employee()); it != records.end())
-            it->second->TaxExemptionRels.push_back(rel.get());
-    const TTaxReliefRels reliefs = TTaxReliefDB::Get(connection, year);
-    for (const auto& rel : reliefs)
+            for (int m = 1; m <= 12; ++m) {
+                TAuditItem& item = it->second->Item(m);
+                item.ExemptN += rel->Data().GetItems(m).AllowableN();
+                item.ExemptA += rel->Data().GetItems(m).AllowableA();
+            }
+    for (const auto& rel : TTaxReliefDB::Get(connection, year))
         if (const auto it = records.find(rel->Employee()); it != records.end())
-            it->second->TaxReliefRels.push_back(rel.get());
+            for (TTaxReliefData* data : rel->DataArray())
+                if (!data->Code().isEmpty())
+                    for (int m = 1; m <= 12; ++m)
+                        it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
 
     for (employees->First(); !employees->Eof(); employees->Next()) {
         const QString code = employees->FieldByName(QStringLiteral("Code"))->AsString();
         const auto found = records.find(code);
         if (found == records.end())
             continue;
-        TAuditData& record = *found->second;
+        // His record goes with this row: what is printed is in the datasets.
+        const std::unique_ptr<TAuditData> owned = std::move(found->second);
+        records.erase(found);
+        TAuditData& record = *owned;
         // PCB deducted lists him whatever he earned.
         if (!record.TestPCB() && !record.TestMinRemunerationOfAMonth(minimum))
             continue;
@@ -346,19 +356,9 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
 
         for (int m = 1; m <= 12; ++m) {
             TAuditItem& item = record.Item(m);
-            Currency exemptN, exemptA;
-            for (TTaxExemptionRel* rel : record.TaxExemptionRels) {
-                exemptN += rel->Data().GetItems(m).AllowableN();
-                exemptA += rel->Data().GetItems(m).AllowableA();
-            }
+            const Currency exemptN = item.ExemptN, exemptA = item.ExemptA, relief = item.Relief;
             item.N_Allowance -= exemptN;
             item.A_Allowance -= exemptA;
-            Currency relief;
-            for (TTaxReliefRel* rel : record.TaxReliefRels)
-                for (TTaxReliefData* data : rel->DataArray())
-                    if (!data->Code().isEmpty())
-                        relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
-
             payroll->Append();
             LampiranBSet(payroll, "Employee", TVariant(code));
             LampiranBSet(payroll, "Month", TVariant(m));

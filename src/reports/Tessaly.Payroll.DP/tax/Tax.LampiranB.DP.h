@@ -14,8 +14,6 @@
 #include <map>
 #include <memory>
 
-#include "Payroll.MY.Tax.Exemption.h"
-#include "Payroll.MY.Tax.Relief.Relation.h"
 #include "Tax.Form.DP.h"
 
 namespace LampiranB {
@@ -34,13 +32,15 @@ public:
     Currency A_Allowance, A_Bonus, A_Commission, A_Compensation, A_Deduction, A_Director, A_EPF, A_Overtime, A_PaidLeave,
         A_TaxExempt_Compensation, A_UnpaidLeave, A_Wages, CP38, EIS, N_Allowance, N_Bonus, N_Commission, N_Deduction, N_Director, N_EPF,
         N_Overtime, N_PaidLeave, N_UnpaidLeave, N_Wages, PCB, SOCSO, TaxBenefit_BIK, TaxBenefit_ESOS, TaxBenefit_VOLA, Zakat;
+    // The month's exempt allowances (normal, additional) and relief claimed,
+    // from the year's relations.
+    Currency ExemptN, ExemptA, Relief;
 
 private:
     int FMonth;
 };
 
-// One employee: months 1 to 12, and his exemption and relief relations of
-// the year (owned elsewhere).
+// One employee: months 1 to 12.
 class TAuditData {
 public:
     TAuditData();
@@ -50,9 +50,6 @@ public:
     bool TestMinRemunerationOfAMonth(Currency amount) const;
     // Whether PCB was deducted in some month.
     bool TestPCB() const;
-
-    std::vector<TTaxExemptionRel*> TaxExemptionRels;
-    std::vector<TTaxReliefRel*> TaxReliefRels;
 
 private:
     std::vector<TAuditItem> FItems;

@@ -431,6 +431,48 @@ TEST_F(BorangEADP, LampiranBListsThoseWithPCBOrTheMinimum)
     EXPECT_EQ(Run(QStringLiteral("Tax.LampiranB.2019.DP"), 0)->GetDataItems().Get("Main")->RecordCount(), 0);
 }
 
+// Several employees' months read at once: each line lands in its own
+// employee's month and kind; one whose lines carry no class bits has no
+// record and is not listed, even at a minimum of nothing.
+TEST_F(BorangEADP, LampiranBMonthsOfSeveralEmployees)
+{
+    const int64_t mar = Run(2024, 3), apr = Run(2024, 4);
+    Trans(mar, "WA", "E1", "3000", 4);
+    Trans(mar, "PC", "E1", "-200", 0);
+    Trans(mar, "EW", "E1", "-330", 0);
+    Trans(apr, "WA", "E1", "3100", 4);
+    Trans(mar, "WA", "E2", "1500", 64);
+    Deduction(mar, "E2", "-30", 2, 4); // zakat
+    Deduction(mar, "E2", "-20", 1, 4);
+    Trans(mar, "TB", "E3", "600", 4, "TB.5500");
+    Trans(mar, "TB", "E3", "70", 1, "TB.5500"); // no benefit bit
+    Trans(mar, "SE", "E3", "-15", 0);
+    Trans(apr, "WA", "E3", "800", 8); // EA only
+    Trans(mar, "WA", "E4", "999", 1); // no class bit
+    for (const char* e : { "E1", "E2", "E3", "E4" })
+        for (const int64_t run : { mar, apr })
+            Info(run, e, "C1", 0);
+
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.LampiranB.2019.DP"), 2024, { { "MinRemunerationPerMonth", TValueCurrency::New(Currency()) } });
+    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    const QStringList fields { "Employee", "Month", "N_Wages", "A_Wages", "N_Deduction", "TaxBenefit_VOLA", "GrossRemuneration", "N_EPF", "SOCSO", "Zakat",
+        "PCB" };
+    QStringList months;
+    for (main->First(); !main->Eof(); main->Next())
+        for (payroll->First(); !payroll->Eof(); payroll->Next())
+            if (const int m = payroll->FieldByName("Month")->AsInteger(); m == 3 || m == 4)
+                months << Row(*payroll, fields);
+    // "Main" by name: Amy (E2), Bob (E3), Zed (E1).
+    EXPECT_EQ(months.join(QStringLiteral("\n")).toStdString(),
+        "E2 3 0.00 1500.00 -20.00 0.00 1480.00 0.00 0.00 -30.00 0.00\n"
+        "E2 4 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"
+        "E3 3 0.00 0.00 0.00 600.00 600.00 0.00 -15.00 0.00 0.00\n"
+        "E3 4 800.00 0.00 0.00 0.00 800.00 0.00 0.00 0.00 0.00\n"
+        "E1 3 3000.00 0.00 0.00 0.00 3000.00 -330.00 0.00 0.00 -200.00\n"
+        "E1 4 3100.00 0.00 0.00 0.00 3100.00 0.00 0.00 0.00 0.00");
+}
+
 // Zed's Lampiran 2 of 2019: one item row per kind of taxable line (zakat
 // deductions apart, CP38 and compensation whatever their bits), then the
 // audit rows; openings he has none of are left out, the exempt allowance
