@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <source_location>
+#include <span>
 #include <vector>
 
 #include "Currency.h"
@@ -93,11 +94,24 @@ private:
     const TRow& FRow;
 };
 
-template <class TFixture, class TRow, std::size_t N>
-bool RegisterCases(const char* suite, const TRow (&rows)[N], const std::source_location& where = std::source_location::current())
+// The rows must outlive the run: a table of static storage.
+template <class TFixture, class TRow>
+bool RegisterCases(const char* suite, std::span<const TRow> rows, const std::source_location& where = std::source_location::current())
 {
     for (const TRow& row : rows)
         ::testing::RegisterTest(suite, row.Name, nullptr, nullptr, where.file_name(), int(where.line()),
             [&row]() -> TFixture* { return new TCaseRow<TFixture, TRow>(row); });
     return true;
+}
+
+template <class TFixture, class TRow, std::size_t N>
+bool RegisterCases(const char* suite, const TRow (&rows)[N], const std::source_location& where = std::source_location::current())
+{
+    return RegisterCases<TFixture, TRow>(suite, std::span<const TRow>(rows), where);
+}
+
+template <class TFixture, class TRow>
+bool RegisterCases(const char* suite, const std::vector<TRow>& rows, const std::source_location& where = std::source_location::current())
+{
+    return RegisterCases<TFixture, TRow>(suite, std::span<const TRow>(rows), where);
 }

@@ -3,6 +3,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <map>
 
 #include "Payroll.Cloud.TA.Record.h"
@@ -10,7 +11,9 @@
 #include "Payroll.ResStr.TA.h"
 #include "Payroll.ResStr.Trans.h"
 #include "ResourceString.h"
+#include "SQL.Clauses.h"
 #include "TA.Cloud.h"
+#include "Values.h"
 
 namespace {
 
@@ -96,6 +99,29 @@ void ReviewDeleteDay(IMemDataSet& ds, const TTAEmployeeDay& day)
         ds.Delete();
     }
     ds.ClearFilter();
+}
+
+// A select of the fields from the relation: a statement of the builder, so
+// that a restricted user's read connection reads his views in place of the
+// tables.
+ISQLSelectClausePtr ReviewSelect(std::initializer_list<const char*> fields, const ISQLClausePtr& from, const ISQLClausePtr& where = nullptr)
+{
+    auto select = TSQLSelectClause::New();
+    for (const char* f : fields)
+        select->AddField(QLatin1String(f));
+    select->AddFrom(from);
+    select->SetWhere(where);
+    return select;
+}
+
+ISQLClausePtr ReviewTable(const char* relation)
+{
+    return std::make_shared<TSQLTableClause>(QLatin1String(relation));
+}
+
+ISQLClausePtr ReviewEquals(const char* column, const TSQLOperand& value)
+{
+    return std::make_shared<TSQLEqualsPredicate>(QLatin1String(column), value);
 }
 
 const QStringList kReviewUnits = { QStringLiteral("Name"), QStringLiteral("Branch"), QStringLiteral("Department"), QStringLiteral("HRGroup"),
@@ -297,19 +323,23 @@ void TTimeAttendanceReview::MergeStored()
         return;
     // Every stored pair and summary not yet held (by AutoKey); a pair kept
     // without a calendar day too, so that its open day is put to the user.
-    const IDSPtr pairs = FConn->Open(QStringLiteral(
-        "SELECT A.AutoKey, A.TransDate, A.Employee, B.DayType, B.Session, A.CalKey, A.InKey, A.OutKey, A.SessionInNo, A.SessionOutNo, "
-        "A.ExpectedInTime, A.ExpectedOutTime, A.ActualInTime, A.ActualOutTime, A.AdjInTime, A.AdjOutTime, A.WorkDuration, A.BreakTime, "
-        "A.DiffInTime, A.DiffOutTime, A.LocationStatus, A.IsTraveller, A.IsOT, A.InByManager, A.OutByManager, A.AttachmentsIn, A.AttachmentsOut, "
-        "A.RemarkIn, A.RemarkOut FROM TA_LOG_PAIR A LEFT JOIN TA_CALENDAR B ON A.Employee = B.Employee AND A.TransDate = B.CalDate"));
+    const IDSPtr pairs = FConn->Open(ReviewSelect({ "A.AutoKey", "A.TransDate", "A.Employee", "B.DayType", "B.Session", "A.CalKey", "A.InKey",
+                                                    "A.OutKey", "A.SessionInNo", "A.SessionOutNo", "A.ExpectedInTime", "A.ExpectedOutTime",
+                                                    "A.ActualInTime", "A.ActualOutTime", "A.AdjInTime", "A.AdjOutTime", "A.WorkDuration", "A.BreakTime",
+                                                    "A.DiffInTime", "A.DiffOutTime", "A.LocationStatus", "A.IsTraveller", "A.IsOT", "A.InByManager",
+                                                    "A.OutByManager", "A.AttachmentsIn", "A.AttachmentsOut", "A.RemarkIn", "A.RemarkOut" },
+        std::make_shared<TSQLLeftOuterJoinClause>(ReviewTable("TA_LOG_PAIR A"), ReviewTable("TA_CALENDAR B"),
+            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                ReviewEquals("A.Employee", "B.Employee"), ReviewEquals("A.TransDate", "B.CalDate") }))));
     for (pairs->First(); !pairs->Eof(); pairs->Next()) {
         const IDSFieldPtr key = pairs->FieldByName(QStringLiteral("AutoKey"));
         if (key->IsNull() || FLogPair->Locate(QStringLiteral("AutoKey"), { key->AsVariant() }))
             continue;
         ReviewAppendResult(*FLogPair, *pairs, true);
     }
-    const IDSPtr days = FConn->Open(QStringLiteral("SELECT AutoKey, TransDate, Employee, TotalWork, TotalOT, TotalBreakTime, TotalLateIn, "
-                                                   "TotalEarlyOut, ClockStatus, LocationStatus FROM TA_SUMMARY"));
+    const IDSPtr days = FConn->Open(ReviewSelect({ "AutoKey", "TransDate", "Employee", "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn",
+                                                   "TotalEarlyOut", "ClockStatus", "LocationStatus" },
+        ReviewTable("TA_SUMMARY")));
     for (days->First(); !days->Eof(); days->Next()) {
         const IDSFieldPtr key = days->FieldByName(QStringLiteral("AutoKey"));
         if (key->IsNull() || FSummary->Locate(QStringLiteral("AutoKey"), { key->AsVariant() }))
@@ -317,14 +347,25 @@ void TTimeAttendanceReview::MergeStored()
         ReviewAppendResult(*FSummary, *days, false);
     }
     // Stored overtime and exceptions that have no action yet.
-    const QString trans = QStringLiteral(
-        "SELECT A.AutoKey, A.TransDate, A.PostDate, A.Employee, A.CalKey, %1B.Session, A.PIType, A.PICode, A.StartTime, A.EndTime, A.Duration, "
-        "A.Allowable, A.AdjAllowable, A.BreakTime, A.IsOT, A.TransType, A.Remark, A.Script, A.RowVer FROM TA_TRANS A INNER JOIN TA_CALENDAR B ON "
-        "A.CalKey = B.AutoKey WHERE A.TransType %2 ? AND COALESCE(A.PIType, '') = '' AND A.AdjAllowable <> 0");
-    const IDSPtr ot = FConn->Open(trans.arg(QStringLiteral("B.DayType, "), QStringLiteral("=")), { TVariant(TAClockLog::Overtime) });
+    const auto trans = [&](bool overtime) {
+        auto select = TSQLSelectClause::New();
+        for (const char* f : { "A.AutoKey", "A.TransDate", "A.PostDate", "A.Employee", "A.CalKey", "B.DayType", "B.Session", "A.PIType", "A.PICode",
+                 "A.StartTime", "A.EndTime", "A.Duration", "A.Allowable", "A.AdjAllowable", "A.BreakTime", "A.IsOT", "A.TransType", "A.Remark",
+                 "A.Script", "A.RowVer" })
+            if (overtime || QLatin1String(f) != QLatin1String("B.DayType"))
+                select->AddField(QLatin1String(f));
+        select->AddFrom(std::make_shared<TSQLInnerJoinClause>(ReviewTable("TA_TRANS A"), ReviewTable("TA_CALENDAR B"), ReviewEquals("A.CalKey", "B.AutoKey")));
+        const IValuePtr overtimeType = TValueInteger::New(TAClockLog::Overtime);
+        select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            overtime ? ReviewEquals("A.TransType", overtimeType) : std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("A.TransType"), overtimeType),
+            ReviewEquals("COALESCE(A.PIType, '')", "''"),
+            std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("A.AdjAllowable"), TValueInteger::New(0)) }));
+        return FConn->Open(select);
+    };
+    const IDSPtr ot = trans(true);
     for (ot->First(); !ot->Eof(); ot->Next())
         ReviewAppendResult(*FOT, *ot, false);
-    const IDSPtr leave = FConn->Open(trans.arg(QString(), QStringLiteral("<>")), { TVariant(TAClockLog::Overtime) });
+    const IDSPtr leave = trans(false);
     for (leave->First(); !leave->Eof(); leave->Next()) {
         const TReviewRow r { *leave };
         const int type = r.Int("TransType");
@@ -347,12 +388,25 @@ void TTimeAttendanceReview::MergeStored()
 void TTimeAttendanceReview::ReadEmployees()
 {
     FEmployees.clear();
-    for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next())
-        FEmployees.insert(FLogPair->FieldByName(QStringLiteral("Employee"))->AsString(), {});
-    if (!FConn)
+    // The employees of the pairs, those the user may see (his view of
+    // HR_EMP); every one he may see when there are no pairs.
+    QStringList codes;
+    QSet<QString> seen;
+    for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+        const QString code = FLogPair->FieldByName(QStringLiteral("Employee"))->AsString();
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            codes << code;
+        }
+    }
+    if (!FConn) {
+        for (const QString& code : codes)
+            FEmployees.insert(code, {});
         return;
-    const QString select = QStringLiteral("SELECT Code, Name, Branch, HRGroup, Department, Category, Project, Job, Task FROM HR_EMP");
-    const auto take = [&](const IDSPtr& rows) {
+    }
+    const auto take = [&](const ISQLClausePtr& where) {
+        const IDSPtr rows = FConn->Open(
+            ReviewSelect({ "Code", "Name", "Branch", "HRGroup", "Department", "Category", "Project", "Job", "Task" }, ReviewTable("HR_EMP"), where));
         for (rows->First(); !rows->Eof(); rows->Next()) {
             TTAReviewEmployee e;
             e.Name = rows->Field(1)->AsString();
@@ -366,23 +420,14 @@ void TTimeAttendanceReview::ReadEmployees()
             FEmployees.insert(rows->Field(0)->AsString(), e);
         }
     };
-    if (FEmployees.isEmpty()) {
-        take(FConn->Open(select));
+    if (codes.isEmpty()) {
+        take(nullptr);
         return;
     }
     // The codes go bound, a block at a time.
-    const QStringList codes = FEmployees.keys();
     constexpr int kBlock = 200;
-    for (qsizetype at = 0; at < codes.size(); at += kBlock) {
-        const qsizetype n = std::min<qsizetype>(kBlock, codes.size() - at);
-        QStringList marks;
-        TDBParams params;
-        for (qsizetype i = 0; i < n; ++i) {
-            marks << QStringLiteral("?");
-            params.Add(TVariant(codes[at + i]));
-        }
-        take(FConn->Open(select + QStringLiteral(" WHERE Code IN (%1)").arg(marks.join(u',')), params));
-    }
+    for (qsizetype at = 0; at < codes.size(); at += kBlock)
+        take(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), codes.mid(at, kBlock)));
 }
 
 bool TTimeAttendanceReview::Accepts(const QString& session, const QString& employee) const
@@ -881,15 +926,20 @@ std::vector<TTimeAttendanceReview::TExpectedLocation> TTimeAttendanceReview::Exp
     std::vector<TExpectedLocation> places;
     if (!FConn)
         return places;
-    const IDSPtr rows = FConn->Open(QStringLiteral("SELECT B.Description, B.GeoLat, B.GeoLong, B.Radius FROM HR_BRANCH B INNER JOIN HR_EMP E ON "
-                                                   "E.Branch = B.Code WHERE E.Code = ? UNION ALL SELECT Description, GeoLat, GeoLong, Radius FROM "
-                                                   "TA_LOCATION WHERE Employee = ? AND CalDate = ?"),
-        { TVariant(employee), TVariant(employee), TVariant(day.DateOnly()) });
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        if (rows->Field(1)->IsNull() || rows->Field(2)->IsNull())
-            continue;
-        places.push_back({ rows->Field(0)->AsString(), rows->Field(1)->AsBcd().ToString(), rows->Field(2)->AsBcd().ToString(), rows->Field(3)->AsInteger() });
-    }
+    const auto take = [&](const IDSPtr& rows) {
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            if (rows->Field(1)->IsNull() || rows->Field(2)->IsNull())
+                continue;
+            places.push_back(
+                { rows->Field(0)->AsString(), rows->Field(1)->AsBcd().ToString(), rows->Field(2)->AsBcd().ToString(), rows->Field(3)->AsInteger() });
+        }
+    };
+    take(FConn->Open(ReviewSelect({ "B.Description", "B.GeoLat", "B.GeoLong", "B.Radius" },
+        std::make_shared<TSQLInnerJoinClause>(ReviewTable("HR_BRANCH B"), ReviewTable("HR_EMP E"), ReviewEquals("E.Branch", "B.Code")),
+        ReviewEquals("E.Code", TValueString::New(employee)))));
+    take(FConn->Open(ReviewSelect({ "Description", "GeoLat", "GeoLong", "Radius" }, ReviewTable("TA_LOCATION"),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            ReviewEquals("Employee", TValueString::New(employee)), ReviewEquals("CalDate", TValueDate::New(day.DateOnly())) }))));
     return places;
 }
 
@@ -897,7 +947,7 @@ std::pair<TDateTime, TDateTime> TTimeAttendanceReview::WorkTimes(int64_t calKey)
 {
     if (!FConn)
         return {};
-    const IDSPtr row = FConn->Open(QStringLiteral("SELECT WorkStart, WorkEnd FROM TA_CALENDAR WHERE AutoKey = ?"), { TVariant(calKey) });
+    const IDSPtr row = FConn->Open(ReviewSelect({ "WorkStart", "WorkEnd" }, ReviewTable("TA_CALENDAR"), ReviewEquals("AutoKey", TValueInt64::New(calKey))));
     if (row->Eof())
         return {};
     return { row->Field(0)->AsDateTime(), row->Field(1)->AsDateTime() };

@@ -11,6 +11,11 @@
 // attendance record store). The reads bind every value; filters are typed
 // (TMemFilter), never texts built from codes or formatted dates.
 //
+// The reads of employees and their stored rows are statements of the SQL
+// builder: given a restricted user's read connection (DataSnapReadConnection)
+// they read his views, and the tabs show his employees only; a pair of an
+// employee his view of HR_EMP does not hold is not shown.
+//
 // Before any change of a day the employee's month-end pay run covering the
 // date is looked up (TPayrollClosedMonth): a closed month refuses the edit.
 

@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Payroll.PendingKinds.h"
 #include "SQL.Clauses.h"
+#include "Values.h"
 
 namespace {
 
@@ -73,11 +74,27 @@ void TDI_ProcessEmployee_DataSet::DefineData(const IDBConnectionPtr& connection,
     // An employee of the run is one with an information row and an item of
     // the run: asked once an employee, where joining every item of the run
     // (some thirty an employee) and sorting them away cost most of the read.
-    const IDSPtr read = connection->Open(
-        QStringLiteral("SELECT DISTINCT B.Code, B.Name, CASE WHEN BIN_AND(COALESCE(C.StateSet, 0), ?) <> 0 THEN 3 ELSE 1 END AS Attr "
-                       "FROM PT_INFO C INNER JOIN HR_EMP B ON C.Employee = B.Code WHERE C.PRKey = ? "
-                       "AND EXISTS (SELECT 1 FROM PT_TRANS A WHERE A.PRKey = C.PRKey AND A.Employee = C.Employee) ORDER BY B.Code"),
-        { TVariant(FinalizedBit), ListParam(dataSet, "PRKey") });
+    // Statements of the builder, so that a restricted user's read connection
+    // lists his employees only.
+    auto items = TSQLSelectClause::New();
+    items->AddField(QStringLiteral("1"));
+    items->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")));
+    items->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), TSQLOperand(QStringLiteral("C.PRKey"))),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), TSQLOperand(QStringLiteral("C.Employee"))) }));
+    auto select = TSQLSelectClause::New();
+    select->SetDistinct(true);
+    select->AddField(QStringLiteral("B.Code"));
+    select->AddField(QStringLiteral("B.Name"));
+    select->AddField(QStringLiteral("CASE WHEN BIN_AND(COALESCE(C.StateSet, 0), %1) <> 0 THEN 3 ELSE 1 END").arg(FinalizedBit), QStringLiteral("Attr"));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO C")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP B")),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.Employee"), TSQLOperand(QStringLiteral("B.Code")))));
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.PRKey"), TValueInt64::New(ListParam(dataSet, "PRKey").AsInt64())),
+        std::make_shared<TSQLExistsPredicate>(items) }));
+    select->AddOrderBy(QStringLiteral("B.Code"));
+    const IDSPtr read = connection->Open(select);
     ListCopyRows(read, dataSet);
 }
 
@@ -88,10 +105,19 @@ void TDI_OpeningEmployee_DataSet::DefineFieldDefs(const IDBConnectionPtr& connec
 
 void TDI_OpeningEmployee_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
 {
-    const IDSPtr read = connection->Open(
-        QStringLiteral("SELECT A.Code, A.Name, CASE WHEN COUNT(B.AutoKey) > 0 THEN 1 ELSE 0 END AS Attr FROM HR_EMP A "
-                       "LEFT OUTER JOIN PT_TRANS_OB B ON A.Code = B.Employee AND B.PayYear = ? GROUP BY A.Code, A.Name ORDER BY A.Code"),
-        { ListParam(dataSet, "PayYear") });
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.Code"));
+    select->AddField(QStringLiteral("A.Name"));
+    select->AddField(QStringLiteral("CASE WHEN COUNT(B.AutoKey) > 0 THEN 1 ELSE 0 END"), QStringLiteral("Attr"));
+    select->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS_OB B")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TSQLOperand(QStringLiteral("B.Employee"))),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PayYear"), TValueInteger::New(ListParam(dataSet, "PayYear").AsInteger())) })));
+    select->AddGroupBy(QStringLiteral("A.Code"));
+    select->AddGroupBy(QStringLiteral("A.Name"));
+    select->AddOrderBy(QStringLiteral("A.Code"));
+    const IDSPtr read = connection->Open(select);
     ListCopyRows(read, dataSet);
 }
 

@@ -36,12 +36,10 @@ struct TWageStretch {
     std::vector<TWage> Wages;
 };
 
-void PrintTo(const TWageStretch& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTest_PCBCalculator : public ::testing::Test {
+public:
+    void Run(const TWageStretch& row) { CheckWages(row.Wages); }
 
-class TTest_PCBCalculator : public ::testing::Test, public ::testing::WithParamInterface<TWageStretch> {
 protected:
     void SetUp() override { FCalc = TPCBCalculatorFactory::New(2008, 12); }
 
@@ -138,9 +136,7 @@ const TWageStretch kStretches[] = {
         } },
 };
 
-TEST_P(TTest_PCBCalculator, ) { CheckWages(GetParam().Wages); }
-
-INSTANTIATE_TEST_SUITE_P(, TTest_PCBCalculator, ::testing::ValuesIn(kStretches), TCaseName());
+const bool kStretchesRegistered [[maybe_unused]] = RegisterCases<TTest_PCBCalculator>("TTest_PCBCalculator", kStretches);
 
 // One payment of December 2008: the month's wages and their EPF, the bonus
 // or fee and its EPF, the employee's tax-category code, the expected PCB.

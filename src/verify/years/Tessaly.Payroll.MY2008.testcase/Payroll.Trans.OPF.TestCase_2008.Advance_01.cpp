@@ -25,12 +25,10 @@ struct TFixedOnce {
     std::vector<TSheetTotal> First; // the second run has each of them 0.00
 };
 
-void PrintTo(const TFixedOnce& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_Process_Advance_01_2008 : public TSheet2008Steps<TTestCase_PaySheet> {
+public:
+    void Run(const TFixedOnce& row) { FixedOnce(row); }
 
-class TTestCase_Process_Advance_01_2008 : public TSheet2008Steps<TTestCase_PaySheet>, public ::testing::WithParamInterface<TFixedOnce> {
 protected:
     static constexpr const char* kSheet = "Payroll.PaySheet.2008.OPF";
 
@@ -299,8 +297,6 @@ const TFixedOnce kFixedOnceCases[] = {
         { { "Wages", "100" }, { "RE_Normal_EPF", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } },
 };
 
-TEST_P(TTestCase_Process_Advance_01_2008, ) { FixedOnce(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_Advance_01_2008, ::testing::ValuesIn(kFixedOnceCases), TCaseName());
+const bool kFixedOnceCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Process_Advance_01_2008>("TTestCase_Process_Advance_01_2008", kFixedOnceCases);
 
 } // namespace

@@ -33,12 +33,10 @@ struct TTaxedCase {
     TTaxedKind Kind;
 };
 
-void PrintTo(const TTaxedCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_Process_Pending_Override_02_2008 : public TSheet2008Steps<TTestCase_PaySheet> {
+public:
+    void Run(const TTaxedCase& row) { Run(row.Kind); }
 
-class TTestCase_Process_Pending_Override_02_2008 : public TSheet2008Steps<TTestCase_PaySheet>, public ::testing::WithParamInterface<TTaxedCase> {
 protected:
     void Run(const TTaxedKind& k)
     {
@@ -106,8 +104,6 @@ const TTaxedCase kTaxedCases[] = {
     { "Test_Pending_Director", { "Director", "124000", "7788", kWagesAndEPF } },
 };
 
-TEST_P(TTestCase_Process_Pending_Override_02_2008, ) { Run(GetParam().Kind); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_Pending_Override_02_2008, ::testing::ValuesIn(kTaxedCases), TCaseName());
+const bool kTaxedCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Process_Pending_Override_02_2008>("TTestCase_Process_Pending_Override_02_2008", kTaxedCases);
 
 } // namespace

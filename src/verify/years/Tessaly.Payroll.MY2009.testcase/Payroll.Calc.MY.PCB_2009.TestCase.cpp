@@ -32,14 +32,12 @@ struct TWageRange {
     TWage Wages[3];
 };
 
-void PrintTo(const TWageRange& r, std::ostream* os)
-{
-    *os << r.Name;
-}
-
 // The ranges are one table; the wages of categories 2 and 3 alone are a
 // test of their own in the same suite.
-class TTest_PCBCalculator_2009 : public ::testing::Test, public ::testing::WithParamInterface<TWageRange> {
+class TTest_PCBCalculator_2009 : public ::testing::Test {
+public:
+    void Run(const TWageRange& row) { CheckWages(row.Wages); }
+
 protected:
     void SetUp() override { FCalc = TPCBCalculatorFactory::New(2009, 12); }
 
@@ -171,9 +169,7 @@ const TWageRange kRanges[] = {
         } },
 };
 
-TEST_P(TTest_PCBCalculator_2009, ) { CheckWages(GetParam().Wages); }
-
-INSTANTIATE_TEST_SUITE_P(, TTest_PCBCalculator_2009, ::testing::ValuesIn(kRanges), TCaseName());
+const bool kRangesRegistered [[maybe_unused]] = RegisterCases<TTest_PCBCalculator_2009>("TTest_PCBCalculator_2009", kRanges);
 
 TEST_F(TTest_PCBCalculator_2009, Test_5051To6200)
 {

@@ -90,12 +90,10 @@ struct TComputerisedCase {
     std::vector<TRow> Rows;
 };
 
-void PrintTo(const TComputerisedCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTest_STDComputerised_2009 : public ::testing::Test {
+public:
+    void Run(const TComputerisedCase& row) { Check(row); }
 
-class TTest_STDComputerised_2009 : public ::testing::Test, public ::testing::WithParamInterface<TComputerisedCase> {
 protected:
     void SetUp() override
     {
@@ -501,8 +499,6 @@ const TComputerisedCase kCases[] = {
         } },
 };
 
-TEST_P(TTest_STDComputerised_2009, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTest_STDComputerised_2009, ::testing::ValuesIn(kCases), TCaseName());
+const bool kCasesRegistered [[maybe_unused]] = RegisterCases<TTest_STDComputerised_2009>("TTest_STDComputerised_2009", kCases);
 
 } // namespace

@@ -1,8 +1,8 @@
 // The package's database suites, in the order the runner shows them: the
-// monthly tax deduction, two advance-pay families, the three pay sheets,
-// then the tables of new and changed advance payments. The calculator
-// suites of the year run beside them, outside that order (the tables of
-// worked examples register after every other suite).
+// monthly tax deduction, the tables of new and changed advance payments,
+// two advance-pay families and the three pay sheets. The calculator
+// suites of the year run beside them, outside that order (their TEST_P
+// tables of worked examples register after every other suite).
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,13 @@ namespace {
 // Every database suite of the package's order, one a line.
 const char* const kDatabaseSuites[] = {
     "TTestCase_STD_2009",
+    "TTestCase_Pending_Advance_Pay01",
+    "TTestCase_Pending_Advance_Pay02",
     "TTestCase_Pending_Advance_Pay03",
     "TTestCase_Pending_Advance_Pay04",
     "TTestCase_PaySheet_P20",
     "TTestCase_PaySheet_P21",
     "TTestCase_PaySheet_P22",
-    // The tables of cases, which register after the plain suites.
-    "TTestCase_Pending_Advance_Pay01",
-    "TTestCase_Pending_Advance_Pay02",
 };
 
 // The calculator suites of the year, and the package's check of its order.

@@ -73,13 +73,11 @@ struct TAdvanceCase {
     bool Accepted;
 };
 
-void PrintTo(const TAdvanceCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // Which post dates and amounts a new pending advance payment takes.
-class TTestCase_Pending_Advance_Pay01 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceCase> {
+class TTestCase_Pending_Advance_Pay01 : public TPendingAdvanceScenario {
+public:
+    void Run(const TAdvanceCase& row) { Save(row); }
+
 protected:
     void Save(const TAdvanceCase& c)
     {
@@ -98,12 +96,13 @@ const TAdvanceCase kAdvanceSaveCases[] = {
     { "Test_Save_6", { 2005, 5, 8 }, "1000", false },
 };
 
-TEST_P(TTestCase_Pending_Advance_Pay01, ) { Save(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Pending_Advance_Pay01, ::testing::ValuesIn(kAdvanceSaveCases), TCaseName());
+const bool kAdvanceSaveCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Pending_Advance_Pay01>("TTestCase_Pending_Advance_Pay01", kAdvanceSaveCases);
 
 // Which changes a saved pending advance payment takes.
-class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario, public ::testing::WithParamInterface<TAdvanceCase> {
+class TTestCase_Pending_Advance_Pay02 : public TPendingAdvanceScenario {
+public:
+    void Run(const TAdvanceCase& row) { Change(row); }
+
 protected:
     // Saves 1,000.00 of 2009-05-08, changes the same row and saves again.
     void Change(const TAdvanceCase& c)
@@ -126,9 +125,7 @@ const TAdvanceCase kAdvanceChangeCases[] = {
     { "Test_Save_6", { 2010, 5, 8 }, nullptr, true },
 };
 
-TEST_P(TTestCase_Pending_Advance_Pay02, ) { Change(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Pending_Advance_Pay02, ::testing::ValuesIn(kAdvanceChangeCases), TCaseName());
+const bool kAdvanceChangeCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Pending_Advance_Pay02>("TTestCase_Pending_Advance_Pay02", kAdvanceChangeCases);
 
 // The deductions the data tier makes for advance payments are its own: no
 // change of their fields, no delete, no row added by hand.

@@ -31,12 +31,7 @@ struct TAgeCase {
     int Setting;
 };
 
-void PrintTo(const TAgeCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TAgeScenario_2010 : public TTestCase_PaySheet_2009, public ::testing::WithParamInterface<TAgeCase> {
+class TAgeScenario_2010 : public TTestCase_PaySheet_2009 {
 protected:
     // The date of birth of the group for a pay year: under 55 all year, 55
     // on 8 September, 55 or older from January.
@@ -69,6 +64,9 @@ protected:
 // SOCSO of 2010 by the employee's SOCSO type: 0 pays nothing, 2 only the
 // employer's share, 1 both shares until 55 and the employer's alone after.
 class TTestCase_PaySheet_P29 : public TAgeScenario_2010 {
+public:
+    void Run(const TAgeCase& row) { Run(row.Group, row.Setting); }
+
 protected:
     void SetDOB_SocsoType(TDateTime dob, int socsoType)
     {
@@ -104,15 +102,16 @@ const TAgeCase kP29Cases[] = {
     { "Test_Age_GreaterThan55_SocsoType_2", TAgeGroup::GreaterThan55, 2 },
 };
 
-TEST_P(TTestCase_PaySheet_P29, ) { Run(GetParam().Group, GetParam().Setting); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P29, ::testing::ValuesIn(kP29Cases), TCaseName());
+const bool kP29CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P29>("TTestCase_PaySheet_P29", kP29Cases);
 
 // EPF of 2011 by the contribution setting's rate texts: "A" is the
 // statutory rate, halved from the month after the 55th birthday's month; a
 // fixed amount ("400", "500") and a percentage ("11%", "12%") stay as they
 // are.
 class TTestCase_PaySheet_P35 : public TAgeScenario_2010 {
+public:
+    void Run(const TAgeCase& row) { Run(row.Group, row.Setting); }
+
 protected:
     struct TRateCase {
         const char* EmployeeRate;
@@ -170,8 +169,6 @@ const TAgeCase kP35Cases[] = {
     { "Test_Age_GreaterThan55_EPFRate_Case5", TAgeGroup::GreaterThan55, 5 },
 };
 
-TEST_P(TTestCase_PaySheet_P35, ) { Run(GetParam().Group, GetParam().Setting); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P35, ::testing::ValuesIn(kP35Cases), TCaseName());
+const bool kP35CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P35>("TTestCase_PaySheet_P35", kP35Cases);
 
 } // namespace

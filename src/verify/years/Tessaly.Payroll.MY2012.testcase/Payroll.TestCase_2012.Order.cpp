@@ -1,7 +1,6 @@
 // The package's suites, in the order the runner shows them, each with the
-// number of its check routines: 25 suites and 122 routines. The plain
-// suites run in the order of their sources, then the tables of cases
-// (TEST_P), which GoogleTest registers after them, in the order of theirs.
+// number of its check routines: 25 suites and 122 routines, in the order of
+// their sources (a table of cases registers its rows where it stands).
 // The two bases of the families of runs across a month hold no routines
 // and are not listed.
 
@@ -25,9 +24,17 @@ struct TSuite2012 {
 
 // Every suite of the package, one a line.
 const TSuite2012 kSuites2012[] = {
+    { "TTestCase_PaySheet_P37", 18 },
     { "TTestCase_PaySheet_P38", 2 },
+    { "TTestCase_PaySheet_P39", 3 },
+    { "TTestCase_PaySheet_P41", 5 },
     { "TTestCase_PaySheet_P42", 1 },
     { "TTestCase_STD_2012", 7 },
+    { "TTestCase_PaySheet_P43_1", 6 },
+    { "TTestCase_PaySheet_P43_2", 6 },
+    { "TTestCase_PaySheet_P43_3", 15 },
+    { "TTestCase_PaySheet_P43_4", 15 },
+    { "TTestCase_PaySheet_P44", 3 },
     { "TTestCase_PaySheet_P45", 1 },
     { "TTestCase_PaySheet_P46", 2 },
     { "TTestCase_PaySheet_P47", 1 },
@@ -35,22 +42,13 @@ const TSuite2012 kSuites2012[] = {
     { "TTestCase_PaySheet_P49", 1 },
     { "TTestCase_PaySheet_P50", 1 },
     { "TTestCase_PaySheet_P51", 2 },
-    { "TTestCase_PaySheet_P53", 1 },
-    { "TTestCase_Bug_4562", 1 },
-    { "TTestCase_Bug_4991", 2 },
-    // The tables of cases, after the plain suites.
-    { "TTestCase_PaySheet_P37", 18 },
-    { "TTestCase_PaySheet_P39", 3 },
-    { "TTestCase_PaySheet_P41", 5 },
-    { "TTestCase_PaySheet_P43_1", 6 },
-    { "TTestCase_PaySheet_P43_2", 6 },
-    { "TTestCase_PaySheet_P43_3", 15 },
-    { "TTestCase_PaySheet_P43_4", 15 },
-    { "TTestCase_PaySheet_P44", 3 },
     { "TTestCase_PaySheet_P52_1", 2 },
     { "TTestCase_PaySheet_P52_2", 4 },
     { "TTestCase_PaySheet_P52_3", 8 },
+    { "TTestCase_PaySheet_P53", 1 },
     { "TTestCase_PaySheet_P65", 14 },
+    { "TTestCase_Bug_4562", 1 },
+    { "TTestCase_Bug_4991", 2 },
 };
 
 // Suites of the order that this program does not hold yet, one a line; a

@@ -38,18 +38,15 @@ const TP37Case kP37Cases[] = {
     { "Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_Auto", "9999.99", "A", "1200.00", "12%" },
 };
 
-void PrintTo(const TP37Case& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTestCase_PaySheet_P37 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP37Case> {};
+class TTestCase_PaySheet_P37 : public TTestCase_PaySheet_2012 {
+public:
+    void Run(const TP37Case& row);
+};
 
 // The wages and rate of the row go into the employee and its setting, then
 // the month-end run of January 2012 is compared.
-TEST_P(TTestCase_PaySheet_P37, )
+void TTestCase_PaySheet_P37::Run(const TP37Case& row)
 {
-    const TP37Case& row = GetParam();
     QString contribution;
     ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
         e.SetWages(Dec(row.Wages));
@@ -60,6 +57,6 @@ TEST_P(TTestCase_PaySheet_P37, )
     EXPECT_TRUE(EmployerEPFIs(s, Cur(row.EmployerEPF), row.RateShown));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P37, ::testing::ValuesIn(kP37Cases), TCaseName());
+const bool kP37CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P37>("TTestCase_PaySheet_P37", kP37Cases);
 
 } // namespace

@@ -29,12 +29,10 @@ const TP39Case kP39Cases[] = {
         { { "6000.00", "720.00", "12%" }, { "6000.00", "720.00", "12%" }, { "8000.00", "960.00", "12%" } } },
 };
 
-void PrintTo(const TP39Case& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_PaySheet_P39 : public TTestCase_PaySheet_2012 {
+public:
+    void Run(const TP39Case& row);
 
-class TTestCase_PaySheet_P39 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP39Case> {
 protected:
     void SetUp() override
     {
@@ -59,9 +57,8 @@ protected:
 };
 
 // The row's monthly wages paid by the two frequency runs and the month end.
-TEST_P(TTestCase_PaySheet_P39, )
+void TTestCase_PaySheet_P39::Run(const TP39Case& row)
 {
-    const TP39Case& row = GetParam();
     ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
         e.SetWages(Dec(row.MonthlyWages));
         e.SetFrequency(FFreq);
@@ -74,6 +71,6 @@ TEST_P(TTestCase_PaySheet_P39, )
     CheckResult(ProcessMonthEnd(Jan2012(31), { FCode }), row.Runs[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P39, ::testing::ValuesIn(kP39Cases), TCaseName());
+const bool kP39CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P39>("TTestCase_PaySheet_P39", kP39Cases);
 
 } // namespace

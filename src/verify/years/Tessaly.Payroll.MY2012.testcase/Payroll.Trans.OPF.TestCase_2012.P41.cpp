@@ -48,12 +48,10 @@ const TP41Case kP41Cases[] = {
     { "Test_Bug_1961_Case5", "3500", "S", "", "", { "3500.00", "", "", "455.00", "13%" }, &kP41WagesTypedPast5000 },
 };
 
-void PrintTo(const TP41Case& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_PaySheet_P41 : public TTestCase_PaySheet_2012 {
+public:
+    void Run(const TP41Case& row);
 
-class TTestCase_PaySheet_P41 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP41Case> {
 protected:
     void SetUp() override
     {
@@ -96,9 +94,8 @@ protected:
 
 // The row's wages and status, the pending bonus and director fee, the
 // month-end run; then the amounts typed into the sheet, if the row has them.
-TEST_P(TTestCase_PaySheet_P41, )
+void TTestCase_PaySheet_P41::Run(const TP41Case& row)
 {
-    const TP41Case& row = GetParam();
     ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
         e.SetWages(Dec(row.Wages));
         e.SetMaritalStatus(QString::fromLatin1(row.MaritalStatus));
@@ -134,6 +131,6 @@ TEST_P(TTestCase_PaySheet_P41, )
     CheckResult(Sheet2012(key), row.Typed->After);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P41, ::testing::ValuesIn(kP41Cases), TCaseName());
+const bool kP41CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P41>("TTestCase_PaySheet_P41", kP41Cases);
 
 } // namespace

@@ -38,9 +38,7 @@ struct TP43Case {
     const char* EmployerEPF[4];
 };
 
-void PrintTo(const TP43Case& c, std::ostream* os);
-
-class TTestCase_PaySheet_P43 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP43Case> {
+class TTestCase_PaySheet_P43 : public TTestCase_PaySheet_2012 {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -52,7 +50,7 @@ protected:
     // The family's employee set up (the subclass's SetUp), and the row of
     // the running case played.
     void SetUpFamily(const TP43Family& family);
-    void RunRoutine();
+    void Run(const TP43Case& row);
 
     QString FFreq;
     const TP43Family* FFamily = nullptr;

@@ -57,25 +57,24 @@ void TTestCase_PaySheet_P43::SetUpFamily(const TP43Family& family)
     });
 }
 
-void TTestCase_PaySheet_P43::RunRoutine()
+void TTestCase_PaySheet_P43::Run(const TP43Case& row)
 {
     ASSERT_NE(FFamily, nullptr);
-    const TP43Case* row = &GetParam();
-    NewPending_Bonus(Jan2012(row->BonusDay), Cur(FFamily->Bonus));
+    NewPending_Bonus(Jan2012(row.BonusDay), Cur(FFamily->Bonus));
     if (*FFamily->Overtime)
-        NewPending_OT(Jan2012(row->OvertimeDay), Cur(FFamily->Overtime));
+        NewPending_OT(Jan2012(row.OvertimeDay), Cur(FFamily->Overtime));
 
     for (int run = 0; run < 4; ++run) {
-        const char* expected = row->EmployerEPF[run];
+        const char* expected = row.EmployerEPF[run];
         if (!*expected)
             continue;
         int64_t key = 0;
         switch (run) {
         case 0:
-            key = ProcessPayroll(Jan2012(row->AdHocFrom), Jan2012(row->BonusDay), { FCode }, [&](IBO_PayrollProcessor& r) {
+            key = ProcessPayroll(Jan2012(row.AdHocFrom), Jan2012(row.BonusDay), { FCode }, [&](IBO_PayrollProcessor& r) {
                 r.SetFreqCalcEPF(true);
                 r.SetFreqCalcBonus(true);
-                if (row->AdHocOvertime)
+                if (row.AdHocOvertime)
                     r.SetFreqCalcOT(true);
             });
             break;
@@ -110,8 +109,6 @@ protected:
     void SetUp() override { SetUpFamily(kP43_1Family); }
 };
 
-TEST_P(TTestCase_PaySheet_P43_1, ) { RunRoutine(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P43_1, ::testing::ValuesIn(kP43_1Cases), TCaseName());
+const bool kP43_1CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P43_1>("TTestCase_PaySheet_P43_1", kP43_1Cases);
 
 } // namespace

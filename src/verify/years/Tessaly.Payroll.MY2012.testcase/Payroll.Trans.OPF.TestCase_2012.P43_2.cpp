@@ -21,8 +21,6 @@ protected:
     void SetUp() override { SetUpFamily(kP43_2Family); }
 };
 
-TEST_P(TTestCase_PaySheet_P43_2, ) { RunRoutine(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P43_2, ::testing::ValuesIn(kP43_2Cases), TCaseName());
+const bool kP43_2CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P43_2>("TTestCase_PaySheet_P43_2", kP43_2Cases);
 
 } // namespace

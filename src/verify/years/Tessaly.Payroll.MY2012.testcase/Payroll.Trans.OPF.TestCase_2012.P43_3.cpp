@@ -32,8 +32,6 @@ protected:
     void SetUp() override { SetUpFamily(kP43_3Family); }
 };
 
-TEST_P(TTestCase_PaySheet_P43_3, ) { RunRoutine(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P43_3, ::testing::ValuesIn(kP43_3Cases), TCaseName());
+const bool kP43_3CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P43_3>("TTestCase_PaySheet_P43_3", kP43_3Cases);
 
 } // namespace

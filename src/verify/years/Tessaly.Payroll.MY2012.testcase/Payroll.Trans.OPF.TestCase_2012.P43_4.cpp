@@ -31,8 +31,6 @@ protected:
     void SetUp() override { SetUpFamily(kP43_4Family); }
 };
 
-TEST_P(TTestCase_PaySheet_P43_4, ) { RunRoutine(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P43_4, ::testing::ValuesIn(kP43_4Cases), TCaseName());
+const bool kP43_4CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P43_4>("TTestCase_PaySheet_P43_4", kP43_4Cases);
 
 } // namespace

@@ -23,12 +23,10 @@ struct TP44Case {
     TEPF44 Run, Raised;
 };
 
-void PrintTo(const TP44Case& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_PaySheet_P44 : public TTestCase_PaySheet2012Steps {
+public:
+    void Run(const TP44Case& row) { AgeScenario(row); }
 
-class TTestCase_PaySheet_P44 : public TTestCase_PaySheet2012Steps, public ::testing::WithParamInterface<TP44Case> {
 protected:
     void SetUp() override
     {
@@ -111,8 +109,6 @@ const TP44Case kP44Cases[] = {
     { "Test_Age_GreaterThan55_EPFRate", { 1955, 12, 12 }, { "275", "325", "5.5%", "6.5%" }, { "330", "360", "5.5%", "6%" } },
 };
 
-TEST_P(TTestCase_PaySheet_P44, ) { AgeScenario(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P44, ::testing::ValuesIn(kP44Cases), TCaseName());
+const bool kP44CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P44>("TTestCase_PaySheet_P44", kP44Cases);
 
 } // namespace

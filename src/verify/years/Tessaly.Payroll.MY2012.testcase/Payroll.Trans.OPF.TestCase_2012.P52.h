@@ -31,14 +31,9 @@ struct TFixedEPFCase {
     std::vector<const char*> EmployerEPF;
 };
 
-inline void PrintTo(const TFixedEPFCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // The base of the family: the contribution's employer rate "100", the
 // employee without monthly wages (married), paid only by the items.
-class TTestCase_PaySheet_P52 : public TTestCase_PaySheet2012Steps, public ::testing::WithParamInterface<TFixedEPFCase> {
+class TTestCase_PaySheet_P52 : public TTestCase_PaySheet2012Steps {
 protected:
     void SetUp() override
     {
@@ -72,18 +67,17 @@ protected:
     virtual QString Frequency() const { return QString(); }
 
     // The row of the running case and its runs.
-    void RunFixedEPFCase()
+    void Run(const TFixedEPFCase& row)
     {
-        const TFixedEPFCase* row = &GetParam();
-        for (const TFixedEPFItem& item : row->Items)
+        for (const TFixedEPFItem& item : row.Items)
             DoAppend(Day(2012, 1, item.Day), Cur(item.Amount), item.EPF);
-        const size_t frequencyRuns = row->EmployerEPF.size() - 1;
+        const size_t frequencyRuns = row.EmployerEPF.size() - 1;
         ASSERT_TRUE(frequencyRuns == 0 || !Frequency().isEmpty()) << "frequency runs without a frequency";
         for (size_t seq = 1; seq <= frequencyRuns; ++seq) {
             const int64_t key = ProcessFrequency(2012, 1, Frequency(), static_cast<int>(seq), { FCode });
-            ASSERT_TRUE(CheckResult(key, Cur(row->EmployerEPF[seq - 1]))) << "frequency run " << seq;
+            ASSERT_TRUE(CheckResult(key, Cur(row.EmployerEPF[seq - 1]))) << "frequency run " << seq;
         }
-        ASSERT_TRUE(CheckResult(MonthEnd2012(1), Cur(row->EmployerEPF.back()))) << "final run";
+        ASSERT_TRUE(CheckResult(MonthEnd2012(1), Cur(row.EmployerEPF.back()))) << "final run";
     }
 };
 

@@ -14,8 +14,6 @@ const TFixedEPFCase kP52_1Cases[] = {
 
 class TTestCase_PaySheet_P52_1 : public TTestCase_PaySheet_P52 {};
 
-TEST_P(TTestCase_PaySheet_P52_1, ) { RunFixedEPFCase(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P52_1, ::testing::ValuesIn(kP52_1Cases), TCaseName());
+const bool kP52_1CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P52_1>("TTestCase_PaySheet_P52_1", kP52_1Cases);
 
 } // namespace

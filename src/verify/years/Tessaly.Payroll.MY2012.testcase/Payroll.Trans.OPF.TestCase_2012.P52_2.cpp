@@ -20,8 +20,6 @@ protected:
     std::vector<TPeriod> Periods() const override { return { { 1, 15, "50" } }; }
 };
 
-TEST_P(TTestCase_PaySheet_P52_2, ) { RunFixedEPFCase(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P52_2, ::testing::ValuesIn(kP52_2Cases), TCaseName());
+const bool kP52_2CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P52_2>("TTestCase_PaySheet_P52_2", kP52_2Cases);
 
 } // namespace

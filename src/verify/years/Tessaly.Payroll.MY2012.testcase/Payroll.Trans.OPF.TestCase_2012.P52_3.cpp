@@ -25,8 +25,6 @@ protected:
     std::vector<TPeriod> Periods() const override { return { { 1, 10, "30" }, { 11, 20, "30" } }; }
 };
 
-TEST_P(TTestCase_PaySheet_P52_3, ) { RunFixedEPFCase(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P52_3, ::testing::ValuesIn(kP52_3Cases), TCaseName());
+const bool kP52_3CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P52_3>("TTestCase_PaySheet_P52_3", kP52_3Cases);
 
 } // namespace

@@ -83,12 +83,7 @@ const std::vector<TKind65>& Kinds65()
     return kinds;
 }
 
-void PrintTo(const TKind65& k, std::ostream* os)
-{
-    *os << k.Name;
-}
-
-class TTestCase_PaySheet_P65 : public TTestCase_PaySheet2012Steps, public ::testing::WithParamInterface<TKind65> {
+class TTestCase_PaySheet_P65 : public TTestCase_PaySheet2012Steps {
 protected:
     void SetUp() override
     {
@@ -120,18 +115,16 @@ protected:
     // The row of the running case: January's run, items of its kind
     // appended to its pay sheet, the last one changed and deleted, each
     // saved and checked, then February.
-    void RunEditedKind()
+    void Run(const TKind65& k)
     {
-        const TKind65* k = &GetParam();
-
         const int64_t january = MonthEnd2012(1);
         ASSERT_TRUE(CheckResult(january, kBase65)) << "January";
 
-        const QByteArray detail = QByteArray("D_") + k->Kind;
+        const QByteArray detail = QByteArray("D_") + k.Kind;
         {
             const TOpenSheet s = Sheet2012(january);
             const IBOPtr rows = s.Detail(detail.constData());
-            for (const TRow65& r : k->Rows) {
+            for (const TRow65& r : k.Rows) {
                 RowsOf(rows)->Append();
                 auto item = IntfCast<IBO_PayrollItem>(rows);
                 item->SetPostDate(Day(2012, 1, 31));
@@ -143,36 +136,34 @@ protected:
             }
             s.Binding->Save();
         }
-        ASSERT_TRUE(CheckResult(january, k->AfterAppend)) << "after append";
+        ASSERT_TRUE(CheckResult(january, k.AfterAppend)) << "after append";
 
         {
             const TOpenSheet s = Sheet2012(january);
             const IBOPtr rows = s.Detail(detail.constData());
             GoLast(rows);
             RowsOf(rows)->Edit();
-            IntfCast<IBO_PayrollItem>(rows)->SetAmount(Cur(k->Changed));
+            IntfCast<IBO_PayrollItem>(rows)->SetAmount(Cur(k.Changed));
             RowsOf(rows)->Post();
             s.Binding->Save();
         }
-        ASSERT_TRUE(CheckResult(january, k->AfterChange)) << "after change";
+        ASSERT_TRUE(CheckResult(january, k.AfterChange)) << "after change";
 
         {
             const TOpenSheet s = Sheet2012(january);
             const IBOPtr rows = s.Detail(detail.constData());
-            for (int i = 0; i < k->Deleted; ++i) {
+            for (int i = 0; i < k.Deleted; ++i) {
                 GoLast(rows);
                 RowsOf(rows)->Delete();
             }
             s.Binding->Save();
         }
-        ASSERT_TRUE(CheckResult(january, k->AfterDelete)) << "after delete";
+        ASSERT_TRUE(CheckResult(january, k.AfterDelete)) << "after delete";
 
-        ASSERT_TRUE(CheckResult(MonthEnd2012(2), k->February)) << "February";
+        ASSERT_TRUE(CheckResult(MonthEnd2012(2), k.February)) << "February";
     }
 };
 
-TEST_P(TTestCase_PaySheet_P65, ) { RunEditedKind(); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P65, ::testing::ValuesIn(Kinds65()), TCaseName());
+const bool kKinds65Registered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P65>("TTestCase_PaySheet_P65", Kinds65());
 
 } // namespace

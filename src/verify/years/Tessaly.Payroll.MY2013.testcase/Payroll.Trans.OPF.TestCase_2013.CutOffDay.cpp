@@ -31,12 +31,7 @@ struct TCutOffCase {
     TCutOffStep Steps[4];
 };
 
-void PrintTo(const TCutOffCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TTestCase_CutOffDay : public TTestCase_PaySheet_2013, public ::testing::WithParamInterface<TCutOffCase> {
+class TTestCase_CutOffDay : public TTestCase_PaySheet_2013 {
 protected:
     void SetUp() override
     {
@@ -101,7 +96,10 @@ protected:
 };
 
 // Employed the whole window at 10,000.00 a month.
-class TTestCase_CutOffDay_1 : public TTestCase_CutOffDay {};
+class TTestCase_CutOffDay_1 : public TTestCase_CutOffDay {
+public:
+    void Run(const TCutOffCase& row) { Check(row); }
+};
 
 const TCutOffCase kCutOffDay1Cases[] = {
     { "Test_Final", {},
@@ -142,14 +140,15 @@ const TCutOffCase kCutOffDay1Cases[] = {
         } },
 };
 
-TEST_P(TTestCase_CutOffDay_1, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_CutOffDay_1, ::testing::ValuesIn(kCutOffDay1Cases), TCaseName());
+const bool kCutOffDay1CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_CutOffDay_1>("TTestCase_CutOffDay_1", kCutOffDay1Cases);
 
 // Joins on 2012-12-20 and resigns on 2013-01-11, before the final run: paid
 // for 23 of the window's 31 days; the frequency runs still deduct 30 % of the
 // month's PCB on the full wages, so the final run refunds.
 class TTestCase_CutOffDay_2 : public TTestCase_CutOffDay {
+public:
+    void Run(const TCutOffCase& row) { Check(row); }
+
 protected:
     void SetUp() override
     {
@@ -198,8 +197,6 @@ const TCutOffCase kCutOffDay2Cases[] = {
         } },
 };
 
-TEST_P(TTestCase_CutOffDay_2, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_CutOffDay_2, ::testing::ValuesIn(kCutOffDay2Cases), TCaseName());
+const bool kCutOffDay2CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_CutOffDay_2>("TTestCase_CutOffDay_2", kCutOffDay2Cases);
 
 } // namespace

@@ -173,14 +173,12 @@ struct TChildReliefCase {
     const char* Category;
 };
 
-void PrintTo(const TChildReliefCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // The tax category and PCB of wages of 18,000.00 with four children whose
 // relief codes differ, the fourth taking half the relief.
-class TTestCase_PaySheet_P56 : public TTestCase_PaySheet_2013, public ::testing::WithParamInterface<TChildReliefCase> {
+class TTestCase_PaySheet_P56 : public TTestCase_PaySheet_2013 {
+public:
+    void Run(const TChildReliefCase& row) { Check(row); }
+
 protected:
     void SetUp() override
     {
@@ -210,9 +208,7 @@ const TChildReliefCase kP56Cases[] = {
     { "Test_TC_3500", { { { 1993, 1, 1 }, { 2013, 1, 1 }, { 1995, 1, 1 }, { 1991, 1, 1 } } }, "TC.3500", "2681.70", "C2.KA27.5" },
 };
 
-TEST_P(TTestCase_PaySheet_P56, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P56, ::testing::ValuesIn(kP56Cases), TCaseName());
+const bool kP56CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P56>("TTestCase_PaySheet_P56", kP56Cases);
 
 // A pending allowance exempt from tax ("TA.2500") paid in an ad hoc run:
 // that sheet exempts nothing and deducts nothing; the final run of the month
@@ -520,12 +516,10 @@ struct TAgeRateCase {
     TEPFMonth2013 January, February;
 };
 
-void PrintTo(const TAgeRateCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_PaySheet_P62 : public TAgeRateScenario2013 {
+public:
+    void Run(const TAgeRateCase& row) { Check(row); }
 
-class TTestCase_PaySheet_P62 : public TAgeRateScenario2013, public ::testing::WithParamInterface<TAgeRateCase> {
 protected:
     void SetUp() override
     {
@@ -566,9 +560,7 @@ const TAgeRateCase kP62Cases[] = {
     { "Test_Remuneration_EPF_GreaterThan5000_Age75", kAge75, "10000", kHighHalf, kNone },
 };
 
-TEST_P(TTestCase_PaySheet_P62, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P62, ::testing::ValuesIn(kP62Cases), TCaseName());
+const bool kP62CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_PaySheet_P62>("TTestCase_PaySheet_P62", kP62Cases);
 
 // The tax category of three employees of one final run over the whole
 // company: children give the category its child part, a working spouse

@@ -24,11 +24,10 @@ struct TSuite2016 {
 const TSuite2016 kDatabaseSuites2016[] = {
     { "Questions_for_Monthly_Tax_Deduction_Computerised_2016", { "CreateTestData", "TPayrollProcessor_2016", "TPayroll_2016", "DropDatabase" } },
     { "TTestCase_Feature_3764", { "Test_AdHoc_AdHoc_Final", "Test_Freq_AdHoc_Final" } },
-    { "TTestCase_Bug_4069", { "Test_MaritalStatus" } },
-    // The tables of cases, which register after the plain suites.
     { "TTestCase_Feature_3800",
         { "Test_AdHoc_Final_Case1", "Test_AdHoc_Final_Case2", "Test_Final_Case1", "Test_Final_Case2", "Test_Freq_Final_Case1",
             "Test_Freq_Final_Case2" } },
+    { "TTestCase_Bug_4069", { "Test_MaritalStatus" } },
     { "TTestCase_TaxRelief_ParentCare", { "Test_Case1", "Test_Case2", "Test_Case3" } },
 };
 

@@ -145,15 +145,13 @@ struct TTotalPCBCase {
     std::vector<TRun2016> Runs;
 };
 
-void PrintTo(const TTotalPCBCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // Total PCB of a month paid in several runs, with an allowance counted as
 // additional remuneration, SOCSO reliefs and the automatic SOCSO relief of
 // the contribution setting.
-class TTestCase_Feature_3800 : public TRunsOfJanuary2016, public ::testing::WithParamInterface<TTotalPCBCase> {
+class TTestCase_Feature_3800 : public TRunsOfJanuary2016 {
+public:
+    void Run(const TTotalPCBCase& row) { Check(row); }
+
 protected:
     void SetUp() override
     {
@@ -214,9 +212,7 @@ const TTotalPCBCase k3800Cases[] = {
         { { Frequency, 10, { 22.61_cur } }, { Final, 31, { 52.54_cur } } } },
 };
 
-TEST_P(TTestCase_Feature_3800, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Feature_3800, ::testing::ValuesIn(k3800Cases), TCaseName());
+const bool k3800CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Feature_3800>("TTestCase_Feature_3800", k3800Cases);
 
 // The disabled-spouse relief counts for a married employee only: single,
 // divorced and widowed employees with the flag pay as without it.
@@ -260,15 +256,13 @@ struct TParentCareCase {
     Currency TotalPCB[12];
 };
 
-void PrintTo(const TParentCareCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 // The parents' medical-care relief and the father and mother reliefs,
 // taken partly as opening balances of 2016 and partly during the year: each
 // lowers the PCB from the month it is paid in.
-class TTestCase_TaxRelief_ParentCare : public TBase2016, public ::testing::WithParamInterface<TParentCareCase> {
+class TTestCase_TaxRelief_ParentCare : public TBase2016 {
+public:
+    void Run(const TParentCareCase& row) { RunYear(row); }
+
 protected:
     void SetUp() override
     {
@@ -331,8 +325,6 @@ const TParentCareCase kParentCareCases[] = {
             965.55_cur, 725.50_cur } },
 };
 
-TEST_P(TTestCase_TaxRelief_ParentCare, ) { RunYear(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_TaxRelief_ParentCare, ::testing::ValuesIn(kParentCareCases), TCaseName());
+const bool kParentCareCasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_TaxRelief_ParentCare>("TTestCase_TaxRelief_ParentCare", kParentCareCases);
 
 } // namespace

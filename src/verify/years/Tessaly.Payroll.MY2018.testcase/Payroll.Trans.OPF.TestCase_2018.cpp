@@ -37,12 +37,7 @@ struct TEISCase {
     std::vector<TStep2018> Steps;
 };
 
-void PrintTo(const TEISCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
-class TRuns2018 : public TTestCase_PaySheetFigures, public ::testing::WithParamInterface<TEISCase> {
+class TRuns2018 : public TTestCase_PaySheetFigures {
 protected:
     // Wages and the paid leave of 2018-01-20 of the scenario's own, paid by
     // the frequency "HALF" the company keeps.
@@ -97,6 +92,10 @@ protected:
 // paid leave (6.90 on the month's 3,500.00): each later run of the month
 // takes what is due on the month so far less what its earlier sheets hold.
 class TTestCase_EIS_2018 : public TRuns2018 {
+public:
+    using TRuns2018::Run;
+    void Run(const TEISCase& row) { Check(row); }
+
 protected:
     void SetUp() override
     {
@@ -152,9 +151,7 @@ const TEISCase kEISCases2018[] = {
     { "Test_Freq_Final", {}, { { TRun2018::Half, { "2.50", "2.50" } }, { TRun2018::January, { "4.40", "4.40" } } } },
 };
 
-TEST_P(TTestCase_EIS_2018, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_EIS_2018, ::testing::ValuesIn(kEISCases2018), TCaseName());
+const bool kEISCases2018Registered [[maybe_unused]] = RegisterCases<TTestCase_EIS_2018>("TTestCase_EIS_2018", kEISCases2018);
 
 class TTestCase_MTD_2018 : public TTestCase_PaySheetFigures {};
 
@@ -193,6 +190,10 @@ TEST_F(TTestCase_MTD_2018, Test_Computerized_Example1)
 // borne allowance and adds an allowance of the same amount, in every run of
 // the month, the runs adding up as without bearing.
 class TTestCase_Feature_4534 : public TRuns2018 {
+public:
+    using TRuns2018::Run;
+    void Run(const TEISCase& row) { Check(row); }
+
 protected:
     void SetUp() override
     {
@@ -216,8 +217,6 @@ const TEISCase kBorneCases2018[] = {
     { "Test_Freq_Final", {}, { { TRun2018::Half, { "2.90", "2.90", "2.90" } }, { TRun2018::January, { "4.00", "4.00", "4.00" } } } },
 };
 
-TEST_P(TTestCase_Feature_4534, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Feature_4534, ::testing::ValuesIn(kBorneCases2018), TCaseName());
+const bool kBorneCases2018Registered [[maybe_unused]] = RegisterCases<TTestCase_Feature_4534>("TTestCase_Feature_4534", kBorneCases2018);
 
 } // namespace

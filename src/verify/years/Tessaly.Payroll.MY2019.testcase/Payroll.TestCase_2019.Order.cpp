@@ -21,10 +21,9 @@ const TSuite2019 kDatabaseSuites2019[] = {
     { "TTestCase_MTD_2019", { "Test_Computerized_Example1", "Test_Bug_4606_Case2", "Test_Bug_5116" } },
     { "TTestCase_Feature_5066", { "Test_Bug_5134", "Test_Case1", "Test_Case2", "Test_Case3", "Test_Case4" } },
     { "TTestCase_Bug_5170", { "Test_Case1" } },
-    { "TTestCase_Bug_5357", { "Test_Case1" } },
-    // The table of cases, which registers after the plain suites.
     { "TTestCase_Feature_5307",
         { "Test_AdHoc_Final_Case1", "Test_AdHoc_Final_Case2", "Test_Final_Case1", "Test_Final_Case2", "Test_YTD_Case1", "Test_YTD_Case2" } },
+    { "TTestCase_Bug_5357", { "Test_Case1" } },
 };
 
 // Suites written but left out of the build until they pass, by name; the

@@ -217,12 +217,10 @@ struct TCompensationCase {
     std::vector<TStep5307> Steps;
 };
 
-void PrintTo(const TCompensationCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_Feature_5307 : public TTestCase_PaySheetFigures {
+public:
+    void Run(const TCompensationCase& row) { Check(row); }
 
-class TTestCase_Feature_5307 : public TTestCase_PaySheetFigures, public ::testing::WithParamInterface<TCompensationCase> {
 protected:
     void SetUp() override
     {
@@ -276,9 +274,7 @@ const TCompensationCase k5307Cases[] = {
     { "Test_YTD_Case2", true, { { January }, { February, "5000.00", "683.40" } } },
 };
 
-TEST_P(TTestCase_Feature_5307, ) { Check(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_Feature_5307, ::testing::ValuesIn(k5307Cases), TCaseName());
+const bool k5307CasesRegistered [[maybe_unused]] = RegisterCases<TTestCase_Feature_5307>("TTestCase_Feature_5307", k5307Cases);
 
 // A saved sheet marked changed is recalculated, and a child born later in
 // the pay year counts for child relief in the months before its birth too:

@@ -24,6 +24,7 @@
 #include "Cloud.TimeAttendance.ShowLog.fm.h"
 #include "Dialog.Service.h"
 #include "Grid.View.h"
+#include "Payroll.Cloud.Sync.h"
 #include "Payroll.Cloud.TA.h"
 #include "Payroll.Cloud.Version.h"
 #include "Payroll.DSPRule.PostDate.h"
@@ -68,9 +69,9 @@ int TACurrentSourceRow(TGridView* grid)
 
 } // namespace
 
-TfmTimeAttendance::TfmTimeAttendance(QWidget* owner, IDBConnectionPtr connection)
+TfmTimeAttendance::TfmTimeAttendance(QWidget* owner, const IDataSnapBrokerPtr& broker)
     : QWidget(owner)
-    , FConn(std::move(connection))
+    , FConn(broker ? DataSnapReadConnection(*broker) : nullptr)
 {
     setObjectName(QStringLiteral("fmTimeAttendance"));
     auto* layout = new QVBoxLayout(this);
@@ -182,7 +183,7 @@ void TfmTimeAttendance::BuildLeaveTab()
     connect(log, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { actLeave_ShowLogExecute(); }); });
 }
 
-void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std::array<TDateTime, 2>& dates)
+void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, const std::array<TDateTime, 2>& dates)
 {
     const int64_t tempKey = FReview ? FReview->TempAutoKey() : 0;
     FReview = std::make_unique<TTimeAttendanceReview>(FConn);

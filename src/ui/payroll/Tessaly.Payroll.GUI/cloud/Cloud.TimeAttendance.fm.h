@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "Cloud.TA.Review.h"
-#include "Payroll.Cloud.Sync.h"
+#include "DataSnap.Session.h"
 
 class QLabel;
 class TClauseFactory_ActionCode;
@@ -28,10 +28,13 @@ class TTAGridModel;
 class TfmTimeAttendance : public QWidget {
     Q_OBJECT
 public:
-    explicit TfmTimeAttendance(QWidget* owner = nullptr, IDBConnectionPtr connection = {});
+    // The page reads through the read connection of broker's user
+    // (DataSnapReadConnection): the stored attendance and the employees it
+    // shows are those of his employees only.
+    explicit TfmTimeAttendance(QWidget* owner = nullptr, const IDataSnapBrokerPtr& broker = {});
     ~TfmTimeAttendance() override;
 
-    void Load(const TTimeAttendanceDataSets& dataSets, const std::array<TDateTime, 2>& dates);
+    void Load(const TTimeAttendanceReview::TDataSets& dataSets, const std::array<TDateTime, 2>& dates);
     bool IsEdited() const { return FReview && FReview->IsEdited(); }
     void SetIsEdited(bool edited)
     {

@@ -143,7 +143,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
         payrollLayout->addWidget(w);
     }
     payrollLayout->addStretch(1);
-    FForm_TimeAttendance = new TfmTimeAttendance(nullptr, connection);
+    FForm_TimeAttendance = new TfmTimeAttendance(nullptr, broker);
 
     const struct {
         QWidget* page;

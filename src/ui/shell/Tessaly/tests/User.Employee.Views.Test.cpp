@@ -6,9 +6,8 @@
 // restriction shows everybody again at the next sign-in. Every reading path
 // of the screens that show employees' rows (lookups, browse lists, a grid's
 // employee columns, pay sheets, loans, leave, attendance, the dashboards,
-// the employee screen's name check, the cloud screen's claims) and every
-// data processor show each
-// user his employees only.
+// the employee screen's name check, the cloud screen's claims and
+// attendance) and every data processor show each user his employees only.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 #include "Cloud.Pending.Claim.Preview.fm.h"
 #include "Cloud.Page.h"
 #include "Cloud.PendingClaim.fm.h"
+#include "Cloud.TimeAttendance.fm.h"
 #include "DP.Catalog.h"
 #include "Errors.h"
 #include "DataSnap.Catalog.h"
@@ -44,6 +44,7 @@
 #include "Report.Access.h"
 #include "Report.Window.h"
 #include "SQL.Clauses.h"
+#include "TA.Cloud.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -424,6 +425,39 @@ public:
         });
     }
 
+    // The Log tab of the user's cloud attendance page over the stored pairs
+    // of 7 October and, when synchronised, a pair of 5 November from each
+    // employee the last synchronisation brought: the employees it lists, or
+    // those of them it names.
+    static QString OnAttendanceLog(const IDataSnapBrokerPtr& broker, bool synchronised, bool named)
+    {
+        TfmTimeAttendance page(nullptr, broker);
+        TTALog_Processor processor(nullptr, ViewsDay(11, 1), false);
+        processor.CreateResultDatasets();
+        TTimeAttendanceReview::TDataSets sets = processor.GetDatasets();
+        sets[4] = TMemDataSet::New(QStringLiteral("Log"));
+        for (const char* code : { "E001", "E002", "E003", "E004", "E005" }) {
+            if (!synchronised)
+                break;
+            sets[0]->Append();
+            sets[0]->SetValue(QStringLiteral("Employee"), QString::fromLatin1(code));
+            sets[0]->SetValue(QStringLiteral("TransDate"), ViewsDay(11, 5));
+            sets[0]->SetValue(QStringLiteral("CalKey"), int64_t(0));
+            sets[0]->SetValue(QStringLiteral("Status"), 1);
+            sets[0]->Post();
+        }
+        page.Load(sets, { ViewsDay(11, 1), ViewsDay(11, 5) });
+        page.Filter()->DateBox()->setChecked(false);
+        page.btnApplyClick();
+        QStringList listed;
+        const auto* rows = page.LogMaster()->Model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (!named || !rows->Value(row, QStringLiteral("Name")).AsString().isEmpty())
+                listed << rows->Value(row, QStringLiteral("Employee")).AsString();
+        listed.removeDuplicates();
+        return Sorted(listed);
+    }
+
     // The employees a binding's records name in the field.
     static QString Listed(const IDataSnapBrokerPtr& broker, const char* binding, const TDBParams& params, const char* field)
     {
@@ -473,6 +507,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
             false },
         TReadPath { "the run's processed allowances",
             [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "Payroll.Trans.Allowance.OPF", TDBParams().Set("PRKey", UserEmployeePaths::October), "Employee"); }, true },
+        TReadPath { "the pay screen's employees of the run",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "Payroll.Process.Employee.OPF", TDBParams().Set("PRKey", UserEmployeePaths::October), "Code"); },
+            true },
+        TReadPath { "the opening balances' employees",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "Payroll.Trans.Opening.Employee.OPF", TDBParams().Set("PayYear", 2024), "Code"); }, false },
         TReadPath { "the run's employees", [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::Listed(b, "Payroll.Info.OPF", TDBParams().Set("PRKey", UserEmployeePaths::October), "Employee"); },
             true },
         // A sheet is served for any code asked; what it holds is his.
@@ -588,7 +627,15 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
                     return charted;
                 });
             },
-            true }));
+            true },
+        TReadPath { "the cloud attendance's stored clock pairs",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnAttendanceLog(b, false, false); }, false },
+        // The synchronisation brings every employee's pairs; the page
+        // names and lists only his.
+        TReadPath { "the cloud attendance's synchronised pairs",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnAttendanceLog(b, true, false); }, false },
+        TReadPath { "the cloud attendance's employee names",
+            [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnAttendanceLog(b, true, true); }, false }));
 
 // Every data processor of the program, run by key as the clerk of KL for
 // the October run, its year 2024 and month 10 where it asks for them: no
