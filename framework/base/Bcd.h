@@ -70,9 +70,14 @@ public:
     QString ToString(bool trimZeros = false) const;
 
 private:
-    int128_t FUnscaled = 0;
+    // Aligned as a 64-bit count, not 16 bytes: a decimal then takes 24
+    // bytes, and a value of any kind (TVariant) 32 rather than 48, which
+    // every in-memory row pays for each of its fields.
+    using TUnscaled = int128_t __attribute__((aligned(8)));
+    TUnscaled FUnscaled = 0;
     int FScale = 0;
 };
+static_assert(sizeof(TBcd) == 24 && alignof(TBcd) == 8);
 
 // Cuts an exact decimal toward zero to a scale, within a precision (total
 // digits); a value whose integer part needs more than precision - scale

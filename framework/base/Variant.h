@@ -51,3 +51,5 @@ public:
 private:
     std::variant<std::monostate, bool, int32_t, int64_t, Currency, TBcd, TDateTime, QString, QByteArray> FValue;
 };
+// Every field of every in-memory row holds one.
+static_assert(sizeof(TVariant) == 32);

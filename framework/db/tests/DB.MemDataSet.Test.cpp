@@ -824,8 +824,8 @@ protected:
 
 // A listing of every employee repeats its codes down a column: a copy keeps
 // a text equal to the row above's once (20 columns of "----" over 1,000 rows
-// read from the database, each text its own, cost some 640 KB above their
-// slots), and a text that differs is its own.
+// read from the database were some 1.4 MB, each text its own), and a text
+// that differs is its own.
 TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
 {
     QStringList columns;
@@ -841,10 +841,7 @@ TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
     const size_t before = mallinfo2().uordblks;
     copy->CopyFrom(*rows);
     const size_t grown = mallinfo2().uordblks - before;
-    // The rows' slots themselves, and a quarter more for the rows; a text a
-    // cell is some 32 bytes more each, 640 KB in all.
-    const size_t cells = 1000 * 21 * sizeof(TVariant);
-    EXPECT_LT(grown, cells + cells / 4) << grown << " bytes for 1,000 rows of 20 texts, " << cells << " of them cells";
+    EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 1,000 rows of 20 texts";
     ASSERT_EQ(copy->RecordCount(), 1000);
     for (const int row : { 0, 498, 499, 500, 999 }) {
         copy->SetRecNo(row);
