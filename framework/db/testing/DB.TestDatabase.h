@@ -85,9 +85,10 @@ public:
     {
         const QString server = TTestServer::Name();
         if (server.isEmpty()) {
+            // A run through the server without one checks nothing: it fails.
             if (qEnvironmentVariableIsSet("TESSALY_TEST_SERVER_RUN"))
-                GTEST_SKIP() << "No Firebird test server: TESSALY_TEST_SERVER is not set (start one with scripts/fbserver.sh, or run "
-                                "scripts/test.sh)";
+                FAIL() << "No Firebird test server: TESSALY_TEST_SERVER is not set (start one with scripts/fbserver.sh, run "
+                          "scripts/test.sh, or leave the .Server runs out with ctest -E Server)";
             return;
         }
         try {

@@ -389,8 +389,8 @@ TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
 // operation, a page size).
 TEST(CompanyFiles, AWrongFileOrFolderIsToldPlainly)
 {
-    if (!TTestServer::Name().isEmpty())
-        return; // a server's files are not this computer's to look at
+    // A server's files are not this computer's to look at: embedded only.
+    ASSERT_TRUE(TTestServer::Name().isEmpty());
     QTemporaryDir dir;
     const auto write = [&](const char* name, const QByteArray& bytes) {
         QFile f(dir.filePath(QLatin1String(name)));
@@ -436,8 +436,8 @@ TEST(CompanyFiles, AWrongFileOrFolderIsToldPlainly)
 // whose file it is.
 TEST(CompanyFiles, AFileMadeUnderAnotherNameOpensUnderItsOwners)
 {
-    if (!TTestServer::Name().isEmpty())
-        return; // through a server the account's password decides
+    // Through a server the account's password decides: embedded only.
+    ASSERT_TRUE(TTestServer::Name().isEmpty());
     QTemporaryDir dir;
     TDBConnectionParams made = TDBConnectionParams::FromSettings(dir.filePath("old.fdb"));
     made.UserName = QStringLiteral("SYSDBA");

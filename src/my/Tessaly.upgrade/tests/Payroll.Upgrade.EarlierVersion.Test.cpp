@@ -647,8 +647,7 @@ TEST(EarlierVersion, ACompanyWhoseTablesAreNotItsVersionsIsRefusedAtTheFailingSt
 // above.)
 TEST(ServedCompany, OfAnEarlierVersionIsUpgradedInPlace)
 {
-    if (TTestServer::Name().isEmpty())
-        return;
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "a served company: the .Server run";
     for (int v : { 78, 121 }) {
         TEarlierCompany company(v);
         const IDBConnectionPtr c = TPayrollDB::Open(TTestServer::Throwaway(TTestServer::DatabaseName(company.File)));

@@ -240,8 +240,7 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
 // both are kept, and the clerk's program saw only his two.
 TEST(ScenarioOffice, TwoProgramsSignedInAsTwoUsersAtOnce)
 {
-    if (TTestServer::Name().isEmpty())
-        GTEST_SKIP() << "two programs share a company through a Firebird server: the .Server run";
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "two programs share a company through a Firebird server: the .Server run";
     TScenarioCompany company;
     const QStringList employees = OfficeAddEmployees(4);
     OfficeSetUp(company, employees);

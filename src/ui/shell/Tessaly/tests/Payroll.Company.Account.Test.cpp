@@ -51,8 +51,7 @@ TEST(CompanyAccount, TheAdministratorMakesItAndTheProgramSignsInAsIt)
     });
     // A local company file needs none.
     EXPECT_THROW(MakeServerCompanyAccount(folder.filePath("local.fdb"), "SYSDBA", "x"), EUserError);
-    if (TTestServer::Name().isEmpty())
-        return;
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "an account on a server: the .Server run";
     const QString adminUser = qEnvironmentVariable("TESSALY_DB_ADMIN_USER"), adminPassword = qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD");
     ASSERT_FALSE(adminPassword.isEmpty()) << "the test server names its administrator (scripts/fbserver.sh)";
     const QString company = TTestServer::DatabaseName(folder.filePath("acme.fdb"));
