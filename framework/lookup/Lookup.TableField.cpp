@@ -1,6 +1,7 @@
 #include "Lookup.TableField.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
@@ -9,6 +10,21 @@
 #include "Dialog.Service.h"
 #include "Grid.View.h"
 #include "SQL.Clauses.h"
+
+// Every grid of every screen that offers a table's fields takes the same
+// columns: their captions spelled, labelled and measured once.
+struct TTableFieldColumnsMade {
+    struct TColumn {
+        TGridColumn Column; // without its lookup, which reads the grid's own rows
+        size_t Field;
+    };
+    struct TEntry {
+        QString GridKey, FontKey;
+        std::vector<QString> DefNames;
+        std::vector<TColumn> Columns;
+    };
+    std::vector<TEntry> Entries;
+};
 
 namespace {
 
@@ -102,7 +118,7 @@ int TableFieldCaptionWidth(const QHeaderView& header, const QString& fontKey, co
 class TCreateColumns_TableFieldColumns : public TInterfacedObjectEx, public virtual ICreateColumns {
 public:
     TCreateColumns_TableFieldColumns(QString table, QString group, QString tableKey, QStringList leftOut, IDataSnapBrokerPtr broker,
-        TTableFieldSpelling spelling, QString gridKey)
+        TTableFieldSpelling spelling, QString gridKey, std::shared_ptr<TTableFieldColumnsMade> made)
         : FTable(std::move(table))
         , FGroup(std::move(group))
         , FTableKey(std::move(tableKey))
@@ -110,6 +126,7 @@ public:
         , FBroker(std::move(broker))
         , FSpelling(std::move(spelling))
         , FGridKey(std::move(gridKey))
+        , FMade(std::move(made))
     {
     }
 
@@ -123,29 +140,17 @@ public:
         const auto rows = std::make_shared<TTableFieldRows>(broker, FTable, FTableKey, broker->GetConnection()->GetFieldDefs(FTable));
 
         TGridColumns columns = model->Columns();
+        QSet<QString> present;
+        for (const TGridColumn& c : columns)
+            present.insert(c.FieldName.toCaseFolded());
         const int keyColumn = model->ColumnOf(FGridKey);
         auto at = keyColumn < 0 ? columns.end() : columns.begin() + keyColumn + 1;
         TGridColumns added;
-        const QHeaderView* header = view.Table()->horizontalHeader();
-        const QString fontKey = header->font().key();
-        for (size_t f = 0; f < rows->Defs.size(); ++f) {
-            const TFieldDef& def = rows->Defs[f];
-            if (def.Name.compare(FTableKey, Qt::CaseInsensitive) == 0 || FLeftOut.contains(def.Name, Qt::CaseInsensitive))
+        for (const TTableFieldColumnsMade::TColumn& made : Made(*view.Table()->horizontalHeader(), rows->Defs)) {
+            if (present.contains(made.Column.FieldName.toCaseFolded()))
                 continue;
-            TGridColumn c;
-            c.FieldName = FGroup + QLatin1Char('.') + def.Name;
-            if (model->ColumnOf(c.FieldName) >= 0)
-                continue;
-            QString spelled = FSpelling ? FSpelling(FTable, def.Name) : QString();
-            // A name nobody spelled comes in the database's capitals.
-            if (spelled.isEmpty() && !def.Name.isEmpty())
-                spelled = def.Name.left(1).toUpper() + def.Name.mid(1).toLower();
-            c.Caption = FGroup + QLatin1Char(' ') + TableFieldLabel(spelled);
-            c.Width = TableFieldCaptionWidth(*header, fontKey, c.Caption);
-            c.Visible = false;
-            c.KeyField = FGridKey;
-            c.LookupDef = def;
-            c.Lookup = [rows, f](const TVariant& key) { return rows->Value(f, key); };
+            TGridColumn c = made.Column;
+            c.Lookup = [rows, f = made.Field](const TVariant& key) { return rows->Value(f, key); };
             added.push_back(std::move(c));
         }
         columns.insert(at, added.begin(), added.end());
@@ -153,11 +158,53 @@ public:
     }
 
 private:
+    // The columns for the table's definition as it is now, in the header's
+    // font: made once and kept while neither changes.
+    const std::vector<TTableFieldColumnsMade::TColumn>& Made(const QHeaderView& header, const TFieldDefs& defs)
+    {
+        const QString fontKey = header.font().key();
+        const auto sameDefs = [&defs](const std::vector<QString>& names) {
+            if (names.size() != defs.size())
+                return false;
+            for (size_t f = 0; f < defs.size(); ++f)
+                if (names[f] != defs[f].Name)
+                    return false;
+            return true;
+        };
+        for (const auto& e : FMade->Entries)
+            if (e.GridKey == FGridKey && e.FontKey == fontKey && sameDefs(e.DefNames))
+                return e.Columns;
+        std::erase_if(FMade->Entries, [&](const TTableFieldColumnsMade::TEntry& e) { return e.GridKey == FGridKey && e.FontKey == fontKey; });
+        TTableFieldColumnsMade::TEntry& e = FMade->Entries.emplace_back();
+        e.GridKey = FGridKey;
+        e.FontKey = fontKey;
+        for (size_t f = 0; f < defs.size(); ++f) {
+            const TFieldDef& def = defs[f];
+            e.DefNames.push_back(def.Name);
+            if (def.Name.compare(FTableKey, Qt::CaseInsensitive) == 0 || FLeftOut.contains(def.Name, Qt::CaseInsensitive))
+                continue;
+            TGridColumn c;
+            c.FieldName = FGroup + QLatin1Char('.') + def.Name;
+            QString spelled = FSpelling ? FSpelling(FTable, def.Name) : QString();
+            // A name nobody spelled comes in the database's capitals.
+            if (spelled.isEmpty() && !def.Name.isEmpty())
+                spelled = def.Name.left(1).toUpper() + def.Name.mid(1).toLower();
+            c.Caption = FGroup + QLatin1Char(' ') + TableFieldLabel(spelled);
+            c.Width = TableFieldCaptionWidth(header, fontKey, c.Caption);
+            c.Visible = false;
+            c.KeyField = FGridKey;
+            c.LookupDef = def;
+            e.Columns.push_back({ std::move(c), f });
+        }
+        return e.Columns;
+    }
+
     QString FTable, FGroup, FTableKey;
     QStringList FLeftOut;
     IDataSnapBrokerPtr FBroker;
     TTableFieldSpelling FSpelling;
     QString FGridKey;
+    std::shared_ptr<TTableFieldColumnsMade> FMade;
 };
 
 } // namespace
@@ -190,12 +237,13 @@ TCreateColumns_TableField::TCreateColumns_TableField(
     , FLeftOut(std::move(leftOut))
     , FBroker(std::move(broker))
     , FSpelling(std::move(spelling))
+    , FMade(std::make_shared<TTableFieldColumnsMade>())
 {
 }
 
 ICreateColumnsPtr TCreateColumns_TableField::New(const QString& keyField)
 {
-    return std::make_shared<TCreateColumns_TableFieldColumns>(FTable, FGroup, FKeyField, FLeftOut, FBroker, FSpelling, keyField);
+    return std::make_shared<TCreateColumns_TableFieldColumns>(FTable, FGroup, FKeyField, FLeftOut, FBroker, FSpelling, keyField, FMade);
 }
 
 const QString& TCreateColumns_TableField_Factory_Catalog::Kind() { return PackageKind::TableFieldColumns; }

@@ -18,6 +18,7 @@
 #include "Package.h"
 
 class TGridView;
+struct TTableFieldColumnsMade;
 
 // Adds columns to a grid.
 class ICreateColumns : public virtual IInterface {
@@ -65,6 +66,9 @@ private:
     QStringList FLeftOut;
     IDataSnapBrokerPtr FBroker;
     TTableFieldSpelling FSpelling;
+    // The columns as made for a grid key, font and table definition, shared
+    // by the creators this one hands out.
+    std::shared_ptr<TTableFieldColumnsMade> FMade;
 };
 
 // Signature of the plain export "New" of a table-field package.

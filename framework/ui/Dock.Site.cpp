@@ -5,6 +5,8 @@
 
 struct TDockSitePresenter::TGuard {
     QPointer<QTabWidget> Control;
+    // The page to show when the activation hold ends.
+    QPointer<QWidget> Pending;
     // What the control's signals reach the site through: gone with it.
     QObject Context;
 };
@@ -60,13 +62,13 @@ QWidget* TDockSitePresenter::DockForm(const QString& id, QWidget* form, const QS
     if (existing >= 0) {
         if (form != tabs->widget(existing))
             delete form;
-        tabs->setCurrentIndex(existing);
+        SetCurrent(existing);
         return tabs->widget(existing);
     }
     form->setProperty(kDockPageID, id);
     form->setWindowFlags(Qt::Widget);
     const int index = tabs->addTab(form, caption.isEmpty() ? form->windowTitle() : caption);
-    tabs->setCurrentIndex(index);
+    SetCurrent(index);
     return form;
 }
 
@@ -100,8 +102,33 @@ bool TDockSitePresenter::Activate(const QString& id)
     const int i = IndexOf(id);
     if (i < 0)
         return false;
-    FControl->Control->setCurrentIndex(i);
+    SetCurrent(i);
     return true;
+}
+
+void TDockSitePresenter::SetCurrent(int index)
+{
+    if (FHolds > 0)
+        FControl->Pending = FControl->Control->widget(index);
+    else
+        FControl->Control->setCurrentIndex(index);
+}
+
+TDockSitePresenter::TActivationHold::TActivationHold(TDockSitePresenter& site)
+    : FSite(site)
+{
+    ++FSite.FHolds;
+}
+
+TDockSitePresenter::TActivationHold::~TActivationHold()
+{
+    if (--FSite.FHolds > 0)
+        return;
+    QTabWidget* tabs = FSite.FControl->Control.data();
+    QWidget* pending = FSite.FControl->Pending.data();
+    FSite.FControl->Pending = nullptr;
+    if (tabs && pending && tabs->indexOf(pending) >= 0)
+        tabs->setCurrentIndex(tabs->indexOf(pending));
 }
 
 void TDockSitePresenter::Forget(QWidget* page)

@@ -50,11 +50,27 @@ public:
     QStringList Pages() const override;
     QString ActivePage() const override;
 
+    // Pages docked or activated while a hold lasts are not shown one after
+    // another (each laid out and polished for a moment): the last one asked
+    // for becomes the current page when the hold ends.
+    class TActivationHold {
+    public:
+        explicit TActivationHold(TDockSitePresenter& site);
+        ~TActivationHold();
+        TActivationHold(const TActivationHold&) = delete;
+        TActivationHold& operator=(const TActivationHold&) = delete;
+
+    private:
+        TDockSitePresenter& FSite;
+    };
+
 private:
+    void SetCurrent(int index);
     int IndexOf(const QString& id) const;
     void Forget(QWidget* page);
 
     struct TGuard;
     std::unique_ptr<TGuard> FControl;
     std::map<QWidget*, IMVPPresenterPtr> FPresenters;
+    int FHolds = 0;
 };

@@ -4,6 +4,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
+#include <optional>
 
 #include "App.Session.h"
 #include "BO.Binding.h"
@@ -323,10 +324,20 @@ void TPaySheetPresenter_MY::Build()
     AddCommand(std::make_shared<TCommand_OpenPage_Info>(QStringLiteral("Open.Payroll.Info"), FLayout.InfoForm, FDockSite));
     if (FLayout.HasChild)
         AddCommand(std::make_shared<TCommand_OpenPage_Child>(QStringLiteral("Open.Child"), FDockSite));
-    auto batch = std::make_shared<TCommand_Batch>(QStringLiteral("Open.All.Details"));
+    // The pages open behind one another: only the one the batch ends on is
+    // shown, not each in turn.
+    std::vector<IMVPCommandPtr> batch;
     for (const QString& id : FLayout.Batch)
-        batch->Add(FindCommand(id));
-    AddCommand(batch);
+        batch.push_back(FindCommand(id));
+    AddCommand(std::make_shared<TMVPCommand_Proc>(QStringLiteral("Open.All.Details"), [this, batch] {
+        const auto site = std::dynamic_pointer_cast<TDockSitePresenter>(FDockSite);
+        std::optional<TDockSitePresenter::TActivationHold> hold;
+        if (site)
+            hold.emplace(*site);
+        for (const auto& c : batch)
+            if (c)
+                c->Execute();
+    }));
     auto reset = std::make_shared<TCommand_Reset>(QStringLiteral("Reset"), GetProxyObject());
     AddCommand(reset);
     reset->SetMonthEnd(IsMonthEnd(payrollKey) != 0);
