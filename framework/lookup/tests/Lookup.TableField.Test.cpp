@@ -141,6 +141,51 @@ TEST_F(TableFieldColumnsTest, CaptionsAreTheFieldsLabelsAndFitTheirColumns)
     }
 }
 
+// Every grid of a screen offers the same table's fields: the creator spells
+// and measures their columns once for all its grids, each grid still reading
+// its own rows; a field added to the table comes in the next grid.
+TEST_F(TableFieldColumnsTest, ColumnsAreMadeOnceForEveryGridAndFollowTheTable)
+{
+    int asked = 0;
+    const auto creator = std::make_shared<TCreateColumns_TableField>(QStringLiteral("LK_ITEM"), QStringLiteral("Item"), QStringLiteral("Code"),
+        QStringList(), nullptr, [&asked](const QString&, const QString&) {
+            ++asked;
+            return QString();
+        });
+    const auto columnsOfANewGrid = [&](std::vector<TGridColumn>& columns, QString& shown) {
+        TDataSetGridModel model(PendingLines());
+        model.SetColumns(TDataSetGridModel::ColumnsOf(*model.Rows()));
+        TGridView view;
+        view.SetModel(&model);
+        creator->New(QStringLiteral("ItemCode"))->Apply(view);
+        columns = model.Columns();
+        shown = model.DisplayText(2, model.ColumnOf(QStringLiteral("Item.Description")));
+    };
+    std::vector<TGridColumn> first, second;
+    QString firstShown, secondShown;
+    columnsOfANewGrid(first, firstShown);
+    EXPECT_EQ(asked, 3); // Description, PayYear, IsDefault
+    columnsOfANewGrid(second, secondShown);
+    EXPECT_EQ(asked, 3);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].FieldName, second[i].FieldName);
+        EXPECT_EQ(first[i].Caption, second[i].Caption);
+        EXPECT_EQ(first[i].Width, second[i].Width);
+        EXPECT_EQ(first[i].Visible, second[i].Visible);
+    }
+    EXPECT_EQ(firstShown, "Item A");
+    EXPECT_EQ(secondShown, "Item A");
+
+    Db->Connection->ExecuteDDL(QStringLiteral("ALTER TABLE LK_ITEM ADD Remark VARCHAR(20)"));
+    std::vector<TGridColumn> third;
+    QString thirdShown;
+    columnsOfANewGrid(third, thirdShown);
+    Db->Connection->ExecuteDDL(QStringLiteral("ALTER TABLE LK_ITEM DROP Remark"));
+    EXPECT_EQ(third.size(), first.size() + 1);
+    EXPECT_TRUE(std::any_of(third.begin(), third.end(), [](const TGridColumn& c) { return c.Caption == "Item Remark"; }));
+}
+
 // A name no package serves, and one whose package does not serve it, give
 // nothing; a creator without an open company refuses rather than show
 // empty columns.

@@ -92,6 +92,58 @@ TEST_F(ScreensTest, DockSiteKeepsOnePagePerIDAndAddsPagesWithout)
     EXPECT_EQ(closed, 2);
 }
 
+// A page docked or activated under an activation hold is not shown in
+// passing (each shown page is laid out and polished): the tabs keep their
+// order, and the last page asked for is the current one once the hold ends,
+// a page activated again included; a page asked for and closed within the
+// hold leaves the current page alone.
+TEST_F(ScreensTest, PagesDockedUnderAHoldShowOnlyTheLastAskedFor)
+{
+    // Counts the times each page is shown.
+    struct TShown : QObject {
+        std::map<QString, int> Count;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                ++Count[o->objectName()];
+            return false;
+        }
+    } shown;
+    const auto page = [&shown](const char* name) {
+        auto* w = new QLabel(QLatin1String(name));
+        w->setObjectName(QLatin1String(name));
+        w->installEventFilter(&shown);
+        return w;
+    };
+    QTabWidget tabs;
+    tabs.resize(400, 300);
+    tabs.show();
+    const auto site = std::make_shared<TDockSitePresenter>(&tabs);
+    TDockSitePresenter& dock = *site;
+    site->DockForm("INFO", page("INFO"), "Information");
+    {
+        TDockSitePresenter::TActivationHold hold(dock);
+        for (const char* id : { "WA", "AL", "OT" })
+            site->DockForm(QLatin1String(id), page(id), QLatin1String(id));
+        EXPECT_EQ(site->ActivePage(), "INFO");
+        EXPECT_TRUE(site->Activate("AL"));
+        EXPECT_EQ(site->ActivePage(), "INFO");
+    }
+    EXPECT_EQ(site->Pages(), QStringList({ "INFO", "WA", "AL", "OT" }));
+    EXPECT_EQ(site->ActivePage(), "AL");
+    EXPECT_EQ(shown.Count, (std::map<QString, int> { { "INFO", 1 }, { "AL", 1 } }));
+
+    // Unheld, docking shows the new page at once, as before.
+    site->DockForm("CO", page("CO"), "CO");
+    EXPECT_EQ(site->ActivePage(), "CO");
+    {
+        TDockSitePresenter::TActivationHold hold(dock);
+        site->DockForm("BO", page("BO"), "BO");
+        EXPECT_TRUE(site->ClosePage("BO"));
+    }
+    EXPECT_EQ(site->ActivePage(), "CO");
+}
+
 TEST_F(ScreensTest, SplitterKeepsTheNavigatorOnTheLeft)
 {
     auto nav = new QLabel("navigator");
