@@ -16,6 +16,7 @@
 struct TTableFieldColumnsMade {
     struct TColumn {
         TGridColumn Column; // without its lookup, which reads the grid's own rows
+        QString Folded;     // its field's name, as names compare
         size_t Field;
     };
     struct TEntry {
@@ -140,14 +141,17 @@ public:
         const auto rows = std::make_shared<TTableFieldRows>(broker, FTable, FTableKey, broker->GetConnection()->GetFieldDefs(FTable));
 
         TGridColumns columns = model->Columns();
+        // Only a column of this group's can be one of these again.
+        const QString prefix = FGroup + QLatin1Char('.');
         QSet<QString> present;
         for (const TGridColumn& c : columns)
-            present.insert(c.FieldName.toCaseFolded());
+            if (c.FieldName.startsWith(prefix, Qt::CaseInsensitive))
+                present.insert(c.FieldName.toCaseFolded());
         const int keyColumn = model->ColumnOf(FGridKey);
         auto at = keyColumn < 0 ? columns.end() : columns.begin() + keyColumn + 1;
         TGridColumns added;
         for (const TTableFieldColumnsMade::TColumn& made : Made(*view.Table()->horizontalHeader(), rows->Defs)) {
-            if (present.contains(made.Column.FieldName.toCaseFolded()))
+            if (!present.isEmpty() && present.contains(made.Folded))
                 continue;
             TGridColumn c = made.Column;
             c.Lookup = [rows, f = made.Field](const TVariant& key) { return rows->Value(f, key); };
@@ -194,7 +198,8 @@ private:
             c.Visible = false;
             c.KeyField = FGridKey;
             c.LookupDef = def;
-            e.Columns.push_back({ std::move(c), f });
+            QString folded = c.FieldName.toCaseFolded();
+            e.Columns.push_back({ std::move(c), std::move(folded), f });
         }
         return e.Columns;
     }
