@@ -8,6 +8,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 #include <climits>
+#include <functional>
 #include <map>
 
 // Sections of a header sized or hidden one after another in one pass: while
@@ -417,6 +418,36 @@ void TGridView::ApplyVisibility()
     FitColumnsToFootersSoon();
 }
 
+namespace {
+
+// Runs a grid's footer fit when the grid is first shown: a grid made behind
+// another page has no widths of its own until it is laid out.
+class TGridFitOnShow : public QObject {
+public:
+    TGridFitOnShow(QWidget* grid, std::function<void()> fit)
+        : QObject(grid)
+        , FFit(std::move(fit))
+    {
+        setObjectName(QStringLiteral("GridFitOnShow"));
+        grid->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && FFit) {
+            const auto fit = std::move(FFit);
+            FFit = nullptr;
+            deleteLater();
+            fit();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FFit;
+};
+
+} // namespace
+
 void TGridView::FitColumnsToFootersSoon()
 {
     // Once for however many changes come together: the figures are worked
@@ -428,8 +459,16 @@ void TGridView::FitColumnsToFootersSoon()
         this,
         [this] {
             FFitPending = false;
-            if (!FFooter->isHidden())
+            if (FFooter->isHidden())
+                return;
+            if (isVisible()) {
                 FitColumnsToFooters();
+                return;
+            }
+            for (QObject* child : children())
+                if (child->objectName() == QLatin1String("GridFitOnShow"))
+                    return;
+            new TGridFitOnShow(this, [this] { FitColumnsToFootersSoon(); });
         },
         Qt::QueuedConnection);
 }

@@ -190,8 +190,20 @@ TEST(ScenarioMonth, MarchIsPaidAsWorkedByHand)
         EXPECT_EQ(figure("IR"), e.ER_EIS);
         EXPECT_EQ(figure("TotalPCB"), e.PCB);
         EXPECT_EQ(figure("NP"), e.NetPay);
-        if (i == 2)
+        if (i == 2) {
             TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet"));
+            // Every page "Open All Details" docks, each as the clerk turns to it.
+            sheet->Presenter()->FindCommand(QStringLiteral("Open.All.Details"))->Execute();
+            auto* pages = sheet->Window()->findChild<QTabWidget*>(QStringLiteral("PaySheetPages"));
+            ASSERT_TRUE(pages);
+            EXPECT_EQ(pages->count(), 20);
+            EXPECT_EQ(pages->tabText(pages->currentIndex()), "Child");
+            TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet.AllDetails"));
+            for (int p = 0; p < pages->count(); ++p) {
+                pages->setCurrentIndex(p);
+                TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet.%1.%2").arg(p, 2, 10, QLatin1Char('0')).arg(pages->tabText(p).remove(u' ')));
+            }
+        }
     }
 
     // Maintain Employee, as the menu opens it, on the second employee.
