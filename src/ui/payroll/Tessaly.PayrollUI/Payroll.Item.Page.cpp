@@ -145,9 +145,18 @@ TGridColumns TPayrollItemPage::FormSetColumns()
         }
     }
     AdjustColumns(cs);
-    for (TGridColumn& c : cs)
+    for (TGridColumn& c : cs) {
         if (c.FieldName.compare(CountField(), Qt::CaseInsensitive) == 0)
             c.Footer = TGridFooterKind::Count;
+        // "----" is the code a new company gives its one default item (the
+        // basic wages): the clerk reads the item by its description beside
+        // it, not by a row of dashes.
+        if (c.FieldName.compare(QLatin1String("CODE"), Qt::CaseInsensitive) == 0 && !c.Text)
+            c.Text = [](const TVariant& code) {
+                const QString text = code.AsString();
+                return text.trimmed() == QLatin1String("----") ? QString() : text;
+            };
+    }
     return cs;
 }
 
