@@ -283,15 +283,20 @@ std::vector<ISQLSelectClausePtr> TDP_Tax_LampiranB_2019::MonthsQueries(int year)
     for (const QString& t : coded)
         codedTypes << u'\'' + CheckSQLIdentifier(t) + u'\'';
     const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, 76)");
-    const QString code = QStringLiteral("CASE WHEN B.PIType IN (%1) THEN B.PICode END").arg(codedTypes.join(QStringLiteral(", ")));
 
-    // The year's lines summed by what tells their kinds apart (the codes
-    // only of the types whose kinds name codes), the lines of an entry
-    // table's types apart with their entry, the others without a join.
+    // The year's lines summed by what tells their kinds apart: the lines of
+    // an entry table's types apart with their entry, those of the types
+    // whose kinds name codes apart with their code, the others by type and
+    // bits alone, without a join (each select sorts only what it needs).
     const auto part = [&](const QStringList& partTypes, bool notIn, const QString& table, const QString& entry) {
         const auto select = TSQLSelectClause::New();
         select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
         const QString entryColumn = table.isEmpty() ? QStringLiteral("CAST(NULL AS INTEGER)") : QStringLiteral("C.") + entry;
+        QString code = QStringLiteral("CAST(NULL AS VARCHAR(1))");
+        if (!notIn && std::all_of(partTypes.begin(), partTypes.end(), [&](const QString& t) { return coded.contains(t); }))
+            code = QStringLiteral("B.PICode");
+        else if (!notIn && std::any_of(partTypes.begin(), partTypes.end(), [&](const QString& t) { return coded.contains(t); }))
+            code = QStringLiteral("CASE WHEN B.PIType IN (%1) THEN B.PICode END").arg(codedTypes.join(QStringLiteral(", ")));
         select->AddField(bits, QStringLiteral("Bits")).AddField(code, QStringLiteral("Code")).AddField(entryColumn, QStringLiteral("Entry"));
         for (int m = 1; m <= 12; ++m)
             select->AddField(LampiranBClause<TSQLField_Aggregate_Sum>(LampiranBClause<TSQLSimpleCaseClause>(
@@ -313,12 +318,19 @@ std::vector<ISQLSelectClausePtr> TDP_Tax_LampiranB_2019::MonthsQueries(int year)
         return select;
     };
     std::vector<ISQLSelectClausePtr> parts;
-    QStringList joined;
+    QStringList apart;
     for (const auto& [table, e] : LampiranBEntries()) {
         parts.push_back(part(e.Types, false, table, e.Column));
-        joined << e.Types;
+        apart << e.Types;
     }
-    parts.push_back(joined.isEmpty() ? part(types, false, QString(), QString()) : part(joined, true, QString(), QString()));
+    QStringList codedAlone;
+    for (const QString& t : coded)
+        if (!apart.contains(t))
+            codedAlone << t;
+    if (!codedAlone.isEmpty())
+        parts.push_back(part(codedAlone, false, QString(), QString()));
+    apart << codedAlone;
+    parts.push_back(apart.isEmpty() ? part(types, false, QString(), QString()) : part(apart, true, QString(), QString()));
     return parts;
 }
 
