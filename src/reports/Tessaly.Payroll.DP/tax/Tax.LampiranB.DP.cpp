@@ -56,19 +56,19 @@ const std::vector<TAuditGather>& AuditGathering()
         split({ { "DT" } }, &TAuditItem::N_Director, &TAuditItem::A_Director);
         split({ { "BO" } }, &TAuditItem::N_Bonus, &TAuditItem::A_Bonus);
         g.push_back({ { { "RC" } }, &TAuditItem::A_Compensation });
-        g.push_back({ { { "XC" } }, &TAuditItem::A_TaxExempt_Compensation, false, -1 });
+        g.push_back({ { { "XC" } }, &TAuditItem::A_TaxExempt_Compensation, -1 });
         split({ { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionNotZakat }, &TAuditItem::N_Deduction, &TAuditItem::A_Deduction);
         split({ { "UL" } }, &TAuditItem::N_UnpaidLeave, &TAuditItem::A_UnpaidLeave);
-        g.push_back({ { { "TB" }, bik, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_BIK, false });
-        g.push_back({ { { "TB" }, { "TB.5500" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_VOLA, false });
-        g.push_back({ { { "TB" }, { "TB.6000" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_ESOS, false });
-        g.push_back({ { { "EW" } }, &TAuditItem::N_EPF, false, -1 });
-        g.push_back({ { { "EA" } }, &TAuditItem::A_EPF, false, -1 });
-        g.push_back({ { { "SE" } }, &TAuditItem::SOCSO, false });
-        g.push_back({ { { "IE" } }, &TAuditItem::EIS, false });
-        g.push_back({ { { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionZakat }, &TAuditItem::Zakat, false });
-        g.push_back({ { { "PC", "PA" } }, &TAuditItem::PCB, false });
-        g.push_back({ { { "TP" } }, &TAuditItem::CP38, false });
+        g.push_back({ { { "TB" }, bik, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_BIK });
+        g.push_back({ { { "TB" }, { "TB.5500" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_VOLA });
+        g.push_back({ { { "TB" }, { "TB.6000" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_ESOS });
+        g.push_back({ { { "EW" } }, &TAuditItem::N_EPF, -1 });
+        g.push_back({ { { "EA" } }, &TAuditItem::A_EPF, -1 });
+        g.push_back({ { { "SE" } }, &TAuditItem::SOCSO });
+        g.push_back({ { { "IE" } }, &TAuditItem::EIS });
+        g.push_back({ { { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionZakat }, &TAuditItem::Zakat });
+        g.push_back({ { { "PC", "PA" } }, &TAuditItem::PCB });
+        g.push_back({ { { "TP" } }, &TAuditItem::CP38 });
         return g;
     }();
     return gathering;
@@ -199,84 +199,187 @@ void TDP_Tax_LampiranB_2019::Process(const IDataProcessorBrokerPtr& broker, cons
     PublishParams();
 }
 
-ISQLSelectClausePtr TDP_Tax_LampiranB_2019::ItemQuery(const TAuditQuery& query, int year)
-{
-    const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Employee"));
-    select->AddField(LampiranBClause<TSQLField_Aggregate_Sum>("B.Amount"), QStringLiteral("Amount"));
-    ISQLClausePtr from = LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
-    if (query.Entry.Table)
-        from = LampiranBClause<TSQLInnerJoinClause>(from,
-            LampiranBClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(query.Entry.Table)) }),
-            LampiranBClause<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"));
-    select->AddFrom(from);
+namespace {
 
-    const auto where = LampiranBClause<TSQLAndBooleanExpr>();
-    where->Add(LampiranBClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
-    where->Add(LampiranBClause<TSQLINPredicate>(QStringLiteral("B.PIType"), LampiranBTexts(query.PITypes)));
-    if (!query.PICodes.empty())
-        where->Add(LampiranBClause<TSQLINPredicate>(QStringLiteral("B.PICode"), LampiranBTexts(query.PICodes)));
-    if (query.AnyBits != 0)
-        where->Add(TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), query.AnyBits));
+// What of a line the kinds tell apart: the select's columns after PayMonth
+// and Employee.
+struct TLampiranBLine {
+    QString Type, Code;
+    int Bits = 0;
+    TVariant Entry;
+};
+
+// An entry table the kinds test: its column and the types whose lines it
+// holds entries of.
+struct TLampiranBEntry {
+    QString Column;
+    QStringList Types;
+};
+
+std::map<QString, TLampiranBEntry> LampiranBEntries()
+{
+    std::map<QString, TLampiranBEntry> entries;
+    for (const TAuditGather& g : AuditGathering()) {
+        if (!g.Query.Entry.Table)
+            continue;
+        TLampiranBEntry& e = entries[CheckSQLIdentifier(QString::fromLatin1(g.Query.Entry.Table))];
+        // One tested column a table: the kinds of a table share it.
+        e.Column = CheckSQLIdentifier(QString::fromLatin1(g.Query.Entry.Column));
+        e.Types << LampiranBTexts(g.Query.PITypes);
+    }
+    return entries;
+}
+
+bool LampiranBNamed(const std::vector<const char*>& names, const QString& name)
+{
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == QLatin1String(n); });
+}
+
+// Whether the line is of the kind.
+bool LampiranBOfKind(const TAuditQuery& query, const TLampiranBLine& line)
+{
+    if (!LampiranBNamed(query.PITypes, line.Type) || (!query.PICodes.empty() && !LampiranBNamed(query.PICodes, line.Code)))
+        return false;
+    if (query.AnyBits != 0 && (line.Bits & query.AnyBits) == 0)
+        return false;
     // The class of a line is its PCB (4), additional PCB (64) and EA (8) bits.
     switch (query.Class) {
     case TAuditClass::Any:
         break;
     case TAuditClass::Normal:
-        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(4)));
+        if ((line.Bits & 68) != 4)
+            return false;
         break;
     case TAuditClass::Additional:
-        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(64)));
+        if ((line.Bits & 68) != 64)
+            return false;
         break;
     case TAuditClass::EAOnly:
-        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 76)"), TValueInteger::New(8)));
+        if ((line.Bits & 76) != 8)
+            return false;
         break;
     }
-    if (query.Entry.Table) {
-        const QString column = QStringLiteral("C.") + CheckSQLIdentifier(QString::fromLatin1(query.Entry.Column));
-        if (query.Entry.Equal)
-            where->Add(LampiranBClause<TSQLEqualsPredicate>(column, TValueInteger::New(query.Entry.Value)));
-        else
-            where->Add(LampiranBClause<TSQLNotEqualsPredicate>(column, TValueInteger::New(query.Entry.Value)));
-    }
-    select->SetWhere(where);
-    select->AddGroupBy(QStringLiteral("A.PayMonth")).AddGroupBy(QStringLiteral("B.Employee"));
-    return select;
+    // A line without its entry is of no kind that tests the entry.
+    if (query.Entry.Table)
+        return !line.Entry.IsNull() && (line.Entry.AsInteger() == query.Entry.Value) == query.Entry.Equal;
+    return true;
 }
 
-void TDP_Tax_LampiranB_2019::DS_To_Tran(IDS& rows, TAuditRecords& records, const TAuditGather& gather)
+} // namespace
+
+std::vector<ISQLSelectClausePtr> TDP_Tax_LampiranB_2019::MonthsQueries(int year)
 {
-    const IDSFieldPtr month = rows.FieldByName(QStringLiteral("PayMonth"));
-    const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
-    const IDSFieldPtr amount = rows.FieldByName(QStringLiteral("Amount"));
+    QStringList types, coded;
+    for (const TAuditGather& g : AuditGathering())
+        for (const QString& t : LampiranBTexts(g.Query.PITypes)) {
+            if (!types.contains(t))
+                types << t;
+            if (!g.Query.PICodes.empty() && !coded.contains(t))
+                coded << t;
+        }
+    // The types are this program's own codes, written as literals so that
+    // the grouping repeats the columns' very text.
+    QStringList codedTypes;
+    for (const QString& t : coded)
+        codedTypes << u'\'' + CheckSQLIdentifier(t) + u'\'';
+    const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, 76)");
+
+    // The year's lines summed by what tells their kinds apart: the lines of
+    // an entry table's types apart with their entry, those of the types
+    // whose kinds name codes apart with their code, the others by type and
+    // bits alone, without a join (each select sorts only what it needs).
+    const auto part = [&](const QStringList& partTypes, bool notIn, const QString& table, const QString& entry) {
+        const auto select = TSQLSelectClause::New();
+        select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
+        const QString entryColumn = table.isEmpty() ? QStringLiteral("CAST(NULL AS INTEGER)") : QStringLiteral("C.") + entry;
+        QString code = QStringLiteral("CAST(NULL AS VARCHAR(1))");
+        if (!notIn && std::all_of(partTypes.begin(), partTypes.end(), [&](const QString& t) { return coded.contains(t); }))
+            code = QStringLiteral("B.PICode");
+        else if (!notIn && std::any_of(partTypes.begin(), partTypes.end(), [&](const QString& t) { return coded.contains(t); }))
+            code = QStringLiteral("CASE WHEN B.PIType IN (%1) THEN B.PICode END").arg(codedTypes.join(QStringLiteral(", ")));
+        select->AddField(bits, QStringLiteral("Bits")).AddField(code, QStringLiteral("Code")).AddField(entryColumn, QStringLiteral("Entry"));
+        for (int m = 1; m <= 12; ++m)
+            select->AddField(LampiranBClause<TSQLField_Aggregate_Sum>(LampiranBClause<TSQLSimpleCaseClause>(
+                                 QStringLiteral("A.PayMonth"), QString::number(m), QStringLiteral("B.Amount"), QStringLiteral("0"))),
+                QStringLiteral("M%1").arg(m));
+        ISQLClausePtr from = LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+            LampiranBClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+        // A line without its entry stays, of no kind that tests the entry.
+        if (!table.isEmpty())
+            from = LampiranBClause<TSQLLeftOuterJoinClause>(from, LampiranBClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { table }),
+                LampiranBClause<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"));
+        select->AddFrom(from);
+        const auto where = LampiranBClause<TSQLAndBooleanExpr>();
+        where->Add(LampiranBClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+        where->Add(LampiranBClause<TSQLINPredicate>(QStringLiteral("B.PIType"), partTypes, notIn));
+        select->SetWhere(where);
+        for (const QString& g : { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, code, entryColumn })
+            select->AddGroupBy(g);
+        return select;
+    };
+    std::vector<ISQLSelectClausePtr> parts;
+    QStringList apart;
+    for (const auto& [table, e] : LampiranBEntries()) {
+        parts.push_back(part(e.Types, false, table, e.Column));
+        apart << e.Types;
+    }
+    QStringList codedAlone;
+    for (const QString& t : coded)
+        if (!apart.contains(t))
+            codedAlone << t;
+    if (!codedAlone.isEmpty())
+        parts.push_back(part(codedAlone, false, QString(), QString()));
+    apart << codedAlone;
+    parts.push_back(apart.isEmpty() ? part(types, false, QString(), QString()) : part(apart, true, QString(), QString()));
+    return parts;
+}
+
+void TDP_Tax_LampiranB_2019::GatherMonths(IDS& rows, TAuditRecords& records)
+{
+    const std::vector<TAuditGather>& gathering = AuditGathering();
+    const IDSFieldPtr employee = rows.Field(0), type = rows.Field(1), bits = rows.Field(2), code = rows.Field(3), entry = rows.Field(4);
+    std::vector<IDSFieldPtr> months;
+    for (int m = 1; m <= 12; ++m)
+        months.push_back(rows.Field(4 + m));
+    std::vector<const TAuditGather*> kinds;
     for (; !rows.Eof(); rows.Next()) {
-        const int m = month->AsInteger();
+        // Texts compare as the database compares them, without trailing blanks.
+        const TLampiranBLine line { WithoutTrailingBlanks(type->AsString()).toString(), WithoutTrailingBlanks(code->AsString()).toString(),
+            bits->AsInteger(), entry->AsVariant() };
+        kinds.clear();
+        for (const TAuditGather& gather : gathering)
+            if (LampiranBOfKind(gather.Query, line))
+                kinds.push_back(&gather);
+        if (kinds.empty())
+            continue;
         std::unique_ptr<TAuditData>& record = records[employee->AsString()];
         if (!record)
             record = std::make_unique<TAuditData>();
-        // A run always has a month of the year; anything else addresses no
-        // month of the record.
-        if (m < 1 || m > 12)
-            continue;
-        Currency& field = record->Item(m).*(gather.Field);
-        const Currency value = amount->IsNull() ? Currency() : amount->AsCurrency() * gather.Sign;
-        field = gather.Add ? field + value : value;
+        // A kind's lines of a month may come in several rows (other codes,
+        // bits or types of the kind): each row adds its part.
+        for (int m = 1; m <= 12; ++m) {
+            const IDSFieldPtr& amount = months[size_t(m - 1)];
+            for (const TAuditGather* gather : kinds) {
+                Currency& field = record->Item(m).*(gather->Field);
+                const Currency value = amount->IsNull() ? Currency() : amount->AsCurrency() * gather->Sign;
+                field += value;
+            }
+        }
     }
 }
 
 void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main,
     const IMemDataSetPtr& payroll)
 {
-    // Those with a tax category in the year.
-    const auto categorised = TSQLSelectClause::New();
-    categorised->AddField(QStringLiteral("1")).AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Info }));
-    categorised->SetWhere(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("%1.Employee").arg(T_Info), "A.Code"));
+    // Those with a tax category in the year, joined rather than tested one
+    // by one: the category table is indexed by run first.
     const auto people = TSQLSelectClause::New();
     for (const char* f : { "A.Code", "A.Name", "A.NewIC", "A.Passport", "A.JoinDate", "A.ResignDate", "A.TaxNo", "A.Disabled", "A.SpouseDisabled" })
         people->AddField(QString::fromLatin1(f));
-    people->AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
-    people->SetWhere(LampiranBClause<TSQLExistsPredicate>(categorised));
+    people->AddFrom(LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        LampiranBClause<TSQLTableClause>(QStringLiteral("(SELECT DISTINCT Employee FROM %s) I"), QStringList { T_Info }),
+        LampiranBClause<TSQLEqualsPredicate>("I.Employee", "A.Code")));
+    people->AddOrderBy(QStringLiteral("A.Code"));
     const IMemDataSetPtr employees = TMemDataSet::New();
     employees->CopyFrom(*connection->Open(people));
     const IDataSourcePtr source = TDataSourceFactory::New(employees);
@@ -301,10 +404,8 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
 
     // The audit records of every employee paid in the year.
     TAuditRecords records;
-    for (const TAuditGather& gather : AuditGathering()) {
-        const IDSPtr rows = connection->Open(ItemQuery(gather.Query, year));
-        DS_To_Tran(*rows, records, gather);
-    }
+    for (const ISQLSelectClausePtr& months : MonthsQueries(year))
+        GatherMonths(*connection->Open(months), records);
     // The relations' monthly amounts kept in the records, the relations
     // themselves let go before the rows are made.
     for (const auto& rel : TTaxExemptionDB::Get(connection, year))

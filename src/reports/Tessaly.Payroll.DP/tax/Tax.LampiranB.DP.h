@@ -7,9 +7,11 @@
 // per employee ordered by name, "Payroll" his twelve months following
 // "Main", then "Parameter".
 //
-// The months come from audit records: one query per kind of pay line sums
-// the year's lines by month and employee, and each result is fed into the
-// employee's record by an accumulator that adds to or sets one field.
+// The months come from audit records: one select sums the year's lines of
+// each employee month by month, by what tells the kinds of pay line apart
+// (type, class bits, the codes of benefits, the deduction's type), and each
+// row is fed into the employee's record by the kinds it is of, each adding
+// to one field. One pass over the year's lines, whatever the kinds.
 
 #include <map>
 #include <memory>
@@ -74,11 +76,11 @@ struct TAuditQuery {
     TTaxFormEntryTest Entry = {};
 };
 
-// Where a query's amounts go: added to a field, or set into it times a sign.
+// Where a query's amounts go: added to a field times a sign. A field is
+// nothing until its kinds add to it; the split kinds share one.
 struct TAuditGather {
     TAuditQuery Query;
     Currency TAuditItem::*Field;
-    bool Add = true;
     int Sign = 1;
 };
 
@@ -96,8 +98,11 @@ protected:
     void AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main, const IMemDataSetPtr& payroll);
 
 private:
-    // The query's select: PayMonth, Employee, Amount.
-    static ISQLSelectClausePtr ItemQuery(const LampiranB::TAuditQuery& query, int year);
-    // Feeds an opened query's rows into the records.
-    static void DS_To_Tran(IDS& rows, LampiranB::TAuditRecords& records, const LampiranB::TAuditGather& gather);
+    // The selects of Employee, PIType, Bits, Code, Entry and the sums M1 to
+    // M12 of the year's lines: one for the types of each entry table, one
+    // for the rest.
+    static std::vector<ISQLSelectClausePtr> MonthsQueries(int year);
+    // Feeds the opened select's rows into the records: an employee has a
+    // record once some line of his is of some kind.
+    static void GatherMonths(IDS& rows, LampiranB::TAuditRecords& records);
 };

@@ -473,6 +473,32 @@ TEST_F(BorangEADP, LampiranBMonthsOfSeveralEmployees)
         "E1 4 3100.00 0.00 0.00 0.00 3100.00 0.00 0.00 0.00 0.00");
 }
 
+// One kind's lines of a month that differ in what tells other kinds apart
+// (type, benefit code, class bits) add up into the kind's one amount; a
+// deduction without its entry counts nowhere.
+TEST_F(BorangEADP, LampiranBLinesOfOneKindAddUp)
+{
+    const int64_t may = Run(2025, 5);
+    Trans(may, "WA", "E1", "1000", 4);
+    Trans(may, "WA", "E1", "200", 12); // PCB and EA bits: normal
+    Trans(may, "WA", "E1", "30", 8);   // EA only: normal too
+    Trans(may, "PC", "E1", "-100", 0);
+    Trans(may, "PA", "E1", "-20", 4);
+    Trans(may, "TB", "E1", "300", 4, "TB.1000");
+    Trans(may, "TB", "E1", "40", 8, "TB.1500");
+    Trans(may, "SE", "E1", "-10", 0);
+    Trans(may, "SE", "E1", "-5", 4);
+    Deduction(may, "E1", "-60", 1, 4);
+    Trans(may, "DE", "E1", "-7", 4); // no deduction entry
+    Info(may, "E1", "C1", 0);
+
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.LampiranB.2019.DP"), 2025, { { "MinRemunerationPerMonth", TValueCurrency::New(Currency()) } });
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    ASSERT_TRUE(payroll->Locate(QStringLiteral("Employee;Month"), { TVariant("E1"), TVariant(5) }));
+    EXPECT_EQ(Row(*payroll, { "N_Wages", "TaxBenefit_BIK", "N_Deduction", "SOCSO", "PCB", "GrossRemuneration" }).toStdString(),
+        "1230.00 340.00 -60.00 -15.00 -120.00 1510.00");
+}
+
 // Zed's Lampiran 2 of 2019: one item row per kind of taxable line (zakat
 // deductions apart, CP38 and compensation whatever their bits), then the
 // audit rows; openings he has none of are left out, the exempt allowance
