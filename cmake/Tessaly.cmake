@@ -23,6 +23,15 @@ set(TESSALY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fno-devirtualize)
 endif()
+# The tree links about four hundred programs, libraries and plug-ins; lld in
+# one thread links each for a fraction of the processor time the default
+# linker takes (the build runs many links side by side, so threads within one
+# buy nothing). Without lld the default linker serves.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld;-Wl,--threads=1" TESSALY_HAVE_LLD)
+if(TESSALY_HAVE_LLD)
+  add_link_options(-fuse-ld=lld -Wl,--threads=1)
+endif()
 # Source paths in assertion messages are relative to the source tree.
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
@@ -49,6 +58,28 @@ if(TESSALY_USE_PCH)
   target_compile_options(tessaly_pch PRIVATE ${TESSALY_WARNINGS})
   target_precompile_headers(tessaly_pch PRIVATE ${TESSALY_PCH_HEADERS})
 endif()
+
+# The test programs compile at their own optimisation against GoogleTest, so
+# they share a second precompiled header of their own: the common headers and
+# the test framework's, built once for all of them instead of GoogleTest being
+# parsed again in every batch of every test program. Made by
+# tessaly_add_test_pch() once GoogleTest is found.
+function(tessaly_add_test_pch)
+  if(NOT TESSALY_USE_PCH OR NOT TESSALY_BUILD_TESTS)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/tessaly_test_pch.cpp "// The precompiled header of the test programs.\n")
+  add_library(tessaly_test_pch OBJECT ${CMAKE_BINARY_DIR}/tessaly_test_pch.cpp)
+  target_link_libraries(tessaly_test_pch PRIVATE Qt6::Core GTest::gtest GTest::gmock)
+  target_compile_options(tessaly_test_pch PRIVATE ${TESSALY_WARNINGS} ${TESSALY_TEST_OPTIMISATION})
+  target_precompile_headers(tessaly_test_pch PRIVATE ${TESSALY_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+endfunction()
+
+# The code under test keeps its own optimisation; the test programs
+# themselves are mostly assertion templates that run once, and their time is
+# spent in the code under test: unoptimised they compile in about a fifth less
+# processor time than at -O1 (and in less than half that of -O2).
+set(TESSALY_TEST_OPTIMISATION $<$<CONFIG:Release>:-O0>)
 
 # Options every target of the tree shares.
 function(_tessaly_common target)
@@ -139,10 +170,10 @@ function(tessaly_add_test name)
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   tessaly_add_program(${name} SOURCES ${A_SOURCES} LIBS ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # The code under test keeps its own optimisation; the test programs
-  # themselves are mostly assertion templates, which compile in less than half
-  # the time at -O1 and run as fast. (The shared precompiled header stays valid.)
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${name} PRIVATE ${TESSALY_TEST_OPTIMISATION})
+  if(TESSALY_USE_PCH)
+    set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM tessaly_test_pch)
+  endif()
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

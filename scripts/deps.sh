@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
+  # The linker (cmake/Tessaly.cmake): cheaper than the default for the many links.
+  lld
   # The layering check (scripts/check_layers.py) and the packages' generators.
   python3
   qt6-base-dev
