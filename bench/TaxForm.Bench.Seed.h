@@ -10,9 +10,11 @@
 // fee, bonus, benefits in kind, PCB, CP38, zakat claimed, EPF, SOCSO and
 // EIS), and each run's employee information (tax category C1).
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <string_view>
 
 #include "Bench.Measure.h"
 #include "Bench.Memory.h"
@@ -242,8 +244,27 @@ struct TTaxFormBenchCase {
 // A tax-form benchmark: for each size asked, the company seeded for the
 // year, then for each case the statements of one run of the processor
 // counted and rounds of the processor beside the hand-written select.
-inline int TaxFormBenchMain(int argc, char** argv, int year, const std::vector<TTaxFormBenchCase>& cases)
+// "--case NAME" keeps the cases whose processor's name starts with NAME,
+// so that the slower ones of a program can run side by side.
+inline int TaxFormBenchMain(int argc, char** argv, int year, std::vector<TTaxFormBenchCase> cases)
 {
+    std::vector<char*> sizes { argv[0] };
+    QStringList kept;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--case" && i + 1 < argc)
+            kept << QString::fromLocal8Bit(argv[++i]);
+        else
+            sizes.push_back(argv[i]);
+    if (!kept.isEmpty())
+        std::erase_if(cases, [&](const TTaxFormBenchCase& c) {
+            return std::none_of(kept.begin(), kept.end(), [&](const QString& name) { return c.Processor.startsWith(name); });
+        });
+    if (cases.empty()) {
+        std::fprintf(stderr, "no case named %s\n", qPrintable(kept.join(QStringLiteral(", "))));
+        return 2;
+    }
+    argc = int(sizes.size());
+    argv = sizes.data();
     std::vector<TBenchPeakGoal> peaks;
     for (const TTaxFormBenchCase& c : cases)
         peaks.emplace_back(c.Processor.toStdString() + ", peak resident memory");

@@ -75,12 +75,15 @@ Tessaly.Payroll.Summary2.DF.Bench | 10000 | 2000
 Tessaly.Dashboard.Payroll.Bench | 10000 | 2000
 Tessaly.Statutory.Returns.DP.Bench | 10000 | 2000
 Tessaly.Tax.BorangCP39.DP.Bench | 10000 | 2000
-Tessaly.Tax.BorangEA.DP.Bench | 10000 | 1000
-Tessaly.Tax.BorangEC.DP.Bench | 10000 | 1000
-Tessaly.Tax.CP8D.DP.Bench | 10000 | 1000
-Tessaly.Tax.YearEnd.DP.Bench | 10000 | 1000
-Tessaly.Tax.Lampiran2.DP.Bench | 2000 10000 | 1000
-Tessaly.Tax.eData.Praisi.DP.Bench | 10000 | 1000
+Tessaly.Tax.BorangEA.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.BorangEC.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.CP8D.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Tax.CP8D.2022.DP 1000 50000 | --case Tax.CP8D.2022.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Tax.PCB2.2016.DP 1000 50000 | --case Tax.PCB2.2016.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Tax.LampiranB.2019.DP 1000 50000 | --case Tax.LampiranB.2019.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Payroll.Yearly.Wages.DP 1000 50000 | --case Payroll.Yearly.Wages.DP 1000
+Tessaly.Tax.Lampiran2.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.eData.Praisi.DP.Bench | 1000 50000 | 1000
 Tessaly.Cloud.Packet.Bench | 10000 | 2000
 Tessaly.DataSnap.Apply.Bench | 10000 | 10000
 Tessaly.Grid.Bench | 10000 9 | 10000 5
