@@ -112,6 +112,8 @@ trap 'rm -rf "$lock"' EXIT
 # goes into the logs folder: the build folder gets nothing else.
 export FIREBIRD_LOCK="$lock" QT_QPA_PLATFORM=offscreen TESSALY_SCREENSHOT_DIR="$logs/screenshots"
 echo "logs in $logs" >&2
+# The tax-form programs keep the companies they seed outside the build.
+echo "seeded tax-form companies kept in ${TESSALY_BENCH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaly-bench} (TESSALY_BENCH_CACHE=off: none)" >&2
 if [ "$quick" = 1 ]; then export TESSALY_BENCH_ROUNDS=${TESSALY_BENCH_ROUNDS:-3}; fi
 # The programs make their companies embedded; a server run starts its own.
 unset TESSALY_TEST_SERVER
