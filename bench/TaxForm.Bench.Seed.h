@@ -370,12 +370,21 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, std::vector<TTaxFor
         argc, argv, [year](TPayrollSeed& seed, int employees) { TaxFormBenchCompany(seed, employees, year); return 0; },
         [&](TPayrollSeed& seed, int employees, int rounds, int) {
             std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
+            // The first size's counted run comes first and warms the
+            // process (the processors' packages load); a larger size counts
+            // the run its peak is taken of, one run fewer of 50,000.
+            const bool first = peaks[0].Empty();
             for (size_t i = 0; i < cases.size(); ++i) {
                 const TTaxFormBenchCase& c = cases[i];
                 const auto counting = std::make_shared<TTaxFormBenchCountingConnection>(seed.Db);
-                c.Run(counting);
-                std::printf("  %s: statements of one run: %lld prepared or opened, %lld executions of prepared ones\n", qPrintable(c.Processor),
-                    static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
+                const auto printCount = [&] {
+                    std::printf("  %s: statements of one run: %lld prepared or opened, %lld executions of prepared ones\n", qPrintable(c.Processor),
+                        static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
+                };
+                if (first) {
+                    c.Run(counting);
+                    printCount();
+                }
 
                 int rows = 0, directRows = 0;
                 const TBenchRounds measured = BenchInterleaved(
@@ -384,7 +393,12 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, std::vector<TTaxFor
                     std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
                 BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main").arg(c.Processor).arg(employees).arg(rows), measured);
                 BenchResult(c.Processor.toStdString() + ", against a grouped select", employees, measured.Ratios, c.Goal);
-                peaks[i].Add(employees, BenchPeakOf([&] { c.Run(seed.Db); }));
+                if (first) {
+                    peaks[i].Add(employees, BenchPeakOf([&] { c.Run(seed.Db); }));
+                } else {
+                    peaks[i].Add(employees, BenchPeakOf([&] { c.Run(counting); }));
+                    printCount();
+                }
             }
         });
 }
