@@ -62,6 +62,8 @@ inline TBenchPeak BenchPeakOf(const std::function<void()>& job)
 class TBenchPeakGoal {
 public:
     explicit TBenchPeakGoal(std::string benchmark) : FBenchmark(std::move(benchmark)) {}
+    // No size measured yet.
+    bool Empty() const { return FFirstSize == 0; }
     void Add(long long size, const TBenchPeak& p)
     {
         std::printf("  peak resident %.0f MiB (%.0f MiB above the %.0f MiB before the run) at %lld\n", p.PeakMiB, p.GrowthMiB(), p.BeforeMiB, size);

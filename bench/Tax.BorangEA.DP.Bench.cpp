@@ -70,5 +70,5 @@ int RunEA(const IDBConnectionPtr& db)
 
 int main(int argc, char** argv)
 {
-    return TaxFormBenchMain(argc, argv, kEABenchYear, { { QStringLiteral("Tax.BorangEA.2022.DP"), RunEA, DirectEA } });
+    return TaxFormBenchMain(argc, argv, kEABenchYear, { { QStringLiteral("Tax.BorangEA.2022.DP"), RunEA, DirectEA, 2 } });
 }

@@ -67,5 +67,5 @@ int RunEC(const IDBConnectionPtr& db)
 
 int main(int argc, char** argv)
 {
-    return TaxFormBenchMain(argc, argv, kECBenchYear, { { QStringLiteral("Tax.BorangEC.2021.DP"), RunEC, DirectEC } });
+    return TaxFormBenchMain(argc, argv, kECBenchYear, { { QStringLiteral("Tax.BorangEC.2021.DP"), RunEC, DirectEC, 2 } });
 }

@@ -54,6 +54,6 @@ int main(int argc, char** argv)
     std::vector<TTaxFormBenchCase> cases;
     for (const auto& [key, sums] : { std::pair { "Tax.CP8D.2016.DP", kTaxFormBenchCP8D2016Sums }, std::pair { "Tax.CP8D.DP", kCP8DBaseSums } })
         cases.push_back({ QString::fromLatin1(key), [key = key](const IDBConnectionPtr& db) { return RunCP8D(db, key); },
-            [sums = sums](const IDBConnectionPtr& db) { return DirectCP8D(db, sums); } });
+            [sums = sums](const IDBConnectionPtr& db) { return DirectCP8D(db, sums); }, 2 });
     return TaxFormBenchMain(argc, argv, kCP8DBenchYear, cases);
 }

@@ -15,8 +15,10 @@
 // time, both medians, and the peak resident memory of one more run
 // (Bench.Memory.h).
 //
-// Tessaly.Tax.YearEnd.DP.Bench [employees ...] (default 10000;
-// TESSALY_BENCH_ROUNDS rounds, default 5).
+// Tessaly.Tax.YearEnd.DP.Bench [--case NAME ...] [employees ...] (default
+// 10000; TESSALY_BENCH_ROUNDS rounds, default 5). --case keeps the cases
+// whose processor's name starts with NAME: bench/run.sh runs each case in a
+// program of its own, the slower ones at 50,000 employees side by side.
 
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"

@@ -63,5 +63,5 @@ int RunPraisi(const IDBConnectionPtr& db)
 
 int main(int argc, char** argv)
 {
-    return TaxFormBenchMain(argc, argv, kPraisiBenchYear, { { QStringLiteral("Tax.eData.Praisi.2022.DP"), RunPraisi, DirectPraisi } });
+    return TaxFormBenchMain(argc, argv, kPraisiBenchYear, { { QStringLiteral("Tax.eData.Praisi.2022.DP"), RunPraisi, DirectPraisi, 2 } });
 }

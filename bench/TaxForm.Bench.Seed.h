@@ -9,10 +9,24 @@
 // employee's is zakat), an allowance with a tax code, commission, director's
 // fee, bonus, benefits in kind, PCB, CP38, zakat claimed, EPF, SOCSO and
 // EIS), and each run's employee information (tax category C1).
+//
+// TaxFormBenchCompany keeps each company it seeds in a cache folder outside
+// the build, keyed by a small company of the same seed, and copies it after.
+// Seeding costs about 6 s of a core per 1,000 employees, nearly all inside
+// the engine (one in-engine block a month writing the same rows cost the
+// same), so 50,000 employees are seeded once, not by every program and run.
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <string_view>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 
 #include "Bench.Measure.h"
 #include "Bench.Memory.h"
@@ -166,6 +180,92 @@ inline void SeedTaxFormBenchCompany(TPayrollSeed& s, int employees, int year)
     }
 }
 
+// The folder that keeps seeded companies between runs, outside the build:
+// TESSALY_BENCH_CACHE, else the user's cache folder; "off" seeds every run.
+inline QString TaxFormBenchCacheDir()
+{
+    const QString asked = qEnvironmentVariable("TESSALY_BENCH_CACHE");
+    if (!asked.isEmpty())
+        return asked == QLatin1String("off") ? QString() : asked;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tessaly-bench");
+}
+
+// What a seeded company depends on, as a digest: the columns, indexes,
+// triggers and procedures and every row of every table of a small company
+// made by the same seed (the schema, what a new company is given and what
+// the seed writes), then the size and year asked.
+inline QString TaxFormBenchCompanyKey(int employees, int year)
+{
+    TPayrollSeed small(QStringLiteral("key.fdb"));
+    SeedTaxFormBenchCompany(small, 12, year);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const auto add = [&](const QString& sql) {
+        const IDSPtr ds = small.Db->Open(sql, {});
+        digest.addData(ds->FieldNames().join(QLatin1Char(',')).toUtf8());
+        for (ds->First(); !ds->Eof(); ds->Next())
+            for (int i = 0; i < ds->FieldCount(); ++i) {
+                const IDSFieldPtr f = ds->Field(i);
+                digest.addData(f->IsNull() ? QByteArray(1, '\1') : f->AsString().toUtf8().append('\0'));
+            }
+    };
+    add(QStringLiteral("SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, RF.RDB$FIELD_POSITION, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+                       "F.RDB$FIELD_LENGTH, F.RDB$FIELD_SCALE, RF.RDB$NULL_FLAG FROM RDB$RELATION_FIELDS RF "
+                       "INNER JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 2"));
+    add(QStringLiteral("SELECT I.RDB$INDEX_NAME, I.RDB$RELATION_NAME, I.RDB$UNIQUE_FLAG, I.RDB$INDEX_TYPE, S.RDB$FIELD_NAME, S.RDB$FIELD_POSITION "
+                       "FROM RDB$INDICES I INNER JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                       "WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1, 6"));
+    add(QStringLiteral("SELECT RDB$TRIGGER_NAME, RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+    add(QStringLiteral("SELECT RDB$PROCEDURE_NAME, RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+    const IDSPtr tables = small.Db->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"),
+        {});
+    QStringList names;
+    for (tables->First(); !tables->Eof(); tables->Next())
+        names << tables->Field(0)->AsString();
+    // The names come from the database's own catalogue.
+    for (const QString& table : names)
+        add(QStringLiteral("SELECT * FROM \"%1\" ORDER BY RDB$DB_KEY").arg(table));
+    digest.addData(QStringLiteral("%1 employees, %2").arg(employees).arg(year).toUtf8());
+    return QString::fromLatin1(digest.result().toHex().left(16));
+}
+
+// The company of SeedTaxFormBenchCompany in s: copied from the cache folder
+// when a company of the same key is kept there, else seeded and kept there
+// (through a server, or with the cache off, seeded every run). Prints which,
+// naming the file. The kept file is written under another name and renamed,
+// so that programs running side by side never copy half a company.
+inline void TaxFormBenchCompany(TPayrollSeed& s, int employees, int year)
+{
+    const QString dir = TaxFormBenchCacheDir();
+    if (dir.isEmpty() || !qEnvironmentVariable("TESSALY_TEST_SERVER").isEmpty()) {
+        SeedTaxFormBenchCompany(s, employees, year);
+        return;
+    }
+    if (!QDir().mkpath(dir))
+        throw EDBError(QStringLiteral("Cannot make the folder %1").arg(dir));
+    const QString kept = QStringLiteral("%1/taxform-%2-%3-%4.fdb").arg(dir).arg(year).arg(employees).arg(TaxFormBenchCompanyKey(employees, year));
+    if (QFile::exists(kept)) {
+        s.Db->Close();
+        QFile::remove(s.FilePath());
+        if (!QFile::copy(kept, s.FilePath()))
+            throw EDBError(QStringLiteral("Cannot copy %1").arg(kept));
+        s.Db = s.Connect();
+        std::printf("  company copied from %s\n", qPrintable(kept));
+        return;
+    }
+    SeedTaxFormBenchCompany(s, employees, year);
+    s.Db->Close();
+    const QString part = QStringLiteral("%1.part-%2").arg(kept).arg(QCoreApplication::applicationPid());
+    QFile::remove(part);
+    if (!QFile::copy(s.FilePath(), part) || !QFile::rename(part, kept)) {
+        QFile::remove(part);
+        std::printf("  company not kept: %s cannot be written\n", qPrintable(kept));
+    } else {
+        std::printf("  company kept in %s\n", qPrintable(kept));
+    }
+    s.Db = s.Connect();
+}
+
 // ", SUM(...) AS m1, ..." : the twelve month sums of B.Amount by A.PayMonth.
 inline QString TaxFormBenchMonthColumns()
 {
@@ -242,21 +342,49 @@ struct TTaxFormBenchCase {
 // A tax-form benchmark: for each size asked, the company seeded for the
 // year, then for each case the statements of one run of the processor
 // counted and rounds of the processor beside the hand-written select.
-inline int TaxFormBenchMain(int argc, char** argv, int year, const std::vector<TTaxFormBenchCase>& cases)
+// "--case NAME" keeps the cases whose processor's name starts with NAME,
+// so that the slower ones of a program can run side by side.
+inline int TaxFormBenchMain(int argc, char** argv, int year, std::vector<TTaxFormBenchCase> cases)
 {
+    std::vector<char*> sizes { argv[0] };
+    QStringList kept;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--case" && i + 1 < argc)
+            kept << QString::fromLocal8Bit(argv[++i]);
+        else
+            sizes.push_back(argv[i]);
+    if (!kept.isEmpty())
+        std::erase_if(cases, [&](const TTaxFormBenchCase& c) {
+            return std::none_of(kept.begin(), kept.end(), [&](const QString& name) { return c.Processor.startsWith(name); });
+        });
+    if (cases.empty()) {
+        std::fprintf(stderr, "no case named %s\n", qPrintable(kept.join(QStringLiteral(", "))));
+        return 2;
+    }
+    argc = int(sizes.size());
+    argv = sizes.data();
     std::vector<TBenchPeakGoal> peaks;
     for (const TTaxFormBenchCase& c : cases)
         peaks.emplace_back(c.Processor.toStdString() + ", peak resident memory");
     return BenchRun<TPayrollSeed>(
-        argc, argv, [year](TPayrollSeed& seed, int employees) { SeedTaxFormBenchCompany(seed, employees, year); return 0; },
+        argc, argv, [year](TPayrollSeed& seed, int employees) { TaxFormBenchCompany(seed, employees, year); return 0; },
         [&](TPayrollSeed& seed, int employees, int rounds, int) {
             std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
+            // The first size's counted run comes first and warms the
+            // process (the processors' packages load); a larger size counts
+            // the run its peak is taken of, one run fewer of 50,000.
+            const bool first = peaks[0].Empty();
             for (size_t i = 0; i < cases.size(); ++i) {
                 const TTaxFormBenchCase& c = cases[i];
                 const auto counting = std::make_shared<TTaxFormBenchCountingConnection>(seed.Db);
-                c.Run(counting);
-                std::printf("  %s: statements of one run: %lld prepared or opened, %lld executions of prepared ones\n", qPrintable(c.Processor),
-                    static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
+                const auto printCount = [&] {
+                    std::printf("  %s: statements of one run: %lld prepared or opened, %lld executions of prepared ones\n", qPrintable(c.Processor),
+                        static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
+                };
+                if (first) {
+                    c.Run(counting);
+                    printCount();
+                }
 
                 int rows = 0, directRows = 0;
                 const TBenchRounds measured = BenchInterleaved(
@@ -265,7 +393,12 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, const std::vector<T
                     std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
                 BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main").arg(c.Processor).arg(employees).arg(rows), measured);
                 BenchResult(c.Processor.toStdString() + ", against a grouped select", employees, measured.Ratios, c.Goal);
-                peaks[i].Add(employees, BenchPeakOf([&] { c.Run(seed.Db); }));
+                if (first) {
+                    peaks[i].Add(employees, BenchPeakOf([&] { c.Run(seed.Db); }));
+                } else {
+                    peaks[i].Add(employees, BenchPeakOf([&] { c.Run(counting); }));
+                    printCount();
+                }
             }
         });
 }

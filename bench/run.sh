@@ -75,12 +75,15 @@ Tessaly.Payroll.Summary2.DF.Bench | 10000 | 2000
 Tessaly.Dashboard.Payroll.Bench | 10000 | 2000
 Tessaly.Statutory.Returns.DP.Bench | 10000 | 2000
 Tessaly.Tax.BorangCP39.DP.Bench | 10000 | 2000
-Tessaly.Tax.BorangEA.DP.Bench | 10000 | 1000
-Tessaly.Tax.BorangEC.DP.Bench | 10000 | 1000
-Tessaly.Tax.CP8D.DP.Bench | 10000 | 1000
-Tessaly.Tax.YearEnd.DP.Bench | 10000 | 1000
-Tessaly.Tax.Lampiran2.DP.Bench | 2000 10000 | 1000
-Tessaly.Tax.eData.Praisi.DP.Bench | 10000 | 1000
+Tessaly.Tax.BorangEA.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.BorangEC.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.CP8D.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Tax.CP8D.2022.DP 1000 50000 | --case Tax.CP8D.2022.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Tax.PCB2.2016.DP 1000 50000 | --case Tax.PCB2.2016.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Tax.LampiranB.2019.DP 1000 50000 | --case Tax.LampiranB.2019.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Payroll.Yearly.Wages.DP 1000 50000 | --case Payroll.Yearly.Wages.DP 1000
+Tessaly.Tax.Lampiran2.DP.Bench | 1000 50000 | 1000
+Tessaly.Tax.eData.Praisi.DP.Bench | 1000 50000 | 1000
 Tessaly.Cloud.Packet.Bench | 10000 | 2000
 Tessaly.DataSnap.Apply.Bench | 10000 | 10000
 Tessaly.Grid.Bench | 10000 9 | 10000 5
@@ -109,6 +112,8 @@ trap 'rm -rf "$lock"' EXIT
 # goes into the logs folder: the build folder gets nothing else.
 export FIREBIRD_LOCK="$lock" QT_QPA_PLATFORM=offscreen TESSALY_SCREENSHOT_DIR="$logs/screenshots"
 echo "logs in $logs" >&2
+# The tax-form programs keep the companies they seed outside the build.
+echo "seeded tax-form companies kept in ${TESSALY_BENCH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaly-bench} (TESSALY_BENCH_CACHE=off: none)" >&2
 if [ "$quick" = 1 ]; then export TESSALY_BENCH_ROUNDS=${TESSALY_BENCH_ROUNDS:-3}; fi
 # The programs make their companies embedded; a server run starts its own.
 unset TESSALY_TEST_SERVER
