@@ -155,6 +155,28 @@ private:
 };
 } // namespace
 
+IMemDataSetPtr CopyImplyingZeros(IMemDataSet& source, const QString& name)
+{
+    const IMemDataSetPtr copy = TMemDataSet::New(name);
+    const TFieldDefs defs = source.FieldDefs();
+    copy->AddFields(defs);
+    std::vector<IDSFieldPtr> figures(defs.size());
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (defs[i].DataType == TFieldType::Decimal)
+            figures[i] = source.Field(int(i));
+    // A column that holds a null anywhere keeps its zeros as they are.
+    for (source.First(); !source.Eof(); source.Next())
+        for (auto& f : figures)
+            if (f && f->IsNull())
+                f.reset();
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (figures[i])
+            copy->SetImpliedValue(int(i), TVariant(TBcd()));
+    copy->CopyFrom(source);
+    copy->First();
+    return copy;
+}
+
 TMemDataSetCursor::TMemDataSetCursor(IMemDataSetPtr dataset)
     : FDataSet(std::move(dataset))
 {

@@ -19,6 +19,12 @@ public:
     static IMemDataSetPtr Load(const QByteArray& bytes, const QString& name = QString());
 };
 
+// A copy of every row the dataset shows, under another name, in which each
+// figure column that holds no null implies zero (SetImpliedValue): a section
+// taken from another processor, mostly zeros, keeps only its other figures
+// and reads as the source does, null for null.
+IMemDataSetPtr CopyImplyingZeros(IMemDataSet& source, const QString& name);
+
 // A forward cursor of its own over a dataset's rows.
 class TMemDataSetCursor : public TInterfacedObject, public virtual IDS {
 public:

@@ -50,7 +50,7 @@ QString TMemDataSet::RowKey(int row, const TIndexKey& key, int field, const TVar
 {
     QString text;
     for (int f : key.Fields)
-        text += IndexText(f, f == field ? *value : FRows[size_t(row)].Values[size_t(f)], key.Fold);
+        text += IndexText(f, f == field ? *value : Held(FRows[size_t(row)].Values, size_t(f)), key.Fold);
     return text;
 }
 
@@ -125,7 +125,7 @@ int TMemDataSet::CompareValue(int field, const TVariant& a, const TVariant& b) c
 int TMemDataSet::CompareRows(int a, int b, const std::vector<int>& fields) const
 {
     for (int f : fields) {
-        const int c = CompareValue(f, FRows[size_t(a)].Values[size_t(f)], FRows[size_t(b)].Values[size_t(f)]);
+        const int c = CompareValue(f, Held(FRows[size_t(a)].Values, size_t(f)), Held(FRows[size_t(b)].Values, size_t(f)));
         if (c != 0)
             return c;
     }
@@ -134,7 +134,7 @@ int TMemDataSet::CompareRows(int a, int b, const std::vector<int>& fields) const
 
 bool TMemDataSet::Holds(int row, int field, TMemFilter::TOp op, const TVariant& value) const
 {
-    const TVariant& v = FRows[size_t(row)].Values[size_t(field)];
+    const TVariant& v = Held(FRows[size_t(row)].Values, size_t(field));
     if (op == TMemFilter::TOp::Equal)
         return CompareValue(field, v, value) == 0;
     if (v.IsNull() || value.IsNull())

@@ -1,5 +1,7 @@
 #include "DB.MemDataSet.h"
 
+#include <array>
+
 namespace {
 
 class TMemField : public TInterfacedObject, public virtual IDSField {
@@ -279,10 +281,25 @@ void TMemDataSet::SetValue(int field, const TVariant& value)
     if (field < 0 || field >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
     TVariant v = Coerce(field, value);
-    IndexEdited(field, v);
+    IndexEdited(field, v.IsNull() && size_t(field) < FImplied.size() ? FImplied[size_t(field)] : v);
     if (FLogChanges)
         RowEdited(FRows[size_t(FRow)]);
+    // The field's implied value is held as nothing.
+    if (size_t(field) < FImplied.size() && !FImplied[size_t(field)].IsNull() && v == FImplied[size_t(field)])
+        v = TVariant();
     FRows[size_t(FRow)].Values.Set(size_t(field), std::move(v));
+}
+
+void TMemDataSet::SetImpliedValue(int field, const TVariant& value)
+{
+    if (field < 0 || field >= int(FDefs.size()))
+        throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
+    if (!FRows.empty() || !FDeleted.empty())
+        throw EDBError(QStringLiteral("%1: a field's implied value is named before the rows").arg(FName));
+    if (FTemplates[size_t(field)])
+        throw EDBError(QStringLiteral("%1: a detail field has no implied value").arg(FName));
+    FImplied.resize(FDefs.size());
+    FImplied[size_t(field)] = Coerce(field, value);
 }
 
 void TMemDataSet::SetValue(const QString& field, const TVariant& value)
@@ -300,7 +317,7 @@ const TVariant& TMemDataSet::Value(int field) const
         return kNoDetailRow;
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
-    return FRows[size_t(FRow)].Values[size_t(field)];
+    return Held(FRows[size_t(FRow)].Values, size_t(field));
 }
 
 void TMemDataSet::AppendFrom(const IDS& source)
@@ -326,19 +343,26 @@ void TMemDataSet::CopyFrom(IDS& source)
             if (auto f = source.FindField(FDefs[i].Name))
                 fields.emplace_back(int(i), std::move(f));
     // A listing repeats its texts down a column (codes, "----", the
-    // nationality): a text equal to the one of the row above is kept once,
-    // shared by both rows, not once a row.
+    // nationality), and item lines take turns with a few (an employee's
+    // allowances by code): a text equal to one of the last few distinct ones
+    // of its column is kept once, shared by their rows, not once a row.
+    constexpr size_t kRecent = 8;
+    std::vector<std::array<TVariant, kRecent>> recent(fields.size());
+    std::vector<size_t> next(fields.size());
     for (source.First(); !source.Eof(); source.Next()) {
         Append();
-        const Row* above = FRows.size() > 1 ? &FRows[FRows.size() - 2] : nullptr;
-        for (const auto& [i, f] : fields) {
-            const TVariant v = f->AsVariant();
-            if (above && v.GetKind() == TVariant::Kind::String) {
-                const TVariant& prior = above->Values[size_t(i)];
-                if (prior == v) {
-                    SetValue(i, prior);
+        for (size_t k = 0; k < fields.size(); ++k) {
+            const auto& [i, f] = fields[k];
+            TVariant v = f->AsVariant();
+            if (v.GetKind() == TVariant::Kind::String) {
+                auto& texts = recent[k];
+                const auto seen = std::find(texts.begin(), texts.end(), v);
+                if (seen != texts.end()) {
+                    SetValue(i, *seen);
                     continue;
                 }
+                texts[next[k]] = v;
+                next[k] = (next[k] + 1) % kRecent;
             }
             SetValue(i, v);
         }
@@ -423,7 +447,7 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
     for (size_t row = 0; row < FRows.size(); ++row) {
         QString key;
         for (int f : fields)
-            key += IndexText(f, FRows[row].Values[size_t(f)], fold);
+            key += IndexText(f, Held(FRows[row].Values, size_t(f)), fold);
         index[key].push_back(int(row));
     }
     FIndexKeys.insert(name, TIndexKey { fields, fold });

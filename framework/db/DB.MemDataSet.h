@@ -86,6 +86,11 @@ public:
     virtual void Delete() = 0;
     virtual void SetValue(const QString& field, const TVariant& value) = 0;
     virtual void SetValue(int field, const TVariant& value) = 0;
+    // The value a field reads in a row that holds none for it (a sum's
+    // zero), named while the dataset has no rows: its rows keep only the
+    // values that differ, so a table of sums mostly zero costs what its other
+    // figures cost. Such a field never reads null.
+    virtual void SetImpliedValue(int field, const TVariant& value) = 0;
     // Appends a row holding the values of the source's current row, field by
     // field of the same name (fields the source lacks stay null).
     virtual void AppendFrom(const IDS& source) = 0;
@@ -233,6 +238,7 @@ public:
     void Delete() override;
     void SetValue(const QString& field, const TVariant& value) override;
     void SetValue(int field, const TVariant& value) override;
+    void SetImpliedValue(int field, const TVariant& value) override;
     void AppendFrom(const IDS& source) override;
     void CopyFrom(IDS& source) override;
     IMemDataSetPtr Detail(const QString& field) const override;
@@ -293,6 +299,12 @@ private:
         std::shared_ptr<const TRowValues> Old;
     };
     Row NewRow();
+    // A field's value in a row, its implied value where the row holds none.
+    const TVariant& Held(const TRowValues& values, size_t field) const
+    {
+        const TVariant& v = values[field];
+        return v.IsNull() && field < FImplied.size() ? FImplied[field] : v;
+    }
     // Rows changed: every index is stale.
     void RowsChanged()
     {
@@ -306,6 +318,9 @@ private:
     const QHash<QString, std::vector<int>>& IndexFor(const std::vector<int>& fields, bool fold);
     QString FName;
     TFieldDefs FDefs;
+    // Per field: what it reads where a row holds nothing (null for most;
+    // empty until a field is given one).
+    std::vector<TVariant> FImplied;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing
     mutable std::vector<IDSFieldPtr> FFields; // per field: made when first asked for
     TFieldNameIndex FIndex;

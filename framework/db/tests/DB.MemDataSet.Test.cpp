@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "DB.MemDataSet.Copy.h"
 #include "DB.MemDataSet.h"
 #include "DB.TempTable.h"
 #include "DB.TestDatabase.h"
@@ -808,6 +809,142 @@ TEST(MemDataSet, EmptyFieldsOfARowCostNothing)
     }
 }
 
+// A payslip's sums by pay-item type are zero for most types of most
+// employees: a field that implies zero keeps no slot for it in a row, and
+// still reads zero (never null) wherever a row is read: the field, a sort,
+// a key lookup, the change log, a copy and a stream of the rows.
+TEST(MemDataSet, AnImpliedZeroIsReadEverywhereAndHeldAsNothing)
+{
+    const auto sums = [](int fields) {
+        auto ds = TMemDataSet::New("Sums");
+        ds->AddField(Def("Employee", TFieldType::String, 0, 10));
+        for (int f = 1; f <= fields; ++f) {
+            ds->AddField(Def(QStringLiteral("S%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 2));
+            ds->SetImpliedValue(f, TVariant(Currency()));
+        }
+        return ds;
+    };
+    {
+        // 1,000 rows of 38 sums of which 4 are not zero: without the implied
+        // zero some 1.2 MB of slots.
+        auto ds = sums(38);
+        const size_t before = mallinfo2().uordblks;
+        for (int r = 0; r < 1000; ++r) {
+            ds->Append();
+            ds->SetValue(0, QStringLiteral("E%1").arg(r));
+            for (int f = 1; f <= 38; ++f)
+                ds->SetValue(f, f % 10 == 1 ? Currency::FromUnits(r + f) : Currency());
+            ds->Post();
+        }
+        const size_t grown = mallinfo2().uordblks - before;
+        EXPECT_LT(grown, size_t(500) << 10) << grown << " bytes for 1,000 rows of 38 sums";
+        ds->SetRecNo(7);
+        EXPECT_FALSE(ds->Field(2)->IsNull());
+        EXPECT_EQ(ds->Field(2)->AsCurrency(), Currency());
+        EXPECT_EQ(ds->Field(11)->AsCurrency(), Currency::FromUnits(18));
+    }
+
+    auto ds = sums(2);
+    const std::pair<const char*, int> rows[] = { { "A", 5 }, { "B", 0 }, { "C", -3 }, { "D", 0 } };
+    for (const auto& [code, amount] : rows) {
+        ds->Append();
+        ds->SetValue(0, QString::fromLatin1(code));
+        ds->SetValue(1, Currency::FromUnits(amount));
+        ds->Post();
+    }
+    // Null set, or never set, reads as the zero a field holding it reads.
+    ds->SetRecNo(3);
+    ds->SetValue(2, TVariant());
+    const IMemDataSetPtr held = TMemDataSet::New("Held");
+    held->AddField(Def("S", TFieldType::Decimal, 2));
+    held->Append();
+    held->SetValue(0, Currency());
+    held->Post();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        EXPECT_FALSE(ds->Field(2)->IsNull());
+        EXPECT_TRUE(ds->Field(2)->AsVariant() == held->Field(0)->AsVariant());
+        EXPECT_EQ(ds->Field(2)->AsString(), held->Field(0)->AsString());
+    }
+    EXPECT_EQ(ds->Bucket("S1", "0").size(), size_t(2));
+    ASSERT_TRUE(ds->Locate("S1", { TVariant(Currency()) }));
+    EXPECT_EQ(ds->Field(0)->AsString(), "B");
+    ds->Sort("S1;Employee");
+    QStringList order;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        order << ds->Field(0)->AsString();
+    EXPECT_EQ(order, (QStringList { "C", "B", "D", "A" }));
+
+    // An edit to zero and back: the old value of a zero reads zero.
+    ds->SetLogChanges(true);
+    ASSERT_TRUE(ds->Locate("Employee", { TVariant(QStringLiteral("B")) }));
+    ds->Edit();
+    ds->SetValue(1, Currency::FromUnits(9));
+    ds->Post();
+    EXPECT_EQ(ds->OldValue("S1").AsCurrency(), Currency());
+    EXPECT_FALSE(ds->OldValue("S1").IsNull());
+    ds->CancelUpdates();
+    ds->SetLogChanges(false);
+
+    // A copy and a stream of the rows hold the zeros as figures, the very
+    // values a dataset that held them would read.
+    const IMemDataSetPtr copy = TMemDataSet::New("Copy");
+    copy->CopyFrom(*ds);
+    const IMemDataSetPtr loaded = TMemDataSetStream::Load(TMemDataSetStream::Save(*ds));
+    for (const IMemDataSetPtr& other : { copy, loaded }) {
+        ASSERT_EQ(other->RecordCount(), 4);
+        ds->First();
+        for (other->First(); !other->Eof(); other->Next(), ds->Next())
+            for (int f = 1; f <= 2; ++f) {
+                EXPECT_FALSE(other->Field(f)->IsNull());
+                EXPECT_TRUE(other->Field(f)->AsVariant() == ds->Field(f)->AsVariant()) << other->Field(0)->AsString().toStdString();
+                EXPECT_EQ(other->Field(f)->AsString(), ds->Field(f)->AsString());
+            }
+    }
+
+    // Named once the rows are there, it would change what they read.
+    EXPECT_THROW(ds->SetImpliedValue(1, TVariant(Currency())), EDBError);
+}
+
+// A section copied from another processor: its figure columns of zeros cost
+// nothing in the copy, and it reads as its source does, field by field: a
+// column with a null keeps the null and its zeros, a text stays a text.
+TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
+{
+    auto source = TMemDataSet::New("Source");
+    source->AddField(Def("Employee", TFieldType::String, 0, 10));
+    source->AddField(Def("Rate", TFieldType::Decimal, 8));
+    for (int f = 1; f <= 30; ++f)
+        source->AddField(Def(QStringLiteral("C%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 8));
+    source->AddField(Def("Days", TFieldType::Integer));
+    for (int r = 0; r < 1000; ++r) {
+        source->Append();
+        source->SetValue(0, QStringLiteral("E%1").arg(r));
+        // Rate: null in one row, zero in most.
+        source->SetValue(1, r == 7 ? TVariant() : TVariant(TBcd::FromUnscaled(r % 5 == 0 ? 150000000 : 0, 8)));
+        for (int f = 1; f <= 30; ++f)
+            source->SetValue(1 + f, TBcd::FromUnscaled(f == r % 30 + 1 ? 50000000 : 0, 8));
+        source->SetValue(32, r % 3);
+        source->Post();
+    }
+    const size_t before = mallinfo2().uordblks;
+    const IMemDataSetPtr copy = CopyImplyingZeros(*source, "Copy");
+    const size_t grown = mallinfo2().uordblks - before;
+    // Every slot held, as in the source: some 1.1 MB.
+    EXPECT_LT(grown, size_t(600) << 10) << grown << " bytes for 1,000 rows of 30 figures mostly zero";
+    EXPECT_EQ(copy->Name(), "Copy");
+    ASSERT_EQ(copy->RecordCount(), 1000);
+    int rows = 0;
+    for (source->First(), copy->First(); !source->Eof(); source->Next(), copy->Next(), ++rows)
+        for (int f = 0; f < source->FieldCount(); ++f) {
+            ASSERT_EQ(copy->Field(f)->IsNull(), source->Field(f)->IsNull()) << "row " << rows << " field " << f;
+            ASSERT_EQ(copy->Field(f)->AsString(), source->Field(f)->AsString()) << "row " << rows << " field " << f;
+        }
+    copy->SetRecNo(7);
+    EXPECT_TRUE(copy->FieldByName("Rate")->IsNull());
+    copy->SetRecNo(8);
+    EXPECT_FALSE(copy->FieldByName("Rate")->IsNull());
+}
+
 class DbDataSetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -822,31 +959,48 @@ protected:
     IDBConnectionPtr C;
 };
 
-// A listing of every employee repeats its codes down a column: a copy keeps
-// a text equal to the row above's once (20 columns of "----" over 1,000 rows
-// read from the database were some 1.4 MB, each text its own), and a text
-// that differs is its own.
+// A listing of every employee repeats its codes down a column, and item
+// lines take turns with a few codes: a copy keeps a text equal to one of the
+// last few of its column once (20 columns of "----" over 1,000 rows read from
+// the database were some 1.4 MB, each text its own), and a text that differs
+// is its own.
 TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
 {
-    QStringList columns;
-    for (int f = 0; f < 20; ++f)
-        columns << (f == 3 ? QStringLiteral("CASE WHEN I = 500 THEN CAST('E0500' AS VARCHAR(10)) ELSE CAST('----' AS VARCHAR(10)) END AS C3")
-                           : QStringLiteral("CAST('----' AS VARCHAR(10)) AS C%1").arg(f));
-    const IDSPtr rows = C->Open(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
-                                               "SELECT I, %1 FROM N")
-                                    .arg(columns.join(QStringLiteral(", "))),
-        {});
-    auto copy = TMemDataSet::New("Copy");
-    copy->AddFields(rows->FieldDefs());
-    const size_t before = mallinfo2().uordblks;
-    copy->CopyFrom(*rows);
-    const size_t grown = mallinfo2().uordblks - before;
-    EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 1,000 rows of 20 texts";
-    ASSERT_EQ(copy->RecordCount(), 1000);
-    for (const int row : { 0, 498, 499, 500, 999 }) {
-        copy->SetRecNo(row);
-        EXPECT_EQ(copy->FieldByName("C3")->AsString(), row == 499 ? QStringLiteral("E0500") : QStringLiteral("----")) << row;
-        EXPECT_EQ(copy->FieldByName("C4")->AsString(), QStringLiteral("----")) << row;
+    struct TCase {
+        const char* Column; // the text of every column but C3, by row I
+        bool InTurn; // MEAL, TRAVEL, PHONE by I modulo 3, else "----"
+        const char* Checks;
+    };
+    const TCase cases[] = {
+        { "CAST('----' AS VARCHAR(10))", false, "the same text down the column" },
+        { "CAST(CASE MOD(I, 3) WHEN 0 THEN 'MEAL' WHEN 1 THEN 'TRAVEL' ELSE 'PHONE' END AS VARCHAR(10))", true, "three codes in turn" },
+    };
+    for (const TCase& c : cases) {
+        QStringList columns;
+        for (int f = 0; f < 20; ++f)
+            columns << (f == 3 ? QStringLiteral("CASE WHEN I = 500 THEN CAST('E0500' AS VARCHAR(10)) ELSE CAST('----' AS VARCHAR(10)) END AS C3")
+                               : QStringLiteral("%1 AS C%2").arg(QLatin1String(c.Column)).arg(f));
+        const IDSPtr rows = C->Open(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+                                                   "SELECT I, %1 FROM N")
+                                        .arg(columns.join(QStringLiteral(", "))),
+            {});
+        auto copy = TMemDataSet::New("Copy");
+        copy->AddFields(rows->FieldDefs());
+        const size_t before = mallinfo2().uordblks;
+        copy->CopyFrom(*rows);
+        const size_t grown = mallinfo2().uordblks - before;
+        EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 1,000 rows of 20 texts: " << c.Checks;
+        ASSERT_EQ(copy->RecordCount(), 1000);
+        for (const int row : { 0, 498, 499, 500, 999 }) {
+            copy->SetRecNo(row);
+            EXPECT_EQ(copy->FieldByName("C3")->AsString(), row == 499 ? QStringLiteral("E0500") : QStringLiteral("----")) << row;
+            const int i = row + 1;
+            const QString expected = !c.InTurn ? QStringLiteral("----")
+                : i % 3 == 0                   ? QStringLiteral("MEAL")
+                : i % 3 == 1                   ? QStringLiteral("TRAVEL")
+                                               : QStringLiteral("PHONE");
+            EXPECT_EQ(copy->FieldByName("C4")->AsString(), expected) << row << ": " << c.Checks;
+        }
     }
 }
 

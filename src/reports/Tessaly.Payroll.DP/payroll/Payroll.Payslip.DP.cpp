@@ -11,6 +11,7 @@
 #include "Payroll.MY.HRDF.h"
 #include "ValueFormat.h"
 #include "DB.FieldDefs.h"
+#include "DB.MemDataSet.Copy.h"
 
 namespace {
 
@@ -282,12 +283,9 @@ QString TDP_Payroll_Payslip::GetSQL_Trans(const QString& table) const
 
 IMemDataSetPtr TDP_Payroll_Payslip::CopyDataSet(const IMemDataSetPtr& source, const QString& name)
 {
-    const IMemDataSetPtr copy = TMemDataSet::New(name);
-    if (source) {
-        copy->CopyFrom(*source);
-        copy->First();
-    }
-    return copy;
+    // The attendance section has thirty leave columns an employee, mostly
+    // zero, and is held for every employee printed: its zeros cost nothing.
+    return source ? CopyImplyingZeros(*source, name) : TMemDataSet::New(name);
 }
 
 void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -353,6 +351,11 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     const IMemDataSetPtr ptInfo = PayslipOpen(connection, QStringLiteral("PTInfo"),
         QStringLiteral("SELECT A.* FROM PT_INFO A INNER JOIN %1 B ON A.Employee = B.Code WHERE A.PRKey = ?").arg(T_Emp), { prKeyParam });
 
+    // What the four datasets are made of is let go once they are made: at
+    // 50,000 employees the sums alone are some sixty megabytes.
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    IMemDataSetPtr mtd, mtdPaid, ytd;
+    QString order;
     // "Main", "MTD", "MTDPaid" and "YTD" from one pass over the year's rows
     // up to this run, summed by employee, pay-item type and whether a row is
     // of this run (3), of an earlier run of its month (2) or of an earlier
@@ -360,147 +363,152 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     // row is tested against every type. A run of an earlier month made
     // after this one (a greater key) is not counted: the payslip shows the
     // year as it stood when the run was made.
-    std::map<QString, TPayslipSums> sums;
-    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT X.Employee, X.PIType, X.K, SUM(X.Amount) FROM (SELECT B.Employee, B.PIType, "
-                                                             "B.Amount, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? THEN 2 ELSE 1 END AS K "
-                                                             "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN %1 C ON "
-                                                             "B.Employee = C.Code WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND "
-                                                             "A.PRKey <= ?) X GROUP BY X.Employee, X.PIType, X.K")
-                                                  .arg(T_Emp),
-             { prKey, payMonth, payYear, payMonth, prKey });
-         !rows->Eof(); rows->Next()) {
-        TPayslipSums& e = sums[rows->Field(0)->AsString()];
-        const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
-        if (type < 0)
-            continue;
-        const int k = rows->Field(2)->AsInteger();
-        const Currency amount = rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency();
-        e.Year[size_t(type)] += amount;
-        if (k >= 2) {
-            e.InMonth = true;
-            e.Month[size_t(type)] += amount;
-        }
-        if (k == 3) {
-            e.InRun = true;
-            e.Run[size_t(type)] += amount;
-        } else if (k == 2) {
-            e.InPaid = true;
-            e.Paid[size_t(type)] += amount;
-        }
-    }
-
-    // "Main" only: the employees paid in the way asked for.
-    std::set<QString> payTypeOf;
-    if (!payTypes.empty())
-        for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
-            if (std::find(payTypes.begin(), payTypes.end(), int64_t(ptInfo->FieldByName(QStringLiteral("PayType"))->AsInteger())) != payTypes.end())
-                payTypeOf.insert(ptInfo->FieldByName(QStringLiteral("Employee"))->AsString());
-
-    int amountScale = 2;
-    for (const TFieldDef& d : connection->GetFieldDefs(QStringLiteral("PT_TRANS")))
-        if (d.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0)
-            amountScale = d.Scale;
-    const int codeSize = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
-    const std::vector<std::pair<QString, std::vector<int>>> columnsOf[] = { PayslipColumns(TPayslipPeriod::Main),
-        PayslipColumns(TPayslipPeriod::MTD), PayslipColumns(TPayslipPeriod::YTD) };
-    const auto totals = [&](const QString& name, TPayslipPeriod kind, const TFieldDefs& leading) {
-        const IMemDataSetPtr ds = TMemDataSet::New(name);
-        ds->AddFields(leading);
-        for (const auto& column : columnsOf[int(kind)])
-            ds->AddField(NewFieldDef(column.first, TFieldType::Decimal, 0, amountScale));
-        return ds;
-    };
-    const auto fill = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const TPayslipAmounts& amounts) {
-        int i = first;
-        for (const auto& column : columnsOf[int(kind)]) {
-            Currency sum;
-            for (const int type : column.second)
-                sum += amounts[size_t(type)];
-            ds->SetValue(i++, sum);
-        }
-    };
-
-    TFieldDefs mainFields { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize), NewFieldDef(QStringLiteral("PRKey"), TFieldType::BigInt) };
-    for (const QString& column : PayslipEmployeeColumns().mid(1, 8))
-        mainFields.push_back(NewFieldDef(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
-    // The name once more under the name the data forms head their rows
-    // with, and the run's two remarks of the employee, which the data form
-    // lets the user change before printing.
-    mainFields.push_back(NewFieldDef(QStringLiteral("Employee.Name"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name"))));
-    for (const char* remark : { "Ref1", "Ref2" })
-        mainFields.push_back(NewFieldDef(QLatin1String(remark), TFieldType::String, ColumnSize(connection, QStringLiteral("PT_INFO"), QLatin1String(remark))));
-    // The department and branch by the names the company gave them: a
-    // payslip does not print codes.
-    mainFields.push_back(NewFieldDef(QStringLiteral("DepartmentName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_DEPARTMENT"), QStringLiteral("Description"))));
-    mainFields.push_back(NewFieldDef(QStringLiteral("BranchName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_BRANCH"), QStringLiteral("Description"))));
-    const int firstAmount = int(mainFields.size());
-    std::map<QString, std::pair<QString, QString>> remarks;
-    for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
-        remarks[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] = { ptInfo->FieldByName(QStringLiteral("Ref1"))->AsString(),
-            ptInfo->FieldByName(QStringLiteral("Ref2"))->AsString() };
-    const IMemDataSetPtr main = totals(QStringLiteral("Main"), TPayslipPeriod::Main, mainFields);
-    // Sorting by name keeps two employees of one name apart, as the report
-    // groups do; a field "Main" lacks is refused.
-    QString order;
-    if (const QString sortBy = GetParams().AsString(QStringLiteral("SortBy")); !sortBy.trimmed().isEmpty()) {
-        TGroupBy items;
-        items.SetDelimiter(u';');
-        items.SetItems(sortBy);
-        order = CheckedFieldList(*main, items.Items().join(u';'), QStringLiteral("SortBy"));
-    }
-    const TFieldDefs employeeOnly { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize) };
-    const IMemDataSetPtr mtd = totals(QStringLiteral("MTD"), TPayslipPeriod::MTD, employeeOnly);
-    const IMemDataSetPtr mtdPaid = totals(QStringLiteral("MTDPaid"), TPayslipPeriod::MTD, employeeOnly);
-    const IMemDataSetPtr ytd = totals(QStringLiteral("YTD"), TPayslipPeriod::YTD, employeeOnly);
-    // Per employee the eight organisation codes, then the department's and
-    // the branch's names.
-    std::map<QString, QStringList> groups;
-    if (!sums.empty()) {
-        QStringList columns;
-        for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
-            columns << QStringLiteral("A.") + column;
-        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
-                                                                 "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
-                                                      .arg(columns.join(QStringLiteral(", ")), T_Emp));
+    {
+        std::map<QString, TPayslipSums> sums;
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT X.Employee, X.PIType, X.K, SUM(X.Amount) FROM (SELECT B.Employee, B.PIType, "
+                                                                 "B.Amount, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? THEN 2 ELSE 1 END AS K "
+                                                                 "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN %1 C ON "
+                                                                 "B.Employee = C.Code WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND "
+                                                                 "A.PRKey <= ?) X GROUP BY X.Employee, X.PIType, X.K")
+                                                      .arg(T_Emp),
+                 { prKey, payMonth, payYear, payMonth, prKey });
              !rows->Eof(); rows->Next()) {
-            QStringList values;
-            for (int i = 1; i < 11; ++i)
-                values << rows->Field(i)->AsString();
-            groups[rows->Field(0)->AsString()] = values;
-        }
-    }
-    for (const auto& [employee, e] : sums) {
-        if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
-            main->Append();
-            main->SetValue(0, employee);
-            main->SetValue(1, prKey);
-            const QStringList& g = groups[employee];
-            for (int i = 0; i < 8 && i < g.size(); ++i)
-                main->SetValue(2 + i, g[i]);
-            if (!g.isEmpty())
-                main->SetValue(10, g[0]);
-            if (const auto r = remarks.find(employee); r != remarks.end()) {
-                main->SetValue(11, r->second.first);
-                main->SetValue(12, r->second.second);
+            TPayslipSums& e = sums[rows->Field(0)->AsString()];
+            const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
+            if (type < 0)
+                continue;
+            const int k = rows->Field(2)->AsInteger();
+            const Currency amount = rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency();
+            e.Year[size_t(type)] += amount;
+            if (k >= 2) {
+                e.InMonth = true;
+                e.Month[size_t(type)] += amount;
             }
-            if (g.size() == 10) {
-                main->SetValue(13, g[8]);
-                main->SetValue(14, g[9]);
+            if (k == 3) {
+                e.InRun = true;
+                e.Run[size_t(type)] += amount;
+            } else if (k == 2) {
+                e.InPaid = true;
+                e.Paid[size_t(type)] += amount;
             }
-            fill(main, TPayslipPeriod::Main, firstAmount, e.Run);
-            main->Post();
         }
-        const auto row = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const TPayslipAmounts& amounts) {
-            ds->Append();
-            ds->SetValue(0, employee);
-            fill(ds, kind, 1, amounts);
-            ds->Post();
+
+        // "Main" only: the employees paid in the way asked for.
+        std::set<QString> payTypeOf;
+        if (!payTypes.empty())
+            for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
+                if (std::find(payTypes.begin(), payTypes.end(), int64_t(ptInfo->FieldByName(QStringLiteral("PayType"))->AsInteger())) != payTypes.end())
+                    payTypeOf.insert(ptInfo->FieldByName(QStringLiteral("Employee"))->AsString());
+
+        int amountScale = 2;
+        for (const TFieldDef& d : connection->GetFieldDefs(QStringLiteral("PT_TRANS")))
+            if (d.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0)
+                amountScale = d.Scale;
+        const int codeSize = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
+        const std::vector<std::pair<QString, std::vector<int>>> columnsOf[] = { PayslipColumns(TPayslipPeriod::Main),
+            PayslipColumns(TPayslipPeriod::MTD), PayslipColumns(TPayslipPeriod::YTD) };
+        // A sum is zero for most types of most employees: held as nothing.
+        const auto totals = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const TFieldDefs& leading) {
+            ds->AddFields(leading);
+            for (const auto& column : columnsOf[int(kind)]) {
+                ds->AddField(NewFieldDef(column.first, TFieldType::Decimal, 0, amountScale));
+                ds->SetImpliedValue(ds->FieldCount() - 1, TVariant(Currency()));
+            }
+            return ds;
         };
-        if (e.InMonth)
-            row(mtd, TPayslipPeriod::MTD, e.Month);
-        if (e.InPaid)
-            row(mtdPaid, TPayslipPeriod::MTD, e.Paid);
-        row(ytd, TPayslipPeriod::YTD, e.Year);
+        const auto fill = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const TPayslipAmounts& amounts) {
+            int i = first;
+            for (const auto& column : columnsOf[int(kind)]) {
+                Currency sum;
+                for (const int type : column.second)
+                    sum += amounts[size_t(type)];
+                ds->SetValue(i++, sum);
+            }
+        };
+
+        TFieldDefs mainFields { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize), NewFieldDef(QStringLiteral("PRKey"), TFieldType::BigInt) };
+        for (const QString& column : PayslipEmployeeColumns().mid(1, 8))
+            mainFields.push_back(NewFieldDef(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
+        // The name once more under the name the data forms head their rows
+        // with, and the run's two remarks of the employee, which the data form
+        // lets the user change before printing.
+        mainFields.push_back(NewFieldDef(QStringLiteral("Employee.Name"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name"))));
+        for (const char* remark : { "Ref1", "Ref2" })
+            mainFields.push_back(NewFieldDef(QLatin1String(remark), TFieldType::String, ColumnSize(connection, QStringLiteral("PT_INFO"), QLatin1String(remark))));
+        // The department and branch by the names the company gave them: a
+        // payslip does not print codes.
+        mainFields.push_back(NewFieldDef(QStringLiteral("DepartmentName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_DEPARTMENT"), QStringLiteral("Description"))));
+        mainFields.push_back(NewFieldDef(QStringLiteral("BranchName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_BRANCH"), QStringLiteral("Description"))));
+        const int firstAmount = int(mainFields.size());
+        std::map<QString, std::pair<QString, QString>> remarks;
+        for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
+            remarks[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] = { ptInfo->FieldByName(QStringLiteral("Ref1"))->AsString(),
+                ptInfo->FieldByName(QStringLiteral("Ref2"))->AsString() };
+        totals(main, TPayslipPeriod::Main, mainFields);
+        // Sorting by name keeps two employees of one name apart, as the report
+        // groups do; a field "Main" lacks is refused.
+        if (const QString sortBy = GetParams().AsString(QStringLiteral("SortBy")); !sortBy.trimmed().isEmpty()) {
+            TGroupBy items;
+            items.SetDelimiter(u';');
+            items.SetItems(sortBy);
+            order = CheckedFieldList(*main, items.Items().join(u';'), QStringLiteral("SortBy"));
+        }
+        const TFieldDefs employeeOnly { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize) };
+        mtd = totals(TMemDataSet::New(QStringLiteral("MTD")), TPayslipPeriod::MTD, employeeOnly);
+        mtdPaid = totals(TMemDataSet::New(QStringLiteral("MTDPaid")), TPayslipPeriod::MTD, employeeOnly);
+        ytd = totals(TMemDataSet::New(QStringLiteral("YTD")), TPayslipPeriod::YTD, employeeOnly);
+        // Per employee the eight organisation codes, then the department's and
+        // the branch's names.
+        std::map<QString, QStringList> groups;
+        // The organisation's codes and names repeat down the rows: one copy each.
+        QSet<QString> texts;
+        if (!sums.empty()) {
+            QStringList columns;
+            for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
+                columns << QStringLiteral("A.") + column;
+            for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
+                                                                     "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
+                                                          .arg(columns.join(QStringLiteral(", ")), T_Emp));
+                 !rows->Eof(); rows->Next()) {
+                QStringList values;
+                for (int i = 1; i < 11; ++i)
+                    values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
+                groups[rows->Field(0)->AsString()] = values;
+            }
+        }
+        for (const auto& [employee, e] : sums) {
+            if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
+                main->Append();
+                main->SetValue(0, employee);
+                main->SetValue(1, prKey);
+                const QStringList& g = groups[employee];
+                for (int i = 0; i < 8 && i < g.size(); ++i)
+                    main->SetValue(2 + i, g[i]);
+                if (!g.isEmpty())
+                    main->SetValue(10, g[0]);
+                if (const auto r = remarks.find(employee); r != remarks.end()) {
+                    main->SetValue(11, r->second.first);
+                    main->SetValue(12, r->second.second);
+                }
+                if (g.size() == 10) {
+                    main->SetValue(13, g[8]);
+                    main->SetValue(14, g[9]);
+                }
+                fill(main, TPayslipPeriod::Main, firstAmount, e.Run);
+                main->Post();
+            }
+            const auto row = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const TPayslipAmounts& amounts) {
+                ds->Append();
+                ds->SetValue(0, employee);
+                fill(ds, kind, 1, amounts);
+                ds->Post();
+            };
+            if (e.InMonth)
+                row(mtd, TPayslipPeriod::MTD, e.Month);
+            if (e.InPaid)
+                row(mtdPaid, TPayslipPeriod::MTD, e.Paid);
+            row(ytd, TPayslipPeriod::YTD, e.Year);
+        }
     }
     if (!order.isEmpty())
         main->Sort(order);
@@ -527,8 +535,10 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     // under (HR_EMP itself is not written).
     const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
     std::map<QString, QString> categories;
+    QSet<QString> categoryTexts;
     for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
-        categories[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] = ptInfo->FieldByName(QStringLiteral("TaxCategory"))->AsString();
+        categories[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] =
+            *categoryTexts.insert(ptInfo->FieldByName(QStringLiteral("TaxCategory"))->AsString());
     ptInfo->First();
     for (employee->First(); !employee->Eof(); employee->Next()) {
         const auto it = categories.find(employee->FieldByName(QStringLiteral("Code"))->AsString());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "DB.TestDatabase.h"
@@ -426,6 +427,68 @@ TEST_F(PayrollPayslip, SectionsOfTheNestedProcessors)
     // The parameters as one row, the message with them.
     EXPECT_EQ(items.Get("Parameter")->RecordCount(), 1);
     EXPECT_EQ(items.Get("Parameter")->FieldByName("Department")->AsString(), "D1");
+}
+
+// The sections copied from the nested processors read, field by field and
+// null for null, what those processors give alone, however often the
+// payslip moves over its employees; every sum of the four period datasets
+// reads a figure, zero for a type without rows, sorted among the others.
+TEST_F(PayrollPayslip, CopiedSectionsAndSumsReadAsTheirSourcesGiveThem)
+{
+    const IDataProcessorPtr dp = Payslip({ MarchEnd, {}, {}, {}, "Bonus;Overtime;Employee" });
+    const auto& items = dp->GetDataItems();
+    const IMemDataSetPtr main = items.Get("Main");
+    ASSERT_EQ(main->RecordCount(), 3);
+    const IMemDataSetPtr process = items.Get("Process");
+    const IDataProcessorPtr attendanceAlone = Run("Leave.Attendance.DP",
+        { { "DateFrom", TValueDate::New(process->FieldByName("DateFrom")->AsDateTime()) },
+            { "DateTo", TValueDate::New(process->FieldByName("DateTo")->AsDateTime()) } });
+    const IDataProcessorPtr leaveAlone = Run("Leave.Balance2.DP", { { "Year", TValueInteger::New(2024) }, { "Month", TValueInteger::New(3) } });
+    const auto rows = [](const IMemDataSetPtr& ds, const QString& keyField, const QString& employee) {
+        QStringList all;
+        const TFieldDefs defs = ds->FieldDefs();
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            if (!employee.isEmpty() && ds->FieldByName(keyField)->AsString() != employee)
+                continue;
+            QStringList values;
+            for (int i = 0; i < int(defs.size()); ++i)
+                values << defs[size_t(i)].Name + u'=' + (ds->Field(i)->IsNull() ? QStringLiteral("null") : ds->Field(i)->AsString());
+            all << values.join(u' ');
+        }
+        all.sort();
+        return all;
+    };
+    int attendanceRows = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        QStringList order;
+        for (main->First(); !main->Eof(); main->Next()) {
+            const QString employee = main->FieldByName("Employee")->AsString();
+            order << employee;
+            const QStringList attendance = rows(items.Get("LeaveAttendance"), "Employee", "");
+            EXPECT_EQ(attendance, rows(attendanceAlone->GetDataItems().Get("Main"), "Employee", employee)) << employee.toStdString();
+            attendanceRows += int(attendance.size());
+            EXPECT_EQ(rows(items.Get("Leave"), "Employee", ""), rows(leaveAlone->GetDataItems().Get("Main"), "Employee", employee))
+                << employee.toStdString();
+            for (const char* period : { "Main", "MTD", "MTDPaid", "YTD" }) {
+                const IMemDataSetPtr ds = items.Get(QLatin1String(period));
+                if (ds->IsEmpty())
+                    continue;
+                const TFieldDefs defs = ds->FieldDefs();
+                for (int i = 0; i < int(defs.size()); ++i)
+                    if (defs[size_t(i)].DataType == TFieldType::Decimal)
+                        EXPECT_FALSE(ds->Field(i)->IsNull()) << period << "." << defs[size_t(i)].Name.toStdString() << " of " << employee.toStdString();
+            }
+            EXPECT_EQ(items.Get("YTD")->FieldByName("YTDBonus")->AsCurrency(), Currency());
+        }
+        // No bonus anywhere: the overtime orders them.
+        QStringList byOvertime = order;
+        std::sort(byOvertime.begin(), byOvertime.end(), [&](const QString& a, const QString& b) {
+            const Currency x = Sum(a, "OT", { MarchEnd }), y = Sum(b, "OT", { MarchEnd });
+            return x != y ? x < y : a < b;
+        });
+        EXPECT_EQ(order, byOvertime);
+    }
+    EXPECT_EQ(attendanceRows, 6);
 }
 
 // Two users print March at once, each on a connection of his own, with the
