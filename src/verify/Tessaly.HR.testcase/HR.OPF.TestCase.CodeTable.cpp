@@ -56,15 +56,13 @@ void PrintTo(const THRCodeTableCase& c, std::ostream* os)
     *os << c.Name;
 }
 
-class TTestCase_OPF_HR_CodeTable : public TTestCase_OPF, public ::testing::WithParamInterface<THRCodeTableCase> {};
+class TTestCase_OPF_HR_CodeTable : public TTestCase_OPF {
+public:
+    void Test_Save(const THRCodeTableCase& c) { c.Save(c.Binding, c.Code, c.Description); }
+};
 
-TEST_P(TTestCase_OPF_HR_CodeTable, Test_Save)
-{
-    const THRCodeTableCase& c = GetParam();
-    c.Save(c.Binding, c.Code, c.Description);
-}
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_OPF_HR_CodeTable, ::testing::ValuesIn(kHRCodeTables), TCaseName());
+const bool kHRCodeTablesRegistered [[maybe_unused]] =
+    RegisterCases("", "TTestCase_OPF_HR_CodeTable", "Test_Save", kHRCodeTables, &TTestCase_OPF_HR_CodeTable::Test_Save);
 
 } // namespace
 

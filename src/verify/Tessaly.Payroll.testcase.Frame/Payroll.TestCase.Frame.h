@@ -118,8 +118,8 @@ bool RegisterCases(const char* suite, const std::vector<TRow>& rows, const std::
 }
 
 // A table under a prefix, whose tests are named as a parameterised suite
-// names them: each row is the test "Method/Row" of the suite "Prefix/Fixture",
-// whose body is the fixture's public check of that name given the row; a
+// names them: each row is the test "Method/Row" of the suite "Prefix/Fixture"
+// ("Fixture" under an empty prefix), whose body is the fixture's public check of that name given the row; a
 // table of several methods registers once per method, in the methods' order.
 //
 //     const bool kXCases [[maybe_unused]] = RegisterCases("prefix", "TTest_X", "Walk", kCases, &TTest_X::Walk);
@@ -143,7 +143,7 @@ template <class TFixture, class TRow, class TRows>
 bool RegisterCases(const char* prefix, const char* suite, const char* method, const TRows& rows, void (TFixture::*check)(const TRow&),
     const std::source_location& where = std::source_location::current())
 {
-    const std::string suiteName = std::string(prefix) + '/' + suite;
+    const std::string suiteName = *prefix ? std::string(prefix) + '/' + suite : std::string(suite);
     for (const TRow& row : rows)
         ::testing::RegisterTest(suiteName.c_str(), (std::string(method) + '/' + row.Name).c_str(), nullptr, nullptr, where.file_name(),
             int(where.line()), [&row, check]() -> TFixture* { return new TCaseCheck<TFixture, TRow>(row, check); });
