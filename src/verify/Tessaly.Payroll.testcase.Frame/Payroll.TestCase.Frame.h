@@ -73,6 +73,13 @@ struct TCaseDay {
     int Year, Month, Day;
 };
 
+// The cut-off days 1 to 31 as the rows of a table, named "Test_CutOffDay_<day>".
+struct TCutOffDay {
+    std::string Name;
+    int Day;
+};
+const std::vector<TCutOffDay>& CutOffDays();
+
 // A table of cases run as plain tests: each row is a test of the fixture's
 // suite, named by the row's Name, whose body is the fixture's Run(row):
 //
