@@ -51,11 +51,6 @@ const THRCodeTableCase kHRCodeTables[] = {
     { "TTestCase_OPF_HR_History_Type", "HR.History.Type.OPF", "H01", "History Type 01", &HRCodeTableSave<IBO_HR_History_Type> },
 };
 
-void PrintTo(const THRCodeTableCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 class TTestCase_OPF_HR_CodeTable : public TTestCase_OPF {
 public:
     void Test_Save(const THRCodeTableCase& c) { c.Save(c.Binding, c.Code, c.Description); }

@@ -177,12 +177,6 @@ const TLimitCase kCases[] = {
         }},
 };
 
-// A failing case names itself and what it checks instead of its bytes.
-void PrintTo(const TLimitCase& c, std::ostream* os)
-{
-    *os << c.Name << " (" << c.Checks << ")";
-}
-
 class TTest_LeaveLimit : public ::testing::Test {
 public:
     void Check(const TLimitCase& c);

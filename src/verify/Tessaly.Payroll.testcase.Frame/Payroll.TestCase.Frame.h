@@ -49,25 +49,6 @@ extern const char* const VerificationTolerance;
 // most the tolerance (compared exactly, without floating point).
 ::testing::AssertionResult AmountNear(const char* expectedText, const char* actualText, Currency expected, Currency actual);
 
-// The name of a case for a parameterised suite: the method name as it stands.
-// A table of cases whose rows are the methods of one system class keeps
-// their names, Class.Method, when its TEST_P has no name of its own and it
-// is instantiated without a prefix:
-//
-//     TEST_P(TTestCase_X, ) { Run(GetParam()); }
-//     INSTANTIATE_TEST_SUITE_P(, TTestCase_X, ::testing::ValuesIn(kCases), TCaseName());
-//
-// GoogleTest registers parameterised suites when the program starts running,
-// after every plain suite: a package lists their sources after the others,
-// and its order check after the plain suites.
-struct TCaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const
-    {
-        return info.param.Name;
-    }
-};
-
 // A day in a table of cases, written as its figures.
 struct TCaseDay {
     int Year, Month, Day;

@@ -70,11 +70,6 @@ struct TLunchScenario {
     int Minutes, Adjusted;
 };
 
-void PrintTo(const TLunchScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
-
 class TTest_TA_Leave_FlexiLunch : public TTest_TA_Leave {
 public:
     void Check(const TLunchScenario& c);
@@ -102,11 +97,6 @@ struct TTravellerScenario {
     int LocationStatus;
     int Adjusted[3];
 };
-
-void PrintTo(const TTravellerScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
 
 class TTest_TA_Traveller : public TTest_TA_Leave {
 public:
@@ -143,11 +133,6 @@ struct TFlexiScenario {
     int Flexi; // adjusted minutes of the flexi-hours row; -1: none
     std::vector<std::pair<const char*, std::pair<int, int>>> Overtime; // code: allowable / adjusted
 };
-
-void PrintTo(const TFlexiScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
 
 class TTest_TA_FlexiWorkingHour : public TTest_TA_Leave {
 public:

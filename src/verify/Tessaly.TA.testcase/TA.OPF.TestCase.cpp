@@ -53,11 +53,6 @@ struct TSessionSaveCase {
     int BreakStart[3], BreakDuration[3];
 };
 
-void PrintTo(const TSessionSaveCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 TDateTime SessionClock(TSessionClock c) { return TASession::TimeOfDay(c.Hour, c.Minute); }
 
 // The clock times as a screen gives them: on a date, of which only the time
@@ -297,11 +292,6 @@ struct TScheduleMethod {
     void (TTestCase_OPF_TA_WorkSchedule_Processor::*Run)();
     TOpfWorkSchedule WorkSchedule = {};
 };
-
-void PrintTo(const TScheduleMethod& m, std::ostream* os)
-{
-    *os << m.Name;
-}
 
 class TTestCase_OPF_TA_WorkSchedule_Processor : public TTA_OPFSuite {
 public:
@@ -821,11 +811,6 @@ struct TLocationMethod {
     std::string Name;
     void (TTestCase_OPF_TA_Location_Processor::*Run)();
 };
-
-void PrintTo(const TLocationMethod& m, std::ostream* os)
-{
-    *os << m.Name;
-}
 
 class TTestCase_OPF_TA_Location_Processor : public TTA_OPFSuite {
 public:

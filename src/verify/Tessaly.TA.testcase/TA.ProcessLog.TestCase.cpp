@@ -233,11 +233,6 @@ struct TPairedScenario {
     bool NoLeaveOnTheDay = false;
 };
 
-void PrintTo(const TPairedScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
-
 class TTestCase_LogProcessor_ProcessPairedLog : public TTestCase_LogProcessor {
 public:
     void Check(const TPairedScenario& c);
@@ -334,11 +329,6 @@ struct TSummaryScenario {
     std::optional<TTransResult> FirstLeave = std::nullopt;
     bool LeaveOfTheDayOnly = false;
 };
-
-void PrintTo(const TSummaryScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
 
 class TTestCase_LogProcessor_ProcessSummary : public TTestCase_LogProcessor {
 public:

@@ -61,11 +61,6 @@ struct TScheduleScenario {
     bool FullDay;
 };
 
-void PrintTo(const TScheduleScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
-
 class TTestCase_TWorkSchedule2CalendarDate : public ::testing::Test {
 public:
     void Check(const TScheduleScenario& c);
@@ -130,11 +125,6 @@ struct TSessionScenario {
     int Net;
     std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> Pairs; // minutes from the date: in, out
 };
-
-void PrintTo(const TSessionScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
 
 class TTestCase_TSession : public ::testing::Test {
 public:
