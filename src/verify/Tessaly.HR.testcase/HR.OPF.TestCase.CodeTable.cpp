@@ -51,20 +51,13 @@ const THRCodeTableCase kHRCodeTables[] = {
     { "TTestCase_OPF_HR_History_Type", "HR.History.Type.OPF", "H01", "History Type 01", &HRCodeTableSave<IBO_HR_History_Type> },
 };
 
-void PrintTo(const THRCodeTableCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
+class TTestCase_OPF_HR_CodeTable : public TTestCase_OPF {
+public:
+    void Test_Save(const THRCodeTableCase& c) { c.Save(c.Binding, c.Code, c.Description); }
+};
 
-class TTestCase_OPF_HR_CodeTable : public TTestCase_OPF, public ::testing::WithParamInterface<THRCodeTableCase> {};
-
-TEST_P(TTestCase_OPF_HR_CodeTable, Test_Save)
-{
-    const THRCodeTableCase& c = GetParam();
-    c.Save(c.Binding, c.Code, c.Description);
-}
-
-INSTANTIATE_TEST_SUITE_P(, TTestCase_OPF_HR_CodeTable, ::testing::ValuesIn(kHRCodeTables), TCaseName());
+const bool kHRCodeTablesRegistered [[maybe_unused]] =
+    RegisterCases("", "TTestCase_OPF_HR_CodeTable", "Test_Save", kHRCodeTables, &TTestCase_OPF_HR_CodeTable::Test_Save);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Leave.Limit.h"
+#include "Payroll.TestCase.Frame.h"
 
 namespace {
 
@@ -176,17 +177,13 @@ const TLimitCase kCases[] = {
         }},
 };
 
-// A failing case names itself and what it checks instead of its bytes.
-void PrintTo(const TLimitCase& c, std::ostream* os)
-{
-    *os << c.Name << " (" << c.Checks << ")";
-}
+class TTest_LeaveLimit : public ::testing::Test {
+public:
+    void Check(const TLimitCase& c);
+};
 
-class TTest_LeaveLimit : public ::testing::TestWithParam<TLimitCase> {};
-
-TEST_P(TTest_LeaveLimit, Check)
+void TTest_LeaveLimit::Check(const TLimitCase& c)
 {
-    const TLimitCase& c = GetParam();
     SCOPED_TRACE(c.Checks);
     TLeaveLimit limit(TDateTime::EncodeDate(2013, 6, 13), TBcd(12), TBcd(), -8);
     for (const TLimitStep& step : c.Steps) {
@@ -202,7 +199,6 @@ TEST_P(TTest_LeaveLimit, Check)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, TTest_LeaveLimit, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.Name); });
+const bool kCasesRegistered [[maybe_unused]] = RegisterCases("WorkedExamples", "TTest_LeaveLimit", "Check", kCases, &TTest_LeaveLimit::Check);
 
 } // namespace

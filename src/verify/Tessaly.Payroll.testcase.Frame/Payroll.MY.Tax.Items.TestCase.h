@@ -28,11 +28,6 @@ struct TTaxItemsScenario {
     std::vector<TTaxItemsStep> Steps;
 };
 
-inline void PrintTo(const TTaxItemsScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
-
 // The creator that a statute-year plug-in exports under the name.
 inline TNewTaxItemsProcessorExport TaxItemsProcessorExport(int year, const char* exportName)
 {

@@ -54,11 +54,6 @@ struct TReliefScenario {
     std::vector<TReliefCode> Codes;
 };
 
-inline void PrintTo(const TReliefScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
-
 inline const char* const CalcTaxEveryMonth = "yyyyyyyyyyyy";
 
 inline Currency Ringgit(int ringgit)

@@ -23,11 +23,6 @@ struct TChildReliefScenario {
     bool Tolerance; // compared within the frame's tolerance
 };
 
-inline void PrintTo(const TChildReliefScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
-
 // The expected units of a code family per case and the year of birth of
 // case 3, for each suite year (2013, 2015, 2016).
 struct TChildReliefFamily {

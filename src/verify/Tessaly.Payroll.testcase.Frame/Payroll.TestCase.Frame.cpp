@@ -29,3 +29,14 @@ void TVerificationPackage::SetUp()
     return ::testing::AssertionFailure() << actualText << " is " << actual << ", not within " << VerificationTolerance << " of "
                                          << expectedText << " (" << expected << ")";
 }
+
+const std::vector<TCutOffDay>& CutOffDays()
+{
+    static const std::vector<TCutOffDay> days = [] {
+        std::vector<TCutOffDay> rows;
+        for (int day = 1; day <= 31; ++day)
+            rows.push_back({ "Test_CutOffDay_" + std::to_string(day), day });
+        return rows;
+    }();
+    return days;
+}

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <source_location>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Currency.h"
@@ -48,29 +49,17 @@ extern const char* const VerificationTolerance;
 // most the tolerance (compared exactly, without floating point).
 ::testing::AssertionResult AmountNear(const char* expectedText, const char* actualText, Currency expected, Currency actual);
 
-// The name of a case for a parameterised suite: the method name as it stands.
-// A table of cases whose rows are the methods of one system class keeps
-// their names, Class.Method, when its TEST_P has no name of its own and it
-// is instantiated without a prefix:
-//
-//     TEST_P(TTestCase_X, ) { Run(GetParam()); }
-//     INSTANTIATE_TEST_SUITE_P(, TTestCase_X, ::testing::ValuesIn(kCases), TCaseName());
-//
-// GoogleTest registers parameterised suites when the program starts running,
-// after every plain suite: a package lists their sources after the others,
-// and its order check after the plain suites.
-struct TCaseName {
-    template <class P>
-    std::string operator()(const ::testing::TestParamInfo<P>& info) const
-    {
-        return info.param.Name;
-    }
-};
-
 // A day in a table of cases, written as its figures.
 struct TCaseDay {
     int Year, Month, Day;
 };
+
+// The cut-off days 1 to 31 as the rows of a table, named "Test_CutOffDay_<day>".
+struct TCutOffDay {
+    std::string Name;
+    int Day;
+};
+const std::vector<TCutOffDay>& CutOffDays();
 
 // A table of cases run as plain tests: each row is a test of the fixture's
 // suite, named by the row's Name, whose body is the fixture's Run(row):
@@ -114,4 +103,37 @@ template <class TFixture, class TRow>
 bool RegisterCases(const char* suite, const std::vector<TRow>& rows, const std::source_location& where = std::source_location::current())
 {
     return RegisterCases<TFixture, TRow>(suite, std::span<const TRow>(rows), where);
+}
+
+// A table under a prefix, whose tests are named as a parameterised suite
+// names them: each row is the test "Method/Row" of the suite "Prefix/Fixture"
+// ("Fixture" under an empty prefix), whose body is the fixture's public check of that name given the row; a
+// table of several methods registers once per method, in the methods' order.
+//
+//     const bool kXCases [[maybe_unused]] = RegisterCases("prefix", "TTest_X", "Walk", kCases, &TTest_X::Walk);
+template <class TFixture, class TRow>
+class TCaseCheck final : public TFixture {
+public:
+    using TCheck = void (TFixture::*)(const TRow&);
+    TCaseCheck(const TRow& row, TCheck check)
+        : FRow(row)
+        , FCheck(check)
+    {
+    }
+
+private:
+    void TestBody() override { (this->*FCheck)(FRow); }
+    const TRow& FRow;
+    TCheck FCheck;
+};
+
+template <class TFixture, class TRow, class TRows>
+bool RegisterCases(const char* prefix, const char* suite, const char* method, const TRows& rows, void (TFixture::*check)(const TRow&),
+    const std::source_location& where = std::source_location::current())
+{
+    const std::string suiteName = *prefix ? std::string(prefix) + '/' + suite : std::string(suite);
+    for (const TRow& row : rows)
+        ::testing::RegisterTest(suiteName.c_str(), (std::string(method) + '/' + row.Name).c_str(), nullptr, nullptr, where.file_name(),
+            int(where.line()), [&row, check]() -> TFixture* { return new TCaseCheck<TFixture, TRow>(row, check); });
+    return true;
 }

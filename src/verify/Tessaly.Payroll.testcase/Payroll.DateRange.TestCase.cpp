@@ -7,6 +7,7 @@
 
 
 #include "Payroll.MY.Visitor.h"
+#include "Payroll.TestCase.Frame.h"
 
 namespace {
 
@@ -51,11 +52,14 @@ int ColumnOf(int cutOffDay)
     return cutOffDay == 1 ? 0 : cutOffDay - 27;
 }
 
-class TTestCase_PayrollMonth_DateRange : public ::testing::TestWithParam<int> {};
+class TTestCase_PayrollMonth_DateRange : public ::testing::Test {
+public:
+    void Test(const TCutOffDay& day);
+};
 
-TEST_P(TTestCase_PayrollMonth_DateRange, Test)
+void TTestCase_PayrollMonth_DateRange::Test(const TCutOffDay& day)
 {
-    const int c = GetParam();
+    const int c = day.Day;
     for (int month = 1; month <= 12; ++month) {
         if (c >= 2 && c <= 27) {
             // Every month is long enough: day c + 1 of the previous month to day c.
@@ -70,7 +74,7 @@ TEST_P(TTestCase_PayrollMonth_DateRange, Test)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TTestCase_PayrollMonth_DateRange, TTestCase_PayrollMonth_DateRange, ::testing::Range(1, 32),
-    [](const ::testing::TestParamInfo<int>& info) { return "Test_CutOffDay_" + std::to_string(info.param); });
+const bool kMonthRangesRegistered [[maybe_unused]] = RegisterCases("TTestCase_PayrollMonth_DateRange", "TTestCase_PayrollMonth_DateRange", "Test",
+    CutOffDays(), &TTestCase_PayrollMonth_DateRange::Test);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 
 #include "Payroll.MY.Visitor.h"
+#include "Payroll.TestCase.Frame.h"
 
 namespace {
 
@@ -64,19 +65,22 @@ const TExpected Expected[] = {
     { 31, { { "11-01", "11-10" }, { "11-11", "11-20" }, { "11-21", "11-30" }, { "11-01", "11-30" }, { "11-01", "11-01" }, { "11-30", "11-30" }, { "11-30", "11-30" }, { "11-22", "11-30" } } },
 };
 
-class TTestCase_PayrollMonth_FrequencyDateRange : public ::testing::TestWithParam<int> {};
+class TTestCase_PayrollMonth_FrequencyDateRange : public ::testing::Test {
+public:
+    void Test(const TCutOffDay& day);
+};
 
-TEST_P(TTestCase_PayrollMonth_FrequencyDateRange, Test)
+void TTestCase_PayrollMonth_FrequencyDateRange::Test(const TCutOffDay& day)
 {
-    const TExpected& e = Expected[GetParam() - 1];
-    ASSERT_EQ(e.CutOffDay, GetParam());
+    const TExpected& e = Expected[day.Day - 1];
+    ASSERT_EQ(e.CutOffDay, day.Day);
     for (size_t i = 0; i < std::size(Periods); ++i) {
         const auto& [from, to] = e.Windows[i];
         CheckResult(2013, 11, e.CutOffDay, Periods[i].first, Periods[i].second, std::string("2013-") + from, std::string("2013-") + to);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TTestCase_PayrollMonth_FrequencyDateRange, TTestCase_PayrollMonth_FrequencyDateRange, ::testing::Range(1, 32),
-    [](const ::testing::TestParamInfo<int>& info) { return "Test_CutOffDay_" + std::to_string(info.param); });
+const bool kFrequencyRangesRegistered [[maybe_unused]] = RegisterCases("TTestCase_PayrollMonth_FrequencyDateRange",
+    "TTestCase_PayrollMonth_FrequencyDateRange", "Test", CutOffDays(), &TTestCase_PayrollMonth_FrequencyDateRange::Test);
 
 } // namespace

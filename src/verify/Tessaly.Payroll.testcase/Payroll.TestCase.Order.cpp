@@ -1,8 +1,7 @@
 // The package's suites, in the order the runner shows them: the master-data
-// round trips, the pay-run scenarios and the rounding, each where its source
-// stands (a table of cases registers its rows in place), then the two
-// date-range tables without a database (TEST_P), which GoogleTest registers
-// after the plain suites.
+// round trips, the pay-run scenarios, the rounding and the two date-range
+// tables without a database, each where its source stands (a table of cases
+// registers its rows in place).
 //
 // The allowed-date classes run here as well, but outside that order; so do
 // the package's checks of its own harness, scenario base and order.
@@ -85,7 +84,6 @@ const char* const kBaseSuites[] = {
     "TTestCase_Bug_5527",
     "TTestCase_Bug_5870",
     "TTest_RoundTo_5cent",
-    // The tables of cases (TEST_P), which register after the plain suites.
     "TTestCase_PayrollMonth_DateRange",
     "TTestCase_PayrollMonth_FrequencyDateRange",
 };

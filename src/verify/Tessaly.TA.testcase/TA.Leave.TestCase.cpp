@@ -70,26 +70,25 @@ struct TLunchScenario {
     int Minutes, Adjusted;
 };
 
-void PrintTo(const TLunchScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTest_TA_Leave_FlexiLunch : public TTest_TA_Leave {
+public:
+    void Check(const TLunchScenario& c);
+};
 
-class TTest_TA_Leave_FlexiLunch : public TTest_TA_Leave, public ::testing::WithParamInterface<TLunchScenario> {};
-
-TEST_P(TTest_TA_Leave_FlexiLunch, Check)
+void TTest_TA_Leave_FlexiLunch::Check(const TLunchScenario& c)
 {
-    const TLunchScenario& c = GetParam();
     AddTrans(FLeaveDS, QStringLiteral("TO %1-%2 %3").arg(QLatin1String(c.Start), QLatin1String(c.End)).arg(c.Minutes));
     ProcessLeaveTrans("TA.LeaveRule.FlexiLunchTime.pas", 0, 0, 6, 2);
     FLeaveDS->First();
     CheckLeaveResult(FLeaveDS, c.Start, c.End, c.Minutes, c.Adjusted, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_Leave_FlexiLunch,
-    ::testing::Values(TLunchScenario{"Test1", "13:00", "14:00", 60, 0}, TLunchScenario{"Test2", "14:45", "15:15", 30, 30},
-        TLunchScenario{"Test3", "13:00", "15:00", 120, 60}, TLunchScenario{"Test4", "14:00", "15:15", 75, 75}),
-    TCaseName());
+const TLunchScenario kTA_Leave_FlexiLunchCases[] = {
+    {"Test1", "13:00", "14:00", 60, 0}, {"Test2", "14:45", "15:15", 30, 30},
+    {"Test3", "13:00", "15:00", 120, 60}, {"Test4", "14:00", "15:15", 75, 75},
+};
+const bool kTA_Leave_FlexiLunchCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTest_TA_Leave_FlexiLunch", "Check", kTA_Leave_FlexiLunchCases, &TTest_TA_Leave_FlexiLunch::Check);
 
 // ---- Traveller: late in, early out and time off do not count ----
 
@@ -99,16 +98,13 @@ struct TTravellerScenario {
     int Adjusted[3];
 };
 
-void PrintTo(const TTravellerScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTest_TA_Traveller : public TTest_TA_Leave {
+public:
+    void Check(const TTravellerScenario& c);
+};
 
-class TTest_TA_Traveller : public TTest_TA_Leave, public ::testing::WithParamInterface<TTravellerScenario> {};
-
-TEST_P(TTest_TA_Traveller, Check)
+void TTest_TA_Traveller::Check(const TTravellerScenario& c)
 {
-    const TTravellerScenario& c = GetParam();
     AddTrans(FLeaveDS, "LI 08:30-08:45 15");
     AddTrans(FLeaveDS, "EO 18:00-18:15 15");
     AddTrans(FLeaveDS, "TO 13:00-13:45 45");
@@ -121,8 +117,11 @@ TEST_P(TTest_TA_Traveller, Check)
     CheckLeaveResult(FLeaveDS, "13:00", "13:45", 45, c.Adjusted[2], 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_Traveller,
-    ::testing::Values(TTravellerScenario{"Test1", 4, {0, 0, 0}}, TTravellerScenario{"Test2", 2, {15, 15, 45}}), TCaseName());
+const TTravellerScenario kTA_TravellerCases[] = {
+    {"Test1", 4, {0, 0, 0}}, {"Test2", 2, {15, 15, 45}},
+};
+const bool kTA_TravellerCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTest_TA_Traveller", "Check", kTA_TravellerCases, &TTest_TA_Traveller::Check);
 
 // ---- Flexible working hours: 480 minutes a day within a 720-minute session ----
 
@@ -135,16 +134,13 @@ struct TFlexiScenario {
     std::vector<std::pair<const char*, std::pair<int, int>>> Overtime; // code: allowable / adjusted
 };
 
-void PrintTo(const TFlexiScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTest_TA_FlexiWorkingHour : public TTest_TA_Leave {
+public:
+    void Check(const TFlexiScenario& c);
+};
 
-class TTest_TA_FlexiWorkingHour : public TTest_TA_Leave, public ::testing::WithParamInterface<TFlexiScenario> {};
-
-TEST_P(TTest_TA_FlexiWorkingHour, Check)
+void TTest_TA_FlexiWorkingHour::Check(const TFlexiScenario& c)
 {
-    const TFlexiScenario& c = GetParam();
     for (const char* row : c.Leave)
         AddTrans(FLeaveDS, QString::fromLatin1(row));
     if (c.OvertimeBefore)
@@ -179,23 +175,25 @@ TEST_P(TTest_TA_FlexiWorkingHour, Check)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_FlexiWorkingHour,
-    ::testing::Values(TFlexiScenario{"Test1", {"EO 15:00-19:00 240"}, nullptr, 0, 240, 4, 2, -1, {}},
-        TFlexiScenario{"Test2", {"EO 14:00-19:00 300"}, nullptr, 0, 300, 4, 2, 60, {}},
-        TFlexiScenario{"Test3", {"EO 18:00-19:00 60"}, nullptr, 0, 60, 4, 2, -1, {{"DR05", {60, 60}}, {"DR10", {60, 60}}, {"DR20", {60, 60}}}},
-        TFlexiScenario{"Test4", {"LI 07:00-08:00 60", "EO 17:00-19:00 120"}, nullptr, 60, 120, 4, 2, -1, {{"DR05", {60, 60}}}},
-        TFlexiScenario{"Test5", {"LI 07:00-08:00 60"}, "OT 19:00-20:00 60", 60, 0, 4, 2, -1,
-            {{"DR05", {60, 60}}, {"DR10", {60, 60}}, {"DR20", {60, 60}}}},
-        TFlexiScenario{"Test6", {"LI 07:00-08:00 60", "EO 18:00-19:00 60", "TO 09:00-09:30 30", "TO 13:00-14:00 60"}, nullptr, 60, 60, 4, 2,
-            -1, {{"DR05", {30, 30}}}},
-        TFlexiScenario{"Test7", {"LI 07:00-08:00 60", "TO 09:00-11:00 120", "TO 13:00-14:00 60"}, "OT 19:00-20:00 60", 60, 0, 4, 2, -1, {}},
-        TFlexiScenario{"Test8", {"LI 07:00-09:00 120", "TO 09:00-11:00 120", "TO 13:00-15:00 120"}, "OT 19:00-20:00 60", 120, 0, 4, 2, 120, {}},
-        TFlexiScenario{"Test9", {"AB 07:00-19:00 720"}, nullptr, 0, 0, 1, 1, 480, {}},
-        TFlexiScenario{"Test10", {"EO 15:00-19:00 240"}, "OT 06:00-07:00 60", 0, 240, 4, 2, -1, {}},
-        TFlexiScenario{"Test11", {"TO 11:46-11:47 1", "TO 11:51-11:53 2", "TO 13:20-15:21 121"}, nullptr, 0, 0, 6, 2, -1,
-            {{"DR05", {60, 60}}, {"DR10", {56, 56}}}},
-        TFlexiScenario{"Test12", {"EO 18:15-19:00 45"}, nullptr, 0, 45, 4, 2, -1,
-            {{"DR05", {60, 60}}, {"DR10", {60, 60}}, {"DR20", {60, 60}}, {"", {15, 0}}}}),
-    TCaseName());
+const TFlexiScenario kTA_FlexiWorkingHourCases[] = {
+    {"Test1", {"EO 15:00-19:00 240"}, nullptr, 0, 240, 4, 2, -1, {}},
+    {"Test2", {"EO 14:00-19:00 300"}, nullptr, 0, 300, 4, 2, 60, {}},
+    {"Test3", {"EO 18:00-19:00 60"}, nullptr, 0, 60, 4, 2, -1, {{"DR05", {60, 60}}, {"DR10", {60, 60}}, {"DR20", {60, 60}}}},
+    {"Test4", {"LI 07:00-08:00 60", "EO 17:00-19:00 120"}, nullptr, 60, 120, 4, 2, -1, {{"DR05", {60, 60}}}},
+    {"Test5", {"LI 07:00-08:00 60"}, "OT 19:00-20:00 60", 60, 0, 4, 2, -1,
+        {{"DR05", {60, 60}}, {"DR10", {60, 60}}, {"DR20", {60, 60}}}},
+    {"Test6", {"LI 07:00-08:00 60", "EO 18:00-19:00 60", "TO 09:00-09:30 30", "TO 13:00-14:00 60"}, nullptr, 60, 60, 4, 2,
+        -1, {{"DR05", {30, 30}}}},
+    {"Test7", {"LI 07:00-08:00 60", "TO 09:00-11:00 120", "TO 13:00-14:00 60"}, "OT 19:00-20:00 60", 60, 0, 4, 2, -1, {}},
+    {"Test8", {"LI 07:00-09:00 120", "TO 09:00-11:00 120", "TO 13:00-15:00 120"}, "OT 19:00-20:00 60", 120, 0, 4, 2, 120, {}},
+    {"Test9", {"AB 07:00-19:00 720"}, nullptr, 0, 0, 1, 1, 480, {}},
+    {"Test10", {"EO 15:00-19:00 240"}, "OT 06:00-07:00 60", 0, 240, 4, 2, -1, {}},
+    {"Test11", {"TO 11:46-11:47 1", "TO 11:51-11:53 2", "TO 13:20-15:21 121"}, nullptr, 0, 0, 6, 2, -1,
+        {{"DR05", {60, 60}}, {"DR10", {56, 56}}}},
+    {"Test12", {"EO 18:15-19:00 45"}, nullptr, 0, 45, 4, 2, -1,
+        {{"DR05", {60, 60}}, {"DR10", {60, 60}}, {"DR20", {60, 60}}, {"", {15, 0}}}},
+};
+const bool kTA_FlexiWorkingHourCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTest_TA_FlexiWorkingHour", "Check", kTA_FlexiWorkingHourCases, &TTest_TA_FlexiWorkingHour::Check);
 
 } // namespace

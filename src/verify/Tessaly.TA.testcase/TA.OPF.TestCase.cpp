@@ -53,18 +53,16 @@ struct TSessionSaveCase {
     int BreakStart[3], BreakDuration[3];
 };
 
-void PrintTo(const TSessionSaveCase& c, std::ostream* os)
-{
-    *os << c.Name;
-}
-
 TDateTime SessionClock(TSessionClock c) { return TASession::TimeOfDay(c.Hour, c.Minute); }
 
 // The clock times as a screen gives them: on a date, of which only the time
 // counts.
 TDateTime SessionClockOnADay(TSessionClock c) { return TDateTime::EncodeDateTime(2022, 1, 1, c.Hour, c.Minute, 0); }
 
-class TTestCase_OPF_TA_Session : public ::testing::TestWithParam<TSessionSaveCase> {
+class TTestCase_OPF_TA_Session : public ::testing::Test {
+public:
+    void Check(const TSessionSaveCase& c);
+
 protected:
     IBOBindingPtr Binding()
     {
@@ -75,9 +73,8 @@ protected:
     }
 };
 
-TEST_P(TTestCase_OPF_TA_Session, Check)
+void TTestCase_OPF_TA_Session::Check(const TSessionSaveCase& c)
 {
-    const TSessionSaveCase& c = GetParam();
     const auto binding = Binding();
     ASSERT_TRUE(binding);
     const auto session = IntfCast<IBO_TA_Session>(binding->Append());
@@ -113,12 +110,14 @@ TEST_P(TTestCase_OPF_TA_Session, Check)
 
 // From 20:30 the minutes run on past midnight: 06:30 is 600 minutes on and
 // a break at 01:00 starts 270 minutes in.
-INSTANTIATE_TEST_SUITE_P(ta, TTestCase_OPF_TA_Session,
-    ::testing::Values(TSessionSaveCase { "Test_Save", "TA.S01", "TA S01", { 8, 30 }, 15, 15, { 17, 30 },
-                          { { { 10, 30 }, { 10, 45 } }, { { 13, 0 }, { 14, 0 } }, { { 16, 0 }, { 16, 20 } } }, 540, { 120, 270, 450 }, { 15, 60, 20 } },
-        TSessionSaveCase { "Test_Save_CrossDay", "TA.S02", "TA S02", { 20, 30 }, 0, 0, { 6, 30 },
-            { { { 22, 30 }, { 22, 45 } }, { { 1, 0 }, { 2, 0 } }, { { 4, 0 }, { 4, 20 } } }, 600, { 120, 270, 450 }, { 15, 60, 20 } }),
-    TCaseName());
+const TSessionSaveCase kSessionCases[] = {
+    { "Test_Save", "TA.S01", "TA S01", { 8, 30 }, 15, 15, { 17, 30 },
+        { { { 10, 30 }, { 10, 45 } }, { { 13, 0 }, { 14, 0 } }, { { 16, 0 }, { 16, 20 } } }, 540, { 120, 270, 450 }, { 15, 60, 20 } },
+    { "Test_Save_CrossDay", "TA.S02", "TA S02", { 20, 30 }, 0, 0, { 6, 30 },
+        { { { 22, 30 }, { 22, 45 } }, { { 1, 0 }, { 2, 0 } }, { { 4, 0 }, { 4, 20 } } }, 600, { 120, 270, 450 }, { 15, 60, 20 } },
+};
+const bool kSessionCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTestCase_OPF_TA_Session", "Check", kSessionCases, &TTestCase_OPF_TA_Session::Check);
 
 // ---- What the processor suites share ----
 
@@ -294,13 +293,13 @@ struct TScheduleMethod {
     TOpfWorkSchedule WorkSchedule = {};
 };
 
-void PrintTo(const TScheduleMethod& m, std::ostream* os)
-{
-    *os << m.Name;
-}
-
-class TTestCase_OPF_TA_WorkSchedule_Processor : public TTA_OPFSuite, public ::testing::WithParamInterface<TScheduleMethod> {
+class TTestCase_OPF_TA_WorkSchedule_Processor : public TTA_OPFSuite {
 public:
+    void Check(const TScheduleMethod& method)
+    {
+        FMethod = &method;
+        (this->*method.Run)();
+    }
     void Test_ClearSchedule1();
     void Test_ClearSchedule2();
     void Test_ClearSchedule3();
@@ -348,12 +347,9 @@ protected:
     void NoWorkSchedule(const char* employee, bool bindingOfCurrentYear, std::optional<std::pair<int, char>> stored, bool overwrite,
         bool remainSession, const char* expected);
     void SetPastDate(const char* employee, int dayType);
-};
 
-TEST_P(TTestCase_OPF_TA_WorkSchedule_Processor, Check)
-{
-    (this->*GetParam().Run)();
-}
+    const TScheduleMethod* FMethod = nullptr;
+};
 
 void TTestCase_OPF_TA_WorkSchedule_Processor::StoreSession(const QString& code) const
 {
@@ -630,7 +626,7 @@ void TTestCase_OPF_TA_WorkSchedule_Processor::Test_NoWorkSchedule5()
 
 void TTestCase_OPF_TA_WorkSchedule_Processor::Test_WorkSchedule()
 {
-    const TOpfWorkSchedule& c = GetParam().WorkSchedule;
+    const TOpfWorkSchedule& c = FMethod->WorkSchedule;
     const QString session = QStringLiteral("Session%1").arg(c.N);
     const QString employee = QStringLiteral("WorkSchedule%1").arg(c.N);
     StoreSession(session);
@@ -760,47 +756,49 @@ using TSuite = TTestCase_OPF_TA_WorkSchedule_Processor;
 // Rows stored on D0 to D4: "S01" days with duration 525 (S), rest days (R),
 // public holidays (H). Flags: skip rest days, overwrite, skip public
 // holidays.
-INSTANTIATE_TEST_SUITE_P(ta, TTestCase_OPF_TA_WorkSchedule_Processor,
-    ::testing::Values(TScheduleMethod { "Test_ClearSchedule1", &TSuite::Test_ClearSchedule1 },
-        TScheduleMethod { "Test_ClearSchedule2", &TSuite::Test_ClearSchedule2 },
-        TScheduleMethod { "Test_ClearSchedule3", &TSuite::Test_ClearSchedule3 },
-        TScheduleMethod { "Test_CopySchedule1", &TSuite::Test_CopySchedule1 },
-        TScheduleMethod { "Test_CopySchedule2", &TSuite::Test_CopySchedule2 },
-        TScheduleMethod { "Test_CopySchedule3", &TSuite::Test_CopySchedule3 },
-        TScheduleMethod { "Test_NoWorkSchedule1", &TSuite::Test_NoWorkSchedule1 },
-        TScheduleMethod { "Test_NoWorkSchedule2", &TSuite::Test_NoWorkSchedule2 },
-        TScheduleMethod { "Test_NoWorkSchedule3", &TSuite::Test_NoWorkSchedule3 },
-        TScheduleMethod { "Test_NoWorkSchedule4", &TSuite::Test_NoWorkSchedule4 },
-        TScheduleMethod { "Test_NoWorkSchedule5", &TSuite::Test_NoWorkSchedule5 },
-        // A day session with a lunch break; an overnight one that ends on
-        // the next date.
-        TScheduleMethod { "Test_WorkSchedule1", &TSuite::Test_WorkSchedule, TWS { 1, TD::NextFourDays, {}, false, true, true, "GGGG" } },
-        TScheduleMethod { "Test_WorkSchedule2", &TSuite::Test_WorkSchedule, TWS { 2, TD::NextFourDays, {}, false, true, true, "GGGG" } },
-        // February and March only; January's dates become empty work days.
-        TScheduleMethod { "Test_WorkSchedule3", &TSuite::Test_WorkSchedule, TWS { 3, TD::NextFirstQuarter, {}, false, true, true, "" } },
-        // D3's night would run into D4's stored day: not written, a conflict.
-        TScheduleMethod { "Test_WorkSchedule4", &TSuite::Test_WorkSchedule,
-            TWS { 4, TD::FromGetDates, { { 0, 'S' }, { 1, 'S' }, { 2, 'S' }, { 3, 'S' }, { 4, 'S' } }, false, true, true, "GGGSS", 1 } },
-        // The conflict written over: D4 is emptied.
-        TScheduleMethod { "Test_WorkSchedule5", &TSuite::Test_WorkSchedule,
-            TWS { 5, TD::FromGetDates, { { 0, 'S' }, { 1, 'S' }, { 2, 'S' }, { 3, 'S' }, { 4, 'S' } }, false, true, true, "GGGGC", 1, true } },
-        TScheduleMethod { "Test_WorkSchedule6", &TSuite::Test_WorkSchedule, TWS { 6, TD::FromGetDates, { { 2, 'S' } }, false, false, true, "GGSG" } },
-        TScheduleMethod { "Test_WorkSchedule7", &TSuite::Test_WorkSchedule, TWS { 7, TD::FromGetDates, { { 2, 'R' } }, true, false, true, "GGRG" } },
-        TScheduleMethod { "Test_WorkSchedule8", &TSuite::Test_WorkSchedule, TWS { 8, TD::FromGetDates, { { 2, 'H' } }, false, false, true, "GGHG" } },
-        TScheduleMethod { "Test_WorkSchedule9", &TSuite::Test_WorkSchedule,
-            TWS { 9, TD::FromGetDates, { { 1, 'H' }, { 2, 'R' } }, true, false, true, "GHRG" } },
-        TScheduleMethod { "Test_WorkSchedule10", &TSuite::Test_WorkSchedule,
-            TWS { 10, TD::FromGetDates, { { 1, 'S' }, { 2, 'R' } }, true, false, true, "GSRG" } },
-        TScheduleMethod { "Test_WorkSchedule11", &TSuite::Test_WorkSchedule,
-            TWS { 11, TD::FromGetDates, { { 1, 'S' }, { 2, 'H' } }, false, false, true, "GSHG" } },
-        TScheduleMethod { "Test_WorkSchedule12", &TSuite::Test_WorkSchedule,
-            TWS { 12, TD::FromGetDates, { { 1, 'S' }, { 2, 'R' }, { 3, 'H' } }, true, false, true, "GSRH" } },
-        // Today is not past: it is written.
-        TScheduleMethod { "Test_WorkSchedule13", &TSuite::Test_WorkSchedule, TWS { 13, TD::TodayOnly, {}, false, true, true, "G" } },
-        TScheduleMethod { "Test_SetPastDate1", &TSuite::Test_SetPastDate1 },
-        TScheduleMethod { "Test_SetPastDate2", &TSuite::Test_SetPastDate2 },
-        TScheduleMethod { "Test_SetPastDate3", &TSuite::Test_SetPastDate3 }),
-    TCaseName());
+const TScheduleMethod kWorkSchedule_ProcessorCases[] = {
+    { "Test_ClearSchedule1", &TSuite::Test_ClearSchedule1 },
+    { "Test_ClearSchedule2", &TSuite::Test_ClearSchedule2 },
+    { "Test_ClearSchedule3", &TSuite::Test_ClearSchedule3 },
+    { "Test_CopySchedule1", &TSuite::Test_CopySchedule1 },
+    { "Test_CopySchedule2", &TSuite::Test_CopySchedule2 },
+    { "Test_CopySchedule3", &TSuite::Test_CopySchedule3 },
+    { "Test_NoWorkSchedule1", &TSuite::Test_NoWorkSchedule1 },
+    { "Test_NoWorkSchedule2", &TSuite::Test_NoWorkSchedule2 },
+    { "Test_NoWorkSchedule3", &TSuite::Test_NoWorkSchedule3 },
+    { "Test_NoWorkSchedule4", &TSuite::Test_NoWorkSchedule4 },
+    { "Test_NoWorkSchedule5", &TSuite::Test_NoWorkSchedule5 },
+    // A day session with a lunch break; an overnight one that ends on
+    // the next date.
+    { "Test_WorkSchedule1", &TSuite::Test_WorkSchedule, TWS { 1, TD::NextFourDays, {}, false, true, true, "GGGG" } },
+    { "Test_WorkSchedule2", &TSuite::Test_WorkSchedule, TWS { 2, TD::NextFourDays, {}, false, true, true, "GGGG" } },
+    // February and March only; January's dates become empty work days.
+    { "Test_WorkSchedule3", &TSuite::Test_WorkSchedule, TWS { 3, TD::NextFirstQuarter, {}, false, true, true, "" } },
+    // D3's night would run into D4's stored day: not written, a conflict.
+    { "Test_WorkSchedule4", &TSuite::Test_WorkSchedule,
+        TWS { 4, TD::FromGetDates, { { 0, 'S' }, { 1, 'S' }, { 2, 'S' }, { 3, 'S' }, { 4, 'S' } }, false, true, true, "GGGSS", 1 } },
+    // The conflict written over: D4 is emptied.
+    { "Test_WorkSchedule5", &TSuite::Test_WorkSchedule,
+        TWS { 5, TD::FromGetDates, { { 0, 'S' }, { 1, 'S' }, { 2, 'S' }, { 3, 'S' }, { 4, 'S' } }, false, true, true, "GGGGC", 1, true } },
+    { "Test_WorkSchedule6", &TSuite::Test_WorkSchedule, TWS { 6, TD::FromGetDates, { { 2, 'S' } }, false, false, true, "GGSG" } },
+    { "Test_WorkSchedule7", &TSuite::Test_WorkSchedule, TWS { 7, TD::FromGetDates, { { 2, 'R' } }, true, false, true, "GGRG" } },
+    { "Test_WorkSchedule8", &TSuite::Test_WorkSchedule, TWS { 8, TD::FromGetDates, { { 2, 'H' } }, false, false, true, "GGHG" } },
+    { "Test_WorkSchedule9", &TSuite::Test_WorkSchedule,
+        TWS { 9, TD::FromGetDates, { { 1, 'H' }, { 2, 'R' } }, true, false, true, "GHRG" } },
+    { "Test_WorkSchedule10", &TSuite::Test_WorkSchedule,
+        TWS { 10, TD::FromGetDates, { { 1, 'S' }, { 2, 'R' } }, true, false, true, "GSRG" } },
+    { "Test_WorkSchedule11", &TSuite::Test_WorkSchedule,
+        TWS { 11, TD::FromGetDates, { { 1, 'S' }, { 2, 'H' } }, false, false, true, "GSHG" } },
+    { "Test_WorkSchedule12", &TSuite::Test_WorkSchedule,
+        TWS { 12, TD::FromGetDates, { { 1, 'S' }, { 2, 'R' }, { 3, 'H' } }, true, false, true, "GSRH" } },
+    // Today is not past: it is written.
+    { "Test_WorkSchedule13", &TSuite::Test_WorkSchedule, TWS { 13, TD::TodayOnly, {}, false, true, true, "G" } },
+    { "Test_SetPastDate1", &TSuite::Test_SetPastDate1 },
+    { "Test_SetPastDate2", &TSuite::Test_SetPastDate2 },
+    { "Test_SetPastDate3", &TSuite::Test_SetPastDate3 },
+};
+const bool kWorkSchedule_ProcessorCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTestCase_OPF_TA_WorkSchedule_Processor", "Check", kWorkSchedule_ProcessorCases, &TTestCase_OPF_TA_WorkSchedule_Processor::Check);
 
 
 // ---- Location processor ----
@@ -814,13 +812,9 @@ struct TLocationMethod {
     void (TTestCase_OPF_TA_Location_Processor::*Run)();
 };
 
-void PrintTo(const TLocationMethod& m, std::ostream* os)
-{
-    *os << m.Name;
-}
-
-class TTestCase_OPF_TA_Location_Processor : public TTA_OPFSuite, public ::testing::WithParamInterface<TLocationMethod> {
+class TTestCase_OPF_TA_Location_Processor : public TTA_OPFSuite {
 public:
+    void Check(const TLocationMethod& method) { (this->*method.Run)(); }
     void Test_ClearLocation1();
     void Test_ClearLocation2();
     void Test_CopyLocation1();
@@ -879,11 +873,6 @@ protected:
     void CopyLocation(const char* source, const char* target, int firstOffset);
     void LocationsOfJanuary(const char* employee, bool twoPlaces);
 };
-
-TEST_P(TTestCase_OPF_TA_Location_Processor, Check)
-{
-    (this->*GetParam().Run)();
-}
 
 void TTestCase_OPF_TA_Location_Processor::Test_ClearLocation1()
 {
@@ -1021,14 +1010,16 @@ void TTestCase_OPF_TA_Location_Processor::Test_Location3()
 
 using TLSuite = TTestCase_OPF_TA_Location_Processor;
 
-INSTANTIATE_TEST_SUITE_P(ta, TTestCase_OPF_TA_Location_Processor,
-    ::testing::Values(TLocationMethod { "Test_ClearLocation1", &TLSuite::Test_ClearLocation1 },
-        TLocationMethod { "Test_ClearLocation2", &TLSuite::Test_ClearLocation2 },
-        TLocationMethod { "Test_CopyLocation1", &TLSuite::Test_CopyLocation1 },
-        TLocationMethod { "Test_CopyLocation2", &TLSuite::Test_CopyLocation2 },
-        TLocationMethod { "Test_Location1", &TLSuite::Test_Location1 },
-        TLocationMethod { "Test_Location2", &TLSuite::Test_Location2 },
-        TLocationMethod { "Test_Location3", &TLSuite::Test_Location3 }),
-    TCaseName());
+const TLocationMethod kLocation_ProcessorCases[] = {
+    { "Test_ClearLocation1", &TLSuite::Test_ClearLocation1 },
+    { "Test_ClearLocation2", &TLSuite::Test_ClearLocation2 },
+    { "Test_CopyLocation1", &TLSuite::Test_CopyLocation1 },
+    { "Test_CopyLocation2", &TLSuite::Test_CopyLocation2 },
+    { "Test_Location1", &TLSuite::Test_Location1 },
+    { "Test_Location2", &TLSuite::Test_Location2 },
+    { "Test_Location3", &TLSuite::Test_Location3 },
+};
+const bool kLocation_ProcessorCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTestCase_OPF_TA_Location_Processor", "Check", kLocation_ProcessorCases, &TTestCase_OPF_TA_Location_Processor::Check);
 
 } // namespace

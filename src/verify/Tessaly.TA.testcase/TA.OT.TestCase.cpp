@@ -22,30 +22,27 @@ TScriptValue Time(int hour)
 // Each class runs one template with its settings over its section of the
 // examples: the rule's codes in "OTDS", the day's pairs in "OTTransDS", the
 // pieces the rule writes in "TransDS".
-class TTest_TA_OT : public ::testing::TestWithParam<TOTCase> {
+class TTest_TA_OT : public ::testing::Test {
+public:
+    void Check(const TOTCase& c)
+    {
+        FOTRulesDS = OTCodes(OTSection(Section()));
+        FOTTransDS = OTTransactions(OTSection(Section()), c);
+        FTransDS = OTResult();
+        ProcessOTTrans();
+        ExpectOTResult(FTransDS, OTSection(Section()), c);
+    }
+
 protected:
     virtual const char* Section() const = 0;
     virtual const char* Script() const = 0;
     virtual TVariables Variables() const = 0;
-
-    void SetUp() override
-    {
-        FOTRulesDS = OTCodes(OTSection(Section()));
-        FOTTransDS = OTTransactions(OTSection(Section()), GetParam());
-        FTransDS = OTResult();
-    }
 
     void ProcessOTTrans()
     {
         QString json;
         TTA_GetOTCode::GetOTCodeByScript(TATestCase::Company(), TATestCase::ScriptGuid(Script()), Variables(), FOTRulesDS,
             FOTTransDS, FTransDS, json);
-    }
-
-    void Check()
-    {
-        ProcessOTTrans();
-        ExpectOTResult(FTransDS, OTSection(Section()), GetParam());
     }
 
     IMemDataSetPtr FOTRulesDS, FOTTransDS, FTransDS;
@@ -113,20 +110,21 @@ protected:
     TVariables Variables() const override { return {}; }
 };
 
-TEST_P(TTest_TA_OT_ClockTime_AllowAdHoc_ThreeCodes, Check) { Check(); }
-TEST_P(TTest_TA_OT_ClockTime_NoAllowAdHoc_ThreeCodes, Check) { Check(); }
-TEST_P(TTest_TA_OT_Tier_AllowAdHoc_ThreeCodes, Check) { Check(); }
-TEST_P(TTest_TA_OT_Tier_NoAllowAdHoc_ThreeCodes, Check) { Check(); }
-TEST_P(TTest_TA_OT_ClockTime_AllowAdHoc_TwoCodes, Check) { Check(); }
-TEST_P(TTest_TA_OT_Tier_AllowAdHoc_TwoCodes, Check) { Check(); }
-TEST_P(TTest_TA_OT_RateByFixedHours, Check) { Check(); }
+// Each class's rows: the examples of its section, kept for the run.
+template <class TClass>
+bool RegisterOTCases(const char* suite, const char* section)
+{
+    static const std::vector<TOTCase> rows = OTCases(section);
+    return RegisterCases<TClass, TOTCase>("ta", suite, "Check", rows, &TClass::Check);
+}
 
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_OT_ClockTime_AllowAdHoc_ThreeCodes, ::testing::ValuesIn(OTCases("clock-time ad-hoc 3")), TCaseName());
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_OT_ClockTime_NoAllowAdHoc_ThreeCodes, ::testing::ValuesIn(OTCases("clock-time no-ad-hoc 3")), TCaseName());
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_OT_Tier_AllowAdHoc_ThreeCodes, ::testing::ValuesIn(OTCases("tier ad-hoc 3")), TCaseName());
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_OT_Tier_NoAllowAdHoc_ThreeCodes, ::testing::ValuesIn(OTCases("tier no-ad-hoc 3")), TCaseName());
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_OT_ClockTime_AllowAdHoc_TwoCodes, ::testing::ValuesIn(OTCases("clock-time ad-hoc 2")), TCaseName());
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_OT_Tier_AllowAdHoc_TwoCodes, ::testing::ValuesIn(OTCases("tier ad-hoc 2")), TCaseName());
-INSTANTIATE_TEST_SUITE_P(ta, TTest_TA_OT_RateByFixedHours, ::testing::ValuesIn(OTCases("fixed-hours")), TCaseName());
+const bool kOTCasesRegistered [[maybe_unused]] =
+    RegisterOTCases<TTest_TA_OT_ClockTime_AllowAdHoc_ThreeCodes>("TTest_TA_OT_ClockTime_AllowAdHoc_ThreeCodes", "clock-time ad-hoc 3") &&
+    RegisterOTCases<TTest_TA_OT_ClockTime_NoAllowAdHoc_ThreeCodes>("TTest_TA_OT_ClockTime_NoAllowAdHoc_ThreeCodes", "clock-time no-ad-hoc 3") &&
+    RegisterOTCases<TTest_TA_OT_Tier_AllowAdHoc_ThreeCodes>("TTest_TA_OT_Tier_AllowAdHoc_ThreeCodes", "tier ad-hoc 3") &&
+    RegisterOTCases<TTest_TA_OT_Tier_NoAllowAdHoc_ThreeCodes>("TTest_TA_OT_Tier_NoAllowAdHoc_ThreeCodes", "tier no-ad-hoc 3") &&
+    RegisterOTCases<TTest_TA_OT_ClockTime_AllowAdHoc_TwoCodes>("TTest_TA_OT_ClockTime_AllowAdHoc_TwoCodes", "clock-time ad-hoc 2") &&
+    RegisterOTCases<TTest_TA_OT_Tier_AllowAdHoc_TwoCodes>("TTest_TA_OT_Tier_AllowAdHoc_TwoCodes", "tier ad-hoc 2") &&
+    RegisterOTCases<TTest_TA_OT_RateByFixedHours>("TTest_TA_OT_RateByFixedHours", "fixed-hours");
 
 } // namespace

@@ -233,16 +233,13 @@ struct TPairedScenario {
     bool NoLeaveOnTheDay = false;
 };
 
-void PrintTo(const TPairedScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTestCase_LogProcessor_ProcessPairedLog : public TTestCase_LogProcessor {
+public:
+    void Check(const TPairedScenario& c);
+};
 
-class TTestCase_LogProcessor_ProcessPairedLog : public TTestCase_LogProcessor, public ::testing::WithParamInterface<TPairedScenario> {};
-
-TEST_P(TTestCase_LogProcessor_ProcessPairedLog, Check)
+void TTestCase_LogProcessor_ProcessPairedLog::Check(const TPairedScenario& c)
 {
-    const TPairedScenario& c = GetParam();
     const TDateTime day = Day(c.Day);
     TTALog_Processor processor(FConn, day, false);
     for (const TPair& p : c.Pairs)
@@ -290,27 +287,29 @@ TEST_P(TTestCase_LogProcessor_ProcessPairedLog, Check)
     EXPECT_EQ(nullptr, datasets[4]);
 }
 
-INSTANTIATE_TEST_SUITE_P(ta, TTestCase_LogProcessor_ProcessPairedLog,
-    ::testing::Values(
-        TPairedScenario { "Test_LateInEarlyOut", 12, { { 1, 2, "08:15", "12:55" } }, {}, { { 280, -15, -5 } },
-            { { "08:00", "08:15", 15, 2 }, { "12:55", "13:00", 5, 3 } } },
-        TPairedScenario { "Test_LateInLateOut", 12, { { 1, 2, "14:30", "18:30" } }, {}, { { 210, -30, 30 } }, { { "14:00", "14:30", 30, 2 } } },
-        TPairedScenario { "Test_NoOut", 12, { { 1, 0, "14:30", nullptr } }, {}, {}, {} },
-        TPairedScenario { "Test_Absent", 12, {}, {}, { { 0, 0, 0 } }, { { "08:00", "18:00", 540, 4 } } },
-        TPairedScenario { "Test_LateInEarlyOutWithBuffer1", 13, { { 1, 2, "08:10", "12:50", "13:00" } }, {}, { { 280, 0, 0 } }, {} },
-        TPairedScenario { "Test_LateInEarlyOutWithBuffer2", 13, { { 1, 2, "08:30", "12:20", "13:00" } }, {}, { { 230, -30, -40 } },
-            { { "08:00", "08:30", 30, 2 }, { "12:20", "13:00", 40, 3 } } },
-        TPairedScenario { "Test_SkipBreak", 12, { { 1, 2, "08:00", "18:00" } }, {}, { { 600, 0, 0 } }, {} },
-        TPairedScenario { "Test_SkipBreakWithEarlyOut", 12, { { 1, 2, "08:00", "17:50" } }, {}, { { 590, 0, -10 } }, {} },
-        TPairedScenario { "Test_MultiInOut", 12, { { 1, 2, "08:00", "09:10" }, { 3, 4, "09:20", "13:00" }, { 5, 6, "14:00", "18:00" } }, {},
-            { { 70, 0, 0 }, { 220, 0, 0 }, { 240, 0, 0 } }, {}, true },
-        TPairedScenario { "Test_ClockAfterWork", 12, { { 1, 2, "19:00", "21:00" } }, {}, { { 0, 120, 0 } }, {} },
-        TPairedScenario { "Test_EarlyIn", 12, { { 1, 2, "07:30", "13:00" } }, {}, { { 300, 30, 0 } }, {} },
-        TPairedScenario { "Test_Traveler", 12, { { 1, 2, "09:30", "14:00", nullptr, 0, 1 } }, {}, { { 210, -90, 60 } }, {} },
-        TPairedScenario { "Test_OvernightSession", 15, { { 1, 2, "21:00", "2022-06-16 02:30" } }, {}, { { 300, 0, 30 } }, {} },
-        TPairedScenario { "Test_LeaveWholeDay", 12, {}, { "1", 540 }, { { 0, 0, 0 } }, {}, false, true },
-        TPairedScenario { "Test_Leave", 12, { { 1, 2, "10:00", "13:00" } }, { "0.5", 120 }, { { 180, -120, 0 } }, { { "08:00", "10:00", 120, 2 } } }),
-    TCaseName());
+const TPairedScenario kLogProcessor_ProcessPairedLogCases[] = {
+    { "Test_LateInEarlyOut", 12, { { 1, 2, "08:15", "12:55" } }, {}, { { 280, -15, -5 } },
+        { { "08:00", "08:15", 15, 2 }, { "12:55", "13:00", 5, 3 } } },
+    { "Test_LateInLateOut", 12, { { 1, 2, "14:30", "18:30" } }, {}, { { 210, -30, 30 } }, { { "14:00", "14:30", 30, 2 } } },
+    { "Test_NoOut", 12, { { 1, 0, "14:30", nullptr } }, {}, {}, {} },
+    { "Test_Absent", 12, {}, {}, { { 0, 0, 0 } }, { { "08:00", "18:00", 540, 4 } } },
+    { "Test_LateInEarlyOutWithBuffer1", 13, { { 1, 2, "08:10", "12:50", "13:00" } }, {}, { { 280, 0, 0 } }, {} },
+    { "Test_LateInEarlyOutWithBuffer2", 13, { { 1, 2, "08:30", "12:20", "13:00" } }, {}, { { 230, -30, -40 } },
+        { { "08:00", "08:30", 30, 2 }, { "12:20", "13:00", 40, 3 } } },
+    { "Test_SkipBreak", 12, { { 1, 2, "08:00", "18:00" } }, {}, { { 600, 0, 0 } }, {} },
+    { "Test_SkipBreakWithEarlyOut", 12, { { 1, 2, "08:00", "17:50" } }, {}, { { 590, 0, -10 } }, {} },
+    { "Test_MultiInOut", 12, { { 1, 2, "08:00", "09:10" }, { 3, 4, "09:20", "13:00" }, { 5, 6, "14:00", "18:00" } }, {},
+        { { 70, 0, 0 }, { 220, 0, 0 }, { 240, 0, 0 } }, {}, true },
+    { "Test_ClockAfterWork", 12, { { 1, 2, "19:00", "21:00" } }, {}, { { 0, 120, 0 } }, {} },
+    { "Test_EarlyIn", 12, { { 1, 2, "07:30", "13:00" } }, {}, { { 300, 30, 0 } }, {} },
+    { "Test_Traveler", 12, { { 1, 2, "09:30", "14:00", nullptr, 0, 1 } }, {}, { { 210, -90, 60 } }, {} },
+    { "Test_OvernightSession", 15, { { 1, 2, "21:00", "2022-06-16 02:30" } }, {}, { { 300, 0, 30 } }, {} },
+    { "Test_LeaveWholeDay", 12, {}, { "1", 540 }, { { 0, 0, 0 } }, {}, false, true },
+    { "Test_Leave", 12, { { 1, 2, "10:00", "13:00" } }, { "0.5", 120 }, { { 180, -120, 0 } }, { { "08:00", "10:00", 120, 2 } } },
+};
+const bool kLogProcessor_ProcessPairedLogCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTestCase_LogProcessor_ProcessPairedLog", "Check", kLogProcessor_ProcessPairedLogCases,
+        &TTestCase_LogProcessor_ProcessPairedLog::Check);
 
 // ---- The daily summary ----
 
@@ -331,16 +330,13 @@ struct TSummaryScenario {
     bool LeaveOfTheDayOnly = false;
 };
 
-void PrintTo(const TSummaryScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTestCase_LogProcessor_ProcessSummary : public TTestCase_LogProcessor {
+public:
+    void Check(const TSummaryScenario& c);
+};
 
-class TTestCase_LogProcessor_ProcessSummary : public TTestCase_LogProcessor, public ::testing::WithParamInterface<TSummaryScenario> {};
-
-TEST_P(TTestCase_LogProcessor_ProcessSummary, Check)
+void TTestCase_LogProcessor_ProcessSummary::Check(const TSummaryScenario& c)
 {
-    const TSummaryScenario& c = GetParam();
     const TDateTime day = Day(c.Day);
     TTALog_Processor processor(FConn, day, false);
     if (c.StoredMorning) {
@@ -410,28 +406,31 @@ TSummaryScenario Located(std::string name, std::vector<TPair> pairs, int status)
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(ta, TTestCase_LogProcessor_ProcessSummary,
-    ::testing::Values(TSummaryScenario { "Test_Absent1", 12, {}, {}, TSummaryResult { 0, 0, 0, 0, 1 } },
-        TSummaryScenario { "Test_Absent2", 14, {}, {}, std::nullopt, 0, false, true },
-        TSummaryScenario { "Test_Abnormal1", 12, { { 1, 0, "08:00", nullptr } }, {}, TSummaryResult { 0, 0, 0, 0, 2 } },
-        TSummaryScenario { "Test_Abnormal2", 12, { { 1, 0, "08:00", nullptr }, { 2, 3, "14:00", "18:45" } }, {},
-            TSummaryResult { 240, 45, 0, 0, 2 } },
-        TSummaryScenario { "Test_Normal", 12, { { 1, 2, "07:45", "13:00" }, { 3, 4, "14:00", "19:00" } }, {}, TSummaryResult { 540, 75, 0, 0, 3 } },
-        TSummaryScenario { "Test_Incomplete", 12, { { 1, 2, "07:45", "13:00" }, { 3, 4, "14:00", "17:00" } }, {},
-            TSummaryResult { 480, 15, 0, 60, 4 }, 0, false, false, TTransResult { "17:00", "18:00", 60, 3 } },
-        TSummaryScenario { "Test_TimeOff", 12,
-            { { 1, 2, "08:00", "09:00" }, { 3, 4, "09:30", "13:00", "2022-06-13 00:00" }, { 5, 6, "14:00", "18:00" } }, {},
-            TSummaryResult { 510, 0, 0, 0, 6 }, 0, false, false, TTransResult { "09:00", "09:30", 30, 6 }, true },
-        TSummaryScenario { "Test_LeaveWholeDay", 12, {}, { "1", 540 }, TSummaryResult { 0, 0, 0, 0, 5 } },
-        TSummaryScenario { "Test_Leave", 12, { { 1, 2, "10:00", "13:00" }, { 3, 4, "14:00", "18:00" } }, { "0.5", 120 },
-            TSummaryResult { 420, 0, 120, 0, 3 } },
-        TSummaryScenario { "Test_SyncHalfway", 12, { { 3, 4, "14:00", "19:00" } }, {}, TSummaryResult { 530, 75, 0, 10, 4 }, 0, true },
-        Located("Test_LS_NotInOffice1", { { 1, 2, "07:45", "13:00", nullptr, 3 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 3),
-        Located("Test_LS_NotInOffice2",
-            { { 1, 2, "07:45", "09:00", nullptr, 3 }, { 3, 4, "09:15", "13:00", nullptr, 1 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 3),
-        Located("Test_LS_Offline",
-            { { 1, 2, "07:45", "09:00", nullptr, 2 }, { 3, 4, "09:15", "13:00", nullptr, 1 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 1),
-        Located("Test_LS_Normal", { { 1, 2, "07:45", "13:00", nullptr, 2 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 2)),
-    TCaseName());
+const TSummaryScenario kLogProcessor_ProcessSummaryCases[] = {
+    { "Test_Absent1", 12, {}, {}, TSummaryResult { 0, 0, 0, 0, 1 } },
+    { "Test_Absent2", 14, {}, {}, std::nullopt, 0, false, true },
+    { "Test_Abnormal1", 12, { { 1, 0, "08:00", nullptr } }, {}, TSummaryResult { 0, 0, 0, 0, 2 } },
+    { "Test_Abnormal2", 12, { { 1, 0, "08:00", nullptr }, { 2, 3, "14:00", "18:45" } }, {},
+        TSummaryResult { 240, 45, 0, 0, 2 } },
+    { "Test_Normal", 12, { { 1, 2, "07:45", "13:00" }, { 3, 4, "14:00", "19:00" } }, {}, TSummaryResult { 540, 75, 0, 0, 3 } },
+    { "Test_Incomplete", 12, { { 1, 2, "07:45", "13:00" }, { 3, 4, "14:00", "17:00" } }, {},
+        TSummaryResult { 480, 15, 0, 60, 4 }, 0, false, false, TTransResult { "17:00", "18:00", 60, 3 } },
+    { "Test_TimeOff", 12,
+        { { 1, 2, "08:00", "09:00" }, { 3, 4, "09:30", "13:00", "2022-06-13 00:00" }, { 5, 6, "14:00", "18:00" } }, {},
+        TSummaryResult { 510, 0, 0, 0, 6 }, 0, false, false, TTransResult { "09:00", "09:30", 30, 6 }, true },
+    { "Test_LeaveWholeDay", 12, {}, { "1", 540 }, TSummaryResult { 0, 0, 0, 0, 5 } },
+    { "Test_Leave", 12, { { 1, 2, "10:00", "13:00" }, { 3, 4, "14:00", "18:00" } }, { "0.5", 120 },
+        TSummaryResult { 420, 0, 120, 0, 3 } },
+    { "Test_SyncHalfway", 12, { { 3, 4, "14:00", "19:00" } }, {}, TSummaryResult { 530, 75, 0, 10, 4 }, 0, true },
+    Located("Test_LS_NotInOffice1", { { 1, 2, "07:45", "13:00", nullptr, 3 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 3),
+    Located("Test_LS_NotInOffice2",
+        { { 1, 2, "07:45", "09:00", nullptr, 3 }, { 3, 4, "09:15", "13:00", nullptr, 1 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 3),
+    Located("Test_LS_Offline",
+        { { 1, 2, "07:45", "09:00", nullptr, 2 }, { 3, 4, "09:15", "13:00", nullptr, 1 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 1),
+    Located("Test_LS_Normal", { { 1, 2, "07:45", "13:00", nullptr, 2 }, { 3, 4, "14:00", "19:00", nullptr, 2 } }, 2),
+};
+const bool kLogProcessor_ProcessSummaryCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTestCase_LogProcessor_ProcessSummary", "Check", kLogProcessor_ProcessSummaryCases,
+        &TTestCase_LogProcessor_ProcessSummary::Check);
 
 } // namespace

@@ -61,16 +61,13 @@ struct TScheduleScenario {
     bool FullDay;
 };
 
-void PrintTo(const TScheduleScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTestCase_TWorkSchedule2CalendarDate : public ::testing::Test {
+public:
+    void Check(const TScheduleScenario& c);
+};
 
-class TTestCase_TWorkSchedule2CalendarDate : public ::testing::TestWithParam<TScheduleScenario> {};
-
-TEST_P(TTestCase_TWorkSchedule2CalendarDate, Check)
+void TTestCase_TWorkSchedule2CalendarDate::Check(const TScheduleScenario& c)
 {
-    const TScheduleScenario& c = GetParam();
     const auto ws = NewSchedule(c.Kind);
     if (auto* mwd = dynamic_cast<TWorkSchedule_MonthWeekDay*>(ws.get())) {
         mwd->SetMonths(c.Months);
@@ -106,17 +103,19 @@ TEST_P(TTestCase_TWorkSchedule2CalendarDate, Check)
 
 const TIntegerList k1to5 = {1, 2, 3, 4, 5}, k1to7 = {1, 2, 3, 4, 5, 6, 7};
 
-INSTANTIATE_TEST_SUITE_P(ta, TTestCase_TWorkSchedule2CalendarDate,
-    ::testing::Values(
-        TScheduleScenario{"Test_MonthWeekDay_1", D(2022, 7, 13), wst_MonthWeekDay, k1to7, k1to5, k1to7, {}, true},
-        TScheduleScenario{"Test_MonthWeekDay_2", D(2022, 7, 13), wst_MonthWeekDay, k1to5, k1to5, k1to7, {}, false},
-        TScheduleScenario{"Test_WeekDay_1", D(2022, 1, 3), wst_WeekDay, {}, {1, 10}, k1to7, {}, true},
-        TScheduleScenario{"Test_WeekDay_2", D(2022, 5, 25), wst_WeekDay, {}, {1, 10}, k1to7, {}, false},
-        TScheduleScenario{"Test_MonthDay_1", D(2022, 3, 25), wst_MonthDay, k1to5, {}, {1, 13, 25, 28}, {}, true},
-        TScheduleScenario{"Test_MonthDay_2", D(2022, 4, 12), wst_MonthDay, k1to5, {}, {1, 13, 25, 28}, {}, false},
-        TScheduleScenario{"Test_Date_1", D(2022, 5, 1), wst_Date, {}, {}, {}, {D(2022, 5, 1), D(2022, 7, 10), D(2022, 8, 30)}, true},
-        TScheduleScenario{"Test_Date_2", D(2022, 5, 25), wst_Date, {}, {}, {}, {D(2022, 5, 1), D(2022, 7, 10), D(2022, 8, 30)}, false}),
-    TCaseName());
+const TScheduleScenario kTWorkSchedule2CalendarDateCases[] = {
+    {"Test_MonthWeekDay_1", D(2022, 7, 13), wst_MonthWeekDay, k1to7, k1to5, k1to7, {}, true},
+    {"Test_MonthWeekDay_2", D(2022, 7, 13), wst_MonthWeekDay, k1to5, k1to5, k1to7, {}, false},
+    {"Test_WeekDay_1", D(2022, 1, 3), wst_WeekDay, {}, {1, 10}, k1to7, {}, true},
+    {"Test_WeekDay_2", D(2022, 5, 25), wst_WeekDay, {}, {1, 10}, k1to7, {}, false},
+    {"Test_MonthDay_1", D(2022, 3, 25), wst_MonthDay, k1to5, {}, {1, 13, 25, 28}, {}, true},
+    {"Test_MonthDay_2", D(2022, 4, 12), wst_MonthDay, k1to5, {}, {1, 13, 25, 28}, {}, false},
+    {"Test_Date_1", D(2022, 5, 1), wst_Date, {}, {}, {}, {D(2022, 5, 1), D(2022, 7, 10), D(2022, 8, 30)}, true},
+    {"Test_Date_2", D(2022, 5, 25), wst_Date, {}, {}, {}, {D(2022, 5, 1), D(2022, 7, 10), D(2022, 8, 30)}, false},
+};
+const bool kTWorkSchedule2CalendarDateCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTestCase_TWorkSchedule2CalendarDate", "Check", kTWorkSchedule2CalendarDateCases,
+        &TTestCase_TWorkSchedule2CalendarDate::Check);
 
 // ---- Sessions ----
 
@@ -127,16 +126,13 @@ struct TSessionScenario {
     std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> Pairs; // minutes from the date: in, out
 };
 
-void PrintTo(const TSessionScenario& s, std::ostream* os)
-{
-    *os << s.Name;
-}
+class TTestCase_TSession : public ::testing::Test {
+public:
+    void Check(const TSessionScenario& c);
+};
 
-class TTestCase_TSession : public ::testing::TestWithParam<TSessionScenario> {};
-
-TEST_P(TTestCase_TSession, Check)
+void TTestCase_TSession::Check(const TSessionScenario& c)
 {
-    const TSessionScenario& c = GetParam();
     const TDateTime date = D(2022, 5, 1);
     TWorkSchedule_Date ws;
     ws.SetDates({date});
@@ -151,13 +147,15 @@ TEST_P(TTestCase_TSession, Check)
 }
 
 // Hours of the next date count on from 24.
-INSTANTIATE_TEST_SUITE_P(ta, TTestCase_TSession,
-    ::testing::Values(TSessionScenario{"Test1", {8, 0, 600, {0, 0, 0, 0, 0, 0}}, 600, {{{8, 0}, {18, 0}}}},
-        TSessionScenario{"Test2", {8, 0, 600, {300, 60, 0, 0, 0, 0}}, 540, {{{8, 0}, {13, 0}}, {{14, 0}, {18, 0}}}},
-        TSessionScenario{"Test3", {8, 0, 600, {120, 10, 300, 60, 0, 0}}, 530, {{{8, 0}, {10, 0}}, {{10, 10}, {13, 0}}, {{14, 0}, {18, 0}}}},
-        TSessionScenario{"Test4", {8, 0, 600, {120, 10, 300, 60, 450, 15}}, 515,
-            {{{8, 0}, {10, 0}}, {{10, 10}, {13, 0}}, {{14, 0}, {15, 30}}, {{15, 45}, {18, 0}}}},
-        TSessionScenario{"Test5", {21, 0, 540, {180, 60, 420, 30, 0, 0}}, 450, {{{21, 0}, {24, 0}}, {{25, 0}, {28, 0}}, {{28, 30}, {30, 0}}}}),
-    TCaseName());
+const TSessionScenario kTSessionCases[] = {
+    {"Test1", {8, 0, 600, {0, 0, 0, 0, 0, 0}}, 600, {{{8, 0}, {18, 0}}}},
+    {"Test2", {8, 0, 600, {300, 60, 0, 0, 0, 0}}, 540, {{{8, 0}, {13, 0}}, {{14, 0}, {18, 0}}}},
+    {"Test3", {8, 0, 600, {120, 10, 300, 60, 0, 0}}, 530, {{{8, 0}, {10, 0}}, {{10, 10}, {13, 0}}, {{14, 0}, {18, 0}}}},
+    {"Test4", {8, 0, 600, {120, 10, 300, 60, 450, 15}}, 515,
+        {{{8, 0}, {10, 0}}, {{10, 10}, {13, 0}}, {{14, 0}, {15, 30}}, {{15, 45}, {18, 0}}}},
+    {"Test5", {21, 0, 540, {180, 60, 420, 30, 0, 0}}, 450, {{{21, 0}, {24, 0}}, {{25, 0}, {28, 0}}, {{28, 30}, {30, 0}}}},
+};
+const bool kTSessionCasesRegistered [[maybe_unused]] =
+    RegisterCases("ta", "TTestCase_TSession", "Check", kTSessionCases, &TTestCase_TSession::Check);
 
 } // namespace

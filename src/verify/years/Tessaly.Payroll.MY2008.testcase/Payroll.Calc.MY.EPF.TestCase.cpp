@@ -17,15 +17,29 @@ struct TRateClass {
     int Column;
 };
 
-class TTest_EPFCalculator : public ::testing::TestWithParam<TRateClass> {
+// Each method is a test of every rate class, whose calculator it makes first.
+class TTest_EPFCalculator : public ::testing::Test {
+public:
+    void Test_LessThan5000_MinRange(const TRateClass& rate);
+    void Test_LessThan5000_MiddleRange(const TRateClass& rate);
+    void Test_LessThan5000_MaxRange(const TRateClass& rate);
+    void Test_5000To20000_MinRange(const TRateClass& rate);
+    void Test_5000To20000_MiddleRange(const TRateClass& rate);
+    void Test_5000To20000_MaxRange(const TRateClass& rate);
+    void Test_Above20000(const TRateClass& rate);
+
 protected:
-    void SetUp() override { FCalc = TEPFCalculatorFactory::New(2008, GetParam().Percent); }
+    void Use(const TRateClass& rate)
+    {
+        FCalc = TEPFCalculatorFactory::New(2008, rate.Percent);
+        FColumn = rate.Column;
+    }
 
     // The band amount at the class's rate: the wages of the first list give it,
     // those of the second something else.
     void CheckBand(const Currency (&amount)[3], std::initializer_list<Currency> giving, std::initializer_list<Currency> notGiving)
     {
-        const Currency expected = amount[GetParam().Column];
+        const Currency expected = amount[FColumn];
         for (Currency wage : giving)
             EXPECT_EQ(FCalc->ValueOf(wage), expected) << "wage " << wage;
         for (Currency wage : notGiving)
@@ -39,23 +53,26 @@ protected:
     void CheckRows(std::initializer_list<TRow> rows)
     {
         for (const TRow& row : rows)
-            if (const auto& expected = row.Amount[GetParam().Column]) {
+            if (const auto& expected = row.Amount[FColumn]) {
                 EXPECT_EQ(FCalc->ValueOf(row.Wage), *expected) << "wage " << row.Wage;
             }
     }
 
     IEPFCalculatorPtr FCalc;
+    int FColumn = 0;
 };
 
 const std::nullopt_t NotChecked = std::nullopt;
 
-TEST_P(TTest_EPFCalculator, Test_LessThan5000_MinRange)
+void TTest_EPFCalculator::Test_LessThan5000_MinRange(const TRateClass& rate)
 {
+    Use(rate);
     CheckBand({ 0_cur, 0_cur, 0_cur }, { 0_cur, 0.01_cur, 9.99_cur, 10_cur }, { 10.01_cur });
 }
 
-TEST_P(TTest_EPFCalculator, Test_LessThan5000_MiddleRange)
+void TTest_EPFCalculator::Test_LessThan5000_MiddleRange(const TRateClass& rate)
 {
+    Use(rate);
     CheckRows({
         { 10.01_cur, { 2_cur, 3_cur, 3_cur } },
         { 20_cur, { 2_cur, 3_cur, 3_cur } },
@@ -76,18 +93,21 @@ TEST_P(TTest_EPFCalculator, Test_LessThan5000_MiddleRange)
     });
 }
 
-TEST_P(TTest_EPFCalculator, Test_LessThan5000_MaxRange)
+void TTest_EPFCalculator::Test_LessThan5000_MaxRange(const TRateClass& rate)
 {
+    Use(rate);
     CheckBand({ 450_cur, 550_cur, 600_cur }, { 4980.01_cur, 4999.99_cur, 5000_cur }, { 4980_cur, 5000.01_cur });
 }
 
-TEST_P(TTest_EPFCalculator, Test_5000To20000_MinRange)
+void TTest_EPFCalculator::Test_5000To20000_MinRange(const TRateClass& rate)
 {
+    Use(rate);
     CheckBand({ 459_cur, 561_cur, 612_cur }, { 5000.01_cur, 5099.99_cur, 5100_cur }, { 5000_cur, 5100.01_cur });
 }
 
-TEST_P(TTest_EPFCalculator, Test_5000To20000_MiddleRange)
+void TTest_EPFCalculator::Test_5000To20000_MiddleRange(const TRateClass& rate)
 {
+    Use(rate);
     CheckRows({
         { 5100.01_cur, { 468_cur, 572_cur, 624_cur } },
         { 5143_cur, { NotChecked, 572_cur, 624_cur } },
@@ -103,13 +123,15 @@ TEST_P(TTest_EPFCalculator, Test_5000To20000_MiddleRange)
     });
 }
 
-TEST_P(TTest_EPFCalculator, Test_5000To20000_MaxRange)
+void TTest_EPFCalculator::Test_5000To20000_MaxRange(const TRateClass& rate)
 {
+    Use(rate);
     CheckBand({ 1800_cur, 2200_cur, 2400_cur }, { 19900.01_cur, 19999.99_cur, 20000_cur }, { 19900_cur, 20000.01_cur });
 }
 
-TEST_P(TTest_EPFCalculator, Test_Above20000)
+void TTest_EPFCalculator::Test_Above20000(const TRateClass& rate)
 {
+    Use(rate);
     CheckRows({
         { 20000_cur, { 1800_cur, 2200_cur, 2400_cur } },
         { 40000_cur, { 3600_cur, 4400_cur, 4800_cur } },
@@ -119,10 +141,22 @@ TEST_P(TTest_EPFCalculator, Test_Above20000)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(TEPFCalculator_Test_Cases, TTest_EPFCalculator,
-    ::testing::Values(TRateClass { "TTest_NinePercent", 9_cur, 0 }, TRateClass { "TTest_ElevenPercent", 11_cur, 1 },
-        TRateClass { "TTest_TwelvePercent", 12_cur, 2 }),
-    TCaseName());
+const TRateClass kRateClasses[] = {
+    { "TTest_NinePercent", 9_cur, 0 },
+    { "TTest_ElevenPercent", 11_cur, 1 },
+    { "TTest_TwelvePercent", 12_cur, 2 },
+};
+const bool kRateClassesRegistered [[maybe_unused]] = [] {
+    for (const auto& [name, check] : { std::pair { "Test_LessThan5000_MinRange", &TTest_EPFCalculator::Test_LessThan5000_MinRange },
+             std::pair { "Test_LessThan5000_MiddleRange", &TTest_EPFCalculator::Test_LessThan5000_MiddleRange },
+             std::pair { "Test_LessThan5000_MaxRange", &TTest_EPFCalculator::Test_LessThan5000_MaxRange },
+             std::pair { "Test_5000To20000_MinRange", &TTest_EPFCalculator::Test_5000To20000_MinRange },
+             std::pair { "Test_5000To20000_MiddleRange", &TTest_EPFCalculator::Test_5000To20000_MiddleRange },
+             std::pair { "Test_5000To20000_MaxRange", &TTest_EPFCalculator::Test_5000To20000_MaxRange },
+             std::pair { "Test_Above20000", &TTest_EPFCalculator::Test_Above20000 } })
+        RegisterCases("TEPFCalculator_Test_Cases", "TTest_EPFCalculator", name, kRateClasses, check);
+    return true;
+}();
 
 // Two calls on a fresh balancing calculator of the 2009 rules at 11 %.
 struct TBalanceCase {
@@ -130,15 +164,17 @@ struct TBalanceCase {
     Currency First, FirstResult, Second, SecondResult, OnTheSum;
 };
 
-class TTestCase_EPFCalculator_Balance : public ::testing::TestWithParam<TBalanceCase> {
+class TTestCase_EPFCalculator_Balance : public ::testing::Test {
+public:
+    void ValueOf(const TBalanceCase& c);
+
 protected:
     void SetUp() override { FCalc = TEPFCalculatorFactory::NewBalance(2009, 11_cur); }
     IEPFCalculator_BalancePtr FCalc;
 };
 
-TEST_P(TTestCase_EPFCalculator_Balance, ValueOf)
+void TTestCase_EPFCalculator_Balance::ValueOf(const TBalanceCase& c)
 {
-    const TBalanceCase& c = GetParam();
     EXPECT_EQ(FCalc->ValueOf(c.First), c.FirstResult);
     EXPECT_EQ(FCalc->ValueOf(c.Second), c.SecondResult);
     // The two answers make the contribution on the sum.
@@ -146,13 +182,16 @@ TEST_P(TTestCase_EPFCalculator_Balance, ValueOf)
     EXPECT_EQ(c.FirstResult + c.SecondResult, c.OnTheSum);
 }
 
-INSTANTIATE_TEST_SUITE_P(TEPFCalculator_Test_Cases, TTestCase_EPFCalculator_Balance,
-    ::testing::Values(TBalanceCase { "Test1", 3816_cur, 421_cur, 864_cur, 94_cur, 515_cur },
-        TBalanceCase { "Test2", 5194_cur, 572_cur, 7791_cur, 858_cur, 1430_cur },
-        TBalanceCase { "Test3", 2077.60_cur, 229_cur, 7791_cur, 860_cur, 1089_cur },
-        TBalanceCase { "Test4", 4680_cur, 515_cur, 7791_cur, 860_cur, 1375_cur },
-        TBalanceCase { "Test5", 3816_cur, 421_cur, 864_cur, 94_cur, 515_cur },
-        TBalanceCase { "Test6", 4680_cur, 515_cur, 864_cur, 101_cur, 616_cur }),
-    TCaseName());
+const TBalanceCase kBalanceCases[] = {
+    { "Test1", 3816_cur, 421_cur, 864_cur, 94_cur, 515_cur },
+    { "Test2", 5194_cur, 572_cur, 7791_cur, 858_cur, 1430_cur },
+    { "Test3", 2077.60_cur, 229_cur, 7791_cur, 860_cur, 1089_cur },
+    { "Test4", 4680_cur, 515_cur, 7791_cur, 860_cur, 1375_cur },
+    { "Test5", 3816_cur, 421_cur, 864_cur, 94_cur, 515_cur },
+    { "Test6", 4680_cur, 515_cur, 864_cur, 101_cur, 616_cur },
+};
+const bool kBalanceCasesRegistered [[maybe_unused]] =
+    RegisterCases("TEPFCalculator_Test_Cases", "TTestCase_EPFCalculator_Balance", "ValueOf", kBalanceCases,
+        &TTestCase_EPFCalculator_Balance::ValueOf);
 
 } // namespace

@@ -121,69 +121,81 @@ std::vector<IPayrollItemPtr> Pick(const std::vector<IPayrollItemPtr>& items, con
 
 // The 2008 normal-EPF base leaves out bonuses and director's fees even with
 // their EPF flag on.
-class TTest_TIterator_HasContrib_EPF_Normal : public ::testing::TestWithParam<TBaseCase> {};
+class TTest_TIterator_HasContrib_EPF_Normal : public ::testing::Test {
+public:
+    void Walk(const TBaseCase& c);
+};
 
-TEST_P(TTest_TIterator_HasContrib_EPF_Normal, Walk)
+void TTest_TIterator_HasContrib_EPF_Normal::Walk(const TBaseCase& c)
 {
-    const TBaseCase& c = GetParam();
     const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
     const auto items = AddItems(payroll, c.Items, EPFBase);
     CheckYields(payroll->GetItems_RE_Normal_EPF()->GetEnumerator(), Pick(items, c.Yielded), EPFBase, c.Count, c.Sum);
 }
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_EPF_Normal,
-    ::testing::Values(
-        TBaseCase { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, { 0, 1 }, 2, 7500_cur },
-        TBaseCase { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} },
-        TBaseCase { "Test_Case3", { { TKind::Wages, 2500_cur, false }, { TKind::Allowance, 5000_cur, true } }, { 1 }, 1, 5000_cur },
-        TBaseCase { "Test_Case4", { { TKind::Director, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } },
-            { 1 }, 1, 2500_cur }),
-    TCaseName());
+const TBaseCase kTIterator_HasContrib_EPF_NormalCases[] = {
+    { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, { 0, 1 }, 2, 7500_cur },
+    { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} },
+    { "Test_Case3", { { TKind::Wages, 2500_cur, false }, { TKind::Allowance, 5000_cur, true } }, { 1 }, 1, 5000_cur },
+    { "Test_Case4", { { TKind::Director, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } },
+        { 1 }, 1, 2500_cur },
+};
+const bool kTIterator_HasContrib_EPF_NormalCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_TIterator_HasContrib_EPF_Normal", "Walk", kTIterator_HasContrib_EPF_NormalCases,
+        &TTest_TIterator_HasContrib_EPF_Normal::Walk);
 
 // The bonus and the director's-fee EPF bases mirror each other.
-class TTest_TIterator_HasContrib_EPF_Bonus : public ::testing::TestWithParam<TBaseCase> {};
+class TTest_TIterator_HasContrib_EPF_Bonus : public ::testing::Test {
+public:
+    void Walk(const TBaseCase& c);
+};
 
-TEST_P(TTest_TIterator_HasContrib_EPF_Bonus, Walk)
+void TTest_TIterator_HasContrib_EPF_Bonus::Walk(const TBaseCase& c)
 {
-    const TBaseCase& c = GetParam();
     const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
     const auto items = AddItems(payroll, c.Items, EPFBase);
     CheckYields(TEnumerator_HasContrib_EPF_Bonus::Enumerable(payroll->GetPayrollItems())->GetEnumerator(), Pick(items, c.Yielded),
         EPFBase, c.Count, c.Sum);
 }
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_EPF_Bonus,
-    ::testing::Values(
-        TBaseCase { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, {}, {}, {} },
-        TBaseCase { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} },
-        TBaseCase { "Test_Case3", { { TKind::Bonus, 2500_cur, false }, { TKind::Bonus, 5000_cur, true } }, { 1 }, 1, 5000_cur },
-        TBaseCase { "Test_Case4",
-            { { TKind::Director, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true },
-                { TKind::Bonus, 3000_cur, true } },
-            { 2, 3 }, 2, 8000_cur }),
-    TCaseName());
+const TBaseCase kTIterator_HasContrib_EPF_BonusCases[] = {
+    { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, {}, {}, {} },
+    { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} },
+    { "Test_Case3", { { TKind::Bonus, 2500_cur, false }, { TKind::Bonus, 5000_cur, true } }, { 1 }, 1, 5000_cur },
+    { "Test_Case4",
+        { { TKind::Director, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true },
+            { TKind::Bonus, 3000_cur, true } },
+        { 2, 3 }, 2, 8000_cur },
+};
+const bool kTIterator_HasContrib_EPF_BonusCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_TIterator_HasContrib_EPF_Bonus", "Walk", kTIterator_HasContrib_EPF_BonusCases,
+        &TTest_TIterator_HasContrib_EPF_Bonus::Walk);
 
-class TTest_TIterator_HasContrib_EPF_Director : public ::testing::TestWithParam<TBaseCase> {};
+class TTest_TIterator_HasContrib_EPF_Director : public ::testing::Test {
+public:
+    void Walk(const TBaseCase& c);
+};
 
-TEST_P(TTest_TIterator_HasContrib_EPF_Director, Walk)
+void TTest_TIterator_HasContrib_EPF_Director::Walk(const TBaseCase& c)
 {
-    const TBaseCase& c = GetParam();
     const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
     const auto items = AddItems(payroll, c.Items, EPFBase);
     CheckYields(TEnumerator_HasContrib_EPF_Director::Enumerable(payroll->GetPayrollItems())->GetEnumerator(), Pick(items, c.Yielded),
         EPFBase, c.Count, c.Sum);
 }
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_EPF_Director,
-    ::testing::Values(
-        TBaseCase { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, {}, {}, {} },
-        TBaseCase { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Director, 5000_cur, false } }, {}, {}, {} },
-        TBaseCase { "Test_Case3", { { TKind::Director, 2500_cur, false }, { TKind::Director, 5000_cur, true } }, { 1 }, 1, 5000_cur },
-        TBaseCase { "Test_Case4",
-            { { TKind::Bonus, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Director, 5000_cur, true },
-                { TKind::Director, 3000_cur, true } },
-            { 2, 3 }, 2, 8000_cur }),
-    TCaseName());
+const TBaseCase kTIterator_HasContrib_EPF_DirectorCases[] = {
+    { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, {}, {}, {} },
+    { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Director, 5000_cur, false } }, {}, {}, {} },
+    { "Test_Case3", { { TKind::Director, 2500_cur, false }, { TKind::Director, 5000_cur, true } }, { 1 }, 1, 5000_cur },
+    { "Test_Case4",
+        { { TKind::Bonus, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Director, 5000_cur, true },
+            { TKind::Director, 3000_cur, true } },
+        { 2, 3 }, 2, 8000_cur },
+};
+const bool kTIterator_HasContrib_EPF_DirectorCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_TIterator_HasContrib_EPF_Director", "Walk", kTIterator_HasContrib_EPF_DirectorCases,
+        &TTest_TIterator_HasContrib_EPF_Director::Walk);
 
 // The normal PCB base, with an exclusion list of kinds.
 struct TPCBNormalCase {
@@ -194,11 +206,13 @@ struct TPCBNormalCase {
     std::optional<int> Count;
 };
 
-class TTest_TIterator_HasContrib_PCB_Normal : public ::testing::TestWithParam<TPCBNormalCase> {};
+class TTest_TIterator_HasContrib_PCB_Normal : public ::testing::Test {
+public:
+    void Walk(const TPCBNormalCase& c);
+};
 
-TEST_P(TTest_TIterator_HasContrib_PCB_Normal, Walk)
+void TTest_TIterator_HasContrib_PCB_Normal::Walk(const TPCBNormalCase& c)
 {
-    const TPCBNormalCase& c = GetParam();
     const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
     const auto items = AddItems(payroll, c.Items, PCBNormalBase);
     std::vector<TIntfId> excluded;
@@ -208,15 +222,17 @@ TEST_P(TTest_TIterator_HasContrib_PCB_Normal, Walk)
         Pick(items, c.Yielded), PCBNormalBase, c.Count);
 }
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_PCB_Normal,
-    ::testing::Values(
-        TPCBNormalCase { "Test_HasContribPCB_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } }, false, { 0, 1 }, {} },
-        TPCBNormalCase { "Test_HasContribPCB_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, false, {}, {} },
-        TPCBNormalCase { "Test_HasContribPCB_Case3",
-            { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true }, { TKind::Director, 40000_cur, true } }, true, { 0 }, 1 },
-        TPCBNormalCase { "Test_HasContribPCB_Case4",
-            { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true }, { TKind::Allowance, 200_cur, true } }, true, { 0, 2 }, 2 }),
-    TCaseName());
+const TPCBNormalCase kTIterator_HasContrib_PCB_NormalCases[] = {
+    { "Test_HasContribPCB_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } }, false, { 0, 1 }, {} },
+    { "Test_HasContribPCB_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, false, {}, {} },
+    { "Test_HasContribPCB_Case3",
+        { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true }, { TKind::Director, 40000_cur, true } }, true, { 0 }, 1 },
+    { "Test_HasContribPCB_Case4",
+        { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true }, { TKind::Allowance, 200_cur, true } }, true, { 0, 2 }, 2 },
+};
+const bool kTIterator_HasContrib_PCB_NormalCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_TIterator_HasContrib_PCB_Normal", "Walk", kTIterator_HasContrib_PCB_NormalCases,
+        &TTest_TIterator_HasContrib_PCB_Normal::Walk);
 
 TEST(TTest_TIterator_HasContrib_PCB_Normal, Test_HasContribPCB_Case5)
 {
@@ -238,11 +254,13 @@ TEST(TTest_TIterator_HasContrib_PCB_Normal, Test_HasContribPCB_Case5)
 
 // SOCSO: with both flags off nothing comes out, which passes the positions
 // that a yielded item would be checked at.
-class TTest_TIterator_HasContribSOCSO : public ::testing::TestWithParam<TBaseCase> {};
+class TTest_TIterator_HasContribSOCSO : public ::testing::Test {
+public:
+    void Walk(const TBaseCase& c);
+};
 
-TEST_P(TTest_TIterator_HasContribSOCSO, Walk)
+void TTest_TIterator_HasContribSOCSO::Walk(const TBaseCase& c)
 {
-    const TBaseCase& c = GetParam();
     const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
     const auto items = AddItems(payroll, c.Items, SOCSOBase);
     const auto e = TEnumerator_HasContrib_SOCSO::Enumerable(payroll->GetPayrollItems())->GetEnumerator();
@@ -254,11 +272,13 @@ TEST_P(TTest_TIterator_HasContribSOCSO, Walk)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContribSOCSO,
-    ::testing::Values(
-        TBaseCase { "Test_HasContribSOCSO_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } }, {}, {}, {} },
-        TBaseCase { "Test_HasContribSOCSO_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} }),
-    TCaseName());
+const TBaseCase kTIterator_HasContribSOCSOCases[] = {
+    { "Test_HasContribSOCSO_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } }, {}, {}, {} },
+    { "Test_HasContribSOCSO_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} },
+};
+const bool kTIterator_HasContribSOCSOCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_TIterator_HasContribSOCSO", "Walk", kTIterator_HasContribSOCSOCases,
+        &TTest_TIterator_HasContribSOCSO::Walk);
 
 // Distinct codes: each once, in the order of its first occurrence.
 template <class TItemClass, class IKind>
@@ -366,11 +386,14 @@ struct TSalaryTest {
     std::vector<TSalaryCase> Examples;
 };
 
-class TTest_CalcMonthlySalary : public ::testing::TestWithParam<TSalaryTest> {};
+class TTest_CalcMonthlySalary : public ::testing::Test {
+public:
+    void Test(const TSalaryTest& row);
+};
 
-TEST_P(TTest_CalcMonthlySalary, Test)
+void TTest_CalcMonthlySalary::Test(const TSalaryTest& row)
 {
-    for (const TSalaryCase& c : GetParam().Examples) {
+    for (const TSalaryCase& c : row.Examples) {
         const auto frequency = TMY_PayrollFrequencyItem::New();
         frequency->SetCalcDateFrom(TDateTime::EncodeDate(c.Year, c.Month, 1));
         frequency->SetCalcDateTo(TDateTime::EncodeDate(c.Year, c.Month, QDate(c.Year, c.Month, 1).daysInMonth()));
@@ -383,36 +406,37 @@ TEST_P(TTest_CalcMonthlySalary, Test)
         const auto visitor = std::make_shared<TVisitor_CalcMonthlySalary>(c.Amount);
         IntfCast<IElement>(payroll)->Accept(visitor);
         const Currency amount = IntfCast<ICalcMonthlySalary>(visitor)->GetAmount();
-        if (GetParam().Exact)
+        if (row.Exact)
             EXPECT_EQ(amount, c.Expected) << c.Year << "-" << c.Month << " " << c.Join << " " << c.Resign;
         else
             EXPECT_PRED_FORMAT2(AmountNear, c.Expected, amount) << c.Year << "-" << c.Month << " " << c.Join << " " << c.Resign;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_CalcMonthlySalary,
-    ::testing::Values(
-        TSalaryTest { "Test_Case1", true,
-            { { 2007, 1, "2006-12-01", "2007-01-31", 3000_cur, 3000_cur }, { 2007, 1, "2005-06-01", "2007-01-31", 5000_cur, 5000_cur } } },
-        TSalaryTest { "Test_Case2", false,
-            { { 2007, 1, "2006-12-01", "2007-01-01", 4200_cur, 135.4839_cur },
-                { 2007, 1, "2006-12-01", "2007-01-15", 4200_cur, 2032.2581_cur } } },
-        TSalaryTest { "Test_Case3", true, { { 2007, 1, "2006-06-06", "", 3330_cur, 3330_cur }, { 2006, 2, "2003-03-11", "", 2670_cur, 2670_cur } } },
-        TSalaryTest { "Test_Case4", false,
-            { { 2006, 8, "2006-08-01", "2006-08-31", 5511.22_cur, 5511.22_cur },
-                { 2004, 2, "2004-02-01", "2004-02-29", 2099.29_cur, 2099.29_cur } } },
-        TSalaryTest { "Test_Case5", false,
-            { { 2006, 7, "2006-07-01", "2006-07-15", 3322.11_cur, 1607.4726_cur },
-                { 2004, 2, "2004-02-01", "2004-02-09", 2345.97_cur, 728.0597_cur } } },
-        TSalaryTest { "Test_Case6", false,
-            { { 2006, 12, "2006-12-06", "2006-12-31", 4189.63_cur, 3513.8832_cur },
-                { 2005, 11, "2005-11-20", "2005-11-25", 3311.08_cur, 662.216_cur } } },
-        TSalaryTest { "Test_Case7", false, { { 2006, 3, "", "", 2663.11_cur, 2663.11_cur }, { 2007, 2, "", "", 6622.08_cur, 6622.08_cur } } },
-        TSalaryTest { "Test_Case8", false,
-            { { 2006, 7, "2006-07-15", "", 7710.39_cur, 4228.2784_cur }, { 2006, 5, "2006-05-27", "", 3600.71_cur, 580.7597_cur } } },
-        TSalaryTest { "Test_Case9", false,
-            { { 2004, 10, "2004-10-01", "", 5826.31_cur, 5826.31_cur }, { 2003, 2, "2003-02-01", "", 3305.19_cur, 3305.19_cur } } }),
-    TCaseName());
+const TSalaryTest kCalcMonthlySalaryCases[] = {
+    { "Test_Case1", true,
+        { { 2007, 1, "2006-12-01", "2007-01-31", 3000_cur, 3000_cur }, { 2007, 1, "2005-06-01", "2007-01-31", 5000_cur, 5000_cur } } },
+    { "Test_Case2", false,
+        { { 2007, 1, "2006-12-01", "2007-01-01", 4200_cur, 135.4839_cur },
+            { 2007, 1, "2006-12-01", "2007-01-15", 4200_cur, 2032.2581_cur } } },
+    { "Test_Case3", true, { { 2007, 1, "2006-06-06", "", 3330_cur, 3330_cur }, { 2006, 2, "2003-03-11", "", 2670_cur, 2670_cur } } },
+    { "Test_Case4", false,
+        { { 2006, 8, "2006-08-01", "2006-08-31", 5511.22_cur, 5511.22_cur },
+            { 2004, 2, "2004-02-01", "2004-02-29", 2099.29_cur, 2099.29_cur } } },
+    { "Test_Case5", false,
+        { { 2006, 7, "2006-07-01", "2006-07-15", 3322.11_cur, 1607.4726_cur },
+            { 2004, 2, "2004-02-01", "2004-02-09", 2345.97_cur, 728.0597_cur } } },
+    { "Test_Case6", false,
+        { { 2006, 12, "2006-12-06", "2006-12-31", 4189.63_cur, 3513.8832_cur },
+            { 2005, 11, "2005-11-20", "2005-11-25", 3311.08_cur, 662.216_cur } } },
+    { "Test_Case7", false, { { 2006, 3, "", "", 2663.11_cur, 2663.11_cur }, { 2007, 2, "", "", 6622.08_cur, 6622.08_cur } } },
+    { "Test_Case8", false,
+        { { 2006, 7, "2006-07-15", "", 7710.39_cur, 4228.2784_cur }, { 2006, 5, "2006-05-27", "", 3600.71_cur, 580.7597_cur } } },
+    { "Test_Case9", false,
+        { { 2004, 10, "2004-10-01", "", 5826.31_cur, 5826.31_cur }, { 2003, 2, "2003-02-01", "", 3305.19_cur, 3305.19_cur } } },
+};
+const bool kCalcMonthlySalaryCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_CalcMonthlySalary", "Test", kCalcMonthlySalaryCases, &TTest_CalcMonthlySalary::Test);
 
 // ---- TTest_MY_EPF and TTest_MY_SOCSO: contributions of a typed-in 2008 payroll ----
 
@@ -539,11 +563,13 @@ void CheckValue(const IMY_Payroll_2008Ptr& p, const std::vector<Currency>& e)
         ASSERT_EQ(rest[i], e[size_t(i + 3)]) << "figure " << i + 4;
 }
 
-class TTest_MY_EPF : public ::testing::TestWithParam<TEPFCase> {};
+class TTest_MY_EPF : public ::testing::Test {
+public:
+    void Test(const TEPFCase& c);
+};
 
-TEST_P(TTest_MY_EPF, Test)
+void TTest_MY_EPF::Test(const TEPFCase& c)
 {
-    const TEPFCase& c = GetParam();
     const IMY_Payroll_2008Ptr payroll = IntfCast<IMY_Payroll_2008>(NewEPFPayroll(c));
     if (c.Name == "Test_EPF_Amount_Case1") {
         ASSERT_EQ(payroll->GetGrossPay(), 0_cur);
@@ -572,57 +598,58 @@ TEST_P(TTest_MY_EPF, Test)
 
 const TItemSet SetB { { TPI::Wages, 5000_cur }, { TPI::Bonus, 2000_cur } };
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_EPF,
-    ::testing::Values(
-        TEPFCase { "Test_EPF_Percent_Case1", Percent11, Percent12, SetA, AllOf(SetA),
-            { { { 0 }, { 5000_cur, 0_cur, 0_cur, 550_cur, 550_cur, 0_cur, 0_cur, 600_cur, 5000_cur, 550_cur, 4450_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
-        TEPFCase { "Test_EPF_Percent_Case2", Percent11, Percent12, SetB, AllOf(SetB),
-            { { { 0, 1 }, { 5000_cur, 2000_cur, 0_cur, 770_cur, 550_cur, 220_cur, 0_cur, 840_cur, 7000_cur, 770_cur, 6230_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 7000_cur, 0_cur, 7000_cur } },
-                { { 0 }, { 5000_cur, 0_cur, 0_cur, 550_cur, 550_cur, 0_cur, 0_cur, 600_cur, 7000_cur, 550_cur, 6450_cur } },
-                { { 1 }, { 0_cur, 2000_cur, 0_cur, 220_cur, 0_cur, 220_cur, 0_cur, 240_cur, 7000_cur, 220_cur, 6780_cur } },
-                { {}, { 0_cur, 2000_cur, 0_cur, 220_cur, 0_cur, 220_cur, 0_cur, 240_cur, 7000_cur, 220_cur, 6780_cur }, true } } },
-        TEPFCase { "Test_EPF_Percent_Case3", Percent11, Percent12, SetC, AllOf(SetC),
-            { { { 0, 1, 2, 3, 4, 5 }, { 5915.14_cur, 2000_cur, 300_cur, 913_cur, 660_cur, 220_cur, 33_cur, 996_cur, 8215.14_cur, 913_cur, 7302.14_cur } },
-                { { 0, 3, 5 }, { 5157_cur, 0_cur, 300_cur, 605_cur, 572_cur, 0_cur, 33_cur, 660_cur, 8215.14_cur, 605_cur, 7610.14_cur } },
-                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 304_cur, 84_cur, 220_cur, 0_cur, 332_cur, 8215.14_cur, 304_cur, 7911.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8215.14_cur, 0_cur, 8215.14_cur } } } },
-        TEPFCase { "Test_EPF_Percent_Case4", Percent11, Percent12, SetD, AllOf(SetD),
-            { { { 0, 1, 2, 3, 4, 5 }, { 5601.14_cur, 2000_cur, 300_cur, 880_cur, 627_cur, 220_cur, 33_cur, 960_cur, 8058.14_cur, 1037_cur, 7021.14_cur } },
-                { { 0, 3, 5 }, { 4843_cur, 0_cur, 300_cur, 572_cur, 535_cur, 0_cur, 33_cur, 624_cur, 8058.14_cur, 729_cur, 7329.14_cur } },
-                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 304_cur, 84_cur, 220_cur, 0_cur, 332_cur, 8058.14_cur, 461_cur, 7597.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8058.14_cur, 157_cur, 7901.14_cur } } } },
-        TEPFCase { "Test_EPF_Percent_Case5", Percent11, Percent12, SetE, SwitchedE,
-            { { SwitchedE, { 2936.14_cur, 850_cur, 300_cur, 451_cur, 324_cur, 95_cur, 33_cur, 492_cur, 4243.14_cur, 1280_cur, 2963.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 4243.14_cur, 829_cur, 3414.14_cur } },
-                { { 0, 4, 10, 12 }, { 2205.64_cur, 850_cur, 300_cur, 370_cur, 245_cur, 95_cur, 33_cur, 404_cur, 4243.14_cur, 1199_cur, 3044.14_cur } },
-                { { 0, 2, 9 }, { 2175_cur, 0_cur, 0_cur, 240_cur, 240_cur, 0_cur, 0_cur, 262_cur, 4243.14_cur, 1069_cur, 3174.14_cur } } } },
-        TEPFCase { "Test_EPF_Amount_Case1", Amount505, Amount568, SetA, AllOf(SetA),
-            { { { 0 }, { 5000_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 5000_cur, 505_cur, 4495_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
-        TEPFCase { "Test_EPF_Amount_Case2", Amount505, Amount568, SetB, AllOf(SetB),
-            { { { 0, 1 }, { 5000_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 7000_cur, 0_cur, 7000_cur } },
-                { { 0 }, { 5000_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
-                { { 1 }, { 0_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
-                { {}, { 0_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur }, true } } },
-        TEPFCase { "Test_EPF_Amount_Case3", Amount505, Amount568, SetC, AllOf(SetC),
-            { { { 0, 1, 2, 3, 4, 5 }, { 5915.14_cur, 2000_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
-                { { 0, 3, 5 }, { 5157_cur, 0_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
-                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8215.14_cur, 0_cur, 8215.14_cur } } } },
-        TEPFCase { "Test_EPF_Amount_Case4", Amount505, Amount568, SetD, AllOf(SetD),
-            { { { 0, 1, 2, 3, 4, 5 }, { 5601.14_cur, 2000_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
-                { { 0, 3, 5 }, { 4843_cur, 0_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
-                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8058.14_cur, 157_cur, 7901.14_cur } } } },
-        TEPFCase { "Test_EPF_Amount_Case5", Amount505, Amount568, SetE, SwitchedE,
-            { { SwitchedE, { 2936.14_cur, 850_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 4243.14_cur, 829_cur, 3414.14_cur } },
-                { { 0, 4, 10, 12 }, { 2205.64_cur, 850_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } },
-                { { 0, 2, 9 }, { 2175_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } } } }),
-    TCaseName());
+const TEPFCase kMY_EPFCases[] = {
+    { "Test_EPF_Percent_Case1", Percent11, Percent12, SetA, AllOf(SetA),
+        { { { 0 }, { 5000_cur, 0_cur, 0_cur, 550_cur, 550_cur, 0_cur, 0_cur, 600_cur, 5000_cur, 550_cur, 4450_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+    { "Test_EPF_Percent_Case2", Percent11, Percent12, SetB, AllOf(SetB),
+        { { { 0, 1 }, { 5000_cur, 2000_cur, 0_cur, 770_cur, 550_cur, 220_cur, 0_cur, 840_cur, 7000_cur, 770_cur, 6230_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 7000_cur, 0_cur, 7000_cur } },
+            { { 0 }, { 5000_cur, 0_cur, 0_cur, 550_cur, 550_cur, 0_cur, 0_cur, 600_cur, 7000_cur, 550_cur, 6450_cur } },
+            { { 1 }, { 0_cur, 2000_cur, 0_cur, 220_cur, 0_cur, 220_cur, 0_cur, 240_cur, 7000_cur, 220_cur, 6780_cur } },
+            { {}, { 0_cur, 2000_cur, 0_cur, 220_cur, 0_cur, 220_cur, 0_cur, 240_cur, 7000_cur, 220_cur, 6780_cur }, true } } },
+    { "Test_EPF_Percent_Case3", Percent11, Percent12, SetC, AllOf(SetC),
+        { { { 0, 1, 2, 3, 4, 5 }, { 5915.14_cur, 2000_cur, 300_cur, 913_cur, 660_cur, 220_cur, 33_cur, 996_cur, 8215.14_cur, 913_cur, 7302.14_cur } },
+            { { 0, 3, 5 }, { 5157_cur, 0_cur, 300_cur, 605_cur, 572_cur, 0_cur, 33_cur, 660_cur, 8215.14_cur, 605_cur, 7610.14_cur } },
+            { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 304_cur, 84_cur, 220_cur, 0_cur, 332_cur, 8215.14_cur, 304_cur, 7911.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8215.14_cur, 0_cur, 8215.14_cur } } } },
+    { "Test_EPF_Percent_Case4", Percent11, Percent12, SetD, AllOf(SetD),
+        { { { 0, 1, 2, 3, 4, 5 }, { 5601.14_cur, 2000_cur, 300_cur, 880_cur, 627_cur, 220_cur, 33_cur, 960_cur, 8058.14_cur, 1037_cur, 7021.14_cur } },
+            { { 0, 3, 5 }, { 4843_cur, 0_cur, 300_cur, 572_cur, 535_cur, 0_cur, 33_cur, 624_cur, 8058.14_cur, 729_cur, 7329.14_cur } },
+            { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 304_cur, 84_cur, 220_cur, 0_cur, 332_cur, 8058.14_cur, 461_cur, 7597.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8058.14_cur, 157_cur, 7901.14_cur } } } },
+    { "Test_EPF_Percent_Case5", Percent11, Percent12, SetE, SwitchedE,
+        { { SwitchedE, { 2936.14_cur, 850_cur, 300_cur, 451_cur, 324_cur, 95_cur, 33_cur, 492_cur, 4243.14_cur, 1280_cur, 2963.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 4243.14_cur, 829_cur, 3414.14_cur } },
+            { { 0, 4, 10, 12 }, { 2205.64_cur, 850_cur, 300_cur, 370_cur, 245_cur, 95_cur, 33_cur, 404_cur, 4243.14_cur, 1199_cur, 3044.14_cur } },
+            { { 0, 2, 9 }, { 2175_cur, 0_cur, 0_cur, 240_cur, 240_cur, 0_cur, 0_cur, 262_cur, 4243.14_cur, 1069_cur, 3174.14_cur } } } },
+    { "Test_EPF_Amount_Case1", Amount505, Amount568, SetA, AllOf(SetA),
+        { { { 0 }, { 5000_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 5000_cur, 505_cur, 4495_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+    { "Test_EPF_Amount_Case2", Amount505, Amount568, SetB, AllOf(SetB),
+        { { { 0, 1 }, { 5000_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 7000_cur, 0_cur, 7000_cur } },
+            { { 0 }, { 5000_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
+            { { 1 }, { 0_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
+            { {}, { 0_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur }, true } } },
+    { "Test_EPF_Amount_Case3", Amount505, Amount568, SetC, AllOf(SetC),
+        { { { 0, 1, 2, 3, 4, 5 }, { 5915.14_cur, 2000_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
+            { { 0, 3, 5 }, { 5157_cur, 0_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
+            { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8215.14_cur, 0_cur, 8215.14_cur } } } },
+    { "Test_EPF_Amount_Case4", Amount505, Amount568, SetD, AllOf(SetD),
+        { { { 0, 1, 2, 3, 4, 5 }, { 5601.14_cur, 2000_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
+            { { 0, 3, 5 }, { 4843_cur, 0_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
+            { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8058.14_cur, 157_cur, 7901.14_cur } } } },
+    { "Test_EPF_Amount_Case5", Amount505, Amount568, SetE, SwitchedE,
+        { { SwitchedE, { 2936.14_cur, 850_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 4243.14_cur, 829_cur, 3414.14_cur } },
+            { { 0, 4, 10, 12 }, { 2205.64_cur, 850_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } },
+            { { 0, 2, 9 }, { 2175_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } } } },
+};
+const bool kMY_EPFCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_MY_EPF", "Test", kMY_EPFCases, &TTest_MY_EPF::Test);
 
 // Set F: wages 5000.00 (never switched), commission 550.00 on, a deduction
 // of 550.00 on or off: a flagged deduction cancels the flagged commission.
@@ -634,11 +661,13 @@ struct TContribAmountCase {
     Currency Normal, EE, ER;
 };
 
-class TTest_MY_EPF_GetContribEPFAmount : public ::testing::TestWithParam<TContribAmountCase> {};
+class TTest_MY_EPF_GetContribEPFAmount : public ::testing::Test {
+public:
+    void Test(const TContribAmountCase& c);
+};
 
-TEST_P(TTest_MY_EPF_GetContribEPFAmount, Test)
+void TTest_MY_EPF_GetContribEPFAmount::Test(const TContribAmountCase& c)
 {
-    const TContribAmountCase& c = GetParam();
     const auto frequency = TMY_PayrollFrequencyItem::New();
     frequency->GetUTDContrib()->SetValue(100_cur);
     const auto attribute = TMY_PayrollAttribute::New();
@@ -659,12 +688,15 @@ IValuePtr Amount450() { return TValueCurrency::New(450_cur); }
 IValuePtr Amount510() { return TValueCurrency::New(510_cur); }
 IValuePtr Amount550() { return TValueCurrency::New(550_cur); }
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_EPF_GetContribEPFAmount,
-    ::testing::Values(TContribAmountCase { "Test_GetContribEPFAmount_Case1", Percent11, Percent12, true, 0_cur, 0_cur, 0_cur },
-        TContribAmountCase { "Test_GetContribEPFAmount_Case2", Percent11, Percent12, false, 550_cur, 62_cur, 68_cur },
-        TContribAmountCase { "Test_GetContribEPFAmount_Case3", Amount450, Amount510, true, 0_cur, 0_cur, 0_cur },
-        TContribAmountCase { "Test_GetContribEPFAmount_Case4", Amount450, Amount550, false, 550_cur, 450_cur, 550_cur }),
-    TCaseName());
+const TContribAmountCase kMY_EPF_GetContribEPFAmountCases[] = {
+    { "Test_GetContribEPFAmount_Case1", Percent11, Percent12, true, 0_cur, 0_cur, 0_cur },
+    { "Test_GetContribEPFAmount_Case2", Percent11, Percent12, false, 550_cur, 62_cur, 68_cur },
+    { "Test_GetContribEPFAmount_Case3", Amount450, Amount510, true, 0_cur, 0_cur, 0_cur },
+    { "Test_GetContribEPFAmount_Case4", Amount450, Amount550, false, 550_cur, 450_cur, 550_cur },
+};
+const bool kMY_EPF_GetContribEPFAmountCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_MY_EPF_GetContribEPFAmount", "Test", kMY_EPF_GetContribEPFAmountCases,
+        &TTest_MY_EPF_GetContribEPFAmount::Test);
 
 // ---- SOCSO ----
 
@@ -675,11 +707,13 @@ struct TSOCSOCase {
     std::vector<TStage> Stages; // expected: wage, EE, ER, gross, deduct, net
 };
 
-class TTest_MY_SOCSO : public ::testing::TestWithParam<TSOCSOCase> {};
+class TTest_MY_SOCSO : public ::testing::Test {
+public:
+    void Test(const TSOCSOCase& c);
+};
 
-TEST_P(TTest_MY_SOCSO, Test)
+void TTest_MY_SOCSO::Test(const TSOCSOCase& c)
 {
-    const TSOCSOCase& c = GetParam();
     const auto frequency = TMY_PayrollFrequencyItem::New();
     frequency->SetPayrollYear(2008);
     const auto attribute = TMY_PayrollAttribute::New();
@@ -716,46 +750,47 @@ const TItemSet SocsoSetC { { TPI::Wages, 1000_cur }, { TPI::Bonus, 400_cur }, { 
 const TItemSet SocsoSetD { { TPI::Wages, 1000_cur }, { TPI::Bonus, 400_cur }, { TPI::Commission, 552.50_cur }, { TPI::Director, 300_cur },
     { TPI::Overtime, 205.64_cur }, { TPI::UnpaidLeave, 157_cur } };
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_SOCSO,
-    ::testing::Values(
-        TSOCSOCase { "Test_SOCSO_Category1_Case1", 1, SetA,
-            { { { 0 }, { 5000_cur, 14.75_cur, 51.65_cur, 5000_cur, 14.75_cur, 4985.25_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
-        TSOCSOCase { "Test_SOCSO_Category1_Case2", 1, SocsoSetB,
-            { { { 0, 1 }, { 1032_cur, 5.25_cur, 18.35_cur, 1032_cur, 5.25_cur, 1026.75_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 1032_cur, 0_cur, 1032_cur } },
-                { { 0 }, { 800_cur, 3.75_cur, 13.15_cur, 1032_cur, 3.75_cur, 1028.25_cur } },
-                { { 1 }, { 232_cur, 1.25_cur, 4.35_cur, 1032_cur, 1.25_cur, 1030.75_cur } },
-                { {}, { 232_cur, 1.25_cur, 4.35_cur, 1032_cur, 1.25_cur, 1030.75_cur }, true } } },
-        TSOCSOCase { "Test_SOCSO_Category1_Case3", 1, SocsoSetC,
-            { { { 0, 1, 2, 3, 4, 5 }, { 2615.14_cur, 13.25_cur, 46.35_cur, 2615.14_cur, 13.25_cur, 2601.89_cur } },
-                { { 0, 3, 5 }, { 1457_cur, 7.25_cur, 25.35_cur, 2615.14_cur, 7.25_cur, 2607.89_cur } },
-                { { 1, 2, 4 }, { 1158.14_cur, 5.75_cur, 20.15_cur, 2615.14_cur, 5.75_cur, 2609.39_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 2615.14_cur, 0_cur, 2615.14_cur } } } },
-        TSOCSOCase { "Test_SOCSO_Category1_Case4", 1, SocsoSetD,
-            { { { 0, 1, 2, 3, 4, 5 }, { 2301.14_cur, 11.75_cur, 41.15_cur, 2458.14_cur, 168.75_cur, 2289.39_cur } },
-                { { 0, 3, 5 }, { 1143_cur, 5.75_cur, 20.15_cur, 2458.14_cur, 162.75_cur, 2295.39_cur } },
-                { { 1, 2, 4 }, { 1158.14_cur, 5.75_cur, 20.15_cur, 2458.14_cur, 162.75_cur, 2295.39_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 2458.14_cur, 157_cur, 2301.14_cur } } } },
-        TSOCSOCase { "Test_SOCSO_Category2_Case1", 2, SetA,
-            { { { 0 }, { 5000_cur, 0_cur, 36.90_cur, 5000_cur, 0_cur, 5000_cur } }, { {}, { 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
-        TSOCSOCase { "Test_SOCSO_Category2_Case2", 2, SocsoSetB,
-            { { { 0, 1 }, { 1032_cur, 0_cur, 13.10_cur, 1032_cur, 0_cur, 1032_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 1032_cur, 0_cur, 1032_cur } },
-                { { 0 }, { 800_cur, 0_cur, 9.40_cur, 1032_cur, 0_cur, 1032_cur } },
-                { { 1 }, { 232_cur, 0_cur, 3.10_cur, 1032_cur, 0_cur, 1032_cur } },
-                { {}, { 232_cur, 0_cur, 3.10_cur, 1032_cur, 0_cur, 1032_cur }, true } } },
-        TSOCSOCase { "Test_SOCSO_Category2_Case3", 2, SocsoSetC,
-            { { { 0, 1, 2, 3, 4, 5 }, { 2615.14_cur, 0_cur, 33.10_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
-                { { 0, 3, 5 }, { 1457_cur, 0_cur, 18.10_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
-                { { 1, 2, 4 }, { 1158.14_cur, 0_cur, 14.40_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 2615.14_cur, 0_cur, 2615.14_cur } } } },
-        TSOCSOCase { "Test_SOCSO_Category2_Case4", 2, SocsoSetD,
-            { { { 0, 1, 2, 3, 4, 5 }, { 2301.14_cur, 0_cur, 29.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
-                { { 0, 3, 5 }, { 1143_cur, 0_cur, 14.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
-                { { 1, 2, 4 }, { 1158.14_cur, 0_cur, 14.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
-                { {}, { 0_cur, 0_cur, 0_cur, 2458.14_cur, 157_cur, 2301.14_cur } } } }),
-    TCaseName());
+const TSOCSOCase kMY_SOCSOCases[] = {
+    { "Test_SOCSO_Category1_Case1", 1, SetA,
+        { { { 0 }, { 5000_cur, 14.75_cur, 51.65_cur, 5000_cur, 14.75_cur, 4985.25_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+    { "Test_SOCSO_Category1_Case2", 1, SocsoSetB,
+        { { { 0, 1 }, { 1032_cur, 5.25_cur, 18.35_cur, 1032_cur, 5.25_cur, 1026.75_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 1032_cur, 0_cur, 1032_cur } },
+            { { 0 }, { 800_cur, 3.75_cur, 13.15_cur, 1032_cur, 3.75_cur, 1028.25_cur } },
+            { { 1 }, { 232_cur, 1.25_cur, 4.35_cur, 1032_cur, 1.25_cur, 1030.75_cur } },
+            { {}, { 232_cur, 1.25_cur, 4.35_cur, 1032_cur, 1.25_cur, 1030.75_cur }, true } } },
+    { "Test_SOCSO_Category1_Case3", 1, SocsoSetC,
+        { { { 0, 1, 2, 3, 4, 5 }, { 2615.14_cur, 13.25_cur, 46.35_cur, 2615.14_cur, 13.25_cur, 2601.89_cur } },
+            { { 0, 3, 5 }, { 1457_cur, 7.25_cur, 25.35_cur, 2615.14_cur, 7.25_cur, 2607.89_cur } },
+            { { 1, 2, 4 }, { 1158.14_cur, 5.75_cur, 20.15_cur, 2615.14_cur, 5.75_cur, 2609.39_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 2615.14_cur, 0_cur, 2615.14_cur } } } },
+    { "Test_SOCSO_Category1_Case4", 1, SocsoSetD,
+        { { { 0, 1, 2, 3, 4, 5 }, { 2301.14_cur, 11.75_cur, 41.15_cur, 2458.14_cur, 168.75_cur, 2289.39_cur } },
+            { { 0, 3, 5 }, { 1143_cur, 5.75_cur, 20.15_cur, 2458.14_cur, 162.75_cur, 2295.39_cur } },
+            { { 1, 2, 4 }, { 1158.14_cur, 5.75_cur, 20.15_cur, 2458.14_cur, 162.75_cur, 2295.39_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 2458.14_cur, 157_cur, 2301.14_cur } } } },
+    { "Test_SOCSO_Category2_Case1", 2, SetA,
+        { { { 0 }, { 5000_cur, 0_cur, 36.90_cur, 5000_cur, 0_cur, 5000_cur } }, { {}, { 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+    { "Test_SOCSO_Category2_Case2", 2, SocsoSetB,
+        { { { 0, 1 }, { 1032_cur, 0_cur, 13.10_cur, 1032_cur, 0_cur, 1032_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 1032_cur, 0_cur, 1032_cur } },
+            { { 0 }, { 800_cur, 0_cur, 9.40_cur, 1032_cur, 0_cur, 1032_cur } },
+            { { 1 }, { 232_cur, 0_cur, 3.10_cur, 1032_cur, 0_cur, 1032_cur } },
+            { {}, { 232_cur, 0_cur, 3.10_cur, 1032_cur, 0_cur, 1032_cur }, true } } },
+    { "Test_SOCSO_Category2_Case3", 2, SocsoSetC,
+        { { { 0, 1, 2, 3, 4, 5 }, { 2615.14_cur, 0_cur, 33.10_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
+            { { 0, 3, 5 }, { 1457_cur, 0_cur, 18.10_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
+            { { 1, 2, 4 }, { 1158.14_cur, 0_cur, 14.40_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 2615.14_cur, 0_cur, 2615.14_cur } } } },
+    { "Test_SOCSO_Category2_Case4", 2, SocsoSetD,
+        { { { 0, 1, 2, 3, 4, 5 }, { 2301.14_cur, 0_cur, 29.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
+            { { 0, 3, 5 }, { 1143_cur, 0_cur, 14.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
+            { { 1, 2, 4 }, { 1158.14_cur, 0_cur, 14.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
+            { {}, { 0_cur, 0_cur, 0_cur, 2458.14_cur, 157_cur, 2301.14_cur } } } },
+};
+const bool kMY_SOCSOCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_MY_SOCSO", "Test", kMY_SOCSOCases, &TTest_MY_SOCSO::Test);
 
 // ---- TTest_MY_PCB: the normal PCB of a typed-in 2008 payroll ----
 //
@@ -802,11 +837,13 @@ void CheckValue(const IMY_PayrollPtr& p, const TPCBStep& e)
     ASSERT_EQ(p->GetNetPay(), e.Net);
 }
 
-class TTest_MY_PCB : public ::testing::TestWithParam<TPCBCase> {};
+class TTest_MY_PCB : public ::testing::Test {
+public:
+    void Test(const TPCBCase& c);
+};
 
-TEST_P(TTest_MY_PCB, Test)
+void TTest_MY_PCB::Test(const TPCBCase& c)
 {
-    const TPCBCase& c = GetParam();
     // Pay year and month stay 0: the loader serves year 0 by the 2008 rules.
     const auto frequency = TMY_PayrollFrequencyItem::New();
     frequency->GetUTDContrib()->SetValue(c.UTD);
@@ -859,38 +896,39 @@ TEST_P(TTest_MY_PCB, Test)
 
 constexpr bool Schedule = false, MonthEnd = true;
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_PCB,
-    ::testing::Values(
-        TPCBCase { "Test_PCB_Category1_Set1", 100_cur, "C1", 0_cur, "S", false, std::pair { 2500_cur, 0 }, { { 300_cur, 1 }, { 500_cur, 1 } }, 180_cur,
-            false,
-            { { { { TPI::Wages, 2500_cur, 5 }, { TPI::Allowance, 300_cur, 1 }, { TPI::Allowance, 500_cur, 1 }, { TPI::Deduction, 180_cur, 0 } }, Schedule,
-                  2500_cur, 0_cur, 3300_cur, 543_cur, 2757_cur },
-                { { { TPI::Bonus, 3000_cur, 5 } }, MonthEnd, 2500_cur, 0_cur, 6300_cur, 873_cur, 5427_cur },
-                { { { TPI::Allowance, 385.77_cur, 4 } }, MonthEnd, 2885.77_cur, 0_cur, 6685.77_cur, 873_cur, 5812.77_cur } } },
-        TPCBCase { "Test_PCB_Category1_Set2", 100_cur, "C1", 0_cur, "S", false, std::nullopt, {}, std::nullopt, false,
-            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 2700_cur, 4 } }, MonthEnd, 3200_cur, 51_cur, 3200_cur, 106_cur, 3094_cur } } },
-        TPCBCase { "Test_PCB_Category1_Set3", 30_cur, "C1", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
-            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 2700_cur, 4 } }, Schedule, 3200_cur, 7.80_cur, 3200_cur, 62.80_cur, 3137.20_cur } } },
-        TPCBCase { "Test_PCB_Category2_Set1", 100_cur, "C2.KA2", 2_cur, "M", false, std::pair { 4000_cur, 5 }, { { 1200_cur, 1 }, { 500_cur, 1 } },
-            200_cur, false,
-            { { { { TPI::Wages, 4000_cur, 5 }, { TPI::Allowance, 1200_cur, 1 }, { TPI::Allowance, 500_cur, 1 }, { TPI::Deduction, 200_cur, 0 } },
-                  Schedule, 4000_cur, 24_cur, 5700_cur, 851_cur, 4849_cur },
-                { { { TPI::Bonus, 9000_cur, 5 } }, MonthEnd, 4000_cur, 24_cur, 14700_cur, 1841_cur, 12859_cur },
-                { { { TPI::Allowance, 1199.91_cur, 5 } }, MonthEnd, 5199.91_cur, 169_cur, 15899.91_cur, 2118_cur, 13781.91_cur } } },
-        TPCBCase { "Test_PCB_Category2_Set2", 100_cur, "C2.KA2", 2_cur, "M", false, std::nullopt, {}, std::nullopt, false,
-            { { { { TPI::Allowance, 1200_cur, 5 }, { TPI::Allowance, 3650_cur, 4 } }, MonthEnd, 4850_cur, 175_cur, 4850_cur, 307_cur, 4543_cur } } },
-        TPCBCase { "Test_PCB_Category2_Set3", 30_cur, "C2.KA2", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
-            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 5000_cur, 4 } }, Schedule, 5500_cur, 60.30_cur, 5500_cur, 115.30_cur, 5384.70_cur } } },
-        TPCBCase { "Test_PCB_Category3_Set1", 100_cur, "C3.KA7", 7_cur, "M", true, std::pair { 8500_cur, 5 }, { { 3200_cur, 1 }, { 1100_cur, 1 } },
-            550_cur, false,
-            { { { { TPI::Wages, 8500_cur, 5 }, { TPI::Allowance, 3200_cur, 1 }, { TPI::Allowance, 1100_cur, 1 }, { TPI::Deduction, 550_cur, 0 } },
-                  Schedule, 8500_cur, 652_cur, 12800_cur, 2610_cur, 10190_cur },
-                { { { TPI::Bonus, 9500_cur, 5 } }, MonthEnd, 8500_cur, 652_cur, 22300_cur, 3655_cur, 18645_cur },
-                { { { TPI::Allowance, 3192.11_cur, 4 } }, MonthEnd, 11692.11_cur, 1630_cur, 25492.11_cur, 4633_cur, 20859.11_cur } } },
-        TPCBCase { "Test_PCB_Category3_Set2", 100_cur, "C3.KA5", 5_cur, "M", true, std::nullopt, {}, std::nullopt, false,
-            { { { { TPI::Allowance, 3100_cur, 5 }, { TPI::Allowance, 5310_cur, 4 } }, MonthEnd, 8410_cur, 703_cur, 8410_cur, 1044_cur, 7366_cur } } },
-        TPCBCase { "Test_PCB_Category3_Set3", 30_cur, "C3.KA5", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
-            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 5000_cur, 4 } }, Schedule, 5500_cur, 60.30_cur, 5500_cur, 115.30_cur, 5384.70_cur } } }),
-    TCaseName());
+const TPCBCase kMY_PCBCases[] = {
+    { "Test_PCB_Category1_Set1", 100_cur, "C1", 0_cur, "S", false, std::pair { 2500_cur, 0 }, { { 300_cur, 1 }, { 500_cur, 1 } }, 180_cur,
+        false,
+        { { { { TPI::Wages, 2500_cur, 5 }, { TPI::Allowance, 300_cur, 1 }, { TPI::Allowance, 500_cur, 1 }, { TPI::Deduction, 180_cur, 0 } }, Schedule,
+              2500_cur, 0_cur, 3300_cur, 543_cur, 2757_cur },
+            { { { TPI::Bonus, 3000_cur, 5 } }, MonthEnd, 2500_cur, 0_cur, 6300_cur, 873_cur, 5427_cur },
+            { { { TPI::Allowance, 385.77_cur, 4 } }, MonthEnd, 2885.77_cur, 0_cur, 6685.77_cur, 873_cur, 5812.77_cur } } },
+    { "Test_PCB_Category1_Set2", 100_cur, "C1", 0_cur, "S", false, std::nullopt, {}, std::nullopt, false,
+        { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 2700_cur, 4 } }, MonthEnd, 3200_cur, 51_cur, 3200_cur, 106_cur, 3094_cur } } },
+    { "Test_PCB_Category1_Set3", 30_cur, "C1", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
+        { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 2700_cur, 4 } }, Schedule, 3200_cur, 7.80_cur, 3200_cur, 62.80_cur, 3137.20_cur } } },
+    { "Test_PCB_Category2_Set1", 100_cur, "C2.KA2", 2_cur, "M", false, std::pair { 4000_cur, 5 }, { { 1200_cur, 1 }, { 500_cur, 1 } },
+        200_cur, false,
+        { { { { TPI::Wages, 4000_cur, 5 }, { TPI::Allowance, 1200_cur, 1 }, { TPI::Allowance, 500_cur, 1 }, { TPI::Deduction, 200_cur, 0 } },
+              Schedule, 4000_cur, 24_cur, 5700_cur, 851_cur, 4849_cur },
+            { { { TPI::Bonus, 9000_cur, 5 } }, MonthEnd, 4000_cur, 24_cur, 14700_cur, 1841_cur, 12859_cur },
+            { { { TPI::Allowance, 1199.91_cur, 5 } }, MonthEnd, 5199.91_cur, 169_cur, 15899.91_cur, 2118_cur, 13781.91_cur } } },
+    { "Test_PCB_Category2_Set2", 100_cur, "C2.KA2", 2_cur, "M", false, std::nullopt, {}, std::nullopt, false,
+        { { { { TPI::Allowance, 1200_cur, 5 }, { TPI::Allowance, 3650_cur, 4 } }, MonthEnd, 4850_cur, 175_cur, 4850_cur, 307_cur, 4543_cur } } },
+    { "Test_PCB_Category2_Set3", 30_cur, "C2.KA2", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
+        { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 5000_cur, 4 } }, Schedule, 5500_cur, 60.30_cur, 5500_cur, 115.30_cur, 5384.70_cur } } },
+    { "Test_PCB_Category3_Set1", 100_cur, "C3.KA7", 7_cur, "M", true, std::pair { 8500_cur, 5 }, { { 3200_cur, 1 }, { 1100_cur, 1 } },
+        550_cur, false,
+        { { { { TPI::Wages, 8500_cur, 5 }, { TPI::Allowance, 3200_cur, 1 }, { TPI::Allowance, 1100_cur, 1 }, { TPI::Deduction, 550_cur, 0 } },
+              Schedule, 8500_cur, 652_cur, 12800_cur, 2610_cur, 10190_cur },
+            { { { TPI::Bonus, 9500_cur, 5 } }, MonthEnd, 8500_cur, 652_cur, 22300_cur, 3655_cur, 18645_cur },
+            { { { TPI::Allowance, 3192.11_cur, 4 } }, MonthEnd, 11692.11_cur, 1630_cur, 25492.11_cur, 4633_cur, 20859.11_cur } } },
+    { "Test_PCB_Category3_Set2", 100_cur, "C3.KA5", 5_cur, "M", true, std::nullopt, {}, std::nullopt, false,
+        { { { { TPI::Allowance, 3100_cur, 5 }, { TPI::Allowance, 5310_cur, 4 } }, MonthEnd, 8410_cur, 703_cur, 8410_cur, 1044_cur, 7366_cur } } },
+    { "Test_PCB_Category3_Set3", 30_cur, "C3.KA5", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
+        { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 5000_cur, 4 } }, Schedule, 5500_cur, 60.30_cur, 5500_cur, 115.30_cur, 5384.70_cur } } },
+};
+const bool kMY_PCBCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2008", "TTest_MY_PCB", "Test", kMY_PCBCases, &TTest_MY_PCB::Test);
 
 } // namespace

@@ -4,18 +4,18 @@
 
 namespace {
 
-class TTaxItems_Deduction_2009_TestCase : public ::testing::TestWithParam<TTaxItemsScenario> {
+class TTaxItems_Deduction_2009_TestCase : public ::testing::Test {
+public:
+    void Process(const TTaxItemsScenario& row) { RunTaxItemsScenario(FNewProcessor, row); }
+
 protected:
     void SetUp() override { FNewProcessor = TaxItemsProcessorExport(2009, "New_TaxItems_Deduction_Processor"); }
     TNewTaxItemsProcessorExport FNewProcessor = nullptr;
 };
 
-TEST_P(TTaxItems_Deduction_2009_TestCase, Process)
-{
-    RunTaxItemsScenario(FNewProcessor, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Payroll_MY_Tax_Deduction_2009_TestCase, TTaxItems_Deduction_2009_TestCase,
-    ::testing::ValuesIn(DeductionScenarios_2009_2010(2009)), TCaseName());
+const std::vector<TTaxItemsScenario> kDeductionCases = DeductionScenarios_2009_2010(2009);
+const bool kDeductionCasesRegistered [[maybe_unused]] =
+    RegisterCases("Payroll_MY_Tax_Deduction_2009_TestCase", "TTaxItems_Deduction_2009_TestCase", "Process", kDeductionCases,
+        &TTaxItems_Deduction_2009_TestCase::Process);
 
 } // namespace

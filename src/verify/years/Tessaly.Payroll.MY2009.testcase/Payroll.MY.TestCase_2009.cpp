@@ -66,11 +66,13 @@ struct TEPFCase {
     int BonusEPFCount;
 };
 
-class TTestCase_MY_Payroll_Logic_2009 : public ::testing::TestWithParam<TEPFCase> {};
+class TTestCase_MY_Payroll_Logic_2009 : public ::testing::Test {
+public:
+    void Test(const TEPFCase& c);
+};
 
-TEST_P(TTestCase_MY_Payroll_Logic_2009, Test)
+void TTestCase_MY_Payroll_Logic_2009::Test(const TEPFCase& c)
 {
-    const TEPFCase& c = GetParam();
     const auto frequency = TMY_PayrollFrequencyItem::New();
     frequency->SetPayrollYear(2009);
     const auto attribute = TMY_PayrollAttribute::New();
@@ -109,9 +111,12 @@ TEST_P(TTestCase_MY_Payroll_Logic_2009, Test)
     EXPECT_EQ(payroll->GetEPF_Employee_Director()->Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TTestCase_MY_Payroll_Logic_2009, TTestCase_MY_Payroll_Logic_2009,
-    ::testing::Values(TEPFCase { "Test_EPF_Case1", 2009, false, 15000_cur, 1650_cur, 0 },
-        TEPFCase { "Test_EPF_Case2", 2008, true, 5000_cur, 550_cur, 1 }),
-    TCaseName());
+const TEPFCase kMY_Payroll_Logic_2009Cases[] = {
+    { "Test_EPF_Case1", 2009, false, 15000_cur, 1650_cur, 0 },
+    { "Test_EPF_Case2", 2008, true, 5000_cur, 550_cur, 1 },
+};
+const bool kMY_Payroll_Logic_2009CasesRegistered [[maybe_unused]] =
+    RegisterCases("TTestCase_MY_Payroll_Logic_2009", "TTestCase_MY_Payroll_Logic_2009", "Test", kMY_Payroll_Logic_2009Cases,
+        &TTestCase_MY_Payroll_Logic_2009::Test);
 
 } // namespace

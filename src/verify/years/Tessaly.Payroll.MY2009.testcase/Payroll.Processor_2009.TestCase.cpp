@@ -68,11 +68,13 @@ IPayrollItemPtr NewItem(const TItem& i)
     return item;
 }
 
-class TTest_TIterator_HasContrib_SameYear_PCB_Additional : public ::testing::TestWithParam<TCase> {};
+class TTest_TIterator_HasContrib_SameYear_PCB_Additional : public ::testing::Test {
+public:
+    void Walk(const TCase& c);
+};
 
-TEST_P(TTest_TIterator_HasContrib_SameYear_PCB_Additional, Walk)
+void TTest_TIterator_HasContrib_SameYear_PCB_Additional::Walk(const TCase& c)
 {
-    const TCase& c = GetParam();
     const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2009, nullptr, nullptr);
     ASSERT_TRUE(Supports<IMY_Payroll_2009>(payroll));
     std::vector<IPayrollItemPtr> items;
@@ -114,25 +116,27 @@ const TItem Bonus2009None { TKind::Bonus, 5000_cur, 2009, false, false, false };
 const TItem Bonus2008ArrearPA { TKind::Bonus, 5000_cur, 2008, true, true, false };
 const TItem AllowancePA { TKind::Allowance, 200_cur, 0, false, true, false };
 
-INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2009, TTest_TIterator_HasContrib_SameYear_PCB_Additional,
-    ::testing::Values(
-        TCase { "Test_HasContribPCB_SameYear_Case1", { WagesPA, Bonus2009PA }, { { false, 2009, true, { 0, 1 }, false } } },
-        TCase { "Test_HasContribPCB_SameYear_Case2", { WagesNone, Bonus2009None }, { { false, 2009, true, {}, false } } },
-        TCase { "Test_HasContribPCB_SameYear_Case3",
-            { WagesPA, Bonus2009None, { TKind::Director, 40000_cur, 2009, false, true, false } },
-            { { false, 2009, true, { 0, 2 }, true } } },
-        TCase { "Test_HasContribPCB_SameYear_Case4", { WagesPA, Bonus2009PA, AllowancePA }, { { false, 2009, true, { 0, 1, 2 }, true } } },
-        TCase { "Test_HasContribPCB_SameYear_Case5", { WagesPN, Bonus2009PA }, { { true, 2009, true, { 1 }, true } } },
-        TCase { "Test_HasContribPCB_LastYear_Case1", { WagesPN, Bonus2008ArrearPA },
-            { { true, 2009, false, { 1 }, true }, { true, 2009, true, {}, true } } },
-        TCase { "Test_HasContribPCB_LastYear_Case2", { WagesPA, Bonus2008ArrearPA },
-            { { true, 2009, false, { 1 }, true }, { true, 2009, true, { 0 }, true } } },
-        TCase { "Test_HasContribPCB_LastYear_Case3", { WagesPA, Bonus2009PA },
-            { { false, 2009, false, {}, false }, { false, 2009, true, { 0, 1 }, true } } },
-        TCase { "Test_HasContribPCB_LastYear_Case4",
-            { WagesPA, Bonus2008ArrearPA, { TKind::Director, 10000_cur, 2007, true, true, false } },
-            { { false, 2009, false, { 1, 2 }, true }, { true, 2008, false, { 2 }, true }, { true, 2009, true, { 0 }, true } } }),
-    TCaseName());
+const TCase kTIterator_HasContrib_SameYear_PCB_AdditionalCases[] = {
+    { "Test_HasContribPCB_SameYear_Case1", { WagesPA, Bonus2009PA }, { { false, 2009, true, { 0, 1 }, false } } },
+    { "Test_HasContribPCB_SameYear_Case2", { WagesNone, Bonus2009None }, { { false, 2009, true, {}, false } } },
+    { "Test_HasContribPCB_SameYear_Case3",
+        { WagesPA, Bonus2009None, { TKind::Director, 40000_cur, 2009, false, true, false } },
+        { { false, 2009, true, { 0, 2 }, true } } },
+    { "Test_HasContribPCB_SameYear_Case4", { WagesPA, Bonus2009PA, AllowancePA }, { { false, 2009, true, { 0, 1, 2 }, true } } },
+    { "Test_HasContribPCB_SameYear_Case5", { WagesPN, Bonus2009PA }, { { true, 2009, true, { 1 }, true } } },
+    { "Test_HasContribPCB_LastYear_Case1", { WagesPN, Bonus2008ArrearPA },
+        { { true, 2009, false, { 1 }, true }, { true, 2009, true, {}, true } } },
+    { "Test_HasContribPCB_LastYear_Case2", { WagesPA, Bonus2008ArrearPA },
+        { { true, 2009, false, { 1 }, true }, { true, 2009, true, { 0 }, true } } },
+    { "Test_HasContribPCB_LastYear_Case3", { WagesPA, Bonus2009PA },
+        { { false, 2009, false, {}, false }, { false, 2009, true, { 0, 1 }, true } } },
+    { "Test_HasContribPCB_LastYear_Case4",
+        { WagesPA, Bonus2008ArrearPA, { TKind::Director, 10000_cur, 2007, true, true, false } },
+        { { false, 2009, false, { 1, 2 }, true }, { true, 2008, false, { 2 }, true }, { true, 2009, true, { 0 }, true } } },
+};
+const bool kTIterator_HasContrib_SameYear_PCB_AdditionalCasesRegistered [[maybe_unused]] =
+    RegisterCases("MY_Payroll_Processor_2009", "TTest_TIterator_HasContrib_SameYear_PCB_Additional", "Walk", kTIterator_HasContrib_SameYear_PCB_AdditionalCases,
+        &TTest_TIterator_HasContrib_SameYear_PCB_Additional::Walk);
 
 } // namespace
 

@@ -1,8 +1,7 @@
 // The package's database suites, in the order the runner shows them: the
 // monthly tax deduction, the tables of new and changed advance payments,
 // two advance-pay families and the three pay sheets. The calculator
-// suites of the year run beside them, outside that order (their TEST_P
-// tables of worked examples register after every other suite).
+// suites of the year run beside them, outside that order.
 
 #include <gtest/gtest.h>
 

@@ -6,19 +6,19 @@
 
 namespace {
 
-class TTaxItems_Deduction_2010_TestCase : public ::testing::TestWithParam<TTaxItemsScenario> {
+class TTaxItems_Deduction_2010_TestCase : public ::testing::Test {
+public:
+    void Process(const TTaxItemsScenario& row) { RunTaxItemsScenario(FNewProcessor, row); }
+
 protected:
     void SetUp() override { FNewProcessor = TaxItemsProcessorExport(2010, "New_TaxItems_Deduction_Processor"); }
     TNewTaxItemsProcessorExport FNewProcessor = nullptr;
 };
 
-TEST_P(TTaxItems_Deduction_2010_TestCase, Process)
-{
-    RunTaxItemsScenario(FNewProcessor, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Payroll_MY_Tax_Deduction_2010_TestCase, TTaxItems_Deduction_2010_TestCase,
-    ::testing::ValuesIn(DeductionScenarios_2009_2010(2010)), TCaseName());
+const std::vector<TTaxItemsScenario> kDeductionCases = DeductionScenarios_2009_2010(2010);
+const bool kDeductionCasesRegistered [[maybe_unused]] =
+    RegisterCases("Payroll_MY_Tax_Deduction_2010_TestCase", "TTaxItems_Deduction_2010_TestCase", "Process", kDeductionCases,
+        &TTaxItems_Deduction_2010_TestCase::Process);
 
 } // namespace
 

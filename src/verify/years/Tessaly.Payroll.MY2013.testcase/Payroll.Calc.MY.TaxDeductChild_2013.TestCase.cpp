@@ -5,18 +5,19 @@
 
 namespace {
 
-class TTestCase_TaxDeductChild_Calculator_2013 : public ::testing::TestWithParam<TChildReliefScenario> {
+class TTestCase_TaxDeductChild_Calculator_2013 : public ::testing::Test {
+public:
+    void TotalUnits(const TChildReliefScenario& row) { CheckChildRelief(2013, FCalc, row); }
+
 protected:
     void SetUp() override { FCalc = NewChildReliefCalculator(2013); }
     ITaxDeductChild_CalculatorPtr FCalc;
 };
 
-TEST_P(TTestCase_TaxDeductChild_Calculator_2013, TotalUnits)
-{
-    CheckChildRelief(2013, FCalc, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(payroll_calc_my_taxdeductchild_2013, TTestCase_TaxDeductChild_Calculator_2013, ::testing::ValuesIn(ChildReliefScenarios(2013)), TCaseName());
+const std::vector<TChildReliefScenario> kChildReliefCases = ChildReliefScenarios(2013);
+const bool kChildReliefRegistered [[maybe_unused]] =
+    RegisterCases("payroll_calc_my_taxdeductchild_2013", "TTestCase_TaxDeductChild_Calculator_2013", "TotalUnits", kChildReliefCases,
+        &TTestCase_TaxDeductChild_Calculator_2013::TotalUnits);
 
 } // namespace
 

@@ -5,18 +5,19 @@
 
 namespace {
 
-class TTest_TaxDeductChild_Calculator_2015 : public ::testing::TestWithParam<TChildReliefScenario> {
+class TTest_TaxDeductChild_Calculator_2015 : public ::testing::Test {
+public:
+    void TotalUnits(const TChildReliefScenario& row) { CheckChildRelief(2015, FCalc, row); }
+
 protected:
     void SetUp() override { FCalc = NewChildReliefCalculator(2015); }
     ITaxDeductChild_CalculatorPtr FCalc;
 };
 
-TEST_P(TTest_TaxDeductChild_Calculator_2015, TotalUnits)
-{
-    CheckChildRelief(2015, FCalc, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(payroll_calc_my_taxdeductchild_2015, TTest_TaxDeductChild_Calculator_2015, ::testing::ValuesIn(ChildReliefScenarios(2015)), TCaseName());
+const std::vector<TChildReliefScenario> kChildReliefCases = ChildReliefScenarios(2015);
+const bool kChildReliefRegistered [[maybe_unused]] =
+    RegisterCases("payroll_calc_my_taxdeductchild_2015", "TTest_TaxDeductChild_Calculator_2015", "TotalUnits", kChildReliefCases,
+        &TTest_TaxDeductChild_Calculator_2015::TotalUnits);
 
 } // namespace
 

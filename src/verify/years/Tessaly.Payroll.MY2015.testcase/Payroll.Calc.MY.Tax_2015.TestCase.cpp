@@ -53,7 +53,14 @@ std::vector<TTaxScenario> Scenarios()
     };
 }
 
-class TTest_TaxCalculator_2015 : public ::testing::TestWithParam<TTaxScenario> {
+class TTest_TaxCalculator_2015 : public ::testing::Test {
+public:
+    void Band(const TTaxScenario& row)
+    {
+        for (const TTaxCheck& c : row.Checks)
+            Test(c);
+    }
+
 protected:
     // The tax, then M, R and B of one income, from the December scale.
     static void Test(const TTaxCheck& c)
@@ -69,12 +76,8 @@ protected:
     }
 };
 
-TEST_P(TTest_TaxCalculator_2015, Band)
-{
-    for (const TTaxCheck& c : GetParam().Checks)
-        Test(c);
-}
-
-INSTANTIATE_TEST_SUITE_P(payroll_calc_my_tax_2015, TTest_TaxCalculator_2015, ::testing::ValuesIn(Scenarios()), TCaseName());
+const std::vector<TTaxScenario> kTaxScenarios = Scenarios();
+const bool kTaxScenariosRegistered [[maybe_unused]] =
+    RegisterCases("payroll_calc_my_tax_2015", "TTest_TaxCalculator_2015", "Band", kTaxScenarios, &TTest_TaxCalculator_2015::Band);
 
 } // namespace

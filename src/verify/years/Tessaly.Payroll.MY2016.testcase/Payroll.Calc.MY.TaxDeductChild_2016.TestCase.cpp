@@ -5,18 +5,19 @@
 
 namespace {
 
-class TTest_TaxDeductChild_Calculator_2016 : public ::testing::TestWithParam<TChildReliefScenario> {
+class TTest_TaxDeductChild_Calculator_2016 : public ::testing::Test {
+public:
+    void TotalUnits(const TChildReliefScenario& row) { CheckChildRelief(2016, FCalc, row); }
+
 protected:
     void SetUp() override { FCalc = NewChildReliefCalculator(2016); }
     ITaxDeductChild_CalculatorPtr FCalc;
 };
 
-TEST_P(TTest_TaxDeductChild_Calculator_2016, TotalUnits)
-{
-    CheckChildRelief(2016, FCalc, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(payroll_calc_my_taxdeductchild_2016, TTest_TaxDeductChild_Calculator_2016, ::testing::ValuesIn(ChildReliefScenarios(2016)), TCaseName());
+const std::vector<TChildReliefScenario> kChildReliefCases = ChildReliefScenarios(2016);
+const bool kChildReliefRegistered [[maybe_unused]] =
+    RegisterCases("payroll_calc_my_taxdeductchild_2016", "TTest_TaxDeductChild_Calculator_2016", "TotalUnits", kChildReliefCases,
+        &TTest_TaxDeductChild_Calculator_2016::TotalUnits);
 
 } // namespace
 
