@@ -26,6 +26,9 @@
 #include "App.Session.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
+#include "Cloud.Page.h"
+#include "Cloud.PendingClaim.fm.h"
+#include "Cloud.TimeAttendance.fm.h"
 #include "DB.TestDatabase.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
@@ -42,6 +45,7 @@
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
 #include "Scenario.Screens.h"
+#include "TA.Cloud.h"
 
 namespace {
 
@@ -231,6 +235,81 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(there->EmployeeView())), 2);
     restored->Close();
     EXPECT_TRUE(company.Dialogs().Texts().size() <= told + 2) << company.Dialogs().Texts().join(" | ").toStdString();
+}
+
+// The cloud pages of clerk1, restricted to two of four employees, as a
+// synchronisation hands them every employee's claims and clock pairs: each
+// lists his two only, by name, the claim type in words beside its code.
+TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
+{
+    TScenarioCompany company;
+    const QStringList employees = OfficeAddEmployees(4);
+    OfficeSetUp(company, employees);
+    TScenarioHR::AddCode(TSetup_PR::NewClaim(), QStringLiteral("MED"), QStringLiteral("Medical"));
+    company.SignIn(kClerk, kClerkFirst, kClerkOwn);
+    const auto listed = [](TGridView* grid, const char* field) {
+        QStringList codes;
+        for (int row = 0; row < grid->Model()->RowCount(); ++row)
+            codes << grid->Model()->Value(row, QLatin1String(field)).AsString().trimmed();
+        codes.removeDuplicates();
+        return codes;
+    };
+
+    TClaimTrans claims;
+    for (int i = 0; i < employees.size(); ++i) {
+        TClaimTran c;
+        c.AutoKey = 101 + i;
+        c.Employee = employees[i];
+        c.PICode = QStringLiteral("MED");
+        c.Description = QStringLiteral("Klinik Kesihatan, visit %1").arg(i + 1);
+        c.PostDate = TDateTime::EncodeDate(2024, 3, 4 + i);
+        c.Amount = Currency::FromUnits(1200 + 100 * i);
+        claims.push_back(c);
+    }
+    TfmCloudPendingClaim claimPage(nullptr, company.Broker());
+    claimPage.resize(TOffscreenKit::CaptureSize);
+    claimPage.show();
+    claimPage.Load(claims);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(listed(claimPage.Master(), "Employee"), employees.mid(0, 2));
+    EXPECT_EQ(listed(claimPage.Master(), "Name"), QStringList({ "Pekerja 1", "Pekerja 2" }));
+    EXPECT_EQ(listed(claimPage.Master(), "ClaimName"), QStringList({ "Medical" })) << "the claim type's words beside its code";
+    claimPage.Master()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    TOffscreenKit::SavePng(&claimPage, QStringLiteral("Scenario.Office.Cloud.Claims"));
+
+    TfmTimeAttendance review(nullptr, company.Broker());
+    review.resize(TOffscreenKit::CaptureSize);
+    review.show();
+    TTALog_Processor processor(nullptr, TDateTime::EncodeDate(2024, 3, 1), false);
+    processor.CreateResultDatasets();
+    TTimeAttendanceReview::TDataSets sets = processor.GetDatasets();
+    sets[4] = TMemDataSet::New(QStringLiteral("Log"));
+    for (const QString& e : employees) {
+        const TDateTime day = TDateTime::EncodeDate(2024, 3, 5);
+        const TDateTime in = TDateTime::EncodeDateTime(2024, 3, 5, 8, 55, 0), out = TDateTime::EncodeDateTime(2024, 3, 5, 18, 5, 0);
+        sets[0]->Append();
+        sets[0]->SetValue(QStringLiteral("Employee"), e);
+        sets[0]->SetValue(QStringLiteral("TransDate"), day);
+        sets[0]->SetValue(QStringLiteral("CalKey"), int64_t(0));
+        for (const char* f : { "ActualInTime", "AdjInTime" })
+            sets[0]->SetValue(QLatin1String(f), in);
+        for (const char* f : { "ActualOutTime", "AdjOutTime" })
+            sets[0]->SetValue(QLatin1String(f), out);
+        sets[0]->SetValue(QStringLiteral("WorkDuration"), 550);
+        sets[0]->SetValue(QStringLiteral("Status"), 1);
+        sets[0]->Post();
+    }
+    review.Load(sets, { TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 5) });
+    review.Filter()->SetDateRange(TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 31));
+    review.btnApplyClick();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(listed(review.LogMaster(), "Employee"), employees.mid(0, 2));
+    EXPECT_EQ(listed(review.LogMaster(), "Name"), QStringList({ "Pekerja 1", "Pekerja 2" }));
+    review.LogMaster()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    TOffscreenKit::SavePng(&review, QStringLiteral("Scenario.Office.Cloud.Attendance"));
+    EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
 }
 
 // Two programs of the office on one company through the server: the first
