@@ -28,6 +28,7 @@
 #include "App.Users.h"
 #include "Cloud.Page.h"
 #include "Cloud.PendingClaim.fm.h"
+#include "Cloud.TimeAttendance.Log.EF.h"
 #include "Cloud.TimeAttendance.fm.h"
 #include "DB.TestDatabase.h"
 #include "DataSnap.AccessRight.h"
@@ -285,22 +286,42 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     processor.CreateResultDatasets();
     TTimeAttendanceReview::TDataSets sets = processor.GetDatasets();
     sets[4] = TMemDataSet::New(QStringLiteral("Log"));
-    for (const QString& e : employees) {
-        const TDateTime day = TDateTime::EncodeDate(2024, 3, 5);
-        const TDateTime in = TDateTime::EncodeDateTime(2024, 3, 5, 8, 55, 0), out = TDateTime::EncodeDateTime(2024, 3, 5, 18, 5, 0);
-        sets[0]->Append();
-        sets[0]->SetValue(QStringLiteral("Employee"), e);
-        sets[0]->SetValue(QStringLiteral("TransDate"), day);
-        sets[0]->SetValue(QStringLiteral("CalKey"), int64_t(0));
-        for (const char* f : { "ActualInTime", "AdjInTime" })
-            sets[0]->SetValue(QLatin1String(f), in);
-        for (const char* f : { "ActualOutTime", "AdjOutTime" })
-            sets[0]->SetValue(QLatin1String(f), out);
-        sets[0]->SetValue(QStringLiteral("WorkDuration"), 550);
-        sets[0]->SetValue(QStringLiteral("Status"), 1);
-        sets[0]->Post();
-    }
-    review.Load(sets, { TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 5) });
+    // A day of each employee's; the 6th, a clock in without its clock out
+    // of the first and of the third.
+    for (const QString& e : employees)
+        for (int day : { 5, 6 }) {
+            const bool open = day == 6 && (e == employees[0] || e == employees[2]);
+            if (day == 6 && !open)
+                continue;
+            const TDateTime in = TDateTime::EncodeDateTime(2024, 3, day, 8, 55, 0), out = TDateTime::EncodeDateTime(2024, 3, day, 18, 5, 0);
+            sets[0]->Append();
+            sets[0]->SetValue(QStringLiteral("Employee"), e);
+            sets[0]->SetValue(QStringLiteral("TransDate"), TDateTime::EncodeDate(2024, 3, day));
+            sets[0]->SetValue(QStringLiteral("CalKey"), int64_t(0));
+            for (const char* f : { "ActualInTime", "AdjInTime" })
+                sets[0]->SetValue(QLatin1String(f), in);
+            for (const char* f : { "ActualOutTime", "AdjOutTime" })
+                if (!open)
+                    sets[0]->SetValue(QLatin1String(f), out);
+            // The clock records' keys: a clock out's is missing.
+            sets[0]->SetValue(QStringLiteral("InKey"), int64_t(100 + sets[0]->RecordCount()));
+            if (!open)
+                sets[0]->SetValue(QStringLiteral("OutKey"), int64_t(200 + sets[0]->RecordCount()));
+            sets[0]->SetValue(QStringLiteral("WorkDuration"), open ? 0 : 550);
+            sets[0]->SetValue(QStringLiteral("Status"), 1);
+            sets[0]->Post();
+        }
+    // The unpaired day is put to him first: his own only.
+    QStringList unpaired;
+    company.Dialogs().OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [&](QDialog& d) {
+        auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
+        unpaired = listed(editor.Grid(), "Employee");
+        d.resize(1240, 300);
+        TOffscreenKit::SavePng(&d, QStringLiteral("Scenario.Office.Cloud.Attendance.Unpaired"), d.size());
+        return false;
+    });
+    review.Load(sets, { TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 6) });
+    EXPECT_EQ(unpaired, employees.mid(0, 1));
     review.Filter()->SetDateRange(TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 31));
     review.btnApplyClick();
     TOffscreenKit::ProcessEvents();
