@@ -42,6 +42,8 @@
 #include "Payroll.DB.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Progress.h"
+#include "Report.Pdf.h"
+#include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -278,6 +280,22 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     claimPage.Master()->SetCurrentRow(0);
     TOffscreenKit::ProcessEvents();
     TOffscreenKit::SavePng(&claimPage, QStringLiteral("Scenario.Office.Cloud.Claims"));
+    // Printed (the first listing of the four offered), page 1 holds his
+    // two only, their claims in the money format.
+    QTemporaryDir printed;
+    const QString pdf = printed.filePath(QStringLiteral("claims.pdf"));
+    company.Dialogs().Answer(0);
+    TReportPreview* preview = claimPage.btnPrintClick();
+    ASSERT_TRUE(preview);
+    company.Dialogs().AnswerFile(pdf);
+    EXPECT_EQ(preview->SavePdf(), pdf);
+    preview->SavePagePng(0, TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/Scenario.Office.Cloud.Claims.Printed.png"));
+    delete preview;
+    const QString page1 = ReportPdf::PageText(pdf, 1);
+    for (const char* shown : { "Pekerja 1", "Pekerja 2", "1,200.00", "1,300.00" })
+        EXPECT_TRUE(page1.contains(QLatin1String(shown))) << shown << "\n" << page1.toStdString();
+    for (const char* hidden : { "Pekerja 3", "Pekerja 4", "1,400.00", "1,500.00" })
+        EXPECT_FALSE(page1.contains(QLatin1String(hidden))) << hidden << "\n" << page1.toStdString();
 
     TfmTimeAttendance review(nullptr, company.Broker());
     review.resize(TOffscreenKit::CaptureSize);
@@ -330,7 +348,8 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     review.LogMaster()->SetCurrentRow(0);
     TOffscreenKit::ProcessEvents();
     TOffscreenKit::SavePng(&review, QStringLiteral("Scenario.Office.Cloud.Attendance"));
-    EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
+    // Asked only which listing to print.
+    EXPECT_EQ(company.Dialogs().Texts(), QStringList({ "Report:" }));
 }
 
 // Two programs of the office on one company through the server: the first
