@@ -56,13 +56,11 @@ void TTALogPairEdit::SetLogPairRecords(const IMemDataSetPtr& pairs)
             FTempDS->SetValue(QStringLiteral("ClockStatus"), ClockStatusText(FTempDS->RecNo()));
             // A pair missing a side has no expected times of its own: the
             // day's work shows what is expected, and a cell opens at it.
-            if (FConn && (PairEditVar(*FTempDS, "ExpectedInTime").IsNull() || PairEditVar(*FTempDS, "ExpectedOutTime").IsNull())) {
-                const IDSPtr day = FConn->Open(QStringLiteral("SELECT WorkStart, WorkEnd FROM TA_CALENDAR WHERE AutoKey = ?"),
-                    { PairEditVar(*FTempDS, "CalKey") });
-                if (!day->Eof())
-                    for (const auto& [field, column] : { std::pair { "ExpectedInTime", 0 }, std::pair { "ExpectedOutTime", 1 } })
-                        if (PairEditVar(*FTempDS, field).IsNull() && !day->Field(column)->IsNull())
-                            FTempDS->SetValue(QLatin1String(field), day->Field(column)->AsVariant());
+            if (PairEditVar(*FTempDS, "ExpectedInTime").IsNull() || PairEditVar(*FTempDS, "ExpectedOutTime").IsNull()) {
+                const auto [start, end] = TACalendarWorkTimes(FConn, PairEditVar(*FTempDS, "CalKey").AsInt64());
+                for (const auto& [field, time] : { std::pair { "ExpectedInTime", start }, std::pair { "ExpectedOutTime", end } })
+                    if (PairEditVar(*FTempDS, field).IsNull() && !time.IsNull())
+                        FTempDS->SetValue(QLatin1String(field), TVariant(time));
             }
             FTempDS->Post();
         }
@@ -180,11 +178,9 @@ TDateTime TTALogPairEdit::OpeningTime(int row, bool clockIn) const
     FTempDS->SetRecNo(row);
     const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
     TDateTime expected = PairEditVar(*FTempDS, clockIn ? "ExpectedInTime" : "ExpectedOutTime").AsDateTime();
-    if (expected.IsNull() && FConn) {
-        const IDSPtr calendar = FConn->Open(QStringLiteral("SELECT WorkStart, WorkEnd FROM TA_CALENDAR WHERE AutoKey = ?"),
-            { PairEditVar(*FTempDS, "CalKey") });
-        if (!calendar->Eof())
-            expected = calendar->Field(clockIn ? 0 : 1)->AsDateTime();
+    if (expected.IsNull()) {
+        const auto [start, end] = TACalendarWorkTimes(FConn, PairEditVar(*FTempDS, "CalKey").AsInt64());
+        expected = clockIn ? start : end;
     }
     if (expected.IsNull())
         return day;

@@ -943,12 +943,14 @@ std::vector<TTimeAttendanceReview::TExpectedLocation> TTimeAttendanceReview::Exp
     return places;
 }
 
-std::pair<TDateTime, TDateTime> TTimeAttendanceReview::WorkTimes(int64_t calKey) const
+std::pair<TDateTime, TDateTime> TACalendarWorkTimes(const IDBConnectionPtr& connection, int64_t calKey)
 {
-    if (!FConn)
+    if (!connection)
         return {};
-    const IDSPtr row = FConn->Open(ReviewSelect({ "WorkStart", "WorkEnd" }, ReviewTable("TA_CALENDAR"), ReviewEquals("AutoKey", TValueInt64::New(calKey))));
+    const IDSPtr row =
+        connection->Open(ReviewSelect({ "WorkStart", "WorkEnd" }, ReviewTable("TA_CALENDAR"), ReviewEquals("AutoKey", TValueInt64::New(calKey))));
     if (row->Eof())
         return {};
-    return { row->Field(0)->AsDateTime(), row->Field(1)->AsDateTime() };
+    const auto time = [&](int i) { return row->Field(i)->IsNull() ? TDateTime() : row->Field(i)->AsDateTime(); };
+    return { time(0), time(1) };
 }

@@ -41,6 +41,11 @@ struct TTAEmployeeDay {
     bool operator==(const TTAEmployeeDay& o) const = default;
 };
 
+// The work start and end of the attendance calendar's day of the key, null
+// without a row or without a connection. A statement of the builder: on a
+// restricted user's read connection it reads his view of the calendar.
+std::pair<TDateTime, TDateTime> TACalendarWorkTimes(const IDBConnectionPtr& connection, int64_t calKey);
+
 // The check-combo items of the filter by position.
 namespace TTAReviewClockItem {
 inline constexpr int NoClockOut = 0, LateIn = 1, EarlyOut = 2, Absent = 3, Leave = 4, TimeOff = 5, OnTime = 6;
@@ -175,7 +180,7 @@ public:
     std::vector<TExpectedLocation> ExpectedLocations(const QString& employee, TDateTime day) const;
     // The calendar's work start and end of a calendar key (null without a
     // row).
-    std::pair<TDateTime, TDateTime> WorkTimes(int64_t calKey) const;
+    std::pair<TDateTime, TDateTime> WorkTimes(int64_t calKey) const { return TACalendarWorkTimes(FConn, calKey); }
 
     const QHash<QString, TTAReviewEmployee>& Employees() const { return FEmployees; }
     const QString& ShareLink() const { return FShareLink; }

@@ -1,6 +1,7 @@
 #include "Payroll.Cloud.Claim.h"
 
 #include <QtCore/QSet>
+#include <map>
 
 #include "BO.Binding.h"
 #include "DB.RowLock.h"
@@ -115,6 +116,26 @@ TClaimTrans ClaimsOf(const THttpRequest& request, const THttpResponse& reply, co
         }
     }
     return out;
+}
+
+// The pending claims rows posted earlier for the cloud's claim keys: each
+// row's employee and whether a pay run paid it.
+struct TClaimEarlierRow {
+    QString Employee;
+    bool Paid = false;
+};
+std::multimap<int64_t, TClaimEarlierRow> ClaimEarlierRows(const IDBConnectionPtr& connection, const std::vector<int64_t>& keys)
+{
+    std::multimap<int64_t, TClaimEarlierRow> rows;
+    for (const auto& block : CloudRows::Blocks(keys)) {
+        auto s = std::make_shared<TSQLSelectClause>();
+        s->AddField(QStringLiteral("A.Cloud_AutoKey, A.Employee, B.AutoKey"));
+        s->AddFrom(std::make_shared<TSQLTextClause>(QStringLiteral("PT_CL A LEFT OUTER JOIN PT_TRANS B ON A.TransKey = B.TransKey AND B.PIType = 'CL'")));
+        s->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("A.Cloud_AutoKey"), block));
+        for (const IDSPtr ds = connection->Open(s); !ds->Eof(); ds->Next())
+            rows.emplace(ds->Field(0)->AsInt64(), TClaimEarlierRow { ds->Field(1)->AsString().trimmed(), !ds->Field(2)->IsNull() });
+    }
+    return rows;
 }
 
 } // namespace
@@ -400,39 +421,49 @@ void TCloud_ClaimTran_Post_From_Array::Sync(const IDBConnectionPtr& connection, 
     std::vector<TClaimTran*> posted;
     {
         const IDBTransactionPtr tx = connection->StartTransaction();
-        // The claims' employees first, as every writer of their pay takes them.
-        std::vector<TVariant> employees;
         std::vector<int64_t> keys;
-        for (const TClaimTran& c : claims) {
-            employees.emplace_back(c.Employee);
+        for (const TClaimTran& c : claims)
             keys.push_back(c.AutoKey);
-        }
+        // The claims' employees first, as every writer of their pay takes
+        // them, and with them the employees of the claims' earlier rows: a
+        // claim the cloud now gives another employee replaces his row.
+        std::vector<TVariant> employees;
+        for (const TClaimTran& c : claims)
+            employees.emplace_back(c.Employee.trimmed());
+        for (const auto& [key, row] : ClaimEarlierRows(connection, keys))
+            employees.emplace_back(row.Employee);
         TDBRowLock::Take(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"), employees);
-        // A claim of an employee outside the user's restriction is refused
-        // before its earlier row is replaced: nothing of his is written.
+        const auto earlier = ClaimEarlierRows(connection, keys);
+        for (const auto& [key, row] : earlier)
+            employees.emplace_back(row.Employee);
+        // A claim of an employee outside the user's restriction, or one whose
+        // earlier row is such an employee's, is refused before that row is
+        // replaced: nothing of his is written.
         const IDataSnapBrokerPtr broker = CloudBroker(connection, FBroker);
         const QStringList outside = TDSPLocks::EmployeesOutside(connection, broker->GetSession().get(), employees);
-        for (TClaimTran& c : claims)
-            if (outside.contains(c.Employee.trimmed())) {
-                c.Error = FormatResString(rc_EmployeeOutsideRestriction, { c.Employee.trimmed() });
-                Refuse(FormatResString(rc_CloudClaimRefused, { QString::number(c.AutoKey), c.Error }));
-                std::erase(keys, c.AutoKey);
-            }
-        QSet<int64_t> replace, paid;
-        for (const auto& block : CloudRows::Blocks(keys)) {
-            auto s = std::make_shared<TSQLSelectClause>();
-            s->AddField(QStringLiteral("A.Cloud_AutoKey, B.AutoKey"));
-            s->AddFrom(std::make_shared<TSQLTextClause>(QStringLiteral("PT_CL A LEFT OUTER JOIN PT_TRANS B ON A.TransKey = B.TransKey AND B.PIType = 'CL'")));
-            s->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("A.Cloud_AutoKey"), block));
-            for (const IDSPtr ds = connection->Open(s); !ds->Eof(); ds->Next())
-                (ds->Field(1)->IsNull() ? replace : paid).insert(ds->Field(0)->AsInt64());
+        QSet<int64_t> refused;
+        for (TClaimTran& c : claims) {
+            QString beyond = outside.contains(c.Employee.trimmed()) ? c.Employee.trimmed() : QString();
+            const auto [first, last] = earlier.equal_range(c.AutoKey);
+            for (auto it = first; it != last && beyond.isEmpty(); ++it)
+                if (outside.contains(it->second.Employee))
+                    beyond = it->second.Employee;
+            if (beyond.isEmpty())
+                continue;
+            c.Error = FormatResString(rc_EmployeeOutsideRestriction, { beyond });
+            Refuse(FormatResString(rc_CloudClaimRefused, { QString::number(c.AutoKey), c.Error }));
+            refused.insert(c.AutoKey);
         }
+        QSet<int64_t> replace, paid;
+        for (const auto& [key, row] : earlier)
+            if (!refused.contains(key))
+                (row.Paid ? paid : replace).insert(key);
         const IDBStatementPtr remove = connection->Prepare(QStringLiteral("DELETE FROM PT_CL WHERE Cloud_AutoKey = ?"));
         for (const int64_t key : replace)
             remove->Execute({ TVariant(key) });
         std::vector<TClaimTran*> chosen;
         for (TClaimTran& c : claims)
-            if (!paid.contains(c.AutoKey) && !outside.contains(c.Employee.trimmed()))
+            if (!paid.contains(c.AutoKey) && !refused.contains(c.AutoKey))
                 chosen.push_back(&c);
         posted = Append(broker, chosen);
         tx->Commit();

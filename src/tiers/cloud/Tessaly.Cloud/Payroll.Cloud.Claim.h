@@ -17,8 +17,9 @@
 // row was paid is not posted again. A claim the rules refuse stays out and
 // is named in Refusals() with its key; the others still go in. A claim of
 // an employee outside the restriction of the user posting is refused so
-// before anything of his is replaced. A row of a
-// download that cannot be read is refused on its own likewise.
+// before anything of his is replaced, and so is a claim whose earlier row
+// is such an employee's (the cloud moved the claim to another employee).
+// A row of a download that cannot be read is refused on its own likewise.
 
 #include <QtCore/QStringList>
 #include <vector>

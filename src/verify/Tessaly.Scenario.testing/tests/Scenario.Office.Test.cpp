@@ -26,6 +26,10 @@
 #include "App.Session.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
+#include "Cloud.Page.h"
+#include "Cloud.PendingClaim.fm.h"
+#include "Cloud.TimeAttendance.Log.EF.h"
+#include "Cloud.TimeAttendance.fm.h"
 #include "DB.TestDatabase.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
@@ -38,10 +42,13 @@
 #include "Payroll.DB.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Progress.h"
+#include "Report.Pdf.h"
+#include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
 #include "Scenario.Screens.h"
+#include "TA.Cloud.h"
 
 namespace {
 
@@ -231,6 +238,118 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(there->EmployeeView())), 2);
     restored->Close();
     EXPECT_TRUE(company.Dialogs().Texts().size() <= told + 2) << company.Dialogs().Texts().join(" | ").toStdString();
+}
+
+// The cloud pages of clerk1, restricted to two of four employees, as a
+// synchronisation hands them every employee's claims and clock pairs: each
+// lists his two only, by name, the claim type in words beside its code.
+TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
+{
+    TScenarioCompany company;
+    const QStringList employees = OfficeAddEmployees(4);
+    OfficeSetUp(company, employees);
+    TScenarioHR::AddCode(TSetup_PR::NewClaim(), QStringLiteral("MED"), QStringLiteral("Medical"));
+    company.SignIn(kClerk, kClerkFirst, kClerkOwn);
+    const auto listed = [](TGridView* grid, const char* field) {
+        QStringList codes;
+        for (int row = 0; row < grid->Model()->RowCount(); ++row)
+            codes << grid->Model()->Value(row, QLatin1String(field)).AsString().trimmed();
+        codes.removeDuplicates();
+        return codes;
+    };
+
+    TClaimTrans claims;
+    for (int i = 0; i < employees.size(); ++i) {
+        TClaimTran c;
+        c.AutoKey = 101 + i;
+        c.Employee = employees[i];
+        c.PICode = QStringLiteral("MED");
+        c.Description = QStringLiteral("Klinik Kesihatan, visit %1").arg(i + 1);
+        c.PostDate = TDateTime::EncodeDate(2024, 3, 4 + i);
+        c.Amount = Currency::FromUnits(1200 + 100 * i);
+        claims.push_back(c);
+    }
+    TfmCloudPendingClaim claimPage(nullptr, company.Broker());
+    claimPage.resize(TOffscreenKit::CaptureSize);
+    claimPage.show();
+    claimPage.Load(claims);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(listed(claimPage.Master(), "Employee"), employees.mid(0, 2));
+    EXPECT_EQ(listed(claimPage.Master(), "Name"), QStringList({ "Pekerja 1", "Pekerja 2" }));
+    EXPECT_EQ(listed(claimPage.Master(), "ClaimName"), QStringList({ "Medical" })) << "the claim type's words beside its code";
+    claimPage.Master()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    TOffscreenKit::SavePng(&claimPage, QStringLiteral("Scenario.Office.Cloud.Claims"));
+    // Printed (the first listing of the four offered), page 1 holds his
+    // two only, their claims in the money format.
+    QTemporaryDir printed;
+    const QString pdf = printed.filePath(QStringLiteral("claims.pdf"));
+    company.Dialogs().Answer(0);
+    TReportPreview* preview = claimPage.btnPrintClick();
+    ASSERT_TRUE(preview);
+    company.Dialogs().AnswerFile(pdf);
+    EXPECT_EQ(preview->SavePdf(), pdf);
+    preview->SavePagePng(0, TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/Scenario.Office.Cloud.Claims.Printed.png"));
+    delete preview;
+    const QString page1 = ReportPdf::PageText(pdf, 1);
+    for (const char* shown : { "Pekerja 1", "Pekerja 2", "1,200.00", "1,300.00" })
+        EXPECT_TRUE(page1.contains(QLatin1String(shown))) << shown << "\n" << page1.toStdString();
+    for (const char* hidden : { "Pekerja 3", "Pekerja 4", "1,400.00", "1,500.00" })
+        EXPECT_FALSE(page1.contains(QLatin1String(hidden))) << hidden << "\n" << page1.toStdString();
+
+    TfmTimeAttendance review(nullptr, company.Broker());
+    review.resize(TOffscreenKit::CaptureSize);
+    review.show();
+    TTALog_Processor processor(nullptr, TDateTime::EncodeDate(2024, 3, 1), false);
+    processor.CreateResultDatasets();
+    TTimeAttendanceReview::TDataSets sets = processor.GetDatasets();
+    sets[4] = TMemDataSet::New(QStringLiteral("Log"));
+    // A day of each employee's; the 6th, a clock in without its clock out
+    // of the first and of the third.
+    for (const QString& e : employees)
+        for (int day : { 5, 6 }) {
+            const bool open = day == 6 && (e == employees[0] || e == employees[2]);
+            if (day == 6 && !open)
+                continue;
+            const TDateTime in = TDateTime::EncodeDateTime(2024, 3, day, 8, 55, 0), out = TDateTime::EncodeDateTime(2024, 3, day, 18, 5, 0);
+            sets[0]->Append();
+            sets[0]->SetValue(QStringLiteral("Employee"), e);
+            sets[0]->SetValue(QStringLiteral("TransDate"), TDateTime::EncodeDate(2024, 3, day));
+            sets[0]->SetValue(QStringLiteral("CalKey"), int64_t(0));
+            for (const char* f : { "ActualInTime", "AdjInTime" })
+                sets[0]->SetValue(QLatin1String(f), in);
+            for (const char* f : { "ActualOutTime", "AdjOutTime" })
+                if (!open)
+                    sets[0]->SetValue(QLatin1String(f), out);
+            // The clock records' keys: a clock out's is missing.
+            sets[0]->SetValue(QStringLiteral("InKey"), int64_t(100 + sets[0]->RecordCount()));
+            if (!open)
+                sets[0]->SetValue(QStringLiteral("OutKey"), int64_t(200 + sets[0]->RecordCount()));
+            sets[0]->SetValue(QStringLiteral("WorkDuration"), open ? 0 : 550);
+            sets[0]->SetValue(QStringLiteral("Status"), 1);
+            sets[0]->Post();
+        }
+    // The unpaired day is put to him first: his own only.
+    QStringList unpaired;
+    company.Dialogs().OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [&](QDialog& d) {
+        auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
+        unpaired = listed(editor.Grid(), "Employee");
+        d.resize(1240, 300);
+        TOffscreenKit::SavePng(&d, QStringLiteral("Scenario.Office.Cloud.Attendance.Unpaired"), d.size());
+        return false;
+    });
+    review.Load(sets, { TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 6) });
+    EXPECT_EQ(unpaired, employees.mid(0, 1));
+    review.Filter()->SetDateRange(TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 31));
+    review.btnApplyClick();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(listed(review.LogMaster(), "Employee"), employees.mid(0, 2));
+    EXPECT_EQ(listed(review.LogMaster(), "Name"), QStringList({ "Pekerja 1", "Pekerja 2" }));
+    review.LogMaster()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    TOffscreenKit::SavePng(&review, QStringLiteral("Scenario.Office.Cloud.Attendance"));
+    // Asked only which listing to print.
+    EXPECT_EQ(company.Dialogs().Texts(), QStringList({ "Report:" }));
 }
 
 // Two programs of the office on one company through the server: the first

@@ -964,6 +964,14 @@ public:
             throw EUserError(claims[0].Error);
     }
 
+    // Claim 31 as the cloud gives it now, moved to E003: its earlier
+    // posting, unpaid, is the employee's given.
+    static void CloudClaimMovedFromHim(TwoUsersRestricted& f, const QString& e)
+    {
+        f.Seed.Db->Execute("UPDATE PT_CL SET Employee = ? WHERE Cloud_AutoKey = 31", { e });
+        CloudClaim(f, QStringLiteral("E003"));
+    }
+
     IDataSnapBrokerPtr Restricted;
     std::map<QString, int64_t> Items2008;
     int64_t Run2008 = 0;
@@ -1022,7 +1030,8 @@ INSTANTIATE_TEST_SUITE_P(Writes, TwoUsersRestrictedWrites,
             "SELECT SUBSTRING(Description FROM 7) FROM LV_APP WHERE Code = 'E002' AND ? > 0 AND ? > 0" },
         TRestrictedWrite { "an import naming him", &TwoUsersRestricted::Import,
             "SELECT Employee FROM PT_AL WHERE Amount = 33.33 AND PostDate = '2024-04-12' AND ? > 0 AND ? > 0" },
-        TRestrictedWrite { "a cloud claim of his", &TwoUsersRestricted::CloudClaim, nullptr }));
+        TRestrictedWrite { "a cloud claim of his", &TwoUsersRestricted::CloudClaim, nullptr },
+        TRestrictedWrite { "a cloud claim moved from him", &TwoUsersRestricted::CloudClaimMovedFromHim, nullptr }));
 
 class TwoUsersEnvironment : public ::testing::Environment {
 public:

@@ -9,6 +9,7 @@
 #include "BO.Catalog.h"
 #include "BO.Question.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Session.h"
 #include "Host.Names.h"
 #include "Options.h"
 #include "Payroll.DBBroker.h"
@@ -186,12 +187,12 @@ protected:
 
     // A new item of the class on rows of the company, read for the run.
     template <class T>
-    static std::shared_ptr<T> NewItem(const IMemDataSetPtr& rows, int64_t run = 0)
+    static std::shared_ptr<T> NewItem(const IMemDataSetPtr& rows, int64_t run = 0, const IDataSnapBrokerPtr& broker = Broker)
     {
         if (run)
             rows->Params().Set("PRKey", TVariant(run));
         auto store = TDataStore::New(rows);
-        store->SetBroker(Broker);
+        store->SetBroker(broker);
         auto item = std::make_shared<T>(store);
         item->AfterOpen();
         item->Append();
@@ -367,6 +368,77 @@ TEST_F(TimeItemsTest, AnOpenOvertimeItemIsPricedFromItsRun)
     february->SetEmployee("E3");
     february->SetPayrollCode("OTS");
     EXPECT_EQ(february->GetPayRate(), Dec("33.62")); // 2.6 + 31 + 0.02
+}
+
+// A clerk restricted to every employee but E3 and E8 prices their items
+// from nothing of theirs: not their master data, fixed items, leave group or
+// run rows, as though the company lacked them; the items of an employee of
+// his are priced as for anybody.
+TEST_F(TimeItemsTest, ARestrictedUsersItemsReadNothingOfAnEmployeeOutsideHisView)
+{
+    const auto& db = Company->Db;
+    TSQLRelationMap views;
+    for (const auto& [table, column] : { std::pair { "HR_EMP", "Code" }, std::pair { "HR_EMP_AL", "Code" }, std::pair { "HR_EMP_DE", "Code" },
+             std::pair { "PT_TRANS", "Employee" }, std::pair { "TA_CALENDAR", "Employee" } }) {
+        const QString view = QStringLiteral("V_TIME_ITEMS_%1").arg(QLatin1String(table));
+        db->ExecuteDDL(QStringLiteral("CREATE OR ALTER VIEW %1 AS SELECT * FROM %2 WHERE %3 NOT IN ('E3', 'E8')")
+                           .arg(view, QLatin1String(table), QLatin1String(column)));
+        views.Add(QLatin1String(table), view);
+    }
+    auto session = std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int>(), true);
+    session->SetViews(views);
+    session->SetWorkingDate(Day(2024, 3, 15));
+    const IDataSnapBrokerPtr clerk = TDataSnapBroker::New(db, session);
+    TQuestionsOverride answers(std::make_shared<TScriptedQuestions>());
+
+    const struct {
+        const char* Item;
+        const char* Employee;
+        TBcd (*Rate)(const IDataSnapBrokerPtr& broker, const char* employee);
+        const char* ForAnybody;
+    } cases[] = {
+        { "pending overtime", "E8",
+            [](const IDataSnapBrokerPtr& b, const char* e) {
+                auto item = NewItem<TBO_Overtime_Pending>(OvertimeRows(), 0, b);
+                item->SetEmployee(QLatin1String(e));
+                item->SetPayrollCode("OTH");
+                item->CalculatePayRate();
+                return item->GetPayRate();
+            },
+            "13.75" }, // (2,600 + 260) / 26 / 8
+        { "overtime of run 1", "E3",
+            [](const IDataSnapBrokerPtr& b, const char* e) {
+                auto item = NewItem<TBO_Overtime_Open>(OvertimeRows(), 1, b);
+                item->SetPayrollCode("OTD");
+                item->SetEmployee(QLatin1String(e));
+                return item->GetPayRate();
+            },
+            "110" }, // (2,600 + 260) / 26 of the run's rows
+        { "unpaid leave of run 1", "E8",
+            [](const IDataSnapBrokerPtr& b, const char* e) {
+                auto item = NewItem<TBO_UnpaidLeave_Open>(LeaveRows("PT_UL"), 1, b);
+                item->SetEmployee(QLatin1String(e));
+                return item->GetRate();
+            },
+            "120" }, // the run's wages 2,000 + 1,120 over 26 days
+        { "pending paid leave", "E8",
+            [](const IDataSnapBrokerPtr& b, const char* e) {
+                auto item = NewItem<TBO_PaidLeave_Pending>(LeaveRows("PT_PL"), 0, b);
+                item->SetEmployee(QLatin1String(e));
+                item->SetPayrollCode("MC");
+                item->CalculateRate();
+                return item->GetRate();
+            },
+            "110" }, // (2,600 + 260) / 26
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Item);
+        EXPECT_EQ(c.Rate(Broker, c.Employee), Dec(c.ForAnybody));
+        EXPECT_EQ(c.Rate(clerk, c.Employee), TBcd());
+    }
+    // E1 and E2 are his: priced from their own figures.
+    EXPECT_EQ(cases[0].Rate(clerk, "E1"), Dec("13.75")); // (2,600 + 260) / 26 / 8
+    EXPECT_EQ(cases[3].Rate(clerk, "E2"), Dec("110"));   // (2,600 + 260) / 26
 }
 
 // The day type of the employee's calendar on the post date, looked up only

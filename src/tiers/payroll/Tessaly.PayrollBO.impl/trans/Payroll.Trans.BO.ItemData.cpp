@@ -4,6 +4,8 @@
 #include "Payroll.DBBroker.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.SubProcessor.MY.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
 
 namespace {
 QString ItemDataText(const IDSPtr& rows, const char* field)
@@ -11,14 +13,41 @@ QString ItemDataText(const IDSPtr& rows, const char* field)
     const IDSFieldPtr f = rows->FieldByName(QLatin1String(field));
     return f->IsNull() ? QString() : f->AsString();
 }
+
+// A select of the builder, so that a restricted user's read connection
+// reads his views of the employee tables in place of the tables; the
+// conditions all hold (a null one is left out).
+ISQLSelectClausePtr ItemDataSelect(std::initializer_list<const char*> fields, const ISQLClausePtr& from, std::initializer_list<ISQLClausePtr> where)
+{
+    auto select = TSQLSelectClause::New();
+    for (const char* f : fields)
+        select->AddField(QLatin1String(f));
+    select->AddFrom(from);
+    auto all = std::make_shared<TSQLAndBooleanExpr>();
+    for (const ISQLClausePtr& condition : where)
+        if (condition)
+            all->Add(condition);
+    select->SetWhere(all);
+    return select;
+}
+
+ISQLClausePtr ItemDataTable(const QString& relation)
+{
+    return std::make_shared<TSQLTableClause>(relation);
+}
+
+ISQLClausePtr ItemDataEquals(const char* column, const TSQLOperand& value)
+{
+    return std::make_shared<TSQLEqualsPredicate>(QLatin1String(column), value);
+}
 } // namespace
 
 TPayrollItemData::TEmployeeGroup TPayrollItemData::EmployeeGroupOf(const IDBConnectionPtr& db, const QString& employee)
 {
     TEmployeeGroup group;
-    const IDSPtr rows = db->Open(QStringLiteral("SELECT A.Code, A.Wages, B.WorkingDayPerMonth, B.WorkingHourPerDay, B.WagesAsOTContrib "
-                                                "FROM HR_EMP A INNER JOIN PR_CONTRIB B ON A.Contrib = B.Code WHERE A.Code = ?"),
-        TDBParams { TVariant(employee) });
+    const IDSPtr rows = db->Open(ItemDataSelect({ "A.Wages", "B.WorkingDayPerMonth", "B.WorkingHourPerDay", "B.WagesAsOTContrib" },
+        std::make_shared<TSQLInnerJoinClause>(ItemDataTable(QStringLiteral("HR_EMP A")), ItemDataTable(QStringLiteral("PR_CONTRIB B")), ItemDataEquals("A.Contrib", "B.Code")),
+        { ItemDataEquals("A.Code", TValueString::New(employee)) }));
     if (rows->Eof())
         return group;
     group.Wages = rows->FieldByName(QStringLiteral("Wages"))->AsCurrency();
@@ -41,16 +70,13 @@ std::vector<TPayrollItemData::TFixedItem> TPayrollItemData::FixedItems(const IDB
     const QString& employee, TDateTime start, TDateTime end, bool otOnly)
 {
     // The table is one of two names written here, never a value.
-    QString sql = QStringLiteral("SELECT AutoKey, PICode, WorkUnit, Rate, DateFrom, DateTo FROM %1 WHERE Code = ?")
-                      .arg(kind == TFixedKind::Allowance ? QStringLiteral("HR_EMP_AL") : QStringLiteral("HR_EMP_DE"));
-    TDBParams params { TVariant(employee) };
-    if (otOnly) {
-        sql += QStringLiteral(" AND BIN_AND(ContribAttr, ?) <> 0");
-        params.Add(TVariant(int(cb_OT)));
-    }
-    sql += QStringLiteral(" ORDER BY AutoKey");
+    const ISQLSelectClausePtr select = ItemDataSelect({ "AutoKey", "PICode", "WorkUnit", "Rate", "DateFrom", "DateTo" },
+        ItemDataTable(kind == TFixedKind::Allowance ? QStringLiteral("HR_EMP_AL") : QStringLiteral("HR_EMP_DE")),
+        { ItemDataEquals("Code", TValueString::New(employee)),
+            otOnly ? TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("ContribAttr"), cb_OT) : nullptr });
+    select->AddOrderBy(QStringLiteral("AutoKey"));
     std::vector<TFixedItem> items;
-    for (const IDSPtr rows = db->Open(sql, params); !rows->Eof(); rows->Next()) {
+    for (const IDSPtr rows = db->Open(select); !rows->Eof(); rows->Next()) {
         if (!FixedItemCounts(rows->FieldByName(QStringLiteral("DateFrom"))->AsDateTime(),
                 rows->FieldByName(QStringLiteral("DateTo"))->AsDateTime(), start, end))
             continue;
@@ -104,18 +130,14 @@ int TPayrollItemData::DaysInMonthOf(TDateTime date)
 std::vector<TPayrollItemData::TRunRow> TPayrollItemData::RunRows(const IDBConnectionPtr& db, int64_t prKey, const QString& employee,
     const QString& piType)
 {
-    QString sql = QStringLiteral("SELECT TransKey, PIType, PICode, Amount FROM PT_TRANS WHERE PRKey = ? AND Employee = ?");
-    TDBParams params { TVariant(prKey), TVariant(employee) };
-    if (piType.isEmpty()) {
-        sql += QStringLiteral(" AND BIN_AND(ContribAttr, ?) <> 0 AND PIType <> ?");
-        params.Add(TVariant(int(cb_OT))).Add(TVariant(QStringLiteral("OT")));
-    } else {
-        sql += QStringLiteral(" AND PIType = ?");
-        params.Add(TVariant(piType));
-    }
-    sql += QStringLiteral(" ORDER BY AutoKey");
+    const ISQLSelectClausePtr select = ItemDataSelect({ "TransKey", "PIType", "PICode", "Amount" }, ItemDataTable(QStringLiteral("PT_TRANS")),
+        { ItemDataEquals("PRKey", TValueInt64::New(prKey)), ItemDataEquals("Employee", TValueString::New(employee)),
+            piType.isEmpty() ? TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("ContribAttr"), cb_OT)
+                             : ItemDataEquals("PIType", TValueString::New(piType)),
+            piType.isEmpty() ? std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("PIType"), TValueString::New(QStringLiteral("OT"))) : nullptr });
+    select->AddOrderBy(QStringLiteral("AutoKey"));
     std::vector<TRunRow> out;
-    for (const IDSPtr rows = db->Open(sql, params); !rows->Eof(); rows->Next())
+    for (const IDSPtr rows = db->Open(select); !rows->Eof(); rows->Next())
         out.push_back({ ItemDataText(rows, "PIType").trimmed(), ItemDataText(rows, "PICode"),
             rows->FieldByName(QStringLiteral("Amount"))->AsCurrency() });
     return out;
@@ -123,10 +145,12 @@ std::vector<TPayrollItemData::TRunRow> TPayrollItemData::RunRows(const IDBConnec
 
 Currency TPayrollItemData::RunSum(const IDBConnectionPtr& db, int64_t prKey, const QString& employee, const QString& piType)
 {
-    const IDSPtr rows = db->Open(QStringLiteral("SELECT Employee, SUM(Amount) AS Amount FROM PT_TRANS "
-                                                "WHERE PRKey = ? AND PIType = ? AND Employee = ? GROUP BY Employee"),
-        TDBParams { TVariant(prKey), TVariant(piType), TVariant(employee) });
-    return rows->Eof() ? Currency() : rows->FieldByName(QStringLiteral("Amount"))->AsCurrency();
+    auto select = ItemDataSelect({}, ItemDataTable(QStringLiteral("PT_TRANS")),
+        { ItemDataEquals("PRKey", TValueInt64::New(prKey)), ItemDataEquals("PIType", TValueString::New(piType)),
+            ItemDataEquals("Employee", TValueString::New(employee)) });
+    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>("Amount"), QStringLiteral("Amount"));
+    const IDSPtr rows = db->Open(select);
+    return rows->Eof() || rows->Field(0)->IsNull() ? Currency() : rows->Field(0)->AsCurrency();
 }
 
 IMemDataSetPtr TPayrollItemData::NewOvertimeBaseDS(const IDBConnectionPtr& db)

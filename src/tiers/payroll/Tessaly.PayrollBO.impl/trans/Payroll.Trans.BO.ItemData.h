@@ -1,8 +1,11 @@
 #pragma once
 // What the overtime and leave items read of an employee, his fixed items and
 // the pay run an open item belongs to, to work out a pay rate or a daily
-// rate. Each read is one select in the connection of the item's rows, every
-// value bound; a missing row reads as zero or empty.
+// rate. Each read is one select, every value bound; a missing row reads as
+// zero or empty. The reads of employees' rows are statements of the builder:
+// on the read connection of the item's user (DataSnapReadConnection) a user
+// restricted to some employees reads his views, and an employee outside them
+// reads as one the company lacks.
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "Payroll.Trans.BO.Leave.h"
 
 #include "BO.Binding.h"
+#include "DataSnap.Session.h"
 #include "Format.h"
 #include "Options.h"
 #include "Payroll.Item.BO.Visitor.h"
@@ -8,12 +9,16 @@
 #include "Payroll.MY.Script.h"
 #include "Payroll.Trans.BO.ItemData.h"
 #include "Payroll.Trans.BO.RuleSets.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
 
 std::optional<TBcd> TLeaveDailyRate::Calculate(const IDataSnapBrokerPtr& broker, const TItem& item)
 {
     if (item.Employee.isEmpty() || item.Code.isEmpty())
         return std::nullopt;
-    const IDBConnectionPtr db = broker->GetConnection();
+    // The user's own reads: an employee outside his restriction reads as
+    // one the company lacks.
+    const IDBConnectionPtr db = DataSnapReadConnection(*broker);
     const TPayrollItemData::TEmployeeGroup group = TPayrollItemData::EmployeeGroupOf(db, item.Employee);
 
     // Every fixed allowance of the period, whatever it counts for.
@@ -32,9 +37,14 @@ std::optional<TBcd> TLeaveDailyRate::Calculate(const IDataSnapBrokerPtr& broker,
 
     QString script;
     {
-        const IDSPtr rows = db->Open(QStringLiteral("SELECT B.CalcAmount FROM HR_EMP A INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
-                                                    "WHERE A.Code = ? AND B.LeaveType = ?"),
-            TDBParams { TVariant(item.Employee), TVariant(item.Code) });
+        auto select = TSQLSelectClause::New();
+        select->AddField(QStringLiteral("B.CalcAmount"));
+        select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+            std::make_shared<TSQLTableClause>(QStringLiteral("LV_GROUP_DTL B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.LeaveGroup"), "B.Code")));
+        select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(item.Employee)),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.LeaveType"), TValueString::New(item.Code)) }));
+        const IDSPtr rows = db->Open(select);
         if (!rows->Eof())
             script = rows->FieldByName(QStringLiteral("CalcAmount"))->AsString().trimmed();
     }
@@ -124,7 +134,7 @@ void LeaveRunAllowances(IBO& bo, const IMemDataSetPtr& dataSet)
     if (!broker)
         return;
     const QString employee = bo.GetFieldValue(QStringLiteral("Employee")).AsString();
-    for (const auto& row : TPayrollItemData::RunRows(broker->GetConnection(), TPayrollItemData::RunKeyOf(bo), employee, QStringLiteral("AL"))) {
+    for (const auto& row : TPayrollItemData::RunRows(DataSnapReadConnection(*broker), TPayrollItemData::RunKeyOf(bo), employee, QStringLiteral("AL"))) {
         dataSet->Append();
         dataSet->SetValue(QStringLiteral("PICode"), TVariant(row.PICode));
         dataSet->SetValue(QStringLiteral("Amount"), TVariant(row.Amount));
@@ -135,7 +145,7 @@ void LeaveRunAllowances(IBO& bo, const IMemDataSetPtr& dataSet)
 Currency LeaveRunWages(IBO& bo)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    return broker ? TPayrollItemData::RunSum(broker->GetConnection(), TPayrollItemData::RunKeyOf(bo),
+    return broker ? TPayrollItemData::RunSum(DataSnapReadConnection(*broker), TPayrollItemData::RunKeyOf(bo),
                         bo.GetFieldValue(QStringLiteral("Employee")).AsString(), QStringLiteral("WA"))
                   : Currency();
 }

@@ -2,6 +2,7 @@
 
 #include "BO.Binding.h"
 #include "BO.Question.h"
+#include "DataSnap.Session.h"
 #include "Payroll.BO.Default.h"
 #include "Payroll.BO.Rules.h"
 #include "Payroll.Contrib.MY.h"
@@ -9,6 +10,8 @@
 #include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.ItemData.h"
 #include "Payroll.Trans.BO.RuleSets.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
 
 namespace {
 void AddOvertimeBaseRow(const IMemDataSetPtr& base, const QString& piType, const QString& piCode, Currency amount, bool isDefault)
@@ -36,14 +39,21 @@ std::optional<TBcd> TOvertimePayRate::Calculate(const IDataSnapBrokerPtr& broker
 {
     if (item.Employee.isEmpty() || item.Code.isEmpty())
         return std::nullopt;
-    const IDBConnectionPtr db = broker->GetConnection();
+    // The user's own reads: an employee outside his restriction reads as
+    // one the company lacks.
+    const IDBConnectionPtr db = DataSnapReadConnection(*broker);
     const IMemDataSetPtr base = TPayrollItemData::NewOvertimeBaseDS(db);
 
     // The employee's wages, when his wages type counts for overtime.
     {
-        const IDSPtr rows = db->Open(QStringLiteral("SELECT A.WagesType, A.Wages FROM HR_WA B INNER JOIN HR_EMP A ON A.WagesType = B.Code "
-                                                    "WHERE A.Code = ? AND BIN_AND(B.ContribAttr, ?) <> 0"),
-            TDBParams { TVariant(item.Employee), TVariant(int(cb_OT)) });
+        auto select = TSQLSelectClause::New();
+        select->AddField(QStringLiteral("A.WagesType")).AddField(QStringLiteral("A.Wages"));
+        select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_WA B")),
+            std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.WagesType"), "B.Code")));
+        select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(item.Employee)),
+            TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), cb_OT) }));
+        const IDSPtr rows = db->Open(select);
         if (!rows->Eof())
             AddOvertimeBaseRow(base, QStringLiteral("WA"), rows->FieldByName(QStringLiteral("WagesType"))->AsString(),
                 rows->FieldByName(QStringLiteral("Wages"))->AsCurrency(), true);
@@ -141,7 +151,7 @@ void TBO_Overtime_Open::GetOTContrib(const IMemDataSetPtr& dataSet)
     const IDataSnapBrokerPtr broker = BrokerOf(*this);
     if (!broker)
         return;
-    for (const auto& row : TPayrollItemData::RunRows(broker->GetConnection(), TPayrollItemData::RunKeyOf(*this), GetEmployee()))
+    for (const auto& row : TPayrollItemData::RunRows(DataSnapReadConnection(*broker), TPayrollItemData::RunKeyOf(*this), GetEmployee()))
         AddOvertimeBaseRow(dataSet, row.PIType, row.PICode, row.Amount, false);
 }
 
@@ -198,8 +208,14 @@ void TBO_Overtime_Rule_PostDate_Employee::DoChange(IBO& bo, const QString& field
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
     if (bo.GetFieldValue(QStringLiteral("TransDate")).AsDateTime().IsNull() || employee.isEmpty() || !broker)
         return;
-    const IDSPtr rows = broker->GetConnection()->Open(QStringLiteral("SELECT DayType FROM TA_CALENDAR WHERE Employee = ? AND CalDate = ?"),
-        TDBParams { TVariant(employee), TVariant(bo.GetFieldValue(QStringLiteral("PostDate")).AsDateTime().DateOnly()) });
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("DayType"));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("TA_CALENDAR")));
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), TValueString::New(employee)),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("CalDate"),
+            TValueDate::New(bo.GetFieldValue(QStringLiteral("PostDate")).AsDateTime().DateOnly())) }));
+    const IDSPtr rows = DataSnapReadConnection(*broker)->Open(select);
     bo.SetFieldValue(QStringLiteral("DayType"), TVariant(rows->Eof() ? 0 : rows->FieldByName(QStringLiteral("DayType"))->AsInteger()));
 }
 

@@ -23,6 +23,8 @@
 #include "Dialog.Service.h"
 #include "DropDown.Edit.h"
 #include "Grid.View.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Prop.h"
 #include "Payroll.Cloud.Version.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Reports.h"
@@ -118,7 +120,8 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBroker
         PendingClaimField("HRGroup", TFieldType::String, 30), PendingClaimField("Category", TFieldType::String, 30),
         PendingClaimField("Project", TFieldType::String, 30), PendingClaimField("Job", TFieldType::String, 30),
         PendingClaimField("Task", TFieldType::String, 30), PendingClaimField("Email", TFieldType::String, 200),
-        PendingClaimField("ClaimCode", TFieldType::String, 20), PendingClaimField("TotalAmt", TFieldType::Decimal),
+        PendingClaimField("ClaimCode", TFieldType::String, 20), PendingClaimField("ClaimName", TFieldType::String, 100),
+        PendingClaimField("TotalAmt", TFieldType::Decimal),
         PendingClaimField("BillCount", TFieldType::Integer), PendingClaimField("YTD", TFieldType::Decimal),
         PendingClaimField("ExceedMthlyLimit", TFieldType::Decimal), PendingClaimField("MthlyLimit", TFieldType::Decimal),
         PendingClaimField("ExceedYearlyLimit", TFieldType::Decimal), PendingClaimField("YearlyLimit", TFieldType::Decimal),
@@ -162,7 +165,18 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBroker
     // The decision sits after the claim code, so that its buttons are in
     // sight on a screen too narrow for every figure.
     std::rotate(master.begin() + 13, master.begin() + 25, master.begin() + 26);
+    // The claim type's words beside its code.
+    TGridColumn claimName = PendingClaimColumn("ClaimName", "Claim");
+    claimName.Width = 140;
+    master.insert(master.begin() + 13, claimName);
     FMasterModel->SetColumns(std::move(master));
+    if (broker) {
+        const ILookupPropPtr types = TLookupFactory::NewLP(QStringLiteral("Claim.LP"));
+        const IMemDataSetPtr rows = types->Rows(broker);
+        const IDSFieldPtr description = rows->FindField(QStringLiteral("Description"));
+        for (rows->First(); description && !rows->Eof(); rows->Next())
+            FClaimNames.insert(rows->FieldByName(types->KeyField())->AsString().trimmed(), description->AsString());
+    }
     FMasterModel->SetCellEditable([this](int, int column) { return column == FMasterModel->ColumnOf(QStringLiteral("History")); });
 
     FDetailRows = TMemDataSet::New(QStringLiteral("Claims"));
@@ -324,6 +338,7 @@ void TfmCloudPendingClaim::RefreshGrid()
             set("Task", e.Task);
             set("Email", e.Email);
             set("ClaimCode", e.Code);
+            set("ClaimName", FClaimNames.value(e.Code.trimmed()));
             set("TotalAmt", item.TotalAmount());
             set("BillCount", item.TranCount());
             if (!e.MonthlyUnlimited)

@@ -12,6 +12,7 @@
 // A claim of another status than pending, approved or rejected is never
 // listed but counts in the month's bill count and total.
 
+#include <QtCore/QHash>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
@@ -77,6 +78,8 @@ private:
     bool Shows(const TClaimTran& claim) const;
 
     IDBConnectionPtr FConn;
+    // The claim types' descriptions by code, shown beside each row's code.
+    QHash<QString, QString> FClaimNames;
     std::vector<std::unique_ptr<TClaimTran>> FClaims;
     TClaimSummaries FSummaries;
     TTextEvent FOnUpdateStatus;
