@@ -558,6 +558,28 @@ TEST(PayRunFailure, OneEmployeeEndsTheRunAndNothingIsWritten)
     }
 }
 
+namespace {
+// E0000 and on, wages rising, a meal allowance for one in three; the one of
+// borne (if any) has his SOCSO borne by the employer.
+void SeedEmployees(TPayrollSeed& s, int count, int borne = -1)
+{
+    s.StatutoryAllowanceTypes();
+    s.Contribution(QStringLiteral("BORNE"), 4);
+    const IDBTransactionPtr tx = s.Db->StartTransaction();
+    for (int i = 0; i < count; ++i) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0'));
+        e.Wages = Currency::FromUnits(1800 + i * 7);
+        if (i == borne)
+            e.Contrib = QStringLiteral("BORNE");
+        s.Employee(e);
+        if (i % 3 == 0)
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), Bases);
+    }
+    tx->Commit();
+}
+} // namespace
+
 // A run of more employees than it writes at once (a batch at a time):
 // every table's keys are consecutive and rise with the employees, every
 // entry row has its mirror with its key and amount, every employee his
@@ -570,22 +592,7 @@ TEST(PayRunBatches, RowsWrittenInBatchesAreOneRun)
     for (const bool failing : { false, true }) {
         SCOPED_TRACE(failing ? "failing" : "sound");
         TPayrollSeed s;
-        s.StatutoryAllowanceTypes();
-        s.Contribution(QStringLiteral("BORNE"), 4);
-        {
-            const IDBTransactionPtr tx = s.Db->StartTransaction();
-            for (int i = 0; i < kEmployees; ++i) {
-                TPayrollSeed::TEmployee e;
-                e.Code = QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0'));
-                e.Wages = Currency::FromUnits(1800 + i * 7);
-                if (i == kFailing)
-                    e.Contrib = QStringLiteral("BORNE");
-                s.Employee(e);
-                if (i % 3 == 0)
-                    s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), Bases);
-            }
-            tx->Commit();
-        }
+        SeedEmployees(s, kEmployees, kFailing);
         if (failing) {
             s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
             try {
@@ -722,6 +729,39 @@ TEST(PayRunBatches, EmployeesReadAFewAtATimePayWhatAllAtOncePay)
     EXPECT_EQ(onWorkers.Progress, atOnce.Progress);
     ASSERT_FALSE(atOnce.Progress.empty());
     EXPECT_EQ(atOnce.Progress.back(), std::make_pair(10, 10));
+}
+
+// Keys are taken from series that a rolled-back run does not give back: a
+// run refused at its start and one failing after it wrote two of its three
+// blocks of rows leave the series where a run on the run's own thread
+// leaves them, and the run that then goes through writes, key for key, what
+// that run writes. The failed run took 1,000 keys of PT_WA (one row an
+// employee for the first 1,000), so the good run's wages start above them.
+TEST(PayRunFailure, KeysAfterARefusedAndAFailedRunAreThoseOfTheRunsThread)
+{
+    constexpr int kEmployees = 1200;
+    auto pay = [](TPayrollSeed& s, int workers) {
+        const TPayRunHooks::TScopedWorkers threads(workers);
+        const TPayRunHooks::TScopedEmployeesPerLoad batch(300);
+        SeedEmployees(s, kEmployees);
+        s.AttendanceSummary(QStringLiteral("E0005"), Day(2024, 3, 5), 2);
+        EXPECT_TRUE(RefusalOf(s.Db, TDirectRun()).startsWith(QStringLiteral("Unable to process payroll. There are still records with error")));
+        s.Db->Execute(QStringLiteral("UPDATE TA_SUMMARY SET ClockStatus = 1"));
+        // The employer bears his SOCSO, which no allowance type takes.
+        s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
+        s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Contrib = 'BORNE' WHERE Code = 'E1100'"));
+        EXPECT_TRUE(RefusalOf(s.Db, TDirectRun()).startsWith(QStringLiteral("Unable to process employee (E1100).")));
+        EXPECT_EQ(RunRows(s), 0);
+        s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Contrib = '----' WHERE Code = 'E1100'"));
+        DirectRunPay(s.Db, TDirectRun());
+        return PayRowsOf(s);
+    };
+    TPayrollSeed own(QStringLiteral("own.fdb")), threaded(QStringLiteral("threaded.fdb"));
+    const QStringList rows = pay(own, 0);
+    EXPECT_EQ(pay(threaded, 2), rows);
+    EXPECT_EQ(own.Count(QStringLiteral("SELECT COUNT(*) FROM PT_WA")), kEmployees);
+    EXPECT_EQ(own.Count(QStringLiteral("SELECT MIN(TransKey) FROM PT_WA")), 1001);
+    EXPECT_EQ(own.Count(QStringLiteral("SELECT MAX(TransKey) FROM PT_WA")), 1000 + kEmployees);
 }
 
 // Another user changing the wage types, contribution groups or payment
