@@ -294,7 +294,9 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     const QString page1 = ReportPdf::PageText(pdf, 1);
     for (const char* shown : { "Pekerja 1", "Pekerja 2", "1,200.00", "1,300.00" })
         EXPECT_TRUE(page1.contains(QLatin1String(shown))) << shown << "\n" << page1.toStdString();
-    for (const char* hidden : { "Pekerja 3", "Pekerja 4", "1,400.00", "1,500.00" })
+    // A new company's employees stand in its default branch and department,
+    // "----": their cells are left empty, not a row of dashes.
+    for (const char* hidden : { "Pekerja 3", "Pekerja 4", "1,400.00", "1,500.00", "----" })
         EXPECT_FALSE(page1.contains(QLatin1String(hidden))) << hidden << "\n" << page1.toStdString();
 
     TfmTimeAttendance review(nullptr, company.Broker());

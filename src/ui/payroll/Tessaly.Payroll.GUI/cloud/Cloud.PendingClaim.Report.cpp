@@ -76,6 +76,10 @@ IMemDataSetPtr ClaimPrintDataSet(const IDBConnectionPtr& connection, const QStri
 
 TVariant ClaimPrintText(const TVariant& v) { return v.IsNull() ? TVariant() : TVariant(v.AsString()); }
 
+// "----" is the code a new company gives its default branch, department
+// and the like: the clerk reads an empty cell, not a row of dashes.
+QString ClaimPrintCode(const QString& code) { return code.trimmed() == QLatin1String("----") ? QString() : code; }
+
 } // namespace
 
 IMemDataSetPtr TCloudClaimPrint::NewMain(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows)
@@ -91,13 +95,13 @@ IMemDataSetPtr TCloudClaimPrint::NewMain(const IDBConnectionPtr& connection, con
             set("AutoKey", c->AutoKey);
             set("Employee", row.Employee);
             set("EmployeeName", row.Name);
-            set("Branch", row.Branch);
-            set("Department", row.Department);
-            set("HRGroup", row.HRGroup);
-            set("Category", row.Category);
-            set("Project", row.Project);
-            set("Job", row.Job);
-            set("Task", row.Task);
+            set("Branch", ClaimPrintCode(row.Branch));
+            set("Department", ClaimPrintCode(row.Department));
+            set("HRGroup", ClaimPrintCode(row.HRGroup));
+            set("Category", ClaimPrintCode(row.Category));
+            set("Project", ClaimPrintCode(row.Project));
+            set("Job", ClaimPrintCode(row.Job));
+            set("Task", ClaimPrintCode(row.Task));
             set("PostDate", c->PostDate.DateOnly());
             set("Code", row.Code);
             if (!row.MonthlyLimit.IsNull())
