@@ -13,6 +13,7 @@
 #include "DB.JSON.h"
 #include "Errors.h"
 #include "Export.Save.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.Trans.h"
 
 namespace Accounting {
@@ -43,7 +44,7 @@ QStringList LinesWithoutAccount(const std::vector<TDocPtr>& aDocs)
     const auto note = [&](const QString& code, const QString& description, const QString& type, const QString& item) {
         if (!code.trimmed().isEmpty())
             return;
-        const QString key = item.isEmpty() || item == QLatin1String("----") ? type : QStringLiteral("%1.%2").arg(type, item);
+        const QString key = item.isEmpty() || IsDefaultCode(item) ? type : QStringLiteral("%1.%2").arg(type, item);
         // A line's description may lead with its payment method and
         // employee ("Bank Maybank - Aminah - SOCSO"): the item is its last part.
         const QString caption = description.section(QStringLiteral(" - "), -1).trimmed();

@@ -7,6 +7,7 @@
 #include "Exact.h"
 #include "Payroll.DP.TaxReturns.h"
 #include "Payroll.DSPRule.Fields.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Tax.Exemption.DB.h"
@@ -378,8 +379,7 @@ void TDP_TaxForm::FillParticulars(const IMemDataSetPtr& main, const TTaxFormPart
             break;
         }
         case TTaxFormParticular::TFrom::Department:
-            // "----" is no department.
-            if (const QString t = text(*FParticulars, "DepartmentName"); !t.isEmpty() && text(*FParticulars, "Department") != QLatin1String("----"))
+            if (const QString t = text(*FParticulars, "DepartmentName"); !t.isEmpty() && !IsDefaultCode(text(*FParticulars, "Department")))
                 value = TVariant(t);
             break;
         case TTaxFormParticular::TFrom::Today:

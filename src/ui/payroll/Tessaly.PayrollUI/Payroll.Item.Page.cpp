@@ -9,6 +9,7 @@
 #include "Lookup.Delegate.h"
 #include "Lookup.TableField.h"
 #include "Options.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "TimeMask.fm.h"
 #include "TimeMask.h"
@@ -148,14 +149,9 @@ TGridColumns TPayrollItemPage::FormSetColumns()
     for (TGridColumn& c : cs) {
         if (c.FieldName.compare(CountField(), Qt::CaseInsensitive) == 0)
             c.Footer = TGridFooterKind::Count;
-        // "----" is the code a new company gives its one default item (the
-        // basic wages): the clerk reads the item by its description beside
-        // it, not by a row of dashes.
+        // The default item (the basic wages) is read by its description.
         if (c.FieldName.compare(QLatin1String("CODE"), Qt::CaseInsensitive) == 0 && !c.Text)
-            c.Text = [](const TVariant& code) {
-                const QString text = code.AsString();
-                return text.trimmed() == QLatin1String("----") ? QString() : text;
-            };
+            c.Text = [](const TVariant& code) { return ShownCode(code.AsString()); };
     }
     return cs;
 }

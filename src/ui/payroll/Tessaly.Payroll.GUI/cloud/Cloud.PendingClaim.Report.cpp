@@ -8,6 +8,7 @@
 #include "DP.Base.h"
 #include "Report.Template.h"
 #include "Package.h"
+#include "Payroll.DefaultCode.h"
 
 namespace {
 
@@ -76,10 +77,6 @@ IMemDataSetPtr ClaimPrintDataSet(const IDBConnectionPtr& connection, const QStri
 
 TVariant ClaimPrintText(const TVariant& v) { return v.IsNull() ? TVariant() : TVariant(v.AsString()); }
 
-// "----" is the code a new company gives its default branch, department
-// and the like: the clerk reads an empty cell, not a row of dashes.
-QString ClaimPrintCode(const QString& code) { return code.trimmed() == QLatin1String("----") ? QString() : code; }
-
 } // namespace
 
 IMemDataSetPtr TCloudClaimPrint::NewMain(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows)
@@ -95,13 +92,13 @@ IMemDataSetPtr TCloudClaimPrint::NewMain(const IDBConnectionPtr& connection, con
             set("AutoKey", c->AutoKey);
             set("Employee", row.Employee);
             set("EmployeeName", row.Name);
-            set("Branch", ClaimPrintCode(row.Branch));
-            set("Department", ClaimPrintCode(row.Department));
-            set("HRGroup", ClaimPrintCode(row.HRGroup));
-            set("Category", ClaimPrintCode(row.Category));
-            set("Project", ClaimPrintCode(row.Project));
-            set("Job", ClaimPrintCode(row.Job));
-            set("Task", ClaimPrintCode(row.Task));
+            set("Branch", ShownCode(row.Branch));
+            set("Department", ShownCode(row.Department));
+            set("HRGroup", ShownCode(row.HRGroup));
+            set("Category", ShownCode(row.Category));
+            set("Project", ShownCode(row.Project));
+            set("Job", ShownCode(row.Job));
+            set("Task", ShownCode(row.Task));
             set("PostDate", c->PostDate.DateOnly());
             set("Code", row.Code);
             if (!row.MonthlyLimit.IsNull())
