@@ -21,6 +21,7 @@
 #include <firebird/Interface.h>
 
 #include "DB.FieldIndex.h"
+#include "DB.LaidOut.h"
 #include "DB.Params.h"
 #include "Int128.h"
 #include "SQL.Intf.h"
@@ -368,7 +369,16 @@ private:
     void Describe(ITransaction* tra);
     void NameColumns(ITransaction* tra);
     void Bind(ITransaction* tra, const TDBParams& params);
-    void BindValue(ITransaction* tra, size_t index, const TVariant& v);
+    void BindValue(ITransaction* tra, size_t index, const TVariant& v) { EncodeValue(tra, index, v, FInBuf.data()); }
+
+public:
+    // The value of mark index into a message of this statement's input (a
+    // blob needs tra, to be written in).
+    void EncodeValue(ITransaction* tra, size_t index, const TVariant& v, unsigned char* message) const;
+    // One execution with a message laid out beforehand.
+    void ExecuteMessage(ITransaction* tra, const unsigned char* message);
+
+private:
     [[noreturn]] void Refuse(size_t index, const QString& why) const;
 
     TFBSession* FSession;
@@ -719,11 +729,11 @@ void TFBPrepared::Bind(ITransaction* tra, const TDBParams& params)
         BindValue(tra, i, *values[i]);
 }
 
-void TFBPrepared::BindValue(ITransaction* tra, size_t index, const TVariant& v)
+void TFBPrepared::EncodeValue(ITransaction* tra, size_t index, const TVariant& v, unsigned char* message) const
 {
     const TFBColumn& c = FIn[index];
-    unsigned char* data = FInBuf.data() + c.Offset;
-    auto* isNull = reinterpret_cast<short*>(FInBuf.data() + c.NullOffset);
+    unsigned char* data = message + c.Offset;
+    auto* isNull = reinterpret_cast<short*>(message + c.NullOffset);
     // A date of 0 is "no date" and is stored as NULL; a time of 0 is midnight.
     const bool noDate = (c.Type == SQL_TYPE_DATE || c.Type == SQL_TIMESTAMP) && v.Get<TDateTime>() && v.Get<TDateTime>()->IsNull();
     if (v.IsNull() || noDate) {
@@ -816,6 +826,8 @@ void TFBPrepared::BindValue(ITransaction* tra, size_t index, const TVariant& v)
     }
     case SQL_BLOB: {
         const QByteArray bytes = (v.GetKind() == TVariant::Kind::Bytes) ? *v.Get<QByteArray>() : v.AsString().toUtf8();
+        if (!tra)
+            Refuse(index, QStringLiteral("a blob is written only as the statement runs"));
         auto* st = &FSession->St;
         ISC_QUAD id {};
         IBlob* blob = FSession->Att->createBlob(st, tra, &id, 0, nullptr);
@@ -868,6 +880,14 @@ void TFBPrepared::ExecuteRows(ITransaction* tra, const TSQLStatement* const* row
         throw EDBError(QStringLiteral("The rows carry fewer values than the statement has marks: %1").arg(SQL.left(120)));
     auto* st = &FSession->St;
     Guard([&] { FStmt->execute(st, tra, FInMeta, FInBuf.data(), nullptr, nullptr); });
+}
+
+void TFBPrepared::ExecuteMessage(ITransaction* tra, const unsigned char* message)
+{
+    if (!FStmt)
+        throw EDBError(QStringLiteral("The statement is no longer prepared (its connection was closed)"));
+    auto* st = &FSession->St;
+    Guard([&] { FStmt->execute(st, tra, FInMeta, const_cast<unsigned char*>(message), nullptr, nullptr); });
 }
 
 IResultSet* TFBPrepared::OpenCursor(ITransaction* tra, const TDBParams& params)
@@ -1605,7 +1625,57 @@ TDBParams WithClauseParams(const TSQLStatement& s, const TDBParams& params)
     return r;
 }
 
-class TFBConnection : public TInterfacedObject, public virtual IDBConnection {
+// A layout over a statement of its own, which only the owner executes; its
+// description is read by the threads that encode.
+class TFBInsertLayout final : public IDBInsertLayout {
+public:
+    TFBInsertLayout(std::shared_ptr<TFBPrepared> p, QString table)
+        : P(std::move(p))
+        , FTable(std::move(table))
+        , FLength((P->InLength() + 7) / 8 * 8)
+    {
+    }
+    const QString& Text() const override { return P->SQL; }
+    const QString& Table() const override { return FTable; }
+    size_t Length() const override { return FLength; }
+    int Mark(const QString& column) const override
+    {
+        const auto& marks = P->Marks().Marks;
+        for (size_t i = 0; i < marks.size(); ++i)
+            if (marks[i].Field.compare(column, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+    bool Encode(const std::vector<TVariant>& values, unsigned char* message) const override
+    {
+        if (values.size() != P->In().size())
+            return false;
+        try {
+            for (size_t i = 0; i < values.size(); ++i)
+                P->EncodeValue(nullptr, i, values[i], message);
+        } catch (const EDBError&) {
+            return false;
+        }
+        return true;
+    }
+    void SetKey(unsigned char* message, int mark, int64_t key) const override
+    {
+        const TFBColumn& c = P->In()[size_t(mark)];
+        *reinterpret_cast<short*>(message + c.NullOffset) = 0;
+        if (c.Type == SQL_INT64)
+            *reinterpret_cast<int64_t*>(message + c.Offset) = key;
+        else
+            *reinterpret_cast<int32_t*>(message + c.Offset) = int32_t(key);
+    }
+
+    std::shared_ptr<TFBPrepared> P;
+
+private:
+    QString FTable;
+    size_t FLength;
+};
+
+class TFBConnection : public TInterfacedObject, public virtual IDBConnection, public virtual IDBLaidOutInserts {
 public:
     // The attachment closes with Close, or when its last user (connection,
     // dataset, statement or transaction) is released.
@@ -1709,6 +1779,44 @@ public:
                 p->Execute(tra, params, false);
             }
             flush();
+        } catch (...) {
+            s.End(own, false);
+            throw;
+        }
+        s.End(own, true);
+    }
+    IDBInsertLayoutPtr InsertLayout(const TSQLStatement& row) override
+    {
+        auto& s = *FSession;
+        s.CheckOpen();
+        if (s.Remote || !IsPlainInsert(row))
+            return nullptr;
+        auto p = s.PrepareOwn(row.Text);
+        if (p->In().size() != row.Params.size() || p->Marks().Marks.size() != row.Params.size())
+            return nullptr;
+        for (const TFBColumn& c : p->In())
+            if (c.Type == SQL_BLOB || c.Type == SQL_TEXT)
+                return nullptr;
+        return std::make_shared<TFBInsertLayout>(std::move(p), DMLTarget(row.Text));
+    }
+    void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count) override
+    {
+        auto& s = *FSession;
+        s.CheckOpen();
+        const auto* fb = dynamic_cast<const TFBInsertLayout*>(&layout);
+        if (!fb)
+            throw EDBError(QStringLiteral("The rows were laid out for another connection"));
+        if (count == 0)
+            return;
+        ITransaction* own = s.Tra ? nullptr : s.Start(true);
+        ITransaction* tra = own ? own : s.Tra;
+        try {
+            if (fb->Table().isEmpty())
+                ++s.AllChanges;
+            else
+                ++s.TableChanges[fb->Table()];
+            for (size_t i = 0; i < count; ++i)
+                fb->P->ExecuteMessage(tra, rows[i]);
         } catch (...) {
             s.End(own, false);
             throw;

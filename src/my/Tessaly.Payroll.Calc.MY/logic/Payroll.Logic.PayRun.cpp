@@ -2,12 +2,15 @@
 
 #include <QtCore/QLocale>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
+#include "DB.LaidOut.h"
 #include "DB.MemDataSet.h"
 #include "DB.Relay.h"
 #include "DB.RowLock.h"
@@ -603,6 +606,12 @@ struct TVisitor_MY_PayrollProcessor_Run::TLists {
         bool Keyed;
     };
     std::vector<TComputed> Computed;
+    // The tables whose rows get a PT_TRANS mirror, by their index in kEntries.
+    ISQLClausesPtr Entry(size_t k) const
+    {
+        const ISQLClausesPtr lists[] = { PT_WA, PT_AL, PT_DE, PT_TB, PT_TD, PT_EP, PT_SO, PT_PC };
+        return lists[k];
+    }
     ISQLClausesPtr operator[](const char* type) const
     {
         for (const TComputed& c : Computed)
@@ -628,6 +637,88 @@ struct TVisitor_MY_PayrollProcessor_Run::TLists {
     }
 };
 
+namespace {
+
+// The tables whose rows get a PT_TRANS mirror, in the order they are keyed
+// and written, and their mirrors' codes.
+struct TEntryTable {
+    const char* Table;
+    const char* Code;
+};
+constexpr TEntryTable kEntries[] = { { "PT_WA", "WA" }, { "PT_AL", "AL" }, { "PT_DE", "DE" }, { "PT_TB", "TB" }, { "PT_TD", "TD" },
+    { "PT_EP", "EE" }, { "PT_SO", "SE" }, { "PT_PC", "PC" } };
+constexpr int kEntryCount = int(std::size(kEntries));
+
+// A layout of the run's rows and the marks of its two key columns (-1 where
+// it has none).
+struct TRowLayout {
+    IDBInsertLayoutPtr Layout;
+    int TransKey = -1;
+    int AutoKey = -1;
+};
+
+} // namespace
+
+// An employee's rows in the messages of their inserts, list by list: the
+// entry tables (kEntries), PT_INFO, PT_INFO_CHILD, the computed lists, the
+// rows put on PT_TRANS directly, then the entry tables' mirrors, each mirror
+// at the index of its entry.
+struct TVisitor_MY_PayrollProcessor_Run::TLaidOut {
+    struct TRow {
+        const TRowLayout* Layout;
+        size_t At;
+    };
+    // The messages, each at a multiple of 8 bytes.
+    std::vector<uint64_t> Words;
+    std::vector<TRow> Rows;
+    // List i holds Rows[Starts[i]] to Rows[Starts[i + 1]].
+    std::vector<uint32_t> Starts;
+    unsigned char* Message(const TRow& r) { return reinterpret_cast<unsigned char*>(Words.data()) + r.At; }
+    size_t Count(int list) const { return Starts[size_t(list) + 1] - Starts[size_t(list)]; }
+    const TRow* Begin(int list) const { return Rows.data() + Starts[size_t(list)]; }
+};
+
+// The run's layouts by statement text, made on the run's thread when a
+// worker first meets a text; a text without one is kept as such.
+class TVisitor_MY_PayrollProcessor_Run::TLayouts {
+public:
+    TLayouts(TDBRelay& relay, IDBLaidOutInsertsPtr connection)
+        : FRelay(relay)
+        , FConnection(std::move(connection))
+    {
+    }
+    const TRowLayout* Get(const TSQLStatement& row)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            if (const auto it = FByText.find(row.Text); it != FByText.end())
+                return it->second.get();
+        }
+        IDBInsertLayoutPtr made;
+        FRelay.Call([&] { made = FConnection->InsertLayout(row); });
+        const std::lock_guard<std::mutex> lock(FLock);
+        auto [it, inserted] = FByText.try_emplace(row.Text);
+        if (inserted && made)
+            it->second = std::make_unique<TRowLayout>(
+                TRowLayout { made, made->Mark(QStringLiteral("TransKey")), made->Mark(QStringLiteral("AutoKey")) });
+        return it->second.get();
+    }
+
+private:
+    TDBRelay& FRelay;
+    IDBLaidOutInsertsPtr FConnection;
+    std::mutex FLock;
+    std::unordered_map<QString, std::unique_ptr<TRowLayout>> FByText;
+};
+
+// An employee computed and not yet written: his rows laid out, else his
+// lists (and, once his entries are keyed, their mirrors).
+struct TVisitor_MY_PayrollProcessor_Run::TPendingEmployee {
+    std::unique_ptr<TLists> Lists;
+    std::unique_ptr<TLaidOut> Rows;
+    std::vector<ISQLClausesPtr> Mirrors;
+};
+
 // A batch on its way: its datasets, and each employee's lists once he is
 // computed (or why he could not be).
 struct TVisitor_MY_PayrollProcessor_Run::TBatchWork {
@@ -636,6 +727,7 @@ struct TVisitor_MY_PayrollProcessor_Run::TBatchWork {
     std::exception_ptr ReadFailure;
     struct TEmployee {
         std::unique_ptr<TLists> Lists;
+        std::unique_ptr<TLaidOut> Rows; // his lists laid out, when they are let go of
         ISQLClausesPtr SQLList = TSQLClauses::New(); // what he adds to the run's list
         std::exception_ptr Failure;
     };
@@ -753,6 +845,16 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
     FClaims = TPayroll_Sub_Processor_Claim::ByEmployee(item->GetClaimTrans());
 
     TDBRelay relay(FBroker->GetConnection());
+    // Rows are laid out where the connection lays them out.
+    const IDBLaidOutInsertsPtr laidOut = FBroker->LaidOutInserts();
+    std::optional<TLayouts> layouts;
+    if (laidOut)
+        layouts.emplace(relay, laidOut);
+    FLayouts = layouts ? &*layouts : nullptr;
+    struct TForget {
+        TLayouts*& Layouts;
+        ~TForget() { Layouts = nullptr; }
+    } forget { FLayouts };
     const int workerCount = TPayRunHooks::Workers();
     std::optional<TWorkers> workers;
     if (workerCount > 0)
@@ -790,7 +892,8 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
     // what a run holds does not grow with the company; they stay in the
     // run's transaction all the same.
     constexpr int kEmployeesPerWrite = 500;
-    TLists l(FComputedLists);
+    std::vector<TPendingEmployee> pending;
+    pending.reserve(kEmployeesPerWrite);
     int computed = 0;
     const int total = FLoader->EmployeesLoading();
     readNext();
@@ -809,15 +912,15 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
             if (employee.Failure)
                 std::rethrow_exception(employee.Failure);
             FSQLList->AddList(employee.SQLList);
-            l.Take(*employee.Lists);
+            pending.push_back({ std::move(employee.Lists), std::move(employee.Rows), {} });
             if (++computed % kEmployeesPerWrite == 0)
-                WriteComputed(prKey, l);
+                WriteComputed(prKey, pending);
             TPayRunHooks::Progress(computed, total);
         }
         batches.pop_front();
         readNext();
     }
-    WriteComputed(prKey, l);
+    WriteComputed(prKey, pending);
     workers.reset();
     aProcessor->Accept(std::make_shared<TPayroll_Process_PT_Process>(FBroker, prKey, TPayRunSession::UserName(), FSQLList));
     aProcessor->Accept(std::make_shared<TPayroll_HRDF>(FBroker));
@@ -836,6 +939,11 @@ void TVisitor_MY_PayrollProcessor_Run::ComputeBatch(const IPayrollProcessorPtr& 
         employees->SetRecNo(i);
         try {
             ProcessEmployee(aProcessor, item, *aWork.Batch, *employee.Lists, employee.SQLList, aBroker);
+            if (FLayouts) {
+                employee.Rows = LayOut(aProcessor->GetPRKey(), *employee.Lists);
+                if (employee.Rows)
+                    employee.Lists.reset();
+            }
         } catch (...) {
             employee.Failure = std::current_exception();
         }
@@ -845,25 +953,200 @@ void TVisitor_MY_PayrollProcessor_Run::ComputeBatch(const IPayrollProcessorPtr& 
     }
 }
 
-// Keys the rows computed since the last write, each list from one block of
-// keys of its series, adds the PT_TRANS mirrors and writes them all with
-// what the sub-processors wrote to the run's list, in the run's order.
-void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, TLists& l)
+std::unique_ptr<TVisitor_MY_PayrollProcessor_Run::TLaidOut> TVisitor_MY_PayrollProcessor_Run::LayOut(int64_t prKey, const TLists& l) const
 {
-    const std::pair<const char*, ISQLClausesPtr> entries[] = { { "PT_WA", l.PT_WA }, { "PT_AL", l.PT_AL }, { "PT_DE", l.PT_DE },
-        { "PT_TB", l.PT_TB }, { "PT_TD", l.PT_TD }, { "PT_EP", l.PT_EP }, { "PT_SO", l.PT_SO }, { "PT_PC", l.PT_PC } };
-    for (const auto& [table, list] : entries)
-        AssignAutoKeys(QLatin1String(table), QStringLiteral("TransKey"), list);
+    auto out = std::make_unique<TLaidOut>();
+    auto add = [&](const ISQLClausePtr& clause, bool transKey, bool autoKey) {
+        const TSQLStatement row = RenderSQL(clause);
+        const TRowLayout* layout = FLayouts->Get(row);
+        if (!layout || (transKey && layout->TransKey < 0) || (autoKey && layout->AutoKey < 0))
+            return false;
+        const size_t at = out->Words.size() * sizeof(uint64_t);
+        out->Words.resize(out->Words.size() + layout->Layout->Length() / sizeof(uint64_t), 0);
+        out->Rows.push_back({ layout, at });
+        return layout->Layout->Encode(row.Params, out->Message(out->Rows.back()));
+    };
+    auto list = [&](const ISQLClausesPtr& rows, bool transKey, bool autoKey) {
+        out->Starts.push_back(uint32_t(out->Rows.size()));
+        for (int i = 0; i < rows->Count(); ++i)
+            if (!add(rows->Get(i), transKey, autoKey))
+                return false;
+        return true;
+    };
+    // What cannot be laid out here is left to the lists, where it fails as
+    // it failed.
+    try {
+        for (int k = 0; k < kEntryCount; ++k)
+            if (!list(l.Entry(size_t(k)), true, false))
+                return nullptr;
+        if (!list(l.PT_INFO, false, true) || !list(l.PT_INFO_CHILD, false, true))
+            return nullptr;
+        for (const TLists::TComputed& c : l.Computed)
+            if (!list(c.List, c.Keyed, true))
+                return nullptr;
+        if (!list(l.PT_TRANS, false, true))
+            return nullptr;
+        for (int k = 0; k < kEntryCount; ++k) {
+            const ISQLClausesPtr mirrors = TSQLClauses::New();
+            AppendPayrollTrans(QLatin1String(kEntries[k].Code), prKey, l.Entry(size_t(k)), mirrors);
+            if (!list(mirrors, true, true))
+                return nullptr;
+        }
+    } catch (...) {
+        return nullptr;
+    }
+    out->Starts.push_back(uint32_t(out->Rows.size()));
+    return out;
+}
+
+// Keys the rows of the employees computed since the last write, each list
+// from one block of keys of its series, in the order of a run that lists
+// them all (WriteListed), and writes them with what the sub-processors wrote
+// to the run's list, in that run's order: an employee laid out by patching
+// his messages, the others through their lists.
+void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<TPendingEmployee>& employees)
+{
+    if (std::none_of(employees.begin(), employees.end(), [](const TPendingEmployee& e) { return bool(e.Rows); })) {
+        TLists l(FComputedLists);
+        for (TPendingEmployee& e : employees)
+            l.Take(*e.Lists);
+        employees.clear();
+        WriteListed(prKey, l);
+        return;
+    }
+    const int computedCount = int(FComputedLists.size());
+    const int info = kEntryCount, infoChild = kEntryCount + 1, computed = kEntryCount + 2, direct = computed + computedCount,
+              mirrors = direct + 1;
+    auto clausesOf = [&](TPendingEmployee& e, int list) {
+        const TLists& l = *e.Lists;
+        if (list < kEntryCount)
+            return l.Entry(size_t(list));
+        if (list == info)
+            return l.PT_INFO;
+        if (list == infoChild)
+            return l.PT_INFO_CHILD;
+        if (list < direct)
+            return l.Computed[size_t(list - computed)].List;
+        if (list == direct)
+            return l.PT_TRANS;
+        return e.Mirrors[size_t(list - mirrors)];
+    };
+    auto count = [&](TPendingEmployee& e, int list) { return e.Rows ? int(e.Rows->Count(list)) : clausesOf(e, list)->Count(); };
+    auto assign = [&](const QString& series, const QString& field, const std::vector<int>& lists) {
+        int n = 0;
+        for (const int list : lists)
+            for (TPendingEmployee& e : employees)
+                n += count(e, list);
+        if (n == 0)
+            return;
+        const IDBBroker::TKeyBlock block = FBroker->ReserveBlock(series, n);
+        const bool transKey = field == u"TransKey";
+        int64_t next = block.First;
+        auto take = [&] {
+            if (next > block.Last)
+                throw Exception(QStringLiteral("%1 out of bound.").arg(field));
+            return next++;
+        };
+        for (const int list : lists)
+            for (TPendingEmployee& e : employees) {
+                if (!e.Rows) {
+                    const ISQLClausesPtr c = clausesOf(e, list);
+                    for (int i = 0; i < c->Count(); ++i)
+                        IntfCast<ISQLInsertClause>(c->Get(i))->SetKey(field, take());
+                    continue;
+                }
+                TLaidOut& r = *e.Rows;
+                for (size_t i = 0; i < r.Count(list); ++i) {
+                    const int64_t key = take();
+                    const TLaidOut::TRow& row = r.Begin(list)[i];
+                    row.Layout->Layout->SetKey(r.Message(row), transKey ? row.Layout->TransKey : row.Layout->AutoKey, key);
+                    if (list < kEntryCount) {
+                        const TLaidOut::TRow& mirror = r.Begin(mirrors + list)[i];
+                        mirror.Layout->Layout->SetKey(r.Message(mirror), mirror.Layout->TransKey, key);
+                    }
+                }
+            }
+    };
+    for (int k = 0; k < kEntryCount; ++k)
+        assign(QLatin1String(kEntries[k].Table), QStringLiteral("TransKey"), { k });
+    assign(QStringLiteral("PT_INFO"), QStringLiteral("AutoKey"), { info });
+    assign(QStringLiteral("PT_INFO_CHILD"), QStringLiteral("AutoKey"), { infoChild });
+    for (int c = 0; c < computedCount; ++c)
+        if (FComputedLists[size_t(c)].Keyed)
+            assign(QStringLiteral("PT_TRANS_") + QLatin1String(FComputedLists[size_t(c)].Type), QStringLiteral("TransKey"), { computed + c });
+    for (TPendingEmployee& e : employees)
+        if (!e.Rows)
+            for (int k = 0; k < kEntryCount; ++k) {
+                e.Mirrors.push_back(TSQLClauses::New());
+                AppendPayrollTrans(QLatin1String(kEntries[k].Code), prKey, e.Lists->Entry(size_t(k)), e.Mirrors.back());
+            }
+    std::vector<int> transOrder { direct };
+    for (int k = 0; k < kEntryCount; ++k)
+        transOrder.push_back(mirrors + k);
+    for (int c = 0; c < computedCount; ++c)
+        transOrder.push_back(computed + c);
+    assign(QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), transOrder);
+
+    // In the order of the run's list: what the sub-processors wrote to it,
+    // the entry tables, PT_TRANS, PT_INFO, PT_INFO_CHILD.
+    const ISQLClausesPtr listed = TSQLClauses::New();
+    listed->AddList(FSQLList);
+    FSQLList->Clear();
+    std::vector<const unsigned char*> run;
+    const IDBInsertLayout* runLayout = nullptr;
+    auto flushRun = [&] {
+        if (!run.empty())
+            FBroker->ExecuteLaidOut(*runLayout, run.data(), run.size());
+        run.clear();
+    };
+    auto flushListed = [&] {
+        if (listed->Count() > 0)
+            FBroker->Execute(listed);
+        listed->Clear();
+    };
+    std::vector<int> order;
+    for (int k = 0; k < kEntryCount; ++k)
+        order.push_back(k);
+    order.insert(order.end(), transOrder.begin(), transOrder.end());
+    order.push_back(info);
+    order.push_back(infoChild);
+    for (const int list : order)
+        for (TPendingEmployee& e : employees) {
+            if (!e.Rows) {
+                flushRun();
+                listed->AddList(clausesOf(e, list));
+                continue;
+            }
+            flushListed();
+            TLaidOut& r = *e.Rows;
+            for (size_t i = 0; i < r.Count(list); ++i) {
+                const TLaidOut::TRow& row = r.Begin(list)[i];
+                if (row.Layout->Layout.get() != runLayout)
+                    flushRun();
+                runLayout = row.Layout->Layout.get();
+                run.push_back(r.Message(row));
+            }
+        }
+    flushListed();
+    flushRun();
+    employees.clear();
+}
+
+// Keys the listed rows, each list from one block of keys of its series, adds
+// the PT_TRANS mirrors and writes them all with what the sub-processors
+// wrote to the run's list, in the run's order.
+void TVisitor_MY_PayrollProcessor_Run::WriteListed(int64_t prKey, TLists& l)
+{
+    for (int k = 0; k < kEntryCount; ++k)
+        AssignAutoKeys(QLatin1String(kEntries[k].Table), QStringLiteral("TransKey"), l.Entry(size_t(k)));
     AssignAutoKeys(QStringLiteral("PT_INFO"), QStringLiteral("AutoKey"), l.PT_INFO);
     AssignAutoKeys(QStringLiteral("PT_INFO_CHILD"), QStringLiteral("AutoKey"), l.PT_INFO_CHILD);
     for (const TLists::TComputed& c : l.Computed)
         if (c.Keyed)
             AssignAutoKeys(QStringLiteral("PT_TRANS_") + c.Type, QStringLiteral("TransKey"), c.List);
 
-    const std::pair<const char*, ISQLClausesPtr> mirrors[] = { { "WA", l.PT_WA }, { "AL", l.PT_AL }, { "DE", l.PT_DE }, { "TB", l.PT_TB },
-        { "TD", l.PT_TD }, { "EE", l.PT_EP }, { "SE", l.PT_SO }, { "PC", l.PT_PC } };
-    for (const auto& [code, list] : mirrors)
-        AppendPayrollTrans(QLatin1String(code), prKey, list, l.PT_TRANS);
+    for (int k = 0; k < kEntryCount; ++k)
+        AppendPayrollTrans(QLatin1String(kEntries[k].Code), prKey, l.Entry(size_t(k)), l.PT_TRANS);
     for (const TLists::TComputed& c : l.Computed)
         l.PT_TRANS->AddList(c.List);
     AssignAutoKeys(QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), l.PT_TRANS);

@@ -203,7 +203,12 @@ private:
 // raised when his turn comes, as a refusal of a batch's reading is. What a
 // worker reads from the database it asks of the run's thread, which reads
 // it in the run's transaction between its writes (TDBRelay); the
-// computation writes only to its lists.
+// computation writes only to its lists. Where the connection lays rows out
+// (embedded), the worker also turns an employee's rows, PT_TRANS mirrors
+// included, into the messages of their prepared inserts and lets go of his
+// lists, so that the run's thread only patches in the keys and executes; an
+// employee whose rows cannot all be laid out is written from his lists as
+// before, which refuses what it refused.
 class TVisitor_MY_PayrollProcessor_Run : public TInterfacedObject, public virtual IVisitor_PayrollProcessor {
 public:
     TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr aBroker, TMY_Payroll_Loader_2016* aLoader, ISQLClausesPtr aSQLList);
@@ -244,6 +249,9 @@ protected:
 private:
     struct TBatchWork;
     class TWorkers;
+    struct TLaidOut;
+    class TLayouts;
+    struct TPendingEmployee;
     // One employee, the current row of the batch's employees, into his own
     // lists; what he reads of the database goes through the broker.
     void ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem, const TMY_Payroll_Batch& aBatch,
@@ -251,7 +259,11 @@ private:
     // Every employee of the batch, in order, each told done as he is.
     void ComputeBatch(const IPayrollProcessorPtr& aProcessor, TBatchWork& aWork, const IDBBrokerPtr& aBroker,
         const std::function<void(int)>& aDone, const std::function<bool()>& aStopped) const;
-    void WriteComputed(int64_t prKey, TLists& lists);
+    void WriteComputed(int64_t prKey, std::vector<TPendingEmployee>& employees);
+    void WriteListed(int64_t prKey, TLists& lists);
+    // The employee's rows in messages, or nothing when one of them has no
+    // layout or is refused by it.
+    std::unique_ptr<TLaidOut> LayOut(int64_t prKey, const TLists& lists) const;
     void AssignAutoKeys(const QString& aAutoKeyID, const QString& aField, const ISQLClausesPtr& aList) const;
     void AppendPayrollTrans(const QString& aCode, int64_t aPRKey, const ISQLClausesPtr& aSource, const ISQLClausesPtr& aPT_Trans) const;
 
@@ -263,6 +275,8 @@ private:
     std::exception_ptr FStatuteYearFailure;
     std::shared_ptr<const TPayroll_Sub_Processor_Claim::TEmployeeClaims> FClaims;
     std::vector<TComputedList> FComputedLists;
+    // The run's layouts while it runs; nothing where rows are not laid out.
+    TLayouts* FLayouts = nullptr;
 };
 
 // The employment test of the fixed items: employed across the whole period,

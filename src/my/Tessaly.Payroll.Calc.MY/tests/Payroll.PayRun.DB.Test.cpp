@@ -47,9 +47,9 @@ TDateTime Day(int year, int month, int day)
     return TDateTime::EncodeDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
 }
 
-// A broker that records the table of every statement it executes, alone or
-// in a list, and can end the process at one of them (the statements of a
-// list before it written).
+// A broker that records the table of every statement it executes, alone, in
+// a list or laid out, and can end the process at one of them (the rows before
+// it written).
 class TRecordingBroker : public TDBBroker {
 public:
     using TDBBroker::TDBBroker;
@@ -72,6 +72,18 @@ public:
                 ::raise(SIGKILL);
             }
         TDBBroker::Execute(list);
+    }
+    void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count) override
+    {
+        const QString table = QStringLiteral("INSERT ") + layout.Table();
+        for (size_t i = 0; i < count; ++i) {
+            Tables.push_back(table);
+            if (!KillOn.isEmpty() && table.compare(KillOn, Qt::CaseInsensitive) == 0) {
+                TDBBroker::ExecuteLaidOut(layout, rows, i);
+                ::raise(SIGKILL);
+            }
+        }
+        TDBBroker::ExecuteLaidOut(layout, rows, count);
     }
 
 private:

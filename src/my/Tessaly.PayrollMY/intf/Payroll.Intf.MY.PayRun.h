@@ -6,6 +6,7 @@
 // writing its result, which its caller executes in order.
 
 #include "DB.Intf.h"
+#include "DB.LaidOut.h"
 #include "Payroll.Intf.h"
 
 // The run's database: execute a statement, or a statement list in list
@@ -19,6 +20,15 @@ public:
     virtual int64_t Execute(const ISQLClausePtr& clause) = 0;
     // Every statement of the list, in list order, in the caller's transaction.
     virtual void Execute(const ISQLClausesPtr& list) = 0;
+    // Where the connection lays rows out, its layouts; nothing: every row
+    // goes as a statement.
+    virtual IDBLaidOutInsertsPtr LaidOutInserts() const { return nullptr; }
+    // Rows laid out by one of those layouts, in order, in the caller's
+    // transaction.
+    virtual void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count)
+    {
+        LaidOutInserts()->ExecuteLaidOut(layout, rows, count);
+    }
     virtual IDSPtr Open(const ISQLClausePtr& select, const TDBParams& params = {}) = 0;
     // The columns of a table in their order; none for an unknown name.
     virtual TFieldDefs GetFieldDefs(const QString& table) = 0;

@@ -17,6 +17,7 @@ public:
     IDBConnectionPtr GetConnection() const override { return FConnection; }
     int64_t Execute(const ISQLClausePtr& clause) override;
     void Execute(const ISQLClausesPtr& list) override;
+    IDBLaidOutInsertsPtr LaidOutInserts() const override { return Supports<IDBLaidOutInserts>(FConnection); }
     // An in-memory copy of every row of the select, on its first row.
     IDSPtr Open(const ISQLClausePtr& select, const TDBParams& params = {}) override;
     TFieldDefs GetFieldDefs(const QString& table) override;

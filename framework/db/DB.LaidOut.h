@@ -1,0 +1,40 @@
+#pragma once
+// Rows of one plain insert ("INSERT INTO t (...) VALUES (?, ...)", every value
+// bound) laid out beforehand as the engine takes them, one message a row:
+// threads that compute rows lay them out (Encode, from any thread, while the
+// connection's owner works), and the owner patches in the keys and executes
+// them, so its work per row is that of a prepared insert run with a filled
+// message. A connection offers it by being an IDBLaidOutInserts too.
+
+#include "DB.Intf.h"
+
+class IDBInsertLayout {
+public:
+    virtual ~IDBInsertLayout() = default;
+    virtual const QString& Text() const = 0;
+    // The table the rows go into.
+    virtual const QString& Table() const = 0;
+    // Bytes of a row's message, a multiple of 8; a message starts at a
+    // multiple of 8.
+    virtual size_t Length() const = 0;
+    // The mark of a column (without regard to case); -1 when none is.
+    virtual int Mark(const QString& column) const = 0;
+    // The row's values, in the order of the marks, into a zeroed message;
+    // false when a value is refused, left to the statement itself to refuse.
+    virtual bool Encode(const std::vector<TVariant>& values, unsigned char* message) const = 0;
+    // An integer key into the mark's place.
+    virtual void SetKey(unsigned char* message, int mark, int64_t key) const = 0;
+};
+using IDBInsertLayoutPtr = std::shared_ptr<const IDBInsertLayout>;
+
+class IDBLaidOutInserts : public virtual IInterface {
+public:
+    // The layout of a plain insert of the row's text, on the owner's thread;
+    // nothing where rows of it go otherwise (in blocks through a server, a
+    // column a message cannot carry).
+    virtual IDBInsertLayoutPtr InsertLayout(const TSQLStatement& row) = 0;
+    // Rows laid out by a layout of this connection, in order, in the
+    // caller's transaction (without one, in a transaction of their own).
+    virtual void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count) = 0;
+};
+using IDBLaidOutInsertsPtr = std::shared_ptr<IDBLaidOutInserts>;
