@@ -1646,21 +1646,58 @@ public:
                 return int(i);
         return -1;
     }
-    bool Encode(const std::vector<TVariant>& values, unsigned char* message) const override
+    // Packed: per column its null flag (a byte), then unless null its
+    // bytes, a text as its length and the bytes it takes.
+    bool Encode(const std::vector<TVariant>& values, std::vector<unsigned char>& packed) const override
     {
-        if (values.size() != P->In().size())
+        const auto& in = P->In();
+        if (values.size() != in.size())
             return false;
+        thread_local std::vector<uint64_t> scratch;
+        scratch.assign(FLength / 8, 0);
+        auto* message = reinterpret_cast<unsigned char*>(scratch.data());
         try {
             for (size_t i = 0; i < values.size(); ++i)
                 P->EncodeValue(nullptr, i, values[i], message);
         } catch (const EDBError&) {
             return false;
         }
+        for (const TFBColumn& c : in) {
+            const bool isNull = *reinterpret_cast<const short*>(message + c.NullOffset) != 0;
+            packed.push_back(isNull ? 1 : 0);
+            if (isNull)
+                continue;
+            const unsigned char* data = message + c.Offset;
+            const size_t bytes = c.Type == SQL_VARYING ? sizeof(uint16_t) + *reinterpret_cast<const uint16_t*>(data) : c.Length;
+            packed.insert(packed.end(), data, data + bytes);
+        }
         return true;
+    }
+    size_t Unpack(const unsigned char* packed, unsigned char* message) const override
+    {
+        const unsigned char* at = packed;
+        for (const TFBColumn& c : P->In()) {
+            const bool isNull = *at++ != 0;
+            *reinterpret_cast<short*>(message + c.NullOffset) = isNull ? -1 : 0;
+            if (isNull)
+                continue;
+            size_t bytes = c.Length;
+            if (c.Type == SQL_VARYING) {
+                uint16_t length;
+                memcpy(&length, at, sizeof length);
+                bytes = sizeof(uint16_t) + length;
+            }
+            memcpy(message + c.Offset, at, bytes);
+            at += bytes;
+        }
+        return size_t(at - packed);
     }
     void SetKey(unsigned char* message, int mark, int64_t key) const override
     {
         const TFBColumn& c = P->In()[size_t(mark)];
+        const bool fits = c.Scale == 0 && (c.Type == SQL_INT64 || (c.Type == SQL_LONG && key >= INT32_MIN && key <= INT32_MAX));
+        if (!fits)
+            throw EDBError(QStringLiteral("Key %1 does not fit %2").arg(key).arg(c.Column.isEmpty() ? QString::number(mark + 1) : c.Column));
         *reinterpret_cast<short*>(message + c.NullOffset) = 0;
         if (c.Type == SQL_INT64)
             *reinterpret_cast<int64_t*>(message + c.Offset) = key;

@@ -1,10 +1,12 @@
 #pragma once
 // Rows of one plain insert ("INSERT INTO t (...) VALUES (?, ...)", every value
-// bound) laid out beforehand as the engine takes them, one message a row:
-// threads that compute rows lay them out (Encode, from any thread, while the
-// connection's owner works), and the owner patches in the keys and executes
-// them, so its work per row is that of a prepared insert run with a filled
-// message. A connection offers it by being an IDBLaidOutInserts too.
+// bound) laid out beforehand as the engine takes them: threads that compute
+// rows lay them out (Encode, from any thread, while the connection's owner
+// works), packed to the bytes their values take (a message holds every text
+// column at its full width), and the owner unpacks each into a message,
+// patches in the keys and executes it, so its work per row is that of a
+// prepared insert run with a filled message. A connection offers it by being
+// an IDBLaidOutInserts too.
 
 #include "DB.Intf.h"
 
@@ -19,10 +21,14 @@ public:
     virtual size_t Length() const = 0;
     // The mark of a column (without regard to case); -1 when none is.
     virtual int Mark(const QString& column) const = 0;
-    // The row's values, in the order of the marks, into a zeroed message;
-    // false when a value is refused, left to the statement itself to refuse.
-    virtual bool Encode(const std::vector<TVariant>& values, unsigned char* message) const = 0;
-    // An integer key into the mark's place.
+    // The row's values, in the order of the marks, packed at the end of
+    // packed; false when a value is refused (left to the statement itself to
+    // refuse), packed then as it was.
+    virtual bool Encode(const std::vector<TVariant>& values, std::vector<unsigned char>& packed) const = 0;
+    // A packed row into a message; answers the bytes the packed row took.
+    virtual size_t Unpack(const unsigned char* packed, unsigned char* message) const = 0;
+    // An integer key into the mark's place; a key the column cannot take
+    // raises EDBError.
     virtual void SetKey(unsigned char* message, int mark, int64_t key) const = 0;
 };
 using IDBInsertLayoutPtr = std::shared_ptr<const IDBInsertLayout>;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "DB.LaidOut.h"
 #include "DB.Params.h"
 #include "DB.ResStr.h"
 #include "DB.TestDatabase.h"
@@ -743,6 +744,102 @@ TEST_F(FirebirdTest, AListOfStatementsIsWrittenInOrderWithRunsOfInsertsInBlocks)
     // Each update saw exactly the rows before it: the next run's first row
     // was written after it, so the last update is the only one that reached it.
     EXPECT_EQ(C->Open("SELECT COUNT(*) FROM T_VALUES WHERE SI = -1")->Field(0)->AsInteger(), seenUpTo.back());
+}
+
+// Rows laid out on other threads and keyed afterwards are written as their
+// statements would write them, in the caller's transaction, and move the
+// table's change count; a value the statement would refuse is refused by the
+// layout too, and an insert a message cannot carry (a blob, a select) has no
+// layout.
+TEST_F(FirebirdTest, RowsLaidOutOnOtherThreadsAreWrittenAsTheirStatementsWouldBe)
+{
+    const auto shape = std::make_shared<const TSQLInsertShape>(
+        "T_VALUES", QStringList { "ID", "D2", "D4", "N61", "SI", "BI", "DT", "TM", "TS", "CH", "VC" });
+    auto row = [&](int id, int value) {
+        auto i = TSQLInsertClause::New(shape);
+        i->AddParam(id).AddParam(Currency::FromRaw(value * 100 + 100)).AddParam(Currency::FromRaw(-value)).AddParam(TBcd::Parse(u"12.5"));
+        i->AddParam(value % 300).AddParam(int64_t(value) * 1000000007).AddParam(TDateTime::EncodeDate(2024, 3, 1 + value % 28));
+        i->AddParam(TDateTime::FromMs(int64_t(value % 86400) * 1000)).AddParam(TDateTime::EncodeDateTime(2024, 1, 1, value / 60 % 24, value % 60, 0));
+        i->AddParam(QStringLiteral("é%1").arg(value % 10)).AddParam(QStringLiteral("ジ%1").arg(value));
+        return i;
+    };
+    const auto laidOut = Supports<IDBLaidOutInserts>(C);
+    ASSERT_TRUE(laidOut);
+    const IDBInsertLayoutPtr layout = laidOut->InsertLayout(RenderSQL(row(0, 1)));
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->Table(), u"T_VALUES");
+    EXPECT_EQ(layout->Mark("id"), 0);
+    EXPECT_EQ(layout->Mark("VC"), 10);
+    EXPECT_EQ(layout->Mark("TX"), -1);
+    EXPECT_EQ(layout->Length() % 8, 0u);
+
+    // Packed on two threads, each its own rows; every other row with
+    // nulls in place of its texts and dates.
+    constexpr int kRows = 200;
+    std::vector<std::vector<unsigned char>> packed(kRows);
+    auto rowOf = [&](int id, int i) {
+        auto r = row(id, i + 1);
+        if (i % 2) {
+            r->SetValue("VC", TValueString::New(QString()));
+            r->SetValue("DT", TValueDate::New(TDateTime()));
+        }
+        return r;
+    };
+    std::vector<QString> failures(2);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = t; i < kRows; i += 2)
+                if (!layout->Encode(RenderSQL(rowOf(0, i)).Params, packed[size_t(i)]))
+                    failures[size_t(t)] = QStringLiteral("row %1 refused").arg(i + 1);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(failures, std::vector<QString>(2));
+    std::vector<std::vector<uint64_t>> messages(kRows, std::vector<uint64_t>(layout->Length() / 8, 0xA5A5A5A5A5A5A5A5));
+    std::vector<const unsigned char*> rows;
+    for (int i = 0; i < kRows; ++i) {
+        auto* message = reinterpret_cast<unsigned char*>(messages[size_t(i)].data());
+        EXPECT_EQ(layout->Unpack(packed[size_t(i)].data(), message), packed[size_t(i)].size());
+        EXPECT_LT(packed[size_t(i)].size(), layout->Length() / 2);
+        layout->SetKey(message, 0, 1000 + i);
+        rows.push_back(message);
+    }
+    EXPECT_THROW(layout->SetKey(reinterpret_cast<unsigned char*>(messages[0].data()), 0, int64_t(1) << 40), EDBError);
+    const auto changes = C->ChangeCount("T_VALUES");
+    const IDBTransactionPtr tx = C->StartTransaction();
+    laidOut->ExecuteLaidOut(*layout, rows.data(), rows.size());
+    EXPECT_EQ(Count("T_VALUES"), kRows);
+    tx->Rollback();
+    EXPECT_EQ(Count("T_VALUES"), 0);
+    laidOut->ExecuteLaidOut(*layout, rows.data(), rows.size());
+    EXPECT_NE(C->ChangeCount("T_VALUES"), changes);
+    auto ds = C->Open("SELECT ID, D2, D4, N61, SI, BI, DT, TM, TS, CH, VC FROM T_VALUES ORDER BY ID");
+    for (int i = 0; i < kRows; ++i, ds->Next()) {
+        ASSERT_FALSE(ds->Eof());
+        const TSQLStatement s = RenderSQL(rowOf(1000 + i, i));
+        EXPECT_EQ(ds->Field(6)->IsNull(), i % 2 == 1) << "row " << i;
+        for (int c = 0; c <= 10; ++c)
+            if (c != 6 || i % 2 == 0)
+                EXPECT_EQ(ds->Field(c)->AsString(), TVariant(s.Params[size_t(c)]).AsString()) << "row " << i << " column " << c;
+    }
+
+    // Refused where the statement refuses, which says why.
+    std::vector<unsigned char> refusedRow;
+    const std::function<void(TSQLInsertClause&)> refused[] = { [](TSQLInsertClause& i) { i.SetValue("D2", TValueBCD::New(TBcd::Parse(u"0.001"))); },
+        [](TSQLInsertClause& i) { i.SetValue("VC", TValueString::New(QString(21, u'x'))); } };
+    for (const auto& bad : refused) {
+        const auto r = row(5000, 1);
+        bad(*r);
+        EXPECT_FALSE(layout->Encode(RenderSQL(r).Params, refusedRow));
+        EXPECT_TRUE(refusedRow.empty());
+        EXPECT_THROW(C->Execute(r), EDBError);
+    }
+    const auto blobShape = std::make_shared<const TSQLInsertShape>("T_VALUES", QStringList { "ID", "TX" });
+    auto blob = TSQLInsertClause::New(blobShape);
+    blob->AddParam(1).AddParam(QStringLiteral("text"));
+    EXPECT_FALSE(laidOut->InsertLayout(RenderSQL(blob)));
+    EXPECT_FALSE(laidOut->InsertLayout({ QStringLiteral("INSERT INTO T_CODES (ID, CODE) SELECT ID, ? FROM T_VALUES"), { TVariant(QStringLiteral("x")) } }));
 }
 
 // A row that fails fails the list: a value the column cannot take is refused

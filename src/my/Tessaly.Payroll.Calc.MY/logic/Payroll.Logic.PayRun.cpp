@@ -664,18 +664,20 @@ struct TRowLayout {
 // rows put on PT_TRANS directly, then the entry tables' mirrors, each mirror
 // at the index of its entry.
 struct TVisitor_MY_PayrollProcessor_Run::TLaidOut {
+    static constexpr int64_t kNoKey = INT64_MIN;
     struct TRow {
         const TRowLayout* Layout;
         size_t At;
+        // The keys handed out for it, once they are.
+        int64_t TransKey = kNoKey, AutoKey = kNoKey;
     };
-    // The messages, each at a multiple of 8 bytes.
-    std::vector<uint64_t> Words;
+    // The packed rows.
+    std::vector<unsigned char> Bytes;
     std::vector<TRow> Rows;
     // List i holds Rows[Starts[i]] to Rows[Starts[i + 1]].
     std::vector<uint32_t> Starts;
-    unsigned char* Message(const TRow& r) { return reinterpret_cast<unsigned char*>(Words.data()) + r.At; }
     size_t Count(int list) const { return Starts[size_t(list) + 1] - Starts[size_t(list)]; }
-    const TRow* Begin(int list) const { return Rows.data() + Starts[size_t(list)]; }
+    TRow* Begin(int list) { return Rows.data() + Starts[size_t(list)]; }
 };
 
 // The run's layouts by statement text, made on the run's thread when a
@@ -709,6 +711,24 @@ private:
     IDBLaidOutInsertsPtr FConnection;
     std::mutex FLock;
     std::unordered_map<QString, std::unique_ptr<TRowLayout>> FByText;
+};
+
+// The layouts a thread met last, by the text they hold: the rows of a shape
+// share its text, so most are found by where their text lies, without a
+// lock or a hash.
+struct TVisitor_MY_PayrollProcessor_Run::TLayoutCache {
+    const TRowLayout* Get(TLayouts& layouts, const TSQLStatement& row)
+    {
+        for (const auto& [text, layout] : Met)
+            if (text.constData() == row.Text.constData())
+                return layout;
+        const TRowLayout* layout = layouts.Get(row);
+        if (Met.size() < 64)
+            Met.emplace_back(row.Text, layout);
+        return layout;
+    }
+    // Each text held, so that its place stays its own.
+    std::vector<std::pair<QString, const TRowLayout*>> Met;
 };
 
 // An employee computed and not yet written: his rows laid out, else his
@@ -933,6 +953,7 @@ void TVisitor_MY_PayrollProcessor_Run::ComputeBatch(const IPayrollProcessorPtr& 
 {
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(aProcessor);
     const auto employees = IntfCast<IMemDataSet>(aWork.Batch->DS(QStringLiteral("EmployeeDS")));
+    TLayoutCache layouts;
     for (int i = aWork.Done; i < int(aWork.Employees.size()) && !aStopped(); ++i) {
         TBatchWork::TEmployee& employee = aWork.Employees[size_t(i)];
         employee.Lists = std::make_unique<TLists>(FComputedLists);
@@ -940,7 +961,7 @@ void TVisitor_MY_PayrollProcessor_Run::ComputeBatch(const IPayrollProcessorPtr& 
         try {
             ProcessEmployee(aProcessor, item, *aWork.Batch, *employee.Lists, employee.SQLList, aBroker);
             if (FLayouts) {
-                employee.Rows = LayOut(aProcessor->GetPRKey(), *employee.Lists);
+                employee.Rows = LayOut(aProcessor->GetPRKey(), *employee.Lists, layouts);
                 if (employee.Rows)
                     employee.Lists.reset();
             }
@@ -953,18 +974,17 @@ void TVisitor_MY_PayrollProcessor_Run::ComputeBatch(const IPayrollProcessorPtr& 
     }
 }
 
-std::unique_ptr<TVisitor_MY_PayrollProcessor_Run::TLaidOut> TVisitor_MY_PayrollProcessor_Run::LayOut(int64_t prKey, const TLists& l) const
+std::unique_ptr<TVisitor_MY_PayrollProcessor_Run::TLaidOut> TVisitor_MY_PayrollProcessor_Run::LayOut(int64_t prKey, const TLists& l,
+    TLayoutCache& aCache) const
 {
     auto out = std::make_unique<TLaidOut>();
     auto add = [&](const ISQLClausePtr& clause, bool transKey, bool autoKey) {
         const TSQLStatement row = RenderSQL(clause);
-        const TRowLayout* layout = FLayouts->Get(row);
+        const TRowLayout* layout = aCache.Get(*FLayouts, row);
         if (!layout || (transKey && layout->TransKey < 0) || (autoKey && layout->AutoKey < 0))
             return false;
-        const size_t at = out->Words.size() * sizeof(uint64_t);
-        out->Words.resize(out->Words.size() + layout->Layout->Length() / sizeof(uint64_t), 0);
-        out->Rows.push_back({ layout, at });
-        return layout->Layout->Encode(row.Params, out->Message(out->Rows.back()));
+        out->Rows.push_back({ layout, out->Bytes.size() });
+        return layout->Layout->Encode(row.Params, out->Bytes);
     };
     auto list = [&](const ISQLClausesPtr& rows, bool transKey, bool autoKey) {
         out->Starts.push_back(uint32_t(out->Rows.size()));
@@ -1058,12 +1078,10 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
                 TLaidOut& r = *e.Rows;
                 for (size_t i = 0; i < r.Count(list); ++i) {
                     const int64_t key = take();
-                    const TLaidOut::TRow& row = r.Begin(list)[i];
-                    row.Layout->Layout->SetKey(r.Message(row), transKey ? row.Layout->TransKey : row.Layout->AutoKey, key);
-                    if (list < kEntryCount) {
-                        const TLaidOut::TRow& mirror = r.Begin(mirrors + list)[i];
-                        mirror.Layout->Layout->SetKey(r.Message(mirror), mirror.Layout->TransKey, key);
-                    }
+                    TLaidOut::TRow& row = r.Begin(list)[i];
+                    (transKey ? row.TransKey : row.AutoKey) = key;
+                    if (list < kEntryCount)
+                        r.Begin(mirrors + list)[i].TransKey = key;
                 }
             }
     };
@@ -1092,11 +1110,15 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
     const ISQLClausesPtr listed = TSQLClauses::New();
     listed->AddList(FSQLList);
     FSQLList->Clear();
+    // A run of rows of one layout, unpacked and keyed.
+    constexpr size_t kRunRows = 64;
+    std::vector<uint64_t> messages;
     std::vector<const unsigned char*> run;
-    const IDBInsertLayout* runLayout = nullptr;
+    const TRowLayout* runLayout = nullptr;
+    size_t words = 0;
     auto flushRun = [&] {
         if (!run.empty())
-            FBroker->ExecuteLaidOut(*runLayout, run.data(), run.size());
+            FBroker->ExecuteLaidOut(*runLayout->Layout, run.data(), run.size());
         run.clear();
     };
     auto flushListed = [&] {
@@ -1121,10 +1143,21 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
             TLaidOut& r = *e.Rows;
             for (size_t i = 0; i < r.Count(list); ++i) {
                 const TLaidOut::TRow& row = r.Begin(list)[i];
-                if (row.Layout->Layout.get() != runLayout)
+                if (row.Layout != runLayout || run.size() == kRunRows) {
                     flushRun();
-                runLayout = row.Layout->Layout.get();
-                run.push_back(r.Message(row));
+                    runLayout = row.Layout;
+                    words = runLayout->Layout->Length() / sizeof(uint64_t);
+                    if (messages.size() < words * kRunRows)
+                        messages.resize(words * kRunRows);
+                }
+                auto* message = reinterpret_cast<unsigned char*>(messages.data() + words * run.size());
+                const IDBInsertLayout& layout = *runLayout->Layout;
+                layout.Unpack(r.Bytes.data() + row.At, message);
+                if (row.TransKey != TLaidOut::kNoKey)
+                    layout.SetKey(message, runLayout->TransKey, row.TransKey);
+                if (row.AutoKey != TLaidOut::kNoKey)
+                    layout.SetKey(message, runLayout->AutoKey, row.AutoKey);
+                run.push_back(message);
             }
         }
     flushListed();

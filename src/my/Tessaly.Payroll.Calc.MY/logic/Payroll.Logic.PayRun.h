@@ -251,6 +251,7 @@ private:
     class TWorkers;
     struct TLaidOut;
     class TLayouts;
+    struct TLayoutCache;
     struct TPendingEmployee;
     // One employee, the current row of the batch's employees, into his own
     // lists; what he reads of the database goes through the broker.
@@ -263,7 +264,7 @@ private:
     void WriteListed(int64_t prKey, TLists& lists);
     // The employee's rows in messages, or nothing when one of them has no
     // layout or is refused by it.
-    std::unique_ptr<TLaidOut> LayOut(int64_t prKey, const TLists& lists) const;
+    std::unique_ptr<TLaidOut> LayOut(int64_t prKey, const TLists& lists, TLayoutCache& cache) const;
     void AssignAutoKeys(const QString& aAutoKeyID, const QString& aField, const ISQLClausesPtr& aList) const;
     void AppendPayrollTrans(const QString& aCode, int64_t aPRKey, const ISQLClausesPtr& aSource, const ISQLClausesPtr& aPT_Trans) const;
 

@@ -14,6 +14,7 @@
 #include <QtCore/QThread>
 #include <csignal>
 #include <atomic>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -774,6 +775,97 @@ TEST(PayRunFailure, KeysAfterARefusedAndAFailedRunAreThoseOfTheRunsThread)
     EXPECT_EQ(own.Count(QStringLiteral("SELECT COUNT(*) FROM PT_WA")), kEmployees);
     EXPECT_EQ(own.Count(QStringLiteral("SELECT MIN(TransKey) FROM PT_WA")), 1001);
     EXPECT_EQ(own.Count(QStringLiteral("SELECT MAX(TransKey) FROM PT_WA")), 1000 + kEmployees);
+}
+
+namespace {
+// A broker that lays out no row (every row a statement), or whose layouts
+// refuse the rows naming an employee whose code ends in 3.
+class TLayingOutBroker : public TDBBroker {
+public:
+    TLayingOutBroker(IDBConnectionPtr db, bool layOut)
+        : TDBBroker(std::move(db))
+        , FLayOut(layOut)
+    {
+    }
+    IDBLaidOutInsertsPtr LaidOutInserts() const override
+    {
+        if (!FLayOut)
+            return nullptr;
+        return std::make_shared<TRefusing>(TDBBroker::LaidOutInserts());
+    }
+    void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count) override
+    {
+        TDBBroker::ExecuteLaidOut(dynamic_cast<const TRefusingLayout&>(layout).Inner(), rows, count);
+    }
+
+private:
+    class TRefusingLayout final : public IDBInsertLayout {
+    public:
+        explicit TRefusingLayout(IDBInsertLayoutPtr inner)
+            : FInner(std::move(inner))
+        {
+        }
+        const IDBInsertLayout& Inner() const { return *FInner; }
+        const QString& Text() const override { return FInner->Text(); }
+        const QString& Table() const override { return FInner->Table(); }
+        size_t Length() const override { return FInner->Length(); }
+        int Mark(const QString& column) const override { return FInner->Mark(column); }
+        bool Encode(const std::vector<TVariant>& values, std::vector<unsigned char>& packed) const override
+        {
+            for (const TVariant& v : values)
+                if (const QString* text = v.Get<QString>(); text && text->size() == 5 && text->startsWith(u'E') && text->endsWith(u'3'))
+                    return false;
+            return FInner->Encode(values, packed);
+        }
+        size_t Unpack(const unsigned char* packed, unsigned char* message) const override { return FInner->Unpack(packed, message); }
+        void SetKey(unsigned char* message, int mark, int64_t key) const override { FInner->SetKey(message, mark, key); }
+
+    private:
+        IDBInsertLayoutPtr FInner;
+    };
+    class TRefusing final : public TInterfacedObject, public virtual IDBLaidOutInserts {
+    public:
+        explicit TRefusing(IDBLaidOutInsertsPtr inner)
+            : FInner(std::move(inner))
+        {
+        }
+        IDBInsertLayoutPtr InsertLayout(const TSQLStatement& row) override
+        {
+            const IDBInsertLayoutPtr layout = FInner->InsertLayout(row);
+            return layout ? std::make_shared<TRefusingLayout>(layout) : nullptr;
+        }
+        void ExecuteLaidOut(const IDBInsertLayout&, const unsigned char* const*, size_t) override { ADD_FAILURE() << "executed past the broker"; }
+
+    private:
+        IDBLaidOutInsertsPtr FInner;
+    };
+    bool FLayOut;
+};
+} // namespace
+
+// The rows of a run laid out on the workers, of one whose employees ending in
+// 3 are written from their lists among the others, and of one laying out
+// nothing on the run's own thread are the same rows, keys included (PT_TRANS
+// mirrors keyed with their entries); more employees than one write and one
+// batch take.
+TEST(PayRunBatches, RowsLaidOutOrListedAreTheSameToTheKey)
+{
+    constexpr int kEmployees = 700;
+    auto pay = [](TPayrollSeed& s, int workers, std::optional<bool> layOut) {
+        const TPayRunHooks::TScopedWorkers threads(workers);
+        const TPayRunHooks::TScopedEmployeesPerLoad batch(300);
+        SeedEmployees(s, kEmployees);
+        TDirectRun run;
+        if (layOut)
+            run.Broker = std::make_shared<TLayingOutBroker>(s.Db, *layOut);
+        DirectRunPay(s.Db, run);
+        return PayRowsOf(s);
+    };
+    TPayrollSeed listed(QStringLiteral("listed.fdb")), mixed(QStringLiteral("mixed.fdb")), laidOut(QStringLiteral("laidout.fdb"));
+    const QStringList rows = pay(listed, 0, false);
+    EXPECT_EQ(listed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_WA")), kEmployees);
+    EXPECT_EQ(pay(mixed, 2, true), rows);
+    EXPECT_EQ(pay(laidOut, 2, std::nullopt), rows);
 }
 
 // Another user changing the wage types, contribution groups or payment

@@ -18,6 +18,10 @@ public:
     int64_t Execute(const ISQLClausePtr& clause) override;
     void Execute(const ISQLClausesPtr& list) override;
     IDBLaidOutInsertsPtr LaidOutInserts() const override { return Supports<IDBLaidOutInserts>(FConnection); }
+    void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count) override
+    {
+        Supports<IDBLaidOutInserts>(FConnection)->ExecuteLaidOut(layout, rows, count);
+    }
     // An in-memory copy of every row of the select, on its first row.
     IDSPtr Open(const ISQLClausePtr& select, const TDBParams& params = {}) override;
     TFieldDefs GetFieldDefs(const QString& table) override;
