@@ -14,6 +14,13 @@ constexpr std::pair<const char*, const char*> kSelectionLookups[] = { { "Branch"
 
 } // namespace
 
+IMemDataSetPtr EmployeeListingAlone(const IDataProcessorPtr& employeeDP)
+{
+    const IMemDataSetPtr main = employeeDP->GetDataItems().Get(QStringLiteral("Main"));
+    employeeDP->GetDataItems() = TDataItems();
+    return main;
+}
+
 TFieldDef SelectionFieldLike(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
 {
     for (TFieldDef d : connection->GetFieldDefs(table))

@@ -41,5 +41,10 @@ private:
     std::vector<std::pair<QString, QString>> FKeyTables;
 };
 
+// The "Main" of an executed "HR.Employee.DP", the listing a summary prints
+// beside its rows; the listing's details (allowances, children, history and
+// the rest, some 3 KB an employee), which no summary prints, are let go.
+IMemDataSetPtr EmployeeListingAlone(const IDataProcessorPtr& employeeDP);
+
 // A field definition for an in-memory dataset typed like a table's column.
 TFieldDef SelectionFieldLike(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name = QString());

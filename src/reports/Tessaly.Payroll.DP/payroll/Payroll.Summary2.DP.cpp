@@ -103,6 +103,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     FillEmp(connection);
     FEmployeeDP->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
     FEmployeeDP->Execute(broker);
+    const IMemDataSetPtr employee = EmployeeListingAlone(FEmployeeDP);
 
     // 4. The grouping, by known names only; by employee shows the name.
     QStringList groups;
@@ -301,7 +302,6 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
 
     // 12.-14. Publish. "Main2" and its kin are the same rows: the templates
     // that read both see one table, which is not kept twice.
-    const IMemDataSetPtr employee = FEmployeeDP->GetDataItems().Get(QStringLiteral("Main"));
     TDataItems& items = GetDataItems();
     items.Add(QStringLiteral("Main"), main);
     items.Add(QStringLiteral("Header"), header);
