@@ -320,14 +320,28 @@ const TVariant& TMemDataSet::Value(int field) const
     return Held(FRows[size_t(FRow)].Values, size_t(field));
 }
 
+const TVariant& TMemDataSet::TRecentTexts::Share(const TVariant& v)
+{
+    if (v.GetKind() != TVariant::Kind::String)
+        return v;
+    const auto seen = std::find(Texts.begin(), Texts.end(), v);
+    if (seen != Texts.end())
+        return *seen;
+    TVariant& kept = Texts[Next];
+    kept = v;
+    Next = (Next + 1) % kCount;
+    return kept;
+}
+
 void TMemDataSet::AppendFrom(const IDS& source)
 {
     Append();
+    FAppendedTexts.resize(FDefs.size());
     for (size_t i = 0; i < FDefs.size(); ++i) {
         if (FTemplates[i])
             continue;
         if (auto f = source.FindField(FDefs[i].Name))
-            SetValue(int(i), f->AsVariant());
+            SetValue(int(i), FAppendedTexts[i].Share(f->AsVariant()));
     }
 }
 
@@ -342,30 +356,11 @@ void TMemDataSet::CopyFrom(IDS& source)
         if (!FTemplates[i])
             if (auto f = source.FindField(FDefs[i].Name))
                 fields.emplace_back(int(i), std::move(f));
-    // A listing repeats its texts down a column (codes, "----", the
-    // nationality), and item lines take turns with a few (an employee's
-    // allowances by code): a text equal to one of the last few distinct ones
-    // of its column is kept once, shared by their rows, not once a row.
-    constexpr size_t kRecent = 8;
-    std::vector<std::array<TVariant, kRecent>> recent(fields.size());
-    std::vector<size_t> next(fields.size());
+    std::vector<TRecentTexts> recent(fields.size());
     for (source.First(); !source.Eof(); source.Next()) {
         Append();
-        for (size_t k = 0; k < fields.size(); ++k) {
-            const auto& [i, f] = fields[k];
-            TVariant v = f->AsVariant();
-            if (v.GetKind() == TVariant::Kind::String) {
-                auto& texts = recent[k];
-                const auto seen = std::find(texts.begin(), texts.end(), v);
-                if (seen != texts.end()) {
-                    SetValue(i, *seen);
-                    continue;
-                }
-                texts[next[k]] = v;
-                next[k] = (next[k] + 1) % kRecent;
-            }
-            SetValue(i, v);
-        }
+        for (size_t k = 0; k < fields.size(); ++k)
+            SetValue(fields[k].first, recent[k].Share(fields[k].second->AsVariant()));
     }
 }
 

@@ -9,6 +9,7 @@
 // refuses a value that would lose digits; dates keep no time of day, times no
 // date.
 
+#include <array>
 #include <QtCore/QHash>
 
 #include "DB.FieldIndex.h"
@@ -328,6 +329,20 @@ private:
     int FRow = 0;
     TDBParams FParams;
     std::weak_ptr<IMemDataSet> FMaster;
+    // A listing repeats its texts down a column (codes, "----", the
+    // nationality), and item lines take turns with a few (an employee's
+    // allowances by code): a text copied in equal to one of the last few
+    // distinct ones of its column is kept once, shared by their rows.
+    struct TRecentTexts {
+        static constexpr size_t kCount = 8;
+        std::array<TVariant, kCount> Texts;
+        size_t Next = 0;
+        // The text kept for v, v itself the first time.
+        const TVariant& Share(const TVariant& v);
+    };
+    // Per field, for the rows appended from another dataset; made on the
+    // first such row.
+    std::vector<TRecentTexts> FAppendedTexts;
     // Per field list (and case folding): the index text of a row to its rows.
     QHash<QString, QHash<QString, std::vector<int>>> FIndexes;
 

@@ -963,7 +963,8 @@ protected:
 // lines take turns with a few codes: a copy keeps a text equal to one of the
 // last few of its column once (20 columns of "----" over 1,000 rows read from
 // the database were some 1.4 MB, each text its own), and a text that differs
-// is its own.
+// is its own; rows appended one by one from the source (to be completed
+// before they are posted) keep them so too.
 TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
 {
     struct TCase {
@@ -975,33 +976,41 @@ TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
         { "CAST('----' AS VARCHAR(10))", false, "the same text down the column" },
         { "CAST(CASE MOD(I, 3) WHEN 0 THEN 'MEAL' WHEN 1 THEN 'TRAVEL' ELSE 'PHONE' END AS VARCHAR(10))", true, "three codes in turn" },
     };
-    for (const TCase& c : cases) {
-        QStringList columns;
-        for (int f = 0; f < 20; ++f)
-            columns << (f == 3 ? QStringLiteral("CASE WHEN I = 500 THEN CAST('E0500' AS VARCHAR(10)) ELSE CAST('----' AS VARCHAR(10)) END AS C3")
-                               : QStringLiteral("%1 AS C%2").arg(QLatin1String(c.Column)).arg(f));
-        const IDSPtr rows = C->Open(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
-                                                   "SELECT I, %1 FROM N")
-                                        .arg(columns.join(QStringLiteral(", "))),
-            {});
-        auto copy = TMemDataSet::New("Copy");
-        copy->AddFields(rows->FieldDefs());
-        const size_t before = mallinfo2().uordblks;
-        copy->CopyFrom(*rows);
-        const size_t grown = mallinfo2().uordblks - before;
-        EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 1,000 rows of 20 texts: " << c.Checks;
-        ASSERT_EQ(copy->RecordCount(), 1000);
-        for (const int row : { 0, 498, 499, 500, 999 }) {
-            copy->SetRecNo(row);
-            EXPECT_EQ(copy->FieldByName("C3")->AsString(), row == 499 ? QStringLiteral("E0500") : QStringLiteral("----")) << row;
-            const int i = row + 1;
-            const QString expected = !c.InTurn ? QStringLiteral("----")
-                : i % 3 == 0                   ? QStringLiteral("MEAL")
-                : i % 3 == 1                   ? QStringLiteral("TRAVEL")
-                                               : QStringLiteral("PHONE");
-            EXPECT_EQ(copy->FieldByName("C4")->AsString(), expected) << row << ": " << c.Checks;
+    for (const TCase& c : cases)
+        for (const bool rowByRow : { false, true }) {
+            SCOPED_TRACE(rowByRow ? "appended row by row" : "copied whole");
+            QStringList columns;
+            for (int f = 0; f < 20; ++f)
+                columns << (f == 3 ? QStringLiteral("CASE WHEN I = 500 THEN CAST('E0500' AS VARCHAR(10)) ELSE CAST('----' AS VARCHAR(10)) END AS C3")
+                                   : QStringLiteral("%1 AS C%2").arg(QLatin1String(c.Column)).arg(f));
+            const IDSPtr rows = C->Open(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+                                                       "SELECT I, %1 FROM N")
+                                            .arg(columns.join(QStringLiteral(", "))),
+                {});
+            auto copy = TMemDataSet::New("Copy");
+            copy->AddFields(rows->FieldDefs());
+            const size_t before = mallinfo2().uordblks;
+            if (rowByRow)
+                for (rows->First(); !rows->Eof(); rows->Next()) {
+                    copy->AppendFrom(*rows);
+                    copy->Post();
+                }
+            else
+                copy->CopyFrom(*rows);
+            const size_t grown = mallinfo2().uordblks - before;
+            EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 1,000 rows of 20 texts: " << c.Checks;
+            ASSERT_EQ(copy->RecordCount(), 1000);
+            for (const int row : { 0, 498, 499, 500, 999 }) {
+                copy->SetRecNo(row);
+                EXPECT_EQ(copy->FieldByName("C3")->AsString(), row == 499 ? QStringLiteral("E0500") : QStringLiteral("----")) << row;
+                const int i = row + 1;
+                const QString expected = !c.InTurn ? QStringLiteral("----")
+                    : i % 3 == 0                   ? QStringLiteral("MEAL")
+                    : i % 3 == 1                   ? QStringLiteral("TRAVEL")
+                                                   : QStringLiteral("PHONE");
+                EXPECT_EQ(copy->FieldByName("C4")->AsString(), expected) << row << ": " << c.Checks;
+            }
         }
-    }
 }
 
 // Fields defined from a table's metadata or copied with a query's rows keep the

@@ -14,11 +14,11 @@ constexpr std::pair<const char*, const char*> kSelectionLookups[] = { { "Branch"
 
 } // namespace
 
-IMemDataSetPtr EmployeeListingAlone(const IDataProcessorPtr& employeeDP)
+IDataProcessorPtr TDP_PayrollSelection::NewEmployeeListing()
 {
-    const IMemDataSetPtr main = employeeDP->GetDataItems().Get(QStringLiteral("Main"));
-    employeeDP->GetDataItems() = TDataItems();
-    return main;
+    const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("HR.Employee.DP"));
+    dp->GetParams().Set(QStringLiteral("Details"), TValueBoolean::New(false));
+    return dp;
 }
 
 TFieldDef SelectionFieldLike(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
