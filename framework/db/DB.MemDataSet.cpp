@@ -281,16 +281,27 @@ void TMemDataSet::SetValue(int field, const TVariant& value)
     if (field < 0 || field >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
     TVariant v = Coerce(field, value);
-    IndexEdited(field, v.IsNull() && size_t(field) < FImplied.size() ? FImplied[size_t(field)] : v);
+    const bool implied = size_t(field) < FImplied.size() && !FImplied[size_t(field)].IsNull();
+    const bool keptNull = implied && v.IsNull() && FNullsKept[size_t(field)];
+    IndexEdited(field, implied && v.IsNull() && !keptNull ? FImplied[size_t(field)] : v);
     if (FLogChanges)
         RowEdited(FRows[size_t(FRow)]);
-    // The field's implied value is held as nothing.
-    if (size_t(field) < FImplied.size() && !FImplied[size_t(field)].IsNull() && v == FImplied[size_t(field)])
+    // The field's implied value is held as nothing, a null it keeps as the
+    // empty byte array Held reads as null.
+    if (implied && v == FImplied[size_t(field)])
         v = TVariant();
+    else if (keptNull)
+        v = TVariant(QByteArray());
     FRows[size_t(FRow)].Values.Set(size_t(field), std::move(v));
 }
 
-void TMemDataSet::SetImpliedValue(int field, const TVariant& value)
+void TMemDataSet::Reserve(int rows)
+{
+    if (rows > 0)
+        FRows.reserve(size_t(rows));
+}
+
+void TMemDataSet::SetImpliedValue(int field, const TVariant& value, bool keepNulls)
 {
     if (field < 0 || field >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
@@ -298,8 +309,12 @@ void TMemDataSet::SetImpliedValue(int field, const TVariant& value)
         throw EDBError(QStringLiteral("%1: a field's implied value is named before the rows").arg(FName));
     if (FTemplates[size_t(field)])
         throw EDBError(QStringLiteral("%1: a detail field has no implied value").arg(FName));
+    if (keepNulls && (FDefs[size_t(field)].DataType == TFieldType::Blob || value.IsNull()))
+        throw EDBError(QStringLiteral("%1: a field that keeps its nulls implies a value other than null, and holds no bytes").arg(FName));
     FImplied.resize(FDefs.size());
+    FNullsKept.resize(FDefs.size());
     FImplied[size_t(field)] = Coerce(field, value);
+    FNullsKept[size_t(field)] = keepNulls;
 }
 
 void TMemDataSet::SetValue(const QString& field, const TVariant& value)
@@ -320,19 +335,6 @@ const TVariant& TMemDataSet::Value(int field) const
     return Held(FRows[size_t(FRow)].Values, size_t(field));
 }
 
-const TVariant& TMemDataSet::TRecentTexts::Share(const TVariant& v)
-{
-    if (v.GetKind() != TVariant::Kind::String)
-        return v;
-    const auto seen = std::find(Texts.begin(), Texts.end(), v);
-    if (seen != Texts.end())
-        return *seen;
-    TVariant& kept = Texts[Next];
-    kept = v;
-    Next = (Next + 1) % kCount;
-    return kept;
-}
-
 void TMemDataSet::AppendFrom(const IDS& source)
 {
     Append();
@@ -341,7 +343,7 @@ void TMemDataSet::AppendFrom(const IDS& source)
         if (FTemplates[i])
             continue;
         if (auto f = source.FindField(FDefs[i].Name))
-            SetValue(int(i), FAppendedTexts[i].Share(f->AsVariant()));
+            SetValue(int(i), FAppendedTexts[i].Shared(f->AsVariant()));
     }
 }
 
@@ -356,11 +358,15 @@ void TMemDataSet::CopyFrom(IDS& source)
         if (!FTemplates[i])
             if (auto f = source.FindField(FDefs[i].Name))
                 fields.emplace_back(int(i), std::move(f));
+    // A text repeated down a column is kept once (an employee's allowances
+    // by code take turns with a few).
     std::vector<TRecentTexts> recent(fields.size());
     for (source.First(); !source.Eof(); source.Next()) {
         Append();
-        for (size_t k = 0; k < fields.size(); ++k)
-            SetValue(fields[k].first, recent[k].Share(fields[k].second->AsVariant()));
+        for (size_t k = 0; k < fields.size(); ++k) {
+            const auto& [i, f] = fields[k];
+            SetValue(i, recent[k].Shared(f->AsVariant()));
+        }
     }
 }
 

@@ -9,7 +9,9 @@
 // refuses a value that would lose digits; dates keep no time of day, times no
 // date.
 
+#include <algorithm>
 #include <array>
+
 #include <QtCore/QHash>
 
 #include "DB.FieldIndex.h"
@@ -90,8 +92,13 @@ public:
     // The value a field reads in a row that holds none for it (a sum's
     // zero), named while the dataset has no rows: its rows keep only the
     // values that differ, so a table of sums mostly zero costs what its other
-    // figures cost. Such a field never reads null.
-    virtual void SetImpliedValue(int field, const TVariant& value) = 0;
+    // figures cost. Such a field never reads null, unless it keeps its
+    // nulls: then a null set in it is held (as a few bytes) and read as null,
+    // for a table where a month without a figure is told from a zero.
+    virtual void SetImpliedValue(int field, const TVariant& value, bool keepNulls = false) = 0;
+    // Room for this many rows in all: a dataset whose size is known beforehand
+    // is not grown by doubling (every row moved, up to twice the room held).
+    virtual void Reserve(int rows) = 0;
     // Appends a row holding the values of the source's current row, field by
     // field of the same name (fields the source lacks stay null).
     virtual void AppendFrom(const IDS& source) = 0;
@@ -203,6 +210,29 @@ public:
     virtual void SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields) = 0;
 };
 
+// The last few distinct texts of a column being filled: a text equal to one
+// of them is handed back as that one, kept once and shared by the rows, not
+// once a row (a listing repeats its codes and "----" down a column, item
+// lines take turns with a few texts). Other values pass as they are.
+class TRecentTexts {
+public:
+    TVariant Shared(TVariant value)
+    {
+        if (value.GetKind() != TVariant::Kind::String)
+            return value;
+        const auto seen = std::find(FTexts.begin(), FTexts.end(), value);
+        if (seen != FTexts.end())
+            return *seen;
+        FTexts[FNext] = value;
+        FNext = (FNext + 1) % FTexts.size();
+        return value;
+    }
+
+private:
+    std::array<TVariant, 8> FTexts;
+    size_t FNext = 0;
+};
+
 class TMemDataSet : public TInterfacedObject, public virtual IMemDataSet {
 public:
     explicit TMemDataSet(QString name = QString());
@@ -239,7 +269,8 @@ public:
     void Delete() override;
     void SetValue(const QString& field, const TVariant& value) override;
     void SetValue(int field, const TVariant& value) override;
-    void SetImpliedValue(int field, const TVariant& value) override;
+    void SetImpliedValue(int field, const TVariant& value, bool keepNulls = false) override;
+    void Reserve(int rows) override;
     void AppendFrom(const IDS& source) override;
     void CopyFrom(IDS& source) override;
     IMemDataSetPtr Detail(const QString& field) const override;
@@ -304,7 +335,16 @@ private:
     const TVariant& Held(const TRowValues& values, size_t field) const
     {
         const TVariant& v = values[field];
-        return v.IsNull() && field < FImplied.size() ? FImplied[field] : v;
+        if (field >= FImplied.size())
+            return v;
+        if (v.IsNull())
+            return FImplied[field];
+        return FNullsKept[field] && v.GetKind() == TVariant::Kind::Bytes ? NoValue() : v;
+    }
+    static const TVariant& NoValue()
+    {
+        static const TVariant null;
+        return null;
     }
     // Rows changed: every index is stale.
     void RowsChanged()
@@ -322,6 +362,9 @@ private:
     // Per field: what it reads where a row holds nothing (null for most;
     // empty until a field is given one).
     std::vector<TVariant> FImplied;
+    // Per field of FImplied: whether a null set is held, as an empty byte
+    // array (a kind no field with an implied value takes otherwise).
+    std::vector<bool> FNullsKept;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing
     mutable std::vector<IDSFieldPtr> FFields; // per field: made when first asked for
     TFieldNameIndex FIndex;
@@ -329,19 +372,8 @@ private:
     int FRow = 0;
     TDBParams FParams;
     std::weak_ptr<IMemDataSet> FMaster;
-    // A listing repeats its texts down a column (codes, "----", the
-    // nationality), and item lines take turns with a few (an employee's
-    // allowances by code): a text copied in equal to one of the last few
-    // distinct ones of its column is kept once, shared by their rows.
-    struct TRecentTexts {
-        static constexpr size_t kCount = 8;
-        std::array<TVariant, kCount> Texts;
-        size_t Next = 0;
-        // The text kept for v, v itself the first time.
-        const TVariant& Share(const TVariant& v);
-    };
-    // Per field, for the rows appended from another dataset; made on the
-    // first such row.
+    // Per field, for the rows appended from another dataset (a text
+    // repeated down a column kept once); made on the first such row.
     std::vector<TRecentTexts> FAppendedTexts;
     // Per field list (and case folding): the index text of a row to its rows.
     QHash<QString, QHash<QString, std::vector<int>>> FIndexes;

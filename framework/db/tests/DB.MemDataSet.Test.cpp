@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <optional>
 
 #include "DB.MemDataSet.Copy.h"
 #include "DB.MemDataSet.h"
@@ -903,6 +904,99 @@ TEST(MemDataSet, AnImpliedZeroIsReadEverywhereAndHeldAsNothing)
 
     // Named once the rows are there, it would change what they read.
     EXPECT_THROW(ds->SetImpliedValue(1, TVariant(Currency())), EDBError);
+}
+
+// An audit table's months imply zero yet tell a month without a figure
+// (null) from a zero: a field that keeps its nulls reads each value as set,
+// through the field, a sort, a key lookup, the change log, a copy and a
+// stream, while its zeros still cost nothing.
+TEST(MemDataSet, AFieldKeepingItsNullsReadsThemApartFromItsImpliedZero)
+{
+    const auto months = [] {
+        auto ds = TMemDataSet::New("Months");
+        ds->AddField(Def("Row", TFieldType::String, 0, 10));
+        for (int f = 1; f <= 12; ++f) {
+            ds->AddField(Def(QStringLiteral("m%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 2));
+            ds->SetImpliedValue(f, TVariant(Currency()), true);
+        }
+        return ds;
+    };
+    // Set to (A) 5, (B) zero, (C) null, (D) nothing; each reads as set, D as zero.
+    const struct {
+        const char* Row;
+        std::optional<TVariant> Set;
+        const char* Reads;
+    } cases[] = {
+        { "A", TVariant(Currency::FromUnits(5)), "5.00" },
+        { "B", TVariant(Currency()), "0.00" },
+        { "C", TVariant(), "null" },
+        { "D", std::nullopt, "0.00" },
+    };
+    auto ds = months();
+    for (const auto& c : cases) {
+        ds->Append();
+        ds->SetValue(0, QString::fromLatin1(c.Row));
+        if (c.Set)
+            ds->SetValue(1, *c.Set);
+        ds->Post();
+    }
+    const auto read = [](IMemDataSet& rows) {
+        QStringList texts;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            texts << rows.Field(0)->AsString() + u' '
+                    + (rows.Field(1)->IsNull() ? QStringLiteral("null") : rows.Field(1)->AsCurrency().ToString(2));
+        return texts.join(QStringLiteral(", ")).toStdString();
+    };
+    EXPECT_EQ(read(*ds), "A 5.00, B 0.00, C null, D 0.00");
+    EXPECT_EQ(ds->Bucket("m1", "0").size(), size_t(2));
+    ASSERT_TRUE(ds->Locate("m1", { TVariant() }));
+    EXPECT_EQ(ds->Field(0)->AsString(), "C");
+    ds->Sort("m1;Row");
+    EXPECT_EQ(read(*ds), "C null, B 0.00, D 0.00, A 5.00");
+
+    // A null edited to zero and back, and a zero to null: the old values.
+    ds->SetLogChanges(true);
+    ds->First();
+    ds->Edit();
+    ds->SetValue(1, Currency());
+    ds->Post();
+    EXPECT_TRUE(ds->OldValue("m1").IsNull());
+    ds->Next();
+    ds->Edit();
+    ds->SetValue(1, TVariant());
+    ds->Post();
+    EXPECT_FALSE(ds->OldValue("m1").IsNull());
+    EXPECT_EQ(read(*ds), "C 0.00, B null, D 0.00, A 5.00");
+    ds->CancelUpdates();
+    ds->SetLogChanges(false);
+    ds->Sort("Row");
+    EXPECT_EQ(read(*ds), "A 5.00, B 0.00, C null, D 0.00");
+
+    const IMemDataSetPtr copy = TMemDataSet::New("Copy");
+    copy->CopyFrom(*ds);
+    EXPECT_EQ(read(*copy), read(*ds));
+    EXPECT_EQ(read(*TMemDataSetStream::Load(TMemDataSetStream::Save(*ds))), read(*ds));
+
+    // 1,000 rows of a figure and eleven zeros: some 560 KB without
+    // the implied zero.
+    auto many = months();
+    const size_t before = mallinfo2().uordblks;
+    for (int r = 0; r < 1000; ++r) {
+        many->Append();
+        many->SetValue(0, QStringLiteral("R%1").arg(r));
+        for (int f = 1; f <= 12; ++f)
+            many->SetValue(f, f == 1 ? TVariant(Currency::FromUnits(r)) : TVariant(Currency()));
+        many->Post();
+    }
+    const size_t grown = mallinfo2().uordblks - before;
+    EXPECT_LT(grown, size_t(300) << 10) << grown << " bytes for 1,000 rows of 12 months";
+
+    // Null is no value to imply, and a byte field has none to keep.
+    auto blob = TMemDataSet::New("Blob");
+    blob->AddField(Def("B", TFieldType::Blob));
+    blob->AddField(Def("S", TFieldType::Decimal, 2));
+    EXPECT_THROW(blob->SetImpliedValue(0, TVariant(QByteArray("x")), true), EDBError);
+    EXPECT_THROW(blob->SetImpliedValue(1, TVariant(), true), EDBError);
 }
 
 // A section copied from another processor: its figure columns of zeros cost
