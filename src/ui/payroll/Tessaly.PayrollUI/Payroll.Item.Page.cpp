@@ -110,6 +110,11 @@ void TPayrollItemPage::PayrollValueFormat(TGridColumn& column)
         column.DisplayFormat = options->GetDisplayFormat(QStringLiteral("PayrollValueDisplayFormat"));
 }
 
+void TPayrollItemPage::CountFormat(TGridColumn& column)
+{
+    column.DisplayFormat = QStringLiteral(",0.####;-,0.####;-");
+}
+
 TGridColumns TPayrollItemPage::FormSetColumns()
 {
     TGridColumns cs;
