@@ -149,6 +149,7 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         throw EReportTemplateError(QStringLiteral("Report template: the root element is <%1>, not <report>").arg(root.tagName()));
     TReportTemplate t;
     t.Name = root.attribute(QStringLiteral("name"));
+    t.Caption = root.attribute(QStringLiteral("caption"), t.Name);
     t.PageSize = root.attribute(QStringLiteral("page"), t.PageSize);
     const QString orientation = root.attribute(QStringLiteral("orientation"), QStringLiteral("portrait"));
     if (orientation.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
@@ -210,6 +211,17 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
     return t;
 }
 
+namespace {
+// The texts of a group's templates, in the order they were filed.
+std::vector<QString> GroupTexts(const QString& reportID)
+{
+    auto& s = ReportTemplateStore();
+    std::lock_guard g(s.Lock);
+    const auto it = s.Texts.find(reportID.toUpper());
+    return it != s.Texts.end() ? it->second : std::vector<QString>();
+}
+} // namespace
+
 void TReportTemplates::Register(const QString& reportID, const QString& xml)
 {
     TReportTemplate::Parse(xml); // a broken template fails where it is shipped, not when printed
@@ -246,28 +258,25 @@ bool TReportTemplates::Contains(const QString& reportID)
 
 QStringList TReportTemplates::Names(const QString& reportID)
 {
-    std::vector<QString> texts;
-    {
-        auto& s = ReportTemplateStore();
-        std::lock_guard g(s.Lock);
-        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
-            texts = it->second;
-    }
+    const std::vector<QString> texts = GroupTexts(reportID);
     QStringList names;
     for (const QString& text : texts)
         names << TReportTemplate::Parse(text).Name;
     return names;
 }
 
+QStringList TReportTemplates::Captions(const QString& reportID)
+{
+    const std::vector<QString> texts = GroupTexts(reportID);
+    QStringList captions;
+    for (const QString& text : texts)
+        captions << TReportTemplate::Parse(text).Caption;
+    return captions;
+}
+
 TReportTemplate TReportTemplates::Get(const QString& reportID, const QString& name)
 {
-    std::vector<QString> texts;
-    {
-        auto& s = ReportTemplateStore();
-        std::lock_guard g(s.Lock);
-        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
-            texts = it->second;
-    }
+    const std::vector<QString> texts = GroupTexts(reportID);
     for (const QString& text : texts) {
         TReportTemplate t = TReportTemplate::Parse(text);
         if (t.Name == name)

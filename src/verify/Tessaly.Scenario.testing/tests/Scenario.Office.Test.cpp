@@ -42,6 +42,7 @@
 #include "Payroll.DB.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Progress.h"
+#include "Report.Dialogs.h"
 #include "Report.Pdf.h"
 #include "Report.Window.h"
 #include "Scenario.Company.h"
@@ -287,6 +288,15 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     company.Dialogs().Answer(0);
     TReportPreview* preview = claimPage.btnPrintClick();
     ASSERT_TRUE(preview);
+    // Offered by what a clerk reads, never the listings' names.
+    ASSERT_FALSE(company.Dialogs().Choices().empty());
+    const QStringList offered = company.Dialogs().Choices().back();
+    EXPECT_EQ(offered, QStringList({ "Pending Claim", "Pending Claim With Limit Info", "Pending Claim By Branch and Department",
+                           "Pending Claim By Branch, Department and Claim" }));
+    {
+        const auto list = TListBoxDialog::NewDialog(QStringLiteral("Select Report"), offered);
+        TOffscreenKit::SavePng(list.get(), QStringLiteral("Scenario.Office.Cloud.Claims.Choose"), list->size());
+    }
     company.Dialogs().AnswerFile(pdf);
     EXPECT_EQ(preview->SavePdf(), pdf);
     preview->SavePagePng(0, TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/Scenario.Office.Cloud.Claims.Printed.png"));
@@ -351,7 +361,7 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     TOffscreenKit::ProcessEvents();
     TOffscreenKit::SavePng(&review, QStringLiteral("Scenario.Office.Cloud.Attendance"));
     // Asked only which listing to print.
-    EXPECT_EQ(company.Dialogs().Texts(), QStringList({ "Report:" }));
+    EXPECT_EQ(company.Dialogs().Texts(), QStringList({ "Select Report" }));
 }
 
 // Two programs of the office on one company through the server: the first

@@ -19,6 +19,7 @@
 #include "Cloud.PendingClaim.Report.h"
 #include "App.Session.h"
 #include "DataSnap.Session.h"
+#include "Report.Dialogs.h"
 #include "Report.Window.h"
 #include "Dialog.Service.h"
 #include "DropDown.Edit.h"
@@ -632,12 +633,12 @@ std::vector<TCloudClaimPrintRow> TfmCloudPendingClaim::PrintRows() const
 
 TReportPreview* TfmCloudPendingClaim::btnPrintClick()
 {
-    // The listing chosen among the group's.
+    // The listing chosen among the group's, by the captions a clerk reads.
     const QString group = QString::fromUtf16(kCloudClaimReportGroup);
     const QStringList names = TReportTemplates::Names(group);
     int chosen = 0;
     if (names.size() > 1) {
-        chosen = TDialogs::Current()->Choose(QStringLiteral("Select Report"), QStringLiteral("Report:"), names);
+        chosen = TListBoxDialog::Choose(QStringLiteral("Select Report"), TReportTemplates::Captions(group));
         if (chosen < 0)
             return nullptr;
     }
