@@ -156,7 +156,7 @@ TGridColumns TPayrollItemPage::FormSetColumns()
             c.Footer = TGridFooterKind::Count;
         // The default item (the basic wages) is read by its description.
         if (c.FieldName.compare(QLatin1String("CODE"), Qt::CaseInsensitive) == 0 && !c.Text)
-            c.Text = [](const TVariant& code) { return ShownCode(code.AsString()); };
+            c.Text = ShownCodeText;
     }
     return cs;
 }
