@@ -212,13 +212,21 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
 }
 
 namespace {
-// The texts of a group's templates, in the order they were filed.
-std::vector<QString> GroupTexts(const QString& reportID)
+// A group's templates, in the order they were filed (read outside the
+// store's lock).
+std::vector<TReportTemplate> GroupTemplates(const QString& reportID)
 {
-    auto& s = ReportTemplateStore();
-    std::lock_guard g(s.Lock);
-    const auto it = s.Texts.find(reportID.toUpper());
-    return it != s.Texts.end() ? it->second : std::vector<QString>();
+    std::vector<QString> texts;
+    {
+        auto& s = ReportTemplateStore();
+        std::lock_guard g(s.Lock);
+        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
+            texts = it->second;
+    }
+    std::vector<TReportTemplate> templates;
+    for (const QString& text : texts)
+        templates.push_back(TReportTemplate::Parse(text));
+    return templates;
 }
 } // namespace
 
@@ -258,30 +266,25 @@ bool TReportTemplates::Contains(const QString& reportID)
 
 QStringList TReportTemplates::Names(const QString& reportID)
 {
-    const std::vector<QString> texts = GroupTexts(reportID);
     QStringList names;
-    for (const QString& text : texts)
-        names << TReportTemplate::Parse(text).Name;
+    for (const TReportTemplate& t : GroupTemplates(reportID))
+        names << t.Name;
     return names;
 }
 
 QStringList TReportTemplates::Captions(const QString& reportID)
 {
-    const std::vector<QString> texts = GroupTexts(reportID);
     QStringList captions;
-    for (const QString& text : texts)
-        captions << TReportTemplate::Parse(text).Caption;
+    for (const TReportTemplate& t : GroupTemplates(reportID))
+        captions << t.Caption;
     return captions;
 }
 
 TReportTemplate TReportTemplates::Get(const QString& reportID, const QString& name)
 {
-    const std::vector<QString> texts = GroupTexts(reportID);
-    for (const QString& text : texts) {
-        TReportTemplate t = TReportTemplate::Parse(text);
+    for (TReportTemplate& t : GroupTemplates(reportID))
         if (t.Name == name)
-            return t;
-    }
+            return std::move(t);
     throw EReportTemplateError(QStringLiteral("No report template %1 is filed under %2").arg(name, reportID));
 }
 
