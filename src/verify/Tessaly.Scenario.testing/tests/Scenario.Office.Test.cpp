@@ -278,6 +278,15 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     EXPECT_EQ(listed(claimPage.Master(), "Employee"), employees.mid(0, 2));
     EXPECT_EQ(listed(claimPage.Master(), "Name"), QStringList({ "Pekerja 1", "Pekerja 2" }));
     EXPECT_EQ(listed(claimPage.Master(), "ClaimName"), QStringList({ "Medical" })) << "the claim type's words beside its code";
+    // His employees stand in the company's default branch, department and
+    // the like: no cell of the page, shown or not, gives their code "----".
+    {
+        const TGridModel* model = claimPage.Master()->Model();
+        for (int r = 0; r < model->RowCount(); ++r)
+            for (int c = 0; c < int(model->Columns().size()); ++c)
+                EXPECT_NE(model->DisplayText(r, c).trimmed(), QLatin1String("----")) << model->Column(c).FieldName.toStdString();
+        EXPECT_EQ(listed(claimPage.Master(), "Branch"), QStringList({ "----" })) << "the rows keep the code itself";
+    }
     claimPage.Master()->SetCurrentRow(0);
     TOffscreenKit::ProcessEvents();
     TOffscreenKit::SavePng(&claimPage, QStringLiteral("Scenario.Office.Cloud.Claims"));

@@ -22,6 +22,7 @@
 #include "Report.Dialogs.h"
 #include "Report.Window.h"
 #include "Dialog.Service.h"
+#include "Payroll.DefaultCode.h"
 #include "DropDown.Edit.h"
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
@@ -145,6 +146,9 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBroker
         PendingClaimColumn("History", "History"), PendingClaimColumn("Status", ""), PendingClaimColumn("ElementIndex", "Element Index", false),
         PendingClaimColumn("Decision", "Decision", false), PendingClaimColumn("RejectReason", "Reject Reason", false) };
     master[11].Customisable = false;
+    // Branch .. Task: a new company's default code shows as none.
+    for (int i = 4; i <= 10; ++i)
+        master[i].Text = ShownCodeText;
     for (size_t i = master.size() - 3; i < master.size(); ++i)
         master[i].Customisable = false;
     for (TGridColumn& c : master)

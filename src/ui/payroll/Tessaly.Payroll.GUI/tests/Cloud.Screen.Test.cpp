@@ -246,6 +246,12 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
     // Pending and approved are shown by default; the requested one is not.
     ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 2);
     EXPECT_EQ(LeaveValue(0, "Name").AsString(), QStringLiteral("Person E2"));
+    // The employees' default branch, department and the like, "----", show
+    // as no code in every column, shown or not.
+    for (int r = 0; r < LeaveGrid()->Model()->RowCount(); ++r)
+        for (int c = 0; c < int(LeaveGrid()->Model()->Columns().size()); ++c)
+            EXPECT_NE(LeaveGrid()->Model()->DisplayText(r, c).trimmed(), QLatin1String("----")) << LeaveGrid()->Model()->Column(c).FieldName.toStdString();
+    EXPECT_EQ(LeaveValue(0, "Branch").AsString().trimmed(), QStringLiteral("----"));
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave"));
 
     const int row = LeaveRowOf(31);
