@@ -8,6 +8,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "App.Session.h"
+#include "Grid.Model.h"
 #include "Grid.View.h"
 #include "DataSnap.AccessRight.h"
 #include "HR.Setup.h"
@@ -214,6 +215,13 @@ TEST(ScenarioMonth, MarchIsPaidAsWorkedByHand)
             }
             for (int p = 0; p < pages->count(); ++p) {
                 pages->setCurrentIndex(p);
+                // A page without rows sums to nothing, shown as the sheet
+                // shows a nothing: "-", never "0.0".
+                for (const TGridView* grid : pages->widget(p)->findChildren<TGridView*>(QStringLiteral("gv")))
+                    if (const TGridModel* model = grid->Model(); model && model->RowCount() == 0)
+                        for (int c = 0; c < int(model->Columns().size()); ++c)
+                            if (model->Column(c).Visible && model->Column(c).Footer == TGridFooterKind::Sum)
+                                EXPECT_EQ(model->FooterText(c).toStdString(), "-") << pages->tabText(p).toStdString() << " " << model->Column(c).FieldName.toStdString();
                 TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet.%1.%2").arg(p, 2, 10, QLatin1Char('0')).arg(pages->tabText(p).remove(u' ')));
             }
         }
