@@ -387,6 +387,11 @@ void TPaySheetPresenter_MY::ShowStoredSheet()
             return;
     FDocument->TakeRecord();
     GetModel()->SetSelection(FDocument->Sheet());
+    // Only the page the clerk had in front is built again at once.
+    const auto site = std::dynamic_pointer_cast<TDockSitePresenter>(FDockSite);
+    std::optional<TDockSitePresenter::TActivationHold> hold;
+    if (site)
+        hold.emplace(*site);
     for (const QString& page : pages)
         if (const IMVPCommandPtr open = FindCommand(page))
             open->Execute();
