@@ -68,9 +68,7 @@ TDockSitePresenter::TDockSitePresenter(QTabWidget* control)
             const int at = tabs->indexOf(page);
             if (at < 0)
                 return;
-            tabs->removeTab(at);
-            Forget(page);
-            delete page.data();
+            RemovePage(at);
         });
     // A page the clerk turns to (its tab, the keyboard, a menu) is built
     // then; under a hold only the page it ends on is.
@@ -171,21 +169,28 @@ void TDockSitePresenter::SetCurrent(int index)
 }
 
 TDockSitePresenter::TActivationHold::TActivationHold(TDockSitePresenter& site)
-    : FSite(site)
+    : FSite(&site)
 {
-    ++FSite.FHolds;
+    ++FSite->FHolds;
+}
+
+TDockSitePresenter::TActivationHold::TActivationHold(const IDockSitePresenterPtr& site)
+    : FSite(dynamic_cast<TDockSitePresenter*>(site.get()))
+{
+    if (FSite)
+        ++FSite->FHolds;
 }
 
 TDockSitePresenter::TActivationHold::~TActivationHold()
 {
-    if (--FSite.FHolds > 0)
+    if (!FSite || --FSite->FHolds > 0)
         return;
-    QTabWidget* tabs = FSite.FControl->Control.data();
-    QWidget* pending = FSite.FControl->Pending.data();
-    FSite.FControl->Pending = nullptr;
+    QTabWidget* tabs = FSite->FControl->Control.data();
+    QWidget* pending = FSite->FControl->Pending.data();
+    FSite->FControl->Pending = nullptr;
     if (tabs && pending && tabs->indexOf(pending) >= 0)
         tabs->setCurrentIndex(tabs->indexOf(pending));
-    FSite.BuildCurrent();
+    FSite->BuildCurrent();
 }
 
 void TDockSitePresenter::Forget(QWidget* page)
@@ -203,11 +208,19 @@ bool TDockSitePresenter::ClosePage(const QString& id)
     const int i = IndexOf(id);
     if (i < 0)
         return false;
-    QWidget* page = FControl->Control->widget(i);
-    FControl->Control->removeTab(i);
+    RemovePage(i);
+    return true;
+}
+
+void TDockSitePresenter::RemovePage(int index)
+{
+    // The page that comes forward is built once the page has gone, and not
+    // at all while a hold lasts (a screen closing all its pages).
+    TActivationHold hold(*this);
+    QWidget* page = FControl->Control->widget(index);
+    FControl->Control->removeTab(index);
     Forget(page);
     delete page;
-    return true;
 }
 
 QStringList TDockSitePresenter::Pages() const

@@ -70,17 +70,20 @@ public:
     class TActivationHold {
     public:
         explicit TActivationHold(TDockSitePresenter& site);
+        // A site of another kind is not held.
+        explicit TActivationHold(const IDockSitePresenterPtr& site);
         ~TActivationHold();
         TActivationHold(const TActivationHold&) = delete;
         TActivationHold& operator=(const TActivationHold&) = delete;
 
     private:
-        TDockSitePresenter& FSite;
+        TDockSitePresenter* FSite;
     };
 
 private:
     void SetCurrent(int index);
     void BuildCurrent();
+    void RemovePage(int index);
     int IndexOf(const QString& id) const;
     void Forget(QWidget* page);
 

@@ -184,6 +184,23 @@ TEST_F(ScreensTest, DockedPagesAreBuiltWhenFirstBroughtForward)
     EXPECT_TRUE(site->ClosePage("CO"));
     EXPECT_EQ(built.count("CO"), 0u) << "closed unseen";
     EXPECT_EQ(built.size(), 4u);
+
+    {
+        TDockSitePresenter::TActivationHold hold(*site);
+        for (const char* id : { "DE", "TP", "UL" })
+            site->DockForm(QLatin1String(id), page(id), QLatin1String(id));
+        site->Activate("OT");
+    }
+    EXPECT_TRUE(site->ClosePage("OT"));
+    EXPECT_EQ(site->ActivePage(), "DE");
+    EXPECT_EQ(built["DE"], 1) << "the page that comes forward as the front one closes";
+    {
+        // A screen closing all its pages builds none on the way.
+        TDockSitePresenter::TActivationHold hold { IDockSitePresenterPtr(site) };
+        while (!site->Pages().isEmpty())
+            ASSERT_TRUE(site->ClosePage(site->Pages().front()));
+    }
+    EXPECT_EQ(built.count("TP") + built.count("UL"), 0u);
 }
 
 TEST_F(ScreensTest, SplitterKeepsTheNavigatorOnTheLeft)
