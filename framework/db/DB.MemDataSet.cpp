@@ -140,9 +140,9 @@ TMemDataSet::Row TMemDataSet::NewRow()
     // A row has its details only where the dataset has detail fields.
     for (size_t i = 0; i < FDefs.size(); ++i)
         if (FTemplates[i]) {
-            if (r.Details.empty())
-                r.Details.resize(FDefs.size());
-            r.Details[i] = NewDetail(int(i));
+            if (r.Details().empty())
+                r.DetailsToSet().resize(FDefs.size());
+            r.DetailsToSet()[i] = NewDetail(int(i));
         }
     return r;
 }
@@ -193,7 +193,7 @@ void TMemDataSet::Delete()
         Row& gone = FRows[size_t(FRow)];
         if (gone.Status != TUpdateStatus::Inserted) {
             if (gone.Status == TUpdateStatus::Modified)
-                gone.Values = *gone.Old;
+                gone.Values = gone.Old();
             gone.Status = TUpdateStatus::Deleted;
             FDeleted.push_back(std::move(gone));
         }
@@ -377,7 +377,7 @@ IMemDataSetPtr TMemDataSet::Detail(const QString& field) const
         throw EDBError(QStringLiteral("%1 has no detail %2").arg(FName, field));
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
-    return FRows[size_t(FRow)].Details[size_t(i)];
+    return FRows[size_t(FRow)].Details()[size_t(i)];
 }
 
 IMemDataSetPtr TMemDataSet::DetailTemplate(const QString& field) const
@@ -418,21 +418,26 @@ TDBParams& TMemDataSet::Params()
     return FParams;
 }
 
-QString TMemDataSet::IndexText(int field, const TVariant& value, bool fold) const
+QString TMemDataSet::IndexText(int field, const TVariant& value, bool fold, bool first) const
 {
+    // Null matches only null: its part is one NUL, and a text that starts
+    // with one gets another in front.
     if (value.IsNull())
-        return QString(QChar(0)); // null matches only null
+        return first ? QString(QChar(0)) : QString(u'|') + QChar(0);
     QString text = Coerce(field, value).AsString();
     const TFieldType type = FDefs[size_t(field)].DataType;
     if (type == TFieldType::String || type == TFieldType::FixedChar || type == TFieldType::Memo) {
+        // Read through at(): the writable [] would copy the row's text.
         qsizetype n = text.size();
-        while (n > 0 && text[n - 1] == u' ')
+        while (n > 0 && text.at(n - 1) == u' ')
             --n;
         text.truncate(n);
         if (fold)
             text = text.toUpper();
     }
-    return u'|' + text;
+    if (text.startsWith(QChar(0)))
+        text.prepend(QChar(0));
+    return first ? text : u'|' + text;
 }
 
 const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<int>& fields, bool fold)
@@ -447,8 +452,8 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
     index.reserve(qsizetype(FRows.size()));
     for (size_t row = 0; row < FRows.size(); ++row) {
         QString key;
-        for (int f : fields)
-            key += IndexText(f, Held(FRows[row].Values, size_t(f)), fold);
+        for (size_t n = 0; n < fields.size(); ++n)
+            key += IndexText(fields[n], Held(FRows[row].Values, size_t(fields[n])), fold, n == 0);
         index[key].push_back(int(row));
     }
     FIndexKeys.insert(name, TIndexKey { fields, fold });
@@ -469,7 +474,7 @@ const std::vector<int>& TMemDataSet::Bucket(const QString& field, const QString&
     if (i < 0)
         throw EDBError(QStringLiteral("Field %1 not found in %2").arg(field, FName));
     const auto& index = IndexFor(std::vector<int> { i }, true);
-    const auto it = index.constFind(IndexText(i, TVariant(key), true));
+    const auto it = index.constFind(IndexText(i, TVariant(key), true, true));
     return it == index.constEnd() ? none : *it;
 }
 
@@ -488,7 +493,7 @@ bool TMemDataSet::Locate(const QString& fields, const std::vector<TVariant>& val
         if (i < 0)
             throw EDBError(QStringLiteral("Field %1 not found in %2").arg(names[n], FName));
         indexes.push_back(i);
-        key += IndexText(i, values[size_t(n)], caseInsensitive);
+        key += IndexText(i, values[size_t(n)], caseInsensitive, n == 0);
     }
     const auto& index = IndexFor(indexes, caseInsensitive);
     const auto it = index.constFind(key);

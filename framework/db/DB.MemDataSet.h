@@ -26,7 +26,7 @@ QStringView WithoutTrailingBlanks(const QString& text);
 
 // What happened to a row since the changes were last merged (a dataset that
 // logs its changes).
-enum class TUpdateStatus { Unmodified, Modified, Inserted, Deleted };
+enum class TUpdateStatus : uint8_t { Unmodified, Modified, Inserted, Deleted };
 
 // A typed condition on the rows of an in-memory dataset: every term must
 // hold. A value is taken in its field's kind (a date field compared with a
@@ -233,6 +233,35 @@ private:
     size_t FNext = 0;
 };
 
+// An owned object, copied with what owns it (null stays null).
+template <class T>
+class TCopiedPtr {
+public:
+    TCopiedPtr() = default;
+    TCopiedPtr(TCopiedPtr&&) noexcept = default;
+    TCopiedPtr& operator=(TCopiedPtr&&) noexcept = default;
+    TCopiedPtr(const TCopiedPtr& o) : FP(o.FP ? std::make_unique<T>(*o.FP) : nullptr) {}
+    TCopiedPtr& operator=(const TCopiedPtr& o)
+    {
+        if (this != &o)
+            FP = o.FP ? std::make_unique<T>(*o.FP) : nullptr;
+        return *this;
+    }
+    explicit operator bool() const { return bool(FP); }
+    T* operator->() const { return FP.get(); }
+    T& operator*() const { return *FP; }
+    // The object, made empty if there was none.
+    T& Make()
+    {
+        if (!FP)
+            FP = std::make_unique<T>();
+        return *FP;
+    }
+
+private:
+    std::unique_ptr<T> FP;
+};
+
 class TMemDataSet : public TInterfacedObject, public virtual IMemDataSet {
 public:
     explicit TMemDataSet(QString name = QString());
@@ -322,13 +351,34 @@ private:
     IMemDataSetPtr NewDetail(int field);
     TVariant Coerce(int field, const TVariant& value) const;
 
+    // A row's values, and apart from them what few rows have: its nested
+    // details and the values it had before an edit. A report holds a row
+    // for every line it prints, so a row costs its values and a pointer.
     struct Row {
+        struct TMore {
+            std::vector<IMemDataSetPtr> Details;
+            // The values of a merged row from its first edit (shared by the
+            // copy an edit keeps, never changed in place).
+            std::shared_ptr<const TRowValues> Old;
+        };
         TRowValues Values;
-        std::vector<IMemDataSetPtr> Details;
+        TCopiedPtr<TMore> More;
         TUpdateStatus Status = TUpdateStatus::Unmodified;
-        // The values of a merged row from its first edit (shared by the
-        // copy an edit keeps, never changed in place).
-        std::shared_ptr<const TRowValues> Old;
+
+        const std::vector<IMemDataSetPtr>& Details() const
+        {
+            static const std::vector<IMemDataSetPtr> none;
+            return More ? More->Details : none;
+        }
+        std::vector<IMemDataSetPtr>& DetailsToSet() { return More.Make().Details; }
+        // The values before the first edit; only of a Modified row.
+        const TRowValues& Old() const { return *More->Old; }
+        void SetOld(TRowValues values) { More.Make().Old = std::make_shared<const TRowValues>(std::move(values)); }
+        void DropOld()
+        {
+            if (More)
+                More->Old.reset();
+        }
     };
     Row NewRow();
     // A field's value in a row, its implied value where the row holds none.
@@ -354,8 +404,12 @@ private:
             FIndexed.clear();
         }
     }
-    // The text a value is indexed under in the field's kind.
-    QString IndexText(int field, const TVariant& value, bool fold) const;
+    // The text a value is indexed under in the field's kind, as the first
+    // part of a key or a later one. A key's first part is the value's own
+    // text where it needs no change (shared with the row, not copied: a
+    // detail linked by employee keeps one key per employee); a later part
+    // is led by '|'.
+    QString IndexText(int field, const TVariant& value, bool fold, bool first) const;
     const QHash<QString, std::vector<int>>& IndexFor(const std::vector<int>& fields, bool fold);
     QString FName;
     TFieldDefs FDefs;

@@ -810,6 +810,77 @@ TEST(MemDataSet, EmptyFieldsOfARowCostNothing)
     }
 }
 
+// A payslip holds an item line for every line of every employee it prints,
+// each linked to its employee: a row costs its values and a small header, and
+// the index of the link keys every employee by the row's own text, not by a
+// copy of it (with a header of 96 bytes a row and a copied key a bucket,
+// 1.3 MB for these 4,000 rows of 3,000 employees; 0.9 MB without).
+TEST(MemDataSet, LinkedLinesCostTheirValuesAndOneKeyAnEmployee)
+{
+    auto ds = TMemDataSet::New("Lines");
+    ds->AddField(Def("Employee", TFieldType::String, 0, 30));
+    ds->AddField(Def("Code", TFieldType::String, 0, 20));
+    ds->AddField(Def("Amount", TFieldType::Decimal, 4));
+    const QString meal = QStringLiteral("MEAL");
+    std::vector<QString> codes;
+    for (int e = 0; e < 3000; ++e)
+        codes.push_back(QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0')));
+    // Large blocks (the rows' array) are mapped apart from the heap.
+    const auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const size_t before = inUse();
+    for (int r = 0; r < 4000; ++r) {
+        ds->Append();
+        ds->SetValue(0, codes[size_t(r * 3 / 4)]);
+        ds->SetValue(1, meal);
+        ds->SetValue(2, Currency::FromUnits(r));
+        ds->Post();
+    }
+    ds->SetKeyView("Employee", { codes[3] });
+    const size_t grown = inUse() - before;
+    EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 4,000 lines and their index";
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("Amount")->AsCurrency(), Currency::FromUnits(4));
+}
+
+// Keys of one field and of two: a null, the empty text, and texts that start
+// with the character a null is keyed by each find their own rows only.
+TEST(MemDataSet, NullEmptyAndNulTextsAreKeysApart)
+{
+    const QString nul(QChar(0));
+    const TVariant keys[] = { TVariant(), TVariant(QString()), TVariant(QStringLiteral("")), TVariant(nul), TVariant(nul + nul), TVariant(nul + u'A'),
+        TVariant(QStringLiteral("|")), TVariant(QStringLiteral("A")) };
+    auto ds = TMemDataSet::New("Keys");
+    ds->AddField(Def("K", TFieldType::String, 0, 10));
+    ds->AddField(Def("L", TFieldType::String, 0, 10));
+    ds->AddField(Def("Row", TFieldType::Integer));
+    int row = 0;
+    for (const TVariant& k : keys) {
+        ds->Append();
+        ds->SetValue(0, k);
+        ds->SetValue(1, k);
+        ds->SetValue(2, row++);
+        ds->Post();
+    }
+    // The empty text and a text never set read alike: one key, rows 1 and 2.
+    const std::vector<int> expected[] = { { 0 }, { 1, 2 }, { 1, 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 7 } };
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        for (const char* fields : { "K;Row", "K;L;Row" }) {
+            const bool two = QByteArray(fields).count(';') == 2;
+            ds->SetKeyView(QString::fromLatin1(fields), two ? std::vector<TVariant> { keys[i], keys[i] } : std::vector<TVariant> { keys[i] });
+            std::vector<int> rows;
+            for (ds->First(); !ds->Eof(); ds->Next())
+                rows.push_back(ds->FieldByName("Row")->AsInteger());
+            EXPECT_EQ(rows, expected[i]) << "key " << i << " over " << fields;
+        }
+        ds->ClearFilter();
+        const bool found = ds->Locate("K", { keys[i] });
+        EXPECT_TRUE(found) << "key " << i;
+        if (found)
+            EXPECT_EQ(ds->FieldByName("Row")->AsInteger(), expected[i].front()) << "key " << i;
+    }
+    ds->ClearFilter();
+}
+
 // A payslip's sums by pay-item type are zero for most types of most
 // employees: a field that implies zero keeps no slot for it in a row, and
 // still reads zero (never null) wherever a row is read: the field, a sort,
