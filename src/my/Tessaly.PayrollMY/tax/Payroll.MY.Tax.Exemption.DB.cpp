@@ -106,23 +106,49 @@ TTaxExemptionRels TTaxExemptionDB::Get(const IDBConnectionPtr& connection, int p
     return rels;
 }
 
-IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
-{
-    const TFieldDefs columns = connection->GetFieldDefs(QStringLiteral("PT_AL"));
-    auto column = [&](const QString& column, const QString& name) {
-        for (TFieldDef def : columns)
+namespace {
+
+// PT_AL's columns under the names of the dataset, none required.
+struct TExemptionColumns {
+    TFieldDefs Table;
+    TFieldDef Of(const QString& column, const QString& name) const
+    {
+        for (TFieldDef def : Table)
             if (def.Name.compare(column, Qt::CaseInsensitive) == 0) {
                 def.Name = name;
                 def.Required = false;
                 return def;
             }
         throw EDBError(QStringLiteral("PT_AL has no column %1").arg(column));
-    };
-    const auto amount = [&](const QString& name) { return column(QStringLiteral("Amount"), name); };
+    }
+    TFieldDef Amount(const QString& name) const { return Of(QStringLiteral("Amount"), name); }
+};
 
+IMemDataSetPtr NewExemptionDS(const TExemptionColumns& columns)
+{
     const IMemDataSetPtr ds = TMemDataSet::New();
-    ds->AddField(column(QStringLiteral("Employee"), QStringLiteral("Employee")));
-    ds->AddField(column(QStringLiteral("TaxCode"), QStringLiteral("Code")));
+    ds->AddField(columns.Of(QStringLiteral("Employee"), QStringLiteral("Employee")));
+    ds->AddField(columns.Of(QStringLiteral("TaxCode"), QStringLiteral("Code")));
+    return ds;
+}
+
+// The months' exempt amounts; the brought-forward one is not the year's.
+Currency AllowableOfYear(const TTaxExemptionData& data)
+{
+    Currency total;
+    for (int m = 1; m <= 12; ++m)
+        total += data.GetItems(m).Allowable();
+    return total;
+}
+
+} // namespace
+
+IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    const TExemptionColumns columns { connection->GetFieldDefs(QStringLiteral("PT_AL")) };
+    const auto amount = [&](const QString& name) { return columns.Amount(name); };
+
+    const IMemDataSetPtr ds = NewExemptionDS(columns);
     ds->AddField(amount(QStringLiteral("BF")));
     ds->AddField(amount(QStringLiteral("AllowableBF")));
     for (int m = 1; m <= 12; ++m)
@@ -139,7 +165,7 @@ IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, i
         ds->SetValue(QStringLiteral("Code"), data.Code());
         ds->SetValue(QStringLiteral("BF"), data.BF());
         ds->SetValue(QStringLiteral("AllowableBF"), data.AllowableBF());
-        Currency totalValue, totalAllowable;
+        Currency totalValue;
         for (int m = 1; m <= 12; ++m) {
             const TTaxExemptionItem& item = data.GetItems(m);
             ds->SetValue(QStringLiteral("M%1ValueN").arg(m), item.ValueN());
@@ -148,10 +174,25 @@ IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, i
             ds->SetValue(QStringLiteral("M%1AllowableN").arg(m), item.AllowableN());
             ds->SetValue(QStringLiteral("M%1AllowableA").arg(m), item.AllowableA());
             totalValue += item.Value();
-            totalAllowable += item.Allowable();
         }
         ds->SetValue(QStringLiteral("TotalValue"), totalValue);
-        ds->SetValue(QStringLiteral("TotalAllowable"), totalAllowable);
+        ds->SetValue(QStringLiteral("TotalAllowable"), AllowableOfYear(data));
+    }
+    ds->First();
+    return ds;
+}
+
+IMemDataSetPtr TTaxExemptionDB::GetTotalsAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    const TExemptionColumns columns { connection->GetFieldDefs(QStringLiteral("PT_AL")) };
+    const IMemDataSetPtr ds = NewExemptionDS(columns);
+    ds->AddField(columns.Amount(QStringLiteral("TotalAllowable")));
+    for (const auto& rel : Get(connection, payYear, tempTable)) {
+        TTaxExemptionData& data = rel->Data();
+        ds->Append();
+        ds->SetValue(0, rel->Employee());
+        ds->SetValue(1, data.Code());
+        ds->SetValue(2, AllowableOfYear(data));
     }
     ds->First();
     return ds;
