@@ -2,6 +2,7 @@
 
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Tax.DS.h"
 #include "SQL.Clauses.h"
 #include "Payroll.Common.h"
 
@@ -108,30 +109,6 @@ TTaxExemptionRels TTaxExemptionDB::Get(const IDBConnectionPtr& connection, int p
 
 namespace {
 
-// PT_AL's columns under the names of the dataset, none required.
-struct TExemptionColumns {
-    TFieldDefs Table;
-    TFieldDef Of(const QString& column, const QString& name) const
-    {
-        for (TFieldDef def : Table)
-            if (def.Name.compare(column, Qt::CaseInsensitive) == 0) {
-                def.Name = name;
-                def.Required = false;
-                return def;
-            }
-        throw EDBError(QStringLiteral("PT_AL has no column %1").arg(column));
-    }
-    TFieldDef Amount(const QString& name) const { return Of(QStringLiteral("Amount"), name); }
-};
-
-IMemDataSetPtr NewExemptionDS(const TExemptionColumns& columns)
-{
-    const IMemDataSetPtr ds = TMemDataSet::New();
-    ds->AddField(columns.Of(QStringLiteral("Employee"), QStringLiteral("Employee")));
-    ds->AddField(columns.Of(QStringLiteral("TaxCode"), QStringLiteral("Code")));
-    return ds;
-}
-
 // The months' exempt amounts; the brought-forward one is not the year's.
 Currency AllowableOfYear(const TTaxExemptionData& data)
 {
@@ -145,10 +122,10 @@ Currency AllowableOfYear(const TTaxExemptionData& data)
 
 IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
 {
-    const TExemptionColumns columns { connection->GetFieldDefs(QStringLiteral("PT_AL")) };
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_AL"));
     const auto amount = [&](const QString& name) { return columns.Amount(name); };
 
-    const IMemDataSetPtr ds = NewExemptionDS(columns);
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("TaxCode"));
     ds->AddField(amount(QStringLiteral("BF")));
     ds->AddField(amount(QStringLiteral("AllowableBF")));
     for (int m = 1; m <= 12; ++m)
@@ -184,8 +161,8 @@ IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, i
 
 IMemDataSetPtr TTaxExemptionDB::GetTotalsAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
 {
-    const TExemptionColumns columns { connection->GetFieldDefs(QStringLiteral("PT_AL")) };
-    const IMemDataSetPtr ds = NewExemptionDS(columns);
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_AL"));
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("TaxCode"));
     ds->AddField(columns.Amount(QStringLiteral("TotalAllowable")));
     for (const auto& rel : Get(connection, payYear, tempTable)) {
         TTaxExemptionData& data = rel->Data();

@@ -6,6 +6,7 @@
 
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Tax.DS.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.MY.Tax.Relief.Calculator.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -190,30 +191,6 @@ TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear
 
 namespace {
 
-// PT_TD's columns under the names of the dataset, none required.
-struct TReliefColumns {
-    TFieldDefs Table;
-    TFieldDef Of(const QString& column, const QString& name) const
-    {
-        for (TFieldDef def : Table)
-            if (def.Name.compare(column, Qt::CaseInsensitive) == 0) {
-                def.Name = name;
-                def.Required = false;
-                return def;
-            }
-        throw EDBError(QStringLiteral("PT_TD has no column %1").arg(column));
-    }
-    TFieldDef Amount(const QString& name) const { return Of(QStringLiteral("Amount"), name); }
-};
-
-IMemDataSetPtr NewReliefDS(const TReliefColumns& columns)
-{
-    const IMemDataSetPtr ds = TMemDataSet::New();
-    ds->AddField(columns.Of(QStringLiteral("Employee"), QStringLiteral("Employee")));
-    ds->AddField(columns.Of(QStringLiteral("Code"), QStringLiteral("Code")));
-    return ds;
-}
-
 // The months' claimable amounts with their adjustments.
 Currency ClaimableOfYear(const TTaxReliefData& data)
 {
@@ -229,10 +206,10 @@ Currency ClaimableOfYear(const TTaxReliefData& data)
 
 IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
 {
-    const TReliefColumns columns { connection->GetFieldDefs(QStringLiteral("PT_TD")) };
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_TD"));
     const auto amount = [&](const QString& name) { return columns.Amount(name); };
 
-    const IMemDataSetPtr ds = NewReliefDS(columns);
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("Code"));
     ds->AddField(amount(QStringLiteral("BF")));
     ds->AddField(amount(QStringLiteral("ClaimableBF")));
     for (int m = 1; m <= 12; ++m)
@@ -270,8 +247,8 @@ IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int 
 
 IMemDataSetPtr TTaxReliefDB::GetTotalsAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
 {
-    const TReliefColumns columns { connection->GetFieldDefs(QStringLiteral("PT_TD")) };
-    const IMemDataSetPtr ds = NewReliefDS(columns);
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_TD"));
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("Code"));
     ds->AddField(columns.Amount(QStringLiteral("TotalClaimable")));
     for (const auto& rel : Get(connection, payYear, tempTable))
         for (const TTaxReliefData* data : rel->DataArray()) {
