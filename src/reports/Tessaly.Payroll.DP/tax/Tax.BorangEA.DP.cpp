@@ -140,9 +140,12 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 
 void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
+    // The year's allowances and reliefs are worked out for every employee at
+    // once: first, so that their working set is gone before the others are
+    // read.
+    OpenExemptionsAndReliefs(connection, year, pivot);
     OpenCategoryDetails(connection, pivot);
     OpenParticulars(connection, pivot);
-    OpenExemptionsAndReliefs(connection, year, pivot);
 
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), pivot);
 }

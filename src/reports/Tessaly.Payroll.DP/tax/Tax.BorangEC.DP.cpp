@@ -171,10 +171,12 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
 
     FPivot = Pivot(connection, { "B_1_a", "B_2_2", "B_3", "C_1", "C_2", "C_3", QString::fromLatin1(FRoles.Zakat), "D_1", "D_2", "E_XC" });
     const IDataSourcePtr source = TDataSourceFactory::New(FPivot);
+    // First, as the allowances' and reliefs' working set of every employee
+    // is then gone before the others are read.
+    OpenExemptionsAndReliefs(connection, year, source);
     OpenCategoryDetails(connection, source);
     OpenParticulars(connection, source);
     FYear = year;
-    OpenExemptionsAndReliefs(connection, year, source);
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EC, QStringLiteral("PT_EC"), source);
 
     const IMemDataSetPtr main = NewLayoutMain(*FPivot, TPayrollFormCatalog::EC, year);

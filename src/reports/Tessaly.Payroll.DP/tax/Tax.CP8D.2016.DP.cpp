@@ -82,8 +82,10 @@ void TDP_Tax_CP8D_2016Base::Process(const IDataProcessorBrokerPtr& broker, const
     const QStringList boxes = kCP8D2016Boxes + MoreBoxes();
     IMemDataSetPtr pivot = Pivot(connection, boxes);
     IDataSourcePtr source = TDataSourceFactory::New(pivot);
-    OpenCategoryDetails(connection, source);
+    // First, as the allowances' and reliefs' working set of every employee
+    // is then gone before the others are read.
     OpenExemptionsAndReliefs(connection, year, source);
+    OpenCategoryDetails(connection, source);
     // The year's calculators, also when nobody was paid: a year without its
     // statute plug-in stops here, before anything is published.
     FResolver.emplace(year);

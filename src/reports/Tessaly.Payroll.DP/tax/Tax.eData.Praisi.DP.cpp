@@ -145,8 +145,10 @@ void TDP_Tax_eData_Praisi::Process(const IDataProcessorBrokerPtr& broker, const 
     IMemDataSetPtr pivot = Pivot(connection, { "C8", "C9", "C10", "C11", "C12", "C14", "C15", "C16", "C17", "C18", "C20" });
     IDataSourcePtr source = TDataSourceFactory::New(pivot);
 
-    OpenCategoryDetails(connection, source);
+    // First, as the allowances' and reliefs' working set of every employee
+    // is then gone before the others are read.
     OpenAllowancesAndReliefs(connection, year, source);
+    OpenCategoryDetails(connection, source);
 
     QStringList columns { "C4", "C6", "C7", "C8", "C8_1", "C9", "C10", "C11", "C12", "C13", "C14", "C15", "C16", "C17", "C18", "C19", "C20" };
     if (HasDonation())
