@@ -86,6 +86,7 @@ void TDP_Tax_BorangEA::DefineTables(const IDataProcessorBrokerPtr& broker, const
     TDP_TaxForm::DefineTables(broker, connection);
     DefineKeyTables(connection);
     DefineEmployeeTable(connection);
+    DefineBatchTable(connection);
     DefineBoxTable(connection);
 }
 

@@ -61,6 +61,7 @@ void TDP_Tax_BorangEC::DefineTables(const IDataProcessorBrokerPtr& broker, const
     TDP_TaxForm::DefineTables(broker, connection);
     DefineKeyTables(connection);
     DefineEmployeeTable(connection);
+    DefineBatchTable(connection);
     DefineBoxTable(connection);
 }
 
