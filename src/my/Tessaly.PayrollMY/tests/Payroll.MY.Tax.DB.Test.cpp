@@ -8,7 +8,6 @@
 #include "DB.TempTable.h"
 #include "Payroll.DB.h"
 #include "Payroll.MY.PCBCategory.h"
-#include "Payroll.MY.Tax.DS.h"
 #include "Payroll.MY.Tax.Exemption.DB.h"
 #include "Payroll.MY.Tax.Relief.DB.h"
 #include "SQL.Clauses.h"
@@ -425,21 +424,6 @@ TEST_F(TaxOfAYear, YearlyTotalsAreThoseOfTheMonthsEmployeeByEmployee)
     // The rows and their order are those of the full datasets.
     EXPECT_EQ(rows(exemptions, "TotalAllowable"), rows(TTaxExemptionDB::GetAsMemDS(C, 2024, employees), "TotalAllowable"));
     EXPECT_EQ(rows(reliefs, "TotalClaimable"), rows(TTaxReliefDB::GetAsMemDS(C, 2024, employees), "TotalClaimable"));
-
-    // Read a batch of employees at a time: one, two, all three or more a
-    // batch give the same rows, each employee's in the order of one read.
-    auto batchClause = FTemp.NewClause();
-    batchClause->AddString(QStringLiteral("Code"), 30, true);
-    const QString batch = FTemp.Add(C, batchClause);
-    for (const int perRead : { 1, 2, 3, 5000 }) {
-        SCOPED_TRACE(perRead);
-        const auto read = ReadByEmployeeBatches(C, employees, batch, perRead,
-            { [&](const QString& e) { return TTaxExemptionDB::GetTotalsAsMemDS(C, 2024, e); },
-                [&](const QString& e) { return TTaxReliefDB::GetTotalsAsMemDS(C, 2024, e); } });
-        ASSERT_EQ(read.size(), 2u);
-        EXPECT_EQ(rows(read[0], "TotalAllowable"), rows(exemptions, "TotalAllowable"));
-        EXPECT_EQ(rows(read[1], "TotalClaimable"), rows(reliefs, "TotalClaimable"));
-    }
 }
 
 } // namespace

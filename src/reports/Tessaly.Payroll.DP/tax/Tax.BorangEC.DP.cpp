@@ -61,7 +61,6 @@ void TDP_Tax_BorangEC::DefineTables(const IDataProcessorBrokerPtr& broker, const
     TDP_TaxForm::DefineTables(broker, connection);
     DefineKeyTables(connection);
     DefineEmployeeTable(connection);
-    DefineBatchTable(connection);
     DefineBoxTable(connection);
 }
 

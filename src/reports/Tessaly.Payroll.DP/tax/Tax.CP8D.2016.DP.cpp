@@ -63,7 +63,6 @@ void TDP_Tax_CP8D_2016Base::DefineTables(const IDataProcessorBrokerPtr& broker, 
 {
     TDP_TaxForm::DefineTables(broker, connection);
     DefineEmployeeTable(connection, true, true);
-    DefineBatchTable(connection);
     DefineBoxTable(connection, 10);
 }
 

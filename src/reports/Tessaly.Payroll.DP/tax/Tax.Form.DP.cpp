@@ -11,7 +11,6 @@
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Tax.Exemption.DB.h"
-#include "Payroll.MY.Tax.DS.h"
 #include "Payroll.MY.Tax.Relief.DB.h"
 #include "Payroll.Pivot.h"
 #include "SQL.Clauses.h"
@@ -460,26 +459,11 @@ void TDP_TaxForm::FillMain(const IMemDataSetPtr& main, IDS& pivot, const QString
 
 void TDP_TaxForm::CompleteRow(const IMemDataSetPtr&) {}
 
-void TDP_TaxForm::DefineBatchTable(const IDBConnectionPtr& connection)
-{
-    const auto clause = TempTable().NewClause();
-    clause->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")));
-    T_Batch = TempTable().Add(connection, clause, { QStringLiteral("Code") });
-}
-
 void TDP_TaxForm::OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
-    const auto exemptions = [&](const QString& employees) { return TTaxExemptionDB::GetTotalsAsMemDS(connection, year, employees); };
-    const auto reliefs = [&](const QString& employees) { return TTaxReliefDB::GetTotalsAsMemDS(connection, year, employees); };
-    if (T_Batch.isEmpty()) {
-        FYearExemptions = exemptions(T_Emp);
-        FYearReliefs = reliefs(T_Emp);
-    } else {
-        const auto read = ReadByEmployeeBatches(connection, T_Emp, T_Batch, kEmployeesPerRead, { exemptions, reliefs });
-        FYearExemptions = read[0];
-        FYearReliefs = read[1];
-    }
+    FYearExemptions = TTaxExemptionDB::GetTotalsAsMemDS(connection, year, T_Emp);
     LinkDetail(FYearExemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    FYearReliefs = TTaxReliefDB::GetTotalsAsMemDS(connection, year, T_Emp);
     LinkDetail(FYearReliefs, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
 }
 

@@ -148,13 +148,8 @@ protected:
     // The year's exempt allowances (TTaxExemptionDB: Employee, Code,
     // TotalAllowable) and reliefs (TTaxReliefDB: Employee, Code,
     // TotalClaimable) of the employees, each following the pivot's current
-    // employee, for CompleteRow. With a batch table (DefineBatchTable) they
-    // are worked out kEmployeesPerRead employees of T_Emp at a time, in
-    // the order of their codes: the calculators hold a batch, not the company.
+    // employee, for CompleteRow.
     void OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
-    // T_Batch: Code, sized like HR_EMP's.
-    void DefineBatchTable(const IDBConnectionPtr& connection);
-    static constexpr int kEmployeesPerRead = 5000;
     IDS& Exemptions() const { return *FYearExemptions; }
     IDS& Reliefs() const { return *FYearReliefs; }
     // The sum of a field over the rows a linked detail shows; only rows of
@@ -223,7 +218,6 @@ protected:
     QString T_Trans;
     QString T_Info;
     QString T_Arrear;
-    QString T_Batch;
 
 private:
     void PumpArrearKind(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label, const QStringList& piTypes);

@@ -60,7 +60,6 @@ void TDP_Tax_eData_Praisi_Layout::DefineTables(const IDataProcessorBrokerPtr& br
 {
     TDP_TaxForm::DefineTables(broker, connection);
     DefineEmployeeTable(connection);
-    DefineBatchTable(connection);
     DefineBoxTable(connection, 10);
 }
 
