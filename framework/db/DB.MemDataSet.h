@@ -200,6 +200,10 @@ public:
     // field read while the master's row has no detail rows reads as null (0
     // or the empty text). A null master ends the link and shows every row.
     virtual void SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields) = 0;
+
+    // Room for this many rows in all, made at once: a dataset whose size is
+    // known before it is filled never holds its rows twice while it grows.
+    virtual void Reserve(int rows) = 0;
 };
 
 class TMemDataSet : public TInterfacedObject, public virtual IMemDataSet {
@@ -255,6 +259,7 @@ public:
     }
     void SetRecNo(int row) override;
     void EmptyDataSet() override;
+    void Reserve(int rows) override { FRows.reserve(size_t(std::max(rows, 0))); }
     const std::vector<int>& Bucket(const QString& field, const QString& key) override;
     bool Locate(const QString& fields, const std::vector<TVariant>& values, bool caseInsensitive = false) override;
     TDBParams& Params() override;

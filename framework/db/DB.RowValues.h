@@ -1,7 +1,7 @@
 #pragma once
 // The values of one row of an in-memory dataset, by field. A row of a few
 // dozen fields keeps every value side by side while it is filled, and once
-// filled only its values if most of its fields are null. A wider row keeps
+// filled only its values where that takes less room. A wider row keeps
 // only the fields that hold a value, in field order, from the start: the
 // cross tables of the summaries run to 800 columns of which an employee's
 // row fills a few dozen, and an empty cell must cost nothing there, or the
@@ -58,10 +58,11 @@ public:
         }
     }
 
-    // Once a row is filled: a row of few fields that holds mostly nulls
-    // keeps only its values from then on (a listing of every employee
-    // reads dozens of empty columns a row), and a wide row gives back the
-    // room its values grew into.
+    // Once a row is filled: a row of few fields keeps only its values from
+    // then on wherever that takes less room (a listing of every employee
+    // reads dozens of empty columns a row; a month of sums that imply zero
+    // holds a third of its amounts), and a wide row gives back the room its
+    // values grew into.
     void Compact()
     {
         if (!FFields.empty() || FValues.empty()) {
@@ -70,7 +71,9 @@ public:
             return;
         }
         const auto held = size_t(std::count_if(FValues.begin(), FValues.end(), [](const TVariant& v) { return !v.IsNull(); }));
-        if (held * 2 > FValues.size())
+        // A value held apart costs its field's number beside it, and the
+        // numbers a block of their own.
+        if (held * (sizeof(TVariant) + sizeof(uint32_t)) + kBlockCost >= FValues.size() * sizeof(TVariant))
             return;
         std::vector<TVariant> values;
         std::vector<uint32_t> fields;
@@ -86,6 +89,8 @@ public:
     }
 
 private:
+    // What the allocator keeps beside a block it hands out.
+    static constexpr size_t kBlockCost = 16;
     static const TVariant& Null()
     {
         static const TVariant null;
