@@ -1,7 +1,7 @@
 #pragma once
 // The values of one row of an in-memory dataset, by field. A row of a few
 // dozen fields keeps every value side by side while it is filled, and once
-// filled only its values if most of its fields are null. A wider row keeps
+// filled only its values where that takes less room. A wider row keeps
 // only the fields that hold a value, in field order, from the start: the
 // cross tables of the summaries run to 800 columns of which an employee's
 // row fills a few dozen, and an empty cell must cost nothing there, or the
@@ -88,10 +88,11 @@ public:
         }
     }
 
-    // Once a row is filled: a row of few fields that holds mostly nulls
-    // keeps only its values from then on (a listing of every employee
-    // reads dozens of empty columns a row), and a wide row gives back the
-    // room its values grew into.
+    // Once a row is filled: a row of few fields keeps only its values from
+    // then on wherever that takes less room (a listing of every employee
+    // reads dozens of empty columns a row; a month of sums that imply zero
+    // holds a third of its amounts), and a wide row gives back the room its
+    // values grew into.
     void Compact()
     {
         if (!FDense) {
@@ -102,7 +103,9 @@ public:
         size_t held = 0;
         for (size_t f = 0; f < FSize; ++f)
             held += FData[f].IsNull() ? 0 : 1;
-        if (held * 2 > FSize)
+        // A value held apart costs its field's number beside it (in the same
+        // block as the values, so the block itself costs what a full row's does).
+        if (held * (sizeof(TVariant) + sizeof(uint32_t)) >= size_t(FSize) * sizeof(TVariant))
             return;
         TVariant* data = held ? Allocate(held, true) : nullptr;
         uint32_t* fields = reinterpret_cast<uint32_t*>(data + held);

@@ -896,20 +896,26 @@ TEST(MemDataSet, AnImpliedZeroIsReadEverywhereAndHeldAsNothing)
         }
         return ds;
     };
-    {
-        // 1,000 rows of 38 sums of which 4 are not zero: without the implied
-        // zero some 1.2 MB of slots.
-        auto ds = sums(38);
+    // 1,000 rows of sums, a sum every Every not zero: holding every slot of
+    // a row costs some 1.2 MB (38 sums) or 1.1 MB (34 sums); a row keeps
+    // only its values wherever that takes less room, even at half of them.
+    struct TCase {
+        int Sums, Every;
+        size_t LimitKB;
+    };
+    for (const TCase& c : { TCase { 38, 10, 500 }, TCase { 34, 2, 1000 } }) {
+        SCOPED_TRACE(c.Sums);
+        auto ds = sums(c.Sums);
         const size_t before = mallinfo2().uordblks;
         for (int r = 0; r < 1000; ++r) {
             ds->Append();
             ds->SetValue(0, QStringLiteral("E%1").arg(r));
-            for (int f = 1; f <= 38; ++f)
-                ds->SetValue(f, f % 10 == 1 ? Currency::FromUnits(r + f) : Currency());
+            for (int f = 1; f <= c.Sums; ++f)
+                ds->SetValue(f, f % c.Every == 1 ? Currency::FromUnits(r + f) : Currency());
             ds->Post();
         }
         const size_t grown = mallinfo2().uordblks - before;
-        EXPECT_LT(grown, size_t(500) << 10) << grown << " bytes for 1,000 rows of 38 sums";
+        EXPECT_LT(grown, c.LimitKB << 10) << grown << " bytes for 1,000 rows of " << c.Sums << " sums";
         ds->SetRecNo(7);
         EXPECT_FALSE(ds->Field(2)->IsNull());
         EXPECT_EQ(ds->Field(2)->AsCurrency(), Currency());
