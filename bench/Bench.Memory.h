@@ -10,8 +10,12 @@
 #include <QtCore/QString>
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "Bench.Result.h"
 
@@ -36,8 +40,28 @@ inline double BenchStatusMiB(const char* key)
 struct TBenchPeak {
     double BeforeMiB = 0; // resident before the job
     double PeakMiB = 0; // the process's peak while it ran
+    // What malloc had handed out when the sampled resident size was
+    // highest: the rest of the peak is the program's code and the memory
+    // the database engine maps for itself (its page cache, sort space and
+    // pools), which a heap profiler does not see.
+    double HeapAtPeakMiB = 0;
     double GrowthMiB() const { return PeakMiB - BeforeMiB; }
 };
+
+// The resident size now, from the cheaper of the status files.
+inline double BenchResidentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+inline double BenchHeapInUseMiB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
 
 inline TBenchPeak BenchPeakOf(const std::function<void()>& job)
 {
@@ -52,7 +76,22 @@ inline TBenchPeak BenchPeakOf(const std::function<void()>& job)
     }
     TBenchPeak p;
     p.BeforeMiB = BenchStatusMiB("VmRSS");
+    // A thread beside the job samples the resident size every few
+    // milliseconds and keeps the heap's size at the highest sample.
+    std::atomic<bool> done { false };
+    double sampledPeak = 0;
+    std::thread sampler([&] {
+        while (!done.load()) {
+            if (const double rss = BenchResidentMiB(); rss > sampledPeak) {
+                sampledPeak = rss;
+                p.HeapAtPeakMiB = BenchHeapInUseMiB();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
     job();
+    done = true;
+    sampler.join();
     p.PeakMiB = BenchStatusMiB("VmHWM");
     return p;
 }
@@ -66,7 +105,8 @@ public:
     bool Empty() const { return FFirstSize == 0; }
     void Add(long long size, const TBenchPeak& p)
     {
-        std::printf("  peak resident %.0f MiB (%.0f MiB above the %.0f MiB before the run) at %lld\n", p.PeakMiB, p.GrowthMiB(), p.BeforeMiB, size);
+        std::printf("  peak resident %.0f MiB (%.0f MiB above the %.0f MiB before the run; %.0f MiB of heap at the peak) at %lld\n", p.PeakMiB,
+            p.GrowthMiB(), p.BeforeMiB, p.HeapAtPeakMiB, size);
         if (FFirstSize == 0) {
             FFirstSize = size;
             FFirstPeak = p.PeakMiB;

@@ -9,7 +9,7 @@
 // the plain showing's (goal at most 2; it replaced the read alone, a few
 // milliseconds that no clerk tells from the screen's, as the goal's
 // reference), the ratio to the read alone (no goal), and the time of one
-// sheet.
+// sheet with the parts spent opening and closing it.
 //
 // Tessaly.Payroll.PaySheet.Screen.Bench [employees] (TESSALY_BENCH_ROUNDS, default 5)
 
@@ -48,8 +48,9 @@ double ScreenSeconds(const QElapsedTimer& t)
 }
 
 // Each sheet opened, every page docked and the page shown painted; opened
-// adds up the part spent opening the sheet alone.
-double OpenAllDetails(int64_t run, const QStringList& sample, double& opened)
+// adds up the part spent opening the sheet alone, closed its close with the
+// pages' deletion.
+double OpenAllDetails(int64_t run, const QStringList& sample, double& opened, double& closed)
 {
     QElapsedTimer t;
     t.start();
@@ -63,8 +64,11 @@ double OpenAllDetails(int64_t run, const QStringList& sample, double& opened)
         host->resize(1280, 800);
         if (auto* pages = host->findChild<QTabWidget*>(QStringLiteral("PaySheetPages")); pages && pages->currentWidget())
             (void)pages->currentWidget()->grab();
+        QElapsedTimer c;
+        c.start();
         sheet->Close();
         delete host;
+        closed += ScreenSeconds(c);
     }
     return ScreenSeconds(t);
 }
@@ -165,18 +169,19 @@ int main(int argc, char** argv)
     for (int i = 0; i < kScreenSample; ++i)
         sample << ScreenBenchCode(int(int64_t(i) * employees / kScreenSample));
     int64_t rows = 0;
-    double opened = 0;
-    OpenAllDetails(run, sample, opened); // warm: the packages and pages loaded once
+    double opened = 0, closed = 0;
+    OpenAllDetails(run, sample, opened, closed); // warm: the packages and pages loaded once
     ReadSheets(seed.Db, run, sample, rows);
     ReadAndShowPlainly(seed.Db, run, sample);
     std::vector<double> ratios, overRead, sheets;
     for (int r = 0; r < rounds; ++r) {
         double screen = 0, read = 0, plain = 0;
         opened = 0;
+        closed = 0;
         for (int side = 0; side < 3; ++side)
             switch ((side + r) % 3) {
             case 0:
-                screen = OpenAllDetails(run, sample, opened);
+                screen = OpenAllDetails(run, sample, opened, closed);
                 break;
             case 1:
                 read = ReadSheets(seed.Db, run, sample, rows);
@@ -187,8 +192,8 @@ int main(int argc, char** argv)
         ratios.push_back(screen / plain);
         overRead.push_back(screen / read);
         sheets.push_back(screen / kScreenSample);
-        std::printf("  round %d: Open.All.Details %.1f ms (the sheet opened %.1f ms of it), rows read %.1f ms, read and shown plainly %.1f ms a sheet\n",
-            r + 1, screen * 1000 / kScreenSample, opened * 1000 / kScreenSample, read * 1000 / kScreenSample, plain * 1000 / kScreenSample);
+        std::printf("  round %d: Open.All.Details %.1f ms (the sheet opened %.1f ms of it, closed %.1f ms), rows read %.1f ms, read and shown plainly %.1f ms a sheet\n",
+            r + 1, screen * 1000 / kScreenSample, opened * 1000 / kScreenSample, closed * 1000 / kScreenSample, read * 1000 / kScreenSample, plain * 1000 / kScreenSample);
         std::fflush(stdout);
     }
     std::sort(sheets.begin(), sheets.end());

@@ -95,8 +95,8 @@ int main(int argc, char** argv)
             BenchResult("Payroll.Summary2.DP by employee, against a grouped select", employees, measured.Ratios, 3);
             peaks.Add(employees, BenchPeakOf([&] { RunSummary(seed.Db, prKey); }));
             const TBenchPeak direct = BenchPeakOf([&] { DirectSums(seed.Db, prKey); });
-            std::printf("  the grouped select: peak resident %.0f MiB (%.0f MiB above the %.0f MiB before it)\n", direct.PeakMiB, direct.GrowthMiB(),
-                direct.BeforeMiB);
+            std::printf("  the grouped select: peak resident %.0f MiB (%.0f MiB above the %.0f MiB before it; %.0f MiB of heap at the peak)\n",
+                direct.PeakMiB, direct.GrowthMiB(), direct.BeforeMiB, direct.HeapAtPeakMiB);
         });
     return result;
 }

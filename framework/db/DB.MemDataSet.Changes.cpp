@@ -9,7 +9,7 @@ void TMemDataSet::SetLogChanges(bool on)
         if (t)
             t->SetLogChanges(on);
     for (auto& r : FRows)
-        for (auto& d : r.Details)
+        for (auto& d : r.Details())
             if (d)
                 d->SetLogChanges(on);
 }
@@ -17,7 +17,7 @@ void TMemDataSet::SetLogChanges(bool on)
 void TMemDataSet::RowEdited(Row& row)
 {
     if (row.Status == TUpdateStatus::Unmodified) {
-        row.Old = std::make_shared<const TRowValues>(row.Values);
+        row.SetOld(row.Values);
         row.Status = TUpdateStatus::Modified;
     }
 }
@@ -39,7 +39,7 @@ TVariant TMemDataSet::OldValue(const QString& field) const
     const Row& r = FRows[size_t(FRow)];
     switch (r.Status) {
     case TUpdateStatus::Inserted: return TVariant();
-    case TUpdateStatus::Modified: return Held(*r.Old, size_t(i));
+    case TUpdateStatus::Modified: return Held(r.Old(), size_t(i));
     default: return Held(r.Values, size_t(i));
     }
 }
@@ -80,9 +80,10 @@ void TMemDataSet::Cancel()
     } else if (state == TEditState::Edit && !Eof()) {
         RowsChanged();
         // The details were not copied: they are the row's own, edited in place.
-        auto details = FRows[size_t(FRow)].Details;
+        auto details = FRows[size_t(FRow)].Details();
         FRows[size_t(FRow)] = std::move(FEditCopy);
-        FRows[size_t(FRow)].Details = std::move(details);
+        if (!details.empty() || FRows[size_t(FRow)].More)
+            FRows[size_t(FRow)].DetailsToSet() = std::move(details);
     }
     FEditCopy = Row();
 }
@@ -94,7 +95,7 @@ bool TMemDataSet::HasChanges() const
     for (const auto& r : FRows) {
         if (r.Status != TUpdateStatus::Unmodified)
             return true;
-        for (const auto& d : r.Details)
+        for (const auto& d : r.Details())
             if (d && d->HasChanges())
                 return true;
     }
@@ -117,8 +118,8 @@ void TMemDataSet::MergeChangeLog()
     FState = TEditState::Browse;
     for (auto& r : FRows) {
         r.Status = TUpdateStatus::Unmodified;
-        r.Old.reset();
-        for (auto& d : r.Details)
+        r.DropOld();
+        for (auto& d : r.Details())
             if (d)
                 d->MergeChangeLog();
     }
@@ -135,7 +136,7 @@ void TMemDataSet::CancelUpdates()
         if (r.Status == TUpdateStatus::Inserted)
             continue;
         if (r.Status == TUpdateStatus::Modified)
-            r.Values = *r.Old;
+            r.Values = r.Old();
         rows.push_back(std::move(r));
     }
     for (auto& r : FDeleted)
@@ -144,8 +145,8 @@ void TMemDataSet::CancelUpdates()
     FRows = std::move(rows);
     for (auto& r : FRows) {
         r.Status = TUpdateStatus::Unmodified;
-        r.Old.reset();
-        for (auto& d : r.Details)
+        r.DropOld();
+        for (auto& d : r.Details())
             if (d)
                 d->CancelUpdates();
     }
@@ -173,11 +174,11 @@ void TMemDataSet::RevertRecord()
     }
     RowsChanged();
     if (r.Status == TUpdateStatus::Modified) {
-        r.Values = *r.Old;
-        r.Old.reset();
+        r.Values = r.Old();
+        r.DropOld();
         r.Status = TUpdateStatus::Unmodified;
     }
-    for (auto& d : r.Details)
+    for (auto& d : r.Details())
         if (d)
             d->CancelUpdates();
 }

@@ -49,8 +49,10 @@ void TMemDataSet::Next()
 QString TMemDataSet::RowKey(int row, const TIndexKey& key, int field, const TVariant* value) const
 {
     QString text;
-    for (int f : key.Fields)
-        text += IndexText(f, f == field ? *value : Held(FRows[size_t(row)].Values, size_t(f)), key.Fold);
+    for (size_t n = 0; n < key.Fields.size(); ++n) {
+        const int f = key.Fields[n];
+        text += IndexText(f, f == field ? *value : Held(FRows[size_t(row)].Values, size_t(f)), key.Fold, n == 0);
+    }
     return text;
 }
 
@@ -195,8 +197,8 @@ void TMemDataSet::SetFilter(const TMemFilter& filter)
         if (f.size() != 1)
             throw EDBError(QStringLiteral("A filter term of %1 names one field, not \"%2\"").arg(FName, t.Field));
         if (t.Op == TMemFilter::TOp::Equal && std::find(keyFields.begin(), keyFields.end(), f[0]) == keyFields.end()) {
+            key += IndexText(f[0], t.Value, false, keyFields.empty());
             keyFields.push_back(f[0]);
-            key += IndexText(f[0], t.Value, false);
         } else {
             others.push_back({ f[0], t.Op, Coerce(f[0], t.Value) });
         }

@@ -140,9 +140,9 @@ TMemDataSet::Row TMemDataSet::NewRow()
     // A row has its details only where the dataset has detail fields.
     for (size_t i = 0; i < FDefs.size(); ++i)
         if (FTemplates[i]) {
-            if (r.Details.empty())
-                r.Details.resize(FDefs.size());
-            r.Details[i] = NewDetail(int(i));
+            if (r.Details().empty())
+                r.DetailsToSet().resize(FDefs.size());
+            r.DetailsToSet()[i] = NewDetail(int(i));
         }
     return r;
 }
@@ -193,7 +193,7 @@ void TMemDataSet::Delete()
         Row& gone = FRows[size_t(FRow)];
         if (gone.Status != TUpdateStatus::Inserted) {
             if (gone.Status == TUpdateStatus::Modified)
-                gone.Values = *gone.Old;
+                gone.Values = gone.Old();
             gone.Status = TUpdateStatus::Deleted;
             FDeleted.push_back(std::move(gone));
         }
@@ -281,16 +281,27 @@ void TMemDataSet::SetValue(int field, const TVariant& value)
     if (field < 0 || field >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
     TVariant v = Coerce(field, value);
-    IndexEdited(field, v.IsNull() && size_t(field) < FImplied.size() ? FImplied[size_t(field)] : v);
+    const bool implied = size_t(field) < FImplied.size() && !FImplied[size_t(field)].IsNull();
+    const bool keptNull = implied && v.IsNull() && FNullsKept[size_t(field)];
+    IndexEdited(field, implied && v.IsNull() && !keptNull ? FImplied[size_t(field)] : v);
     if (FLogChanges)
         RowEdited(FRows[size_t(FRow)]);
-    // The field's implied value is held as nothing.
-    if (size_t(field) < FImplied.size() && !FImplied[size_t(field)].IsNull() && v == FImplied[size_t(field)])
+    // The field's implied value is held as nothing, a null it keeps as the
+    // empty byte array Held reads as null.
+    if (implied && v == FImplied[size_t(field)])
         v = TVariant();
+    else if (keptNull)
+        v = TVariant(QByteArray());
     FRows[size_t(FRow)].Values.Set(size_t(field), std::move(v));
 }
 
-void TMemDataSet::SetImpliedValue(int field, const TVariant& value)
+void TMemDataSet::Reserve(int rows)
+{
+    if (rows > 0)
+        FRows.reserve(size_t(rows));
+}
+
+void TMemDataSet::SetImpliedValue(int field, const TVariant& value, bool keepNulls)
 {
     if (field < 0 || field >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
@@ -298,8 +309,12 @@ void TMemDataSet::SetImpliedValue(int field, const TVariant& value)
         throw EDBError(QStringLiteral("%1: a field's implied value is named before the rows").arg(FName));
     if (FTemplates[size_t(field)])
         throw EDBError(QStringLiteral("%1: a detail field has no implied value").arg(FName));
+    if (keepNulls && (FDefs[size_t(field)].DataType == TFieldType::Blob || value.IsNull()))
+        throw EDBError(QStringLiteral("%1: a field that keeps its nulls implies a value other than null, and holds no bytes").arg(FName));
     FImplied.resize(FDefs.size());
+    FNullsKept.resize(FDefs.size());
     FImplied[size_t(field)] = Coerce(field, value);
+    FNullsKept[size_t(field)] = keepNulls;
 }
 
 void TMemDataSet::SetValue(const QString& field, const TVariant& value)
@@ -323,11 +338,12 @@ const TVariant& TMemDataSet::Value(int field) const
 void TMemDataSet::AppendFrom(const IDS& source)
 {
     Append();
+    FAppendedTexts.resize(FDefs.size());
     for (size_t i = 0; i < FDefs.size(); ++i) {
         if (FTemplates[i])
             continue;
         if (auto f = source.FindField(FDefs[i].Name))
-            SetValue(int(i), f->AsVariant());
+            SetValue(int(i), FAppendedTexts[i].Shared(f->AsVariant()));
     }
 }
 
@@ -342,29 +358,14 @@ void TMemDataSet::CopyFrom(IDS& source)
         if (!FTemplates[i])
             if (auto f = source.FindField(FDefs[i].Name))
                 fields.emplace_back(int(i), std::move(f));
-    // A listing repeats its texts down a column (codes, "----", the
-    // nationality), and item lines take turns with a few (an employee's
-    // allowances by code): a text equal to one of the last few distinct ones
-    // of its column is kept once, shared by their rows, not once a row.
-    constexpr size_t kRecent = 8;
-    std::vector<std::array<TVariant, kRecent>> recent(fields.size());
-    std::vector<size_t> next(fields.size());
+    // A text repeated down a column is kept once (an employee's allowances
+    // by code take turns with a few).
+    std::vector<TRecentTexts> recent(fields.size());
     for (source.First(); !source.Eof(); source.Next()) {
         Append();
         for (size_t k = 0; k < fields.size(); ++k) {
             const auto& [i, f] = fields[k];
-            TVariant v = f->AsVariant();
-            if (v.GetKind() == TVariant::Kind::String) {
-                auto& texts = recent[k];
-                const auto seen = std::find(texts.begin(), texts.end(), v);
-                if (seen != texts.end()) {
-                    SetValue(i, *seen);
-                    continue;
-                }
-                texts[next[k]] = v;
-                next[k] = (next[k] + 1) % kRecent;
-            }
-            SetValue(i, v);
+            SetValue(i, recent[k].Shared(f->AsVariant()));
         }
     }
 }
@@ -376,7 +377,7 @@ IMemDataSetPtr TMemDataSet::Detail(const QString& field) const
         throw EDBError(QStringLiteral("%1 has no detail %2").arg(FName, field));
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
-    return FRows[size_t(FRow)].Details[size_t(i)];
+    return FRows[size_t(FRow)].Details()[size_t(i)];
 }
 
 IMemDataSetPtr TMemDataSet::DetailTemplate(const QString& field) const
@@ -417,21 +418,26 @@ TDBParams& TMemDataSet::Params()
     return FParams;
 }
 
-QString TMemDataSet::IndexText(int field, const TVariant& value, bool fold) const
+QString TMemDataSet::IndexText(int field, const TVariant& value, bool fold, bool first) const
 {
+    // Null matches only null: its part is one NUL, and a text that starts
+    // with one gets another in front.
     if (value.IsNull())
-        return QString(QChar(0)); // null matches only null
+        return first ? QString(QChar(0)) : QString(u'|') + QChar(0);
     QString text = Coerce(field, value).AsString();
     const TFieldType type = FDefs[size_t(field)].DataType;
     if (type == TFieldType::String || type == TFieldType::FixedChar || type == TFieldType::Memo) {
+        // Read through at(): the writable [] would copy the row's text.
         qsizetype n = text.size();
-        while (n > 0 && text[n - 1] == u' ')
+        while (n > 0 && text.at(n - 1) == u' ')
             --n;
         text.truncate(n);
         if (fold)
             text = text.toUpper();
     }
-    return u'|' + text;
+    if (text.startsWith(QChar(0)))
+        text.prepend(QChar(0));
+    return first ? text : u'|' + text;
 }
 
 const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<int>& fields, bool fold)
@@ -446,8 +452,8 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
     index.reserve(qsizetype(FRows.size()));
     for (size_t row = 0; row < FRows.size(); ++row) {
         QString key;
-        for (int f : fields)
-            key += IndexText(f, Held(FRows[row].Values, size_t(f)), fold);
+        for (size_t n = 0; n < fields.size(); ++n)
+            key += IndexText(fields[n], Held(FRows[row].Values, size_t(fields[n])), fold, n == 0);
         index[key].push_back(int(row));
     }
     FIndexKeys.insert(name, TIndexKey { fields, fold });
@@ -468,7 +474,7 @@ const std::vector<int>& TMemDataSet::Bucket(const QString& field, const QString&
     if (i < 0)
         throw EDBError(QStringLiteral("Field %1 not found in %2").arg(field, FName));
     const auto& index = IndexFor(std::vector<int> { i }, true);
-    const auto it = index.constFind(IndexText(i, TVariant(key), true));
+    const auto it = index.constFind(IndexText(i, TVariant(key), true, true));
     return it == index.constEnd() ? none : *it;
 }
 
@@ -487,7 +493,7 @@ bool TMemDataSet::Locate(const QString& fields, const std::vector<TVariant>& val
         if (i < 0)
             throw EDBError(QStringLiteral("Field %1 not found in %2").arg(names[n], FName));
         indexes.push_back(i);
-        key += IndexText(i, values[size_t(n)], caseInsensitive);
+        key += IndexText(i, values[size_t(n)], caseInsensitive, n == 0);
     }
     const auto& index = IndexFor(indexes, caseInsensitive);
     const auto it = index.constFind(key);

@@ -9,6 +9,9 @@
 // refuses a value that would lose digits; dates keep no time of day, times no
 // date.
 
+#include <algorithm>
+#include <array>
+
 #include <QtCore/QHash>
 
 #include "DB.FieldIndex.h"
@@ -23,7 +26,7 @@ QStringView WithoutTrailingBlanks(const QString& text);
 
 // What happened to a row since the changes were last merged (a dataset that
 // logs its changes).
-enum class TUpdateStatus { Unmodified, Modified, Inserted, Deleted };
+enum class TUpdateStatus : uint8_t { Unmodified, Modified, Inserted, Deleted };
 
 // A typed condition on the rows of an in-memory dataset: every term must
 // hold. A value is taken in its field's kind (a date field compared with a
@@ -89,8 +92,13 @@ public:
     // The value a field reads in a row that holds none for it (a sum's
     // zero), named while the dataset has no rows: its rows keep only the
     // values that differ, so a table of sums mostly zero costs what its other
-    // figures cost. Such a field never reads null.
-    virtual void SetImpliedValue(int field, const TVariant& value) = 0;
+    // figures cost. Such a field never reads null, unless it keeps its
+    // nulls: then a null set in it is held (as a few bytes) and read as null,
+    // for a table where a month without a figure is told from a zero.
+    virtual void SetImpliedValue(int field, const TVariant& value, bool keepNulls = false) = 0;
+    // Room for this many rows in all: a dataset whose size is known beforehand
+    // is not grown by doubling (every row moved, up to twice the room held).
+    virtual void Reserve(int rows) = 0;
     // Appends a row holding the values of the source's current row, field by
     // field of the same name (fields the source lacks stay null).
     virtual void AppendFrom(const IDS& source) = 0;
@@ -202,6 +210,58 @@ public:
     virtual void SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields) = 0;
 };
 
+// The last few distinct texts of a column being filled: a text equal to one
+// of them is handed back as that one, kept once and shared by the rows, not
+// once a row (a listing repeats its codes and "----" down a column, item
+// lines take turns with a few texts). Other values pass as they are.
+class TRecentTexts {
+public:
+    TVariant Shared(TVariant value)
+    {
+        if (value.GetKind() != TVariant::Kind::String)
+            return value;
+        const auto seen = std::find(FTexts.begin(), FTexts.end(), value);
+        if (seen != FTexts.end())
+            return *seen;
+        FTexts[FNext] = value;
+        FNext = (FNext + 1) % FTexts.size();
+        return value;
+    }
+
+private:
+    std::array<TVariant, 8> FTexts;
+    size_t FNext = 0;
+};
+
+// An owned object, copied with what owns it (null stays null).
+template <class T>
+class TCopiedPtr {
+public:
+    TCopiedPtr() = default;
+    TCopiedPtr(TCopiedPtr&&) noexcept = default;
+    TCopiedPtr& operator=(TCopiedPtr&&) noexcept = default;
+    TCopiedPtr(const TCopiedPtr& o) : FP(o.FP ? std::make_unique<T>(*o.FP) : nullptr) {}
+    TCopiedPtr& operator=(const TCopiedPtr& o)
+    {
+        if (this != &o)
+            FP = o.FP ? std::make_unique<T>(*o.FP) : nullptr;
+        return *this;
+    }
+    explicit operator bool() const { return bool(FP); }
+    T* operator->() const { return FP.get(); }
+    T& operator*() const { return *FP; }
+    // The object, made empty if there was none.
+    T& Make()
+    {
+        if (!FP)
+            FP = std::make_unique<T>();
+        return *FP;
+    }
+
+private:
+    std::unique_ptr<T> FP;
+};
+
 class TMemDataSet : public TInterfacedObject, public virtual IMemDataSet {
 public:
     explicit TMemDataSet(QString name = QString());
@@ -238,7 +298,8 @@ public:
     void Delete() override;
     void SetValue(const QString& field, const TVariant& value) override;
     void SetValue(int field, const TVariant& value) override;
-    void SetImpliedValue(int field, const TVariant& value) override;
+    void SetImpliedValue(int field, const TVariant& value, bool keepNulls = false) override;
+    void Reserve(int rows) override;
     void AppendFrom(const IDS& source) override;
     void CopyFrom(IDS& source) override;
     IMemDataSetPtr Detail(const QString& field) const override;
@@ -290,20 +351,50 @@ private:
     IMemDataSetPtr NewDetail(int field);
     TVariant Coerce(int field, const TVariant& value) const;
 
+    // A row's values, and apart from them what few rows have: its nested
+    // details and the values it had before an edit. A report holds a row
+    // for every line it prints, so a row costs its values and a pointer.
     struct Row {
+        struct TMore {
+            std::vector<IMemDataSetPtr> Details;
+            // The values of a merged row from its first edit (shared by the
+            // copy an edit keeps, never changed in place).
+            std::shared_ptr<const TRowValues> Old;
+        };
         TRowValues Values;
-        std::vector<IMemDataSetPtr> Details;
+        TCopiedPtr<TMore> More;
         TUpdateStatus Status = TUpdateStatus::Unmodified;
-        // The values of a merged row from its first edit (shared by the
-        // copy an edit keeps, never changed in place).
-        std::shared_ptr<const TRowValues> Old;
+
+        const std::vector<IMemDataSetPtr>& Details() const
+        {
+            static const std::vector<IMemDataSetPtr> none;
+            return More ? More->Details : none;
+        }
+        std::vector<IMemDataSetPtr>& DetailsToSet() { return More.Make().Details; }
+        // The values before the first edit; only of a Modified row.
+        const TRowValues& Old() const { return *More->Old; }
+        void SetOld(TRowValues values) { More.Make().Old = std::make_shared<const TRowValues>(std::move(values)); }
+        void DropOld()
+        {
+            if (More)
+                More->Old.reset();
+        }
     };
     Row NewRow();
     // A field's value in a row, its implied value where the row holds none.
     const TVariant& Held(const TRowValues& values, size_t field) const
     {
         const TVariant& v = values[field];
-        return v.IsNull() && field < FImplied.size() ? FImplied[field] : v;
+        if (field >= FImplied.size())
+            return v;
+        if (v.IsNull())
+            return FImplied[field];
+        return FNullsKept[field] && v.GetKind() == TVariant::Kind::Bytes ? NoValue() : v;
+    }
+    static const TVariant& NoValue()
+    {
+        static const TVariant null;
+        return null;
     }
     // Rows changed: every index is stale.
     void RowsChanged()
@@ -313,14 +404,21 @@ private:
             FIndexed.clear();
         }
     }
-    // The text a value is indexed under in the field's kind.
-    QString IndexText(int field, const TVariant& value, bool fold) const;
+    // The text a value is indexed under in the field's kind, as the first
+    // part of a key or a later one. A key's first part is the value's own
+    // text where it needs no change (shared with the row, not copied: a
+    // detail linked by employee keeps one key per employee); a later part
+    // is led by '|'.
+    QString IndexText(int field, const TVariant& value, bool fold, bool first) const;
     const QHash<QString, std::vector<int>>& IndexFor(const std::vector<int>& fields, bool fold);
     QString FName;
     TFieldDefs FDefs;
     // Per field: what it reads where a row holds nothing (null for most;
     // empty until a field is given one).
     std::vector<TVariant> FImplied;
+    // Per field of FImplied: whether a null set is held, as an empty byte
+    // array (a kind no field with an implied value takes otherwise).
+    std::vector<bool> FNullsKept;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing
     mutable std::vector<IDSFieldPtr> FFields; // per field: made when first asked for
     TFieldNameIndex FIndex;
@@ -328,6 +426,9 @@ private:
     int FRow = 0;
     TDBParams FParams;
     std::weak_ptr<IMemDataSet> FMaster;
+    // Per field, for the rows appended from another dataset (a text
+    // repeated down a column kept once); made on the first such row.
+    std::vector<TRecentTexts> FAppendedTexts;
     // Per field list (and case folding): the index text of a row to its rows.
     QHash<QString, QHash<QString, std::vector<int>>> FIndexes;
 

@@ -149,6 +149,7 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         throw EReportTemplateError(QStringLiteral("Report template: the root element is <%1>, not <report>").arg(root.tagName()));
     TReportTemplate t;
     t.Name = root.attribute(QStringLiteral("name"));
+    t.Caption = root.attribute(QStringLiteral("caption"), t.Name);
     t.PageSize = root.attribute(QStringLiteral("page"), t.PageSize);
     const QString orientation = root.attribute(QStringLiteral("orientation"), QStringLiteral("portrait"));
     if (orientation.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
@@ -210,6 +211,25 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
     return t;
 }
 
+namespace {
+// A group's templates, in the order they were filed (read outside the
+// store's lock).
+std::vector<TReportTemplate> GroupTemplates(const QString& reportID)
+{
+    std::vector<QString> texts;
+    {
+        auto& s = ReportTemplateStore();
+        std::lock_guard g(s.Lock);
+        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
+            texts = it->second;
+    }
+    std::vector<TReportTemplate> templates;
+    for (const QString& text : texts)
+        templates.push_back(TReportTemplate::Parse(text));
+    return templates;
+}
+} // namespace
+
 void TReportTemplates::Register(const QString& reportID, const QString& xml)
 {
     TReportTemplate::Parse(xml); // a broken template fails where it is shipped, not when printed
@@ -246,33 +266,25 @@ bool TReportTemplates::Contains(const QString& reportID)
 
 QStringList TReportTemplates::Names(const QString& reportID)
 {
-    std::vector<QString> texts;
-    {
-        auto& s = ReportTemplateStore();
-        std::lock_guard g(s.Lock);
-        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
-            texts = it->second;
-    }
     QStringList names;
-    for (const QString& text : texts)
-        names << TReportTemplate::Parse(text).Name;
+    for (const TReportTemplate& t : GroupTemplates(reportID))
+        names << t.Name;
     return names;
+}
+
+QStringList TReportTemplates::Captions(const QString& reportID)
+{
+    QStringList captions;
+    for (const TReportTemplate& t : GroupTemplates(reportID))
+        captions << t.Caption;
+    return captions;
 }
 
 TReportTemplate TReportTemplates::Get(const QString& reportID, const QString& name)
 {
-    std::vector<QString> texts;
-    {
-        auto& s = ReportTemplateStore();
-        std::lock_guard g(s.Lock);
-        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
-            texts = it->second;
-    }
-    for (const QString& text : texts) {
-        TReportTemplate t = TReportTemplate::Parse(text);
+    for (TReportTemplate& t : GroupTemplates(reportID))
         if (t.Name == name)
-            return t;
-    }
+            return std::move(t);
     throw EReportTemplateError(QStringLiteral("No report template %1 is filed under %2").arg(name, reportID));
 }
 

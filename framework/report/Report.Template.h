@@ -2,7 +2,7 @@
 // Our report templates: a page (size, margins, base font) and bands, read
 // from a small XML text. Measures are millimetres.
 //
-//   <report name="Payslip" page="A4" [orientation="landscape"] margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true"
+//   <report name="Payslip" [caption="Payslip"] page="A4" [orientation="landscape"] margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true"
 //           batchName="{Process.PayYear}-{Process.PayMonth:00} {Process.Description1}">
 //     <band kind="page" height="20"> ... drawn at the top of every page
 //     <band kind="master" height="30"> ... once per row of the master dataset
@@ -147,6 +147,9 @@ struct TReportBand {
 
 struct TReportTemplate {
     QString Name;
+    // What a user reads for it where several are offered (its name when
+    // the root gives no caption).
+    QString Caption;
     QString PageSize = QStringLiteral("A4");
     // A table too wide for a page upright is printed across it.
     bool Landscape = false;
@@ -183,8 +186,10 @@ public:
     static void UnRegister(const QString& reportID);
     static bool Contains(const QString& reportID);
     // The names of the group's templates, the first the one printed unless
-    // another is chosen.
+    // another is chosen; their captions, in the same order, are what a user
+    // chooses among.
     static QStringList Names(const QString& reportID);
+    static QStringList Captions(const QString& reportID);
     // Raises EReportTemplateError when the group has no template.
     static TReportTemplate Get(const QString& reportID);
     static TReportTemplate Get(const QString& reportID, const QString& name);

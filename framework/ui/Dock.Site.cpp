@@ -13,7 +13,45 @@ struct TDockSitePresenter::TGuard {
 
 namespace {
 const char* const kDockPageID = "DockPageID";
+const char* const kDockPageBuild = "DockPageBuild";
+
+// A page's build waiting for the page to come forward; it goes with the page.
+class TDockPageBuild : public QObject {
+public:
+    TDockPageBuild(QWidget* page, std::function<void()> build)
+        : QObject(page)
+        , Build(std::move(build))
+    {
+        setObjectName(QLatin1String(kDockPageBuild));
+    }
+    std::function<void()> Build;
+};
+
+TDockPageBuild* PageBuildOf(const QWidget* page)
+{
+    return page ? page->findChild<TDockPageBuild*>(QLatin1String(kDockPageBuild), Qt::FindDirectChildrenOnly) : nullptr;
 }
+} // namespace
+
+void SetDockPageBuild(QWidget* page, std::function<void()> build)
+{
+    delete PageBuildOf(page);
+    new TDockPageBuild(page, std::move(build));
+}
+
+bool BuildDockPage(QWidget* page)
+{
+    TDockPageBuild* waiting = PageBuildOf(page);
+    if (!waiting)
+        return false;
+    const std::function<void()> build = std::move(waiting->Build);
+    delete waiting;
+    if (build)
+        build();
+    return true;
+}
+
+bool DockPageAwaitsBuild(const QWidget* page) { return PageBuildOf(page) != nullptr; }
 
 TDockSitePresenter::TDockSitePresenter(QTabWidget* control)
     : FControl(std::make_unique<TGuard>())
@@ -30,10 +68,21 @@ TDockSitePresenter::TDockSitePresenter(QTabWidget* control)
             const int at = tabs->indexOf(page);
             if (at < 0)
                 return;
-            tabs->removeTab(at);
-            Forget(page);
-            delete page.data();
+            RemovePage(at);
         });
+    // A page the clerk turns to (its tab, the keyboard, a menu) is built
+    // then; under a hold only the page it ends on is.
+    if (control)
+        QObject::connect(control, &QTabWidget::currentChanged, &FControl->Context, [this] {
+            if (FHolds == 0)
+                BuildCurrent();
+        });
+}
+
+void TDockSitePresenter::BuildCurrent()
+{
+    if (QTabWidget* tabs = FControl->Control.data())
+        BuildDockPage(tabs->currentWidget());
 }
 
 TDockSitePresenter::~TDockSitePresenter()
@@ -87,8 +136,11 @@ QWidget* TDockSitePresenter::DockPresenter(const QString& id, const IMVPPresente
 
 QWidget* TDockSitePresenter::Find(const QString& id) const
 {
+    // Whoever asks for a page by its ID works on it whole.
     const int i = IndexOf(id);
-    return i >= 0 ? FControl->Control->widget(i) : nullptr;
+    QWidget* page = i >= 0 ? FControl->Control->widget(i) : nullptr;
+    BuildDockPage(page);
+    return page;
 }
 
 IMVPPresenterPtr TDockSitePresenter::FindPresenter(const QString& id) const
@@ -108,27 +160,37 @@ bool TDockSitePresenter::Activate(const QString& id)
 
 void TDockSitePresenter::SetCurrent(int index)
 {
-    if (FHolds > 0)
+    if (FHolds > 0) {
         FControl->Pending = FControl->Control->widget(index);
-    else
-        FControl->Control->setCurrentIndex(index);
+        return;
+    }
+    FControl->Control->setCurrentIndex(index);
+    BuildCurrent();
 }
 
 TDockSitePresenter::TActivationHold::TActivationHold(TDockSitePresenter& site)
-    : FSite(site)
+    : FSite(&site)
 {
-    ++FSite.FHolds;
+    ++FSite->FHolds;
+}
+
+TDockSitePresenter::TActivationHold::TActivationHold(const IDockSitePresenterPtr& site)
+    : FSite(dynamic_cast<TDockSitePresenter*>(site.get()))
+{
+    if (FSite)
+        ++FSite->FHolds;
 }
 
 TDockSitePresenter::TActivationHold::~TActivationHold()
 {
-    if (--FSite.FHolds > 0)
+    if (!FSite || --FSite->FHolds > 0)
         return;
-    QTabWidget* tabs = FSite.FControl->Control.data();
-    QWidget* pending = FSite.FControl->Pending.data();
-    FSite.FControl->Pending = nullptr;
+    QTabWidget* tabs = FSite->FControl->Control.data();
+    QWidget* pending = FSite->FControl->Pending.data();
+    FSite->FControl->Pending = nullptr;
     if (tabs && pending && tabs->indexOf(pending) >= 0)
         tabs->setCurrentIndex(tabs->indexOf(pending));
+    FSite->BuildCurrent();
 }
 
 void TDockSitePresenter::Forget(QWidget* page)
@@ -146,11 +208,19 @@ bool TDockSitePresenter::ClosePage(const QString& id)
     const int i = IndexOf(id);
     if (i < 0)
         return false;
-    QWidget* page = FControl->Control->widget(i);
-    FControl->Control->removeTab(i);
+    RemovePage(i);
+    return true;
+}
+
+void TDockSitePresenter::RemovePage(int index)
+{
+    // The page that comes forward is built once the page has gone, and not
+    // at all while a hold lasts (a screen closing all its pages).
+    TActivationHold hold(*this);
+    QWidget* page = FControl->Control->widget(index);
+    FControl->Control->removeTab(index);
     Forget(page);
     delete page;
-    return true;
 }
 
 QStringList TDockSitePresenter::Pages() const

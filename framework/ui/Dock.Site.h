@@ -6,15 +6,29 @@
 // kept until its page is closed or the site goes, and is closed then. Where
 // the tabs have close buttons, a tab's button closes its page as the page
 // allows (a page whose close is refused stays).
+//
+// A page may leave its heavy widgets (grids, their models and tool bars) to
+// a build that runs when the page is first brought forward (docked or
+// activated unheld, turned to by its tab, the keyboard or a menu, or asked
+// for by Find): a page docked behind others costs its form alone until a
+// clerk turns to it, and one never turned to costs nothing more to close.
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
+#include <functional>
 #include <map>
 
 #include "MVP.h"
 
 class QTabWidget;
 class QWidget;
+
+// Gives the page its build (replacing one not yet run).
+void SetDockPageBuild(QWidget* page, std::function<void()> build);
+// Runs the page's build now, once; whether it had one waiting.
+bool BuildDockPage(QWidget* page);
+// Whether the page still waits for its build.
+bool DockPageAwaitsBuild(const QWidget* page);
 
 class IDockSitePresenter : public virtual IInterface {
 public:
@@ -24,7 +38,7 @@ public:
     virtual QWidget* DockForm(const QString& id, QWidget* form, const QString& caption) = 0;
     // Docks the presenter's view; the site keeps the presenter.
     virtual QWidget* DockPresenter(const QString& id, const IMVPPresenterPtr& presenter, const QString& caption) = 0;
-    // The form docked under the ID, or nothing.
+    // The form docked under the ID (built), or nothing.
     virtual QWidget* Find(const QString& id) const = 0;
     virtual IMVPPresenterPtr FindPresenter(const QString& id) const = 0;
     virtual bool Activate(const QString& id) = 0;
@@ -56,16 +70,20 @@ public:
     class TActivationHold {
     public:
         explicit TActivationHold(TDockSitePresenter& site);
+        // A site of another kind is not held.
+        explicit TActivationHold(const IDockSitePresenterPtr& site);
         ~TActivationHold();
         TActivationHold(const TActivationHold&) = delete;
         TActivationHold& operator=(const TActivationHold&) = delete;
 
     private:
-        TDockSitePresenter& FSite;
+        TDockSitePresenter* FSite;
     };
 
 private:
     void SetCurrent(int index);
+    void BuildCurrent();
+    void RemovePage(int index);
     int IndexOf(const QString& id) const;
     void Forget(QWidget* page);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <optional>
 
 #include "DB.MemDataSet.Copy.h"
 #include "DB.MemDataSet.h"
@@ -809,6 +810,77 @@ TEST(MemDataSet, EmptyFieldsOfARowCostNothing)
     }
 }
 
+// A payslip holds an item line for every line of every employee it prints,
+// each linked to its employee: a row costs its values and a small header, and
+// the index of the link keys every employee by the row's own text, not by a
+// copy of it (with a header of 96 bytes a row and a copied key a bucket,
+// 1.3 MB for these 4,000 rows of 3,000 employees; 0.9 MB without).
+TEST(MemDataSet, LinkedLinesCostTheirValuesAndOneKeyAnEmployee)
+{
+    auto ds = TMemDataSet::New("Lines");
+    ds->AddField(Def("Employee", TFieldType::String, 0, 30));
+    ds->AddField(Def("Code", TFieldType::String, 0, 20));
+    ds->AddField(Def("Amount", TFieldType::Decimal, 4));
+    const QString meal = QStringLiteral("MEAL");
+    std::vector<QString> codes;
+    for (int e = 0; e < 3000; ++e)
+        codes.push_back(QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0')));
+    // Large blocks (the rows' array) are mapped apart from the heap.
+    const auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const size_t before = inUse();
+    for (int r = 0; r < 4000; ++r) {
+        ds->Append();
+        ds->SetValue(0, codes[size_t(r * 3 / 4)]);
+        ds->SetValue(1, meal);
+        ds->SetValue(2, Currency::FromUnits(r));
+        ds->Post();
+    }
+    ds->SetKeyView("Employee", { codes[3] });
+    const size_t grown = inUse() - before;
+    EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 4,000 lines and their index";
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("Amount")->AsCurrency(), Currency::FromUnits(4));
+}
+
+// Keys of one field and of two: a null, the empty text, and texts that start
+// with the character a null is keyed by each find their own rows only.
+TEST(MemDataSet, NullEmptyAndNulTextsAreKeysApart)
+{
+    const QString nul(QChar(0));
+    const TVariant keys[] = { TVariant(), TVariant(QString()), TVariant(QStringLiteral("")), TVariant(nul), TVariant(nul + nul), TVariant(nul + u'A'),
+        TVariant(QStringLiteral("|")), TVariant(QStringLiteral("A")) };
+    auto ds = TMemDataSet::New("Keys");
+    ds->AddField(Def("K", TFieldType::String, 0, 10));
+    ds->AddField(Def("L", TFieldType::String, 0, 10));
+    ds->AddField(Def("Row", TFieldType::Integer));
+    int row = 0;
+    for (const TVariant& k : keys) {
+        ds->Append();
+        ds->SetValue(0, k);
+        ds->SetValue(1, k);
+        ds->SetValue(2, row++);
+        ds->Post();
+    }
+    // The empty text and a text never set read alike: one key, rows 1 and 2.
+    const std::vector<int> expected[] = { { 0 }, { 1, 2 }, { 1, 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 7 } };
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        for (const char* fields : { "K;Row", "K;L;Row" }) {
+            const bool two = QByteArray(fields).count(';') == 2;
+            ds->SetKeyView(QString::fromLatin1(fields), two ? std::vector<TVariant> { keys[i], keys[i] } : std::vector<TVariant> { keys[i] });
+            std::vector<int> rows;
+            for (ds->First(); !ds->Eof(); ds->Next())
+                rows.push_back(ds->FieldByName("Row")->AsInteger());
+            EXPECT_EQ(rows, expected[i]) << "key " << i << " over " << fields;
+        }
+        ds->ClearFilter();
+        const bool found = ds->Locate("K", { keys[i] });
+        EXPECT_TRUE(found) << "key " << i;
+        if (found)
+            EXPECT_EQ(ds->FieldByName("Row")->AsInteger(), expected[i].front()) << "key " << i;
+    }
+    ds->ClearFilter();
+}
+
 // A payslip's sums by pay-item type are zero for most types of most
 // employees: a field that implies zero keeps no slot for it in a row, and
 // still reads zero (never null) wherever a row is read: the field, a sort,
@@ -824,20 +896,26 @@ TEST(MemDataSet, AnImpliedZeroIsReadEverywhereAndHeldAsNothing)
         }
         return ds;
     };
-    {
-        // 1,000 rows of 38 sums of which 4 are not zero: without the implied
-        // zero some 1.2 MB of slots.
-        auto ds = sums(38);
+    // 1,000 rows of sums, a sum every Every not zero: holding every slot of
+    // a row costs some 1.2 MB (38 sums) or 1.1 MB (34 sums); a row keeps
+    // only its values wherever that takes less room, even at half of them.
+    struct TCase {
+        int Sums, Every;
+        size_t LimitKB;
+    };
+    for (const TCase& c : { TCase { 38, 10, 500 }, TCase { 34, 2, 1000 } }) {
+        SCOPED_TRACE(c.Sums);
+        auto ds = sums(c.Sums);
         const size_t before = mallinfo2().uordblks;
         for (int r = 0; r < 1000; ++r) {
             ds->Append();
             ds->SetValue(0, QStringLiteral("E%1").arg(r));
-            for (int f = 1; f <= 38; ++f)
-                ds->SetValue(f, f % 10 == 1 ? Currency::FromUnits(r + f) : Currency());
+            for (int f = 1; f <= c.Sums; ++f)
+                ds->SetValue(f, f % c.Every == 1 ? Currency::FromUnits(r + f) : Currency());
             ds->Post();
         }
         const size_t grown = mallinfo2().uordblks - before;
-        EXPECT_LT(grown, size_t(500) << 10) << grown << " bytes for 1,000 rows of 38 sums";
+        EXPECT_LT(grown, c.LimitKB << 10) << grown << " bytes for 1,000 rows of " << c.Sums << " sums";
         ds->SetRecNo(7);
         EXPECT_FALSE(ds->Field(2)->IsNull());
         EXPECT_EQ(ds->Field(2)->AsCurrency(), Currency());
@@ -905,6 +983,99 @@ TEST(MemDataSet, AnImpliedZeroIsReadEverywhereAndHeldAsNothing)
     EXPECT_THROW(ds->SetImpliedValue(1, TVariant(Currency())), EDBError);
 }
 
+// An audit table's months imply zero yet tell a month without a figure
+// (null) from a zero: a field that keeps its nulls reads each value as set,
+// through the field, a sort, a key lookup, the change log, a copy and a
+// stream, while its zeros still cost nothing.
+TEST(MemDataSet, AFieldKeepingItsNullsReadsThemApartFromItsImpliedZero)
+{
+    const auto months = [] {
+        auto ds = TMemDataSet::New("Months");
+        ds->AddField(Def("Row", TFieldType::String, 0, 10));
+        for (int f = 1; f <= 12; ++f) {
+            ds->AddField(Def(QStringLiteral("m%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 2));
+            ds->SetImpliedValue(f, TVariant(Currency()), true);
+        }
+        return ds;
+    };
+    // Set to (A) 5, (B) zero, (C) null, (D) nothing; each reads as set, D as zero.
+    const struct {
+        const char* Row;
+        std::optional<TVariant> Set;
+        const char* Reads;
+    } cases[] = {
+        { "A", TVariant(Currency::FromUnits(5)), "5.00" },
+        { "B", TVariant(Currency()), "0.00" },
+        { "C", TVariant(), "null" },
+        { "D", std::nullopt, "0.00" },
+    };
+    auto ds = months();
+    for (const auto& c : cases) {
+        ds->Append();
+        ds->SetValue(0, QString::fromLatin1(c.Row));
+        if (c.Set)
+            ds->SetValue(1, *c.Set);
+        ds->Post();
+    }
+    const auto read = [](IMemDataSet& rows) {
+        QStringList texts;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            texts << rows.Field(0)->AsString() + u' '
+                    + (rows.Field(1)->IsNull() ? QStringLiteral("null") : rows.Field(1)->AsCurrency().ToString(2));
+        return texts.join(QStringLiteral(", ")).toStdString();
+    };
+    EXPECT_EQ(read(*ds), "A 5.00, B 0.00, C null, D 0.00");
+    EXPECT_EQ(ds->Bucket("m1", "0").size(), size_t(2));
+    ASSERT_TRUE(ds->Locate("m1", { TVariant() }));
+    EXPECT_EQ(ds->Field(0)->AsString(), "C");
+    ds->Sort("m1;Row");
+    EXPECT_EQ(read(*ds), "C null, B 0.00, D 0.00, A 5.00");
+
+    // A null edited to zero and back, and a zero to null: the old values.
+    ds->SetLogChanges(true);
+    ds->First();
+    ds->Edit();
+    ds->SetValue(1, Currency());
+    ds->Post();
+    EXPECT_TRUE(ds->OldValue("m1").IsNull());
+    ds->Next();
+    ds->Edit();
+    ds->SetValue(1, TVariant());
+    ds->Post();
+    EXPECT_FALSE(ds->OldValue("m1").IsNull());
+    EXPECT_EQ(read(*ds), "C 0.00, B null, D 0.00, A 5.00");
+    ds->CancelUpdates();
+    ds->SetLogChanges(false);
+    ds->Sort("Row");
+    EXPECT_EQ(read(*ds), "A 5.00, B 0.00, C null, D 0.00");
+
+    const IMemDataSetPtr copy = TMemDataSet::New("Copy");
+    copy->CopyFrom(*ds);
+    EXPECT_EQ(read(*copy), read(*ds));
+    EXPECT_EQ(read(*TMemDataSetStream::Load(TMemDataSetStream::Save(*ds))), read(*ds));
+
+    // 1,000 rows of a figure and eleven zeros: some 560 KB without
+    // the implied zero.
+    auto many = months();
+    const size_t before = mallinfo2().uordblks;
+    for (int r = 0; r < 1000; ++r) {
+        many->Append();
+        many->SetValue(0, QStringLiteral("R%1").arg(r));
+        for (int f = 1; f <= 12; ++f)
+            many->SetValue(f, f == 1 ? TVariant(Currency::FromUnits(r)) : TVariant(Currency()));
+        many->Post();
+    }
+    const size_t grown = mallinfo2().uordblks - before;
+    EXPECT_LT(grown, size_t(300) << 10) << grown << " bytes for 1,000 rows of 12 months";
+
+    // Null is no value to imply, and a byte field has none to keep.
+    auto blob = TMemDataSet::New("Blob");
+    blob->AddField(Def("B", TFieldType::Blob));
+    blob->AddField(Def("S", TFieldType::Decimal, 2));
+    EXPECT_THROW(blob->SetImpliedValue(0, TVariant(QByteArray("x")), true), EDBError);
+    EXPECT_THROW(blob->SetImpliedValue(1, TVariant(), true), EDBError);
+}
+
 // A section copied from another processor: its figure columns of zeros cost
 // nothing in the copy, and it reads as its source does, field by field: a
 // column with a null keeps the null and its zeros, a text stays a text.
@@ -963,7 +1134,8 @@ protected:
 // lines take turns with a few codes: a copy keeps a text equal to one of the
 // last few of its column once (20 columns of "----" over 1,000 rows read from
 // the database were some 1.4 MB, each text its own), and a text that differs
-// is its own.
+// is its own; rows appended one by one from the source (to be completed
+// before they are posted) keep them so too.
 TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
 {
     struct TCase {
@@ -975,33 +1147,41 @@ TEST_F(DbDataSetTest, ACopyKeepsATextRepeatedDownAColumnOnce)
         { "CAST('----' AS VARCHAR(10))", false, "the same text down the column" },
         { "CAST(CASE MOD(I, 3) WHEN 0 THEN 'MEAL' WHEN 1 THEN 'TRAVEL' ELSE 'PHONE' END AS VARCHAR(10))", true, "three codes in turn" },
     };
-    for (const TCase& c : cases) {
-        QStringList columns;
-        for (int f = 0; f < 20; ++f)
-            columns << (f == 3 ? QStringLiteral("CASE WHEN I = 500 THEN CAST('E0500' AS VARCHAR(10)) ELSE CAST('----' AS VARCHAR(10)) END AS C3")
-                               : QStringLiteral("%1 AS C%2").arg(QLatin1String(c.Column)).arg(f));
-        const IDSPtr rows = C->Open(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
-                                                   "SELECT I, %1 FROM N")
-                                        .arg(columns.join(QStringLiteral(", "))),
-            {});
-        auto copy = TMemDataSet::New("Copy");
-        copy->AddFields(rows->FieldDefs());
-        const size_t before = mallinfo2().uordblks;
-        copy->CopyFrom(*rows);
-        const size_t grown = mallinfo2().uordblks - before;
-        EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 1,000 rows of 20 texts: " << c.Checks;
-        ASSERT_EQ(copy->RecordCount(), 1000);
-        for (const int row : { 0, 498, 499, 500, 999 }) {
-            copy->SetRecNo(row);
-            EXPECT_EQ(copy->FieldByName("C3")->AsString(), row == 499 ? QStringLiteral("E0500") : QStringLiteral("----")) << row;
-            const int i = row + 1;
-            const QString expected = !c.InTurn ? QStringLiteral("----")
-                : i % 3 == 0                   ? QStringLiteral("MEAL")
-                : i % 3 == 1                   ? QStringLiteral("TRAVEL")
-                                               : QStringLiteral("PHONE");
-            EXPECT_EQ(copy->FieldByName("C4")->AsString(), expected) << row << ": " << c.Checks;
+    for (const TCase& c : cases)
+        for (const bool rowByRow : { false, true }) {
+            SCOPED_TRACE(rowByRow ? "appended row by row" : "copied whole");
+            QStringList columns;
+            for (int f = 0; f < 20; ++f)
+                columns << (f == 3 ? QStringLiteral("CASE WHEN I = 500 THEN CAST('E0500' AS VARCHAR(10)) ELSE CAST('----' AS VARCHAR(10)) END AS C3")
+                                   : QStringLiteral("%1 AS C%2").arg(QLatin1String(c.Column)).arg(f));
+            const IDSPtr rows = C->Open(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+                                                       "SELECT I, %1 FROM N")
+                                            .arg(columns.join(QStringLiteral(", "))),
+                {});
+            auto copy = TMemDataSet::New("Copy");
+            copy->AddFields(rows->FieldDefs());
+            const size_t before = mallinfo2().uordblks;
+            if (rowByRow)
+                for (rows->First(); !rows->Eof(); rows->Next()) {
+                    copy->AppendFrom(*rows);
+                    copy->Post();
+                }
+            else
+                copy->CopyFrom(*rows);
+            const size_t grown = mallinfo2().uordblks - before;
+            EXPECT_LT(grown, size_t(1) << 20) << grown << " bytes for 1,000 rows of 20 texts: " << c.Checks;
+            ASSERT_EQ(copy->RecordCount(), 1000);
+            for (const int row : { 0, 498, 499, 500, 999 }) {
+                copy->SetRecNo(row);
+                EXPECT_EQ(copy->FieldByName("C3")->AsString(), row == 499 ? QStringLiteral("E0500") : QStringLiteral("----")) << row;
+                const int i = row + 1;
+                const QString expected = !c.InTurn ? QStringLiteral("----")
+                    : i % 3 == 0                   ? QStringLiteral("MEAL")
+                    : i % 3 == 1                   ? QStringLiteral("TRAVEL")
+                                                   : QStringLiteral("PHONE");
+                EXPECT_EQ(copy->FieldByName("C4")->AsString(), expected) << row << ": " << c.Checks;
+            }
         }
-    }
 }
 
 // Fields defined from a table's metadata or copied with a query's rows keep the

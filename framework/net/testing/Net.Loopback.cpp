@@ -114,9 +114,12 @@ private:
                 out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
             out += "Connection: close\r\n\r\n";
             if (reply.DropAfter >= 0) {
+                // Closed once the part is sent, never reset: a reset can
+                // reach the client before the bytes it has not read, and a
+                // request that got no byte of an answer is sent again, so
+                // the cut would be answered whole by the next one.
                 socket->write(out + body.left(reply.DropAfter));
-                socket->flush();
-                socket->abort();
+                socket->disconnectFromHost();
                 return;
             }
             socket->write(out + body);

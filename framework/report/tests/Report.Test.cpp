@@ -120,6 +120,21 @@ TEST_F(ReportFramework, TemplateFaultsNameTheirLine)
     EXPECT_THROW(TReportTemplates::Get(QStringLiteral("{NOT-FILED}")), EReportTemplateError);
 }
 
+// A group's templates are offered by their captions, in the order of their
+// names; a template without a caption is offered by its name.
+TEST_F(ReportFramework, AGroupsTemplatesAreOfferedByTheirCaptions)
+{
+    const QString group = QStringLiteral("{CAPTIONED-GROUP}");
+    TReportTemplates::Register(group, QStringLiteral(R"(<report name="Listing.Plain" caption="Pending Listing"><band kind="master"/></report>)"));
+    TReportTemplates::RegisterMore(group, QStringLiteral(R"(<report name="Listing By Branch N Dept" caption="By Branch &amp; Department"><band kind="master"/></report>)"));
+    TReportTemplates::RegisterMore(group, QStringLiteral(R"(<report name="Listing Uncaptioned"><band kind="master"/></report>)"));
+    EXPECT_EQ(TReportTemplates::Names(group), QStringList({ "Listing.Plain", "Listing By Branch N Dept", "Listing Uncaptioned" }));
+    EXPECT_EQ(TReportTemplates::Captions(group), QStringList({ "Pending Listing", "By Branch & Department", "Listing Uncaptioned" }));
+    EXPECT_EQ(TReportTemplates::Get(group, QStringLiteral("Listing By Branch N Dept")).Caption, QStringLiteral("By Branch & Department"));
+    TReportTemplates::UnRegister(group);
+    EXPECT_TRUE(TReportTemplates::Captions(group).isEmpty());
+}
+
 // A listing long enough for three A4 pages: the page band and the footer on
 // every page, amounts through the company's display format (brackets for
 // the negative one once the option says so), and the page images of the

@@ -144,6 +144,65 @@ TEST_F(ScreensTest, PagesDockedUnderAHoldShowOnlyTheLastAskedFor)
     EXPECT_EQ(site->ActivePage(), "CO");
 }
 
+// A page's build runs once, when the page first comes forward: docked
+// unheld, the page a hold ends on, a tab the clerk turns to, a page asked
+// for by its ID; never for a page docked behind and closed unseen.
+TEST_F(ScreensTest, DockedPagesAreBuiltWhenFirstBroughtForward)
+{
+    std::map<QString, int> built;
+    const auto page = [&built](const char* name) {
+        auto* w = new QLabel(QLatin1String(name));
+        SetDockPageBuild(w, [&built, name] { ++built[QLatin1String(name)]; });
+        return w;
+    };
+    QTabWidget tabs;
+    tabs.resize(400, 300);
+    tabs.show();
+    const auto site = std::make_shared<TDockSitePresenter>(&tabs);
+    site->DockForm("INFO", page("INFO"), "Information");
+    EXPECT_EQ(built, (std::map<QString, int> { { "INFO", 1 } }));
+    {
+        TDockSitePresenter::TActivationHold hold(*site);
+        for (const char* id : { "WA", "AL", "OT", "CO" })
+            site->DockForm(QLatin1String(id), page(id), QLatin1String(id));
+        site->Activate("OT");
+        EXPECT_EQ(built.size(), 1u) << "nothing is built under the hold";
+    }
+    EXPECT_EQ(built, (std::map<QString, int> { { "INFO", 1 }, { "OT", 1 } }));
+    EXPECT_TRUE(DockPageAwaitsBuild(tabs.widget(1)));
+    EXPECT_FALSE(DockPageAwaitsBuild(tabs.widget(3)));
+
+    tabs.setCurrentIndex(1); // the clerk's click on the tab
+    EXPECT_EQ(built["WA"], 1);
+    tabs.setCurrentIndex(3);
+    tabs.setCurrentIndex(1);
+    EXPECT_EQ(built["WA"], 1) << "once";
+    EXPECT_EQ(built["OT"], 1);
+    ASSERT_TRUE(site->Find("AL"));
+    EXPECT_EQ(built["AL"], 1) << "asked for by its ID";
+    EXPECT_EQ(site->ActivePage(), "WA");
+    EXPECT_TRUE(site->ClosePage("CO"));
+    EXPECT_EQ(built.count("CO"), 0u) << "closed unseen";
+    EXPECT_EQ(built.size(), 4u);
+
+    {
+        TDockSitePresenter::TActivationHold hold(*site);
+        for (const char* id : { "DE", "TP", "UL" })
+            site->DockForm(QLatin1String(id), page(id), QLatin1String(id));
+        site->Activate("OT");
+    }
+    EXPECT_TRUE(site->ClosePage("OT"));
+    EXPECT_EQ(site->ActivePage(), "DE");
+    EXPECT_EQ(built["DE"], 1) << "the page that comes forward as the front one closes";
+    {
+        // A screen closing all its pages builds none on the way.
+        TDockSitePresenter::TActivationHold hold { IDockSitePresenterPtr(site) };
+        while (!site->Pages().isEmpty())
+            ASSERT_TRUE(site->ClosePage(site->Pages().front()));
+    }
+    EXPECT_EQ(built.count("TP") + built.count("UL"), 0u);
+}
+
 TEST_F(ScreensTest, SplitterKeepsTheNavigatorOnTheLeft)
 {
     auto nav = new QLabel("navigator");

@@ -5,6 +5,11 @@
 
 #include <QtCore/QString>
 
+#include "Variant.h"
+
 inline bool IsDefaultCode(const QString& code) { return code.trimmed() == QLatin1String("----"); }
 
 inline QString ShownCode(const QString& code) { return IsDefaultCode(code) ? QString() : code; }
+
+// The same for a grid's code column (its cell's text).
+inline QString ShownCodeText(const TVariant& code) { return ShownCode(code.AsString()); }

@@ -36,6 +36,7 @@ void TDP_Employee::CreateParams(TDataProcessorParams& params)
     TDBDataProcessor::CreateParams(params);
     params.Add(QStringLiteral("Code"), TValueList::New());
     params.Add(QStringLiteral("T_Emp"), TValueString::New(QString()));
+    params.Add(QStringLiteral("Details"), TValueBoolean::New(true));
 }
 
 void TDP_Employee::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -110,6 +111,10 @@ void TDP_Employee::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     }
     child->ClearFilter();
     main->First();
+    if (!GetParams().AsBoolean(QStringLiteral("Details"))) {
+        GetDataItems().Add(QStringLiteral("Main"), main);
+        return;
+    }
 
     // A manager's scope without a branch or department covers them all.
     auto managerRows = TSQLSelectClause::New();

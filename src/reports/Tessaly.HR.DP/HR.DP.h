@@ -7,7 +7,8 @@
 // "HR.Employee.DP": every column of the chosen employees with their age and,
 // where none is stored, their derived PCB category; their fixed items,
 // children, history, manager scopes, claim limits and tax benefits, the banks
-// and the countries, each linked to "Main". "Code" lists the employees.
+// and the countries, each linked to "Main". "Code" lists the employees;
+// "Details" false makes "Main" alone (a summary prints only the listing).
 class TDP_Employee : public TDBDataProcessor {
 protected:
     QString EmployeeListParam() const override { return QStringLiteral("Code"); }

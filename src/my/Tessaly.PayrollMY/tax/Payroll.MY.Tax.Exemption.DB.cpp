@@ -2,6 +2,7 @@
 
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Tax.DS.h"
 #include "SQL.Clauses.h"
 #include "Payroll.Common.h"
 
@@ -106,23 +107,25 @@ TTaxExemptionRels TTaxExemptionDB::Get(const IDBConnectionPtr& connection, int p
     return rels;
 }
 
+namespace {
+
+// The months' exempt amounts; the brought-forward one is not the year's.
+Currency AllowableOfYear(const TTaxExemptionData& data)
+{
+    Currency total;
+    for (int m = 1; m <= 12; ++m)
+        total += data.GetItems(m).Allowable();
+    return total;
+}
+
+} // namespace
+
 IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
 {
-    const TFieldDefs columns = connection->GetFieldDefs(QStringLiteral("PT_AL"));
-    auto column = [&](const QString& column, const QString& name) {
-        for (TFieldDef def : columns)
-            if (def.Name.compare(column, Qt::CaseInsensitive) == 0) {
-                def.Name = name;
-                def.Required = false;
-                return def;
-            }
-        throw EDBError(QStringLiteral("PT_AL has no column %1").arg(column));
-    };
-    const auto amount = [&](const QString& name) { return column(QStringLiteral("Amount"), name); };
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_AL"));
+    const auto amount = [&](const QString& name) { return columns.Amount(name); };
 
-    const IMemDataSetPtr ds = TMemDataSet::New();
-    ds->AddField(column(QStringLiteral("Employee"), QStringLiteral("Employee")));
-    ds->AddField(column(QStringLiteral("TaxCode"), QStringLiteral("Code")));
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("TaxCode"));
     ds->AddField(amount(QStringLiteral("BF")));
     ds->AddField(amount(QStringLiteral("AllowableBF")));
     for (int m = 1; m <= 12; ++m)
@@ -139,7 +142,7 @@ IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, i
         ds->SetValue(QStringLiteral("Code"), data.Code());
         ds->SetValue(QStringLiteral("BF"), data.BF());
         ds->SetValue(QStringLiteral("AllowableBF"), data.AllowableBF());
-        Currency totalValue, totalAllowable;
+        Currency totalValue;
         for (int m = 1; m <= 12; ++m) {
             const TTaxExemptionItem& item = data.GetItems(m);
             ds->SetValue(QStringLiteral("M%1ValueN").arg(m), item.ValueN());
@@ -148,10 +151,25 @@ IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, i
             ds->SetValue(QStringLiteral("M%1AllowableN").arg(m), item.AllowableN());
             ds->SetValue(QStringLiteral("M%1AllowableA").arg(m), item.AllowableA());
             totalValue += item.Value();
-            totalAllowable += item.Allowable();
         }
         ds->SetValue(QStringLiteral("TotalValue"), totalValue);
-        ds->SetValue(QStringLiteral("TotalAllowable"), totalAllowable);
+        ds->SetValue(QStringLiteral("TotalAllowable"), AllowableOfYear(data));
+    }
+    ds->First();
+    return ds;
+}
+
+IMemDataSetPtr TTaxExemptionDB::GetTotalsAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_AL"));
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("TaxCode"));
+    ds->AddField(columns.Amount(QStringLiteral("TotalAllowable")));
+    for (const auto& rel : Get(connection, payYear, tempTable)) {
+        TTaxExemptionData& data = rel->Data();
+        ds->Append();
+        ds->SetValue(0, rel->Employee());
+        ds->SetValue(1, data.Code());
+        ds->SetValue(2, AllowableOfYear(data));
     }
     ds->First();
     return ds;

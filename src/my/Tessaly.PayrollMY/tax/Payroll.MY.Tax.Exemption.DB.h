@@ -17,4 +17,7 @@ public:
     // M1ValueN, M1ValueA, M1LastAccum, M1AllowableN, M1AllowableA ..
     // M12AllowableA, TotalValue and TotalAllowable (the months only).
     static IMemDataSetPtr GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+    // The same rows with only Employee, Code and TotalAllowable, for a form
+    // that prints the year's exempt amount and not its months.
+    static IMemDataSetPtr GetTotalsAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
 };

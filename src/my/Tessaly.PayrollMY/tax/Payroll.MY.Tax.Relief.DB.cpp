@@ -6,6 +6,7 @@
 
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Tax.DS.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.MY.Tax.Relief.Calculator.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -188,23 +189,27 @@ TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear
     return rels;
 }
 
+namespace {
+
+// The months' claimable amounts with their adjustments.
+Currency ClaimableOfYear(const TTaxReliefData& data)
+{
+    Currency total;
+    for (int m = 1; m <= 12; ++m) {
+        const TTaxReliefItem& item = data.GetItems(m);
+        total += item.Claimable() + item.LastAccumAdj();
+    }
+    return total;
+}
+
+} // namespace
+
 IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
 {
-    const TFieldDefs columns = connection->GetFieldDefs(QStringLiteral("PT_TD"));
-    auto column = [&](const QString& column, const QString& name) {
-        for (TFieldDef def : columns)
-            if (def.Name.compare(column, Qt::CaseInsensitive) == 0) {
-                def.Name = name;
-                def.Required = false;
-                return def;
-            }
-        throw EDBError(QStringLiteral("PT_TD has no column %1").arg(column));
-    };
-    const auto amount = [&](const QString& name) { return column(QStringLiteral("Amount"), name); };
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_TD"));
+    const auto amount = [&](const QString& name) { return columns.Amount(name); };
 
-    const IMemDataSetPtr ds = TMemDataSet::New();
-    ds->AddField(column(QStringLiteral("Employee"), QStringLiteral("Employee")));
-    ds->AddField(column(QStringLiteral("Code"), QStringLiteral("Code")));
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("Code"));
     ds->AddField(amount(QStringLiteral("BF")));
     ds->AddField(amount(QStringLiteral("ClaimableBF")));
     for (int m = 1; m <= 12; ++m)
@@ -223,7 +228,7 @@ IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int 
             ds->SetValue(QStringLiteral("Code"), data->Code());
             ds->SetValue(QStringLiteral("BF"), data->BF());
             ds->SetValue(QStringLiteral("ClaimableBF"), data->ClaimableBF());
-            Currency totalValue, totalClaimable;
+            Currency totalValue;
             for (int m = 1; m <= 12; ++m) {
                 const TTaxReliefItem& item = data->GetItems(m);
                 ds->SetValue(QStringLiteral("M%1Value").arg(m), item.Value());
@@ -231,12 +236,29 @@ IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int 
                 ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
                 ds->SetValue(QStringLiteral("M%1LastAccumAdj").arg(m), item.LastAccumAdj());
                 totalValue += item.Value();
-                totalClaimable += item.Claimable() + item.LastAccumAdj();
             }
             ds->SetValue(QStringLiteral("TotalValue"), totalValue);
-            ds->SetValue(QStringLiteral("TotalClaimable"), totalClaimable);
+            ds->SetValue(QStringLiteral("TotalClaimable"), ClaimableOfYear(*data));
         }
     }
+    ds->First();
+    return ds;
+}
+
+IMemDataSetPtr TTaxReliefDB::GetTotalsAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_TD"));
+    const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("Code"));
+    ds->AddField(columns.Amount(QStringLiteral("TotalClaimable")));
+    for (const auto& rel : Get(connection, payYear, tempTable))
+        for (const TTaxReliefData* data : rel->DataArray()) {
+            if (data->Code().isEmpty())
+                continue;
+            ds->Append();
+            ds->SetValue(0, rel->Employee());
+            ds->SetValue(1, data->Code());
+            ds->SetValue(2, ClaimableOfYear(*data));
+        }
     ds->First();
     return ds;
 }

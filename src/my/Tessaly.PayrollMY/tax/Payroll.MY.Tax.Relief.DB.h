@@ -20,4 +20,7 @@ public:
     // TotalValue (the months' amounts) and TotalClaimable (the months'
     // claimable amounts and adjustments).
     static IMemDataSetPtr GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+    // The same rows with only Employee, Code and TotalClaimable, for a form
+    // that prints the year's claim and not its months.
+    static IMemDataSetPtr GetTotalsAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
 };

@@ -385,4 +385,45 @@ TEST_F(TaxOfAYear, ExemptAllowancesOfAYear)
     EXPECT_EQ(TTaxExemptionDB::Get(C, 2024, Employees({ "E1" })).size(), 2u);
 }
 
+TEST_F(TaxOfAYear, YearlyTotalsAreThoseOfTheMonthsEmployeeByEmployee)
+{
+    // Two employees with allowances and reliefs in one read, a third with
+    // neither; what was brought forward is not the year's.
+    Opening(2024, "E1", "AL", "TA.3000", 1000_cur);
+    Opening(2024, "E1", "TD", "TD.1000", 300_cur);
+    Run(1, 2024, 1, 4, true, { "E1", "E2", "E3" }, "C1");
+    Allowance(1, "E1", "TA.3000", 400_cur, 4);
+    Allowance(1, "E1", "TA.2000", 100_cur, 4);
+    Allowance(1, "E2", "TA.3000", 700_cur, 64);
+    Trans(1, "E1", "TD", "TD.1000", -500_cur);
+    Trans(1, "E2", "TD", "TD.1003", -350_cur);
+    Trans(1, "E3", "WA", "WA", 2000_cur, 4);
+    Run(2, 2024, 2, 4, true, { "E1", "E2" }, "C1");
+    Allowance(2, "E2", "TA.3000", 2600_cur, 4); // the childcare cap of 3,000 reached
+    const QString employees = Employees({ "E1", "E2", "E3" });
+
+    // Every row, in the dataset's order: employee, code, yearly total.
+    const auto rows = [](const IMemDataSetPtr& ds, const char* total) {
+        QStringList list;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            list << QStringLiteral("%1 %2 %3").arg(ds->FieldByName("Employee")->AsString(), ds->FieldByName("Code")->AsString(),
+                        ds->FieldByName(QLatin1String(total))->AsCurrency().ToString(2));
+        return list;
+    };
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list.join(u'\n');
+    };
+    const IMemDataSetPtr exemptions = TTaxExemptionDB::GetTotalsAsMemDS(C, 2024, employees);
+    EXPECT_EQ(exemptions->FieldCount(), 3);
+    EXPECT_EQ(sorted(rows(exemptions, "TotalAllowable")), QStringLiteral("E1 TA.2000 100.00\nE1 TA.3000 400.00\nE2 TA.3000 3000.00"));
+    const IMemDataSetPtr reliefs = TTaxReliefDB::GetTotalsAsMemDS(C, 2024, employees);
+    EXPECT_EQ(reliefs->FieldCount(), 3);
+    EXPECT_EQ(sorted(rows(reliefs, "TotalClaimable")), QStringLiteral("E1 TD.1000 500.00\nE2 TD.1003 350.00"));
+
+    // The rows and their order are those of the full datasets.
+    EXPECT_EQ(rows(exemptions, "TotalAllowable"), rows(TTaxExemptionDB::GetAsMemDS(C, 2024, employees), "TotalAllowable"));
+    EXPECT_EQ(rows(reliefs, "TotalClaimable"), rows(TTaxReliefDB::GetAsMemDS(C, 2024, employees), "TotalClaimable"));
+}
+
 } // namespace

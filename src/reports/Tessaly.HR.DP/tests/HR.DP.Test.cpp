@@ -103,6 +103,11 @@ TEST_F(EmployeeListing, DetailsFollowTheEmployee)
     EXPECT_EQ(items.Names(), (QStringList { "Main", "Allowance", "Deduction", "Child", "History", "Manager", "Claim", "TaxBenefit", "Bank",
                                  "Nationality", "Profile" }));
     const IMemDataSetPtr main = items.Get("Main");
+    // Without its details the listing is "Main" alone, the same rows.
+    const auto alone = Run("HR.Employee.DP", { { "Code", Codes({ "E01", "E02", "E03" }) }, { "Details", TValueBoolean::New(false) } });
+    EXPECT_EQ(alone->GetDataItems().Names(), (QStringList { "Main", "Profile" }));
+    EXPECT_EQ(Column(alone->GetDataItems().Get("Main"), "Code"), Column(main, "Code"));
+    main->First();
     struct TCase {
         const char* Code;
         const char* Allowances;

@@ -14,6 +14,13 @@ constexpr std::pair<const char*, const char*> kSelectionLookups[] = { { "Branch"
 
 } // namespace
 
+IDataProcessorPtr TDP_PayrollSelection::NewEmployeeListing()
+{
+    const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("HR.Employee.DP"));
+    dp->GetParams().Set(QStringLiteral("Details"), TValueBoolean::New(false));
+    return dp;
+}
+
 TFieldDef SelectionFieldLike(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
 {
     for (TFieldDef d : connection->GetFieldDefs(table))

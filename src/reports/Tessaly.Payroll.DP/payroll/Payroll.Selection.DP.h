@@ -32,6 +32,10 @@ protected:
     // Publishes "Employee" (HR_EMP's rows of T_Emp) and the whole code
     // tables "Branch" .. "Task", each following "Main" by its own field.
     void PublishLookups(const IDBConnectionPtr& connection);
+    // "HR.Employee.DP" making the listing a summary prints beside its rows,
+    // without the listing's details (allowances, children, history and the
+    // rest, some 3 KB an employee), which no summary prints.
+    static IDataProcessorPtr NewEmployeeListing();
     // Sorts by "SortBy" (known field names only) and goes to the first row.
     void SortBySortBy(const IMemDataSetPtr& dataset);
 

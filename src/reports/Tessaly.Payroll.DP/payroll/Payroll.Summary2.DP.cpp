@@ -95,7 +95,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
 
     // The employee listing first: its tables renew the snapshot, so every
     // read below agrees with it.
-    FEmployeeDP = NewDataProcessor(QStringLiteral("HR.Employee.DP"));
+    FEmployeeDP = NewEmployeeListing();
 
     // 1.-2.
     connection->Execute(QStringLiteral("INSERT INTO %1 (PRKey, PayYear) SELECT A.PRKey, A.PayYear FROM PT_PROCESS A WHERE 1 = 1").arg(T_Process)
@@ -103,6 +103,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     FillEmp(connection);
     FEmployeeDP->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
     FEmployeeDP->Execute(broker);
+    const IMemDataSetPtr employee = FEmployeeDP->GetDataItems().Get(QStringLiteral("Main"));
 
     // 4. The grouping, by known names only; by employee shows the name.
     QStringList groups;
@@ -301,7 +302,6 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
 
     // 12.-14. Publish. "Main2" and its kin are the same rows: the templates
     // that read both see one table, which is not kept twice.
-    const IMemDataSetPtr employee = FEmployeeDP->GetDataItems().Get(QStringLiteral("Main"));
     TDataItems& items = GetDataItems();
     items.Add(QStringLiteral("Main"), main);
     items.Add(QStringLiteral("Header"), header);

@@ -27,14 +27,6 @@ int YearlyPeriodOf(const QDate& month)
     return month.year() * 100 + month.month();
 }
 
-const TFieldDef* FindYearlyFieldDef(const TFieldDefs& defs, const QString& name)
-{
-    for (const auto& d : defs)
-        if (d.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return &d;
-    return nullptr;
-}
-
 } // namespace
 
 void CheckYearMonth(int year, int month)
@@ -115,18 +107,6 @@ void TDP_PayrollYearly_Common::DefineTables(const IDataProcessorBrokerPtr& broke
     e->SetPrimaryKey({ QStringLiteral("Code") });
     T_Emp = TempTable().Add(connection, e);
 
-    const QString trans = QStringLiteral("PT_TRANS");
-    const TFieldDefs defs = connection->GetFieldDefs(trans);
-    const TFieldDef* amount = FindYearlyFieldDef(defs, QStringLiteral("Amount"));
-    TESSALY_ASSERT(amount, "PT_TRANS has an amount");
-    auto t = TempTable().NewClause();
-    t->AddString(QStringLiteral("Employee"), ColumnSize(connection, trans, QStringLiteral("Employee")))
-        .AddInteger(QStringLiteral("PayMonth"))
-        .AddString(QStringLiteral("Project"), ColumnSize(connection, trans, QStringLiteral("Project")))
-        .AddString(QStringLiteral("Job"), ColumnSize(connection, trans, QStringLiteral("Job")))
-        .AddString(QStringLiteral("Task"), ColumnSize(connection, trans, QStringLiteral("Task")))
-        .AddDecimal(QStringLiteral("Amount"), amount->Precision, amount->Scale);
-    T_Trans = TempTable().Add(connection, t, { QStringLiteral("Employee") });
 }
 
 void TDP_PayrollYearly_Common::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -150,34 +130,6 @@ void TDP_PayrollYearly_Common::AddSQLFilter(const ISQLSelectClausePtr& select, c
         }
 }
 
-void TDP_PayrollYearly_Common::InsertTrans(const IDBConnectionPtr& connection, const QStringList& piTypes, const QString& amount, int firstPeriod,
-    int lastPeriod)
-{
-    const QString period = QStringLiteral("A.PayYear * 100 + A.PayMonth");
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.Employee"))
-        .AddField(period)
-        .AddField(QStringLiteral("B.Project"))
-        .AddField(QStringLiteral("B.Job"))
-        .AddField(QStringLiteral("B.Task"))
-        .AddField(amount);
-    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), "B.PRKey")));
-    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-        std::make_shared<TSQLBetweenPredicate>(period, TValueInteger::New(firstPeriod), TValueInteger::New(lastPeriod)),
-        std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), piTypes) }));
-    AddSQLFilter(select, QStringLiteral("Project"), QStringLiteral("C"), QStringLiteral("B.Project"));
-    AddSQLFilter(select, QStringLiteral("Job"), QStringLiteral("D"), QStringLiteral("B.Job"));
-    AddSQLFilter(select, QStringLiteral("Task"), QStringLiteral("E"), QStringLiteral("B.Task"));
-    auto insert = std::make_shared<TSQLInsertClause>(T_Trans);
-    for (const char* column : { "Employee", "PayMonth", "Project", "Job", "Task", "Amount" })
-        insert->AddColumn(QLatin1String(column));
-    insert->SetSelect(select);
-    connection->Execute(insert);
-}
-
-void TDP_PayrollYearly_Common::Pump_T_Trans(const IDBConnectionPtr&, int, int) {}
-
 void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::Process(broker, connection);
@@ -200,13 +152,16 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
         connection->Execute(insert);
     }
 
-    // 2.-4. The items of the twelve months.
+    // 2.-6. "Main": the items of the twelve months grouped as they are read
+    // (a copy of the year's lines first cost as much again); the same
+    // columns whatever is chosen, grouped by the chosen ones only.
     const QDate first = FirstMonth(), last = LastMonth();
-    InsertTrans(connection, GetPITypes(), QStringLiteral("B.Amount"), YearlyPeriodOf(first), YearlyPeriodOf(last));
-    Pump_T_Trans(connection, YearlyPeriodOf(first), YearlyPeriodOf(last));
-
-    // 5.-6. "Main": the same columns whatever is chosen; grouped by the
-    // chosen ones only.
+    const QString period = QStringLiteral("P.PayYear * 100 + P.PayMonth");
+    const QStringList deducted = GetDeductedPITypes();
+    const TSQLOperand amount = deducted.isEmpty() ? TSQLOperand(QStringLiteral("A.Amount"))
+                                                  : TSQLOperand(std::make_shared<TSQLSimpleCaseClause>(
+                                                      std::make_shared<TSQLINPredicate>(QStringLiteral("A.PIType"), deducted),
+                                                      TSQLOperand(QStringLiteral("-A.Amount")), TSQLOperand(QStringLiteral("A.Amount"))));
     TGroupBy groupBy;
     groupBy.SetDelimiter(u';');
     groupBy.SetItems(GetGroupBy().join(u';'));
@@ -219,14 +174,22 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
         sql.Select(QLatin1String(name), QLatin1String(column));
     for (int i = 1; i <= 12; ++i) {
         const auto month = std::make_shared<TSQLSimpleCaseClause>(
-            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(YearlyPeriodOf(first.addMonths(i - 1)))),
-            TSQLOperand(QStringLiteral("A.Amount")), TSQLOperand(QStringLiteral("0")));
+            std::make_shared<TSQLEqualsPredicate>(period, TValueInteger::New(YearlyPeriodOf(first.addMonths(i - 1)))), amount, TSQLOperand(QStringLiteral("0")));
         select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(month), QStringLiteral("m%1").arg(i));
     }
-    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(QStringLiteral("A.Amount")), QStringLiteral("Total"));
-    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Trans }),
-        std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }),
-        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), "B.Code")));
+    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(amount), QStringLiteral("Total"));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(
+        std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS P")),
+            std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("P.PRKey"), "A.PRKey")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), "B.Code")));
+    QStringList types = GetPITypes();
+    types << deducted;
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLBetweenPredicate>(period, TValueInteger::New(YearlyPeriodOf(first)), TValueInteger::New(YearlyPeriodOf(last))),
+        std::make_shared<TSQLINPredicate>(QStringLiteral("A.PIType"), types) }));
+    AddSQLFilter(select, QStringLiteral("Project"), QStringLiteral("C"), QStringLiteral("A.Project"));
+    AddSQLFilter(select, QStringLiteral("Job"), QStringLiteral("D"), QStringLiteral("A.Job"));
+    AddSQLFilter(select, QStringLiteral("Task"), QStringLiteral("E"), QStringLiteral("A.Task"));
     for (const auto& [name, column] : groups)
         sql.GroupBy(QLatin1String(name), QLatin1String(column));
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
@@ -276,9 +239,9 @@ void TDP_PayrollYearly_GrossAdvance::CreateParams(TDataProcessorParams& params)
     params.Add(QStringLiteral("ExcludeAdvance"), TValueBoolean::New(false));
 }
 
-void TDP_PayrollYearly_GrossAdvance::Pump_T_Trans(const IDBConnectionPtr& connection, int firstPeriod, int lastPeriod)
+QStringList TDP_PayrollYearly_GrossAdvance::GetDeductedPITypes()
 {
-    TDP_PayrollYearly_Common::Pump_T_Trans(connection, firstPeriod, lastPeriod);
     if (GetParams().AsBoolean(QStringLiteral("ExcludeAdvance")))
-        InsertTrans(connection, { AdvanceType() }, QStringLiteral("-B.Amount"), firstPeriod, lastPeriod);
+        return { AdvanceType() };
+    return {};
 }

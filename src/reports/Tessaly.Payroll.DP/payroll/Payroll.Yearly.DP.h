@@ -20,20 +20,15 @@ public:
 protected:
     // The pay-item type codes the listing sums.
     virtual QStringList GetPITypes() const = 0;
-    // Adds further rows to the month-amount table once it holds the items
-    // of GetPITypes; periods are year * 100 + month.
-    virtual void Pump_T_Trans(const IDBConnectionPtr& connection, int firstPeriod, int lastPeriod);
+    // The pay-item types whose lines are taken off the sums again (their
+    // amounts read negated); none unless a member says so.
+    virtual QStringList GetDeductedPITypes() { return {}; }
 
     void CreateParams(TDataProcessorParams& params) override;
     void DoExecute(const IDataProcessorBrokerPtr& broker) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
-
-    // Inserts into the month-amount table the items of the types in the
-    // periods, each with the amount expression over PT_TRANS B ("B.Amount",
-    // "-B.Amount"), restricted by the item lists.
-    void InsertTrans(const IDBConnectionPtr& connection, const QStringList& piTypes, const QString& amount, int firstPeriod, int lastPeriod);
 
     // The first month (day 1) of the listing and its last.
     QDate FirstMonth();
@@ -46,7 +41,6 @@ private:
     QStringList FGroupBy;
     std::vector<std::pair<QString, QString>> FKeyTables;
     QString T_Emp;
-    QString T_Trans;
 };
 
 // Refuses a pay month no listing can cover, before anything is made.
@@ -96,7 +90,7 @@ protected:
 class TDP_PayrollYearly_GrossAdvance : public TDP_PayrollYearly_Common {
 protected:
     void CreateParams(TDataProcessorParams& params) override;
-    void Pump_T_Trans(const IDBConnectionPtr& connection, int firstPeriod, int lastPeriod) override;
+    QStringList GetDeductedPITypes() override;
     virtual QString AdvanceType() const = 0;
 };
 

@@ -42,7 +42,7 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
 {
     TDP_PayrollSelection::Process(broker, connection);
     TDataProcessorParams& params = GetParams();
-    FEmployeeDP = NewDataProcessor(QStringLiteral("HR.Employee.DP"));
+    FEmployeeDP = NewEmployeeListing();
 
     // 1.-2.
     connection->Execute(QStringLiteral("INSERT INTO %1 (PRKey) SELECT A.PRKey FROM PT_PROCESS A WHERE 1 = 1").arg(T_Process)
@@ -50,6 +50,7 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     FillEmp(connection);
     FEmployeeDP->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
     FEmployeeDP->Execute(broker);
+    const IMemDataSetPtr employee = FEmployeeDP->GetDataItems().Get(QStringLiteral("Main"));
 
     // 4. The grouping (a list, or one text of names separated by ";"), by
     // known names only; by employee shows the name.
@@ -206,7 +207,6 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     items.Add(QStringLiteral("PICodeDescription"), descriptions);
     PublishParams();
     const IDataSourcePtr source = GetMainDataSource();
-    const IMemDataSetPtr employee = FEmployeeDP->GetDataItems().Get(QStringLiteral("Main"));
     LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
     items.Add(QStringLiteral("Employee"), employee);
     for (const auto& [field, table] : { std::pair { "Branch", "HR_BRANCH" }, std::pair { "Department", "HR_DEPARTMENT" },

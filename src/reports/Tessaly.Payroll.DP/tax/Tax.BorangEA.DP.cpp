@@ -123,7 +123,7 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 
     const QStringList boxes { "B_1_a", "B_1_b", "B_1_c_2", "B_1_e", "B_3_2", "B_4_2", "B_6", "D_1", "D_2", "D_3", QString::fromLatin1(FRoles.Zakat),
         "E_1_2", "E_2", "F_1" };
-    const IMemDataSetPtr pivot = Pivot(connection, boxes);
+    IMemDataSetPtr pivot = Pivot(connection, boxes);
     OpenSideData(connection, year, TDataSourceFactory::New(pivot));
 
     const IMemDataSetPtr main = NewLayoutMain(*pivot, TPayrollFormCatalog::EA, year);
@@ -132,14 +132,20 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
     FResolver.emplace(year);
     FChildRelief = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetChildRelief();
     FillMain(main, *pivot);
+    // Only what the form prints is held while it is printed.
+    pivot.reset();
+    FStoredForms.reset();
     PublishForm(connection, main);
 }
 
 void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
+    // The year's allowances and reliefs are worked out for every employee at
+    // once: first, so that their working set is gone before the others are
+    // read.
+    OpenExemptionsAndReliefs(connection, year, pivot);
     OpenCategoryDetails(connection, pivot);
     OpenParticulars(connection, pivot);
-    std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, pivot);
 
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), pivot);
 }
@@ -156,11 +162,11 @@ void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)
     main->SetValue(QLatin1String(FRoles.ChildRelief), TVariant(-relief));
 
     // Exempt allowances leave the allowances' box for the exempt amounts.
-    const Currency exempt = SumOf(*FExemptions, QStringLiteral("TotalAllowable"));
+    const Currency exempt = SumOf(Exemptions(), QStringLiteral("TotalAllowable"));
     main->SetValue(QStringLiteral("B_1_c_2"), TVariant(main->FieldByName(QStringLiteral("B_1_c_2"))->AsCurrency() - exempt));
     main->SetValue(QStringLiteral("F_1"), TVariant(main->FieldByName(QStringLiteral("F_1"))->AsCurrency() + exempt));
 
-    const Currency claimed = SumOf(*FReliefs, QStringLiteral("TotalClaimable"));
+    const Currency claimed = SumOf(Reliefs(), QStringLiteral("TotalClaimable"));
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
     FillParticulars(main, EABox::Particulars2016, FYear);

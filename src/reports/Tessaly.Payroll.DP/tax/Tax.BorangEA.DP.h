@@ -84,7 +84,7 @@ private:
 
     TRoles FRoles {};
     int FYear = 0;
-    IMemDataSetPtr FExemptions, FReliefs, FStoredForms;
+    IMemDataSetPtr FStoredForms;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;
 };

@@ -171,10 +171,12 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
 
     FPivot = Pivot(connection, { "B_1_a", "B_2_2", "B_3", "C_1", "C_2", "C_3", QString::fromLatin1(FRoles.Zakat), "D_1", "D_2", "E_XC" });
     const IDataSourcePtr source = TDataSourceFactory::New(FPivot);
+    // First, as the allowances' and reliefs' working set of every employee
+    // is then gone before the others are read.
+    OpenExemptionsAndReliefs(connection, year, source);
     OpenCategoryDetails(connection, source);
     OpenParticulars(connection, source);
     FYear = year;
-    std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, source);
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EC, QStringLiteral("PT_EC"), source);
 
     const IMemDataSetPtr main = NewLayoutMain(*FPivot, TPayrollFormCatalog::EC, year);
@@ -183,6 +185,8 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
     FResolver.emplace(year);
     FChildRelief = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetChildRelief();
     FillMain(main, *FPivot, { QStringLiteral("E_XC") });
+    FPivot.reset();
+    FStoredForms.reset();
     const IMemDataSetPtr allowances = NewExemptedAllowance(year);
 
     PublishForm(connection, main);
@@ -200,10 +204,10 @@ void TDP_Tax_BorangEC_Since2016::CompleteRow(const IMemDataSetPtr& main)
     main->SetValue(QLatin1String(FRoles.ChildRelief), TVariant(-relief));
 
     // The exempt allowances are listed on the E lines and leave B_1_a.
-    const Currency exempt = FillExemptLines(main, *FExemptions, "E", FPivot->FieldByName(QStringLiteral("E_XC"))->AsCurrency());
+    const Currency exempt = FillExemptLines(main, Exemptions(), "E", FPivot->FieldByName(QStringLiteral("E_XC"))->AsCurrency());
     main->SetValue(QStringLiteral("B_1_a"), TVariant(main->FieldByName(QStringLiteral("B_1_a"))->AsCurrency() - exempt));
 
-    const Currency claimed = SumOf(*FReliefs, QStringLiteral("TotalClaimable"));
+    const Currency claimed = SumOf(Reliefs(), QStringLiteral("TotalClaimable"));
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
     FillParticulars(main, Particulars(LayoutYear()), FYear);

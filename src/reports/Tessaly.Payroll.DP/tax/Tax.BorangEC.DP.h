@@ -121,7 +121,7 @@ private:
     static TRoles RolesOf(int layout);
 
     TRoles FRoles {};
-    IMemDataSetPtr FPivot, FExemptions, FReliefs, FStoredForms;
+    IMemDataSetPtr FPivot, FStoredForms;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;
     int FYear = 0;

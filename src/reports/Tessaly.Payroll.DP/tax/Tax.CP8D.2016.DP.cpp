@@ -80,10 +80,12 @@ void TDP_Tax_CP8D_2016Base::Process(const IDataProcessorBrokerPtr& broker, const
     Pump(connection, year, BoxRules());
 
     const QStringList boxes = kCP8D2016Boxes + MoreBoxes();
-    const IMemDataSetPtr pivot = Pivot(connection, boxes);
-    const IDataSourcePtr source = TDataSourceFactory::New(pivot);
+    IMemDataSetPtr pivot = Pivot(connection, boxes);
+    IDataSourcePtr source = TDataSourceFactory::New(pivot);
+    // First, as the allowances' and reliefs' working set of every employee
+    // is then gone before the others are read.
+    OpenExemptionsAndReliefs(connection, year, source);
     OpenCategoryDetails(connection, source);
-    std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, source);
     // The year's calculators, also when nobody was paid: a year without its
     // statute plug-in stops here, before anything is published.
     FResolver.emplace(year);
@@ -102,6 +104,9 @@ void TDP_Tax_CP8D_2016Base::Process(const IDataProcessorBrokerPtr& broker, const
     for (const QString& box : MoreBoxes())
         main->AddField(CP8DField(box));
     FillMain(main, *pivot);
+    // Only what the form prints is held while it is printed.
+    source.reset();
+    pivot.reset();
 
     // Whoever has no remuneration left after the exempt allowances is not
     // reported.
@@ -141,12 +146,12 @@ void TDP_Tax_CP8D_2016Base::CompleteRow(const IMemDataSetPtr& main)
     // the run's children; held to the sen the field keeps.
     main->SetValue(QStringLiteral("C_H"), TVariant(-(Exact(childUnits) * Exact(FChildRelief)).ToCurrency(2, TRoundingMode::HalfEven)));
 
-    const Currency exempt = SumOf(*FExemptions, QStringLiteral("TotalAllowable"));
+    const Currency exempt = SumOf(Exemptions(), QStringLiteral("TotalAllowable"));
     const Currency income = main->FieldByName(QStringLiteral("C_I"))->AsCurrency() - exempt;
     main->SetValue(QStringLiteral("C_I"), TVariant(income));
     main->SetValue(QStringLiteral("C_I_1"), TVariant(Exact(income).ToCurrency(0, TRoundingMode::TowardZero)));
     main->SetValue(QStringLiteral("C_M"), TVariant(main->FieldByName(QStringLiteral("C_M"))->AsCurrency() + exempt));
-    main->SetValue(QStringLiteral("C_N"), TVariant(SumOf(*FReliefs, QStringLiteral("TotalClaimable")) * TPI_Tax_Deduction::GetSign()));
+    main->SetValue(QStringLiteral("C_N"), TVariant(SumOf(Reliefs(), QStringLiteral("TotalClaimable")) * TPI_Tax_Deduction::GetSign()));
 }
 
 TTaxFormBoxRules TDP_Tax_CP8D_2016::BoxRules() const { return CP8DBox::Form2016(CP8DBox::O); }

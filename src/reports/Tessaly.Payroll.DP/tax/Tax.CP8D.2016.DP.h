@@ -65,7 +65,6 @@ protected:
     virtual QStringList MoreBoxes() const { return {}; }
 
 private:
-    IMemDataSetPtr FExemptions, FReliefs;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;
 };

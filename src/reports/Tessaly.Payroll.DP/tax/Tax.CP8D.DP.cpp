@@ -135,11 +135,10 @@ void TDP_Tax_CP8D::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     SelectEmployees(connection);
     Pump(connection, year, CP8DBaseRules());
 
-    const IMemDataSetPtr pivot = Pivot(connection, kCP8DBaseBoxes);
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    main->CopyFrom(*pivot);
-    const IDataSourcePtr source = TDataSourceFactory::New(main);
-    const IMemDataSetPtr exemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
+    main->CopyFrom(*Pivot(connection, kCP8DBaseBoxes));
+    IDataSourcePtr source = TDataSourceFactory::New(main);
+    IMemDataSetPtr exemptions = TTaxExemptionDB::GetTotalsAsMemDS(connection, year, T_Emp);
     LinkDetail(exemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
 
     // The monthly test reads the months before the exempt allowances come
@@ -160,6 +159,9 @@ void TDP_Tax_CP8D::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
         else
             main->Next();
     }
+    // Only what the form prints is held while it is printed.
+    exemptions.reset();
+    source.reset();
 
     CP8DHeadCounts(GetParams(), connection, T_Emp, T_Trans, year,
         CP8DClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {

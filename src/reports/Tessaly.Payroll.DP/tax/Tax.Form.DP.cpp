@@ -453,17 +453,18 @@ void TDP_TaxForm::FillMain(const IMemDataSetPtr& main, IDS& pivot, const QString
         main->Post();
     }
     main->First();
+    for (IMemDataSetPtr* details : { &FCategoryOfYear, &FCategoryRunChildren, &FCategoryEmployee, &FCategoryChildren, &FParticulars, &FYearExemptions, &FYearReliefs })
+        details->reset();
 }
 
 void TDP_TaxForm::CompleteRow(const IMemDataSetPtr&) {}
 
-std::pair<IMemDataSetPtr, IMemDataSetPtr> TDP_TaxForm::OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
+void TDP_TaxForm::OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
-    const IMemDataSetPtr exemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(exemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
-    const IMemDataSetPtr reliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(reliefs, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
-    return { exemptions, reliefs };
+    FYearExemptions = TTaxExemptionDB::GetTotalsAsMemDS(connection, year, T_Emp);
+    LinkDetail(FYearExemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    FYearReliefs = TTaxReliefDB::GetTotalsAsMemDS(connection, year, T_Emp);
+    LinkDetail(FYearReliefs, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
 }
 
 Currency TDP_TaxForm::SumOf(IDS& rows, const QString& field, const QString& code)

@@ -145,10 +145,13 @@ protected:
     // box as it is). Before the stored entries are laid over the row.
     void FillParticulars(const IMemDataSetPtr& main, const TTaxFormParticulars& particulars, int year) const;
 
-    // The year's exempt allowances (TTaxExemptionDB) and reliefs
-    // (TTaxReliefDB) of the employees, each following the pivot's current
-    // employee.
-    std::pair<IMemDataSetPtr, IMemDataSetPtr> OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
+    // The year's exempt allowances (TTaxExemptionDB: Employee, Code,
+    // TotalAllowable) and reliefs (TTaxReliefDB: Employee, Code,
+    // TotalClaimable) of the employees, each following the pivot's current
+    // employee, for CompleteRow.
+    void OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
+    IDS& Exemptions() const { return *FYearExemptions; }
+    IDS& Reliefs() const { return *FYearReliefs; }
     // The sum of a field over the rows a linked detail shows; only rows of
     // the code given, when one is.
     static Currency SumOf(IDS& rows, const QString& field, const QString& code = QString());
@@ -169,7 +172,9 @@ protected:
     // Appends one "Main" row per pivot row, in the pivot's order: the pivot's
     // columns copied by name, then CompleteRow, then posted. A pivot column
     // "Main" has no field for is a mistake, unless it is named in pivotOnly
-    // (a sum the row is completed from).
+    // (a sum the row is completed from). Then lets go of the details opened
+    // above: a year's reliefs and particulars of every employee are not held
+    // while the form is printed.
     void FillMain(const IMemDataSetPtr& main, IDS& pivot, const QStringList& pivotOnly = {});
     // Completes the current "Main" row before it is posted (the pivot's
     // details follow the pivot's current row).
@@ -226,4 +231,5 @@ private:
     IDataSourcePtr FDataSource_Employee;
     IMemDataSetPtr FCategoryOfYear, FCategoryRunChildren, FCategoryEmployee, FCategoryChildren;
     IMemDataSetPtr FParticulars, FProfile;
+    IMemDataSetPtr FYearExemptions, FYearReliefs;
 };

@@ -8,6 +8,7 @@
 #include "DB.FieldDefs.h"
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.Core.MY.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.DP.TaxReturns.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"
@@ -31,7 +32,7 @@ TAuditData::TAuditData()
 Currency TAuditData::ExemptN(int month) const
 {
     Currency sum;
-    for (TTaxExemptionRel* rel : TaxExemptionRels)
+    for (const auto& rel : TaxExemptionRels)
         sum += rel->Data().GetItems(month).AllowableN();
     return sum;
 }
@@ -39,7 +40,7 @@ Currency TAuditData::ExemptN(int month) const
 Currency TAuditData::ExemptA(int month) const
 {
     Currency sum;
-    for (TTaxExemptionRel* rel : TaxExemptionRels)
+    for (const auto& rel : TaxExemptionRels)
         sum += rel->Data().GetItems(month).AllowableA();
     return sum;
 }
@@ -178,7 +179,7 @@ enum TLampiran2Field { kLampiran2Employee, kLampiran2PISeq, kLampiran2PICode, kL
 
 // Appends one "Payroll" row per row of a select by entry, also one whose
 // months are all zero.
-void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq)
+void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq, const std::function<QString(const QString&)>& codeOf, TRecentTexts& descriptions)
 {
     const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
     const IDSFieldPtr code = rows.FieldByName(QStringLiteral("PICode"));
@@ -188,10 +189,10 @@ void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq)
         months.push_back(rows.FieldByName(Lampiran2Month(m)));
     for (; !rows.Eof(); rows.Next()) {
         payroll->Append();
-        payroll->SetValue(kLampiran2Employee, employee->AsVariant());
+        payroll->SetValue(kLampiran2Employee, TVariant(codeOf(employee->AsString())));
         payroll->SetValue(kLampiran2PISeq, TVariant(piSeq));
         payroll->SetValue(kLampiran2PICode, code->AsVariant());
-        payroll->SetValue(kLampiran2Description, text->AsVariant());
+        payroll->SetValue(kLampiran2Description, descriptions.Shared(text->AsVariant()));
         Currency total;
         for (int m = 0; m < kLampiran2Months; ++m) {
             const IDSFieldPtr& f = months[size_t(m)];
@@ -416,7 +417,8 @@ Currency Lampiran2Sum(const TLampiran2Months& months)
 
 enum class TLampiran2Total { Sum, None };
 
-// Appends and posts one row of Payroll or Detail.
+// Appends and posts one row of Payroll or Detail; an empty month and no
+// total are set null (the amounts imply zero).
 void Lampiran2Append(const IMemDataSetPtr& ds, const QString& employee, int piSeq, const TVariant& piCode, const QString& description,
     const TLampiran2Months& months, TLampiran2Total total, std::optional<bool> isAdj = std::nullopt)
 {
@@ -426,10 +428,8 @@ void Lampiran2Append(const IMemDataSetPtr& ds, const QString& employee, int piSe
     ds->SetValue(kLampiran2PICode, piCode);
     ds->SetValue(kLampiran2Description, TVariant(description));
     for (int m = 0; m < kLampiran2Months; ++m)
-        if (months[size_t(m)])
-            ds->SetValue(kLampiran2FirstMonth + m, TVariant(*months[size_t(m)]));
-    if (total == TLampiran2Total::Sum)
-        ds->SetValue(kLampiran2Total, TVariant(Lampiran2Sum(months)));
+        ds->SetValue(kLampiran2FirstMonth + m, months[size_t(m)] ? TVariant(*months[size_t(m)]) : TVariant());
+    ds->SetValue(kLampiran2Total, total == TLampiran2Total::Sum ? TVariant(Lampiran2Sum(months)) : TVariant());
     if (isAdj)
         ds->SetValue(kLampiran2IsAdj, TVariant(*isAdj));
     ds->Post();
@@ -512,6 +512,12 @@ void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDB
     for (int i = 0; i < payroll->FieldCount(); ++i)
         detail->AddField(payroll->Field(i)->Def());
     detail->AddField(NewFieldDef(QStringLiteral("IsAdj"), TFieldType::Boolean));
+    // Most of an employee's audit and detail rows are zero in most months
+    // (additional pay, adjustments, the PCB facts): their zeros take no room,
+    // a month without a figure stays null.
+    for (const IMemDataSetPtr& ds : { payroll, detail })
+        for (int f = kLampiran2FirstMonth; f <= kLampiran2Total; ++f)
+            ds->SetImpliedValue(f, TVariant(Currency()), true);
     TESSALY_ASSERT(payroll->FieldCount() == kLampiran2IsAdj && detail->FieldCount() == kLampiran2IsAdj + 1, "Payroll's fields are in their order");
     AppendRecord_Payroll(connection, year, payroll, detail);
 
@@ -583,9 +589,9 @@ void TDP_Tax_Lampiran2::AppendRecord_Main(const IDBConnectionPtr& connection, co
     const QStringList childFields { "TC_1000", "TC_1500", "TC_2000", "TC_2500", "TC_3000", "TC_3500", "Total" };
     for (employees->First(); !employees->Eof(); employees->Next()) {
         main->Append();
-        for (const char* f : { "Code", "Name", "DOB", "Department", "Religion", "JoinDate", "ResignDate", "MaritalStatus", "TaxNo", "SpouseName",
-                 "SpouseICNo" })
+        for (const char* f : { "Code", "Name", "DOB", "Religion", "JoinDate", "ResignDate", "MaritalStatus", "TaxNo", "SpouseName", "SpouseICNo" })
             copy(f, f);
+        main->SetValue(QStringLiteral("Department"), TVariant(ShownCode(employees->FieldByName(QStringLiteral("Department"))->AsString())));
         const TVariant newIC = employees->FieldByName(QStringLiteral("NewIC"))->AsVariant();
         copy(newIC.IsNull() || newIC.AsString().isEmpty() ? "Passport" : "NewIC", "ICNo");
         // The latest month's category; the children of the latest month that
@@ -616,11 +622,18 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     for (const bool deductions : { false, true })
         Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records, fixed);
 
-    // 3. The item rows of every employee paid.
+    // 3. The item rows of every employee paid. An employee's code is the
+    // record's (one text for all his rows), the descriptions of entries
+    // shared down their column.
+    const auto codeOf = [&](const QString& employee) {
+        const auto found = records.find(employee);
+        return found == records.end() ? employee : found->first;
+    };
+    TRecentTexts descriptions;
     for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
         const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
         if (!Lampiran2Fixed(row)) {
-            Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year)), payroll, row.PISeq);
+            Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year)), payroll, row.PISeq, codeOf, descriptions);
             continue;
         }
         // The fixed description is set here, not in a statement, so no
@@ -630,9 +643,10 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
             TLampiran2Months months;
             for (int m = 0; m < kLampiran2Months; ++m)
                 months[size_t(m)] = sums[size_t(m)];
-            Lampiran2Append(payroll, employee, row.PISeq, TVariant(), description, months, TLampiran2Total::Sum);
+            Lampiran2Append(payroll, codeOf(employee), row.PISeq, TVariant(), description, months, TLampiran2Total::Sum);
         }
     }
+    std::vector<TLampiran2FixedRows>().swap(fixed);
 
     // The aliases of the tax items of the year.
     const std::map<QString, QString> allowances = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxAllowanceXML(year));
@@ -667,125 +681,163 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     }
 
     // 6. The exemption and relief relations of the year.
-    const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);
-    for (const auto& rel : exemptions)
+    // Each goes with its employee's record; one without a record at once.
+    for (auto& rel : TTaxExemptionDB::Get(connection, year))
         if (Lampiran2::TAuditData* data = record(rel->Employee()))
-            data->TaxExemptionRels.push_back(rel.get());
-    const TTaxReliefRels reliefs = TTaxReliefDB::Get(connection, year);
-    for (const auto& rel : reliefs)
+            data->TaxExemptionRels.push_back(std::move(rel));
+    for (auto& rel : TTaxReliefDB::Get(connection, year))
         if (Lampiran2::TAuditData* data = record(rel->Employee()))
-            data->TaxReliefRels.push_back(rel.get());
+            data->TaxReliefRels.push_back(std::move(rel));
 
     // 7. The month's category, calculator and residence, the disabilities.
     ReadMonthAttributes(connection, year, records);
+    FCategories.reset();
 
     // 8. The year's EPF relief limit.
     const Currency epfLimit = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetEPFReliefYearly();
 
-    // 9. The audit rows.
+    // 9. The audit rows. Their texts are made once and shared by the rows
+    // (each a text of its own was a tenth of the rows' memory); each record
+    // goes once its rows are made.
     const int reliefSign = TPI_Tax_Deduction::GetSign();
-    for (auto& [code, data] : records) {
-        Lampiran2::TAuditData& a = *data;
-        a.CalcGrossAndNet(epfLimit);
-        const auto codedReliefs = [&] {
-            std::vector<TTaxReliefData*> list;
-            for (TTaxReliefRel* rel : a.TaxReliefRels)
-                for (TTaxReliefData* d : rel->DataArray())
-                    if (!d->Code().isEmpty())
-                        list.push_back(d);
-            return list;
-        }();
-        // Rows that vanish when every month is zero; their Detail rows stay.
-        const auto dropped = [&](int piSeq, const TResStr& text, const TLampiran2Months& months) {
-            if (!Lampiran2AllZero(months))
-                Lampiran2Append(payroll, code, piSeq, TVariant(), LoadResString(text), months, TLampiran2Total::Sum);
-        };
-        const auto kept = [&](int piSeq, const TResStr& text, const TLampiran2Months& months, TLampiran2Total total = TLampiran2Total::Sum) {
-            Lampiran2Append(payroll, code, piSeq, TVariant(), LoadResString(text), months, total);
-        };
-        const auto item = [&](Currency Lampiran2::TAuditItem::*field, int sign = 1) {
-            return Lampiran2Each([&](int m) { return a.Item(m).*field * sign; });
-        };
-
-        dropped(21, rc_GrossRemunerationTP3, Lampiran2First(a.Opening_Remuneration));
-        dropped(22, rc_EmployeeEPFTP3, Lampiran2First(a.Opening_EPF * TPI_EPF_Normal::GetSign()));
-        dropped(23, rc_NetRemunerationTP3, Lampiran2First(a.Opening_Net));
-        dropped(24, rc_ZakatTP3, Lampiran2First(a.Opening_Zakat * TPI_Zakat::GetSign()));
-        dropped(25, rc_DepartureLevyTP3, Lampiran2First(a.Opening_DepartureLevy * TPI_Tax_Deduction::GetSign()));
-        dropped(26, rc_PCBTP3, Lampiran2First(a.Opening_PCB * TPI_PCB_Normal::GetSign()));
-
-        Currency allowableBF;
-        for (TTaxExemptionRel* rel : a.TaxExemptionRels) {
-            allowableBF += rel->Data().AllowableBF();
-            Lampiran2Append(detail, code, 27, TVariant(rel->Data().Code()), Lampiran2DescriptionOf(rel->Data().Code(), allowances),
-                Lampiran2First(rel->Data().AllowableBF()), TLampiran2Total::Sum, false);
+    std::map<const TResStr*, QString> texts;
+    const auto textOf = [&](const TResStr& text) -> const QString& {
+        auto found = texts.find(&text);
+        if (found == texts.end())
+            found = texts.emplace(&text, LoadResString(text)).first;
+        return found->second;
+    };
+    QHash<QString, QString> adjustments;
+    const auto adjustmentOf = [&](const QString& description) -> const QString& {
+        auto found = adjustments.find(description);
+        if (found == adjustments.end())
+            found = adjustments.insert(description, FormatResString(rc_TaxItemAdjustment, { description }));
+        return *found;
+    };
+    // Two passes: the first counts the rows, so that the datasets take
+    // room for them at once instead of growing by doubling (every row moved,
+    // up to twice the room held at the peak); the second makes them.
+    bool counting = true;
+    int payrollRows = payroll->RecordCount(), detailRows = 0;
+    const auto put = [&](const IMemDataSetPtr& ds, auto&&... row) {
+        if (counting)
+            ++(ds == payroll ? payrollRows : detailRows);
+        else
+            Lampiran2Append(ds, std::forward<decltype(row)>(row)...);
+    };
+    for (const bool pass : { true, false }) {
+        counting = pass;
+        if (!counting) {
+            payroll->Reserve(payrollRows);
+            detail->Reserve(detailRows);
         }
-        dropped(27, rc_TaxExemptedAllowanceTP3, Lampiran2First(allowableBF));
+        for (auto& [code, data] : records) {
+            Lampiran2::TAuditData& a = *data;
+            if (counting)
+                a.CalcGrossAndNet(epfLimit);
+            const auto codedReliefs = [&] {
+                std::vector<TTaxReliefData*> list;
+                for (const auto& rel : a.TaxReliefRels)
+                    for (TTaxReliefData* d : rel->DataArray())
+                        if (!d->Code().isEmpty())
+                            list.push_back(d);
+                return list;
+            }();
+            // Rows that vanish when every month is zero; their Detail rows stay.
+            const auto dropped = [&](int piSeq, const TResStr& text, const TLampiran2Months& months) {
+                if (!Lampiran2AllZero(months))
+                    put(payroll, code, piSeq, TVariant(), textOf(text), months, TLampiran2Total::Sum);
+            };
+            const auto kept = [&](int piSeq, const TResStr& text, const TLampiran2Months& months, TLampiran2Total total = TLampiran2Total::Sum) {
+                put(payroll, code, piSeq, TVariant(), textOf(text), months, total);
+            };
+            const auto item = [&](Currency Lampiran2::TAuditItem::*field, int sign = 1) {
+                return Lampiran2Each([&](int m) { return a.Item(m).*field * sign; });
+            };
 
-        Currency claimableBF;
-        for (TTaxReliefData* d : codedReliefs) {
-            claimableBF += d->ClaimableBF() * reliefSign;
-            Lampiran2Append(detail, code, 28, TVariant(d->Code()), Lampiran2DescriptionOf(d->Code(), deductions), Lampiran2First(d->ClaimableBF() * reliefSign),
-                TLampiran2Total::Sum, false);
+            dropped(21, rc_GrossRemunerationTP3, Lampiran2First(a.Opening_Remuneration));
+            dropped(22, rc_EmployeeEPFTP3, Lampiran2First(a.Opening_EPF * TPI_EPF_Normal::GetSign()));
+            dropped(23, rc_NetRemunerationTP3, Lampiran2First(a.Opening_Net));
+            dropped(24, rc_ZakatTP3, Lampiran2First(a.Opening_Zakat * TPI_Zakat::GetSign()));
+            dropped(25, rc_DepartureLevyTP3, Lampiran2First(a.Opening_DepartureLevy * TPI_Tax_Deduction::GetSign()));
+            dropped(26, rc_PCBTP3, Lampiran2First(a.Opening_PCB * TPI_PCB_Normal::GetSign()));
+
+            Currency allowableBF;
+            for (const auto& rel : a.TaxExemptionRels) {
+                allowableBF += rel->Data().AllowableBF();
+                put(detail, code, 27, TVariant(rel->Data().Code()), Lampiran2DescriptionOf(rel->Data().Code(), allowances),
+                    Lampiran2First(rel->Data().AllowableBF()), TLampiran2Total::Sum, false);
+            }
+            dropped(27, rc_TaxExemptedAllowanceTP3, Lampiran2First(allowableBF));
+
+            Currency claimableBF;
+            for (TTaxReliefData* d : codedReliefs) {
+                claimableBF += d->ClaimableBF() * reliefSign;
+                put(detail, code, 28, TVariant(d->Code()), Lampiran2DescriptionOf(d->Code(), deductions), Lampiran2First(d->ClaimableBF() * reliefSign),
+                    TLampiran2Total::Sum, false);
+            }
+            dropped(28, rc_OptionalTaxReliefTP3, Lampiran2First(claimableBF));
+
+            for (TTaxReliefData* d : codedReliefs) {
+                const QString description = Lampiran2DescriptionOf(d->Code(), deductions);
+                put(detail, code, 31, TVariant(d->Code()), description,
+                    Lampiran2Each([&](int m) { return d->GetItems(m).Claimable() * reliefSign; }), TLampiran2Total::Sum, false);
+                put(detail, code, 31, TVariant(d->Code()), adjustmentOf(description),
+                    Lampiran2Each([&](int m) { return d->GetItems(m).LastAccumAdj() * reliefSign; }), TLampiran2Total::Sum, true);
+            }
+            dropped(31, rc_OptionalTaxReliefTP1, Lampiran2Each([&](int m) {
+                Currency sum;
+                for (TTaxReliefData* d : codedReliefs)
+                    sum += (d->GetItems(m).Claimable() + d->GetItems(m).LastAccumAdj()) * reliefSign;
+                return sum;
+            }));
+            dropped(32, rc_ZakatTP1, item(&Lampiran2::TAuditItem::Zakat));
+            dropped(33, rc_DepartureLevyTP1, item(&Lampiran2::TAuditItem::DepartureLevy));
+
+            kept(41, rc_GrossRemunerationNormal, item(&Lampiran2::TAuditItem::N_Gross));
+            kept(46, rc_GrossRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Gross));
+            kept(43, rc_NetRemunerationNormal, item(&Lampiran2::TAuditItem::N_Net));
+            kept(48, rc_NetRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Net));
+            kept(42, rc_EPFNormal, item(&Lampiran2::TAuditItem::N_EPF, TPI_EPF_Normal::GetSign()));
+            kept(47, rc_EPFAdditional, item(&Lampiran2::TAuditItem::A_EPF, TPI_EPF_Additional::GetSign()));
+            kept(44, rc_PCBNormal, item(&Lampiran2::TAuditItem::N_PCB));
+            kept(49, rc_PCBAdditional, item(&Lampiran2::TAuditItem::A_PCB));
+
+            kept(45, rc_TaxExemptedAllowanceNormal, Lampiran2Each([&](int m) { return a.ExemptN(m); }));
+            kept(50, rc_TaxExemptedAllowanceAdditional, Lampiran2Each([&](int m) { return a.ExemptA(m); }));
+            for (const auto& rel : a.TaxExemptionRels) {
+                const QString description = Lampiran2DescriptionOf(rel->Data().Code(), allowances);
+                put(detail, code, 45, TVariant(rel->Data().Code()), description,
+                    Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableN(); }), TLampiran2Total::Sum, false);
+                put(detail, code, 50, TVariant(rel->Data().Code()), description,
+                    Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableA(); }), TLampiran2Total::Sum, false);
+            }
+
+            const TLampiran2Months exemptCompensation = item(&Lampiran2::TAuditItem::A_Exempt_Compensation);
+            if (!Lampiran2AllZero(exemptCompensation))
+                kept(51, rc_TaxExemptedCompensation, exemptCompensation, TLampiran2Total::None);
+            kept(53, rc_PCB, Lampiran2Each([&](int m) { return a.Item(m).N_PCB + a.Item(m).A_PCB; }), TLampiran2Total::None);
+
+            // The PCB facts of the months with a category.
+            const auto facts = [&](const std::function<Currency(const Lampiran2::TAuditItem&)>& of) {
+                TLampiran2Months months;
+                for (int m = 1; m <= kLampiran2Months; ++m)
+                    if (!a.Item(m).TaxCategory.isEmpty())
+                        months[size_t(m - 1)] = of(a.Item(m));
+                return months;
+            };
+            const auto flag = [](bool on) { return Currency::FromUnits(on ? 1 : 0); };
+            kept(101, rc_PCBCategory, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(TPCBCategory::TaxCategoryOf(i.TaxCategory)); }),
+                TLampiran2Total::None);
+            kept(102, rc_NumberOfChildrenEligible, facts([](const Lampiran2::TAuditItem& i) { return TPCBCategory::ChildrenOf(i.TaxCategory); }),
+                TLampiran2Total::None);
+            kept(111, rc_STDCalculator, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(i.STD2009); }), TLampiran2Total::None);
+            kept(112, rc_Resident, facts([&](const Lampiran2::TAuditItem& i) { return flag(i.TaxResident); }), TLampiran2Total::None);
+            kept(113, rc_IndividualDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.Disabled); }), TLampiran2Total::None);
+            kept(114, rc_SpouseDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.SpouseDisabled); }), TLampiran2Total::None);
+            if (!counting)
+                data.reset();
         }
-        dropped(28, rc_OptionalTaxReliefTP3, Lampiran2First(claimableBF));
-
-        for (TTaxReliefData* d : codedReliefs) {
-            const QString description = Lampiran2DescriptionOf(d->Code(), deductions);
-            Lampiran2Append(detail, code, 31, TVariant(d->Code()), description,
-                Lampiran2Each([&](int m) { return d->GetItems(m).Claimable() * reliefSign; }), TLampiran2Total::Sum, false);
-            Lampiran2Append(detail, code, 31, TVariant(d->Code()), FormatResString(rc_TaxItemAdjustment, { description }),
-                Lampiran2Each([&](int m) { return d->GetItems(m).LastAccumAdj() * reliefSign; }), TLampiran2Total::Sum, true);
-        }
-        dropped(31, rc_OptionalTaxReliefTP1, Lampiran2Each([&](int m) {
-            Currency sum;
-            for (TTaxReliefData* d : codedReliefs)
-                sum += (d->GetItems(m).Claimable() + d->GetItems(m).LastAccumAdj()) * reliefSign;
-            return sum;
-        }));
-        dropped(32, rc_ZakatTP1, item(&Lampiran2::TAuditItem::Zakat));
-        dropped(33, rc_DepartureLevyTP1, item(&Lampiran2::TAuditItem::DepartureLevy));
-
-        kept(41, rc_GrossRemunerationNormal, item(&Lampiran2::TAuditItem::N_Gross));
-        kept(46, rc_GrossRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Gross));
-        kept(43, rc_NetRemunerationNormal, item(&Lampiran2::TAuditItem::N_Net));
-        kept(48, rc_NetRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Net));
-        kept(42, rc_EPFNormal, item(&Lampiran2::TAuditItem::N_EPF, TPI_EPF_Normal::GetSign()));
-        kept(47, rc_EPFAdditional, item(&Lampiran2::TAuditItem::A_EPF, TPI_EPF_Additional::GetSign()));
-        kept(44, rc_PCBNormal, item(&Lampiran2::TAuditItem::N_PCB));
-        kept(49, rc_PCBAdditional, item(&Lampiran2::TAuditItem::A_PCB));
-
-        kept(45, rc_TaxExemptedAllowanceNormal, Lampiran2Each([&](int m) { return a.ExemptN(m); }));
-        kept(50, rc_TaxExemptedAllowanceAdditional, Lampiran2Each([&](int m) { return a.ExemptA(m); }));
-        for (TTaxExemptionRel* rel : a.TaxExemptionRels) {
-            const QString description = Lampiran2DescriptionOf(rel->Data().Code(), allowances);
-            Lampiran2Append(detail, code, 45, TVariant(rel->Data().Code()), description,
-                Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableN(); }), TLampiran2Total::Sum, false);
-            Lampiran2Append(detail, code, 50, TVariant(rel->Data().Code()), description,
-                Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableA(); }), TLampiran2Total::Sum, false);
-        }
-
-        const TLampiran2Months exemptCompensation = item(&Lampiran2::TAuditItem::A_Exempt_Compensation);
-        if (!Lampiran2AllZero(exemptCompensation))
-            kept(51, rc_TaxExemptedCompensation, exemptCompensation, TLampiran2Total::None);
-        kept(53, rc_PCB, Lampiran2Each([&](int m) { return a.Item(m).N_PCB + a.Item(m).A_PCB; }), TLampiran2Total::None);
-
-        // The PCB facts of the months with a category.
-        const auto facts = [&](const std::function<Currency(const Lampiran2::TAuditItem&)>& of) {
-            TLampiran2Months months;
-            for (int m = 1; m <= kLampiran2Months; ++m)
-                if (!a.Item(m).TaxCategory.isEmpty())
-                    months[size_t(m - 1)] = of(a.Item(m));
-            return months;
-        };
-        const auto flag = [](bool on) { return Currency::FromUnits(on ? 1 : 0); };
-        kept(101, rc_PCBCategory, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(TPCBCategory::TaxCategoryOf(i.TaxCategory)); }),
-            TLampiran2Total::None);
-        kept(102, rc_NumberOfChildrenEligible, facts([](const Lampiran2::TAuditItem& i) { return TPCBCategory::ChildrenOf(i.TaxCategory); }), TLampiran2Total::None);
-        kept(111, rc_STDCalculator, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(i.STD2009); }), TLampiran2Total::None);
-        kept(112, rc_Resident, facts([&](const Lampiran2::TAuditItem& i) { return flag(i.TaxResident); }), TLampiran2Total::None);
-        kept(113, rc_IndividualDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.Disabled); }), TLampiran2Total::None);
-        kept(114, rc_SpouseDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.SpouseDisabled); }), TLampiran2Total::None);
     }
 }
 

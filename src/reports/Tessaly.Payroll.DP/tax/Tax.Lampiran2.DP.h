@@ -51,7 +51,8 @@ private:
 };
 
 // One employee: the openings declared for the year, months 1 to 12 and his
-// exemption and relief relations of the year (owned elsewhere).
+// exemption and relief relations of the year, let go with him once his rows
+// are made.
 class TAuditData {
 public:
     TAuditData();
@@ -70,8 +71,8 @@ public:
     Currency Opening_DepartureLevy, Opening_EPF, Opening_PCB, Opening_Remuneration, Opening_Zakat;
     // Set by CalcGrossAndNet.
     Currency Opening_Net;
-    std::vector<TTaxExemptionRel*> TaxExemptionRels;
-    std::vector<TTaxReliefRel*> TaxReliefRels;
+    TTaxExemptionRels TaxExemptionRels;
+    TTaxReliefRels TaxReliefRels;
 
 private:
     std::vector<TAuditItem> FItems;
@@ -103,6 +104,6 @@ private:
     // The master of "Detail".
     IDataSourcePtr FDataSource_Payroll;
     // T_Info's rows (Employee, PayMonth, TaxCategory), read once: Main's
-    // latest category, then the month attributes.
+    // latest category, then the month attributes; let go after them.
     IMemDataSetPtr FCategories;
 };

@@ -153,8 +153,12 @@ IMemDataSetPtr LampiranBPayroll(const IDBConnectionPtr& connection)
     amounts << QStringLiteral("A_TaxExemptAllowance") << QStringLiteral("A_TaxExemptCompensation") << QStringLiteral("GrossRemuneration")
             << QStringLiteral("N_EPF") << QStringLiteral("A_EPF") << QStringLiteral("SOCSO") << QStringLiteral("EIS") << QStringLiteral("TP1")
             << QStringLiteral("Zakat") << QStringLiteral("PCB") << QStringLiteral("CP38");
-    for (const QString& a : amounts)
+    // Most of a month's amounts are zero for most people: a row keeps only
+    // those that are not, and a zero it leaves out reads 0.00 everywhere.
+    for (const QString& a : amounts) {
         payroll->AddField(LampiranBAmount(a));
+        payroll->SetImpliedValue(payroll->FieldCount() - 1, TVariant(Currency()));
+    }
     return payroll;
 }
 
@@ -422,6 +426,10 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
                     for (int m = 1; m <= 12; ++m)
                         it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
 
+    // PCB deducted lists him whatever he earned.
+    const auto listed = [&](const TAuditData& record) { return record.TestPCB() || record.TestMinRemunerationOfAMonth(minimum); };
+    // Twelve rows for each listed: room for them made once.
+    payroll->Reserve(12 * int(std::count_if(records.begin(), records.end(), [&](const auto& r) { return listed(*r.second); })));
     for (employees->First(); !employees->Eof(); employees->Next()) {
         const QString code = employees->FieldByName(QStringLiteral("Code"))->AsString();
         const auto found = records.find(code);
@@ -431,8 +439,7 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
         const std::unique_ptr<TAuditData> owned = std::move(found->second);
         records.erase(found);
         TAuditData& record = *owned;
-        // PCB deducted lists him whatever he earned.
-        if (!record.TestPCB() && !record.TestMinRemunerationOfAMonth(minimum))
+        if (!listed(record))
             continue;
 
         main->Append();

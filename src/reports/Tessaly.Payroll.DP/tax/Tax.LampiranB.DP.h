@@ -5,7 +5,9 @@
 // twelve monthly rows of remuneration (normal and additional), benefits,
 // exempt amounts, contributions and tax deductions. "Main" holds one row
 // per employee ordered by name, "Payroll" his twelve months following
-// "Main", then "Parameter".
+// "Main", then "Parameter". A month's amounts imply zero: its row holds only
+// those that are not, the printed rows of 50,000 people being the form's
+// peak.
 //
 // The months come from audit records: one select sums the year's lines of
 // each employee month by month, by what tells the kinds of pay line apart

@@ -91,7 +91,7 @@ IMemDataSetPtr TDP_Tax_eData_Praisi_Layout::NewMain(const IDS& pivot, const QStr
 
 void TDP_Tax_eData_Praisi_Layout::MoveExemptAllowances(const IMemDataSetPtr& main, const char* gross, const char* grossWhole, const char* exempt)
 {
-    const Currency allowed = SumOf(*FExemptions, QStringLiteral("TotalAllowable"));
+    const Currency allowed = SumOf(Exemptions(), QStringLiteral("TotalAllowable"));
     const Currency remuneration = PraisiAmount(main, gross) - allowed;
     main->SetValue(QLatin1String(gross), TVariant(remuneration));
     main->SetValue(QLatin1String(grossWhole), TVariant(Currency::FromUnits(Exact(remuneration).ToInt64(TRoundingMode::TowardZero))));
@@ -100,7 +100,7 @@ void TDP_Tax_eData_Praisi_Layout::MoveExemptAllowances(const IMemDataSetPtr& mai
 
 Currency TDP_Tax_eData_Praisi_Layout::ReliefsClaimed(const QString& code)
 {
-    return SumOf(*FReliefs, QStringLiteral("TotalClaimable"), code) * TPI_Tax_Deduction::GetSign();
+    return SumOf(Reliefs(), QStringLiteral("TotalClaimable"), code) * TPI_Tax_Deduction::GetSign();
 }
 
 void TDP_Tax_eData_Praisi_Layout::PublishListed(const IDBConnectionPtr& connection, const IMemDataSetPtr& main, const char* gross)
@@ -142,11 +142,13 @@ void TDP_Tax_eData_Praisi::Process(const IDataProcessorBrokerPtr& broker, const 
     PumpYear(connection, year, BoxRules());
     Pump_T_Trans(connection, year);
 
-    const IMemDataSetPtr pivot = Pivot(connection, { "C8", "C9", "C10", "C11", "C12", "C14", "C15", "C16", "C17", "C18", "C20" });
-    const IDataSourcePtr source = TDataSourceFactory::New(pivot);
+    IMemDataSetPtr pivot = Pivot(connection, { "C8", "C9", "C10", "C11", "C12", "C14", "C15", "C16", "C17", "C18", "C20" });
+    IDataSourcePtr source = TDataSourceFactory::New(pivot);
 
-    OpenCategoryDetails(connection, source);
+    // First, as the allowances' and reliefs' working set of every employee
+    // is then gone before the others are read.
     OpenAllowancesAndReliefs(connection, year, source);
+    OpenCategoryDetails(connection, source);
 
     QStringList columns { "C4", "C6", "C7", "C8", "C8_1", "C9", "C10", "C11", "C12", "C13", "C14", "C15", "C16", "C17", "C18", "C19", "C20" };
     if (HasDonation())
@@ -157,6 +159,9 @@ void TDP_Tax_eData_Praisi::Process(const IDataProcessorBrokerPtr& broker, const 
     if (!pivot->IsEmpty())
         FChildRelief = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetChildRelief();
     FillMain(main, *pivot);
+    // Only what the form prints is held while it is printed.
+    source.reset();
+    pivot.reset();
     PublishListed(connection, main, "C8");
 }
 
@@ -199,10 +204,11 @@ void TDP_Tax_eData_Praisi_2016::Process(const IDataProcessorBrokerPtr& broker, c
         { PraisiAs("C4", C8), PraisiAs("C4", C8_PIType_DE), PraisiAs("C4", C8_PIType_RC), PraisiAs("C5", C12_PIType_XC), PraisiAs("C6", C17),
             PraisiAs("C7", C18), PraisiAs("C8", C16), PraisiAs("C9", C15), PraisiAs("C11", C20) });
 
-    const IMemDataSetPtr pivot = Pivot(connection, { "C4", "C5", "C6", "C7", "C8", "C9", "C11" });
+    IMemDataSetPtr pivot = Pivot(connection, { "C4", "C5", "C6", "C7", "C8", "C9", "C11" });
     OpenAllowancesAndReliefs(connection, year, TDataSourceFactory::New(pivot));
     const IMemDataSetPtr main = NewMain(*pivot, { "C4", "C4_1", "C5", "C6", "C7", "C8", "C9", "C10", "C11" });
     FillMain(main, *pivot);
+    pivot.reset();
     PublishListed(connection, main, "C4");
 }
 

@@ -55,7 +55,7 @@ protected:
     // the pivot.
     void OpenAllowancesAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
     {
-        std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, pivot);
+        OpenExemptionsAndReliefs(connection, year, pivot);
     }
     // A "Main" of "Employee" and "Name" as the pivot has them, then the
     // columns: whole numbers where named in counts, else amounts of two
@@ -69,9 +69,6 @@ protected:
     Currency ReliefsClaimed(const QString& code = QString());
     // Drops the rows whose gross is not above zero, then publishes.
     void PublishListed(const IDBConnectionPtr& connection, const IMemDataSetPtr& main, const char* gross);
-
-private:
-    IMemDataSetPtr FExemptions, FReliefs;
 };
 
 // The 2017 layout (not registered itself): the members differ in their

@@ -4,6 +4,7 @@
 // grouped select of the same rows.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "DB.TestDatabase.h"
 #include "DP.Catalog.h"
@@ -378,4 +379,27 @@ TEST_F(PayrollSummaries, ItemsBeyondTheColumnsAreNamed)
     const QString warning = summary->GetParams().AsString("Warning");
     EXPECT_TRUE(warning.startsWith(QStringLiteral("%1 pay items do not fit the 800 columns").arg(shown - 800))) << warning.toStdString();
     EXPECT_TRUE(warning.contains("AL/X1201, ")) << warning.toStdString();
+}
+
+// A summary prints the employee listing beside its rows but none of the
+// listing's details: twenty thousand fixed allowances of one employee add
+// nothing to what an executed summary holds (they were some 10 MB).
+TEST_F(PayrollSummaries, SummariesHoldNoEmployeeDetails)
+{
+    const auto heldBy = [](const char* key) {
+        const size_t before = mallinfo2().uordblks;
+        const auto dp = Run(key, { { "GroupBy", TValueString::New("Employee") } });
+        return double(mallinfo2().uordblks) - double(before);
+    };
+    for (const char* key : { "Payroll.Summary2.DP", "WorkUnit.Summary.DP" }) {
+        SCOPED_TRACE(key);
+        const double plain = heldBy(key);
+        Seed->Db->Execute("INSERT INTO HR_EMP_AL (AutoKey, Code, PICode, Description, AllowanceType, WorkUnit, Rate, ContribAttr) "
+                          "SELECT FIRST 20000 GEN_ID(HR_EMP_AL, 1), 'C', 'MANY', 'Many allowances of one employee', 1, 1, 1, 0 "
+                          "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B");
+        ASSERT_EQ(Seed->Count("SELECT COUNT(*) FROM HR_EMP_AL WHERE PICode = 'MANY'"), 20000);
+        const double many = heldBy(key);
+        Seed->Db->Execute("DELETE FROM HR_EMP_AL WHERE PICode = 'MANY'");
+        EXPECT_LT(many - plain, 1024.0 * 1024.0) << plain << " bytes held without the allowances, " << many << " with them";
+    }
 }

@@ -543,6 +543,21 @@ TEST_F(BorangEADP, Lampiran2RowsOfAnEmployee)
     EXPECT_EQ(Rows(detail, { "PISeq", "PICode" }), "27 TA.7000 | 28 EPF | 28 TD.1000 | 31 EPF | 31 EPF | 31 TD.1000 | 31 TD.1000 | 45 TA.7000 | 50 TA.7000");
 }
 
+// A new company's one department "----" is no department: the listing and
+// the file show none; a department of the company's own shows its code.
+TEST_F(BorangEADP, Lampiran2ShowsADefaultDepartmentAsNone)
+{
+    const auto department = [&] {
+        const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2019);
+        return Rows(dp->GetDataItems().Get("Main"), { "Code", "Department" });
+    };
+    EXPECT_EQ(department(), "E1 ");
+    Seed->Db->Execute("UPDATE HR_EMP SET Department = 'FIN' WHERE Code = 'E1'");
+    const std::string own = department();
+    Seed->Db->Execute("UPDATE HR_EMP SET Department = '----' WHERE Code = 'E1'");
+    EXPECT_EQ(own, "E1 FIN");
+}
+
 // A year of its own: openings declared for the year eat the EPF relief
 // limit before the months do; the latest month decides the spouse and
 // the latest month with children the children; a passport stands in for an

@@ -4,7 +4,6 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
-#include <optional>
 
 #include "App.Session.h"
 #include "BO.Binding.h"
@@ -330,10 +329,7 @@ void TPaySheetPresenter_MY::Build()
     for (const QString& id : FLayout.Batch)
         batch.push_back(FindCommand(id));
     AddCommand(std::make_shared<TMVPCommand_Proc>(QStringLiteral("Open.All.Details"), [this, batch] {
-        const auto site = std::dynamic_pointer_cast<TDockSitePresenter>(FDockSite);
-        std::optional<TDockSitePresenter::TActivationHold> hold;
-        if (site)
-            hold.emplace(*site);
+        TDockSitePresenter::TActivationHold hold(FDockSite);
         for (const auto& c : batch)
             if (c)
                 c->Execute();
@@ -380,6 +376,8 @@ void TPaySheetPresenter_MY::Build()
 
 void TPaySheetPresenter_MY::ShowStoredSheet()
 {
+    // Only the page the clerk had in front is built again, once.
+    TDockSitePresenter::TActivationHold hold(FDockSite);
     const QStringList pages = FDockSite->Pages();
     const QString active = FDockSite->ActivePage();
     for (const QString& page : pages)
@@ -396,6 +394,9 @@ void TPaySheetPresenter_MY::ShowStoredSheet()
 
 void TPaySheetPresenter_MY::Reload()
 {
+    // The pages that come forward one by one as the others close are not
+    // built on the way.
+    TDockSitePresenter::TActivationHold hold(FDockSite);
     while (!FDockSite->Pages().isEmpty())
         if (!FDockSite->ClosePage(FDockSite->Pages().front()))
             break;
@@ -407,13 +408,17 @@ void TPaySheetPresenter_MY::Reload()
 
 void TPaySheetPresenter_MY::BeforeDestruction()
 {
-    // The pages leave the dock site one by one before it goes.
-    if (FDockSite)
-        while (!FDockSite->Pages().isEmpty()) {
-            const QStringList pages = FDockSite->Pages();
-            if (!FDockSite->ClosePage(pages.front()))
-                break;
-        }
+    // The pages leave the dock site one by one before it goes, none built
+    // on the way.
+    {
+        TDockSitePresenter::TActivationHold hold(FDockSite);
+        if (FDockSite)
+            while (!FDockSite->Pages().isEmpty()) {
+                const QStringList pages = FDockSite->Pages();
+                if (!FDockSite->ClosePage(pages.front()))
+                    break;
+            }
+    }
     FDockSite.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "DB.MemDataSet.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.Reports.h"
 #include "ResourceString.h"
 #include "ValueFormat.h"
@@ -36,6 +37,13 @@ const TSummaryGroupColumn kSummaryGroupColumns[] = {
 bool SummaryIsGroupField(const QString& field)
 {
     return TPayrollSummaryDF::GroupFields().contains(field, Qt::CaseInsensitive);
+}
+
+// A group column that holds a code (a new company's default code is printed
+// and shown as none); the name is words.
+bool SummaryIsCodeGroup(const QString& field)
+{
+    return SummaryIsGroupField(field) && field.compare(QLatin1String("Name"), Qt::CaseInsensitive) != 0;
 }
 
 // The item fields shown, in their order on screen.
@@ -148,6 +156,8 @@ void TPayrollSummaryDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
         c.ReadOnly = true;
         c.Customisable = false;
         c.Visible = g.Group && groups.contains(QLatin1String(g.Group), Qt::CaseInsensitive);
+        if (SummaryIsCodeGroup(c.FieldName))
+            c.Text = ShownCodeText;
         // The count stands under the first group shown.
         if (c.Visible && !counted) {
             c.Footer = TGridFooterKind::Count;
@@ -339,8 +349,10 @@ void TVisitor_PayrollSummary2::Visit_DataProcessor(const IDataProcessorPtr& proc
         main->AddField(SummaryFieldDef(source, shown[i], QStringLiteral("C%1").arg(i + 1)));
     for (source->First(); !source->Eof(); source->Next()) {
         main->Append();
-        for (const QString& g : groups)
-            main->SetValue(g, source->FieldByName(g)->AsVariant());
+        for (const QString& g : groups) {
+            const TVariant value = source->FieldByName(g)->AsVariant();
+            main->SetValue(g, SummaryIsCodeGroup(g) && !value.IsNull() ? TVariant(ShownCode(value.AsString())) : value);
+        }
         for (int i = 0; i < shown.size(); ++i)
             main->SetValue(i + int(groups.size()), source->FieldByName(shown[i])->AsVariant());
         main->Post();

@@ -92,29 +92,12 @@ void PaySheetFollowEntry(QWidget* page, TEntryFormSet* entry, std::function<void
     QObject::connect(entry, &TEntryFormSet::ModeChanged, page, [apply](TFormSetMode mode) { apply(mode == TFormSetMode::Browse); });
 }
 
-QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year, TEntryFormSet* entry)
+namespace {
+
+// A grid page's rows: its model over the detail with the page's columns, the
+// row tool bar and the sheet's totals following its edits.
+void ShowPaySheetDetailRows(QWidget* form, const IBOPtr& detail, TEntryFormSet* entry)
 {
-    QWidget* form = TFormFactoryCatalog::New(formId, nullptr);
-    if (!form) {
-        form = new QWidget;
-        form->setWindowTitle(PaySheetDetailCaption(dataSet));
-        auto* layout = new QVBoxLayout(form);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* grid = new TGridView(form);
-        grid->setObjectName(QStringLiteral("PaySheetDetailGrid"));
-        layout->addWidget(grid);
-    }
-    new TInterfaceComponent(form, detail);
-    if (auto* page = dynamic_cast<IPaySheetDetailPage*>(form)) {
-        page->SetYear(year);
-        page->SetDetail(detail);
-        PaySheetFollowEntry(form, entry, [page](bool readOnly) { page->SetReadOnly(readOnly); });
-        return form;
-    }
-    // An item page bound to a year says so by a SetYear(int) of its own;
-    // the sheet hands it its pay year without knowing the page's class.
-    if (form->metaObject()->indexOfMethod("SetYear(int)") >= 0)
-        QMetaObject::invokeMethod(form, "SetYear", Q_ARG(int, year));
     TGridView* grid = nullptr;
     TGridColumns columns;
     IGridFormSetForm* set = dynamic_cast<IGridFormSetForm*>(form);
@@ -186,6 +169,37 @@ QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, co
                     a->setEnabled(!readOnly);
         });
     }
+}
+
+} // namespace
+
+QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year, TEntryFormSet* entry)
+{
+    QWidget* form = TFormFactoryCatalog::New(formId, nullptr);
+    if (!form) {
+        form = new QWidget;
+        form->setWindowTitle(PaySheetDetailCaption(dataSet));
+        auto* layout = new QVBoxLayout(form);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new TGridView(form);
+        grid->setObjectName(QStringLiteral("PaySheetDetailGrid"));
+        layout->addWidget(grid);
+    }
+    new TInterfaceComponent(form, detail);
+    if (auto* page = dynamic_cast<IPaySheetDetailPage*>(form)) {
+        page->SetYear(year);
+        page->SetDetail(detail);
+        PaySheetFollowEntry(form, entry, [page](bool readOnly) { page->SetReadOnly(readOnly); });
+        return form;
+    }
+    // An item page bound to a year says so by a SetYear(int) of its own;
+    // the sheet hands it its pay year without knowing the page's class.
+    if (form->metaObject()->indexOfMethod("SetYear(int)") >= 0)
+        QMetaObject::invokeMethod(form, "SetYear", Q_ARG(int, year));
+    // Its grid is filled when the page is first brought forward: a page
+    // docked behind the others costs its form alone until it is looked at.
+    QPointer<TEntryFormSet> sheetEntry(entry);
+    SetDockPageBuild(form, [form, detail, sheetEntry] { ShowPaySheetDetailRows(form, detail, sheetEntry.data()); });
     return form;
 }
 

@@ -94,7 +94,9 @@ public:
 // caption, so every detail of the sheet can be looked at. Given the sheet's
 // entry, the page (its grid) takes input only while the sheet is edited; a
 // grid page then also adds and deletes rows ("New" and "Delete" on the tool
-// bar over its grid, "tbPaySheetRows").
+// bar over its grid, "tbPaySheetRows"). A grid page's rows, columns and
+// tool bar are made when its dock site first brings it forward
+// (SetDockPageBuild).
 QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year, TEntryFormSet* entry = nullptr);
 
 // What a grid page's "New" and "Delete" do while the sheet is edited: a row

@@ -110,6 +110,11 @@ void TPayrollItemPage::PayrollValueFormat(TGridColumn& column)
         column.DisplayFormat = options->GetDisplayFormat(QStringLiteral("PayrollValueDisplayFormat"));
 }
 
+void TPayrollItemPage::CountFormat(TGridColumn& column)
+{
+    column.DisplayFormat = QStringLiteral(",0.####;-,0.####;-");
+}
+
 TGridColumns TPayrollItemPage::FormSetColumns()
 {
     TGridColumns cs;
@@ -151,7 +156,7 @@ TGridColumns TPayrollItemPage::FormSetColumns()
             c.Footer = TGridFooterKind::Count;
         // The default item (the basic wages) is read by its description.
         if (c.FieldName.compare(QLatin1String("CODE"), Qt::CaseInsensitive) == 0 && !c.Text)
-            c.Text = [](const TVariant& code) { return ShownCode(code.AsString()); };
+            c.Text = ShownCodeText;
     }
     return cs;
 }

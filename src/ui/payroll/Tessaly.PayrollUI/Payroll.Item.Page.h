@@ -78,6 +78,9 @@ protected:
     static TGridColumn ChoiceColumn(const char* field, const char* caption, const std::vector<TGridChoice>& choices, bool visible = true);
     // The amount as the payroll's values show.
     static void PayrollValueFormat(TGridColumn& column);
+    // A count of days or children: its own decimals (a half day, a child at
+    // 50%), nothing shown as the sheet shows a nothing, "-".
+    static void CountFormat(TGridColumn& column);
     // The year value starts at the calendar year, or (the child page) at 0.
     void SetYearStartsAtZero() { FYearFromZero = true; }
     void SetPageYear(int value) { YearValue()->SetValue(value); }

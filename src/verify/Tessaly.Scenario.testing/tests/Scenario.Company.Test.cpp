@@ -8,6 +8,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "App.Session.h"
+#include "Grid.Model.h"
 #include "Grid.View.h"
 #include "DataSnap.AccessRight.h"
 #include "HR.Setup.h"
@@ -200,8 +201,20 @@ TEST(ScenarioMonth, MarchIsPaidAsWorkedByHand)
             EXPECT_EQ(pages->count(), 20);
             EXPECT_EQ(pages->tabText(pages->currentIndex()), "Child");
             TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet.AllDetails"));
-            // The default wages item shows by its description, its code
-            // "----" left out; a code of the company's own shows.
+            for (int p = 0; p < pages->count(); ++p) {
+                pages->setCurrentIndex(p);
+                // A page without rows sums to nothing, shown as the sheet
+                // shows a nothing: "-", never "0.0".
+                for (const TGridView* grid : pages->widget(p)->findChildren<TGridView*>(QStringLiteral("gv")))
+                    if (const TGridModel* model = grid->Model(); model && model->RowCount() == 0)
+                        for (int c = 0; c < int(model->Columns().size()); ++c)
+                            if (model->Column(c).Visible && model->Column(c).Footer == TGridFooterKind::Sum)
+                                EXPECT_EQ(model->FooterText(c).toStdString(), "-") << pages->tabText(p).toStdString() << " " << model->Column(c).FieldName.toStdString();
+                TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet.%1.%2").arg(p, 2, 10, QLatin1Char('0')).arg(pages->tabText(p).remove(u' ')));
+            }
+            // Each page turned to shows its rows: the default wages item
+            // by its description, its code "----" left out; a code of the
+            // company's own shows.
             for (const auto& [page, code, description] : { std::tuple { "Wages_Payroll_MY_fm", "", "Default Wages" },
                      std::tuple { "Allowance_Payroll_MY_fm", "TRAVEL", "Travel Allowance" } }) {
                 auto* form = sheet->Window()->findChild<QWidget*>(QLatin1String(page));
@@ -211,10 +224,6 @@ TEST(ScenarioMonth, MarchIsPaidAsWorkedByHand)
                 ASSERT_EQ(grid->Model()->RowCount(), 1) << page;
                 EXPECT_EQ(grid->Model()->DisplayText(0, grid->Model()->ColumnOf(QStringLiteral("CODE"))), QLatin1String(code)) << page;
                 EXPECT_EQ(grid->Model()->DisplayText(0, grid->Model()->ColumnOf(QStringLiteral("DESCRIPTION"))), QLatin1String(description)) << page;
-            }
-            for (int p = 0; p < pages->count(); ++p) {
-                pages->setCurrentIndex(p);
-                TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet.%1.%2").arg(p, 2, 10, QLatin1Char('0')).arg(pages->tabText(p).remove(u' ')));
             }
         }
     }

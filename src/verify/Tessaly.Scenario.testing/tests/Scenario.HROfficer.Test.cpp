@@ -454,6 +454,15 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             pages->setCurrentIndex(i);
     showTab("Log");
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Log"));
+    // The company's default session, branch, department and the like show
+    // as no code in every grid of the review, shown or not.
+    for (const char* name : { "gvLogMaster", "gvLogDetails", "gvOTMaster", "gvOTDetails", "gvLeave" }) {
+        const TGridModel* model = Child<TGridView>(*review, name)->Model();
+        ASSERT_TRUE(model && model->RowCount() > 0) << name;
+        for (int r = 0; r < model->RowCount(); ++r)
+            for (int c = 0; c < int(model->Columns().size()); ++c)
+                EXPECT_NE(model->DisplayText(r, c).trimmed(), QLatin1String("----")) << name << " " << model->Column(c).FieldName.toStdString();
+    }
     // A choice in a cell's drop-down, confirmed with Enter or left open.
     const auto choose = [&](TGridView* grid, const QString& employee, TDateTime day, const char* choice, bool confirm) {
         const int row = RowOf(grid, employee, day);

@@ -42,6 +42,7 @@
 #include "Payroll.DB.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Progress.h"
+#include "Report.Dialogs.h"
 #include "Report.Pdf.h"
 #include "Report.Window.h"
 #include "Scenario.Company.h"
@@ -277,6 +278,15 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     EXPECT_EQ(listed(claimPage.Master(), "Employee"), employees.mid(0, 2));
     EXPECT_EQ(listed(claimPage.Master(), "Name"), QStringList({ "Pekerja 1", "Pekerja 2" }));
     EXPECT_EQ(listed(claimPage.Master(), "ClaimName"), QStringList({ "Medical" })) << "the claim type's words beside its code";
+    // His employees stand in the company's default branch, department and
+    // the like: no cell of the page, shown or not, gives their code "----".
+    {
+        const TGridModel* model = claimPage.Master()->Model();
+        for (int r = 0; r < model->RowCount(); ++r)
+            for (int c = 0; c < int(model->Columns().size()); ++c)
+                EXPECT_NE(model->DisplayText(r, c).trimmed(), QLatin1String("----")) << model->Column(c).FieldName.toStdString();
+        EXPECT_EQ(listed(claimPage.Master(), "Branch"), QStringList({ "----" })) << "the rows keep the code itself";
+    }
     claimPage.Master()->SetCurrentRow(0);
     TOffscreenKit::ProcessEvents();
     TOffscreenKit::SavePng(&claimPage, QStringLiteral("Scenario.Office.Cloud.Claims"));
@@ -287,6 +297,15 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     company.Dialogs().Answer(0);
     TReportPreview* preview = claimPage.btnPrintClick();
     ASSERT_TRUE(preview);
+    // Offered by what a clerk reads, never the listings' names.
+    ASSERT_FALSE(company.Dialogs().Choices().empty());
+    const QStringList offered = company.Dialogs().Choices().back();
+    EXPECT_EQ(offered, QStringList({ "Pending Claim", "Pending Claim With Limit Info", "Pending Claim By Branch and Department",
+                           "Pending Claim By Branch, Department and Claim" }));
+    {
+        const auto list = TListBoxDialog::NewDialog(QStringLiteral("Select Report"), offered);
+        TOffscreenKit::SavePng(list.get(), QStringLiteral("Scenario.Office.Cloud.Claims.Choose"), list->size());
+    }
     company.Dialogs().AnswerFile(pdf);
     EXPECT_EQ(preview->SavePdf(), pdf);
     preview->SavePagePng(0, TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/Scenario.Office.Cloud.Claims.Printed.png"));
@@ -351,7 +370,7 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     TOffscreenKit::ProcessEvents();
     TOffscreenKit::SavePng(&review, QStringLiteral("Scenario.Office.Cloud.Attendance"));
     // Asked only which listing to print.
-    EXPECT_EQ(company.Dialogs().Texts(), QStringList({ "Report:" }));
+    EXPECT_EQ(company.Dialogs().Texts(), QStringList({ "Select Report" }));
 }
 
 // Two programs of the office on one company through the server: the first

@@ -41,11 +41,16 @@ QString CloudFailure(F f)
     return QStringLiteral("(passed)");
 }
 
+// A request the stand-in answers (or cuts off) ends on that answer; the
+// time allowed is only a stop for a hung run, never reached on a loaded
+// machine. Only the silent server's case waits for the time itself.
+constexpr int kAnsweredWithinMs = 60000;
+
 TCloudAddress CloudAt(const TCloudStandIn& standIn, int version = 1)
 {
     TCloudSettings s;
     s.Address = standIn.Address();
-    s.TimeoutMs = 1000;
+    s.TimeoutMs = kAnsweredWithinMs;
     TCloudAddress a;
     a.Url = s.BaseAddress(version);
     a.TimeoutMs = s.TimeoutMs;
@@ -178,6 +183,8 @@ TEST(CloudFrame, TransportFailuresNameTheServiceAndTheStep)
     EXPECT_TRUE(dropped.startsWith(QStringLiteral("The cloud service did not answer while POST branch/packets: "))) << dropped.toStdString();
     EXPECT_FALSE(dropped.contains(QStringLiteral("http"))) << dropped.toStdString();
     EXPECT_EQ(dropped.count(QStringLiteral("branch/packets")), 1) << dropped.toStdString();
+    // Sent once: a second try would be answered whole and hide the cut.
+    EXPECT_EQ(dropping.Log(), QStringList { QStringLiteral("POST /api/1/branch/packets") });
 
     TLoopbackHttpServer silent([](const auto&) {
         TReply r;

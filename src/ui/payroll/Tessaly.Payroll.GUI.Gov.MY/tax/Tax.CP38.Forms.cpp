@@ -89,7 +89,8 @@ TGridColumns TCP38_Payroll_Base_fm::FormSetColumns()
         CP38Column("TASK", "Task", false), CP38Column("DESCRIPTION", "Description"), CP38Column("Ref1", "Ref 1"), CP38Column("Ref2", "Ref 2"),
         CP38Column("AMOUNT", "Amount"), CP38Column("UpdateStatus", "Update Status", false) };
     cs[3].Footer = TGridFooterKind::Count;
-    cs[10].DisplayFormat = QStringLiteral(",0.00");
+    // The amount as its field's payroll value format shows it, as the
+    // sheet's other amounts (nothing shown as "-").
     cs[10].NullAsZero = true;
     cs[10].Footer = TGridFooterKind::Sum;
     cs[11].Customisable = false;

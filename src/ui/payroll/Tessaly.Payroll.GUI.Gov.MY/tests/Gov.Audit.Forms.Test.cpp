@@ -488,6 +488,14 @@ TEST_F(GovForms, LampiranBShowsTheMonthsOfTheEmployeeFocused)
     EXPECT_EQ(employees->Value(0, QStringLiteral("Code")).AsString(), Code(4));
     const Currency firstWages = months->Value(march, QStringLiteral("N_Wages")).AsCurrency();
     EXPECT_EQ(firstWages, Currency::FromUnits(2800));
+    // A month's amounts of nothing (held as nothing) read zero and show as
+    // the grid's zero, never as empty cells.
+    for (const char* nothing : { "A_Wages", "A_Bonus", "Zakat", "CP38" }) {
+        SCOPED_TRACE(nothing);
+        EXPECT_FALSE(months->Value(march, QLatin1String(nothing)).IsNull());
+        EXPECT_EQ(months->Value(march, QLatin1String(nothing)).AsCurrency(), Currency());
+        EXPECT_EQ(months->DisplayText(march, months->ColumnOf(QLatin1String(nothing))), "-");
+    }
     QStringList bands;
     for (const TGridBand& b : df->Months()->Bands())
         bands << b.Caption;

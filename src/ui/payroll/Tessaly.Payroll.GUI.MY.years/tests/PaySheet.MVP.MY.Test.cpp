@@ -14,10 +14,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 
@@ -255,6 +257,84 @@ TEST_F(PaySheetScreens, MonthEndSheetsOpenThroughTheirPackageAndDockEveryPage)
         EXPECT_EQ(tabs->count(), 0);
         delete host;
     }
+}
+
+// "Open.All.Details" builds only the page it ends on: a grid page behind has
+// its form and neither model nor row tool bar until the clerk turns to its
+// tab, and then shows what the same page opened on its own shows at once:
+// the rows, every shown column's width (the footers' figures fitted) and
+// the footers.
+TEST_F(PaySheetScreens, APageBehindIsBuiltWhenTurnedToAndShowsWhatAnEagerOneShows)
+{
+    const auto pageOf = [](QWidget* host, const QString& id) {
+        auto* tabs = host->findChild<QTabWidget*>(QStringLiteral("PaySheetPages"));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->property("DockPageID").toString() == id)
+                return std::make_pair(tabs, i);
+        return std::make_pair(tabs, -1);
+    };
+    // What the wages page's grid shows, a line a cell, width and footer.
+    const auto shownOn = [](QWidget* page) {
+        QStringList shown;
+        TGridView* gv = dynamic_cast<IGridFormSetForm&>(*page).FormSetGrid();
+        TGridModel* model = gv->Model();
+        if (!model)
+            return shown;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (gv->Table()->isColumnHidden(c))
+                continue;
+            shown << QStringLiteral("%1 width %2 footer '%3'").arg(c).arg(gv->Table()->horizontalHeader()->sectionSize(c)).arg(gv->FooterText(c));
+            for (int r = 0; r < model->RowCount(); ++r)
+                shown << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(model->DisplayText(r, c));
+        }
+        shown << QStringLiteral("row tool bar %1").arg(page->findChild<QToolBar*>(QStringLiteral("tbPaySheetRows")) != nullptr);
+        return shown;
+    };
+    const auto openShown = [](int year) {
+        const IMVPPresenterPtr sheet = TPaySheetFactory::New(year, Runs[year], QStringLiteral("Y01"));
+        QWidget* host = sheet->GetView()->GetWidget();
+        host->resize(1280, 800);
+        host->show();
+        return sheet;
+    };
+
+    const IMVPPresenterPtr alone = openShown(2024);
+    alone->FindCommand(QStringLiteral("WA"))->Execute();
+    QWidget* aloneHost = alone->GetView()->GetWidget();
+    QApplication::processEvents();
+    const QStringList eager = shownOn(pageOf(aloneHost, QStringLiteral("WA")).first->currentWidget());
+    ASSERT_GT(eager.size(), 10);
+    EXPECT_TRUE(eager.contains(QStringLiteral("row tool bar 1")));
+    alone->Close();
+    delete aloneHost;
+
+    const IMVPPresenterPtr sheet = openShown(2024);
+    QWidget* host = sheet->GetView()->GetWidget();
+    TPaySheetPresenter_MY& my = MY(sheet);
+    sheet->FindCommand(QStringLiteral("Open.All.Details"))->Execute();
+    QApplication::processEvents();
+    const QString front = my.DockSite().ActivePage();
+    int behind = 0;
+    for (const QString& id : my.DockSite().Pages()) {
+        const auto [tabs, at] = pageOf(host, id);
+        QWidget* page = tabs->widget(at);
+        EXPECT_EQ(DockPageAwaitsBuild(page), id != front && dynamic_cast<IGridFormSetForm*>(page)) << id.toStdString();
+        if (id != front && dynamic_cast<IGridFormSetForm*>(page)) {
+            ++behind;
+            EXPECT_FALSE(dynamic_cast<IGridFormSetForm&>(*page).FormSetGrid()->Model()) << id.toStdString();
+            EXPECT_FALSE(page->findChild<QToolBar*>(QStringLiteral("tbPaySheetRows"))) << id.toStdString();
+        }
+    }
+    EXPECT_GE(behind, 15);
+    const auto [tabs, wages] = pageOf(host, QStringLiteral("WA"));
+    ASSERT_GE(wages, 0);
+    tabs->setCurrentIndex(wages); // the clerk's click on its tab
+    QApplication::processEvents();
+    EXPECT_FALSE(DockPageAwaitsBuild(tabs->widget(wages)));
+    EXPECT_EQ(shownOn(tabs->widget(wages)), eager);
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.WagesTurnedTo"));
+    sheet->Close();
+    delete host;
 }
 
 // The oldest layouts and those between: 2008 has no contribution, print or

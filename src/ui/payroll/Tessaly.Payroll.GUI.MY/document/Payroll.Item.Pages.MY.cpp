@@ -246,6 +246,7 @@ TGridColumns TLeave_Payroll_MY_fm::KindColumns()
 {
     TGridColumn days = Column("LeaveDay", "Leave Day");
     days.Footer = TGridFooterKind::Sum;
+    CountFormat(days);
     return { LookupColumn("CODE", "Code", FLookup), Column("DESCRIPTION", "Description"), days, Column("RATE", "Rate", FRateShown) };
 }
 
@@ -411,6 +412,7 @@ TGridColumns TfmPayrollInfo_Child::KindColumns()
     TGridColumn children = Column("NumOfChildren", "Number of Children");
     children.ReadOnly = true;
     children.Footer = TGridFooterKind::Sum;
+    CountFormat(children);
     TGridColumn status = Column("UpdateStatus", "Update Status", false);
     status.Customisable = false;
     return { name, YearLookupColumn("TaxCode", "Tax Code", "TaxDeductChild.LP"),

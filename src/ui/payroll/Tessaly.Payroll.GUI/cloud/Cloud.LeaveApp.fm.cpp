@@ -15,6 +15,7 @@
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "Payroll.DefaultCode.h"
 #include "Grid.View.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Menu.h"
@@ -104,6 +105,9 @@ TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
         LeaveAppColumn("AttachmentURL", "Attachment URL"), LeaveAppColumn("RejectReason", "Reject Reason", true, false),
         LeaveAppColumn("Status", "Status", true, true, 170), LeaveAppColumn("ElementIndex", "Element Index", false) };
     columns[0].Footer = TGridFooterKind::Count;
+    // Branch .. Task: a new company's default code shows as none.
+    for (int i = 2; i <= 8; ++i)
+        columns[i].Text = ShownCodeText;
     columns[10].DisplayFormat = columns[11].DisplayFormat = QStringLiteral("hh:nn AM/PM");
     columns[15].DisplayFormat = QStringLiteral("0.##");
     columns.back().Customisable = false;

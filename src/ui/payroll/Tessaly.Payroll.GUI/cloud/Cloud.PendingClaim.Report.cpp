@@ -225,8 +225,8 @@ QString ClaimPrintGroup(const char* field, const char* caption, QString& footers
 QString ClaimPrintTemplate(const QString& name, const QString& title, bool limits, const std::vector<std::pair<const char*, const char*>>& groups)
 {
     QString xml = QStringLiteral(
-        "<report name=\"%1\" page=\"A4\" orientation=\"landscape\" margin=\"10\" font=\"DejaVu Sans\" size=\"8\" master=\"Main\">\n")
-                      .arg(name.toHtmlEscaped());
+        "<report name=\"%1\" caption=\"%2\" page=\"A4\" orientation=\"landscape\" margin=\"10\" font=\"DejaVu Sans\" size=\"8\" master=\"Main\">\n")
+                      .arg(name.toHtmlEscaped(), title.toHtmlEscaped());
     xml += ClaimPrintHeading(title, limits);
     QString footers;
     for (const auto& [field, caption] : groups)

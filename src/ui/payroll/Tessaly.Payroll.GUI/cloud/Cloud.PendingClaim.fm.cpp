@@ -19,8 +19,10 @@
 #include "Cloud.PendingClaim.Report.h"
 #include "App.Session.h"
 #include "DataSnap.Session.h"
+#include "Report.Dialogs.h"
 #include "Report.Window.h"
 #include "Dialog.Service.h"
+#include "Payroll.DefaultCode.h"
 #include "DropDown.Edit.h"
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
@@ -144,6 +146,9 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBroker
         PendingClaimColumn("History", "History"), PendingClaimColumn("Status", ""), PendingClaimColumn("ElementIndex", "Element Index", false),
         PendingClaimColumn("Decision", "Decision", false), PendingClaimColumn("RejectReason", "Reject Reason", false) };
     master[11].Customisable = false;
+    // Branch .. Task: a new company's default code shows as none.
+    for (int i = 4; i <= 10; ++i)
+        master[i].Text = ShownCodeText;
     for (size_t i = master.size() - 3; i < master.size(); ++i)
         master[i].Customisable = false;
     for (TGridColumn& c : master)
@@ -632,12 +637,12 @@ std::vector<TCloudClaimPrintRow> TfmCloudPendingClaim::PrintRows() const
 
 TReportPreview* TfmCloudPendingClaim::btnPrintClick()
 {
-    // The listing chosen among the group's.
+    // The listing chosen among the group's, by the captions a clerk reads.
     const QString group = QString::fromUtf16(kCloudClaimReportGroup);
     const QStringList names = TReportTemplates::Names(group);
     int chosen = 0;
     if (names.size() > 1) {
-        chosen = TDialogs::Current()->Choose(QStringLiteral("Select Report"), QStringLiteral("Report:"), names);
+        chosen = TListBoxDialog::Choose(QStringLiteral("Select Report"), TReportTemplates::Captions(group));
         if (chosen < 0)
             return nullptr;
     }

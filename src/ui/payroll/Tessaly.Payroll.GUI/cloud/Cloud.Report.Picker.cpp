@@ -11,6 +11,7 @@
 
 #include "App.Clock.h"
 #include "Dialog.Service.h"
+#include "Report.Dialogs.h"
 #include "Report.Template.h"
 #include "App.Session.h"
 
@@ -105,7 +106,7 @@ void TfmCloudReportPicker::edReportPropertiesButtonClick()
         NoTemplate();
         return;
     }
-    const int chosen = TDialogs::Current()->Choose(QStringLiteral("Select Report"), QStringLiteral("Report:"), TReportTemplates::Names(group));
+    const int chosen = TListBoxDialog::Choose(QStringLiteral("Select Report"), TReportTemplates::Captions(group));
     if (chosen >= 0)
         SetReport(group);
 }

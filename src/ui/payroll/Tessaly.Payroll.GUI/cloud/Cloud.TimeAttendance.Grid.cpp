@@ -9,6 +9,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Grid.View.h"
+#include "Payroll.DefaultCode.h"
 #include "ResourceString.h"
 
 namespace {
@@ -130,6 +131,13 @@ TGridColumn TAColumn(const char* field, const char* caption, bool visible, bool 
     c.Visible = visible;
     c.ReadOnly = readOnly;
     c.Width = width;
+    return c;
+}
+
+TGridColumn TACodeColumn(const char* field, const char* caption, bool visible, int width)
+{
+    TGridColumn c = TAColumn(field, caption, visible, true, width);
+    c.Text = ShownCodeText;
     return c;
 }
 

@@ -35,6 +35,9 @@ void TAEditingSwitch(TGridView* grid);
 
 // A column of a review grid; times of day show "hh:mm AP".
 TGridColumn TAColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true, int width = 0);
+// A read-only code (branch, session, OT item ...): a new company's default
+// code shows as no code.
+TGridColumn TACodeColumn(const char* field, const char* caption, bool visible = true, int width = 0);
 TGridColumn TATimeColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true);
 // A flag of 1 and 0 shown as a check box.
 TGridColumn TACheckColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true, int width = 70);

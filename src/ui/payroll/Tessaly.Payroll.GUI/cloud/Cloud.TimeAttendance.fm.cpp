@@ -204,7 +204,7 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     TGridColumns master { date, calKey, TAColumn("Employee", "Employee", false), TAColumn("Name", "Name", true, true, 150) };
     for (const auto& [f, c] : { std::pair { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" },
              { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } })
-        master.push_back(TAColumn(f, c, false));
+        master.push_back(TACodeColumn(f, c, false));
     master.push_back(TAColumn("TotalLateIn", "Total Late In", true, true, 105));
     master.push_back(TAColumn("TotalEarlyOut", "Total Early Out", true, true, 120));
     master.push_back(TAColumn("TotalWork", "Total Work Duration", false));
@@ -213,7 +213,7 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     TGridColumn dayType = TAChoiceColumn("DayType", "Day Type", TADayTypeChoices());
     dayType.Visible = false;
     master.push_back(dayType);
-    master.push_back(TAColumn("Session", "Session Code", true, true, 110));
+    master.push_back(TACodeColumn("Session", "Session Code", true, 110));
     master.push_back(TAColumn("ClockStatus", "Clock Status", true, true, 220));
     master.push_back(TAChoiceColumn("LocationStatus", "GPS Range", TAGPSChoices()));
     for (const auto& [f, c] : { std::pair { "NoClockInCount", "No Clock In Count" }, { "NoClockOutCount", "No Clock Out Count" },
@@ -271,9 +271,9 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     TGridColumns otMaster { otDate, TAColumn("PostDate", "Post Date", true, false, 100), TAColumn("Employee", "Employee", false),
         TAColumn("Name", "Name", true, true, 150) };
     for (const char* f : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
-        otMaster.push_back(TAColumn(f, f, false));
+        otMaster.push_back(TACodeColumn(f, f, false));
     otMaster.push_back(TAChoiceColumn("DayType", "Day Type", TADayTypeChoices()));
-    otMaster.push_back(TAColumn("Session", "Session", false));
+    otMaster.push_back(TACodeColumn("Session", "Session", false));
     otMaster.push_back(TAChoiceColumn("Action", "Action", TATextChoices(TTAReviewAction::OTItems()), false));
     TGridColumn empty = TAColumn("EmptyCodeCount", "Empty Code Count", false);
     empty.Customisable = false;
@@ -302,7 +302,7 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
         TAColumn("ScriptName", "Script"), TATimeColumn("StartTime", "Start Time"), TATimeColumn("EndTime", "End Time"),
         TAColumn("Duration", "Duration", true, true, 70), TAColumn("BreakTime", "Break Time", true, true, 80),
         TAColumn("Allowable", "Claimable (System)", false), TAColumn("AdjAllowable", "Claimable", true, true, 80),
-        TAColumn("PICode", "OT Code", true, true, 80), recNo });
+        TACodeColumn("PICode", "OT Code", true, 80), recNo });
     FOTDetailModel->SetReadOnly(true);
     FOTDetails->SetModel(FOTDetailModel);
     FOTDetails->SetColumnsFitWidth(true);
@@ -317,7 +317,7 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
         TAColumn("Name", "Name", true, true, 150) };
     for (const auto& [f, c] : { std::pair { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" },
              { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" }, { "Session", "Session" } })
-        leave.push_back(TAColumn(f, c, false));
+        leave.push_back(TACodeColumn(f, c, false));
     leave.push_back(TAChoiceColumn("ClockStatus", "Clock Status", TATransTypeChoices()));
     leave.push_back(TAColumn("Remark", "Remark", true, false));
     leave.push_back(TAColumn("Script", "Script"));

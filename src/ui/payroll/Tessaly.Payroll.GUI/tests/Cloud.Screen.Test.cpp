@@ -246,6 +246,12 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
     // Pending and approved are shown by default; the requested one is not.
     ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 2);
     EXPECT_EQ(LeaveValue(0, "Name").AsString(), QStringLiteral("Person E2"));
+    // The employees' default branch, department and the like, "----", show
+    // as no code in every column, shown or not.
+    for (int r = 0; r < LeaveGrid()->Model()->RowCount(); ++r)
+        for (int c = 0; c < int(LeaveGrid()->Model()->Columns().size()); ++c)
+            EXPECT_NE(LeaveGrid()->Model()->DisplayText(r, c).trimmed(), QLatin1String("----")) << LeaveGrid()->Model()->Column(c).FieldName.toStdString();
+    EXPECT_EQ(LeaveValue(0, "Branch").AsString().trimmed(), QStringLiteral("----"));
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave"));
 
     const int row = LeaveRowOf(31);
@@ -658,12 +664,15 @@ TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
     TOffscreenKit::ProcessEvents();
     ASSERT_EQ(MasterGrid()->Model()->rowCount(), 2);
 
-    // The group's four listings offered by name; the one with the limits
-    // chosen.
+    // The group's four listings offered by the captions a clerk reads,
+    // never their names; the one with the limits chosen.
     Dialogs->Answer(1);
     page->findChild<QPushButton*>(QStringLiteral("btnPrint"))->click();
     TOffscreenKit::ProcessEvents();
-    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Report:" }));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Select Report" }));
+    ASSERT_EQ(Dialogs->Choices().size(), 1u);
+    EXPECT_EQ(Dialogs->Choices()[0], QStringList({ "Pending Claim", "Pending Claim With Limit Info", "Pending Claim By Branch and Department",
+                                         "Pending Claim By Branch, Department and Claim" }));
     EXPECT_EQ(TReportTemplates::Names(QString::fromUtf16(kCloudClaimReportGroup)),
         QStringList({ "PR.Cloud.Claim.Report", "PR.Cloud.Claim.Report With Limit Info", "PR.Cloud.Claim.Report By Branch N Dept",
             "PR.Cloud.Claim.Report By Branch N Dept by Claim Code" }));

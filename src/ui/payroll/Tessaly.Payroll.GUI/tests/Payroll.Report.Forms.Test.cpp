@@ -688,6 +688,22 @@ TEST_F(PayrollReportForms, SummaryMembersRunTheirOwnProcessorAndForm)
     EXPECT_FALSE(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Name"))).Visible);
     EXPECT_EQ(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Branch"))).Footer, TGridFooterKind::Count);
 
+    // By branch and department: the company's default department "----"
+    // shows and prints as no code, the branches as theirs.
+    for (int i = 0; i < pf->GroupBy()->count(); ++i) {
+        const QString group = pf->GroupBy()->item(i)->data(Qt::UserRole).toString();
+        pf->GroupBy()->item(i)->setCheckState(group == u"Branch" || group == u"Department" ? Qt::Checked : Qt::Unchecked);
+    }
+    RunWindow(*window);
+    ASSERT_EQ(df->Model()->RowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(df->Model()->Value(r, QStringLiteral("Department")).AsString(), "----");
+        EXPECT_EQ(df->Model()->DisplayText(r, df->Model()->ColumnOf(QStringLiteral("Department"))), "");
+    }
+    const QString byDepartment = Printed(*window, QStringLiteral("wages-summary-by-department")).value(0);
+    EXPECT_FALSE(byDepartment.contains(QLatin1String("----"))) << byDepartment.toStdString();
+    EXPECT_TRUE(byDepartment.contains(QLatin1String("KL")) && byDepartment.contains(QLatin1String("PG"))) << byDepartment.toStdString();
+
     // No grouping: one row of the whole run, no group column shown.
     for (int i = 0; i < pf->GroupBy()->count(); ++i)
         pf->GroupBy()->item(i)->setCheckState(Qt::Unchecked);

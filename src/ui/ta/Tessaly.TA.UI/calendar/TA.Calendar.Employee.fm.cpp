@@ -18,6 +18,7 @@
 #include "App.Command.h"
 #include "App.Session.h"
 #include "Dialog.Service.h"
+#include "Payroll.DefaultCode.h"
 #include "Form.Factory.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
@@ -167,8 +168,10 @@ void TfmCalendarEmployee::RefreshGrid()
         code->setCheckState(Qt::Unchecked);
         FGrid->setItem(row, ceCode, code);
         const QString texts[] = { e.Name, e.Branch, e.HRGroup, e.Department, e.Category, e.Project, e.Job, e.Task };
+        // The groups' codes (all but the name): a new company's default
+        // code shows as none.
         for (int c = 0; c < 8; ++c)
-            FGrid->setItem(row, ceName + c, new QTableWidgetItem(texts[c]));
+            FGrid->setItem(row, ceName + c, new QTableWidgetItem(c == 0 ? texts[c] : ShownCode(texts[c])));
         FGrid->setItem(row, ceTraveller, new QTableWidgetItem(e.IsTraveller ? QStringLiteral("Yes") : QString()));
         const bool location = FType == QLatin1Char('L');
         if (location || e.Scheduled) {

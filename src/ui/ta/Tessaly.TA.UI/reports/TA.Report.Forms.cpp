@@ -17,6 +17,7 @@
 #include "DB.MemDataSet.h"
 #include "DP.Intf.h"
 #include "Dialog.Service.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Reward.fm.h"
 #include "TA.WorkSchedule.h"
@@ -111,10 +112,10 @@ TGridColumns TDF_TATransaction::Columns()
     column("Name", "Name", true).Footer = TGridFooterKind::Count;
     for (const auto& [field, caption] : { std::pair { "Branch", "Branch" }, std::pair { "HRGroup", "HR Group" }, std::pair { "Department", "Department" },
              std::pair { "Category", "Category" }, std::pair { "Project", "Project" }, std::pair { "Job", "Job" }, std::pair { "Task", "Task" } })
-        column(field, caption, false);
+        column(field, caption, false).Text = ShownCodeText;
     column("TransDate", "Trans Date", true);
     column("PostDate", "Post Date", true);
-    column("Session", "Session", false);
+    column("Session", "Session", false).Text = ShownCodeText;
     column("TransType", "Reason", true).Text = &TDF_TATransaction::ReasonText;
     column("StartTime", "Start Time", true).Text = &TDF_TATransaction::ClockText;
     column("EndTime", "End Time", true).Text = &TDF_TATransaction::ClockText;
@@ -126,7 +127,7 @@ TGridColumns TDF_TATransaction::Columns()
     TGridColumn& action = column("PIType", "Action", true);
     action.Text = &TDF_TATransaction::ActionText;
     action.TextOfNull = true;
-    column("PICode", "Code", true);
+    column("PICode", "Code", true).Text = ShownCodeText;
     column("Remark", "Remark", false);
     return columns;
 }
@@ -318,10 +319,13 @@ void TDF_TASummary::FillDetailsGrid()
     columns.back().Text = &TDF_TASummary::DayTypeText;
     columns.push_back(SummaryColumn(QStringLiteral("Employee"), QStringLiteral("Employee"), false));
     columns.push_back(SummaryColumn(QStringLiteral("Name"), QStringLiteral("Name"), true));
-    for (const auto& g : kSummaryGroupings)
+    for (const auto& g : kSummaryGroupings) {
         columns.push_back(SummaryColumn(QLatin1String(g[0]), QLatin1String(g[1]), false));
+        columns.back().Text = ShownCodeText;
+    }
     columns.push_back(SummaryColumn(QStringLiteral("ClockStatus"), QStringLiteral("Clock Status"), true));
     columns.push_back(SummaryColumn(QStringLiteral("Session"), QStringLiteral("Session"), true));
+    columns.back().Text = ShownCodeText;
     for (const auto& t : kSummaryTotals) {
         columns.push_back(SummaryColumn(QLatin1String(t[0]), QLatin1String(t[1]), false));
         columns.back().Text = &TMinutesText::OfCell;

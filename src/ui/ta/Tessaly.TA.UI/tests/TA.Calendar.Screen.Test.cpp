@@ -118,6 +118,11 @@ TEST_F(CalendarScreens, EveryCommandNeedsACheckedEmployee)
 {
     EXPECT_EQ(Screen->Year(), 2024);
     ASSERT_EQ(Screen->Grid()->rowCount(), 3);
+    // The employees' default groups, "----", show as no code.
+    for (int r = 0; r < Screen->Grid()->rowCount(); ++r)
+        for (int c = 0; c < Screen->Grid()->columnCount(); ++c)
+            if (const QTableWidgetItem* item = Screen->Grid()->item(r, c))
+                EXPECT_NE(item->text().trimmed(), QLatin1String("----")) << r << " " << c;
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Calendar.Employee"));
     Screen->Wizard();
     Screen->CopyFrom();

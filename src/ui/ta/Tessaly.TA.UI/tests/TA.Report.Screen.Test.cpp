@@ -56,7 +56,8 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
              std::pair { "StartTime", TFieldType::DateTime }, std::pair { "EndTime", TFieldType::DateTime },
              std::pair { "Duration", TFieldType::Integer }, std::pair { "BreakTime", TFieldType::Integer },
              std::pair { "Allowable", TFieldType::Integer }, std::pair { "AdjAllowable", TFieldType::Integer },
-             std::pair { "PIType", TFieldType::String }, std::pair { "PICode", TFieldType::String } }) {
+             std::pair { "PIType", TFieldType::String }, std::pair { "PICode", TFieldType::String }, std::pair { "Branch", TFieldType::String },
+             std::pair { "Session", TFieldType::String } }) {
         TFieldDef def;
         def.Name = QLatin1String(name);
         def.DataType = type;
@@ -88,6 +89,11 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
         main->SetValue("BreakTime", TVariant(15));
         main->SetValue("AdjAllowable", TVariant(75));
         main->SetValue("PIType", r.PIType ? TVariant(QString::fromLatin1(r.PIType)) : TVariant());
+        // A new company's default codes on the first row, codes of its own
+        // on the others.
+        const bool first = &r == &rows[0];
+        for (const char* code : { "PICode", "Branch", "Session" })
+            main->SetValue(code, TVariant(first ? QStringLiteral("----") : QStringLiteral("C%1").arg(r.TransType)));
         main->Post();
     }
     std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Transaction.DF"), nullptr));
@@ -102,6 +108,10 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
     for (int i = 0; i < model->RowCount(); ++i) {
         EXPECT_EQ(model->DisplayText(i, reason), QLatin1String(rows[i].Reason)) << i;
         EXPECT_EQ(model->DisplayText(i, action), QLatin1String(rows[i].Action)) << i;
+    }
+    for (const char* code : { "PICode", "Branch", "Session" }) {
+        EXPECT_EQ(model->DisplayText(0, model->ColumnOf(QLatin1String(code))), "") << code;
+        EXPECT_EQ(model->DisplayText(1, model->ColumnOf(QLatin1String(code))), "C2") << code;
     }
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("StartTime")), "06:05 pm");
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("AdjAllowable")), "1:15");
