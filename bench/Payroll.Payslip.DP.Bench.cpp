@@ -131,7 +131,7 @@ int main(int argc, char** argv)
                 });
             BenchPrintRounds(QStringLiteral("Payroll.Payslip.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured, "payslip",
                 QStringLiteral("; HRDF step with no month pending %1 ms").arg(BenchMedian(hrdf) * 1000, 0, 'f', 2));
-            BenchResult("Payroll.Payslip.DP, against a grouped select", employees, measured.Ratios, 3);
+            BenchResult("Payroll.Payslip.DP, against a grouped select", employees, measured.Ratios, 2);
             peaks.Add(employees, BenchPeakOf([&] { RunPayslip(seed.Db, prKey); }));
         });
     return result;

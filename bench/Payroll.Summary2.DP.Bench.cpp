@@ -92,7 +92,7 @@ int main(int argc, char** argv)
                 rounds, [&] { rows = RunSummary(seed.Db, prKey); }, [&] { cells = DirectSums(seed.Db, prKey); });
             BenchPrintRounds(QStringLiteral("Payroll.Summary2.DP by employee, %1 employees, %2 rows of Main (%3 sums)").arg(employees).arg(rows).arg(cells),
                 measured, "summary");
-            BenchResult("Payroll.Summary2.DP by employee, against a grouped select", employees, measured.Ratios, 3);
+            BenchResult("Payroll.Summary2.DP by employee, against a grouped select", employees, measured.Ratios, 2);
             peaks.Add(employees, BenchPeakOf([&] { RunSummary(seed.Db, prKey); }));
             const TBenchPeak direct = BenchPeakOf([&] { DirectSums(seed.Db, prKey); });
             std::printf("  the grouped select: peak resident %.0f MiB (%.0f MiB above the %.0f MiB before it; %.0f MiB of heap at the peak)\n",

@@ -37,5 +37,5 @@ int RunLampiran2(const IDBConnectionPtr& db)
 
 int main(int argc, char** argv)
 {
-    return TaxFormBenchMain(argc, argv, kLampiran2BenchYear, { { QStringLiteral("Tax.Lampiran2.DP"), RunLampiran2, DirectLampiran2, 3 } });
+    return TaxFormBenchMain(argc, argv, kLampiran2BenchYear, { { QStringLiteral("Tax.Lampiran2.DP"), RunLampiran2, DirectLampiran2, 2 } });
 }
