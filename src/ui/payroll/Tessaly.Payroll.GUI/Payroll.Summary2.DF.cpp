@@ -221,6 +221,21 @@ IMemDataSetPtr TDF_PayrollSummary2::Rows(const IDataProcessorPtr& processor) con
     return processor->GetDataItems().Get(QStringLiteral("Main2"));
 }
 
+TPayrollSummaryDF::TItemCaptions::TItemCaptions(const IDataProcessorPtr& processor)
+{
+    if (const IMemDataSetPtr descriptions = processor->GetDataItems().Find(QStringLiteral("PICodeDescription")))
+        for (descriptions->First(); !descriptions->Eof(); descriptions->Next())
+            FDescribed.emplace(std::pair { descriptions->Field(0)->AsString().trimmed(), descriptions->Field(1)->AsString().trimmed() },
+                descriptions->Field(2)->AsString().trimmed());
+}
+
+QString TPayrollSummaryDF::TItemCaptions::Of(const QString& piType, const QString& piCode, const QString& header) const
+{
+    if (const auto words = FDescribed.find({ piType, piCode }); !piCode.isEmpty() && words != FDescribed.end() && !words->second.isEmpty())
+        return words->second;
+    return header;
+}
+
 std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(const IDataProcessorPtr& processor) const
 {
     std::vector<TItemColumn> out;
@@ -231,13 +246,7 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(con
     header->First();
     if (codes)
         codes->First();
-    // An item's column is headed by its description, never by its code
-    // ("----" is the default wages' code).
-    std::map<std::pair<QString, QString>, QString> described;
-    if (const IMemDataSetPtr descriptions = processor->GetDataItems().Find(QStringLiteral("PICodeDescription")))
-        for (descriptions->First(); !descriptions->Eof(); descriptions->Next())
-            described.emplace(std::pair { descriptions->Field(0)->AsString().trimmed(), descriptions->Field(1)->AsString().trimmed() },
-                descriptions->Field(2)->AsString().trimmed());
+    const TItemCaptions captions(processor);
     if (types->Eof())
         return out;
     const QString format = SummaryFormat("Payroll.Value", ",0.00;-,0.00");
@@ -249,10 +258,8 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(con
             break;
         TItemColumn item;
         item.Column.FieldName = d.Name;
-        item.Column.Caption = header->FindField(d.Name) ? header->FieldByName(d.Name)->AsString() : d.Name;
         const QString code = codes && codes->FindField(d.Name) ? codes->FieldByName(d.Name)->AsString().trimmed() : QString();
-        if (const auto words = described.find({ type->AsString().trimmed(), code }); !code.isEmpty() && words != described.end() && !words->second.isEmpty())
-            item.Column.Caption = words->second;
+        item.Column.Caption = captions.Of(type->AsString().trimmed(), code, header->FindField(d.Name) ? header->FieldByName(d.Name)->AsString() : d.Name);
         item.Column.ReadOnly = true;
         item.Column.Footer = TGridFooterKind::Sum;
         item.Column.DisplayFormat = format;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <map>
 // The data forms of the summaries: the group columns of the rows (the
 // groupings the run asked for), then one column per pay item made from the
 // processor's result, styled by the item's type and summed in the footer.
@@ -41,6 +43,18 @@ protected:
     struct TItemColumn {
         TGridColumn Column;
         QString PIType;
+        QString PICode;
+    };
+    // An item's column is headed by its description, never by its code
+    // ("----" is a new company's default code): the processor's
+    // "PICodeDescription" by type and code, else the header's text.
+    class TItemCaptions {
+    public:
+        explicit TItemCaptions(const IDataProcessorPtr& processor);
+        QString Of(const QString& piType, const QString& piCode, const QString& header) const;
+
+    private:
+        std::map<std::pair<QString, QString>, QString> FDescribed;
     };
     virtual std::vector<TItemColumn> ItemColumns(const IDataProcessorPtr& processor) const = 0;
     // The rows the grid shows.

@@ -27,9 +27,13 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_WorkUnitSummary::ItemColumns(con
 {
     const IMemDataSetPtr types = processor->GetDataItems().Get(QStringLiteral("PIType"));
     const IMemDataSetPtr header = processor->GetDataItems().Get(QStringLiteral("Header"));
+    const IMemDataSetPtr codes = processor->GetDataItems().Find(QStringLiteral("PICode"));
+    const TItemCaptions captions(processor);
     const bool showAmount = processor->GetParams().AsBoolean(QStringLiteral("ShowAmount"));
     types->First();
     header->First();
+    if (codes)
+        codes->First();
     std::vector<TItemColumn> units, amounts;
     if (types->Eof())
         return units;
@@ -39,13 +43,15 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_WorkUnitSummary::ItemColumns(con
         const IDSFieldPtr type = types->FieldByName(d.Name);
         if (type->IsNull() || type->AsString().trimmed().isEmpty())
             continue;
-        const QString caption = header->FindField(d.Name) ? header->FieldByName(d.Name)->AsString() : d.Name;
+        const QString code = codes && codes->FindField(d.Name) ? codes->FieldByName(d.Name)->AsString().trimmed() : QString();
+        const QString caption = captions.Of(type->AsString().trimmed(), code, header->FindField(d.Name) ? header->FieldByName(d.Name)->AsString() : d.Name);
         TItemColumn item;
         item.Column.FieldName = d.Name;
         item.Column.ReadOnly = true;
         item.Column.Footer = TGridFooterKind::Sum;
         item.Column.NullAsZero = true;
         item.PIType = type->AsString().trimmed();
+        item.PICode = code;
         if (d.Name.startsWith(u'C', Qt::CaseInsensitive)) {
             item.Column.Caption = caption;
             item.Column.DisplayFormat = unitFormat;
@@ -59,14 +65,14 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_WorkUnitSummary::ItemColumns(con
             amounts.push_back(item);
         }
     }
-    // Each amount right of the units of its item (same type and caption);
+    // Each amount right of the units of its item (same type and code);
     // one without such a column goes last.
     std::vector<TItemColumn> out;
     std::vector<bool> placed(amounts.size(), false);
     for (const TItemColumn& unit : units) {
         out.push_back(unit);
         for (size_t a = 0; a < amounts.size(); ++a)
-            if (!placed[a] && amounts[a].PIType == unit.PIType && amounts[a].Column.Caption == QStringLiteral("%1 (Amount)").arg(unit.Column.Caption)) {
+            if (!placed[a] && amounts[a].PIType == unit.PIType && amounts[a].PICode == unit.PICode) {
                 out.push_back(amounts[a]);
                 placed[a] = true;
                 break;

@@ -713,8 +713,8 @@ TEST_F(PayrollReportForms, SummaryMembersRunTheirOwnProcessorAndForm)
         EXPECT_FALSE(df->Model()->Column(df->Model()->ColumnOf(field)).Visible) << field.toStdString();
 }
 
-// The work-unit summary: the units of each item; with "Show Amount" each
-// amount right of its units, captioned "<item> (Amount)".
+// The work-unit summary: the units of each item headed by its description;
+// with "Show Amount" each amount right of its units, captioned "<item> (Amount)".
 TEST_F(PayrollReportForms, WorkUnitAmountsStandRightOfTheirUnits)
 {
     SignIn(ClerkSession({ { QString::fromUtf16(ar_Print_WorkUnit_Summary), 1 }, { QString::fromUtf16(ar_Print_WorkUnit_Summary_ShowAmount), 1 } }));
@@ -732,6 +732,8 @@ TEST_F(PayrollReportForms, WorkUnitAmountsStandRightOfTheirUnits)
         ASSERT_FALSE(shown.isEmpty());
         for (int i = 0; i < shown.size(); ++i) {
             const QString caption = df->Model()->Column(df->Model()->ColumnOf(shown[i])).Caption;
+            // Headed by the item's description, never by the default code.
+            EXPECT_FALSE(caption.contains(QLatin1String("----"))) << caption.toStdString();
             if (shown[i].startsWith(u'A')) {
                 ASSERT_TRUE(amounts) << shown[i].toStdString();
                 ASSERT_GT(i, 0);
@@ -747,6 +749,7 @@ TEST_F(PayrollReportForms, WorkUnitAmountsStandRightOfTheirUnits)
             const QString page = Printed(*window, QStringLiteral("workunit-summary")).value(0);
             EXPECT_TRUE(page.contains(QLatin1String("(Amount)"))) << page.toStdString();
             EXPECT_TRUE(page.contains(QLatin1String("Tan Ah Kow"))) << page.toStdString();
+            EXPECT_FALSE(page.contains(QLatin1String("----"))) << page.toStdString();
         }
     }
 }
