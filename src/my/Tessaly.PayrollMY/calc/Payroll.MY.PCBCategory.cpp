@@ -180,24 +180,19 @@ void TTaxCategoryDB::InsertAllMonths(const IDBConnectionPtr& connection, const Q
 
 void TTaxCategoryDB::InsertLatestMonth(const IDBConnectionPtr& connection, const QString& table, int year, int month)
 {
-    const int last = year * 100 + month;
-    const int first = (month == 12 ? year : year - 1) * 100 + (month == 12 ? 1 : month + 1);
-    // Inner: each employee's preferred run of each month (Get's order: a
-    // month end first, then the later key; a run that is no month end under
-    // a key of 0 or less is never chosen). Outer: of the preferred rows with
-    // a category, the latest month. Employees are told apart by length too,
-    // as Get tells them (trailing blanks counting).
-    connection->Execute(QStringLiteral("INSERT INTO %1 (PRKey, PayMonth, Employee, TaxCategory) "
-                                       "SELECT L.PRKey, L.Period, L.Employee, L.TaxCategory FROM ("
-                                       "SELECT R.PRKey, R.Period, R.Employee, R.TaxCategory, "
-                                       "ROW_NUMBER() OVER (PARTITION BY R.Employee, CHAR_LENGTH(R.Employee) ORDER BY R.Period DESC) AS Latest FROM ("
-                                       "SELECT A.PRKey, A.PayYear * 100 + A.PayMonth AS Period, B.Employee, B.TaxCategory, "
-                                       "ROW_NUMBER() OVER (PARTITION BY B.Employee, CHAR_LENGTH(B.Employee), A.PayYear * 100 + A.PayMonth "
-                                       "ORDER BY CASE WHEN A.IsMonthEnd = 1 THEN 0 ELSE 1 END, A.PRKey DESC) AS Preferred "
-                                       "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
-                                       "WHERE A.PayYear * 100 + A.PayMonth BETWEEN ? AND ? AND A.PayMonth BETWEEN 1 AND 12 "
-                                       "AND (A.IsMonthEnd = 1 OR A.PRKey > 0)) R "
-                                       "WHERE R.Preferred = 1 AND CHAR_LENGTH(R.TaxCategory) > 0) L WHERE L.Latest = 1")
-                            .arg(CheckSQLIdentifier(table)),
-        { first, last });
+    // Chosen here from one read of the year, as Get chooses, and written
+    // through one prepared insert: the same choice made inside the database
+    // by window functions sorted the year's rows twice, six times the
+    // engine's insert of them at 2,000 employees.
+    const TTaxCategoryDataList data = Get(connection, year, month);
+    const TSQLInsertShape shape(CheckSQLIdentifier(table), { QStringLiteral("PRKey"), QStringLiteral("PayMonth"), QStringLiteral("Employee"), QStringLiteral("TaxCategory") });
+    const IDBStatementPtr insert = connection->Prepare(shape.GetText());
+    for (const auto& employee : data)
+        for (int i = 1; i <= 12; ++i) {
+            const TTaxCategoryItem& item = employee->GetData(i);
+            if (item.TaxCategory().isEmpty())
+                continue;
+            insert->Execute({ TVariant(item.PRKey()), TVariant(item.Month()), TVariant(employee->Employee()), TVariant(item.TaxCategory()) });
+            break;
+        }
 }

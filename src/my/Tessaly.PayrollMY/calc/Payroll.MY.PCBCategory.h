@@ -99,6 +99,6 @@ public:
     // apart as Get tells them (exactly, trailing blanks counting).
     static void InsertAllMonths(const IDBConnectionPtr& connection, const QString& table, int year, int month);
     // The same choice for the latest month of each employee that has a
-    // category, inside the database in one statement: one row per employee.
+    // category: one row per employee.
     static void InsertLatestMonth(const IDBConnectionPtr& connection, const QString& table, int year, int month);
 };
