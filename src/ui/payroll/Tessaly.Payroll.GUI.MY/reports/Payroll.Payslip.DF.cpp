@@ -12,6 +12,7 @@
 #include "Errors.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Payroll.DefaultCode.h"
 
 namespace {
 // Caption and field of each column, in display order.
@@ -106,6 +107,10 @@ void TDF_PayrollPayslip::Visit_DataProcessor(const IDataProcessorPtr& processor)
         c.ReadOnly = !remark;
         if (main->FieldByName(f)->DataType() == TFieldType::Decimal)
             c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+        // A new company's default code "----" is no code a clerk reads.
+        for (const char* code : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+            if (f == QLatin1String(code))
+                c.Text = ShownCodeText;
         columns.push_back(c);
     }
     FGrid->SetModel(nullptr);
