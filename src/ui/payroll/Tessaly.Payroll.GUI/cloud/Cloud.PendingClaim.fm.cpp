@@ -1,5 +1,7 @@
 #include "Cloud.PendingClaim.fm.h"
 
+#include "Cloud.Report.Picker.h"
+
 #include <QtGui/QAction>
 #include <algorithm>
 #include <QtWidgets/QCheckBox>
@@ -642,7 +644,7 @@ TReportPreview* TfmCloudPendingClaim::btnPrintClick()
     const QStringList names = TReportTemplates::Names(group);
     int chosen = 0;
     if (names.size() > 1) {
-        chosen = TListBoxDialog::Choose(QStringLiteral("Select Report"), TReportTemplates::Captions(group));
+        chosen = ChooseReportTemplate(group);
         if (chosen < 0)
             return nullptr;
     }

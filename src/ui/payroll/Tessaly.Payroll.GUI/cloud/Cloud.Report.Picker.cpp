@@ -92,6 +92,11 @@ void TfmCloudReportPicker::DisableControls()
         }
 }
 
+int ChooseReportTemplate(const QString& group)
+{
+    return TListBoxDialog::Choose(QStringLiteral("Select Report"), TReportTemplates::Captions(group));
+}
+
 void TfmCloudReportPicker::EnableControls()
 {
     for (const auto& [w, enabled] : FEnabled)
@@ -106,8 +111,7 @@ void TfmCloudReportPicker::edReportPropertiesButtonClick()
         NoTemplate();
         return;
     }
-    const int chosen = TListBoxDialog::Choose(QStringLiteral("Select Report"), TReportTemplates::Captions(group));
-    if (chosen >= 0)
+    if (ChooseReportTemplate(group) >= 0)
         SetReport(group);
 }
 

@@ -14,6 +14,10 @@ class QLineEdit;
 class QSpinBox;
 class QToolButton;
 
+// One of the group's report templates chosen by the captions a clerk reads
+// (its place in the group's names), or -1 when he cancels.
+int ChooseReportTemplate(const QString& group);
+
 class TfmCloudReportPicker : public QWidget {
     Q_OBJECT
 public:
