@@ -126,17 +126,31 @@ void TMY_Payroll_Loader_2016::Load()
     LoadPendingTrans(item->GetCalcDateFrom(), item->GetCalcDateTo());
     FDS.clear();
     Open(false, FDS);
-    // How many employees the batches will give, for the run's progress.
-    const auto counted = std::make_shared<TSQLTextClauses>();
-    counted->Add(QStringLiteral("SELECT COUNT(*) FROM ("));
-    counted->Add(GetSQL(kLoader + QStringLiteral("Employee"), { TVariant(T_Employee) }));
-    counted->Add(QStringLiteral(") L"));
+    // How many employees the batches will give, for the run's progress: the
+    // employee loader's joins counted without its columns and its order
+    // (counted as a derived table, every row was sorted whole first).
+    const ISQLClausePtr loaded = GetSQL(kLoader + QStringLiteral("Employee"), { TVariant(T_Employee) });
+    ISQLClausePtr counted;
+    if (const auto select = Supports<ISQLSelectClause>(loaded); select && !select->GetDistinct() && !select->GetHaving()) {
+        const ISQLSelectClausePtr count = TSQLSelectClause::New();
+        count->AddField(QStringLiteral("COUNT(*)"));
+        for (int i = 0; i < select->FromCount(); ++i)
+            count->AddFrom(select->GetFrom(i));
+        count->SetWhere(select->GetWhere());
+        counted = count;
+    } else {
+        const auto derived = std::make_shared<TSQLTextClauses>();
+        derived->Add(QStringLiteral("SELECT COUNT(*) FROM ("));
+        derived->Add(loaded);
+        derived->Add(QStringLiteral(") L"));
+        counted = derived;
+    }
     FEmployeesLoading = FBroker->Open(counted)->Field(0)->AsInteger();
     FEmployeesNotLoaded.clear();
     FLastOfBatch.reset();
 }
 
-TMY_Payroll_BatchPtr TMY_Payroll_Loader_2016::LoadBatch()
+TMY_Payroll_BatchPtr TMY_Payroll_Loader_2016::LoadBatch(int aEmployees)
 {
     const IDBConnectionPtr c = FBroker->GetConnection();
     // The batch's codes are written in a savepoint of the run's transaction
@@ -148,7 +162,7 @@ TMY_Payroll_BatchPtr TMY_Payroll_Loader_2016::LoadBatch()
     // Table names are the run's own temporary tables; the codes are bound.
     const QString next = QStringLiteral("INSERT INTO %1 (Code) SELECT FIRST (?) Code FROM %2 %3 ORDER BY Code")
                              .arg(T_Batch, T_Employee, FLastOfBatch ? QStringLiteral("WHERE Code > ?") : QString());
-    TDBParams params { TPayRunHooks::EmployeesPerLoad() };
+    TDBParams params { aEmployees };
     if (FLastOfBatch)
         params.Add(*FLastOfBatch);
     if (c->Execute(next, params) == 0) {
@@ -871,10 +885,16 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
     if (laidOut)
         layouts.emplace(relay, laidOut);
     FLayouts = layouts ? &*layouts : nullptr;
+    FRelay = &relay;
     struct TForget {
         TLayouts*& Layouts;
-        ~TForget() { Layouts = nullptr; }
-    } forget { FLayouts };
+        TDBRelay*& Relay;
+        ~TForget()
+        {
+            Layouts = nullptr;
+            Relay = nullptr;
+        }
+    } forget { FLayouts, FRelay };
     const int workerCount = TPayRunHooks::Workers();
     std::optional<TWorkers> workers;
     if (workerCount > 0)
@@ -888,12 +908,21 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
     // turn comes, as it would have failed it read then.
     std::deque<std::shared_ptr<TBatchWork>> batches;
     bool more = true;
+    int read = 0;
+    // The rows go to the database a batch of employees at a time, so that
+    // what a run holds does not grow with the company; they stay in the
+    // run's transaction all the same. The first employees go sooner, so that
+    // the run writes while the workers compute the next ones.
+    constexpr int kFirstEmployees = 100, kEmployeesPerWrite = 500;
     auto readNext = [&] {
         if (!more)
             return;
         auto work = std::make_shared<TBatchWork>();
         try {
-            work->Batch = FLoader->LoadBatch();
+            // The first batch is small, so that the workers start and the
+            // first rows are written while the next batch is read.
+            const int perLoad = TPayRunHooks::EmployeesPerLoad();
+            work->Batch = FLoader->LoadBatch(read++ == 0 ? std::min(perLoad, kFirstEmployees) : perLoad);
             if (!work->Batch) {
                 more = false;
                 return;
@@ -908,10 +937,6 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
             workers->Hand(work);
     };
 
-    // The rows go to the database a batch of employees at a time, so that
-    // what a run holds does not grow with the company; they stay in the
-    // run's transaction all the same.
-    constexpr int kEmployeesPerWrite = 500;
     std::vector<TPendingEmployee> pending;
     pending.reserve(kEmployeesPerWrite);
     int computed = 0;
@@ -933,7 +958,7 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
                 std::rethrow_exception(employee.Failure);
             FSQLList->AddList(employee.SQLList);
             pending.push_back({ std::move(employee.Lists), std::move(employee.Rows), {} });
-            if (++computed % kEmployeesPerWrite == 0)
+            if (++computed % kEmployeesPerWrite == 0 || computed == kFirstEmployees)
                 WriteComputed(prKey, pending);
             TPayRunHooks::Progress(computed, total);
         }
@@ -1117,8 +1142,11 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
     const TRowLayout* runLayout = nullptr;
     size_t words = 0;
     auto flushRun = [&] {
-        if (!run.empty())
+        if (!run.empty()) {
             FBroker->ExecuteLaidOut(*runLayout->Layout, run.data(), run.size());
+            if (FRelay)
+                FRelay->Serve();
+        }
         run.clear();
     };
     auto flushListed = [&] {

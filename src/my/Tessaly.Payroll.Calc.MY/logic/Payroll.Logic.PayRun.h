@@ -29,6 +29,8 @@
 #include "Payroll.Processor.h"
 #include "Payroll.SubProcessor.MY.h"
 
+class TDBRelay;
+
 // One batch of a run's employees: their rows of every dataset of employees'
 // rows, and the batch's own copy of what the computation reads of the
 // datasets read once for the run (the month's overtime and leave records of
@@ -64,12 +66,12 @@ public:
     // The run's employees and pending items, the datasets read once, and how
     // many of the employees load; no employee's own rows yet.
     void Load() override;
-    // The next batch of the run's employees in code order (as many as
-    // TPayRunHooks::EmployeesPerLoad()) with their rows of every dataset of
-    // employees' rows; nothing when none is left. A batch holds its datasets
-    // for as long as it is held, so the run holds the batch it writes and
-    // the one computed meanwhile.
-    TMY_Payroll_BatchPtr LoadBatch();
+    // The next batch of the run's employees in code order (at most
+    // aEmployees) with their rows of every dataset of employees' rows;
+    // nothing when none is left. A batch holds its datasets for as long as
+    // it is held, so the run holds the batch it writes and the one computed
+    // meanwhile.
+    TMY_Payroll_BatchPtr LoadBatch(int aEmployees);
 
     // A dataset read once for the run by the name of its property
     // ("EmployeeMonthEndDS", "OvertimeDS", ...); nothing when the loader did
@@ -278,6 +280,9 @@ private:
     std::vector<TComputedList> FComputedLists;
     // The run's layouts while it runs; nothing where rows are not laid out.
     TLayouts* FLayouts = nullptr;
+    // The relay of the run's workers, served between the blocks of a write
+    // so that a worker's read does not wait for the whole write.
+    TDBRelay* FRelay = nullptr;
 };
 
 // The employment test of the fixed items: employed across the whole period,
