@@ -1,6 +1,7 @@
 #include "DB.RowLock.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -21,13 +22,12 @@ bool RowLockHolderCommitted(const EDBError& e)
         && std::find(codes.begin(), codes.end(), kLockTimeout) == codes.end();
 }
 
-void RowLockRun(const IDBConnectionPtr& c, const QString& sql, const TDBParams& params)
+// A row is taken as the cursor reaches it.
+void RowLockRun(const std::function<void()>& take)
 {
     for (int attempt = 1;; ++attempt) {
         try {
-            // A row is taken as the cursor reaches it.
-            for (const IDSPtr rows = c->Open(sql, params); !rows->Eof(); rows->Next()) {
-            }
+            take();
             return;
         } catch (const EDBError& e) {
             if (attempt > 1 || !RowLockHolderCommitted(e))
@@ -57,7 +57,11 @@ void TDBRowLock::Take(const IDBConnectionPtr& connection, const QString& table, 
         const size_t n = std::min(keys.size() - from, size_t(BlockSize));
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) ORDER BY %1 WITH LOCK")
                                 .arg(k, t, QStringList(qsizetype(n), QStringLiteral("?")).join(QStringLiteral(", ")));
-        RowLockRun(connection, sql, TDBParams(std::vector<TVariant>(keys.begin() + qsizetype(from), keys.begin() + qsizetype(from + n))));
+        const TDBParams params(std::vector<TVariant>(keys.begin() + qsizetype(from), keys.begin() + qsizetype(from + n)));
+        RowLockRun([&] {
+            for (const IDSPtr rows = connection->Open(sql, params); !rows->Eof(); rows->Next()) {
+            }
+        });
     }
 }
 
@@ -89,5 +93,9 @@ void TDBRowLock::TakeAll(const IDBConnectionPtr& connection, const QString& tabl
 {
     TESSALY_ASSERT(connection->InTransaction(), "Rows are locked inside a transaction");
     const QString& k = CheckSQLIdentifier(keyField);
-    RowLockRun(connection, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 WITH LOCK").arg(k, CheckSQLIdentifier(table)), {});
+    // The engine's own cursor takes the rows: fetched here, each key came
+    // through the client, several times the cost of its lock.
+    const QString sql = QStringLiteral("EXECUTE BLOCK AS BEGIN FOR SELECT %1 FROM %2 ORDER BY %1 WITH LOCK AS CURSOR C DO BEGIN END END")
+                            .arg(k, CheckSQLIdentifier(table));
+    RowLockRun([&] { connection->Execute(sql); });
 }
