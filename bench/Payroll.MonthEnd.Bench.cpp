@@ -318,8 +318,7 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
 {
     std::vector<std::pair<int, double>> peaks; // employees, MiB
     double cache = 0; // the engine's page cache, MiB
-    const int workers = TPayRunHooks::Workers();
-    const QString cores = QStringLiteral(" on %1 cores, %2 worker%3").arg(BenchCores()).arg(workers).arg(workers == 1 ? "" : "s");
+    const QString cores = QStringLiteral(" on %1 cores, %2 workers").arg(BenchCores()).arg(TPayRunHooks::Workers());
     for (const int employees : sizes) {
         TPayrollSeed seed;
         QElapsedTimer seeding;

@@ -103,11 +103,8 @@ int TPayRunHooks::Workers()
     const int set = PayRunWorkers().load();
     if (set >= 0)
         return set;
-    // A worker computes a batch in a fraction of the time its rows take to
-    // write, so one keeps up with the run's thread; a second takes the batch
-    // read ahead meanwhile where a core is left for it (on two cores it took
-    // the writing thread's time: 1.19 against 1.10 the raw insert at 5,000).
-    return std::clamp(PayRunCores() - 1, 0, 2);
+    // The run reads ahead one batch of employees, so two threads keep up with it.
+    return PayRunCores() > 1 ? 2 : 0;
 }
 
 TPayRunHooks::TScopedWorkers::TScopedWorkers(int workers)

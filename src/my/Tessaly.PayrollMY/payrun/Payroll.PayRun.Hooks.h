@@ -46,8 +46,8 @@ public:
     };
 
     // How many threads compute a run's employees while the run's own thread
-    // reads and writes: one a core beside the run's thread, at most two; on
-    // one core none (the run's thread computes them between its writes).
+    // reads and writes: two where the process may run on more than one core,
+    // else none (the run's thread computes them between its writes).
     static int Workers();
     class TScopedWorkers {
     public:
