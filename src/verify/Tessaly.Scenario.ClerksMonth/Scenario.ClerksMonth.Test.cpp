@@ -54,6 +54,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
@@ -500,6 +501,13 @@ TEST_F(ClerksMonth, TheSalaryCreditFileHoldsTheNetPays)
     EXPECT_TRUE(page.contains(QLatin1String("Total 5 37,925.85"))) << page.toStdString();
     bank->Pages()->setCurrentWidget(bank->DataForm());
     TOffscreenKit::SavePng(bank, QStringLiteral("Clerk.CreditBank.Data"));
+    // The data form heads the value by the printed listing's caption: it is
+    // a passport number for a foreign worker.
+    const TGridView* credits = bank->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(credits && credits->Model());
+    const int ic = credits->Model()->ColumnOf(QStringLiteral("NRIC"));
+    ASSERT_GE(ic, 0);
+    EXPECT_EQ(credits->Model()->Column(ic).Caption, QStringLiteral("IC / Passport"));
     TScriptedDialogs& dialogs = Company->Dialogs();
     int shown = 0;
     dialogs.OnForm(QStringLiteral("MBBEMY"), [&](const IInterfacePtr& element) {
@@ -523,6 +531,31 @@ TEST_F(ClerksMonth, TheSalaryCreditFileHoldsTheNetPays)
             amounts << QString::fromLatin1(r.split('|').value(11));
     amounts.sort();
     EXPECT_EQ(amounts, QStringList({ "15930.35", "2034.75", "3355.75", "7536.00", "9069.00" }));
+}
+
+// The yearly wages grouped by department as printed and shown: the
+// company's default department, the only one, as no code, never as "----",
+// its line the month's wages (1,800 + 3,500 + 5,200 + 22,000 + 9,800).
+TEST_F(ClerksMonth, TheYearlyWagesByDepartmentShowNoDefaultCode)
+{
+    TReportWindow* yearly = OpenReport("{0FEA919C-6C54-4F70-83BB-782386350BC5}", [](QWidget& pf) {
+        SetMonth(pf);
+        auto* groups = pf.findChild<QListWidget*>(QStringLiteral("edGroupSort"));
+        groups->item(0)->setCheckState(Qt::Unchecked);
+        groups->item(2)->setCheckState(Qt::Checked);
+    });
+    const QString wages = Printed(*yearly, QStringLiteral("Clerk.Yearly.Department")).value(0).simplified();
+    EXPECT_TRUE(wages.contains(QLatin1String("Code Name Apr-2023"))) << wages.toStdString();
+    EXPECT_TRUE(wages.contains(QLatin1String("0.00 42,300.00 42,300.00 Total"))) << wages.toStdString();
+    EXPECT_FALSE(wages.contains(QLatin1String("----"))) << wages.toStdString();
+    yearly->Pages()->setCurrentWidget(yearly->DataForm());
+    TOffscreenKit::SavePng(yearly, QStringLiteral("Clerk.Yearly.Department.Data"));
+    const TGridView* grid = yearly->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    ASSERT_EQ(grid->Model()->RowCount(), 1);
+    const int department = grid->Model()->ColumnOf(QStringLiteral("Department"));
+    ASSERT_GE(department, 0);
+    EXPECT_EQ(grid->Model()->DisplayText(0, department), QString());
 }
 
 } // namespace
