@@ -51,7 +51,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -556,6 +558,55 @@ TEST_F(ClerksMonth, TheYearlyWagesByDepartmentShowNoDefaultCode)
     const int department = grid->Model()->ColumnOf(QStringLiteral("Department"));
     ASSERT_GE(department, 0);
     EXPECT_EQ(grid->Model()->DisplayText(0, department), QString());
+}
+
+// The month's work-unit summary with its amounts beside the units, as the
+// clerk opens it: a zero reads alike in every column, units and amounts, as
+// the payroll summary's amounts read it; the fixed allowance's one unit of
+// 300.00 stands in E2's row.
+TEST_F(ClerksMonth, TheWorkUnitSummaryShowsZerosAsThePayrollSummary)
+{
+    // The texts of the zero amounts (or units) of a data form's grid, and
+    // those of a row's other figures.
+    struct TFigures {
+        QSet<QString> Zeros;
+        QStringList Row;
+    };
+    const auto figures = [](const QWidget& df, const QString& name) {
+        TFigures out;
+        const TGridView* grid = df.findChild<TGridView*>();
+        EXPECT_TRUE(grid && grid->Model());
+        if (!grid || !grid->Model())
+            return out;
+        const TGridModel& m = *grid->Model();
+        const int names = m.ColumnOf(QStringLiteral("Name"));
+        for (int r = 0; r < m.RowCount(); ++r)
+            for (int c = 0; c < int(m.Columns().size()); ++c) {
+                const TVariant v = m.Value(r, c);
+                const bool figure = v.GetKind() == TVariant::Kind::Currency || v.GetKind() == TVariant::Kind::Bcd;
+                if (!m.Column(c).Visible || !(figure || (v.IsNull() && m.Column(c).NullAsZero)))
+                    continue;
+                if (v.IsNull() || v.AsCurrency() == Currency())
+                    out.Zeros << m.DisplayText(r, c);
+                else if (m.DisplayText(r, names) == name)
+                    out.Row << m.DisplayText(r, c);
+            }
+        return out;
+    };
+    const auto process = [](QWidget& pf) { pf.findChild<TMultiLookupEdit*>(QStringLiteral("edProcess"))->SetValues({ QString::number(Run) }); };
+    const QString e2 = QString::fromUtf8(kPeople[1].Name);
+    const TFigures payroll = figures(*OpenReport("{533B1B19-8F34-407C-8AD0-E680EE982896}", process)->DataForm(), e2);
+    ASSERT_EQ(payroll.Zeros.size(), 1) << payroll.Zeros.values().join(u',').toStdString();
+
+    TReportWindow* window = OpenReport("{A95A5891-F39B-4330-922B-3D7D2B5136D8}", [&](QWidget& pf) {
+        process(pf);
+        pf.findChild<QCheckBox*>(QStringLiteral("cbShowAmount"))->setChecked(true);
+    });
+    window->Pages()->setCurrentWidget(window->DataForm());
+    TOffscreenKit::SavePng(window, QStringLiteral("Clerk.WorkUnit.Summary.Data"));
+    const TFigures units = figures(*window->DataForm(), e2);
+    EXPECT_EQ(units.Zeros, payroll.Zeros);
+    EXPECT_TRUE(units.Row.contains(QLatin1String("300.00"))) << units.Row.join(u',').toStdString();
 }
 
 } // namespace
