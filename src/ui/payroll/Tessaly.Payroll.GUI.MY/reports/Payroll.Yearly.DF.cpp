@@ -5,7 +5,6 @@
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
-#include "Payroll.DefaultCode.h"
 #include "Payroll.Report.DF.h"
 
 namespace {
@@ -80,12 +79,10 @@ void TDF_PayrollYearlyCommon::Visit_DataProcessor(const IDataProcessorPtr& proce
         if (!isGroup)
             continue;
         c.Visible = YearlyListHas(groups, c.FieldName);
-        // A group's code, a new company's default shown as none.
-        if (c.FieldName != QLatin1String("Employee") && c.FieldName != QLatin1String("Name"))
-            c.Text = ShownCodeText;
         if (YearlyListHas(sorts, c.FieldName))
             c.Customisable = YearlyListHas(groups, c.FieldName);
     }
+    PayrollReportShowCodes(columns, { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" });
     // 6. Grouped by employee, the row shows his name, not his code.
     if (YearlyListHas(groups, QStringLiteral("Employee")))
         for (TGridColumn& c : columns)
