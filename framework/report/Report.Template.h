@@ -64,8 +64,9 @@
 //
 // map="C=Cash;O=Cheque" shows a field's code as its words (a value the map
 // does not name shows as it is). code="true" marks a text that prints a code
-// of a code table: it is printed as TReportTemplates::CodeText has it. Two fields every report has: {Report.Date},
-// the day it is printed, and {Report.Page}, the number of the page.
+// of a code table: it is printed as TReportTemplates::CodeText has it. Two
+// fields every report has: {Report.Date}, the day it is printed, and
+// {Report.Page}, the number of the page.
 //
 // A literal may name fields: "{Dataset.Field}", "{Dataset.Field:pattern}",
 // "{A.Field|B.Field}" (the first that is not empty). A field that comes out
