@@ -155,9 +155,28 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     }
     where += ListFilter(QStringLiteral("Project"), QStringLiteral("A.Project")) + ListFilter(QStringLiteral("Job"), QStringLiteral("A.Job"))
         + ListFilter(QStringLiteral("Task"), QStringLiteral("A.Task"));
+    // The runs chosen, and their years for step 10. A few runs' keys are
+    // bound, so that the engine reaches their lines by the run's index:
+    // joined with T_Process it read every line of every run the company
+    // ever paid and looked each up there.
+    std::vector<int64_t> runKeys;
+    QList<int> years;
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT PRKey, PayYear FROM %1").arg(T_Process)); !rows->Eof(); rows->Next()) {
+        runKeys.push_back(rows->Field(0)->AsInt64());
+        if (!rows->Field(1)->IsNull() && !years.contains(rows->Field(1)->AsInteger()))
+            years << rows->Field(1)->AsInteger();
+    }
+    constexpr size_t kBoundRuns = 500;
+    QString runs = QStringLiteral("JOIN %1 C ON A.PRKey = C.PRKey").arg(T_Process);
+    if (!runKeys.empty() && runKeys.size() <= kBoundRuns) {
+        runs.clear();
+        where += QStringLiteral(" AND A.PRKey IN (%1)").arg(SummaryMarks(qsizetype(runKeys.size())));
+        for (const int64_t key : runKeys)
+            values.Add(TVariant(key));
+    }
     const QString sql = QStringLiteral("SELECT %1 FROM PT_TRANS A JOIN PT_INFO B ON A.PRKey = B.PRKey AND A.Employee = B.Employee "
-                                       "JOIN %2 C ON A.PRKey = C.PRKey JOIN %3 D ON A.Employee = D.Code WHERE 1 = 1%4 GROUP BY %5")
-                            .arg(fields.join(QStringLiteral(", ")), T_Process, T_Emp, where, groupBy.join(QStringLiteral(", ")));
+                                       "%2 JOIN %3 D ON A.Employee = D.Code WHERE 1 = 1%4 GROUP BY %5")
+                            .arg(fields.join(QStringLiteral(", ")), runs, T_Emp, where, groupBy.join(QStringLiteral(", ")));
 
     // 6. Into the cross table.
     TPivotTable<Currency> pivot;
@@ -278,10 +297,6 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
             descriptions->SetValue(2, rows->Field(1)->AsString());
             descriptions->Post();
         }
-    QList<int> years;
-    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT PayYear FROM %1").arg(T_Process)); !rows->Eof(); rows->Next())
-        if (!rows->Field(0)->IsNull() && !years.contains(rows->Field(0)->AsInteger()))
-            years << rows->Field(0)->AsInteger();
     for (const auto& [type, list] : { std::pair { "TB", &TMY_Payroll_TaxItem::GetTaxBenefitXML }, std::pair { "TD", &TMY_Payroll_TaxItem::GetTaxDeductionXML } }) {
         std::set<QString> added;
         for (int year : years) {
