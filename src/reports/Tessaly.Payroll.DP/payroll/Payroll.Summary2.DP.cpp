@@ -245,11 +245,12 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
         }
     }
     const int firstCell = 9;
-    // Main's grouping fields come in the order of kSummaryGroups.
+    // Main's grouping fields, and a group's values as read, come in the
+    // order of kSummaryGroups, whatever the order of "GroupBy".
     std::vector<int> groupField;
-    for (const QString& g : groups)
-        groupField.push_back(int(std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups), [&](const auto& k) { return g == QLatin1String(k.first); })
-            - std::begin(kSummaryGroups)));
+    for (int k = 0; k < int(std::size(kSummaryGroups)); ++k)
+        if (groups.contains(QLatin1String(kSummaryGroups[k].first)))
+            groupField.push_back(k);
     const std::vector<int> place = pivot.Places(columns);
     for (int g = 0; g < int(pivot.Groups().size()); ++g) {
         main->Append();

@@ -194,6 +194,8 @@ TEST_F(PayrollSummaries, SummaryCellsAreTheSumsOfTheirItems)
             "'null'", runs + " AND " + Excluded() },
         { "by employee", "Payroll.Summary2.DP", { { "GroupBy", TValueString::New("Employee") } }, { "Employee", "Name" }, "D.Code || ' ' || D.Name",
             Excluded() },
+        { "by branch, then employee", "Payroll.Summary2.DP", { { "GroupBy", TValueString::New("Branch;Employee") } }, { "Branch", "Employee", "Name" },
+            "D.Branch || ' ' || D.Code || ' ' || D.Name", Excluded() },
         { "by branch, cash only", "Payroll.Summary2.DP", { { "GroupBy", TValueString::New("Branch") }, { "PayType", SummaryCodes({ "1" }) } },
             { "Branch" }, "D.Branch", Excluded() + " AND A.Employee = 'A'" },
         { "wages of March", "Payroll.Summary2.Wages.DP", { { "PRKey", SummaryCodes({ QString::number(March) }) } }, {}, "''",
