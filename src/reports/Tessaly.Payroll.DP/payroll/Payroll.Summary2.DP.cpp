@@ -21,11 +21,6 @@ const QStringList& SummaryExcludedTypes()
     return types;
 }
 
-// The grouping fields and what each reads.
-constexpr std::pair<const char*, const char*> kSummaryGroups[] = { { "Employee", "A.Employee" }, { "Name", "D.Name" }, { "Branch", "D.Branch" },
-    { "Department", "D.Department" }, { "HRGroup", "D.HRGroup" }, { "Category", "D.Category" }, { "Project", "A.Project" }, { "Job", "A.Job" },
-    { "Task", "A.Task" } };
-
 QString SummaryCaption(const QString& piType)
 {
     static const std::pair<const char*, const TResStr*> captions[] = { { "DT", &rc_DirectorFees }, { "BO", &rc_Bonus }, { "CP", &rc_Compensation },
@@ -109,9 +104,9 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     QStringList groups;
     for (const QString& raw : params.AsString(QStringLiteral("GroupBy")).split(u';', Qt::SkipEmptyParts)) {
         const QString name = raw.trimmed();
-        const auto known = std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups),
+        const auto known = std::find_if(std::begin(kPivotGroups), std::end(kPivotGroups),
             [&](const auto& g) { return name.compare(QLatin1String(g.first), Qt::CaseInsensitive) == 0; });
-        if (known == std::end(kSummaryGroups))
+        if (known == std::end(kPivotGroups))
             throw EDataProcessorError(QStringLiteral("Unknown field %1 in GroupBy").arg(name));
         if (!groups.contains(QLatin1String(known->first)))
             groups << QLatin1String(known->first);
@@ -123,7 +118,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     // 5. The database sums the rows of each group and item; the types, the
     // pay types and every code are bound.
     QStringList fields, groupBy;
-    for (const auto& [name, column] : kSummaryGroups)
+    for (const auto& [name, column] : kPivotGroups)
         if (groups.contains(QLatin1String(name))) {
             fields << QStringLiteral("%1 AS %2").arg(QLatin1String(column), QLatin1String(name));
             groupBy << QLatin1String(column);
@@ -245,12 +240,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
         }
     }
     const int firstCell = 9;
-    // Main's grouping fields, and a group's values as read, come in the
-    // order of kSummaryGroups, whatever the order of "GroupBy".
-    std::vector<int> groupField;
-    for (int k = 0; k < int(std::size(kSummaryGroups)); ++k)
-        if (groups.contains(QLatin1String(kSummaryGroups[k].first)))
-            groupField.push_back(k);
+    const std::vector<int> groupField = PivotGroupFields(groups);
     const std::vector<int> place = pivot.Places(columns);
     for (int g = 0; g < int(pivot.Groups().size()); ++g) {
         main->Append();

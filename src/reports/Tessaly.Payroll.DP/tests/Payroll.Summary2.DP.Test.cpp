@@ -324,6 +324,8 @@ TEST_F(PayrollSummaries, WorkUnitsPerItem)
         { "by employee, March", "WorkUnit.Summary.DP",
             { { "GroupBy", SummaryCodes({ "Employee" }) }, { "PRKey", SummaryCodes({ QString::number(March) }) } }, { "Employee", "Name" },
             "D.Code || ' ' || D.Name", QStringLiteral("A.PRKey = %1").arg(March), "C", "COALESCE(SUM(B.WorkUnit), 0)" },
+        { "by project, then employee", "WorkUnit.Summary.DP", { { "GroupBy", SummaryCodes({ "Project;Employee" }) } },
+            { "Project", "Employee", "Name" }, "A.Project || ' ' || D.Code || ' ' || D.Name", "1 = 1", "C", "COALESCE(SUM(B.WorkUnit), 0)" },
         { "allowances by project", "WorkUnit.Summary.Allowance.DP", { { "GroupBy", TValueString::New("Project") } }, { "Project" }, "A.Project",
             "A.PIType = 'AL'", "C", "COALESCE(SUM(B.WorkUnit), 0)" },
     };
