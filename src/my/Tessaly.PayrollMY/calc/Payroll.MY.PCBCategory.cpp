@@ -62,6 +62,12 @@ const TTaxCategoryItem& TTaxCategoryData::GetData(int index) const
     return const_cast<TTaxCategoryData*>(this)->GetData(index);
 }
 
+const TTaxCategoryItem* TTaxCategoryData::Latest() const
+{
+    const auto found = std::find_if(FItems.begin(), FItems.end(), [](const TTaxCategoryItem& item) { return !item.TaxCategory().isEmpty(); });
+    return found == FItems.end() ? nullptr : &*found;
+}
+
 TTaxCategoryItem* TTaxCategoryData::DataOf(int period)
 {
     // Item 1 is the window's last month: the item of a period is as many
@@ -188,11 +194,6 @@ void TTaxCategoryDB::InsertLatestMonth(const IDBConnectionPtr& connection, const
     const TSQLInsertShape shape(CheckSQLIdentifier(table), { QStringLiteral("PRKey"), QStringLiteral("PayMonth"), QStringLiteral("Employee"), QStringLiteral("TaxCategory") });
     const IDBStatementPtr insert = connection->Prepare(shape.GetText());
     for (const auto& employee : data)
-        for (int i = 1; i <= 12; ++i) {
-            const TTaxCategoryItem& item = employee->GetData(i);
-            if (item.TaxCategory().isEmpty())
-                continue;
-            insert->Execute({ TVariant(item.PRKey()), TVariant(item.Month()), TVariant(employee->Employee()), TVariant(item.TaxCategory()) });
-            break;
-        }
+        if (const TTaxCategoryItem* item = employee->Latest())
+            insert->Execute({ TVariant(item->PRKey()), TVariant(item->Month()), TVariant(employee->Employee()), TVariant(item->TaxCategory()) });
 }

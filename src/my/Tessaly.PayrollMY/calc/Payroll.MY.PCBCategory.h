@@ -75,6 +75,8 @@ public:
     const TTaxCategoryItem& GetData(int index) const;
     // The item of a period (year * 100 + month), or nothing outside the window.
     TTaxCategoryItem* DataOf(int period);
+    // The newest item with a category, or nothing when no month has one.
+    const TTaxCategoryItem* Latest() const;
 
 private:
     QString FEmployee;

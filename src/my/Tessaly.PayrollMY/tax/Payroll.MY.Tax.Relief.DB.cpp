@@ -96,29 +96,42 @@ ISQLClausePtr AmountsQuery(int payYear, const QString& tempTable)
         C<TSQLEqualsPredicate>(QStringLiteral("B.PIType"), TValueString::New(QStringLiteral("TD"))),
         C<TSQLINPredicate>(QStringLiteral("B.PICode"), NoReliefCodes, true) }));
 
+    // Each part's rows are one per month, employee and code, and a row the
+    // parts share would set one value twice: UNION ALL, without the sort
+    // that would look for them.
     const auto query = std::make_shared<TSQLTextClauses>();
-    query->Add(openingEPF).Add(QStringLiteral("UNION")).Add(openingReliefs).Add(QStringLiteral("UNION")).Add(runEPF).Add(QStringLiteral("UNION")).Add(runReliefs);
+    query->Add(openingEPF)
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(openingReliefs)
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(runEPF)
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(runReliefs);
     return query;
 }
 
-// Per employee and month: 1 when a run of the month computed the normal or
-// the additional monthly tax deduction (contribution bits 4 and 64).
+// The employees and months of the runs that computed the normal or the
+// additional monthly tax deduction (contribution bits 4 and 64), a row a
+// run: a month no row names computed none, so nothing is grouped (and
+// sorted) to say so.
 ISQLClausePtr CalcTaxQuery(int payYear, const QString& tempTable)
 {
     const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.Employee"))
-        .AddField(QStringLiteral("A.PayMonth"))
-        .AddField(QStringLiteral("MAX(CASE WHEN BIN_AND(A.ContribAttr, 68) <> 0 THEN 1 ELSE 0 END)"), QStringLiteral("CalcTax"))
-        .AddFrom(Runs(QStringLiteral("PT_Info"), tempTable))
-        .AddGroupBy(QStringLiteral("B.Employee"))
-        .AddGroupBy(QStringLiteral("A.PayMonth"));
-    select->SetWhere(C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)));
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("A.PayMonth")).AddFrom(Runs(QStringLiteral("PT_Info"), tempTable));
+    select->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)),
+        TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("A.ContribAttr"), 68) }));
     return select;
 }
 
 } // namespace
 
 TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    return Get(connection, payYear, TTaxCategoryDB::Get(connection, payYear, 12, tempTable), tempTable);
+}
+
+TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear, const TTaxCategoryDataList& categoryList, const QString& tempTable)
 {
     const std::unique_ptr<TTaxReliefRelBuilder> builder = TTaxReliefRelBuilderFactory::New(payYear);
     const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(payYear);
@@ -155,7 +168,7 @@ TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear
             data.SetBF(amount);
     }
 
-    for (const auto& categories : TTaxCategoryDB::Get(connection, payYear, 12, tempTable)) {
+    for (const auto& categories : categoryList) {
         TTaxReliefData& data = builder->New(categories->Employee(), TaxCategoryCode).DataOf(TaxCategoryCode);
         for (int m = 1; m <= 12; ++m)
             data.GetItems(m).SetValue(Currency::FromUnits(TPCBCategory::TaxCategoryOf(categories->DataOf(payYear * 100 + m)->TaxCategory())));
@@ -163,11 +176,10 @@ TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear
 
     std::map<QString, std::vector<bool>> calcTax;
     for (const IDSPtr ds = connection->Open(CalcTaxQuery(payYear, tempTable)); !ds->Eof(); ds->Next()) {
-        std::vector<bool>& flags = calcTax[ds->FieldByName(QStringLiteral("Employee"))->AsString()];
+        std::vector<bool>& flags = calcTax[ds->Field(0)->AsString()];
         flags.resize(12, false);
-        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
-        if (month >= 1 && month <= 12)
-            flags[size_t(month - 1)] = ds->FieldByName(QStringLiteral("CalcTax"))->AsInteger() == 1;
+        if (const int month = ds->Field(1)->AsInteger(); month >= 1 && month <= 12)
+            flags[size_t(month - 1)] = true;
     }
 
     // The relief processors keep no state: one per month serves every relation.

@@ -7,6 +7,7 @@
 // "ZAKAT", "LEVY" and "DEPARTURE.LEVY" are stored like reliefs but are none.
 
 #include "DB.MemDataSet.h"
+#include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Tax.Relief.Relation.h"
 
 class TTaxReliefDB {
@@ -15,6 +16,10 @@ public:
     // table whose column Code lists the employees to read. A pay year served by
     // a statute year without tax parameters fails when it meets EPF.
     static TTaxReliefRels Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+    // The same with the employees' tax categories of the year already read
+    // (TTaxCategoryDB::Get of its twelfth month, of the same employees), for
+    // a form that reads them for itself too.
+    static TTaxReliefRels Get(const IDBConnectionPtr& connection, int payYear, const TTaxCategoryDataList& categories, const QString& tempTable = QString());
     // One row per employee and relief code: Employee, Code, BF, ClaimableBF,
     // M1Value, M1Claimable, M1LastAccum, M1LastAccumAdj .. M12LastAccumAdj,
     // TotalValue (the months' amounts) and TotalClaimable (the months'

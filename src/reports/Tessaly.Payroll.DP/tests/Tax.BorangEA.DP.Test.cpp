@@ -431,6 +431,25 @@ TEST_F(BorangEADP, LampiranBListsThoseWithPCBOrTheMinimum)
     EXPECT_EQ(Run(QStringLiteral("Tax.LampiranB.2019.DP"), 0)->GetDataItems().Get("Main")->RecordCount(), 0);
 }
 
+// An employee's category and children are those of his latest month with a
+// category, counted in that month's run alone: Amy's May has no category,
+// so April's; Bob's latest is April, though March counted more children.
+TEST_F(BorangEADP, LampiranBTakesTheCategoryAndChildrenOfTheLatestMonthWithOne)
+{
+    const int64_t mar = Run(2026, 3), apr = Run(2026, 4), may = Run(2026, 5);
+    for (const int64_t run : { mar, apr, may })
+        for (const char* e : { "E2", "E3" })
+            Trans(run, "PC", e, "-10", 0);
+    Info(mar, "E2", "C3.KA2", 2);
+    Info(apr, "E2", "C2.KA1", 1);
+    Info(may, "E2", nullptr, 0);
+    Info(mar, "E3", "C3.KA3", 3);
+    Info(apr, "E3", "C1", 0);
+
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.LampiranB.2019.DP"), 2026);
+    EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Code", "TaxCategory", "Children", "TC_1000" }), "E2 2 1.00 1 | E3 1 0.00 0");
+}
+
 // Several employees' months read at once: each line lands in its own
 // employee's month and kind; one whose lines carry no class bits has no
 // record and is not listed, even at a minimum of nothing.
