@@ -14,11 +14,12 @@
 //
 // A filled row may also be packed: an amount, a decimal, a count, a date, a
 // flag or a null in 8 bytes and a tag byte, other values (texts, bytes, a
-// decimal of more than 18 digits) each in a value of its own the slot points
-// to. A month of a form's amounts then costs 9 bytes a figure, not 32. A
-// packed row is read by value (or through TRef), so nothing keeps a
-// reference into its slots; a row is packed only where that takes less room
-// than keeping its values.
+// decimal of more than 18 digits) as values at the end of the same block,
+// the slot giving which. A month of a form's amounts then costs 9 bytes a
+// figure, not 32, and a text 41 rather than 32. A packed row is read by
+// value or through TRef (a text in place), so nothing keeps a reference into
+// it past a change; a row is packed only where that takes less room than
+// keeping its values.
 
 #include <algorithm>
 #include <cstdint>
@@ -116,15 +117,25 @@ public:
     {
         if (FPacked) {
             // A field the packed row has a slot for takes the value in place
-            // (a null too); a new field unpacks the row first.
+            // (a null too), unless a value kept after the slots takes the
+            // place of one that packed; then, and for a new field, the row is
+            // unpacked first.
             const size_t i = Find(field);
             if (i != kNone) {
-                DropBox(i);
-                Pack(std::move(value), Slots()[i], Tags()[i]);
+                uint8_t& tag = Tags()[i];
+                if (tag == kBoxed) {
+                    TVariant& cell = Cells()[Slots()[i]];
+                    if (!PackInline(value, Slots()[i], tag))
+                        cell = std::move(value);
+                    else
+                        cell = TVariant();
+                    return;
+                }
+                if (PackInline(value, Slots()[i], tag))
+                    return;
+            } else if (value.IsNull()) {
                 return;
             }
-            if (value.IsNull())
-                return;
             Unpack();
         }
         // A wide row holds no value until one is set, and then names its
@@ -162,15 +173,17 @@ public:
         for (size_t f = 0; f < FSize; ++f)
             if (!values[f].IsNull()) {
                 ++held;
-                boxed += Packs(values[f]) ? 0 : 1;
+                uint64_t slot;
+                uint8_t tag;
+                boxed += PackInline(values[f], slot, tag) ? 0 : 1;
             }
         // What each form costs: a value held apart its field's number beside
-        // it, a packed value its slot and tag, one that does not pack the
-        // allocation of its own as well.
+        // it, a packed value its slot and tag, one that does not pack its
+        // value as well.
         const size_t named = held * (sizeof(TVariant) + sizeof(uint32_t));
         const size_t all = FDense ? size_t(FSize) * sizeof(TVariant) : named;
-        const size_t packedNamed = held * kPackedNamedCost + boxed * kBoxCost;
-        const size_t packedAll = FDense ? size_t(FSize) * kPackedCost + boxed * kBoxCost : packedNamed;
+        const size_t packedNamed = held * kPackedNamedCost + boxed * sizeof(TVariant);
+        const size_t packedAll = FDense ? size_t(FSize) * kPackedCost + boxed * sizeof(TVariant) : packedNamed;
         const size_t least = std::min({ all, named, packedAll, packedNamed });
         if (least == all && FDense)
             return;
@@ -186,7 +199,7 @@ public:
 
 private:
     static constexpr size_t kNone = size_t(-1);
-    // Tags of a packed slot; kBoxed points to a value of its own. An empty
+    // Tags of a packed slot; kBoxed names a value at the block's end. An empty
     // byte array packs: it is how a field that keeps its nulls holds one. A
     // decimal of 18 digits packs as its unscaled count, its scale in the tag
     // (kBcd + scale), so it reads back at the scale it was set with.
@@ -197,65 +210,35 @@ private:
     }
     static constexpr size_t kPackedCost = sizeof(uint64_t) + 1;
     static constexpr size_t kPackedNamedCost = kPackedCost + sizeof(uint32_t);
-    // A value of its own, with the allocator's header.
-    static constexpr size_t kBoxCost = sizeof(TVariant) + 16;
 
     static const TVariant& Null()
     {
         static const TVariant null;
         return null;
     }
-    static bool Packs(const TVariant& v)
+    // A value that packs into its slot and tag; false (both unchanged) for
+    // one kept at the block's end.
+    static bool PackInline(const TVariant& v, uint64_t& slot, uint8_t& tag)
     {
         switch (v.GetKind()) {
-        case TVariant::Kind::Bcd: return PacksBcd(*v.Get<TBcd>());
-        case TVariant::Kind::String: return false;
-        case TVariant::Kind::Bytes: return v.Get<QByteArray>()->isEmpty();
-        default: return true;
-        }
-    }
-    static void Pack(TVariant v, uint64_t& slot, uint8_t& tag)
-    {
-        slot = 0;
-        switch (v.GetKind()) {
-        case TVariant::Kind::Null: tag = kNull; return;
-        case TVariant::Kind::Boolean:
-            tag = kBoolean;
-            slot = *v.Get<bool>() ? 1 : 0;
-            return;
-        case TVariant::Kind::Integer:
-            tag = kInteger;
-            slot = uint64_t(int64_t(*v.Get<int32_t>()));
-            return;
-        case TVariant::Kind::Int64:
-            tag = kInt64;
-            slot = uint64_t(*v.Get<int64_t>());
-            return;
-        case TVariant::Kind::Currency:
-            tag = kCurrency;
-            slot = uint64_t(v.Get<Currency>()->Raw());
-            return;
-        case TVariant::Kind::DateTime:
-            tag = kDateTime;
-            slot = uint64_t(v.Get<TDateTime>()->Ms());
-            return;
+        case TVariant::Kind::Null: tag = kNull, slot = 0; return true;
+        case TVariant::Kind::Boolean: tag = kBoolean, slot = *v.Get<bool>() ? 1 : 0; return true;
+        case TVariant::Kind::Integer: tag = kInteger, slot = uint64_t(int64_t(*v.Get<int32_t>())); return true;
+        case TVariant::Kind::Int64: tag = kInt64, slot = uint64_t(*v.Get<int64_t>()); return true;
+        case TVariant::Kind::Currency: tag = kCurrency, slot = uint64_t(v.Get<Currency>()->Raw()); return true;
+        case TVariant::Kind::DateTime: tag = kDateTime, slot = uint64_t(v.Get<TDateTime>()->Ms()); return true;
         case TVariant::Kind::Bytes:
-            if (v.Get<QByteArray>()->isEmpty()) {
-                tag = kNoBytes;
-                return;
-            }
-            break;
+            if (!v.Get<QByteArray>()->isEmpty())
+                return false;
+            tag = kNoBytes, slot = 0;
+            return true;
         case TVariant::Kind::Bcd:
-            if (PacksBcd(*v.Get<TBcd>())) {
-                tag = uint8_t(kBcd + v.Get<TBcd>()->Scale());
-                slot = uint64_t(int64_t(v.Get<TBcd>()->Unscaled()));
-                return;
-            }
-            break;
-        default: break;
+            if (!PacksBcd(*v.Get<TBcd>()))
+                return false;
+            tag = uint8_t(kBcd + v.Get<TBcd>()->Scale()), slot = uint64_t(int64_t(v.Get<TBcd>()->Unscaled()));
+            return true;
+        default: return false;
         }
-        slot = uint64_t(reinterpret_cast<uintptr_t>(new TVariant(std::move(v))));
-        tag = kBoxed;
     }
     TVariant Unpacked(size_t i) const
     {
@@ -299,31 +282,28 @@ private:
         return static_cast<TVariant*>(::operator new(capacity * (sizeof(TVariant) + (named ? sizeof(uint32_t) : 0))));
     }
     TVariant* Values() const { return static_cast<TVariant*>(FData); }
-    // A packed row's block: its slots, on a named row their fields, their
-    // tags; always exactly as large as its values.
+    // A packed row's block: FSize slots, on a named row their fields, their
+    // tags, then FCapacity values that do not pack (a slot whose value was
+    // replaced by one that packs leaves its value there, null).
+    static size_t CellsAt(size_t n, bool all)
+    {
+        return (n * (all ? kPackedCost : kPackedNamedCost) + alignof(TVariant) - 1) / alignof(TVariant) * alignof(TVariant);
+    }
+    static size_t PackedBytes(size_t n, bool all, size_t cells) { return CellsAt(n, all) + cells * sizeof(TVariant); }
     uint64_t* Slots() const { return static_cast<uint64_t*>(FData); }
     uint32_t* Fields() const
     {
-        return FPacked ? reinterpret_cast<uint32_t*>(Slots() + FCapacity) : reinterpret_cast<uint32_t*>(Values() + FCapacity);
+        return FPacked ? reinterpret_cast<uint32_t*>(Slots() + FSize) : reinterpret_cast<uint32_t*>(Values() + FCapacity);
     }
-    uint8_t* Tags() const
-    {
-        return reinterpret_cast<uint8_t*>(Slots() + FCapacity) + (FDense ? 0 : FCapacity * sizeof(uint32_t));
-    }
-    const TVariant* Box(size_t i) const { return reinterpret_cast<const TVariant*>(uintptr_t(Slots()[i])); }
-    void DropBox(size_t i)
-    {
-        if (Tags()[i] == kBoxed) {
-            delete Box(i);
-            Tags()[i] = kNull;
-        }
-    }
+    uint8_t* Tags() const { return reinterpret_cast<uint8_t*>(Slots() + FSize) + (FDense ? 0 : FSize * sizeof(uint32_t)); }
+    TVariant* Cells() const { return reinterpret_cast<TVariant*>(static_cast<char*>(FData) + CellsAt(FSize, FDense)); }
+    const TVariant* Box(size_t i) const { return Cells() + Slots()[i]; }
 
     void Release() noexcept
     {
         if (FPacked) {
-            for (size_t i = 0; i < FSize; ++i)
-                DropBox(i);
+            for (size_t i = 0; i < FCapacity; ++i)
+                Cells()[i].~TVariant();
         } else {
             for (size_t i = 0; i < FSize; ++i)
                 Values()[i].~TVariant();
@@ -350,27 +330,26 @@ private:
         if (o.FSize == 0)
             return;
         if (o.FPacked) {
-            // The block as it is, then a value of its own for each boxed
-            // slot, each slot null until its box is made.
-            const size_t bytes = size_t(o.FSize) * (o.FDense ? kPackedCost : kPackedNamedCost);
-            FData = ::operator new(bytes);
-            std::memcpy(FData, o.FData, bytes);
-            FSize = FCapacity = o.FSize;
-            FDense = o.FDense;
-            FPacked = true;
-            for (size_t i = 0; i < FSize; ++i)
-                if (Tags()[i] == kBoxed)
-                    Tags()[i] = kNull;
+            // The slots, fields and tags as they are, then each value apart.
+            const size_t at = CellsAt(o.FSize, o.FDense);
+            char* block = static_cast<char*>(::operator new(PackedBytes(o.FSize, o.FDense, o.FCapacity)));
+            std::memcpy(block, o.FData, at);
+            TVariant* cells = reinterpret_cast<TVariant*>(block + at);
+            size_t n = 0;
             try {
-                for (size_t i = 0; i < FSize; ++i)
-                    if (o.Tags()[i] == kBoxed) {
-                        Slots()[i] = uint64_t(reinterpret_cast<uintptr_t>(new TVariant(*o.Box(i))));
-                        Tags()[i] = kBoxed;
-                    }
+                for (; n < o.FCapacity; ++n)
+                    new (cells + n) TVariant(o.Cells()[n]);
             } catch (...) {
-                Release();
+                while (n > 0)
+                    cells[--n].~TVariant();
+                ::operator delete(block);
                 throw;
             }
+            FData = block;
+            FSize = o.FSize;
+            FCapacity = o.FCapacity;
+            FDense = o.FDense;
+            FPacked = true;
             return;
         }
         TVariant* data = Allocate(o.FSize, !o.FDense);
@@ -413,28 +392,37 @@ private:
     void PackAll(bool all)
     {
         TVariant* values = Values();
-        size_t n = all ? FSize : 0;
-        if (!all)
-            for (size_t i = 0; i < FSize; ++i)
-                n += values[i].IsNull() ? 0 : 1;
+        size_t n = 0, cells = 0;
+        uint64_t slot;
+        uint8_t tag;
+        for (size_t i = 0; i < FSize; ++i)
+            if (all || !values[i].IsNull()) {
+                ++n;
+                cells += PackInline(values[i], slot, tag) ? 0 : 1;
+            }
         TRowValues packed;
         if (n > 0) {
-            packed.FData = ::operator new(n * (all ? kPackedCost : kPackedNamedCost));
-            packed.FCapacity = uint32_t(n);
+            // Nothing below throws once the block is had: values move.
+            packed.FData = ::operator new(PackedBytes(n, all, cells));
+            packed.FSize = uint32_t(n);
             packed.FDense = all;
             packed.FPacked = true;
-            uint64_t* cells = packed.Slots();
+            uint64_t* slotOf = packed.Slots();
             uint8_t* tags = packed.Tags();
             uint32_t* fields = all ? nullptr : packed.Fields();
+            TVariant* kept = packed.Cells();
+            size_t at = 0;
             for (size_t i = 0; i < FSize; ++i) {
                 if (!all && values[i].IsNull())
                     continue;
-                const size_t at = packed.FSize;
-                tags[at] = kNull;
-                ++packed.FSize;
                 if (fields)
                     fields[at] = FDense ? uint32_t(i) : Fields()[i];
-                Pack(std::move(values[i]), cells[at], tags[at]);
+                if (!PackInline(values[i], slotOf[at], tags[at])) {
+                    new (kept + packed.FCapacity) TVariant(std::move(values[i]));
+                    slotOf[at] = packed.FCapacity++;
+                    tags[at] = kBoxed;
+                }
+                ++at;
             }
         }
         *this = std::move(packed);
@@ -505,7 +493,7 @@ private:
 
     // A row of few fields: every value (FDense). Otherwise the values set,
     // and after the block's room for values their fields, ascending. Packed
-    // (FPacked): slots, fields where named, tags.
+    // (FPacked): FSize slots, fields where named, tags, and FCapacity values.
     void* FData = nullptr;
     uint32_t FSize = 0;
     uint32_t FCapacity : 30 = 0;

@@ -1127,7 +1127,7 @@ bool Same(const TVariant& a, const TVariant& b)
 }
 
 // A filled row packs its amounts, counts, dates, flags and nulls in 8 bytes
-// each and keeps texts, bytes and wide decimals apart: every kind at the
+// each and keeps texts, bytes and wide decimals after them: every kind at the
 // edges of its 8 bytes reads back the same from the packed row, from a copy
 // that outlives it, and after each field is set in place over another kind;
 // a field a packed row has no slot for unpacks it.
@@ -1188,13 +1188,11 @@ TEST(MemDataSet, APackedRowReadsEveryValueAsItWasSet)
         EXPECT_TRUE(copy.Packed());
         check(copy, fieldOf, 0, "copy");
         // Each field takes the next value, of another kind (a null too): in
-        // place in a row of every field, where a wide row had held a null
-        // (held as no slot) by unpacking it, packed again when compacted.
+        // place, or where a packed slot takes a text or a wide row a field it
+        // held no slot for by unpacking the row; packed again when compacted.
         for (size_t shift = 1; shift <= n; ++shift) {
             for (size_t i = 0; i < n; ++i)
                 copy.Set(fieldOf[i], values[(i + shift) % n]);
-            if (c.Step == 1)
-                ASSERT_TRUE(copy.Packed());
             check(copy, fieldOf, shift % n, "set");
             copy.Compact();
             ASSERT_TRUE(copy.Packed());
