@@ -93,17 +93,15 @@ void TTaxExemptionDB::ForEachEmployee(const IDBConnectionPtr& connection, int pa
 
     // One employee at a time; codes the database holds equal (by trailing
     // blanks) come together and are read as one group, still told apart.
-    QString group;
+    TEmployeeGroups groups;
     const IDSPtr ds = connection->Open(AllowancesQuery(payYear, tempTable));
     const IDSFieldPtr monthField = ds->FieldByName(QStringLiteral("PayMonth")), processField = ds->FieldByName(QStringLiteral("ProcessAttr")),
                       employeeField = ds->FieldByName(QStringLiteral("Employee")), amountField = ds->FieldByName(QStringLiteral("Amount")),
                       contribField = ds->FieldByName(QStringLiteral("ContribAttr")), codeField = ds->FieldByName(QStringLiteral("TaxCode"));
     for (; !ds->Eof(); ds->Next()) {
         const QString employee = employeeField->AsString();
-        if (WithoutTrailingBlanks(employee) != WithoutTrailingBlanks(group)) {
+        if (groups.Begins(employee))
             finish();
-            group = employee;
-        }
         const QString code = codeField->AsString();
         const int month = monthField->AsInteger();
         const Currency amount = amountField->AsCurrency();

@@ -176,7 +176,7 @@ void TTaxReliefDB::ForEachEmployee(const IDBConnectionPtr& connection, int payYe
     // One employee at a time: the database sorts equal codes together, and
     // codes it holds equal (by trailing blanks) are read as one group whose
     // members are still told apart exactly.
-    QString group;
+    TEmployeeGroups groups;
     std::map<QString, TEmployeeRuns> runs;
     const auto finish = [&] {
         for (auto& [employee, ofEmployee] : runs)
@@ -202,10 +202,8 @@ void TTaxReliefDB::ForEachEmployee(const IDBConnectionPtr& connection, int payYe
                       amountField = ds->Field(4), prKeyField = ds->Field(5), monthEndField = ds->Field(6), calcTaxField = ds->Field(7);
     for (; !ds->Eof(); ds->Next()) {
         const QString employee = employeeField->AsString();
-        if (WithoutTrailingBlanks(employee) != WithoutTrailingBlanks(group)) {
+        if (groups.Begins(employee))
             finish();
-            group = employee;
-        }
         const int month = monthField->AsInteger();
         if (kindField->AsInteger() == 1) {
             TEmployeeRuns& ofEmployee = runs[employee];
@@ -252,6 +250,19 @@ Currency ClaimableOfYear(const TTaxReliefData& data)
     return total;
 }
 
+// Each relief code of each employee, one employee at a time (the EPF and the
+// tax category, which are none, left out).
+void ForEachReliefCode(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
+    const std::function<void(const QString& employee, const TTaxReliefData& data)>& row)
+{
+    TTaxReliefDB::ForEachEmployee(connection, payYear, tempTable, [&](TTaxReliefRels& rels) {
+        for (const auto& rel : rels)
+            for (const TTaxReliefData* data : rel->DataArray())
+                if (!data->Code().isEmpty())
+                    row(rel->Employee(), *data);
+    });
+}
+
 } // namespace
 
 IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
@@ -268,28 +279,23 @@ IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int 
     ds->AddField(amount(QStringLiteral("TotalValue")));
     ds->AddField(amount(QStringLiteral("TotalClaimable")));
 
-    ForEachEmployee(connection, payYear, tempTable, [&](TTaxReliefRels& rels) {
-        for (const auto& rel : rels)
-            for (const TTaxReliefData* data : rel->DataArray()) {
-                if (data->Code().isEmpty())
-                    continue;
-                ds->Append();
-                ds->SetValue(QStringLiteral("Employee"), rel->Employee());
-                ds->SetValue(QStringLiteral("Code"), data->Code());
-                ds->SetValue(QStringLiteral("BF"), data->BF());
-                ds->SetValue(QStringLiteral("ClaimableBF"), data->ClaimableBF());
-                Currency totalValue;
-                for (int m = 1; m <= 12; ++m) {
-                    const TTaxReliefItem& item = data->GetItems(m);
-                    ds->SetValue(QStringLiteral("M%1Value").arg(m), item.Value());
-                    ds->SetValue(QStringLiteral("M%1Claimable").arg(m), item.Claimable());
-                    ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
-                    ds->SetValue(QStringLiteral("M%1LastAccumAdj").arg(m), item.LastAccumAdj());
-                    totalValue += item.Value();
-                }
-                ds->SetValue(QStringLiteral("TotalValue"), totalValue);
-                ds->SetValue(QStringLiteral("TotalClaimable"), ClaimableOfYear(*data));
-            }
+    ForEachReliefCode(connection, payYear, tempTable, [&](const QString& employee, const TTaxReliefData& data) {
+        ds->Append();
+        ds->SetValue(QStringLiteral("Employee"), employee);
+        ds->SetValue(QStringLiteral("Code"), data.Code());
+        ds->SetValue(QStringLiteral("BF"), data.BF());
+        ds->SetValue(QStringLiteral("ClaimableBF"), data.ClaimableBF());
+        Currency totalValue;
+        for (int m = 1; m <= 12; ++m) {
+            const TTaxReliefItem& item = data.GetItems(m);
+            ds->SetValue(QStringLiteral("M%1Value").arg(m), item.Value());
+            ds->SetValue(QStringLiteral("M%1Claimable").arg(m), item.Claimable());
+            ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
+            ds->SetValue(QStringLiteral("M%1LastAccumAdj").arg(m), item.LastAccumAdj());
+            totalValue += item.Value();
+        }
+        ds->SetValue(QStringLiteral("TotalValue"), totalValue);
+        ds->SetValue(QStringLiteral("TotalClaimable"), ClaimableOfYear(data));
     });
     ds->First();
     return ds;
@@ -300,16 +306,11 @@ IMemDataSetPtr TTaxReliefDB::GetTotalsAsMemDS(const IDBConnectionPtr& connection
     const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_TD"));
     const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("Code"));
     ds->AddField(columns.Amount(QStringLiteral("TotalClaimable")));
-    ForEachEmployee(connection, payYear, tempTable, [&](TTaxReliefRels& rels) {
-        for (const auto& rel : rels)
-            for (const TTaxReliefData* data : rel->DataArray()) {
-                if (data->Code().isEmpty())
-                    continue;
-                ds->Append();
-                ds->SetValue(0, rel->Employee());
-                ds->SetValue(1, data->Code());
-                ds->SetValue(2, ClaimableOfYear(*data));
-            }
+    ForEachReliefCode(connection, payYear, tempTable, [&](const QString& employee, const TTaxReliefData& data) {
+        ds->Append();
+        ds->SetValue(0, employee);
+        ds->SetValue(1, data.Code());
+        ds->SetValue(2, ClaimableOfYear(data));
     });
     ds->First();
     return ds;
