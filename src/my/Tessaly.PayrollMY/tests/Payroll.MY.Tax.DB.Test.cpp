@@ -350,6 +350,30 @@ TEST_F(TaxOfAYear, ReliefsAreHandedOverEmployeeByEmployeeWithAllTheirMonths)
                                                "[E2] TD.1003 350.00 (March 0.00)");
 }
 
+TEST_F(TaxOfAYear, AnEmployeesAllowancesAreCappedTogetherWhateverComesBetween)
+{
+    // E2's childcare of January and February with E1's paid between: his
+    // year reaches the cap of 3,000 only if both months are his one relation.
+    Run(1, 2024, 1, 4, true, { "E2" }, "C1");
+    Allowance(1, "E2", "TA.3000", 700_cur, 4);
+    Run(2, 2024, 2, 4, true, { "E1", "E2" }, "C1");
+    Allowance(2, "E1", "TA.3000", 100_cur, 4);
+    Allowance(2, "E2", "TA.3000", 2600_cur, 4);
+
+    QStringList calls;
+    TTaxExemptionDB::ForEachEmployee(C, 2024, QString(), [&](TTaxExemptionRels& rels) {
+        QStringList call;
+        for (const auto& rel : rels) {
+            Currency exempt;
+            for (int m = 1; m <= 12; ++m)
+                exempt += rel->Data().GetItems(m).Allowable();
+            call << QStringLiteral("%1 %2 %3").arg(rel->Employee(), rel->Data().Code(), exempt.ToString(2));
+        }
+        calls << call.join(QStringLiteral(", "));
+    });
+    EXPECT_EQ(calls.join(u'\n').toStdString(), "E1 TA.3000 100.00\nE2 TA.3000 3000.00");
+}
+
 TEST_F(TaxOfAYear, ReliefsOfTheFirstStatuteYear)
 {
     // The 2008 rules have no tax parameters to cap the EPF relief with: a
