@@ -82,6 +82,17 @@ TTaxCategoryItem* TTaxCategoryData::DataOf(int period)
     return &FItems[size_t(back)];
 }
 
+void TTaxCategoryData::Take(int period, int64_t prKey, bool isMonthEnd, const QString& taxCategory)
+{
+    TTaxCategoryItem* item = DataOf(period);
+    if (!item)
+        return;
+    if (isMonthEnd)
+        item->SetPRKey(prKey).SetIsMonthEnd(true).SetTaxCategory(taxCategory);
+    else if (!item->IsMonthEnd() && item->PRKey() < prKey)
+        item->SetPRKey(prKey).SetTaxCategory(taxCategory);
+}
+
 TTaxCategoryDataList TTaxCategoryDB::Get(const IDBConnectionPtr& connection, int year, int month, const QString& tempTable)
 {
     const int last = year * 100 + month;
@@ -119,14 +130,7 @@ TTaxCategoryDataList TTaxCategoryDB::Get(const IDBConnectionPtr& connection, int
             result.push_back(std::make_unique<TTaxCategoryData>(employee, year, month));
             data = result.back().get();
         }
-        TTaxCategoryItem* item = data->DataOf(payMonth->AsInteger());
-        if (!item)
-            continue;
-        const int64_t prKey = prKeyField->AsInt64();
-        if (monthEnd->AsInteger() == 1)
-            item->SetPRKey(prKey).SetIsMonthEnd(true).SetTaxCategory(categoryField->AsString());
-        else if (!item->IsMonthEnd() && item->PRKey() < prKey)
-            item->SetPRKey(prKey).SetTaxCategory(categoryField->AsString());
+        data->Take(payMonth->AsInteger(), prKeyField->AsInt64(), monthEnd->AsInteger() == 1, categoryField->AsString());
     }
     return result;
 }

@@ -404,21 +404,25 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
     TAuditRecords records;
     for (const ISQLSelectClausePtr& months : MonthsQueries(year))
         GatherMonths(*connection->Open(months), records);
-    // The relations' monthly amounts kept in the records, the relations
-    // themselves let go before the rows are made.
-    for (const auto& rel : TTaxExemptionDB::Get(connection, year))
-        if (const auto it = records.find(rel->Employee()); it != records.end())
-            for (int m = 1; m <= 12; ++m) {
-                TAuditItem& item = it->second->Item(m);
-                item.ExemptN += rel->Data().GetItems(m).AllowableN();
-                item.ExemptA += rel->Data().GetItems(m).AllowableA();
-            }
-    for (const auto& rel : TTaxReliefDB::Get(connection, year, categories))
-        if (const auto it = records.find(rel->Employee()); it != records.end())
-            for (TTaxReliefData* data : rel->DataArray())
-                if (!data->Code().isEmpty())
-                    for (int m = 1; m <= 12; ++m)
-                        it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
+    // The relations' monthly amounts kept in the records, each employee's
+    // relations let go once added.
+    TTaxExemptionDB::ForEachEmployee(connection, year, QString(), [&](TTaxExemptionRels& rels) {
+        for (const auto& rel : rels)
+            if (const auto it = records.find(rel->Employee()); it != records.end())
+                for (int m = 1; m <= 12; ++m) {
+                    TAuditItem& item = it->second->Item(m);
+                    item.ExemptN += rel->Data().GetItems(m).AllowableN();
+                    item.ExemptA += rel->Data().GetItems(m).AllowableA();
+                }
+    });
+    TTaxReliefDB::ForEachEmployee(connection, year, QString(), [&](TTaxReliefRels& rels) {
+        for (const auto& rel : rels)
+            if (const auto it = records.find(rel->Employee()); it != records.end())
+                for (TTaxReliefData* data : rel->DataArray())
+                    if (!data->Code().isEmpty())
+                        for (int m = 1; m <= 12; ++m)
+                            it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
+    });
 
     // PCB deducted lists him whatever he earned.
     const auto listed = [&](const TAuditData& record) { return record.TestPCB() || record.TestMinRemunerationOfAMonth(minimum); };
