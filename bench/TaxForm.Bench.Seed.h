@@ -25,12 +25,60 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 
 #include "Bench.Measure.h"
 #include "Bench.Memory.h"
 #include "Payroll.Seed.h"
+
+// With TESSALY_BENCH_TRACE set, each statement the counting connection
+// runs prints on stderr its time (for a dataset, from its open to its
+// release, its rows' use by the processor included), its rows and its text.
+inline bool TaxFormBenchTracing()
+{
+    static const bool on = qEnvironmentVariableIsSet("TESSALY_BENCH_TRACE");
+    return on;
+}
+
+inline void TaxFormBenchTrace(const QElapsedTimer& t, int64_t rows, const QString& sql)
+{
+    std::fprintf(stderr, "trace %9.1f ms %8lld rows  %s\n", double(t.nsecsElapsed()) / 1e6, static_cast<long long>(rows),
+        qPrintable(QString(sql).simplified()));
+}
+
+class TTaxFormBenchTracedDS : public TInterfacedObject, public virtual IDS {
+public:
+    TTaxFormBenchTracedDS(const std::function<IDSPtr()>& open, QString sql)
+        : FSQL(std::move(sql))
+    {
+        FTimer.start();
+        FInner = open();
+    }
+    ~TTaxFormBenchTracedDS() override { TaxFormBenchTrace(FTimer, FRows, FSQL); }
+    void First() override { FInner->First(); }
+    bool Eof() const override { return FInner->Eof(); }
+    void Next() override
+    {
+        ++FRows;
+        FInner->Next();
+    }
+    bool IsEmpty() const override { return FInner->IsEmpty(); }
+    int FieldCount() const override { return FInner->FieldCount(); }
+    IDSFieldPtr Field(int index) const override { return FInner->Field(index); }
+    IDSFieldPtr FieldByName(const QString& name) const override { return FInner->FieldByName(name); }
+    IDSFieldPtr FindField(const QString& name) const override { return FInner->FindField(name); }
+    QStringList FieldNames() const override { return FInner->FieldNames(); }
+    TFieldDefs FieldDefs() const override { return FInner->FieldDefs(); }
+    void Close() override { FInner->Close(); }
+
+private:
+    QString FSQL;
+    QElapsedTimer FTimer;
+    IDSPtr FInner;
+    int64_t FRows = 0;
+};
 
 // The connection the processor runs on, counting what it asks of the
 // database; everything else is the company's own connection.
@@ -81,32 +129,54 @@ public:
     int64_t Execute(const QString& sql, const TDBParams& params) override
     {
         ++Statements;
-        return FInner->Execute(sql, params);
+        QElapsedTimer t;
+        t.start();
+        const int64_t rows = FInner->Execute(sql, params);
+        if (TaxFormBenchTracing())
+            TaxFormBenchTrace(t, rows, sql);
+        return rows;
     }
     int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override
     {
         ++Statements;
-        return FInner->Execute(clause, params);
+        QElapsedTimer t;
+        t.start();
+        const int64_t rows = FInner->Execute(clause, params);
+        if (TaxFormBenchTracing())
+            TaxFormBenchTrace(t, rows, RenderSQL(clause).Text);
+        return rows;
     }
     IDSPtr Open(const QString& sql, const TDBParams& params) override
     {
         ++Statements;
+        if (TaxFormBenchTracing())
+            return std::make_shared<TTaxFormBenchTracedDS>([&] { return FInner->Open(sql, params); }, sql);
         return FInner->Open(sql, params);
     }
     IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
     {
         ++Statements;
+        if (TaxFormBenchTracing())
+            return std::make_shared<TTaxFormBenchTracedDS>([&] { return FInner->Open(clause, params); }, RenderSQL(clause).Text);
         return FInner->Open(clause, params);
     }
     void ExecuteDDL(const QString& sql) override
     {
         ++Statements;
+        QElapsedTimer t;
+        t.start();
         FInner->ExecuteDDL(sql);
+        if (TaxFormBenchTracing())
+            TaxFormBenchTrace(t, 0, sql);
     }
     void ExecuteDDL(const QStringList& statements) override
     {
         Statements += statements.size();
+        QElapsedTimer t;
+        t.start();
         FInner->ExecuteDDL(statements);
+        if (TaxFormBenchTracing())
+            TaxFormBenchTrace(t, 0, statements.join(QStringLiteral("; ")));
     }
     TFieldDefs GetFieldDefs(const QString& table) override { return FInner->GetFieldDefs(table); }
 
