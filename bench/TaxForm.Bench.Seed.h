@@ -15,6 +15,9 @@
 // Seeding costs about 6 s of a core per 1,000 employees, nearly all inside
 // the engine (one in-engine block a month writing the same rows cost the
 // same), so 50,000 employees are seeded once, not by every program and run.
+//
+// TESSALY_BENCH_TRACE=1 prints on stderr each statement of the counted run:
+// its time, its rows and its text (TaxFormBenchTrace).
 
 #include <algorithm>
 #include <cstdio>
