@@ -15,6 +15,9 @@
 // Seeding costs about 6 s of a core per 1,000 employees, nearly all inside
 // the engine (one in-engine block a month writing the same rows cost the
 // same), so 50,000 employees are seeded once, not by every program and run.
+//
+// TESSALY_BENCH_STATEMENTS=1 prints on stderr each statement of the counted
+// runs: its time, its rows and its text (TTaxFormBenchStatementLog).
 
 #include <algorithm>
 #include <cstdio>
@@ -162,12 +165,18 @@ public:
     void ExecuteDDL(const QString& sql) override
     {
         ++Statements;
-        FInner->ExecuteDDL(sql);
+        Logged(sql, [&] {
+            FInner->ExecuteDDL(sql);
+            return int64_t(0);
+        });
     }
     void ExecuteDDL(const QStringList& statements) override
     {
         Statements += statements.size();
-        FInner->ExecuteDDL(statements);
+        Logged(statements.join(QStringLiteral("; ")), [&] {
+            FInner->ExecuteDDL(statements);
+            return int64_t(0);
+        });
     }
     TFieldDefs GetFieldDefs(const QString& table) override { return FInner->GetFieldDefs(table); }
 
