@@ -364,16 +364,40 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     // after this one (a greater key) is not counted: the payslip shows the
     // year as it stood when the run was made.
     {
+        // Per employee chosen the eight organisation codes, then the
+        // department's and the branch's names.
+        std::map<QString, QStringList> groups;
+        // The organisation's codes and names repeat down the rows: one copy each.
+        QSet<QString> texts;
+        {
+            QStringList columns;
+            for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
+                columns << QStringLiteral("A.") + column;
+            for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
+                                                                     "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
+                                                          .arg(columns.join(QStringLiteral(", ")), T_Emp));
+                 !rows->Eof(); rows->Next()) {
+                QStringList values;
+                for (int i = 1; i < 11; ++i)
+                    values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
+                groups[rows->Field(0)->AsString()] = values;
+            }
+        }
+        // The employees chosen are kept here, not joined in the statement:
+        // the engine would look each of the year's rows up in their table,
+        // which took longer than the grouping itself.
         std::map<QString, TPayslipSums> sums;
         for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT X.Employee, X.PIType, X.K, SUM(X.Amount) FROM (SELECT B.Employee, B.PIType, "
                                                                  "B.Amount, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? THEN 2 ELSE 1 END AS K "
-                                                                 "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN %1 C ON "
-                                                                 "B.Employee = C.Code WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND "
-                                                                 "A.PRKey <= ?) X GROUP BY X.Employee, X.PIType, X.K")
-                                                      .arg(T_Emp),
+                                                                 "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                                                 "WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND "
+                                                                 "A.PRKey <= ?) X GROUP BY X.Employee, X.PIType, X.K"),
                  { prKey, payMonth, payYear, payMonth, prKey });
              !rows->Eof(); rows->Next()) {
-            TPayslipSums& e = sums[rows->Field(0)->AsString()];
+            const QString employee = rows->Field(0)->AsString();
+            if (!groups.count(employee))
+                continue;
+            TPayslipSums& e = sums[employee];
             const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
             if (type < 0)
                 continue;
@@ -457,25 +481,6 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         mtd = totals(TMemDataSet::New(QStringLiteral("MTD")), TPayslipPeriod::MTD, employeeOnly);
         mtdPaid = totals(TMemDataSet::New(QStringLiteral("MTDPaid")), TPayslipPeriod::MTD, employeeOnly);
         ytd = totals(TMemDataSet::New(QStringLiteral("YTD")), TPayslipPeriod::YTD, employeeOnly);
-        // Per employee the eight organisation codes, then the department's and
-        // the branch's names.
-        std::map<QString, QStringList> groups;
-        // The organisation's codes and names repeat down the rows: one copy each.
-        QSet<QString> texts;
-        if (!sums.empty()) {
-            QStringList columns;
-            for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
-                columns << QStringLiteral("A.") + column;
-            for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
-                                                                     "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
-                                                          .arg(columns.join(QStringLiteral(", ")), T_Emp));
-                 !rows->Eof(); rows->Next()) {
-                QStringList values;
-                for (int i = 1; i < 11; ++i)
-                    values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
-                groups[rows->Field(0)->AsString()] = values;
-            }
-        }
         for (const auto& [employee, e] : sums) {
             if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
                 main->Append();
