@@ -30,6 +30,7 @@ void TDP_LeaveAttendance::CreateParams(TDataProcessorParams& params)
     params.Add(QStringLiteral("SortBy"), TValueString::New(QString()));
     params.Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime()));
     params.Add(QStringLiteral("DateTo"), TValueDate::New(TDateTime()));
+    params.Add(QStringLiteral("Lookups"), TValueBoolean::New(true));
 }
 
 QString TDP_LeaveAttendance::GetTitle()
@@ -197,7 +198,10 @@ void TDP_LeaveAttendance::Process(const IDataProcessorBrokerPtr& broker, const I
     main->First();
 
     GetDataItems().Add(QStringLiteral("Main"), main);
-    PublishEmployeeLookups(connection, T_Emp, QStringLiteral("Employee"), true);
+    if (GetParams().AsBoolean(QStringLiteral("Lookups")))
+        PublishEmployeeLookups(connection, T_Emp, QStringLiteral("Employee"), true);
+    else
+        PublishParams();
     GetDataItems().Add(QStringLiteral("Header"), header);
     GetDataItems().Add(QStringLiteral("LeaveType"), leaveType);
 }

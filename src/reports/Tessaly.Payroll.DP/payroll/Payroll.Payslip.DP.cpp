@@ -321,6 +321,9 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         dp->GetParams().Set(QStringLiteral("Employee"), GetParams().Get(QStringLiteral("Employee")));
         dp->GetParams().Set(QStringLiteral("DateFrom"), TValueDate::New(dateFrom));
         dp->GetParams().Set(QStringLiteral("DateTo"), TValueDate::New(dateTo));
+        // Only its rows and header are copied: the records and code tables
+        // it would publish are this processor's own already.
+        dp->GetParams().Set(QStringLiteral("Lookups"), TValueBoolean::New(false));
         dp->Execute(broker);
         attendance = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("LeaveAttendance"));
         attendanceHeader = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Header")), QStringLiteral("LeaveAttendanceHeader"));
