@@ -167,6 +167,9 @@ IMemDataSetPtr PayslipOpen(const IDBConnectionPtr& connection, const QString& na
     return ds;
 }
 
+// The lists that choose the employees, as the attendance section takes them too.
+constexpr const char* kPayslipLists[] = { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" };
+
 const QStringList& PayslipEmployeeColumns()
 {
     static const QStringList columns { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Contrib" };
@@ -179,7 +182,7 @@ void TDP_Payroll_Payslip::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);
     params.Add(QStringLiteral("PRKey"), TValueInt64::New(0));
-    for (const char* list : { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" })
+    for (const char* list : kPayslipLists)
         params.Add(QLatin1String(list), TValueList::New());
     params.Add(QStringLiteral("SortBy"), TValueString::New());
     params.Add(QStringLiteral("PayType"), TValueList::New());
@@ -318,7 +321,10 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     }
     if (found && !dateFrom.IsNull() && !dateTo.IsNull()) {
         const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("Leave.Attendance.DP"));
-        dp->GetParams().Set(QStringLiteral("Employee"), GetParams().Get(QStringLiteral("Employee")));
+        // The same employees as this payslip's: a payslip of one department
+        // holds no other department's attendance.
+        for (const char* list : kPayslipLists)
+            dp->GetParams().Set(QLatin1String(list), GetParams().Get(QLatin1String(list)));
         dp->GetParams().Set(QStringLiteral("DateFrom"), TValueDate::New(dateFrom));
         dp->GetParams().Set(QStringLiteral("DateTo"), TValueDate::New(dateTo));
         // Only its rows and header are copied: the records and code tables

@@ -433,6 +433,15 @@ TEST_F(PayrollPayslip, SectionsOfTheNestedProcessors)
     }
     EXPECT_EQ(Column(main, "Employee"), (QStringList { "A", "C" }));
     EXPECT_FALSE(rowsOf(leaveAlone->GetDataItems().Get("Main"), "Employee", "A", leaveFields).isEmpty());
+    // The sections hold the employees chosen, no others.
+    for (const char* section : { "Leave", "LeaveAttendance" }) {
+        const IMemDataSetPtr ds = items.Get(QLatin1String(section));
+        ds->SetMasterLink(nullptr, QString(), QString());
+        QStringList employees = Column(ds, "Employee");
+        employees.removeDuplicates();
+        employees.sort();
+        EXPECT_EQ(employees, (QStringList { "A", "C" })) << section;
+    }
     // The parameters as one row, the message with them.
     EXPECT_EQ(items.Get("Parameter")->RecordCount(), 1);
     EXPECT_EQ(items.Get("Parameter")->FieldByName("Department")->AsString(), "D1");
