@@ -394,19 +394,28 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         }
         // The employees chosen are kept here, not joined in the statement:
         // the engine would look each of the year's rows up in their table,
-        // which took longer than the grouping itself.
+        // which took longer than the grouping itself. Nor does the engine
+        // group the rows: an employee has about one row a type in a run, so
+        // its sort gave back nearly as many groups as rows. They come by the
+        // runs' index, an employee's rows of a run together.
         std::map<QString, TPayslipSums> sums;
-        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT X.Employee, X.PIType, X.K, SUM(X.Amount) FROM (SELECT B.Employee, B.PIType, "
-                                                                 "B.Amount, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? THEN 2 ELSE 1 END AS K "
-                                                                 "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                                                                 "WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND "
-                                                                 "A.PRKey <= ?) X GROUP BY X.Employee, X.PIType, X.K"),
+        QString last;
+        TPayslipSums* current = nullptr;
+        bool started = false;
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT B.Employee, B.PIType, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? "
+                                                                 "THEN 2 ELSE 1 END, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON "
+                                                                 "A.PRKey = B.PRKey WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND A.PRKey <= ?"),
                  { prKey, payMonth, payYear, payMonth, prKey });
              !rows->Eof(); rows->Next()) {
             const QString employee = rows->Field(0)->AsString();
-            if (!groups.count(employee))
+            if (!started || employee != last) {
+                started = true;
+                last = employee;
+                current = groups.count(employee) ? &sums[employee] : nullptr;
+            }
+            if (!current)
                 continue;
-            TPayslipSums& e = sums[employee];
+            TPayslipSums& e = *current;
             const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
             if (type < 0)
                 continue;
