@@ -189,10 +189,11 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
                 return words;
         return value;
     };
+    const auto coded = [&item](const QString& value) { return item.Code ? TReportTemplates::CodeText(value) : value; };
     if (item.Total != TReportItem::Aggregate::None && FTotalRows)
         text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows, item.Negate);
     else if (!item.Field.isEmpty())
-        text = mapped(FieldText(item.Field, item.Display, item.Pattern, item.Negate));
+        text = coded(mapped(FieldText(item.Field, item.Display, item.Pattern, item.Negate)));
     else {
         QString trailing;
         const std::vector<TReportPlaceholder> parts = ReportPlaceholders(item.Text, trailing);
@@ -206,6 +207,9 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
                 if (!value.isEmpty())
                     break;
             }
+            // The code of the first field that has one (a default code
+            // printed as none does not give way to the next field).
+            value = coded(value);
             // The literal before the first field always leads; the one
             // before a later field goes with it.
             if (i == 0)

@@ -1,6 +1,7 @@
 #include "Report.Template.h"
 
 #include <QtXml/QDomDocument>
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -95,6 +96,7 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Negate = TemplateFlag(e, "negate");
     item.Wrap = TemplateFlag(e, "wrap");
     item.Mask = int(TemplateNumber(e, "mask"));
+    item.Code = TemplateFlag(e, "code");
     for (const QString& pair : e.attribute(QStringLiteral("map")).split(u';', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         if (eq <= 0)
@@ -123,6 +125,7 @@ struct TReportTemplateStore {
     std::mutex Lock;
     // A group's templates, the first the one printed unless another is chosen.
     std::map<QString, std::vector<QString>> Texts;
+    std::atomic<QString (*)(const QString&)> CodeText = nullptr;
 };
 TReportTemplateStore& ReportTemplateStore()
 {
@@ -300,4 +303,12 @@ TReportTemplate TReportTemplates::Get(const QString& reportID)
         text = it->second.front();
     }
     return TReportTemplate::Parse(text);
+}
+
+void TReportTemplates::SetCodeText(QString (*text)(const QString& code)) { ReportTemplateStore().CodeText = text; }
+
+QString TReportTemplates::CodeText(const QString& code)
+{
+    const auto text = ReportTemplateStore().CodeText.load();
+    return text ? text(code) : code;
 }

@@ -63,8 +63,10 @@
 // value's first row), so that the files of two runs never take one name.
 //
 // map="C=Cash;O=Cheque" shows a field's code as its words (a value the map
-// does not name shows as it is). Two fields every report has: {Report.Date},
-// the day it is printed, and {Report.Page}, the number of the page.
+// does not name shows as it is). code="true" marks a text that prints a code
+// of a code table: it is printed as TReportTemplates::CodeText has it. Two
+// fields every report has: {Report.Date}, the day it is printed, and
+// {Report.Page}, the number of the page.
 //
 // A literal may name fields: "{Dataset.Field}", "{Dataset.Field:pattern}",
 // "{A.Field|B.Field}" (the first that is not empty). A field that comes out
@@ -104,6 +106,7 @@ struct TReportItem {
     int Mask = 0; // letters or digits left showing at the end; 0 = all
     bool Wrap = false;
     std::vector<std::pair<QString, QString>> Map; // a code and its words
+    bool Code = false;                            // a code of a code table
     // Group footers and summaries: the field added up over the rows.
     enum class Aggregate { None, Sum, Count };
     Aggregate Total = Aggregate::None;
@@ -193,4 +196,10 @@ public:
     // Raises EReportTemplateError when the group has no template.
     static TReportTemplate Get(const QString& reportID);
     static TReportTemplate Get(const QString& reportID, const QString& name);
+
+    // How a text marked code="true" prints a code: the packages that own the
+    // code tables set it with their templates (a new company's default code
+    // prints as none). Unset, a code prints as it is.
+    static void SetCodeText(QString (*text)(const QString& code));
+    static QString CodeText(const QString& code);
 };

@@ -339,6 +339,51 @@ TEST_F(ReportFramework, TextsFillInTheFieldsTheyName)
         EXPECT_EQ(c.Shown, c.Expected);
 }
 
+// A text marked as a code prints through the code rule its package sets
+// (here: "----" as none), the first field of a chain that has a code chosen
+// before the rule, so that a default code never gives way to the next
+// field; a text not so marked prints the code as it is.
+TEST_F(ReportFramework, ACodeMarkedTextPrintsThroughItsPackagesRule)
+{
+    const IMemDataSetPtr row = TMemDataSet::New(QStringLiteral("Row"));
+    row->AddFields({ NewFieldDef(QStringLiteral("Branch"), TFieldType::String, 10), NewFieldDef(QStringLiteral("Department"), TFieldType::String, 10),
+        NewFieldDef(QStringLiteral("Session"), TFieldType::String, 10) });
+    row->Append();
+    row->SetValue(0, QStringLiteral("----"));
+    row->SetValue(1, QStringLiteral("ACC"));
+    row->SetValue(2, QStringLiteral("OFFICE"));
+    row->Post();
+    TDataItems items;
+    items.Add(QStringLiteral("Row"), row);
+    const TReportTemplate parsed = TReportTemplate::Parse(QStringLiteral(
+        R"(<report name="Codes"><band kind="master" height="5"><text x="0" y="0" w="20" h="5" field="Row.Branch" code="true"/></band></report>)"));
+    ASSERT_TRUE(parsed.Bands.at(0).Items.at(0).Code);
+    TReportRenderer renderer(parsed, items);
+    const auto text = [&](const char* literal, const char* field, bool code) {
+        TReportItem item;
+        item.Text = QString::fromUtf8(literal);
+        item.Field = QString::fromLatin1(field);
+        item.Code = code;
+        return renderer.ItemText(item);
+    };
+    TReportTemplates::SetCodeText([](const QString& code) { return code == QLatin1String("----") ? QString() : code; });
+    const struct {
+        QString Shown, Expected;
+    } cases[] = {
+        { text("", "Row.Branch", true), "" },
+        { text("", "Row.Session", true), "OFFICE" },
+        { text("", "Row.Branch", false), "----" },
+        { text("{Row.Branch|Row.Department}", "", true), "" },
+        { text("Dept {Row.Department}", "", true), "Dept ACC" },
+        { text("{Row.Branch|Row.Department}", "", false), "----" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Shown, c.Expected);
+    EXPECT_EQ(renderer.ItemText(parsed.Bands[0].Items[0]), "");
+    TReportTemplates::SetCodeText(nullptr);
+    EXPECT_EQ(renderer.ItemText(parsed.Bands[0].Items[0]), "----");
+}
+
 // A payslip's two columns: earnings on the left, deductions on the right as
 // amounts (kept negative, written with the sign turned), each list as long
 // as its own rows, and both totals on one line under the longer list. The

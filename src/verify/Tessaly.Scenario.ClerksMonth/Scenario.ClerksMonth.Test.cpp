@@ -51,9 +51,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
@@ -500,6 +503,13 @@ TEST_F(ClerksMonth, TheSalaryCreditFileHoldsTheNetPays)
     EXPECT_TRUE(page.contains(QLatin1String("Total 5 37,925.85"))) << page.toStdString();
     bank->Pages()->setCurrentWidget(bank->DataForm());
     TOffscreenKit::SavePng(bank, QStringLiteral("Clerk.CreditBank.Data"));
+    // The data form heads the value by the printed listing's caption: it is
+    // a passport number for a foreign worker.
+    const TGridView* credits = bank->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(credits && credits->Model());
+    const int ic = credits->Model()->ColumnOf(QStringLiteral("NRIC"));
+    ASSERT_GE(ic, 0);
+    EXPECT_EQ(credits->Model()->Column(ic).Caption, QStringLiteral("IC / Passport"));
     TScriptedDialogs& dialogs = Company->Dialogs();
     int shown = 0;
     dialogs.OnForm(QStringLiteral("MBBEMY"), [&](const IInterfacePtr& element) {
@@ -523,6 +533,80 @@ TEST_F(ClerksMonth, TheSalaryCreditFileHoldsTheNetPays)
             amounts << QString::fromLatin1(r.split('|').value(11));
     amounts.sort();
     EXPECT_EQ(amounts, QStringList({ "15930.35", "2034.75", "3355.75", "7536.00", "9069.00" }));
+}
+
+// The yearly wages grouped by department as printed and shown: the
+// company's default department, the only one, as no code, never as "----",
+// its line the month's wages (1,800 + 3,500 + 5,200 + 22,000 + 9,800).
+TEST_F(ClerksMonth, TheYearlyWagesByDepartmentShowNoDefaultCode)
+{
+    TReportWindow* yearly = OpenReport("{0FEA919C-6C54-4F70-83BB-782386350BC5}", [](QWidget& pf) {
+        SetMonth(pf);
+        auto* groups = pf.findChild<QListWidget*>(QStringLiteral("edGroupSort"));
+        groups->item(0)->setCheckState(Qt::Unchecked);
+        groups->item(2)->setCheckState(Qt::Checked);
+    });
+    const QString wages = Printed(*yearly, QStringLiteral("Clerk.Yearly.Department")).value(0).simplified();
+    EXPECT_TRUE(wages.contains(QLatin1String("Code Name Apr-2023"))) << wages.toStdString();
+    EXPECT_TRUE(wages.contains(QLatin1String("0.00 42,300.00 42,300.00 Total"))) << wages.toStdString();
+    EXPECT_FALSE(wages.contains(QLatin1String("----"))) << wages.toStdString();
+    yearly->Pages()->setCurrentWidget(yearly->DataForm());
+    TOffscreenKit::SavePng(yearly, QStringLiteral("Clerk.Yearly.Department.Data"));
+    const TGridView* grid = yearly->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    ASSERT_EQ(grid->Model()->RowCount(), 1);
+    const int department = grid->Model()->ColumnOf(QStringLiteral("Department"));
+    ASSERT_GE(department, 0);
+    EXPECT_EQ(grid->Model()->DisplayText(0, department), QString());
+}
+
+// The month's work-unit summary with its amounts beside the units, as the
+// clerk opens it: a zero reads alike in every column, units and amounts, as
+// the payroll summary's amounts read it; the fixed allowance's one unit of
+// 300.00 stands in E2's row.
+TEST_F(ClerksMonth, TheWorkUnitSummaryShowsZerosAsThePayrollSummary)
+{
+    // The texts of the zero amounts (or units) of a data form's grid, and
+    // those of a row's other figures.
+    struct TFigures {
+        QSet<QString> Zeros;
+        QStringList Row;
+    };
+    const auto figures = [](const QWidget& df, const QString& name) {
+        TFigures out;
+        const TGridView* grid = df.findChild<TGridView*>();
+        EXPECT_TRUE(grid && grid->Model());
+        if (!grid || !grid->Model())
+            return out;
+        const TGridModel& m = *grid->Model();
+        const int names = m.ColumnOf(QStringLiteral("Name"));
+        for (int r = 0; r < m.RowCount(); ++r)
+            for (int c = 0; c < int(m.Columns().size()); ++c) {
+                const TVariant v = m.Value(r, c);
+                const bool figure = v.GetKind() == TVariant::Kind::Currency || v.GetKind() == TVariant::Kind::Bcd;
+                if (!m.Column(c).Visible || !(figure || (v.IsNull() && m.Column(c).NullAsZero)))
+                    continue;
+                if (v.IsNull() || v.AsCurrency() == Currency())
+                    out.Zeros << m.DisplayText(r, c);
+                else if (m.DisplayText(r, names) == name)
+                    out.Row << m.DisplayText(r, c);
+            }
+        return out;
+    };
+    const auto process = [](QWidget& pf) { pf.findChild<TMultiLookupEdit*>(QStringLiteral("edProcess"))->SetValues({ QString::number(Run) }); };
+    const QString e2 = QString::fromUtf8(kPeople[1].Name);
+    const TFigures payroll = figures(*OpenReport("{533B1B19-8F34-407C-8AD0-E680EE982896}", process)->DataForm(), e2);
+    ASSERT_EQ(payroll.Zeros.size(), 1) << payroll.Zeros.values().join(u',').toStdString();
+
+    TReportWindow* window = OpenReport("{A95A5891-F39B-4330-922B-3D7D2B5136D8}", [&](QWidget& pf) {
+        process(pf);
+        pf.findChild<QCheckBox*>(QStringLiteral("cbShowAmount"))->setChecked(true);
+    });
+    window->Pages()->setCurrentWidget(window->DataForm());
+    TOffscreenKit::SavePng(window, QStringLiteral("Clerk.WorkUnit.Summary.Data"));
+    const TFigures units = figures(*window->DataForm(), e2);
+    EXPECT_EQ(units.Zeros, payroll.Zeros);
+    EXPECT_TRUE(units.Row.contains(QLatin1String("300.00"))) << units.Row.join(u',').toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "HR.Report.Templates.h"
 
 #include "HR.Setup.h"
+#include "Payroll.DefaultCode.h"
 #include "Report.Template.h"
 
 namespace {
@@ -23,14 +24,14 @@ const std::vector<HRReportTemplates::TGroup>& HRReportTemplates::Groups()
         for (const auto& d : TSetup_HR::Documents()) {
             TGroup g { QLatin1String(d.DataMap), QStringLiteral("%1 Listing").arg(QLatin1String(d.Caption)), HRCodeTableColumns() };
             if (qstrcmp(d.Kind, "Employee") == 0)
-                g.Columns = { { "Code", "Code", 25 }, { "Name", "Name", 65 }, { "NewIC", "New IC", 30 }, { "Department", "Department", 25 },
+                g.Columns = { { "Code", "Code", 25 }, { "Name", "Name", 65 }, { "NewIC", "New IC", 30 }, { "Department", "Department", 25, false, true },
                     { "JoinDate", "Join Date", 25 } };
             else if (qstrcmp(d.Kind, "Loan") == 0)
                 g.Columns = { { "DocNo", "Doc No.", 30 }, { "DocDate", "Date", 25 }, { "Code", "Employee", 25 }, { "Description", "Description", 90 } };
             all.push_back(std::move(g));
         }
         all.push_back({ QString::fromUtf16(kHistoryListingReportGroup), QStringLiteral("History Listing"),
-            { { "Employee", "Employee", 22 }, { "Name", "Name", 45 }, { "PostDate", "Post Date", 22 }, { "HistoryType", "Type", 22 },
+            { { "Employee", "Employee", 22 }, { "Name", "Name", 45 }, { "PostDate", "Post Date", 22 }, { "HistoryType", "Type", 22, false, true },
                 { "Description", "Description", 75 } } });
         all.push_back({ QString::fromUtf16(kLoanRepaymentHistoryReportGroup), QStringLiteral("Loan Repayment History"),
             { { "DocNo", "Doc No.", 22 }, { "DocDate", "Date", 22 }, { "Code", "Employee", 20 }, { "Description", "Description", 56 },
@@ -47,8 +48,9 @@ QString HRReportTemplates::TemplateText(const TGroup& group)
     for (const auto& c : group.Columns) {
         const QString align = c.Right ? QStringLiteral(" align=\"right\"") : QString();
         const QString pattern = c.Right ? QStringLiteral(" pattern=\",0.00\"") : QString();
+        const QString code = c.Code ? QStringLiteral(" code=\"true\"") : QString();
         page += QStringLiteral("    <text x=\"%1\" y=\"10\" w=\"%2\" h=\"6\" bold=\"true\"%3>%4</text>\n").arg(x).arg(c.Width).arg(align, HRTemplateEscaped(QLatin1String(c.Caption)));
-        master += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5.5\"%3%4 field=\"Main.%5\"/>\n").arg(x).arg(c.Width).arg(align, pattern, QLatin1String(c.Field));
+        master += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5.5\"%3%4%5 field=\"Main.%6\"/>\n").arg(x).arg(c.Width).arg(align, pattern, code, QLatin1String(c.Field));
         x += c.Width;
     }
     return QStringLiteral("<report name=\"%1\" page=\"A4\" margin=\"12\" font=\"DejaVu Sans\" size=\"9\" master=\"Main\">\n"
@@ -66,6 +68,7 @@ QString HRReportTemplates::TemplateText(const TGroup& group)
 
 void HRReportTemplates::Register()
 {
+    TReportTemplates::SetCodeText(ShownCode);
     for (const auto& g : Groups())
         TReportTemplates::Register(g.ReportID, TemplateText(g));
 }

@@ -12,6 +12,7 @@ struct TColumn {
     const char* Caption;
     int Width; // millimetres
     bool Right = false;
+    bool Code = false; // a code of a code table
 };
 struct TGroup {
     QString ReportID;

@@ -519,6 +519,19 @@ TContribWizard::TContribWizard(QWidget* owner, const QString& caption, const QSt
     resize(720, 420);
 }
 
+TContribAgencyWizard::TContribAgencyWizard(QWidget* owner, const QString& caption, QString key)
+    : TContribWizard(owner, caption, QStringLiteral("pcAgency"), QStringLiteral("imgAgency"), QStringLiteral("REPORT.SOCSO"))
+    , FKey(std::move(key))
+{
+    QWidget* page = AddPage(QStringLiteral("lbExport"), QStringLiteral("1. Export %1").arg(caption), QStringLiteral("tbsSaveToFile"),
+        QStringLiteral("Save %1 to File").arg(caption));
+    auto* save = new QPushButton(QStringLiteral("Save"), page);
+    save->setObjectName(QStringLiteral("btnSave"));
+    ContribPageForm(page)->addRow(FolderRow(save, false));
+    static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
+    OnClick(save, [this] { Save(); });
+}
+
 QWidget* TContribWizard::AddPage(const QString& link, const QString& linkText, const QString& page, const QString& title)
 {
     auto* w = new QWidget(FPages);

@@ -180,6 +180,43 @@ private:
     QPushButton* FNext;
 };
 
+// The agency's write form of a return it takes as one file of one layout:
+// a single step, the folder and "Save", laid out as the agencies' other
+// write forms.
+class TContribAgencyWizard : public TContribWizard {
+    Q_OBJECT
+public:
+    // caption: the return ("EIS Lampiran 1"); key: its writer's.
+    TContribAgencyWizard(QWidget* owner, const QString& caption, QString key);
+    const QString& Key() const { return FKey; }
+    virtual void Save() = 0;
+
+private:
+    QString FKey;
+};
+
+// The form over one family's document, saved through the writer of its key.
+template <class TDocument, class TCatalog>
+class TESSALY_LOCAL TContribAgencyWizardOf : public TContribAgencyWizard {
+public:
+    using TContribAgencyWizard::TContribAgencyWizard;
+    void SetElement(const IInterfacePtr& element) override
+    {
+        VisitElement<TDocument>(element, [this](TDocument& d) { Visit(d); });
+    }
+    void Visit(TDocument& document) { FDocument = &document; }
+    void Save() override
+    {
+        if (!FDocument)
+            throw EUserError(QStringLiteral("%1 was given no document").arg(windowTitle()));
+        const auto writer = TCatalog::Get(Key());
+        RunWriter([this, writer] { return writer(*FDocument)->Write(); });
+    }
+
+private:
+    TDocument* FDocument = nullptr;
+};
+
 // Controls of the wizards' pages: a list of (text, value) items, a text
 // box, the form of a page's fields and its button at the bottom right.
 QComboBox* ContribCombo(QWidget* parent, const char* name, const std::vector<std::pair<const char*, const char*>>& items);

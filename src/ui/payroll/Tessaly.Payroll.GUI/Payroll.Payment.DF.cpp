@@ -177,7 +177,7 @@ TDF_PayrollCreditBank::TDF_PayrollCreditBank(QWidget* owner)
 void TDF_PayrollCreditBank::Visit_DataProcessor(const IDataProcessorPtr& processor)
 {
     Show(processor,
-        { PaymentColumn("Employee", "Employee", TGridFooterKind::Count), PaymentColumn("Name", "Name"), PaymentColumn("NRIC", "NRIC"),
+        { PaymentColumn("Employee", "Employee", TGridFooterKind::Count), PaymentColumn("Name", "Name"), PaymentColumn("IC / Passport", "NRIC"),
             PaymentColumn("Account No", "AccountNo"), PaymentColumn("Net Pay", "NetPay", TGridFooterKind::Sum),
             PaymentColumn("Bank Charge", "BankCharge", TGridFooterKind::Sum, false),
             PaymentColumn("Net Pay With Bank Charge", "NetPayWithBankCharge", TGridFooterKind::Sum, false) },

@@ -11,6 +11,20 @@ QString WorkUnitFormat(const char* name, const char* fallback)
     const TValueFormatPtr format = TFormatFactory::Find(QLatin1String(name));
     return format ? format->GetDisplayFormat() : QLatin1String(fallback);
 }
+
+// The units' pattern with the amounts' zero: a zero reads alike in every
+// column of the form, as the payroll summary's amounts read it (a pattern
+// is "positive;negative;zero", the zero section being optional).
+QString WorkUnitPatternWithZeroOf(const QString& units, const QString& amounts)
+{
+    QStringList sections = units.split(u';').mid(0, 2);
+    if (sections.size() < 2)
+        sections << u'-' + sections.front();
+    const QStringList zero = amounts.split(u';');
+    if (zero.size() >= 3)
+        sections << zero[2];
+    return sections.join(u';');
+}
 } // namespace
 
 TDF_WorkUnitSummary::TDF_WorkUnitSummary(QWidget* owner)
@@ -37,8 +51,8 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_WorkUnitSummary::ItemColumns(con
     std::vector<TItemColumn> units, amounts;
     if (types->Eof())
         return units;
-    const QString unitFormat = WorkUnitFormat("Payroll.WorkUnit", ",0.00;-,0.00");
     const QString amountFormat = WorkUnitFormat("Payroll.Value", ",0.00;-,0.00");
+    const QString unitFormat = WorkUnitPatternWithZeroOf(WorkUnitFormat("Payroll.WorkUnit", ",0.00;-,0.00"), amountFormat);
     for (const TFieldDef& d : types->FieldDefs()) {
         const IDSFieldPtr type = types->FieldByName(d.Name);
         if (type->IsNull() || type->AsString().trimmed().isEmpty())

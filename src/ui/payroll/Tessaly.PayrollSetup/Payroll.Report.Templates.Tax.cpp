@@ -62,7 +62,7 @@ QString TaxLampiran2Template()
         QStringLiteral(R"(<text x="0" y="0" w="24" h="5.5" field="Main.Code"/>
     <text x="24" y="0" w="66" h="5.5" field="Main.Name"/>
     <text x="90" y="0" w="32" h="5.5" field="Main.ICNo"/>
-    <text x="122" y="0" w="40" h="5.5" field="Main.Department"/>
+    <text x="122" y="0" w="40" h="5.5" field="Main.Department" code="true"/>
     <text x="162" y="0" w="24" h="5.5" field="Main.JoinDate" pattern="dd/MM/yyyy"/>)"));
 }
 

@@ -54,7 +54,7 @@ QString YearlyTemplateText()
         + QStringLiteral(R"xml(    <line x1="0" y1="27" x2="277" y2="27"/>
   </band>
   <band kind="master" height="5">
-    <text x="0" y="0" w="20" h="5">{Main.Employee|Main.Branch|Main.Department|Main.HRGroup|Main.Category|Main.Project|Main.Job|Main.Task}</text>
+    <text x="0" y="0" w="20" h="5" code="true">{Main.Employee|Main.Branch|Main.Department|Main.HRGroup|Main.Category|Main.Project|Main.Job|Main.Task}</text>
     <text x="20" y="0" w="45" h="5" field="Main.Name"/>
 )xml") + months.Row
         + QStringLiteral(R"xml(  </band>
@@ -87,7 +87,7 @@ QString TransListingTemplateText(const QString& title)
   <band kind="master" height="5">
     <text x="0" y="0" w="58" h="5">{Employee.Name|Main.Employee}</text>
     <text x="58" y="0" w="22" h="5" field="Main.PostDate"/>
-    <text x="80" y="0" w="22" h="5" field="Main.Code"/>
+    <text x="80" y="0" w="22" h="5" field="Main.Code" code="true"/>
     <text x="102" y="0" w="56" h="5" field="Main.Description"/>
     <text x="158" y="0" w="28" h="5" align="right" field="Main.Amount" pattern=",0.00;-,0.00"/>
   </band>
@@ -120,7 +120,7 @@ QString PendingListingTemplateText()
     <text x="0" y="0" w="10" h="5" field="Main.PIType"/>
     <text x="10" y="0" w="22" h="5" field="Main.PostDate"/>
     <text x="32" y="0" w="60" h="5">{Main.Employee} {Main.Name}</text>
-    <text x="92" y="0" w="22" h="5" field="Main.Code"/>
+    <text x="92" y="0" w="22" h="5" field="Main.Code" code="true"/>
     <text x="114" y="0" w="44" h="5" field="Main.Description"/>
     <text x="158" y="0" w="28" h="5" align="right" field="Main.Amount" pattern=",0.00;-,0.00"/>
   </band>

@@ -1,6 +1,7 @@
 #include "Payroll.Report.Templates.h"
 
 #include "Package.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Template.h"
 
@@ -327,7 +328,7 @@ QString SummaryTemplate(const char* name)
     <line x1="0" y1="9.5" x2="273" y2="9.5"/>
   </band>
   <band kind="columns" height="5">
-    <text x="0" y="0" w="61" h="5">{Main.Name} / {Main.Branch} / {Main.Department} / {Main.HRGroup} / {Main.Category} / {Main.Project} / {Main.Job} / {Main.Task}</text>
+    <text x="0" y="0" w="61" h="5" code="true">{Main.Name} / {Main.Branch} / {Main.Department} / {Main.HRGroup} / {Main.Category} / {Main.Project} / {Main.Job} / {Main.Task}</text>
   </band>
   <band kind="summary" height="8">
     <line x1="0" y1="1" x2="273" y2="1"/>
@@ -354,6 +355,7 @@ QString WorkUnitSummaryTemplateText()
 namespace {
 const TRegistrationUnit kPayrollReportTemplatesUnit(
     [] {
+        TReportTemplates::SetCodeText(ShownCode);
         TReportTemplates::Register(QString::fromUtf16(kPayslipReportGroup), PayslipTemplateText());
         TReportTemplates::Register(QString::fromUtf16(kOpeningReportGroup), OpeningTemplateText());
         TReportTemplates::Register(TSetup_Payroll::NewReport_Payroll_Cheque()->ReportID(), ChequeTemplateText());

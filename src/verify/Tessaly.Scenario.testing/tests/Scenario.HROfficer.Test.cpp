@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -42,6 +44,9 @@
 #include "Lookup.Edit.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -591,6 +596,25 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     EXPECT_EQ(counts(), stored);
     EXPECT_EQ(stored, QStringLiteral("40,40,4,2,7,17790"));
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.SecondSync"));
+
+    // April's attendance summary as printed: the company's default session
+    // prints as no code, never as "----".
+    {
+        auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(company, QStringLiteral("{F40681D9-F22F-4DA8-A854-735F6A2793C5}")));
+        ASSERT_TRUE(window);
+        QWidget& pf = *window->ReportRun().ParamForm();
+        Child<QDateEdit>(pf, "edDateFrom")->setDate(QDate(2024, 4, 1));
+        Child<QDateEdit>(pf, "edDateTo")->setDate(QDate(2024, 4, 30));
+        window->Run();
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("ta-summary.pdf"));
+        TReportRenderer renderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems());
+        EXPECT_GE(renderer.WritePdf(pdf), 1);
+        renderer.PageImage(0).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.HROfficer.TASummary-page1.png")));
+        const QString page = ReportPdf::PageText(pdf, 1).simplified();
+        EXPECT_TRUE(page.contains(QLatin1String("Aminah binti Yusof"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QLatin1String("----"))) << page.toStdString();
+    }
     qunsetenv("TESSALY_CLOUD_SERVICE");
     qunsetenv("TESSALY_SECRET_KEY_FILE");
 }

@@ -458,6 +458,9 @@ TEST_F(HRScreens, TheHRReportsPrintTheirRows)
     {
         Db()->Execute(QStringLiteral("INSERT INTO HR_EMP_HISTORY (AutoKey, Code, PostDate, HistoryType, Description) VALUES (?, 'H03', ?, 'PROMOTION', ?)"),
             { TVariant(Db()->NextValue(QStringLiteral("HR_EMP_HISTORY"))), TVariant(TDateTime::EncodeDate(2024, 3, 4)), QStringLiteral("Made supervisor") });
+        // A history of the new company's default type "----".
+        Db()->Execute(QStringLiteral("INSERT INTO HR_EMP_HISTORY (AutoKey, Code, PostDate, HistoryType, Description) VALUES (?, 'H03', ?, '----', ?)"),
+            { TVariant(Db()->NextValue(QStringLiteral("HR_EMP_HISTORY"))), TVariant(TDateTime::EncodeDate(2024, 3, 5)), QStringLiteral("Moved desk") });
         std::unique_ptr<QWidget> pf(TFormFactoryCatalog::New(QStringLiteral("HR.HistoryListing.PF"), nullptr));
         auto* params = dynamic_cast<IReportParamForm*>(pf.get());
         ASSERT_TRUE(params);
@@ -476,5 +479,21 @@ TEST_F(HRScreens, TheHRReportsPrintTheirRows)
         const QString text = HRUIPrintedPage(dp, QString::fromUtf16(kHistoryListingReportGroup), QStringLiteral("hr-history-listing"));
         EXPECT_TRUE(text.contains("Made supervisor")) << text.toStdString();
         EXPECT_TRUE(text.contains("Ravi")) << text.toStdString();
+        // The default type prints as no code beside its description.
+        const QStringList lines = text.split(u'\n').filter(QStringLiteral("Moved desk"));
+        ASSERT_EQ(lines.size(), 1) << text.toStdString();
+        EXPECT_FALSE(lines[0].contains("----")) << text.toStdString();
+    }
+    {
+        // The employee listing: an employee of the default department
+        // prints with none.
+        Db()->Execute(QStringLiteral("UPDATE HR_EMP SET Department = '----' WHERE Code = 'H03'"));
+        const QString group = QStringLiteral("{114685A7-6CE8-4D5F-9025-D486F17D4F33}");
+        TReportPreview* preview = nullptr;
+        const IDataProcessorPtr dp = RunFormSetPrint(TPrintWithParams { QStringLiteral("HR.Employee.DP"), group, TCatalog_Values::New() }, TAppSession::Broker(), &preview);
+        delete preview;
+        const QString text = HRUIPrintedPage(dp, group, QStringLiteral("hr-employee-listing"));
+        EXPECT_TRUE(text.contains("Ravi")) << text.toStdString();
+        EXPECT_FALSE(text.contains("----")) << text.toStdString();
     }
 }

@@ -95,6 +95,11 @@ void TDF_SOCSO_EIS_Contrib::SaveToFile()
 }
 
 TWF_SOCSOEIS_PERKESO::TWF_SOCSOEIS_PERKESO(QWidget* owner)
-    : TContribBankDialogOf(owner, { "PERKESO", "SOCSO + EIS Contribution", 0, { { "PERKESO", "SOCSOEIS_0_SOCSOEIS_0", {} } } }, {})
+    : TContribAgencyWizardOf(owner, QStringLiteral("SOCSO + EIS Contribution"), QStringLiteral("SOCSOEIS_0_SOCSOEIS_0"))
+{
+}
+
+TWF_EIS_Lampiran1_PERKESO::TWF_EIS_Lampiran1_PERKESO(QWidget* owner)
+    : TContribAgencyWizardOf(owner, QStringLiteral("EIS Lampiran 1"), QStringLiteral("EIS_0_EIS_0"))
 {
 }

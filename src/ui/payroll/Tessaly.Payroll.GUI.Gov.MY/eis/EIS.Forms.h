@@ -3,9 +3,9 @@
 // the data form of one row per contributing employee whose "Save To File"
 // offers the agency and the banks), the parameters of EIS Borang 2, and the
 // joint SOCSO and EIS return (parameters, data form and the agency's write
-// dialog; the agency takes it in one file, with no bank to choose).
+// form; the agency takes it in one file, with no bank to choose).
 
-#include "Bank.Write.Dialog.h"
+#include "Contrib.Forms.h"
 #include "EIS.Lampiran1.h"
 #include "SOCSOEIS.h"
 
@@ -49,9 +49,17 @@ public:
     void SaveToFile() override;
 };
 
-// The agency's dialog of the joint return: the folder and "Save".
-class TESSALY_LOCAL TWF_SOCSOEIS_PERKESO final : public TContribBankDialogOf<SOCSOEIS::TSOCSOEIS, SOCSOEIS::TExport_SOCSOEISCatalog> {
+// The agency's write forms of Lampiran 1 and of the joint return: the
+// folder and "Save" (the banks' dialogs of Lampiran 1 are in
+// EIS.Lampiran1.Banks.h).
+class TESSALY_LOCAL TWF_SOCSOEIS_PERKESO final : public TContribAgencyWizardOf<SOCSOEIS::TSOCSOEIS, SOCSOEIS::TExport_SOCSOEISCatalog> {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOEIS_PERKESO(QWidget* owner = nullptr);
+};
+
+class TESSALY_LOCAL TWF_EIS_Lampiran1_PERKESO final : public TContribAgencyWizardOf<EIS_Lampiran1::TLampiran1, EIS_Lampiran1::TExport_Lampiran1Catalog> {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TWF_EIS_Lampiran1_PERKESO(QWidget* owner = nullptr);
 };

@@ -14,7 +14,6 @@ const std::vector<TBankTarget<H>> kEISBankTargets { &H::ValueDate, &H::AccNo, &H
 const std::vector<TBankDescriptor>& EISBanks()
 {
     static const std::vector<TBankDescriptor> banks {
-        { "PERKESO", "EIS Lampiran 1", 0, { { "PERKESO", "EIS_0_EIS_0", {} } } },
         { "PHBMMY", "Affin Bank - EIS Payment", 0,
             { { "Affin CIB", "PHBMMY_0_EIS_0", {} },
                 { "AffinMax", "PHBMMY_1_EIS_0",

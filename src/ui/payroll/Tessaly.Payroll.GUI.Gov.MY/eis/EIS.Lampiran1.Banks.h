@@ -1,28 +1,18 @@
 #pragma once
-// The write dialogs of EIS Lampiran 1: the agency's and one per bank, one
-// small class each over the family's dialog, naming its descriptor
-// (EIS.Lampiran1.Banks.cpp). The agency's dialog has no controls of its own.
+// The banks' write dialogs of EIS Lampiran 1, one small class each over the
+// family's dialog, naming its descriptor (EIS.Lampiran1.Banks.cpp); the
+// agency's write form is in EIS.Forms.h.
 
 #include "Bank.Write.Dialog.h"
 #include "EIS.Lampiran1.h"
 
-// The family's dialog over the descriptor of a code ("PERKESO" for the
-// agency, else the bank's).
+// The family's dialog over the descriptor of a bank's code.
 class TESSALY_LOCAL TEISBankDialog : public TContribBankDialogOf<EIS_Lampiran1::TLampiran1, EIS_Lampiran1::TExport_Lampiran1Catalog> {
 public:
     TEISBankDialog(QWidget* owner, const char* code);
     // The descriptor of a code; an unknown code raises EKeyNotFound.
     static TBankDescriptor Bank(const QString& code);
     static QStringList Codes();
-};
-
-class TESSALY_LOCAL TWF_EIS_Lampiran1_PERKESO final : public TEISBankDialog {
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit TWF_EIS_Lampiran1_PERKESO(QWidget* owner = nullptr)
-        : TEISBankDialog(owner, "PERKESO")
-    {
-    }
 };
 
 class TESSALY_LOCAL TWF_EIS_Lampiran1_AFBQMY final : public TEISBankDialog {

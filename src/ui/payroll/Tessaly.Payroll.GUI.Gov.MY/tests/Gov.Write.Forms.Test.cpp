@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -35,6 +36,7 @@
 #include "EPF.BorangA.Banks.h"
 #include "EPF.BorangA.Forms.h"
 #include "Export.Record.h"
+#include "Form.Factory.h"
 #include "Gov.Forms.Fixture.h"
 #include "Offscreen.Kit.h"
 #include "Report.Dialogs.h"
@@ -259,13 +261,20 @@ std::vector<TWriteFormCase> WriteFormCases()
                 return std::unique_ptr<TContribWriteForm>(std::move(f));
             },
             [](TContribWriteForm& f) { static_cast<TContribBankDialog&>(f).Save(); } });
+    cases.push_back({ QStringLiteral("EIS.Lampiran1.PERKESO.WF"),
+        [] {
+            auto f = std::make_unique<TWF_EIS_Lampiran1_PERKESO>();
+            f->Visit(EISDocument());
+            return std::unique_ptr<TContribWriteForm>(std::move(f));
+        },
+        [](TContribWriteForm& f) { static_cast<TContribAgencyWizard&>(f).Save(); } });
     cases.push_back({ QStringLiteral("SOCSOEIS.PERKESO.WF"),
         [] {
             auto f = std::make_unique<TWF_SOCSOEIS_PERKESO>();
             f->Visit(JointDocument());
             return std::unique_ptr<TContribWriteForm>(std::move(f));
         },
-        [](TContribWriteForm& f) { static_cast<TContribBankDialog&>(f).Save(); } });
+        [](TContribWriteForm& f) { static_cast<TContribAgencyWizard&>(f).Save(); } });
     return cases;
 }
 
@@ -296,7 +305,7 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
 {
     TRecordingFamilies recording;
     const auto cases = WriteFormCases();
-    ASSERT_EQ(cases.size(), 2u + 12u + 12u + 13u + 1u);
+    ASSERT_EQ(cases.size(), 2u + 12u + 12u + 12u + 2u);
     for (const TWriteFormCase& form : cases)
         for (const TOutcomeCase& outcome : kOutcomes) {
             SCOPED_TRACE(form.Name.toStdString() + ": " + outcome.Checks);
@@ -526,8 +535,6 @@ std::vector<TBankCase> BankCases()
                 EXPECT_EQ(TRecorded::SOCSO.BatchNo, 1);
                 EXPECT_EQ(TRecorded::SOCSO.ValueDate, kWorking);
             } },
-        { "EIS agency: its one key, nothing copied", TFamily::EIS, "PERKESO", -1, nullptr, "EIS_0_EIS_0",
-            [] { EXPECT_TRUE(TRecorded::EIS.ValueDate.IsNull()); } },
         { "Affin CIB copies nothing", TFamily::EIS, "PHBMMY", -1, nullptr, "PHBMMY_0_EIS_0",
             [] { EXPECT_EQ(TRecorded::EIS.PaymentIndicator, ""); } },
         { "AffinMax: indicator 02, the value date, account and corporate code", TFamily::EIS, "PHBMMY", 1,
@@ -675,6 +682,47 @@ TEST_F(GovForms, UOBTakesTheRatesTheMonthWasPaidAt)
 // The agency's SOCSO form: June 2014 in the layout before July 2014 with
 // the old employer number on the label, July 2014 in the new one; three
 // contributions give Lampiran A and the label their total and count.
+// Each agency's write form is laid out alike: the agency's picture and the
+// links of its steps on the left, the step's title over the folder row and
+// its "Save" at the top, no empty area over the folder;
+// a form of one file saves through its one writer key.
+TEST_F(GovForms, TheAgenciesWriteFormsAreLaidOutAlike)
+{
+    const struct {
+        const char* Form;
+        const char* Title;
+        const char* Key; // a one-file agency form's
+    } forms[] = {
+        { "EPF.BorangA.WF", "Save Borang A to File", nullptr },
+        { "SOCSO.Borang8A.WF", "Save Borang 8A to Diskette", nullptr },
+        { "EIS.Lampiran1.PERKESO.WF", "Save EIS Lampiran 1 to File", "EIS_0_EIS_0" },
+        { "SOCSOEIS.PERKESO.WF", "Save SOCSO + EIS Contribution to File", "SOCSOEIS_0_SOCSOEIS_0" },
+    };
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.Form);
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(c.Form), nullptr));
+        ASSERT_TRUE(form);
+        form->resize(760, 440);
+        form->show();
+        auto* wizard = dynamic_cast<TContribWizard*>(form.get());
+        ASSERT_TRUE(wizard) << "a form of its own, not a bank's dialog";
+        EXPECT_EQ(wizard->ActivePageIndex(), 0);
+        QLabel* title = nullptr;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == QLatin1String(c.Title))
+                title = l;
+        ASSERT_TRUE(title);
+        const QWidget* dir = form->findChild<QLineEdit*>(QStringLiteral("edDir"));
+        ASSERT_TRUE(dir && dir->isVisible());
+        const int top = title->mapTo(form.get(), QPoint()).y(), folder = dir->mapTo(form.get(), QPoint()).y();
+        EXPECT_GT(folder, top);
+        EXPECT_LT(folder, form->height() / 3) << "the folder stands under the title, not under an empty area";
+        if (c.Key)
+            EXPECT_EQ(static_cast<TContribAgencyWizard*>(wizard)->Key(), QLatin1String(c.Key));
+        EXPECT_FALSE(TOffscreenKit::SavePng(form.get(), QStringLiteral("agency-write-form-%1").arg(QLatin1String(c.Form)), QSize(760, 440)).isEmpty());
+    }
+}
+
 TEST_F(GovForms, SOCSOAgencyFormByPeriod)
 {
     for (const auto& [month, key, number, png] : { std::tuple { 6, "SOCSO_0_SOCSO_0", "B3201234567Z", "socso-agency-201406" },

@@ -8,9 +8,18 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Options.h"
+#include "Payroll.DefaultCode.h"
 
 namespace {
 constexpr char kPayrollReportAmountFormat[] = ",0.00;-,0.00";
+}
+
+void PayrollReportShowCodes(TGridColumns& columns, std::initializer_list<const char*> fields)
+{
+    for (TGridColumn& c : columns)
+        for (const char* f : fields)
+            if (c.FieldName.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+                c.Text = ShownCodeText;
 }
 
 TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollReportColumn>& columns)

@@ -30,6 +30,10 @@ struct TPayrollReportColumn {
 // fields hidden (decimals among them as money).
 TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollReportColumn>& columns);
 
+// The columns of these fields hold a code of a code table (a branch, an
+// item): a new company's default code shows as none.
+void PayrollReportShowCodes(TGridColumns& columns, std::initializer_list<const char*> fields);
+
 // The employees' names by code, read through "Main"'s link to "Employee"
 // (each row's linked record); "Main" is left on its first row.
 QHash<QString, QString> PayrollReportEmployeeNames(TDataItems& items);

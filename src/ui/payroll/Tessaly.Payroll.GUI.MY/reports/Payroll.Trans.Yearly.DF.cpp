@@ -105,6 +105,7 @@ void TDF_PayrollTrans_Yearly::Visit_DataProcessor(const IDataProcessorPtr& proce
     if (FKind.TaxCode)
         given.push_back({ "Tax Code", "TaxCode" });
     TGridColumns columns = PayrollReportColumns(*main, given);
+    PayrollReportShowCodes(columns, { "Project", "Job", "Task", "Code" });
     for (TGridColumn& c : columns) {
         if (c.FieldName.compare(QLatin1String("TransKey"), Qt::CaseInsensitive) == 0)
             c.Customisable = false;

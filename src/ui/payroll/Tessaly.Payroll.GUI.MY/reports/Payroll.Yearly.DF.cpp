@@ -82,6 +82,7 @@ void TDF_PayrollYearlyCommon::Visit_DataProcessor(const IDataProcessorPtr& proce
         if (YearlyListHas(sorts, c.FieldName))
             c.Customisable = YearlyListHas(groups, c.FieldName);
     }
+    PayrollReportShowCodes(columns, { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" });
     // 6. Grouped by employee, the row shows his name, not his code.
     if (YearlyListHas(groups, QStringLiteral("Employee")))
         for (TGridColumn& c : columns)

@@ -83,6 +83,7 @@ void TDF_PendingPayrollListing::Visit_DataProcessor(const IDataProcessorPtr& pro
             { "Category", "Category", false }, { "Project", "Project", false }, { "Job", "Job", false }, { "Task", "Task", false },
             { "Code", "Code" }, { "Description", "Description" }, { "Work Unit", "WorkUnit", true, TGridFooterKind::None, false, "WorkUnitDisplayFormat" },
             { "Amount", "Amount" } });
+    PayrollReportShowCodes(columns, { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Code" });
     for (TGridColumn& c : columns) {
         if (c.FieldName.compare(QLatin1String("TransKey"), Qt::CaseInsensitive) == 0)
             c.Customisable = false;

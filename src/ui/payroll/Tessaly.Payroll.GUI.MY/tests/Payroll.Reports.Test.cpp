@@ -34,6 +34,7 @@
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.Contrib.Info.PF.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.TestCase.Database.h"
 #include "Payroll.Trans.Setup.h"
@@ -433,6 +434,16 @@ TEST_F(PayrollReports, YearlyListingsShowEveryItemOfTheirKindByName)
             const QString page = PrintedPage(*window, QStringLiteral("Payroll.Trans.Yearly.Wages.Page1"));
             EXPECT_TRUE(page.contains(QLatin1String("Tan Wei Ming"))) << page.toStdString();
             EXPECT_TRUE(page.contains(Money(MainSum(window->ReportRun().DataProcessor(), QStringLiteral("Amount"))))) << page.toStdString();
+            // The default wages item shows and prints as no code.
+            const int code = model->ColumnOf(QStringLiteral("Code"));
+            int defaults = 0;
+            for (int r = 0; r < model->RowCount(); ++r)
+                if (IsDefaultCode(model->Value(r, code).AsString())) {
+                    ++defaults;
+                    EXPECT_EQ(model->DisplayText(r, code), QString()) << r;
+                }
+            EXPECT_GT(defaults, 0);
+            EXPECT_FALSE(page.contains(QLatin1String("----"))) << page.toStdString();
         }
     }
 }

@@ -187,7 +187,7 @@ QString ClaimPrintRow(bool limits)
     <text x="22" y="0.5" w="22" h="5" field="Main.Department"/>
     <text x="44" y="0.5" w="18" h="5" field="Main.Employee"/>
     <text x="62" y="0.5" w="40" h="5" field="Main.EmployeeName"/>
-    <text x="102" y="0.5" w="16" h="5" field="Main.Code"/>
+    <text x="102" y="0.5" w="16" h="5" field="Main.Code" code="true"/>
     <text x="118" y="0.5" w="20" h="5" field="Main.PostDate"/>
     <text x="138" y="0.5" w="55" h="5" field="Main.Description"/>
     <text x="193" y="0.5" w="20" h="5" field="Main.Ref1"/>
@@ -277,6 +277,7 @@ QString TCloudClaimPrint::SortOf(const QString& templateName)
 namespace {
 const TRegistrationUnit kCloudClaimPrintUnit(
     [] {
+        TReportTemplates::SetCodeText(ShownCode);
         const std::vector<QString> texts = TCloudClaimPrint::TemplateTexts();
         TReportTemplates::Register(QString::fromUtf16(kCloudClaimReportGroup), texts.front());
         for (size_t i = 1; i < texts.size(); ++i)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSet>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -31,6 +32,7 @@
 #include "Dialog.Service.h"
 #include "Element.h"
 #include "Form.Factory.h"
+#include "Exact.h"
 #include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -50,6 +52,7 @@
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Window.h"
+#include "ValueFormat.h"
 #include "WorkUnit.Summary.DF.h"
 
 namespace {
@@ -742,6 +745,16 @@ TEST_F(PayrollReportForms, WorkUnitAmountsStandRightOfTheirUnits)
             }
         }
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const QString& f) { return f.startsWith(u'A'); }) > 0, amounts);
+        // A zero reads alike in every column, units and amounts, as the
+        // payroll summary's amounts read it.
+        QSet<QString> zeros;
+        for (int r = 0; r < df->Model()->RowCount(); ++r)
+            for (const QString& field : shown) {
+                const int column = df->Model()->ColumnOf(field);
+                if (df->Model()->Value(r, column).IsNull() || df->Model()->Value(r, column).AsCurrency() == Currency())
+                    zeros << df->Model()->DisplayText(r, column);
+            }
+        EXPECT_EQ(zeros, QSet<QString> { FormatFloat(TFormatFactory::Find(QStringLiteral("Payroll.Value"))->GetDisplayFormat(), Exact()) });
         if (amounts) {
             window->resize(TOffscreenKit::CaptureSize);
             window->Pages()->setCurrentWidget(df);

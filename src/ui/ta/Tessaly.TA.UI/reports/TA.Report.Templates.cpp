@@ -1,5 +1,6 @@
 #include "TA.Report.Templates.h"
 
+#include "Payroll.DefaultCode.h"
 #include "Report.Template.h"
 #include "TA.Setup.h"
 
@@ -28,7 +29,7 @@ QString TAReportTemplates::SummaryText()
     <text x="19" y="0" w="16" h="5" field="Main.Employee"/>
     <text x="36" y="0" w="32" h="5" field="Employee.Name"/>
     <text x="69" y="0" w="33" h="5" field="Main.ClockStatus"/>
-    <text x="103" y="0" w="14" h="5" field="Main.Session"/>
+    <text x="103" y="0" w="14" h="5" field="Main.Session" code="true"/>
   </band>
   <band kind="detail" dataset="Detail" height="4.5">
     <text x="118" y="0" w="29" h="4.5" size="7" field="Detail.In1"/>
@@ -42,6 +43,7 @@ QString TAReportTemplates::SummaryText()
 
 void TAReportTemplates::Register()
 {
+    TReportTemplates::SetCodeText(ShownCode);
     TReportTemplates::Register(TSetup_TA::NewReport_TASummary()->ReportID(), SummaryText());
 }
 
