@@ -30,6 +30,7 @@ void TDP_LeaveAttendance::CreateParams(TDataProcessorParams& params)
     params.Add(QStringLiteral("SortBy"), TValueString::New(QString()));
     params.Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime()));
     params.Add(QStringLiteral("DateTo"), TValueDate::New(TDateTime()));
+    params.Add(QStringLiteral("Lookups"), TValueBoolean::New(true));
 }
 
 QString TDP_LeaveAttendance::GetTitle()
@@ -128,20 +129,29 @@ void TDP_LeaveAttendance::Process(const IDataProcessorBrokerPtr& broker, const I
         header->AddField(LeaveTextField(QStringLiteral("C%1").arg(i), 20));
     header->Append();
 
+    // The days are summed by employee alone and his texts joined after:
+    // grouped by all nine columns, the engine sorted every day-type row with
+    // the employee's texts at their full width.
+    auto sums = TSQLSelectClause::New();
+    sums->AddField(QStringLiteral("B.Code"), QStringLiteral("Code"));
+    sums->AddField(AttendanceSumOfDayType("P"), QStringLiteral("PH"));
+    sums->AddField(AttendanceSumOfDayType("R"), QStringLiteral("RD"));
+    sums->AddField(AttendanceSumOfDayType("W"), QStringLiteral("WD"));
     auto select = TSQLSelectClause::New();
     select->AddField(QStringLiteral("A.Code"), QStringLiteral("Employee"));
     for (const char* column : { "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
         select->AddField(QStringLiteral("A.") + QLatin1String(column), QLatin1String(column));
-    select->AddField(AttendanceSumOfDayType("P"), QStringLiteral("PH"));
-    select->AddField(AttendanceSumOfDayType("R"), QStringLiteral("RD"));
+    select->AddField(QStringLiteral("X.PH"), QStringLiteral("PH"));
+    select->AddField(QStringLiteral("X.RD"), QStringLiteral("RD"));
     select->AddField(AttendanceZero(), QStringLiteral("NWDTotal"));
     int used = 0;
     for (int n = 1; n <= codes.size(); ++n) {
         // The code is bound: a code is data, never statement text.
-        select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(ISQLClausePtr(std::make_shared<TSQLSimpleCaseClause>(
-                             std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.LeaveCode"), TValueString::New(codes[n - 1])),
-                             TSQLOperand(QStringLiteral("C.Days")), TSQLOperand(QStringLiteral("0"))))),
+        sums->AddField(std::make_shared<TSQLField_Aggregate_Sum>(ISQLClausePtr(std::make_shared<TSQLSimpleCaseClause>(
+                           std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.LeaveCode"), TValueString::New(codes[n - 1])),
+                           TSQLOperand(QStringLiteral("C.Days")), TSQLOperand(QStringLiteral("0"))))),
             QStringLiteral("C%1").arg(n));
+        select->AddField(QStringLiteral("X.C%1").arg(n), QStringLiteral("C%1").arg(n));
         if (used < kHeaderColumns) {
             header->SetValue(QStringLiteral("C%1").arg(n), TVariant(codes[n - 1]));
             ++used;
@@ -154,22 +164,21 @@ void TDP_LeaveAttendance::Process(const IDataProcessorBrokerPtr& broker, const I
     for (int n = int(codes.size()) + 1; n <= kHeaderColumns; ++n)
         select->AddField(AttendanceZero(), QStringLiteral("C%1").arg(n));
     select->AddField(AttendanceZero(), QStringLiteral("LVTotal"));
-    select->AddField(AttendanceSumOfDayType("W"), QStringLiteral("WD"));
+    select->AddField(QStringLiteral("X.WD"), QStringLiteral("WD"));
     select->AddField(AttendanceZero(), QStringLiteral("Attended"));
     select->AddField(AttendanceZero(), QStringLiteral("Rate"));
     header->Post();
     header->First();
 
-    select->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(
-        std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp }),
-            std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_DayType }),
-            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), QStringLiteral("B.Code"))),
+    sums->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_DayType }),
         std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_LeaveApp }),
         std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
             std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.Code"), QStringLiteral("C.Code")),
             std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.DayType"), QStringLiteral("'L'")) })));
-    for (const char* column : { "A.Code", "A.Name", "A.Branch", "A.Department", "A.HRGroup", "A.Category", "A.Project", "A.Job", "A.Task" })
-        select->AddGroupBy(QLatin1String(column));
+    sums->AddGroupBy(QStringLiteral("B.Code"));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp }),
+        std::make_shared<TLeaveDerivedTable>(sums, QStringLiteral("X")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), QStringLiteral("X.Code"))));
+    select->AddOrderBy(QStringLiteral("A.Code"));
     const IMemDataSetPtr main = LeaveOpenToMemDS(connection, QStringLiteral("Main"), select);
 
     const QString sortBy = GetParams().AsString(QStringLiteral("SortBy"));
@@ -197,7 +206,10 @@ void TDP_LeaveAttendance::Process(const IDataProcessorBrokerPtr& broker, const I
     main->First();
 
     GetDataItems().Add(QStringLiteral("Main"), main);
-    PublishEmployeeLookups(connection, T_Emp, QStringLiteral("Employee"), true);
+    if (GetParams().AsBoolean(QStringLiteral("Lookups")))
+        PublishEmployeeLookups(connection, T_Emp, QStringLiteral("Employee"), true);
+    else
+        PublishParams();
     GetDataItems().Add(QStringLiteral("Header"), header);
     GetDataItems().Add(QStringLiteral("LeaveType"), leaveType);
 }

@@ -7,7 +7,9 @@
 // days; the rate keeps eight decimals and is rounded only when shown.
 //
 // The payslip runs it by key for the pay run's dates and reads "Main" by
-// "Employee" and the column codes of "Header" (C1 .. C30).
+// "Employee" and the column codes of "Header" (C1 .. C30); with "Lookups"
+// false (default true) the employees' records and the code tables are not
+// published, as the payslip publishes its own.
 
 #include "Leave.DP.Common.h"
 

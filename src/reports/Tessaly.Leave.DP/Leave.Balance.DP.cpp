@@ -17,22 +17,6 @@ ISQLClausePtr BalanceZero()
     return std::make_shared<TSQLTextClause>(QStringLiteral("CAST(0 AS DECIMAL(18, 8))"));
 }
 
-// A select standing as a relation of a join: "(SELECT ...) T", its values
-// bound like any other.
-class TLeaveDerivedTable : public TSQLClause {
-public:
-    TLeaveDerivedTable(ISQLClausePtr select, QString alias)
-        : FSelect(std::move(select))
-        , FAlias(std::move(alias))
-    {
-    }
-    void Render(TSQLWriter& w) const override { w.Text(QStringLiteral("(")).Clause(FSelect).Text(QStringLiteral(") ") + FAlias); }
-
-private:
-    ISQLClausePtr FSelect;
-    QString FAlias;
-};
-
 } // namespace
 
 // --- TDP_Leave_Balance ---------------------------------------------------------------------

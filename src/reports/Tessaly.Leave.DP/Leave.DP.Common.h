@@ -23,6 +23,22 @@ TBcd LeaveDays(const IDSField& field);
 // standing on its first row.
 IMemDataSetPtr LeaveOpenToMemDS(const IDBConnectionPtr& connection, const QString& name, const ISQLClausePtr& select);
 
+// A select standing as a relation of a join: "(SELECT ...) T", its values
+// bound like any other.
+class TLeaveDerivedTable : public TSQLClause {
+public:
+    TLeaveDerivedTable(ISQLClausePtr select, QString alias)
+        : FSelect(std::move(select))
+        , FAlias(std::move(alias))
+    {
+    }
+    void Render(TSQLWriter& w) const override { w.Text(QStringLiteral("(")).Clause(FSelect).Text(QStringLiteral(") ") + FAlias); }
+
+private:
+    ISQLClausePtr FSelect;
+    QString FAlias;
+};
+
 // The base of the leave reports that choose employees by lists.
 class TDP_LeaveReport : public TDBDataProcessor {
 protected:

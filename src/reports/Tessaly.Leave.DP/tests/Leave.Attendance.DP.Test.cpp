@@ -73,6 +73,15 @@ TEST_F(LeaveAttendance, FiguresOfEachWindow)
     // The employee's details follow his row.
     ASSERT_TRUE(main->Locate("Employee", { TVariant("LA-LEFT") }));
     EXPECT_EQ(Column(dp->GetDataItems().Get("Employee"), "ResignDate"), "2024-01-10");
+
+    // Without the lookups (as the payslip asks): the same figures, and no
+    // records or code tables made.
+    const auto bare = January({ { "Lookups", TValueBoolean::New(false) } });
+    for (const TCase& c : cases)
+        EXPECT_EQ(Row(bare->GetDataItems().Get("Main"), "Employee", c.Employee, figures), QLatin1String(c.Expected)) << c.Employee;
+    for (const char* lookup : { "Employee", "Branch", "Department", "Task" })
+        EXPECT_FALSE(bare->GetDataItems().Find(QLatin1String(lookup))) << lookup;
+    EXPECT_TRUE(bare->GetDataItems().Find(QStringLiteral("Header")));
 }
 
 // The payslip reads "Main" by Employee and the codes of "Header" C1 .. C30:

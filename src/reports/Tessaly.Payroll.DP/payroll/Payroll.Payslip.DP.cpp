@@ -167,6 +167,9 @@ IMemDataSetPtr PayslipOpen(const IDBConnectionPtr& connection, const QString& na
     return ds;
 }
 
+// The lists that choose the employees, as the attendance section takes them too.
+constexpr const char* kPayslipLists[] = { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" };
+
 const QStringList& PayslipEmployeeColumns()
 {
     static const QStringList columns { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Contrib" };
@@ -179,7 +182,7 @@ void TDP_Payroll_Payslip::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);
     params.Add(QStringLiteral("PRKey"), TValueInt64::New(0));
-    for (const char* list : { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" })
+    for (const char* list : kPayslipLists)
         params.Add(QLatin1String(list), TValueList::New());
     params.Add(QStringLiteral("SortBy"), TValueString::New());
     params.Add(QStringLiteral("PayType"), TValueList::New());
@@ -318,9 +321,15 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     }
     if (found && !dateFrom.IsNull() && !dateTo.IsNull()) {
         const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("Leave.Attendance.DP"));
-        dp->GetParams().Set(QStringLiteral("Employee"), GetParams().Get(QStringLiteral("Employee")));
+        // The same employees as this payslip's: a payslip of one department
+        // holds no other department's attendance.
+        for (const char* list : kPayslipLists)
+            dp->GetParams().Set(QLatin1String(list), GetParams().Get(QLatin1String(list)));
         dp->GetParams().Set(QStringLiteral("DateFrom"), TValueDate::New(dateFrom));
         dp->GetParams().Set(QStringLiteral("DateTo"), TValueDate::New(dateTo));
+        // Only its rows and header are copied: the records and code tables
+        // it would publish are this processor's own already.
+        dp->GetParams().Set(QStringLiteral("Lookups"), TValueBoolean::New(false));
         dp->Execute(broker);
         attendance = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("LeaveAttendance"));
         attendanceHeader = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Header")), QStringLiteral("LeaveAttendanceHeader"));
@@ -364,16 +373,49 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     // after this one (a greater key) is not counted: the payslip shows the
     // year as it stood when the run was made.
     {
+        // Per employee chosen the eight organisation codes, then the
+        // department's and the branch's names.
+        std::map<QString, QStringList> groups;
+        // The organisation's codes and names repeat down the rows: one copy each.
+        QSet<QString> texts;
+        {
+            QStringList columns;
+            for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
+                columns << QStringLiteral("A.") + column;
+            for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
+                                                                     "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
+                                                          .arg(columns.join(QStringLiteral(", ")), T_Emp));
+                 !rows->Eof(); rows->Next()) {
+                QStringList values;
+                for (int i = 1; i < 11; ++i)
+                    values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
+                groups[rows->Field(0)->AsString()] = values;
+            }
+        }
+        // The employees chosen are kept here, not joined in the statement:
+        // the engine would look each of the year's rows up in their table,
+        // which took longer than the grouping itself. Nor does the engine
+        // group the rows: an employee has about one row a type in a run, so
+        // its sort gave back nearly as many groups as rows. They come by the
+        // runs' index, an employee's rows of a run together.
         std::map<QString, TPayslipSums> sums;
-        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT X.Employee, X.PIType, X.K, SUM(X.Amount) FROM (SELECT B.Employee, B.PIType, "
-                                                                 "B.Amount, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? THEN 2 ELSE 1 END AS K "
-                                                                 "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN %1 C ON "
-                                                                 "B.Employee = C.Code WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND "
-                                                                 "A.PRKey <= ?) X GROUP BY X.Employee, X.PIType, X.K")
-                                                      .arg(T_Emp),
+        QString last;
+        TPayslipSums* current = nullptr;
+        bool started = false;
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT B.Employee, B.PIType, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? "
+                                                                 "THEN 2 ELSE 1 END, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON "
+                                                                 "A.PRKey = B.PRKey WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND A.PRKey <= ?"),
                  { prKey, payMonth, payYear, payMonth, prKey });
              !rows->Eof(); rows->Next()) {
-            TPayslipSums& e = sums[rows->Field(0)->AsString()];
+            const QString employee = rows->Field(0)->AsString();
+            if (!started || employee != last) {
+                started = true;
+                last = employee;
+                current = groups.count(employee) ? &sums[employee] : nullptr;
+            }
+            if (!current)
+                continue;
+            TPayslipSums& e = *current;
             const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
             if (type < 0)
                 continue;
@@ -457,25 +499,6 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         mtd = totals(TMemDataSet::New(QStringLiteral("MTD")), TPayslipPeriod::MTD, employeeOnly);
         mtdPaid = totals(TMemDataSet::New(QStringLiteral("MTDPaid")), TPayslipPeriod::MTD, employeeOnly);
         ytd = totals(TMemDataSet::New(QStringLiteral("YTD")), TPayslipPeriod::YTD, employeeOnly);
-        // Per employee the eight organisation codes, then the department's and
-        // the branch's names.
-        std::map<QString, QStringList> groups;
-        // The organisation's codes and names repeat down the rows: one copy each.
-        QSet<QString> texts;
-        if (!sums.empty()) {
-            QStringList columns;
-            for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
-                columns << QStringLiteral("A.") + column;
-            for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
-                                                                     "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
-                                                          .arg(columns.join(QStringLiteral(", ")), T_Emp));
-                 !rows->Eof(); rows->Next()) {
-                QStringList values;
-                for (int i = 1; i < 11; ++i)
-                    values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
-                groups[rows->Field(0)->AsString()] = values;
-            }
-        }
         for (const auto& [employee, e] : sums) {
             if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
                 main->Append();

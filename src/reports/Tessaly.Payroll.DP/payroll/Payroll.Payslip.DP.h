@@ -8,8 +8,9 @@
 // balances and attendance, outstanding loans, the employee record with the
 // run's tax category, banks and countries), every one a detail of "Main".
 //
-// The employees are chosen once into a temporary table that every query
-// joins. Before anything is read the HRDF levy of every month still pending
+// The employees are chosen once into a temporary table that the queries
+// join; the year's sums read the runs' rows alone and keep to the chosen
+// employees here. Before anything is read the HRDF levy of every month still pending
 // is computed, so the "HRDF" columns hold it.
 
 #include "DP.Base.h"

@@ -316,24 +316,33 @@ TEST_F(PayrollPayslip, ItemLinesAndOvertimeSummary)
 // PayType restricts "Main" only, SortBy orders it.
 TEST_F(PayrollPayslip, SelectionPaymentTypeAndOrder)
 {
+    // Main: the employees printed, in order; Year: those the lists chose,
+    // whose year to date is summed whatever way they were paid.
     struct TCase {
         const char* Name;
         TRequest Request;
         QStringList Main;
+        QStringList Year;
     };
+    const QStringList all { "A", "B", "C" };
     const TCase cases[] = {
-        { "everyone", { MarchEnd, {}, {}, {}, "Employee" }, { "A", "B", "C" } },
-        { "by name, then code", { MarchEnd, {}, {}, {}, "Name;Employee" }, { "B", "C", "A" } },
-        { "by name alone keeps code order within a name", { MarchEnd, {}, {}, {}, "Name" }, { "B", "C", "A" } },
-        { "lists restrict together", { MarchEnd, { "A", "B" }, { "D1" }, {}, "Employee" }, { "A" } },
-        { "department", { MarchEnd, {}, { "D1" }, {}, "Employee" }, { "A", "C" } },
-        { "transfer only", { MarchEnd, {}, {}, { "3" }, "Employee" }, { "B", "C" } },
-        { "cash or transfer", { MarchEnd, {}, {}, { "1", "3" }, "Employee" }, { "A", "B", "C" } },
-        { "cheque: nobody", { MarchEnd, {}, {}, { "2" }, "Employee" }, {} },
-        { "another run", { January, { "C" }, {}, {}, "" }, { "C" } },
+        { "everyone", { MarchEnd, {}, {}, {}, "Employee" }, all, all },
+        { "by name, then code", { MarchEnd, {}, {}, {}, "Name;Employee" }, { "B", "C", "A" }, all },
+        { "by name alone keeps code order within a name", { MarchEnd, {}, {}, {}, "Name" }, { "B", "C", "A" }, all },
+        { "lists restrict together", { MarchEnd, { "A", "B" }, { "D1" }, {}, "Employee" }, { "A" }, { "A" } },
+        { "department", { MarchEnd, {}, { "D1" }, {}, "Employee" }, { "A", "C" }, { "A", "C" } },
+        { "transfer only", { MarchEnd, {}, {}, { "3" }, "Employee" }, { "B", "C" }, all },
+        { "cash or transfer", { MarchEnd, {}, {}, { "1", "3" }, "Employee" }, all, all },
+        { "cheque: nobody", { MarchEnd, {}, {}, { "2" }, "Employee" }, {}, all },
+        { "another run", { January, { "C" }, {}, {}, "" }, { "C" }, { "C" } },
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(Column(Payslip(c.Request)->GetDataItems().Get("Main"), "Employee"), c.Main) << c.Name;
+    for (const TCase& c : cases) {
+        const IDataProcessorPtr dp = Payslip(c.Request);
+        EXPECT_EQ(Column(dp->GetDataItems().Get("Main"), "Employee"), c.Main) << c.Name;
+        const IMemDataSetPtr year = dp->GetDataItems().Get("YTD");
+        year->SetMasterLink(nullptr, QString(), QString());
+        EXPECT_EQ(Column(year, "Employee"), c.Year) << c.Name;
+    }
     // Not a payment type, or not a field: refused before any row is read.
     for (const TRequest& bad : { TRequest { MarchEnd, {}, {}, { "4" } }, TRequest { MarchEnd, {}, {}, { "3 OR 1=1" } },
              TRequest { MarchEnd, {}, {}, {}, "Name;Salary" } })
@@ -424,6 +433,15 @@ TEST_F(PayrollPayslip, SectionsOfTheNestedProcessors)
     }
     EXPECT_EQ(Column(main, "Employee"), (QStringList { "A", "C" }));
     EXPECT_FALSE(rowsOf(leaveAlone->GetDataItems().Get("Main"), "Employee", "A", leaveFields).isEmpty());
+    // The sections hold the employees chosen, no others.
+    for (const char* section : { "Leave", "LeaveAttendance" }) {
+        const IMemDataSetPtr ds = items.Get(QLatin1String(section));
+        ds->SetMasterLink(nullptr, QString(), QString());
+        QStringList employees = Column(ds, "Employee");
+        employees.removeDuplicates();
+        employees.sort();
+        EXPECT_EQ(employees, (QStringList { "A", "C" })) << section;
+    }
     // The parameters as one row, the message with them.
     EXPECT_EQ(items.Get("Parameter")->RecordCount(), 1);
     EXPECT_EQ(items.Get("Parameter")->FieldByName("Department")->AsString(), "D1");
