@@ -548,6 +548,7 @@ TEST_F(ClerksMonth, TheYearlyWagesByDepartmentShowNoDefaultCode)
     });
     const QString wages = Printed(*yearly, QStringLiteral("Clerk.Yearly.Department")).value(0).simplified();
     EXPECT_TRUE(wages.contains(QLatin1String("Code Name Apr-2023"))) << wages.toStdString();
+    EXPECT_TRUE(wages.contains(QLatin1String("Default Department 0.00"))) << wages.toStdString();
     EXPECT_TRUE(wages.contains(QLatin1String("0.00 42,300.00 42,300.00 Total"))) << wages.toStdString();
     EXPECT_FALSE(wages.contains(QLatin1String("----"))) << wages.toStdString();
     yearly->Pages()->setCurrentWidget(yearly->DataForm());

@@ -39,7 +39,9 @@ TYearlyTemplateMonths YearlyTemplateMonths(qreal x, qreal w, const QString& data
 }
 
 // The yearly report: one row per employee or group, twelve months and the
-// total, the grand totals under the last row.
+// total, the grand totals under the last row. A group's row is named by its
+// description (the lookups follow Main), so the default department's row,
+// whose code prints as none, still says what it is.
 QString YearlyTemplateText()
 {
     const TYearlyTemplateMonths months = YearlyTemplateMonths(65, 16, QStringLiteral("Main"), "Total");
@@ -55,7 +57,7 @@ QString YearlyTemplateText()
   </band>
   <band kind="master" height="5">
     <text x="0" y="0" w="20" h="5" code="true">{Main.Employee|Main.Branch|Main.Department|Main.HRGroup|Main.Category|Main.Project|Main.Job|Main.Task}</text>
-    <text x="20" y="0" w="45" h="5" field="Main.Name"/>
+    <text x="20" y="0" w="45" h="5">{Main.Name|Branch.Description|Department.Description|HRGroup.Description|Category.Description|Project.Description|Job.Description|Task.Description}</text>
 )xml") + months.Row
         + QStringLiteral(R"xml(  </band>
   <band kind="summary" height="8">
