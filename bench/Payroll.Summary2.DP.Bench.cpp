@@ -13,7 +13,8 @@
 // and of one more grouped select.
 //
 // Tessaly.Payroll.Summary2.DP.Bench [employees ...] (default 10000;
-// TESSALY_BENCH_ROUNDS rounds, default 5).
+// TESSALY_BENCH_ROUNDS rounds, default 5). With TESSALY_BENCH_STATEMENTS
+// set, two more runs first print their statements (TaxForm.Bench.Seed.h).
 
 #include <QtCore/QElapsedTimer>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.Seed.h"
+#include "TaxForm.Bench.Seed.h"
 
 namespace {
 
@@ -88,6 +90,17 @@ int main(int argc, char** argv)
             std::printf("  %.1f PT_TRANS rows per employee\n", double(items) / employees);
             THRDFProcessorFactory::New()->ProcessAll(seed.Db);
             int rows = 0, cells = 0;
+            if (TTaxFormBenchStatementLog::On()) {
+                const auto counting = std::make_shared<TTaxFormBenchCountingConnection>(seed.Db);
+                RunSummary(counting, prKey);
+                std::printf("  statements of one run: %lld prepared or opened, %lld executions of prepared ones\n",
+                    static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
+                std::fprintf(stderr, "  a warm run:\n");
+                QElapsedTimer whole;
+                whole.start();
+                RunSummary(counting, prKey);
+                TTaxFormBenchStatementLog::Print("run", whole.nsecsElapsed() / 1e6, 0, QStringLiteral("Payroll.Summary2.DP"));
+            }
             const TBenchRounds measured = BenchInterleaved(
                 rounds, [&] { rows = RunSummary(seed.Db, prKey); }, [&] { cells = DirectSums(seed.Db, prKey); });
             BenchPrintRounds(QStringLiteral("Payroll.Summary2.DP by employee, %1 employees, %2 rows of Main (%3 sums)").arg(employees).arg(rows).arg(cells),

@@ -15,6 +15,9 @@
 // Seeding costs about 6 s of a core per 1,000 employees, nearly all inside
 // the engine (one in-engine block a month writing the same rows cost the
 // same), so 50,000 employees are seeded once, not by every program and run.
+//
+// TESSALY_BENCH_STATEMENTS=1 prints on stderr each statement of the counted
+// runs: its time, its rows and its text (TTaxFormBenchStatementLog).
 
 #include <algorithm>
 #include <cstdio>
@@ -25,12 +28,59 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 
 #include "Bench.Measure.h"
 #include "Bench.Memory.h"
 #include "Payroll.Seed.h"
+
+// With TESSALY_BENCH_STATEMENTS set, each statement of the counted runs is
+// printed to stderr once it is done: its time (a select's from its opening
+// to its dataset's end, the fetches included), the rows fetched or
+// executions, and its text (the first 400 characters), to read a
+// processor's statements one by one.
+class TTaxFormBenchStatementLog {
+public:
+    static bool On() { return qEnvironmentVariableIsSet("TESSALY_BENCH_STATEMENTS"); }
+    static void Print(const char* kind, double ms, int64_t count, const QString& sql)
+    {
+        // The time since the first statement printed shows what lies between them.
+        static QElapsedTimer since;
+        if (!since.isValid())
+            since.start();
+        std::fprintf(stderr, "  statement at %8.1f ms %s %9.1f ms %8lld  %s\n", since.nsecsElapsed() / 1e6, kind, ms, static_cast<long long>(count),
+            qPrintable(sql.simplified().left(400)));
+    }
+};
+
+class TTaxFormBenchLoggedRows : public TInterfacedObject, public virtual IDS {
+public:
+    TTaxFormBenchLoggedRows(IDSPtr inner, QString sql) : FInner(std::move(inner)), FSQL(std::move(sql)) { FTimer.start(); }
+    ~TTaxFormBenchLoggedRows() override { TTaxFormBenchStatementLog::Print("open", FTimer.nsecsElapsed() / 1e6, FRows, FSQL); }
+    void First() override { FInner->First(); }
+    bool Eof() const override { return FInner->Eof(); }
+    void Next() override
+    {
+        ++FRows;
+        FInner->Next();
+    }
+    bool IsEmpty() const override { return FInner->IsEmpty(); }
+    int FieldCount() const override { return FInner->FieldCount(); }
+    IDSFieldPtr Field(int index) const override { return FInner->Field(index); }
+    IDSFieldPtr FieldByName(const QString& name) const override { return FInner->FieldByName(name); }
+    IDSFieldPtr FindField(const QString& name) const override { return FInner->FindField(name); }
+    QStringList FieldNames() const override { return FInner->FieldNames(); }
+    TFieldDefs FieldDefs() const override { return FInner->FieldDefs(); }
+    void Close() override { FInner->Close(); }
+
+private:
+    IDSPtr FInner;
+    QString FSQL;
+    QElapsedTimer FTimer;
+    int64_t FRows = 0;
+};
 
 // The connection the processor runs on, counting what it asks of the
 // database; everything else is the company's own connection.
@@ -41,21 +91,35 @@ public:
         , FExecutions(executions)
     {
     }
+    ~TTaxFormBenchCountingStatement() override
+    {
+        if (TTaxFormBenchStatementLog::On() && FCalls > 0)
+            TTaxFormBenchStatementLog::Print("prepared", FNanos / 1e6, FCalls, FInner->SQL());
+    }
     QString SQL() const override { return FInner->SQL(); }
     int64_t Execute(const TDBParams& params) override
     {
         ++FExecutions;
-        return FInner->Execute(params);
+        ++FCalls;
+        QElapsedTimer timer;
+        timer.start();
+        const int64_t rows = FInner->Execute(params);
+        FNanos += timer.nsecsElapsed();
+        return rows;
     }
     IDSPtr Open(const TDBParams& params) override
     {
         ++FExecutions;
+        if (TTaxFormBenchStatementLog::On())
+            return std::make_shared<TTaxFormBenchLoggedRows>(FInner->Open(params), FInner->SQL());
         return FInner->Open(params);
     }
 
 private:
     IDBStatementPtr FInner;
     int64_t& FExecutions;
+    int64_t FCalls = 0;
+    int64_t FNanos = 0;
 };
 
 class TTaxFormBenchCountingConnection : public TInterfacedObject, public virtual IDBConnection {
@@ -81,36 +145,60 @@ public:
     int64_t Execute(const QString& sql, const TDBParams& params) override
     {
         ++Statements;
-        return FInner->Execute(sql, params);
+        return Logged(sql, [&] { return FInner->Execute(sql, params); });
     }
     int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override
     {
         ++Statements;
-        return FInner->Execute(clause, params);
+        return Logged(RenderSQL(clause).Text, [&] { return FInner->Execute(clause, params); });
     }
     IDSPtr Open(const QString& sql, const TDBParams& params) override
     {
         ++Statements;
-        return FInner->Open(sql, params);
+        return Rows(sql, FInner->Open(sql, params));
     }
     IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
     {
         ++Statements;
-        return FInner->Open(clause, params);
+        return Rows(TTaxFormBenchStatementLog::On() ? RenderSQL(clause).Text : QString(), FInner->Open(clause, params));
     }
     void ExecuteDDL(const QString& sql) override
     {
         ++Statements;
-        FInner->ExecuteDDL(sql);
+        Logged(sql, [&] {
+            FInner->ExecuteDDL(sql);
+            return int64_t(0);
+        });
     }
     void ExecuteDDL(const QStringList& statements) override
     {
         Statements += statements.size();
-        FInner->ExecuteDDL(statements);
+        Logged(statements.join(QStringLiteral("; ")), [&] {
+            FInner->ExecuteDDL(statements);
+            return int64_t(0);
+        });
     }
     TFieldDefs GetFieldDefs(const QString& table) override { return FInner->GetFieldDefs(table); }
 
 private:
+    IDSPtr Rows(const QString& sql, IDSPtr rows)
+    {
+        if (TTaxFormBenchStatementLog::On())
+            return std::make_shared<TTaxFormBenchLoggedRows>(std::move(rows), sql);
+        return rows;
+    }
+    template <class F>
+    int64_t Logged(const QString& sql, F run)
+    {
+        if (!TTaxFormBenchStatementLog::On())
+            return run();
+        QElapsedTimer timer;
+        timer.start();
+        const int64_t rows = run();
+        TTaxFormBenchStatementLog::Print("execute", timer.nsecsElapsed() / 1e6, rows, sql);
+        return rows;
+    }
+
     IDBConnectionPtr FInner;
 };
 
@@ -384,6 +472,14 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, std::vector<TTaxFor
                 if (first) {
                     c.Run(counting);
                     printCount();
+                    // The statements of a warm run, its whole time last.
+                    if (TTaxFormBenchStatementLog::On()) {
+                        std::fprintf(stderr, "  a warm run:\n");
+                        QElapsedTimer whole;
+                        whole.start();
+                        c.Run(counting);
+                        TTaxFormBenchStatementLog::Print("run", whole.nsecsElapsed() / 1e6, 0, c.Processor);
+                    }
                 }
 
                 int rows = 0, directRows = 0;

@@ -495,6 +495,10 @@ public:
     std::shared_ptr<TFBPrepared> InsertBlock(TInsertBlocks& blocks, const QString& rowSql, int rows);
     // Rows of one text, in order, in tra.
     void WriteInserts(ITransaction* tra, const std::vector<TSQLStatement>& rows);
+    // Messages of row's insert, in order, in tra: their values copied into
+    // the blocks' messages, so that the rows take the round trips their
+    // statements would.
+    void WriteMessages(ITransaction* tra, const std::shared_ptr<TFBPrepared>& row, const unsigned char* const* messages, size_t count);
 
     // Releases the cached statements no cursor is reading.
     void TrimCache()
@@ -1483,6 +1487,16 @@ std::shared_ptr<TFBPrepared> TFBSession::InsertBlock(TInsertBlocks& b, const QSt
     return p;
 }
 
+// The largest block that fits the rows left: the most a block takes, else a
+// power of two.
+int BlockRows(size_t left, int maxRows)
+{
+    if (left < 2 || maxRows < 2)
+        return 1;
+    const int size = int(std::min<size_t>(left, size_t(maxRows)));
+    return size < maxRows ? int(std::bit_floor(unsigned(size))) : size;
+}
+
 void TFBSession::WriteInserts(ITransaction* tra, const std::vector<TSQLStatement>& rows)
 {
     if (rows.empty())
@@ -1494,18 +1508,60 @@ void TFBSession::WriteInserts(ITransaction* tra, const std::vector<TSQLStatement
         row.push_back(&r);
     size_t done = 0;
     while (done < rows.size()) {
-        const size_t left = rows.size() - done;
-        // The largest block that fits: the most a block takes, else a power of two.
-        int size = 1;
-        if (left >= 2 && b.MaxRows >= 2) {
-            size = std::min<int>(b.MaxRows, int(left));
-            if (size < b.MaxRows)
-                size = int(std::bit_floor(unsigned(size)));
-        }
+        const int size = BlockRows(rows.size() - done, b.MaxRows);
         std::shared_ptr<TFBPrepared> p = size == 1 ? b.Row : InsertBlock(b, rows.front().Text, size);
         if (!p)
             continue;
         p->ExecuteRows(tra, row.data() + done, size_t(size));
+        done += size_t(size);
+    }
+}
+
+void TFBSession::WriteMessages(ITransaction* tra, const std::shared_ptr<TFBPrepared>& row, const unsigned char* const* messages, size_t count)
+{
+    TInsertBlocks& b = InsertBlocks(row->SQL);
+    const std::vector<TFBColumn>& in = row->In();
+    std::vector<uint64_t> block;
+    size_t done = 0;
+    while (done < count) {
+        const int size = BlockRows(count - done, b.MaxRows);
+        std::shared_ptr<TFBPrepared> p = size == 1 ? nullptr : InsertBlock(b, row->SQL, size);
+        if (size > 1 && !p)
+            continue;
+        // A block's parameter is declared as its column's (BlockParamType),
+        // so a value's bytes are the same in both messages.
+        const auto& to = p ? p->In() : in;
+        bool same = p && to.size() == in.size() * size_t(size);
+        for (size_t i = 0; same && i < to.size(); ++i) {
+            const TFBColumn& a = in[i % in.size()];
+            same = to[i].Type == a.Type && to[i].Scale == a.Scale && to[i].Length == a.Length && to[i].CharSet == a.CharSet;
+        }
+        if (!same) {
+            row->ExecuteMessage(tra, messages[done++]);
+            continue;
+        }
+        block.assign((p->InLength() + 7) / 8, 0);
+        auto* message = reinterpret_cast<unsigned char*>(block.data());
+        size_t index = 0;
+        for (int r = 0; r < size; ++r) {
+            const unsigned char* from = messages[done + size_t(r)];
+            for (const TFBColumn& c : in) {
+                const TFBColumn& t = to[index++];
+                short isNull;
+                memcpy(&isNull, from + c.NullOffset, sizeof isNull);
+                memcpy(message + t.NullOffset, &isNull, sizeof isNull);
+                if (isNull)
+                    continue;
+                size_t bytes = c.Length;
+                if (c.Type == SQL_VARYING) {
+                    uint16_t length;
+                    memcpy(&length, from + c.Offset, sizeof length);
+                    bytes = sizeof(uint16_t) + length;
+                }
+                memcpy(message + t.Offset, from + c.Offset, bytes);
+            }
+        }
+        p->ExecuteMessage(tra, message);
         done += size_t(size);
     }
 }
@@ -1826,7 +1882,7 @@ public:
     {
         auto& s = *FSession;
         s.CheckOpen();
-        if (s.Remote || !IsPlainInsert(row))
+        if (!IsPlainInsert(row))
             return nullptr;
         auto p = s.PrepareOwn(row.Text);
         if (p->In().size() != row.Params.size() || p->Marks().Marks.size() != row.Params.size())
@@ -1852,8 +1908,11 @@ public:
                 ++s.AllChanges;
             else
                 ++s.TableChanges[fb->Table()];
-            for (size_t i = 0; i < count; ++i)
-                fb->P->ExecuteMessage(tra, rows[i]);
+            if (s.Remote)
+                s.WriteMessages(tra, fb->P, rows, count);
+            else
+                for (size_t i = 0; i < count; ++i)
+                    fb->P->ExecuteMessage(tra, rows[i]);
         } catch (...) {
             s.End(own, false);
             throw;

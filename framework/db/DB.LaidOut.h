@@ -36,11 +36,12 @@ using IDBInsertLayoutPtr = std::shared_ptr<const IDBInsertLayout>;
 class IDBLaidOutInserts : public virtual IInterface {
 public:
     // The layout of a plain insert of the row's text, on the owner's thread;
-    // nothing where rows of it go otherwise (in blocks through a server, a
-    // column a message cannot carry).
+    // nothing where a message cannot carry a column (a blob, a fixed text).
     virtual IDBInsertLayoutPtr InsertLayout(const TSQLStatement& row) = 0;
     // Rows laid out by a layout of this connection, in order, in the
-    // caller's transaction (without one, in a transaction of their own).
+    // caller's transaction (without one, in a transaction of their own);
+    // through a server, a run of them goes in the blocks its statements
+    // would go in, a round trip a block.
     virtual void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count) = 0;
 };
 using IDBLaidOutInsertsPtr = std::shared_ptr<IDBLaidOutInserts>;

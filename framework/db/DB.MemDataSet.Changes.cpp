@@ -39,8 +39,8 @@ TVariant TMemDataSet::OldValue(const QString& field) const
     const Row& r = FRows[size_t(FRow)];
     switch (r.Status) {
     case TUpdateStatus::Inserted: return TVariant();
-    case TUpdateStatus::Modified: return Held(r.Old(), size_t(i));
-    default: return Held(r.Values, size_t(i));
+    case TUpdateStatus::Modified: return *Held(r.Old(), size_t(i));
+    default: return *Held(r.Values, size_t(i));
     }
 }
 
@@ -109,7 +109,7 @@ TVariant TMemDataSet::DeletedValue(int row, const QString& field) const
         throw EDBError(QStringLiteral("Field %1 not found in %2").arg(field, FName));
     if (row < 0 || row >= int(FDeleted.size()))
         throw EDBError(QStringLiteral("Deleted row %1 of %2 is out of range").arg(row).arg(FName));
-    return Held(FDeleted[size_t(row)].Values, size_t(i));
+    return *Held(FDeleted[size_t(row)].Values, size_t(i));
 }
 
 void TMemDataSet::MergeChangeLog()

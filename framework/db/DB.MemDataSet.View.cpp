@@ -26,6 +26,10 @@ int Order(const T& a, const T& b)
 void TMemDataSet::First()
 {
     FollowMaster();
+    // Rows are compacted as the next is appended; the last when the rows are
+    // first read (a nested detail mostly holds one or two).
+    if (!FRows.empty())
+        FRows.back().Values.Compact();
     if (FViewOn) {
         FViewPos = 0;
         FRow = FView.empty() ? int(FRows.size()) : FView.front();
@@ -51,7 +55,7 @@ QString TMemDataSet::RowKey(int row, const TIndexKey& key, int field, const TVar
     QString text;
     for (size_t n = 0; n < key.Fields.size(); ++n) {
         const int f = key.Fields[n];
-        text += IndexText(f, f == field ? *value : Held(FRows[size_t(row)].Values, size_t(f)), key.Fold, n == 0);
+        text += IndexText(f, f == field ? *value : *Held(FRows[size_t(row)].Values, size_t(f)), key.Fold, n == 0);
     }
     return text;
 }
@@ -127,7 +131,7 @@ int TMemDataSet::CompareValue(int field, const TVariant& a, const TVariant& b) c
 int TMemDataSet::CompareRows(int a, int b, const std::vector<int>& fields) const
 {
     for (int f : fields) {
-        const int c = CompareValue(f, Held(FRows[size_t(a)].Values, size_t(f)), Held(FRows[size_t(b)].Values, size_t(f)));
+        const int c = CompareValue(f, *Held(FRows[size_t(a)].Values, size_t(f)), *Held(FRows[size_t(b)].Values, size_t(f)));
         if (c != 0)
             return c;
     }
@@ -136,7 +140,8 @@ int TMemDataSet::CompareRows(int a, int b, const std::vector<int>& fields) const
 
 bool TMemDataSet::Holds(int row, int field, TMemFilter::TOp op, const TVariant& value) const
 {
-    const TVariant& v = Held(FRows[size_t(row)].Values, size_t(field));
+    const TRowValues::TRef held = Held(FRows[size_t(row)].Values, size_t(field));
+    const TVariant& v = *held;
     if (op == TMemFilter::TOp::Equal)
         return CompareValue(field, v, value) == 0;
     if (v.IsNull() || value.IsNull())

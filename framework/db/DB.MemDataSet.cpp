@@ -14,11 +14,11 @@ public:
     {
     }
     const TFieldDef& Def() const override { return FDef; }
-    bool IsNull() const override { return Value().IsNull(); }
-    TVariant AsVariant() const override { return Value(); }
+    bool IsNull() const override { return Value()->IsNull(); }
+    TVariant AsVariant() const override { return *Value(); }
 
 private:
-    const TVariant& Value() const
+    TRowValues::TRef Value() const
     {
         if (FOwner.expired())
             throw EDBError(QStringLiteral("Field %1 belongs to a dataset that no longer exists").arg(FDef.Name));
@@ -325,11 +325,11 @@ void TMemDataSet::SetValue(const QString& field, const TVariant& value)
     SetValue(i, value);
 }
 
-const TVariant& TMemDataSet::Value(int field) const
+TRowValues::TRef TMemDataSet::Value(int field) const
 {
     static const TVariant kNoDetailRow;
     if (Eof() && FLinkMaster)
-        return kNoDetailRow;
+        return TRowValues::TRef::At(kNoDetailRow);
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     return Held(FRows[size_t(FRow)].Values, size_t(field));
@@ -453,7 +453,7 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
     for (size_t row = 0; row < FRows.size(); ++row) {
         QString key;
         for (size_t n = 0; n < fields.size(); ++n)
-            key += IndexText(fields[n], Held(FRows[row].Values, size_t(fields[n])), fold, n == 0);
+            key += IndexText(fields[n], *Held(FRows[row].Values, size_t(fields[n])), fold, n == 0);
         index[key].push_back(int(row));
     }
     FIndexKeys.insert(name, TIndexKey { fields, fold });

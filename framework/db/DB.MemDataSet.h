@@ -342,8 +342,9 @@ public:
     QString FieldMetadata(const QString& field) const override;
     void SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields) override;
 
-    // The value of a field in the current row (used by the fields).
-    const TVariant& Value(int field) const;
+    // The value of a field in the current row (used by the fields), read in
+    // place until the row changes.
+    TRowValues::TRef Value(int field) const;
 
 private:
     int IndexOf(const QString& name) const;
@@ -382,14 +383,14 @@ private:
     };
     Row NewRow();
     // A field's value in a row, its implied value where the row holds none.
-    const TVariant& Held(const TRowValues& values, size_t field) const
+    TRowValues::TRef Held(const TRowValues& values, size_t field) const
     {
-        const TVariant& v = values[field];
+        TRowValues::TRef v = values.Ref(field);
         if (field >= FImplied.size())
             return v;
-        if (v.IsNull())
-            return FImplied[field];
-        return FNullsKept[field] && v.GetKind() == TVariant::Kind::Bytes ? NoValue() : v;
+        if (v->IsNull())
+            return TRowValues::TRef::At(FImplied[field]);
+        return FNullsKept[field] && v->GetKind() == TVariant::Kind::Bytes ? TRowValues::TRef::At(NoValue()) : v;
     }
     static const TVariant& NoValue()
     {

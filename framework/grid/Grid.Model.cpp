@@ -843,7 +843,7 @@ TVariant TDataSetGridModel::SourceValue(int sourceRow, int field) const
 {
     TGridRecNoKeeper keep(*FRows);
     FRows->SetRecNo(sourceRow);
-    return FMem ? FMem->Value(field) : FRows->Field(field)->AsVariant();
+    return FMem ? *FMem->Value(field) : FRows->Field(field)->AsVariant();
 }
 
 std::vector<TVariant> TDataSetGridModel::SourceValues(int field) const
@@ -855,7 +855,7 @@ std::vector<TVariant> TDataSetGridModel::SourceValues(int field) const
     const IDSFieldPtr f = FRows->Field(field);
     for (int i = 0; i < n; ++i) {
         FRows->SetRecNo(i);
-        out.push_back(FMem ? FMem->Value(field) : f->AsVariant());
+        out.push_back(FMem ? *FMem->Value(field) : f->AsVariant());
     }
     return out;
 }
@@ -868,7 +868,7 @@ void TDataSetGridModel::VisitSourceValues(int field, const std::function<void(in
     for (int i = 0; i < n; ++i) {
         FRows->SetRecNo(i);
         if (FMem)
-            visit(i, FMem->Value(field));
+            visit(i, *FMem->Value(field));
         else
             visit(i, f->AsVariant());
     }

@@ -748,9 +748,10 @@ TEST_F(FirebirdTest, AListOfStatementsIsWrittenInOrderWithRunsOfInsertsInBlocks)
 
 // Rows laid out on other threads and keyed afterwards are written as their
 // statements would write them, in the caller's transaction, and move the
-// table's change count; a value the statement would refuse is refused by the
-// layout too, and an insert a message cannot carry (a blob, a select), or
-// one sent through a server, has no layout.
+// table's change count (through a server in blocks of rows, 200 rows going
+// as blocks of 64 and a last of 8); a value the statement would refuse is
+// refused by the layout too, and an insert a message cannot carry (a blob, a
+// select) has no layout.
 TEST_F(FirebirdTest, RowsLaidOutOnOtherThreadsAreWrittenAsTheirStatementsWouldBe)
 {
     const auto shape = std::make_shared<const TSQLInsertShape>(
@@ -766,11 +767,6 @@ TEST_F(FirebirdTest, RowsLaidOutOnOtherThreadsAreWrittenAsTheirStatementsWouldBe
     const auto laidOut = Supports<IDBLaidOutInserts>(C);
     ASSERT_TRUE(laidOut);
     const IDBInsertLayoutPtr layout = laidOut->InsertLayout(RenderSQL(row(0, 1)));
-    // Through a server rows go as statements, in blocks of a round trip.
-    if (!TTestServer::Name().isEmpty()) {
-        EXPECT_FALSE(layout);
-        return;
-    }
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->Table(), u"T_VALUES");
     EXPECT_EQ(layout->Mark("id"), 0);

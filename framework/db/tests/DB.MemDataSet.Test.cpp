@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <limits>
 #include <optional>
 
 #include "DB.MemDataSet.Copy.h"
@@ -1114,6 +1115,255 @@ TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
     EXPECT_TRUE(copy->FieldByName("Rate")->IsNull());
     copy->SetRecNo(8);
     EXPECT_FALSE(copy->FieldByName("Rate")->IsNull());
+}
+
+// The same value: kind, value and, for a decimal, its scale (1.50 and 1.5
+// are equal values but print apart).
+bool Same(const TVariant& a, const TVariant& b)
+{
+    if (a.GetKind() != b.GetKind() || !(a == b))
+        return false;
+    return a.GetKind() != TVariant::Kind::Bcd || a.Get<TBcd>()->Scale() == b.Get<TBcd>()->Scale();
+}
+
+// A filled row packs its amounts, counts, dates, flags and nulls in 8 bytes
+// each and keeps texts, bytes and wide decimals after them: every kind at the
+// edges of its 8 bytes reads back the same from the packed row, from a copy
+// that outlives it, and after each field is set in place over another kind;
+// a field a packed row has no slot for unpacks it.
+TEST(MemDataSet, APackedRowReadsEveryValueAsItWasSet)
+{
+    const std::vector<TVariant> values = {
+        TVariant(),
+        TVariant(false),
+        TVariant(true),
+        TVariant(0),
+        TVariant(std::numeric_limits<int32_t>::min()),
+        TVariant(-1),
+        TVariant(std::numeric_limits<int64_t>::min()),
+        TVariant(int64_t(-2)),
+        TVariant(Currency::FromRaw(std::numeric_limits<int64_t>::max())),
+        TVariant(Currency::FromRaw(-1)),
+        TVariant(Currency()),
+        TVariant(TDateTime::FromMs(-TDateTime::MsPerDay)),
+        TVariant(TDateTime::EncodeDateTime(2024, 2, 29, 23, 59, 59, 999)),
+        TVariant(TBcd::Parse(u"-12.50")),
+        TVariant(TBcd::FromUnscaled(-1, TBcd::MaxScale)),
+        TVariant(TBcd::FromUnscaled(std::numeric_limits<int64_t>::min(), 2)),
+        TVariant(TBcd::FromUnscaled(int128_t(1) << 70, 2)),
+        TVariant(TBcd::Parse(u"0.00000000")),
+        TVariant(QByteArray()),
+        TVariant(QByteArray("\0x", 2)),
+        TVariant(QString()),
+        TVariant(QStringLiteral("E001 ")),
+    };
+    const size_t n = values.size();
+    const auto check = [&](const TRowValues& row, const std::vector<size_t>& fieldOf, size_t shift, const char* what) {
+        for (size_t i = 0; i < n; ++i) {
+            const TVariant& want = values[(i + shift) % n];
+            EXPECT_TRUE(Same(row[fieldOf[i]], want)) << what << ": value " << (i + shift) % n << " in field " << fieldOf[i];
+            EXPECT_TRUE(Same(*row.Ref(fieldOf[i]), want)) << what << ": value " << (i + shift) % n << " by reference";
+        }
+    };
+    // A row of few fields (every value) and a wide one (values with their fields).
+    struct TCase {
+        size_t Width, Step;
+    };
+    for (const TCase c : { TCase { n, 1 }, TCase { 100, 3 } }) {
+        SCOPED_TRACE(c.Width);
+        std::vector<size_t> fieldOf;
+        for (size_t i = 0; i < n; ++i)
+            fieldOf.push_back(i * c.Step);
+        auto row = std::make_unique<TRowValues>(c.Width);
+        for (size_t i = 0; i < n; ++i)
+            row->Set(fieldOf[i], values[i]);
+        row->Compact();
+        ASSERT_TRUE(row->Packed());
+        check(*row, fieldOf, 0, "packed");
+        if (c.Step > 1)
+            EXPECT_TRUE((*row)[1].IsNull() && (*row)[c.Width - 1].IsNull() && (*row)[500].IsNull());
+
+        TRowValues copy = *row;
+        row.reset();
+        EXPECT_TRUE(copy.Packed());
+        check(copy, fieldOf, 0, "copy");
+        // Each field takes the next value, of another kind (a null too): in
+        // place, or where a packed slot takes a text or a wide row a field it
+        // held no slot for by unpacking the row; packed again when compacted.
+        for (size_t shift = 1; shift <= n; ++shift) {
+            for (size_t i = 0; i < n; ++i)
+                copy.Set(fieldOf[i], values[(i + shift) % n]);
+            check(copy, fieldOf, shift % n, "set");
+            copy.Compact();
+            ASSERT_TRUE(copy.Packed());
+            check(copy, fieldOf, shift % n, "set and compacted");
+        }
+        TRowValues moved = std::move(copy);
+        check(moved, fieldOf, 0, "moved");
+        if (c.Step > 1) {
+            moved.Set(1, TVariant(Currency::FromUnits(7)));
+            EXPECT_FALSE(moved.Packed());
+            EXPECT_TRUE(Same(moved[1], TVariant(Currency::FromUnits(7))));
+            check(moved, fieldOf, 0, "unpacked");
+            moved.Compact();
+            EXPECT_TRUE(moved.Packed());
+            EXPECT_TRUE(Same(moved[1], TVariant(Currency::FromUnits(7))));
+            check(moved, fieldOf, 0, "packed again");
+        }
+    }
+}
+
+// A form's month rows: an employee's code and a few dozen amounts, most not
+// zero. Kept packed, a figure costs 9 bytes rather than 32 (1,000 rows of 22
+// values were some 850 KB), and the rows read as set through every way in:
+// a field's null, implied zero and zero apart, a sort, a lookup, a filter, a
+// stream, a copy, an edit and its old value restored.
+TEST(MemDataSet, RowsOfAmountsArePackedAndReadAsSetEveryWay)
+{
+    const auto months = [](int amounts) {
+        auto ds = TMemDataSet::New("Months");
+        ds->AddFields({ Def("Employee", TFieldType::String, 0, 10), Def("Month", TFieldType::Integer), Def("Paid", TFieldType::Date),
+            Def("Flag", TFieldType::Boolean), Def("K", TFieldType::Decimal, 2) });
+        ds->SetImpliedValue(4, TVariant(Currency()), true);
+        for (int f = 1; f <= amounts; ++f) {
+            ds->AddField(Def(QStringLiteral("A%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 2));
+            ds->SetImpliedValue(4 + f, TVariant(Currency()));
+        }
+        return ds;
+    };
+    {
+        auto ds = months(30);
+        const size_t before = mallinfo2().uordblks;
+        for (int r = 0; r < 1000; ++r) {
+            ds->Append();
+            ds->SetValue(0, QStringLiteral("E%1").arg(r));
+            ds->SetValue(1, r % 12 + 1);
+            for (int f = 1; f <= 30; ++f)
+                ds->SetValue(4 + f, f <= 20 ? Currency::FromRaw(int64_t(r) * 10000 + f * 100) : Currency());
+        }
+        const size_t grown = mallinfo2().uordblks - before;
+        EXPECT_LT(grown, size_t(500) << 10) << grown << " bytes for 1,000 rows of 22 values";
+        ds->SetRecNo(999);
+        EXPECT_EQ(ds->FieldByName("A20")->AsBcd().ToString(), "999.20");
+        EXPECT_EQ(ds->FieldByName("A21")->AsBcd().ToString(), "0.00");
+        EXPECT_FALSE(ds->FieldByName("K")->IsNull()); // never set: its implied zero
+    }
+
+    auto ds = months(2);
+    struct TRow {
+        const char* Code;
+        int Month;
+        TVariant Paid, Flag, K, A1, A2;
+    };
+    const TVariant none;
+    const TRow rows[] = {
+        { "A", 1, TDateTime::EncodeDate(2024, 1, 31), true, none, Currency::FromUnits(5), Currency() },
+        { "B", 2, TDateTime::EncodeDate(2024, 2, 29), false, Currency(), TBcd::Parse(u"-3.25"), TBcd::Parse(u"1.50") },
+        { "C", 3, none, none, TBcd::Parse(u"7.10"), Currency(), Currency::FromUnits(2) },
+        { "D", 4, TDateTime::EncodeDate(2024, 4, 30), true, none, Currency::FromUnits(12), none },
+    };
+    for (const TRow& r : rows) {
+        ds->Append();
+        ds->SetValue(0, QString::fromLatin1(r.Code));
+        ds->SetValue(1, r.Month);
+        ds->SetValue(2, r.Paid);
+        ds->SetValue(3, r.Flag);
+        ds->SetValue(4, r.K);
+        ds->SetValue(5, r.A1);
+        ds->SetValue(6, r.A2);
+    }
+    // What each row reads, field by field: null, or the text of its value.
+    const auto read = [](IDS& d) {
+        QStringList out;
+        for (d.First(); !d.Eof(); d.Next()) {
+            QStringList row;
+            for (int f = 0; f < d.FieldCount(); ++f)
+                row << (d.Field(f)->IsNull()                                ? QStringLiteral("null")
+                           : d.Field(f)->DataType() == TFieldType::Decimal ? d.Field(f)->AsBcd().ToString()
+                                                                           : d.Field(f)->AsString());
+            out << row.join(u' ');
+        }
+        return out.join(u'\n');
+    };
+    const QString asSet = read(*ds);
+    EXPECT_EQ(asSet,
+        "A 1 2024-01-31 True null 5.00 0.00\n"
+        "B 2 2024-02-29 False 0.00 -3.25 1.50\n"
+        "C 3 null null 7.10 0.00 2.00\n"
+        "D 4 2024-04-30 True null 12.00 0.00");
+
+    const auto order = [&](const QString& fields) {
+        ds->Sort(fields);
+        QStringList codes;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            codes << ds->Field(0)->AsString();
+        return codes.join(u',');
+    };
+    EXPECT_EQ(order("A1"), "B,C,A,D");
+    EXPECT_EQ(order("K;Employee"), "A,D,B,C");
+    EXPECT_EQ(order("Flag;Paid"), "C,B,A,D");
+    EXPECT_EQ(order("Employee"), "A,B,C,D");
+
+    struct TFind {
+        const char* Field;
+        TVariant Key;
+        const char* Code; // nothing: no row
+    };
+    for (const TFind& f : { TFind { "A1", Currency::FromUnits(5), "A" }, TFind { "K", Currency(), "B" }, TFind { "K", none, "A" },
+             TFind { "A2", Currency(), "A" }, TFind { "A2", none, nullptr }, TFind { "Flag", false, "B" }, TFind { "Flag", none, "C" },
+             TFind { "Paid", TDateTime::EncodeDate(2024, 4, 30), "D" }, TFind { "Month", 3, "C" } }) {
+        SCOPED_TRACE(f.Field);
+        ds->First();
+        EXPECT_EQ(ds->Locate(QString::fromLatin1(f.Field), { f.Key }), f.Code != nullptr);
+        if (f.Code)
+            EXPECT_EQ(ds->Field(0)->AsString(), QString::fromLatin1(f.Code));
+    }
+    ds->SetFilter(TMemFilter().AtLeast("A1", Currency()).Less("A2", Currency::FromUnits(2)));
+    QStringList shown;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        shown << ds->Field(0)->AsString();
+    EXPECT_EQ(shown.join(u','), "A,D");
+    ds->ClearFilter();
+
+    const IMemDataSetPtr copy = TMemDataSet::New("Copy");
+    copy->CopyFrom(*ds);
+    const IMemDataSetPtr loaded = TMemDataSetStream::Load(TMemDataSetStream::Save(*ds));
+    EXPECT_EQ(read(*copy), asSet);
+    EXPECT_EQ(read(*loaded), asSet);
+
+    // Edits over every kind a field can turn to: a value to its implied zero
+    // (held as nothing) and to null, a kept null to a zero and a value.
+    ds->SetLogChanges(true);
+    ds->MergeChangeLog();
+    ASSERT_TRUE(ds->Locate("Employee", { TVariant("B") }));
+    ds->Edit();
+    ds->SetValue("A1", Currency());
+    ds->SetValue("A2", TVariant());
+    ds->SetValue("K", TVariant());
+    ds->SetValue("Flag", true);
+    ds->SetValue("Paid", TVariant());
+    ds->Post();
+    ASSERT_TRUE(ds->Locate("Employee", { TVariant("A") }));
+    ds->Edit();
+    ds->SetValue("K", Currency());
+    ds->SetValue("A2", TBcd::Parse(u"0.01"));
+    ds->Post();
+    EXPECT_EQ(read(*ds),
+        "A 1 2024-01-31 True 0.00 5.00 0.01\n"
+        "B 2 null True null 0.00 0.00\n"
+        "C 3 null null 7.10 0.00 2.00\n"
+        "D 4 2024-04-30 True null 12.00 0.00");
+    ASSERT_TRUE(ds->Locate("Employee", { TVariant("B") }));
+    EXPECT_EQ(ds->OldValue("A1").AsBcd().ToString(), "-3.25");
+    EXPECT_EQ(ds->OldValue("K").AsBcd().ToString(), "0.00");
+    EXPECT_FALSE(ds->OldValue("K").IsNull());
+    EXPECT_FALSE(ds->OldValue("Flag").AsBoolean());
+    EXPECT_FALSE(ds->OldValue("Flag").IsNull());
+    EXPECT_TRUE(ds->Locate("K", { none }) && ds->Field(0)->AsString() == "B");
+    ds->RevertRecord();
+    ds->CancelUpdates();
+    EXPECT_EQ(read(*ds), asSet);
+    EXPECT_TRUE(ds->Locate("K", { Currency() }) && ds->Field(0)->AsString() == "B");
 }
 
 class DbDataSetTest : public ::testing::Test {

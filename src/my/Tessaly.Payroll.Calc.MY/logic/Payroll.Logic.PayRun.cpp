@@ -1110,8 +1110,10 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
     const ISQLClausesPtr listed = TSQLClauses::New();
     listed->AddList(FSQLList);
     FSQLList->Clear();
-    // A run of rows of one layout, unpacked and keyed.
-    constexpr size_t kRunRows = 64;
+    // A run of rows of one layout, unpacked and keyed: through a server
+    // it goes in blocks, which a long run fills (a wide row's block takes
+    // fewer than 64 rows).
+    constexpr size_t kRunRows = 256;
     std::vector<uint64_t> messages;
     std::vector<const unsigned char*> run;
     const TRowLayout* runLayout = nullptr;

@@ -204,7 +204,7 @@ private:
 // worker reads from the database it asks of the run's thread, which reads
 // it in the run's transaction between its writes (TDBRelay); the
 // computation writes only to its lists. Where the connection lays rows out
-// (embedded), the worker also turns an employee's rows, PT_TRANS mirrors
+// (embedded, and through a server in blocks), the worker also turns an employee's rows, PT_TRANS mirrors
 // included, into the messages of their prepared inserts and lets go of his
 // lists, so that the run's thread only patches in the keys and executes; an
 // employee whose rows cannot all be laid out is written from his lists as

@@ -62,6 +62,12 @@ const TTaxCategoryItem& TTaxCategoryData::GetData(int index) const
     return const_cast<TTaxCategoryData*>(this)->GetData(index);
 }
 
+const TTaxCategoryItem* TTaxCategoryData::Latest() const
+{
+    const auto found = std::find_if(FItems.begin(), FItems.end(), [](const TTaxCategoryItem& item) { return !item.TaxCategory().isEmpty(); });
+    return found == FItems.end() ? nullptr : &*found;
+}
+
 TTaxCategoryItem* TTaxCategoryData::DataOf(int period)
 {
     // Item 1 is the window's last month: the item of a period is as many
@@ -74,6 +80,17 @@ TTaxCategoryItem* TTaxCategoryData::DataOf(int period)
     if (back < 0 || back >= int(FItems.size()) || FItems[size_t(back)].Month() != period)
         return nullptr;
     return &FItems[size_t(back)];
+}
+
+void TTaxCategoryData::Take(int period, int64_t prKey, bool isMonthEnd, const QString& taxCategory)
+{
+    TTaxCategoryItem* item = DataOf(period);
+    if (!item)
+        return;
+    if (isMonthEnd)
+        item->SetPRKey(prKey).SetIsMonthEnd(true).SetTaxCategory(taxCategory);
+    else if (!item->IsMonthEnd() && item->PRKey() < prKey)
+        item->SetPRKey(prKey).SetTaxCategory(taxCategory);
 }
 
 TTaxCategoryDataList TTaxCategoryDB::Get(const IDBConnectionPtr& connection, int year, int month, const QString& tempTable)
@@ -113,14 +130,7 @@ TTaxCategoryDataList TTaxCategoryDB::Get(const IDBConnectionPtr& connection, int
             result.push_back(std::make_unique<TTaxCategoryData>(employee, year, month));
             data = result.back().get();
         }
-        TTaxCategoryItem* item = data->DataOf(payMonth->AsInteger());
-        if (!item)
-            continue;
-        const int64_t prKey = prKeyField->AsInt64();
-        if (monthEnd->AsInteger() == 1)
-            item->SetPRKey(prKey).SetIsMonthEnd(true).SetTaxCategory(categoryField->AsString());
-        else if (!item->IsMonthEnd() && item->PRKey() < prKey)
-            item->SetPRKey(prKey).SetTaxCategory(categoryField->AsString());
+        data->Take(payMonth->AsInteger(), prKeyField->AsInt64(), monthEnd->AsInteger() == 1, categoryField->AsString());
     }
     return result;
 }
@@ -188,11 +198,6 @@ void TTaxCategoryDB::InsertLatestMonth(const IDBConnectionPtr& connection, const
     const TSQLInsertShape shape(CheckSQLIdentifier(table), { QStringLiteral("PRKey"), QStringLiteral("PayMonth"), QStringLiteral("Employee"), QStringLiteral("TaxCategory") });
     const IDBStatementPtr insert = connection->Prepare(shape.GetText());
     for (const auto& employee : data)
-        for (int i = 1; i <= 12; ++i) {
-            const TTaxCategoryItem& item = employee->GetData(i);
-            if (item.TaxCategory().isEmpty())
-                continue;
-            insert->Execute({ TVariant(item.PRKey()), TVariant(item.Month()), TVariant(employee->Employee()), TVariant(item.TaxCategory()) });
-            break;
-        }
+        if (const TTaxCategoryItem* item = employee->Latest())
+            insert->Execute({ TVariant(item->PRKey()), TVariant(item->Month()), TVariant(employee->Employee()), TVariant(item->TaxCategory()) });
 }

@@ -75,6 +75,12 @@ public:
     const TTaxCategoryItem& GetData(int index) const;
     // The item of a period (year * 100 + month), or nothing outside the window.
     TTaxCategoryItem* DataOf(int period);
+    // The newest item with a category, or nothing when no month has one.
+    const TTaxCategoryItem* Latest() const;
+    // A run's row of the period, met in key order: a month-end run's row
+    // wins, else the row of the run with the highest key. Outside the window
+    // it is passed over.
+    void Take(int period, int64_t prKey, bool isMonthEnd, const QString& taxCategory);
 
 private:
     QString FEmployee;

@@ -31,6 +31,26 @@ struct TTaxFiguresColumns {
     }
 };
 
+// Rows read in the database's order of employee codes: tells where one
+// employee's rows begin. Codes the database holds equal (by trailing
+// blanks) come together and count as one.
+class TEmployeeGroups {
+public:
+    // Whether the row of this employee begins another employee's rows.
+    bool Begins(const QString& employee)
+    {
+        if (FStarted && WithoutTrailingBlanks(employee) == WithoutTrailingBlanks(FLast))
+            return false;
+        FStarted = true;
+        FLast = employee;
+        return true;
+    }
+
+private:
+    bool FStarted = false;
+    QString FLast;
+};
+
 inline TTaxFiguresColumns TaxFiguresColumns(const IDBConnectionPtr& connection, const QString& table)
 {
     return { table, connection->GetFieldDefs(table) };

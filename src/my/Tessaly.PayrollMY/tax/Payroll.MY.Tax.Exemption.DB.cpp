@@ -1,5 +1,7 @@
 #include "Payroll.MY.Tax.Exemption.DB.h"
 
+#include <iterator>
+
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Tax.DS.h"
@@ -69,20 +71,40 @@ ISQLClausePtr AllowancesQuery(int payYear, const QString& tempTable)
         HasTaxCode(QStringLiteral("D.TaxCode")) }));
 
     const auto query = std::make_shared<TSQLTextClauses>();
-    query->Add(opening).Add(QStringLiteral("UNION ALL")).Add(paid);
+    // All rows of one employee together, month by month.
+    query->Add(opening).Add(QStringLiteral("UNION ALL")).Add(paid).Add(QStringLiteral("ORDER BY 3, 1"));
     return query;
 }
 
 } // namespace
 
-TTaxExemptionRels TTaxExemptionDB::Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+void TTaxExemptionDB::ForEachEmployee(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
+    const std::function<void(TTaxExemptionRels&)>& take)
 {
     TTaxExemptionRelBuilder builder;
-    for (const IDSPtr ds = connection->Open(AllowancesQuery(payYear, tempTable)); !ds->Eof(); ds->Next()) {
-        const QString employee = ds->FieldByName(QStringLiteral("Employee"))->AsString();
-        const QString code = ds->FieldByName(QStringLiteral("TaxCode"))->AsString();
-        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
-        const Currency amount = ds->FieldByName(QStringLiteral("Amount"))->AsCurrency();
+    const ITaxExemptionRelVisitorPtr calculator = TTaxExemptionRelCalculator::New(NewPayrollProcessorFactory_MY(payYear)->NewTaxItemsProcessor_Allowance());
+    const auto finish = [&] {
+        TTaxExemptionRels rels = builder.TakeRels();
+        for (const auto& rel : rels)
+            rel->Accept(*calculator);
+        if (!rels.empty())
+            take(rels);
+    };
+
+    // One employee at a time; codes the database holds equal (by trailing
+    // blanks) come together and are read as one group, still told apart.
+    TEmployeeGroups groups;
+    const IDSPtr ds = connection->Open(AllowancesQuery(payYear, tempTable));
+    const IDSFieldPtr monthField = ds->FieldByName(QStringLiteral("PayMonth")), processField = ds->FieldByName(QStringLiteral("ProcessAttr")),
+                      employeeField = ds->FieldByName(QStringLiteral("Employee")), amountField = ds->FieldByName(QStringLiteral("Amount")),
+                      contribField = ds->FieldByName(QStringLiteral("ContribAttr")), codeField = ds->FieldByName(QStringLiteral("TaxCode"));
+    for (; !ds->Eof(); ds->Next()) {
+        const QString employee = employeeField->AsString();
+        if (groups.Begins(employee))
+            finish();
+        const QString code = codeField->AsString();
+        const int month = monthField->AsInteger();
+        const Currency amount = amountField->AsCurrency();
         TTaxExemptionRel& rel = builder.New(employee, code);
         rel.SetEmployee(employee);
         TTaxExemptionData& data = rel.Data();
@@ -93,18 +115,20 @@ TTaxExemptionRels TTaxExemptionDB::Get(const IDBConnectionPtr& connection, int p
             continue;
         }
         TTaxExemptionItem& item = data.GetItems(month);
-        const TProcessAttribute process(ds->FieldByName(QStringLiteral("ProcessAttr"))->AsInteger());
-        if (process.FBug5434 || TPayroll_Contrib_MY(ds->FieldByName(QStringLiteral("ContribAttr"))->AsInteger()).GetPCB_Normal())
+        const TProcessAttribute process(processField->AsInteger());
+        if (process.FBug5434 || TPayroll_Contrib_MY(contribField->AsInteger()).GetPCB_Normal())
             item.SetValueN(item.ValueN() + amount);
         else
             item.SetValueA(item.ValueA() + amount);
     }
+    finish();
+}
 
-    const ITaxExemptionRelVisitorPtr calculator = TTaxExemptionRelCalculator::New(NewPayrollProcessorFactory_MY(payYear)->NewTaxItemsProcessor_Allowance());
-    TTaxExemptionRels rels = builder.TakeRels();
-    for (const auto& rel : rels)
-        rel->Accept(*calculator);
-    return rels;
+TTaxExemptionRels TTaxExemptionDB::Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    TTaxExemptionRels all;
+    ForEachEmployee(connection, payYear, tempTable, [&](TTaxExemptionRels& rels) { std::move(rels.begin(), rels.end(), std::back_inserter(all)); });
+    return all;
 }
 
 namespace {
@@ -134,27 +158,28 @@ IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, i
     ds->AddField(amount(QStringLiteral("TotalValue")));
     ds->AddField(amount(QStringLiteral("TotalAllowable")));
 
-    const TTaxExemptionRels rels = Get(connection, payYear, tempTable);
-    for (const auto& rel : rels) {
-        TTaxExemptionData& data = rel->Data();
-        ds->Append();
-        ds->SetValue(QStringLiteral("Employee"), rel->Employee());
-        ds->SetValue(QStringLiteral("Code"), data.Code());
-        ds->SetValue(QStringLiteral("BF"), data.BF());
-        ds->SetValue(QStringLiteral("AllowableBF"), data.AllowableBF());
-        Currency totalValue;
-        for (int m = 1; m <= 12; ++m) {
-            const TTaxExemptionItem& item = data.GetItems(m);
-            ds->SetValue(QStringLiteral("M%1ValueN").arg(m), item.ValueN());
-            ds->SetValue(QStringLiteral("M%1ValueA").arg(m), item.ValueA());
-            ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
-            ds->SetValue(QStringLiteral("M%1AllowableN").arg(m), item.AllowableN());
-            ds->SetValue(QStringLiteral("M%1AllowableA").arg(m), item.AllowableA());
-            totalValue += item.Value();
+    ForEachEmployee(connection, payYear, tempTable, [&](TTaxExemptionRels& rels) {
+        for (const auto& rel : rels) {
+            TTaxExemptionData& data = rel->Data();
+            ds->Append();
+            ds->SetValue(QStringLiteral("Employee"), rel->Employee());
+            ds->SetValue(QStringLiteral("Code"), data.Code());
+            ds->SetValue(QStringLiteral("BF"), data.BF());
+            ds->SetValue(QStringLiteral("AllowableBF"), data.AllowableBF());
+            Currency totalValue;
+            for (int m = 1; m <= 12; ++m) {
+                const TTaxExemptionItem& item = data.GetItems(m);
+                ds->SetValue(QStringLiteral("M%1ValueN").arg(m), item.ValueN());
+                ds->SetValue(QStringLiteral("M%1ValueA").arg(m), item.ValueA());
+                ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
+                ds->SetValue(QStringLiteral("M%1AllowableN").arg(m), item.AllowableN());
+                ds->SetValue(QStringLiteral("M%1AllowableA").arg(m), item.AllowableA());
+                totalValue += item.Value();
+            }
+            ds->SetValue(QStringLiteral("TotalValue"), totalValue);
+            ds->SetValue(QStringLiteral("TotalAllowable"), AllowableOfYear(data));
         }
-        ds->SetValue(QStringLiteral("TotalValue"), totalValue);
-        ds->SetValue(QStringLiteral("TotalAllowable"), AllowableOfYear(data));
-    }
+    });
     ds->First();
     return ds;
 }
@@ -164,13 +189,15 @@ IMemDataSetPtr TTaxExemptionDB::GetTotalsAsMemDS(const IDBConnectionPtr& connect
     const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_AL"));
     const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("TaxCode"));
     ds->AddField(columns.Amount(QStringLiteral("TotalAllowable")));
-    for (const auto& rel : Get(connection, payYear, tempTable)) {
-        TTaxExemptionData& data = rel->Data();
-        ds->Append();
-        ds->SetValue(0, rel->Employee());
-        ds->SetValue(1, data.Code());
-        ds->SetValue(2, AllowableOfYear(data));
-    }
+    ForEachEmployee(connection, payYear, tempTable, [&](TTaxExemptionRels& rels) {
+        for (const auto& rel : rels) {
+            TTaxExemptionData& data = rel->Data();
+            ds->Append();
+            ds->SetValue(0, rel->Employee());
+            ds->SetValue(1, data.Code());
+            ds->SetValue(2, AllowableOfYear(data));
+        }
+    });
     ds->First();
     return ds;
 }

@@ -5,6 +5,8 @@
 // with additional remuneration, and how much of it is exempt under the year's
 // allowance caps.
 
+#include <functional>
+
 #include "DB.MemDataSet.h"
 #include "Payroll.MY.Tax.Exemption.h"
 
@@ -13,6 +15,12 @@ public:
     // The computed relations; tempTable, when given, names the run's temporary
     // table whose column Code lists the employees to read.
     static TTaxExemptionRels Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+    // The same relations one employee at a time, from one read ordered by
+    // employee: take is handed each employee's computed relations, which go
+    // once it returns unless it moves them out. Employees come in the
+    // database's order of their codes.
+    static void ForEachEmployee(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
+        const std::function<void(TTaxExemptionRels&)>& take);
     // One row per employee and tax code: Employee, Code, BF, AllowableBF,
     // M1ValueN, M1ValueA, M1LastAccum, M1AllowableN, M1AllowableA ..
     // M12AllowableA, TotalValue and TotalAllowable (the months only).

@@ -1,6 +1,8 @@
 #include "Payroll.MY.Tax.Relief.DB.h"
 
 #include <array>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -96,29 +98,60 @@ ISQLClausePtr AmountsQuery(int payYear, const QString& tempTable)
         C<TSQLEqualsPredicate>(QStringLiteral("B.PIType"), TValueString::New(QStringLiteral("TD"))),
         C<TSQLINPredicate>(QStringLiteral("B.PICode"), NoReliefCodes, true) }));
 
+    // Each part's rows are one per month, employee and code, and a row the
+    // parts share would set one value twice: UNION ALL, without the sort
+    // that would look for them.
     const auto query = std::make_shared<TSQLTextClauses>();
-    query->Add(openingEPF).Add(QStringLiteral("UNION")).Add(openingReliefs).Add(QStringLiteral("UNION")).Add(runEPF).Add(QStringLiteral("UNION")).Add(runReliefs);
+    query->Add(openingEPF)
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(openingReliefs)
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(runEPF)
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(runReliefs);
     return query;
 }
 
-// Per employee and month: 1 when a run of the month computed the normal or
-// the additional monthly tax deduction (contribution bits 4 and 64).
-ISQLClausePtr CalcTaxQuery(int payYear, const QString& tempTable)
+// The year's runs of each employee (PT_Info): kind 1 rows beside the amounts
+// (kind 0) of AmountsQuery, all of one employee together, in the order the
+// relations are made in (amounts by month and code, then the runs by key).
+// A run row holds its tax category in PICode and whether it computed the
+// normal or the additional monthly tax deduction (contribution bits 4 and
+// 64) in CalcTax.
+ISQLClausePtr ByEmployeeQuery(int payYear, const QString& tempTable)
 {
-    const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.Employee"))
+    const auto runs = TSQLSelectClause::New();
+    runs->AddField(QStringLiteral("1"))
         .AddField(QStringLiteral("A.PayMonth"))
-        .AddField(QStringLiteral("MAX(CASE WHEN BIN_AND(A.ContribAttr, 68) <> 0 THEN 1 ELSE 0 END)"), QStringLiteral("CalcTax"))
-        .AddFrom(Runs(QStringLiteral("PT_Info"), tempTable))
-        .AddGroupBy(QStringLiteral("B.Employee"))
-        .AddGroupBy(QStringLiteral("A.PayMonth"));
-    select->SetWhere(C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)));
-    return select;
+        .AddField(QStringLiteral("B.Employee"))
+        .AddField(QStringLiteral("B.TaxCategory"))
+        .AddField(QStringLiteral("0"))
+        .AddField(QStringLiteral("A.PRKey"))
+        .AddField(QStringLiteral("A.IsMonthEnd"))
+        .AddField(QStringLiteral("CASE WHEN BIN_AND(A.ContribAttr, 68) <> 0 THEN 1 ELSE 0 END"))
+        .AddFrom(Runs(QStringLiteral("PT_Info"), tempTable));
+    runs->SetWhere(C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)));
+
+    const auto query = std::make_shared<TSQLTextClauses>();
+    query->Add(QStringLiteral("SELECT 0 AS Kind, R.PayMonth, R.Employee, R.PICode, R.Amount, 0 AS PRKey, 0 AS IsMonthEnd, 0 AS CalcTax FROM ("))
+        .Add(AmountsQuery(payYear, tempTable))
+        .Add(QStringLiteral(") R UNION ALL"))
+        .Add(runs)
+        .Add(QStringLiteral("ORDER BY 3, 1, 6, 2, 4"));
+    return query;
 }
+
+// What the runs of the year say of one employee: his tax category of each
+// month (when he has a run in one) and the months that computed the tax.
+struct TEmployeeRuns {
+    std::optional<TTaxCategoryData> Categories;
+    std::vector<bool> CalcTax = std::vector<bool>(12, false);
+};
 
 } // namespace
 
-TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+void TTaxReliefDB::ForEachEmployee(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
+    const std::function<void(TTaxReliefRels&)>& take)
 {
     const std::unique_ptr<TTaxReliefRelBuilder> builder = TTaxReliefRelBuilderFactory::New(payYear);
     const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(payYear);
@@ -139,37 +172,6 @@ TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear
         return *epfLimit;
     };
 
-    for (const IDSPtr ds = connection->Open(AmountsQuery(payYear, tempTable)); !ds->Eof(); ds->Next()) {
-        const QString employee = ds->FieldByName(QStringLiteral("Employee"))->AsString();
-        const QString code = ds->FieldByName(QStringLiteral("PICode"))->AsString();
-        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
-        const Currency amount = ds->FieldByName(QStringLiteral("Amount"))->AsCurrency();
-        TTaxReliefRel& rel = builder->New(employee, code);
-        TTaxReliefData& data = rel.DataOf(code);
-        data.SetCode(code);
-        if (code == EPFCode)
-            data.SetYearlyLimit(yearlyEPFLimit());
-        if (month != 0)
-            data.GetItems(month).SetValue(amount);
-        else
-            data.SetBF(amount);
-    }
-
-    for (const auto& categories : TTaxCategoryDB::Get(connection, payYear, 12, tempTable)) {
-        TTaxReliefData& data = builder->New(categories->Employee(), TaxCategoryCode).DataOf(TaxCategoryCode);
-        for (int m = 1; m <= 12; ++m)
-            data.GetItems(m).SetValue(Currency::FromUnits(TPCBCategory::TaxCategoryOf(categories->DataOf(payYear * 100 + m)->TaxCategory())));
-    }
-
-    std::map<QString, std::vector<bool>> calcTax;
-    for (const IDSPtr ds = connection->Open(CalcTaxQuery(payYear, tempTable)); !ds->Eof(); ds->Next()) {
-        std::vector<bool>& flags = calcTax[ds->FieldByName(QStringLiteral("Employee"))->AsString()];
-        flags.resize(12, false);
-        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
-        if (month >= 1 && month <= 12)
-            flags[size_t(month - 1)] = ds->FieldByName(QStringLiteral("CalcTax"))->AsInteger() == 1;
-    }
-
     // The relief processors keep no state: one per month serves every relation.
     const TTaxItemsProcessorFactory deduction = factory->NewTaxItemsProcessorFactory_Deduction();
     auto processors = std::make_shared<std::array<ITaxItemsProcessorPtr, 12>>();
@@ -180,13 +182,68 @@ TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear
         return p;
     });
 
-    TTaxReliefRels rels = builder->TakeRels();
-    for (const auto& rel : rels) {
-        if (auto flags = calcTax.find(rel->Employee()); flags != calcTax.end())
-            rel->SetCalcTax(flags->second);
-        rel->Accept(*calculator);
+    // One employee at a time: the database sorts equal codes together, and
+    // codes it holds equal (by trailing blanks) are read as one group whose
+    // members are still told apart exactly.
+    TEmployeeGroups groups;
+    std::map<QString, TEmployeeRuns> runs;
+    const auto finish = [&] {
+        for (auto& [employee, ofEmployee] : runs)
+            if (ofEmployee.Categories) {
+                TTaxReliefData& data = builder->New(employee, TaxCategoryCode).DataOf(TaxCategoryCode);
+                for (int m = 1; m <= 12; ++m)
+                    data.GetItems(m).SetValue(
+                        Currency::FromUnits(TPCBCategory::TaxCategoryOf(ofEmployee.Categories->DataOf(payYear * 100 + m)->TaxCategory())));
+            }
+        TTaxReliefRels rels = builder->TakeRels();
+        for (const auto& rel : rels) {
+            if (auto found = runs.find(rel->Employee()); found != runs.end())
+                rel->SetCalcTax(found->second.CalcTax);
+            rel->Accept(*calculator);
+        }
+        runs.clear();
+        if (!rels.empty())
+            take(rels);
+    };
+
+    const IDSPtr ds = connection->Open(ByEmployeeQuery(payYear, tempTable));
+    const IDSFieldPtr kindField = ds->Field(0), monthField = ds->Field(1), employeeField = ds->Field(2), codeField = ds->Field(3),
+                      amountField = ds->Field(4), prKeyField = ds->Field(5), monthEndField = ds->Field(6), calcTaxField = ds->Field(7);
+    for (; !ds->Eof(); ds->Next()) {
+        const QString employee = employeeField->AsString();
+        if (groups.Begins(employee))
+            finish();
+        const int month = monthField->AsInteger();
+        if (kindField->AsInteger() == 1) {
+            TEmployeeRuns& ofEmployee = runs[employee];
+            if (month < 1 || month > 12)
+                continue;
+            if (!ofEmployee.Categories)
+                ofEmployee.Categories.emplace(employee, payYear, 12);
+            ofEmployee.Categories->Take(payYear * 100 + month, prKeyField->AsInt64(), monthEndField->AsInteger() == 1, codeField->AsString());
+            if (calcTaxField->AsInteger() == 1)
+                ofEmployee.CalcTax[size_t(month - 1)] = true;
+            continue;
+        }
+        const QString code = codeField->AsString();
+        TTaxReliefRel& rel = builder->New(employee, code);
+        TTaxReliefData& data = rel.DataOf(code);
+        data.SetCode(code);
+        if (code == EPFCode)
+            data.SetYearlyLimit(yearlyEPFLimit());
+        if (month != 0)
+            data.GetItems(month).SetValue(amountField->AsCurrency());
+        else
+            data.SetBF(amountField->AsCurrency());
     }
-    return rels;
+    finish();
+}
+
+TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    TTaxReliefRels all;
+    ForEachEmployee(connection, payYear, tempTable, [&](TTaxReliefRels& rels) { std::move(rels.begin(), rels.end(), std::back_inserter(all)); });
+    return all;
 }
 
 namespace {
@@ -200,6 +257,19 @@ Currency ClaimableOfYear(const TTaxReliefData& data)
         total += item.Claimable() + item.LastAccumAdj();
     }
     return total;
+}
+
+// Each relief code of each employee, one employee at a time (the EPF and the
+// tax category, which are none, left out).
+void ForEachReliefCode(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
+    const std::function<void(const QString& employee, const TTaxReliefData& data)>& row)
+{
+    TTaxReliefDB::ForEachEmployee(connection, payYear, tempTable, [&](TTaxReliefRels& rels) {
+        for (const auto& rel : rels)
+            for (const TTaxReliefData* data : rel->DataArray())
+                if (!data->Code().isEmpty())
+                    row(rel->Employee(), *data);
+    });
 }
 
 } // namespace
@@ -218,29 +288,24 @@ IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int 
     ds->AddField(amount(QStringLiteral("TotalValue")));
     ds->AddField(amount(QStringLiteral("TotalClaimable")));
 
-    const TTaxReliefRels rels = Get(connection, payYear, tempTable);
-    for (const auto& rel : rels) {
-        for (const TTaxReliefData* data : rel->DataArray()) {
-            if (data->Code().isEmpty())
-                continue;
-            ds->Append();
-            ds->SetValue(QStringLiteral("Employee"), rel->Employee());
-            ds->SetValue(QStringLiteral("Code"), data->Code());
-            ds->SetValue(QStringLiteral("BF"), data->BF());
-            ds->SetValue(QStringLiteral("ClaimableBF"), data->ClaimableBF());
-            Currency totalValue;
-            for (int m = 1; m <= 12; ++m) {
-                const TTaxReliefItem& item = data->GetItems(m);
-                ds->SetValue(QStringLiteral("M%1Value").arg(m), item.Value());
-                ds->SetValue(QStringLiteral("M%1Claimable").arg(m), item.Claimable());
-                ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
-                ds->SetValue(QStringLiteral("M%1LastAccumAdj").arg(m), item.LastAccumAdj());
-                totalValue += item.Value();
-            }
-            ds->SetValue(QStringLiteral("TotalValue"), totalValue);
-            ds->SetValue(QStringLiteral("TotalClaimable"), ClaimableOfYear(*data));
+    ForEachReliefCode(connection, payYear, tempTable, [&](const QString& employee, const TTaxReliefData& data) {
+        ds->Append();
+        ds->SetValue(QStringLiteral("Employee"), employee);
+        ds->SetValue(QStringLiteral("Code"), data.Code());
+        ds->SetValue(QStringLiteral("BF"), data.BF());
+        ds->SetValue(QStringLiteral("ClaimableBF"), data.ClaimableBF());
+        Currency totalValue;
+        for (int m = 1; m <= 12; ++m) {
+            const TTaxReliefItem& item = data.GetItems(m);
+            ds->SetValue(QStringLiteral("M%1Value").arg(m), item.Value());
+            ds->SetValue(QStringLiteral("M%1Claimable").arg(m), item.Claimable());
+            ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
+            ds->SetValue(QStringLiteral("M%1LastAccumAdj").arg(m), item.LastAccumAdj());
+            totalValue += item.Value();
         }
-    }
+        ds->SetValue(QStringLiteral("TotalValue"), totalValue);
+        ds->SetValue(QStringLiteral("TotalClaimable"), ClaimableOfYear(data));
+    });
     ds->First();
     return ds;
 }
@@ -250,15 +315,12 @@ IMemDataSetPtr TTaxReliefDB::GetTotalsAsMemDS(const IDBConnectionPtr& connection
     const TTaxFiguresColumns columns = TaxFiguresColumns(connection, QStringLiteral("PT_TD"));
     const IMemDataSetPtr ds = columns.NewDS(QStringLiteral("Code"));
     ds->AddField(columns.Amount(QStringLiteral("TotalClaimable")));
-    for (const auto& rel : Get(connection, payYear, tempTable))
-        for (const TTaxReliefData* data : rel->DataArray()) {
-            if (data->Code().isEmpty())
-                continue;
-            ds->Append();
-            ds->SetValue(0, rel->Employee());
-            ds->SetValue(1, data->Code());
-            ds->SetValue(2, ClaimableOfYear(*data));
-        }
+    ForEachReliefCode(connection, payYear, tempTable, [&](const QString& employee, const TTaxReliefData& data) {
+        ds->Append();
+        ds->SetValue(0, employee);
+        ds->SetValue(1, data.Code());
+        ds->SetValue(2, ClaimableOfYear(data));
+    });
     ds->First();
     return ds;
 }

@@ -6,7 +6,10 @@
 // grouped into relief relations and computed by the year's relief calculator.
 // "ZAKAT", "LEVY" and "DEPARTURE.LEVY" are stored like reliefs but are none.
 
+#include <functional>
+
 #include "DB.MemDataSet.h"
+#include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Tax.Relief.Relation.h"
 
 class TTaxReliefDB {
@@ -15,6 +18,13 @@ public:
     // table whose column Code lists the employees to read. A pay year served by
     // a statute year without tax parameters fails when it meets EPF.
     static TTaxReliefRels Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+    // The same relations one employee at a time, from one read ordered by
+    // employee: take is handed each employee's computed relations (never
+    // none), which go once it returns unless it moves them out, so only one
+    // employee's working set is held. Employees come in the database's order
+    // of their codes.
+    static void ForEachEmployee(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
+        const std::function<void(TTaxReliefRels&)>& take);
     // One row per employee and relief code: Employee, Code, BF, ClaimableBF,
     // M1Value, M1Claimable, M1LastAccum, M1LastAccumAdj .. M12LastAccumAdj,
     // TotalValue (the months' amounts) and TotalClaimable (the months'

@@ -313,6 +313,67 @@ TEST_F(TaxOfAYear, ReliefsOfAYear)
     EXPECT_EQ(TTaxReliefDB::GetAsMemDS(C, 2022)->RecordCount(), 0);
 }
 
+TEST_F(TaxOfAYear, ReliefsAreHandedOverEmployeeByEmployeeWithAllTheirMonths)
+{
+    // E2 comes first in January, E1's months are spread over the year, and
+    // "E1 " differs from E1 only by a trailing blank: the database sorts the
+    // two together, yet each keeps his own relations.
+    Run(1, 2024, 1, 4, true, { "E2", "E1" }, "C1");
+    Trans(1, "E2", "TD", "TD.1003", -350_cur);
+    // February computes no tax: E1's relief of February is claimed in March.
+    Run(2, 2024, 2, 0, true, { "E1" }, "C1");
+    Trans(2, "E1", "TD", "TD.1000", -1000_cur);
+    Run(3, 2024, 3, 4, true, { "E1" }, "C2.K");
+    Trans(3, "E1", "TD", "TD.1000", -200_cur);
+    Trans(3, "E1", "TD", "TD.5500", -400_cur);
+    Opening(2024, "E1 ", "TD", "TD.2500", 700_cur);
+
+    QStringList calls;
+    TTaxReliefDB::ForEachEmployee(C, 2024, QString(), [&](TTaxReliefRels& rels) {
+        QStringList call;
+        for (const auto& rel : rels)
+            for (const TTaxReliefData* data : rel->DataArray())
+                if (!data->Code().isEmpty()) {
+                    Currency claimed = data->ClaimableBF();
+                    for (int m = 1; m <= 12; ++m)
+                        claimed += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
+                    call << QStringLiteral("[%1] %2 %3 (March %4)")
+                                .arg(rel->Employee(), data->Code(), claimed.ToString(2), data->GetItems(3).Claimable().ToString(2));
+                }
+        calls << call.join(QStringLiteral(", "));
+        rels.clear();
+    });
+    // March's alimony is not claimed: E1 is of category 2 in March, which
+    // only his own runs' rows tell.
+    EXPECT_EQ(calls.join(u'\n').toStdString(), "[E1 ] TD.2500 700.00 (March 0.00), [E1] TD.1000 1200.00 (March 200.00), "
+                                               "[E1] TD.5500 0.00 (March 0.00)\n"
+                                               "[E2] TD.1003 350.00 (March 0.00)");
+}
+
+TEST_F(TaxOfAYear, AnEmployeesAllowancesAreCappedTogetherWhateverComesBetween)
+{
+    // E2's childcare of January and February with E1's paid between: his
+    // year reaches the cap of 3,000 only if both months are his one relation.
+    Run(1, 2024, 1, 4, true, { "E2" }, "C1");
+    Allowance(1, "E2", "TA.3000", 700_cur, 4);
+    Run(2, 2024, 2, 4, true, { "E1", "E2" }, "C1");
+    Allowance(2, "E1", "TA.3000", 100_cur, 4);
+    Allowance(2, "E2", "TA.3000", 2600_cur, 4);
+
+    QStringList calls;
+    TTaxExemptionDB::ForEachEmployee(C, 2024, QString(), [&](TTaxExemptionRels& rels) {
+        QStringList call;
+        for (const auto& rel : rels) {
+            Currency exempt;
+            for (int m = 1; m <= 12; ++m)
+                exempt += rel->Data().GetItems(m).Allowable();
+            call << QStringLiteral("%1 %2 %3").arg(rel->Employee(), rel->Data().Code(), exempt.ToString(2));
+        }
+        calls << call.join(QStringLiteral(", "));
+    });
+    EXPECT_EQ(calls.join(u'\n').toStdString(), "E1 TA.3000 100.00\nE2 TA.3000 3000.00");
+}
+
 TEST_F(TaxOfAYear, ReliefsOfTheFirstStatuteYear)
 {
     // The 2008 rules have no tax parameters to cap the EPF relief with: a

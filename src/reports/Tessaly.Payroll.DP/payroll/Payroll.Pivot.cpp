@@ -96,3 +96,12 @@ TOpeningItemColumns OpeningItemColumns(const std::vector<TOpeningItem>& items, i
     }
     return r;
 }
+
+std::vector<int> PivotGroupFields(const QStringList& groups)
+{
+    std::vector<int> fields;
+    for (int k = 0; k < int(std::size(kPivotGroups)); ++k)
+        if (groups.contains(QLatin1String(kPivotGroups[k].first)))
+            fields.push_back(k);
+    return fields;
+}

@@ -113,6 +113,15 @@ void SortPayrollSummaryColumns(std::vector<TPivotColumn>& columns);
 // running locale's order (with its case).
 void SortWorkUnitColumns(std::vector<TPivotColumn>& columns);
 
+// The summaries' grouping fields and the column each reads (A the line, D
+// the employee table), in the order of Main's first fields.
+inline constexpr std::pair<const char*, const char*> kPivotGroups[] = { { "Employee", "A.Employee" }, { "Name", "D.Name" },
+    { "Branch", "D.Branch" }, { "Department", "D.Department" }, { "HRGroup", "D.HRGroup" }, { "Category", "D.Category" },
+    { "Project", "A.Project" }, { "Job", "A.Job" }, { "Task", "A.Task" } };
+// The places in kPivotGroups of the fields grouped by, in its order: the
+// order a group's values are read and set in, whatever the order asked.
+std::vector<int> PivotGroupFields(const QStringList& groups);
+
 // The tax-deduction items of the opening-balance layout: columns C7 to C30
 // hold at most 24 of them, in the year's order.
 struct TOpeningItem {

@@ -21,11 +21,6 @@ const QStringList& SummaryExcludedTypes()
     return types;
 }
 
-// The grouping fields and what each reads.
-constexpr std::pair<const char*, const char*> kSummaryGroups[] = { { "Employee", "A.Employee" }, { "Name", "D.Name" }, { "Branch", "D.Branch" },
-    { "Department", "D.Department" }, { "HRGroup", "D.HRGroup" }, { "Category", "D.Category" }, { "Project", "A.Project" }, { "Job", "A.Job" },
-    { "Task", "A.Task" } };
-
 QString SummaryCaption(const QString& piType)
 {
     static const std::pair<const char*, const TResStr*> captions[] = { { "DT", &rc_DirectorFees }, { "BO", &rc_Bonus }, { "CP", &rc_Compensation },
@@ -109,9 +104,9 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     QStringList groups;
     for (const QString& raw : params.AsString(QStringLiteral("GroupBy")).split(u';', Qt::SkipEmptyParts)) {
         const QString name = raw.trimmed();
-        const auto known = std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups),
+        const auto known = std::find_if(std::begin(kPivotGroups), std::end(kPivotGroups),
             [&](const auto& g) { return name.compare(QLatin1String(g.first), Qt::CaseInsensitive) == 0; });
-        if (known == std::end(kSummaryGroups))
+        if (known == std::end(kPivotGroups))
             throw EDataProcessorError(QStringLiteral("Unknown field %1 in GroupBy").arg(name));
         if (!groups.contains(QLatin1String(known->first)))
             groups << QLatin1String(known->first);
@@ -123,7 +118,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     // 5. The database sums the rows of each group and item; the types, the
     // pay types and every code are bound.
     QStringList fields, groupBy;
-    for (const auto& [name, column] : kSummaryGroups)
+    for (const auto& [name, column] : kPivotGroups)
         if (groups.contains(QLatin1String(name))) {
             fields << QStringLiteral("%1 AS %2").arg(QLatin1String(column), QLatin1String(name));
             groupBy << QLatin1String(column);
@@ -155,9 +150,28 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     }
     where += ListFilter(QStringLiteral("Project"), QStringLiteral("A.Project")) + ListFilter(QStringLiteral("Job"), QStringLiteral("A.Job"))
         + ListFilter(QStringLiteral("Task"), QStringLiteral("A.Task"));
+    // The runs chosen, and their years for step 10. A few runs' keys are
+    // bound, so that the engine reaches their lines by the run's index:
+    // joined with T_Process it read every line of every run the company
+    // ever paid and looked each up there.
+    std::vector<int64_t> runKeys;
+    QList<int> years;
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT PRKey, PayYear FROM %1").arg(T_Process)); !rows->Eof(); rows->Next()) {
+        runKeys.push_back(rows->Field(0)->AsInt64());
+        if (!rows->Field(1)->IsNull() && !years.contains(rows->Field(1)->AsInteger()))
+            years << rows->Field(1)->AsInteger();
+    }
+    constexpr size_t kBoundRuns = 500;
+    QString runs = QStringLiteral("JOIN %1 C ON A.PRKey = C.PRKey").arg(T_Process);
+    if (!runKeys.empty() && runKeys.size() <= kBoundRuns) {
+        runs.clear();
+        where += QStringLiteral(" AND A.PRKey IN (%1)").arg(SummaryMarks(qsizetype(runKeys.size())));
+        for (const int64_t key : runKeys)
+            values.Add(TVariant(key));
+    }
     const QString sql = QStringLiteral("SELECT %1 FROM PT_TRANS A JOIN PT_INFO B ON A.PRKey = B.PRKey AND A.Employee = B.Employee "
-                                       "JOIN %2 C ON A.PRKey = C.PRKey JOIN %3 D ON A.Employee = D.Code WHERE 1 = 1%4 GROUP BY %5")
-                            .arg(fields.join(QStringLiteral(", ")), T_Process, T_Emp, where, groupBy.join(QStringLiteral(", ")));
+                                       "%2 JOIN %3 D ON A.Employee = D.Code WHERE 1 = 1%4 GROUP BY %5")
+                            .arg(fields.join(QStringLiteral(", ")), runs, T_Emp, where, groupBy.join(QStringLiteral(", ")));
 
     // 6. Into the cross table.
     TPivotTable<Currency> pivot;
@@ -226,11 +240,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
         }
     }
     const int firstCell = 9;
-    // Main's grouping fields come in the order of kSummaryGroups.
-    std::vector<int> groupField;
-    for (const QString& g : groups)
-        groupField.push_back(int(std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups), [&](const auto& k) { return g == QLatin1String(k.first); })
-            - std::begin(kSummaryGroups)));
+    const std::vector<int> groupField = PivotGroupFields(groups);
     const std::vector<int> place = pivot.Places(columns);
     for (int g = 0; g < int(pivot.Groups().size()); ++g) {
         main->Append();
@@ -278,10 +288,6 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
             descriptions->SetValue(2, rows->Field(1)->AsString());
             descriptions->Post();
         }
-    QList<int> years;
-    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT PayYear FROM %1").arg(T_Process)); !rows->Eof(); rows->Next())
-        if (!rows->Field(0)->IsNull() && !years.contains(rows->Field(0)->AsInteger()))
-            years << rows->Field(0)->AsInteger();
     for (const auto& [type, list] : { std::pair { "TB", &TMY_Payroll_TaxItem::GetTaxBenefitXML }, std::pair { "TD", &TMY_Payroll_TaxItem::GetTaxDeductionXML } }) {
         std::set<QString> added;
         for (int year : years) {

@@ -6,10 +6,6 @@ namespace {
 
 constexpr int kWorkUnitColumns = 400;
 
-constexpr std::pair<const char*, const char*> kWorkUnitGroups[] = { { "Employee", "A.Employee" }, { "Name", "D.Name" }, { "Branch", "D.Branch" },
-    { "Department", "D.Department" }, { "HRGroup", "D.HRGroup" }, { "Category", "D.Category" }, { "Project", "A.Project" }, { "Job", "A.Job" },
-    { "Task", "A.Task" } };
-
 constexpr std::pair<const char*, const char*> kWorkUnitKinds[] = { { "WA", "PT_WA" }, { "AL", "PT_AL" }, { "OT", "PT_OT" }, { "CO", "PT_CO" },
     { "DE", "PT_DE" } };
 
@@ -58,9 +54,9 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     for (const QString& code : params.AsCodes(QStringLiteral("GroupBy")))
         for (const QString& raw : code.split(u';', Qt::SkipEmptyParts)) {
             const QString name = raw.trimmed();
-            const auto known = std::find_if(std::begin(kWorkUnitGroups), std::end(kWorkUnitGroups),
+            const auto known = std::find_if(std::begin(kPivotGroups), std::end(kPivotGroups),
                 [&](const auto& g) { return name.compare(QLatin1String(g.first), Qt::CaseInsensitive) == 0; });
-            if (known == std::end(kWorkUnitGroups) || name == QLatin1String("Name"))
+            if (known == std::end(kPivotGroups) || name == QLatin1String("Name"))
                 throw EDataProcessorError(QStringLiteral("Unknown field %1 in GroupBy").arg(name));
             if (!groups.contains(QLatin1String(known->first)))
                 groups << QLatin1String(known->first);
@@ -71,7 +67,7 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     // 5. Each kind's items taken by the runs, summed per group and code by
     // the database; types bound.
     QStringList fields, groupBy;
-    for (const auto& [name, column] : kWorkUnitGroups)
+    for (const auto& [name, column] : kPivotGroups)
         if (groups.contains(QLatin1String(name))) {
             fields << QStringLiteral("%1 AS %2").arg(QLatin1String(column), QLatin1String(name));
             groupBy << QLatin1String(column);
@@ -142,10 +138,7 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
             }
         }
     constexpr int firstUnit = 9, firstAmount = firstUnit + kWorkUnitColumns;
-    std::vector<int> groupField;
-    for (const QString& g : groups)
-        groupField.push_back(int(std::find_if(std::begin(kWorkUnitGroups), std::end(kWorkUnitGroups), [&](const auto& k) { return g == QLatin1String(k.first); })
-            - std::begin(kWorkUnitGroups)));
+    const std::vector<int> groupField = PivotGroupFields(groups);
     // Both tables took the same rows: their groups and columns agree.
     const std::vector<int> place = units.Places(columns);
     for (int g = 0; g < int(units.Groups().size()); ++g) {

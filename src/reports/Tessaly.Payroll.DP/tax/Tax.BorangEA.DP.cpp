@@ -140,9 +140,8 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 
 void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
-    // The year's allowances and reliefs are worked out for every employee at
-    // once: first, so that their working set is gone before the others are
-    // read.
+    // The year's allowances and reliefs first: only their yearly totals are
+    // held, the working set of each employee going once he is worked out.
     OpenExemptionsAndReliefs(connection, year, pivot);
     OpenCategoryDetails(connection, pivot);
     OpenParticulars(connection, pivot);

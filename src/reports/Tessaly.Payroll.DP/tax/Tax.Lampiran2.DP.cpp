@@ -99,14 +99,6 @@ ISQLClausePtr Lampiran2Taxable()
     return Lampiran2Clause<TSQLNotEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), TValueInteger::New(0));
 }
 
-ISQLClausePtr Lampiran2EntryTest(const TTaxFormEntryTest& entry, const QString& alias = QStringLiteral("C"))
-{
-    const QString column = alias + u'.' + CheckSQLIdentifier(QString::fromLatin1(entry.Column));
-    if (entry.Equal)
-        return Lampiran2Clause<TSQLEqualsPredicate>(column, TValueInteger::New(entry.Value));
-    return Lampiran2Clause<TSQLNotEqualsPredicate>(column, TValueInteger::New(entry.Value));
-}
-
 // --- Item rows ----------------------------------------------------------------------
 
 // One kind of item row: the lines of one type, by entry code and entry
@@ -164,8 +156,6 @@ ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year)
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(row.PIType))));
     if (row.Taxable)
         where->Add(Lampiran2Taxable());
-    if (row.Entry.Table)
-        where->Add(Lampiran2EntryTest(row.Entry));
     select->SetWhere(where);
     select->AddGroupBy(QStringLiteral("B.Employee")).AddGroupBy(QStringLiteral("B.PICode")).AddGroupBy(QStringLiteral("C.Description"));
     return select;
@@ -262,42 +252,97 @@ bool Lampiran2OfKind(Lampiran2::TRemunerationKind kind, int bits)
     return true;
 }
 
-// The month sums the gathers read, in two grouped selects (the deductions,
-// joined to their entries, and every other type): m1..m12 by employee,
-// type, the bits 4, 64 and 8 of ContribAttr, the code of a tax deduction
-// and the type of a deduction's entry. Not one select per gather: each
-// would read the year's lines again; and the months as columns, not rows,
-// a twelfth of the rows to fetch.
+// The month sums the gathers read, in two grouped selects: m1..m12 by
+// employee, type, the bits 4, 64 and 8 of ContribAttr and code over every
+// line of the year, joined as the runs join their lines; and the deductions
+// by employee, code, entry description, entry type and bits, joined to their
+// entries. The deductions' item rows and the codes of the chart of accounts
+// come from them too. Not one select per gather, item row or chart kind: a
+// type's lines are found by walking the whole year's index of runs, so a
+// read of a twentieth of the lines costs a tenth of the pass over them all;
+// no filter on the type and no expression in the grouping of the first
+// select: both cost the engine more than the rows they spare. The months as
+// columns, not rows: a twelfth of the rows to fetch.
 ISQLSelectClausePtr Lampiran2MonthQuery(int year, bool deductions)
 {
     const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits);
-    const QString code = QStringLiteral("CASE B.PIType WHEN 'TD' THEN B.PICode ELSE NULL END");
     const auto select = TSQLSelectClause::New();
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
-    select->AddField(bits, QStringLiteral("Bits")).AddField(code, QStringLiteral("PICode"));
+    select->AddField(bits, QStringLiteral("Bits")).AddField(QStringLiteral("B.PICode"));
     if (deductions)
-        select->AddField(QStringLiteral("C.DeductionType"));
+        select->AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.DeductionType"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
     select->AddFrom(Lampiran2Runs(deductions ? "PT_DE" : nullptr));
-    QStringList types;
-    for (const TLampiran2Gather& g : Lampiran2Gathering())
-        if (!types.contains(QString::fromLatin1(g.PIType)) && (QLatin1String(g.PIType) == QLatin1String("DE")) == deductions)
-            types << QString::fromLatin1(g.PIType);
-    for (const TLampiran2ItemRow& row : kLampiran2ItemRows)
-        if (Lampiran2Fixed(row) && !types.contains(QString::fromLatin1(row.PIType)) && (QLatin1String(row.PIType) == QLatin1String("DE")) == deductions)
-            types << QString::fromLatin1(row.PIType);
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
-    where->Add(Lampiran2Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), types));
-    select->SetWhere(where);
-    QStringList groups { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, code };
     if (deductions)
-        groups << QStringLiteral("C.DeductionType");
+        where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))));
+    select->SetWhere(where);
+    // The deductions' item rows are those of one employee, code and entry
+    // description: grouped first by them, their finer rows come together.
+    const QStringList groups = deductions ? QStringList { QStringLiteral("B.Employee"), QStringLiteral("B.PICode"), QStringLiteral("C.Description"),
+                                                QStringLiteral("C.DeductionType"), bits, QStringLiteral("B.PIType") }
+                                          : QStringList { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, QStringLiteral("B.PICode") };
     for (const QString& g : groups)
         select->AddGroupBy(g);
     return select;
 }
+
+// Whether a line's deduction entry type passes the test; a line without its
+// entry, or read without entries, passes none.
+bool Lampiran2EntryPasses(const TTaxFormEntryTest& entry, const IDSFieldPtr& entryType)
+{
+    return entryType && !entryType->IsNull() && (entryType->AsInteger() == entry.Value) == entry.Equal;
+}
+
+// A text as the database compares it: trailing blanks aside; null apart.
+std::optional<QString> Lampiran2Compared(const IDSFieldPtr& field)
+{
+    if (field->IsNull())
+        return std::nullopt;
+    QString text = field->AsString();
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
+    text.truncate(n);
+    return text;
+}
+
+// The database's order of two texts: byte by byte in UTF-8, the shorter
+// padded with blanks.
+bool Lampiran2Before(const QString& a, const QString& b)
+{
+    const QByteArray x = a.toUtf8(), y = b.toUtf8();
+    for (qsizetype i = 0, n = std::max(x.size(), y.size()); i < n; ++i) {
+        const uchar p = i < x.size() ? uchar(x[i]) : uchar(' '), q = i < y.size() ? uchar(y[i]) : uchar(' ');
+        if (p != q)
+            return p < q;
+    }
+    return false;
+}
+
+// The types the chart of accounts lists, with the setup table of their
+// descriptions (none: the tax benefits, named by the year's list).
+constexpr std::pair<const char*, const char*> kLampiran2ChartTypes[] = { { "WA", "HR_WA" }, { "AL", "PR_AL" }, { "OT", "PR_OT" }, { "CO", "PR_CO" },
+    { "TB", nullptr } };
+
+bool Lampiran2Charted(const QString& piType)
+{
+    return std::any_of(std::begin(kLampiran2ChartTypes), std::end(kLampiran2ChartTypes), [&](const auto& t) { return piType == QLatin1String(t.first); });
+}
+
+// Months of one audit or item row; an empty month stays null.
+using TLampiran2Months = std::array<std::optional<Currency>, kLampiran2Months>;
+
+// The deductions' item rows (taxable, not zakat) in the order the grouped
+// read gave them: one an employee, code and entry description.
+struct TLampiran2EntryRow {
+    std::optional<QString> Employee, Code, Description;
+    TVariant CodeRead, DescriptionRead;
+    QString EmployeeRead;
+    TLampiran2Months Months;
+};
 
 // Adds a month sum row of the type, bits and deduction type to the fixed
 // item rows of each kind it belongs to (of every employee, with a record
@@ -310,7 +355,7 @@ void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int li
         const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
         if (!Lampiran2Fixed(row) || piType != QLatin1String(row.PIType) || (row.Taxable && lineBits == 0))
             continue;
-        if (row.Entry.Table && (!deductionType || deductionType->IsNull() || (deductionType->AsInteger() == row.Entry.Value) != row.Entry.Equal))
+        if (row.Entry.Table && !Lampiran2EntryPasses(row.Entry, deductionType))
             continue;
         TLampiran2FixedRows& rows = fixed[k];
         auto at = rows.At.constFind(employee);
@@ -328,15 +373,19 @@ void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int li
 // Feeds each sum into the months of the employees with a record, through
 // every gather it belongs to; others are skipped. Every set field has one
 // gather only, and its sums of a month are added up before they are set.
-// Every row also goes to the fixed item rows (Lampiran2ToFixedRows).
-void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vector<TLampiran2FixedRows>& fixed)
+// Every row also goes to the fixed item rows (Lampiran2ToFixedRows); a
+// taxable one's code to the codes used, a deduction's other than zakat also
+// to the deductions' item rows.
+void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vector<TLampiran2FixedRows>& fixed, Lampiran2::TUsedCodes& used,
+    std::vector<TLampiran2EntryRow>& deductionRows)
 {
     const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
     const IDSFieldPtr type = rows.FieldByName(QStringLiteral("PIType"));
     const IDSFieldPtr bits = rows.FieldByName(QStringLiteral("Bits"));
     const IDSFieldPtr code = rows.FieldByName(QStringLiteral("PICode"));
-    // Only the deductions' select has it.
+    // Only the deductions' select has them.
     const IDSFieldPtr deductionType = rows.FindField(QStringLiteral("DeductionType"));
+    const IDSFieldPtr description = rows.FindField(QStringLiteral("Description"));
     std::vector<IDSFieldPtr> months;
     for (int m = 1; m <= kLampiran2Months; ++m)
         months.push_back(rows.FieldByName(Lampiran2Month(m)));
@@ -348,6 +397,25 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
         const QString piType = type->AsString();
         const int lineBits = bits->IsNull() ? 0 : bits->AsInteger();
         Lampiran2ToFixedRows(who, piType, lineBits, deductionType, months, fixed);
+        if (lineBits != 0 && deductionType) {
+            if (Lampiran2EntryPasses(kTaxFormDeductionNotZakat, deductionType)) {
+                std::optional<QString> whom = Lampiran2Compared(employee), codeKey = Lampiran2Compared(code), text = Lampiran2Compared(description);
+                if (codeKey)
+                    used.Deductions.try_emplace(*codeKey, code->AsString(), std::set<int> {}).first->second.second.insert(deductionType->AsInteger());
+                if (deductionRows.empty() || deductionRows.back().Employee != whom || deductionRows.back().Code != codeKey
+                    || deductionRows.back().Description != text)
+                    deductionRows.push_back({ std::move(whom), std::move(codeKey), std::move(text), code->AsVariant(), description->AsVariant(), who, {} });
+                TLampiran2Months& sums = deductionRows.back().Months;
+                for (int m = 0; m < kLampiran2Months; ++m)
+                    if (!months[size_t(m)]->IsNull())
+                        sums[size_t(m)] = sums[size_t(m)].value_or(Currency()) + months[size_t(m)]->AsCurrency();
+            }
+        } else if (lineBits != 0 && Lampiran2Charted(piType)) {
+            if (const std::optional<QString> codeKey = Lampiran2Compared(code))
+                used.Taxable[piType].try_emplace(*codeKey, code->AsString());
+            else
+                used.WithoutCode.insert(piType);
+        }
         const auto found = records.find(who);
         if (found == records.end())
             continue;
@@ -357,12 +425,10 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
                 continue;
             if (g.PICode && (code->IsNull() || code->AsString() != QLatin1String(g.PICode)))
                 continue;
-            if (g.Entry.Table) {
-                // A deduction without its entry row is read by no gather of
-                // deductions.
-                if (!deductionType || deductionType->IsNull() || (deductionType->AsInteger() == g.Entry.Value) != g.Entry.Equal)
-                    continue;
-            }
+            // A deduction without its entry row is read by no gather of
+            // deductions.
+            if (g.Entry.Table && !Lampiran2EntryPasses(g.Entry, deductionType))
+                continue;
             for (int m = 1; m <= kLampiran2Months; ++m) {
                 const IDSFieldPtr& amount = months[size_t(m - 1)];
                 if (amount->IsNull())
@@ -398,9 +464,6 @@ QString Lampiran2DescriptionOf(const QString& code, const std::map<QString, QStr
     return found == list.end() ? code : found->second;
 }
 
-// Months of one audit row; an empty month stays null.
-using TLampiran2Months = std::array<std::optional<Currency>, kLampiran2Months>;
-
 bool Lampiran2AllZero(const TLampiran2Months& months)
 {
     return std::all_of(months.begin(), months.end(), [](const std::optional<Currency>& v) { return !v || v->IsZero(); });
@@ -419,14 +482,14 @@ enum class TLampiran2Total { Sum, None };
 
 // Appends and posts one row of Payroll or Detail; an empty month and no
 // total are set null (the amounts imply zero).
-void Lampiran2Append(const IMemDataSetPtr& ds, const QString& employee, int piSeq, const TVariant& piCode, const QString& description,
+void Lampiran2Append(const IMemDataSetPtr& ds, const QString& employee, int piSeq, const TVariant& piCode, const TVariant& description,
     const TLampiran2Months& months, TLampiran2Total total, std::optional<bool> isAdj = std::nullopt)
 {
     ds->Append();
     ds->SetValue(kLampiran2Employee, TVariant(employee));
     ds->SetValue(kLampiran2PISeq, TVariant(piSeq));
     ds->SetValue(kLampiran2PICode, piCode);
-    ds->SetValue(kLampiran2Description, TVariant(description));
+    ds->SetValue(kLampiran2Description, description);
     for (int m = 0; m < kLampiran2Months; ++m)
         ds->SetValue(kLampiran2FirstMonth + m, months[size_t(m)] ? TVariant(*months[size_t(m)]) : TVariant());
     ds->SetValue(kLampiran2Total, total == TLampiran2Total::Sum ? TVariant(Lampiran2Sum(months)) : TVariant());
@@ -619,8 +682,10 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
 
     // 2. The month sums, into the records and the fixed item rows.
     std::vector<TLampiran2FixedRows> fixed(std::size(kLampiran2ItemRows));
+    std::vector<TLampiran2EntryRow> deductionRows;
+    FUsedCodes = {};
     for (const bool deductions : { false, true })
-        Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records, fixed);
+        Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records, fixed, FUsedCodes, deductionRows);
 
     // 3. The item rows of every employee paid. An employee's code is the
     // record's (one text for all his rows), the descriptions of entries
@@ -632,6 +697,16 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     TRecentTexts descriptions;
     for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
         const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
+        if (!Lampiran2Fixed(row) && row.Entry.Table) {
+            // The deductions' rows came with their month sums.
+            TESSALY_ASSERT(row.Taxable && row.Entry.Table == kTaxFormDeductionNotZakat.Table && !row.Entry.Equal
+                    && row.Entry.Value == kTaxFormDeductionNotZakat.Value,
+                "The deductions' item rows are those the month sums keep");
+            for (const TLampiran2EntryRow& r : deductionRows)
+                Lampiran2Append(payroll, codeOf(r.EmployeeRead), row.PISeq, r.CodeRead, descriptions.Shared(r.DescriptionRead), r.Months, TLampiran2Total::Sum);
+            std::vector<TLampiran2EntryRow>().swap(deductionRows);
+            continue;
+        }
         if (!Lampiran2Fixed(row)) {
             Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year)), payroll, row.PISeq, codeOf, descriptions);
             continue;
@@ -900,65 +975,58 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
 
 void TDP_Tax_Lampiran2::AppendRecord_ChartAccount(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& chart)
 {
+    const Lampiran2::TUsedCodes used = std::exchange(FUsedCodes, {});
     const QString earning = LoadResString(rc_PIGroup_Earning);
-    const auto append = [&](IDS& rows, const QString& category) {
-        for (; !rows.Eof(); rows.Next()) {
-            chart->Append();
-            chart->SetValue(QStringLiteral("Code"), rows.FieldByName(QStringLiteral("PICode"))->AsVariant());
-            chart->SetValue(QStringLiteral("Description"), rows.FieldByName(QStringLiteral("Description"))->AsVariant());
-            chart->SetValue(QStringLiteral("Category"), TVariant(category));
-            chart->SetValue(QStringLiteral("PCB"), TVariant(true));
-            chart->Post();
-        }
-    };
-    // The codes of a kind used on taxable lines, with their setup's
-    // description; deductions other than zakat.
-    const auto codes = [&](const char* piType, const char* setupTable, bool deduction) {
-        const auto select = TSQLSelectClause::New();
-        select->SetDistinct(true);
-        select->AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
-        if (deduction)
-            select->AddField(QStringLiteral("D.DeductionType"));
-        ISQLClausePtr from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Runs(),
-            Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(setupTable)) }),
-            Lampiran2Clause<TSQLEqualsPredicate>("B.PICode", "C.Code"));
-        if (deduction)
-            from = Lampiran2Clause<TSQLInnerJoinClause>(from, Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_DE D")),
-                Lampiran2Clause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"));
-        select->AddFrom(from);
-        const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
-        where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
-        where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(piType))));
-        where->Add(Lampiran2Taxable());
-        if (deduction)
-            where->Add(Lampiran2EntryTest(kTaxFormDeductionNotZakat, QStringLiteral("D")));
-        select->SetWhere(where);
-        return connection->Open(select);
-    };
-    for (const auto& [type, table] : { std::pair { "WA", "HR_WA" }, std::pair { "AL", "PR_AL" }, std::pair { "OT", "PR_OT" }, std::pair { "CO", "PR_CO" } })
-        append(*codes(type, table, false), earning);
-    append(*codes("DE", "PR_DE", true), LoadResString(rc_PIGroup_Deduction));
-
-    // Tax benefits under the alias of the year's list.
-    const std::map<QString, QString> benefits = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxBenefitXML(year));
-    const auto select = TSQLSelectClause::New();
-    select->SetDistinct(true);
-    select->AddField(QStringLiteral("B.PICode"));
-    select->AddFrom(Lampiran2Runs());
-    const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
-    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
-    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("TB"))));
-    where->Add(Lampiran2Taxable());
-    select->SetWhere(where);
-    const QString benefit = LoadResString(rc_TaxBenefit);
-    for (const IDSPtr ds = connection->Open(select); !ds->Eof(); ds->Next()) {
-        const QString code = ds->FieldByName(QStringLiteral("PICode"))->AsString();
-        const auto found = benefits.find(code);
+    const auto append = [&](const TVariant& code, const TVariant& description, const QString& category) {
         chart->Append();
-        chart->SetValue(QStringLiteral("Code"), TVariant(code));
-        chart->SetValue(QStringLiteral("Description"), TVariant(QStringLiteral("%1 - %2").arg(benefit, found == benefits.end() ? QString() : found->second)));
-        chart->SetValue(QStringLiteral("Category"), TVariant(earning));
+        chart->SetValue(QStringLiteral("Code"), code);
+        chart->SetValue(QStringLiteral("Description"), description);
+        chart->SetValue(QStringLiteral("Category"), TVariant(category));
         chart->SetValue(QStringLiteral("PCB"), TVariant(true));
         chart->Post();
+    };
+    // The codes of a kind used on taxable lines that its setup table holds,
+    // in the setup's order, with the setup's description; deductions other
+    // than zakat once for each entry type used. The setup tables are small:
+    // read whole, not the year's lines again.
+    const auto setup = [&](const char* table, const std::function<void(const QString& code, const TVariant& description)>& each) {
+        const IDSPtr ds = connection->Open(QStringLiteral("SELECT Code, Description FROM %1 ORDER BY Code").arg(CheckSQLIdentifier(QString::fromLatin1(table))));
+        const IDSFieldPtr code = ds->Field(0), description = ds->Field(1);
+        for (; !ds->Eof(); ds->Next())
+            if (const std::optional<QString> key = Lampiran2Compared(code))
+                each(*key, description->AsVariant());
+    };
+    for (const auto& [type, table] : kLampiran2ChartTypes) {
+        const auto codes = used.Taxable.find(QString::fromLatin1(type));
+        if (table && codes != used.Taxable.end())
+            setup(table, [&](const QString& code, const TVariant& description) {
+                if (const auto found = codes->second.find(code); found != codes->second.end())
+                    append(TVariant(found->second), description, earning);
+            });
+    }
+    if (!used.Deductions.empty())
+        setup("PR_DE", [&](const QString& code, const TVariant& description) {
+            if (const auto found = used.Deductions.find(code); found != used.Deductions.end())
+                for (size_t i = 0; i < found->second.second.size(); ++i)
+                    append(TVariant(found->second.first), description, LoadResString(rc_PIGroup_Deduction));
+        });
+
+    // Tax benefits under the alias of the year's list, in the database's
+    // order of their codes (a line without a code first).
+    const std::map<QString, QString> benefits = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxBenefitXML(year));
+    const QString benefit = LoadResString(rc_TaxBenefit);
+    const auto alias = [&](const QString& code) {
+        const auto found = benefits.find(code);
+        return QStringLiteral("%1 - %2").arg(benefit, found == benefits.end() ? QString() : found->second);
+    };
+    if (used.WithoutCode.count(QStringLiteral("TB")))
+        append(TVariant(QString()), alias(QString()), earning);
+    if (const auto codes = used.Taxable.find(QStringLiteral("TB")); codes != used.Taxable.end()) {
+        std::vector<QString> ordered;
+        for (const auto& [key, code] : codes->second)
+            ordered.push_back(code);
+        std::sort(ordered.begin(), ordered.end(), Lampiran2Before);
+        for (const QString& code : ordered)
+            append(TVariant(code), alias(code), earning);
     }
 }

@@ -15,13 +15,17 @@
 //   101-114   the month's PCB facts (category, children, calculator,
 //             residence, disability), only in months with a category.
 //
-// The item rows by entry are one grouped statement per kind for all
-// employees at once; the item rows under a fixed description and the audit
-// figures come from the two grouped statements of the year's month sums;
-// nothing runs per employee.
+// The year's lines are read in two grouped statements of month sums, the
+// one of every line joined as the runs join their lines and the one of the
+// deductions joined to their entries: the audit figures, the item rows under
+// a fixed description, the deductions' item rows and the codes the chart of
+// accounts lists come from them. The other item rows by entry are one
+// grouped statement per kind for all employees at once; nothing runs per
+// employee.
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "Payroll.MY.Tax.Exemption.h"
 #include "Payroll.MY.Tax.Relief.Relation.h"
@@ -86,6 +90,16 @@ using TAuditRecords = std::map<QString, std::unique_ptr<TAuditData>>;
 // PCB bit, the EA bit); Any: no condition.
 enum class TRemunerationKind { Any, Normal, Additional, EAOnly };
 
+// The codes used on taxable lines, as the month sums found them: by type,
+// each code without its trailing blanks (the database's equality) to the
+// code as read; a code left empty (null) apart. Deductions other than zakat
+// also with the entry types they were used under.
+struct TUsedCodes {
+    std::map<QString, std::map<QString, QString>> Taxable;
+    std::set<QString> WithoutCode;
+    std::map<QString, std::pair<QString, std::set<int>>> Deductions;
+};
+
 } // namespace Lampiran2
 
 class TDP_Tax_Lampiran2 : public TDP_TaxForm {
@@ -96,7 +110,8 @@ protected:
 
     void AppendRecord_Main(const IDBConnectionPtr& connection, const IMemDataSetPtr& main);
     void AppendRecord_Payroll(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& payroll, const IMemDataSetPtr& detail);
-    static void AppendRecord_ChartAccount(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& chart);
+    // The chart of the codes AppendRecord_Payroll found used.
+    void AppendRecord_ChartAccount(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& chart);
 
 private:
     void ReadMonthAttributes(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records);
@@ -106,4 +121,5 @@ private:
     // T_Info's rows (Employee, PayMonth, TaxCategory), read once: Main's
     // latest category, then the month attributes; let go after them.
     IMemDataSetPtr FCategories;
+    Lampiran2::TUsedCodes FUsedCodes;
 };

@@ -1,5 +1,9 @@
 #include "Tax.LampiranB.DP.h"
 
+#include <array>
+
+#include <QtCore/QHash>
+
 #include "DB.FieldDefs.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.DP.TaxReturns.h"
@@ -162,15 +166,6 @@ IMemDataSetPtr LampiranBPayroll(const IDBConnectionPtr& connection)
     return payroll;
 }
 
-// A select copied into memory, following the master's "Code".
-IMemDataSetPtr LampiranBDetail(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select, const IDataSourcePtr& master)
-{
-    const IMemDataSetPtr ds = TMemDataSet::New();
-    ds->CopyFrom(*connection->Open(select));
-    LinkDetail(ds, master, QStringLiteral("Code"), QStringLiteral("Employee"));
-    return ds;
-}
-
 void LampiranBSet(const IMemDataSetPtr& ds, const char* field, const TVariant& value) { ds->SetValue(QLatin1String(field), value); }
 
 } // namespace
@@ -180,12 +175,6 @@ void TDP_Tax_LampiranB_2019::CreateParams(TDataProcessorParams& params)
     TDP_TaxForm::CreateParams(params);
     params.Add(QStringLiteral("Year"), TValueInteger::New(0));
     params.Add(QStringLiteral("MinRemunerationPerMonth"), TValueCurrency::New(Currency()));
-}
-
-void TDP_Tax_LampiranB_2019::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
-{
-    TDP_TaxForm::BeforeProcess(broker, connection);
-    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")));
 }
 
 void TDP_Tax_LampiranB_2019::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -375,56 +364,65 @@ void TDP_Tax_LampiranB_2019::GatherMonths(IDS& rows, TAuditRecords& records)
 void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main,
     const IMemDataSetPtr& payroll)
 {
-    // Those with a tax category in the year, joined rather than tested one
-    // by one: the category table is indexed by run first.
+    // Each employee's latest month with a tax category, read once: it lists
+    // him, gives his category and the run whose children count, and the
+    // reliefs below take the same months.
+    const TTaxCategoryDataList categories = TTaxCategoryDB::Get(connection, year, 12);
+    QHash<QString, const TTaxCategoryItem*> latest;
+    for (const auto& data : categories)
+        if (const TTaxCategoryItem* item = data->Latest())
+            latest.insert(data->Employee(), item);
+
     const auto people = TSQLSelectClause::New();
     for (const char* f : { "A.Code", "A.Name", "A.NewIC", "A.Passport", "A.JoinDate", "A.ResignDate", "A.TaxNo", "A.Disabled", "A.SpouseDisabled" })
         people->AddField(QString::fromLatin1(f));
-    people->AddFrom(LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("HR_EMP A")),
-        LampiranBClause<TSQLTableClause>(QStringLiteral("(SELECT DISTINCT Employee FROM %s) I"), QStringList { T_Info }),
-        LampiranBClause<TSQLEqualsPredicate>("I.Employee", "A.Code")));
+    people->AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
     people->AddOrderBy(QStringLiteral("A.Code"));
     const IMemDataSetPtr employees = TMemDataSet::New();
     employees->CopyFrom(*connection->Open(people));
-    const IDataSourcePtr source = TDataSourceFactory::New(employees);
 
-    const auto category = TSQLSelectClause::New();
-    category->AddField(QStringLiteral("Employee")).AddField(QStringLiteral("TaxCategory"));
-    category->AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Info }));
-    const IMemDataSetPtr categories = LampiranBDetail(connection, category, source);
-
+    // The children each run of the year stored, by run and employee.
     const auto children = TSQLSelectClause::New();
-    children->AddField(QStringLiteral("A.Employee"));
+    children->AddField(QStringLiteral("B.PRKey")).AddField(QStringLiteral("B.Employee"));
     for (const char* code : kLampiranBChildCodes)
-        children->AddField(QStringLiteral("SUM(CASE B.TaxCode WHEN '%1' THEN 1 ELSE 0 END)").arg(QLatin1String(code)),
-            QString::fromLatin1(code).replace(u'.', u'_'));
+        children->AddField(QStringLiteral("SUM(CASE B.TaxCode WHEN '%1' THEN 1 ELSE 0 END)").arg(QLatin1String(code)));
     children->AddField(LampiranBClause<TSQLField_Aggregate_Count>("B.AutoKey"), QStringLiteral("Total"));
-    children->AddFrom(LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Info }),
-        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD B")),
-        LampiranBClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), LampiranBClause<TSQLEqualsPredicate>("A.Employee", "B.Employee") })));
-    children->AddGroupBy(QStringLiteral("A.Employee"));
-    const IMemDataSetPtr childCounts = LampiranBDetail(connection, children, source);
+    children->AddFrom(LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD B")), LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")));
+    children->SetWhere(LampiranBClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    children->AddGroupBy(QStringLiteral("B.PRKey")).AddGroupBy(QStringLiteral("B.Employee"));
+    // The six counts by code, then all.
+    using TLampiranBChildren = std::array<int, std::size(kLampiranBChildCodes) + 1>;
+    std::map<std::pair<int64_t, QString>, TLampiranBChildren> childCounts;
+    for (const IDSPtr rows = connection->Open(children); !rows->Eof(); rows->Next()) {
+        TLampiranBChildren& counts = childCounts[{ rows->Field(0)->AsInt64(), rows->Field(1)->AsString() }];
+        for (size_t i = 0; i < counts.size(); ++i)
+            counts[i] = rows->Field(int(i) + 2)->AsInteger();
+    }
 
     // The audit records of every employee paid in the year.
     TAuditRecords records;
     for (const ISQLSelectClausePtr& months : MonthsQueries(year))
         GatherMonths(*connection->Open(months), records);
-    // The relations' monthly amounts kept in the records, the relations
-    // themselves let go before the rows are made.
-    for (const auto& rel : TTaxExemptionDB::Get(connection, year))
-        if (const auto it = records.find(rel->Employee()); it != records.end())
-            for (int m = 1; m <= 12; ++m) {
-                TAuditItem& item = it->second->Item(m);
-                item.ExemptN += rel->Data().GetItems(m).AllowableN();
-                item.ExemptA += rel->Data().GetItems(m).AllowableA();
-            }
-    for (const auto& rel : TTaxReliefDB::Get(connection, year))
-        if (const auto it = records.find(rel->Employee()); it != records.end())
-            for (TTaxReliefData* data : rel->DataArray())
-                if (!data->Code().isEmpty())
-                    for (int m = 1; m <= 12; ++m)
-                        it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
+    // The relations' monthly amounts kept in the records, each employee's
+    // relations let go once added.
+    TTaxExemptionDB::ForEachEmployee(connection, year, QString(), [&](TTaxExemptionRels& rels) {
+        for (const auto& rel : rels)
+            if (const auto it = records.find(rel->Employee()); it != records.end())
+                for (int m = 1; m <= 12; ++m) {
+                    TAuditItem& item = it->second->Item(m);
+                    item.ExemptN += rel->Data().GetItems(m).AllowableN();
+                    item.ExemptA += rel->Data().GetItems(m).AllowableA();
+                }
+    });
+    TTaxReliefDB::ForEachEmployee(connection, year, QString(), [&](TTaxReliefRels& rels) {
+        for (const auto& rel : rels)
+            if (const auto it = records.find(rel->Employee()); it != records.end())
+                for (TTaxReliefData* data : rel->DataArray())
+                    if (!data->Code().isEmpty())
+                        for (int m = 1; m <= 12; ++m)
+                            it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
+    });
 
     // PCB deducted lists him whatever he earned.
     const auto listed = [&](const TAuditData& record) { return record.TestPCB() || record.TestMinRemunerationOfAMonth(minimum); };
@@ -435,6 +433,11 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
         const auto found = records.find(code);
         if (found == records.end())
             continue;
+        const TTaxCategoryItem* category = latest.value(code);
+        if (!category) {
+            records.erase(found);
+            continue;
+        }
         // His record goes with this row: what is printed is in the datasets.
         const std::unique_ptr<TAuditData> owned = std::move(found->second);
         records.erase(found);
@@ -453,13 +456,12 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
             const IDSFieldPtr flag = employees->FieldByName(QLatin1String(f));
             LampiranBSet(main, f, TVariant(!flag->IsNull() && flag->AsInteger() == 1));
         }
-        for (const char* c : kLampiranBChildCodes) {
-            const QString field = QString::fromLatin1(c).replace(u'.', u'_');
-            main->SetValue(field, TVariant(childCounts->Eof() ? 0 : childCounts->FieldByName(field)->AsInteger()));
-        }
-        const QString taxCategory = categories->Eof() ? QString() : categories->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
-        LampiranBSet(main, "TaxCategory", TVariant(TPCBCategory::TaxCategoryOf(taxCategory)));
-        LampiranBSet(main, "Children", TVariant(Currency::FromUnits(childCounts->Eof() ? 0 : childCounts->FieldByName(QStringLiteral("Total"))->AsInteger())));
+        const auto counted = childCounts.find({ category->PRKey(), code });
+        const TLampiranBChildren counts = counted == childCounts.end() ? TLampiranBChildren {} : counted->second;
+        for (size_t i = 0; i < std::size(kLampiranBChildCodes); ++i)
+            main->SetValue(QString::fromLatin1(kLampiranBChildCodes[i]).replace(u'.', u'_'), TVariant(counts[i]));
+        LampiranBSet(main, "TaxCategory", TVariant(TPCBCategory::TaxCategoryOf(category->TaxCategory().trimmed())));
+        LampiranBSet(main, "Children", TVariant(Currency::FromUnits(counts.back())));
         main->Post();
 
         for (int m = 1; m <= 12; ++m) {
@@ -468,24 +470,29 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
             item.N_Allowance -= exemptN;
             item.A_Allowance -= exemptA;
             payroll->Append();
-            LampiranBSet(payroll, "Employee", TVariant(code));
-            LampiranBSet(payroll, "Month", TVariant(m));
+            // In the order LampiranBPayroll adds the fields, by number: a
+            // name looked up for each of 36 values a row was a tenth of the
+            // rows' cost.
+            int field = 0;
+            const auto put = [&](const TVariant& value) { payroll->SetValue(field++, value); };
+            put(TVariant(code));
+            put(TVariant(m));
             for (const auto& c : kLampiranBNormal)
-                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
-            LampiranBSet(payroll, "N_TaxExemptAllowance", TVariant(exemptN));
+                put(TVariant(item.*(c.Field)));
+            put(TVariant(exemptN));
             for (const auto& c : kLampiranBAdditional)
-                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
-            LampiranBSet(payroll, "A_TaxExemptAllowance", TVariant(exemptA));
-            LampiranBSet(payroll, "A_TaxExemptCompensation", TVariant(item.A_TaxExempt_Compensation));
-            LampiranBSet(payroll, "GrossRemuneration", TVariant(item.GetRemuneration()));
+                put(TVariant(item.*(c.Field)));
+            put(TVariant(exemptA));
+            put(TVariant(item.A_TaxExempt_Compensation));
+            put(TVariant(item.GetRemuneration()));
             // The EPF as it was stored.
-            LampiranBSet(payroll, "N_EPF", TVariant(-item.N_EPF));
-            LampiranBSet(payroll, "A_EPF", TVariant(-item.A_EPF));
+            put(TVariant(-item.N_EPF));
+            put(TVariant(-item.A_EPF));
             for (const auto& c : kLampiranBDeducted)
-                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
-            LampiranBSet(payroll, "TP1", TVariant(relief * TPI_Tax_Deduction::GetSign()));
+                put(TVariant(item.*(c.Field)));
+            put(TVariant(relief * TPI_Tax_Deduction::GetSign()));
             for (const auto& c : kLampiranBTaxes)
-                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
+                put(TVariant(item.*(c.Field)));
             payroll->Post();
         }
     }

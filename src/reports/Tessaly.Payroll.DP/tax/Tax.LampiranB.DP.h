@@ -94,7 +94,6 @@ const std::vector<TAuditGather>& AuditGathering();
 class TDP_Tax_LampiranB_2019 : public TDP_TaxForm {
 protected:
     void CreateParams(TDataProcessorParams& params) override;
-    void BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
 
     void AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main, const IMemDataSetPtr& payroll);

@@ -194,6 +194,8 @@ TEST_F(PayrollSummaries, SummaryCellsAreTheSumsOfTheirItems)
             "'null'", runs + " AND " + Excluded() },
         { "by employee", "Payroll.Summary2.DP", { { "GroupBy", TValueString::New("Employee") } }, { "Employee", "Name" }, "D.Code || ' ' || D.Name",
             Excluded() },
+        { "by branch, then employee", "Payroll.Summary2.DP", { { "GroupBy", TValueString::New("Branch;Employee") } }, { "Branch", "Employee", "Name" },
+            "D.Branch || ' ' || D.Code || ' ' || D.Name", Excluded() },
         { "by branch, cash only", "Payroll.Summary2.DP", { { "GroupBy", TValueString::New("Branch") }, { "PayType", SummaryCodes({ "1" }) } },
             { "Branch" }, "D.Branch", Excluded() + " AND A.Employee = 'A'" },
         { "wages of March", "Payroll.Summary2.Wages.DP", { { "PRKey", SummaryCodes({ QString::number(March) }) } }, {}, "''",
@@ -322,6 +324,8 @@ TEST_F(PayrollSummaries, WorkUnitsPerItem)
         { "by employee, March", "WorkUnit.Summary.DP",
             { { "GroupBy", SummaryCodes({ "Employee" }) }, { "PRKey", SummaryCodes({ QString::number(March) }) } }, { "Employee", "Name" },
             "D.Code || ' ' || D.Name", QStringLiteral("A.PRKey = %1").arg(March), "C", "COALESCE(SUM(B.WorkUnit), 0)" },
+        { "by project, then employee", "WorkUnit.Summary.DP", { { "GroupBy", SummaryCodes({ "Project;Employee" }) } },
+            { "Project", "Employee", "Name" }, "A.Project || ' ' || D.Code || ' ' || D.Name", "1 = 1", "C", "COALESCE(SUM(B.WorkUnit), 0)" },
         { "allowances by project", "WorkUnit.Summary.Allowance.DP", { { "GroupBy", TValueString::New("Project") } }, { "Project" }, "A.Project",
             "A.PIType = 'AL'", "C", "COALESCE(SUM(B.WorkUnit), 0)" },
     };

@@ -431,6 +431,25 @@ TEST_F(BorangEADP, LampiranBListsThoseWithPCBOrTheMinimum)
     EXPECT_EQ(Run(QStringLiteral("Tax.LampiranB.2019.DP"), 0)->GetDataItems().Get("Main")->RecordCount(), 0);
 }
 
+// An employee's category and children are those of his latest month with a
+// category, counted in that month's run alone: Amy's May has no category,
+// so April's; Bob's latest is April, though March counted more children.
+TEST_F(BorangEADP, LampiranBTakesTheCategoryAndChildrenOfTheLatestMonthWithOne)
+{
+    const int64_t mar = Run(2026, 3), apr = Run(2026, 4), may = Run(2026, 5);
+    for (const int64_t run : { mar, apr, may })
+        for (const char* e : { "E2", "E3" })
+            Trans(run, "PC", e, "-10", 0);
+    Info(mar, "E2", "C3.KA2", 2);
+    Info(apr, "E2", "C2.KA1", 1);
+    Info(may, "E2", nullptr, 0);
+    Info(mar, "E3", "C3.KA3", 3);
+    Info(apr, "E3", "C1", 0);
+
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.LampiranB.2019.DP"), 2026);
+    EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Code", "TaxCategory", "Children", "TC_1000" }), "E2 2 1.00 1 | E3 1 0.00 0");
+}
+
 // Several employees' months read at once: each line lands in its own
 // employee's month and kind; one whose lines carry no class bits has no
 // record and is not listed, even at a minimum of nothing.
@@ -631,6 +650,51 @@ TEST_F(BorangEADP, Lampiran2OpeningsEPFLimitAndEmployees)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].toStdString(), "HOUSE HOUSE Earning True");
     EXPECT_EQ(lines[1].toStdString(), "TB.6000 Tax Benefit - ESOS Earning True");
+}
+
+// The deductions' item rows and the chart's codes come with the month sums
+// of the year, read once for every employee: the finer sums of one
+// employee, code and entry description (other bits, another entry type)
+// add up into one row; zakat and untaxed lines stay out of both. The chart
+// lists a deduction's code once for each entry type it was used under, the
+// codes in their setup's order, and no code its setup lacks.
+TEST_F(BorangEADP, Lampiran2DeductionRowsAndChartFromTheMonthSums)
+{
+    const int64_t mar = Run(2027, 3), apr = Run(2027, 4);
+    for (const char* code : { "UNION", "LOAN" })
+        Seed->Db->Execute("INSERT INTO PR_DE (AutoKey, Code, Description) VALUES (?, ?, ?)",
+            { Seed->Db->NextValue("PR_DE"), QString::fromLatin1(code), QStringLiteral("%1 setup").arg(QLatin1String(code)) });
+    Seed->Allowance(QStringLiteral("MEAL"), 0, 4);
+    Seed->Allowance(QStringLiteral("CAR"), 0, 4);
+    Deduction(mar, "E1", "-100", 1, 4, "LOAN");
+    Deduction(mar, "E1", "-50", 3, 12, "LOAN");
+    Deduction(mar, "E1", "-7", 1, 0, "LOAN"); // untaxed
+    Deduction(mar, "E1", "-30", 2, 4, "UNION"); // zakat: row 52 only
+    Deduction(apr, "E1", "-20", 1, 64, "LOAN");
+    Seed->Db->Execute("UPDATE PT_DE SET Description = 'Car loan' WHERE Code = 'LOAN' AND Amount = 20");
+    Deduction(mar, "E2", "-10", 1, 4, "UNION");
+    Allowance(mar, "E2", "300", 4, nullptr, "MEAL");
+    Allowance(mar, "E1", "200", 8, nullptr, "CAR");
+    Allowance(mar, "E1", "60", 4, nullptr, "NOSETUP");
+    Allowance(apr, "E2", "80", 1, nullptr, "NOSETUP"); // untaxed
+    for (const char* e : { "E1", "E2" })
+        Info(mar, e, "C1", 0);
+
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2027);
+    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    QStringList rows;
+    for (const char* e : { "E1", "E2" }) {
+        ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant(QString::fromLatin1(e)) }));
+        for (payroll->First(); !payroll->Eof(); payroll->Next())
+            if (const int seq = payroll->FieldByName("PISeq")->AsInteger(); seq == 9 || seq == 52)
+                rows << Row(*payroll, { "Employee", "PISeq", "PICode", "Description", "m3", "m4", "Total" });
+    }
+    EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(),
+        "E1 9 LOAN null -150.00 0.00 -150.00 | E1 9 LOAN Car loan 0.00 -20.00 -20.00 | E1 52 null Zakat From Deduction -30.00 0.00 -30.00 | "
+        "E2 9 UNION null -10.00 0.00 -10.00");
+    EXPECT_EQ(Rows(dp->GetDataItems().Get("ChartAccount"), { "Code", "Description", "Category" }),
+        "CAR CAR Earning | MEAL MEAL Earning | LOAN LOAN setup Deduction | LOAN LOAN setup Deduction | UNION UNION setup Deduction");
 }
 
 // Up to 2008 (and the default year 0) the statute year has no tax parameters,

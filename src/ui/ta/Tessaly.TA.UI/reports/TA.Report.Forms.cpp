@@ -87,7 +87,7 @@ QString TDF_TATransaction::ActionText(const TVariant& piType)
 
 QString TDF_TATransaction::ClockText(const TVariant& time)
 {
-    return time.IsNull() ? QString() : QTime::fromMSecsSinceStartOfDay(time.AsDateTime().TimeOfDayMs()).toString(QStringLiteral("hh:mm ap"));
+    return time.IsNull() ? QString() : QTime::fromMSecsSinceStartOfDay(time.AsDateTime().TimeOfDayMs()).toString(QStringLiteral("hh:mm AP"));
 }
 
 TGridColumns TDF_TATransaction::Columns()

@@ -150,7 +150,7 @@ public:
     // "Overtime", "Leave", "Unpaid Leave", "Cancelled"; anything else
     // (empty too) "Unassigned".
     static QString ActionText(const TVariant& piType);
-    // A time of day as "06:05 pm".
+    // A time of day as "06:05 PM", as the grids show a clock time.
     static QString ClockText(const TVariant& time);
     static TGridColumns Columns();
 

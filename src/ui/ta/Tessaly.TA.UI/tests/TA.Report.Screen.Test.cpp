@@ -113,7 +113,7 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
         EXPECT_EQ(model->DisplayText(0, model->ColumnOf(QLatin1String(code))), "") << code;
         EXPECT_EQ(model->DisplayText(1, model->ColumnOf(QLatin1String(code))), "C2") << code;
     }
-    EXPECT_EQ(model->DisplayText(0, model->ColumnOf("StartTime")), "06:05 pm");
+    EXPECT_EQ(model->DisplayText(0, model->ColumnOf("StartTime")), "06:05 PM");
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("AdjAllowable")), "1:15");
     EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 7");
     EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "8:45");
@@ -336,7 +336,7 @@ TEST_F(AttendanceReportForms, TheSummaryGivesADayALinePerDetailRow)
         return cells.join(u'|');
     };
     EXPECT_EQ(line(0), "04/03/2024|Work Day|Person E1|S08|08:10 AM|12:00 PM|||");
-    EXPECT_EQ(line(1), "||||01:00 PM|05:00 PM||05:30 pm|60");
+    EXPECT_EQ(line(1), "||||01:00 PM|05:00 PM||05:30 PM|60");
     EXPECT_EQ(line(2), "||||||AL||");
     EXPECT_EQ(line(3), "05/03/2024|9|Person E1||09:00 AM||||");
     EXPECT_FALSE(model->Column(model->ColumnOf("InOT")).Visible);
