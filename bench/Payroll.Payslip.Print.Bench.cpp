@@ -120,26 +120,8 @@ public:
         op.Text = item.text();
         FPages.Pages.back().push_back(std::move(op));
     }
-    void drawLines(const QLineF* lines, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            TDrawnOp op;
-            op.OpKind = TDrawnOp::Kind::Line;
-            op.Pen = FPen;
-            op.Line = lines[i];
-            FPages.Pages.back().push_back(std::move(op));
-        }
-    }
-    void drawRects(const QRectF* rects, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            TDrawnOp op;
-            op.OpKind = TDrawnOp::Kind::Rect;
-            op.Pen = FPen;
-            op.Rect = rects[i];
-            FPages.Pages.back().push_back(std::move(op));
-        }
-    }
+    void drawLines(const QLineF* lines, int count) override { KeepShapes(TDrawnOp::Kind::Line, lines, count, &TDrawnOp::Line); }
+    void drawRects(const QRectF* rects, int count) override { KeepShapes(TDrawnOp::Kind::Rect, rects, count, &TDrawnOp::Rect); }
     void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
     {
         TDrawnOp op;
@@ -155,6 +137,18 @@ public:
     void NewPage() { FPages.Pages.emplace_back(); }
 
 private:
+    // One op a line or box, in the pen of the moment.
+    template <class TShape>
+    void KeepShapes(TDrawnOp::Kind kind, const TShape* shapes, int count, TShape TDrawnOp::*into)
+    {
+        for (int i = 0; i < count; ++i) {
+            TDrawnOp op;
+            op.OpKind = kind;
+            op.Pen = FPen;
+            op.*into = shapes[i];
+            FPages.Pages.back().push_back(std::move(op));
+        }
+    }
     int FontIndex(const QFont& f)
     {
         for (size_t i = 0; i < FPages.Fonts.size(); ++i)
