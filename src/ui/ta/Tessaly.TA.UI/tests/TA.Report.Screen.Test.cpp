@@ -118,6 +118,7 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
     EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 7");
     EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "8:45");
     EXPECT_EQ(model->FooterText(model->ColumnOf("BreakTime")), "1:45");
+    TOffscreenKit::SavePng(view, QStringLiteral("TA.Transaction.DF"));
     // What the user does not see at first: the groupings, the duration,
     // the system's claimable minutes.
     for (const char* hidden : { "Employee", "Duration", "Allowable", "Branch", "Remark" })
