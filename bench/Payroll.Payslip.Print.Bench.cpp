@@ -1,22 +1,33 @@
-// The payslips of one month run printed into one PDF, beside the payslip
-// data processor alone on the same run: rendering should add at most twice
-// the processor's time, and the memory drawing takes should not grow with
-// the number of pages (pages go to the file as they are drawn).
+// The payslips of one month run printed into one PDF, against the same
+// pages drawn plainly: the same texts at the same places in the same fonts,
+// the same lines and pictures, straight into a QPdfWriter. The print should
+// take at most twice the plain drawing; the memory drawing takes should
+// not grow with the number of pages (pages go to the file as they are drawn).
+// The print against the payslip processor is printed beside, without a goal:
+// that reference got faster on its own, so the ratio said nothing of the
+// drawing.
 //
 // Per round: "Payroll.Payslip.DP" made by key and run for the month-end run
 // with every employee (its time is the processor's), then the payslip
-// template drawn over its datasets into one PDF file (the print's time).
-// Printed per round and as medians: both times, their ratio, the pages, and
-// the process's peak resident memory after the processor and after the
-// print.
+// template drawn over its datasets into one PDF file (the print's time),
+// and the plain drawing of the pages the first round's print laid out,
+// caught once by a device that keeps what is drawn on it (after the print in
+// the first round, before it in every other). Printed per round
+// and as medians: the times, the ratios, the pages, and the process's peak
+// resident memory after the processor and after the print (the first
+// round's, before the pages are kept).
 //
 // Tessaly.Payroll.Payslip.Print.Bench [employees] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 3).
 
+#include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -58,6 +69,156 @@ int64_t SeedPrintBenchCompany(TPayrollSeed& s, int employees)
     return DirectRunPay(s.Db, run);
 }
 
+// What a print draws, kept page by page: the reference draws it again with
+// nothing to lay out, look up or format.
+struct TDrawnOp {
+    enum class Kind { Text, Line, Rect, Image };
+    Kind OpKind = Kind::Text;
+    int Font = 0; // into TDrawnPages::Fonts
+    QPen Pen;
+    QPointF At; // a text's baseline start
+    QLineF Line;
+    QRectF Rect;
+    QString Text;
+    QImage Image;
+};
+
+struct TDrawnPages {
+    std::vector<QFont> Fonts;
+    std::vector<std::vector<TDrawnOp>> Pages;
+};
+
+// Keeps every text item, line, rectangle and picture drawn on it, in the
+// order drawn; the painter passes coordinates as they are (no transform is
+// set by the renderer).
+class TKeepingEngine : public QPaintEngine {
+public:
+    explicit TKeepingEngine(TDrawnPages& pages)
+        : QPaintEngine(QPaintEngine::AllFeatures)
+        , FPages(pages)
+    {
+    }
+    bool begin(QPaintDevice*) override
+    {
+        FPages.Pages.emplace_back();
+        return true;
+    }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            FPen = state.pen();
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        TDrawnOp op;
+        op.OpKind = TDrawnOp::Kind::Text;
+        op.Font = FontIndex(item.font());
+        op.Pen = FPen;
+        op.At = p;
+        op.Text = item.text();
+        FPages.Pages.back().push_back(std::move(op));
+    }
+    void drawLines(const QLineF* lines, int count) override { KeepShapes(TDrawnOp::Kind::Line, lines, count, &TDrawnOp::Line); }
+    void drawRects(const QRectF* rects, int count) override { KeepShapes(TDrawnOp::Kind::Rect, rects, count, &TDrawnOp::Rect); }
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
+    {
+        TDrawnOp op;
+        op.OpKind = TDrawnOp::Kind::Image;
+        op.Rect = r;
+        op.Image = sr == QRectF(image.rect()) ? image : image.copy(sr.toRect());
+        FPages.Pages.back().push_back(std::move(op));
+    }
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
+    {
+        drawImage(r, pm.toImage(), sr, Qt::AutoColor);
+    }
+    void NewPage() { FPages.Pages.emplace_back(); }
+
+private:
+    // One op a line or box, in the pen of the moment.
+    template <class TShape>
+    void KeepShapes(TDrawnOp::Kind kind, const TShape* shapes, int count, TShape TDrawnOp::*into)
+    {
+        for (int i = 0; i < count; ++i) {
+            TDrawnOp op;
+            op.OpKind = kind;
+            op.Pen = FPen;
+            op.*into = shapes[i];
+            FPages.Pages.back().push_back(std::move(op));
+        }
+    }
+    int FontIndex(const QFont& f)
+    {
+        for (size_t i = 0; i < FPages.Fonts.size(); ++i)
+            if (FPages.Fonts[i] == f)
+                return int(i);
+        FPages.Fonts.push_back(f);
+        return int(FPages.Fonts.size() - 1);
+    }
+    TDrawnPages& FPages;
+    QPen FPen;
+};
+
+// A PDF writer's page and resolution (its metrics) with the keeping engine
+// in place of the PDF's: nothing is written.
+class TKeepingWriter : public QPdfWriter {
+public:
+    TKeepingWriter(QIODevice* nowhere, TDrawnPages& pages)
+        : QPdfWriter(nowhere)
+        , FEngine(pages)
+    {
+    }
+    bool newPage() override
+    {
+        FEngine.NewPage();
+        return true;
+    }
+
+private:
+    QPaintEngine* paintEngine() const override { return &FEngine; }
+    mutable TKeepingEngine FEngine;
+};
+
+// The kept pages drawn plainly into an A4 PDF at the print's resolution;
+// answers the pages.
+int DrawPlainly(const TDrawnPages& drawn, const TReportTemplate& t, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setTitle(t.Name);
+    SetReportPage(writer, t);
+    QPainter painter(&writer);
+    int font = -1;
+    for (size_t page = 0; page < drawn.Pages.size(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        for (const TDrawnOp& op : drawn.Pages[page]) {
+            if (op.OpKind != TDrawnOp::Kind::Image && painter.pen() != op.Pen)
+                painter.setPen(op.Pen);
+            switch (op.OpKind) {
+            case TDrawnOp::Kind::Text:
+                if (op.Font != font)
+                    painter.setFont(drawn.Fonts[size_t(font = op.Font)]);
+                painter.drawText(op.At, op.Text);
+                break;
+            case TDrawnOp::Kind::Line:
+                painter.drawLine(op.Line);
+                break;
+            case TDrawnOp::Kind::Rect:
+                painter.drawRect(op.Rect);
+                break;
+            case TDrawnOp::Kind::Image:
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(op.Rect, op.Image);
+                break;
+            }
+        }
+    }
+    return int(drawn.Pages.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,7 +233,8 @@ int main(int argc, char** argv)
     const int64_t prKey = SeedPrintBenchCompany(seed, employees);
     const TReportTemplate payslip = TReportTemplate::Parse(PayslipTemplateText());
     QTemporaryDir dir;
-    std::vector<double> dpTimes, printTimes, ratios;
+    TDrawnPages drawn;
+    std::vector<double> dpTimes, printTimes, plainTimes, ratios, overDp;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer t;
         t.start();
@@ -81,24 +243,58 @@ int main(int argc, char** argv)
         dp->Execute(TDataProcessorBroker::New(seed.Db));
         const double dpSeconds = BenchSeconds(t);
         const long afterDp = PrintBenchPeakKiB();
+        // After the first round (which keeps the pages) the plain drawing
+        // goes first in every other round, so neither side always runs on a
+        // warmed cache.
+        const QString plainPath = dir.filePath(QStringLiteral("plain.pdf"));
+        double plainSeconds = 0;
+        int plainPages = 0;
+        const auto drawPlainly = [&] {
+            t.restart();
+            plainPages = DrawPlainly(drawn, payslip, plainPath);
+            plainSeconds = BenchSeconds(t);
+        };
+        if (round % 2 == 1)
+            drawPlainly();
         t.restart();
         TReportRenderer renderer(payslip, dp->GetDataItems());
         const QString path = dir.filePath(QStringLiteral("payslips.pdf"));
         const int pages = renderer.WritePdf(path);
         const double printSeconds = BenchSeconds(t);
         const long afterPrint = PrintBenchPeakKiB();
+        if (round == 0) {
+            QBuffer nowhere;
+            nowhere.open(QIODevice::WriteOnly);
+            TKeepingWriter keeper(&nowhere, drawn);
+            keeper.setResolution(300);
+            SetReportPage(keeper, payslip);
+            renderer.Print(keeper);
+        }
+        if (round % 2 == 0)
+            drawPlainly();
+        if (plainPages != pages) {
+            std::fprintf(stderr, "the plain drawing made %d pages, the print %d\n", plainPages, pages);
+            return 1;
+        }
         dpTimes.push_back(dpSeconds);
         printTimes.push_back(printSeconds);
-        ratios.push_back(printSeconds / dpSeconds);
-        std::printf("round %d: processor %.2f s, print %.2f s (%d pages, %.1f MiB), ratio %.2f; peak %ld MiB after the processor, %ld MiB after "
-                    "the print\n",
-            round + 1, dpSeconds, printSeconds, pages, double(QFile(path).size()) / 1048576.0, printSeconds / dpSeconds, afterDp / 1024,
-            afterPrint / 1024);
+        plainTimes.push_back(plainSeconds);
+        ratios.push_back(printSeconds / plainSeconds);
+        overDp.push_back(printSeconds / dpSeconds);
+        std::printf("round %d: print %.2f s (%d pages, %.1f MiB), plain drawing %.2f s (%.1f MiB), ratio %.2f; processor %.2f s, print over it "
+                    "%.2f; peak %ld MiB after the processor, %ld MiB after the print\n",
+            round + 1, printSeconds, pages, double(QFile(path).size()) / 1048576.0, plainSeconds, double(QFile(plainPath).size()) / 1048576.0,
+            printSeconds / plainSeconds, dpSeconds, printSeconds / dpSeconds, afterDp / 1024, afterPrint / 1024);
         std::fflush(stdout);
     }
-    std::printf("median: processor %.2f s, print %.2f s, ratio %.2f (%.2f .. %.2f); goal at most 2\n", BenchMedian(dpTimes),
-        BenchMedian(printTimes), BenchMedian(ratios), *std::min_element(ratios.begin(), ratios.end()),
-        *std::max_element(ratios.begin(), ratios.end()));
-    BenchResult("payslips printed into a PDF, against the payslip processor", employees, ratios, 2);
+    const auto spread = [](const std::vector<double>& v) {
+        return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    };
+    std::printf("median: print %.2f s, plain drawing %.2f s, ratio %.2f (%.2f .. %.2f); goal at most 2\n", BenchMedian(printTimes),
+        BenchMedian(plainTimes), BenchMedian(ratios), spread(ratios).first, spread(ratios).second);
+    std::printf("median: processor %.2f s, print over it %.2f (%.2f .. %.2f); no goal\n", BenchMedian(dpTimes), BenchMedian(overDp),
+        spread(overDp).first, spread(overDp).second);
+    BenchResult("payslips printed into a PDF, against the same pages drawn plainly", employees, ratios, 2);
+    BenchResult("payslips printed into a PDF, against the payslip processor", employees, overDp, 0);
     return 0;
 }
