@@ -14,8 +14,13 @@
 // with the employees.
 //
 // Tessaly.Tax.Lampiran2.DP.Bench [employees ...] (default 10000;
-// TESSALY_BENCH_ROUNDS rounds, default 5).
+// TESSALY_BENCH_ROUNDS rounds, default 5). TESSALY_BENCH_DUMP=file writes
+// every dataset of each run to the file (the last run's stays), to compare
+// two builds' rows.
 
+#include <cstdlib>
+
+#include "Bench.Dump.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
 
@@ -30,6 +35,11 @@ int RunLampiran2(const IDBConnectionPtr& db)
     const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.Lampiran2.DP"));
     dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kLampiran2BenchYear));
     dp->Execute(TDataProcessorBroker::New(db));
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump) {
+        const int rows = dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump));
+        return rows;
+    }
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
