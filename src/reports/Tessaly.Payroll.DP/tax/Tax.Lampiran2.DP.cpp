@@ -197,12 +197,14 @@ void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq, con
 
 // --- Monthly figures --------------------------------------------------------------
 
+// Each field is written by gathers of one kind: the remuneration by several
+// (added up), every other field by one gather only, so it starts at zero and
+// the sums the gather reads are added into it as they come.
 struct TLampiran2Gather {
     const char* PIType;
     Lampiran2::TRemunerationKind Kind;
     Currency Lampiran2::TAuditItem::*Field;
-    // Added to the field, or set into it, times Sign.
-    bool Add = true;
+    // Added to the field times Sign.
     int Sign = 1;
     const char* PICode = nullptr;
     TTaxFormEntryTest Entry = {};
@@ -213,9 +215,9 @@ const std::vector<TLampiran2Gather>& Lampiran2Gathering()
     static const std::vector<TLampiran2Gather> gathering = [] {
         std::vector<TLampiran2Gather> g;
         const auto split = [&](const char* type, TTaxFormEntryTest entry = {}) {
-            g.push_back({ type, Lampiran2::TRemunerationKind::Normal, &Lampiran2::TAuditItem::N_Remuneration, true, 1, nullptr, entry });
-            g.push_back({ type, Lampiran2::TRemunerationKind::Additional, &Lampiran2::TAuditItem::A_Remuneration, true, 1, nullptr, entry });
-            g.push_back({ type, Lampiran2::TRemunerationKind::EAOnly, &Lampiran2::TAuditItem::N_Remuneration, true, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::Normal, &Lampiran2::TAuditItem::N_Remuneration, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::Additional, &Lampiran2::TAuditItem::A_Remuneration, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::EAOnly, &Lampiran2::TAuditItem::N_Remuneration, 1, nullptr, entry });
         };
         for (const char* type : { "WA", "AL", "OT", "CO", "PL", "DT", "BO" })
             split(type);
@@ -224,13 +226,13 @@ const std::vector<TLampiran2Gather>& Lampiran2Gathering()
         split("UL");
         g.push_back({ "TB", Lampiran2::TRemunerationKind::Normal, &Lampiran2::TAuditItem::N_Remuneration });
         // The signs of the exempt compensation and of the EPF items.
-        g.push_back({ "XC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_Exempt_Compensation, false, TPI_Tax_Exempted_Compensation::GetSign() });
-        g.push_back({ "EW", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_EPF, false, TPI_EPF_Normal::GetSign() });
-        g.push_back({ "EA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_EPF, false, TPI_EPF_Additional::GetSign() });
-        g.push_back({ "PC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_PCB, false });
-        g.push_back({ "PA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_PCB, false });
-        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::Zakat, false, 1, "ZAKAT" });
-        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::DepartureLevy, false, 1, "DEPARTURE.LEVY" });
+        g.push_back({ "XC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_Exempt_Compensation, TPI_Tax_Exempted_Compensation::GetSign() });
+        g.push_back({ "EW", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_EPF, TPI_EPF_Normal::GetSign() });
+        g.push_back({ "EA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_EPF, TPI_EPF_Additional::GetSign() });
+        g.push_back({ "PC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_PCB });
+        g.push_back({ "PA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_PCB });
+        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::Zakat, 1, "ZAKAT" });
+        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::DepartureLevy, 1, "DEPARTURE.LEVY" });
         return g;
     }();
     return gathering;
@@ -371,8 +373,9 @@ void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int li
 }
 
 // Feeds each sum into the months of the employees with a record, through
-// every gather it belongs to; others are skipped. Every set field has one
-// gather only, and its sums of a month are added up before they are set.
+// every gather it belongs to, added into the gather's field; others are
+// skipped. (Not gathered aside and set at the end: a sum an employee, month
+// and gather held then was a third of the form's heap while it read.)
 // Every row also goes to the fixed item rows (Lampiran2ToFixedRows); a
 // taxable one's code to the codes used, a deduction's other than zakat also
 // to the deductions' item rows.
@@ -390,8 +393,6 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
     for (int m = 1; m <= kLampiran2Months; ++m)
         months.push_back(rows.FieldByName(Lampiran2Month(m)));
     const std::vector<TLampiran2Gather>& gathering = Lampiran2Gathering();
-    // (month, gather) -> the sum a set gather sets.
-    std::map<std::pair<Lampiran2::TAuditItem*, size_t>, Currency> sets;
     for (; !rows.Eof(); rows.Next()) {
         const QString who = employee->AsString();
         const QString piType = type->AsString();
@@ -419,8 +420,7 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
         const auto found = records.find(who);
         if (found == records.end())
             continue;
-        for (size_t gi = 0; gi < gathering.size(); ++gi) {
-            const TLampiran2Gather& g = gathering[gi];
+        for (const TLampiran2Gather& g : gathering) {
             if (piType != QLatin1String(g.PIType) || !Lampiran2OfKind(g.Kind, lineBits))
                 continue;
             if (g.PICode && (code->IsNull() || code->AsString() != QLatin1String(g.PICode)))
@@ -433,17 +433,10 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
                 const IDSFieldPtr& amount = months[size_t(m - 1)];
                 if (amount->IsNull())
                     continue;
-                Lampiran2::TAuditItem& item = found->second->Item(m);
-                const Currency value = amount->AsCurrency() * g.Sign;
-                if (g.Add)
-                    item.*(g.Field) += value;
-                else
-                    sets[{ &item, gi }] += value;
+                found->second->Item(m).*(g.Field) += amount->AsCurrency() * g.Sign;
             }
         }
     }
-    for (const auto& [target, value] : sets)
-        target.first->*(gathering[target.second].Field) = value;
 }
 
 // Id -> Alias of a tax-item list of the year.
