@@ -130,13 +130,15 @@ const TLampiran2ItemRow kLampiran2ItemRows[] = {
 };
 
 // A kind of item row under a fixed description, one row per employee: its
-// sums come from the month sums (Lampiran2MonthQuery), which group the same
-// lines finer, instead of a read of the year's lines of its own.
+// sums come from the year's lines the gathers read (Lampiran2LineQuery, or
+// the deductions' month sums), instead of a read of the year's lines of its
+// own.
 bool Lampiran2Fixed(const TLampiran2ItemRow& row) { return !row.EntryTable || row.Description; }
 
-// The fixed item rows of one kind: each employee's twelve month sums, in
-// the order the grouped read gave the employees (the order the row's own
-// grouped select gave them).
+// The fixed item rows of one kind: each employee's twelve month sums, one
+// row for the codes the database takes as one (trailing blanks aside) under
+// the code first read, in the database's order of the employees once read
+// (Lampiran2InDatabaseOrder: the order a select grouped by employee gives).
 struct TLampiran2FixedRows {
     std::vector<std::pair<QString, std::array<Currency, kLampiran2Months>>> Rows;
     QHash<QString, size_t> At;
@@ -254,39 +256,48 @@ bool Lampiran2OfKind(Lampiran2::TRemunerationKind kind, int bits)
     return true;
 }
 
-// The month sums the gathers read, in two grouped selects: m1..m12 by
-// employee, type, the bits 4, 64 and 8 of ContribAttr and code over every
-// line of the year, joined as the runs join their lines; and the deductions
-// by employee, code, entry description, entry type and bits, joined to their
+// The lines the gathers read, in two selects: every line of the year
+// (employee, type, the bits 4, 64 and 8 of ContribAttr, code, month and
+// amount) joined as the runs join their lines, in no order and not grouped,
+// the processor adding them up; and the deductions' month sums m1..m12 by
+// employee, code, entry description, entry type and bits, joined to their
 // entries. The deductions' item rows and the codes of the chart of accounts
 // come from them too. Not one select per gather, item row or chart kind: a
 // type's lines are found by walking the whole year's index of runs, so a
-// read of a twentieth of the lines costs a tenth of the pass over them all;
-// no filter on the type and no expression in the grouping of the first
-// select: both cost the engine more than the rows they spare. The months as
-// columns, not rows: a twelfth of the rows to fetch.
-ISQLSelectClausePtr Lampiran2MonthQuery(int year, bool deductions)
+// read of a twentieth of the lines costs a tenth of the pass over them all.
+// The year's lines not grouped: the engine sorted every line of the year to
+// group them (by the code as well, 82 bytes a sort record) and evaluated
+// twelve sums a line, several times what reading them costs it; the
+// processor's own work a line is a small part of either.
+ISQLSelectClausePtr Lampiran2LineQuery(int year)
+{
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
+    select->AddField(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), QStringLiteral("Bits")).AddField(QStringLiteral("B.PICode"));
+    select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Amount"));
+    select->AddFrom(Lampiran2Runs());
+    select->SetWhere(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    return select;
+}
+
+ISQLSelectClausePtr Lampiran2DeductionQuery(int year)
 {
     const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits);
     const auto select = TSQLSelectClause::New();
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
     select->AddField(bits, QStringLiteral("Bits")).AddField(QStringLiteral("B.PICode"));
-    if (deductions)
-        select->AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.DeductionType"));
+    select->AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.DeductionType"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
-    select->AddFrom(Lampiran2Runs(deductions ? "PT_DE" : nullptr));
+    select->AddFrom(Lampiran2Runs("PT_DE"));
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
-    if (deductions)
-        where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))));
+    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))));
     select->SetWhere(where);
     // The deductions' item rows are those of one employee, code and entry
     // description: grouped first by them, their finer rows come together.
-    const QStringList groups = deductions ? QStringList { QStringLiteral("B.Employee"), QStringLiteral("B.PICode"), QStringLiteral("C.Description"),
-                                                QStringLiteral("C.DeductionType"), bits, QStringLiteral("B.PIType") }
-                                          : QStringList { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, QStringLiteral("B.PICode") };
-    for (const QString& g : groups)
+    for (const QString& g : { QStringLiteral("B.Employee"), QStringLiteral("B.PICode"), QStringLiteral("C.Description"), QStringLiteral("C.DeductionType"), bits,
+             QStringLiteral("B.PIType") })
         select->AddGroupBy(g);
     return select;
 }
@@ -298,24 +309,28 @@ bool Lampiran2EntryPasses(const TTaxFormEntryTest& entry, const IDSFieldPtr& ent
     return entryType && !entryType->IsNull() && (entryType->AsInteger() == entry.Value) == entry.Equal;
 }
 
+// A text without its trailing blanks, as the database compares it; the text
+// itself (no copy) when it has none.
+QString Lampiran2Trimmed(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
+    return n == text.size() ? text : text.left(n);
+}
+
 // A text as the database compares it: trailing blanks aside; null apart.
 std::optional<QString> Lampiran2Compared(const IDSFieldPtr& field)
 {
     if (field->IsNull())
         return std::nullopt;
-    QString text = field->AsString();
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == u' ')
-        --n;
-    text.truncate(n);
-    return text;
+    return Lampiran2Trimmed(field->AsString());
 }
 
 // The database's order of two texts: byte by byte in UTF-8, the shorter
 // padded with blanks.
-bool Lampiran2Before(const QString& a, const QString& b)
+bool Lampiran2BeforeUtf8(const QByteArray& x, const QByteArray& y)
 {
-    const QByteArray x = a.toUtf8(), y = b.toUtf8();
     for (qsizetype i = 0, n = std::max(x.size(), y.size()); i < n; ++i) {
         const uchar p = i < x.size() ? uchar(x[i]) : uchar(' '), q = i < y.size() ? uchar(y[i]) : uchar(' ');
         if (p != q)
@@ -323,6 +338,8 @@ bool Lampiran2Before(const QString& a, const QString& b)
     }
     return false;
 }
+
+bool Lampiran2Before(const QString& a, const QString& b) { return Lampiran2BeforeUtf8(a.toUtf8(), b.toUtf8()); }
 
 // The types the chart of accounts lists, with the setup table of their
 // descriptions (none: the tax benefits, named by the year's list).
@@ -346,12 +363,13 @@ struct TLampiran2EntryRow {
     TLampiran2Months Months;
 };
 
-// Adds a month sum row of the type, bits and deduction type to the fixed
-// item rows of each kind it belongs to (of every employee, with a record
-// or not): those of the type, on a taxable line where the kind asks for
-// one, of the deduction's entry type where the kind names one.
-void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int lineBits, const IDSFieldPtr& deductionType,
-    const std::vector<IDSFieldPtr>& months, std::vector<TLampiran2FixedRows>& fixed)
+// Adds a line's or month sum row's months of the type, bits and deduction
+// type to the fixed item rows of each kind it belongs to (of every employee,
+// with a record or not): those of the type, on a taxable line where the
+// kind asks for one, of the deduction's entry type where the kind names
+// one. The employee's row is made also when no month holds a sum.
+void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int lineBits, const IDSFieldPtr& deductionType, const TLampiran2Months& months,
+    std::vector<TLampiran2FixedRows>& fixed)
 {
     for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
         const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
@@ -360,25 +378,43 @@ void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int li
         if (row.Entry.Table && !Lampiran2EntryPasses(row.Entry, deductionType))
             continue;
         TLampiran2FixedRows& rows = fixed[k];
-        auto at = rows.At.constFind(employee);
+        const QString key = Lampiran2Trimmed(employee);
+        auto at = rows.At.constFind(key);
         if (at == rows.At.constEnd()) {
-            at = rows.At.insert(employee, rows.Rows.size());
+            at = rows.At.insert(key, rows.Rows.size());
             rows.Rows.emplace_back(employee, std::array<Currency, kLampiran2Months> {});
         }
         auto& sums = rows.Rows[*at].second;
         for (int m = 0; m < kLampiran2Months; ++m)
-            if (!months[size_t(m)]->IsNull())
-                sums[size_t(m)] += months[size_t(m)]->AsCurrency();
+            if (months[size_t(m)])
+                sums[size_t(m)] += *months[size_t(m)];
     }
 }
 
-// Feeds each sum into the months of the employees with a record, through
-// every gather it belongs to, added into the gather's field; others are
-// skipped. (Not gathered aside and set at the end: a sum an employee, month
-// and gather held then was a third of the form's heap while it read.)
-// Every row also goes to the fixed item rows (Lampiran2ToFixedRows); a
-// taxable one's code to the codes used, a deduction's other than zakat also
-// to the deductions' item rows.
+// Orders a kind's fixed rows by employee as the database orders texts.
+void Lampiran2InDatabaseOrder(TLampiran2FixedRows& rows)
+{
+    std::vector<std::pair<QByteArray, size_t>> keys;
+    keys.reserve(rows.Rows.size());
+    for (size_t i = 0; i < rows.Rows.size(); ++i)
+        keys.emplace_back(rows.Rows[i].first.toUtf8(), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return Lampiran2BeforeUtf8(a.first, b.first); });
+    std::vector<std::pair<QString, std::array<Currency, kLampiran2Months>>> ordered;
+    ordered.reserve(rows.Rows.size());
+    for (const auto& [key, i] : keys)
+        ordered.push_back(std::move(rows.Rows[i]));
+    rows.Rows = std::move(ordered);
+    rows.At.clear();
+}
+
+// Feeds each row's months into the employees with a record, through every
+// gather it belongs to, added into the gather's field; others are skipped.
+// (Not gathered aside and set at the end: a sum an employee, month and
+// gather held then was a third of the form's heap while it read.) Every row
+// also goes to the fixed item rows (Lampiran2ToFixedRows); a taxable one's
+// code to the codes used, a deduction's other than zakat also to the
+// deductions' item rows. A row is a line of the year (PayMonth, Amount) or
+// a deduction's month sums (m1..m12).
 void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vector<TLampiran2FixedRows>& fixed, Lampiran2::TUsedCodes& used,
     std::vector<TLampiran2EntryRow>& deductionRows)
 {
@@ -389,11 +425,33 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
     // Only the deductions' select has them.
     const IDSFieldPtr deductionType = rows.FindField(QStringLiteral("DeductionType"));
     const IDSFieldPtr description = rows.FindField(QStringLiteral("Description"));
-    std::vector<IDSFieldPtr> months;
-    for (int m = 1; m <= kLampiran2Months; ++m)
-        months.push_back(rows.FieldByName(Lampiran2Month(m)));
-    const std::vector<TLampiran2Gather>& gathering = Lampiran2Gathering();
+    // Only the lines have them.
+    const IDSFieldPtr payMonth = rows.FindField(QStringLiteral("PayMonth"));
+    const IDSFieldPtr lineAmount = rows.FindField(QStringLiteral("Amount"));
+    std::vector<IDSFieldPtr> monthSums;
+    if (!payMonth)
+        for (int m = 1; m <= kLampiran2Months; ++m)
+            monthSums.push_back(rows.FieldByName(Lampiran2Month(m)));
+    // The gathers of each type, found once a row.
+    QHash<QString, std::vector<const TLampiran2Gather*>> gathersOf;
+    for (const TLampiran2Gather& g : Lampiran2Gathering())
+        gathersOf[QString::fromLatin1(g.PIType)].push_back(&g);
+    // The lines of an employee come together: his record is looked up once
+    // for them.
+    QString recordOf;
+    bool lookedUp = false;
+    Lampiran2::TAuditData* record = nullptr;
     for (; !rows.Eof(); rows.Next()) {
+        TLampiran2Months months;
+        if (payMonth) {
+            const int m = payMonth->IsNull() ? 0 : payMonth->AsInteger();
+            if (m >= 1 && m <= kLampiran2Months && !lineAmount->IsNull())
+                months[size_t(m - 1)] = lineAmount->AsCurrency();
+        } else {
+            for (int m = 0; m < kLampiran2Months; ++m)
+                if (!monthSums[size_t(m)]->IsNull())
+                    months[size_t(m)] = monthSums[size_t(m)]->AsCurrency();
+        }
         const QString who = employee->AsString();
         const QString piType = type->AsString();
         const int lineBits = bits->IsNull() ? 0 : bits->AsInteger();
@@ -408,8 +466,8 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
                     deductionRows.push_back({ std::move(whom), std::move(codeKey), std::move(text), code->AsVariant(), description->AsVariant(), who, {} });
                 TLampiran2Months& sums = deductionRows.back().Months;
                 for (int m = 0; m < kLampiran2Months; ++m)
-                    if (!months[size_t(m)]->IsNull())
-                        sums[size_t(m)] = sums[size_t(m)].value_or(Currency()) + months[size_t(m)]->AsCurrency();
+                    if (months[size_t(m)])
+                        sums[size_t(m)] = sums[size_t(m)].value_or(Currency()) + *months[size_t(m)];
             }
         } else if (lineBits != 0 && Lampiran2Charted(piType)) {
             if (const std::optional<QString> codeKey = Lampiran2Compared(code))
@@ -417,24 +475,29 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
             else
                 used.WithoutCode.insert(piType);
         }
-        const auto found = records.find(who);
-        if (found == records.end())
+        const auto gathers = gathersOf.constFind(piType);
+        if (gathers == gathersOf.constEnd())
             continue;
-        for (const TLampiran2Gather& g : gathering) {
-            if (piType != QLatin1String(g.PIType) || !Lampiran2OfKind(g.Kind, lineBits))
+        if (!lookedUp || who != recordOf) {
+            const auto found = records.find(who);
+            record = found == records.end() ? nullptr : found->second.get();
+            recordOf = who;
+            lookedUp = true;
+        }
+        if (!record)
+            continue;
+        for (const TLampiran2Gather* g : *gathers) {
+            if (!Lampiran2OfKind(g->Kind, lineBits))
                 continue;
-            if (g.PICode && (code->IsNull() || code->AsString() != QLatin1String(g.PICode)))
+            if (g->PICode && (code->IsNull() || code->AsString() != QLatin1String(g->PICode)))
                 continue;
             // A deduction without its entry row is read by no gather of
             // deductions.
-            if (g.Entry.Table && !Lampiran2EntryPasses(g.Entry, deductionType))
+            if (g->Entry.Table && !Lampiran2EntryPasses(g->Entry, deductionType))
                 continue;
-            for (int m = 1; m <= kLampiran2Months; ++m) {
-                const IDSFieldPtr& amount = months[size_t(m - 1)];
-                if (amount->IsNull())
-                    continue;
-                found->second->Item(m).*(g.Field) += amount->AsCurrency() * g.Sign;
-            }
+            for (int m = 1; m <= kLampiran2Months; ++m)
+                if (const std::optional<Currency>& amount = months[size_t(m - 1)])
+                    record->Item(m).*(g->Field) += *amount * g->Sign;
         }
     }
 }
@@ -673,12 +736,15 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT Employee FROM %1").arg(T_Info)); !ds->Eof(); ds->Next())
         records.emplace(ds->Field(0)->AsString(), std::make_unique<Lampiran2::TAuditData>());
 
-    // 2. The month sums, into the records and the fixed item rows.
+    // 2. The year's lines and the deductions' month sums, into the records
+    // and the fixed item rows.
     std::vector<TLampiran2FixedRows> fixed(std::size(kLampiran2ItemRows));
     std::vector<TLampiran2EntryRow> deductionRows;
     FUsedCodes = {};
-    for (const bool deductions : { false, true })
-        Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records, fixed, FUsedCodes, deductionRows);
+    Lampiran2ToRecords(*connection->Open(Lampiran2LineQuery(year)), records, fixed, FUsedCodes, deductionRows);
+    Lampiran2ToRecords(*connection->Open(Lampiran2DeductionQuery(year)), records, fixed, FUsedCodes, deductionRows);
+    for (TLampiran2FixedRows& rows : fixed)
+        Lampiran2InDatabaseOrder(rows);
 
     // 3. The item rows of every employee paid. An employee's code is the
     // record's (one text for all his rows), the descriptions of entries

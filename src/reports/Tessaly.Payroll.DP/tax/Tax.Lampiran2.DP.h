@@ -15,13 +15,13 @@
 //   101-114   the month's PCB facts (category, children, calculator,
 //             residence, disability), only in months with a category.
 //
-// The year's lines are read in two grouped statements of month sums, the
-// one of every line joined as the runs join their lines and the one of the
-// deductions joined to their entries: the audit figures, the item rows under
-// a fixed description, the deductions' item rows and the codes the chart of
-// accounts lists come from them. The other item rows by entry are one
-// grouped statement per kind for all employees at once; nothing runs per
-// employee.
+// The year's lines are read in two statements: every line joined as the
+// runs join their lines, not grouped (the processor adds them up), and the
+// deductions' month sums joined to their entries: the audit figures, the
+// item rows under a fixed description, the deductions' item rows and the
+// codes the chart of accounts lists come from them. The other item rows by
+// entry are one grouped statement per kind for all employees at once;
+// nothing runs per employee.
 
 #include <map>
 #include <memory>

@@ -697,6 +697,48 @@ TEST_F(BorangEADP, Lampiran2DeductionRowsAndChartFromTheMonthSums)
         "CAR CAR Earning | MEAL MEAL Earning | LOAN LOAN setup Deduction | LOAN LOAN setup Deduction | UNION UNION setup Deduction");
 }
 
+// The year's lines are added up line by line, whatever order they come in:
+// two runs of one month add into it (an item row's months and the PCB
+// alike), an employee's lines in runs between another's and those of one
+// without a category each go to their own employee, and the item rows of a
+// fixed description are in the employees' order, not the order they were
+// first paid in.
+TEST_F(BorangEADP, Lampiran2AddsEveryLineOfTheYearIntoItsEmployeesMonth)
+{
+    const int64_t mar = Run(2028, 3), marAgain = Run(2028, 3), apr = Run(2028, 4);
+    Trans(mar, "PL", "E2", "100", 4);
+    Trans(mar, "WA", "E2", "1000", 4);
+    Trans(mar, "PL", "GHOST", "5", 4);
+    Trans(mar, "PC", "E1", "-3");
+    Trans(marAgain, "PL", "E1", "30", 4);
+    Trans(marAgain, "PC", "E1", "-12");
+    Trans(marAgain, "PL", "E2", "7", 4);
+    Trans(marAgain, "PL", "E1", "20", 4);
+    Trans(apr, "PL", "E1", "40", 64);
+    Trans(apr, "WA", "E1", "500", 4);
+    Trans(apr, "PC", "E1", "-8");
+    Info(mar, "E2", "C1", 0);
+    Info(marAgain, "E1", "C1", 0);
+
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2028);
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    payroll->SetMasterLink(nullptr, QString(), QString());
+    QStringList paidLeave;
+    for (payroll->First(); !payroll->Eof(); payroll->Next())
+        if (payroll->FieldByName("PISeq")->AsInteger() == 5)
+            paidLeave << Row(*payroll, { "Employee", "m3", "m4", "Total" });
+    EXPECT_EQ(paidLeave.join(QStringLiteral(" | ")).toStdString(), "E1 50.00 40.00 90.00 | E2 107.00 0.00 107.00 | GHOST 5.00 0.00 5.00");
+    const auto audit = [&](const char* employee, int piSeq) {
+        EXPECT_TRUE(payroll->Locate(QStringLiteral("Employee;PISeq"), { TVariant(QString::fromLatin1(employee)), TVariant(piSeq) })) << employee << piSeq;
+        return Row(*payroll, { "m3", "m4" }).toStdString();
+    };
+    EXPECT_EQ(audit("E1", 41), "50.00 500.00");
+    EXPECT_EQ(audit("E1", 46), "0.00 40.00");
+    EXPECT_EQ(audit("E1", 44), "-15.00 -8.00");
+    EXPECT_EQ(audit("E2", 41), "1107.00 0.00");
+    EXPECT_EQ(audit("E2", 44), "0.00 0.00");
+}
+
 // Up to 2008 (and the default year 0) the statute year has no tax parameters,
 // so no EPF relief limit: the run stops.
 TEST_F(BorangEADP, Lampiran2OfAYearWithoutRulesStops)
