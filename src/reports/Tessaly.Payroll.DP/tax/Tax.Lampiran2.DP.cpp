@@ -346,11 +346,6 @@ bool Lampiran2Before(const QString& a, const QString& b) { return Lampiran2Befor
 constexpr std::pair<const char*, const char*> kLampiran2ChartTypes[] = { { "WA", "HR_WA" }, { "AL", "PR_AL" }, { "OT", "PR_OT" }, { "CO", "PR_CO" },
     { "TB", nullptr } };
 
-bool Lampiran2Charted(const QString& piType)
-{
-    return std::any_of(std::begin(kLampiran2ChartTypes), std::end(kLampiran2ChartTypes), [&](const auto& t) { return piType == QLatin1String(t.first); });
-}
-
 // Months of one audit or item row; an empty month stays null.
 using TLampiran2Months = std::array<std::optional<Currency>, kLampiran2Months>;
 
@@ -363,17 +358,39 @@ struct TLampiran2EntryRow {
     TLampiran2Months Months;
 };
 
-// Adds a line's or month sum row's months of the type, bits and deduction
-// type to the fixed item rows of each kind it belongs to (of every employee,
-// with a record or not): those of the type, on a taxable line where the
-// kind asks for one, of the deduction's entry type where the kind names
-// one. The employee's row is made also when no month holds a sum.
-void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int lineBits, const IDSFieldPtr& deductionType, const TLampiran2Months& months,
-    std::vector<TLampiran2FixedRows>& fixed)
+// What a line of one type goes to: the kinds of fixed item rows of the
+// type, whether the chart of accounts lists its codes, and its gathers;
+// found once a line, not by a walk of every kind and gather.
+struct TLampiran2TypeUse {
+    std::vector<size_t> FixedKinds;
+    bool Charted = false;
+    std::vector<const TLampiran2Gather*> Gathers;
+};
+
+QHash<QString, TLampiran2TypeUse> Lampiran2TypeUses()
 {
-    for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
+    QHash<QString, TLampiran2TypeUse> uses;
+    for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k)
+        if (Lampiran2Fixed(kLampiran2ItemRows[k]))
+            uses[QString::fromLatin1(kLampiran2ItemRows[k].PIType)].FixedKinds.push_back(k);
+    for (const auto& [type, table] : kLampiran2ChartTypes)
+        uses[QString::fromLatin1(type)].Charted = true;
+    for (const TLampiran2Gather& g : Lampiran2Gathering())
+        uses[QString::fromLatin1(g.PIType)].Gathers.push_back(&g);
+    return uses;
+}
+
+// Adds a line's or month sum row's months of the bits and deduction type to
+// the fixed item rows of each kind of its type it belongs to (of every
+// employee, with a record or not): on a taxable line where the kind asks
+// for one, of the deduction's entry type where the kind names one. The
+// employee's row is made also when no month holds a sum.
+void Lampiran2ToFixedRows(const QString& employee, const std::vector<size_t>& kinds, int lineBits, const IDSFieldPtr& deductionType,
+    const TLampiran2Months& months, std::vector<TLampiran2FixedRows>& fixed)
+{
+    for (const size_t k : kinds) {
         const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
-        if (!Lampiran2Fixed(row) || piType != QLatin1String(row.PIType) || (row.Taxable && lineBits == 0))
+        if (row.Taxable && lineBits == 0)
             continue;
         if (row.Entry.Table && !Lampiran2EntryPasses(row.Entry, deductionType))
             continue;
@@ -432,10 +449,7 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
     if (!payMonth)
         for (int m = 1; m <= kLampiran2Months; ++m)
             monthSums.push_back(rows.FieldByName(Lampiran2Month(m)));
-    // The gathers of each type, found once a row.
-    QHash<QString, std::vector<const TLampiran2Gather*>> gathersOf;
-    for (const TLampiran2Gather& g : Lampiran2Gathering())
-        gathersOf[QString::fromLatin1(g.PIType)].push_back(&g);
+    const QHash<QString, TLampiran2TypeUse> uses = Lampiran2TypeUses();
     // The lines of an employee come together: his record is looked up once
     // for them.
     QString recordOf;
@@ -455,7 +469,9 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
         const QString who = employee->AsString();
         const QString piType = type->AsString();
         const int lineBits = bits->IsNull() ? 0 : bits->AsInteger();
-        Lampiran2ToFixedRows(who, piType, lineBits, deductionType, months, fixed);
+        const auto use = uses.constFind(piType);
+        if (use != uses.constEnd())
+            Lampiran2ToFixedRows(who, use->FixedKinds, lineBits, deductionType, months, fixed);
         if (lineBits != 0 && deductionType) {
             if (Lampiran2EntryPasses(kTaxFormDeductionNotZakat, deductionType)) {
                 std::optional<QString> whom = Lampiran2Compared(employee), codeKey = Lampiran2Compared(code), text = Lampiran2Compared(description);
@@ -469,14 +485,16 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
                     if (months[size_t(m)])
                         sums[size_t(m)] = sums[size_t(m)].value_or(Currency()) + *months[size_t(m)];
             }
-        } else if (lineBits != 0 && Lampiran2Charted(piType)) {
-            if (const std::optional<QString> codeKey = Lampiran2Compared(code))
-                used.Taxable[piType].try_emplace(*codeKey, code->AsString());
-            else
+        } else if (lineBits != 0 && use != uses.constEnd() && use->Charted) {
+            if (const std::optional<QString> codeKey = Lampiran2Compared(code)) {
+                std::map<QString, QString>& codes = used.Taxable[piType];
+                if (codes.find(*codeKey) == codes.end())
+                    codes.emplace(*codeKey, code->AsString());
+            } else {
                 used.WithoutCode.insert(piType);
+            }
         }
-        const auto gathers = gathersOf.constFind(piType);
-        if (gathers == gathersOf.constEnd())
+        if (use == uses.constEnd() || use->Gathers.empty())
             continue;
         if (!lookedUp || who != recordOf) {
             const auto found = records.find(who);
@@ -486,7 +504,7 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vecto
         }
         if (!record)
             continue;
-        for (const TLampiran2Gather* g : *gathers) {
+        for (const TLampiran2Gather* g : use->Gathers) {
             if (!Lampiran2OfKind(g->Kind, lineBits))
                 continue;
             if (g->PICode && (code->IsNull() || code->AsString() != QLatin1String(g->PICode)))
