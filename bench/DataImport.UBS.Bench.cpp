@@ -4,9 +4,11 @@
 // all in one transaction; beside the same HR_EMP rows inserted directly
 // through one prepared statement in one transaction. Each side writes into
 // a company of its own, made fresh for the round; rounds interleaved, the
-// side going first alternating. The direct side takes the median of five
-// such inserts a round: one takes some 30 to 80 ms at 1,000 employees, and
-// a loaded machine moved a single one by more than half. One migration of
+// side going first alternating. The direct side takes the least of five
+// such inserts a round: one takes some 30 to 80 ms at 1,000 employees as a
+// loaded machine lets it, and even the median of five moved by half from
+// round to round, while the least stayed within a tenth (it errs against
+// the migration, which is timed once). One migration of
 // the fixture's small folder goes first, untimed, so that no round carries
 // the loading of the bindings' packages. Printed: each round's times and
 // the median ratio of the migration to the direct inserts (the goal is 5 at
@@ -87,13 +89,13 @@ int main(int argc, char** argv)
         }
         const double single = direct.front();
         std::sort(direct.begin(), direct.end());
-        const double median = direct[direct.size() / 2];
-        ratios.push_back(migration / median);
+        const double least = direct.front();
+        ratios.push_back(migration / least);
         singleRatios.push_back(migration / single);
-        std::printf("round %d: %d employees, migration %.1f ms, direct %.1f ms (median of %d, %.1f .. %.1f; the first %.1f), ratio %.2f (to the first %.2f)\n",
-            r + 1, employees, migration, median, kDirectRuns, direct.front(), direct.back(), single, migration / median, migration / single);
+        std::printf("round %d: %d employees, migration %.1f ms, direct %.1f ms (least of %d, the most %.1f, the first %.1f), ratio %.2f (to the first %.2f)\n",
+            r + 1, employees, migration, least, kDirectRuns, direct.back(), single, migration / least, migration / single);
     }
-    BenchResult("UBS migration of employees through the bindings, against the median of five prepared inserts", employees, ratios, 5);
+    BenchResult("UBS migration of employees through the bindings, against the least of five prepared inserts", employees, ratios, 5);
     BenchResult("UBS migration of employees through the bindings, against one prepared insert", employees, singleRatios, 0);
     return 0;
 }
