@@ -7,7 +7,7 @@
 // side going first alternating. The direct side takes the least of five
 // such inserts a round: one takes some 30 to 80 ms at 1,000 employees as a
 // loaded machine lets it, and even the median of five moved by half from
-// round to round, while the least stayed within a tenth (it errs against
+// round to round, while the least moved by a quarter at most (it errs against
 // the migration, which is timed once). One migration of
 // the fixture's small folder goes first, untimed, so that no round carries
 // the loading of the bindings' packages. Printed: each round's times and
