@@ -4,7 +4,8 @@
 // of the columns shown; the age, service-year and tax-category values read
 // for every row, the code columns' descriptions through the program's
 // lookups), beside reading the same HR_EMP rows, every field, into an
-// in-memory dataset, in one process, round by round. Timed: the list's first paint, and the
+// in-memory dataset, in one process, round by round after one not counted
+// (it loads the packages). Timed: the list's first paint, and the
 // scroll to its last row. Counted: the statements one load asks of the
 // database, which must not grow with the rows (each computed column and
 // each lookup reads its values once a load). Printed: each round, the medians and the ratio of
@@ -77,7 +78,10 @@ int main(int argc, char** argv)
     std::vector<double> read, painted, scrolled;
     int64_t statementsPerLoad = -1;
     int rowsShown = 0;
-    for (int round = 0; round < rounds; ++round) {
+    // Round 0 is not counted: the first list of the process also loads the
+    // screens' packages and the grid's fonts, three times a warm paint at
+    // 2,000 employees, which no later opening pays.
+    for (int round = 0; round <= rounds; ++round) {
         QElapsedTimer t;
         t.start();
         {
@@ -85,7 +89,7 @@ int main(int argc, char** argv)
             rows->CopyFrom(*seed.Db->Open(QStringLiteral("SELECT * FROM HR_EMP")));
             rows->Sort(QStringLiteral("Code"));
         }
-        read.push_back(BenchSeconds(t));
+        const double readTime = BenchSeconds(t);
 
         TClassicFormSet set(TSetup_HR::NewEmployee(), broker);
         set.resize(TOffscreenKit::CaptureSize);
@@ -93,7 +97,7 @@ int main(int argc, char** argv)
         t.restart();
         set.OpenBrowse();
         const QImage first = TOffscreenKit::Capture(&set);
-        painted.push_back(BenchSeconds(t));
+        const double paintTime = BenchSeconds(t);
         const int64_t statements = counting->Statements - before;
         if (TOffscreenKit::IsBlank(first)) {
             std::fprintf(stderr, "the list drew nothing\n");
@@ -111,9 +115,14 @@ int main(int argc, char** argv)
         set.BrowseGrid()->SetCurrentRow(rowsShown - 1);
         set.BrowseGrid()->Table()->viewport()->repaint();
         QApplication::processEvents();
-        scrolled.push_back(BenchSeconds(t));
-        std::printf("round %d: read %.3f s, first paint %.3f s, scroll to the last row %.3f s, %lld statements\n", round + 1, read.back(), painted.back(),
-            scrolled.back(), (long long)statements);
+        const double scrollTime = BenchSeconds(t);
+        std::printf("%s %d: read %.3f s, first paint %.3f s, scroll to the last row %.3f s, %lld statements\n", round == 0 ? "warm-up" : "round", round,
+            readTime, paintTime, scrollTime, (long long)statements);
+        if (round == 0)
+            continue;
+        read.push_back(readTime);
+        painted.push_back(paintTime);
+        scrolled.push_back(scrollTime);
     }
     TAppSession::SetBroker(nullptr);
     TAppSession::SetCurrent(nullptr);

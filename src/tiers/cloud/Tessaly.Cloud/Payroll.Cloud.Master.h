@@ -113,8 +113,11 @@ struct TEmployee {
 
 // Helpers the providers of the cloud share.
 namespace CloudRows {
-// Keys in blocks that one IN list takes.
-constexpr size_t KeyBlock = 1000;
+// Keys in blocks that one IN list takes. The engine tests every row it
+// fetches against the whole list, so a row costs in proportion to the
+// block: at 1,000 keys reading the rows took twice their conversion, at 100
+// the statements are still few.
+constexpr size_t KeyBlock = 100;
 std::vector<std::vector<int64_t>> Blocks(const std::vector<int64_t>& keys);
 // The company's time-zone offset (SY_PROFILE.TimeZoneBias, minutes east of
 // UTC), by which stored date-times become UTC.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -115,6 +116,48 @@ TEST_F(CloudRowsTest, SensitiveDataGoesOnlyWhenAllowed)
     // Member order: the row's columns, then the arrays and the switch.
     const auto last = std::prev(shown.end(), 5);
     EXPECT_EQ(last.key(), "allowance");
+}
+
+// More keys than one statement's list takes, asked in an order of their
+// own: each employee comes once, with his own children only, wherever the
+// blocks cut.
+TEST_F(CloudRowsTest, EveryBlockOfKeysBringsItsEmployeesWithTheirOwnChildren)
+{
+    const int employees = int(CloudRows::KeyBlock) * 2 + 1;
+    const auto codeOf = [](int i) { return QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0')); };
+    std::vector<int64_t> keys;
+    for (int i = 0; i < employees; ++i) {
+        keys.push_back(Employee(codeOf(i).toLatin1().constData()));
+        for (int c = 0; c < i % 3; ++c)
+            Seed.Db->Execute(QStringLiteral("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name, RowVer) VALUES (?, ?, ?, 0)"),
+                { Seed.Db->NextValue(QStringLiteral("HR_EMP")), codeOf(i), QStringLiteral("Child %1 of %2").arg(c).arg(codeOf(i)) });
+    }
+    // Odd positions first, then the even ones backwards.
+    std::vector<int64_t> asked;
+    for (int i = 1; i < employees; i += 2)
+        asked.push_back(keys[size_t(i)]);
+    for (int i = (employees - 1) / 2 * 2; i >= 0; i -= 2)
+        asked.push_back(keys[size_t(i)]);
+    const auto rows = TJSONProvider_Employee(asked, true).Get(Seed.Db);
+    ASSERT_EQ(rows.size(), size_t(employees));
+    std::map<int64_t, TJ> byKey;
+    for (const auto& row : rows) {
+        const TJ parsed = Parsed(row);
+        EXPECT_TRUE(byKey.emplace(parsed["autokey"].get<int64_t>(), parsed).second) << parsed["code"];
+    }
+    for (int i = 0; i < employees; ++i) {
+        SCOPED_TRACE(i);
+        const TJ& e = byKey[keys[size_t(i)]];
+        EXPECT_EQ(e["code"], codeOf(i).toStdString());
+        std::vector<std::string> children;
+        for (const auto& c : e["child"])
+            children.push_back(c["name"].get<std::string>());
+        std::sort(children.begin(), children.end());
+        std::vector<std::string> expected;
+        for (int c = 0; c < i % 3; ++c)
+            expected.push_back(QStringLiteral("Child %1 of %2").arg(c).arg(codeOf(i)).toStdString());
+        EXPECT_EQ(children, expected);
+    }
 }
 
 TEST_F(CloudRowsTest, TwoEmployeesMayNotShareAnAddress)
