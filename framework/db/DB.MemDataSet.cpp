@@ -448,8 +448,10 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
     auto it = FIndexes.find(name);
     if (it != FIndexes.end())
         return *it;
+    // Grown as keys come, not reserved for every row: a detail's index has a
+    // key for a dozen rows (an employee's months), and room for one key a
+    // row held five times what its keys need.
     QHash<QString, std::vector<int>> index;
-    index.reserve(qsizetype(FRows.size()));
     for (size_t row = 0; row < FRows.size(); ++row) {
         QString key;
         for (size_t n = 0; n < fields.size(); ++n)

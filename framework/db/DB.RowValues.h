@@ -20,6 +20,10 @@
 // value or through TRef (a text in place), so nothing keeps a reference into
 // it past a change; a row is packed only where that takes less room than
 // keeping its values.
+//
+// A packed row that keeps only the fields it holds names each by a byte
+// while its fields number 256 or fewer: a month of 21 values among a form's
+// 36 fields takes 248 bytes rather than 312.
 
 #include <algorithm>
 #include <cstdint>
@@ -182,7 +186,7 @@ public:
         // value as well.
         const size_t named = held * (sizeof(TVariant) + sizeof(uint32_t));
         const size_t all = FDense ? size_t(FSize) * sizeof(TVariant) : named;
-        const size_t packedNamed = held * kPackedNamedCost + boxed * sizeof(TVariant);
+        const size_t packedNamed = held * (kPackedCost + NamedFieldBytes()) + boxed * sizeof(TVariant);
         const size_t packedAll = FDense ? size_t(FSize) * kPackedCost + boxed * sizeof(TVariant) : packedNamed;
         const size_t least = std::min({ all, named, packedAll, packedNamed });
         if (least == all && FDense)
@@ -209,7 +213,12 @@ private:
         return b.Unscaled() >= std::numeric_limits<int64_t>::min() && b.Unscaled() <= std::numeric_limits<int64_t>::max();
     }
     static constexpr size_t kPackedCost = sizeof(uint64_t) + 1;
-    static constexpr size_t kPackedNamedCost = kPackedCost + sizeof(uint32_t);
+    // What a packed row that names its fields takes for a field's number: a
+    // byte while every number is under 256 (a report's month of a few dozen
+    // fields, where four bytes a figure were a third of its row), else four.
+    static constexpr size_t PackedFieldBytes(size_t fields) { return fields <= 256 ? 1 : sizeof(uint32_t); }
+    // That size for this row of values (not packed), by its highest field.
+    size_t NamedFieldBytes() const { return PackedFieldBytes(FDense ? FSize : FSize ? Fields()[FSize - 1] + 1 : 0); }
 
     static const TVariant& Null()
     {
@@ -271,6 +280,13 @@ private:
     {
         if (FDense)
             return field < FSize ? field : kNone;
+        if (FNarrow) {
+            if (field > 255)
+                return kNone;
+            const uint8_t* fields = NarrowFields();
+            const uint8_t* at = std::lower_bound(fields, fields + FSize, uint8_t(field));
+            return at != fields + FSize && *at == field ? size_t(at - fields) : kNone;
+        }
         const uint32_t* fields = Fields();
         const uint32_t* at = std::lower_bound(fields, fields + FSize, uint32_t(field));
         return at != fields + FSize && *at == field ? size_t(at - fields) : kNone;
@@ -285,18 +301,25 @@ private:
     // A packed row's block: FSize slots, on a named row their fields, their
     // tags, then FCapacity values that do not pack (a slot whose value was
     // replaced by one that packs leaves its value there, null).
-    static size_t CellsAt(size_t n, bool all)
+    // fieldBytes: 0 for a row with a slot for every field, else the size of
+    // a field's number.
+    static size_t CellsAt(size_t n, size_t fieldBytes)
     {
-        return (n * (all ? kPackedCost : kPackedNamedCost) + alignof(TVariant) - 1) / alignof(TVariant) * alignof(TVariant);
+        return (n * (kPackedCost + fieldBytes) + alignof(TVariant) - 1) / alignof(TVariant) * alignof(TVariant);
     }
-    static size_t PackedBytes(size_t n, bool all, size_t cells) { return CellsAt(n, all) + cells * sizeof(TVariant); }
+    static size_t PackedBytes(size_t n, size_t fieldBytes, size_t cells) { return CellsAt(n, fieldBytes) + cells * sizeof(TVariant); }
+    // Of a packed row.
+    size_t FieldBytes() const { return FDense ? 0 : FNarrow ? 1 : sizeof(uint32_t); }
+    uint8_t* NarrowFields() const { return reinterpret_cast<uint8_t*>(Slots() + FSize); }
+    // The field of a packed row's slot i.
+    uint32_t PackedField(size_t i) const { return FDense ? uint32_t(i) : FNarrow ? NarrowFields()[i] : Fields()[i]; }
     uint64_t* Slots() const { return static_cast<uint64_t*>(FData); }
     uint32_t* Fields() const
     {
         return FPacked ? reinterpret_cast<uint32_t*>(Slots() + FSize) : reinterpret_cast<uint32_t*>(Values() + FCapacity);
     }
-    uint8_t* Tags() const { return reinterpret_cast<uint8_t*>(Slots() + FSize) + (FDense ? 0 : FSize * sizeof(uint32_t)); }
-    TVariant* Cells() const { return reinterpret_cast<TVariant*>(static_cast<char*>(FData) + CellsAt(FSize, FDense)); }
+    uint8_t* Tags() const { return reinterpret_cast<uint8_t*>(Slots() + FSize) + FSize * FieldBytes(); }
+    TVariant* Cells() const { return reinterpret_cast<TVariant*>(static_cast<char*>(FData) + CellsAt(FSize, FieldBytes())); }
     const TVariant* Box(size_t i) const { return Cells() + Slots()[i]; }
 
     void Release() noexcept
@@ -313,6 +336,7 @@ private:
         FSize = FCapacity = 0;
         FDense = false;
         FPacked = false;
+        FNarrow = false;
     }
     void Take(TRowValues& o) noexcept
     {
@@ -321,9 +345,11 @@ private:
         FCapacity = o.FCapacity;
         FDense = o.FDense;
         FPacked = o.FPacked;
+        FNarrow = o.FNarrow;
         o.FCapacity = 0;
         o.FDense = false;
         o.FPacked = false;
+        o.FNarrow = false;
     }
     void CopyFrom(const TRowValues& o)
     {
@@ -331,8 +357,8 @@ private:
             return;
         if (o.FPacked) {
             // The slots, fields and tags as they are, then each value apart.
-            const size_t at = CellsAt(o.FSize, o.FDense);
-            char* block = static_cast<char*>(::operator new(PackedBytes(o.FSize, o.FDense, o.FCapacity)));
+            const size_t at = CellsAt(o.FSize, o.FieldBytes());
+            char* block = static_cast<char*>(::operator new(PackedBytes(o.FSize, o.FieldBytes(), o.FCapacity)));
             std::memcpy(block, o.FData, at);
             TVariant* cells = reinterpret_cast<TVariant*>(block + at);
             size_t n = 0;
@@ -350,6 +376,7 @@ private:
             FCapacity = o.FCapacity;
             FDense = o.FDense;
             FPacked = true;
+            FNarrow = o.FNarrow;
             return;
         }
         TVariant* data = Allocate(o.FSize, !o.FDense);
@@ -403,20 +430,26 @@ private:
         TRowValues packed;
         if (n > 0) {
             // Nothing below throws once the block is had: values move.
-            packed.FData = ::operator new(PackedBytes(n, all, cells));
+            const bool narrow = !all && NamedFieldBytes() == 1;
+            packed.FData = ::operator new(PackedBytes(n, all ? 0 : narrow ? 1 : sizeof(uint32_t), cells));
             packed.FSize = uint32_t(n);
             packed.FDense = all;
             packed.FPacked = true;
+            packed.FNarrow = narrow;
             uint64_t* slotOf = packed.Slots();
             uint8_t* tags = packed.Tags();
-            uint32_t* fields = all ? nullptr : packed.Fields();
+            uint32_t* fields = all || narrow ? nullptr : packed.Fields();
+            uint8_t* narrowFields = narrow ? packed.NarrowFields() : nullptr;
             TVariant* kept = packed.Cells();
             size_t at = 0;
             for (size_t i = 0; i < FSize; ++i) {
                 if (!all && values[i].IsNull())
                     continue;
+                const uint32_t field = FDense ? uint32_t(i) : Fields()[i];
                 if (fields)
-                    fields[at] = FDense ? uint32_t(i) : Fields()[i];
+                    fields[at] = field;
+                else if (narrowFields)
+                    narrowFields[at] = uint8_t(field);
                 if (!PackInline(values[i], slotOf[at], tags[at])) {
                     new (kept + packed.FCapacity) TVariant(std::move(values[i]));
                     slotOf[at] = packed.FCapacity++;
@@ -445,7 +478,7 @@ private:
                 for (size_t i = 0; i < FSize; ++i)
                     if (Tags()[i] != kNull) {
                         new (values.Values() + values.FSize) TVariant(Unpacked(i));
-                        values.Fields()[values.FSize++] = Fields()[i];
+                        values.Fields()[values.FSize++] = PackedField(i);
                     }
             }
         }
@@ -496,7 +529,9 @@ private:
     // (FPacked): FSize slots, fields where named, tags, and FCapacity values.
     void* FData = nullptr;
     uint32_t FSize = 0;
-    uint32_t FCapacity : 30 = 0;
+    uint32_t FCapacity : 29 = 0;
     uint32_t FDense : 1 = 0;
     uint32_t FPacked : 1 = 0;
+    // A packed row that names its fields: their numbers a byte each.
+    uint32_t FNarrow : 1 = 0;
 };

@@ -1165,11 +1165,12 @@ TEST(MemDataSet, APackedRowReadsEveryValueAsItWasSet)
             EXPECT_TRUE(Same(*row.Ref(fieldOf[i]), want)) << what << ": value " << (i + shift) % n << " by reference";
         }
     };
-    // A row of few fields (every value) and a wide one (values with their fields).
+    // A row of few fields (every value) and wide ones (values with their
+    // fields): numbered under 256 (a byte a number) and past it (four).
     struct TCase {
         size_t Width, Step;
     };
-    for (const TCase c : { TCase { n, 1 }, TCase { 100, 3 } }) {
+    for (const TCase c : { TCase { n, 1 }, TCase { 100, 3 }, TCase { 1000, 13 } }) {
         SCOPED_TRACE(c.Width);
         std::vector<size_t> fieldOf;
         for (size_t i = 0; i < n; ++i)
@@ -1215,7 +1216,8 @@ TEST(MemDataSet, APackedRowReadsEveryValueAsItWasSet)
 
 // A form's month rows: an employee's code and a few dozen amounts, most not
 // zero. Kept packed, a figure costs 9 bytes rather than 32 (1,000 rows of 22
-// values were some 850 KB), and the rows read as set through every way in:
+// values were some 850 KB; 433 KB packed while a held field's number took
+// four bytes, 345 KB with one), and the rows read as set through every way in:
 // a field's null, implied zero and zero apart, a sort, a lookup, a filter, a
 // stream, a copy, an edit and its old value restored.
 TEST(MemDataSet, RowsOfAmountsArePackedAndReadAsSetEveryWay)
@@ -1242,7 +1244,7 @@ TEST(MemDataSet, RowsOfAmountsArePackedAndReadAsSetEveryWay)
                 ds->SetValue(4 + f, f <= 20 ? Currency::FromRaw(int64_t(r) * 10000 + f * 100) : Currency());
         }
         const size_t grown = mallinfo2().uordblks - before;
-        EXPECT_LT(grown, size_t(500) << 10) << grown << " bytes for 1,000 rows of 22 values";
+        EXPECT_LT(grown, size_t(400) << 10) << grown << " bytes for 1,000 rows of 22 values";
         ds->SetRecNo(999);
         EXPECT_EQ(ds->FieldByName("A20")->AsBcd().ToString(), "999.20");
         EXPECT_EQ(ds->FieldByName("A21")->AsBcd().ToString(), "0.00");

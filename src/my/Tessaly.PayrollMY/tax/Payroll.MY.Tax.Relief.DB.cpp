@@ -151,7 +151,7 @@ struct TEmployeeRuns {
 } // namespace
 
 void TTaxReliefDB::ForEachEmployee(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
-    const std::function<void(TTaxReliefRels&)>& take)
+    const std::function<void(TTaxReliefRels&)>& take, const std::function<void(const TTaxCategoryData&)>& categories)
 {
     const std::unique_ptr<TTaxReliefRelBuilder> builder = TTaxReliefRelBuilderFactory::New(payYear);
     const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(payYear);
@@ -190,6 +190,8 @@ void TTaxReliefDB::ForEachEmployee(const IDBConnectionPtr& connection, int payYe
     const auto finish = [&] {
         for (auto& [employee, ofEmployee] : runs)
             if (ofEmployee.Categories) {
+                if (categories)
+                    categories(*ofEmployee.Categories);
                 TTaxReliefData& data = builder->New(employee, TaxCategoryCode).DataOf(TaxCategoryCode);
                 for (int m = 1; m <= 12; ++m)
                     data.GetItems(m).SetValue(

@@ -22,9 +22,12 @@ public:
     // employee: take is handed each employee's computed relations (never
     // none), which go once it returns unless it moves them out, so only one
     // employee's working set is held. Employees come in the database's order
-    // of their codes.
+    // of their codes. categories, when given, is handed before them each
+    // employee's tax categories of the year's twelve months, chosen from the
+    // same read as TTaxCategoryDB::Get(connection, payYear, 12) chooses them,
+    // for a caller that needs the runs' categories too.
     static void ForEachEmployee(const IDBConnectionPtr& connection, int payYear, const QString& tempTable,
-        const std::function<void(TTaxReliefRels&)>& take);
+        const std::function<void(TTaxReliefRels&)>& take, const std::function<void(const TTaxCategoryData&)>& categories = {});
     // One row per employee and relief code: Employee, Code, BF, ClaimableBF,
     // M1Value, M1Claimable, M1LastAccum, M1LastAccumAdj .. M12LastAccumAdj,
     // TotalValue (the months' amounts) and TotalClaimable (the months'

@@ -350,6 +350,51 @@ TEST_F(TaxOfAYear, ReliefsAreHandedOverEmployeeByEmployeeWithAllTheirMonths)
                                                "[E2] TD.1003 350.00 (March 0.00)");
 }
 
+TEST_F(TaxOfAYear, ReliefsHandOverTheCategoriesTheRunsGive)
+{
+    // Each month's choice as TTaxCategoryDB makes it from its own read:
+    // March's month-end run over a later one, February's highest key, "E1 "
+    // apart from E1 though read in one group, E3 with runs and no relief,
+    // E4 with a run of December 2023 only.
+    Run(10, 2024, 3, 4, true, { "E1" }, "C2.K");
+    Run(12, 2024, 3, 4, false, { "E1", "E3" }, "C3.K");
+    Run(14, 2024, 3, 4, false, { "E1 " }, "C3.K");
+    Run(25, 2024, 2, 4, false, { "E1" }, "C3.KA2");
+    Run(20, 2024, 2, 4, false, { "E1", "E2" }, "C1");
+    Run(5, 2023, 12, 4, true, { "E4" }, "C1");
+    Trans(10, "E1", "TD", "TD.1000", -100_cur);
+    Opening(2024, "E2", "TD", "TD.1003", 50_cur);
+
+    const auto months = [](const TTaxCategoryData& data) {
+        QStringList items;
+        for (int i = 12; i >= 1; --i) {
+            const TTaxCategoryItem& item = data.GetData(i);
+            if (!item.TaxCategory().isEmpty())
+                items << QStringLiteral("%1 %2 run %3%4").arg(item.Month()).arg(item.TaxCategory()).arg(item.PRKey()).arg(item.IsMonthEnd() ? "*" : "");
+        }
+        return QStringLiteral("[%1] %2").arg(data.Employee(), items.join(QStringLiteral(", ")));
+    };
+    QStringList handed, latest;
+    TTaxReliefDB::ForEachEmployee(
+        C, 2024, QString(), [](TTaxReliefRels&) {},
+        [&](const TTaxCategoryData& data) {
+            handed << months(data);
+            latest << QStringLiteral("%1 %2").arg(data.Employee(), data.Latest() ? data.Latest()->TaxCategory() : QStringLiteral("none"));
+        });
+    QStringList chosen;
+    for (const auto& data : TTaxCategoryDB::Get(C, 2024, 12))
+        chosen << months(*data);
+    handed.sort();
+    chosen.sort();
+    EXPECT_EQ(handed.join(u'\n').toStdString(), chosen.join(u'\n').toStdString());
+    EXPECT_EQ(handed.join(u'\n').toStdString(), "[E1 ] 202403 C3.K run 14\n"
+                                                "[E1] 202402 C3.KA2 run 25, 202403 C2.K run 10*\n"
+                                                "[E2] 202402 C1 run 20\n"
+                                                "[E3] 202403 C3.K run 12");
+    latest.sort();
+    EXPECT_EQ(latest.join(u',').toStdString(), "E1  C3.K,E1 C2.K,E2 C1,E3 C3.K");
+}
+
 TEST_F(TaxOfAYear, AnEmployeesAllowancesAreCappedTogetherWhateverComesBetween)
 {
     // E2's childcare of January and February with E1's paid between: his

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <QtCore/QHash>
-
 #include "DB.FieldDefs.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.DP.TaxReturns.h"
@@ -364,42 +362,6 @@ void TDP_Tax_LampiranB_2019::GatherMonths(IDS& rows, TAuditRecords& records)
 void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main,
     const IMemDataSetPtr& payroll)
 {
-    // Each employee's latest month with a tax category, read once: it lists
-    // him, gives his category and the run whose children count, and the
-    // reliefs below take the same months.
-    const TTaxCategoryDataList categories = TTaxCategoryDB::Get(connection, year, 12);
-    QHash<QString, const TTaxCategoryItem*> latest;
-    for (const auto& data : categories)
-        if (const TTaxCategoryItem* item = data->Latest())
-            latest.insert(data->Employee(), item);
-
-    const auto people = TSQLSelectClause::New();
-    for (const char* f : { "A.Code", "A.Name", "A.NewIC", "A.Passport", "A.JoinDate", "A.ResignDate", "A.TaxNo", "A.Disabled", "A.SpouseDisabled" })
-        people->AddField(QString::fromLatin1(f));
-    people->AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
-    people->AddOrderBy(QStringLiteral("A.Code"));
-    const IMemDataSetPtr employees = TMemDataSet::New();
-    employees->CopyFrom(*connection->Open(people));
-
-    // The children each run of the year stored, by run and employee.
-    const auto children = TSQLSelectClause::New();
-    children->AddField(QStringLiteral("B.PRKey")).AddField(QStringLiteral("B.Employee"));
-    for (const char* code : kLampiranBChildCodes)
-        children->AddField(QStringLiteral("SUM(CASE B.TaxCode WHEN '%1' THEN 1 ELSE 0 END)").arg(QLatin1String(code)));
-    children->AddField(LampiranBClause<TSQLField_Aggregate_Count>("B.AutoKey"), QStringLiteral("Total"));
-    children->AddFrom(LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD B")), LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")));
-    children->SetWhere(LampiranBClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
-    children->AddGroupBy(QStringLiteral("B.PRKey")).AddGroupBy(QStringLiteral("B.Employee"));
-    // The six counts by code, then all.
-    using TLampiranBChildren = std::array<int, std::size(kLampiranBChildCodes) + 1>;
-    std::map<std::pair<int64_t, QString>, TLampiranBChildren> childCounts;
-    for (const IDSPtr rows = connection->Open(children); !rows->Eof(); rows->Next()) {
-        TLampiranBChildren& counts = childCounts[{ rows->Field(0)->AsInt64(), rows->Field(1)->AsString() }];
-        for (size_t i = 0; i < counts.size(); ++i)
-            counts[i] = rows->Field(int(i) + 2)->AsInteger();
-    }
-
     // The audit records of every employee paid in the year.
     TAuditRecords records;
     for (const ISQLSelectClausePtr& months : MonthsQueries(year))
@@ -415,53 +377,85 @@ void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, in
                     item.ExemptA += rel->Data().GetItems(m).AllowableA();
                 }
     });
-    TTaxReliefDB::ForEachEmployee(connection, year, QString(), [&](TTaxReliefRels& rels) {
-        for (const auto& rel : rels)
-            if (const auto it = records.find(rel->Employee()); it != records.end())
-                for (TTaxReliefData* data : rel->DataArray())
-                    if (!data->Code().isEmpty())
-                        for (int m = 1; m <= 12; ++m)
-                            it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
-    });
+    // The reliefs read the year's runs of each employee: his latest month
+    // with a tax category comes from that same read.
+    TTaxReliefDB::ForEachEmployee(
+        connection, year, QString(),
+        [&](TTaxReliefRels& rels) {
+            for (const auto& rel : rels)
+                if (const auto it = records.find(rel->Employee()); it != records.end())
+                    for (TTaxReliefData* data : rel->DataArray())
+                        if (!data->Code().isEmpty())
+                            for (int m = 1; m <= 12; ++m)
+                                it->second->Item(m).Relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
+        },
+        [&](const TTaxCategoryData& categories) {
+            if (const auto it = records.find(categories.Employee()); it != records.end())
+                if (const TTaxCategoryItem* latest = categories.Latest())
+                    it->second->Category = *latest;
+        });
+
+    // The children each run of the year stored, by run and employee: those
+    // of each employee's latest run with a category count.
+    const auto children = TSQLSelectClause::New();
+    children->AddField(QStringLiteral("B.PRKey")).AddField(QStringLiteral("B.Employee"));
+    for (const char* code : kLampiranBChildCodes)
+        children->AddField(QStringLiteral("SUM(CASE B.TaxCode WHEN '%1' THEN 1 ELSE 0 END)").arg(QLatin1String(code)));
+    children->AddField(LampiranBClause<TSQLField_Aggregate_Count>("B.AutoKey"), QStringLiteral("Total"));
+    children->AddFrom(LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD B")), LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")));
+    children->SetWhere(LampiranBClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    children->AddGroupBy(QStringLiteral("B.PRKey")).AddGroupBy(QStringLiteral("B.Employee"));
+    static_assert(std::tuple_size_v<decltype(TAuditData::Children)> == std::size(kLampiranBChildCodes) + 1);
+    for (const IDSPtr rows = connection->Open(children); !rows->Eof(); rows->Next()) {
+        const auto it = records.find(rows->Field(1)->AsString());
+        if (it == records.end() || !it->second->Category || it->second->Category->PRKey() != rows->Field(0)->AsInt64())
+            continue;
+        for (size_t i = 0; i < it->second->Children.size(); ++i)
+            it->second->Children[i] = rows->Field(int(i) + 2)->AsInteger();
+    }
 
     // PCB deducted lists him whatever he earned.
     const auto listed = [&](const TAuditData& record) { return record.TestPCB() || record.TestMinRemunerationOfAMonth(minimum); };
     // Twelve rows for each listed: room for them made once.
-    payroll->Reserve(12 * int(std::count_if(records.begin(), records.end(), [&](const auto& r) { return listed(*r.second); })));
-    for (employees->First(); !employees->Eof(); employees->Next()) {
-        const QString code = employees->FieldByName(QStringLiteral("Code"))->AsString();
+    payroll->Reserve(
+        12 * int(std::count_if(records.begin(), records.end(), [&](const auto& r) { return r.second->Category && listed(*r.second); })));
+    // The employees in the order of their codes, read as they are listed.
+    const auto people = TSQLSelectClause::New();
+    for (const char* f : { "A.Code", "A.Name", "A.NewIC", "A.Passport", "A.JoinDate", "A.ResignDate", "A.TaxNo", "A.Disabled", "A.SpouseDisabled" })
+        people->AddField(QString::fromLatin1(f));
+    people->AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
+    people->AddOrderBy(QStringLiteral("A.Code"));
+    const IDSPtr employees = connection->Open(people);
+    const IDSFieldPtr codeField = employees->Field(0), nameField = employees->Field(1), newICField = employees->Field(2),
+                      passportField = employees->Field(3);
+    for (; !employees->Eof(); employees->Next()) {
+        const QString code = codeField->AsString();
         const auto found = records.find(code);
         if (found == records.end())
             continue;
-        const TTaxCategoryItem* category = latest.value(code);
-        if (!category) {
-            records.erase(found);
-            continue;
-        }
         // His record goes with this row: what is printed is in the datasets.
         const std::unique_ptr<TAuditData> owned = std::move(found->second);
         records.erase(found);
         TAuditData& record = *owned;
-        if (!listed(record))
+        if (!record.Category || !listed(record))
             continue;
 
         main->Append();
         LampiranBSet(main, "Code", TVariant(code));
-        LampiranBSet(main, "Name", employees->FieldByName(QStringLiteral("Name"))->AsVariant());
-        const TVariant newIC = employees->FieldByName(QStringLiteral("NewIC"))->AsVariant();
-        LampiranBSet(main, "ICNo", newIC.IsNull() || newIC.AsString().isEmpty() ? employees->FieldByName(QStringLiteral("Passport"))->AsVariant() : newIC);
+        LampiranBSet(main, "Name", nameField->AsVariant());
+        const TVariant newIC = newICField->AsVariant();
+        LampiranBSet(main, "ICNo", newIC.IsNull() || newIC.AsString().isEmpty() ? passportField->AsVariant() : newIC);
         for (const char* f : { "JoinDate", "ResignDate", "TaxNo" })
             LampiranBSet(main, f, employees->FieldByName(QLatin1String(f))->AsVariant());
         for (const char* f : { "Disabled", "SpouseDisabled" }) {
             const IDSFieldPtr flag = employees->FieldByName(QLatin1String(f));
             LampiranBSet(main, f, TVariant(!flag->IsNull() && flag->AsInteger() == 1));
         }
-        const auto counted = childCounts.find({ category->PRKey(), code });
-        const TLampiranBChildren counts = counted == childCounts.end() ? TLampiranBChildren {} : counted->second;
         for (size_t i = 0; i < std::size(kLampiranBChildCodes); ++i)
-            main->SetValue(QString::fromLatin1(kLampiranBChildCodes[i]).replace(u'.', u'_'), TVariant(counts[i]));
-        LampiranBSet(main, "TaxCategory", TVariant(TPCBCategory::TaxCategoryOf(category->TaxCategory().trimmed())));
-        LampiranBSet(main, "Children", TVariant(Currency::FromUnits(counts.back())));
+            main->SetValue(QString::fromLatin1(kLampiranBChildCodes[i]).replace(u'.', u'_'), TVariant(record.Children[i]));
+        LampiranBSet(main, "TaxCategory", TVariant(TPCBCategory::TaxCategoryOf(record.Category->TaxCategory().trimmed())));
+        LampiranBSet(main, "Children", TVariant(Currency::FromUnits(record.Children.back())));
         main->Post();
 
         for (int m = 1; m <= 12; ++m) {

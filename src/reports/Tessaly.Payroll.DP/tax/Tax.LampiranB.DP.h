@@ -15,9 +15,12 @@
 // row is fed into the employee's record by the kinds it is of, each adding
 // to one field. One pass over the year's lines, whatever the kinds.
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "Payroll.MY.PCBCategory.h"
 #include "Tax.Form.DP.h"
 
 namespace LampiranB {
@@ -54,6 +57,13 @@ public:
     bool TestMinRemunerationOfAMonth(Currency amount) const;
     // Whether PCB was deducted in some month.
     bool TestPCB() const;
+
+    // His latest month with a tax category (none when no month has one): it
+    // lists him and gives his category and the run whose children count.
+    std::optional<TTaxCategoryItem> Category;
+    // The children that run stored: of each child code counted apart, then
+    // all of them.
+    std::array<int, 7> Children {};
 
 private:
     std::vector<TAuditItem> FItems;
