@@ -48,6 +48,12 @@ public:
 
 using AttendanceReportForms = TAScreens;
 
+bool TAAlignedRight(const TGridModel& model, int row, const char* field)
+{
+    const QVariant alignment = model.data(model.index(row, model.ColumnOf(QLatin1String(field))), Qt::TextAlignmentRole);
+    return (alignment.toInt() & Qt::AlignRight) != 0;
+}
+
 TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
 {
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
@@ -118,6 +124,12 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
     EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 7");
     EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "8:45");
     EXPECT_EQ(model->FooterText(model->ColumnOf("BreakTime")), "1:45");
+    // Words line up at the left as text does, a reason's too though it is
+    // kept as a number; minutes shown as hours and minutes stay at the right.
+    for (const auto& [field, right] : { std::pair { "TransType", false }, std::pair { "PIType", false }, std::pair { "Name", false },
+             std::pair { "AdjAllowable", true }, std::pair { "BreakTime", true } })
+        for (int i : { 0, 4 })
+            EXPECT_EQ(TAAlignedRight(*model, i, field), right) << field << " row " << i;
     TOffscreenKit::SavePng(view, QStringLiteral("TA.Transaction.DF"));
     // What the user does not see at first: the groupings, the duration,
     // the system's claimable minutes.
@@ -340,6 +352,9 @@ TEST_F(AttendanceReportForms, TheSummaryGivesADayALinePerDetailRow)
     EXPECT_EQ(line(1), "||||01:00 PM|05:00 PM||05:30 PM|60");
     EXPECT_EQ(line(2), "||||||AL||");
     EXPECT_EQ(line(3), "05/03/2024|9|Person E1||09:00 AM||||");
+    // The day's type is a word, lined up as text; the claimable minutes a number.
+    for (const auto& [field, right] : { std::pair { "DayType", false }, std::pair { "Session", false }, std::pair { "ClaimableOT", true } })
+        EXPECT_EQ(TAAlignedRight(*model, 0, field), right) << field;
     EXPECT_FALSE(model->Column(model->ColumnOf("InOT")).Visible);
     EXPECT_EQ(model->Column(model->ColumnOf("In2")).Caption, "Session 2\nIn");
     show(statuses({ false, false, false, false, false, false, true }, false));
