@@ -293,6 +293,8 @@ void TDF_TASummary::FillDetailsGrid()
     columns.back().Choices = TEF_WorkOT::DayTypeChoices();
     columns.push_back(SummaryColumn(QStringLiteral("Employee"), QStringLiteral("Employee"), false));
     columns.push_back(SummaryColumn(QStringLiteral("Name"), QStringLiteral("Name"), true));
+    // The room of a full name.
+    columns.back().Width = 150;
     for (const auto& g : kSummaryGroupings) {
         columns.push_back(SummaryColumn(QLatin1String(g[0]), QLatin1String(g[1]), false));
         columns.back().Text = ShownCodeText;
