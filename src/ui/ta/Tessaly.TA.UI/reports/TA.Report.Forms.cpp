@@ -53,7 +53,8 @@ TDF_TATransaction::~TDF_TATransaction()
 std::vector<TGridChoice> TDF_TATransaction::ReasonChoices()
 {
     return { { TVariant(1), LoadResString(rc_OT), {} }, { TVariant(2), LoadResString(rc_LateIn), {} }, { TVariant(3), LoadResString(rc_EarlyOut), {} },
-        { TVariant(4), LoadResString(rc_Absent), {} }, { TVariant(6), LoadResString(rc_TimeOff), {} }, { TVariant(7), LoadResString(rc_FlexiHours), {} } };
+        { TVariant(4), LoadResString(rc_Absent), {} }, { TVariant(5), LoadResString(rc_OnLeave), {} }, { TVariant(6), LoadResString(rc_TimeOff), {} },
+        { TVariant(7), LoadResString(rc_FlexiHours), {} } };
 }
 
 QString TDF_TATransaction::ActionText(const TVariant& piType)

@@ -80,9 +80,10 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
         { 2, "LV", "Late in", "Leave" },
         { 3, "UL", "Early out", "Unpaid Leave" },
         { 4, "CC", "Absent", "Cancelled" },
-        { 5, "", "5", "Unassigned" }, // a type the view has no name for
+        { 5, "", "Leave", "Unassigned" },
         { 6, nullptr, "Time off", "Unassigned" },
         { 7, "XX", "Flexi Hours", "Unassigned" },
+        { 9, "", "9", "Unassigned" }, // a type the view has no name for
     };
     for (const auto& r : rows) {
         main->Append();
@@ -121,14 +122,14 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
     }
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("StartTime")), "06:05 PM");
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("AdjAllowable")), "1:15");
-    EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 7");
-    EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "8:45");
-    EXPECT_EQ(model->FooterText(model->ColumnOf("BreakTime")), "1:45");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 8");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "10:00");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("BreakTime")), "2:00");
     // Words line up at the left as text does, a reason's too though it is
     // kept as a number; minutes shown as hours and minutes stay at the right.
     for (const auto& [field, right] : { std::pair { "TransType", false }, std::pair { "PIType", false }, std::pair { "Name", false },
              std::pair { "AdjAllowable", true }, std::pair { "BreakTime", true } })
-        for (int i : { 0, 4 })
+        for (int i : { 0, 7 })
             EXPECT_EQ(TAAlignedRight(*model, i, field), right) << field << " row " << i;
     TOffscreenKit::SavePng(view, QStringLiteral("TA.Transaction.DF"));
     // What the user does not see at first: the groupings, the duration,
