@@ -214,12 +214,34 @@ void BM_ClockLogMonth(benchmark::State& state)
         BenchResult("clock records of a month, per employee-day, against at 200 employees", n, ratios, 1.3);
 }
 
+// The review lists only employees on file: the month's employees as rows of
+// HR_EMP, once.
+void ReviewEmployees(int n)
+{
+    static int filed = 0;
+    if (filed >= n)
+        return;
+    const IDBConnectionPtr& db = Company().Db;
+    const IDBTransactionPtr tx = db->StartTransaction();
+    const IDBStatementPtr insert = db->Prepare(QStringLiteral(
+        "INSERT INTO HR_EMP (AutoKey, Code, Name, Gender, Branch, HRGroup, Department, Category, Project, Job, Task, Nationality, Race, Religion, "
+        "Calendar, WagesType, Contrib, Frequency, PaymentMethod, LeaveGroup, WorkOT, IsActive) "
+        "VALUES (?, ?, ?, 'M', '', '', '', '', '', '', '', 'MY', '', 'I', '', '', '', '', '', '', 'NONE', 1)"));
+    for (int e = filed; e < n; ++e) {
+        const QString code = QStringLiteral("E%1").arg(e, 5, 10, QLatin1Char('0'));
+        insert->Execute({ db->NextValue(QStringLiteral("HR_EMP")), code, QStringLiteral("Employee %1").arg(e) });
+    }
+    tx->Commit();
+    filed = n;
+}
+
 // The same month, then the attendance review over the processor's results:
 // its load (with the stored rows merged), its three tabs and the log pairs'
 // rows, timed apart. The review should add at most the processor's time.
 void BM_ReviewMonth(benchmark::State& state)
 {
     const int n = int(state.range(0));
+    ReviewEmployees(n);
     double processor = 0, review = 0;
     std::vector<double> ratios;
     for (auto _ : state) {

@@ -61,9 +61,9 @@ struct TGridColumn {
     // takes the field's named format (TFormatFactory), else the field's
     // own decimals.
     QString DisplayFormat;
-    // Where set, the text a value (and the column's footer) shows as, in
-    // place of the number format: a value kept in one unit and read in
-    // another, as minutes shown as hours and minutes.
+    // Where set, the text a value (and the column's footer) shows as, in place of the number format: a value kept
+    // in one unit and read in another, as minutes shown as hours and minutes; over a number field it lines up as a
+    // number. The words a number stands for (a reason, a day's type) are Choices, which line up as text.
     std::function<QString(const TVariant& value)> Text;
     // What an empty cell shows where that is not nothing (a limit left
     // empty reads "Unlimited").

@@ -292,5 +292,12 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
 
 TReportTemplate TReportRun::Template() const
 {
+    if (!HasTemplate())
+        throw EUserError(QStringLiteral("This report has no printed form: its rows are shown on its data page."));
     return TReportTemplates::Get(FSetup->ReportID());
+}
+
+bool TReportRun::HasTemplate() const
+{
+    return TReportTemplates::Contains(FSetup->ReportID());
 }

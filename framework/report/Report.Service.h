@@ -184,8 +184,11 @@ public:
     // its own.
     IDataProcessorPtr Prepare(const TAccessRight& access);
     const IDataProcessorPtr& DataProcessor() const { return FProcessor; }
-    // The template of the setup's report group.
+    // The template of the setup's report group; raises EUserError, in the
+    // clerk's words, for a report that has none (a listing read on its
+    // data page only).
     TReportTemplate Template() const;
+    bool HasTemplate() const;
 
 private:
     IReportSetupPtr FSetup;

@@ -322,7 +322,8 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     connect(FButtons[0], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
             Run();
-            FPages->setCurrentWidget(FPreview);
+            // A report without a printed form is read on its data page.
+            FPages->setCurrentWidget(FRun.HasTemplate() || !DataForm() ? static_cast<QWidget*>(FPreview) : DataForm());
         });
     });
     connect(FButtons[1], &QPushButton::clicked, this, [this] {
@@ -415,7 +416,8 @@ void TReportWindow::Run()
         throw EUserError(QStringLiteral("No company is open"));
     const IDataProcessorPtr dp = FRun.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
     ShowTitle(dp);
-    FPreview->SetReport(FRun.Template(), dp);
+    if (FRun.HasTemplate())
+        FPreview->SetReport(FRun.Template(), dp);
 }
 
 void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
@@ -426,7 +428,8 @@ void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRigh
     FAccess.emplace(user);
     const IDataProcessorPtr dp = FRun.Execute(broker, user);
     ShowTitle(dp);
-    FPreview->SetReport(FRun.Template(), dp);
+    if (FRun.HasTemplate())
+        FPreview->SetReport(FRun.Template(), dp);
 }
 
 int TReportWindow::Print(QPrinter& printer)

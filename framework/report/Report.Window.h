@@ -2,7 +2,7 @@
 // The report window: a splitter that gives the parameter form the top
 // (compact, scrolled when it is taller than its share), with "Preview",
 // "Print..." and "Batch Export..." beside it, and the pages the rest: the
-// data form and the page preview.
+// data form and the page preview (a report with no printed form keeps its data page in front).
 //
 // Batch export runs the report again for the values on screen, on data of
 // its own (TReportBatch), while a window-modal progress dialog shows its

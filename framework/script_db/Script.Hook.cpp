@@ -24,10 +24,24 @@ thread_local THookEngineCache tHookEngines;
 
 } // namespace
 
-TScriptHookRun::TScriptHookRun(const IDBConnectionPtr& connection, const QString& guid, const TScriptLimits& limits)
+namespace {
+
+TScriptSource HookSource(const IDBConnectionPtr& connection, const QString& guid)
 {
     TESSALY_ASSERT(connection != nullptr, "a script hook needs a database connection");
-    FSource = TScriptProvider::Get(*connection, guid);
+    return TScriptProvider::Get(*connection, guid);
+}
+
+} // namespace
+
+TScriptHookRun::TScriptHookRun(const IDBConnectionPtr& connection, const QString& guid, const TScriptLimits& limits)
+    : TScriptHookRun(HookSource(connection, guid), limits)
+{
+}
+
+TScriptHookRun::TScriptHookRun(const TScriptSource& source, const TScriptLimits& limits)
+    : FSource(source)
+{
     auto& engines = tHookEngines.Engines;
     auto it = std::find_if(engines.begin(), engines.end(),
         [&](const TCachedHookEngine& e) { return e.Name == FSource.Name && e.Text == FSource.Text; });

@@ -19,6 +19,8 @@ public:
     // Raises EScriptNotFound when no script is stored under guid. A null
     // connection is an assertion failure.
     TScriptHookRun(const IDBConnectionPtr& connection, const QString& guid, const TScriptLimits& limits = TScriptLimits());
+    // A script already read (a caller running one script many times reads it once).
+    explicit TScriptHookRun(const TScriptSource& source, const TScriptLimits& limits = TScriptLimits());
     // The inputs (and with them the datasets the hook handed in) are let go.
     ~TScriptHookRun();
     TScriptHookRun(const TScriptHookRun&) = delete;

@@ -969,6 +969,14 @@ TDateTime TTALog_Processor::PostingDate(const QString& aEmployee, TDateTime aDat
     return post;
 }
 
+const TTAScript& TTALog_Processor::Script(const QString& guid)
+{
+    auto it = FScripts.find(guid);
+    if (it == FScripts.end())
+        it = FScripts.emplace(guid, TTAScript::Read(FConn, guid)).first;
+    return it->second;
+}
+
 void TTALog_Processor::RunOTRule(const TDayKey& key, const TMemFilter& selection)
 {
     const QString guid = FOTRulesDS->FieldByName(QStringLiteral("OTRule"))->AsString().trimmed();
@@ -976,7 +984,7 @@ void TTALog_Processor::RunOTRule(const TDayKey& key, const TMemFilter& selection
     if (guid.isEmpty() || FOTDS->IsEmpty())
         return;
     QString json;
-    TTA_GetOTCode::GetOTCodeByScript(FConn, guid, FOTRulesDS, FOTDS, FProcessed_OTDS, json);
+    TTA_GetOTCode::GetOTCodeByScript(Script(guid), {}, FOTRulesDS, FOTDS, FProcessed_OTDS, json);
     const TDateTime post = PostingDate(key.Employee, key.Date);
     const TRow t { FProcessed_OTDS };
     // The script's rows are those it left without an employee.
@@ -1060,7 +1068,7 @@ void TTALog_Processor::ProcessLeaveRecords()
         if (FCalendarDS->Locate(QStringLiteral("AutoKey"), { TVariant(key.CalKey) })
             && FLeaveRulesDS->Locate(QStringLiteral("Code"), { SessionValue(key.Session) })
             && !rules.Str("LeaveRules").trimmed().isEmpty()) {
-            TTA_LeaveRule::Process(FConn, rules.Str("LeaveRules").trimmed(), FLeaveDS, transSet, otSet, lateIn, earlyOut, clockStatus,
+            TTA_LeaveRule::Process(Script(rules.Str("LeaveRules").trimmed()), FLeaveDS, transSet, otSet, lateIn, earlyOut, clockStatus,
                 locationStatus, cal.DT("WorkStart"), cal.DT("WorkEnd"), cal.Int("WorkDuration"), json);
             for (transSet->First(); !transSet->Eof(); transSet->Next()) {
                 FLeaveDS->AppendFrom(*transSet);

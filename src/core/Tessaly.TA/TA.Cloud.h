@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "DB.MemDataSet.h"
+#include "TA.Script.h"
 #include "TA.WorkSchedule.h"
 
 namespace TAClockLog {
@@ -187,6 +188,9 @@ private:
     void AppendTrans(const IMemDataSetPtr& ds, const TDayKey& key, int otPeriod, TDateTime start, TDateTime end,
         int transType, int isOT, const QString& remark, int breakTime, int minutes);
     void RunOTRule(const TDayKey& key, const TMemFilter& selection);
+    // The rule script under the GUID, read from the company on its first
+    // day of the run (FScripts).
+    const TTAScript& Script(const QString& guid);
 
     IDBConnectionPtr FConn;
     TDateTime FMinDate;
@@ -214,4 +218,5 @@ private:
     std::vector<TUnpairedRecord> FUnpaired;
     // Per employee, the periods of its month-end pay runs.
     std::map<QString, std::vector<std::pair<TDateTime, TDateTime>>> FPayrollProcessed;
+    std::map<QString, TTAScript> FScripts;
 };

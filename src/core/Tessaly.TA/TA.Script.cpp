@@ -31,14 +31,34 @@ IDBConnectionPtr AttendanceScriptConnection(const IDataSnapBrokerPtr& broker)
 
 } // namespace
 
+TTAScript::TTAScript(TScriptSource source)
+    : FSource(std::move(source))
+{
+    // The compact object's keys come in order (name, script, timestamp):
+    // the record is this head, then the timestamp's text.
+    QJsonObject o;
+    o.insert(QStringLiteral("name"), FSource.Name);
+    o.insert(QStringLiteral("script"), QString::fromLatin1(FSource.Text.toUtf8().toBase64()));
+    FHead = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    FHead.chop(1);
+}
+
+TTAScript TTAScript::Read(const IDBConnectionPtr& connection, const QString& guid)
+{
+    TESSALY_ASSERT(connection != nullptr, "TA.Script: a script is read through a database connection");
+    return TTAScript(TScriptProvider::Get(*connection, guid));
+}
+
+QString TTAScript::JSON(const QDateTime& timestamp) const
+{
+    // An ISO 8601 text has nothing JSON escapes.
+    return FHead + QStringLiteral(",\"timestamp\":\"") + timestamp.toOffsetFromUtc(timestamp.offsetFromUtc()).toString(Qt::ISODateWithMs)
+        + QStringLiteral("\"}");
+}
+
 QString TA_ScriptJSON(const QString& name, const QString& script, const QDateTime& timestamp)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("name"), name);
-    o.insert(QStringLiteral("timestamp"),
-        timestamp.toOffsetFromUtc(timestamp.offsetFromUtc()).toString(Qt::ISODateWithMs));
-    o.insert(QStringLiteral("script"), QString::fromLatin1(script.toUtf8().toBase64()));
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return TTAScript({ QString(), name, script }).JSON(timestamp);
 }
 
 QString TTA_GetOTCode::GetJSON(const QString& name, const QString& script)
@@ -56,14 +76,20 @@ IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDBConnectionPtr& broker, 
     const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
     const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
 {
-    TScriptHookRun run(broker, scriptGUID, AttendanceRuleLimits());
+    return GetOTCodeByScript(TTAScript::Read(broker, scriptGUID), variables, otRulesDS, otDS, otProcessedDS, json);
+}
+
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const TTAScript& script, const std::vector<std::pair<QString, TScriptValue>>& variables,
+    const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    TScriptHookRun run(script.Source(), AttendanceRuleLimits());
     for (const auto& [name, value] : variables)
         run.Engine().SetVariable(name, value);
     run.Dataset("OTDS", otRulesDS);
     run.Dataset("OTTransDS", otDS);
     run.Dataset("TransDS", otProcessedDS);
     run.Run();
-    json = GetJSON(run.Source().Name, run.Source().Text);
+    json = script.JSON(QDateTime::currentDateTime());
     return otProcessedDS;
 }
 
@@ -90,7 +116,15 @@ IMemDataSetPtr TTA_LeaveRule::Process(const IDBConnectionPtr& broker, const QStr
     int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd, int workDuration,
     QString& json)
 {
-    TScriptHookRun run(broker, scriptGUID, AttendanceRuleLimits());
+    return Process(TTAScript::Read(broker, scriptGUID), leaveDS, transDS, otDS, totalLateIn, totalEarlyOut, clockStatus, locationStatus,
+        workStart, workEnd, workDuration, json);
+}
+
+IMemDataSetPtr TTA_LeaveRule::Process(const TTAScript& script, const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS,
+    const IMemDataSetPtr& otDS, int totalLateIn, int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart,
+    TDateTime workEnd, int workDuration, QString& json)
+{
+    TScriptHookRun run(script.Source(), AttendanceRuleLimits());
     run.Dataset("LeaveDS", leaveDS);
     run.Dataset("OTDS", otDS);
     run.Dataset("TransDS", transDS);
@@ -102,7 +136,7 @@ IMemDataSetPtr TTA_LeaveRule::Process(const IDBConnectionPtr& broker, const QStr
     run.Variable("aWorkEnd", workEnd);
     run.Variable("aWorkDuration", workDuration);
     run.Run();
-    json = GetJSON(run.Source().Name, run.Source().Text);
+    json = script.JSON(QDateTime::currentDateTime());
     return leaveDS;
 }
 

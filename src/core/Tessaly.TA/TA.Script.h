@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "DB.MemDataSet.h"
+#include "Script.Provider.h"
 #include "Script.Value.h"
 
 class IDataSnapBroker;
@@ -33,6 +34,23 @@ using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 // with milliseconds and the offset from UTC) and "script" (the script's text,
 // UTF-8 in Base64).
 QString TA_ScriptJSON(const QString& name, const QString& script, const QDateTime& timestamp);
+
+// A script held for the many runs one pass makes of it (the clock-log
+// processor runs a session's leave rule once for every employee-day): read
+// once, and the part of its record that does not change built once.
+class TTAScript {
+public:
+    explicit TTAScript(TScriptSource source);
+    // The script stored under the GUID; raises EScriptNotFound.
+    static TTAScript Read(const IDBConnectionPtr& connection, const QString& guid);
+    const TScriptSource& Source() const { return FSource; }
+    // TA_ScriptJSON of the script at the time given.
+    QString JSON(const QDateTime& timestamp) const;
+
+private:
+    TScriptSource FSource;
+    QString FHead; // the record up to its timestamp
+};
 
 class TTA_GetOTCode {
 public:
@@ -51,6 +69,8 @@ public:
     static IMemDataSetPtr GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
         const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
         const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json);
+    static IMemDataSetPtr GetOTCodeByScript(const TTAScript& script, const std::vector<std::pair<QString, TScriptValue>>& variables,
+        const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json);
     static IMemDataSetPtr GetOTCodeByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
         const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS,
         QString& json);
@@ -73,6 +93,9 @@ public:
         const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS, const IMemDataSetPtr& otDS, int totalLateIn,
         int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd,
         int workDuration, QString& json);
+    static IMemDataSetPtr Process(const TTAScript& script, const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS,
+        const IMemDataSetPtr& otDS, int totalLateIn, int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart,
+        TDateTime workEnd, int workDuration, QString& json);
     static IMemDataSetPtr Process(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
         const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS, const IMemDataSetPtr& otDS, int totalLateIn,
         int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 
@@ -465,6 +467,84 @@ TEST_F(ClockLogRulesTest, ALeaveRuleThatAllowsNothingCancelsTheRow)
     EXPECT_EQ(leave->FieldByName(QStringLiteral("PostDate"))->AsDateTime(), At(2024, 6, 3));
     EXPECT_EQ(leave->FieldByName(QStringLiteral("Status"))->AsInteger(), 1);
     EXPECT_EQ(Overtime(QStringLiteral("LV-1")), QStringList { "LR 60 p" });
+}
+
+// Passes everything to the company's connection, counting the reads of
+// stored scripts.
+class TScriptReadCounter : public TInterfacedObject, public virtual IDBConnection {
+public:
+    explicit TScriptReadCounter(IDBConnectionPtr c)
+        : FC(std::move(c))
+    {
+    }
+    int ScriptReads = 0;
+
+    QString DatabaseName() const override { return FC->DatabaseName(); }
+    bool Connected() const override { return FC->Connected(); }
+    void Close() override { FC->Close(); }
+    IDBTransactionPtr StartTransaction() override { return FC->StartTransaction(); }
+    IDBTransactionPtr StartSnapshot() override { return FC->StartSnapshot(); }
+    IDBTransactionPtr StartNoWait() override { return FC->StartNoWait(); }
+    bool InTransaction() const override { return FC->InTransaction(); }
+    IDBStatementPtr Prepare(const QString& sql) override { return FC->Prepare(sql); }
+    int64_t Execute(const QString& sql, const TDBParams& params) override { return FC->Execute(sql, params); }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return FC->Execute(clause, params); }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override
+    {
+        ScriptReads += sql.contains(QLatin1String("SY_DIY")) ? 1 : 0;
+        return FC->Open(sql, params);
+    }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override { return FC->Open(clause, params); }
+    void ExecuteDDL(const QString& sql) override { FC->ExecuteDDL(sql); }
+    void ExecuteDDL(const QStringList& statements) override { FC->ExecuteDDL(statements); }
+    TFieldDefs GetFieldDefs(const QString& table) override { return FC->GetFieldDefs(table); }
+    int64_t NextValue(const QString& series) override { return FC->NextValue(series); }
+    int64_t Reserve(const QString& series, int count) override { return FC->Reserve(series, count); }
+
+private:
+    IDBConnectionPtr FC;
+};
+
+// A run reads a session's leave rule once however many employee-days it
+// runs it on, and every day's rows carry the same record of the script.
+TEST_F(ClockLogRulesTest, ARunReadsItsLeaveRuleOnce)
+{
+    const QString session = QStringLiteral("S-ONCE");
+    Db->Execute(QStringLiteral("INSERT INTO TA_SESSION (AutoKey, Code, LeaveRules) VALUES (?, ?, ?)"),
+        { Db->NextValue(QStringLiteral("TA_SESSION")), session, Guid(QStringLiteral("leave")) });
+    const QStringList employees { QStringLiteral("ONCE-1"), QStringLiteral("ONCE-2") };
+    for (const QString& e : employees) {
+        AddEmployee(e, 1);
+        for (int d = 3; d <= 5; ++d)
+            AddDay(e, At(2024, 6, d), session);
+    }
+    TAppClockOverride clock(At(2024, 6, 6, 12, 0));
+    const auto counted = std::make_shared<TScriptReadCounter>(Db);
+    TTALog_Processor p(counted, At(2024, 6, 3), false);
+    p.PrepareData();
+    const auto main = p.GetDatasets()[0];
+    int64_t key = 950;
+    for (const QString& e : employees)
+        for (int d = 3; d <= 5; ++d) {
+            const TDateTime day = At(2024, 6, d);
+            main->Append();
+            main->SetValue(QStringLiteral("Employee"), e);
+            main->SetValue(QStringLiteral("InKey"), ++key);
+            main->SetValue(QStringLiteral("OutKey"), ++key);
+            main->SetValue(QStringLiteral("AdjInTime"), TARulesTesting::ClockTime(day, QStringLiteral("08:30")));
+            main->SetValue(QStringLiteral("AdjOutTime"), TARulesTesting::ClockTime(day, QStringLiteral("18:00")));
+        }
+    counted->ScriptReads = 0;
+    p.Process(main);
+    EXPECT_EQ(counted->ScriptReads, 1);
+    const auto leave = p.GetDatasets()[3];
+    leave->SetFilter(TMemFilter().Equal(QStringLiteral("Session"), session));
+    ASSERT_EQ(leave->RecordCount(), 6);
+    for (leave->First(); !leave->Eof(); leave->Next()) {
+        EXPECT_EQ(leave->FieldByName(QStringLiteral("PIType"))->AsString(), QStringLiteral("CC"));
+        const QJsonObject record = QJsonDocument::fromJson(leave->FieldByName(QStringLiteral("Script"))->AsBytes()).object();
+        EXPECT_EQ(QByteArray::fromBase64(record.value(QStringLiteral("script")).toString().toLatin1()), QByteArray(kLeaveRule));
+    }
 }
 
 } // namespace

@@ -507,8 +507,12 @@ int TTimeAttendanceReview::AttachmentCount(const QByteArray& names)
 
 QStringList TTimeAttendanceReview::AttachmentNames(const QByteArray& names)
 {
-    QStringList lines = QString::fromUtf8(names).split(QRegularExpression(QStringLiteral("\r\n|\n")), Qt::SkipEmptyParts);
-    return lines;
+    // Asked for every pair of the month, most of which have none: the
+    // pattern is compiled once.
+    if (names.isEmpty())
+        return {};
+    static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\n"));
+    return QString::fromUtf8(names).split(kLineBreak, Qt::SkipEmptyParts);
 }
 
 QStringList TTimeAttendanceReview::AttachmentsOf(const QString& employee, TDateTime day, TDateTime actualIn, bool clockIn) const

@@ -67,7 +67,7 @@ void LeaveAppLockEmployee(const IDBConnectionPtr& broker, const QString& employe
         RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
 }
 
-void LeaveAppCheckType(const IDBConnectionPtr& broker, const TDSPDelta& delta, bool staticEmployee, QSet<QString>& locked)
+void LeaveAppCheckType(const IDBConnectionPtr& broker, const TDSPDelta& delta, bool staticEmployee, QSet<QString>& locked, QSet<QString>& inGroup)
 {
     const QString employee = LeaveAppEmployeeCode(delta, staticEmployee);
     if (!locked.contains(employee)) {
@@ -75,11 +75,15 @@ void LeaveAppCheckType(const IDBConnectionPtr& broker, const TDSPDelta& delta, b
         locked.insert(employee);
     }
     const QString type = LeaveAppValue(delta, "LeaveType").AsString();
+    const QString pair = employee + QChar(0) + type;
+    if (inGroup.contains(pair))
+        return;
     const IDSPtr r = broker->Open(QStringLiteral("SELECT COUNT(B.LeaveType) FROM HR_EMP A INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
                                                  "WHERE A.Code = ? AND B.LeaveType = ?"),
         { TVariant(employee), TVariant(type) });
     if (r->Field(0)->AsInt64() == 0)
         RaiseResString(rc_LeaveTypeNotFoundInEmployeeLeaveGroup, { type, employee });
+    inGroup.insert(pair);
 }
 
 void LeaveAppCheckDay(const TDSPDelta& delta)
@@ -179,6 +183,7 @@ void TDSPRule_LeaveApp_LeaveType::DoBeforeApplyUpdates(const IDBConnectionPtr& b
 {
     TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
     FLocked.clear();
+    FInGroup.clear();
 }
 
 void TDSPRule_LeaveApp_LeaveType::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
@@ -196,9 +201,11 @@ void TDSPRule_LeaveApp_LeaveType::DoBeforeUpdate(const IDBConnectionPtr& broker,
 void TDSPRule_LeaveApp_LeaveType::Check(const IDBConnectionPtr& broker, const TDSPDelta& delta)
 {
     // Locks taken in another transaction hold nothing now.
-    if (!broker->InTransaction())
+    if (!broker->InTransaction()) {
         FLocked.clear();
-    LeaveAppCheckType(broker, delta, FStaticEmployee, FLocked);
+        FInGroup.clear();
+    }
+    LeaveAppCheckType(broker, delta, FStaticEmployee, FLocked, FInGroup);
 }
 
 void TDSPRule_LeaveApp_LeaveDay::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)

@@ -71,6 +71,9 @@ private:
 
     bool FStaticEmployee;
     QSet<QString> FLocked; // the employees this apply holds
+    // The employee and type pairs found in the employee's group this apply:
+    // his row, and with it his group, is held until the apply ends.
+    QSet<QString> FInGroup;
 };
 
 // Zero days are refused; no days at all pass.

@@ -104,10 +104,26 @@ void TDSPRule_LeavePosting::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TD
         locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), delta.OldValue(QStringLiteral("Code")));
 }
 
+void TDSPRule_LeavePosting::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    FUnpaid.clear();
+}
+
+bool TDSPRule_LeavePosting::Unpaid(const IDBConnectionPtr& broker, const QString& type)
+{
+    if (!broker->InTransaction())
+        FUnpaid.clear();
+    auto it = FUnpaid.constFind(type);
+    if (it == FUnpaid.constEnd())
+        it = FUnpaid.insert(type, LeaveTypeIsUnpaid(broker, type));
+    return *it;
+}
+
 void TDSPRule_LeavePosting::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
-    if (!LeaveTypeIsUnpaid(broker, delta.NewValue(QStringLiteral("LeaveType")).AsString()))
+    if (!Unpaid(broker, delta.NewValue(QStringLiteral("LeaveType")).AsString()))
         return;
     const QString employee = LeaveAppEmployeeCode(delta, FCodeFromParam);
     const TVariant post = delta.NewValue(QStringLiteral("PostDate"));
@@ -118,7 +134,7 @@ void TDSPRule_LeavePosting::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPD
 void TDSPRule_LeavePosting::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeDelete(broker, delta, applied, options);
-    if (!LeaveTypeIsUnpaid(broker, delta.OldValue(QStringLiteral("LeaveType")).AsString()))
+    if (!Unpaid(broker, delta.OldValue(QStringLiteral("LeaveType")).AsString()))
         return;
     const QString employee = LeaveAppEmployeeCode(delta, FCodeFromParam);
     int64_t transKey = 0;
@@ -133,8 +149,8 @@ void TDSPRule_LeavePosting::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPD
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
     const QString type = QStringLiteral("LeaveType");
     const bool typeChanged = delta.IsChanged(type);
-    const bool oldUnpaid = LeaveTypeIsUnpaid(broker, delta.OldValue(type).AsString());
-    const bool newUnpaid = typeChanged ? LeaveTypeIsUnpaid(broker, delta.NewValue(type).AsString()) : oldUnpaid;
+    const bool oldUnpaid = Unpaid(broker, delta.OldValue(type).AsString());
+    const bool newUnpaid = typeChanged ? Unpaid(broker, delta.NewValue(type).AsString()) : oldUnpaid;
     if (!oldUnpaid && !newUnpaid)
         return;
     const QString employee = LeaveAppEmployeeCode(delta, FCodeFromParam);

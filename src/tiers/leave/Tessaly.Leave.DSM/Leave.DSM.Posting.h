@@ -17,6 +17,8 @@
 // application too. It sets no rate and no amount: the pay run works them
 // out.
 
+#include <QtCore/QHash>
+
 #include "DataSnap.Rules.h"
 
 class TDSPRule_LeavePosting : public TDSPRule_Write {
@@ -25,6 +27,7 @@ public:
     // (single-employee module), else the row's Code (batch).
     TDSPRule_LeavePosting(const QString& id, bool aCodeFromParam) : TDSPRule(id), TDSPRule_Write(id), FCodeFromParam(aCodeFromParam) {}
     void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -32,5 +35,10 @@ public:
     static constexpr const char* PendingBinding = "Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.OPF";
 
 private:
+    // Whether the type is unpaid, read once an apply (a batch's rows mostly
+    // share a few types).
+    bool Unpaid(const IDBConnectionPtr& broker, const QString& type);
+
     bool FCodeFromParam;
+    QHash<QString, bool> FUnpaid;
 };

@@ -161,6 +161,20 @@ QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
 //   2,291.58 x 9 - 9,000 = 11,624): 0.00.
 // - Net pay: 2,600 + 56.25 - 86.67 - 278 - 12.75 - 5.10 = 2,273.73;
 //   2,080 + 30 - 69.33 - 223 - 10.25 - 4.10 = 1,803.32.
+namespace {
+
+// Whether the first row's cell of the field lines up at the right; none
+// when the grid has no such column or no row.
+std::optional<bool> ScenarioAlignedRight(const TGridModel& model, const char* field)
+{
+    const int column = model.ColumnOf(QLatin1String(field));
+    if (column < 0 || model.RowCount() == 0)
+        return std::nullopt;
+    return (model.data(model.index(0, column), Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0;
+}
+
+} // namespace
+
 TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
 {
     TOffscreenKit::App();
@@ -614,6 +628,40 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         const QString page = ReportPdf::PageText(pdf, 1).simplified();
         EXPECT_TRUE(page.contains(QLatin1String("Aminah binti Yusof"))) << page.toStdString();
         EXPECT_FALSE(page.contains(QLatin1String("----"))) << page.toStdString();
+        // On screen the day's type is a word, lined up as text.
+        window->Pages()->setCurrentWidget(window->DataForm());
+        TOffscreenKit::ProcessEvents();
+        TGridView* grid = window->DataForm()->findChild<TGridView*>();
+        ASSERT_TRUE(grid && grid->Model());
+        EXPECT_EQ(ScenarioAlignedRight(*grid->Model(), "DayType"), std::optional<bool>(false));
+        TOffscreenKit::SavePng(window, QStringLiteral("Scenario.HROfficer.TASummary"));
+    }
+    // The month's attendance transactions and what became of them: the
+    // reasons in words at the left, the minutes at the right.
+    {
+        auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(company, QStringLiteral("{74338447-0734-480A-BE40-EC689EE48B37}")));
+        ASSERT_TRUE(window);
+        QWidget& pf = *window->ReportRun().ParamForm();
+        Child<QDateEdit>(pf, "edDateFrom")->setDate(QDate(2024, 4, 1));
+        Child<QDateEdit>(pf, "edDateTo")->setDate(QDate(2024, 4, 30));
+        auto* actions = Child<QListWidget>(pf, "clbAction");
+        for (int i = 0; i < actions->count(); ++i)
+            actions->item(i)->setCheckState(Qt::Checked);
+        window->Run();
+        window->Pages()->setCurrentWidget(window->DataForm());
+        TOffscreenKit::ProcessEvents();
+        TGridView* grid = window->DataForm()->findChild<TGridView*>();
+        ASSERT_TRUE(grid && grid->Model());
+        const TGridModel& rows = *grid->Model();
+        ASSERT_EQ(rows.RowCount(), 4);
+        QStringList reasons;
+        for (int r = 0; r < rows.RowCount(); ++r)
+            reasons << rows.DisplayText(r, rows.ColumnOf(QStringLiteral("TransType")));
+        reasons.sort();
+        EXPECT_EQ(reasons, QStringList({ "Absent", "Late in", "OT", "OT" }));
+        for (const auto& [field, right] : { std::pair { "TransType", false }, std::pair { "PIType", false }, std::pair { "AdjAllowable", true } })
+            EXPECT_EQ(ScenarioAlignedRight(rows, field), std::optional<bool>(right)) << field;
+        TOffscreenKit::SavePng(window, QStringLiteral("Scenario.HROfficer.TAUnassigned"));
     }
     qunsetenv("TESSALY_CLOUD_SERVICE");
     qunsetenv("TESSALY_SECRET_KEY_FILE");

@@ -254,6 +254,39 @@ TEST_F(LeaveAppRules, BatchRefusalsComeInTheirOrder)
     EXPECT_EQ(Rows(), "E01 2024-12-31 AL 1 480;E02 2025-01-02 MC 0.5 480");
 }
 
+// The type is checked against the employee's group as it stands at each
+// apply, and for every type of his in one apply: a type outside his group
+// after one inside it is refused, and a type his group no longer holds is
+// refused at the next apply.
+TEST_F(LeaveAppRules, ABatchChecksEachTypeAgainstTheGroupOfTheApply)
+{
+    const IMemDataSetPtr ds = Batch.GetRecords(*Broker, TDBParams().Set("DateFrom", LvDay(2024, 1, 1)).Set("DateTo", LvDay(2024, 12, 31)));
+    const auto rows = [&](std::vector<std::pair<TDateTime, const char*>> apps) {
+        TDSPDeltaPtr d;
+        for (const auto& [date, type] : apps) {
+            TLeaveAppValues values = NewApp(date, type);
+            values.emplace_back("Code", TVariant(QStringLiteral("E01")));
+            if (!d) {
+                d = Change(ds, TUpdateKind::Insert, {}, values, {});
+                continue;
+            }
+            d->Append(TUpdateKind::Insert);
+            for (const auto& [field, value] : values)
+                d->SetNewValue(QString::fromLatin1(field), value);
+        }
+        return Apply(Batch, *d);
+    };
+    const QString notInGroup = FormatResString(rc_LeaveTypeNotFoundInEmployeeLeaveGroup, { "XX", "E01" });
+    EXPECT_EQ(rows({ { LvDay(2024, 3, 4), "AL" }, { LvDay(2024, 3, 5), "AL" }, { LvDay(2024, 3, 6), "XX" } }), notInGroup);
+    EXPECT_EQ(Rows(), QString());
+    EXPECT_EQ(rows({ { LvDay(2024, 3, 4), "AL" } }), "(accepted)");
+    const QString group = S.Db->Open("SELECT LeaveGroup FROM HR_EMP WHERE Code = 'E01'")->Field(0)->AsString();
+    S.Db->Execute("UPDATE LV_GROUP_DTL SET LeaveType = 'XX' WHERE Code = ? AND LeaveType = 'AL'", { group });
+    EXPECT_EQ(rows({ { LvDay(2024, 3, 5), "AL" } }), FormatResString(rc_LeaveTypeNotFoundInEmployeeLeaveGroup, { "AL", "E01" }));
+    S.Db->Execute("UPDATE LV_GROUP_DTL SET LeaveType = 'AL' WHERE Code = ? AND LeaveType = 'XX'", { group });
+    EXPECT_EQ(Rows(), "E01 2024-03-04 AL 1 480");
+}
+
 // The batch grid's rows name their employees, so its confirmation names the
 // employee with the date: only that employee's excess on that date is
 // stored; another employee's, or the date alone, is refused.

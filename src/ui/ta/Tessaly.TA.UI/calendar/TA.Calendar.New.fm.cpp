@@ -27,6 +27,7 @@
 #include "TA.Calendar.Tools.h"
 #include "TA.ConflictEmp.fm.h"
 #include "TA.Setup.h"
+#include "TA.WorkOT.EF.h"
 #include "Values.h"
 
 namespace {
@@ -163,9 +164,7 @@ TGridColumns TfmCalendarNew::FormSetColumns()
     columns.back().Footer = TGridFooterKind::Count;
     column("DayType", "Day Type", true, true);
     columns.back().Width = 170;
-    columns.back().Choices = { { TVariant(1), LoadResString(rc_RestDay), QIcon() }, { TVariant(2), LoadResString(rc_PublicHoliday), QIcon() },
-        { TVariant(3), LoadResString(rc_WorkDay), QIcon() }, { TVariant(4), LoadResString(rc_RestDay_SpecialRate_1), QIcon() },
-        { TVariant(5), LoadResString(rc_RestDay_SpecialRate_2), QIcon() }, { TVariant(6), LoadResString(rc_RestDay_SpecialRate_3), QIcon() } };
+    columns.back().Choices = TEF_WorkOT::DayTypeChoices();
     column("Session", "Session", true, true);
     columns.back().Width = 70;
     column("Description", "Description", true, false);

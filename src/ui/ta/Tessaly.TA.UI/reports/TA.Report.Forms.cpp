@@ -20,6 +20,7 @@
 #include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Reward.fm.h"
+#include "TA.WorkOT.EF.h"
 #include "TA.WorkSchedule.h"
 #include "Values.h"
 #include "App.Clock.h"
@@ -49,26 +50,11 @@ TDF_TATransaction::~TDF_TATransaction()
     delete FModel;
 }
 
-QString TDF_TATransaction::ReasonText(const TVariant& transType)
+std::vector<TGridChoice> TDF_TATransaction::ReasonChoices()
 {
-    if (transType.IsNull())
-        return {};
-    switch (transType.AsInteger()) {
-    case 1:
-        return QStringLiteral("OT");
-    case 2:
-        return QStringLiteral("Late in");
-    case 3:
-        return QStringLiteral("Early out");
-    case 4:
-        return QStringLiteral("Absent");
-    case 6:
-        return QStringLiteral("Time off");
-    case 7:
-        return QStringLiteral("Flexi Hours");
-    default:
-        return QString::number(transType.AsInteger());
-    }
+    return { { TVariant(1), LoadResString(rc_OT), {} }, { TVariant(2), LoadResString(rc_LateIn), {} }, { TVariant(3), LoadResString(rc_EarlyOut), {} },
+        { TVariant(4), LoadResString(rc_Absent), {} }, { TVariant(5), LoadResString(rc_OnLeave), {} }, { TVariant(6), LoadResString(rc_TimeOff), {} },
+        { TVariant(7), LoadResString(rc_FlexiHours), {} } };
 }
 
 QString TDF_TATransaction::ActionText(const TVariant& piType)
@@ -116,7 +102,7 @@ TGridColumns TDF_TATransaction::Columns()
     column("TransDate", "Trans Date", true);
     column("PostDate", "Post Date", true);
     column("Session", "Session", false).Text = ShownCodeText;
-    column("TransType", "Reason", true).Text = &TDF_TATransaction::ReasonText;
+    column("TransType", "Reason", true).Choices = ReasonChoices();
     column("StartTime", "Start Time", true).Text = &TDF_TATransaction::ClockText;
     column("EndTime", "End Time", true).Text = &TDF_TATransaction::ClockText;
     minutes("Duration", "Duration", false);
@@ -207,17 +193,6 @@ TDF_TASummary::~TDF_TASummary()
 {
     FGrid->SetModel(nullptr);
     delete FModel;
-}
-
-QString TDF_TASummary::DayTypeText(const TVariant& dayType)
-{
-    if (dayType.IsNull())
-        return {};
-    const int type = dayType.AsInteger();
-    if (type == TADayType::WorkDay)
-        return LoadResString(rc_WorkDay);
-    const QString text = TADayType::Description(type);
-    return text.isEmpty() ? QString::number(type) : text;
 }
 
 void TDF_TASummary::Visit_DataProcessor(const IDataProcessorPtr& processor)
@@ -316,9 +291,11 @@ void TDF_TASummary::FillDetailsGrid()
     TGridColumns columns;
     columns.push_back(SummaryColumn(QStringLiteral("TransDate"), QStringLiteral("Date"), true));
     columns.push_back(SummaryColumn(QStringLiteral("DayType"), QStringLiteral("Day Type"), true));
-    columns.back().Text = &TDF_TASummary::DayTypeText;
+    columns.back().Choices = TEF_WorkOT::DayTypeChoices();
     columns.push_back(SummaryColumn(QStringLiteral("Employee"), QStringLiteral("Employee"), false));
     columns.push_back(SummaryColumn(QStringLiteral("Name"), QStringLiteral("Name"), true));
+    // The room of a full name.
+    columns.back().Width = 150;
     for (const auto& g : kSummaryGroupings) {
         columns.push_back(SummaryColumn(QLatin1String(g[0]), QLatin1String(g[1]), false));
         columns.back().Text = ShownCodeText;

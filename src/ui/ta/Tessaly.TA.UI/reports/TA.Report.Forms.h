@@ -123,8 +123,6 @@ public:
     // Whether the overtime band shows: every clock status chosen, or "On
     // Time" among them.
     bool OvertimeShown() const { return FOvertime; }
-    // "Rest Day", "Public Holiday", ...; another value shows its number.
-    static QString DayTypeText(const TVariant& dayType);
 
 private:
     void FillDetailsGrid();
@@ -145,8 +143,9 @@ public:
     TGridView* Grid() const { return FGrid; }
     TDataSetGridModel* Rows() const { return FModel; }
 
-    // "OT", "Late in", ... for a transaction type; another shows its number.
-    static QString ReasonText(const TVariant& transType);
+    // "OT", "Late in", ... for a transaction type (a word, lined up as
+    // text); a type without one shows its number.
+    static std::vector<TGridChoice> ReasonChoices();
     // "Overtime", "Leave", "Unpaid Leave", "Cancelled"; anything else
     // (empty too) "Unassigned".
     static QString ActionText(const TVariant& piType);

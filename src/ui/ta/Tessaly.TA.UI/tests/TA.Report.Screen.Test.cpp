@@ -48,6 +48,12 @@ public:
 
 using AttendanceReportForms = TAScreens;
 
+bool TAAlignedRight(const TGridModel& model, int row, const char* field)
+{
+    const QVariant alignment = model.data(model.index(row, model.ColumnOf(QLatin1String(field))), Qt::TextAlignmentRole);
+    return (alignment.toInt() & Qt::AlignRight) != 0;
+}
+
 TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
 {
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
@@ -74,9 +80,10 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
         { 2, "LV", "Late in", "Leave" },
         { 3, "UL", "Early out", "Unpaid Leave" },
         { 4, "CC", "Absent", "Cancelled" },
-        { 5, "", "5", "Unassigned" }, // a type the view has no name for
+        { 5, "", "Leave", "Unassigned" },
         { 6, nullptr, "Time off", "Unassigned" },
         { 7, "XX", "Flexi Hours", "Unassigned" },
+        { 9, "", "9", "Unassigned" }, // a type the view has no name for
     };
     for (const auto& r : rows) {
         main->Append();
@@ -115,9 +122,15 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
     }
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("StartTime")), "06:05 PM");
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("AdjAllowable")), "1:15");
-    EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 7");
-    EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "8:45");
-    EXPECT_EQ(model->FooterText(model->ColumnOf("BreakTime")), "1:45");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 8");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "10:00");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("BreakTime")), "2:00");
+    // Words line up at the left as text does, a reason's too though it is
+    // kept as a number; minutes shown as hours and minutes stay at the right.
+    for (const auto& [field, right] : { std::pair { "TransType", false }, std::pair { "PIType", false }, std::pair { "Name", false },
+             std::pair { "AdjAllowable", true }, std::pair { "BreakTime", true } })
+        for (int i : { 0, 7 })
+            EXPECT_EQ(TAAlignedRight(*model, i, field), right) << field << " row " << i;
     TOffscreenKit::SavePng(view, QStringLiteral("TA.Transaction.DF"));
     // What the user does not see at first: the groupings, the duration,
     // the system's claimable minutes.
@@ -340,6 +353,9 @@ TEST_F(AttendanceReportForms, TheSummaryGivesADayALinePerDetailRow)
     EXPECT_EQ(line(1), "||||01:00 PM|05:00 PM||05:30 PM|60");
     EXPECT_EQ(line(2), "||||||AL||");
     EXPECT_EQ(line(3), "05/03/2024|9|Person E1||09:00 AM||||");
+    // The day's type is a word, lined up as text; the claimable minutes a number.
+    for (const auto& [field, right] : { std::pair { "DayType", false }, std::pair { "Session", false }, std::pair { "ClaimableOT", true } })
+        EXPECT_EQ(TAAlignedRight(*model, 0, field), right) << field;
     EXPECT_FALSE(model->Column(model->ColumnOf("InOT")).Visible);
     EXPECT_EQ(model->Column(model->ColumnOf("In2")).Caption, "Session 2\nIn");
     show(statuses({ false, false, false, false, false, false, true }, false));
