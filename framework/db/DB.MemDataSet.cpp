@@ -361,6 +361,7 @@ void TMemDataSet::CopyFrom(IDS& source)
     // A text repeated down a column is kept once (an employee's allowances
     // by code take turns with a few).
     std::vector<TRecentTexts> recent(fields.size());
+    const bool fresh = FRows.empty();
     for (source.First(); !source.Eof(); source.Next()) {
         Append();
         for (size_t k = 0; k < fields.size(); ++k) {
@@ -368,6 +369,12 @@ void TMemDataSet::CopyFrom(IDS& source)
             SetValue(i, recent[k].Shared(f->AsVariant()));
         }
     }
+    // A copy's rows came by doubling, up to twice the room they need: a
+    // report holds a dozen such copies an employee. Only a copy into an
+    // empty dataset gives it back, so that copies appended one after another
+    // are not moved each time.
+    if (fresh && FRows.capacity() > FRows.size() + FRows.size() / 8)
+        FRows.shrink_to_fit();
 }
 
 IMemDataSetPtr TMemDataSet::Detail(const QString& field) const
