@@ -1077,10 +1077,12 @@ TEST(MemDataSet, AFieldKeepingItsNullsReadsThemApartFromItsImpliedZero)
     EXPECT_THROW(blob->SetImpliedValue(1, TVariant(), true), EDBError);
 }
 
-// A section copied from another processor: its figure columns of zeros cost
-// nothing in the copy, and it reads as its source does, field by field: a
-// column with a null keeps the null and its zeros, a text stays a text.
-TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
+// A section or a listing copied for a report: each column mostly one value
+// (zeros, "----", the run's date) costs nothing where a row holds it, and the
+// copy reads as its source does, field by field: a column with a null keeps
+// the null, a text stays a text, a column of bytes is copied as it is; a
+// null or the common value set afterwards reads as set.
+TEST(MemDataSet, ACopyImplyingCommonValuesReadsAsItsSourceNullForNull)
 {
     auto source = TMemDataSet::New("Source");
     source->AddField(Def("Employee", TFieldType::String, 0, 10));
@@ -1088,6 +1090,10 @@ TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
     for (int f = 1; f <= 30; ++f)
         source->AddField(Def(QStringLiteral("C%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 8));
     source->AddField(Def("Days", TFieldType::Integer));
+    source->AddField(Def("Project", TFieldType::String, 0, 20));
+    source->AddField(Def("PostDate", TFieldType::Date));
+    source->AddField(Def("Photo", TFieldType::Blob));
+    const TDateTime runDate = TDateTime::EncodeDate(2024, 3, 31);
     for (int r = 0; r < 1000; ++r) {
         source->Append();
         source->SetValue(0, QStringLiteral("E%1").arg(r));
@@ -1096,10 +1102,14 @@ TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
         for (int f = 1; f <= 30; ++f)
             source->SetValue(1 + f, TBcd::FromUnscaled(f == r % 30 + 1 ? 50000000 : 0, 8));
         source->SetValue(32, r % 3);
+        // "----" in most rows, another code in some, null in one.
+        source->SetValue(33, r == 11 ? TVariant() : TVariant(r % 7 == 0 ? QStringLiteral("P%1").arg(r) : QStringLiteral("----")));
+        source->SetValue(34, r % 100 == 0 ? TDateTime::EncodeDate(2024, 3, 15) : runDate);
+        source->SetValue(35, r % 2 ? TVariant(QByteArray("\x89PNG")) : TVariant());
         source->Post();
     }
     const size_t before = mallinfo2().uordblks;
-    const IMemDataSetPtr copy = CopyImplyingZeros(*source, "Copy");
+    const IMemDataSetPtr copy = CopyImplyingCommonValues(*source, "Copy");
     const size_t grown = mallinfo2().uordblks - before;
     // Every slot held, as in the source: some 1.1 MB.
     EXPECT_LT(grown, size_t(600) << 10) << grown << " bytes for 1,000 rows of 30 figures mostly zero";
@@ -1115,6 +1125,21 @@ TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
     EXPECT_TRUE(copy->FieldByName("Rate")->IsNull());
     copy->SetRecNo(8);
     EXPECT_FALSE(copy->FieldByName("Rate")->IsNull());
+    copy->SetRecNo(11);
+    EXPECT_TRUE(copy->FieldByName("Project")->IsNull());
+    copy->SetRecNo(14);
+    EXPECT_EQ(copy->FieldByName("Project")->AsString(), "P14");
+    // Set afterwards: null where the column's common value is implied, and
+    // that value where the row held another.
+    copy->Edit();
+    copy->SetValue("PostDate", TVariant());
+    copy->SetValue("Project", QStringLiteral("----"));
+    copy->Post();
+    EXPECT_TRUE(copy->FieldByName("PostDate")->IsNull());
+    EXPECT_EQ(copy->FieldByName("Project")->AsString(), "----");
+    copy->SetRecNo(15);
+    EXPECT_EQ(copy->FieldByName("PostDate")->AsDateTime(), runDate);
+    EXPECT_EQ(copy->FieldByName("Photo")->AsBytes(), QByteArray("\x89PNG"));
 }
 
 // The same value: kind, value and, for a decimal, its scale (1.50 and 1.5
