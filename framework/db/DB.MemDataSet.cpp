@@ -133,9 +133,10 @@ IMemDataSetPtr TMemDataSet::NewDetail(int field)
 
 TMemDataSet::Row TMemDataSet::NewRow()
 {
+    static_assert(sizeof(Row) == 24, "a row is its values and one pointer");
     Row r;
     if (FLogChanges)
-        r.Status = TUpdateStatus::Inserted;
+        r.SetStatus(TUpdateStatus::Inserted);
     r.Values = TRowValues(FDefs.size());
     // A row has its details only where the dataset has detail fields.
     for (size_t i = 0; i < FDefs.size(); ++i)
@@ -191,10 +192,10 @@ void TMemDataSet::Delete()
     if (FLogChanges) {
         FState = TEditState::Browse;
         Row& gone = FRows[size_t(FRow)];
-        if (gone.Status != TUpdateStatus::Inserted) {
-            if (gone.Status == TUpdateStatus::Modified)
+        if (gone.Status() != TUpdateStatus::Inserted) {
+            if (gone.Status() == TUpdateStatus::Modified)
                 gone.Values = gone.Old();
-            gone.Status = TUpdateStatus::Deleted;
+            gone.SetStatus(TUpdateStatus::Deleted);
             FDeleted.push_back(std::move(gone));
         }
     }

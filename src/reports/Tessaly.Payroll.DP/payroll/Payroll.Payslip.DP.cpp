@@ -369,7 +369,7 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
 
     // What the four datasets are made of is let go once they are made: at
     // 50,000 employees the sums alone are some sixty megabytes.
-    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
     IMemDataSetPtr mtd, mtdPaid, ytd;
     QString order;
     // "Main", "MTD", "MTDPaid" and "YTD" from one pass over the year's rows
@@ -551,6 +551,9 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
             row(ytd, TPayslipPeriod::YTD, e.Year);
         }
     }
+    // Its organisation's codes and names, the run and the remarks are mostly
+    // one value down the rows.
+    main = CopyImplyingCommonValues(*main, main->Name());
     if (!order.isEmpty())
         main->Sort(order);
     for (const auto& ds : { main, mtd, mtdPaid, ytd })
