@@ -16,9 +16,9 @@ void TMemDataSet::SetLogChanges(bool on)
 
 void TMemDataSet::RowEdited(Row& row)
 {
-    if (row.Status == TUpdateStatus::Unmodified) {
+    if (row.Status() == TUpdateStatus::Unmodified) {
         row.SetOld(row.Values);
-        row.Status = TUpdateStatus::Modified;
+        row.SetStatus(TUpdateStatus::Modified);
     }
 }
 
@@ -26,7 +26,7 @@ TUpdateStatus TMemDataSet::UpdateStatus() const
 {
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
-    return FRows[size_t(FRow)].Status;
+    return FRows[size_t(FRow)].Status();
 }
 
 TVariant TMemDataSet::OldValue(const QString& field) const
@@ -37,7 +37,7 @@ TVariant TMemDataSet::OldValue(const QString& field) const
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     const Row& r = FRows[size_t(FRow)];
-    switch (r.Status) {
+    switch (r.Status()) {
     case TUpdateStatus::Inserted: return TVariant();
     case TUpdateStatus::Modified: return *Held(r.Old(), size_t(i));
     default: return *Held(r.Values, size_t(i));
@@ -93,7 +93,7 @@ bool TMemDataSet::HasChanges() const
     if (!FDeleted.empty())
         return true;
     for (const auto& r : FRows) {
-        if (r.Status != TUpdateStatus::Unmodified)
+        if (r.Status() != TUpdateStatus::Unmodified)
             return true;
         for (const auto& d : r.Details())
             if (d && d->HasChanges())
@@ -117,7 +117,7 @@ void TMemDataSet::MergeChangeLog()
     FDeleted.clear();
     FState = TEditState::Browse;
     for (auto& r : FRows) {
-        r.Status = TUpdateStatus::Unmodified;
+        r.SetStatus(TUpdateStatus::Unmodified);
         r.DropOld();
         for (auto& d : r.Details())
             if (d)
@@ -133,9 +133,9 @@ void TMemDataSet::CancelUpdates()
     std::vector<Row> rows;
     rows.reserve(FRows.size() + FDeleted.size());
     for (auto& r : FRows) {
-        if (r.Status == TUpdateStatus::Inserted)
+        if (r.Status() == TUpdateStatus::Inserted)
             continue;
-        if (r.Status == TUpdateStatus::Modified)
+        if (r.Status() == TUpdateStatus::Modified)
             r.Values = r.Old();
         rows.push_back(std::move(r));
     }
@@ -144,7 +144,7 @@ void TMemDataSet::CancelUpdates()
     FDeleted.clear();
     FRows = std::move(rows);
     for (auto& r : FRows) {
-        r.Status = TUpdateStatus::Unmodified;
+        r.SetStatus(TUpdateStatus::Unmodified);
         r.DropOld();
         for (auto& d : r.Details())
             if (d)
@@ -163,7 +163,7 @@ void TMemDataSet::RevertRecord()
     if (Eof())
         return; // the open edit was an insert, and it went
     Row& r = FRows[size_t(FRow)];
-    if (r.Status == TUpdateStatus::Inserted) {
+    if (r.Status() == TUpdateStatus::Inserted) {
         const bool log = FLogChanges;
         FLogChanges = false;
         Delete();
@@ -173,10 +173,10 @@ void TMemDataSet::RevertRecord()
         return;
     }
     RowsChanged();
-    if (r.Status == TUpdateStatus::Modified) {
+    if (r.Status() == TUpdateStatus::Modified) {
         r.Values = r.Old();
         r.DropOld();
-        r.Status = TUpdateStatus::Unmodified;
+        r.SetStatus(TUpdateStatus::Unmodified);
     }
     for (auto& d : r.Details())
         if (d)

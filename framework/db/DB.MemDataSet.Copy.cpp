@@ -155,23 +155,42 @@ private:
 };
 } // namespace
 
-IMemDataSetPtr CopyImplyingZeros(IMemDataSet& source, const QString& name)
+IMemDataSetPtr CopyImplyingCommonValues(IMemDataSet& source, const QString& name)
 {
     const IMemDataSetPtr copy = TMemDataSet::New(name);
     const TFieldDefs defs = source.FieldDefs();
     copy->AddFields(defs);
-    std::vector<IDSFieldPtr> figures(defs.size());
+    // Per column the value most rows hold, by one pass of majority voting
+    // (the value more than half the rows hold wins; without one, whichever
+    // is left costs what the column costs without it), null taking part.
+    // Nulls are kept, so that a null set later still reads null.
+    struct TVote {
+        TVariant Value;
+        size_t Count = 0;
+    };
+    std::vector<TVote> votes(defs.size());
+    std::vector<IDSFieldPtr> fields(defs.size());
     for (size_t i = 0; i < defs.size(); ++i)
-        if (defs[i].DataType == TFieldType::Decimal)
-            figures[i] = source.Field(int(i));
-    // A column that holds a null anywhere keeps its zeros as they are.
+        if (defs[i].DataType != TFieldType::Blob && defs[i].DataType != TFieldType::DataSet)
+            fields[i] = source.Field(int(i));
     for (source.First(); !source.Eof(); source.Next())
-        for (auto& f : figures)
-            if (f && f->IsNull())
-                f.reset();
+        for (size_t i = 0; i < defs.size(); ++i) {
+            if (!fields[i])
+                continue;
+            TVote& vote = votes[i];
+            const TVariant v = fields[i]->AsVariant();
+            if (vote.Count == 0) {
+                vote.Value = v;
+                vote.Count = 1;
+            } else if (vote.Value == v) {
+                ++vote.Count;
+            } else {
+                --vote.Count;
+            }
+        }
     for (size_t i = 0; i < defs.size(); ++i)
-        if (figures[i])
-            copy->SetImpliedValue(int(i), TVariant(TBcd()));
+        if (fields[i] && votes[i].Count > 0 && !votes[i].Value.IsNull())
+            copy->SetImpliedValue(int(i), votes[i].Value, true);
     copy->CopyFrom(source);
     copy->First();
     return copy;

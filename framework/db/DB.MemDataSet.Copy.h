@@ -20,10 +20,12 @@ public:
 };
 
 // A copy of every row the dataset shows, under another name, in which each
-// figure column that holds no null implies zero (SetImpliedValue): a section
-// taken from another processor, mostly zeros, keeps only its other figures
-// and reads as the source does, null for null.
-IMemDataSetPtr CopyImplyingZeros(IMemDataSet& source, const QString& name);
+// column (but bytes and details) implies the value most of its rows hold,
+// keeping its nulls (SetImpliedValue): a section taken from another
+// processor (mostly zeros), a listing of a table's every column or a run's
+// item lines (a column's default, the run's dates, "----") keeps only what
+// differs and reads as the source does, null for null.
+IMemDataSetPtr CopyImplyingCommonValues(IMemDataSet& source, const QString& name);
 
 // A forward cursor of its own over a dataset's rows.
 class TMemDataSetCursor : public TInterfacedObject, public virtual IDS {

@@ -133,9 +133,10 @@ IMemDataSetPtr TMemDataSet::NewDetail(int field)
 
 TMemDataSet::Row TMemDataSet::NewRow()
 {
+    static_assert(sizeof(Row) == 24, "a row is its values and one pointer");
     Row r;
     if (FLogChanges)
-        r.Status = TUpdateStatus::Inserted;
+        r.SetStatus(TUpdateStatus::Inserted);
     r.Values = TRowValues(FDefs.size());
     // A row has its details only where the dataset has detail fields.
     for (size_t i = 0; i < FDefs.size(); ++i)
@@ -191,10 +192,10 @@ void TMemDataSet::Delete()
     if (FLogChanges) {
         FState = TEditState::Browse;
         Row& gone = FRows[size_t(FRow)];
-        if (gone.Status != TUpdateStatus::Inserted) {
-            if (gone.Status == TUpdateStatus::Modified)
+        if (gone.Status() != TUpdateStatus::Inserted) {
+            if (gone.Status() == TUpdateStatus::Modified)
                 gone.Values = gone.Old();
-            gone.Status = TUpdateStatus::Deleted;
+            gone.SetStatus(TUpdateStatus::Deleted);
             FDeleted.push_back(std::move(gone));
         }
     }
@@ -361,6 +362,7 @@ void TMemDataSet::CopyFrom(IDS& source)
     // A text repeated down a column is kept once (an employee's allowances
     // by code take turns with a few).
     std::vector<TRecentTexts> recent(fields.size());
+    const bool fresh = FRows.empty();
     for (source.First(); !source.Eof(); source.Next()) {
         Append();
         for (size_t k = 0; k < fields.size(); ++k) {
@@ -368,6 +370,12 @@ void TMemDataSet::CopyFrom(IDS& source)
             SetValue(i, recent[k].Shared(f->AsVariant()));
         }
     }
+    // A copy's rows came by doubling, up to twice the room they need: a
+    // report holds a dozen such copies an employee. Only a copy into an
+    // empty dataset gives it back, so that copies appended one after another
+    // are not moved each time.
+    if (fresh && FRows.capacity() > FRows.size() + FRows.size() / 8)
+        FRows.shrink_to_fit();
 }
 
 IMemDataSetPtr TMemDataSet::Detail(const QString& field) const

@@ -353,18 +353,26 @@ private:
     TVariant Coerce(int field, const TVariant& value) const;
 
     // A row's values, and apart from them what few rows have: its nested
-    // details and the values it had before an edit. A report holds a row
-    // for every line it prints, so a row costs its values and a pointer.
+    // details, the values it had before an edit and a status other than
+    // Unmodified. A report holds a row for every line it prints, so a row
+    // costs its values and a pointer (24 bytes).
     struct Row {
         struct TMore {
             std::vector<IMemDataSetPtr> Details;
             // The values of a merged row from its first edit (shared by the
             // copy an edit keeps, never changed in place).
             std::shared_ptr<const TRowValues> Old;
+            TUpdateStatus Status = TUpdateStatus::Unmodified;
         };
         TRowValues Values;
         TCopiedPtr<TMore> More;
-        TUpdateStatus Status = TUpdateStatus::Unmodified;
+
+        TUpdateStatus Status() const { return More ? More->Status : TUpdateStatus::Unmodified; }
+        void SetStatus(TUpdateStatus status)
+        {
+            if (More || status != TUpdateStatus::Unmodified)
+                More.Make().Status = status;
+        }
 
         const std::vector<IMemDataSetPtr>& Details() const
         {

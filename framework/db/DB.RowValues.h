@@ -13,13 +13,16 @@
 // second allocation a row add up to tens of megabytes at 50,000.
 //
 // A filled row may also be packed: an amount, a decimal, a count, a date, a
-// flag or a null in 8 bytes and a tag byte, other values (texts, bytes, a
-// decimal of more than 18 digits) as values at the end of the same block,
-// the slot giving which. A month of a form's amounts then costs 9 bytes a
-// figure, not 32, and a text 41 rather than 32. A packed row is read by
-// value or through TRef (a text in place), so nothing keeps a reference into
-// it past a change; a row is packed only where that takes less room than
-// keeping its values.
+// flag, a null or a text in 8 bytes and a tag byte, other values (bytes, a
+// decimal of more than 18 digits, a text that is not a block of its own) as
+// values at the end of the same block, the slot giving which. A month of a
+// form's amounts then costs 9 bytes a figure, not 32. A text's slot holds
+// its characters' block and length and a share of the block, as a QString
+// does: a code or a description repeated down a column, its characters
+// shared by the rows, costs 9 bytes a row rather than 41, and nothing is
+// copied. A packed row is read by value or through TRef, so nothing keeps a
+// reference into it past a change; a row is packed only where that takes
+// less room than keeping its values.
 //
 // A packed row that keeps only the fields it holds names each by a byte
 // while its fields number 256 or fewer: a month of 21 values among a form's
@@ -127,16 +130,24 @@ public:
             const size_t i = Find(field);
             if (i != kNone) {
                 uint8_t& tag = Tags()[i];
-                if (tag == kBoxed) {
-                    TVariant& cell = Cells()[Slots()[i]];
-                    if (!PackInline(value, Slots()[i], tag))
+                uint64_t& slot = Slots()[i];
+                const uint8_t oldTag = tag;
+                const uint64_t oldSlot = slot;
+                if (oldTag == kBoxed) {
+                    TVariant& cell = Cells()[slot];
+                    if (!PackInline(value, slot, tag)) {
                         cell = std::move(value);
-                    else
+                    } else {
+                        Retain(tag, slot);
                         cell = TVariant();
+                    }
                     return;
                 }
-                if (PackInline(value, Slots()[i], tag))
+                if (PackInline(value, slot, tag)) {
+                    Retain(tag, slot);
+                    Drop(oldTag, oldSlot);
                     return;
+                }
             } else if (value.IsNull()) {
                 return;
             }
@@ -206,8 +217,9 @@ private:
     // Tags of a packed slot; kBoxed names a value at the block's end. An empty
     // byte array packs: it is how a field that keeps its nulls holds one. A
     // decimal of 18 digits packs as its unscaled count, its scale in the tag
-    // (kBcd + scale), so it reads back at the scale it was set with.
-    enum : uint8_t { kNull, kBoolean, kInteger, kInt64, kCurrency, kDateTime, kNoBytes, kBoxed, kBcd };
+    // (kBcd + scale), so it reads back at the scale it was set with. A text
+    // (kText) packs as its block's address, its length in the top 16 bits.
+    enum : uint8_t { kNull, kBoolean, kInteger, kInt64, kCurrency, kDateTime, kNoBytes, kBoxed, kText, kBcd };
     static bool PacksBcd(const TBcd& b)
     {
         return b.Unscaled() >= std::numeric_limits<int64_t>::min() && b.Unscaled() <= std::numeric_limits<int64_t>::max();
@@ -246,8 +258,41 @@ private:
                 return false;
             tag = uint8_t(kBcd + v.Get<TBcd>()->Scale()), slot = uint64_t(int64_t(v.Get<TBcd>()->Unscaled()));
             return true;
+        case TVariant::Kind::String: {
+            // A text of its own block from the block's start, as every text
+            // read or built is; a literal's (no block), one cut at its front
+            // or one too long for the 16 bits is kept as a value.
+            const QString::DataPointer& p = v.Get<QString>()->data_ptr();
+            const uint64_t at = uint64_t(reinterpret_cast<uintptr_t>(p.d));
+            if (!p.d || p.freeSpaceAtBegin() != 0 || uint64_t(p.size) > kTextLengthMax || (at & ~kTextBlock) != 0)
+                return false;
+            tag = kText, slot = at | uint64_t(p.size) << kTextLengthShift;
+            return true;
+        }
         default: return false;
         }
+    }
+    // A packed text's block, start and length.
+    using TTextData = QTypedArrayData<char16_t>;
+    static constexpr int kTextLengthShift = 48;
+    static constexpr uint64_t kTextBlock = (uint64_t(1) << kTextLengthShift) - 1;
+    static constexpr uint64_t kTextLengthMax = 0xFFFF;
+    static QString::DataPointer TextShare(uint64_t slot)
+    {
+        TTextData* d = reinterpret_cast<TTextData*>(uintptr_t(slot & kTextBlock));
+        return QString::DataPointer(d, TTextData::dataStart(d, alignof(TTextData::AlignmentDummy)), qsizetype(slot >> kTextLengthShift));
+    }
+    // A slot that takes a text takes a share of its block; one that lets
+    // it go gives its share back (the last frees the block).
+    static void Retain(uint8_t tag, uint64_t slot)
+    {
+        if (tag == kText)
+            reinterpret_cast<TTextData*>(uintptr_t(slot & kTextBlock))->ref();
+    }
+    static void Drop(uint8_t tag, uint64_t slot)
+    {
+        if (tag == kText)
+            const QString released(TextShare(slot));
     }
     TVariant Unpacked(size_t i) const
     {
@@ -260,6 +305,10 @@ private:
         case kDateTime: return TVariant(TDateTime::FromMs(int64_t(slot)));
         case kNoBytes: return TVariant(QByteArray());
         case kBoxed: return *Box(i);
+        case kText: {
+            Retain(kText, slot);
+            return TVariant(QString(TextShare(slot)));
+        }
         case kNull: return TVariant();
         default: return TVariant(TBcd::FromUnscaled(int64_t(slot), Tags()[i] - kBcd));
         }
@@ -325,6 +374,8 @@ private:
     void Release() noexcept
     {
         if (FPacked) {
+            for (size_t i = 0; i < FSize; ++i)
+                Drop(Tags()[i], Slots()[i]);
             for (size_t i = 0; i < FCapacity; ++i)
                 Cells()[i].~TVariant();
         } else {
@@ -377,6 +428,8 @@ private:
             FDense = o.FDense;
             FPacked = true;
             FNarrow = o.FNarrow;
+            for (size_t i = 0; i < FSize; ++i)
+                Retain(Tags()[i], Slots()[i]);
             return;
         }
         TVariant* data = Allocate(o.FSize, !o.FDense);
@@ -454,6 +507,8 @@ private:
                     new (kept + packed.FCapacity) TVariant(std::move(values[i]));
                     slotOf[at] = packed.FCapacity++;
                     tags[at] = kBoxed;
+                } else {
+                    Retain(tags[at], slotOf[at]);
                 }
                 ++at;
             }

@@ -1077,10 +1077,12 @@ TEST(MemDataSet, AFieldKeepingItsNullsReadsThemApartFromItsImpliedZero)
     EXPECT_THROW(blob->SetImpliedValue(1, TVariant(), true), EDBError);
 }
 
-// A section copied from another processor: its figure columns of zeros cost
-// nothing in the copy, and it reads as its source does, field by field: a
-// column with a null keeps the null and its zeros, a text stays a text.
-TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
+// A section or a listing copied for a report: each column mostly one value
+// (zeros, "----", the run's date) costs nothing where a row holds it, and the
+// copy reads as its source does, field by field: a column with a null keeps
+// the null, a text stays a text, a column of bytes is copied as it is; a
+// null or the common value set afterwards reads as set.
+TEST(MemDataSet, ACopyImplyingCommonValuesReadsAsItsSourceNullForNull)
 {
     auto source = TMemDataSet::New("Source");
     source->AddField(Def("Employee", TFieldType::String, 0, 10));
@@ -1088,6 +1090,10 @@ TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
     for (int f = 1; f <= 30; ++f)
         source->AddField(Def(QStringLiteral("C%1").arg(f).toLatin1().constData(), TFieldType::Decimal, 8));
     source->AddField(Def("Days", TFieldType::Integer));
+    source->AddField(Def("Project", TFieldType::String, 0, 20));
+    source->AddField(Def("PostDate", TFieldType::Date));
+    source->AddField(Def("Photo", TFieldType::Blob));
+    const TDateTime runDate = TDateTime::EncodeDate(2024, 3, 31);
     for (int r = 0; r < 1000; ++r) {
         source->Append();
         source->SetValue(0, QStringLiteral("E%1").arg(r));
@@ -1096,10 +1102,14 @@ TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
         for (int f = 1; f <= 30; ++f)
             source->SetValue(1 + f, TBcd::FromUnscaled(f == r % 30 + 1 ? 50000000 : 0, 8));
         source->SetValue(32, r % 3);
+        // "----" in most rows, another code in some, null in one.
+        source->SetValue(33, r == 11 ? TVariant() : TVariant(r % 7 == 0 ? QStringLiteral("P%1").arg(r) : QStringLiteral("----")));
+        source->SetValue(34, r % 100 == 0 ? TDateTime::EncodeDate(2024, 3, 15) : runDate);
+        source->SetValue(35, r % 2 ? TVariant(QByteArray("\x89PNG")) : TVariant());
         source->Post();
     }
     const size_t before = mallinfo2().uordblks;
-    const IMemDataSetPtr copy = CopyImplyingZeros(*source, "Copy");
+    const IMemDataSetPtr copy = CopyImplyingCommonValues(*source, "Copy");
     const size_t grown = mallinfo2().uordblks - before;
     // Every slot held, as in the source: some 1.1 MB.
     EXPECT_LT(grown, size_t(600) << 10) << grown << " bytes for 1,000 rows of 30 figures mostly zero";
@@ -1115,6 +1125,21 @@ TEST(MemDataSet, ACopyImplyingZerosReadsAsItsSourceNullForNull)
     EXPECT_TRUE(copy->FieldByName("Rate")->IsNull());
     copy->SetRecNo(8);
     EXPECT_FALSE(copy->FieldByName("Rate")->IsNull());
+    copy->SetRecNo(11);
+    EXPECT_TRUE(copy->FieldByName("Project")->IsNull());
+    copy->SetRecNo(14);
+    EXPECT_EQ(copy->FieldByName("Project")->AsString(), "P14");
+    // Set afterwards: null where the column's common value is implied, and
+    // that value where the row held another.
+    copy->Edit();
+    copy->SetValue("PostDate", TVariant());
+    copy->SetValue("Project", QStringLiteral("----"));
+    copy->Post();
+    EXPECT_TRUE(copy->FieldByName("PostDate")->IsNull());
+    EXPECT_EQ(copy->FieldByName("Project")->AsString(), "----");
+    copy->SetRecNo(15);
+    EXPECT_EQ(copy->FieldByName("PostDate")->AsDateTime(), runDate);
+    EXPECT_EQ(copy->FieldByName("Photo")->AsBytes(), QByteArray("\x89PNG"));
 }
 
 // The same value: kind, value and, for a decimal, its scale (1.50 and 1.5
@@ -1156,6 +1181,15 @@ TEST(MemDataSet, APackedRowReadsEveryValueAsItWasSet)
         TVariant(QByteArray("\0x", 2)),
         TVariant(QString()),
         TVariant(QStringLiteral("E001 ")),
+        // Texts of their own blocks pack as the block; an empty one, one with
+        // a NUL inside, one cut at its front and one past 65,535 characters
+        // (kept as values) read back whole.
+        TVariant(QString::fromUtf8("E001")),
+        TVariant(QString::fromUtf8("Allowance \xe2\x80\x94 meal")),
+        TVariant(QString(0, Qt::Uninitialized)),
+        TVariant(QString::fromUtf16(u"A\0B", 3)),
+        TVariant(QString::fromUtf8("xxCODE").remove(0, 2)),
+        TVariant(QString(70000, u'x')),
     };
     const size_t n = values.size();
     const auto check = [&](const TRowValues& row, const std::vector<size_t>& fieldOf, size_t shift, const char* what) {
@@ -1212,6 +1246,73 @@ TEST(MemDataSet, APackedRowReadsEveryValueAsItWasSet)
             check(moved, fieldOf, 0, "packed again");
         }
     }
+}
+
+// A packed row's text shares the characters it was set with, as a copy of
+// the text would: each slot holds one share, given back when the slot takes
+// another value, when a copy or the row goes, and a change of the text made
+// afterwards is not seen by the row. A column of texts repeated down its
+// rows then costs a slot a row, the characters held once.
+TEST(MemDataSet, APackedTextSharesItsCharactersAndGivesThemBack)
+{
+    const auto shared = [](const QString& text) { return text.data_ptr().isShared(); };
+    QString code = QString::fromUtf8("E001");
+    QString other = QString::fromUtf8("Meal allowance");
+    {
+        TRowValues row(3);
+        row.Set(0, code);
+        row.Set(1, code);
+        row.Set(2, other);
+        row.Compact();
+        ASSERT_TRUE(row.Packed());
+        EXPECT_TRUE(shared(code) && shared(other));
+        EXPECT_EQ(row[0].Get<QString>()->constData(), code.constData());
+        {
+            TRowValues copy = row;
+            row.Set(2, TVariant(7));
+            EXPECT_TRUE(shared(other)) << "the copy still holds it";
+            copy.Set(2, TVariant());
+        }
+        EXPECT_FALSE(shared(other)) << "no slot holds it any more";
+        // In place, then by unpacking the row for bytes that do not pack.
+        row.Set(1, other);
+        row.Set(0, TVariant(QByteArray("x")));
+        EXPECT_FALSE(shared(code));
+        EXPECT_TRUE(shared(other));
+        EXPECT_EQ(row[2].AsInt64(), 7);
+        row.Set(1, code);
+        row.Compact();
+        ASSERT_TRUE(row.Packed());
+        EXPECT_FALSE(shared(other));
+        code[0] = u'X';
+        EXPECT_EQ(*row.Ref(1)->Get<QString>(), "E001") << "a change after the text was set";
+        EXPECT_FALSE(shared(code));
+        row.Set(2, code);
+        EXPECT_TRUE(shared(code));
+    }
+    EXPECT_FALSE(shared(code)) << "the row gave its share back";
+    EXPECT_EQ(code, "X001");
+
+    // 1,000 rows of ten codes and descriptions that repeat down the column,
+    // as an employee's item lines hold them: 41 bytes a text when each was
+    // kept as a value (some 430 KB), 9 packed.
+    auto ds = TMemDataSet::New("Lines");
+    for (int f = 0; f < 10; ++f)
+        ds->AddField(Def(QStringLiteral("T%1").arg(f).toLatin1().constData(), TFieldType::String, 0, 40));
+    std::vector<QString> texts;
+    for (int t = 0; t < 10; ++t)
+        texts.push_back(QStringLiteral("Code %1").arg(t));
+    const size_t before = mallinfo2().uordblks;
+    for (int r = 0; r < 1000; ++r) {
+        ds->Append();
+        for (int f = 0; f < 10; ++f)
+            ds->SetValue(f, texts[size_t((r + f) % 10)]);
+    }
+    ds->First();
+    const size_t grown = mallinfo2().uordblks - before;
+    EXPECT_LT(grown, size_t(200) << 10) << grown << " bytes for 1,000 rows of 10 shared texts";
+    ds->SetRecNo(998);
+    EXPECT_EQ(ds->FieldByName("T3")->AsString(), "Code 1");
 }
 
 // A form's month rows: an employee's code and a few dozen amounts, most not

@@ -167,6 +167,13 @@ IMemDataSetPtr PayslipOpen(const IDBConnectionPtr& connection, const QString& na
     return ds;
 }
 
+// Rows of every employee printed, each column mostly one value (the run's
+// dates, "----", a code's description, a default): held as what differs.
+IMemDataSetPtr PayslipOpenPerEmployee(const IDBConnectionPtr& connection, const QString& name, const QString& sql, const TDBParams& params)
+{
+    return CopyImplyingCommonValues(*PayslipOpen(connection, name, sql, params), name);
+}
+
 // The lists that choose the employees, as the attendance section takes them too.
 constexpr const char* kPayslipLists[] = { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" };
 
@@ -288,7 +295,7 @@ IMemDataSetPtr TDP_Payroll_Payslip::CopyDataSet(const IMemDataSetPtr& source, co
 {
     // The attendance section has thirty leave columns an employee, mostly
     // zero, and is held for every employee printed: its zeros cost nothing.
-    return source ? CopyImplyingZeros(*source, name) : TMemDataSet::New(name);
+    return source ? CopyImplyingCommonValues(*source, name) : TMemDataSet::New(name);
 }
 
 void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -357,12 +364,12 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         banks = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("Bank"));
     }
 
-    const IMemDataSetPtr ptInfo = PayslipOpen(connection, QStringLiteral("PTInfo"),
+    const IMemDataSetPtr ptInfo = PayslipOpenPerEmployee(connection, QStringLiteral("PTInfo"),
         QStringLiteral("SELECT A.* FROM PT_INFO A INNER JOIN %1 B ON A.Employee = B.Code WHERE A.PRKey = ?").arg(T_Emp), { prKeyParam });
 
     // What the four datasets are made of is let go once they are made: at
     // 50,000 employees the sums alone are some sixty megabytes.
-    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
     IMemDataSetPtr mtd, mtdPaid, ytd;
     QString order;
     // "Main", "MTD", "MTDPaid" and "YTD" from one pass over the year's rows
@@ -499,6 +506,17 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         mtd = totals(TMemDataSet::New(QStringLiteral("MTD")), TPayslipPeriod::MTD, employeeOnly);
         mtdPaid = totals(TMemDataSet::New(QStringLiteral("MTDPaid")), TPayslipPeriod::MTD, employeeOnly);
         ytd = totals(TMemDataSet::New(QStringLiteral("YTD")), TPayslipPeriod::YTD, employeeOnly);
+        // Each dataset's rows counted first: room made once, not by doubling.
+        int inMain = 0, inMonth = 0, inPaid = 0;
+        for (const auto& [employee, e] : sums) {
+            inMain += e.InRun && (payTypes.empty() || payTypeOf.count(employee)) ? 1 : 0;
+            inMonth += e.InMonth ? 1 : 0;
+            inPaid += e.InPaid ? 1 : 0;
+        }
+        main->Reserve(inMain);
+        mtd->Reserve(inMonth);
+        mtdPaid->Reserve(inPaid);
+        ytd->Reserve(int(sums.size()));
         for (const auto& [employee, e] : sums) {
             if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
                 main->Append();
@@ -533,6 +551,9 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
             row(ytd, TPayslipPeriod::YTD, e.Year);
         }
     }
+    // Its organisation's codes and names, the run and the remarks are mostly
+    // one value down the rows.
+    main = CopyImplyingCommonValues(*main, main->Name());
     if (!order.isEmpty())
         main->Sort(order);
     for (const auto& ds : { main, mtd, mtdPaid, ytd })
@@ -540,7 +561,7 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
 
     std::vector<IMemDataSetPtr> itemLines;
     for (const auto& [code, table, name] : kPayslipItemLines)
-        itemLines.push_back(PayslipOpen(connection, QLatin1String(name), GetSQL_Trans(QLatin1String(table)), { QString::fromLatin1(code), prKeyParam }));
+        itemLines.push_back(PayslipOpenPerEmployee(connection, QLatin1String(name), GetSQL_Trans(QLatin1String(table)), { QString::fromLatin1(code), prKeyParam }));
 
     const int scale = PayslipRateScale();
     const IMemDataSetPtr overtimeSummary = PayslipOpen(connection, QStringLiteral("OvertimeSummary"),
@@ -555,8 +576,10 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         { prKeyParam });
 
     // The employees' records with the tax category the run was computed
-    // under (HR_EMP itself is not written).
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    // under (HR_EMP itself is not written). Of some ninety columns a record
+    // holds a few that are not the company's defaults.
+    IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    employee = CopyImplyingCommonValues(*employee, employee->Name());
     std::map<QString, QString> categories;
     QSet<QString> categoryTexts;
     for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
