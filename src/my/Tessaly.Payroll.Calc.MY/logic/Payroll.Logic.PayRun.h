@@ -101,8 +101,10 @@ private:
     // The batch's copy of what it computes from the datasets read once.
     void ShareRunRows(TMY_Payroll_Batch& aBatch) const;
     void LoadPendingTrans(TDateTime aFrom, TDateTime aTo);
-    void InsertPendingTrans(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode, bool aContribAttr,
-        bool aTaxCode, bool aDeductionType, const QStringList& aCodes);
+    // The pending items of one type that no run has taken, in the columns
+    // of the pending table.
+    ISQLSelectClausePtr PendingTransOf(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode,
+        bool aContribAttr, bool aTaxCode, bool aDeductionType, const QStringList& aCodes) const;
 
     std::map<QString, IDSPtr> FDS;
     QStringList FEmployeesNotLoaded;
