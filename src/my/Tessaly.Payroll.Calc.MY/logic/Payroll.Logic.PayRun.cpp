@@ -470,21 +470,27 @@ void TMY_PayrollProcessor_Run::Execute()
         }
     }
     TMY_Payroll_Loader_2016& loader = *defined;
+    // A transaction of the caller's makes this one a savepoint inside it;
+    // then the caller decides, and a run that had to wait is not retried.
+    const bool own = !connection->InTransaction();
+    // The tables are in use until the transaction that read them ends: in a
+    // transaction of the caller's they are the caller's to drop once it has
+    // ended (its TTempTable shares them), as a drop inside it fails.
     struct TDropTables {
         TTempTable& Tables;
         IDBConnectionPtr Connection;
+        bool Own;
         ~TDropTables()
         {
+            if (!Own)
+                return;
             try {
                 Tables.DropAll(Connection);
             } catch (...) {
             }
         }
-    } dropTables { *FTempTables, connection };
+    } dropTables { *FTempTables, connection, own };
 
-    // A transaction of the caller's makes this one a savepoint inside it;
-    // then the caller decides, and a run that had to wait is not retried.
-    const bool own = !connection->InTransaction();
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
         const IDBTransactionPtr transaction = connection->StartTransaction();

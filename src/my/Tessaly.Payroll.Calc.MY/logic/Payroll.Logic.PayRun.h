@@ -156,7 +156,9 @@ protected:
 
 // The year processor of the 2008 to 2024 statute years; the members differ
 // in their loader, their run visitor and in whether attendance error
-// records refuse a run.
+// records refuse a run. The run drops its temporary tables as it ends; run
+// inside a transaction of the caller's, it leaves them to the caller, whose
+// TTempTable holds them, to drop once that transaction has ended.
 class TMY_PayrollProcessor_Run : public TPayrollProcessor, public virtual IMY_PayRun_Report, public virtual IPayrollProcessor_Requester {
 public:
     TMY_PayrollProcessor_Run(const IPayrollFrequencyPtr& aFrequency, IDBBrokerPtr aBroker, const TTempTable& aTempTables);
