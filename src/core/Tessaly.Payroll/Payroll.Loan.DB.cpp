@@ -37,7 +37,8 @@ ISQLClausePtr SetWhereKey(const QString& table, const char* column, int value, i
 
 } // namespace
 
-TLoanRepaymentProcessor::TLoanRepaymentProcessor(TDateTime aDateFrom, TDateTime aDateTo, QString aDescription, QStringList aEmployees)
+TLoanRepaymentProcessor::TLoanRepaymentProcessor(TDateTime aDateFrom, TDateTime aDateTo, QString aDescription,
+    std::optional<QStringList> aEmployees)
     : FDateFrom(aDateFrom)
     , FDateTo(aDateTo)
     , FDescription(std::move(aDescription))
@@ -58,8 +59,9 @@ void TLoanRepaymentProcessor::Process(const IDBConnectionPtr& aConn)
         return c;
     };
     QSet<QString> employees;
-    for (const QString& e : FEmployees)
-        employees.insert(code(e));
+    if (FEmployees)
+        for (const QString& e : *FEmployees)
+            employees.insert(code(e));
     std::map<int64_t, std::unique_ptr<TLoan>> loans;
     auto open = TSQLSelectClause::New();
     open->AddField(QStringLiteral("A.AutoKey")).AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("A.Description"));
@@ -68,12 +70,16 @@ void TLoanRepaymentProcessor::Process(const IDBConnectionPtr& aConn)
     open->AddFrom(std::make_shared<TSQLInnerJoinClause>(
         std::make_shared<TSQLInnerJoinClause>(Rel(QStringLiteral("HR_LO A")), Rel(QStringLiteral("HR_LO_TRANS B")), Eq("A.AutoKey", "B.ParentKey")),
         Rel(QStringLiteral("HR_EMP C")), Eq("A.Code", "C.Code")));
-    open->SetWhere(Eq("A.IsActive", TValueInteger::New(1)));
+    if (FEmployees)
+        open->SetWhere(Eq("A.IsActive", TValueInteger::New(1)));
+    else
+        open->SetWhere(std::make_shared<TSQLAndBooleanExpr>(
+            std::initializer_list<ISQLClausePtr> { Eq("A.IsActive", TValueInteger::New(1)), Eq("C.IsActive", TValueInteger::New(1)) }));
     for (const char* column : { "A.AutoKey", "A.Code", "A.Description", "C.Project", "C.Job", "C.Task" })
         open->AddGroupBy(QLatin1String(column));
     for (const IDSPtr ds = aConn->Open(open); !ds->Eof(); ds->Next()) {
         const QString employee = ds->FieldByName(QStringLiteral("Code"))->AsString();
-        if (!employees.contains(code(employee)))
+        if (FEmployees && !employees.contains(code(employee)))
             continue;
         auto loan = std::make_unique<TLoan>(ds->FieldByName(QStringLiteral("AutoKey"))->AsInt64(), employee,
             ds->FieldByName(QStringLiteral("Description"))->AsString(), ds->FieldByName(QStringLiteral("Balance"))->AsCurrency());

@@ -11,16 +11,20 @@
 // caller's transaction.
 
 #include <QtCore/QStringList>
+#include <optional>
 
 #include "DB.Intf.h"
 
 class TLoanRepaymentProcessor {
 public:
-    TLoanRepaymentProcessor(TDateTime aDateFrom, TDateTime aDateTo, QString aDescription, QStringList aEmployees);
+    // The employees named, or with nothing every active employee (told
+    // apart by the engine, so that no employee's code comes through the
+    // client for it).
+    TLoanRepaymentProcessor(TDateTime aDateFrom, TDateTime aDateTo, QString aDescription, std::optional<QStringList> aEmployees);
     void Process(const IDBConnectionPtr& aConn);
 
 private:
     TDateTime FDateFrom, FDateTo;
     QString FDescription;
-    QStringList FEmployees;
+    std::optional<QStringList> FEmployees;
 };

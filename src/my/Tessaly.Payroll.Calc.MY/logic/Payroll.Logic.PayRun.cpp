@@ -370,13 +370,34 @@ void TMY_Payroll_Loader_2016::LoadPendingTrans(TDateTime aFrom, TDateTime aTo)
         { i->GetCalcTaxBenefit(), "TB", "PT_TB", true, true, false, false, {} },
         { i->GetCalcTaxDeduction(), "TD", "PT_TD", true, false, false, false, {} },
     };
-    for (const TRow& r : rows)
-        if (r.On && TakesPending(QLatin1String(r.PIType)))
-            InsertPendingTrans(QLatin1String(r.PIType), QLatin1String(r.Table), aFrom, aTo, r.Code, r.ContribAttr, r.TaxCode, r.DeductionType, r.Codes);
+    // Every kind taken over in one statement, its selects joined by UNION
+    // ALL: the run's fixed work before its first employee, where each kind
+    // was a statement of its own to prepare and run.
+    const auto selects = std::make_shared<TSQLTextClauses>();
+    for (const TRow& r : rows) {
+        if (!r.On || !TakesPending(QLatin1String(r.PIType)))
+            continue;
+        if (selects->Count() > 0)
+            selects->Add(QStringLiteral("UNION ALL"));
+        selects->Add(PendingTransOf(QLatin1String(r.PIType), QLatin1String(r.Table), aFrom, aTo, r.Code, r.ContribAttr, r.TaxCode,
+            r.DeductionType, r.Codes));
+    }
+    if (selects->Count() == 0)
+        return;
+    const bool taxColumns = HasPendingTaxColumns();
+    auto insert = std::make_shared<TSQLInsertClause>(T_Pending_Trans);
+    for (const char* column : { "TransKey", "Employee", "Project", "Job", "Task", "Code", "Amount", "ContribAttr", "TaxCode", "DeductionType",
+             "PIType", "Wages", "EE_EPFRate", "TaxCategory", "PayYear", "Arrear" }) {
+        const QString name = QLatin1String(column);
+        if (taxColumns || (name != u"TaxCode" && name != u"DeductionType" && name != u"Arrear"))
+            insert->AddColumn(name);
+    }
+    insert->SetSelect(selects);
+    FBroker->Execute(insert);
 }
 
-void TMY_Payroll_Loader_2016::InsertPendingTrans(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode,
-    bool aContribAttr, bool aTaxCode, bool aDeductionType, const QStringList& aCodes)
+ISQLSelectClausePtr TMY_Payroll_Loader_2016::PendingTransOf(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo,
+    bool aCode, bool aContribAttr, bool aTaxCode, bool aDeductionType, const QStringList& aCodes) const
 {
     const bool remuneration = aPIType.compare(u"BO", Qt::CaseInsensitive) == 0 || aPIType.compare(u"DT", Qt::CaseInsensitive) == 0;
     auto s = TSQLSelectClause::New();
@@ -414,15 +435,7 @@ void TMY_Payroll_Loader_2016::InsertPendingTrans(const QString& aPIType, const Q
     if (aCode && !aCodes.isEmpty())
         where->Add(std::make_shared<TSQLINPredicate>(QStringLiteral("A.Code"), aCodes));
     s->SetWhere(where);
-    auto insert = std::make_shared<TSQLInsertClause>(T_Pending_Trans);
-    for (const char* column : { "TransKey", "Employee", "Project", "Job", "Task", "Code", "Amount", "ContribAttr", "TaxCode", "DeductionType",
-             "PIType", "Wages", "EE_EPFRate", "TaxCategory", "PayYear", "Arrear" }) {
-        const QString name = QLatin1String(column);
-        if (taxColumns || (name != u"TaxCode" && name != u"DeductionType" && name != u"Arrear"))
-            insert->AddColumn(name);
-    }
-    insert->SetSelect(s);
-    FBroker->Execute(insert);
+    return s;
 }
 
 // ---- The processor ----
@@ -457,21 +470,27 @@ void TMY_PayrollProcessor_Run::Execute()
         }
     }
     TMY_Payroll_Loader_2016& loader = *defined;
+    // A transaction of the caller's makes this one a savepoint inside it;
+    // then the caller decides, and a run that had to wait is not retried.
+    const bool own = !connection->InTransaction();
+    // The tables are in use until the transaction that read them ends: in a
+    // transaction of the caller's they are the caller's to drop once it has
+    // ended (its TTempTable shares them), as a drop inside it fails.
     struct TDropTables {
         TTempTable& Tables;
         IDBConnectionPtr Connection;
+        bool Own;
         ~TDropTables()
         {
+            if (!Own)
+                return;
             try {
                 Tables.DropAll(Connection);
             } catch (...) {
             }
         }
-    } dropTables { *FTempTables, connection };
+    } dropTables { *FTempTables, connection, own };
 
-    // A transaction of the caller's makes this one a savepoint inside it;
-    // then the caller decides, and a run that had to wait is not retried.
-    const bool own = !connection->InTransaction();
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
         const IDBTransactionPtr transaction = connection->StartTransaction();
@@ -535,14 +554,10 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
 {
     TakeEmployees();
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(Self<IPayrollProcessor>(this));
-    if (item->GetCalcLoan()) {
-        QStringList employees = GetEmployees();
-        if (!HasEmployees())
-            for (const IDSPtr ds = FBroker->GetConnection()->Open(QStringLiteral("SELECT Code FROM HR_EMP WHERE IsActive = 1")); !ds->Eof();
-                 ds->Next())
-                employees << ds->Field(0)->AsString();
-        TLoanRepaymentProcessor(item->GetCalcDateFrom(), item->GetCalcDateTo(), GetDescription1(), employees).Process(FBroker->GetConnection());
-    }
+    if (item->GetCalcLoan())
+        TLoanRepaymentProcessor(item->GetCalcDateFrom(), item->GetCalcDateTo(), GetDescription1(),
+            HasEmployees() ? std::optional<QStringList>(GetEmployees()) : std::nullopt)
+            .Process(FBroker->GetConnection());
     if (GetAppendPendingTrans())
         AppendPendingTrans();
     aLoader.Load();

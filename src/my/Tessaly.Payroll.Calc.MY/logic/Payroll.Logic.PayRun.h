@@ -101,8 +101,10 @@ private:
     // The batch's copy of what it computes from the datasets read once.
     void ShareRunRows(TMY_Payroll_Batch& aBatch) const;
     void LoadPendingTrans(TDateTime aFrom, TDateTime aTo);
-    void InsertPendingTrans(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode, bool aContribAttr,
-        bool aTaxCode, bool aDeductionType, const QStringList& aCodes);
+    // The pending items of one type that no run has taken, in the columns
+    // of the pending table.
+    ISQLSelectClausePtr PendingTransOf(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode,
+        bool aContribAttr, bool aTaxCode, bool aDeductionType, const QStringList& aCodes) const;
 
     std::map<QString, IDSPtr> FDS;
     QStringList FEmployeesNotLoaded;
@@ -154,7 +156,9 @@ protected:
 
 // The year processor of the 2008 to 2024 statute years; the members differ
 // in their loader, their run visitor and in whether attendance error
-// records refuse a run.
+// records refuse a run. The run drops its temporary tables as it ends; run
+// inside a transaction of the caller's, it leaves them to the caller, whose
+// TTempTable holds them, to drop once that transaction has ended.
 class TMY_PayrollProcessor_Run : public TPayrollProcessor, public virtual IMY_PayRun_Report, public virtual IPayrollProcessor_Requester {
 public:
     TMY_PayrollProcessor_Run(const IPayrollFrequencyPtr& aFrequency, IDBBrokerPtr aBroker, const TTempTable& aTempTables);

@@ -348,6 +348,26 @@ TEST(PayRunByHand, ARunOfAListRepaysOnlyItsEmployeesLoans)
     EXPECT_EQ(Amount(s, prKey, "E001", "LO"), -1000_cur);
 }
 
+// A run of every employee repays the loans of the active ones only: E003,
+// no longer active, keeps his loan open and gets no repayment, while E001's
+// two instalments are repaid.
+TEST(PayRunByHand, ARunOfEveryEmployeeLeavesAnInactiveEmployeesLoanOpen)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 1);
+    s.Loan(QStringLiteral("E003"), Currency::FromUnits(500), { { Day(2024, 1, 15), Currency::FromUnits(200) } });
+    s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET IsActive = 0 WHERE Code = ?"), { QStringLiteral("E003") });
+    TDirectRun all;
+    all.Year = 2024;
+    all.Month = 1;
+    const int64_t prKey = DirectRunPay(s.Db, all);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO WHERE Employee = 'E001'")), 2);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO WHERE Employee = 'E003'")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 1")), 2);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO A WHERE A.IsActive = 1 AND A.Code = 'E003'")), 1);
+    EXPECT_EQ(Amount(s, prKey, "E001", "LO"), -1000_cur);
+}
+
 // A local employee contributes to EIS, both sides, from the year EIS
 // began; a foreign worker (EIS type 0, exempt as a foreign worker) pays none.
 TEST(PayRunByHand, ALocalEmployeePaysEISAndAForeignWorkerNone)

@@ -7,6 +7,9 @@
 // record itself is never stored. The module's own rules share one reading of
 // the record (TPayRunRequest).
 
+#include <vector>
+
+#include "DB.TempTable.h"
 #include "DataSnap.Module.h"
 #include "Payroll.PayRun.Request.h"
 
@@ -124,9 +127,11 @@ public:
     }
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     // The run ran inside the apply, so the apply's commit is the run's: the
-    // index figures are measured again then, as a run of its own does.
+    // index figures are measured again then, as a run of its own does, and
+    // the run's temporary tables, in use until then, are dropped.
     void DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 
 private:
     bool FRan = false;
+    std::vector<TTempTable> FTempTables;
 };

@@ -219,6 +219,26 @@ TEST_F(PayRunTier, RequestWritesTheRunOfTheProcessorAndReturnsItsKey)
     EXPECT_EQ(Rows(header), before.chopped(1) + QString::number(before.right(1).toInt() + 1));
 }
 
+// A run ran inside the apply's transaction, where its temporary tables
+// cannot be dropped: they go once the apply has committed, for a run of
+// every employee and for one of a list alike, and none is left behind.
+TEST_F(PayRunTier, ARequestLeavesNoTemporaryTableBehind)
+{
+    const QString tables = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'T_C'");
+    ASSERT_EQ(Rows(tables), "0");
+    TPayRunAsk list;
+    list.Employees = QStringList { "E002" };
+    list.MonthEnd = false;
+    list.DayTo = 15;
+    Request(list);
+    EXPECT_EQ(Rows(tables), "0");
+    TPayRunAsk all;
+    all.Description = QStringLiteral("March's end");
+    Request(all);
+    EXPECT_EQ(Rows(tables), "0");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_PROCESS"), "2");
+}
+
 // A refused request writes nothing: no header, no row, no key taken from the
 // request; the client keeps the request for the user to correct.
 TEST_F(PayRunTier, RefusedRequestsWriteNothing)
