@@ -100,13 +100,16 @@ void TDP_Payroll_Yearly_All_PITypes::Pump_T_Process(const IDBConnectionPtr& conn
 
 void TDP_Payroll_Yearly_All_PITypes::Pump_T_Emp(const IDBConnectionPtr& connection)
 {
+    // Each employee once, asked whether a run of the window has an item of
+    // his: a DISTINCT over the window's items sorted every item with the
+    // employee's name and codes, some 2 s a thousand employees.
     connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, Department, HRGroup, Category) "
-                                       "SELECT DISTINCT B.Employee, C.Name, C.Branch, C.Department, C.HRGroup, C.Category "
-                                       "FROM %2 A JOIN PT_TRANS B ON A.PRKey = B.PRKey JOIN HR_EMP C ON B.Employee = C.Code WHERE 1 = 1")
-                            .arg(T_Emp, T_Process)
+                                       "SELECT C.Code, C.Name, C.Branch, C.Department, C.HRGroup, C.Category FROM HR_EMP C "
+                                       "WHERE EXISTS (SELECT 1 FROM %2 A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE B.Employee = C.Code%3)")
+                            .arg(T_Emp, T_Process, ItemFilters(QStringLiteral("B")))
         + ListFilter(QStringLiteral("Employee"), QStringLiteral("C.Code")) + ListFilter(QStringLiteral("Branch"), QStringLiteral("C.Branch"))
         + ListFilter(QStringLiteral("Department"), QStringLiteral("C.Department")) + ListFilter(QStringLiteral("Group"), QStringLiteral("C.HRGroup"))
-        + ListFilter(QStringLiteral("Category"), QStringLiteral("C.Category")) + ItemFilters(QStringLiteral("B")));
+        + ListFilter(QStringLiteral("Category"), QStringLiteral("C.Category")));
 }
 
 void TDP_Payroll_Yearly_All_PITypes::Pump_T_PIType(const IDBConnectionPtr& connection, const QString& piType, const QString& description, int piGroup,
@@ -202,14 +205,16 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     const QString plain = QStringLiteral("H.Name, H.Branch, H.Department, H.HRGroup, H.Category, A.Project, A.Job, A.Task, B.PRMonth");
 
     // "Main": every employee with every type (amounts), then the work units
-    // of the five kinds that have them.
+    // of the five kinds that have them. The amounts are summed per
+    // employee, type, item column and month before the names join them: a
+    // sum after the join sorted every item with them.
     TDBParams mainParams;
     QStringList parts;
-    parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, SUM(A.Amount) AS Amount, %2 AS WorkUnit "
+    parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, A.Amount, %2 AS WorkUnit "
                             "FROM %3 F JOIN %4 G ON F.PIType = G.PIType JOIN %5 H ON F.Employee = H.Code "
-                            "LEFT JOIN (SELECT X.PIType, X.Employee, X.Project, X.Job, X.Task, X.Amount, Y.PRMonth FROM PT_TRANS X JOIN %6 Y "
-                            "ON X.PRKey = Y.PRKey WHERE 1 = 1%7) A ON F.PIType = A.PIType AND F.Employee = A.Employee "
-                            "GROUP BY G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1")
+                            "LEFT JOIN (SELECT X.PIType, X.Employee, X.Project, X.Job, X.Task, Y.PRMonth, SUM(X.Amount) AS Amount FROM PT_TRANS X "
+                            "JOIN %6 Y ON X.PRKey = Y.PRKey WHERE 1 = 1%7 GROUP BY X.PIType, X.Employee, X.Project, X.Job, X.Task, Y.PRMonth) A "
+                            "ON F.PIType = A.PIType AND F.Employee = A.Employee")
                  .arg(QString(plain).replace(QStringLiteral("B.PRMonth"), QStringLiteral("A.PRMonth")), empty, T_PIType_Emp, T_PIType, T_Emp, T_Process,
                      ItemFilters(QStringLiteral("X")));
     for (const auto& [type, table] : { std::pair { "WA", "PT_WA" }, std::pair { "AL", "PT_AL" }, std::pair { "OT", "PT_OT" },
