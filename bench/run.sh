@@ -69,7 +69,7 @@ Tessaly.Payroll.Allowance.BO.Bench | 10000 | 2000
 Tessaly.Payroll.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Payslip.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Payslip.Print.Bench | 10000 | 1000
-Tessaly.Payroll.Accounting.DP.Bench | 10000 | 2000
+Tessaly.Payroll.Accounting.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Summary2.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Summary2.DF.Bench | 10000 | 2000
 Tessaly.Dashboard.Payroll.Bench | 10000 | 2000
