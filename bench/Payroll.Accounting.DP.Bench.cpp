@@ -8,13 +8,15 @@
 // employer's accruals), beside one grouped select of the run's posted
 // amounts per employee, type and code copied into a memory dataset.
 // Printed: the median and spread of the ratio, both medians and the
-// share of the documents in the journal's time.
+// share of the documents in the journal's time; then the peak resident
+// memory of one more journal (Bench.Memory.h), each size after the first
+// against the first's.
 //
 // Then the documents alone, built from the posting input of the same run
 // and from the same input twice over (twice the employees), each size in
 // each of three templates: building must stay linear.
 //
-// Tessaly.Payroll.Accounting.DP.Bench [employees] (default 10000;
+// Tessaly.Payroll.Accounting.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
 
 #include <QtCore/QElapsedTimer>
@@ -22,6 +24,7 @@
 #include <cstdio>
 
 #include "Bench.Measure.h"
+#include "Bench.Memory.h"
 #include "DP.Catalog.h"
 #include "Payroll.Accounting.h"
 #include "Payroll.MY.DirectRun.h"
@@ -122,20 +125,13 @@ int DirectAccountingSums(const IDBConnectionPtr& db, int64_t prKey)
     return sums->RecordCount();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// One size: the journal beside the grouped select, the journal's peak,
+// then the documents alone.
+void MeasureAccounting(TPayrollSeed& seed, int employees, int rounds, int64_t prKey, TBenchPeakGoal& peak)
 {
-    const int employees = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int rounds = BenchRounds();
-    TPayrollSeed seed;
-    QElapsedTimer seeding;
-    seeding.start();
-    const int64_t prKey = SeedAccountingBenchCompany(seed, employees);
     THRDFProcessorFactory::New()->ProcessAll(seed.Db);
     const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?"), { prKey });
-    std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, BenchSeconds(seeding),
-        double(items) / employees);
+    std::printf("  %.1f PT_TRANS rows per employee\n", double(items) / employees);
     std::fflush(stdout);
 
     const TTemplate journal = AccountingBenchTemplate(QStringLiteral("JE"), QStringLiteral("Department"), QStringLiteral("PICode"));
@@ -153,6 +149,7 @@ int main(int argc, char** argv)
     BenchPrintRounds(QStringLiteral("Payroll.Accounting.MY.DP journal, %1 employees, %2 journal lines (%3 grouped sums)").arg(employees).arg(lines).arg(sums),
         measured, "journal", QStringLiteral("; documents %1 % of the journal").arg(BenchMedian(docShares) * 100, 0, 'f', 0));
     BenchResult("Payroll.Accounting.MY.DP journal, against a grouped select", employees, measured.Ratios, 3);
+    peak.Add(employees, BenchPeakOf([&] { RunAccountingJournal(seed.Db, prKey, journal); }));
 
     // The documents alone, from the run's input and from twice the input.
     TPayrollProcessPtr input;
@@ -192,5 +189,14 @@ int main(int argc, char** argv)
             BenchMedian(one), int(twice.size()), BenchMedian(two), BenchMedian(two) / BenchMedian(one));
         BenchResult(std::string("accounting documents, ") + shape.Name + ", twice the employees against once", employees, BenchRatios(two, one), 0);
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TBenchPeakGoal peak("Payroll.Accounting.MY.DP journal, peak resident memory");
+    return BenchRun<TPayrollSeed>(
+        argc, argv, [](TPayrollSeed& seed, int employees) { return SeedAccountingBenchCompany(seed, employees); },
+        [&peak](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) { MeasureAccounting(seed, employees, rounds, prKey, peak); });
 }

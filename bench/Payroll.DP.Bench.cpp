@@ -10,7 +10,9 @@
 // "AllMonths" false (each employee's latest month of the year, found over
 // the whole year on both sides) and true (every month).
 // Printed: the median and spread of the ratio of processor time to direct
-// time, and the processor's time per employee.
+// time, and the processor's time per employee; then the peak resident
+// memory of one more run of the processor (Bench.Memory.h), each size after
+// the first against the first's.
 //
 // Tessaly.Payroll.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.Memory.h"
 #include "Bench.PayRun.h"
 #include "DB.TempTable.h"
 #include "DP.Catalog.h"
@@ -100,6 +103,8 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = { 10000 };
     const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    TBenchPeakGoal peaks[] = { TBenchPeakGoal("Payroll.Yearly.TaxCategory.DP, AllMonths false, peak resident memory"),
+        TBenchPeakGoal("Payroll.Yearly.TaxCategory.DP, AllMonths true, peak resident memory") };
     for (const int employees : sizes) {
         TPayrollSeed seed;
         QElapsedTimer seeding;
@@ -139,6 +144,10 @@ int main(int argc, char** argv)
                 allMonths ? "true" : "false", employees, static_cast<long long>(rows), ratios[ratios.size() / 2], ratios.front(), ratios.back(),
                 perEmployee[perEmployee.size() / 2]);
             std::fflush(stdout);
+            peaks[allMonths ? 1 : 0].Add(employees, BenchPeakOf([&] {
+                IDataProcessorPtr dp;
+                RunProcessor(seed.Db, allMonths, dp);
+            }));
         }
     }
     return 0;

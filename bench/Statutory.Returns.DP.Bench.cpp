@@ -3,7 +3,8 @@
 // by one month-end run of March 2024.
 //
 // Per round, alternately and in swapped order: "EPF.BorangA.DP",
-// "SOCSO.Borang8A.DP" and "EIS.Lampiran1.DP" made by key and run for the
+// "SOCSO.Borang8A.DP", "EIS.Lampiran1.DP" and the joint SOCSO and EIS
+// return "SOCSO.EIS.Contrib.DP" made by key and run for the
 // month with every employee, each beside one hand-written grouped select of
 // the same sums per employee copied into a memory dataset.
 // Printed per return: the median and spread of the ratio of the return's
@@ -63,6 +64,13 @@ const TReturnsBenchCase kReturnsBenchCases[] = {
                           "SUM(CASE WHEN B.PIType = 'IR' THEN -B.Amount ELSE 0 END) AS EmployerEIS, "
                           "SUM(CASE WHEN B.PIType = 'WI' THEN B.Amount ELSE 0 END) AS Remuneration",
         "'IE', 'IR', 'WI'" },
+    { "SOCSO.EIS.Contrib.DP", "SUM(CASE WHEN B.PIType = 'SE' THEN -B.Amount ELSE 0 END) AS EmployeeSOCSO, "
+                              "SUM(CASE WHEN B.PIType = 'SR' THEN -B.Amount ELSE 0 END) AS EmployerSOCSO, "
+                              "SUM(CASE WHEN B.PIType = 'IE' THEN -B.Amount ELSE 0 END) AS EmployeeEIS, "
+                              "SUM(CASE WHEN B.PIType = 'IR' THEN -B.Amount ELSE 0 END) AS EmployerEIS, "
+                              "SUM(CASE WHEN B.PIType = 'WS' THEN B.Amount ELSE 0 END) AS RemunerationSOCSO, "
+                              "SUM(CASE WHEN B.PIType = 'WI' THEN B.Amount ELSE 0 END) AS RemunerationEIS",
+        "'SE', 'SR', 'IE', 'IR', 'WS', 'WI'" },
 };
 
 int ReturnsDirect(const IDBConnectionPtr& db, const TReturnsBenchCase& c)

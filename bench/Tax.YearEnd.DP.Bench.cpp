@@ -10,10 +10,15 @@
 // employee; PCB 2(II) of 2016 and later beside each employee's PCB and CP38
 // of each month; Lampiran B beside each employee's month sums per pay-item
 // type and remuneration kind; the yearly wages listing by employee beside
-// each employee's wages of each month. Printed per case: the statements of
-// one run, the median and spread of the ratio of processor time to select
-// time, both medians, and the peak resident memory of one more run
-// (Bench.Memory.h).
+// each employee's wages of each month; the yearly PCB listing by employee
+// (four types summed into one row) beside each employee's PCB of each
+// month; the yearly individual listing (every type of every employee, with
+// the yearly tax categories) beside each employee's month sums per type and
+// code; the year's allowance transactions beside the plain select of the
+// same PT_AL rows, sorted as the listing sorts them. Printed per case: the
+// statements of one run, the median and spread of the ratio of processor
+// time to select time, both medians, and the peak resident memory of one
+// more run (Bench.Memory.h).
 //
 // Tessaly.Tax.YearEnd.DP.Bench [--case NAME ...] [employees ...] (default
 // 10000; TESSALY_BENCH_ROUNDS rounds, default 5). --case keeps the cases
@@ -28,17 +33,49 @@ namespace {
 constexpr int kYearEndBenchYear = 2022;
 
 // Each employee's amounts of the given types month by month and in all,
-// sorted by name.
-int YearEndMonthsByEmployee(const IDBConnectionPtr& db, const QStringList& types)
+// per type or (byType false) summed over the types, sorted by name.
+int YearEndMonthsByEmployee(const IDBConnectionPtr& db, const QStringList& types, bool byType = true)
+{
+    const QString type = byType ? QStringLiteral(", B.PIType") : QString();
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, E.Name%3%1, SUM(B.Amount) AS Total FROM PT_PROCESS A "
+                                            "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN HR_EMP E ON B.Employee = E.Code "
+                                            "WHERE A.PayYear = ? AND B.PIType IN ('%2') GROUP BY B.Employee, E.Name%3")
+                                 .arg(TaxFormBenchMonthColumns(), types.join(QStringLiteral("', '")), type),
+        { kYearEndBenchYear }));
+    main->Sort(byType ? QStringLiteral("Name;PIType") : QStringLiteral("Name"));
+    return TaxFormBenchEmployees(*main);
+}
+
+// Each employee's month sums of the year per type and code, of every type,
+// with his category of the year's last month: the figures of the yearly
+// individual listing.
+int YearEndIndividualDirect(const IDBConnectionPtr& db)
+{
+    const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
+    detail->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, B.PIType, B.PICode%1, SUM(B.Amount) AS Total FROM PT_PROCESS A "
+                                              "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE A.PayYear = ? GROUP BY B.Employee, B.PIType, B.PICode")
+                                   .arg(TaxFormBenchMonthColumns()),
+        { kYearEndBenchYear }));
+    detail->Sort(QStringLiteral("Employee;PIType;PICode"));
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->CopyFrom(*db->Open(QStringLiteral("SELECT E.*, I.TaxCategory AS YearCategory FROM HR_EMP E INNER JOIN PT_INFO I ON I.Employee = E.Code "
+                                            "INNER JOIN PT_PROCESS A ON A.PRKey = I.PRKey WHERE A.PayYear = ? AND A.PayMonth = 12"),
+        { kYearEndBenchYear }));
+    main->Sort(QStringLiteral("Code"));
+    return main->RecordCount();
+}
+
+// The year's PT_AL rows of the runs, sorted as the transaction listing
+// sorts them.
+int YearEndAllowanceRows(const IDBConnectionPtr& db)
 {
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, E.Name, B.PIType%1, SUM(B.Amount) AS Total FROM PT_PROCESS A "
-                                            "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN HR_EMP E ON B.Employee = E.Code "
-                                            "WHERE A.PayYear = ? AND B.PIType IN ('%2') GROUP BY B.Employee, E.Name, B.PIType")
-                                 .arg(TaxFormBenchMonthColumns(), types.join(QStringLiteral("', '"))),
+    main->CopyFrom(*db->Open(QStringLiteral("SELECT L.* FROM PT_AL L INNER JOIN PT_TRANS B ON L.TransKey = B.TransKey AND B.PIType = 'AL' "
+                                            "INNER JOIN PT_PROCESS A ON A.PRKey = B.PRKey WHERE A.PayYear = ?"),
         { kYearEndBenchYear }));
-    main->Sort(QStringLiteral("Name;PIType"));
-    return TaxFormBenchEmployees(*main);
+    main->Sort(QStringLiteral("Employee;PostDate;TransDate"));
+    return main->RecordCount();
 }
 
 // A processor's "Main" after one run for the year; more names further
@@ -72,5 +109,19 @@ int main(int argc, char** argv)
                 [](const IDBConnectionPtr& db) { return TaxFormBenchMonthSums(db, kYearEndBenchYear); }, 2 },
             { QStringLiteral("Payroll.Yearly.Wages.DP by employee"), byEmployee,
                 [](const IDBConnectionPtr& db) { return YearEndMonthsByEmployee(db, { QStringLiteral("WA") }); }, 2 },
+            { QStringLiteral("Payroll.Yearly.PCB.DP by employee"),
+                [](const IDBConnectionPtr& db) {
+                    return YearEndRun(db, "Payroll.Yearly.PCB.DP",
+                        { { "Month", TValueInteger::New(12) }, { "GroupBy", TValueString::New(QStringLiteral("Employee")) } });
+                },
+                [](const IDBConnectionPtr& db) {
+                    return YearEndMonthsByEmployee(db, { QStringLiteral("PC"), QStringLiteral("PB"), QStringLiteral("PD"), QStringLiteral("PA") }, false);
+                },
+                2 },
+            { QStringLiteral("Payroll.Yearly.Individual.DP"),
+                [](const IDBConnectionPtr& db) { return YearEndRun(db, "Payroll.Yearly.Individual.DP", { { "Month", TValueInteger::New(12) } }); },
+                YearEndIndividualDirect, 2 },
+            { QStringLiteral("PT.Yearly.Allowance.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "PT.Yearly.Allowance.DP"); },
+                YearEndAllowanceRows, 2 },
         });
 }

@@ -66,15 +66,15 @@ Tessaly.Payroll.Open.Screen.Bench | 10000 | 2000
 Tessaly.Payroll.Wizard.Frame.Bench | 10000 | 2000
 Tessaly.Payroll.Wizard.Apply.Bench | 10000 | 2000
 Tessaly.Payroll.Allowance.BO.Bench | 10000 | 2000
-Tessaly.Payroll.DP.Bench | 10000 | 2000
+Tessaly.Payroll.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Payslip.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Payslip.Print.Bench | 10000 | 1000
-Tessaly.Payroll.Accounting.DP.Bench | 10000 | 2000
+Tessaly.Payroll.Accounting.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Summary2.DP.Bench | 1000 50000 | 2000
 Tessaly.Payroll.Summary2.DF.Bench | 10000 | 2000
 Tessaly.Dashboard.Payroll.Bench | 10000 | 2000
-Tessaly.Statutory.Returns.DP.Bench | 10000 | 2000
-Tessaly.Tax.BorangCP39.DP.Bench | 10000 | 2000
+Tessaly.Statutory.Returns.DP.Bench | 1000 50000 | 2000
+Tessaly.Tax.BorangCP39.DP.Bench | 1000 50000 | 2000
 Tessaly.Tax.BorangEA.DP.Bench | 1000 50000 | 1000
 Tessaly.Tax.BorangEC.DP.Bench | 1000 50000 | 1000
 Tessaly.Tax.CP8D.DP.Bench | 1000 50000 | 1000
@@ -82,6 +82,9 @@ Tessaly.Tax.YearEnd.DP.Bench | --case Tax.CP8D.2022.DP 1000 50000 | --case Tax.C
 Tessaly.Tax.YearEnd.DP.Bench | --case Tax.PCB2.2016.DP 1000 50000 | --case Tax.PCB2.2016.DP 1000
 Tessaly.Tax.YearEnd.DP.Bench | --case Tax.LampiranB.2019.DP 1000 50000 | --case Tax.LampiranB.2019.DP 1000
 Tessaly.Tax.YearEnd.DP.Bench | --case Payroll.Yearly.Wages.DP 1000 50000 | --case Payroll.Yearly.Wages.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Payroll.Yearly.PCB.DP 1000 50000 | --case Payroll.Yearly.PCB.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case Payroll.Yearly.Individual.DP 1000 50000 | --case Payroll.Yearly.Individual.DP 1000
+Tessaly.Tax.YearEnd.DP.Bench | --case PT.Yearly.Allowance.DP 1000 50000 | --case PT.Yearly.Allowance.DP 1000
 Tessaly.Tax.Lampiran2.DP.Bench | 1000 50000 | 1000
 Tessaly.Tax.eData.Praisi.DP.Bench | 1000 50000 | 1000
 Tessaly.Cloud.Packet.Bench | 10000 | 2000

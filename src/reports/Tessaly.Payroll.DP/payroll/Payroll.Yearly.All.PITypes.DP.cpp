@@ -100,13 +100,16 @@ void TDP_Payroll_Yearly_All_PITypes::Pump_T_Process(const IDBConnectionPtr& conn
 
 void TDP_Payroll_Yearly_All_PITypes::Pump_T_Emp(const IDBConnectionPtr& connection)
 {
+    // Each employee once, asked whether a run of the window has an item of
+    // his: a DISTINCT over the window's items sorted every item with the
+    // employee's name and codes, some 2 s a thousand employees.
     connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, Department, HRGroup, Category) "
-                                       "SELECT DISTINCT B.Employee, C.Name, C.Branch, C.Department, C.HRGroup, C.Category "
-                                       "FROM %2 A JOIN PT_TRANS B ON A.PRKey = B.PRKey JOIN HR_EMP C ON B.Employee = C.Code WHERE 1 = 1")
-                            .arg(T_Emp, T_Process)
+                                       "SELECT C.Code, C.Name, C.Branch, C.Department, C.HRGroup, C.Category FROM HR_EMP C "
+                                       "WHERE EXISTS (SELECT 1 FROM %2 A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE B.Employee = C.Code%3)")
+                            .arg(T_Emp, T_Process, ItemFilters(QStringLiteral("B")))
         + ListFilter(QStringLiteral("Employee"), QStringLiteral("C.Code")) + ListFilter(QStringLiteral("Branch"), QStringLiteral("C.Branch"))
         + ListFilter(QStringLiteral("Department"), QStringLiteral("C.Department")) + ListFilter(QStringLiteral("Group"), QStringLiteral("C.HRGroup"))
-        + ListFilter(QStringLiteral("Category"), QStringLiteral("C.Category")) + ItemFilters(QStringLiteral("B")));
+        + ListFilter(QStringLiteral("Category"), QStringLiteral("C.Category")));
 }
 
 void TDP_Payroll_Yearly_All_PITypes::Pump_T_PIType(const IDBConnectionPtr& connection, const QString& piType, const QString& description, int piGroup,
@@ -185,47 +188,64 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     Pump_T_PICode_From_TaxItems(connection, QStringLiteral("TB"), true);
     Pump_T_PICode_From_TaxItems(connection, QStringLiteral("TD"), false);
 
-    // The months' columns of the outer selects; periods bound.
-    const auto months = [&](TDBParams& params, bool workUnits) {
+    // Each part of a statement sums its rows into the twelve months itself
+    // (periods bound), so that the outer select adds up one row per group
+    // and part, not one per month: sorting every month's row with its
+    // type's description and the employee's code cost most of a listing.
+    const auto pivot = [&](TDBParams& params, const QString& month, const QString& value, const QString& suffix) {
         QStringList columns;
         for (int i = 0; i < 12; ++i) {
-            columns << QStringLiteral("SUM(CASE WHEN PRMonth = ? THEN Amount ELSE 0 END) AS m%1").arg(i + 1);
+            columns << QStringLiteral("SUM(CASE WHEN %1 = ? THEN %2 ELSE 0 END) AS m%3%4").arg(month, value).arg(i + 1).arg(suffix);
             params.Add(Period(i));
-            if (workUnits) {
-                columns << QStringLiteral("SUM(CASE WHEN PRMonth = ? THEN WorkUnit ELSE 0 END) AS m%1w").arg(i + 1);
-                params.Add(Period(i));
-            }
         }
         return columns.join(QStringLiteral(", "));
     };
+    const auto zeros = [](const QString& zero, const QString& suffix) {
+        QStringList columns;
+        for (int i = 1; i <= 12; ++i)
+            columns << QStringLiteral("%1 AS m%2%3").arg(zero).arg(i).arg(suffix);
+        return columns.join(QStringLiteral(", "));
+    };
+    QStringList outerMonths;
+    for (int i = 1; i <= 12; ++i)
+        outerMonths << QStringLiteral("SUM(m%1) AS m%1, SUM(m%1w) AS m%1w").arg(i);
+    const QString months = outerMonths.join(QStringLiteral(", "));
     const QString empty = QStringLiteral("CAST(0 AS DECIMAL(18, 8))"), none = QStringLiteral("CAST(0 AS DECIMAL(18, 2))");
-    const QString plain = QStringLiteral("H.Name, H.Branch, H.Department, H.HRGroup, H.Category, A.Project, A.Job, A.Task, B.PRMonth");
+    const QString plain = QStringLiteral("H.Name, H.Branch, H.Department, H.HRGroup, H.Category, A.Project, A.Job, A.Task");
+    // A type an employee had no item of has 0 in every month.
+    QStringList aMonths;
+    for (int i = 1; i <= 12; ++i)
+        aMonths << QStringLiteral("CASE WHEN A.Employee IS NULL THEN 0 ELSE A.m%1 END AS m%1").arg(i);
 
     // "Main": every employee with every type (amounts), then the work units
-    // of the five kinds that have them.
+    // of the five kinds that have them. The amounts are summed per
+    // employee, type and item column before the names join them.
     TDBParams mainParams;
     QStringList parts;
-    parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, SUM(A.Amount) AS Amount, %2 AS WorkUnit "
-                            "FROM %3 F JOIN %4 G ON F.PIType = G.PIType JOIN %5 H ON F.Employee = H.Code "
-                            "LEFT JOIN (SELECT X.PIType, X.Employee, X.Project, X.Job, X.Task, X.Amount, Y.PRMonth FROM PT_TRANS X JOIN %6 Y "
-                            "ON X.PRKey = Y.PRKey WHERE 1 = 1%7) A ON F.PIType = A.PIType AND F.Employee = A.Employee "
-                            "GROUP BY G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1")
-                 .arg(QString(plain).replace(QStringLiteral("B.PRMonth"), QStringLiteral("A.PRMonth")), empty, T_PIType_Emp, T_PIType, T_Emp, T_Process,
-                     ItemFilters(QStringLiteral("X")));
+    parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, A.Amount, %3, %4 AS WorkUnit "
+                            "FROM %5 F JOIN %6 G ON F.PIType = G.PIType JOIN %7 H ON F.Employee = H.Code "
+                            "LEFT JOIN (SELECT X.PIType, X.Employee, X.Project, X.Job, X.Task, %8, SUM(X.Amount) AS Amount FROM PT_TRANS X "
+                            "JOIN %9 Y ON X.PRKey = Y.PRKey WHERE 1 = 1%10 GROUP BY X.PIType, X.Employee, X.Project, X.Job, X.Task) A "
+                            "ON F.PIType = A.PIType AND F.Employee = A.Employee")
+                 .arg(plain, aMonths.join(QStringLiteral(", ")), zeros(empty, QStringLiteral("w")), empty, T_PIType_Emp, T_PIType, T_Emp,
+                     pivot(mainParams, QStringLiteral("Y.PRMonth"), QStringLiteral("X.Amount"), QString()), T_Process)
+                 .arg(ItemFilters(QStringLiteral("X")));
     for (const auto& [type, table] : { std::pair { "WA", "PT_WA" }, std::pair { "AL", "PT_AL" }, std::pair { "OT", "PT_OT" },
              std::pair { "CO", "PT_CO" }, std::pair { "DE", "PT_DE" } }) {
-        parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2 AS Amount, SUM(C.WorkUnit) AS WorkUnit "
-                                "FROM %3 F JOIN %4 G ON F.PIType = G.PIType JOIN %5 H ON F.Employee = H.Code "
-                                "JOIN PT_TRANS A ON F.PIType = A.PIType AND F.Employee = A.Employee JOIN %6 B ON A.PRKey = B.PRKey "
-                                "JOIN %7 C ON A.TransKey = C.TransKey AND A.PIType = ? WHERE 1 = 1%8 "
+        parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, %3 AS Amount, %4, SUM(C.WorkUnit) AS WorkUnit "
+                                "FROM %5 F JOIN %6 G ON F.PIType = G.PIType JOIN %7 H ON F.Employee = H.Code "
+                                "JOIN PT_TRANS A ON F.PIType = A.PIType AND F.Employee = A.Employee JOIN %8 B ON A.PRKey = B.PRKey "
+                                "JOIN %9 C ON A.TransKey = C.TransKey AND A.PIType = ? WHERE 1 = 1%10 "
                                 "GROUP BY G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1")
-                     .arg(plain, none, T_PIType_Emp, T_PIType, T_Emp, T_Process, QLatin1String(table), ItemFilters(QStringLiteral("A")));
+                     .arg(plain, zeros(none, QString()), none, pivot(mainParams, QStringLiteral("B.PRMonth"), QStringLiteral("C.WorkUnit"), QStringLiteral("w")),
+                         T_PIType_Emp, T_PIType, T_Emp, T_Process, QLatin1String(table))
+                     .arg(ItemFilters(QStringLiteral("A")));
         mainParams.Add(QString::fromLatin1(type));
     }
     const QString mainSQL = QStringLiteral("WITH T_RESULT AS (%1) SELECT PIType, PIGroup, PISeq, Description, %2, %3, "
                                            "SUM(CASE WHEN Amount IS NULL THEN 0 ELSE Amount END) AS Total, SUM(WorkUnit) AS TotalWorkUnit "
                                            "FROM T_RESULT GROUP BY PIType, PIGroup, PISeq, Description%4")
-                                .arg(parts.join(QStringLiteral(" UNION ALL ")), GroupFields(connection), months(mainParams, true), GroupColumns());
+                                .arg(parts.join(QStringLiteral(" UNION ALL ")), GroupFields(connection), months, GroupColumns());
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
     {
         const IDSPtr rows = connection->Open(mainSQL, mainParams);
@@ -239,17 +259,20 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     for (const auto& [type, table, withUnits] : { std::tuple { "WA", "PT_WA", true }, std::tuple { "AL", "PT_AL", true },
              std::tuple { "OT", "PT_OT", true }, std::tuple { "CO", "PT_CO", true }, std::tuple { "CL", "PT_CL", false },
              std::tuple { "DE", "PT_DE", true }, std::tuple { "TB", "PT_TB", false }, std::tuple { "TD", "PT_TD", false } }) {
-        parts << QStringLiteral("SELECT A.PIType, A.PICode, I.Description, A.Employee, %1, SUM(A.Amount) AS Amount, %2 AS WorkUnit "
-                                "FROM PT_TRANS A JOIN %3 B ON A.PRKey = B.PRKey JOIN %4 C ON A.TransKey = C.TransKey AND A.PIType = ? "
-                                "JOIN %5 H ON A.Employee = H.Code JOIN %6 I ON A.PIType = I.PIType AND A.PICode = I.PICode WHERE 1 = 1%7 "
+        const QString amounts = pivot(detailParams, QStringLiteral("B.PRMonth"), QStringLiteral("A.Amount"), QString());
+        const QString units = withUnits ? pivot(detailParams, QStringLiteral("B.PRMonth"), QStringLiteral("C.WorkUnit"), QStringLiteral("w"))
+                                        : zeros(empty, QStringLiteral("w"));
+        parts << QStringLiteral("SELECT A.PIType, A.PICode, I.Description, A.Employee, %1, %2, %3, SUM(A.Amount) AS Amount, %4 AS WorkUnit "
+                                "FROM PT_TRANS A JOIN %5 B ON A.PRKey = B.PRKey JOIN %6 C ON A.TransKey = C.TransKey AND A.PIType = ? "
+                                "JOIN %7 H ON A.Employee = H.Code JOIN %8 I ON A.PIType = I.PIType AND A.PICode = I.PICode WHERE 1 = 1%9 "
                                 "GROUP BY A.PIType, A.PICode, I.Description, A.Employee, %1")
-                     .arg(plain, withUnits ? QStringLiteral("SUM(C.WorkUnit)") : empty, T_Process, QLatin1String(table), T_Emp, T_PICode,
+                     .arg(plain, amounts, units, withUnits ? QStringLiteral("SUM(C.WorkUnit)") : empty, T_Process, QLatin1String(table), T_Emp, T_PICode,
                          ItemFilters(QStringLiteral("A")));
         detailParams.Add(QString::fromLatin1(type));
     }
     const QString detailSQL = QStringLiteral("WITH T_RESULT AS (%1) SELECT PIType, PICode, Description, SUM(WorkUnit) AS TotalWorkUnit, %2, %3, "
                                              "SUM(Amount) AS Total FROM T_RESULT GROUP BY PIType, PICode, Description%4")
-                                  .arg(parts.join(QStringLiteral(" UNION ALL ")), GroupFields(connection), months(detailParams, true), GroupColumns());
+                                  .arg(parts.join(QStringLiteral(" UNION ALL ")), GroupFields(connection), months, GroupColumns());
     const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
     {
         const IDSPtr rows = connection->Open(detailSQL, detailParams);

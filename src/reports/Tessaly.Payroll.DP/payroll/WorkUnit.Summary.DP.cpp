@@ -9,6 +9,14 @@ constexpr int kWorkUnitColumns = 400;
 constexpr std::pair<const char*, const char*> kWorkUnitKinds[] = { { "WA", "PT_WA" }, { "AL", "PT_AL" }, { "OT", "PT_OT" }, { "CO", "PT_CO" },
     { "DE", "PT_DE" } };
 
+// A cell of the summary: an item's work units and its amount, which every
+// row brings together, so that one table of groups holds both.
+struct TWorkUnitSummaryCell {
+    TBcd Units;
+    Currency Amount;
+    TWorkUnitSummaryCell operator+(const TWorkUnitSummaryCell& o) const { return { Units + o.Units, Amount + o.Amount }; }
+};
+
 } // namespace
 
 void TDP_WorkUnitSummary::CreateParams(TDataProcessorParams& params)
@@ -90,8 +98,7 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     }
 
     // 6.
-    TPivotTable<TBcd> units;
-    TPivotTable<Currency> amounts;
+    TPivotTable<TWorkUnitSummaryCell> cells;
     {
         const IDSPtr rows = connection->Open(selects.join(QStringLiteral(" UNION ALL ")), values);
         const int nGroups = int(groups.size());
@@ -102,14 +109,14 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
             for (int i = 0; i < nGroups; ++i)
                 key << rows->Field(i)->AsString();
             const TPivotColumn column { piType->AsString().trimmed(), piCode->IsNull() ? QString() : piCode->AsString() };
-            units.Add(units.Group(key), column, workUnit->IsNull() ? TBcd::FromUnscaled(0, 8) : workUnit->AsBcd());
-            amounts.Add(amounts.Group(key), column, amount->IsNull() ? Currency() : amount->AsCurrency());
+            cells.Add(cells.Group(key), column,
+                { workUnit->IsNull() ? TBcd::FromUnscaled(0, 8) : workUnit->AsBcd(), amount->IsNull() ? Currency() : amount->AsCurrency() });
         }
     }
 
     // 7.-8. Both lists have the same items in the same order: Cn and An
     // belong to one item.
-    std::vector<TPivotColumn> sorted = units.Columns(), dropped;
+    std::vector<TPivotColumn> sorted = cells.Columns(), dropped;
     SortWorkUnitColumns(sorted);
     const std::vector<TPivotColumn> columns = CapPivotColumns(sorted, kWorkUnitColumns, &dropped);
     params.Set(QStringLiteral("Warning"), TValueString::New(PivotCapWarning(PivotColumnTexts(dropped), kWorkUnitColumns, QStringLiteral("pay items"))));
@@ -139,19 +146,17 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
         }
     constexpr int firstUnit = 9, firstAmount = firstUnit + kWorkUnitColumns;
     const std::vector<int> groupField = PivotGroupFields(groups);
-    // Both tables took the same rows: their groups and columns agree.
-    const std::vector<int> place = units.Places(columns);
-    for (int g = 0; g < int(units.Groups().size()); ++g) {
+    const std::vector<int> place = cells.Places(columns);
+    for (int g = 0; g < int(cells.Groups().size()); ++g) {
         main->Append();
-        const QStringList& key = units.Groups()[size_t(g)];
+        const QStringList& key = cells.Groups()[size_t(g)];
         for (int i = 0; i < int(groups.size()); ++i)
             main->SetValue(groupField[size_t(i)], key[i]);
-        for (const auto& [id, cell] : units.Cells(g))
-            if (const int c = place[size_t(id)]; c >= 0)
-                main->SetValue(firstUnit + c, cell);
-        for (const auto& [id, cell] : amounts.Cells(g))
-            if (const int c = place[size_t(id)]; c >= 0)
-                main->SetValue(firstAmount + c, cell);
+        for (const auto& [id, cell] : cells.Cells(g))
+            if (const int c = place[size_t(id)]; c >= 0) {
+                main->SetValue(firstUnit + c, cell.Units);
+                main->SetValue(firstAmount + c, cell.Amount);
+            }
         main->Post();
     }
     SortBySortBy(main);
