@@ -499,7 +499,9 @@ public:
         // By the rows each takes.
         std::map<int, std::shared_ptr<TFBPrepared>> ByRows;
     };
-    TInsertBlocks& InsertBlocks(const QString& rowSql);
+    // The blocks of rowSql; row: that text prepared already, to serve as the
+    // single row's statement (else one is prepared).
+    TInsertBlocks& InsertBlocks(const QString& rowSql, const std::shared_ptr<TFBPrepared>& row = nullptr);
     // A block taking at least rows rows: the smallest prepared, else one
     // prepared now, of the most rows a block takes (of the next power of two
     // for a short first run, so that a few rows do not compile a large
@@ -1451,13 +1453,13 @@ QString BlockParamType(const TFBColumn& c)
     }
 }
 
-TFBSession::TInsertBlocks& TFBSession::InsertBlocks(const QString& rowSql)
+TFBSession::TInsertBlocks& TFBSession::InsertBlocks(const QString& rowSql, const std::shared_ptr<TFBPrepared>& row)
 {
     auto it = Blocks.find(rowSql);
     if (it != Blocks.end() && it->second.Row->IsPrepared())
         return it->second;
     TInsertBlocks b;
-    b.Row = PrepareOwn(rowSql);
+    b.Row = row && row->IsPrepared() && row->SQL == rowSql ? row : PrepareOwn(rowSql);
     const auto& in = b.Row->In();
     bool typed = Remote && !in.empty();
     for (const TFBColumn& c : in)
@@ -1559,7 +1561,7 @@ void TFBSession::WriteInserts(ITransaction* tra, const std::vector<TSQLStatement
 
 void TFBSession::WriteMessages(ITransaction* tra, const std::shared_ptr<TFBPrepared>& row, const unsigned char* const* messages, size_t count)
 {
-    TInsertBlocks& b = InsertBlocks(row->SQL);
+    TInsertBlocks& b = InsertBlocks(row->SQL, row);
     const std::vector<TFBColumn>& in = row->In();
     std::vector<uint64_t> block;
     size_t done = 0;
@@ -2076,13 +2078,31 @@ public:
 
     int64_t NextValue(const QString& series) override { return Reserve(series, 1); }
 
-    int64_t Reserve(const QString& series, int count) override
+    int64_t Reserve(const QString& series, int count) override { return ReserveEach({ { series, count } }).front(); }
+
+    // One select, its text the same whatever the counts (each a round trip
+    // and a compile through a server).
+    std::vector<int64_t> ReserveEach(const std::vector<std::pair<QString, int>>& blocks) override
     {
-        if (count < 1)
-            throw EDBError(QStringLiteral("A block of keys needs at least one key"));
-        CheckSQLIdentifier(series);
-        auto ds = Open(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(series).arg(count), TDBParams());
-        return ds->Field(0)->AsInt64() - count + 1;
+        if (blocks.empty())
+            return {};
+        QString sql = QStringLiteral("SELECT ");
+        TDBParams params;
+        for (const auto& [series, count] : blocks) {
+            if (count < 1)
+                throw EDBError(QStringLiteral("A block of keys needs at least one key"));
+            CheckSQLIdentifier(series);
+            if (params.Positional().size())
+                sql += QStringLiteral(", ");
+            sql += QStringLiteral("GEN_ID(%1, CAST(? AS INTEGER))").arg(series);
+            params.Add(count);
+        }
+        sql += QStringLiteral(" FROM RDB$DATABASE");
+        const IDSPtr ds = Open(sql, params);
+        std::vector<int64_t> first;
+        for (size_t i = 0; i < blocks.size(); ++i)
+            first.push_back(ds->Field(int(i))->AsInt64() - blocks[i].second + 1);
+        return first;
     }
 
     std::shared_ptr<TFBSession> Session() const { return FSession; }

@@ -426,6 +426,17 @@ TEST_F(FirebirdTest, ReservedKeysAreConsecutive)
     }
     EXPECT_EQ(C->NextValue("T_CODES"), 7);
 
+    // Blocks of several series at once: each its own first key; a series
+    // that does not exist leaves every other untouched.
+    C->ExecuteDDL("CREATE GENERATOR T_OTHER_KEYS");
+    EXPECT_EQ(C->ReserveEach({ { "T_CODES", 4 }, { "T_OTHER_KEYS", 2 } }), (std::vector<int64_t> { 8, 1 }));
+    EXPECT_EQ(C->ReserveEach({ { "T_OTHER_KEYS", 1 }, { "T_CODES", 2 } }), (std::vector<int64_t> { 3, 12 }));
+    EXPECT_THROW(C->ReserveEach({ { "T_CODES", 5 }, { "NO_SUCH_SERIES", 1 } }), EDBError);
+    EXPECT_THROW(C->ReserveEach({ { "T_CODES", 5 }, { "T_OTHER_KEYS", 0 } }), EDBError);
+    EXPECT_TRUE(C->ReserveEach({}).empty());
+    EXPECT_EQ(C->NextValue("T_CODES"), 14);
+    EXPECT_EQ(C->Reserve("T_OTHER_KEYS", 7), 4);
+    EXPECT_EQ(C->NextValue("T_OTHER_KEYS"), 11);
 }
 
 TEST_F(FirebirdTest, ParametersByPositionAndByName)
