@@ -1138,6 +1138,17 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
     for (int c = 0; c < computedCount; ++c)
         if (FComputedLists[size_t(c)].Keyed)
             keyed.push_back({ QStringLiteral("PT_TRANS_") + QLatin1String(FComputedLists[size_t(c)].Type), QStringLiteral("TransKey"), { computed + c } });
+    std::vector<int> transOrder { direct };
+    for (int k = 0; k < kEntryCount; ++k)
+        transOrder.push_back(mirrors + k);
+    for (int c = 0; c < computedCount; ++c)
+        transOrder.push_back(computed + c);
+    // Laid-out rows carry their mirrors already; listed ones get them once
+    // their entries are keyed, so PT_TRANS is counted after that.
+    const TSeries trans { QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), transOrder };
+    const bool laidOut = std::all_of(employees.begin(), employees.end(), [](const TPendingEmployee& e) { return e.Rows != nullptr; });
+    if (laidOut)
+        keyed.push_back(trans);
     assign(keyed);
     for (TPendingEmployee& e : employees)
         if (!e.Rows)
@@ -1145,13 +1156,8 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
                 e.Mirrors.push_back(TSQLClauses::New());
                 AppendPayrollTrans(QLatin1String(kEntries[k].Code), prKey, e.Lists->Entry(size_t(k)), e.Mirrors.back());
             }
-    std::vector<int> transOrder { direct };
-    for (int k = 0; k < kEntryCount; ++k)
-        transOrder.push_back(mirrors + k);
-    for (int c = 0; c < computedCount; ++c)
-        transOrder.push_back(computed + c);
-    // After the mirrors, which take their entries' keys.
-    assign({ { QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), transOrder } });
+    if (!laidOut)
+        assign({ trans });
 
     // In the order of the run's list: what the sub-processors wrote to it,
     // the entry tables, PT_TRANS, PT_INFO, PT_INFO_CHILD.
