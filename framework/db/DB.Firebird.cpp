@@ -350,12 +350,18 @@ public:
     // through a server).
     int64_t Execute(ITransaction* tra, const TDBParams& params, bool count = true);
     // One execution with the values of every row, row after row, in the
-    // order of the marks.
+    // order of the marks; a block writes count of the rows it takes.
     void ExecuteRows(ITransaction* tra, const TSQLStatement* const* rows, size_t count);
     IResultSet* OpenCursor(ITransaction* tra, const TDBParams& params);
     const std::vector<TFBColumn>& In() const { return FIn; }
     const TSQLParamMarks& Marks() const { return FMarks; }
     size_t InLength() const { return FInBuf.size(); }
+    // A block of inserts takes up to BlockRows rows and writes as many as
+    // its last parameter says; 0: not a block.
+    size_t BlockRows = 0;
+    // Marks rows past count of a block's message as nulls (nothing of them
+    // is sent) and sets the count.
+    void SetBlockCount(unsigned char* message, size_t count) const;
 
     QString SQL;
     std::vector<TFBColumn> Out;
@@ -480,18 +486,27 @@ public:
     // Inserts of one row's text ("INSERT INTO t (...) VALUES (?, ...)")
     // sent several rows at a time through a server, where every execution
     // is a round trip: an EXECUTE BLOCK whose bound parameters are the rows'
-    // values, its inserts naming them (Firebird 3 has no batch of its own).
+    // values, its inserts naming them (Firebird 3 has no batch of its own),
+    // and a last parameter telling how many of its rows to write, so that
+    // one block serves every shorter run too: compiling a block costs a
+    // server as much as writing several blocks of rows.
     // An embedded engine writes single rows faster than it compiles and runs
     // the blocks, so there rows go one at a time.
     struct TInsertBlocks {
         std::shared_ptr<TFBPrepared> Row;
         // The most rows a block takes; 1: rows go one at a time.
         int MaxRows = 1;
+        // By the rows each takes.
         std::map<int, std::shared_ptr<TFBPrepared>> ByRows;
     };
-    TInsertBlocks& InsertBlocks(const QString& rowSql);
-    // The block of rows rows, prepared once; nothing when the database
-    // refuses it (then blocks of that text stay below rows).
+    // The blocks of rowSql; row: that text prepared already, to serve as the
+    // single row's statement (else one is prepared).
+    TInsertBlocks& InsertBlocks(const QString& rowSql, const std::shared_ptr<TFBPrepared>& row = nullptr);
+    // A block taking at least rows rows: the smallest prepared, else one
+    // prepared now, of the most rows a block takes (of the next power of two
+    // for a short first run, so that a few rows do not compile a large
+    // block); nothing when the database refuses it (then blocks of that text
+    // stay below rows).
     std::shared_ptr<TFBPrepared> InsertBlock(TInsertBlocks& blocks, const QString& rowSql, int rows);
     // Rows of one text, in order, in tra.
     void WriteInserts(ITransaction* tra, const std::vector<TSQLStatement>& rows);
@@ -873,17 +888,35 @@ void TFBPrepared::ExecuteRows(ITransaction* tra, const TSQLStatement* const* row
 {
     if (!FStmt)
         throw EDBError(QStringLiteral("The statement is no longer prepared (its connection was closed)"));
+    // A block's last mark is its count, not a row's value.
+    const size_t values = BlockRows ? (FIn.size() - 1) / BlockRows * count : FIn.size();
     size_t index = 0;
     for (size_t r = 0; r < count; ++r)
         for (const TVariant& v : rows[r]->Params) {
-            if (index >= FIn.size())
+            if (index >= values)
                 throw EDBError(QStringLiteral("The rows carry more values than the statement has marks: %1").arg(SQL.left(120)));
             BindValue(tra, index++, v);
         }
-    if (index != FIn.size())
+    if (index != values)
         throw EDBError(QStringLiteral("The rows carry fewer values than the statement has marks: %1").arg(SQL.left(120)));
+    if (BlockRows)
+        SetBlockCount(FInBuf.data(), count);
     auto* st = &FSession->St;
     Guard([&] { FStmt->execute(st, tra, FInMeta, FInBuf.data(), nullptr, nullptr); });
+}
+
+void TFBPrepared::SetBlockCount(unsigned char* message, size_t count) const
+{
+    const size_t columns = (FIn.size() - 1) / BlockRows;
+    if (count == 0 || count > BlockRows || columns * BlockRows + 1 != FIn.size())
+        throw EDBError(QStringLiteral("A block of %1 rows cannot write %2: %3").arg(BlockRows).arg(count).arg(SQL.left(120)));
+    const short null = -1, value = 0;
+    for (size_t i = count * columns; i + 1 < FIn.size(); ++i)
+        memcpy(message + FIn[i].NullOffset, &null, sizeof null);
+    const TFBColumn& n = FIn.back();
+    const int32_t rows = int32_t(count);
+    memcpy(message + n.Offset, &rows, sizeof rows);
+    memcpy(message + n.NullOffset, &value, sizeof value);
 }
 
 void TFBPrepared::ExecuteMessage(ITransaction* tra, const unsigned char* message)
@@ -1420,13 +1453,13 @@ QString BlockParamType(const TFBColumn& c)
     }
 }
 
-TFBSession::TInsertBlocks& TFBSession::InsertBlocks(const QString& rowSql)
+TFBSession::TInsertBlocks& TFBSession::InsertBlocks(const QString& rowSql, const std::shared_ptr<TFBPrepared>& row)
 {
     auto it = Blocks.find(rowSql);
     if (it != Blocks.end() && it->second.Row->IsPrepared())
         return it->second;
     TInsertBlocks b;
-    b.Row = PrepareOwn(rowSql);
+    b.Row = row && row->IsPrepared() && row->SQL == rowSql ? row : PrepareOwn(rowSql);
     const auto& in = b.Row->In();
     bool typed = Remote && !in.empty();
     for (const TFBColumn& c : in)
@@ -1434,8 +1467,9 @@ TFBSession::TInsertBlocks& TFBSession::InsertBlocks(const QString& rowSql)
     if (typed) {
         // Within what one statement and one message of Firebird 3 take.
         constexpr size_t kMaxRows = 64, kMaxText = 48000, kMaxMessage = 30000, kMaxParams = 1200;
-        const size_t text = size_t(rowSql.size()) + in.size() * 48;
-        b.MaxRows = int(std::min({ kMaxRows, kMaxText / text, kMaxMessage / std::max<size_t>(1, b.Row->InLength()), kMaxParams / in.size() }));
+        // A row's insert, its parameters' declarations and its condition.
+        const size_t text = size_t(rowSql.size()) + in.size() * 48 + 20;
+        b.MaxRows = int(std::min({ kMaxRows, kMaxText / text, kMaxMessage / std::max<size_t>(1, b.Row->InLength()), (kMaxParams - 1) / in.size() }));
         b.MaxRows = std::max(1, b.MaxRows);
     }
     return Blocks.insert_or_assign(rowSql, std::move(b)).first->second;
@@ -1443,8 +1477,9 @@ TFBSession::TInsertBlocks& TFBSession::InsertBlocks(const QString& rowSql)
 
 std::shared_ptr<TFBPrepared> TFBSession::InsertBlock(TInsertBlocks& b, const QString& rowSql, int rows)
 {
-    if (auto it = b.ByRows.find(rows); it != b.ByRows.end())
+    if (auto it = b.ByRows.lower_bound(rows); it != b.ByRows.end())
         return it->second;
+    const int capacity = std::min(b.MaxRows, int(std::bit_ceil(unsigned(rows))));
     const auto& in = b.Row->In();
     const TSQLParamMarks& rowMarks = b.Row->Marks();
     const qsizetype valuesAt = rowSql.indexOf(QStringLiteral(" VALUES ("));
@@ -1453,7 +1488,7 @@ std::shared_ptr<TFBPrepared> TFBSession::InsertBlock(TInsertBlocks& b, const QSt
     TSQLParamMarks marks;
     marks.Relations = rowMarks.Relations;
     size_t index = 0;
-    for (int r = 0; r < rows; ++r)
+    for (int r = 0; r < capacity; ++r)
         for (size_t c = 0; c < in.size(); ++c, ++index) {
             if (index)
                 text += QStringLiteral(", ");
@@ -1463,9 +1498,14 @@ std::shared_ptr<TFBPrepared> TFBSession::InsertBlock(TInsertBlocks& b, const QSt
             m.Name.clear();
             marks.Marks.push_back(std::move(m));
         }
-    text += QStringLiteral(") AS BEGIN\n");
+    text += QStringLiteral(", N INTEGER = ?) AS BEGIN\n");
+    TSQLParamMarks::Mark count;
+    count.Index = int(index);
+    marks.Marks.push_back(std::move(count));
     index = 0;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < capacity; ++r) {
+        if (r)
+            text += QStringLiteral("IF (N > %1) THEN ").arg(r);
         text += head + QStringLiteral(" VALUES (");
         for (size_t c = 0; c < in.size(); ++c, ++index)
             text += (c ? QStringLiteral(", :P") : QStringLiteral(":P")) + QString::number(index);
@@ -1479,22 +1519,24 @@ std::shared_ptr<TFBPrepared> TFBSession::InsertBlock(TInsertBlocks& b, const QSt
         p = std::make_shared<TFBPrepared>(this, text, std::move(marks));
     } catch (const EDBError&) {
         // Too large for this database after all: smaller blocks.
-        b.MaxRows = std::max(1, rows / 2);
+        b.MaxRows = std::max(1, capacity / 2);
         return nullptr;
     }
+    const auto& to = p->In();
+    if (to.empty() || to.back().Type != SQL_LONG || to.back().Scale != 0)
+        throw EDBError(QStringLiteral("The block's row count is not an integer: %1").arg(rowSql.left(120)));
+    p->BlockRows = size_t(capacity);
     Track(p);
-    b.ByRows.emplace(rows, p);
+    b.ByRows.emplace(capacity, p);
     return p;
 }
 
-// The largest block that fits the rows left: the most a block takes, else a
-// power of two.
+// The rows the next block writes: as many of those left as a block takes.
 int BlockRows(size_t left, int maxRows)
 {
     if (left < 2 || maxRows < 2)
         return 1;
-    const int size = int(std::min<size_t>(left, size_t(maxRows)));
-    return size < maxRows ? int(std::bit_floor(unsigned(size))) : size;
+    return int(std::min<size_t>(left, size_t(maxRows)));
 }
 
 void TFBSession::WriteInserts(ITransaction* tra, const std::vector<TSQLStatement>& rows)
@@ -1519,7 +1561,7 @@ void TFBSession::WriteInserts(ITransaction* tra, const std::vector<TSQLStatement
 
 void TFBSession::WriteMessages(ITransaction* tra, const std::shared_ptr<TFBPrepared>& row, const unsigned char* const* messages, size_t count)
 {
-    TInsertBlocks& b = InsertBlocks(row->SQL);
+    TInsertBlocks& b = InsertBlocks(row->SQL, row);
     const std::vector<TFBColumn>& in = row->In();
     std::vector<uint64_t> block;
     size_t done = 0;
@@ -1531,8 +1573,8 @@ void TFBSession::WriteMessages(ITransaction* tra, const std::shared_ptr<TFBPrepa
         // A block's parameter is declared as its column's (BlockParamType),
         // so a value's bytes are the same in both messages.
         const auto& to = p ? p->In() : in;
-        bool same = p && to.size() == in.size() * size_t(size);
-        for (size_t i = 0; same && i < to.size(); ++i) {
+        bool same = p && to.size() == in.size() * p->BlockRows + 1;
+        for (size_t i = 0; same && i + 1 < to.size(); ++i) {
             const TFBColumn& a = in[i % in.size()];
             same = to[i].Type == a.Type && to[i].Scale == a.Scale && to[i].Length == a.Length && to[i].CharSet == a.CharSet;
         }
@@ -1561,6 +1603,7 @@ void TFBSession::WriteMessages(ITransaction* tra, const std::shared_ptr<TFBPrepa
                 memcpy(message + t.Offset, from + c.Offset, bytes);
             }
         }
+        p->SetBlockCount(message, size_t(size));
         p->ExecuteMessage(tra, message);
         done += size_t(size);
     }
@@ -2035,13 +2078,31 @@ public:
 
     int64_t NextValue(const QString& series) override { return Reserve(series, 1); }
 
-    int64_t Reserve(const QString& series, int count) override
+    int64_t Reserve(const QString& series, int count) override { return ReserveEach({ { series, count } }).front(); }
+
+    // One select, its text the same whatever the counts (each a round trip
+    // and a compile through a server).
+    std::vector<int64_t> ReserveEach(const std::vector<std::pair<QString, int>>& blocks) override
     {
-        if (count < 1)
-            throw EDBError(QStringLiteral("A block of keys needs at least one key"));
-        CheckSQLIdentifier(series);
-        auto ds = Open(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(series).arg(count), TDBParams());
-        return ds->Field(0)->AsInt64() - count + 1;
+        if (blocks.empty())
+            return {};
+        QString sql = QStringLiteral("SELECT ");
+        TDBParams params;
+        for (const auto& [series, count] : blocks) {
+            if (count < 1)
+                throw EDBError(QStringLiteral("A block of keys needs at least one key"));
+            CheckSQLIdentifier(series);
+            if (params.Positional().size())
+                sql += QStringLiteral(", ");
+            sql += QStringLiteral("GEN_ID(%1, CAST(? AS INTEGER))").arg(series);
+            params.Add(count);
+        }
+        sql += QStringLiteral(" FROM RDB$DATABASE");
+        const IDSPtr ds = Open(sql, params);
+        std::vector<int64_t> first;
+        for (size_t i = 0; i < blocks.size(); ++i)
+            first.push_back(ds->Field(int(i))->AsInt64() - blocks[i].second + 1);
+        return first;
     }
 
     std::shared_ptr<TFBSession> Session() const { return FSession; }

@@ -198,6 +198,15 @@ public:
     virtual int64_t NextValue(const QString& series) = 0;
     // Reserves count consecutive values and answers the first.
     virtual int64_t Reserve(const QString& series, int count) = 0;
+    // Reserves a block of each series, its count of values, and answers each
+    // block's first value (a database may take them all at once).
+    virtual std::vector<int64_t> ReserveEach(const std::vector<std::pair<QString, int>>& blocks)
+    {
+        std::vector<int64_t> first;
+        for (const auto& [series, count] : blocks)
+            first.push_back(Reserve(series, count));
+        return first;
+    }
 };
 using IDBAutoIncPtr = std::shared_ptr<IDBAutoInc>;
 

@@ -127,6 +127,12 @@ public:
         FState->Call([&] { first = FState->Connection->Reserve(series, count); });
         return first;
     }
+    std::vector<int64_t> ReserveEach(const std::vector<std::pair<QString, int>>& blocks) override
+    {
+        std::vector<int64_t> first;
+        FState->Call([&] { first = FState->Connection->ReserveEach(blocks); });
+        return first;
+    }
 
 private:
     [[noreturn]] static void Refuse() { RaiseAssertion(QStringLiteral("A connection lent to another thread only reads"), __FILE__, __LINE__); }

@@ -425,6 +425,18 @@ TEST_F(FirebirdTest, ReservedKeysAreConsecutive)
         t->Rollback();
     }
     EXPECT_EQ(C->NextValue("T_CODES"), 7);
+
+    // Blocks of several series at once: each its own first key; a series
+    // that does not exist leaves every other untouched.
+    C->ExecuteDDL("CREATE GENERATOR T_OTHER_KEYS");
+    EXPECT_EQ(C->ReserveEach({ { "T_CODES", 4 }, { "T_OTHER_KEYS", 2 } }), (std::vector<int64_t> { 8, 1 }));
+    EXPECT_EQ(C->ReserveEach({ { "T_OTHER_KEYS", 1 }, { "T_CODES", 2 } }), (std::vector<int64_t> { 3, 12 }));
+    EXPECT_THROW(C->ReserveEach({ { "T_CODES", 5 }, { "NO_SUCH_SERIES", 1 } }), EDBError);
+    EXPECT_THROW(C->ReserveEach({ { "T_CODES", 5 }, { "T_OTHER_KEYS", 0 } }), EDBError);
+    EXPECT_TRUE(C->ReserveEach({}).empty());
+    EXPECT_EQ(C->NextValue("T_CODES"), 14);
+    EXPECT_EQ(C->Reserve("T_OTHER_KEYS", 7), 4);
+    EXPECT_EQ(C->NextValue("T_OTHER_KEYS"), 11);
 }
 
 TEST_F(FirebirdTest, ParametersByPositionAndByName)
@@ -687,7 +699,9 @@ TEST_F(FirebirdTest, PreparedStatementsRunManyTimes)
 // (through a server; embedded, rows go one at a time):
 // runs of one shape of every length around a block's size, an update that
 // sees only the rows before it, a shape with a blob (rows one at a time),
-// every kind of value read back as written.
+// every kind of value read back as written. A block is compiled once and
+// writes every shorter run after it: the runs of 2, 3, 31 and 63 rows each
+// need a larger one than before, and nothing after them does.
 TEST_F(FirebirdTest, AListOfStatementsIsWrittenInOrderWithRunsOfInsertsInBlocks)
 {
     const auto shape = std::make_shared<const TSQLInsertShape>(
@@ -744,12 +758,18 @@ TEST_F(FirebirdTest, AListOfStatementsIsWrittenInOrderWithRunsOfInsertsInBlocks)
     // Each update saw exactly the rows before it: the next run's first row
     // was written after it, so the last update is the only one that reached it.
     EXPECT_EQ(C->Open("SELECT COUNT(*) FROM T_VALUES WHERE SI = -1")->Field(0)->AsInteger(), seenUpTo.back());
+    if (!TTestServer::Name().isEmpty())
+        EXPECT_EQ(C->Open("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
+                          "AND MON$SQL_TEXT STARTING WITH 'EXECUTE BLOCK (P0 '")
+                      ->Field(0)
+                      ->AsInteger(),
+            4);
 }
 
 // Rows laid out on other threads and keyed afterwards are written as their
 // statements would write them, in the caller's transaction, and move the
 // table's change count (through a server in blocks of rows, 200 rows going
-// as blocks of 64 and a last of 8); a value the statement would refuse is
+// as three blocks of 64 and the last 8 through the same block); a value the statement would refuse is
 // refused by the layout too, and an insert a message cannot carry (a blob, a
 // select) has no layout.
 TEST_F(FirebirdTest, RowsLaidOutOnOtherThreadsAreWrittenAsTheirStatementsWouldBe)

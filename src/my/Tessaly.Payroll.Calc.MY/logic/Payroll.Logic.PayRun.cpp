@@ -1092,14 +1092,13 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
         return e.Mirrors[size_t(list - mirrors)];
     };
     auto count = [&](TPendingEmployee& e, int list) { return e.Rows ? int(e.Rows->Count(list)) : clausesOf(e, list)->Count(); };
-    auto assign = [&](const QString& series, const QString& field, const std::vector<int>& lists) {
-        int n = 0;
-        for (const int list : lists)
-            for (TPendingEmployee& e : employees)
-                n += count(e, list);
-        if (n == 0)
-            return;
-        const IDBBroker::TKeyBlock block = FBroker->ReserveBlock(series, n);
+    struct TSeries {
+        QString Name, Field;
+        std::vector<int> Lists;
+    };
+    auto give = [&](const TSeries& s, const IDBBroker::TKeyBlock& block) {
+        const QString& field = s.Field;
+        const std::vector<int>& lists = s.Lists;
         const bool transKey = field == u"TransKey";
         int64_t next = block.First;
         auto take = [&] {
@@ -1125,25 +1124,55 @@ void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, std::vector<
                 }
             }
     };
+    // The keys of every series a batch writes, reserved at once (through a
+    // server one round trip instead of one a series).
+    auto assign = [&](const std::vector<TSeries>& series) {
+        std::vector<std::pair<QString, int>> asked;
+        std::vector<const TSeries*> of;
+        for (const TSeries& s : series) {
+            int n = 0;
+            for (const int list : s.Lists)
+                for (TPendingEmployee& e : employees)
+                    n += count(e, list);
+            if (n == 0)
+                continue;
+            asked.emplace_back(s.Name, n);
+            of.push_back(&s);
+        }
+        if (asked.empty())
+            return;
+        const std::vector<IDBBroker::TKeyBlock> blocks = FBroker->ReserveBlocks(asked);
+        for (size_t i = 0; i < of.size(); ++i)
+            give(*of[i], blocks.at(i));
+    };
+    std::vector<TSeries> keyed;
     for (int k = 0; k < kEntryCount; ++k)
-        assign(QLatin1String(kEntries[k].Table), QStringLiteral("TransKey"), { k });
-    assign(QStringLiteral("PT_INFO"), QStringLiteral("AutoKey"), { info });
-    assign(QStringLiteral("PT_INFO_CHILD"), QStringLiteral("AutoKey"), { infoChild });
+        keyed.push_back({ QLatin1String(kEntries[k].Table), QStringLiteral("TransKey"), { k } });
+    keyed.push_back({ QStringLiteral("PT_INFO"), QStringLiteral("AutoKey"), { info } });
+    keyed.push_back({ QStringLiteral("PT_INFO_CHILD"), QStringLiteral("AutoKey"), { infoChild } });
     for (int c = 0; c < computedCount; ++c)
         if (FComputedLists[size_t(c)].Keyed)
-            assign(QStringLiteral("PT_TRANS_") + QLatin1String(FComputedLists[size_t(c)].Type), QStringLiteral("TransKey"), { computed + c });
+            keyed.push_back({ QStringLiteral("PT_TRANS_") + QLatin1String(FComputedLists[size_t(c)].Type), QStringLiteral("TransKey"), { computed + c } });
+    std::vector<int> transOrder { direct };
+    for (int k = 0; k < kEntryCount; ++k)
+        transOrder.push_back(mirrors + k);
+    for (int c = 0; c < computedCount; ++c)
+        transOrder.push_back(computed + c);
+    // Laid-out rows carry their mirrors already; listed ones get them once
+    // their entries are keyed, so PT_TRANS is counted after that.
+    const TSeries trans { QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), transOrder };
+    const bool laidOut = std::all_of(employees.begin(), employees.end(), [](const TPendingEmployee& e) { return e.Rows != nullptr; });
+    if (laidOut)
+        keyed.push_back(trans);
+    assign(keyed);
     for (TPendingEmployee& e : employees)
         if (!e.Rows)
             for (int k = 0; k < kEntryCount; ++k) {
                 e.Mirrors.push_back(TSQLClauses::New());
                 AppendPayrollTrans(QLatin1String(kEntries[k].Code), prKey, e.Lists->Entry(size_t(k)), e.Mirrors.back());
             }
-    std::vector<int> transOrder { direct };
-    for (int k = 0; k < kEntryCount; ++k)
-        transOrder.push_back(mirrors + k);
-    for (int c = 0; c < computedCount; ++c)
-        transOrder.push_back(computed + c);
-    assign(QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), transOrder);
+    if (!laidOut)
+        assign({ trans });
 
     // In the order of the run's list: what the sub-processors wrote to it,
     // the entry tables, PT_TRANS, PT_INFO, PT_INFO_CHILD.

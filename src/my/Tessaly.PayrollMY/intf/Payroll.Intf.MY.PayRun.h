@@ -46,6 +46,14 @@ public:
         const int64_t first = Reserve(series, count);
         return { first, first + count - 1 };
     }
+    // A block of each series, its count of keys, in the order asked.
+    virtual std::vector<TKeyBlock> ReserveBlocks(const std::vector<std::pair<QString, int>>& blocks)
+    {
+        std::vector<TKeyBlock> reserved;
+        for (const auto& [series, count] : blocks)
+            reserved.push_back(ReserveBlock(series, count));
+        return reserved;
+    }
 };
 using IDBBrokerPtr = std::shared_ptr<IDBBroker>;
 

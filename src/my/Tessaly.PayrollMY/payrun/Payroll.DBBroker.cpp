@@ -46,6 +46,15 @@ int64_t TDBBroker::Reserve(const QString& series, int count)
     return FConnection->Reserve(series, count);
 }
 
+std::vector<IDBBroker::TKeyBlock> TDBBroker::ReserveBlocks(const std::vector<std::pair<QString, int>>& blocks)
+{
+    const std::vector<int64_t> first = FConnection->ReserveEach(blocks);
+    std::vector<TKeyBlock> reserved;
+    for (size_t i = 0; i < blocks.size(); ++i)
+        reserved.push_back({ first[i], first[i] + blocks[i].second - 1 });
+    return reserved;
+}
+
 void MeasurePayRunIndexes(const IDBConnectionPtr& connection)
 {
     try {

@@ -27,6 +27,8 @@ public:
     TFieldDefs GetFieldDefs(const QString& table) override;
     int64_t NextValue(const QString& series) override;
     int64_t Reserve(const QString& series, int count) override;
+    // All at once on the connection.
+    std::vector<TKeyBlock> ReserveBlocks(const std::vector<std::pair<QString, int>>& blocks) override;
 
 private:
     IDBConnectionPtr FConnection;
