@@ -315,9 +315,11 @@ void TDF_TASummary::FillDetailsGrid()
         for (const char* kind : { "In", "Out" })
             columns.push_back(SummaryColumn(QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n),
                 QStringLiteral("Session %1\n%2").arg(n).arg(QLatin1String(kind)), true));
+    // A session's clock time carries its late-in or early-out note beside it:
+    // "10:00 AM (Early out 120)" in full.
     for (auto& c : columns)
         if (c.FieldName.startsWith(QLatin1String("In")) || c.FieldName.startsWith(QLatin1String("Out")))
-            c.Width = 80;
+            c.Width = 150;
     for (const auto& [field, caption] : { std::pair { "InOT", "In" }, std::pair { "OutOT", "Out" }, std::pair { "ClaimableOT", "Claimable" },
              std::pair { "Remark", "Remark" } })
         columns.push_back(SummaryColumn(QLatin1String(field), QStringLiteral("Overtime\n") + QLatin1String(caption), FOvertime));
