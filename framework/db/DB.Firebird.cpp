@@ -2040,7 +2040,7 @@ public:
         if (count < 1)
             throw EDBError(QStringLiteral("A block of keys needs at least one key"));
         CheckSQLIdentifier(series);
-        auto ds = Open(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(series).arg(count), TDBParams());
+        auto ds = Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, %2)").arg(series).arg(count)), TDBParams());
         return ds->Field(0)->AsInt64() - count + 1;
     }
 
@@ -2133,6 +2133,11 @@ IDBConnectionPtr TFBDatabase::Open(const TDBConnectionParams& params)
 IDBConnectionPtr TFBDatabase::Create(const TDBConnectionParams& params)
 {
     return Attach(params, true);
+}
+
+QString TFBDatabase::ValueSQL(const QString& expression)
+{
+    return QStringLiteral("EXECUTE BLOCK RETURNS (V BIGINT) AS BEGIN V = %1; SUSPEND; END").arg(expression);
 }
 
 namespace {

@@ -80,4 +80,10 @@ public:
     // The account is a plain name (letters, digits, '_'); the password has
     // letters and digits only.
     static void MakeCompanyAccount(const TDBConnectionParams& admin, const QString& account, const QString& password);
+
+    // A select answering one row with the value of a BIGINT expression (a
+    // series' next key, the attachment's number) that reads no table. A
+    // select of it from RDB$DATABASE now and then finds no row while other
+    // attachments define or drop tables, which rewrite that row.
+    static QString ValueSQL(const QString& expression);
 };
