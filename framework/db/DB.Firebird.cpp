@@ -2080,25 +2080,20 @@ public:
 
     int64_t Reserve(const QString& series, int count) override { return ReserveEach({ { series, count } }).front(); }
 
-    // One select, its text the same whatever the counts (each a round trip
-    // and a compile through a server).
+    // One statement for every series asked (each a round trip through a
+    // server), reading no table: see TFBDatabase::ValueSQL.
     std::vector<int64_t> ReserveEach(const std::vector<std::pair<QString, int>>& blocks) override
     {
         if (blocks.empty())
             return {};
-        QString sql = QStringLiteral("SELECT ");
-        TDBParams params;
+        QStringList values;
         for (const auto& [series, count] : blocks) {
             if (count < 1)
                 throw EDBError(QStringLiteral("A block of keys needs at least one key"));
             CheckSQLIdentifier(series);
-            if (params.Positional().size())
-                sql += QStringLiteral(", ");
-            sql += QStringLiteral("GEN_ID(%1, CAST(? AS INTEGER))").arg(series);
-            params.Add(count);
+            values << QStringLiteral("GEN_ID(%1, %2)").arg(series).arg(count);
         }
-        sql += QStringLiteral(" FROM RDB$DATABASE");
-        const IDSPtr ds = Open(sql, params);
+        const IDSPtr ds = Open(TFBDatabase::ValueSQL(values), TDBParams());
         std::vector<int64_t> first;
         for (size_t i = 0; i < blocks.size(); ++i)
             first.push_back(ds->Field(int(i))->AsInt64() - blocks[i].second + 1);
@@ -2194,6 +2189,21 @@ IDBConnectionPtr TFBDatabase::Open(const TDBConnectionParams& params)
 IDBConnectionPtr TFBDatabase::Create(const TDBConnectionParams& params)
 {
     return Attach(params, true);
+}
+
+QString TFBDatabase::ValueSQL(const QString& expression)
+{
+    return QStringLiteral("EXECUTE BLOCK RETURNS (V BIGINT) AS BEGIN V = %1; SUSPEND; END").arg(expression);
+}
+
+QString TFBDatabase::ValueSQL(const QStringList& expressions)
+{
+    QStringList outputs, sets;
+    for (int i = 0; i < expressions.size(); ++i) {
+        outputs << QStringLiteral("V%1 BIGINT").arg(i);
+        sets << QStringLiteral("V%1 = %2;").arg(i).arg(expressions[i]);
+    }
+    return QStringLiteral("EXECUTE BLOCK RETURNS (%1) AS BEGIN %2 SUSPEND; END").arg(outputs.join(QStringLiteral(", ")), sets.join(QLatin1Char(' ')));
 }
 
 namespace {

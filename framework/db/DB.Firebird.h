@@ -80,4 +80,14 @@ public:
     // The account is a plain name (letters, digits, '_'); the password has
     // letters and digits only.
     static void MakeCompanyAccount(const TDBConnectionParams& admin, const QString& account, const QString& password);
+
+    // A select answering one row with the value of a BIGINT expression (a
+    // series' next key, the attachment's number) that reads no table. A
+    // select of it from RDB$DATABASE now and then finds no row while other
+    // attachments define or drop tables, which rewrite that row.
+    static QString ValueSQL(const QString& expression);
+    // The same for several BIGINT expressions, in one row (V0, V1, ...). A
+    // block's header takes no parameter marks here: the expressions are the
+    // caller's own text (checked names, numbers).
+    static QString ValueSQL(const QStringList& expressions);
 };

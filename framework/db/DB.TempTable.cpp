@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "DB.Firebird.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -58,7 +59,7 @@ void NoteDropped(const IDBConnectionPtr& c, const QString& name)
 
 int64_t AttachmentOf(const IDBConnectionPtr& c)
 {
-    return c->Open(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"))->Field(0)->AsInt64();
+    return c->Open(TFBDatabase::ValueSQL(QStringLiteral("CURRENT_CONNECTION")))->Field(0)->AsInt64();
 }
 
 // The numbers of the names, one series for the whole process: two tables
