@@ -386,6 +386,20 @@ def self_test():
         ("src/core/Tessaly.HRBO/HR.BO.Employee.Intf.h", "class IBO_HR_Contrib_MY : public virtual IBO {\n};\n", 0),
     ]
     wrong = [f"{rel}: {text.strip()}" for rel, text, n in planted if len(core_faults_in(rel, text)) != n]
+    screen = os.path.join("src", "ui", "payroll", "Tessaly.Payroll.GUI.MY.years", "Form.cpp")
+    bounds = [
+        ("const int y = std::clamp(layoutYear, 2009, 2030);", 1),
+        ('f.Language = year == 2030 ? "may" : "eng";', 1),
+        ("if (year <= 2030)", 1),
+        ("switch (year) {\n    case 2030:\n        break;\n    }", 1),
+        ('{ "TD_1000", "Parent Medical", 2009, 2030 },', 1),
+        ('{ 2030, "may", true },', 0),
+        ("if (year >= 2030)", 0),
+        ("const int y = std::max(layoutYear, 2009);", 0),
+    ]
+    wrong += [f"{screen}: {text}" for text, n in bounds if len(year_bounds_in(screen, text, 2030)) != n]
+    wrong += [f"{rel}: bounds judged where years are named" for rel in (os.path.join("src", "my", "years", "X", "Y.cpp"), os.path.join("src", "ui", "X", "tests", "Y.cpp"))
+              if year_bounds_in(rel, "if (year == 2030)", 2030)]
     for w in wrong:
         print(f"self-test: misjudged {w}")
     return 1 if wrong else 0
@@ -411,6 +425,32 @@ YEARS_HEADER = "src/my/Tessaly.PayrollMY/model/Payroll.MY.Processor.AddOn.h"
 RANGE_OF_YEARS = re.compile(r"\bRANGE\s+(?:19|20)\d\d\b")
 
 
+def year_bound_patterns(last):
+    """What bounds a table or a choice at the literal last statute year: a
+    comparison with it, a clamp or min to it, a case of it, a row running
+    from a year to it. A year newer than the last would fall outside them;
+    a table keyed by the year each row starts in, read downwards, has none."""
+    L, N = str(last), str(last + 1)
+    return [re.compile(p) for p in (
+        r"(?:==|<=|!=)\s*" + L + r"\b", r"\b" + L + r"\s*(?:==|>=|!=)", r"<\s*" + N + r"\b",
+        r"\bclamp\([^;]*,\s*" + L + r"\s*\)", r"\bmin\([^;]*\b" + L + r"\s*\)",
+        r"\bcase\s+" + L + r"\s*:", r"\b(?:19|20)\d\d\s*,\s*" + L + r"\s*\}")]
+
+
+def year_bounds_in(rel, body, last):
+    # The year plug-ins name their own year; tests and worked examples name
+    # the years they check.
+    parts = rel.split(os.sep)
+    if rel.startswith(os.path.join("src", "my", "years")) or rel.startswith(os.path.join("src", "verify")) or "tests" in parts:
+        return []
+    faults = []
+    for pattern in year_bound_patterns(last):
+        for m in pattern.finditer(body):
+            line = body.count("\n", 0, m.start()) + 1
+            faults.append(f"{rel}:{line} bounds the years at {last} ({m.group(0).strip()}): key the table by the year each row starts in, read downwards")
+    return faults
+
+
 def check_statute_years(root):
     text = open(os.path.join(root, YEARS_HEADER), encoding="utf-8").read()
     last = re.search(r"static constexpr int LastYear = (\d+);", text)
@@ -431,6 +471,7 @@ def check_statute_years(root):
                     for m in walk.finditer(body):
                         line = body.count("\n", 0, m.start()) + 1
                         faults.append(f"{rel}:{line} walks the years to {last.group(1)}: walk to TPayrollProcessorFactory::LastYear")
+                    faults += year_bounds_in(rel, body, int(last.group(1)))
     return faults
 
 

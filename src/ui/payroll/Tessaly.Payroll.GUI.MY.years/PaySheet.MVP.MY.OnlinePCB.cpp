@@ -12,7 +12,6 @@
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.MY.PCBCategory.h"
-#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
@@ -165,23 +164,44 @@ std::vector<TRelief> OnlineReliefsOf(const std::vector<TOnlineReliefRow>& rows, 
     return reliefs;
 }
 
-TOnlinePCBForm OnlinePCBFormOf(int year)
+// The forms by the layout year each starts in, read downwards: a later
+// year fills in the newest form until a row of its own is added.
+struct TOnlineFormRow {
+    int From;
+    const char* Language;
+    bool AdmitsCSuite;
+    int FirstPeriod;
+    bool ZakatWithLevy;
+    const std::vector<TOnlineReliefRow>& (*Era)();
+    TCodes TOnlineReliefRow::*Column;
+    TOnlinePCBForm::TClosing Closing;
+};
+
+const std::vector<TOnlineFormRow>& OnlineFormRows()
+{
+    using C = TOnlinePCBForm::TClosing;
+    static const std::vector<TOnlineFormRow> rows {
+        { 2018, "eng", false, 0, false, OnlineReliefs2018, &TOnlineReliefRow::First, C::ParentAndPension },
+        { 2019, "eng", false, 0, false, OnlineReliefs2018, &TOnlineReliefRow::Second, C::ParentAndPension },
+        { 2020, "eng", false, 0, true, OnlineReliefs2018, &TOnlineReliefRow::Second, C::ParentAndPension },
+        { 2021, "eng", false, 0, true, OnlineReliefs2018, &TOnlineReliefRow::Third, C::ParentAndPension },
+        { 2022, "eng", false, 0, true, OnlineReliefs2022, &TOnlineReliefRow::Third, C::Pension },
+        { 2023, "eng", true, 202306, true, OnlineReliefs2022, &TOnlineReliefRow::Second, C::None },
+        { 2024, "may", true, 0, true, OnlineReliefs2022, &TOnlineReliefRow::First, C::None },
+    };
+    return rows;
+}
+
+TOnlinePCBForm OnlinePCBFormOf(const TOnlineFormRow& row)
 {
     TOnlinePCBForm f;
-    f.Year = year;
-    f.Language = year == 2024 ? QStringLiteral("may") : QStringLiteral("eng");
-    f.AdmitsCSuite = year >= 2023;
-    f.FirstPeriod = year == 2023 ? 202306 : 0;
-    f.ZakatWithLevy = year >= 2020;
-    if (year >= 2022) {
-        f.Reliefs = OnlineReliefsOf(OnlineReliefs2022(),
-            year == 2024 ? &TOnlineReliefRow::First : year == 2023 ? &TOnlineReliefRow::Second : &TOnlineReliefRow::Third);
-        f.Closing = year == 2022 ? TOnlinePCBForm::TClosing::Pension : TOnlinePCBForm::TClosing::None;
-    } else {
-        f.Reliefs = OnlineReliefsOf(OnlineReliefs2018(),
-            year == 2018 ? &TOnlineReliefRow::First : year == 2021 ? &TOnlineReliefRow::Third : &TOnlineReliefRow::Second);
-        f.Closing = TOnlinePCBForm::TClosing::ParentAndPension;
-    }
+    f.Year = row.From;
+    f.Language = QLatin1String(row.Language);
+    f.AdmitsCSuite = row.AdmitsCSuite;
+    f.FirstPeriod = row.FirstPeriod;
+    f.ZakatWithLevy = row.ZakatWithLevy;
+    f.Reliefs = OnlineReliefsOf(row.Era(), row.Column);
+    f.Closing = row.Closing;
     return f;
 }
 
@@ -261,11 +281,15 @@ const TOnlinePCBForm& TOnlinePCBForm::Of(int year)
 {
     static const std::vector<TOnlinePCBForm> forms = [] {
         std::vector<TOnlinePCBForm> all;
-        for (int y = 2018; y <= TPayrollProcessorFactory::LastYear; ++y)
-            all.push_back(OnlinePCBFormOf(y));
+        for (const TOnlineFormRow& row : OnlineFormRows())
+            all.push_back(OnlinePCBFormOf(row));
         return all;
     }();
-    return forms[std::clamp(year, 2018, TPayrollProcessorFactory::LastYear) - 2018];
+    const TOnlinePCBForm* form = &forms.front();
+    for (const TOnlinePCBForm& f : forms)
+        if (f.Year <= year)
+            form = &f;
+    return *form;
 }
 
 QString TOnlinePCBForm::Page() const
@@ -487,30 +511,40 @@ bool TCommand_Print_PCB_Online::DoPrint(const IBOPtr& bo)
     }
 }
 
+namespace {
+
+template <class TCommand>
+IMVPCommandPtr NewPrintCommand(const QString& id, const IDockSitePresenterPtr& dockSite)
+{
+    return std::make_shared<TCommand>(id, nullptr, dockSite);
+}
+
+// The print of each layout year from the year it starts in, read downwards.
+struct TPrintPCBRow {
+    int From;
+    IMVPCommandPtr (*New)(const QString& id, const IDockSitePresenterPtr& dockSite);
+};
+
+const TPrintPCBRow kPrintPCBRows[] {
+    { 2009, NewPrintCommand<TCommand_Print_PCB> },
+    { 2012, NewPrintCommand<TCommand_Print_PCB_2012> },
+    { 2016, NewPrintCommand<TCommand_Print_PCB> },
+    { 2018, NewPrintCommand<TCommand_Print_PCB_2018> },
+    { 2019, NewPrintCommand<TCommand_Print_PCB_2019> },
+    { 2020, NewPrintCommand<TCommand_Print_PCB_2020> },
+    { 2021, NewPrintCommand<TCommand_Print_PCB_2021> },
+    { 2022, NewPrintCommand<TCommand_Print_PCB_2022> },
+    { 2023, NewPrintCommand<TCommand_Print_PCB_2023> },
+    { 2024, NewPrintCommand<TCommand_Print_PCB_2024> },
+};
+
+} // namespace
+
 IMVPCommandPtr NewPrintPCBCommand(int layoutYear, const IDockSitePresenterPtr& dockSite)
 {
-    const QString id = QStringLiteral("Print.PCB");
-    switch (layoutYear) {
-    case 2018:
-        return std::make_shared<TCommand_Print_PCB_2018>(id, nullptr, dockSite);
-    case 2019:
-        return std::make_shared<TCommand_Print_PCB_2019>(id, nullptr, dockSite);
-    case 2020:
-        return std::make_shared<TCommand_Print_PCB_2020>(id, nullptr, dockSite);
-    case 2021:
-        return std::make_shared<TCommand_Print_PCB_2021>(id, nullptr, dockSite);
-    case 2022:
-        return std::make_shared<TCommand_Print_PCB_2022>(id, nullptr, dockSite);
-    case 2023:
-        return std::make_shared<TCommand_Print_PCB_2023>(id, nullptr, dockSite);
-    case 2024:
-        return std::make_shared<TCommand_Print_PCB_2024>(id, nullptr, dockSite);
-    default:
-        break;
-    }
-    if (layoutYear <= 2008)
-        return nullptr;
-    if (layoutYear >= 2012 && layoutYear <= 2015)
-        return std::make_shared<TCommand_Print_PCB_2012>(id, nullptr, dockSite);
-    return std::make_shared<TCommand_Print_PCB>(id, nullptr, dockSite);
+    const TPrintPCBRow* row = nullptr;
+    for (const TPrintPCBRow& r : kPrintPCBRows)
+        if (r.From <= layoutYear)
+            row = &r;
+    return row ? row->New(QStringLiteral("Print.PCB"), dockSite) : nullptr;
 }

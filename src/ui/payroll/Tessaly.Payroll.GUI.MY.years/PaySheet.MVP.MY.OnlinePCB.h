@@ -1,9 +1,11 @@
 #pragma once
-// The print of the 2018 to 2024 layouts: the tax authority's online PCB
+// The print of the layouts from 2018: the tax authority's online PCB
 // calculator of the form year, its input form filled in from the pay sheet
 // through the query of the calculation page.
 //
-// The forms are one request with a table of differences (TOnlinePCBForm):
+// The forms are one request with a table of differences (TOnlinePCBForm),
+// a row for the layout year each form starts in, read downwards, so a year
+// newer than the newest form fills in the newest until it has its own:
 // the methods admitted, the first pay period (2023), the page, the language,
 // whether the levy joins the zakat, the relief keys with the codes each
 // sums, and the blocks that close the resident part. The query is built
@@ -57,7 +59,8 @@ public:
     std::vector<TRelief> Reliefs;
     TClosing Closing = TClosing::None;
 
-    // The form of a layout year from 2018.
+    // The form of a layout year from 2018 (Year: the form's own year, whose
+    // page it fills in).
     static const TOnlinePCBForm& Of(int year);
     // The page of the form below the base address ("pcb_calc_2024.php?").
     QString Page() const;
@@ -176,5 +179,5 @@ public:
 };
 
 // The print command a layout year binds to "Print.PCB" over the presenter's
-// selection; none for 2008.
+// selection, by the year each print starts in read downwards; none for 2008.
 IMVPCommandPtr NewPrintPCBCommand(int layoutYear, const IDockSitePresenterPtr& dockSite);

@@ -66,70 +66,71 @@ QStringList OpeningReliefs(int layout)
 
 struct TOpeningCaption {
     const char* Field;
-    const char* Caption;
     int From;
-    int To;
+    const char* Caption;
 };
 
-// A field's captions by the layouts that show them; where two rows name one
-// field its caption changed with the year.
+// A field's captions by the layout year each starts in, read downwards: a
+// caption holds until the field's next row, so a later layout year shows
+// the newest. Which rows a layout shows is TOpeningLayout::Of's.
 const std::vector<TOpeningCaption>& OpeningCaptions()
 {
     static const std::vector<TOpeningCaption> captions {
-        { "WP", "Normal Remuneration", 2009, 2024 },
-        { "EW", "Normal EPF", 2009, 2024 },
-        { "AP", "Additional Remuneration", 2009, 2024 },
-        { "EA", "Additional EPF", 2009, 2024 },
-        { "ZAKAT", "Zakat", 2009, 2024 },
-        { "LEVY", "Levy", 2009, 2012 },
-        { "DEPARTURE_LEVY", "Departure Levy For Performing Umrah", 2020, 2024 },
-        { "PC", "Normal PCB", 2009, 2024 },
-        { "PA", "Additional PCB", 2009, 2024 },
-        { "TA_1500", "Petrol (Duties)", 2012, 2024 },
-        { "TA_2000", "Parking", 2012, 2024 },
-        { "TA_2500", "Meal", 2012, 2024 },
-        { "TA_3000", "Child Care", 2012, 2024 },
-        { "TA_5000", "Phone", 2012, 2024 },
-        { "TA_5500", "Phone Bills", 2012, 2024 },
-        { "TA_7000", "Award", 2012, 2024 },
-        { "TA_9000", "Loan Interest", 2012, 2024 },
-        { "TA_9500", "Educational Loan", 2019, 2020 },
-        { "TD_1000", "Parent Medical", 2009, 2024 },
-        { "TD_1001", "Parental Care (Father)", 2016, 2021 },
-        { "TD_1002", "Parental Care (Mother)", 2016, 2021 },
-        { "TD_1003", "Parent Full Medical Examination", 2024, 2024 },
-        { "TD_1500", "Basic Support Equipment", 2009, 2024 },
-        { "TD_2000", "Education Fee", 2009, 2024 },
-        { "TD_2001", "Self Improvement", 2021, 2024 },
-        { "TD_2500", "Medical Expense For Difficult To Cure Disease (Self/Husband/Wife/Child)", 2009, 2024 },
-        { "TD_3000", "Full Medical Examination (Self/Husband/Wife/Child)", 2009, 2024 },
-        { "TD_3001", "Vaccination Expense (Self/Husband/Wife/Child)", 2021, 2024 },
-        { "TD_3002", "Children Learning Disabilities (Effective from June 2023)", 2023, 2023 },
-        { "TD_3002", "Children Learning Disabilities", 2024, 2024 },
-        { "TD_3003", "Dental Treatment Expense (Self/Husband/Wife/Child)", 2024, 2024 },
-        { "TD_3500", "Book Purchase", 2009, 2016 },
-        { "TD_4000", "Purchase Of Personal Computer For Individuals", 2009, 2016 },
-        { "TD_4000", "Computer", 2022, 2022 },
-        { "TD_4500", "Net Fund In National Higher Education Fund Corporation (Effective from June 2023)", 2023, 2023 },
-        { "TD_4500", "Net Fund In National Higher Education Fund Corporation", 2009, 2024 },
-        { "TD_5000", "Sports Equipment", 2009, 2016 },
-        { "TD_5000", "Sport", 2021, 2024 },
-        { "TD_5500", "Wife Alimony", 2009, 2024 },
-        { "TD_6000", "Life Insurance", 2009, 2024 },
-        { "TD_6001", "Retired Civil Servant Life Insurance (Effective until May 2023)", 2023, 2023 },
-        { "TD_6001", "Retired Civil Servant Life Insurance", 2019, 2022 },
-        { "TD_6002", "Voluntary EPF (Effective from June 2023)", 2023, 2023 },
-        { "TD_6002", "Voluntary EPF", 2024, 2024 },
-        { "TD_6300", "Annuity", 2010, 2024 },
-        { "TD_6500", "Education & Medical Insurance", 2009, 2024 },
-        { "TD_7000", "Loan Interest", 2010, 2018 },
-        { "TD_7500", "Broadband", 2010, 2012 },
-        { "TD_8000", "SOCSO Contribution", 2016, 2024 },
-        { "TD_8500", "Lifestyle", 2017, 2024 },
-        { "TD_9000", "Purchase Of Breastfeeding Equipment", 2017, 2024 },
-        { "TD_9500", "Fees Paid To Child Care Centres and Kindergartens", 2017, 2024 },
-        { "TD_9600", "Domestic Tourism", 2021, 2022 },
-        { "TD_9700", "Electric Vehicles", 2022, 2024 },
+        { "WP", 2009, "Normal Remuneration" },
+        { "EW", 2009, "Normal EPF" },
+        { "AP", 2009, "Additional Remuneration" },
+        { "EA", 2009, "Additional EPF" },
+        { "ZAKAT", 2009, "Zakat" },
+        { "LEVY", 2009, "Levy" },
+        { "DEPARTURE_LEVY", 2020, "Departure Levy For Performing Umrah" },
+        { "PC", 2009, "Normal PCB" },
+        { "PA", 2009, "Additional PCB" },
+        { "TA_1500", 2012, "Petrol (Duties)" },
+        { "TA_2000", 2012, "Parking" },
+        { "TA_2500", 2012, "Meal" },
+        { "TA_3000", 2012, "Child Care" },
+        { "TA_5000", 2012, "Phone" },
+        { "TA_5500", 2012, "Phone Bills" },
+        { "TA_7000", 2012, "Award" },
+        { "TA_9000", 2012, "Loan Interest" },
+        { "TA_9500", 2019, "Educational Loan" },
+        { "TD_1000", 2009, "Parent Medical" },
+        { "TD_1001", 2016, "Parental Care (Father)" },
+        { "TD_1002", 2016, "Parental Care (Mother)" },
+        { "TD_1003", 2024, "Parent Full Medical Examination" },
+        { "TD_1500", 2009, "Basic Support Equipment" },
+        { "TD_2000", 2009, "Education Fee" },
+        { "TD_2001", 2021, "Self Improvement" },
+        { "TD_2500", 2009, "Medical Expense For Difficult To Cure Disease (Self/Husband/Wife/Child)" },
+        { "TD_3000", 2009, "Full Medical Examination (Self/Husband/Wife/Child)" },
+        { "TD_3001", 2021, "Vaccination Expense (Self/Husband/Wife/Child)" },
+        { "TD_3002", 2023, "Children Learning Disabilities (Effective from June 2023)" },
+        { "TD_3002", 2024, "Children Learning Disabilities" },
+        { "TD_3003", 2024, "Dental Treatment Expense (Self/Husband/Wife/Child)" },
+        { "TD_3500", 2009, "Book Purchase" },
+        { "TD_4000", 2009, "Purchase Of Personal Computer For Individuals" },
+        { "TD_4000", 2022, "Computer" },
+        { "TD_4500", 2009, "Net Fund In National Higher Education Fund Corporation" },
+        { "TD_4500", 2023, "Net Fund In National Higher Education Fund Corporation (Effective from June 2023)" },
+        { "TD_4500", 2024, "Net Fund In National Higher Education Fund Corporation" },
+        { "TD_5000", 2009, "Sports Equipment" },
+        { "TD_5000", 2021, "Sport" },
+        { "TD_5500", 2009, "Wife Alimony" },
+        { "TD_6000", 2009, "Life Insurance" },
+        { "TD_6001", 2019, "Retired Civil Servant Life Insurance" },
+        { "TD_6001", 2023, "Retired Civil Servant Life Insurance (Effective until May 2023)" },
+        { "TD_6002", 2023, "Voluntary EPF (Effective from June 2023)" },
+        { "TD_6002", 2024, "Voluntary EPF" },
+        { "TD_6300", 2010, "Annuity" },
+        { "TD_6500", 2009, "Education & Medical Insurance" },
+        { "TD_7000", 2010, "Loan Interest" },
+        { "TD_7500", 2010, "Broadband" },
+        { "TD_8000", 2016, "SOCSO Contribution" },
+        { "TD_8500", 2017, "Lifestyle" },
+        { "TD_9000", 2017, "Purchase Of Breastfeeding Equipment" },
+        { "TD_9500", 2017, "Fees Paid To Child Care Centres and Kindergartens" },
+        { "TD_9600", 2021, "Domestic Tourism" },
+        { "TD_9700", 2022, "Electric Vehicles" },
     };
     return captions;
 }
@@ -138,7 +139,7 @@ const std::vector<TOpeningCaption>& OpeningCaptions()
 
 std::vector<TOpeningLayout::TGroup> TOpeningLayout::Of(int layoutYear)
 {
-    const int y = std::clamp(layoutYear, 2009, 2024);
+    const int y = std::max(layoutYear, 2009);
     const QStringList general = y <= 2012 ? OpeningGeneralWith("LEVY") : y >= 2020 ? OpeningGeneralWith("DEPARTURE_LEVY") : kOpeningGeneral;
     std::vector<TGroup> groups { { QStringLiteral("GENERAL"), general } };
     if (y >= 2012) {
@@ -153,10 +154,11 @@ std::vector<TOpeningLayout::TGroup> TOpeningLayout::Of(int layoutYear)
 
 QString TOpeningLayout::Caption(const QString& field, int layoutYear)
 {
+    const TOpeningCaption* found = nullptr;
     for (const auto& c : OpeningCaptions())
-        if (field == QLatin1String(c.Field) && layoutYear >= c.From && layoutYear <= c.To)
-            return QString::fromUtf8(c.Caption);
-    return field;
+        if (field == QLatin1String(c.Field) && layoutYear >= c.From && (!found || c.From > found->From))
+            found = &c;
+    return found ? QString::fromUtf8(found->Caption) : field;
 }
 
 QString TOpeningLayout::EditName(const QString& field)

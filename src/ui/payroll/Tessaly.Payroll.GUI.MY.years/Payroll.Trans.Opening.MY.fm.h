@@ -24,7 +24,8 @@ public:
         QString Heading;
         QStringList Fields;
     };
-    // The rows of a layout year (2009 to 2024; others take the nearest).
+    // The rows of a layout year: an earlier year than 2009 takes 2009's, a
+    // year after the newest layout the newest one's.
     static std::vector<TGroup> Of(int layoutYear);
     // The caption of an item's row in a layout year.
     static QString Caption(const QString& field, int layoutYear);

@@ -25,6 +25,7 @@
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Payroll.Trans.Opening.MY.fm.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.TestCase.Database.h"
@@ -380,6 +381,40 @@ TEST(PrintPCBCommands, EachLayoutYearBindsItsPrint)
         EXPECT_EQ(bool(std::dynamic_pointer_cast<TCommand_Print_PCB_Online>(c)), year >= 2018) << year;
     }
     EXPECT_TRUE(std::dynamic_pointer_cast<TCommand_Print_PCB_2021>(NewPrintPCBCommand(2021, none)));
+}
+
+// A statute year newer than every screen table (as the year a new plug-in
+// brings before its screens are told of it) shows the newest layout's
+// screens: the opening balances with their captions, not their codes, the
+// newest online form and its print.
+class TOpeningOfYear : public TfmPayrollTransOpening_MY {
+public:
+    explicit TOpeningOfYear(int year) : TfmPayrollTransOpening_MY(year, nullptr) {}
+};
+
+TEST(YearScreens, TheYearAfterTheNewestShowsTheNewestLayout)
+{
+    TOffscreenKit::App();
+    const int last = TPayrollProcessorFactory::LastYear;
+    const auto labels = [](int year) {
+        QStringList texts;
+        TOpeningOfYear form(year);
+        for (const QLabel* l : form.findChildren<QLabel*>())
+            texts << l->text();
+        return texts;
+    };
+    const QStringList next = labels(last + 1);
+    EXPECT_EQ(next, labels(last));
+    for (const TOpeningLayout::TGroup& g : TOpeningLayout::Of(last + 1))
+        for (const QString& field : g.Fields)
+            EXPECT_FALSE(next.contains(field)) << field.toStdString() << " shows as its code";
+
+    EXPECT_EQ(&TOnlinePCBForm::Of(last + 1), &TOnlinePCBForm::Of(last));
+    EXPECT_EQ(TOnlinePCBForm::Of(last + 10).Page(), TOnlinePCBForm::Of(last).Page());
+    const IDockSitePresenterPtr none;
+    const IMVPCommandPtr newest = NewPrintPCBCommand(last, none), after = NewPrintPCBCommand(last + 1, none);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(typeid(*after), typeid(*newest));
 }
 
 } // namespace
