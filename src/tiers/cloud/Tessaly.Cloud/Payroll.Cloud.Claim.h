@@ -22,6 +22,7 @@
 // A row of a download that cannot be read is refused on its own likewise.
 
 #include <QtCore/QStringList>
+#include <map>
 #include <vector>
 
 #include "Currency.h"
@@ -71,15 +72,17 @@ struct TClaimTran {
 };
 using TClaimTrans = std::vector<TClaimTran>;
 
+class IDataSnapBroker;
+
 // The name and organisation of a claim's employee, as the claim previews
 // show them.
 struct TClaimEmployee {
     QString Name, Branch, Department, HRGroup, Category, Project, Job, Task;
 };
-// One employee read on connection with HR_EMP read as views has it (a
-// restricted user's, TDataSnapSession::Views): all empty when the code is
-// none of the employees he may see.
-TClaimEmployee ReadClaimEmployee(const IDBConnectionPtr& connection, const TSQLRelationMap& views, const QString& code);
+// The employees of the codes, read through the broker's read connection
+// (the user's views), each once, in one statement for up to a thousand
+// codes: a code that is none of the employees he may see has no entry.
+std::map<QString, TClaimEmployee> ReadClaimEmployees(const IDataSnapBroker& broker, const QStringList& codes);
 
 // One JSON text per claim type (PR_CL row); with resync every version is
 // raised first.

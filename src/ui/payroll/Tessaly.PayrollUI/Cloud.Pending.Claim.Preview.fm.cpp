@@ -4,12 +4,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-#include <map>
-#include <mutex>
-#include <thread>
-
+#include "App.Session.h"
 #include "DB.FieldDefs.h"
-#include "DB.Firebird.h"
 #include "DB.MemDataSet.h"
 #include "Grid.View.h"
 #include "UI.Icons.h"
@@ -46,18 +42,12 @@ TVariant PreviewText(const TVariant& v) { return v.IsNull() ? TVariant(QString()
 
 } // namespace
 
-TfmCloudPendingClaimPreview::TfmCloudPendingClaimPreview(QWidget* owner, IDBConnectionPtr connection, TDBWorkerPool::TConnect open, TSQLRelationMap views)
+TfmCloudPendingClaimPreview::TfmCloudPendingClaimPreview(QWidget* owner, IDataSnapBrokerPtr broker)
     : QDialog(owner)
-    , FConn(std::move(connection))
-    , FOpen(std::move(open))
-    , FViews(std::move(views))
+    , FBroker(broker ? std::move(broker) : TAppSession::Broker())
 {
     setObjectName(QStringLiteral("fmCloudPendingClaimPreview"));
     setWindowTitle(QStringLiteral("Cloud - Pending Claim"));
-    if (!FOpen) {
-        const QString database = FConn ? FConn->DatabaseName() : QString();
-        FOpen = [database] { return TFBDatabase::Open(TDBConnectionParams::FromSettings(database)); };
-    }
 
     FRows = TMemDataSet::New(QStringLiteral("CloudPendingClaim"));
     FRows->AddField(NewFieldDef(QStringLiteral("Checked"), TFieldType::Boolean));
@@ -120,28 +110,11 @@ TfmCloudPendingClaimPreview::~TfmCloudPendingClaimPreview() = default;
 
 void TfmCloudPendingClaimPreview::Load(const TClaimTrans& claims)
 {
+    QStringList codes;
+    for (const auto& c : claims)
+        codes << c.Employee;
+    std::map<QString, TClaimEmployee> employees = ReadClaimEmployees(*FBroker, codes);
     FClaimTrans = claims;
-    // Every key is in place before a worker starts; each task writes only
-    // the value of its own key.
-    std::map<QString, TClaimEmployee> employees;
-    for (const auto& c : FClaimTrans)
-        employees.emplace(c.Employee, TClaimEmployee {});
-    std::mutex lock;
-    int reads = 0;
-    {
-        const int workers = std::max(1, int(std::thread::hardware_concurrency()));
-        TDBWorkerPool pool(workers, std::max<int>(1, int(employees.size())), FOpen);
-        for (auto& [code, employee] : employees) {
-            pool.Post([this, code = code, target = &employee, &lock, &reads](const IDBConnectionPtr& c) {
-                const TClaimEmployee read = ReadClaimEmployee(c, FViews, code);
-                std::lock_guard g(lock);
-                *target = read;
-                ++reads;
-            });
-        }
-        pool.Wait();
-    }
-    FEmployeeReads = reads;
 
     FRows->EmptyDataSet();
     for (size_t i = 0; i < FClaimTrans.size(); ++i) {

@@ -6,18 +6,16 @@
 // pending one (status 0) starts unticked and may be ticked; others can be
 // neither.
 //
-// The employees are read in parallel, each distinct employee once, by the
-// workers of a pool whose connections are the pool's own (one per worker,
-// as many workers as the machine has processors), through the views given
-// (the user's): an employee he may not see shows no name. A read
-// that fails fails the load and the grid stays empty.
+// The claims' employees are read in one read through the tier
+// (ReadClaimEmployees over the broker: the user's views), each once: an
+// employee he may not see shows no name. A read that fails fails the load
+// and the grid stays empty.
 
 #include <QtWidgets/QDialog>
 
-#include "DB.WorkerPool.h"
+#include "DataSnap.Session.h"
 #include "Grid.Model.h"
 #include "Payroll.Cloud.Claim.h"
-#include "SQL.Intf.h"
 
 class TGridView;
 class QPushButton;
@@ -25,9 +23,8 @@ class QPushButton;
 class TfmCloudPendingClaimPreview : public QDialog {
     Q_OBJECT
 public:
-    // New connections come from open; without it, connections to the
-    // database of the connection given, with the settings' credentials.
-    TfmCloudPendingClaimPreview(QWidget* owner, IDBConnectionPtr connection, TDBWorkerPool::TConnect open = {}, TSQLRelationMap views = {});
+    // Reads through broker; without one, the session's.
+    explicit TfmCloudPendingClaimPreview(QWidget* owner, IDataSnapBrokerPtr broker = nullptr);
     ~TfmCloudPendingClaimPreview() override;
 
     // Fills the grid; returns when every employee was read.
@@ -40,16 +37,11 @@ public:
 
     TGridView* Grid() const { return FGrid; }
     TGridModel* Model() const { return FModel; }
-    // The employee reads of the last load (one per distinct employee).
-    int EmployeeReads() const { return FEmployeeReads; }
 
 private:
-    IDBConnectionPtr FConn;
-    TDBWorkerPool::TConnect FOpen;
-    TSQLRelationMap FViews;
+    IDataSnapBrokerPtr FBroker;
     TClaimTrans FClaimTrans;
     IMemDataSetPtr FRows;
     TGridModel* FModel = nullptr;
     TGridView* FGrid = nullptr;
-    int FEmployeeReads = 0;
 };

@@ -72,8 +72,7 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
     }
     if (items.empty())
         return;
-    const TDataSnapSessionPtr session = broker->GetSession();
-    TfmCloudPendingClaimPreview preview(nullptr, conn, {}, session ? session->Views() : TSQLRelationMap());
+    TfmCloudPendingClaimPreview preview(nullptr, broker);
     preview.Load(items);
     if (!TDialogs::Current()->ShowDialog(preview))
         throw EAbort();

@@ -1,12 +1,13 @@
-// The cloud pending-claim preview over a throwaway company: employees read
-// once each by the pool's own connections, the ticks by status, the
-// selection in load order whatever the sort, an empty list.
+// The cloud pending-claim preview over a throwaway company: the claims'
+// employees read through the broker, the ticks by status, the selection in
+// load order whatever the sort, an empty list, a read that fails.
 
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QTableView>
 
 #include "Cloud.Pending.Claim.Preview.fm.h"
+#include "DataSnap.Session.h"
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.Seed.h"
@@ -47,19 +48,19 @@ protected:
     }
     std::unique_ptr<TfmCloudPendingClaimPreview> Preview()
     {
-        return std::make_unique<TfmCloudPendingClaimPreview>(nullptr, Company->Db, [] { return Company->Connect(); });
+        const auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int> {}, true);
+        return std::make_unique<TfmCloudPendingClaimPreview>(nullptr, TDataSnapBroker::New(Company->Db, session));
     }
     static TPayrollSeed* Company;
 };
 TPayrollSeed* CloudPendingClaimPreview::Company = nullptr;
 
-TEST_F(CloudPendingClaimPreview, EachEmployeeIsReadOnceAndTheTicksFollowTheStatus)
+TEST_F(CloudPendingClaimPreview, EachClaimShowsItsEmployeeAndTheTicksFollowTheStatus)
 {
     auto form = Preview();
     form->Load({ PreviewClaim("C01", "MEDICAL", "80.00", 5, 4, 11), PreviewClaim("C01", "TRAVEL", "45.50", 0, 9, 12),
         PreviewClaim("C02", "MEDICAL", "120.00", 5, 2, 13), PreviewClaim("C01", "PARKING", "12.00", 4, 11, 14),
         PreviewClaim("X99", "MEDICAL", "30.00", 0, 6, 15) });
-    EXPECT_EQ(form->EmployeeReads(), 3);
     TGridModel* m = form->Model();
     ASSERT_EQ(m->RowCount(), 5);
     // Sorted by post date, newest first.
@@ -99,14 +100,20 @@ TEST_F(CloudPendingClaimPreview, AnEmptyListReadsNothingAndSelectsNothing)
 {
     auto form = Preview();
     form->Load({});
-    EXPECT_EQ(form->EmployeeReads(), 0);
     EXPECT_EQ(form->Model()->RowCount(), 0);
     EXPECT_TRUE(form->GetSelectedClaimTrans().empty());
 }
 
+// A broker whose company is gone.
+class TGoneBroker : public TInterfacedObject, public virtual IDataSnapBroker {
+public:
+    IDBConnectionPtr GetConnection() const override { throw EDBError(QStringLiteral("server gone")); }
+    TDataSnapSessionPtr GetSession() const override { return std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int> {}, true); }
+};
+
 TEST_F(CloudPendingClaimPreview, AFailedReadFailsTheLoadAndLeavesTheGridEmpty)
 {
-    TfmCloudPendingClaimPreview form(nullptr, Company->Db, []() -> IDBConnectionPtr { throw EDBError(QStringLiteral("server gone")); });
+    TfmCloudPendingClaimPreview form(nullptr, std::make_shared<TGoneBroker>());
     EXPECT_THROW(form.Load({ PreviewClaim("C01", "MEDICAL", "10.00", 0, 1, 1) }), EDBError);
     EXPECT_EQ(form.Model()->RowCount(), 0);
 }

@@ -348,7 +348,7 @@ TEST_F(UserEmployeeViews, TheScreensReadOnlyTheUsersEmployees)
             c.PostDate = ViewsDay(3, 1);
             claims.push_back(c);
         }
-        TfmCloudPendingClaimPreview preview(nullptr, broker->GetConnection(), [] { return Seed->Connect(); }, broker->GetSession()->Views());
+        TfmCloudPendingClaimPreview preview(nullptr, broker);
         preview.Load(claims);
         QStringList named;
         for (int row = 0; row < preview.Model()->RowCount(); ++row)
