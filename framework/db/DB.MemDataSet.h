@@ -127,7 +127,8 @@ public:
     // edits keep the indexes current (an edit moves its row between buckets);
     // inserting, deleting, sorting or emptying drops them. A bucket may move
     // when the rows change: read it again after a change. Bucket answers the
-    // dataset's own rows and is refused while a filter is on.
+    // dataset's own rows and is refused while a filter is on. An employee's
+    // rows of a shared dataset are read through it, never by walking a cursor.
     virtual const std::vector<int>& Bucket(const QString& field, const QString& key) = 0;
     // Moves to the first row whose fields (names separated by ';') hold the
     // values, each taken in its field's kind; texts compare without trailing

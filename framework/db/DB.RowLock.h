@@ -28,7 +28,8 @@ public:
     // The rows of the keys, or false at once when another transaction holds
     // one of them (the caller then ends its transaction, which lets go of
     // any it took): inside the caller's no-wait transaction (StartNoWait),
-    // which holds them until it ends. Any other failure is raised.
+    // which holds them until it ends. Any other failure is raised. A run that
+    // one user at a time may make holds its row so: a second is refused at once.
     static bool TryTake(const IDBConnectionPtr& connection, const QString& table, const QString& keyField, std::vector<TVariant> keys);
     // Whether the error, raised in a no-wait transaction, is a row another
     // transaction holds.

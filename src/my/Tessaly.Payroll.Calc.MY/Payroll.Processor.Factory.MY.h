@@ -85,6 +85,9 @@ public:
 // What a product's constructor knows of the factory: the statute year of the
 // plug-in, the pay year it serves and the package controller of the plug-in,
 // which the products carry (none for a factory that no plug-in handed out).
+// The rules library attaches no controller of its own (neither
+// AttachPackageController nor ThisModuleController()): the plug-in that
+// asked keeps itself loaded while its products live.
 struct TStatuteYearContext {
     int PluginYear;
     int Year;

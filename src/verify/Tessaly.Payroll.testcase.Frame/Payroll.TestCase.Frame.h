@@ -61,8 +61,10 @@ struct TCutOffDay {
 };
 const std::vector<TCutOffDay>& CutOffDays();
 
-// A table of cases run as plain tests: each row is a test of the fixture's
-// suite, named by the row's Name, whose body is the fixture's Run(row):
+// A table of cases run as plain tests: each row (a plain aggregate) is a
+// test of the fixture's suite, named by the row's Name and registered where
+// the table stands, whose body is the fixture's Run(row); a row costs no
+// more to compile than a TEST_F:
 //
 //     const TCase kCases[] = { { "TestCase1", ... }, ... };
 //     const bool kXCases [[maybe_unused]] = RegisterCases<TTestCase_X>("TTestCase_X", kCases);
