@@ -283,6 +283,37 @@ TEST_F(CloudClaimTest, ARetryAfterAFailedReportAddsNothing)
     EXPECT_EQ(Member(61, "status"), "4");
 }
 
+// The report of the posted claims is taken by the service, which then goes
+// away without a byte of an answer: it reached the service once, never a
+// second time behind the clerk's back; the posting fails saying so, its
+// rows stay, and posted again the claim keeps one row.
+TEST_F(CloudClaimTest, AReportTheServiceDropsUnansweredReachesItOnce)
+{
+    Put(Claim(66, "E1", 5));
+    TClaimTrans chosen = ForPayRun();
+    StandIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb != "POST" || route != u"claimtrans/packets")
+            return std::nullopt;
+        TCloudStandIn::TReply gone;
+        gone.CloseUnanswered = true;
+        return gone;
+    });
+    const TCloud_ClaimTran_Post_From_Array post(At(), 42);
+    try {
+        post.Sync(Seed.Db, chosen);
+        ADD_FAILURE() << "the posting went through";
+    } catch (const ECloudError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The cloud service did not answer while POST claimtrans/packets: "))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(StandIn.Log().filter(QStringLiteral("POST /api/1/claimtrans/packets")).size(), 1) << StandIn.Log().join(u'|').toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Cloud_AutoKey FROM PT_CL")), "E1,66");
+    StandIn.Answer({});
+    chosen = ForPayRun();
+    post.Sync(Seed.Db, chosen);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Cloud_AutoKey FROM PT_CL")), "E1,66");
+    EXPECT_EQ(Member(66, "status"), "4");
+}
+
 // A refused report leaves no key and no deletion behind.
 TEST_F(CloudClaimTest, AFailedReportChangesNothing)
 {

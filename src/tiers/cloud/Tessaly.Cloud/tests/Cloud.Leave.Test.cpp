@@ -289,6 +289,36 @@ TEST_F(CloudLeaveTest, ARetryAfterADroppedConnectionAddsNothing)
     EXPECT_EQ(Rows(QStringLiteral("SELECT Code, Cloud_AutoKey FROM LV_APP")), "E1,61");
 }
 
+// The service takes the packet of the exchange and goes away without a
+// byte of an answer: the packet reached it once, never a second time
+// behind the run's back; the run fails saying so, and keeps nothing of the
+// step. The next exchange takes the application once.
+TEST_F(CloudLeaveTest, APacketTheServiceDropsUnansweredReachesItOnce)
+{
+    Put(App(75, "E1", 1));
+    const TLeaveApps apps = Download();
+    StandIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb != "POST" || route != u"leaveapps/packets")
+            return std::nullopt;
+        TCloudStandIn::TReply gone;
+        gone.CloseUnanswered = true;
+        return gone;
+    });
+    const TCloud_LeaveApp_Upload upload(At(), 42);
+    try {
+        upload.S01_Sync(Seed.Db, false, apps);
+        ADD_FAILURE() << "the exchange went through";
+    } catch (const ECloudError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The cloud service did not answer while POST leaveapps/packets: "))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(StandIn.Log().filter(QStringLiteral("POST /api/1/leaveapps/packets")).size(), 1) << StandIn.Log().join(u'|').toStdString();
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP")), 0);
+    StandIn.Answer({});
+    upload.S01_Sync(Seed.Db, false, apps);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Code, LeaveDay, Cloud_AutoKey FROM LV_APP")), "E1,1,75");
+    EXPECT_EQ(CloudStatus(75), 5);
+}
+
 // A 401 in the middle of the exchange: the approved rows written before it
 // are rolled back with everything else.
 TEST_F(CloudLeaveTest, A401InTheMiddleLeavesNothingHalfWritten)
