@@ -5,6 +5,7 @@
 #include <QtCore/QSet>
 
 #include "BO.Binding.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.Session.h"
 #include "Exact.h"
 #include "Leave.BO.Intf.h"
@@ -262,10 +263,16 @@ TLeaveApps TCloud_LeaveApp_Upload::AppendLeaveApp(const IDBConnectionPtr& connec
             rows.insert(ds->Field(0)->AsInt64(),
                 { ds->Field(1)->AsString().trimmed(), ds->Field(2)->AsDateTime().ToDate(), ds->Field(3)->IsNull() ? 0 : ds->Field(3)->AsInt64() });
     }
+    // A row of an employee outside the user's restriction is not his to
+    // touch: the application goes the binding's way, which names it.
+    std::vector<TVariant> codes;
+    for (const TLeaveRowOf& row : rows)
+        codes.emplace_back(row.Code);
+    const QStringList outside = rows.isEmpty() ? QStringList() : TDSPLocks::EmployeesOutside(connection, CloudBroker(connection, FBroker)->GetSession().get(), codes);
     const IDBStatementPtr relink = connection->Prepare(QStringLiteral("UPDATE LV_APP SET Cloud_AutoKey = ? WHERE DocKey = ?"));
     for (const TLeaveAppPtr& app : apps) {
         const auto row = rows.constFind(app->DocKey());
-        if (held.contains(app->Cloud_AutoKey()) || row == rows.constEnd() || row->Code != app->Code().trimmed()
+        if (held.contains(app->Cloud_AutoKey()) || row == rows.constEnd() || row->Code != app->Code().trimmed() || outside.contains(row->Code)
             || row->Date != app->LeaveDate().ToDate() || (row->CloudKey != 0 && row->CloudKey != app->Cloud_AutoKey()))
             continue;
         relink->Execute({ TVariant(app->Cloud_AutoKey()), TVariant(app->DocKey()) });
