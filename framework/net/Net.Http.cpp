@@ -8,6 +8,8 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 #include <QtNetwork/QSslConfiguration>
+#include <algorithm>
+#include <cstring>
 #include <zlib.h>
 
 namespace {
@@ -40,6 +42,45 @@ QString HttpUrlText(const QUrl& url)
     // Never a password into a message.
     return url.toString(QUrl::RemoveUserInfo);
 }
+
+// Whether the verb only reads: the network layer may send such a request
+// again on its own when a connection closes before its answer.
+bool HttpReadsOnly(const QByteArray& verb)
+{
+    return verb == "GET" || verb == "HEAD" || verb == "OPTIONS";
+}
+
+// The body of a write, readable once. The network layer sends a request
+// again by itself when the connection closes before the answer, rewinding
+// its body; this body cannot be rewound, so a write the service may have
+// taken fails instead of reaching it twice.
+class THttpOnceBody : public QIODevice {
+public:
+    explicit THttpOnceBody(const QByteArray& data)
+        : FData(data)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return FData.size() - FAt + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, qint64(FData.size()) - FAt);
+        if (n <= 0)
+            return -1;
+        memcpy(data, FData.constData() + FAt, size_t(n));
+        FAt += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray FData;
+    qint64 FAt = 0;
+};
 
 } // namespace
 
@@ -139,7 +180,20 @@ THttpResponse THttpClient::Send(const THttpRequest& request)
     r.setTransferTimeout(0);
 
     QNetworkAccessManager& manager = tHttpManager.Get();
-    QNetworkReply* reply = request.Body.isEmpty() && request.Verb == "GET" ? manager.get(r) : manager.sendCustomRequest(r, request.Verb, request.Body);
+    const bool write = !HttpReadsOnly(request.Verb);
+    THttpOnceBody body(request.Body);
+    QNetworkReply* reply = nullptr;
+    if (!write) {
+        reply = request.Body.isEmpty() && request.Verb == "GET" ? manager.get(r) : manager.sendCustomRequest(r, request.Verb, request.Body);
+    } else {
+        // A write goes on a connection of its own: one kept from an earlier
+        // answer may be closed by the server as the write goes out, and the
+        // write, never sent again, would be lost on it.
+        manager.clearConnectionCache();
+        r.setHeader(QNetworkRequest::ContentLengthHeader, request.Body.size());
+        r.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        reply = manager.sendCustomRequest(r, request.Verb, &body);
+    }
     // Gone when the request is: outside the loop, so deleting it at once is
     // safe, and a reply whose request failed stops at once.
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply, [](QNetworkReply* p) {
@@ -178,6 +232,9 @@ THttpResponse THttpClient::Send(const THttpRequest& request)
     // part-way, a broken transfer) is no answer either: never a short body.
     const int error = int(reply->error());
     const bool transport = (error > 0 && error < 200) || (error >= 300 && error < 400);
+    if (reply->error() == QNetworkReply::ContentReSendError)
+        throw EHttpError(QStringLiteral("%1: the connection ended before an answer; a write is never sent a second time, as the service may have taken it")
+                             .arg(HttpUrlText(request.Url)));
     if (!status.isValid() || transport)
         throw EHttpError(QStringLiteral("%1: %2").arg(HttpUrlText(request.Url), reply->errorString()));
 
@@ -187,6 +244,16 @@ THttpResponse THttpClient::Send(const THttpRequest& request)
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.Headers.push_back({ name, value });
     response.Body = reply->readAll();
+    // The network layer ends an answer whose connection closes part-way
+    // through its body now with an error, now (as the events fall) as if
+    // the body were whole: the body must be as long as its header said.
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && request.Verb != "HEAD" && response.Status != 204 && response.Status != 304 && response.Status >= 200
+        && length.toLongLong() != response.Body.size())
+        throw EHttpError(QStringLiteral("%1: the answer was cut off after %2 of its %3 bytes")
+                             .arg(HttpUrlText(request.Url))
+                             .arg(response.Body.size())
+                             .arg(length.toLongLong()));
     if (!encodingAsked && response.Header("Content-Encoding").trimmed().compare("gzip", Qt::CaseInsensitive) == 0) {
         try {
             response.Body = THttpGzip::Decompress(response.Body, request.MaxResponseBytes);

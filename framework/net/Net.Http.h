@@ -9,7 +9,12 @@
 // that off. An answer of any status comes back with its status, reason
 // phrase and body, so the caller decides what a 404 means; a failure to get
 // an answer at all (no connection, a TLS error, the time limit, an answer
-// larger than allowed, a body cut off part-way) raises EHttpError. Answers
+// larger than allowed, a body cut off part-way or shorter than its
+// Content-Length) raises EHttpError. A write (any verb but GET, HEAD and
+// OPTIONS) goes on a fresh connection and is sent exactly once: when the
+// connection ends before its answer, the network layer's own repeat is
+// refused and the request fails, since the service may have taken it; only
+// the caller may decide to send it again. Answers
 // may come gzip-compressed; the caller reads them decompressed. Only http
 // and https addresses are
 // sent: an address taken from a setting can never make this client read a

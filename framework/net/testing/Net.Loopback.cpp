@@ -103,6 +103,10 @@ private:
             const TReply reply = FOwner.FHandler(request);
             if (reply.Silent)
                 return;
+            if (reply.CloseUnanswered) {
+                socket->disconnectFromHost();
+                return;
+            }
             const bool gzip = reply.Gzip && request.Header("Accept-Encoding").contains("gzip");
             const QByteArray body = gzip ? THttpGzip::Compress(reply.Body) : reply.Body;
             QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + reply.Reason + "\r\n";

@@ -34,6 +34,9 @@ public:
         bool NoLength = false;
         // No answer at all; the connection stays open until the server stops.
         bool Silent = false;
+        // No byte of an answer: the connection is closed once the request
+        // is read (a service that took the request and then went away).
+        bool CloseUnanswered = false;
         // The body goes gzip-compressed ("Content-Encoding: gzip") when the
         // request accepts it.
         bool Gzip = false;

@@ -166,6 +166,53 @@ TEST(HttpClient, AServerThatDoesNotAnswerRunsOutOfTime)
     EXPECT_LT(clock.elapsed(), 5000);
 }
 
+// A write the service took and then dropped without a byte of an answer
+// is never sent again by the transport (the service may have done it):
+// exactly one copy reaches the server, and the caller hears of the failure.
+TEST(HttpClient, AWriteDroppedUnansweredIsSentOnceAndFails)
+{
+    const struct {
+        QByteArray Verb, Body;
+    } cases[] = {
+        { "POST", "{\"leaveapps\":[1]}" },
+        { "PUT", "{\"status\":1}" },
+        { "PATCH", "{\"a\":2}" },
+        { "DELETE", "" },
+        { "POST", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Verb.toStdString() + " " + c.Body.toStdString());
+        TLoopbackHttpServer server([](const TLoopbackHttpServer::TRequest& r) {
+            TReply reply = Text(200, "OK", "{}");
+            reply.CloseUnanswered = r.Target == "/packets";
+            return reply;
+        });
+        // An earlier request answered by the same server.
+        THttpRequest warm;
+        warm.Url = server.Url("/warm");
+        EXPECT_EQ(THttpClient::Send(warm).Status, 200);
+        THttpRequest request;
+        request.Verb = c.Verb;
+        request.Url = server.Url("/packets");
+        request.Body = c.Body;
+        request.TimeoutMs = 5000;
+        const QString outcome = Failure(request);
+        EXPECT_TRUE(outcome.startsWith(request.Url.toString() + ": ")) << outcome.toStdString();
+        // Whatever else the transport would have done, give it the time.
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const auto seen = server.Requests();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[1].Verb, c.Verb);
+        EXPECT_EQ(seen[1].Body, c.Body);
+        // The server answers again afterwards: the next write goes through.
+        request.Url = server.Url("/other");
+        EXPECT_EQ(THttpClient::Send(request).Status, 200);
+    }
+}
+
 // The server's certificate is signed by nobody the system trusts: the
 // client refuses it and sends nothing.
 TEST(HttpClient, AnUntrustedCertificateIsRefused)

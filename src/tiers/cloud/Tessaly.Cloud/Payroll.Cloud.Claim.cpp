@@ -351,7 +351,8 @@ TJsonObject TCloud_ClaimTran_Post_From_Array::Report(const TClaimTran& claim)
     return o;
 }
 
-std::vector<TClaimTran*> TCloud_ClaimTran_Post_From_Array::Append(const IDataSnapBrokerPtr& broker, const std::vector<TClaimTran*>& claims) const
+std::vector<TClaimTran*> TCloud_ClaimTran_Post_From_Array::Append(const IDataSnapBrokerPtr& broker, const std::vector<TClaimTran*>& claims,
+    const QSet<int64_t>& replace) const
 {
     if (claims.empty())
         return {};
@@ -359,6 +360,12 @@ std::vector<TClaimTran*> TCloud_ClaimTran_Post_From_Array::Append(const IDataSna
     const TDateTime latest = TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999);
     try {
         const IDBTransactionPtr step = connection->StartTransaction();
+        // A claim's unpaid earlier row goes in the step that writes its
+        // replacement: a claim refused keeps it.
+        const IDBStatementPtr remove = connection->Prepare(QStringLiteral("DELETE FROM PT_CL WHERE Cloud_AutoKey = ?"));
+        for (const TClaimTran* c : claims)
+            if (replace.contains(c->AutoKey))
+                remove->Execute({ TVariant(c->AutoKey) });
         const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Trans.Claim.Pending.OPF"));
         TESSALY_ASSERT(binding != nullptr, "no package serves the pending claims");
         binding->Params().Set(QStringLiteral("DateFrom"), TVariant(latest));
@@ -408,8 +415,10 @@ std::vector<TClaimTran*> TCloud_ClaimTran_Post_From_Array::Append(const IDataSna
         for (TClaimTran* c : claims)
             c->Source_TransKey = TVariant();
         if (claims.size() == 1) {
-            claims.front()->Error = e.Message();
-            Refuse(FormatResString(rc_CloudClaimRefused, { QString::number(claims.front()->AutoKey), e.Message() }));
+            TClaimTran& c = *claims.front();
+            c.Error = e.Message();
+            Refuse(FormatResString(replace.contains(c.AutoKey) ? rc_CloudClaimRefusedEarlierKept : rc_CloudClaimRefused,
+                { QString::number(c.AutoKey), e.Message() }));
             return {};
         }
     }
@@ -417,7 +426,7 @@ std::vector<TClaimTran*> TCloud_ClaimTran_Post_From_Array::Append(const IDataSna
     // the others still go in.
     std::vector<TClaimTran*> written;
     for (TClaimTran* c : claims)
-        for (TClaimTran* w : Append(broker, { c }))
+        for (TClaimTran* w : Append(broker, { c }, replace))
             written.push_back(w);
     return written;
 }
@@ -466,14 +475,11 @@ void TCloud_ClaimTran_Post_From_Array::Sync(const IDBConnectionPtr& connection, 
         for (const auto& [key, row] : earlier)
             if (!refused.contains(key))
                 (row.Paid ? paid : replace).insert(key);
-        const IDBStatementPtr remove = connection->Prepare(QStringLiteral("DELETE FROM PT_CL WHERE Cloud_AutoKey = ?"));
-        for (const int64_t key : replace)
-            remove->Execute({ TVariant(key) });
         std::vector<TClaimTran*> chosen;
         for (TClaimTran& c : claims)
             if (!paid.contains(c.AutoKey) && !refused.contains(c.AutoKey))
                 chosen.push_back(&c);
-        posted = Append(broker, chosen);
+        posted = Append(broker, chosen, replace);
         tx->Commit();
     }
     if (posted.empty())

@@ -140,7 +140,9 @@ public:
     static TJsonObject Report(const TClaimTran& claim);
 
 private:
-    // Appends the claims through the binding; answers those written.
-    std::vector<TClaimTran*> Append(const IDataSnapBrokerPtr& broker, const std::vector<TClaimTran*>& claims) const;
+    // Appends the claims through the binding, each in the step that deletes
+    // its unpaid earlier row (a claim whose key is in replace); answers those
+    // written. A claim refused keeps its earlier row and is named.
+    std::vector<TClaimTran*> Append(const IDataSnapBrokerPtr& broker, const std::vector<TClaimTran*>& claims, const QSet<int64_t>& replace) const;
     IDataSnapBrokerPtr FBroker;
 };

@@ -5,6 +5,7 @@
 #include <QtCore/QSet>
 
 #include "BO.Binding.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.Session.h"
 #include "Exact.h"
 #include "Leave.BO.Intf.h"
@@ -238,6 +239,45 @@ TLeaveApps TCloud_LeaveApp_Upload::AppendLeaveApp(const IDBConnectionPtr& connec
         for (const IDSPtr ds = connection->Open(s); !ds->Eof(); ds->Next())
             held.insert(ds->Field(0)->AsInt64(), ds->Field(1)->AsInt64());
     }
+    // An application whose row an earlier run wrote, and whose key a resync
+    // then cleared, knows its row (its DocKey, kept by the run or sent back
+    // by the service): that row of its employee and date, under no other
+    // key, is the application's and gets its key back. The leave rules
+    // would refuse a whole day written again, but take a second half day.
+    std::vector<int64_t> rowKeys;
+    for (const TLeaveAppPtr& app : apps)
+        if (!held.contains(app->Cloud_AutoKey()) && app->DocKey() > 0)
+            rowKeys.push_back(app->DocKey());
+    struct TLeaveRowOf {
+        QString Code;
+        QDate Date;
+        int64_t CloudKey = 0;
+    };
+    QHash<int64_t, TLeaveRowOf> rows;
+    for (const auto& block : CloudRows::Blocks(rowKeys)) {
+        auto s = std::make_shared<TSQLSelectClause>();
+        s->AddField(QStringLiteral("DocKey, Code, LeaveDate, Cloud_AutoKey"));
+        s->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("LV_APP")));
+        s->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("DocKey"), block));
+        for (const IDSPtr ds = connection->Open(s); !ds->Eof(); ds->Next())
+            rows.insert(ds->Field(0)->AsInt64(),
+                { ds->Field(1)->AsString().trimmed(), ds->Field(2)->AsDateTime().ToDate(), ds->Field(3)->IsNull() ? 0 : ds->Field(3)->AsInt64() });
+    }
+    // A row of an employee outside the user's restriction is not his to
+    // touch: the application goes the binding's way, which names it.
+    std::vector<TVariant> codes;
+    for (const TLeaveRowOf& row : rows)
+        codes.emplace_back(row.Code);
+    const QStringList outside = rows.isEmpty() ? QStringList() : TDSPLocks::EmployeesOutside(connection, CloudBroker(connection, FBroker)->GetSession().get(), codes);
+    const IDBStatementPtr relink = connection->Prepare(QStringLiteral("UPDATE LV_APP SET Cloud_AutoKey = ? WHERE DocKey = ?"));
+    for (const TLeaveAppPtr& app : apps) {
+        const auto row = rows.constFind(app->DocKey());
+        if (held.contains(app->Cloud_AutoKey()) || row == rows.constEnd() || row->Code != app->Code().trimmed() || outside.contains(row->Code)
+            || row->Date != app->LeaveDate().ToDate() || (row->CloudKey != 0 && row->CloudKey != app->Cloud_AutoKey()))
+            continue;
+        relink->Execute({ TVariant(app->Cloud_AutoKey()), TVariant(app->DocKey()) });
+        held.insert(app->Cloud_AutoKey(), app->DocKey());
+    }
     TLeaveApps written, fresh;
     QSet<int64_t> once;
     for (const TLeaveAppPtr& app : apps) {
@@ -375,9 +415,11 @@ void TCloud_LeaveApp_Upload::S01_Sync(const IDBConnectionPtr& connection, bool r
     TLeaveApps written;
     {
         const IDBTransactionPtr tx = connection->StartTransaction();
+        // The approved ones first: a row of theirs a resync left without its
+        // key gets it back, and is not sent as the register's own.
+        written = AppendLeaveApp(connection, toPayroll);
         for (QByteArray& row : LocalRows(connection, QStringLiteral("Cloud_AutoKey IS NULL"), {}))
             outgoing.push_back(std::move(row));
-        written = AppendLeaveApp(connection, toPayroll);
         for (const TLeaveAppPtr& app : written)
             outgoing.push_back(QByteArray::fromStdString(ToJson(*app, CloudLeave::Taken).dump()));
         const IDBStatementPtr key = connection->Prepare(QStringLiteral("UPDATE LV_APP SET Cloud_AutoKey = ? WHERE DocKey = ?"));

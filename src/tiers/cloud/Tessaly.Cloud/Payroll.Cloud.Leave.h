@@ -16,8 +16,9 @@
 // pending binding). An application those rules refuse, or would ask the
 // user about, stays out, is named with its key, employee and date in
 // Refusals() and is not reported as taken; the others still go in. An
-// application sent twice, or one LV_APP already holds under its cloud key,
-// is stored once. A row of the download that cannot be read (a member
+// application sent twice, one LV_APP already holds under its cloud key, or
+// one whose row (its DocKey, of its employee and date) lost its key to a
+// resync, is stored once. A row of the download that cannot be read (a member
 // of the wrong type or missing, an employee the company does not have, a
 // date outside the payroll's years) is refused on its own likewise.
 

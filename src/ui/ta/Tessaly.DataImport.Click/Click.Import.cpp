@@ -5,8 +5,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "App.Clock.h"
 #include "App.DataImport.h"
 #include "App.Zip.h"
+#include "DB.Registry.h"
+#include "DB.RowLock.h"
+#include "Dialog.Service.h"
 #include "Net.Http.h"
 #include "Payroll.ResStr.Common.h"
 
@@ -112,22 +116,75 @@ std::vector<TClickPage> TClickImport::Load(QChar delimiter, QChar quote, QString
     return pages;
 }
 
-void TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed)
+namespace {
+
+QString ClickTakenKey(const QByteArray& digest) { return QStringLiteral("click.import.") + QString::fromLatin1(digest); }
+
+// When and by whom the company took a file of this digest; empty: never.
+QString ClickTakenLine(const TDBRegistry& registry, const QString& file, const QByteArray& digest, const TResStr& form)
+{
+    const QString value = registry.Get(ClickTakenKey(digest));
+    if (value.isEmpty())
+        return QString();
+    const QString when = QDateTime::fromString(value.section(u';', 0, 0), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    return FormatResString(form, { file, when, value.section(u';', 1) });
+}
+
+} // namespace
+
+bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed)
 {
     const IDBConnectionPtr connection = broker->GetConnection();
+    std::vector<QByteArray> digests;
+    std::vector<QString> texts;
+    for (const TClickPage& page : pages) {
+        QFile file(page.Path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        digests.push_back(HashOf(bytes));
+        texts.push_back(TDelimitedText::Utf8(bytes, QFileInfo(page.Path).fileName()));
+    }
+    // Asked before anything is held or written.
+    QStringList before;
+    std::vector<bool> known;
+    {
+        const TDBRegistry registry(connection);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const QString line = ClickTakenLine(registry, QFileInfo(pages[p].Path).fileName(), digests[p], rc_ClickFileTakenOn);
+            known.push_back(!line.isEmpty());
+            if (!line.isEmpty())
+                before << line;
+        }
+    }
+    if (!before.isEmpty()
+        && TDialogs::Current()->Ask(TQuestionKind::Confirmation, FormatResString(rc_ClickExportTakenBefore, { before.join(u'\n') }), qb_Yes | qb_No) != qb_Yes)
+        return false;
+
     auto tx = connection->StartTransaction();
     std::vector<std::unique_ptr<TCSV_To_BOPF>> mappers;
     std::vector<TCSV_To_BOPF*> order;
-    for (TClickPage& page : pages) {
-        QFile file(page.Path);
-        file.open(QIODevice::ReadOnly);
-        mappers.push_back(TCSV_To_BOPFCatalog::New(page.Key, broker, TDelimitedText::Utf8(file.readAll(), QFileInfo(page.Path).fileName()), delimiter, quote));
+    for (size_t p = 0; p < pages.size(); ++p) {
+        mappers.push_back(TCSV_To_BOPFCatalog::New(pages[p].Key, broker, texts[p], delimiter, quote));
         order.push_back(mappers.back().get());
-        for (QString& error : page.Errors)
+        for (QString& error : pages[p].Errors)
             error.clear();
     }
     int failed = -1;
     try {
+        // The employees first, as the import takes them: an import of the
+        // same export at once waits here, and one that went in meanwhile
+        // is seen.
+        std::vector<TVariant> employees;
+        for (const TCSV_To_BOPF* m : order)
+            for (const QString& code : m->Employees())
+                employees.emplace_back(code);
+        TDBRowLock::Take(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"), std::move(employees));
+        TDBRegistry registry(connection);
+        for (size_t p = 0; p < pages.size(); ++p)
+            if (!known[p])
+                if (const QString line = ClickTakenLine(registry, QFileInfo(pages[p].Path).fileName(), digests[p], rc_ClickExportTakenMeanwhile);
+                    !line.isEmpty())
+                    throw EUserError(line);
         ImportInEmployeeOrder(connection, order, [&](size_t p, int r, const QString& refusal) {
             if (r < pages[p].Errors.size())
                 pages[p].Errors[r] = refusal;
@@ -135,6 +192,10 @@ void TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
             if (pageFailed)
                 *pageFailed = int(p);
         });
+        const TDataSnapSessionPtr session = broker->GetSession();
+        const QString taken = TAppClock::Now().ToDateTime().toString(Qt::ISODate) + u';' + (session ? session->User() : QString());
+        for (const QByteArray& digest : digests)
+            registry.Set(ClickTakenKey(digest), taken);
     } catch (const EUserError& e) {
         tx->Rollback();
         // The refusal names the file its row is on.
@@ -146,4 +207,5 @@ void TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
         throw;
     }
     tx->Commit();
+    return true;
 }

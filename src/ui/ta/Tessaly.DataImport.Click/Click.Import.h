@@ -12,6 +12,14 @@
 // a mapper and that holds a data line. Execute: every row of every page
 // through its mapper on a connection of its own in one transaction; the
 // first row refused rolls everything back.
+//
+// The company remembers each data file it took by the export's own digest
+// (its ".hash" text), with when and by whom, in the import's transaction
+// (SY_REGISTRY "click.import.<digest>"). An archive holding a file taken
+// before is asked about, naming the files, before anything is written: the
+// same export imported twice would pay its rows twice. Two imports of one
+// export at once meet at the employees' rows, which both take first: the
+// later one then finds the file taken and is refused.
 
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
@@ -59,8 +67,10 @@ public:
     // the connection given (opened for the run). The first refusal is kept
     // in its row's Errors, the transaction rolled back, and the error
     // raised naming its file; pageFailed tells which page. A run that
-    // passes clears the marks.
-    static void Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed = nullptr);
+    // passes clears the marks. A page taken before is asked about through
+    // the dialog service; false: the user chose not to take it again, and
+    // nothing was written.
+    static bool Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed = nullptr);
 
 private:
     std::unique_ptr<QTemporaryDir> FFolder;

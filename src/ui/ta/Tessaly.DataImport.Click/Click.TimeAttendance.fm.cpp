@@ -233,8 +233,9 @@ void TfmClickTimeAttendance::btnExecuteClick()
         return;
     const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : ClickOwnBroker();
     int failedPage = -1;
+    bool taken = false;
     try {
-        TClickImport::Execute(FPages, FDelimiter, FTextDelimiter, broker, &failedPage);
+        taken = TClickImport::Execute(FPages, FDelimiter, FTextDelimiter, broker, &failedPage);
     } catch (...) {
         ShowErrors();
         if (failedPage >= 0)
@@ -242,7 +243,8 @@ void TfmClickTimeAttendance::btnExecuteClick()
         throw;
     }
     ShowErrors();
-    TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_Done));
+    if (taken)
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_Done));
 }
 
 void TfmClickTimeAttendance::edSeparatorChange()

@@ -176,6 +176,14 @@ std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& re
         for (const auto& e : body.at("leaveapps")) {
             int64_t key = e.contains("autokey") && !e["autokey"].is_null() ? e["autokey"].get<int64_t>() : NextID++;
             TStandInJson row = company.LeaveApps.count(key) ? StandInParse(company.LeaveApps[key]) : e;
+            // A new row keeps its attachment lines as the download sends
+            // them: base64 of the lines, or null for none.
+            if (!company.LeaveApps.count(key) && row.contains("attachments") && row["attachments"].is_array()) {
+                QStringList lines;
+                for (const auto& line : row["attachments"])
+                    lines << QString::fromStdString(line.get<std::string>());
+                row["attachments"] = lines.isEmpty() ? TStandInJson() : TStandInJson(lines.join(u'\n').toUtf8().toBase64().toStdString());
+            }
             row["autokey"] = key;
             const int64_t before = StandInInt(row, "status", -1);
             row["status"] = e.at("status");

@@ -283,6 +283,87 @@ TEST_F(CloudClaimTest, ARetryAfterAFailedReportAddsNothing)
     EXPECT_EQ(Member(61, "status"), "4");
 }
 
+// The report of the posted claims is taken by the service, which then goes
+// away without a byte of an answer: it reached the service once, never a
+// second time behind the clerk's back; the posting fails saying so, its
+// rows stay, and posted again the claim keeps one row.
+TEST_F(CloudClaimTest, AReportTheServiceDropsUnansweredReachesItOnce)
+{
+    Put(Claim(66, "E1", 5));
+    TClaimTrans chosen = ForPayRun();
+    StandIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb != "POST" || route != u"claimtrans/packets")
+            return std::nullopt;
+        TCloudStandIn::TReply gone;
+        gone.CloseUnanswered = true;
+        return gone;
+    });
+    const TCloud_ClaimTran_Post_From_Array post(At(), 42);
+    try {
+        post.Sync(Seed.Db, chosen);
+        ADD_FAILURE() << "the posting went through";
+    } catch (const ECloudError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The cloud service did not answer while POST claimtrans/packets: "))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(StandIn.Log().filter(QStringLiteral("POST /api/1/claimtrans/packets")).size(), 1) << StandIn.Log().join(u'|').toStdString();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Cloud_AutoKey FROM PT_CL")), "E1,66");
+    StandIn.Answer({});
+    chosen = ForPayRun();
+    post.Sync(Seed.Db, chosen);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Cloud_AutoKey FROM PT_CL")), "E1,66");
+    EXPECT_EQ(Member(66, "status"), "4");
+}
+
+// Posted, then March closed for E1 by a month end that did not pay the
+// claim, then posted again (as the service sent it, or changed): E1's claim
+// is refused by the closed month and keeps its pending row, named in the
+// run's refusals; E2's, in an open month, replaces its row. Only E2's is
+// reported committed.
+struct TClaimRepost {
+    const char* Name;
+    const char* Amount; // of E1's claim when posted again
+};
+void PrintTo(const TClaimRepost& c, std::ostream* os) { *os << c.Name; }
+
+class CloudClaimRepost : public CloudClaimTest, public ::testing::WithParamInterface<TClaimRepost> {};
+
+TEST_P(CloudClaimRepost, IntoAClosedMonthKeepsTheEarlierRow)
+{
+    Put(Claim(71, "E1", 5, "120.50", 4));
+    Put(Claim(72, "E2", 5, "30.00", 5));
+    TClaimTrans chosen = ForPayRun();
+    ASSERT_EQ(chosen.size(), 2u);
+    TCloud_ClaimTran_Post_From_Array(At(), 42).Sync(Seed.Db, chosen);
+    const int64_t e2Row = Seed.Count(QStringLiteral("SELECT TransKey FROM PT_CL WHERE Employee = 'E2'"));
+    const int64_t pr = Seed.Db->NextValue(QStringLiteral("PT_PROCESS"));
+    Seed.Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, DateFrom, DateTo, IsMonthEnd, RowVer) "
+                                    "VALUES (?, '2024-03-31', 3, 2024, '2024-03-01', '2024-03-31', 1, 1)"),
+        { pr });
+    Seed.Db->Execute(QStringLiteral("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, PaymentMethod, PayType) VALUES (?, ?, 'E1', '----', 1)"),
+        { Seed.Db->NextValue(QStringLiteral("PT_INFO")), pr });
+
+    chosen[0].Amount = Currency::Parse(QString::fromLatin1(GetParam().Amount));
+    chosen[1].Amount = Currency::Parse(u"35.00");
+    const size_t requests = StandIn.Requests().size();
+    const TCloud_ClaimTran_Post_From_Array again(At(), 42);
+    again.Sync(Seed.Db, chosen);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Amount, PostDate, Cloud_AutoKey FROM PT_CL ORDER BY Employee")),
+        "E1,120.5,2024-03-04,71;E2,35,2024-03-05,72");
+    EXPECT_NE(Seed.Count(QStringLiteral("SELECT TransKey FROM PT_CL WHERE Employee = 'E2'")), e2Row);
+    EXPECT_EQ(again.Refusals().join(u'|').toStdString(),
+        "Claim 71 of the cloud service was not taken: Employee [E1] payroll (Mar 2024) already closed, insert is not allowed. "
+        "Its earlier pending claim stays as it was.");
+    EXPECT_EQ(chosen[0].Error.toStdString(), "Employee [E1] payroll (Mar 2024) already closed, insert is not allowed");
+    EXPECT_TRUE(chosen[0].Source_TransKey.IsNull());
+    ASSERT_EQ(StandIn.Requests().size(), requests + 1);
+    const TCJ reported = TCJ::parse(StandIn.Requests().back().Body.toStdString())["claimtrans"];
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["autokey"], 72);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, CloudClaimRepost,
+    ::testing::Values(TClaimRepost { "Unchanged", "120.50" }, TClaimRepost { "Changed", "99.90" }));
+
 // A refused report leaves no key and no deletion behind.
 TEST_F(CloudClaimTest, AFailedReportChangesNothing)
 {

@@ -289,6 +289,36 @@ TEST_F(CloudLeaveTest, ARetryAfterADroppedConnectionAddsNothing)
     EXPECT_EQ(Rows(QStringLiteral("SELECT Code, Cloud_AutoKey FROM LV_APP")), "E1,61");
 }
 
+// The service takes the packet of the exchange and goes away without a
+// byte of an answer: the packet reached it once, never a second time
+// behind the run's back; the run fails saying so, and keeps nothing of the
+// step. The next exchange takes the application once.
+TEST_F(CloudLeaveTest, APacketTheServiceDropsUnansweredReachesItOnce)
+{
+    Put(App(75, "E1", 1));
+    const TLeaveApps apps = Download();
+    StandIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb != "POST" || route != u"leaveapps/packets")
+            return std::nullopt;
+        TCloudStandIn::TReply gone;
+        gone.CloseUnanswered = true;
+        return gone;
+    });
+    const TCloud_LeaveApp_Upload upload(At(), 42);
+    try {
+        upload.S01_Sync(Seed.Db, false, apps);
+        ADD_FAILURE() << "the exchange went through";
+    } catch (const ECloudError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The cloud service did not answer while POST leaveapps/packets: "))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(StandIn.Log().filter(QStringLiteral("POST /api/1/leaveapps/packets")).size(), 1) << StandIn.Log().join(u'|').toStdString();
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP")), 0);
+    StandIn.Answer({});
+    upload.S01_Sync(Seed.Db, false, apps);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Code, LeaveDay, Cloud_AutoKey FROM LV_APP")), "E1,1,75");
+    EXPECT_EQ(CloudStatus(75), 5);
+}
+
 // A 401 in the middle of the exchange: the approved rows written before it
 // are rolled back with everything else.
 TEST_F(CloudLeaveTest, A401InTheMiddleLeavesNothingHalfWritten)
@@ -332,6 +362,43 @@ TEST_F(CloudLeaveTest, AResyncSendsTheRegisterAgain)
     EXPECT_TRUE(StandIn.Member(TKind::LeaveApp, 42, 81, "status").isEmpty());
 }
 
+// An approved application is taken, and the run stops before its list is
+// renewed; the next run is a resync with the same list. The resync clears
+// the row's key, but the application knows its row and takes it back: one
+// row, whole day or half (the leave rules would let a second half day of
+// one date in), nothing refused, reported as taken. A service that kept
+// the application as taken with its row, after the row lost its key, gets
+// the row back under its key too.
+class CloudLeaveResync : public CloudLeaveTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CloudLeaveResync, StoresAnApplicationTakenBeforeOnce)
+{
+    TLJ app = App(85, "E1", 1, "2024-03-06");
+    app["leaveday"] = GetParam();
+    Put(app);
+    const TLeaveApps held = Download();
+    const TCloud_LeaveApp_Upload upload(At(), 42);
+    upload.S01_Sync(Seed.Db, false, held);
+    const std::string row = std::string(GetParam()) + ",85";
+    ASSERT_EQ(Rows(QStringLiteral("SELECT LeaveDay, Cloud_AutoKey FROM LV_APP")), row);
+
+    upload.S01_Sync(Seed.Db, true, held);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LeaveDay, Cloud_AutoKey FROM LV_APP")), row);
+    EXPECT_TRUE(upload.Refusals().isEmpty()) << upload.Refusals().join(u'|').toStdString();
+    EXPECT_EQ(CloudStatus(85), 5);
+    EXPECT_EQ(StandIn.Held(TKind::LeaveApp, 42).size(), 1u);
+
+    Seed.Db->Execute(QStringLiteral("UPDATE LV_APP SET Cloud_AutoKey = NULL"));
+    TLeaveApps again = Download();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]->Status(), 5);
+    upload.S02_Sync(Seed.Db, again);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LeaveDay, Cloud_AutoKey FROM LV_APP")), row);
+    EXPECT_EQ(CloudStatus(85), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CloudLeaveResync, ::testing::Values("1", "0.5"));
+
 // A clerk saves an application for the employee while the exchange runs:
 // the leave module's lock on the employee's row orders the two, and
 // neither application is lost.
@@ -360,7 +427,9 @@ TEST_F(CloudLeaveTest, AnExchangeWaitsForAClerkSavingTheSameEmployee)
     run.join();
     clerk->Close();
     EXPECT_EQ(failure.toStdString(), "");
-    EXPECT_EQ(Rows(QStringLiteral("SELECT LeaveDate, Cloud_AutoKey FROM LV_APP ORDER BY LeaveDate")), "2024-03-05,101;2024-03-13,");
+    // The clerk's, committed while the exchange waited, goes up with it.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LeaveDate, Cloud_AutoKey FROM LV_APP ORDER BY LeaveDate")), "2024-03-05,101;2024-03-13,1000");
+    EXPECT_EQ(CloudStatus(1000), 4);
     EXPECT_EQ(CloudStatus(101), 5);
 }
 

@@ -21,11 +21,12 @@ public:
         TCloud_ClaimTran_Get_By_Employees(FAddress, FCompanyID).Sync(connection, dateFrom, dateTo, employees, items);
         return items;
     }
-    void Post(const IDataSnapBrokerPtr& broker, TClaimTrans& claims) override
+    QStringList Post(const IDataSnapBrokerPtr& broker, TClaimTrans& claims) override
     {
         TCloud_ClaimTran_Post_From_Array post(FAddress, FCompanyID);
         post.SetBroker(broker);
         post.Sync(broker->GetConnection(), claims);
+        return post.Refusals();
     }
 
 private:

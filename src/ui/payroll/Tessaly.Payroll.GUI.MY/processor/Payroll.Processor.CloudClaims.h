@@ -17,8 +17,9 @@ public:
     virtual bool Linked(const IDBConnectionPtr& connection) = 0;
     virtual void MarkPendingCommit(TDateTime dateFrom, TDateTime dateTo, const QStringList& employees) = 0;
     virtual TClaimTrans Fetch(const IDBConnectionPtr& connection, TDateTime dateFrom, TDateTime dateTo, const QStringList& employees) = 0;
-    // Posts the claims as pending claims (through the broker's session).
-    virtual void Post(const IDataSnapBrokerPtr& broker, TClaimTrans& claims) = 0;
+    // Posts the claims as pending claims (through the broker's session);
+    // answers the claims not posted, each named with why.
+    virtual QStringList Post(const IDataSnapBrokerPtr& broker, TClaimTrans& claims) = 0;
 };
 using IPayrollCloudClaimsPtr = std::shared_ptr<IPayrollCloudClaims>;
 

@@ -77,7 +77,11 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
     if (!TDialogs::Current()->ShowDialog(preview))
         throw EAbort();
     TClaimTrans chosen = preview.GetSelectedClaimTrans();
-    cloud->Post(broker, chosen);
+    // A claim refused (its month closed, say) is named; the run goes on
+    // with what was posted and what was pending.
+    const QStringList refused = cloud->Post(broker, chosen);
+    if (!refused.isEmpty())
+        TDialogs::Current()->ShowMessage(TQuestionKind::Warning, FormatResString(rc_CloudClaimsNotPosted, { refused.join(u'\n') }));
 }
 
 } // namespace

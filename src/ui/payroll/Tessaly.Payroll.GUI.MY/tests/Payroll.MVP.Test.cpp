@@ -36,7 +36,7 @@ public:
     bool Linked(const IDBConnectionPtr&) override { return false; }
     void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
     TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&) override { return {}; }
-    void Post(const IDataSnapBrokerPtr&, TClaimTrans&) override {}
+    QStringList Post(const IDataSnapBrokerPtr&, TClaimTrans&) override { return {}; }
 };
 
 // A pay sheet's save or cancel as the year's screens give them: the save

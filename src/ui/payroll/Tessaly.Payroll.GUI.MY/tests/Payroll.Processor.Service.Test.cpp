@@ -54,18 +54,25 @@ public:
         Calls << QStringLiteral("Fetch");
         return Claims;
     }
-    void Post(const IDataSnapBrokerPtr& broker, TClaimTrans& claims) override
+    QStringList Post(const IDataSnapBrokerPtr& broker, TClaimTrans& claims) override
     {
         Calls << QStringLiteral("Post %1").arg(claims.size());
+        QStringList refused;
         for (const auto& c : claims)
-            broker->GetConnection()->Execute(
+            if (Refused.contains(c.AutoKey))
+                refused << QStringLiteral("Claim %1 of the cloud service was not taken: %2").arg(c.AutoKey).arg(Refused.value(c.AutoKey));
+            else
+                broker->GetConnection()->Execute(
                 QStringLiteral("INSERT INTO PT_CL (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Description, "
                                "Amount, Cloud_AutoKey) VALUES (?, ?, ?, ?, ?, '----', '----', '----', ?, ?, ?, ?)"),
                 { TVariant(c.AutoKey + 7000000), TVariant(c.PostDate), TVariant(c.PostDate), TVariant(c.PostDate), TVariant(c.Employee), c.PICode,
                     c.Description, TVariant(c.Amount), TVariant(c.AutoKey) });
+        return refused;
     }
 
     bool IsLinked = false;
+    // The claims the posting refuses, with why.
+    QHash<int64_t, QString> Refused;
     int Failures = 0;
     QString Failure;
     TClaimTrans Claims;
@@ -416,6 +423,21 @@ TEST_F(PayRunGateClaims, APreviewedClaimOverItsLimitIsConfirmedAndCancelLeavesTh
     EXPECT_EQ(figures, QStringList({ "Siti Rahmah binti Ali - Medical", "330.00", "30.00", "280.00", "0.00" }));
     EXPECT_EQ(Pending(), 2);
     EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "fmCloudPendingClaimPreview", "WF_Claim" }));
+}
+
+// The posting refuses a claim (its month closed): the clerk is told which
+// and why, once, and the run goes on with the claim posted.
+TEST_F(PayRunGateClaims, AClaimThePostingRefusesIsToldByName)
+{
+    Cloud->Refused.insert(502, QStringLiteral("Employee [G01] payroll (Aug 2023) already closed, insert is not allowed"));
+    Dialogs->OnDialog(QStringLiteral("fmCloudPendingClaimPreview"), [](QDialog&) { return true; });
+    auto request = ClaimRequest();
+    EXPECT_EQ(Gate(*std::make_shared<TPayrollProcessorService_AdHoc>(), request), "");
+    EXPECT_EQ(Cloud->Calls, QStringList({ "Linked", "Mark G01", "Fetch", "Post 2" }));
+    EXPECT_EQ(Dialogs->Texts(), QStringList { "These claims of the cloud service were not posted:\nClaim 502 of the cloud service was not taken: "
+                                              "Employee [G01] payroll (Aug 2023) already closed, insert is not allowed" });
+    EXPECT_EQ(Dialogs->Asked().back().Kind, TQuestionKind::Warning);
+    EXPECT_EQ(Pending(), 1);
 }
 
 // Ignore goes on without the cloud's claims (a message ending with "." gets

@@ -52,7 +52,7 @@ public:
     bool Linked(const IDBConnectionPtr&) override { return false; }
     void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
     TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&) override { return {}; }
-    void Post(const IDataSnapBrokerPtr&, TClaimTrans&) override {}
+    QStringList Post(const IDataSnapBrokerPtr&, TClaimTrans&) override { return {}; }
 };
 
 // The documents of a program window: the forms a command opens, made by

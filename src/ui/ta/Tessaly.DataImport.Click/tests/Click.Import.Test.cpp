@@ -8,6 +8,7 @@
 #include <QtWidgets/QTabWidget>
 #include <zip.h>
 
+#include "App.Clock.h"
 #include "App.DataImport.h"
 #include "App.ResStr.h"
 #include "DataSnap.Session.h"
@@ -162,6 +163,110 @@ TEST_F(ClickImport, ExecuteWritesEveryPageInOneTransactionOnItsOwnConnection)
     EXPECT_EQ(FSeed.Count("SELECT COUNT(*) FROM PT_WA WHERE Employee = 'E002' AND Rate = 1000 AND WorkUnit = 2"), 1);
     for (const auto& page : pages)
         EXPECT_EQ(page.Errors.join(QString()), QString()) << page.Key.toStdString();
+}
+
+// The company remembers the export it took: the same archive again is
+// asked about, naming each file with when and by whom it was taken; No
+// writes nothing (the 50.00 allowance stays one row), Yes takes it again
+// as asked. The form says Done only when it took the archive.
+TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
+{
+    TAppClockOverride clock(TDateTime::EncodeDateTime(2024, 4, 10, 14, 3, 0));
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride use(dialogs);
+    TClickImport import;
+    import.Open(FZip);
+    auto pages = import.Load(u',', u'"');
+    EXPECT_TRUE(TClickImport::Execute(pages, u',', u'"', ImportBroker()));
+    EXPECT_TRUE(dialogs->Asked().empty());
+    const auto once = Counts();
+    const QString allowance = QStringLiteral("SELECT COUNT(*) FROM PT_AL WHERE Employee = 'E001' AND Rate = 50");
+    ASSERT_EQ(FSeed.Count(allowance), 1);
+
+    import.Open(FZip);
+    pages = import.Load(u',', u'"');
+    dialogs->Answer(qb_No);
+    EXPECT_FALSE(TClickImport::Execute(pages, u',', u'"', ImportBroker()));
+    EXPECT_EQ(Counts(), once);
+    EXPECT_EQ(FSeed.Count(allowance), 1);
+    ASSERT_EQ(dialogs->Asked().size(), 1u);
+    EXPECT_EQ(dialogs->Asked()[0].Buttons, qb_Yes | qb_No);
+    EXPECT_EQ(dialogs->Texts()[0].toStdString(),
+        "These files of the archive were imported before:\n"
+        "leave.application.txt, imported on 10/04/2024 14:03 by ADMIN\n"
+        "pending.allowance.csv, imported on 10/04/2024 14:03 by ADMIN\n"
+        "PENDING.OVERTIME.CSV, imported on 10/04/2024 14:03 by ADMIN\n"
+        "pending.wages.csv, imported on 10/04/2024 14:03 by ADMIN\n"
+        "Import them again? Their rows would then be in payroll twice.");
+
+    // Through the form, the pending pay of the export alone (the leave
+    // rules would refuse its whole day again on their own).
+    TClickEntries pay;
+    AddClickFile(pay, "pending.wages.csv", kClickWages);
+    AddClickFile(pay, "pending.allowance.csv", kClickAllowance);
+    WriteZip(pay);
+    TfmClickTimeAttendance form;
+    form.SetBrokerFactory([this] { return ImportBroker(); });
+    form.findChild<QLineEdit*>("edFile")->setText(FZip);
+    form.findChild<QPushButton*>("btnOpen")->click();
+    const QString asked = FormatResString(rc_ClickExportTakenBefore,
+        { QStringLiteral("pending.allowance.csv, imported on 10/04/2024 14:03 by ADMIN\npending.wages.csv, imported on 10/04/2024 14:03 by ADMIN") });
+    dialogs->Answer(qb_No);
+    form.findChild<QPushButton*>("btnExecute")->click();
+    EXPECT_EQ(Counts(), once);
+    EXPECT_EQ(dialogs->Texts().back(), asked);
+
+    dialogs->Answer(qb_Yes);
+    form.findChild<QPushButton*>("btnExecute")->click();
+    EXPECT_EQ(dialogs->Texts().mid(dialogs->Texts().size() - 2), (QStringList { asked, LoadResString(rc_Done) }));
+    EXPECT_EQ(FSeed.Count(allowance), 2);
+    EXPECT_EQ(Counts()[0] - once[0], 2);
+}
+
+// The question keeps nothing held; a file another import took while it was
+// open is then found under the employees' rows, and nothing is written.
+TEST_F(ClickImport, AFileTakenWhileTheQuestionWasOpenIsRefused)
+{
+    class TImportMeanwhile : public TScriptedDialogs {
+    public:
+        std::function<void()> Meanwhile;
+        int Ask(TQuestionKind kind, const QString& text, int buttons) override
+        {
+            if (Meanwhile)
+                std::exchange(Meanwhile, nullptr)();
+            return TScriptedDialogs::Ask(kind, text, buttons);
+        }
+    };
+    auto dialogs = std::make_shared<TImportMeanwhile>();
+    TDialogsOverride use(dialogs);
+    const auto importOnly = [&](const char* name, const QByteArray& bytes) {
+        TClickEntries entries;
+        AddClickFile(entries, QString::fromLatin1(name), bytes);
+        WriteZip(entries);
+        TClickImport one;
+        one.Open(FZip);
+        auto pages = one.Load(u',', u'"');
+        return TClickImport::Execute(pages, u',', u'"', ImportBroker());
+    };
+    ASSERT_TRUE(importOnly("pending.wages.csv", kClickWages));
+    WriteZip(ClickExport());
+    TClickImport import;
+    import.Open(FZip);
+    auto pages = import.Load(u',', u'"');
+    dialogs->Meanwhile = [&] { ASSERT_TRUE(importOnly("pending.allowance.csv", kClickAllowance)); };
+    dialogs->Answer(qb_Yes);
+    const auto before = Counts();
+    try {
+        TClickImport::Execute(pages, u',', u'"', ImportBroker());
+        FAIL() << "imported";
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("pending.allowance.csv was imported meanwhile (on "))) << e.what();
+    }
+    ASSERT_EQ(dialogs->Asked().size(), 1u);
+    EXPECT_EQ(Counts()[0], before[0]);
+    EXPECT_EQ(Counts()[1], before[1] + 2);
+    EXPECT_EQ(Counts()[2], before[2]);
+    EXPECT_EQ(Counts()[4], before[4]);
 }
 
 TEST_F(ClickImport, ARefusedRowKeepsNothingOfAnyPageAndIsMarked)
