@@ -250,11 +250,17 @@ QWidget* TReportRun::DataForm()
     return FDataForm;
 }
 
+const IReportSetupPtr& TReportRun::Settle()
+{
+    if (auto* provider = dynamic_cast<IReportSetupProvider*>(ParamForm()))
+        provider->OnGetReportSetup(FSetup);
+    return FSetup;
+}
+
 IDataProcessorPtr TReportRun::Prepare(const TAccessRight& access)
 {
     QWidget* pf = ParamForm();
-    if (auto* provider = dynamic_cast<IReportSetupProvider*>(pf))
-        provider->OnGetReportSetup(FSetup);
+    Settle();
     if (FSetup->DataProcessorID().isEmpty())
         throw EUserError(QStringLiteral("The report names no data processor"));
     const IDataProcessorPtr dp = TReportService::NewDataProcessor(FSetup->DataProcessorID(), access);
@@ -290,14 +296,14 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
     return dp;
 }
 
-TReportTemplate TReportRun::Template() const
+TReportTemplate TReportRun::Template()
 {
     if (!HasTemplate())
         throw EUserError(QStringLiteral("This report has no printed form: its rows are shown on its data page."));
     return TReportTemplates::Get(FSetup->ReportID());
 }
 
-bool TReportRun::HasTemplate() const
+bool TReportRun::HasTemplate()
 {
-    return TReportTemplates::Contains(FSetup->ReportID());
+    return TReportTemplates::Contains(Settle()->ReportID());
 }

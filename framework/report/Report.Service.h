@@ -171,6 +171,11 @@ public:
     QWidget* ParamForm();
     QWidget* DataForm();
     const IReportSetupPtr& Setup() const { return FSetup; }
+    // The setup as the parameter form settles it for the values it holds
+    // now (the layout of the year chosen): every request settles it first,
+    // so that a preview, a print and a batch export of the same values take
+    // the same processor, split field and template, whichever comes first.
+    const IReportSetupPtr& Settle();
 
     // Runs: setup provider, parameters, processor (checked), data form,
     // the data form's print visitor.
@@ -184,11 +189,11 @@ public:
     // its own.
     IDataProcessorPtr Prepare(const TAccessRight& access);
     const IDataProcessorPtr& DataProcessor() const { return FProcessor; }
-    // The template of the setup's report group; raises EUserError, in the
-    // clerk's words, for a report that has none (a listing read on its
-    // data page only).
-    TReportTemplate Template() const;
-    bool HasTemplate() const;
+    // The template of the settled setup's report group; raises EUserError,
+    // in the clerk's words, for a report that has none (a listing read on
+    // its data page only).
+    TReportTemplate Template();
+    bool HasTemplate();
 
 private:
     IReportSetupPtr FSetup;

@@ -457,10 +457,13 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
     // Everything the export needs is taken here, on this thread: the
-    // processor with the values on screen and a connection of its own. The
-    // worker holds only these.
-    const auto batch = std::make_shared<TReportBatch>(FRun.Prepare(Access()),
-        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), FRun.Template(), splitField, folder);
+    // processor with the values on screen, the template of the layout they
+    // chose and a connection of its own. The worker holds only these.
+    const IDataProcessorPtr processor = FRun.Prepare(Access());
+    TReportTemplate aTemplate = FRun.Template();
+    const auto batch = std::make_shared<TReportBatch>(processor,
+        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), std::move(aTemplate),
+        splitField, folder);
     SetBusy(true);
     // Over, well or not: the buttons come back, and a close asked for
     // meanwhile is done.

@@ -102,7 +102,7 @@ public:
     // files of the names planned are in the folder, the user is asked once
     // whether to replace them; No writes nothing.
     TReportBatchResult BatchExport(const QString& folder, const QString& splitField);
-    TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Setup()->SplitField()); }
+    TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Settle()->SplitField()); }
     bool Exporting() const { return FExporting; }
 
     TReportRun& ReportRun() { return FRun; }

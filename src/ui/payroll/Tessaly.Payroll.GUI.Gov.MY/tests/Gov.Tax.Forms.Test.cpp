@@ -440,6 +440,39 @@ TEST_F(GovForms, CP8DParameterFormPicksTheYearsLayout)
     }
 }
 
+// Batch Export pressed on a fresh CP8D window writes the listing of the
+// year's layout with its amounts: the same total line as the preview's,
+// not the first layout's boxes left empty over totals of 0.00.
+TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
+{
+    const auto totalOf = [](const QString& pdf) {
+        for (const QString& line : ReportPdf::PageText(pdf, 1).split(u'\n'))
+            if (line.simplified().startsWith(QLatin1String("Total ")))
+                return line.simplified();
+        return QString();
+    };
+    TReportWindow fresh(TSetup_Payroll::NewReport_Tax_CP8D());
+    auto* pf = dynamic_cast<TPF_Tax_CP8D*>(fresh.ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    pf->Year()->setValue(2024);
+    QTemporaryDir folder;
+    const TReportBatchResult batch = fresh.BatchExport(folder.path());
+    ASSERT_TRUE(batch.Ok()) << batch.Error.toStdString();
+    ASSERT_EQ(batch.Written, QStringList { QStringLiteral("Income Tax CP 8D 2022 2024.pdf") });
+    const QString written = QDir(folder.path()).filePath(batch.Written.front());
+    EXPECT_TRUE(ReportPdf::PageText(written, 1).contains(QLatin1String("SOCSO+EIS")));
+
+    TReportWindow preview(TSetup_Payroll::NewReport_Tax_CP8D());
+    dynamic_cast<TPF_Tax_CP8D*>(preview.ReportRun().ParamForm())->Year()->setValue(2024);
+    preview.Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    QTemporaryDir work;
+    const QString shown = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
+    TReportRenderer(preview.ReportRun().Template(), preview.ReportRun().DataProcessor()->GetDataItems()).WritePdf(shown);
+    const QString total = totalOf(shown);
+    EXPECT_FALSE(total.contains(QLatin1String(" 0.00 0.00 0.00"))) << total.toStdString();
+    EXPECT_EQ(totalOf(written), total);
+}
+
 // CP8D 2024 as a clerk files it: the window opened on the first layout's
 // data form shows the 2022 layout's once the year runs; the files hold the
 // employees the grid shows in its order. Before anything is written the
