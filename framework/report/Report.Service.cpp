@@ -21,6 +21,8 @@ QStringList TReportBatchResult::Lines() const
         lines << QStringLiteral("Failed at %1: %2").arg(FailedAt, Error);
     else if (!Kept.isEmpty())
         lines << QStringLiteral("Nothing was written: the %1 file(s) already in the folder were kept.").arg(Kept.size());
+    else if (Written.isEmpty() && !Empty.isEmpty())
+        lines << QStringLiteral("Nothing was written. %1").arg(Empty);
     else
         lines << QStringLiteral("%1 file(s) written.").arg(Written.size());
     return lines;
@@ -158,6 +160,8 @@ TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDa
     // Every file name is settled before the first file is written, so two
     // values never write one file over the other.
     BatchFileNames(aTemplate, items, plan);
+    if (plan.Files.empty())
+        plan.Result.Empty = TReportRenderer(aTemplate, items).EmptyText();
     return plan;
 }
 

@@ -74,6 +74,8 @@ struct TReportBatchResult {
     // The user chose to keep the files of these names that were in the
     // folder: nothing was written.
     QStringList Kept;
+    // Why nothing was to be written: the report has no rows (its empty text).
+    QString Empty;
     bool Ok() const { return Error.isEmpty(); }
     // The lines a progress dialog shows.
     QStringList Lines() const;

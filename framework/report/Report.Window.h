@@ -45,9 +45,13 @@ public:
     // answers the pages printed.
     int Print(QPrinter& printer);
     // The pages shown written as one PDF under the name the user chooses
-    // (the report's name proposed); answers the file written, or an empty
-    // text when he cancelled.
+    // (the document's name proposed); answers the file written, or an empty
+    // text when he cancelled. A report without pages says why instead.
     QString SavePdf();
+    // What the pages are of, as a print or a file is named: the report and
+    // its run as its window is titled; the template's name until set.
+    void SetDocumentName(const QString& name) { FDocumentName = name; }
+    QString DocumentName() const;
 
     // Zoom in percent of the page's printed size; fitting to the width
     // follows the view as it is resized, as does the zoom a new preview
@@ -66,9 +70,12 @@ protected:
 private:
     void Draw();
     int FitZoom() const;
+    // Raises, in the clerk's words, where there is nothing to print.
+    void CheckPages() const;
 
     TReportTemplate FTemplate;
     IDataProcessorPtr FProcessor;
+    QString FDocumentName;
     int FPageCount = 0;
     int FPage = 0;
     enum class TZoomMode { Auto, Fixed, FitWidth };
