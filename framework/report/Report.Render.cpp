@@ -237,6 +237,17 @@ bool TReportRenderer::Negated(const TReportItem& item) const
     return f && !f->IsNull() && f->AsBoolean();
 }
 
+bool TReportRenderer::RowShown(const TReportBand& band) const
+{
+    if (band.RowField.isEmpty())
+        return true;
+    const IDSFieldPtr f = ReportFieldAt(FItems, band.RowField);
+    if (!f || f->IsNull())
+        return false;
+    const Exact value = f->AsVariant().GetKind() == TVariant::Kind::Bcd ? f->AsVariant().AsBcd().ToExact() : Exact(f->AsCurrency());
+    return value >= Exact(band.RowFrom) && value <= Exact(band.RowTo);
+}
+
 QString TReportRenderer::EmptyText() const
 {
     TReportItem says;
@@ -328,7 +339,8 @@ QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, c
         // The detail's rows that follow the master's current row.
         const IDSFieldPtr f = FTotalDetail->FindField(field.mid(field.indexOf(u'.') + 1));
         for (FTotalDetail->First(); !FTotalDetail->Eof(); FTotalDetail->Next())
-            add(f);
+            if (!FTotalBand || RowShown(*FTotalBand))
+                add(f);
         FTotalDetail->First();
     } else {
         const IMemDataSetPtr master = FItems.Get(FTemplate.Master);
@@ -550,6 +562,8 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                     if (!ds)
                         break;
                     for (ds->First(); !ds->Eof(); ds->Next()) {
+                        if (!RowShown(b))
+                            continue;
                         room(b.Height);
                         drawItems(b.Items, y);
                         y += b.Height;
@@ -563,8 +577,10 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                         break;
                     room(b.Height);
                     FTotalDetail = ds;
+                    FTotalBand = &b;
                     drawItems(b.Items, y);
                     FTotalDetail.reset();
+                    FTotalBand = nullptr;
                     y += b.Height;
                     break;
                 }

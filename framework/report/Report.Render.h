@@ -65,6 +65,8 @@ private:
     QString GroupValue(const QString& field, int row) const;
     // Whether an item's amount is written with its sign turned.
     bool Negated(const TReportItem& item) const;
+    // Whether the current row of a detail band's dataset is one it prints.
+    bool RowShown(const TReportBand& band) const;
 
     TReportTemplate FTemplate;
     TDataItems& FItems;
@@ -73,8 +75,9 @@ private:
     // last); while a total is drawn: the rows it adds up.
     int FColumnFirst = 0, FColumnEnd = 0;
     const std::vector<int>* FTotalRows = nullptr;
-    // While a detail's footer is drawn: the detail it adds up.
+    // While a detail's footer is drawn: the detail it adds up, and its band.
     IMemDataSetPtr FTotalDetail;
+    const TReportBand* FTotalBand = nullptr;
     int FPage = 0; // the page being drawn, from 1
 };
 

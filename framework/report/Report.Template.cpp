@@ -201,6 +201,14 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         if ((band.BandKind == TReportBand::Kind::Detail || band.BandKind == TReportBand::Kind::DetailFooter) && band.DataSet.isEmpty())
             throw EReportTemplateError(QStringLiteral("Report template: the detail band on line %1 names no dataset").arg(b.lineNumber()));
         band.GroupField = b.attribute(QStringLiteral("field"));
+        band.RowField = b.attribute(QStringLiteral("where"));
+        if (!band.RowField.isEmpty()) {
+            if (!band.RowField.startsWith(band.DataSet + u'.') || !b.hasAttribute(QStringLiteral("from")) || !b.hasAttribute(QStringLiteral("to")))
+                throw EReportTemplateError(
+                    QStringLiteral("Report template: the band on line %1 picks its rows by a field of another dataset or without bounds").arg(b.lineNumber()));
+            band.RowFrom = int64_t(TemplateNumber(b, "from"));
+            band.RowTo = int64_t(TemplateNumber(b, "to"));
+        }
         if ((band.BandKind == TReportBand::Kind::GroupHeader || band.BandKind == TReportBand::Kind::GroupFooter) && !band.GroupField.contains(u'.'))
             throw EReportTemplateError(QStringLiteral("Report template: the group band on line %1 names no field").arg(b.lineNumber()));
         if ((band.BandKind == TReportBand::Kind::ColumnHeader || band.BandKind == TReportBand::Kind::Columns) && t.ColumnPrefix.isEmpty())

@@ -7,7 +7,9 @@
 //     <band kind="page" height="20"> ... drawn at the top of every page
 //     <band kind="master" height="30"> ... once per row of the master dataset
 //     <band kind="detail" dataset="Leave" height="5"> ... once per row of a
-//         detail dataset (it follows the master row through its link)
+//         detail dataset (it follows the master row through its link); with
+//         where="Leave.Kind" from="1" to="9" only the rows whose field's
+//         whole value lies within those bounds (a detail footer takes them too)
 //     <band kind="pairs" height="5" columns="2" skipZero="true"> ... one cell
 //         per <pair caption=".." field="Main.Wages"/>, left to right, then
 //         down; a pair whose amount is zero is left out with skipZero
@@ -146,6 +148,9 @@ struct TReportBand {
     QString DataSet;
     // Group headers and footers: the master's field whose value groups.
     QString GroupField;
+    // Details and their footers: only the rows whose field lies within.
+    QString RowField;
+    int64_t RowFrom = 0, RowTo = 0;
     qreal Height = 0;
     std::vector<TReportItem> Items;
     // Pairs bands.

@@ -458,7 +458,7 @@ TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
     QTemporaryDir folder;
     const TReportBatchResult batch = fresh.BatchExport(folder.path());
     ASSERT_TRUE(batch.Ok()) << batch.Error.toStdString();
-    ASSERT_EQ(batch.Written, QStringList { QStringLiteral("Income Tax CP 8D 2022 2024.pdf") });
+    ASSERT_EQ(batch.Written, QStringList { QStringLiteral("Income Tax CP 8D 2024.pdf") });
     const QString written = QDir(folder.path()).filePath(batch.Written.front());
     EXPECT_TRUE(ReportPdf::PageText(written, 1).contains(QLatin1String("SOCSO+EIS")));
 
