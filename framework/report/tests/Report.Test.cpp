@@ -342,6 +342,25 @@ TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
         EXPECT_EQ(second, QStringList({ "Person 2", "January " + sign + "7.00", "Total " + sign + "7.00 1" }));
     }
     EXPECT_THROW(TReportTemplate::Parse(QStringLiteral(R"(<report><band kind="master"><text negate="@Deduction"/></band></report>)")), EReportTemplateError);
+
+    // A detail band may print only the rows whose field lies within its
+    // bounds, and its footer adds up those alone.
+    const TReportTemplate later = TReportTemplate::Parse(QStringLiteral(R"xml(<report name="Later" margin="10" master="Main" pagePerRecord="true">
+  <band kind="master" height="6"><text x="0" y="0" w="100" h="6" field="Main.Name"/></band>
+  <band kind="detail" dataset="Month" where="Month.Month" from="2" to="12" height="6">
+    <text x="0" y="0" w="30" h="6" field="Month.Month" pattern="MMMM"/>
+  </band>
+  <band kind="detailFooter" dataset="Month" where="Month.Month" from="2" to="12" height="6">
+    <text x="0" y="0" w="30" h="6">Later</text>
+    <text x="30" y="0" w="40" h="6" align="right" field="Month.PCB" aggregate="sum" pattern=",0.00"/>
+  </band>
+</report>)xml"));
+    const QString path = Path(QStringLiteral("later.pdf"));
+    ASSERT_EQ(TReportRenderer(later, items).WritePdf(path), 2);
+    EXPECT_EQ(ReportPdf::PageText(path, 1).simplified(), "Person 1 February Later -120.50");
+    EXPECT_EQ(ReportPdf::PageText(path, 2).simplified(), "Person 2 Later 0.00");
+    EXPECT_THROW(TReportTemplate::Parse(QStringLiteral(R"(<report><band kind="detail" dataset="Month" where="Main.Month" from="1" to="2"/></report>)")),
+        EReportTemplateError);
 }
 
 // A report without rows says so where its page would be, in its own words
