@@ -297,6 +297,10 @@ TEST_F(GovEA, TheDataFormPaintsTheCustomisedEmployee)
     const int b1a = model->ColumnOf(QStringLiteral("B_1_a"));
     ASSERT_GE(b1a, 0);
     EXPECT_EQ(model->Column(b1a).Caption, "B-1-a\nGaji kasar");
+    // A long caption whole, in lines of its box's width, never cut short.
+    EXPECT_EQ(model->Column(model->ColumnOf(QStringLiteral("B_1_e"))).Caption, "B-1-e\nManfaat Skim Opsyen\nSaham Pekerja");
+    for (const TGridColumn& c : model->Columns())
+        EXPECT_FALSE(c.Caption.contains(QLatin1String("..."))) << c.Caption.toStdString();
     const QColor yellow(255, 255, 128);
     for (int i = 1; i <= kPeople; ++i) {
         const int row = EARowOf(model, Code(i));

@@ -582,7 +582,8 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
 
     // The list opens his record in Maintain Employee, as a document of the
-    // program; then he is left out knowingly.
+    // program, on the page of the field to fill, and closes: the record is
+    // in front and nothing is written.
     QWidget* opened = nullptr;
     const auto host = std::make_shared<TGovDocuments>();
     TAppDocuments::SetCurrent(host);
@@ -593,16 +594,29 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
         auto* missing = dynamic_cast<TCP8DMissingDialog*>(&dialog);
         EXPECT_TRUE(missing);
         if (missing)
-            opened = missing->OpenEmployee();
-        dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOpenEmployee"))->click();
+        opened = host->Windows.empty() ? nullptr : host->Windows.back().get();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the list closes";
         return dialog.result() == QDialog::Accepted;
     });
     emit link->linkActivated(QStringLiteral("save"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(host->Ids, QStringList { "{A98810CD-9158-4128-9356-0A209D7F2C34}" });
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "opening the record writes nothing";
     auto* employee = dynamic_cast<TClassicFormSet*>(opened);
     ASSERT_TRUE(employee);
     EXPECT_FALSE(employee->BrowseShown()) << "his record, not the list";
+    auto* classification = employee->EntryForm()->findChild<QWidget*>(QStringLiteral("edClassification"));
+    ASSERT_TRUE(classification);
+    for (QWidget* page = classification; page && page != employee->EntryForm(); page = page->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+            EXPECT_EQ(tabs->currentWidget(), page) << "the page of the classification";
+    // Then he is left out knowingly.
+    dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    emit link->linkActivated(QStringLiteral("save"));
     CP8D::TCP8D_2022 others;
     CP8D::FillFromDataItems(others, window->ReportRun().DataProcessor()->GetDataItems(), { shown[0], shown[2] });
     const std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(2024);
