@@ -1,7 +1,5 @@
 #include "Tax.BorangEA.DP.h"
 
-#include <functional>
-
 #include "DB.FieldDefs.h"
 #include "Exact.h"
 #include "Payroll.Core.MY.h"
@@ -157,27 +155,14 @@ void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year
 
 void TDP_Tax_BorangEA::FillDescriptions(const IMemDataSetPtr& main)
 {
-    const auto fill = [&](const char* box, IDS& items, const std::function<bool(IDS&)>& named) {
-        const IDSFieldPtr field = main->FindField(QLatin1String(box));
-        if (!field || !field->IsNull())
-            return;
-        QStringList words;
-        for (items.First(); !items.Eof(); items.Next()) {
-            const QString description = items.FieldByName(QStringLiteral("Description"))->AsString().trimmed();
-            if (!description.isEmpty() && !words.contains(description) && named(items))
-                words << description;
-        }
-        if (!words.isEmpty())
-            main->SetValue(QLatin1String(box), TVariant(words.join(QStringLiteral(", ")).left(field->Def().Size > 0 ? field->Def().Size : 100)));
-    };
     // An allowance is named where some of it is taxable: one without an
     // exemption, or one paid beyond its exempt amount.
-    fill("B_1_c_1", *FAllowances, [&](IDS& items) {
+    NameItems(main, "B_1_c_1", *FAllowances, [&](IDS& items) {
         const QString code = items.FieldByName(QStringLiteral("TaxCode"))->AsString().trimmed();
         const Currency paid = items.FieldByName(QStringLiteral("Amount"))->AsCurrency();
         return paid > Currency() && (code.isEmpty() || paid > SumOf(Exemptions(), QStringLiteral("TotalAllowable"), code));
     });
-    fill("B_3_1", *FBenefits, [](IDS& items) { return items.FieldByName(QStringLiteral("Amount"))->AsCurrency() != Currency(); });
+    NameItems(main, "B_3_1", *FBenefits, [](IDS& items) { return items.FieldByName(QStringLiteral("Amount"))->AsCurrency() != Currency(); });
 }
 
 void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)

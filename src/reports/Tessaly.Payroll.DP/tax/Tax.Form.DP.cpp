@@ -516,6 +516,21 @@ IMemDataSetPtr TDP_TaxForm::OpenDescriptions(const IDBConnectionPtr& connection,
     return OpenDetail(connection, select, master, QStringLiteral("Employee"));
 }
 
+void TDP_TaxForm::NameItems(const IMemDataSetPtr& main, const char* box, IDS& items, const std::function<bool(IDS& item)>& named)
+{
+    const IDSFieldPtr field = main->FindField(QLatin1String(box));
+    if (!field || !field->IsNull())
+        return;
+    QStringList words;
+    for (items.First(); !items.Eof(); items.Next()) {
+        const QString description = items.FieldByName(QStringLiteral("Description"))->AsString().trimmed();
+        if (!description.isEmpty() && !words.contains(description) && named(items))
+            words << description;
+    }
+    if (!words.isEmpty())
+        main->SetValue(QLatin1String(box), TVariant(words.join(QStringLiteral(", ")).left(field->Def().Size > 0 ? field->Def().Size : 100)));
+}
+
 IMemDataSetPtr TDP_TaxForm::OpenStoredForms(const IDBConnectionPtr& connection, int year, const TPayrollFormCatalog& form, const QString& table,
     const IDataSourcePtr& master)
 {

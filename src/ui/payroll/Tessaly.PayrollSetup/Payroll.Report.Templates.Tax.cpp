@@ -150,7 +150,7 @@ QString TaxLampiran2Template()
         return band + QStringLiteral("  </band>\n");
     };
     return QStringLiteral(R"xml(<report name="Income Tax Lampiran 2" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="6.5" master="Main"
-    pagePerRecord="true" batchName="Lampiran 2 {Parameter.Year}">
+    pagePerRecord="true" batchName="{Parameter.Year}">
 )xml") + TaxAuditPageBand("INCOME TAX LAMPIRAN 2", 277, heads, 26)
         + QStringLiteral(R"xml(  <band kind="master" height="11">
     <text x="0" y="0.5" w="16" h="5" bold="true" size="8.5" field="Main.Code"/>
@@ -218,7 +218,7 @@ QString TaxLampiranBTemplate()
                      .arg(heads, row, totals);
     }
     return QStringLiteral(R"xml(<report name="Income Tax Lampiran B" page="A4" margin="12" font="DejaVu Sans" size="6.5" master="Main" pagePerRecord="true"
-    batchName="Lampiran B {Parameter.Year}">
+    batchName="{Parameter.Year}">
 )xml") + TaxAuditPageBand("INCOME TAX LAMPIRAN B", 186, QString(), 20)
         + QStringLiteral(R"xml(  <band kind="master" height="17">
     <text x="0" y="0.5" w="20" h="5" bold="true" size="9" field="Main.Code"/>
