@@ -183,8 +183,8 @@ void TReportPreview::Draw()
             FImage->setFrameStyle(QFrame::Box | QFrame::Plain);
             FImage->setWordWrap(true);
             FImage->setText(TReportRenderer(FTemplate, FProcessor->GetDataItems()).EmptyText());
-            const int width = std::clamp(FScroll->viewport()->width() - 4 * kReportPageGap, 240, 560);
-            FImage->resize(width, FImage->heightForWidth(width) + 2 * kReportPageGap);
+            const int room = std::clamp(width() - 8 * kReportPageGap, 240, 560);
+            FImage->resize(room, FImage->heightForWidth(room) + 2 * kReportPageGap);
         }
         return;
     }
@@ -235,6 +235,11 @@ void TReportPreview::FitWidth()
 void TReportPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // What a run without pages says takes the width the view gives it.
+    if (FProcessor && FPageCount == 0) {
+        Draw();
+        return;
+    }
     const int wanted = FMode == TZoomMode::FitWidth ? FitZoom() : FMode == TZoomMode::Auto ? std::min(100, FitZoom()) : FZoom;
     if (wanted != FZoom)
         Draw();

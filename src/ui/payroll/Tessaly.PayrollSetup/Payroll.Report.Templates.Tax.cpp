@@ -190,7 +190,7 @@ QString TaxLampiranBTemplate()
         qreal x = 14;
         for (const TTaxReturnColumn& c : band.Columns) {
             const QString negate = c.Deduction ? QStringLiteral(R"( negate="true")") : QString();
-            heads += QStringLiteral(R"(    <text x="%1" y="5.3" w="%2" h="8.5" bold="true" size="5" align="right" wrap="true">%3</text>
+            heads += QStringLiteral(R"(    <text x="%1" y="5.3" w="%2" h="8.5" size="5" align="right" wrap="true">%3</text>
 )")
                          .arg(x)
                          .arg(width - 0.5)
