@@ -207,9 +207,15 @@ TReportBatch::~TReportBatch()
         FConnection->Close();
 }
 
-const TReportBatchPlan& TReportBatch::Plan()
+void TReportBatch::Run()
 {
     FProcessor->Execute(TDataProcessorBroker::New(FConnection, FEmployeeView));
+}
+
+const TReportBatchPlan& TReportBatch::Plan(const IVisitor_DataProcessorPtr& visitor)
+{
+    if (visitor)
+        visitor->Visit_DataProcessor(FProcessor);
     FPlan = TReportService::PlanBatch(FTemplate, FProcessor->GetDataItems(), FSplitField, FFolder);
     return FPlan;
 }
@@ -277,11 +283,8 @@ IDataProcessorPtr TReportRun::Prepare(const TAccessRight& access)
     return dp;
 }
 
-IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+void TReportRun::FollowDataForm()
 {
-    const IDataProcessorPtr dp = Prepare(access);
-    dp->Execute(broker);
-    FProcessor = dp;
     if (FDataMade && FSetup->DataFormID() != FDataFormID) {
         QWidget* old = FDataForm;
         FDataMade = false;
@@ -292,6 +295,22 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
         else
             delete old;
     }
+}
+
+QWidget* TReportRun::SettledDataForm()
+{
+    Settle();
+    DataForm();
+    FollowDataForm();
+    return DataForm();
+}
+
+IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+{
+    const IDataProcessorPtr dp = Prepare(access);
+    dp->Execute(broker);
+    FProcessor = dp;
+    FollowDataForm();
     if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))
         df->Visit_DataProcessor(dp);
     if (auto* creator = dynamic_cast<IVisitor_DataProcessor_Creator*>(DataForm()))

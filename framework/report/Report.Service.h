@@ -147,8 +147,12 @@ public:
     TReportBatch(const TReportBatch&) = delete;
     TReportBatch& operator=(const TReportBatch&) = delete;
 
-    // Runs the processor and settles the files.
-    const TReportBatchPlan& Plan();
+    // Runs the processor (a worker may).
+    void Run();
+    // Readies its datasets for the print as the data form's print visitor
+    // does (none: as they are; on the thread of the screens, whose forms it
+    // reads) and settles the files.
+    const TReportBatchPlan& Plan(const IVisitor_DataProcessorPtr& visitor = nullptr);
     // The planned files the folder holds already.
     QStringList Existing() const { return FPlan.Existing(FFolder); }
     // Writes the planned files; a plan that could not start answers why.
@@ -178,6 +182,9 @@ public:
     // so that a preview, a print and a batch export of the same values take
     // the same processor, split field and template, whichever comes first.
     const IReportSetupPtr& Settle();
+    // The data form of the settled setup, the old one handed over as a run
+    // hands it (a year's layout with a data form of its own).
+    QWidget* SettledDataForm();
 
     // Runs: setup provider, parameters, processor (checked), data form,
     // the data form's print visitor.
@@ -205,4 +212,6 @@ private:
     QString FDataFormID;
     bool FParamMade = false, FDataMade = false;
     IDataProcessorPtr FProcessor;
+    // Makes the data form of the setup where the one made is another's.
+    void FollowDataForm();
 };

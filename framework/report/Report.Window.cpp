@@ -501,6 +501,11 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     const IDataProcessorBrokerPtr broker = Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
+    // A report whose print follows its data form (the columns shown, their
+    // captions) is laid out there for the values on screen first, as
+    // Preview lays it out: the files print what the preview would.
+    if (dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm()))
+        Run();
     // Everything the export needs is taken here, on this thread: the
     // processor with the values on screen, the template of the layout they
     // chose and a connection of its own. The worker holds only these.
@@ -529,10 +534,12 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
         try {
             auto plan = std::make_shared<TReportBatchPlan>();
             dialog.AddLine(QStringLiteral("Reading the report for the values chosen..."));
-            dialog.Execute([batch, plan](IProgressSink& sink) {
-                *plan = batch->Plan();
-                sink.SetText(QStringLiteral("%1 file(s) to write.").arg(plan->Files.size()));
-            });
+            dialog.Execute([batch](IProgressSink&) { batch->Run(); });
+            IVisitor_DataProcessorPtr visitor;
+            if (auto* creator = dynamic_cast<IVisitor_DataProcessor_Creator*>(DataForm()))
+                visitor = creator->New_Visitor_DataProcessor();
+            *plan = batch->Plan(visitor);
+            dialog.AddLine(QStringLiteral("%1 file(s) to write.").arg(plan->Files.size()));
             const QStringList existing = batch->Existing();
             const auto dialogs = TDialogs::Current();
             if (!existing.isEmpty()

@@ -8,7 +8,8 @@
 // its own (TReportBatch), while a window-modal progress dialog shows its
 // lines: the grid may redraw and Preview may run again meanwhile without
 // touching what is written, and the window closes only when the export is
-// over.
+// over. A report whose print follows its data form (a print visitor) is
+// previewed first, and its files readied by that form as the preview's are.
 
 #include <QtWidgets/QWidget>
 #include <optional>

@@ -723,4 +723,8 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
         TYearEndForm { "Zakat: Nurul's June", "{A9AA5867-BDF6-4DEB-A464-1009091AEF5A}", 2024, 6, "Zakat 2024-06.pdf",
             { { "Nurul Huda binti Salleh", "50.00" }, { "Total ", "50.00" }, { "Employees ", "1" } } },
         TYearEndForm { "YearlyPCB: the months' PCB as amounts", "{0FEA919C-6C54-4F70-83BB-782386350BC5}", 2024, 12, "00001.pdf",
-            { { "Aminah binti Yusof", "110.00 110.00 1,320.00" }, { "Total ", "110.00 1,320.00" } }, "Yearly PCB" }));
+            { { "Aminah binti Yusof", "110.00 110.00 1,320.00" }, { "Total ", "110.00 1,320.00" } }, "Yearly PCB" },
+        // The summary of every run of the year: Aminah's wages and gross,
+        // no zakat, then her EPF, SOCSO and EIS as the payslip states them.
+        TYearEndForm { "Summary: the payroll summary's items by name, deductions as amounts", "{533B1B19-8F34-407C-8AD0-E680EE982896}", 2024, 0,
+            "Payroll Summary.pdf", { { "Aminah binti Yusof", "60,000.00 - - - 60,000.00 - 6,600.00 297.00 118.80" }, { "Columns ", "Columns 1 to 9" } } }));
