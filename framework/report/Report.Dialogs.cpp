@@ -137,9 +137,11 @@ QStringList TProgressTextDialog::Lines() const
     return lines;
 }
 
-QStringList TProgressTextDialog::Run(const QString& caption, const TProc& proc)
+QStringList TProgressTextDialog::Run(const QString& caption, const TProc& proc, QWidget* parent)
 {
-    TProgressTextDialog dialog(caption, QApplication::activeWindow());
+    if (!parent)
+        parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    TProgressTextDialog dialog(caption, parent);
     const bool user = HasUser();
     if (user)
         dialog.show();

@@ -39,8 +39,10 @@ public:
 
     // A dialog made, run and kept open until the user closes it (at once
     // where no user is: offscreen tests, the scripted dialog service).
-    // Answers the lines shown.
-    static QStringList Run(const QString& caption, const TProc& proc);
+    // Answers the lines shown. It stands over the window that asked (the
+    // parent; without one, the modal dialog in front, else the active
+    // window), so that no form of the work hides its lines.
+    static QStringList Run(const QString& caption, const TProc& proc, QWidget* parent = nullptr);
     // Whether a user is there to read the dialog and close it: not on the
     // offscreen platform, nor under the scripted dialog service.
     static bool HasUser();

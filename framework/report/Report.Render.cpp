@@ -190,10 +190,11 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         return value;
     };
     const auto coded = [&item](const QString& value) { return item.Code ? TReportTemplates::CodeText(value) : value; };
-    if (item.Total != TReportItem::Aggregate::None && FTotalRows)
-        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows, item.Negate);
+    const bool negate = Negated(item);
+    if (item.Total != TReportItem::Aggregate::None && (FTotalRows || FTotalDetail))
+        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, FTotalRows ? *FTotalRows : std::vector<int>(), negate);
     else if (!item.Field.isEmpty())
-        text = coded(mapped(FieldText(item.Field, item.Display, item.Pattern, item.Negate)));
+        text = coded(mapped(FieldText(item.Field, item.Display, item.Pattern, negate)));
     else {
         QString trailing;
         const std::vector<TReportPlaceholder> parts = ReportPlaceholders(item.Text, trailing);
@@ -203,7 +204,7 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         for (size_t i = 0; i < parts.size(); ++i) {
             QString value;
             for (const QString& field : parts[i].Fields) {
-                value = mapped(FieldText(field, item.Display, parts[i].Pattern.isEmpty() ? item.Pattern : parts[i].Pattern, item.Negate).trimmed());
+                value = mapped(FieldText(field, item.Display, parts[i].Pattern.isEmpty() ? item.Pattern : parts[i].Pattern, negate).trimmed());
                 if (!value.isEmpty())
                     break;
             }
@@ -226,6 +227,33 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         text += trailing;
     }
     return item.Mask > 0 ? ReportMasked(text, item.Mask) : text;
+}
+
+bool TReportRenderer::Negated(const TReportItem& item) const
+{
+    if (item.NegateField.isEmpty())
+        return item.Negate;
+    const IDSFieldPtr f = ReportFieldAt(FItems, item.NegateField);
+    return f && !f->IsNull() && f->AsBoolean();
+}
+
+bool TReportRenderer::RowShown(const TReportBand& band) const
+{
+    if (band.RowField.isEmpty())
+        return true;
+    const IDSFieldPtr f = ReportFieldAt(FItems, band.RowField);
+    if (!f || f->IsNull())
+        return false;
+    const Exact value = f->AsVariant().GetKind() == TVariant::Kind::Bcd ? f->AsVariant().AsBcd().ToExact() : Exact(f->AsCurrency());
+    return value >= Exact(band.RowFrom) && value <= Exact(band.RowTo);
+}
+
+QString TReportRenderer::EmptyText() const
+{
+    TReportItem says;
+    says.Text = FTemplate.Empty;
+    const QString text = FTemplate.Empty.isEmpty() ? QString() : ItemText(says).trimmed();
+    return text.isEmpty() ? QStringLiteral("There is nothing to show: the report has no rows for the values chosen.") : text;
 }
 
 std::vector<std::pair<QString, QString>> TReportRenderer::ShownPairs(const std::vector<TReportPair>& pairs, const TReportBand& band, bool negate) const
@@ -282,17 +310,13 @@ QStringList TReportRenderer::ColumnFields() const
 QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
     const std::vector<int>& rows, bool negate) const
 {
-    if (aggregate == TReportItem::Aggregate::Count)
-        return QString::number(rows.size());
-    const IMemDataSetPtr master = FItems.Get(FTemplate.Master);
-    const int at = master->RecNo();
     Exact sum;
     bool whole = true;
-    for (const int row : rows) {
-        master->SetRecNo(row);
-        const IDSFieldPtr f = ReportFieldAt(FItems, field);
+    int counted = 0;
+    const auto add = [&](const IDSFieldPtr& f) {
+        ++counted;
         if (!f || f->IsNull())
-            continue;
+            return;
         const TVariant v = f->AsVariant();
         switch (v.GetKind()) {
         case TVariant::Kind::Currency:
@@ -310,9 +334,26 @@ QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, c
         default:
             break;
         }
+    };
+    if (FTotalDetail) {
+        // The detail's rows that follow the master's current row.
+        const IDSFieldPtr f = FTotalDetail->FindField(field.mid(field.indexOf(u'.') + 1));
+        for (FTotalDetail->First(); !FTotalDetail->Eof(); FTotalDetail->Next())
+            if (!FTotalBand || RowShown(*FTotalBand))
+                add(f);
+        FTotalDetail->First();
+    } else {
+        const IMemDataSetPtr master = FItems.Get(FTemplate.Master);
+        const int at = master->RecNo();
+        for (const int row : rows) {
+            master->SetRecNo(row);
+            add(ReportFieldAt(FItems, field));
+        }
+        if (at >= 0 && at < master->RecordCount())
+            master->SetRecNo(at);
     }
-    if (at >= 0 && at < master->RecordCount())
-        master->SetRecNo(at);
+    if (aggregate == TReportItem::Aggregate::Count)
+        return QString::number(counted);
     const QString format = !pattern.isEmpty() ? pattern
         : !display.isEmpty()                  ? TAppOptions::Current()->GetDisplayFormat(display)
         : whole                               ? QStringLiteral("0")
@@ -521,11 +562,26 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                     if (!ds)
                         break;
                     for (ds->First(); !ds->Eof(); ds->Next()) {
+                        if (!RowShown(b))
+                            continue;
                         room(b.Height);
                         drawItems(b.Items, y);
                         y += b.Height;
                     }
                     ds->First();
+                    break;
+                }
+                case TReportBand::Kind::DetailFooter: {
+                    const IMemDataSetPtr ds = FItems.Find(b.DataSet);
+                    if (!ds)
+                        break;
+                    room(b.Height);
+                    FTotalDetail = ds;
+                    FTotalBand = &b;
+                    drawItems(b.Items, y);
+                    FTotalDetail.reset();
+                    FTotalBand = nullptr;
+                    y += b.Height;
                     break;
                 }
                 case TReportBand::Kind::Pairs: {

@@ -43,6 +43,9 @@ public:
     // The text a text item shows for the current rows: its field, or its
     // literal with the fields it names filled in (Report.Template.h).
     QString ItemText(const TReportItem& item) const;
+    // What the report says where it has no page: the template's empty text
+    // for the current rows, else a general sentence.
+    QString EmptyText() const;
 
 private:
     // Lays the pages out; each new page asks the callback for its painter
@@ -60,6 +63,10 @@ private:
         const std::vector<int>& rows, bool negate = false) const;
     // A group band's value at a master row.
     QString GroupValue(const QString& field, int row) const;
+    // Whether an item's amount is written with its sign turned.
+    bool Negated(const TReportItem& item) const;
+    // Whether the current row of a detail band's dataset is one it prints.
+    bool RowShown(const TReportBand& band) const;
 
     TReportTemplate FTemplate;
     TDataItems& FItems;
@@ -68,6 +75,9 @@ private:
     // last); while a total is drawn: the rows it adds up.
     int FColumnFirst = 0, FColumnEnd = 0;
     const std::vector<int>* FTotalRows = nullptr;
+    // While a detail's footer is drawn: the detail it adds up, and its band.
+    IMemDataSetPtr FTotalDetail;
+    const TReportBand* FTotalBand = nullptr;
     int FPage = 0; // the page being drawn, from 1
 };
 

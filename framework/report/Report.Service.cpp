@@ -21,6 +21,8 @@ QStringList TReportBatchResult::Lines() const
         lines << QStringLiteral("Failed at %1: %2").arg(FailedAt, Error);
     else if (!Kept.isEmpty())
         lines << QStringLiteral("Nothing was written: the %1 file(s) already in the folder were kept.").arg(Kept.size());
+    else if (Written.isEmpty() && !Empty.isEmpty())
+        lines << QStringLiteral("Nothing was written. %1").arg(Empty);
     else
         lines << QStringLiteral("%1 file(s) written.").arg(Written.size());
     return lines;
@@ -158,6 +160,8 @@ TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDa
     // Every file name is settled before the first file is written, so two
     // values never write one file over the other.
     BatchFileNames(aTemplate, items, plan);
+    if (plan.Files.empty())
+        plan.Result.Empty = TReportRenderer(aTemplate, items).EmptyText();
     return plan;
 }
 
@@ -203,9 +207,15 @@ TReportBatch::~TReportBatch()
         FConnection->Close();
 }
 
-const TReportBatchPlan& TReportBatch::Plan()
+void TReportBatch::Run()
 {
     FProcessor->Execute(TDataProcessorBroker::New(FConnection, FEmployeeView));
+}
+
+const TReportBatchPlan& TReportBatch::Plan(const IVisitor_DataProcessorPtr& visitor)
+{
+    if (visitor)
+        visitor->Visit_DataProcessor(FProcessor);
     FPlan = TReportService::PlanBatch(FTemplate, FProcessor->GetDataItems(), FSplitField, FFolder);
     return FPlan;
 }
@@ -250,11 +260,17 @@ QWidget* TReportRun::DataForm()
     return FDataForm;
 }
 
+const IReportSetupPtr& TReportRun::Settle()
+{
+    if (auto* provider = dynamic_cast<IReportSetupProvider*>(ParamForm()))
+        provider->OnGetReportSetup(FSetup);
+    return FSetup;
+}
+
 IDataProcessorPtr TReportRun::Prepare(const TAccessRight& access)
 {
     QWidget* pf = ParamForm();
-    if (auto* provider = dynamic_cast<IReportSetupProvider*>(pf))
-        provider->OnGetReportSetup(FSetup);
+    Settle();
     if (FSetup->DataProcessorID().isEmpty())
         throw EUserError(QStringLiteral("The report names no data processor"));
     const IDataProcessorPtr dp = TReportService::NewDataProcessor(FSetup->DataProcessorID(), access);
@@ -267,11 +283,8 @@ IDataProcessorPtr TReportRun::Prepare(const TAccessRight& access)
     return dp;
 }
 
-IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+void TReportRun::FollowDataForm()
 {
-    const IDataProcessorPtr dp = Prepare(access);
-    dp->Execute(broker);
-    FProcessor = dp;
     if (FDataMade && FSetup->DataFormID() != FDataFormID) {
         QWidget* old = FDataForm;
         FDataMade = false;
@@ -282,6 +295,22 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
         else
             delete old;
     }
+}
+
+QWidget* TReportRun::SettledDataForm()
+{
+    Settle();
+    DataForm();
+    FollowDataForm();
+    return DataForm();
+}
+
+IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+{
+    const IDataProcessorPtr dp = Prepare(access);
+    dp->Execute(broker);
+    FProcessor = dp;
+    FollowDataForm();
     if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))
         df->Visit_DataProcessor(dp);
     if (auto* creator = dynamic_cast<IVisitor_DataProcessor_Creator*>(DataForm()))
@@ -290,14 +319,14 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
     return dp;
 }
 
-TReportTemplate TReportRun::Template() const
+TReportTemplate TReportRun::Template()
 {
     if (!HasTemplate())
         throw EUserError(QStringLiteral("This report has no printed form: its rows are shown on its data page."));
     return TReportTemplates::Get(FSetup->ReportID());
 }
 
-bool TReportRun::HasTemplate() const
+bool TReportRun::HasTemplate()
 {
-    return TReportTemplates::Contains(FSetup->ReportID());
+    return TReportTemplates::Contains(Settle()->ReportID());
 }

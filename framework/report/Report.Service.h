@@ -74,6 +74,8 @@ struct TReportBatchResult {
     // The user chose to keep the files of these names that were in the
     // folder: nothing was written.
     QStringList Kept;
+    // Why nothing was to be written: the report has no rows (its empty text).
+    QString Empty;
     bool Ok() const { return Error.isEmpty(); }
     // The lines a progress dialog shows.
     QStringList Lines() const;
@@ -145,8 +147,12 @@ public:
     TReportBatch(const TReportBatch&) = delete;
     TReportBatch& operator=(const TReportBatch&) = delete;
 
-    // Runs the processor and settles the files.
-    const TReportBatchPlan& Plan();
+    // Runs the processor (a worker may).
+    void Run();
+    // Readies its datasets for the print as the data form's print visitor
+    // does (none: as they are; on the thread of the screens, whose forms it
+    // reads) and settles the files.
+    const TReportBatchPlan& Plan(const IVisitor_DataProcessorPtr& visitor = nullptr);
     // The planned files the folder holds already.
     QStringList Existing() const { return FPlan.Existing(FFolder); }
     // Writes the planned files; a plan that could not start answers why.
@@ -171,6 +177,14 @@ public:
     QWidget* ParamForm();
     QWidget* DataForm();
     const IReportSetupPtr& Setup() const { return FSetup; }
+    // The setup as the parameter form settles it for the values it holds
+    // now (the layout of the year chosen): every request settles it first,
+    // so that a preview, a print and a batch export of the same values take
+    // the same processor, split field and template, whichever comes first.
+    const IReportSetupPtr& Settle();
+    // The data form of the settled setup, the old one handed over as a run
+    // hands it (a year's layout with a data form of its own).
+    QWidget* SettledDataForm();
 
     // Runs: setup provider, parameters, processor (checked), data form,
     // the data form's print visitor.
@@ -184,11 +198,11 @@ public:
     // its own.
     IDataProcessorPtr Prepare(const TAccessRight& access);
     const IDataProcessorPtr& DataProcessor() const { return FProcessor; }
-    // The template of the setup's report group; raises EUserError, in the
-    // clerk's words, for a report that has none (a listing read on its
-    // data page only).
-    TReportTemplate Template() const;
-    bool HasTemplate() const;
+    // The template of the settled setup's report group; raises EUserError,
+    // in the clerk's words, for a report that has none (a listing read on
+    // its data page only).
+    TReportTemplate Template();
+    bool HasTemplate();
 
 private:
     IReportSetupPtr FSetup;
@@ -198,4 +212,6 @@ private:
     QString FDataFormID;
     bool FParamMade = false, FDataMade = false;
     IDataProcessorPtr FProcessor;
+    // Makes the data form of the setup where the one made is another's.
+    void FollowDataForm();
 };

@@ -93,7 +93,14 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Pattern = e.attribute(QStringLiteral("pattern"));
     item.Size = TemplateNumber(e, "size");
     item.Bold = TemplateFlag(e, "bold");
-    item.Negate = TemplateFlag(e, "negate");
+    // negate="@Dataset.Field": the sign turned where the data says so (a
+    // listing of deductions).
+    if (const QString negate = e.attribute(QStringLiteral("negate")); negate.startsWith(u'@')) {
+        item.NegateField = negate.mid(1);
+        if (!item.NegateField.contains(u'.'))
+            throw EReportTemplateError(QStringLiteral("Report template: negate \"%1\" on line %2 names no dataset").arg(negate).arg(e.lineNumber()));
+    } else
+        item.Negate = TemplateFlag(e, "negate");
     item.Wrap = TemplateFlag(e, "wrap");
     item.Mask = int(TemplateNumber(e, "mask"));
     item.Code = TemplateFlag(e, "code");
@@ -165,6 +172,7 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
     t.Master = root.attribute(QStringLiteral("master"), t.Master);
     t.PagePerRecord = TemplateFlag(root, "pagePerRecord");
     t.BatchName = root.attribute(QStringLiteral("batchName"));
+    t.Empty = root.attribute(QStringLiteral("empty"));
     t.ColumnPrefix = root.attribute(QStringLiteral("columns"));
     t.ColumnHeader = root.attribute(QStringLiteral("columnHeader"), QStringLiteral("Header"));
     t.ColumnX = TemplateNumber(root, "columnX");
@@ -178,7 +186,8 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
             { "master", TReportBand::Kind::Master }, { "detail", TReportBand::Kind::Detail }, { "pairs", TReportBand::Kind::Pairs },
             { "lists", TReportBand::Kind::Lists }, { "footer", TReportBand::Kind::Footer }, { "groupHeader", TReportBand::Kind::GroupHeader },
             { "groupFooter", TReportBand::Kind::GroupFooter }, { "summary", TReportBand::Kind::Summary },
-            { "columnHeader", TReportBand::Kind::ColumnHeader }, { "columns", TReportBand::Kind::Columns } };
+            { "columnHeader", TReportBand::Kind::ColumnHeader }, { "columns", TReportBand::Kind::Columns },
+            { "detailFooter", TReportBand::Kind::DetailFooter } };
         const QString kind = b.attribute(QStringLiteral("kind"));
         bool known = false;
         for (const auto& [name, k] : kinds)
@@ -189,9 +198,17 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         if (!known)
             throw EReportTemplateError(QStringLiteral("Report template: unknown band kind \"%1\" on line %2").arg(kind).arg(b.lineNumber()));
         band.DataSet = b.attribute(QStringLiteral("dataset"));
-        if (band.BandKind == TReportBand::Kind::Detail && band.DataSet.isEmpty())
+        if ((band.BandKind == TReportBand::Kind::Detail || band.BandKind == TReportBand::Kind::DetailFooter) && band.DataSet.isEmpty())
             throw EReportTemplateError(QStringLiteral("Report template: the detail band on line %1 names no dataset").arg(b.lineNumber()));
         band.GroupField = b.attribute(QStringLiteral("field"));
+        band.RowField = b.attribute(QStringLiteral("where"));
+        if (!band.RowField.isEmpty()) {
+            if (!band.RowField.startsWith(band.DataSet + u'.') || !b.hasAttribute(QStringLiteral("from")) || !b.hasAttribute(QStringLiteral("to")))
+                throw EReportTemplateError(
+                    QStringLiteral("Report template: the band on line %1 picks its rows by a field of another dataset or without bounds").arg(b.lineNumber()));
+            band.RowFrom = int64_t(TemplateNumber(b, "from"));
+            band.RowTo = int64_t(TemplateNumber(b, "to"));
+        }
         if ((band.BandKind == TReportBand::Kind::GroupHeader || band.BandKind == TReportBand::Kind::GroupFooter) && !band.GroupField.contains(u'.'))
             throw EReportTemplateError(QStringLiteral("Report template: the group band on line %1 names no field").arg(b.lineNumber()));
         if ((band.BandKind == TReportBand::Kind::ColumnHeader || band.BandKind == TReportBand::Kind::Columns) && t.ColumnPrefix.isEmpty())

@@ -7,7 +7,9 @@
 //     <band kind="page" height="20"> ... drawn at the top of every page
 //     <band kind="master" height="30"> ... once per row of the master dataset
 //     <band kind="detail" dataset="Leave" height="5"> ... once per row of a
-//         detail dataset (it follows the master row through its link)
+//         detail dataset (it follows the master row through its link); with
+//         where="Leave.Kind" from="1" to="9" only the rows whose field's
+//         whole value lies within those bounds (a detail footer takes them too)
 //     <band kind="pairs" height="5" columns="2" skipZero="true"> ... one cell
 //         per <pair caption=".." field="Main.Wages"/>, left to right, then
 //         down; a pair whose amount is zero is left out with skipZero
@@ -25,11 +27,19 @@
 //         the first master row of each run of rows with one value of the
 //         field; <band kind="groupFooter" field="Main.Branch"> after its last
 //     <band kind="summary" height="6"> ... once, after the last master row
+//     <band kind="detailFooter" dataset="Leave" height="5"> ... once per
+//         master row where it stands among the bands (after its detail band),
+//         over the detail's rows of that master row
 //   </report>
 //
 // A text of a group footer or a summary may add up its field over the rows
-// of its group (or of the whole report): aggregate="sum" (amounts, work
-// units, whole numbers), aggregate="count" (the rows).
+// of its group (or of the whole report), one of a detail footer over the
+// detail's rows: aggregate="sum" (amounts, work units, whole numbers),
+// aggregate="count" (the rows).
+//
+// empty="No zakat was deducted in {Parameter.Month:MMMM} {Parameter.Year}."
+// on the root is what the report says where it has no page to show, its
+// fields filled in as a literal's are; without it a general sentence.
 //
 // Columns run on across pages: a report whose root names
 //   columns="C" columnHeader="Header" columnX="62" columnWidth="24"
@@ -47,7 +57,8 @@
 // In a band: <text x y w h [align=left|right|center] [size] [bold]
 // [field="Dataset.Field"] [display="option key"] [pattern=",0.00" or
 // pattern="@Dataset.Field", the pattern a field of the data holds]
-// [negate="true"] [mask="4"] [wrap="true"]>literal</text>, <line x1 y1 x2 y2/>,
+// [negate="true" or negate="@Dataset.Field", turned where that field is
+// true] [mask="4"] [wrap="true"]>literal</text>, <line x1 y1 x2 y2/>,
 // <box x y w h/>, <image x y w h field="Dataset.Field"/>. A field's amount is written through FormatFloat with the
 // pattern given, or the display format the company's option of that key
 // holds; a date as dd/MM/yyyy, or through a date pattern ("MMMM yyyy"); a
@@ -103,6 +114,7 @@ struct TReportItem {
     qreal Size = 0; // points; 0 = the report's
     bool Bold = false;
     bool Negate = false;
+    QString NegateField; // "Dataset.Field": negated where it is true
     int Mask = 0; // letters or digits left showing at the end; 0 = all
     bool Wrap = false;
     std::vector<std::pair<QString, QString>> Map; // a code and its words
@@ -131,11 +143,14 @@ struct TReportList {
 };
 
 struct TReportBand {
-    enum class Kind { Page, Master, Detail, Pairs, Lists, Footer, GroupHeader, GroupFooter, Summary, ColumnHeader, Columns };
+    enum class Kind { Page, Master, Detail, Pairs, Lists, Footer, GroupHeader, GroupFooter, Summary, ColumnHeader, Columns, DetailFooter };
     Kind BandKind = Kind::Master;
     QString DataSet;
     // Group headers and footers: the master's field whose value groups.
     QString GroupField;
+    // Details and their footers: only the rows whose field lies within.
+    QString RowField;
+    int64_t RowFrom = 0, RowTo = 0;
     qreal Height = 0;
     std::vector<TReportItem> Items;
     // Pairs bands.
@@ -162,6 +177,8 @@ struct TReportTemplate {
     QString Master = QStringLiteral("Main");
     bool PagePerRecord = false;
     QString BatchName;
+    // What the report says where it has no page (a literal).
+    QString Empty;
     // Columns run on across pages (none: no prefix).
     QString ColumnPrefix;
     QString ColumnHeader;

@@ -169,8 +169,28 @@ void TReportPreview::Draw()
         FImage->clear();
         FImage->resize(0, 0);
         FStatus->setText(QStringLiteral("No pages"));
+        // A report run without rows says so, and why, where its page
+        // would be.
+        if (FProcessor) {
+            // Black on a white card, where the page would stand.
+            QPalette card = FImage->palette();
+            card.setColor(QPalette::Base, Qt::white);
+            card.setColor(QPalette::Text, Qt::black);
+            FImage->setPalette(card);
+            FImage->setBackgroundRole(QPalette::Base);
+            FImage->setForegroundRole(QPalette::Text);
+            FImage->setAutoFillBackground(true);
+            FImage->setFrameStyle(QFrame::Box | QFrame::Plain);
+            FImage->setWordWrap(true);
+            FImage->setText(TReportRenderer(FTemplate, FProcessor->GetDataItems()).EmptyText());
+            const int room = std::clamp(width() - 8 * kReportPageGap, 240, 560);
+            FImage->resize(room, FImage->heightForWidth(room) + 2 * kReportPageGap);
+        }
         return;
     }
+    FImage->setWordWrap(false);
+    FImage->setAutoFillBackground(false);
+    FImage->setFrameStyle(QFrame::NoFrame);
     TReportRenderer renderer(FTemplate, FProcessor->GetDataItems());
     FImage->setPixmap(QPixmap::fromImage(renderer.PageImage(FPage, std::max(1, FZoom * kReportScreenDpi / 100))));
     FImage->adjustSize();
@@ -215,6 +235,11 @@ void TReportPreview::FitWidth()
 void TReportPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // What a run without pages says takes the width the view gives it.
+    if (FProcessor && FPageCount == 0) {
+        Draw();
+        return;
+    }
     const int wanted = FMode == TZoomMode::FitWidth ? FitZoom() : FMode == TZoomMode::Auto ? std::min(100, FitZoom()) : FZoom;
     if (wanted != FZoom)
         Draw();
@@ -233,22 +258,38 @@ QString TReportPreview::SavePagePng(int page, const QString& path, int dpi)
     return path;
 }
 
-int TReportPreview::Print(QPrinter& printer)
+void TReportPreview::CheckPages() const
 {
     if (!FProcessor)
         throw EUserError(QStringLiteral("The preview shows no report"));
+    if (FPageCount == 0)
+        throw EUserError(TReportRenderer(FTemplate, FProcessor->GetDataItems()).EmptyText());
+}
+
+QString TReportPreview::DocumentName() const
+{
+    return FDocumentName.isEmpty() ? FTemplate.Name : FDocumentName;
+}
+
+int TReportPreview::Print(QPrinter& printer)
+{
+    CheckPages();
     printer.setFullPage(true);
-    printer.setDocName(FTemplate.Name);
+    printer.setDocName(DocumentName());
     SetReportPage(printer, FTemplate);
     return TReportRenderer(FTemplate, FProcessor->GetDataItems()).Print(printer);
 }
 
 QString TReportPreview::SavePdf()
 {
-    if (!FProcessor)
-        throw EUserError(QStringLiteral("The preview shows no report"));
+    CheckPages();
+    // Named for what it is of ("Income Tax EA Form - 2024"), not for the
+    // layout it is printed in; a name cannot hold a slash.
+    QString name = DocumentName();
+    for (const QChar c : { u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|' })
+        name.replace(c, u'-');
     const QString path =
-        TDialogs::Current()->ChooseSaveFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"), FTemplate.Name + QStringLiteral(".pdf"));
+        TDialogs::Current()->ChooseSaveFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"), name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return QString();
     const QFileInfo file(path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf"));
@@ -370,6 +411,7 @@ void TReportWindow::ShowTitle(const IDataProcessorPtr& dp)
     // "Income Tax CP 8D - 2024": the report and what its run is of.
     const QString name = ReportName(), run = dp ? dp->GetTitle() : QString();
     setWindowTitle(run.isEmpty() || run == name ? name : QStringLiteral("%1 - %2").arg(name, run));
+    FPreview->SetDocumentName(windowTitle());
 }
 
 void TReportWindow::resizeEvent(QResizeEvent* event)
@@ -438,8 +480,11 @@ int TReportWindow::Print(QPrinter& printer)
     printer.setFullPage(true);
     printer.setDocName(windowTitle());
     const TReportTemplate aTemplate = FRun.Template();
+    TReportRenderer renderer(aTemplate, FRun.DataProcessor()->GetDataItems());
+    if (renderer.PageCount() == 0)
+        throw EUserError(renderer.EmptyText());
     SetReportPage(printer, aTemplate);
-    return TReportRenderer(aTemplate, FRun.DataProcessor()->GetDataItems()).Print(printer);
+    return renderer.Print(printer);
 }
 
 void TReportWindow::SetBusy(bool busy)
@@ -456,11 +501,19 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     const IDataProcessorBrokerPtr broker = Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
+    // A report whose print follows its data form (the columns shown, their
+    // captions) is laid out there for the values on screen first, as
+    // Preview lays it out: the files print what the preview would.
+    if (dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm()))
+        Run();
     // Everything the export needs is taken here, on this thread: the
-    // processor with the values on screen and a connection of its own. The
-    // worker holds only these.
-    const auto batch = std::make_shared<TReportBatch>(FRun.Prepare(Access()),
-        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), FRun.Template(), splitField, folder);
+    // processor with the values on screen, the template of the layout they
+    // chose and a connection of its own. The worker holds only these.
+    const IDataProcessorPtr processor = FRun.Prepare(Access());
+    TReportTemplate aTemplate = FRun.Template();
+    const auto batch = std::make_shared<TReportBatch>(processor,
+        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), std::move(aTemplate),
+        splitField, folder);
     SetBusy(true);
     // Over, well or not: the buttons come back, and a close asked for
     // meanwhile is done.
@@ -481,10 +534,12 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
         try {
             auto plan = std::make_shared<TReportBatchPlan>();
             dialog.AddLine(QStringLiteral("Reading the report for the values chosen..."));
-            dialog.Execute([batch, plan](IProgressSink& sink) {
-                *plan = batch->Plan();
-                sink.SetText(QStringLiteral("%1 file(s) to write.").arg(plan->Files.size()));
-            });
+            dialog.Execute([batch](IProgressSink&) { batch->Run(); });
+            IVisitor_DataProcessorPtr visitor;
+            if (auto* creator = dynamic_cast<IVisitor_DataProcessor_Creator*>(DataForm()))
+                visitor = creator->New_Visitor_DataProcessor();
+            *plan = batch->Plan(visitor);
+            dialog.AddLine(QStringLiteral("%1 file(s) to write.").arg(plan->Files.size()));
             const QStringList existing = batch->Existing();
             const auto dialogs = TDialogs::Current();
             if (!existing.isEmpty()

@@ -8,7 +8,8 @@
 // its own (TReportBatch), while a window-modal progress dialog shows its
 // lines: the grid may redraw and Preview may run again meanwhile without
 // touching what is written, and the window closes only when the export is
-// over.
+// over. A report whose print follows its data form (a print visitor) is
+// previewed first, and its files readied by that form as the preview's are.
 
 #include <QtWidgets/QWidget>
 #include <optional>
@@ -45,9 +46,13 @@ public:
     // answers the pages printed.
     int Print(QPrinter& printer);
     // The pages shown written as one PDF under the name the user chooses
-    // (the report's name proposed); answers the file written, or an empty
-    // text when he cancelled.
+    // (the document's name proposed); answers the file written, or an empty
+    // text when he cancelled. A report without pages says why instead.
     QString SavePdf();
+    // What the pages are of, as a print or a file is named: the report and
+    // its run as its window is titled; the template's name until set.
+    void SetDocumentName(const QString& name) { FDocumentName = name; }
+    QString DocumentName() const;
 
     // Zoom in percent of the page's printed size; fitting to the width
     // follows the view as it is resized, as does the zoom a new preview
@@ -66,9 +71,12 @@ protected:
 private:
     void Draw();
     int FitZoom() const;
+    // Raises, in the clerk's words, where there is nothing to print.
+    void CheckPages() const;
 
     TReportTemplate FTemplate;
     IDataProcessorPtr FProcessor;
+    QString FDocumentName;
     int FPageCount = 0;
     int FPage = 0;
     enum class TZoomMode { Auto, Fixed, FitWidth };
@@ -102,7 +110,7 @@ public:
     // files of the names planned are in the folder, the user is asked once
     // whether to replace them; No writes nothing.
     TReportBatchResult BatchExport(const QString& folder, const QString& splitField);
-    TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Setup()->SplitField()); }
+    TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Settle()->SplitField()); }
     bool Exporting() const { return FExporting; }
 
     TReportRun& ReportRun() { return FRun; }

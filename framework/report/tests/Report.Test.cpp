@@ -7,12 +7,15 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
+#include "DP.Base.h"
 #include "Dialog.Service.h"
 #include "Offscreen.Kit.h"
 #include "Options.h"
@@ -21,6 +24,7 @@
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Service.h"
+#include "Report.Window.h"
 
 namespace {
 const char* const kListing = R"(<report name="Listing" page="A4" margin="10" master="Main">
@@ -282,6 +286,148 @@ TEST_F(ReportFramework, SummaryBandTotalsTheRowsPrintedOnce)
         EXPECT_TRUE(text.split(u'\f').value(c.Pages - 1).contains(QLatin1String("Grand Total"))) << c.Total;
         EXPECT_TRUE(text.contains(QLatin1String(c.Total))) << c.Total << "\n" << text.toStdString();
     }
+}
+
+// A detail footer adds up the detail's rows of each master row where it
+// stands; a text negated by a field of the data is turned where that field
+// is true (a listing of deductions), left as it is where not.
+TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
+{
+    const IMemDataSetPtr main = ListingRows(2);
+    const IMemDataSetPtr months = TMemDataSet::New(QStringLiteral("Month"));
+    months->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Month"), TFieldType::Integer),
+        NewFieldDef(QStringLiteral("PCB"), TFieldType::Decimal, 18, 2) });
+    for (const auto& [employee, month, pcb] : { std::tuple { "E01", 1, "-110" }, std::tuple { "E01", 2, "-120.5" }, std::tuple { "E02", 1, "-7" } }) {
+        months->Append();
+        months->SetValue(0, QString::fromLatin1(employee));
+        months->SetValue(1, month);
+        months->SetValue(2, Currency::Parse(QString::fromLatin1(pcb)));
+        months->Post();
+    }
+    LinkDetail(months, TDataSourceFactory::New(main), QStringLiteral("Employee"), QStringLiteral("Employee"));
+    const IMemDataSetPtr parameter = TMemDataSet::New(QStringLiteral("Parameter"));
+    parameter->AddField(NewFieldDef(QStringLiteral("Deduction"), TFieldType::Boolean));
+    parameter->Append();
+    parameter->SetValue(0, true);
+    parameter->Post();
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    items.Add(QStringLiteral("Month"), months);
+    items.Add(QStringLiteral("Parameter"), parameter);
+    const TReportTemplate aTemplate = TReportTemplate::Parse(QStringLiteral(R"xml(<report name="Months" margin="10" master="Main" pagePerRecord="true">
+  <band kind="master" height="6"><text x="0" y="0" w="100" h="6" field="Main.Name"/></band>
+  <band kind="detail" dataset="Month" height="6">
+    <text x="0" y="0" w="30" h="6" field="Month.Month" pattern="MMMM"/>
+    <text x="30" y="0" w="40" h="6" align="right" field="Month.PCB" pattern=",0.00" negate="@Parameter.Deduction"/>
+  </band>
+  <band kind="detailFooter" dataset="Month" height="6">
+    <text x="0" y="0" w="30" h="6">Total</text>
+    <text x="30" y="0" w="40" h="6" align="right" field="Month.PCB" aggregate="sum" pattern=",0.00" negate="@Parameter.Deduction"/>
+    <text x="90" y="0" w="40" h="6" field="Month.Month" aggregate="count"/>
+  </band>
+</report>)xml"));
+    for (const bool deduction : { true, false }) {
+        parameter->Edit();
+        parameter->SetValue(0, deduction);
+        parameter->Post();
+        const QString path = Path(QStringLiteral("months.pdf"));
+        ASSERT_EQ(TReportRenderer(aTemplate, items).WritePdf(path), 2);
+        const QString sign = deduction ? QString() : QStringLiteral("-");
+        QStringList first, second;
+        for (auto [page, lines] : { std::pair { 1, &first }, std::pair { 2, &second } })
+            for (const QString& line : ReportPdf::PageText(path, page).split(u'\n'))
+                if (!line.simplified().isEmpty())
+                    *lines << line.simplified();
+        EXPECT_EQ(first, QStringList({ "Person 1", "January " + sign + "110.00", "February " + sign + "120.50", "Total " + sign + "230.50 2" }));
+        EXPECT_EQ(second, QStringList({ "Person 2", "January " + sign + "7.00", "Total " + sign + "7.00 1" }));
+    }
+    EXPECT_THROW(TReportTemplate::Parse(QStringLiteral(R"(<report><band kind="master"><text negate="@Deduction"/></band></report>)")), EReportTemplateError);
+
+    // A detail band may print only the rows whose field lies within its
+    // bounds, and its footer adds up those alone.
+    const TReportTemplate later = TReportTemplate::Parse(QStringLiteral(R"xml(<report name="Later" margin="10" master="Main" pagePerRecord="true">
+  <band kind="master" height="6"><text x="0" y="0" w="100" h="6" field="Main.Name"/></band>
+  <band kind="detail" dataset="Month" where="Month.Month" from="2" to="12" height="6">
+    <text x="0" y="0" w="30" h="6" field="Month.Month" pattern="MMMM"/>
+  </band>
+  <band kind="detailFooter" dataset="Month" where="Month.Month" from="2" to="12" height="6">
+    <text x="0" y="0" w="30" h="6">Later</text>
+    <text x="30" y="0" w="40" h="6" align="right" field="Month.PCB" aggregate="sum" pattern=",0.00"/>
+  </band>
+</report>)xml"));
+    const QString path = Path(QStringLiteral("later.pdf"));
+    ASSERT_EQ(TReportRenderer(later, items).WritePdf(path), 2);
+    EXPECT_EQ(ReportPdf::PageText(path, 1).simplified(), "Person 1 February Later -120.50");
+    EXPECT_EQ(ReportPdf::PageText(path, 2).simplified(), "Person 2 Later 0.00");
+    EXPECT_THROW(TReportTemplate::Parse(QStringLiteral(R"(<report><band kind="detail" dataset="Month" where="Main.Month" from="1" to="2"/></report>)")),
+        EReportTemplateError);
+}
+
+// A report without rows says so where its page would be, in its own words
+// with the values it was run for, and refuses to print or save nothing; a
+// batch export of it writes nothing and says why. What a print or a file is
+// named for is what its window is titled, not the template's name.
+TEST_F(ReportFramework, AReportWithoutRowsSaysWhyAndAPrintIsNamedForItsRun)
+{
+    class TMemoryDP : public TDataProcessor {
+    public:
+        void Fill(int rows, int month)
+        {
+            GetDataItems().Add(QStringLiteral("Main"), ListingRows(rows));
+            const IMemDataSetPtr parameter = TMemDataSet::New(QStringLiteral("Parameter"));
+            parameter->AddFields({ NewFieldDef(QStringLiteral("Month"), TFieldType::Integer), NewFieldDef(QStringLiteral("Year"), TFieldType::Integer) });
+            parameter->Append();
+            parameter->SetValue(0, month);
+            parameter->SetValue(1, 2024);
+            parameter->Post();
+            GetDataItems().Add(QStringLiteral("Parameter"), parameter);
+        }
+    };
+    QString xml = QString::fromLatin1(kListing);
+    xml.replace(QLatin1String(R"(master="Main")"), QLatin1String(R"(master="Main" empty="No zakat was deducted in {Parameter.Month:MMMM} {Parameter.Year}.")"));
+    const TReportTemplate zakat = TReportTemplate::Parse(xml);
+    const auto none = TDataProcessor::Create<TMemoryDP>();
+    none->Fill(0, 6);
+    EXPECT_EQ(TReportRenderer(zakat, none->GetDataItems()).EmptyText(), "No zakat was deducted in June 2024.");
+    EXPECT_EQ(TReportRenderer(TReportTemplate::Parse(QString::fromLatin1(kListing)), none->GetDataItems()).EmptyText(),
+        "There is nothing to show: the report has no rows for the values chosen.");
+
+    TReportPreview preview;
+    preview.resize(800, 600);
+    preview.show();
+    preview.SetReport(zakat, none);
+    EXPECT_EQ(preview.PageCount(), 0);
+    auto* page = preview.findChild<QLabel*>(QStringLiteral("lbPageImage"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->text(), "No zakat was deducted in June 2024.");
+    EXPECT_GT(page->width(), 200);
+    EXPECT_EQ(preview.findChild<QLabel*>(QStringLiteral("lbPage"))->text(), "No pages");
+    TOffscreenKit::SavePng(&preview, QStringLiteral("report-preview-no-rows"));
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    try {
+        preview.SavePdf();
+        ADD_FAILURE() << "nothing to save";
+    } catch (const EUserError& e) {
+        EXPECT_STREQ(e.what(), "No zakat was deducted in June 2024.");
+    }
+    EXPECT_TRUE(dialogs->FilesProposed().isEmpty()) << "nothing asked";
+    const TReportBatchResult batch = TReportService::BatchExport(zakat, none->GetDataItems(), QString(), Dir.path());
+    EXPECT_TRUE(batch.Written.isEmpty());
+    EXPECT_EQ(batch.Lines(), QStringList { QStringLiteral("Nothing was written. No zakat was deducted in June 2024.") });
+
+    // With rows: the page is drawn, and the file proposed is named for the
+    // run the window is titled by.
+    const auto some = TDataProcessor::Create<TMemoryDP>();
+    some->Fill(2, 6);
+    preview.SetReport(zakat, some);
+    EXPECT_EQ(preview.PageCount(), 1);
+    EXPECT_TRUE(page->text().isEmpty());
+    preview.SetDocumentName(QStringLiteral("Income Tax EA Form - 2024"));
+    dialogs->AnswerFile(Path(QStringLiteral("chosen.pdf")));
+    EXPECT_EQ(QFileInfo(preview.SavePdf()).fileName(), "chosen.pdf");
+    ASSERT_FALSE(dialogs->FilesProposed().empty());
+    EXPECT_EQ(dialogs->FilesProposed().back(), "Income Tax EA Form - 2024.pdf");
 }
 
 // What a text item shows: its field, or its literal with the fields it names

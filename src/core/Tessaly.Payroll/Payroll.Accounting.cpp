@@ -512,6 +512,17 @@ void AccAddEmployeeLine(TAccLines<TDetail>& doc, const TTran& l, const QString& 
     doc.Append(l.PISeq, l.PIType, c, p, tpl.AccountOf(t.Map, l.PIType, c), describe(w)).Add(l.Amount);
 }
 
+// A line's description: its parts that say something, joined by " - " (an
+// account without a name in the chart leads with nothing, not a dash).
+QString AccDescription(std::initializer_list<QString> parts)
+{
+    QStringList said;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            said << part.trimmed();
+    return said.join(QStringLiteral(" - "));
+}
+
 // By piseq, then picode; lines equal in both keep the order they came in.
 template <class TDetail>
 void AccSortByCode(std::vector<TDetail>& lines)
@@ -573,7 +584,7 @@ void TEmployeePayroll_To_PV::Process(const TEmployeePayroll& e, const TTemplateT
     }
     const auto& pv = static_cast<const TPV&>(*FDocs[found->second]);
     const QString k = FState->Chart.value(pv.paymentmethod);
-    const auto describe = [&](const QString& w) { return QStringLiteral("%1 - %2 - %3").arg(k, pv.description, w); };
+    const auto describe = [&](const QString& w) { return AccDescription({ k, pv.description, w }); };
     for (const TTran& l : e.EmployeeTrans)
         AccAddEmployeeLine(FState->Lines[found->second], l, AccProjectOf(l.Project, l.Job, l.Task, t), e.Contrib, FTemplate, t, describe);
 }
@@ -605,13 +616,13 @@ void TEmployeePayroll_To_Employee_JE::Process(const TEmployeePayroll& e, const T
     if (found == FState->Keys.end()) {
         auto je = std::make_shared<TJE>();
         je->docdate = FDocDate;
-        je->description = QStringLiteral("%1 - %2").arg(groupDesc, e.Description);
+        je->description = AccDescription({ groupDesc, e.Description });
         FDocs.push_back(je);
         FState->Lines.push_back(TAccLines<TJE_Detail> { &je->sdsdocdetail, {}, {} });
         found = FState->Keys.emplace(groupCode, FDocs.size() - 1).first;
     }
     const QString& text = static_cast<const TJE&>(*FDocs[found->second]).description;
-    const auto describe = [&](const QString& w) { return QStringLiteral("%1 - %2").arg(text, w); };
+    const auto describe = [&](const QString& w) { return AccDescription({ text, w }); };
     auto& doc = FState->Lines[found->second];
     for (const TTran& l : e.EmployeeTrans)
         AccAddEmployeeLine(doc, l, AccProjectOf(l.Project, l.Job, l.Task, t), e.Contrib, FTemplate, t, describe);
@@ -650,12 +661,12 @@ void TMY_EmployeePayroll_To_Employer_JE::Process(const TEmployeePayroll& e, cons
     const QString key = t.MultipleEmployerJE ? groupCode : kOneForAll;
     QString b = FormatResString(rc_AccrualOf, { e.Description });
     if (key != kOneForAll)
-        b = QStringLiteral("%1 - %2").arg(groupDesc, b);
+        b = AccDescription({ groupDesc, b });
     auto found = FState->Keys.find(key);
     if (found == FState->Keys.end()) {
         auto je = std::make_shared<TJE>();
         je->docdate = FDocDate;
-        je->description = QStringLiteral("%1 - %2").arg(b, LoadResString(rc_EmployerEPFSOCSOEISHRDF));
+        je->description = AccDescription({ b, LoadResString(rc_EmployerEPFSOCSOEISHRDF) });
         FDocs.push_back(je);
         FState->Lines.push_back(TAccLines<TJE_Detail> { &je->sdsdocdetail, {}, {} });
         found = FState->Keys.emplace(key, FDocs.size() - 1).first;
@@ -677,7 +688,7 @@ void TMY_EmployeePayroll_To_Employer_JE::Process(const TEmployeePayroll& e, cons
     };
     for (const TTran& l : e.EmployerTrans) {
         const QString p = AccProjectOf(l.Project, l.Job, l.Task, t);
-        const QString text = QStringLiteral("%1 - %2").arg(b, l.DefaultDesc);
+        const QString text = AccDescription({ b, l.DefaultDesc });
         QString liability;
         if (l.PIType == QLatin1String("ER"))
             liability = QStringLiteral("EE");

@@ -3,10 +3,13 @@
 // the end of 2024 (Scenario.Year.h): its profile with every agency's
 // number, a bank transfer and a cheque, a taxable and a tax-exempt
 // allowance, six employees of several religions and nationalities (a
-// joiner, a leaver, a bonus in June, a foreign worker, a family) and the
-// twelve month-end runs of 2024 made by the month-end wizard. Every year-end
-// screen shows something true on it: the EA forms, CP8D, PCB 2(II), the
-// monthly returns, the payslips, the salary credits.
+// joiner, a leaver, a bonus in June, a foreign worker, a family, a zakat
+// deducted from pay, a company car), their leave entitlement computed and
+// leave taken through the leave screens, and the twelve month-end runs of
+// 2024 made by the month-end wizard. Every year-end screen shows something
+// true on it: the EA and EC forms, CP8D, e-Data Praisi, Lampiran B and 2,
+// PCB 2(II), the monthly returns with the zakat, the leave balances, the
+// payslips, the salary credits.
 //
 //   Tessaly.DemoCompany <company.fdb>
 //

@@ -35,20 +35,27 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
 #include "DataSnap.AccessRight.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Lookup.Edit.h"
 #include "Offscreen.Kit.h"
 #include "Report.Access.h"
+#include "Report.Dialogs.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Window.h"
@@ -179,9 +186,10 @@ TEST_F(ScenarioYearEnd, TheYearIsPaidAsWorkedByHand)
 // December's pay as the bank and the cheques carry it: the transfer's
 // four employees and the cheque's one, each his wages less his EPF, SOCSO,
 // EIS and PCB. Aminah 5,000 - 550 - 24.75 - 9.90 - 110 = 4,305.35; Tan
-// 2,000 - 220 - 9.75 - 3.90 = 1,766.35; Budi 1,800 - 198 = 1,602.00; Nurul
-// 2,500 - 275 - 12.25 - 4.90 = 2,207.85; Rajesh (by cheque) 3,000 - 330 -
-// 14.75 - 5.90 = 2,649.35. Mary, gone since September, is on neither.
+// 2,000 - 220 - 9.75 - 3.90 = 1,766.35 (his car is no pay); Budi 1,800 -
+// 198 = 1,602.00; Nurul 2,500 - 275 - 12.25 - 4.90 - 50 (her zakat) =
+// 2,157.85; Rajesh (by cheque) 3,000 - 330 - 14.75 - 5.90 = 2,649.35.
+// Mary, gone since September, is on neither.
 TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
 {
     const auto december = [](const char* method) {
@@ -194,10 +202,10 @@ TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
     const QString credits = Printed(*bank, 1, QStringLiteral("Scenario.YearEnd.CreditBank.December"));
     for (const char* line : { "Aminah binti Yusof", "Tan Wei Ming", "Budi Santoso", "Nurul Huda binti Salleh" })
         EXPECT_FALSE(Line(credits, QLatin1String(line)).isEmpty()) << line << credits.toStdString();
-    for (const char* net : { "4,305.35", "1,766.35", "1,602.00", "2,207.85" })
+    for (const char* net : { "4,305.35", "1,766.35", "1,602.00", "2,157.85" })
         EXPECT_TRUE(credits.contains(QLatin1String(net))) << net << credits.toStdString();
     EXPECT_FALSE(credits.contains(QLatin1String("Mary Anne Lim")) || credits.contains(QLatin1String("Rajesh"))) << credits.toStdString();
-    EXPECT_TRUE(credits.simplified().contains(QLatin1String("Total 4 9,881.55"))) << credits.toStdString();
+    EXPECT_TRUE(credits.simplified().contains(QLatin1String("Total 4 9,831.55"))) << credits.toStdString();
     EXPECT_EQ(Line(credits, QLatin1String("Payment Method")), QLatin1String("Payment Method: Maybank transfer (MBB)"));
     // The foreign worker by his passport.
     EXPECT_EQ(Line(credits, QLatin1String("Budi Santoso")), QLatin1String("00005 Budi Santoso C4567890 164012345675 1,602.00"));
@@ -268,6 +276,20 @@ TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
     const QString budi = Printed(*ea, 2, QStringLiteral("Scenario.YearEnd.EA.Budi"));
     EXPECT_TRUE(Line(mary, QLatin1String("Tarikh berhenti kerja")).endsWith(QLatin1String("30/09/2024"))) << mary.toStdString();
     EXPECT_TRUE(Line(mary, QLatin1String("Tarikh mula berkhidmat")).endsWith(QLatin1String("sepanjang tahun)"))) << mary.toStdString();
+    // What B.1(c) holds, named: Mary's meal allowance, nine months of
+    // RM 200; her petrol allowance, within its exemption, is apart (F).
+    EXPECT_TRUE(Line(mary, QLatin1String("Tip kasar, perkuisit")).endsWith(QLatin1String("Meal Allowance"))) << mary.toStdString();
+    EXPECT_TRUE(Line(mary, QLatin1String("Jumlah tip, perkuisit")).endsWith(QLatin1String("1,800.00"))) << mary.toStdString();
+    // Tan's car, twelve months of RM 300, named in B.3; Nurul's zakat,
+    // twelve months of RM 50, in D.3.
+    const QString tan = Printed(*ea, 6, QStringLiteral("Scenario.YearEnd.EA.Tan"));
+    const QString nurul = Printed(*ea, 4, QStringLiteral("Scenario.YearEnd.EA.Nurul"));
+    EXPECT_TRUE(Line(tan, QLatin1String("Manfaat berupa barangan: nyatakan")).endsWith(QLatin1String("Motorcar provided"))) << tan.toStdString();
+    EXPECT_TRUE(Line(tan, QLatin1String("Nilai manfaat berupa barangan")).endsWith(QLatin1String("3,600.00"))) << tan.toStdString();
+    EXPECT_TRUE(Line(tan, QLatin1String("Gaji kasar")).endsWith(QLatin1String("24,000.00"))) << tan.toStdString();
+    EXPECT_TRUE(Line(tan, QLatin1String("Fi (termasuk")).endsWith(QLatin1String("2,000.00"))) << "his bonus" << tan.toStdString();
+    EXPECT_TRUE(Line(nurul, QLatin1String("Zakat yang dibayar melalui potongan gaji")).endsWith(QLatin1String("600.00"))) << nurul.toStdString();
+    EXPECT_TRUE(Line(nurul, QLatin1String("Gaji kasar")).endsWith(QLatin1String("30,000.00"))) << nurul.toStdString();
     EXPECT_TRUE(Line(budi, QLatin1String("No. Pasport")).endsWith(QLatin1String("C4567890"))) << budi.toStdString();
     EXPECT_TRUE(Line(budi, QLatin1String("No. K.P. Baru")).endsWith(QLatin1String("Baru"))) << budi.toStdString();
     ea->Pages()->setCurrentIndex(0);
@@ -288,6 +310,9 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
     TOffscreenKit::SavePng(cp8d, QStringLiteral("Scenario.YearEnd.CP8D.Data"));
     QTemporaryDir folder;
     auto& dialogs = Company->Dialogs();
+    // The result log of the save stands over the save form, whose totals
+    // it would otherwise hide.
+    bool logOverForm = false;
     dialogs.OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
         TWF_Tax_CP8D wf;
         wf.SetElement(element);
@@ -296,14 +321,23 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
         return true;
     });
     QStringList listed;
-    bool leaveOut = false;
+    enum class TChoice { Cancel, OpenEmployee, LeaveOut } choice = TChoice::Cancel;
     dialogs.OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
         auto* list = dialog.findChild<QTableWidget*>(QStringLiteral("gvMissing"));
         listed.clear();
         for (int r = 0; list && r < list->rowCount(); ++r)
             listed << QStringLiteral("%1 %2: %3").arg(list->item(r, 0)->text(), list->item(r, 1)->text(), list->item(r, 2)->text());
         TOffscreenKit::SavePng(&dialog, QStringLiteral("Scenario.YearEnd.CP8D.Missing"), dialog.size());
-        return leaveOut;
+        if (choice == TChoice::OpenEmployee)
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOpenEmployee"))->click();
+        if (choice == TChoice::LeaveOut) {
+            dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
+            // Looked at once the files are being written (the save form is
+            // the list's owner).
+            QWidget* form = dialog.parentWidget();
+            QTimer::singleShot(0, form, [&logOverForm, form] { logOverForm = !form->findChildren<TProgressTextDialog*>().isEmpty(); });
+        }
+        return dialog.result() == QDialog::Accepted;
     });
     auto* link = df->findChild<QLabel*>(QStringLiteral("cxLabel1"));
     ASSERT_TRUE(link);
@@ -311,9 +345,27 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
     EXPECT_EQ(listed, QStringList { QStringLiteral("%1 Nurul Huda binti Salleh: Classification; Retirement Date or Contract Expiry Date").arg(Year->Codes[5]) });
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
 
-    leaveOut = true;
+    // Open Employee: the list closes, nothing written, and her record is in
+    // front on the page of her classification.
+    choice = TChoice::OpenEmployee;
+    const std::vector<QWidget*> before = Company->Documents();
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "opening her record writes nothing";
+    QWidget* record = nullptr;
+    for (QWidget* document : Company->Documents())
+        if (std::find(before.begin(), before.end(), document) == before.end())
+            record = document;
+    ASSERT_TRUE(record);
+    auto* classification = record->findChild<QWidget*>(QStringLiteral("edClassification"));
+    ASSERT_TRUE(classification);
+    EXPECT_TRUE(classification->isVisibleTo(record)) << "the page of her classification";
+    record->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(record, QStringLiteral("Scenario.YearEnd.CP8D.OpenEmployee"));
+
+    choice = TChoice::LeaveOut;
     emit link->linkActivated(QStringLiteral("save"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList { "M1234567890_2024.txt", "P1234567890_2024.txt" }));
+    EXPECT_TRUE(logOverForm);
     QFile p(QDir(folder.path()).filePath(QStringLiteral("P1234567890_2024.txt")));
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     std::map<QString, QStringList> lines; // by name
@@ -465,3 +517,214 @@ TEST_F(ScenarioYearEnd, TheAccountingExportNamesTheItemsWithoutAGLCode)
     EXPECT_FALSE(warning.contains(QLatin1String("(WA)"))) << warning.toStdString();
     EXPECT_FALSE(QFile::exists(zip)) << "No writes nothing";
 }
+
+// A month a return has nothing for says so and why where its page would
+// be, and refuses to print or save nothing: CP 39A of June (its arrears
+// go with CP 39 since 2016), zakat of December 2023 (no pay then).
+TEST_F(ScenarioYearEnd, AMonthWithoutRowsSaysWhy)
+{
+    const struct {
+        const char* Command;
+        int Year, Month;
+        const char* Said;
+        const char* Png;
+    } months[] = {
+        { "{F4581A40-3354-44C3-9C0F-561B982A4991}", 2024, 6,
+            "CP 39A has nothing to report for June 2024: no PCB was deducted in it on pay of earlier years (from 2016 such PCB is reported with the "
+            "month's CP 39).",
+            "Scenario.YearEnd.CP39A.Empty" },
+        { "{A9AA5867-BDF6-4DEB-A464-1009091AEF5A}", 2023, 12,
+            "No zakat was deducted from the pay of December 2023: no employee's pay of the month carries a zakat deduction.", "Scenario.YearEnd.Zakat.Empty" },
+    };
+    for (const auto& m : months) {
+        SCOPED_TRACE(m.Png);
+        TReportWindow* window = Report(m.Command, [&](QWidget& p) { SetYearMonth(p, m.Year, m.Month); });
+        window->Pages()->setCurrentWidget(window->Preview());
+        EXPECT_EQ(window->Preview()->PageCount(), 0);
+        EXPECT_EQ(window->Preview()->findChild<QLabel*>(QStringLiteral("lbPageImage"))->text(), QLatin1String(m.Said));
+        TOffscreenKit::SavePng(window, QLatin1String(m.Png));
+        const qsizetype told = Company->Dialogs().Texts().size();
+        window->Preview()->findChild<QToolButton*>(QStringLiteral("btnSavePdf"))->click();
+        ASSERT_EQ(Company->Dialogs().Texts().size(), told + 1);
+        EXPECT_EQ(Company->Dialogs().Texts().back(), QLatin1String(m.Said));
+    }
+}
+
+// The year's leave as its balance report prints it, worked by hand from the
+// shipped policies (annual leave 8 days in the first two years of
+// service, 12 in the next two, 16 from the fifth; medical leave 14, 18, 22;
+// each part of the year in proportion to its days, 366 in 2024, to one
+// decimal place), nothing brought forward into the first year computed:
+// - Aminah, joined 2015: 16 and 22; two days of annual leave in March.
+// - Tan, in his fifth year since July 2023: 16 and 22; three days in August.
+// - Rajesh, joined 1 April: 275 days of his first year, 8 x 275 / 366 =
+//   6.01 and 14 x 275 / 366 = 10.52; a day of medical leave in July.
+// - Budi, joined 14 February 2022: 44 days of his second year and 322 of
+//   his third, (8 x 44 + 12 x 322) / 366 = 11.52 and (14 x 44 + 18 x 322) /
+//   366 = 17.52; a day of medical leave in November.
+TEST_F(ScenarioYearEnd, TheYearsLeaveIsOnItsBalanceReport)
+{
+    TReportWindow* leave = Report("{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    const QString page = Printed(*leave, 1, QStringLiteral("Scenario.YearEnd.LeaveBalance"));
+    // Each type's entitled, brought forward, taken and balance.
+    for (const char* line : { "00001 Aminah binti Yusof 16.00 0.00 2.00 14.00 22.00 0.00 0.00 22.00",
+             "00002 Tan Wei Ming 16.00 0.00 3.00 13.00 22.00 0.00 0.00 22.00", "00003 Rajesh a/l Kumar 6.00 0.00 0.00 6.00 10.50 0.00 1.00 9.50",
+             "00005 Budi Santoso 11.50 0.00 0.00 11.50 17.50 0.00 1.00 16.50" })
+        EXPECT_EQ(Line(page, QString::fromLatin1(line).section(u' ', 0, 0)), QLatin1String(line)) << page.toStdString();
+    leave->Pages()->setCurrentWidget(leave->DataForm());
+    TOffscreenKit::SavePng(leave, QStringLiteral("Scenario.YearEnd.LeaveBalance.Data"));
+}
+
+// The EA's file is named for the year it is of, not for its layout.
+TEST_F(ScenarioYearEnd, ASavedFormIsNamedForItsYear)
+{
+    TReportWindow* ea = Report("{22C75605-E597-4B35-A638-F9526E625CCC}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    QTemporaryDir folder;
+    Company->Dialogs().AnswerFile(QDir(folder.path()).filePath(QStringLiteral("ea.pdf")));
+    ea->Preview()->SavePdf();
+    ASSERT_FALSE(Company->Dialogs().FilesProposed().isEmpty());
+    EXPECT_EQ(Company->Dialogs().FilesProposed().back(), "Income Tax EA Form - 2024.pdf");
+}
+
+namespace {
+// A year-end form as the clerk opens it from its menunamespace {
+// A year-end form as the clerk opens it from its menu: its parameters, the
+// file Batch Export writes of the page read, and what that page holds as
+// worked by hand: the first line holding the first text holds the second.
+struct TYearEndForm {
+    const char* Checks;
+    const char* Command;
+    int Year;
+    int Month; // 0: the year's form
+    const char* File;
+    std::vector<std::pair<const char*, const char*>> Lines;
+    const char* ReportType = nullptr; // the yearly report's type
+};
+void PrintTo(const TYearEndForm& f, std::ostream* os) { *os << f.Checks; }
+
+class ScenarioYearEndForms : public ScenarioYearEnd, public ::testing::WithParamInterface<TYearEndForm> {
+protected:
+    // A fresh window of the form as its menu opens it, its values set.
+    static TReportWindow* Fresh(const TYearEndForm& f)
+    {
+        auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QLatin1String(f.Command)));
+        if (!window)
+            throw EUserError(QStringLiteral("%1 opened no report window").arg(QLatin1String(f.Command)));
+        QWidget& p = *window->ReportRun().ParamForm();
+        SetYearMonth(p, f.Year, f.Month);
+        if (f.ReportType)
+            p.findChild<QComboBox*>(QStringLiteral("edReportType"))->setCurrentText(QLatin1String(f.ReportType));
+        return window;
+    }
+    // Batch Export into a folder of its own: page 1 of the file named.
+    static QString Exported(TReportWindow& window, const TYearEndForm& f)
+    {
+        QTemporaryDir folder;
+        folder.setAutoRemove(false);
+        const TReportBatchResult batch = window.BatchExport(folder.path());
+        EXPECT_TRUE(batch.Ok()) << batch.Error.toStdString();
+        EXPECT_TRUE(batch.Written.contains(QLatin1String(f.File))) << batch.Written.join(u',').toStdString();
+        const QString path = QDir(folder.path()).filePath(QLatin1String(f.File));
+        const QString text = ReportPdf::PageText(path, 1);
+        QDir(folder.path()).removeRecursively();
+        return text;
+    }
+    static void Holds(const QString& page, const TYearEndForm& f, const char* order)
+    {
+        for (const auto& [caption, held] : f.Lines) {
+            // The first line that holds the caption, its blanks made single.
+            QString line;
+            for (const QString& l : page.split(u'\n'))
+                if (l.simplified().contains(QLatin1String(caption))) {
+                    line = l.simplified();
+                    break;
+                }
+            EXPECT_TRUE(line.contains(QString::fromUtf8(held))) << order << ": " << caption << " ... " << held << "\n" << page.toStdString();
+        }
+    }
+};
+} // namespace
+
+// Each year-end form pressed in both orders, Batch Export on a fresh
+// screen before any Preview and after one: the file is the year's layout
+// and holds what the preview prints, page 1 read back against the figures
+// worked by hand (the rules at the top; Tan's car RM 300 and Nurul's zakat
+// RM 50 a month, Mary's meal allowance RM 200 in her nine months).
+TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
+{
+    const TYearEndForm& f = GetParam();
+    {
+        TReportWindow* window = Fresh(f);
+        const QString exported = Exported(*window, f);
+        Holds(exported, f, "Batch Export first");
+        window->Run();
+        Holds(Printed(*window, 1, QStringLiteral("Scenario.YearEnd.BatchFirst.%1").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))), f,
+            "then Preview");
+    }
+    {
+        TReportWindow* window = Fresh(f);
+        window->Run();
+        const QString previewed = Printed(*window, 1, QStringLiteral("Scenario.YearEnd.%1").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0)));
+        Holds(previewed, f, "Preview first");
+        Holds(Exported(*window, f), f, "then Batch Export");
+        window->Pages()->setCurrentWidget(window->DataForm() ? window->DataForm() : static_cast<QWidget*>(window->Preview()));
+        const QString name = QString::fromLatin1(f.Checks).section(u':', 0, 0);
+        TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Data").arg(name));
+        // The grids' right ends, where the deductions stand.
+        if (window->DataForm()) {
+            for (TGridView* grid : window->DataForm()->findChildren<TGridView*>())
+                grid->Table()->horizontalScrollBar()->setValue(grid->Table()->horizontalScrollBar()->maximum());
+            TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Data.Right").arg(name));
+        }
+    }
+}
+
+// Aminah: RM 5,000 a month, EPF 550, SOCSO 24.75 and EIS 9.90 (415.80 in
+// the year), PCB 110. The year's totals of CP 8D and e-Data Praisi: gross
+// 60,000 + 21,600 (Budi) + 27,000 (Mary, her petrol exempt) + 30,000
+// (Nurul) + 27,000 (Rajesh) + 29,600 (Tan: 24,000, his bonus and his car's
+// 3,600) = 195,200; EPF 6,600 + 2,376 + 2,970 + 3,300 + 2,970 + 2,860 =
+// 21,076; SOCSO and EIS 415.80 + 185.85 + 205.80 + 185.85 + 163.80 =
+// 1,157.10; Rajesh's child relief 2 x 2,000.
+INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
+    ::testing::Values(
+        TYearEndForm { "EA: the 2021 layout, Aminah's boxes", "{22C75605-E597-4B35-A638-F9526E625CCC}", 2024, 0, "00001 EA 2024.pdf",
+            { { "(C.P. 8A - Pin. 2021)", "(C.P. 8A - Pin. 2021)" }, { "Nama Penuh Pekerja", "Aminah binti Yusof" }, { "No. KWSP", "18765001" },
+                { "Gaji kasar", "60,000.00" }, { "Potongan Cukai Bulanan", "1,320.00" }, { "Amaun caruman yang wajib", "6,600.00" },
+                { "PERKESO: Amaun caruman", "415.80" } } },
+        TYearEndForm { "EC: the 2021 layout, Aminah's boxes", "{D99D0520-41FC-49AC-82FA-758C3628116B}", 2024, 0, "00001 EC 2024.pdf",
+            { { "(C.P. 8C - Pin. 2021)", "(C.P. 8C - Pin. 2021)" }, { "Nama Penuh Pekerja", "Aminah binti Yusof" }, { "No. KWSP", "18765001" },
+                { "Gaji termasuk gaji cuti", "60,000.00" }, { "Potongan Cukai Bulanan (PCB)", "1,320.00" }, { "1. KWSP", "6,600.00" } } },
+        TYearEndForm { "CP8D: the 2022 layout with its amounts", "{8C384128-C9D6-4272-89F1-AEF122471EA5}", 2024, 0, "Income Tax CP 8D 2024.pdf",
+            { { "SOCSO+EIS", "SOCSO+EIS" }, { "Aminah binti Yusof", "60,000.00 0.00 6,600.00 1,320.00 0.00 415.80" },
+                { "Tan Wei Ming", "29,600.00 3,600.00 2,860.00 0.00 0.00 163.80" }, { "Total ", "195,200.00 3,600.00 21,076.00 1,320.00 0.00 1,157.10" },
+                { "Employees ", "6" }, { "Printed on ", "15/01/2025" } } },
+        TYearEndForm { "Praisi: deductions as amounts with the year's totals", "{0D8230C0-4C1F-4C60-81DF-5A1B22500DBD}", 2024, 0,
+            "Income Tax e-Data Praisi 2024.pdf",
+            { { "Aminah binti Yusof", "60,000.00 0.00 0.00 0.00 6,600.00 415.80 0.00 1,320.00 0.00 0.00" },
+                { "Rajesh a/l Kumar", "27,000.00 0.00 0.00 4,000.00 2,970.00 185.85 0.00 0.00 0.00 0.00" },
+                { "Tan Wei Ming", "29,600.00 3,600.00 0.00 0.00 2,860.00 163.80 0.00 0.00 0.00 0.00" },
+                { "Nurul Huda binti Salleh", "30,000.00 0.00 0.00 0.00 3,300.00 205.80 600.00 0.00 0.00 0.00" },
+                { "Total ", "195,200.00 3,600.00 2,700.00 4,000.00 21,076.00 1,157.10 600.00 1,320.00 0.00 0.00" }, { "Employees ", "6" },
+                { "Year ", "Year 2024" }, { "Printed on ", "15/01/2025" } } },
+        TYearEndForm { "LampiranB: Aminah's months and their totals", "{C3A29CFE-8164-4EA8-BD7A-BA839BF0EECD}", 2024, 0, "Income Tax Lampiran B 2024.pdf",
+            { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "Jan ", "Jan 5,000.00" }, { "Dec ", "Dec 5,000.00" },
+                { "Total ", "Total 60,000.00" }, { "Gross Remuneration and Deductions", "Gross Remuneration and Deductions" } } },
+        TYearEndForm { "Lampiran2: Aminah's rows month by month", "{65A2F518-6D1B-4389-8F5D-7F6CA44B0095}", 2024, 0, "Income Tax Lampiran 2 2024.pdf",
+            { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "Default Wages", "5,000.00 5,000.00 60,000.00" },
+                { "EPF Normal", "550.00 6,600.00" }, { "PCB Normal", "110.00 1,320.00" }, { "Net Remuneration Normal", "5,000.00 56,000.00" },
+                { "Resident", "Yes" } } },
+        TYearEndForm { "PCB2: Aminah's statement", "{3FAD9114-19BF-4F44-B21D-B943BFA685D6}", 2024, 0, "00001 PCB2 2024.pdf",
+            { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "January ", "110.00" }, { "December ", "110.00" }, { "Total ", "1,320.00" } } },
+        TYearEndForm { "CP22A: Mary's notification, her allowances and last day", "{6B6ABCD5-220C-42EF-B643-513DBC35DD94}", 2024, 9,
+            "00004 2024-09.pdf",
+            { { "Name ", "Mary Anne Lim" }, { "Last day of work", "30/09/2024" }, { "B-1 ", "25,200.00" }, { "B-6 ", "1,800.00" },
+                { "D-4 ", "2,970.00" } } },
+        TYearEndForm { "Zakat: Nurul's June", "{A9AA5867-BDF6-4DEB-A464-1009091AEF5A}", 2024, 6, "Zakat 2024-06.pdf",
+            { { "Nurul Huda binti Salleh", "50.00" }, { "Total ", "50.00" }, { "Employees ", "1" } } },
+        TYearEndForm { "YearlyPCB: the months' PCB as amounts", "{0FEA919C-6C54-4F70-83BB-782386350BC5}", 2024, 12, "00001.pdf",
+            { { "Aminah binti Yusof", "110.00 110.00 1,320.00" }, { "Total ", "110.00 1,320.00" } }, "Yearly PCB" },
+        // The summary of every run of the year: Aminah's wages and gross,
+        // no zakat, then her EPF, SOCSO and EIS as the payslip states them.
+        TYearEndForm { "Summary: the payroll summary's items by name, deductions as amounts", "{533B1B19-8F34-407C-8AD0-E680EE982896}", 2024, 0,
+            "Payroll Summary.pdf", { { "Aminah binti Yusof", "60,000.00 - - - 60,000.00 - 6,600.00 297.00 118.80" }, { "Columns ", "Columns 1 to 9" } } }));

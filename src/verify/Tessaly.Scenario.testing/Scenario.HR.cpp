@@ -60,3 +60,20 @@ void TScenarioHR::AddFixedAllowance(const QString& employee, const QString& allo
         TScenarioRecords::AddDetailRow(record, QStringLiteral("Allowance"), row);
     });
 }
+
+void TScenarioHR::AddFixedDeduction(const QString& employee, const QString& deduction, Currency rate, const TScenarioFields& more)
+{
+    TScenarioRecords::Change(TSetup_HR::NewEmployee(), employee, {}, [&](IBO& record) {
+        TScenarioFields row { { QStringLiteral("PICode"), TVariant(deduction) }, { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(rate)) } };
+        row.insert(row.end(), more.begin(), more.end());
+        TScenarioRecords::AddDetailRow(record, QStringLiteral("Deduction"), row);
+    });
+}
+
+void TScenarioHR::AddFixedBenefit(const QString& employee, const QString& taxItem, Currency amount)
+{
+    TScenarioRecords::Change(TSetup_HR::NewEmployee(), employee, {}, [&](IBO& record) {
+        TScenarioRecords::AddDetailRow(record, QStringLiteral("TaxBenefit"),
+            { { QStringLiteral("PICode"), TVariant(taxItem) }, { QStringLiteral("Amount"), TVariant(amount) } });
+    });
+}

@@ -57,4 +57,10 @@ public:
     // allowance master's code (which gives it its description, kind and
     // contributions), at the rate given for one unit a month.
     static void AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more = {});
+    // A fixed deduction on the Deductions page, of a deduction of the
+    // master, at the rate given a month.
+    static void AddFixedDeduction(const QString& employee, const QString& deduction, Currency rate, const TScenarioFields& more = {});
+    // A benefit in kind on the Tax Benefit page: the tax item's code (which
+    // gives its words, "TB.1000" "Motorcar provided") and its value a month.
+    static void AddFixedBenefit(const QString& employee, const QString& taxItem, Currency amount);
 };

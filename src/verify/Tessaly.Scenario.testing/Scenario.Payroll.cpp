@@ -98,6 +98,17 @@ void TScenarioPayroll::AddAllowance(const TScenarioAllowance& a)
     TScenarioRecords::New(TSetup_PR::NewAllowance(), f);
 }
 
+QString TScenarioPayroll::AddDeduction(const TScenarioDeduction& d)
+{
+    // The kind first: its rule gives the code and the contributions.
+    TScenarioFields f { { QStringLiteral("DeductionType"), TVariant(d.DeductionType) } };
+    TScenarioRecords::Give(f, "Code", d.Code);
+    f.emplace_back(QStringLiteral("Description"), TVariant(d.Description));
+    f.emplace_back(QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(d.Rate)));
+    f.insert(f.end(), d.More.begin(), d.More.end());
+    return TScenarioRecords::New(TSetup_PR::NewDeduction(), f).Record->GetFieldValue(QStringLiteral("Code")).AsString();
+}
+
 void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item)
 {
     const IBOBindingPtr binding = kind.NewBinding(TScenarioRecords::Broker());

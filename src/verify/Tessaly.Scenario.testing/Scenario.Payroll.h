@@ -4,7 +4,7 @@
 //
 // - The company profile through "Payroll.Profile.OPF", as the profile
 //   screen loads and saves it.
-// - The masters (payment methods, allowances) through the setups their
+// - The masters (payment methods, allowances, deductions) through the setups their
 //   commands open them with (TSetup_PR).
 // - A pending item of any kind through the pending grid of its kind
 //   (TSetup_Trans::NewPendingBonus(), ...): the grid's binding read for the
@@ -64,6 +64,17 @@ struct TScenarioAllowance {
     TScenarioFields More;
 };
 
+// A deduction of the deduction master; its kind (1 general, 2 zakat, 3
+// Tabung Haji, 4 PTPTN) gives it its code and contributions as the screen's
+// rules do, More sets any other field.
+struct TScenarioDeduction {
+    QString Code; // empty: the code the kind gives
+    QString Description;
+    Currency Rate;
+    int DeductionType = 1;
+    TScenarioFields More;
+};
+
 // A pending item of the kind whose grid enters it.
 struct TScenarioPendingItem {
     QString Employee;
@@ -98,6 +109,8 @@ public:
     static void SaveProfile(const TScenarioProfile& profile);
     static void AddPaymentMethod(const TScenarioPaymentMethod& method);
     static void AddAllowance(const TScenarioAllowance& allowance);
+    // Answers the deduction's code.
+    static QString AddDeduction(const TScenarioDeduction& deduction);
     static void AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item);
 
     // The month-end run of the pay month for every employee the wizard

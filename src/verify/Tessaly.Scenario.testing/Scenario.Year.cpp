@@ -3,6 +3,7 @@
 #include "HR.Setup.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Scenario.HR.h"
+#include "Scenario.Leave.h"
 #include "Scenario.Payroll.h"
 
 namespace {
@@ -168,6 +169,30 @@ TScenarioYear::TMade TScenarioYear::Make(const TOptions& options)
     TScenarioHR::AddFixedAllowance(made.Codes[3], QStringLiteral("MEAL"), YearMoney("200"));
     TScenarioHR::AddFixedAllowance(made.Codes[3], QStringLiteral("PETROL"), YearMoney("300"));
 
+    // Nurul's zakat on her income, deducted from her pay each month; Tan's
+    // company car, a benefit in kind of RM 300 a month.
+    TScenarioDeduction zakat;
+    zakat.Description = QStringLiteral("Zakat Pendapatan");
+    zakat.Rate = YearMoney("50");
+    zakat.DeductionType = 2;
+    TScenarioHR::AddFixedDeduction(made.Codes[5], TScenarioPayroll::AddDeduction(zakat), YearMoney("50"));
+    TScenarioHR::AddFixedBenefit(made.Codes[1], QStringLiteral("TB.1000"), YearMoney("300"));
+
+    // The year's leave: the entitlement the shipped policies give, then the
+    // days taken, all of paid leave types (the pay is the month's).
+    TScenarioLeave::ComputeEntitlement(2024);
+    const struct {
+        int Employee; // 1 to 6
+        const char* Type;
+        TDateTime Day;
+    } leave[] = {
+        { 1, "AL", YearDay(2024, 3, 14) }, { 1, "AL", YearDay(2024, 3, 15) }, { 6, "MC", YearDay(2024, 2, 6) }, { 4, "AL", YearDay(2024, 5, 20) },
+        { 3, "MC", YearDay(2024, 7, 9) }, { 2, "AL", YearDay(2024, 8, 13) }, { 2, "AL", YearDay(2024, 8, 14) }, { 2, "AL", YearDay(2024, 8, 15) },
+        { 6, "AL", YearDay(2024, 10, 21) }, { 5, "MC", YearDay(2024, 11, 12) },
+    };
+    for (const auto& l : leave)
+        TScenarioLeave::Apply(made.Codes[l.Employee - 1], QLatin1String(l.Type), l.Day);
+
     TScenarioPendingItem bonus;
     bonus.Employee = made.Codes[1];
     bonus.Date = YearDay(2024, 6, 20);
@@ -177,5 +202,7 @@ TScenarioYear::TMade TScenarioYear::Make(const TOptions& options)
 
     for (int month = 1; month <= 12; ++month)
         made.Runs[month] = TScenarioPayroll::RunMonthEnd(2024, month);
+    // The new year's entitlement, what the clerk works with in January.
+    TScenarioLeave::ComputeEntitlement(2025);
     return made;
 }

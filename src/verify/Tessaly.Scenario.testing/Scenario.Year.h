@@ -24,7 +24,15 @@
 //   5 Budi Santoso            Indonesian, Islam, a foreign worker on his
 //                             passport: SOCSO's second category, no EIS,
 //                             RM 1,800.
-//   6 Nurul Huda binti Salleh Malaysian, Islam, single, RM 2,500.
+//   6 Nurul Huda binti Salleh Malaysian, Islam, single, RM 2,500, pays
+//                             zakat of RM 50 a month from her pay.
+//
+// Tan has a company car, a benefit in kind of RM 300 a month ("Motorcar
+// provided"). The year's leave entitlement is computed by the entitlement
+// processor (2024, then 2025), and paid leave is taken through the batch
+// leave grid: Aminah 14-15 March, Nurul 6 February (medical) and 21
+// October, Mary 20 May, Rajesh 9 July (medical), Tan 13-15 August, Budi 12
+// November (medical).
 //
 // Every employee has a CP8D classification and a retirement or contract
 // expiry date unless the year is made with one left without them

@@ -389,6 +389,11 @@ TEST(AccountingDocuments, VouchersGroupedAndMergedByCode)
                                 }));
     EXPECT_EQ(VoucherLines(*docs[1]), QStringList { "AL MEAL 5110 30.00 Current account - Dept D2 - Meal" });
 
+    // A payment method's account the chart does not name: the lines say
+    // the group and the item, with no dash before them.
+    const auto unnamed = Build(payrolls, Template(task), "?GL_ACC\r\n\"5000\",\"Wages\"\r\n");
+    EXPECT_EQ(VoucherLines(*unnamed[1]), QStringList { "AL MEAL 5110 30.00 Dept D2 - Meal" });
+
     // A chart naming an account twice is refused.
     EXPECT_THROW(Build(payrolls, Template(task), "?GL_ACC\r\n\"1000\",\"A\"\r\n\"1000\",\"B\"\r\n"), EDuplicateKey);
 }

@@ -287,14 +287,20 @@ std::vector<TCP8DMissing> TExport_CP8D::Missing() const
     for (int i = 0; i < doc->GetDetailCount(); ++i) {
         const TCP8D_Detail& d = doc->GetDetail(i);
         QStringList fields;
+        QString first;
+        const auto lacks = [&](const char* caption, const char* field) {
+            fields << QLatin1String(caption);
+            if (first.isEmpty())
+                first = QLatin1String(field);
+        };
         if (GetID(d).isEmpty())
-            fields << QStringLiteral("New IC No., Old IC No. or Passport No.");
+            lacks("New IC No., Old IC No. or Passport No.", "NewIC");
         if (NeedsService() && d.Classification == 0)
-            fields << QStringLiteral("Classification");
+            lacks("Classification", "Classification");
         if (NeedsService() && d.RetirementDate.IsNull() && d.ContractExpiryDate.IsNull())
-            fields << QStringLiteral("Retirement Date or Contract Expiry Date");
+            lacks("Retirement Date or Contract Expiry Date", "RetirementDate");
         if (!fields.isEmpty())
-            missing.push_back({ i, d.Code, d.Name, fields });
+            missing.push_back({ i, d.Code, d.Name, fields, first });
     }
     return missing;
 }

@@ -23,6 +23,8 @@ struct TCP8DMissing {
     QString Code;
     QString Name;
     QStringList Fields;
+    // The employee record's field of the first of them ("Classification").
+    QString FirstField;
 };
 
 class TExport_CP8D {

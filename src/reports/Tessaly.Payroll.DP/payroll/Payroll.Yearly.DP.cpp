@@ -2,8 +2,10 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 
 #include "HR.Common.h"
+#include "Payroll.MY.h"
 #include "Payroll.GroupBy.h"
 
 namespace {
@@ -202,7 +204,8 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
         main->Sort(CheckedFieldList(*main, sortBy, QStringLiteral("SortBy")));
     main->First();
 
-    // 7. The captions of the months.
+    // 7. The captions of the months, and whether the listing's amounts are
+    // deductions (kept negative, stated as amounts).
     const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header"));
     for (int i = 1; i <= 12; ++i) {
         TFieldDef d;
@@ -211,9 +214,11 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
         d.Size = 20;
         header->AddField(d);
     }
+    header->AddField(NewFieldDef(QStringLiteral("Deduction"), TFieldType::Boolean));
     header->Append();
     for (int i = 1; i <= 12; ++i)
         header->SetValue(i - 1, YearlyMonthCaption(first.addMonths(i - 1)));
+    header->SetValue(QStringLiteral("Deduction"), TVariant(ListsDeductions()));
     header->Post();
 
     // 8.-10. Publish; each lookup follows "Main".
@@ -229,6 +234,17 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
     }
     PublishParams();
     GetDataItems().Add(QStringLiteral("Header"), header);
+}
+
+bool TDP_PayrollYearly_Common::ListsDeductions() const
+{
+    // The payroll keeps deductions and contributions negative: the items of
+    // a class of the negative sign, and their gross.
+    const IPayrollItemCatalogPtr catalog = TMY_Payroll::GetPayrollItemCatalog();
+    const QStringList types = GetPITypes();
+    return !types.isEmpty() && std::all_of(types.begin(), types.end(), [&](const QString& type) {
+        return type == QLatin1String("GD") || (catalog->ContainsKey(type) && catalog->GetValue(type).GetSign() < 0);
+    });
 }
 
 // --- Gross pay and gross deduction ------------------------------------------------------------

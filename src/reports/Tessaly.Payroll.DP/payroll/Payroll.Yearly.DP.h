@@ -20,6 +20,10 @@ public:
 protected:
     // The pay-item type codes the listing sums.
     virtual QStringList GetPITypes() const = 0;
+    // Whether every type it sums is one the payroll keeps negative (a
+    // deduction or a contribution): "Header"."Deduction", so that the
+    // listing states the amounts as amounts.
+    bool ListsDeductions() const;
     // The pay-item types whose lines are taken off the sums again (their
     // amounts read negated); none unless a member says so.
     virtual QStringList GetDeductedPITypes() { return {}; }

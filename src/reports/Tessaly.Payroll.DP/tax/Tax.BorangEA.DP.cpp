@@ -135,6 +135,8 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
     // Only what the form prints is held while it is printed.
     pivot.reset();
     FStoredForms.reset();
+    FAllowances.reset();
+    FBenefits.reset();
     PublishForm(connection, main);
 }
 
@@ -147,6 +149,20 @@ void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year
     OpenParticulars(connection, pivot);
 
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), pivot);
+    FAllowances = OpenDescriptions(connection, year, EABox::B_1_c_2, "PT_AL", true, pivot);
+    FBenefits = OpenDescriptions(connection, year, EABox::B_3_2, "PT_TB", false, pivot);
+}
+
+void TDP_Tax_BorangEA::FillDescriptions(const IMemDataSetPtr& main)
+{
+    // An allowance is named where some of it is taxable: one without an
+    // exemption, or one paid beyond its exempt amount.
+    NameItems(main, "B_1_c_1", *FAllowances, [&](IDS& items) {
+        const QString code = items.FieldByName(QStringLiteral("TaxCode"))->AsString().trimmed();
+        const Currency paid = items.FieldByName(QStringLiteral("Amount"))->AsCurrency();
+        return paid > Currency() && (code.isEmpty() || paid > SumOf(Exemptions(), QStringLiteral("TotalAllowable"), code));
+    });
+    NameItems(main, "B_3_1", *FBenefits, [](IDS& items) { return items.FieldByName(QStringLiteral("Amount"))->AsCurrency() != Currency(); });
 }
 
 void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)
@@ -169,6 +185,7 @@ void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
     FillParticulars(main, EABox::Particulars2016, FYear);
+    FillDescriptions(main);
     FStoredForms->First();
     ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EA, employee);
 }

@@ -82,9 +82,15 @@ private:
     static TRoles RolesOf(int layout);
     void OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
 
+    // B_1_c_1 and B_3_1 name what their amounts are: the allowances of the
+    // year whose taxable part is in B_1_c_2, the benefits in kind of B_3_2,
+    // in their entries' words; a stored entry replaces either.
+    void FillDescriptions(const IMemDataSetPtr& main);
+
     TRoles FRoles {};
     int FYear = 0;
     IMemDataSetPtr FStoredForms;
+    IMemDataSetPtr FAllowances, FBenefits;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;
 };

@@ -178,6 +178,7 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
     OpenParticulars(connection, source);
     FYear = year;
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EC, QStringLiteral("PT_EC"), source);
+    FBenefits = OpenDescriptions(connection, year, ECBox::B_2_2, "PT_TB", false, source);
 
     const IMemDataSetPtr main = NewLayoutMain(*FPivot, TPayrollFormCatalog::EC, year);
     // The year's calculators, once for the run; a year without its statute
@@ -187,6 +188,7 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
     FillMain(main, *FPivot, { QStringLiteral("E_XC") });
     FPivot.reset();
     FStoredForms.reset();
+    FBenefits.reset();
     const IMemDataSetPtr allowances = NewExemptedAllowance(year);
 
     PublishForm(connection, main);
@@ -211,6 +213,8 @@ void TDP_Tax_BorangEC_Since2016::CompleteRow(const IMemDataSetPtr& main)
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
     FillParticulars(main, Particulars(LayoutYear()), FYear);
+    // B_2_1 names the benefits in kind B_2_2 holds.
+    NameItems(main, "B_2_1", *FBenefits, [](IDS& items) { return items.FieldByName(QStringLiteral("Amount"))->AsCurrency() != Currency(); });
     FStoredForms->First();
     ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EC, employee);
 }

@@ -122,6 +122,8 @@ private:
 
     TRoles FRoles {};
     IMemDataSetPtr FPivot, FStoredForms;
+    // The year's benefits in kind in their entries' words, for B_2_1.
+    IMemDataSetPtr FBenefits;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;
     int FYear = 0;

@@ -485,6 +485,52 @@ IMemDataSetPtr TDP_TaxForm::OpenDetail(const IDBConnectionPtr& connection, const
     return ds;
 }
 
+IMemDataSetPtr TDP_TaxForm::OpenDescriptions(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule, const char* entryTable,
+    bool withTaxCode, const IDataSourcePtr& master)
+{
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("D.Description"));
+    if (withTaxCode)
+        select->AddField(QStringLiteral("D.TaxCode"));
+    select->AddField(TaxFormClause<TSQLField_Aggregate_Sum>(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
+    ISQLClausePtr from = TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), TaxFormClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(QString::fromLatin1(entryTable)) }),
+        TaxFormClause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"));
+    from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+        TaxFormClause<TSQLEqualsPredicate>("B.Employee", "C.Code"));
+    select->AddFrom(from);
+    const auto where = TaxFormClause<TSQLAndBooleanExpr>();
+    where->Add(TaxFormClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PIType"), TaxFormTexts(rule.PITypes)));
+    if (!rule.PICodes.empty())
+        where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PICode"), TaxFormTexts(rule.PICodes)));
+    if (rule.ContribBits != 0)
+        where->Add(TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), rule.ContribBits));
+    select->SetWhere(where);
+    select->AddGroupBy(QStringLiteral("B.Employee")).AddGroupBy(QStringLiteral("D.Description"));
+    if (withTaxCode)
+        select->AddGroupBy(QStringLiteral("D.TaxCode"));
+    // The items in the order of their words, whatever order the lines came.
+    select->AddOrderBy(QStringLiteral("B.Employee")).AddOrderBy(QStringLiteral("D.Description"));
+    return OpenDetail(connection, select, master, QStringLiteral("Employee"));
+}
+
+void TDP_TaxForm::NameItems(const IMemDataSetPtr& main, const char* box, IDS& items, const std::function<bool(IDS& item)>& named)
+{
+    const IDSFieldPtr field = main->FindField(QLatin1String(box));
+    if (!field || !field->IsNull())
+        return;
+    QStringList words;
+    for (items.First(); !items.Eof(); items.Next()) {
+        const QString description = items.FieldByName(QStringLiteral("Description"))->AsString().trimmed();
+        if (!description.isEmpty() && !words.contains(description) && named(items))
+            words << description;
+    }
+    if (!words.isEmpty())
+        main->SetValue(QLatin1String(box), TVariant(words.join(QStringLiteral(", ")).left(field->Def().Size > 0 ? field->Def().Size : 100)));
+}
+
 IMemDataSetPtr TDP_TaxForm::OpenStoredForms(const IDBConnectionPtr& connection, int year, const TPayrollFormCatalog& form, const QString& table,
     const IDataSourcePtr& master)
 {

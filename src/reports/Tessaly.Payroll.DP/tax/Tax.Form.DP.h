@@ -184,6 +184,18 @@ protected:
     // "Employee" (masterField) to detailField.
     static IMemDataSetPtr OpenDetail(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select, const IDataSourcePtr& master,
         const QString& detailField);
+    // What the pay lines a rule sums are, in the words of their entries:
+    // "Employee", the entry's "Description" (and "TaxCode" where the entry
+    // table has one, withTaxCode) and "Amount", the lines' sum, one row per
+    // employee and description of the pay year, linked to the master by
+    // "Employee": what a box that names the items it holds is filled from.
+    IMemDataSetPtr OpenDescriptions(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule, const char* entryTable,
+        bool withTaxCode, const IDataSourcePtr& master);
+    // Fills a box of words, where the row leaves it empty, with the
+    // descriptions of the current employee's rows of OpenDescriptions that
+    // named accepts, each once, in their order, joined by commas and cut to
+    // the box's size.
+    static void NameItems(const IMemDataSetPtr& main, const char* box, IDS& items, const std::function<bool(IDS& item)>& named);
     // The stored forms of the year of the employees of T_Emp: "Employee" and
     // the entries' column (PT_EA: "EAInfo"), linked to the master.
     IMemDataSetPtr OpenStoredForms(const IDBConnectionPtr& connection, int year, const TPayrollFormCatalog& form, const QString& table,

@@ -193,6 +193,47 @@ TEST_F(BorangEADP, ChildrenChildReliefExemptionsAndReliefClaims)
     }
 }
 
+// B.1(c) and B.3 name what their amounts are, in the words of the year's
+// entries: the taxable allowances (one without the tax bits is in no box),
+// the benefits in kind; a stored entry replaces the words.
+TEST_F(BorangEADP, TheAllowancesAndBenefitsBoxesNameTheirItems)
+{
+    const int64_t september = Run(2019, 9);
+    const TDateTime day = TDateTime::EncodeDate(2019, 9, 20);
+    const auto entry = [&](const char* table, const char* type, const char* code, const char* description, const char* amount, int bits) {
+        const int64_t key = Trans(september, type, "E2", amount, bits, code);
+        Seed->Db->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                                         "Description, Amount, ContribAttr) VALUES (?, ?, ?, ?, 1, 'E2', '----', '----', '----', ?, ?, ?, ?)")
+                              .arg(QLatin1String(table)),
+            { key, day, day, day, QString::fromLatin1(code), QString::fromLatin1(description), Currency::Parse(QString::fromLatin1(amount)), bits });
+    };
+    entry("PT_AL", "AL", "MEAL", "Meal Allowance", "200", 4);
+    entry("PT_AL", "AL", "TRAVEL", "Travel Allowance", "150", 4);
+    entry("PT_AL", "AL", "MEAL", "Meal Allowance", "200", 4);
+    entry("PT_AL", "AL", "UNIFORM", "Uniform Allowance", "80", 0);
+    entry("PT_TB", "TB", "TB.1000", "Motorcar provided", "300", 4);
+    struct TCleanUp {
+        TPayrollSeed& Seed;
+        int64_t Run;
+        ~TCleanUp()
+        {
+            for (const char* table : { "PT_AL", "PT_TB" })
+                Seed.Db->Execute(QStringLiteral("DELETE FROM %1 WHERE TransKey IN (SELECT TransKey FROM PT_TRANS WHERE PRKey = ?)").arg(QLatin1String(table)),
+                    { Run });
+            Seed.Db->Execute("DELETE FROM PT_TRANS WHERE PRKey = ?", { Run });
+            Seed.Db->Execute("DELETE FROM PT_PROCESS WHERE PRKey = ?", { Run });
+            Seed.Db->Execute("DELETE FROM PT_EA WHERE Employee = 'E2' AND EAYear = 2019");
+        }
+    } cleanUp { *Seed, september };
+    const auto amy = [&] {
+        return Rows(Run(EAKey(2019), 2019, { { "Employee", Codes({ "E2" }) } })->GetDataItems().Get("Main"), { "B_1_c_1", "B_1_c_2", "B_3_1", "B_3_2" });
+    };
+    EXPECT_EQ(amy(), "Meal Allowance, Travel Allowance 550.00 Motorcar provided 300.00");
+    // What the clerk types in Customize stands.
+    StoredForm("E2", 2019, { { "B_1_c_1", "Meal and travel claims" } });
+    EXPECT_EQ(amy(), "Meal and travel claims 550.00 Motorcar provided 300.00");
+}
+
 TEST_F(BorangEADP, SelectionListsNarrowTheEmployees)
 {
     struct TCase {

@@ -138,6 +138,7 @@ QStringList TContribWriteForm::RunFiles(const QString& caption, const std::funct
     };
     QStringList lines;
     try {
+        // The lines stand over this form: it must not hide the totals.
         lines = TProgressTextDialog::Run(caption, [&](IProgressSink& sink) {
             TFileRun files(sink, folder);
             try {
@@ -152,7 +153,8 @@ QStringList TContribWriteForm::RunFiles(const QString& caption, const std::funct
             saved = files.Saved();
             if (saved.isEmpty())
                 sink.SetText(TProgressTextDialog::SavedLine(0, 0, QString()));
-        });
+        },
+            this);
     } catch (...) {
         keep();
         throw;

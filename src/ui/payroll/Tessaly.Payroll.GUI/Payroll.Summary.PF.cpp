@@ -152,6 +152,8 @@ void TPayrollSummaryPF::OnGetReportSetup(IReportSetupPtr& setup)
         return;
     const QString paramForm = setup ? setup->ParamFormID() : QString();
     setup = TReportSetup::New(paramForm, FReports[size_t(i)].DataForm, FReports[size_t(i)].DataProcessor, FReportGroup);
+    // A summary is one document: its columns run on across its pages.
+    setup->SetSplitField(QString());
 }
 
 TPF_PayrollSummary::TPF_PayrollSummary(QWidget* owner)

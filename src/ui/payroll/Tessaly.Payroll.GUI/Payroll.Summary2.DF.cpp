@@ -7,6 +7,8 @@
 #include <map>
 
 #include "DB.MemDataSet.h"
+#include "Exact.h"
+#include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.DefaultCode.h"
@@ -208,7 +210,12 @@ void TPayrollSummaryDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
 
 IVisitor_DataProcessorPtr TPayrollSummaryDF::New_Visitor_DataProcessor()
 {
-    return std::make_shared<TVisitor_PayrollSummary2>(FGrid, SourceSuffix());
+    QStringList negated;
+    if (FModel)
+        for (size_t c = 0; c < FPITypes.size() && c < FModel->Columns().size(); ++c)
+            if (!FPITypes[c].isEmpty() && KeptNegative(FPITypes[c]))
+                negated << FModel->Column(int(c)).FieldName;
+    return std::make_shared<TVisitor_PayrollSummary2>(FGrid, SourceSuffix(), negated);
 }
 
 TDF_PayrollSummary2::TDF_PayrollSummary2(QWidget* owner)
@@ -265,9 +272,21 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(con
         item.Column.DisplayFormat = format;
         item.Column.NullAsZero = true;
         item.PIType = type->AsString().trimmed();
+        // A deduction or a contribution as the payslip states it: an
+        // amount, its sum too.
+        if (KeptNegative(item.PIType))
+            item.Column.Text = [format](const TVariant& v) { return FormatFloat(format, -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
         out.push_back(item);
     }
     return out;
+}
+
+bool TDF_PayrollSummary2::KeptNegative(const QString& piType) const
+{
+    // The deductions, both shares of the contributions and their gross; an
+    // adjustment keeps its own sign.
+    static const QStringList negative { "LO", "DE", "TP", "UL", "AD", "EE", "SE", "IE", "PC", "PA", "PB", "PD", "ER", "SR", "IR", "GD" };
+    return negative.contains(piType);
 }
 
 void TDF_PayrollSummary2::StyleOf(const QString& piType, QColor& color, bool& bold) const
@@ -328,9 +347,10 @@ TDF_PayrollSummary2_Contribution::TDF_PayrollSummary2_Contribution(QWidget* owne
     setWindowTitle(LoadResString(rc_ContributionSummary));
 }
 
-TVisitor_PayrollSummary2::TVisitor_PayrollSummary2(TGridView* grid, QString source)
+TVisitor_PayrollSummary2::TVisitor_PayrollSummary2(TGridView* grid, QString source, QStringList negated)
     : FGrid(grid)
     , FSource(std::move(source))
+    , FNegated(std::move(negated))
 {
 }
 
@@ -360,8 +380,12 @@ void TVisitor_PayrollSummary2::Visit_DataProcessor(const IDataProcessorPtr& proc
             const TVariant value = source->FieldByName(g)->AsVariant();
             main->SetValue(g, SummaryIsCodeGroup(g) && !value.IsNull() ? TVariant(ShownCode(value.AsString())) : value);
         }
-        for (int i = 0; i < shown.size(); ++i)
-            main->SetValue(i + int(groups.size()), source->FieldByName(shown[i])->AsVariant());
+        for (int i = 0; i < shown.size(); ++i) {
+            const TVariant value = source->FieldByName(shown[i])->AsVariant();
+            const bool turned = FNegated.contains(shown[i]) && !value.IsNull();
+            main->SetValue(i + int(groups.size()),
+                !turned ? value : value.GetKind() == TVariant::Kind::Bcd ? TVariant(-value.AsBcd()) : TVariant(-value.AsCurrency()));
+        }
         main->Post();
     }
     source->First();

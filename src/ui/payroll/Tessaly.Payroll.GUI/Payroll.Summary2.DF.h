@@ -61,6 +61,9 @@ protected:
     virtual IMemDataSetPtr Rows(const IDataProcessorPtr& processor) const = 0;
     // The style of an item's cells.
     virtual void StyleOf(const QString& piType, QColor& color, bool& bold) const = 0;
+    // Whether the payroll keeps the item type negative: its column (and its
+    // print) states it as an amount.
+    virtual bool KeptNegative(const QString& piType) const { return false; }
     // The datasets the print visitor reads the shown items' captions,
     // types and codes from.
     virtual QString SourceSuffix() const = 0;
@@ -83,6 +86,7 @@ protected:
     std::vector<TItemColumn> ItemColumns(const IDataProcessorPtr& processor) const override;
     IMemDataSetPtr Rows(const IDataProcessorPtr& processor) const override;
     void StyleOf(const QString& piType, QColor& color, bool& bold) const override;
+    bool KeptNegative(const QString& piType) const override;
     QString SourceSuffix() const override { return QStringLiteral("2"); }
 };
 
@@ -146,15 +150,17 @@ public:
 // Readies a summary for the print: "Main" becomes the rows with the shown
 // group fields and the shown item columns as C1 .. Cn in their order on
 // screen; "Header", "PIType" and "PICode" their captions, types and codes.
-// Hidden columns are not printed.
+// Hidden columns are not printed; those the grid states as amounts (the
+// deductions) are printed so.
 class TVisitor_PayrollSummary2 : public TInterfacedObject, public virtual IVisitor_DataProcessor {
 public:
     // source: the suffix of the datasets read ("2": "Main2", "Header2", ...;
-    // empty: "Main", "Header", ...).
-    TVisitor_PayrollSummary2(TGridView* grid, QString source);
+    // empty: "Main", "Header", ...); negated: the fields whose sign turns.
+    TVisitor_PayrollSummary2(TGridView* grid, QString source, QStringList negated = {});
     void Visit_DataProcessor(const IDataProcessorPtr& processor) override;
 
 private:
     TGridView* FGrid;
     QString FSource;
+    QStringList FNegated;
 };

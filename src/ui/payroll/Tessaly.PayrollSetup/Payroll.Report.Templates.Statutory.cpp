@@ -15,7 +15,7 @@ namespace {
 // with totals, a last band under the rows (the month's sums as the return
 // states them). The page's foot says when it was printed and its number.
 QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row, const char* master = "Main",
-    const char* totals = nullptr)
+    const char* totals = nullptr, const char* empty = nullptr)
 {
     // The heading row stands under the employer's particulars.
     const QString heads = QString::fromUtf8(columns).replace(QLatin1String(R"( y="19" )"), QLatin1String(R"( y="24" )"));
@@ -26,14 +26,16 @@ QString StatutoryListing(const char* name, const char* title, const char* number
   </band>)")
                                          .arg(QString::fromUtf8(totals))
                                    : QString();
-    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6" batchName="{Parameter.Year}-{Parameter.Month:00}">
+    const QString says = empty ? QStringLiteral(R"( empty="%1")").arg(QString::fromUtf8(empty).toHtmlEscaped()) : QString();
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6" batchName="{Parameter.Year}-{Parameter.Month:00}"%8>
   <band kind="page" height="31">
     <text x="0" y="0" w="130" h="7" size="13" bold="true">%2</text>
     <text x="130" y="0" w="56" h="7" align="right" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
     <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
     <text x="120" y="7" w="66" h="5" align="right">%3</text>
     <text x="0" y="12" w="186" h="5">{Profile.Address1}, {Profile.Address2}, {Profile.PostCode} {Profile.City}, {Profile.State}</text>
-    <text x="0" y="17" w="186" h="5">{Profile.Phone1}</text>
+    <text x="0" y="17" w="120" h="5">{Profile.Phone1}</text>
+    <text x="120" y="17" w="66" h="5" align="right">Printed on {Report.Date}</text>
     %4
     <line x1="0" y1="30" x2="186" y2="30"/>
   </band>
@@ -45,7 +47,7 @@ QString StatutoryListing(const char* name, const char* title, const char* number
     <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
   </band>
 </report>)xml")
-        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), heads, QLatin1String(row), QLatin1String(master), summary);
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), heads, QLatin1String(row), QLatin1String(master), summary, says);
 }
 
 // A contribution return of the month: each employee's identity (and
@@ -109,7 +111,7 @@ QString EPFBorangATemplate()
 }
 
 // The monthly tax deduction returns, CP39 and CP39A (arrears) alike.
-QString TaxCP39Template(const char* name, const char* title)
+QString TaxCP39Template(const char* name, const char* title, const char* empty)
 {
     return StatutoryListing(name, title, "Employer Tax No. {Profile.Tax_EmployerNo}",
         R"(<text x="0" y="19" w="64" h="5" bold="true">Employee</text>
@@ -127,17 +129,23 @@ QString TaxCP39Template(const char* name, const char* title)
     <text x="130" y="1.5" w="28" h="5" bold="true" align="right" field="Main.PCBContribution" aggregate="sum" pattern=",0.00"/>
     <text x="158" y="1.5" w="28" h="5" bold="true" align="right" field="Main.CP38Contribution" aggregate="sum" pattern=",0.00"/>
     <text x="0" y="7" w="30" h="5">Employees</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)",
+        empty);
 }
 
 QString TaxCP39ListTemplate()
 {
-    return TaxCP39Template("Income Tax CP 39", "INCOME TAX CP 39");
+    return TaxCP39Template("Income Tax CP 39", "INCOME TAX CP 39",
+        "No PCB or CP38 was deducted from the pay of {Parameter.Month:MMMM} {Parameter.Year}: CP 39 has no employee to list.");
 }
 
+// Before 2016 the PCB deducted on arrears of earlier years was returned
+// apart; from 2016 it goes with the month's CP 39.
 QString TaxCP39AListTemplate()
 {
-    return TaxCP39Template("Income Tax CP 39A", "INCOME TAX CP 39A");
+    return TaxCP39Template("Income Tax CP 39A", "INCOME TAX CP 39A",
+        "CP 39A has nothing to report for {Parameter.Month:MMMM} {Parameter.Year}: no PCB was deducted in it on pay of earlier years "
+        "(from 2016 such PCB is reported with the month's CP 39).");
 }
 
 // The yearly statement of the tax deducted, a line a month.
@@ -248,47 +256,124 @@ QString TaxCP8D2015Template()
 
 QString TaxCP8D2016Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D 2016", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
+    return TaxCP8DTemplate("Income Tax CP 8D", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
                                                         { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true } });
 }
 
 QString TaxCP8D2022Template()
 {
-    return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
+    return TaxCP8DTemplate("Income Tax CP 8D", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
                                                         { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true }, { "U", "SOCSO+EIS", "C_U", true } });
 }
 
-// The notifications of leavers: the employee and his main boxes.
-QString TaxLeaverTemplate(const char* name, const char* title)
+// The notifications of leavers, a page each: the employer, the employee's
+// particulars with his first and last day, his remuneration of the year to
+// his last day box by box (B-6 his allowances), and the deductions made
+// from it as amounts. CP 22B has no B-11 and B-13.
+QString TaxLeaverTemplate(const char* name, const char* title, bool carAndShares)
 {
-    return StatutoryListing(name, title, "Employer Tax No. {Profile.Tax_EmployerNo}",
-        R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
-    <text x="62" y="19" w="30" h="5" bold="true">IC No.</text>
-    <text x="92" y="19" w="30" h="5" bold="true">Tax No.</text>
-    <text x="122" y="19" w="22" h="5" bold="true" align="right">B-1 Salary</text>
-    <text x="144" y="19" w="21" h="5" bold="true" align="right">B-3 Bonus</text>
-    <text x="165" y="19" w="21" h="5" bold="true" align="right">D-2 PCB</text>)",
-        R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
-    <text x="62" y="0" w="30" h="5.5" field="Employee.NewIC"/>
-    <text x="92" y="0" w="30" h="5.5" field="Employee.TaxNo"/>
-    <text x="122" y="0" w="22" h="5.5" align="right" field="Main.B_1" pattern=",0.00"/>
-    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.B_3" pattern=",0.00"/>
-    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.D_2" pattern=",0.00" negate="true"/>)");
+    struct TBox {
+        const char* Code;
+        const char* Caption;
+        const char* Field;
+    };
+    std::vector<TBox> boxes { { "B-1", "Salary, wages and overtime", "B_1" }, { "B-2", "Leave pay", "B_2" },
+        { "B-3", "Bonus, commission, fees", "B_3" }, { "B-5", "Compensation for loss of employment", "B_5" },
+        { "B-6", "Allowances, perquisites and gifts", "B_6" }, { "B-8", "Benefits in kind", "B_8" }, { "B-9", "Living accommodation", "B_9" },
+        { "B-10", "Domestic servants", "B_10" } };
+    if (carAndShares) {
+        boxes.push_back({ "B-11", "Motorcar and driver", "B_11" });
+        boxes.push_back({ "B-13", "Employee share option scheme", "B_13" });
+    }
+    const TBox deductions[] = { { "D-2", "Monthly tax deductions (PCB)", "D_2" }, { "D-3", "Zakat deducted from pay", "D_3" },
+        { "D-4", "EPF contribution (employee's share)", "D_4" } };
+    QString body;
+    qreal y = 90;
+    const auto line = [&](const TBox& b, bool negate) {
+        body += QStringLiteral(R"(    <text x="4" y="%1" w="16" h="5.5">%2</text>
+    <text x="20" y="%1" w="120" h="5.5">%3</text>
+    <text x="140" y="%1" w="46" h="5.5" align="right" field="Main.%4" pattern=",0.00;-,0.00;-"%5/>
+)")
+                    .arg(y)
+                    .arg(QLatin1String(b.Code), QLatin1String(b.Caption), QLatin1String(b.Field))
+                    .arg(negate ? QStringLiteral(R"( negate="true")") : QString());
+        y += 5.5;
+    };
+    for (const TBox& b : boxes)
+        line(b, false);
+    body += QStringLiteral(R"(    <line x1="0" y1="%1" x2="186" y2="%1"/>
+)")
+                .arg(y + 1);
+    y += 4;
+    body += QStringLiteral(R"(    <text x="0" y="%1" w="186" h="6" bold="true">DEDUCTIONS</text>
+)")
+                .arg(y);
+    y += 6;
+    for (const TBox& b : deductions)
+        line(b, true);
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main" pagePerRecord="true"
+        batchName="{Parameter.Year}-{Parameter.Month:00}" empty="No employee of the company left in {Parameter.Month:MMMM} {Parameter.Year}: there is no one to notify.">
+  <band kind="master" height="%3">
+    <text x="0" y="0" w="130" h="7" size="13" bold="true">%2</text>
+    <text x="130" y="0" w="56" h="7" align="right" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="7" w="186" h="5">NOTIFICATION BY EMPLOYER OF AN EMPLOYEE WHO CEASES EMPLOYMENT</text>
+    <line x1="0" y1="13" x2="186" y2="13"/>
+    <text x="0" y="15" w="40" h="5">Employer</text>
+    <text x="40" y="15" w="146" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="40" y="20" w="146" h="5">{Profile.Address1}, {Profile.Address2}, {Profile.PostCode} {Profile.City}, {Profile.State}</text>
+    <text x="0" y="25" w="40" h="5">Employer No. E</text>
+    <text x="40" y="25" w="70" h="5" field="Profile.Tax_EmployerNo"/>
+    <text x="110" y="25" w="76" h="5" align="right">Printed on {Report.Date}</text>
+    <line x1="0" y1="31" x2="186" y2="31"/>
+    <text x="0" y="33" w="186" h="6" bold="true">EMPLOYEE</text>
+    <text x="0" y="39" w="40" h="5">Name</text>
+    <text x="40" y="39" w="146" h="5" bold="true" field="Employee.Name"/>
+    <text x="0" y="44" w="40" h="5">IC / Passport No.</text>
+    <text x="40" y="44" w="60" h="5">{Employee.NewIC|Employee.Passport}</text>
+    <text x="100" y="44" w="30" h="5">Income Tax No.</text>
+    <text x="130" y="44" w="56" h="5" field="Employee.TaxNo"/>
+    <text x="0" y="49" w="40" h="5">Date of birth</text>
+    <text x="40" y="49" w="60" h="5" field="Employee.DOB"/>
+    <text x="100" y="49" w="30" h="5">Nationality</text>
+    <text x="130" y="49" w="56" h="5" field="Nationality.Name"/>
+    <text x="0" y="54" w="40" h="5">Marital status</text>
+    <text x="40" y="54" w="60" h="5" field="Employee.MaritalStatus" map="S=Single;M=Married;D=Divorced;W=Widowed"/>
+    <text x="100" y="54" w="30" h="5">Children</text>
+    <text x="130" y="54" w="56" h="5">{Main.9_A:0}</text>
+    <text x="0" y="59" w="40" h="5">Address</text>
+    <text x="40" y="59" w="146" h="5">{Employee.Address1}, {Employee.PostCode}</text>
+    <text x="0" y="64" w="40" h="5">Date of joining</text>
+    <text x="40" y="64" w="60" h="5" bold="true" field="Employee.JoinDate"/>
+    <text x="100" y="64" w="30" h="5">Last day of work</text>
+    <text x="130" y="64" w="56" h="5" bold="true" field="Employee.ResignDate"/>
+    <line x1="0" y1="71" x2="186" y2="71"/>
+    <text x="0" y="73" w="140" h="6" bold="true">REMUNERATION OF THE YEAR TO THE LAST DAY</text>
+    <text x="140" y="73" w="46" h="6" bold="true" align="right">RM</text>
+    <text x="0" y="79" w="186" h="5">Under each box of the form, the amounts paid from 1 January to the last day of work.</text>
+%4  </band>
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the processed pay.</text>
+    <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
+  </band>
+</report>)xml")
+        .arg(QLatin1String(name), QLatin1String(title))
+        .arg(y + 4)
+        .arg(body);
 }
 
 QString TaxCP21Template()
 {
-    return TaxLeaverTemplate("Income Tax CP 21", "INCOME TAX CP 21");
+    return TaxLeaverTemplate("Income Tax CP 21", "INCOME TAX CP 21", false);
 }
 
 QString TaxCP22ATemplate()
 {
-    return TaxLeaverTemplate("Income Tax CP 22A", "INCOME TAX CP 22A");
+    return TaxLeaverTemplate("Income Tax CP 22A", "INCOME TAX CP 22A", true);
 }
 
 QString TaxCP22BTemplate()
 {
-    return TaxLeaverTemplate("Income Tax CP 22B", "INCOME TAX CP 22B");
+    return TaxLeaverTemplate("Income Tax CP 22B", "INCOME TAX CP 22B", false);
 }
 
 // The notification of leavers before 2015, by its older boxes.
@@ -378,7 +463,7 @@ QString HRDFTemplate()
 }
 
 // The month's deductions of one kind: employee and amount.
-QString DeductionTemplate(const char* name, const char* title)
+QString DeductionTemplate(const char* name, const char* title, const char* empty)
 {
     return StatutoryListing(name, title, "Deductions of the month's pay",
         R"(<text x="0" y="19" w="40" h="5" bold="true">Employee</text>
@@ -391,22 +476,26 @@ QString DeductionTemplate(const char* name, const char* title)
         R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
     <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern=",0.00"/>
     <text x="0" y="7" w="30" h="5">Employees</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)",
+        empty);
 }
 
 QString PTPTNTemplate()
 {
-    return DeductionTemplate("PTPTN", "PTPTN LOAN REPAYMENTS");
+    return DeductionTemplate("PTPTN", "PTPTN LOAN REPAYMENTS",
+        "No PTPTN loan repayment was deducted from the pay of {Parameter.Month:MMMM} {Parameter.Year}: no employee's pay of the month carries one.");
 }
 
 QString TabungHajiTemplate()
 {
-    return DeductionTemplate("Tabung Haji", "TABUNG HAJI SAVINGS");
+    return DeductionTemplate("Tabung Haji", "TABUNG HAJI SAVINGS",
+        "No Tabung Haji saving was deducted from the pay of {Parameter.Month:MMMM} {Parameter.Year}: no employee's pay of the month carries one.");
 }
 
 QString ZakatTemplate()
 {
-    return DeductionTemplate("Zakat", "ZAKAT");
+    return DeductionTemplate("Zakat", "ZAKAT",
+        "No zakat was deducted from the pay of {Parameter.Month:MMMM} {Parameter.Year}: no employee's pay of the month carries a zakat deduction.");
 }
 
 QString SOCSOBorang2Template()

@@ -4,99 +4,255 @@
 // asks of them, and PCB 2(II), the statement of each employee.
 
 #include "Package.h"
+#include "Payroll.Tax.Return.Columns.h"
 #include "Report.Template.h"
 
 namespace {
-// A yearly listing: the employer and the year on every page, a heading row
-// and a row per employee of "Main".
-QString TaxYearListing(const char* name, const char* title, const QString& columns, const QString& row)
+// A yearly listing: the employer, the year and the day it is printed on
+// every page, a heading row and a row per employee of "Main"; with totals,
+// their line under the last row. Landscape where its columns need the room.
+QString TaxYearListing(const char* name, const char* title, const QString& columns, const QString& row, const QString& totals = QString(),
+    bool landscape = false)
 {
-    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
-  <band kind="page" height="26">
-    <text x="0" y="0" w="186" h="7" size="13" bold="true">%2</text>
+    const int width = landscape ? 273 : 186;
+    const QString summary = totals.isEmpty() ? QString() : QStringLiteral(R"(
+  <band kind="summary" height="13">
+    <line x1="0" y1="0.5" x2="%1" y2="0.5"/>
+    %2
+  </band>)")
+                                                          .arg(width)
+                                                          .arg(totals);
+    return QStringLiteral(R"xml(<report name="%1" page="A4"%7 margin="12" font="DejaVu Sans" size="8" master="Main" batchName="{Parameter.Year}">
+  <band kind="page" height="30">
+    <text x="0" y="0" w="%6" h="7" size="13" bold="true">%2</text>
     <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
     <text x="0" y="12" w="120" h="5">Employer Tax No. {Profile.Tax_EmployerNo}</text>
-    <text x="120" y="7" w="66" h="5" align="right">Year {Parameter.Year}</text>
+    <text x="%5" y="7" w="66" h="5" align="right" bold="true">Year {Parameter.Year}</text>
+    <text x="%5" y="12" w="66" h="5" align="right">Printed on {Report.Date}</text>
     %3
-    <line x1="0" y1="25" x2="186" y2="25"/>
+    <line x1="0" y1="29" x2="%6" y2="29"/>
   </band>
   <band kind="master" height="5.5">
     %4
-  </band>
+  </band>%8
   <band kind="footer" height="6">
-    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the year's processed pay.</text>
-    <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
+    <text x="0" y="0" w="%9" h="6" size="7">Printed on {Report.Date} by the payroll from the year's processed pay.</text>
+    <text x="%9" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
   </band>
 </report>)xml")
-        .arg(QLatin1String(name), QLatin1String(title), columns, row);
+        .arg(QLatin1String(name), QLatin1String(title), columns, row)
+        .arg(width - 66)
+        .arg(width)
+        .arg(landscape ? QStringLiteral(R"( orientation="landscape")") : QString(), summary)
+        .arg(width - 36);
 }
 
-// The employee's name and number, then amount columns sharing the rest.
-QString TaxYearAmounts(const char* name, const char* title, const char* nameField, const char* numberCaption, const char* numberField,
-    const std::vector<std::pair<const char*, const char*>>& amounts)
+// e-Data Praisi: the employee's name and tax number, then the amounts of
+// the layout named, captioned as the print shares its room, the
+// deductions as amounts, and their totals with the count under the rows.
+QString TaxPraisiTemplate(int layout, const std::vector<std::pair<const char*, const char*>>& amounts)
 {
-    QString captions = QStringLiteral(R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
-    <text x="62" y="19" w="30" h="5" bold="true">%1</text>)")
-                           .arg(QLatin1String(numberCaption));
-    QString row = QStringLiteral(R"(<text x="0" y="0" w="62" h="5.5" field="%1"/>
-    <text x="62" y="0" w="30" h="5.5" field="%2"/>)")
-                      .arg(QLatin1String(nameField), QLatin1String(numberField));
-    const qreal width = 94.0 / qreal(amounts.size());
+    QString captions = QStringLiteral(R"(<text x="0" y="20" w="62" h="8" bold="true">Employee</text>
+    <text x="62" y="20" w="30" h="8" bold="true">Tax No.</text>)");
+    QString row = QStringLiteral(R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
+    <text x="62" y="0" w="30" h="5.5" field="Employee.TaxNo"/>)");
+    QString totals = QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
+    <text x="0" y="7" w="30" h="5">Employees</text>
+    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
+    const qreal width = 181.0 / qreal(amounts.size());
     qreal x = 92;
     for (const auto& [caption, field] : amounts) {
-        captions += QStringLiteral(R"(<text x="%1" y="19" w="%2" h="5" bold="true" align="right">%3</text>)").arg(x).arg(width).arg(QLatin1String(caption));
-        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"/>)").arg(x).arg(width).arg(QLatin1String(field));
+        const TTaxReturnColumn* column = TTaxReturnLayouts::Find(TTaxReturnLayouts::Praisi(layout), field);
+        const QString negate = column && column->Deduction ? QStringLiteral(R"( negate="true")") : QString();
+        captions += QStringLiteral(R"(<text x="%1" y="20" w="%2" h="8" size="7" bold="true" align="right" wrap="true">%3</text>)").arg(x).arg(width - 1).arg(QLatin1String(caption));
+        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"%4/>)")
+                   .arg(x)
+                   .arg(width - 1)
+                   .arg(QLatin1String(field), negate);
+        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="%2" h="5" bold="true" align="right" field="Main.%3" aggregate="sum" pattern=",0.00"%4/>)")
+                      .arg(x)
+                      .arg(width - 1)
+                      .arg(QLatin1String(field), negate);
         x += width;
     }
-    return TaxYearListing(name, title, captions, row);
+    return TaxYearListing("Income Tax e-Data Praisi", "INCOME TAX E-DATA PRAISI", captions, row, totals, true);
 }
 
+// The employer, the year and the day printed at the top of a page of an
+// audit appendix, the columns' heading under them.
+QString TaxAuditPageBand(const char* title, int width, const QString& heads, qreal height)
+{
+    return QStringLiteral(R"(  <band kind="page" height="%4">
+    <text x="0" y="0" w="%2" h="7" size="13" bold="true">%1</text>
+    <text x="0" y="7" w="150" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="12" w="150" h="5">Employer Tax No. {Profile.Tax_EmployerNo}</text>
+    <text x="%3" y="7" w="66" h="5" align="right" bold="true">Year {Parameter.Year}</text>
+    <text x="%3" y="12" w="66" h="5" align="right">Printed on {Report.Date}</text>
+    <line x1="0" y1="18" x2="%2" y2="18"/>
+%5  </band>
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="%6" h="6" size="7">Printed on {Report.Date} by the payroll from the year's processed pay.</text>
+    <text x="%6" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
+  </band>
+)")
+        .arg(QLatin1String(title))
+        .arg(width)
+        .arg(width - 66)
+        .arg(height)
+        .arg(heads)
+        .arg(width - 36);
+}
+
+// Lampiran 2: a page for each employee (more where his rows run on), his
+// particulars, then every row of his pay items and audit figures month by
+// month as the files state them: amounts without their sign, the PCB
+// category and the children as numbers, the calculator by its name, the
+// flags in words.
 QString TaxLampiran2Template()
 {
-    return TaxYearListing("Income Tax Lampiran 2", "INCOME TAX LAMPIRAN 2",
-        QStringLiteral(R"(<text x="0" y="19" w="24" h="5" bold="true">Code</text>
-    <text x="24" y="19" w="66" h="5" bold="true">Name</text>
-    <text x="90" y="19" w="32" h="5" bold="true">IC / Passport</text>
-    <text x="122" y="19" w="40" h="5" bold="true">Department</text>
-    <text x="162" y="19" w="24" h="5" bold="true">Join Date</text>)"),
-        QStringLiteral(R"(<text x="0" y="0" w="24" h="5.5" field="Main.Code"/>
-    <text x="24" y="0" w="66" h="5.5" field="Main.Name"/>
-    <text x="90" y="0" w="32" h="5.5" field="Main.ICNo"/>
-    <text x="122" y="0" w="40" h="5.5" field="Main.Department" code="true"/>
-    <text x="162" y="0" w="24" h="5.5" field="Main.JoinDate" pattern="dd/MM/yyyy"/>)"));
+    constexpr qreal month = 16.5, first = 62.5;
+    static const char* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Total" };
+    QString heads = QStringLiteral(R"(    <text x="0" y="19" w="16" h="5" bold="true">Code</text>
+    <text x="16" y="19" w="46" h="5" bold="true">Description</text>
+)");
+    for (int m = 0; m < 13; ++m)
+        heads += QStringLiteral(R"(    <text x="%1" y="19" w="%2" h="5" bold="true" align="right">%3</text>
+)")
+                     .arg(first + m * month)
+                     .arg(month)
+                     .arg(QLatin1String(months[m]));
+    heads += QStringLiteral(R"(    <line x1="0" y1="24.5" x2="277" y2="24.5"/>
+)");
+    QString calculators;
+    for (const auto& [number, name] : TTaxReturnLayouts::STDCalculators())
+        calculators += QStringLiteral("%1%2=%3").arg(calculators.isEmpty() ? QString() : QStringLiteral(";")).arg(number).arg(QLatin1String(name));
+    // A row of months of the kinds from .. to, each month written as the
+    // pattern and the map have it; the total where the kind has one.
+    // A name in a month's cell (the calculator's) takes two small lines.
+    const auto rows = [&](int from, int to, const QString& pattern, const QString& map, bool total, bool words = false) {
+        const qreal height = words ? 6.4 : 4.2;
+        QString band = QStringLiteral(R"(  <band kind="detail" dataset="Payroll" where="Payroll.PISeq" from="%1" to="%2" height="%3">
+    <text x="0" y="0" w="16" h="4.2" field="Payroll.PICode" code="true"/>
+    <text x="16" y="0" w="46" h="4.2" field="Payroll.Description"/>
+)")
+                           .arg(from)
+                           .arg(to)
+                           .arg(height);
+        for (int m = 1; m <= (total ? 13 : 12); ++m)
+            band += QStringLiteral(R"(    <text x="%1" y="0" w="%2" h="%6" align="right" field="Payroll.%3" pattern="%4"%5%7/>
+)")
+                        .arg(first + (m - 1) * month)
+                        .arg(month - 0.5)
+                        .arg(m <= 12 ? QStringLiteral("m%1").arg(m) : QStringLiteral("Total"), pattern,
+                            map.isEmpty() ? QString() : QStringLiteral(R"( map="%1")").arg(map.toHtmlEscaped()))
+                        .arg(height)
+                        .arg(words ? QStringLiteral(R"( size="5" wrap="true")") : QString());
+        return band + QStringLiteral("  </band>\n");
+    };
+    return QStringLiteral(R"xml(<report name="Income Tax Lampiran 2" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="6.5" master="Main"
+    pagePerRecord="true" batchName="{Parameter.Year}">
+)xml") + TaxAuditPageBand("INCOME TAX LAMPIRAN 2", 277, heads, 26)
+        + QStringLiteral(R"xml(  <band kind="master" height="11">
+    <text x="0" y="0.5" w="16" h="5" bold="true" size="8.5" field="Main.Code"/>
+    <text x="16" y="0.5" w="100" h="5" bold="true" size="8.5" field="Main.Name"/>
+    <text x="116" y="0.5" w="60" h="5">IC / Passport {Main.ICNo}</text>
+    <text x="176" y="0.5" w="101" h="5">Department {Main.Department}</text>
+    <text x="16" y="5.5" w="60" h="5">Joined {Main.JoinDate}</text>
+    <text x="76" y="5.5" w="40" h="5">Left {Main.ResignDate}</text>
+    <text x="116" y="5.5" w="22" h="5">Marital status</text>
+    <text x="138" y="5.5" w="38" h="5" field="Main.MaritalStatus" map="S=Single;M=Married;D=Divorced;W=Widowed"/>
+    <text x="176" y="5.5" w="101" h="5">Children {Main.Children:0}</text>
+  </band>
+)xml")
+        + rows(1, 100, QStringLiteral(",0.00;,0.00;-"), QString(), true) + rows(101, 101, QStringLiteral("0;-0; "), QString(), false)
+        + rows(102, 102, QStringLiteral("0.#"), QString(), false) + rows(111, 111, QStringLiteral("0"), calculators, false, true)
+        + rows(112, 114, QStringLiteral("0"), QStringLiteral("1=Yes;0=No"), false) + QStringLiteral("</report>");
 }
 
+// Lampiran B: a page for each employee listed, his particulars, then his
+// twelve months in the form's three bands (normal remuneration, additional
+// remuneration, gross remuneration and the deductions), each with the
+// year's totals under its months; deductions as amounts.
 QString TaxLampiranBTemplate()
 {
-    return TaxYearListing("Income Tax Lampiran B", "INCOME TAX LAMPIRAN B",
-        QStringLiteral(R"(<text x="0" y="19" w="24" h="5" bold="true">Code</text>
-    <text x="24" y="19" w="70" h="5" bold="true">Name</text>
-    <text x="94" y="19" w="34" h="5" bold="true">IC / Passport</text>
-    <text x="128" y="19" w="34" h="5" bold="true">Tax No.</text>
-    <text x="162" y="19" w="24" h="5" bold="true">Join Date</text>)"),
-        QStringLiteral(R"(<text x="0" y="0" w="24" h="5.5" field="Main.Code"/>
-    <text x="24" y="0" w="70" h="5.5" field="Main.Name"/>
-    <text x="94" y="0" w="34" h="5.5" field="Main.ICNo"/>
-    <text x="128" y="0" w="34" h="5.5" field="Main.TaxNo"/>
-    <text x="162" y="0" w="24" h="5.5" field="Main.JoinDate" pattern="dd/MM/yyyy"/>)"));
+    QString bands;
+    for (const TTaxReturnBand& band : TTaxReturnLayouts::LampiranBMonths()) {
+        const qreal width = 172.0 / qreal(band.Columns.size());
+        QString heads = QStringLiteral(R"(    <text x="0" y="1" w="186" h="4.5" bold="true" size="7.5">%1</text>
+    <text x="0" y="5.5" w="14" h="8" bold="true">Month</text>
+)")
+                            .arg(band.Caption ? QLatin1String(band.Caption) : QStringLiteral("Gross Remuneration and Deductions"));
+        QString row = QStringLiteral(R"(    <text x="0" y="0" w="14" h="4.2" field="Payroll.Month" pattern="MMM"/>
+)");
+        QString totals = QStringLiteral(R"(    <line x1="0" y1="0.3" x2="186" y2="0.3"/>
+    <text x="0" y="0.5" w="14" h="4.5" bold="true">Total</text>
+)");
+        qreal x = 14;
+        for (const TTaxReturnColumn& c : band.Columns) {
+            const QString negate = c.Deduction ? QStringLiteral(R"( negate="true")") : QString();
+            heads += QStringLiteral(R"(    <text x="%1" y="5.3" w="%2" h="8.5" size="5" align="right" wrap="true">%3</text>
+)")
+                         .arg(x)
+                         .arg(width - 0.5)
+                         .arg(QLatin1String(c.Caption));
+            row += QStringLiteral(R"(    <text x="%1" y="0" w="%2" h="4.2" align="right" field="Payroll.%3" pattern=",0.00;-,0.00; "%4/>
+)")
+                       .arg(x)
+                       .arg(width - 0.5)
+                       .arg(QLatin1String(c.Field), negate);
+            totals += QStringLiteral(R"(    <text x="%1" y="0.5" w="%2" h="4.5" bold="true" align="right" field="Payroll.%3" aggregate="sum" pattern=",0.00;-,0.00; "%4/>
+)")
+                          .arg(x)
+                          .arg(width - 0.5)
+                          .arg(QLatin1String(c.Field), negate);
+            x += width;
+        }
+        bands += QStringLiteral(R"(  <band kind="master" height="14.5">
+%1    <line x1="0" y1="14" x2="186" y2="14"/>
+  </band>
+  <band kind="detail" dataset="Payroll" height="4.2">
+%2  </band>
+  <band kind="detailFooter" dataset="Payroll" height="7">
+%3  </band>
+)")
+                     .arg(heads, row, totals);
+    }
+    return QStringLiteral(R"xml(<report name="Income Tax Lampiran B" page="A4" margin="12" font="DejaVu Sans" size="6.5" master="Main" pagePerRecord="true"
+    batchName="{Parameter.Year}">
+)xml") + TaxAuditPageBand("INCOME TAX LAMPIRAN B", 186, QString(), 20)
+        + QStringLiteral(R"xml(  <band kind="master" height="17">
+    <text x="0" y="0.5" w="20" h="5" bold="true" size="9" field="Main.Code"/>
+    <text x="20" y="0.5" w="166" h="5" bold="true" size="9" field="Main.Name"/>
+    <text x="0" y="6" w="62" h="4.5" size="7.5">IC / Passport {Main.ICNo}</text>
+    <text x="62" y="6" w="62" h="4.5" size="7.5">Tax No. {Main.TaxNo}</text>
+    <text x="124" y="6" w="62" h="4.5" size="7.5">Tax category {Main.TaxCategory:0}, children {Main.Children:0}</text>
+    <text x="0" y="10.5" w="62" h="4.5" size="7.5">Joined {Main.JoinDate}</text>
+    <text x="62" y="10.5" w="62" h="4.5" size="7.5">Left {Main.ResignDate}</text>
+    <line x1="0" y1="16" x2="186" y2="16"/>
+  </band>
+)xml")
+        + bands + QStringLiteral("</report>");
 }
 
 QString TaxPraisi2016Template()
 {
-    return TaxYearAmounts("Income Tax e-Data Praisi 2016", "INCOME TAX E-DATA PRAISI", "Employee.Name", "Tax No.", "Employee.TaxNo",
-        { { "Gross", "C4" }, { "PCB", "C6" }, { "CP38", "C7" }, { "EPF", "C9" } });
+    return TaxPraisiTemplate(2016,
+        { { "Gross Remuneration", "C4" }, { "Tax Exempt", "C5" }, { "EPF", "C9" }, { "SOCSO", "C11" }, { "Zakat", "C8" }, { "PCB", "C6" },
+            { "CP38", "C7" } });
 }
 
 QString TaxPraisi2017Template()
 {
-    return TaxYearAmounts("Income Tax e-Data Praisi 2017", "INCOME TAX E-DATA PRAISI", "Employee.Name", "Tax No.", "Employee.TaxNo",
-        { { "Gross", "C8" }, { "EPF", "C15" }, { "PCB", "C17" }, { "CP38", "C18" } });
+    return TaxPraisiTemplate(2017,
+        { { "Gross Remuneration", "C8" }, { "Benefit In Kind", "C9" }, { "Tax Exempt", "C12" }, { "Child Relief", "C7" }, { "EPF", "C15" },
+            { "SOCSO", "C20" }, { "Zakat (Salary)", "C16" }, { "PCB", "C17" }, { "CP38", "C18" } });
 }
 
 QString TaxPraisi2021Template()
 {
-    return TaxYearAmounts("Income Tax e-Data Praisi 2021", "INCOME TAX E-DATA PRAISI", "Employee.Name", "Tax No.", "Employee.TaxNo",
-        { { "Gross", "C8" }, { "EPF", "C15" }, { "PCB", "C17" }, { "CP38", "C18" }, { "Donation", "C21" } });
+    return TaxPraisiTemplate(2021,
+        { { "Gross Remuneration", "C8" }, { "Benefit In Kind", "C9" }, { "Tax Exempt", "C12" }, { "Child Relief", "C7" }, { "EPF", "C15" },
+            { "SOCSO", "C20" }, { "Zakat (Salary)", "C16" }, { "PCB", "C17" }, { "CP38", "C18" }, { "Donation", "C21" } });
 }
 
 // PCB 2(II): the statement handed to each employee, one page each: the

@@ -15,7 +15,7 @@ struct TYearlyTemplateMonths {
     QString Captions, Row, Sums;
 };
 
-TYearlyTemplateMonths YearlyTemplateMonths(qreal x, qreal w, const QString& dataset, const char* total)
+TYearlyTemplateMonths YearlyTemplateMonths(qreal x, qreal w, const QString& dataset, const char* total, const QString& negate = QString())
 {
     TYearlyTemplateMonths out;
     for (int i = 1; i <= 13; ++i) {
@@ -26,14 +26,14 @@ TYearlyTemplateMonths YearlyTemplateMonths(qreal x, qreal w, const QString& data
                                       .arg(w)
                                       .arg(field)
                                 : QStringLiteral("    <text x=\"%1\" y=\"21\" w=\"%2\" h=\"5\" bold=\"true\" align=\"right\">Total</text>\n").arg(left).arg(w);
-        out.Row += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5\" align=\"right\" field=\"%3.%4\" pattern=\",0.00;-,0.00\"/>\n")
+        out.Row += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5\" align=\"right\" field=\"%3.%4\" pattern=\",0.00;-,0.00\"%5/>\n")
                        .arg(left)
                        .arg(w)
-                       .arg(dataset, field);
-        out.Sums += QStringLiteral("    <text x=\"%1\" y=\"1\" w=\"%2\" h=\"5\" bold=\"true\" align=\"right\" field=\"%3.%4\" aggregate=\"sum\" pattern=\",0.00;-,0.00\"/>\n")
+                       .arg(dataset, field, negate);
+        out.Sums += QStringLiteral("    <text x=\"%1\" y=\"1\" w=\"%2\" h=\"5\" bold=\"true\" align=\"right\" field=\"%3.%4\" aggregate=\"sum\" pattern=\",0.00;-,0.00\"%5/>\n")
                         .arg(left)
                         .arg(w)
-                        .arg(dataset, field);
+                        .arg(dataset, field, negate);
     }
     return out;
 }
@@ -44,12 +44,14 @@ TYearlyTemplateMonths YearlyTemplateMonths(qreal x, qreal w, const QString& data
 // whose code prints as none, still says what it is.
 QString YearlyTemplateText()
 {
-    const TYearlyTemplateMonths months = YearlyTemplateMonths(65, 16, QStringLiteral("Main"), "Total");
+    // A listing of deductions states them as amounts.
+    const TYearlyTemplateMonths months = YearlyTemplateMonths(65, 16, QStringLiteral("Main"), "Total", QStringLiteral(R"( negate="@Header.Deduction")"));
     return QStringLiteral(R"xml(<report name="Payroll Yearly Report" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="7" master="Main">
   <band kind="page" height="28">
     <text x="0" y="0" w="180" h="7" size="12" bold="true" field="Parameter.ReportType"/>
     <text x="180" y="0" w="97" h="7" align="right" bold="true" field="Profile.CompanyName"/>
     <text x="0" y="8" w="180" h="5">{Header.m1} till {Header.m12}</text>
+    <text x="180" y="8" w="97" h="5" align="right">Printed on {Report.Date}</text>
     <text x="0" y="21" w="20" h="5" bold="true">Code</text>
     <text x="20" y="21" w="45" h="5" bold="true">Name</text>
 )xml") + months.Captions

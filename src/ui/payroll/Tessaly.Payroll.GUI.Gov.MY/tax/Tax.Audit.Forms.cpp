@@ -13,10 +13,13 @@
 #include "DB.MemDataSet.h"
 #include "Dialog.Service.h"
 #include "Export.Save.h"
+#include "Format.h"
+#include "Exact.h"
 #include "Grid.Editors.h"
 #include "Grid.View.h"
 #include "Options.h"
 #include "Payroll.ResStr.Export.h"
+#include "Payroll.Tax.Return.Columns.h"
 #include "Report.Dialogs.h"
 #include "Splitter.h"
 #include "Tax.Lampiran2.LHDN.h"
@@ -33,6 +36,14 @@ TGridColumn TaxAmountColumn(const QString& field, const QString& caption)
     c.DisplayFormat = options ? options->GetDisplayFormat(QStringLiteral("PayrollValueDisplayFormat")) : QString();
     if (c.DisplayFormat.isEmpty())
         c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    return c;
+}
+
+TGridColumn TaxDeductionColumn(const QString& field, const QString& caption)
+{
+    TGridColumn c = TaxAmountColumn(field, caption);
+    const QString format = c.DisplayFormat;
+    c.Text = [format](const TVariant& v) { return FormatFloat(format, -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
     return c;
 }
 
@@ -86,6 +97,16 @@ QString AuditPlainNumber(const TVariant& value)
     return text;
 }
 
+// A month or total of Lampiran 2 as its files state it: the amount without
+// its sign (the payroll keeps the deductions negative).
+TGridColumn AuditStatedColumn(const QString& field, const QString& caption)
+{
+    TGridColumn c = TaxAmountColumn(field, caption);
+    const QString format = c.DisplayFormat;
+    c.Text = [format](const TVariant& v) { return FormatFloat(format, Exact(v.IsNull() ? Currency() : v.AsCurrency()).Abs()); };
+    return c;
+}
+
 // Shows a model in a grid, the grid's old model gone.
 template <class TModel>
 void AuditShow(TGridView* grid, TModel*& model, TModel* next)
@@ -115,9 +136,12 @@ TPF_Tax_Lampiran2::TPF_Tax_Lampiran2(QWidget* owner)
 
 const std::vector<TGridChoice>& TLampiran2PayrollModel::Calculators()
 {
-    static const std::vector<TGridChoice> choices { { TVariant(1), QStringLiteral("Schedule Table & Formula"), QIcon() },
-        { TVariant(3), QStringLiteral("Computerized Calculation"), QIcon() }, { TVariant(4), QStringLiteral("Returning Expert Program (REP)"), QIcon() },
-        { TVariant(5), QStringLiteral("Knowledge Worker (IRDA)"), QIcon() }, { TVariant(6), QStringLiteral("Position of C-Suite"), QIcon() } };
+    static const std::vector<TGridChoice> choices = [] {
+        std::vector<TGridChoice> out;
+        for (const auto& [number, name] : TTaxReturnLayouts::STDCalculators())
+            out.push_back({ TVariant(number), QLatin1String(name), QIcon() });
+        return out;
+    }();
     return choices;
 }
 
@@ -293,8 +317,8 @@ void TDF_Tax_Lampiran2::ShowEmployee(int row)
     TGridColumns columns { AuditColumn("PISeq", "Seq", false), AuditColumn("PICode", "Code"), AuditColumn("Description", "Description") };
     columns[0].Customisable = false;
     for (int m = 1; m <= 12; ++m)
-        columns.push_back(TaxAmountColumn(QStringLiteral("m%1").arg(m), QLatin1String(kAuditMonths[m - 1])));
-    columns.push_back(TaxAmountColumn(QStringLiteral("Total"), QStringLiteral("Total")));
+        columns.push_back(AuditStatedColumn(QStringLiteral("m%1").arg(m), QLatin1String(kAuditMonths[m - 1])));
+    columns.push_back(AuditStatedColumn(QStringLiteral("Total"), QStringLiteral("Total")));
     // Rows of different kinds add up to nothing.
     for (TGridColumn& c : columns)
         c.Footer = TGridFooterKind::None;
@@ -319,8 +343,8 @@ void TDF_Tax_Lampiran2::ShowLines(int row)
     TGridColumns columns { AuditColumn("PICode", "Code", false), AuditColumn("Description", "Description") };
     columns[0].Customisable = false;
     for (int m = 1; m <= 12; ++m)
-        columns.push_back(TaxAmountColumn(QStringLiteral("m%1").arg(m), QLatin1String(kAuditMonths[m - 1])));
-    columns.push_back(TaxAmountColumn(QStringLiteral("Total"), QStringLiteral("Total")));
+        columns.push_back(AuditStatedColumn(QStringLiteral("m%1").arg(m), QLatin1String(kAuditMonths[m - 1])));
+    columns.push_back(AuditStatedColumn(QStringLiteral("Total"), QStringLiteral("Total")));
     // The lines of one row add up to the row: no footer of their own.
     for (TGridColumn& c : columns)
         c.Footer = TGridFooterKind::None;
@@ -377,26 +401,6 @@ std::vector<std::pair<QString, IValuePtr>> TPF_Tax_LampiranB::GetDataParams()
     params.emplace_back(QStringLiteral("MinRemunerationPerMonth"), TValueCurrency::New(Currency::FromUnits(edMinRemunerationPerMonth->value())));
     return params;
 }
-
-namespace {
-struct TLampiranBColumn {
-    const char* Field;
-    const char* Caption;
-};
-// The month's bands: normal and additional remuneration, then the
-// deductions.
-const TLampiranBColumn kLampiranBNormal[] = { { "N_Wages", "Wages" }, { "N_Allowance", "Allowance" }, { "N_Overtime", "Overtime" },
-    { "N_Commission", "Commission" }, { "N_PaidLeave", "Paid Leave" }, { "N_Director", "Director Fee" }, { "N_Bonus", "Bonus" },
-    { "N_Deduction", "Deduction" }, { "N_UnpaidLeave", "Unpaid Leave" }, { "TaxBenefit_BIK", "BIK" }, { "TaxBenefit_VOLA", "VOLA" },
-    { "TaxBenefit_ESOS", "ESOS" }, { "N_TaxExemptAllowance", "Tax Exempt Allowance" } };
-const TLampiranBColumn kLampiranBAdditional[] = { { "A_Wages", "Wages" }, { "A_Allowance", "Allowance" }, { "A_Overtime", "Overtime" },
-    { "A_Commission", "Commission" }, { "A_PaidLeave", "Paid Leave" }, { "A_Director", "Director Fee" }, { "A_Bonus", "Bonus" },
-    { "A_Compensation", "Employment Loss Compensation" }, { "A_Deduction", "Deduction" }, { "A_UnpaidLeave", "Unpaid Leave" },
-    { "A_TaxExemptAllowance", "Tax Exempt Allowance" }, { "A_TaxExemptCompensation", "Tax Exempt Employment Loss Compensation" } };
-const TLampiranBColumn kLampiranBLast[] = { { "GrossRemuneration", "Gross Remuneration" }, { "N_EPF", "Normal EPF" },
-    { "A_EPF", "Additional EPF" }, { "SOCSO", "SOCSO" }, { "EIS", "EIS" }, { "TP1", "TP1" }, { "Zakat", "Zakat" }, { "PCB", "PCB" },
-    { "CP38", "CP38" } };
-} // namespace
 
 TDF_Tax_LampiranB_2019::TDF_Tax_LampiranB_2019(QWidget* owner)
     : QWidget(owner)
@@ -469,14 +473,15 @@ void TDF_Tax_LampiranB_2019::ShowEmployee(int row)
     // nothing.
     TGridColumns columns { month };
     std::vector<TGridBand> bands { { QString(), QStringLiteral("Month"), QStringLiteral("Month") } };
-    const auto band = [&](const QString& caption, const auto& list) {
-        for (const TLampiranBColumn& c : list)
-            columns.push_back(TaxAmountColumn(QLatin1String(c.Field), QLatin1String(c.Caption)));
-        bands.push_back({ caption, QLatin1String(std::begin(list)->Field), QLatin1String(std::prev(std::end(list))->Field) });
-    };
-    band(QStringLiteral("Normal Remuneration"), kLampiranBNormal);
-    band(QStringLiteral("Additional Remuneration"), kLampiranBAdditional);
-    band(QString(), kLampiranBLast);
+    // The bands of the form: normal and additional remuneration, then the
+    // deductions, each stated as an amount.
+    for (const TTaxReturnBand& band : TTaxReturnLayouts::LampiranBMonths()) {
+        for (const TTaxReturnColumn& c : band.Columns)
+            columns.push_back(c.Deduction ? TaxDeductionColumn(QLatin1String(c.Field), QLatin1String(c.Caption))
+                                          : TaxAmountColumn(QLatin1String(c.Field), QLatin1String(c.Caption)));
+        bands.push_back({ band.Caption ? QLatin1String(band.Caption) : QString(), QLatin1String(band.Columns.front().Field),
+            QLatin1String(band.Columns.back().Field) });
+    }
     FMonths->SetColumns(columns);
     FMonths->SetReadOnly(true);
     gvPayroll->SetModel(FMonths);

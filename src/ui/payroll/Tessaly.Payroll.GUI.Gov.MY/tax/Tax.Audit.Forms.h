@@ -24,6 +24,9 @@ class TSplitterPresenter;
 // An amount column of the tax screens: read only, in the payroll value
 // display format, empty shown as zero, summed in the footer.
 TGridColumn TaxAmountColumn(const QString& field, const QString& caption);
+// The same for a deduction the payroll keeps negative: shown (and summed) as
+// the form states it, an amount.
+TGridColumn TaxDeductionColumn(const QString& field, const QString& caption);
 // The fields of the model's rows it has no column of, as hidden columns the
 // user may show (captioned by their names).
 void TaxFurtherColumns(TDataSetGridModel& model);

@@ -223,9 +223,10 @@ TBorangDF::~TBorangDF()
 }
 
 namespace {
-// A box's heading in the grid: its number as the form numbers it and the
-// first words of its caption on the form ("D-1" over "Potongan Cukai
-// Bulanan"); the whole caption is the heading's tip.
+// A box's heading in the grid: its number as the form numbers it over its
+// caption on the form up to the first aside ("D-1" over "Potongan Cukai
+// Bulanan"), whole, in lines of a box's width; the whole caption is the
+// heading's tip.
 QString BorangGridCaption(const TBorangPrintedForm& form, const QString& box)
 {
     const QString code = QString(box).replace(u'_', u'-');
@@ -236,12 +237,18 @@ QString BorangGridCaption(const TBorangPrintedForm& form, const QString& box)
     for (const QChar stop : { u'(', u',', u':' })
         if (const qsizetype at = caption.indexOf(stop); at > 0)
             caption = caption.left(at);
-    caption = caption.trimmed();
-    if (caption.size() > 24) {
-        const qsizetype space = caption.lastIndexOf(u' ', 24);
-        caption = caption.left(space > 8 ? space : 24) + QStringLiteral("...");
+    QStringList lines { code };
+    QString current;
+    for (const QString& word : caption.simplified().split(u' ', Qt::SkipEmptyParts)) {
+        if (!current.isEmpty() && current.size() + 1 + word.size() > 24) {
+            lines << current;
+            current.clear();
+        }
+        current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + word;
     }
-    return caption.isEmpty() ? code : code + u'\n' + caption;
+    if (!current.isEmpty())
+        lines << current;
+    return lines.join(u'\n');
 }
 } // namespace
 

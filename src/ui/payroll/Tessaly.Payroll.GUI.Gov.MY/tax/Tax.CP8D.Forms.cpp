@@ -4,8 +4,10 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "App.Session.h"
@@ -166,7 +168,21 @@ QWidget* TCP8DMissingDialog::OpenEmployee()
         throw EUserError(QStringLiteral("No company is open"));
     auto set = std::make_unique<TClassicFormSet>(TSetup_HR::NewEmployee(), broker);
     set->OpenEntry(FMissing[size_t(row)].Code);
-    return TAppDocuments::Show(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), set.release());
+    // The page that holds the field to fill, and the field focused.
+    if (QWidget* form = set->EntryForm())
+        if (auto* editor = form->findChild<QWidget*>(QStringLiteral("ed") + FMissing[size_t(row)].FirstField)) {
+            for (QWidget* page = editor; page && page != form; page = page->parentWidget())
+                if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                        tabs->setCurrentWidget(page);
+                    else
+                        stack->setCurrentWidget(page);
+                }
+            editor->setFocus();
+        }
+    QWidget* shown = TAppDocuments::Show(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), set.release());
+    reject();
+    return shown;
 }
 
 QStringList TWF_Tax_CP8D::Save()

@@ -71,7 +71,9 @@ public:
     TCP8DMissingDialog(const std::vector<CP8D::TCP8DMissing>& missing, QWidget* parent = nullptr);
     QTableWidget* List() const { return FList; }
     // The record of the employee of the list's current row, in Maintain
-    // Employee opened as a document of the program.
+    // Employee opened as a document of the program on the page of the first
+    // field to fill; the list closes, nothing written, so that the record
+    // is in front and the save is asked again once it is complete.
     QWidget* OpenEmployee();
 
 private:

@@ -9,6 +9,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.ResStr.Export.h"
+#include "Payroll.Tax.Return.Columns.h"
 #include "Payroll.Trans.Setup.h"
 #include "Tax.Audit.Forms.h"
 #include "Tax.eData.Praisi.LHDN.h"
@@ -65,41 +66,31 @@ void TPraisiDataForm::SaveToFile()
 }
 
 namespace {
-// The 2017 layout's columns, with the 2021 layout's donation after them.
-std::vector<TContribColumn> PraisiColumns2017(bool donation)
+// The layout's columns after the employee, as its print states them: the
+// deductions as amounts.
+std::vector<TContribColumn> PraisiColumns(int layout)
 {
-    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false }, { "Category Of Employee", "C4" },
-        { "Number Of Children Qualified For Tax Relief", "C6" }, { "Total Qualifying Child Relief", "C7", true },
-        { "Total Gross Remuneration", "C8", true }, { "Total Gross Remuneration - Without Cents", "C8_1", true, false },
-        { "Benefit In Kind", "C9", true }, { "Value Of Living Accommodation", "C10", true }, { "Employee Share Option Scheme Benefit", "C11", true },
-        { "Tax Exempt", "C12", true }, { "Total Claim For Relief By Employee Via Form TP1", "C13", true },
-        { "Total Claim On Payment Of Zakat By Employee Via Form TP1", "C14", true }, { "EPF Contribution", "C15", true },
-        { "Zakat Paid Via Salary Deduction", "C16", true }, { "PCB", "C17", true }, { "CP38", "C18", true }, { "Medical Insurance", "C19", true },
-        { "SOCSO Contribution", "C20", true } };
-    if (donation)
-        columns.push_back({ "Donation", "C21", true });
+    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false } };
+    for (const TTaxReturnColumn& c : TTaxReturnLayouts::Praisi(layout))
+        columns.push_back({ c.Caption, c.Field, c.Kind == TTaxReturnColumn::TKind::Money, c.Visible, c.Deduction });
     return columns;
 }
 } // namespace
 
 TDF_Tax_eData_Praisi_2016::TDF_Tax_eData_Praisi_2016(QWidget* owner)
-    : TPraisiDataForm(owner, Praisi::TPraisiColumns::Layout2016,
-          { { "Employee", "Employee", false, false }, { "Total Gross Remuneration", "C4", true },
-              { "Total Gross Remuneration - Without Cents", "C4_1", true, false }, { "Tax Exempt", "C5", true }, { "PCB", "C6", true },
-              { "CP38", "C7", true }, { "Deduction for Zakat", "C8", true }, { "EPF Contribution", "C9", true }, { "Medical Insurance", "C10", true },
-              { "SOCSO Contribution", "C11", true } })
+    : TPraisiDataForm(owner, Praisi::TPraisiColumns::Layout2016, PraisiColumns(2016))
 {
     setObjectName(QStringLiteral("DF_Tax_eData_Praisi_2016"));
 }
 
 TDF_Tax_eData_Praisi_2017::TDF_Tax_eData_Praisi_2017(QWidget* owner)
-    : TPraisiDataForm(owner, Praisi::TPraisiColumns::Layout2017, PraisiColumns2017(false))
+    : TPraisiDataForm(owner, Praisi::TPraisiColumns::Layout2017, PraisiColumns(2017))
 {
     setObjectName(QStringLiteral("DF_Tax_eData_Praisi_2017"));
 }
 
 TDF_Tax_eData_Praisi_2021::TDF_Tax_eData_Praisi_2021(QWidget* owner)
-    : TPraisiDataForm(owner, Praisi::TPraisiColumns::Layout2021, PraisiColumns2017(true))
+    : TPraisiDataForm(owner, Praisi::TPraisiColumns::Layout2021, PraisiColumns(2021))
 {
     setObjectName(QStringLiteral("DF_Tax_eData_Praisi_2021"));
 }

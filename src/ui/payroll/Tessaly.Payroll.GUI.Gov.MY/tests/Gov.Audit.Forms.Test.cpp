@@ -41,6 +41,7 @@
 #include "Exact.h"
 #include "Format.h"
 #include "Report.Render.h"
+#include "Report.Template.h"
 #include "Report.Pdf.h"
 #include "Tax.Receipt.Forms.h"
 #include "Tax.eData.Praisi.Forms.h"
@@ -203,8 +204,38 @@ TEST_F(GovForms, PraisiDataFormsShowTheirLayoutsColumns)
         // The last employee's gross, to the sen in the 2016 layout's C4, the
         // 2017 layouts' C8.
         const int row = model->RowCount() - 1;
-        const QString gross = QLatin1String(std::string_view(l.Form).find("2016") != std::string_view::npos ? "C4" : "C8");
+        const bool layout2016 = std::string_view(l.Form).find("2016") != std::string_view::npos;
+        const QString gross = QLatin1String(layout2016 ? "C4" : "C8");
         EXPECT_EQ(model->DisplayText(row, model->ColumnOf(gross)), "4,800.00");
+        // Its EPF as the form states it, an amount, on the grid, under it and
+        // on the printed return with the totals of every row.
+        const QString epf = QLatin1String(layout2016 ? "C9" : "C15");
+        const Currency kept = model->Value(row, model->ColumnOf(epf)).AsCurrency();
+        ASSERT_LT(kept, Currency());
+        const QString amount = FormatFloat(QStringLiteral(",0.00"), -Exact(kept));
+        EXPECT_EQ(model->DisplayText(row, model->ColumnOf(epf)), amount);
+        EXPECT_FALSE(df->Grid()->FooterText(model->ColumnOf(epf)).startsWith(u'-'));
+        Currency epfTotal, grossTotal;
+        for (int r = 0; r < model->RowCount(); ++r) {
+            epfTotal += -model->Value(r, model->ColumnOf(epf)).AsCurrency();
+            grossTotal += model->Value(r, model->ColumnOf(gross)).AsCurrency();
+        }
+        QTemporaryDir work;
+        const QString pdf = QDir(work.path()).filePath(QStringLiteral("praisi.pdf"));
+        const QString group = l.Form == std::string_view("Tax.eData.Praisi.2016.DF")   ? QStringLiteral("{7D5EEBBA-4F85-4DEA-B118-ADBCF65B5010}")
+            : l.Form == std::string_view("Tax.eData.Praisi.2017.DF")                     ? QStringLiteral("{D1CF43F6-B182-4CAC-986A-DCA56135523F}")
+                                                                                          : QStringLiteral("{638E566E-EA91-42F2-B299-300C93338B86}");
+        TReportRenderer(TReportTemplates::Get(group), dp->GetDataItems()).WritePdf(pdf);
+        const QString page = ReportPdf::PageText(pdf, 1);
+        EXPECT_FALSE(page.contains(QLatin1String(" -"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(amount)) << page.toStdString();
+        QString total;
+        for (const QString& line : page.split(u'\n'))
+            if (line.simplified().startsWith(QLatin1String("Total ")))
+                total = line.simplified();
+        EXPECT_TRUE(total.startsWith(QStringLiteral("Total %1").arg(FormatFloat(QStringLiteral(",0.00"), Exact(grossTotal))))) << total.toStdString();
+        EXPECT_TRUE(total.contains(FormatFloat(QStringLiteral(",0.00"), Exact(epfTotal)))) << total.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("Printed on "))) << page.toStdString();
     }
 }
 
@@ -325,7 +356,8 @@ TEST_F(GovForms, Lampiran2FromTheCommandToTheAuthoritysFiles)
     TGridModel* claimed = df->Lines()->Model();
     ASSERT_EQ(claimed->RowCount(), 2);
     EXPECT_EQ(claimed->DisplayText(1, claimed->ColumnOf(QStringLiteral("Description"))), "Medical insurance (Adjustment)");
-    EXPECT_EQ(claimed->DisplayText(0, claimed->ColumnOf(QStringLiteral("m3"))), "-125.00");
+    // As the files state it: the amount claimed, without the payroll's sign.
+    EXPECT_EQ(claimed->DisplayText(0, claimed->ColumnOf(QStringLiteral("m3"))), "125.00");
     // Another employee has none of them.
     df->Employees()->SetCurrentRow(0);
     for (int r = 0; r < df->Payroll()->Model()->RowCount(); ++r) {
@@ -495,6 +527,16 @@ TEST_F(GovForms, LampiranBShowsTheMonthsOfTheEmployeeFocused)
         EXPECT_FALSE(months->Value(march, QLatin1String(nothing)).IsNull());
         EXPECT_EQ(months->Value(march, QLatin1String(nothing)).AsCurrency(), Currency());
         EXPECT_EQ(months->DisplayText(march, months->ColumnOf(QLatin1String(nothing))), "-");
+    }
+    // The contributions and the tax as the form states them: amounts, the
+    // months' sums too, where the payroll keeps them negative.
+    for (const char* deduction : { "N_EPF", "SOCSO", "EIS" }) {
+        SCOPED_TRACE(deduction);
+        const int column = months->ColumnOf(QLatin1String(deduction));
+        const Currency kept = months->Value(march, column).AsCurrency();
+        ASSERT_LT(kept, Currency());
+        EXPECT_EQ(months->DisplayText(march, column), FormatFloat(QStringLiteral(",0.00"), -Exact(kept)));
+        EXPECT_FALSE(df->Months()->FooterText(column).startsWith(u'-')) << df->Months()->FooterText(column).toStdString();
     }
     QStringList bands;
     for (const TGridBand& b : df->Months()->Bands())

@@ -6,6 +6,7 @@
 // figures on it.
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -39,6 +40,7 @@
 #include "Payroll.Tax.Borang.Lines.h"
 #include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Tax.BorangEC.h"
+#include "Payroll.Trans.Setup.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Template.h"
@@ -295,6 +297,10 @@ TEST_F(GovEA, TheDataFormPaintsTheCustomisedEmployee)
     const int b1a = model->ColumnOf(QStringLiteral("B_1_a"));
     ASSERT_GE(b1a, 0);
     EXPECT_EQ(model->Column(b1a).Caption, "B-1-a\nGaji kasar");
+    // A long caption whole, in lines of its box's width, never cut short.
+    EXPECT_EQ(model->Column(model->ColumnOf(QStringLiteral("B_1_e"))).Caption, "B-1-e\nManfaat Skim Opsyen\nSaham Pekerja");
+    for (const TGridColumn& c : model->Columns())
+        EXPECT_FALSE(c.Caption.contains(QLatin1String("..."))) << c.Caption.toStdString();
     const QColor yellow(255, 255, 128);
     for (int i = 1; i <= kPeople; ++i) {
         const int row = EARowOf(model, Code(i));
@@ -616,6 +622,53 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
         EXPECT_EQ(batch.Written.size(), kPeople);
         for (const QString& file : batch.Written)
             EXPECT_EQ(ReportPdf::Pages(QDir(folder.path()).filePath(file)), 1) << file.toStdString();
+    }
+}
+
+// Batch Export pressed on a fresh window, before any preview, writes the
+// layout the year's preview shows: the form's code and its employee's
+// figures in their boxes, not an older layout with the boxes of another.
+TEST_F(GovEA, BatchExportBeforeAPreviewWritesTheYearsLayout)
+{
+    for (const bool ec : { false, true }) {
+        SCOPED_TRACE(ec ? "EC" : "EA");
+        const TBorangPrintedForm& form = ec ? TBorangPrintedForm::EC(2023) : TBorangPrintedForm::EA(2023);
+        // The window as the menu opens it: the first layout's setup, the
+        // year then typed.
+        TReportWindow window(ec ? TSetup_Payroll::NewReport_Tax_BorangEC_2009() : TSetup_Payroll::NewReport_Tax_BorangEA());
+        auto* pf = dynamic_cast<TBorangPF*>(window.ReportRun().ParamForm());
+        ASSERT_TRUE(pf);
+        pf->Year()->setValue(2023);
+        QTemporaryDir folder;
+        const TReportBatchResult batch = window.BatchExport(folder.path());
+        ASSERT_TRUE(batch.Ok()) << batch.Error.toStdString();
+        ASSERT_EQ(batch.Written.size(), kPeople);
+        EXPECT_FALSE(window.ReportRun().DataProcessor()) << "nothing previewed";
+        // The page of the employee who paid PCB, box by box as the preview
+        // has them.
+        const auto preview = EAWindow(ec, 2023, *Seed, Clerk());
+        const IMemDataSetPtr main = preview->ReportRun().DataProcessor()->GetDataItems().Get(QStringLiteral("Main"));
+        for (main->First(); !main->Eof() && main->FieldByName(QStringLiteral("D_1"))->AsCurrency() == Currency(); main->Next()) {
+        }
+        ASSERT_FALSE(main->Eof());
+        const QString code = main->FieldByName(QStringLiteral("Employee"))->AsString();
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("%1 %2 2023.pdf").arg(code, QLatin1String(form.Letters)));
+        ASSERT_TRUE(batch.Written.contains(QFileInfo(file).fileName())) << batch.Written.join(u',').toStdString();
+        const QString page = ReportPdf::PageText(file, 1);
+        EXPECT_TRUE(page.contains(QLatin1String(form.FormCode))) << page.toStdString();
+        EXPECT_TRUE(page.contains(main->FieldByName(QStringLiteral("Name"))->AsString())) << page.toStdString();
+        for (const char* box : { "B_1_a", "D_1" }) {
+            const Exact value = Exact::Parse(main->FieldByName(QLatin1String(box))->AsString());
+            ASSERT_NE(value, Exact()) << box;
+            const QString shown = FormatFloat(QStringLiteral(",0.00"), box[0] == 'B' ? value : -value);
+            const TBorangLine* line = form.LineOf(QLatin1String(box));
+            ASSERT_TRUE(line) << box;
+            QString printed;
+            for (const QString& l : page.split(u'\n'))
+                if (l.contains(QString::fromUtf8(line->Caption).left(20)))
+                    printed = l.simplified();
+            EXPECT_TRUE(printed.endsWith(shown)) << box << ": " << printed.toStdString();
+        }
     }
 }
 

@@ -440,6 +440,39 @@ TEST_F(GovForms, CP8DParameterFormPicksTheYearsLayout)
     }
 }
 
+// Batch Export pressed on a fresh CP8D window writes the listing of the
+// year's layout with its amounts: the same total line as the preview's,
+// not the first layout's boxes left empty over totals of 0.00.
+TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
+{
+    const auto totalOf = [](const QString& pdf) {
+        for (const QString& line : ReportPdf::PageText(pdf, 1).split(u'\n'))
+            if (line.simplified().startsWith(QLatin1String("Total ")))
+                return line.simplified();
+        return QString();
+    };
+    TReportWindow fresh(TSetup_Payroll::NewReport_Tax_CP8D());
+    auto* pf = dynamic_cast<TPF_Tax_CP8D*>(fresh.ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    pf->Year()->setValue(2024);
+    QTemporaryDir folder;
+    const TReportBatchResult batch = fresh.BatchExport(folder.path());
+    ASSERT_TRUE(batch.Ok()) << batch.Error.toStdString();
+    ASSERT_EQ(batch.Written, QStringList { QStringLiteral("Income Tax CP 8D 2024.pdf") });
+    const QString written = QDir(folder.path()).filePath(batch.Written.front());
+    EXPECT_TRUE(ReportPdf::PageText(written, 1).contains(QLatin1String("SOCSO+EIS")));
+
+    TReportWindow preview(TSetup_Payroll::NewReport_Tax_CP8D());
+    dynamic_cast<TPF_Tax_CP8D*>(preview.ReportRun().ParamForm())->Year()->setValue(2024);
+    preview.Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    QTemporaryDir work;
+    const QString shown = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
+    TReportRenderer(preview.ReportRun().Template(), preview.ReportRun().DataProcessor()->GetDataItems()).WritePdf(shown);
+    const QString total = totalOf(shown);
+    EXPECT_FALSE(total.contains(QLatin1String(" 0.00 0.00 0.00"))) << total.toStdString();
+    EXPECT_EQ(totalOf(written), total);
+}
+
 // CP8D 2024 as a clerk files it: the window opened on the first layout's
 // data form shows the 2022 layout's once the year runs; the files hold the
 // employees the grid shows in its order. Before anything is written the
@@ -549,7 +582,8 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
 
     // The list opens his record in Maintain Employee, as a document of the
-    // program; then he is left out knowingly.
+    // program, on the page of the field to fill, and closes: the record is
+    // in front and nothing is written.
     QWidget* opened = nullptr;
     const auto host = std::make_shared<TGovDocuments>();
     TAppDocuments::SetCurrent(host);
@@ -560,16 +594,29 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
         auto* missing = dynamic_cast<TCP8DMissingDialog*>(&dialog);
         EXPECT_TRUE(missing);
         if (missing)
-            opened = missing->OpenEmployee();
-        dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("btnOpenEmployee"))->click();
+        opened = host->Windows.empty() ? nullptr : host->Windows.back().get();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the list closes";
         return dialog.result() == QDialog::Accepted;
     });
     emit link->linkActivated(QStringLiteral("save"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(host->Ids, QStringList { "{A98810CD-9158-4128-9356-0A209D7F2C34}" });
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "opening the record writes nothing";
     auto* employee = dynamic_cast<TClassicFormSet*>(opened);
     ASSERT_TRUE(employee);
     EXPECT_FALSE(employee->BrowseShown()) << "his record, not the list";
+    auto* classification = employee->EntryForm()->findChild<QWidget*>(QStringLiteral("edClassification"));
+    ASSERT_TRUE(classification);
+    for (QWidget* page = classification; page && page != employee->EntryForm(); page = page->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+            EXPECT_EQ(tabs->currentWidget(), page) << "the page of the classification";
+    // Then he is left out knowingly.
+    dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    emit link->linkActivated(QStringLiteral("save"));
     CP8D::TCP8D_2022 others;
     CP8D::FillFromDataItems(others, window->ReportRun().DataProcessor()->GetDataItems(), { shown[0], shown[2] });
     const std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(2024);

@@ -3,6 +3,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QVBoxLayout>
 
+#include "Exact.h"
+#include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.Report.DF.h"
@@ -60,13 +62,20 @@ void TDF_PayrollYearlyCommon::Visit_DataProcessor(const IDataProcessorPtr& proce
             if (c.FieldName == months[i])
                 c.Caption = QString::number(i + 1);
 
-    // 1. The months' captions, where the header gives them.
+    // 1. The months' captions, where the header gives them; a listing of
+    // deductions states its amounts (and their sums) as amounts.
     const IMemDataSetPtr header = items.Find(QStringLiteral("Header"));
     if (header) {
         header->First();
         for (TGridColumn& c : columns)
             if (months.contains(c.FieldName) && !header->Eof() && header->FindField(c.FieldName))
                 c.Caption = header->FieldByName(c.FieldName)->AsString();
+        if (!header->Eof() && header->FindField(QStringLiteral("Deduction")) && header->FieldByName(QStringLiteral("Deduction"))->AsBoolean())
+            for (TGridColumn& c : columns)
+                if (months.contains(c.FieldName) || c.FieldName == QLatin1String("Total")) {
+                    const QString format = c.DisplayFormat.isEmpty() ? QStringLiteral(",0.00;-,0.00") : c.DisplayFormat;
+                    c.Text = [format](const TVariant& v) { return FormatFloat(format, -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
+                }
     }
     // 2.-4. The months and the groups the processor used are shown; of the
     // grouping columns the user may show only those.

@@ -334,6 +334,36 @@ TEST_F(PayrollReports, TheYearlyReportShowsAndPrintsTheMonthsOfTheChosenFigure)
     EXPECT_EQ(model->Value(0, model->ColumnOf(QStringLiteral("Total"))).AsCurrency(), total);
 }
 
+// A yearly listing of deductions or contributions states them as the
+// payslip does: amounts, on the grid, under it and on the printed page; a
+// listing of pay keeps its sign.
+TEST_F(PayrollReports, AYearlyListingOfDeductionsStatesThemAsAmounts)
+{
+    for (const auto& [type, deduction] : { std::pair { "Yearly Employee EPF", true }, std::pair { "Yearly Employer SOCSO", true },
+             std::pair { "Yearly Gross Deduct", true }, std::pair { "Yearly Gross Pay", false } }) {
+        SCOPED_TRACE(type);
+        auto window = Window(TSetup_Payroll::NewReport_Payroll_Yearly());
+        QWidget* form = window->ReportRun().ParamForm();
+        form->findChild<QComboBox*>(QStringLiteral("edReportType"))->setCurrentText(QLatin1String(type));
+        form->findChild<QSpinBox*>(QStringLiteral("edMonth"))->setValue(3);
+        window->Run();
+        TGridModel* model = ReportGridModel(window->DataForm(), "gvRestricted");
+        ASSERT_TRUE(model);
+        const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
+        const Currency kept = MainSum(dp, QStringLiteral("Total"));
+        ASSERT_NE(kept, Currency());
+        EXPECT_EQ(kept < Currency(), deduction) << "the payroll's sign";
+        const Currency stated = deduction ? -kept : kept;
+        const int total = model->ColumnOf(QStringLiteral("Total"));
+        EXPECT_EQ(model->FooterText(total), Money(stated));
+        for (int r = 0; r < model->RowCount(); ++r)
+            EXPECT_FALSE(model->DisplayText(r, total).startsWith(u'-')) << model->DisplayText(r, total).toStdString();
+        const QString page = PrintedPage(*window, QStringLiteral("Payroll.Yearly.Deductions.Page1"));
+        EXPECT_TRUE(page.contains(Money(stated))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QLatin1String(" -"))) << page.toStdString();
+    }
+}
+
 // A yearly listing asked without its year and month is refused in the
 // processor's words, told once, and the data form is shown nothing.
 TEST_F(PayrollReports, AYearlyListingWithoutItsMonthIsRefusedOnce)

@@ -655,6 +655,22 @@ TEST_F(PayrollReportForms, PayrollSummaryPrintsTheColumnsShownInTheirOrder)
         EXPECT_TRUE(two.contains(QString::fromUtf8(p.Name))) << p.Name;
     }
     EXPECT_TRUE(one.contains(ReportMoney(netPay))) << one.toStdString();
+    // The deductions and contributions as the payslip states them: their
+    // cells and sums on screen, and on the pages, are amounts.
+    for (const QString& field : items) {
+        const QString type = dp->GetDataItems().Get(QStringLiteral("PIType2"))->FieldByName(field)->AsString().trimmed();
+        if (type != u"EE" && type != u"SE" && type != u"GD")
+            continue;
+        SCOPED_TRACE(type.toStdString());
+        const int column = model->ColumnOf(field);
+        const Currency kept = model->FooterValue(column).AsCurrency();
+        ASSERT_LT(kept, Currency());
+        EXPECT_EQ(df->Grid()->FooterText(column), ReportMoney(-kept));
+        for (int r = 0; r < model->RowCount(); ++r)
+            EXPECT_FALSE(model->DisplayText(r, column).startsWith(u'-')) << model->DisplayText(r, column).toStdString();
+        EXPECT_TRUE((one + two).contains(ReportMoney(-kept))) << one.toStdString();
+    }
+    EXPECT_FALSE(one.contains(QLatin1String(" -")) || two.contains(QLatin1String(" -"))) << one.toStdString() << two.toStdString();
     // The first column of page 2 is the tenth shown, its rows' amounts
     // under it.
     main->First();
