@@ -32,6 +32,7 @@
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
+#include "DB.Firebird.h"
 #include "DB.Settings.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
@@ -230,6 +231,13 @@ TTessalyMainWindow* TShellApp::Start()
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
         TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
 
+    // What restores killed part-way left (hidden databases, a shadow not set
+    // free) goes before any company opens.
+    try {
+        TFBDatabase::RemoveInterruptedRestores();
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << e.what() << Qt::endl;
+    }
     LoadStartUpPackages();
     for (const QString& name : PayrollReleasePackages())
         TPackage(name).Load();
@@ -417,12 +425,14 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
         dialogs()->ShowMessage(TQuestionKind::Information, FormatResString(rc_BackupDone, { file, TAppBackup::SizeText(size) }));
     });
     add(Restore, QStringLiteral("Restore..."), [this, dialogs] {
+        if (!ShellHolds(FSession, TAppUsers::RestoreRight()) || !dialogs())
+            return;
         TShellRestoreDialog dialog(CompanyTitle(), FWindow.get());
-        if (!dialogs() || !dialogs()->ShowDialog(dialog))
+        if (!dialogs()->ShowDialog(dialog))
             return;
         const QString target = dialog.TargetEdit()->text().trimmed();
         const auto progress = TProgressWindows::New(FWindow.get());
-        TAppBackup::Restore(dialog.BackupEdit()->text().trimmed(), target, FDatabase, *progress);
+        TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress);
         if (dialogs()->Ask(TQuestionKind::Confirmation, FormatResString(rc_RestoreDone, { target }), qb_Yes | qb_No) == qb_Yes)
             Later([this, target] { SwitchCompany(target, false); });
     });

@@ -389,8 +389,8 @@ TEST_F(OfficeUsers, AUserChangesHisOwnPasswordAndTheRequestToIsMet)
 TEST_F(OfficeUsers, ACompanyWithNobodyToMaintainUsersGivesTheRightToItsFirstAdministrator)
 {
     NewUser({ .Code = "CLERK1", .ChangePassword = false });
-    Seed->Db->Execute(QStringLiteral("DELETE FROM SY_USER_RIGHT WHERE UPPER(ObjectID) IN (?, ?)"),
-        { TAppUsers::MaintainRight().toUpper(), TAppUsers::BackupRight().toUpper() });
+    Seed->Db->Execute(QStringLiteral("DELETE FROM SY_USER_RIGHT WHERE UPPER(ObjectID) IN (?, ?, ?)"),
+        { TAppUsers::MaintainRight().toUpper(), TAppUsers::BackupRight().toUpper(), TAppUsers::RestoreRight().toUpper() });
     ASSERT_TRUE(TAppUsers::Maintainers(Seed->Db).isEmpty());
     const auto clerk = TAppSignIn::SignIn(Seed->Db, QStringLiteral("CLERK1"), QStringLiteral("mula-2024!"));
     EXPECT_FALSE(TAccessRight(clerk).HasRight(TAppUsers::MaintainRight()));
@@ -398,6 +398,8 @@ TEST_F(OfficeUsers, ACompanyWithNobodyToMaintainUsersGivesTheRightToItsFirstAdmi
     const auto admin = TAppSignIn::SignIn(Seed->Db, QStringLiteral("ADMIN"), kPassword);
     EXPECT_TRUE(TAccessRight(admin).HasRight(TAppUsers::MaintainRight()));
     EXPECT_TRUE(TAccessRight(admin).HasRight(TAppUsers::BackupRight()));
+    EXPECT_TRUE(TAccessRight(admin).HasRight(TAppUsers::RestoreRight()));
+    EXPECT_FALSE(TAccessRight(clerk).HasRight(TAppUsers::RestoreRight()));
 }
 
 } // namespace
