@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -306,6 +307,9 @@ IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
     building.Database = BuildingName(target);
     Build(building)->Close();
     try {
+        // It holds wages and identity numbers once in use: its owner's
+        // alone (the engine makes its files 0660 whatever the mask).
+        QFile::setPermissions(building.Database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!RenameNoReplace(building.Database, params.Database))
             RefuseExisting(params.Database);
     } catch (...) {
@@ -365,6 +369,9 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
     }
     try {
         CheckVersion(c);
+        // An earlier version's tables may lack the keys of today's; none of
+        // its indexes may be out of use, before anything upgrades it.
+        CheckKeys(c, false);
         // A company of an earlier version, or of an earlier build of this
         // one, is brought up to the program's steps first, on a copy of its
         // file.
@@ -373,6 +380,7 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
             TPayrollUpgrade::UpgradeFile(params);
             c = TFBDatabase::Open(params);
         }
+        CheckKeys(c, true);
     } catch (...) {
         if (c->Connected())
             c->Close();
@@ -408,6 +416,32 @@ void TPayrollDB::CheckVersion(const IDBConnectionPtr& c)
     const int major = version.toInt(&number);
     if (!number || major < 1 || major > TPayrollSchema::Major)
         RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), version, QString::number(TPayrollSchema::Major) });
+}
+
+void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
+{
+    QStringList notInUse;
+    QSet<QString> keyed;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(I.RDB$RELATION_NAME), TRIM(I.RDB$INDEX_NAME), COALESCE(I.RDB$INDEX_INACTIVE, 0), "
+                                            "TRIM(R.RDB$CONSTRAINT_TYPE) FROM RDB$INDICES I "
+                                            "LEFT JOIN RDB$RELATION_CONSTRAINTS R ON R.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                                            "WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY I.RDB$INDEX_NAME"));
+         !ds->Eof(); ds->Next()) {
+        if (ds->Field(2)->AsInteger() != 0)
+            notInUse << ds->Field(1)->AsString();
+        else if (ds->Field(3)->AsString() == u"PRIMARY KEY")
+            keyed.insert(ds->Field(0)->AsString().toUpper());
+    }
+    if (!notInUse.isEmpty())
+        RaiseResString(rc_CompanyIndexesNotInUse, { c->DatabaseName(), QString::number(notInUse.size()), notInUse.mid(0, 3).join(QStringLiteral(", ")) });
+    if (!schemaKeys)
+        return;
+    QStringList missing;
+    for (const TSchemaTable& t : TPayrollSchema::Schema().Tables)
+        if (!t.PrimaryKey.isEmpty() && !keyed.contains(t.Name.toUpper()))
+            missing << t.Name;
+    if (!missing.isEmpty())
+        RaiseResString(rc_CompanyKeysMissing, { c->DatabaseName(), QString::number(missing.size()), missing.mid(0, 3).join(QStringLiteral(", ")) });
 }
 
 std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns)

@@ -427,10 +427,9 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         }
         TFBDatabase::Backup(snap, backup);
         QFile::remove(snapshot);
+        // Restored in a folder of its own and given its name once it is the
+        // owner's alone (the engine makes its files 0660 whatever the mask).
         TFBDatabase::Restore(backup, copy);
-        // The engine gives a database it makes a mode of its own, whatever
-        // the mask: the copy is made the owner's before the steps run.
-        QFile::setPermissions(copy.Database, kUpgradeOwnerOnly);
         QFile::remove(backup);
         IDBConnectionPtr c = TFBDatabase::Open(copy);
         try {

@@ -32,16 +32,17 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-// The copies a run makes and removes before its steps (the company's bytes
-// and their backup), each seen as it is made and as it is written: the
-// others' read bits of its mode then, as "fdb 0" or "fbk 0".
+// The copies a run makes beside the company (the company's bytes, their
+// backup, and the copy the steps run on), each seen as it is made, written
+// or put there: the others' read bits of its mode then, as "fdb 0", "fbk 0"
+// or "upgrading 0".
 class TUpgradeCopiesWatch {
 public:
     explicit TUpgradeCopiesWatch(const QDir& folder)
         : FFolder(folder)
         , FFd(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
     {
-        ::inotify_add_watch(FFd, QFile::encodeName(folder.path()).constData(), IN_CREATE | IN_CLOSE_WRITE);
+        ::inotify_add_watch(FFd, QFile::encodeName(folder.path()).constData(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO);
         FThread = std::thread([this] { Run(); });
     }
     ~TUpgradeCopiesWatch()
@@ -72,7 +73,8 @@ private:
                 const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + e->len);
                 const QString name = e->len ? QFile::decodeName(e->name) : QString();
-                if (!name.endsWith(QLatin1String(".upgrade.fdb")) && !name.endsWith(QLatin1String(".upgrade.fbk")))
+                if (!name.endsWith(QLatin1String(".upgrade.fdb")) && !name.endsWith(QLatin1String(".upgrade.fbk"))
+                    && !name.endsWith(QLatin1String(".upgrading")))
                     continue;
                 struct stat st {};
                 if (::stat(QFile::encodeName(FFolder.filePath(name)).constData(), &st) != 0)
@@ -466,8 +468,9 @@ TEST(PayrollUpgradeLocalFile, EveryCopyIsTheOwnersAloneAndADeadRunsCopiesGo)
     // While it ran: its own copy and its lock, nobody else's, none readable by others.
     seenWhileRunning.sort();
     EXPECT_EQ(seenWhileRunning, (QStringList { "lock 0", "upgrading 0" }));
-    // Before them: the copy of the company's bytes and its backup.
-    EXPECT_EQ(copies.Seen(), (QStringList { "fbk 0", "fdb 0" }));
+    // The copy of the company's bytes, its backup, and the copy the steps
+    // ran on, from the moment each had its name.
+    EXPECT_EQ(copies.Seen(), (QStringList { "fbk 0", "fdb 0", "upgrading 0" }));
     EXPECT_EQ(QFile::permissions(kept) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     EXPECT_EQ(QFile::permissions(company), QFile::permissions(company) | everyone);
     const QStringList left = folder.entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
