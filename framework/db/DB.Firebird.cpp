@@ -2413,21 +2413,31 @@ QString FBErrno()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A file's name made hidden: a dot before it, unless it has one (the
+// engine reads a name that starts with two dots as the folder above).
+QString FBHiddenStem(const QString& name)
+{
+    return name.startsWith(u'.') ? name : QStringLiteral(".") + name;
+}
+
 // A hidden name beside a file (or a server's database) of that name:
 // ".<name>.<16 hex digits>.<what>" in its folder.
 QString FBHiddenSibling(const QString& path, const char* what)
 {
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     return path.left(slash + 1)
-        + QStringLiteral(".%1.%2.%3").arg(path.mid(slash + 1)).arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')).arg(QLatin1String(what));
+        + QStringLiteral("%1.%2.%3")
+              .arg(FBHiddenStem(path.mid(slash + 1)))
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+              .arg(QLatin1String(what));
 }
 
 // The hidden files or folders of a kind beside the file, made by this
-// program ("." name "." 16 hex digits "." what).
+// program (FBHiddenSibling).
 QStringList FBHiddenSiblings(const QFileInfo& file, const char* what)
 {
-    const QRegularExpression made(
-        QStringLiteral("^\\.%1\\.[0-9a-f]{16}\\.%2$").arg(QRegularExpression::escape(file.fileName()), QRegularExpression::escape(QLatin1String(what))));
+    const QRegularExpression made(QStringLiteral("^%1\\.[0-9a-f]{16}\\.%2$")
+                                      .arg(QRegularExpression::escape(FBHiddenStem(file.fileName())), QRegularExpression::escape(QLatin1String(what))));
     QStringList found;
     for (const QString& name : file.dir().entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         if (made.match(name).hasMatch())
