@@ -311,7 +311,8 @@ TEST_P(FBKilledRestore, LeavesNothingUnderTheNameButAWholeCopyAndTheNextStartCle
     const QString path = QDir(targetFolder).filePath(QStringLiteral("restored.fdb"));
     const TDBConnectionParams target = TTestServer::Throwaway(TTestServer::DatabaseName(path));
 
-    TTestChild child({ QStringLiteral("--kill-restore"), settings, backup, target.Database, QString::fromLatin1(c.step) });
+    QTemporaryDir childLocks;
+    TTestChild child({ QStringLiteral("--kill-restore"), childLocks.path(), settings, backup, target.Database, QString::fromLatin1(c.step) });
     const int exit = child.Wait();
     const bool reached = !c.serverOnly || !TTestServer::Name().isEmpty();
     ASSERT_EQ(exit, reached ? -1 : 0) << child.Output().toStdString();
@@ -416,7 +417,8 @@ TEST_P(FBKilledBackup, LeavesTheEarlierBackupOfTheNameAsItWas)
     db.Connection->Execute(QStringLiteral("INSERT INTO EMP VALUES (5000, 'NEW', 'after the first backup')"));
     db.Connection->Close();
 
-    TTestChild child({ QStringLiteral("--kill-backup"), db.Name(), backup, QString::fromLatin1(GetParam().step) });
+    QTemporaryDir childLocks;
+    TTestChild child({ QStringLiteral("--kill-backup"), childLocks.path(), db.Name(), backup, QString::fromLatin1(GetParam().step) });
     ASSERT_EQ(child.Wait(), -1) << child.Output().toStdString();
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(earlier.readAll() == bytes) << "the earlier backup changed";
