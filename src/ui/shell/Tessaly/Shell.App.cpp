@@ -42,6 +42,7 @@
 #include "Package.h"
 #include "Payroll.App.h"
 #include "Payroll.DB.h"
+#include "Payroll.Upgrade.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
 #include "Progress.Window.h"
@@ -59,6 +60,7 @@ TShellApp::TShellApp(TShellOptions options)
 
 TShellApp::~TShellApp()
 {
+    TPayrollUpgrade::SetAdministratorSource({});
     TAppDocuments::SetCurrent(nullptr);
     FWindow.reset();
     TAppSession::Close(FSession);
@@ -242,6 +244,14 @@ TTessalyMainWindow* TShellApp::Start()
     for (const QString& name : PayrollReleasePackages())
         TPackage(name).Load();
 
+    // A company of an earlier version whose users keep no password of this
+    // program is upgraded only with the administrator chosen for it here,
+    // who then signs in first.
+    TPayrollUpgrade::SetAdministratorSource([this](const QString& database) {
+        auto admin = TShellSignIn::UpgradeAdministrator(ShellCompanyTitle(nullptr, database));
+        FUpgradeAdministrator = admin ? admin->Code : QString();
+        return admin;
+    });
     const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
         FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
     IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
@@ -252,7 +262,7 @@ TTessalyMainWindow* TShellApp::Start()
     QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << db->DatabaseName() << " (version "
                         << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
 
-    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database));
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
         // Nothing of the company stays open.
         FDb = db;
@@ -340,11 +350,12 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
     try {
         db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database);
     } catch (const std::exception& e) {
+        FUpgradeAdministrator.clear();
         ShellTell(TQuestionKind::Error, QString::fromUtf8(e.what()));
         return false;
     }
     const QString opened = db->DatabaseName();
-    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened));
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
         db->Close();
         return false;

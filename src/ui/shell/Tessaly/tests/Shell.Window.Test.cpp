@@ -33,6 +33,8 @@
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
+#include "App.Users.h"
+#include "DB.Firebird.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
@@ -43,6 +45,8 @@
 #include "Package.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DB.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.Upgrade.h"
 #include "Payroll.AppCommands.h"
 #include "Payroll.Menu.XML.h"
 #include "Payroll.Setup.Commands.h"
@@ -598,6 +602,83 @@ TEST_F(ShellWindow, ACompanyWhoseUsersKeepNoPasswordAsksForTheAdministrator)
         1);
     EXPECT_THROW(TAppSignIn::SignIn(c, QStringLiteral("CLERK"), QStringLiteral("rahsia-123")), EUserError);
     c->Close();
+}
+
+// A company of an earlier version whose users keep no password of this
+// program: before it is upgraded the program asks for its administrator,
+// saying why; the upgrade makes him, and he signs in first, his name already
+// in the form. Asked and cancelled, the company is not upgraded, and the
+// program says so.
+TEST_F(ShellWindow, AnEarlierVersionAsksForItsAdministratorBeforeItIsUpgraded)
+{
+    const TShellOptions options { Dir->filePath("earlier.fdb"), Dir->filePath("earlier.ini"), Dir->filePath("default.fdb") };
+    {
+        const IDBConnectionPtr c = TPayrollDB::Create(options.Company);
+        for (const char* user : { "ADMIN", "CLERK" })
+            c->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, 'old-form', 1)"),
+                { c->NextValue(QStringLiteral("SY_USER")), QString::fromLatin1(user), QString::fromLatin1(user) });
+        TPayrollUpgrade::WriteVersion(c, { 130, 0 });
+        c->Close();
+    }
+    const auto version = [&] {
+        const IDBConnectionPtr c = TFBDatabase::Open(TDBConnectionParams::FromSettings(options.Company));
+        const QString v = TPayrollUpgrade::ReadVersion(c).Text();
+        c->Close();
+        return v;
+    };
+    QStringList forms;
+    const auto form = [&](const TSignInRequest& r) {
+        forms << (r.Upgrade ? QStringLiteral("upgrade") : r.FirstUser ? QStringLiteral("first start") : QStringLiteral("sign in ") + r.UserCode);
+    };
+    {
+        auto dialogs = std::make_shared<TScriptedDialogs>();
+        dialogs->OnForm(kSignInFormID, [&](const IInterfacePtr& element) {
+            form(*std::dynamic_pointer_cast<TSignInRequest>(element));
+            return false;
+        });
+        TDialogsOverride scripted(dialogs);
+        TShellApp shell(options);
+        try {
+            shell.Start();
+            ADD_FAILURE() << "started without the administrator";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_UpgradeNoAdministrator, { options.Company }));
+        }
+    }
+    EXPECT_EQ(forms, QStringList { "upgrade" });
+    EXPECT_EQ(version(), QStringLiteral("130"));
+
+    forms.clear();
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    dialogs->OnForm(kSignInFormID, [&](const IInterfacePtr& element) {
+        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
+        form(*request);
+        if (request->Upgrade) {
+            request->UserCode = QStringLiteral("ADMIN");
+            request->UserName = QStringLiteral("Siti Aminah binti Hassan");
+            TShellSignInDialog shown(*request);
+            shown.adjustSize();
+            EXPECT_EQ(shown.findChild<QLabel*>("lbPrompt")->text(), LoadResString(rc_SignInUpgradePrompt));
+            EXPECT_FALSE(TOffscreenKit::SavePng(&shown, "upgrade-administrator", shown.size()).isEmpty());
+            request->Confirmation = QStringLiteral("rahsia-123");
+        }
+        request->Password = QStringLiteral("rahsia-123");
+        return true;
+    });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(options);
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(forms, (QStringList { "upgrade", "sign in ADMIN" }));
+    EXPECT_EQ(version(), TPayrollUpgrade::Current().Text());
+    EXPECT_EQ(shell.Session()->User(), QStringLiteral("ADMIN"));
+    EXPECT_TRUE(TAccessRight(shell.Session()).HasRight(TAppUsers::MaintainRight()));
+    EXPECT_THROW(TAppSignIn::SignIn(shell.Connection(), QStringLiteral("CLERK"), QStringLiteral("old-form")), EUserError);
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, "upgraded-company-window").isEmpty());
+    window->close();
 }
 
 // The first start's form shows the password rules and a confirmation field
