@@ -2467,9 +2467,9 @@ void FBRemoveRestoreFolder(const QString& folder)
     dir.rmdir(folder);
 }
 
-// Gives a file its name, never replacing a file that appeared there
-// meanwhile. False when the name is taken.
-bool FBRenameNoReplace(const QString& from, const QString& to)
+} // namespace
+
+bool TFBDatabase::RenameNoReplace(const QString& from, const QString& to)
 {
     const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
@@ -2484,11 +2484,9 @@ bool FBRenameNoReplace(const QString& from, const QString& to)
     if (errno == EEXIST || QFileInfo::exists(to))
         return false;
     if (::rename(f.constData(), t.constData()) != 0)
-        throw EDBError(QStringLiteral("Cannot name the restored database %1: %2").arg(to, FBErrno()));
+        throw EDBError(QStringLiteral("Cannot name the database %1: %2").arg(to, FBErrno()));
     return true;
 }
-
-} // namespace
 
 void TFBServiceSteps::Step(const QString& step)
 {
@@ -2579,10 +2577,12 @@ bool FBDropDatabase(const TDBConnectionParams& params)
             fb->Drop();
         return true;
     } catch (const EDBError& e) {
-        // The server has no such file: nothing is left to remove.
-        constexpr int64_t kIOError = 335544344;
-        return std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), kIOError) != e.ErrorCodes().end()
-            && e.EngineText().contains(QLatin1String("open"), Qt::CaseInsensitive);
+        // The server has no such file, or one that is no database (a restore
+        // killed before the engine wrote its first page): nothing is left
+        // that can be removed from here.
+        constexpr int64_t kIOError = 335544344, kBadDatabaseFormat = 335544323;
+        const auto has = [&](int64_t code) { return std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), code) != e.ErrorCodes().end(); };
+        return (has(kIOError) && e.EngineText().contains(QLatin1String("open"), Qt::CaseInsensitive)) || has(kBadDatabaseFormat);
     }
 }
 
@@ -2726,7 +2726,7 @@ public:
     {
         if (FTarget.IsEmbedded()) {
             QFile::setPermissions(FHidden.Database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            if (!FBRenameNoReplace(FHidden.Database, FTarget.Database))
+            if (!TFBDatabase::RenameNoReplace(FHidden.Database, FTarget.Database))
                 throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(FTarget.Database));
             FTaken = true;
             FBRemoveRestoreFolder(FFolder);

@@ -99,6 +99,10 @@ public:
     // whose server cannot be reached now. Answers the names removed. Run at
     // the program's start.
     static QStringList RemoveInterruptedRestores();
+    // Gives a local database file (made under a hidden name) its name,
+    // never replacing a file that appeared there meanwhile: false when the
+    // name is taken; EDBError when the file system refuses.
+    static bool RenameNoReplace(const QString& from, const QString& to);
     // The indexes of the database's own (keys among them) that are not in
     // use (one a restore left inactive, or one switched off), by name.
     static QStringList IndexesNotInUse(const IDBConnectionPtr& connection);

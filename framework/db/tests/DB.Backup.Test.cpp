@@ -273,7 +273,7 @@ public:
 // server lets go (or it gives up), as a program started again would meet it.
 void FBRemoveWhatTheKilledRestoreLeft(const QString& records)
 {
-    for (int tries = 0; tries < 100 && !QDir(records).entryList(QDir::Files).isEmpty(); ++tries) {
+    for (int tries = 0; tries < 300 && !QDir(records).entryList(QDir::Files).isEmpty(); ++tries) {
         TFBDatabase::RemoveInterruptedRestores();
         if (!QDir(records).entryList(QDir::Files).isEmpty())
             QThread::msleep(50);

@@ -222,29 +222,6 @@ void RemoveInterruptedBuilds(const QFileInfo& target)
     }
 }
 
-// Gives the finished file its name, never replacing a file that appeared
-// there meanwhile. False when the name is taken.
-bool RenameNoReplace(const QString& from, const QString& to)
-{
-    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    // File systems without RENAME_NOREPLACE: a hard link fails on an existing name.
-    if (::link(f.constData(), t.constData()) == 0) {
-        ::unlink(f.constData());
-        return true;
-    }
-    if (errno == EEXIST)
-        return false;
-    if (QFileInfo::exists(to))
-        return false;
-    if (::rename(f.constData(), t.constData()) != 0)
-        throw EDBError(QStringLiteral("Cannot name the new company database %1: %2").arg(to, QString::fromLocal8Bit(strerror(errno))));
-    return true;
-}
-
 [[noreturn]] void RefuseExisting(const QString& database)
 {
     throw EUserError(QStringLiteral("%1: %2").arg(database, LoadResString(rc_FileAlreadyExists)));
@@ -310,7 +287,7 @@ IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
         // It holds wages and identity numbers once in use: its owner's
         // alone (the engine makes its files 0660 whatever the mask).
         QFile::setPermissions(building.Database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!RenameNoReplace(building.Database, params.Database))
+        if (!TFBDatabase::RenameNoReplace(building.Database, params.Database))
             RefuseExisting(params.Database);
     } catch (...) {
         QFile::remove(building.Database);

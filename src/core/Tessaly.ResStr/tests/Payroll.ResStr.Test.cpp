@@ -70,8 +70,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // and the captions of the PCB remittance's and the PCB calculator's tiles.
     // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
-    // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
-    EXPECT_EQ(rc, 908);
+    // tells at its end (rc_CloudSyncNotTaken and the lines it lists). A
+    // company refused as it opens with its keys and indexes not all in use
+    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing), and an earlier
+    // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
+    EXPECT_EQ(rc, 911);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

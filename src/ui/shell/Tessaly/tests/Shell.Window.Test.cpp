@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <iostream>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
@@ -32,6 +35,7 @@
 #include "App.OptionStore.h"
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
+#include "App.Settings.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
 #include "DB.Firebird.h"
@@ -732,6 +736,43 @@ TEST_F(ShellWindow, TheSignInFormsShowTheirRulesAndKeepWhatWasTyped)
     EXPECT_FALSE(shell.Start());
     EXPECT_EQ(shown, (std::vector<QString> { "/", "BOSS/Tan Ah Kow" }));
     EXPECT_EQ(dialogs->Texts(), QStringList { FormatResString(rc_SignInShortPassword, { "8" }) });
+}
+
+// What a restore killed part-way left (its hidden folder, found by its
+// record beside the settings file) goes as the program starts, before any
+// company opens; a restore still running, whose record is held, is left
+// alone.
+TEST_F(ShellWindow, TheStartRemovesWhatARestoreKilledPartWayLeft)
+{
+    TAppSettings::SetFile(Dir->filePath("restores/Tessaly.ini"));
+    const QDir records(Dir->filePath("restores/restoring"));
+    ASSERT_TRUE(records.mkpath("."));
+    const auto restore = [&](const char* record, const char* name) {
+        const QString hidden = Dir->filePath(QStringLiteral(".%1.0123456789abcdef.restoring").arg(QLatin1String(name)));
+        EXPECT_TRUE(QDir().mkpath(hidden));
+        QFile half(QDir(hidden).filePath(QLatin1String(name)));
+        EXPECT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(QByteArray(4096, 'x'));
+        QFile file(records.filePath(QLatin1String(record)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hidden.toUtf8());
+        return hidden;
+    };
+    const QString killed = restore("00000000000000aa", "killed.fdb");
+    const QString running = restore("00000000000000bb", "running.fdb");
+    const int held = ::open(QFile::encodeName(records.filePath("00000000000000bb")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    {
+        auto dialogs = ShellScriptedSignIn({ { "ADMIN", "", "rahsia-123", "rahsia-123" } });
+        TDialogsOverride scripted(dialogs);
+        TShellApp shell({ Dir->filePath("restores.fdb"), Dir->filePath("restores.ini"), Dir->filePath("default.fdb") });
+        EXPECT_TRUE(shell.Start());
+    }
+    ::close(held);
+    TAppSettings::SetFile(QString());
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_EQ(records.entryList(QDir::Files), QStringList { "00000000000000bb" });
 }
 
 TEST_F(ShellWindow, WithoutACompanyNamedTheLastOneOpens)
