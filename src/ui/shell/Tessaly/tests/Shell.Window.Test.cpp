@@ -665,6 +665,11 @@ TEST_F(ShellWindow, AnEarlierVersionAsksForItsAdministratorBeforeItIsUpgraded)
             EXPECT_EQ(shown.findChild<QLabel*>("lbPrompt")->text(), LoadResString(rc_SignInUpgradePrompt));
             EXPECT_FALSE(TOffscreenKit::SavePng(&shown, "upgrade-administrator", shown.size()).isEmpty());
             request->Confirmation = QStringLiteral("rahsia-123");
+        } else {
+            // The sign-in that follows, his name in it.
+            TShellSignInDialog shown(*request);
+            shown.adjustSize();
+            EXPECT_FALSE(TOffscreenKit::SavePng(&shown, "upgraded-sign-in", shown.size()).isEmpty());
         }
         request->Password = QStringLiteral("rahsia-123");
         return true;
