@@ -90,7 +90,7 @@ public:
     //   once it is whole ("moved"); the hidden database is then dropped. The
     //   server makes both files with a mode of its own (0660, its account's).
     // Each restore keeps a record in the folder "restoring" beside the
-    // settings file while it runs; RemoveInterrupted clears what a restore
+    // settings file while it runs; RemoveInterruptedRestores clears what a restore
     // killed part-way left.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
     // Removes what restores killed part-way left (their hidden databases,
