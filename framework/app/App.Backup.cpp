@@ -1,6 +1,5 @@
 #include "App.Backup.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include "App.Shell.ResStr.h"
@@ -74,24 +73,17 @@ qint64 TAppBackup::Backup(const IDataSnapBroker& broker, const QString& backupFi
     const TDBConnectionParams params = TDBConnectionParams::FromSettings(connection->DatabaseName());
     TProgressScope scope(progress, FormatResString(rc_BackupCaption, { connection->DatabaseName() }));
     TBackupTeller tell(progress, rc_BackupProgress, BackupCompanySize(connection));
-    // Made its owner's before a byte is in it.
-    QFile made(backupFile);
-    if (made.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        made.close();
-    QFile::setPermissions(backupFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    try {
-        TFBDatabase::Backup(params, backupFile, [&](qint64 bytes) { tell(bytes); });
-    } catch (...) {
-        QFile::remove(backupFile);
-        throw;
-    }
-    QFile::setPermissions(backupFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    TFBDatabase::Backup(params, backupFile, [&](qint64 bytes) { tell(bytes); });
     return QFileInfo(backupFile).size();
 }
 
-void TAppBackup::Restore(const QString& backupFile, const QString& database, const QString& openCompany, IProgressSink& progress)
+void TAppBackup::Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress)
 {
-    if (!openCompany.isEmpty() && BackupSameName(database) == BackupSameName(openCompany))
+    const TDataSnapSessionPtr session = broker.GetSession();
+    if (!session || !TAccessRight(session).HasRight(TAppUsers::RestoreRight()))
+        RaiseAccessDenied(TAppUsers::RestoreRight());
+    const IDBConnectionPtr open = broker.GetConnection();
+    if (open && BackupSameName(database) == BackupSameName(open->DatabaseName()))
         RaiseResString(rc_RestoreOverOpenCompany, { database });
     TDBConnectionParams params = TDBConnectionParams::FromSettings(database.trimmed());
     if (params.IsEmbedded() && QFileInfo::exists(params.Database))
@@ -100,5 +92,14 @@ void TAppBackup::Restore(const QString& backupFile, const QString& database, con
     TBackupTeller tell(progress, rc_RestoreProgress, QFileInfo(backupFile).size());
     TFBRestoreOptions options;
     options.Progress = [&](qint64 bytes) { tell(bytes); };
+    // A company records its schema's version in its registry: a backup of
+    // anything else is no company.
+    options.Check = [&](const IDBConnectionPtr& restored) {
+        bool recorded = false;
+        if (!restored->GetFieldDefs(QStringLiteral("SY_REGISTRY")).empty())
+            recorded = !restored->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { QStringLiteral("db.version") })->Eof();
+        if (!recorded)
+            RaiseResString(rc_RestoreNotACompany, { backupFile });
+    };
     TFBDatabase::Restore(backupFile, params, options);
 }

@@ -6,9 +6,16 @@
 //
 // A backup holds every wage and every user of the company: only a user
 // holding the right to back up takes one (refused otherwise, nothing
-// written), and the file is its owner's alone (mode 0600). A restore makes
-// a new company: it is refused onto the open company and onto any database
-// that exists, and a backup that is not whole is refused with nothing left.
+// written), and the file is its owner's alone (mode 0600). It is written
+// under a hidden name beside the file and replaces an earlier backup of
+// that name only once it is whole (TFBDatabase::Backup).
+//
+// A restore makes a new company, and only a user holding the right to
+// restore makes one: it is refused onto the open company and onto any
+// database that exists, and a backup that is not whole is refused with
+// nothing left. The company is restored under a hidden name and takes its
+// name only once it is whole, every key and index in use and the schema's
+// version row in its registry (TFBDatabase::Restore).
 
 #include <QtCore/QString>
 
@@ -21,9 +28,9 @@ public:
     // Backs the broker's company up to the file; answers the file's size.
     static qint64 Backup(const IDataSnapBroker& broker, const QString& backupFile, IProgressSink& progress);
     // Restores the backup into the new database (a file path or
-    // "host:/path"); openCompany is the database the program has open
-    // (empty: none).
-    static void Restore(const QString& backupFile, const QString& database, const QString& openCompany, IProgressSink& progress);
+    // "host:/path"), as the broker's user; the broker's company is the one
+    // the program has open.
+    static void Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress);
     // "12.3 MB" of a size in bytes.
     static QString SizeText(qint64 bytes);
 };

@@ -70,8 +70,12 @@ void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const Q
 std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password)
 {
     const auto row = connection->Open(QStringLiteral("SELECT Code, Passwd, IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(code.trimmed()) });
-    if (row->Eof())
+    // A name nobody has costs the check of a password as a name that exists
+    // does: how long the refusal takes does not tell the names apart.
+    if (row->Eof()) {
+        TPasswordHash::Verify(QString(), password);
         RaiseResString(rc_SignInFailed, {});
+    }
     const QString found = row->Field(0)->AsString();
     const QString stored = row->Field(1)->AsString();
     // A row without a hash refuses like a wrong password: the answer never

@@ -2,13 +2,14 @@
 // Signing in to a company: users are the rows of SY_USER, each with its
 // password kept as a salted slow hash (TPasswordHash) in Passwd. Nothing is
 // built in: a company without any user who holds such a hash (a new one, or
-// one upgraded from an earlier program, whose users keep no hash of ours)
-// asks, at its first start, for the administrator's name and password and
-// keeps them as its first user, who is granted every right registered at
-// that moment (denials excepted).
+// one of an earlier program, whose users keep no hash of ours) asks, at its
+// first start or as it is upgraded (TPayrollUpgrade), for the
+// administrator's name and password and keeps them as its first user, who
+// is granted every right registered at that moment (denials excepted).
 //
-// A wrong name and a wrong password get the same answer, so the answer does
-// not tell which names exist. A user whose row keeps no hash (made before
+// A wrong name and a wrong password get the same answer after the same
+// work (one slow hash checked), so neither the answer nor the time it takes
+// tells which names exist. A user whose row keeps no hash (made before
 // passwords were kept so, or by an import) cannot sign in until the
 // administrator sets a password. A password the administrator set may ask
 // the user to choose his own at his next sign-in (MustChangePassword).

@@ -19,11 +19,13 @@ const TRegistrationUnit kAppUsersRightsUnit(
         auto& items = TAccessRightItem_Repository::Instance();
         items.Register(TAppUsers::MaintainRight(), kAccessActionBasic, LoadResString(rc_UsersRightGroup), LoadResString(rc_UsersRightCaption));
         items.Register(TAppUsers::BackupRight(), kAccessActionBasic, LoadResString(rc_BackupRightGroup), LoadResString(rc_BackupRightCaption));
+        items.Register(TAppUsers::RestoreRight(), kAccessActionBasic, LoadResString(rc_BackupRightGroup), LoadResString(rc_RestoreRightCaption));
     },
     [] {
         auto& items = TAccessRightItem_Repository::Instance();
         items.UnRegister(TAppUsers::MaintainRight());
         items.UnRegister(TAppUsers::BackupRight());
+        items.UnRegister(TAppUsers::RestoreRight());
     });
 
 } // namespace
@@ -99,7 +101,7 @@ bool TAppUsers::EnsureAdministrator(const IDBConnectionPtr& connection)
         return false;
     const QString code = first->Field(0)->AsString().trimmed();
     first->Close();
-    for (const QString& right : { MaintainRight(), BackupRight() }) {
+    for (const QString& right : { MaintainRight(), BackupRight(), RestoreRight() }) {
         const IDSPtr held = connection->Open(
             QStringLiteral("SELECT AutoKey FROM SY_USER_RIGHT WHERE Code = ? AND ClassType = 'AC' AND UPPER(ObjectID) = ?"), { code, right.toUpper() });
         if (!held->Eof())

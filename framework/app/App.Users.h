@@ -4,13 +4,14 @@
 // of users, groups or rights passes (an active user holding the right to
 // maintain users is always left).
 //
-// The framework registers two access-right items of its own, under the
+// The framework registers three access-right items of its own, under the
 // command ids that open what they guard: maintaining users, user groups and
 // their access rights (the Setup menu's three screens, and every write of
-// SY_USER, SY_GROUP, SY_USERGROUP and their rights), and backing the open
-// company up. A company made before these items existed has nobody holding
-// them: its first user, the administrator of its first start, is granted
-// them when he signs in (EnsureAdministrator), and nobody else.
+// SY_USER, SY_GROUP, SY_USERGROUP and their rights), backing the open
+// company up, and restoring a backup into a new company. A company made
+// before these items existed has nobody holding them: its first user, the
+// administrator of its first start, is granted them when he signs in
+// (EnsureAdministrator), and nobody else.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
@@ -19,6 +20,7 @@
 
 inline constexpr char16_t ar_Maintain_Users[] = u"{2E8B5D17-4A9C-4F36-8B21-6D3A0C9E7F52}";
 inline constexpr char16_t ar_Backup_Company[] = u"{8A5E2B47-7D19-4C83-B6F0-3E9A1D6C2B58}";
+inline constexpr char16_t ar_Restore_Company[] = u"{1C9D7F63-5A2E-4B94-8D17-7F4C0E3A9B25}";
 
 // What a user's row keeps in SY_USER.Setting, as a JSON object: whether he
 // is asked for a new password at his next sign-in, and the employees he is
@@ -36,6 +38,7 @@ class TAppUsers {
 public:
     static QString MaintainRight() { return QString::fromUtf16(ar_Maintain_Users); }
     static QString BackupRight() { return QString::fromUtf16(ar_Backup_Company); }
+    static QString RestoreRight() { return QString::fromUtf16(ar_Restore_Company); }
 
     // The setting of the user (a code as SY_USER spells it; compared
     // without case); an unknown user keeps none.
@@ -49,9 +52,9 @@ public:
     // Refuses (EUserError) a company left without such a user; run inside
     // the write's transaction, after its changes, so the write is undone.
     static void CheckMaintainerLeft(const IDBConnectionPtr& connection);
-    // A company whose active users hold neither of the framework's items:
-    // its first active user is granted both, in one transaction. Answers
-    // whether he was.
+    // A company where no active user may set up users: its first active
+    // user is granted the framework's three items, in one transaction.
+    // Answers whether he was.
     static bool EnsureAdministrator(const IDBConnectionPtr& connection);
 
     // The administrator's word before what cannot be undone (a pay run's

@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include <ibase.h>
 #include <firebird/Interface.h>
 
+#include "App.Settings.h"
 #include "DB.FieldIndex.h"
 #include "DB.LaidOut.h"
 #include "DB.Params.h"
@@ -2396,64 +2400,402 @@ private:
 
 } // namespace
 
+namespace {
+
+TFBServiceSteps::THook& FBStepHook()
+{
+    static TFBServiceSteps::THook hook;
+    return hook;
+}
+
+QString FBErrno()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A file's name made hidden: a dot before it, unless it has one (the
+// engine reads a name that starts with two dots as the folder above).
+QString FBHiddenStem(const QString& name)
+{
+    return name.startsWith(u'.') ? name : QStringLiteral(".") + name;
+}
+
+// A hidden name beside a file (or a server's database) of that name:
+// ".<name>.<16 hex digits>.<what>" in its folder.
+QString FBHiddenSibling(const QString& path, const char* what)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.left(slash + 1)
+        + QStringLiteral("%1.%2.%3")
+              .arg(FBHiddenStem(path.mid(slash + 1)))
+              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+              .arg(QLatin1String(what));
+}
+
+// The hidden files or folders of a kind beside the file, made by this
+// program (FBHiddenSibling).
+QStringList FBHiddenSiblings(const QFileInfo& file, const char* what)
+{
+    const QRegularExpression made(QStringLiteral("^%1\\.[0-9a-f]{16}\\.%2$")
+                                      .arg(QRegularExpression::escape(FBHiddenStem(file.fileName())), QRegularExpression::escape(QLatin1String(what))));
+    QStringList found;
+    for (const QString& name : file.dir().entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (made.match(name).hasMatch())
+            found << file.dir().filePath(name);
+    return found;
+}
+
+// Whether a file or folder is held by nobody: its holder (a backup or a
+// restore of this program, the engine on a database) keeps it locked while
+// it works, so one nobody holds was left by a program killed part-way.
+bool FBNobodyHolds(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+// Removes a restore's own folder with what the engine made in it.
+void FBRemoveRestoreFolder(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
+    dir.rmdir(folder);
+}
+
+} // namespace
+
+bool TFBDatabase::RenameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // File systems without RENAME_NOREPLACE: a hard link fails on an existing name.
+    if (::link(f.constData(), t.constData()) == 0) {
+        ::unlink(f.constData());
+        return true;
+    }
+    if (errno == EEXIST || QFileInfo::exists(to))
+        return false;
+    if (::rename(f.constData(), t.constData()) != 0)
+        throw EDBError(QStringLiteral("Cannot name the database %1: %2").arg(to, FBErrno()));
+    return true;
+}
+
+void TFBServiceSteps::Step(const QString& step)
+{
+    if (const auto& hook = FBStepHook())
+        hook(step);
+}
+
+void TFBServiceSteps::Set(THook hook)
+{
+    FBStepHook() = std::move(hook);
+}
+
 void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backupFile, const TFBProgress& progress)
 {
-    QFile out(backupFile);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
-    qint64 written = 0;
-    Guard(
-        [&] {
-            TFBService service(params);
-            service.Run(
-                isc_action_svc_backup,
-                [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
-                    b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
-                    // The backup comes through the service itself, so a server's
-                    // backup is written here by this program, not on the server.
-                    b->insertString(&st, isc_spb_bkp_file, "stdout");
-                },
-                isc_info_svc_to_eof,
-                [&](const char* data, unsigned length) {
-                    if (out.write(data, length) != qint64(length))
-                        throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
-                    written += length;
-                    if (progress)
-                        progress(written);
-                });
-        },
-        QStringLiteral("Cannot back up the database %1").arg(params.Database));
-    if (!out.flush() || out.size() == 0)
-        throw EDBError(QStringLiteral("Cannot back up the database %1: the backup is empty").arg(params.Database));
+    const QFileInfo target(QFileInfo(backupFile).absoluteFilePath());
+    for (const QString& dead : FBHiddenSiblings(target, "backup"))
+        if (QFileInfo(dead).isFile() && FBNobodyHolds(dead))
+            QFile::remove(dead);
+    // Its owner's from the first byte, and held while it is written.
+    const QString hidden = FBHiddenSibling(target.filePath(), "backup");
+    const QByteArray hiddenPath = QFile::encodeName(hidden);
+    const int fd = ::open(hiddenPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, FBErrno()));
+    ::flock(fd, LOCK_EX);
+    QFile out;
+    out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    const auto discard = [&] {
+        out.close();
+        ::unlink(hiddenPath.constData());
+        ::close(fd);
+    };
+    try {
+        qint64 written = 0;
+        Guard(
+            [&] {
+                TFBService service(params);
+                service.Run(
+                    isc_action_svc_backup,
+                    [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
+                        b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+                        // The backup comes through the service itself, so a server's
+                        // backup is written here by this program, not on the server.
+                        b->insertString(&st, isc_spb_bkp_file, "stdout");
+                    },
+                    isc_info_svc_to_eof,
+                    [&](const char* data, unsigned length) {
+                        if (out.write(data, length) != qint64(length))
+                            throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+                        written += length;
+                        if (progress)
+                            progress(written);
+                    });
+            },
+            QStringLiteral("Cannot back up the database %1").arg(params.Database));
+        if (!out.flush() || written == 0)
+            throw EDBError(QStringLiteral("Cannot back up the database %1: the backup is empty").arg(params.Database));
+        if (::fsync(fd) != 0)
+            throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, FBErrno()));
+        TFBServiceSteps::Step(QStringLiteral("backup written"));
+        // Replaces an earlier backup of the name in one step.
+        if (::rename(hiddenPath.constData(), QFile::encodeName(target.filePath()).constData()) != 0)
+            throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, FBErrno()));
+    } catch (...) {
+        discard();
+        throw;
+    }
+    out.close();
+    ::close(fd);
 }
 
 namespace {
 
-// Removes what a failed restore made of the database: the local file, or
-// the server's database, dropped through an attachment of its own.
-void FBRemoveFailedRestore(const TDBConnectionParams& params)
+// Removes a database: a local file, or the server's, dropped through an
+// attachment of its own. False when a server's database could not be
+// reached or dropped (it may still be there); true when it is gone.
+bool FBDropDatabase(const TDBConnectionParams& params)
 {
     if (params.IsEmbedded()) {
         QFile::remove(params.Database);
-        return;
+        return true;
     }
+    TDBConnectionParams own = params;
+    own.NoDatabaseTriggers = true;
     try {
-        const IDBConnectionPtr made = TFBDatabase::Open(params);
+        const IDBConnectionPtr made = TFBDatabase::Open(own);
         if (auto fb = std::dynamic_pointer_cast<TFBConnection>(made))
             fb->Drop();
-    } catch (const std::exception&) {
-        // Nothing was made, or it cannot be reached: nothing to remove.
+        return true;
+    } catch (const EDBError& e) {
+        // The server has no such file, or one that is no database (a restore
+        // killed before the engine wrote its first page): nothing is left
+        // that can be removed from here.
+        constexpr int64_t kIOError = 335544344, kBadDatabaseFormat = 335544323;
+        const auto has = [&](int64_t code) { return std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), code) != e.ErrorCodes().end(); };
+        return (has(kIOError) && e.EngineText().contains(QLatin1String("open"), Qt::CaseInsensitive)) || has(kBadDatabaseFormat);
     }
 }
 
+// The folder of the records restores keep while they run: "restoring" beside
+// the settings file, its owner's alone.
+QString FBRestoreRecordFolder()
+{
+    return QFileInfo(TAppSettings::FilePath()).absoluteDir().filePath(QStringLiteral("restoring"));
+}
+
+// The hidden name a record may name: a restore's own (".<name>.<16 hex
+// digits>.restoring"), never anything else.
+bool FBIsRestoreHiddenName(const QString& name)
+{
+    static const QRegularExpression shape(QStringLiteral("[/\\\\]\\.[^/\\\\]+\\.[0-9a-f]{16}\\.restoring$"));
+    return shape.match(name).hasMatch();
+}
+
+// What a restore keeps while it runs: a file in the record folder naming its
+// hidden database, locked until the restore has removed or moved it, so that
+// one a program killed part-way left is found at the next start.
+class TFBRestoreRecord {
+public:
+    explicit TFBRestoreRecord(const QString& hidden)
+    {
+        const QString folder = FBRestoreRecordFolder();
+        if (!QDir().mkpath(folder))
+            throw EDBError(QStringLiteral("Cannot keep the record of the restore in %1").arg(folder));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        FPath = QDir(folder).filePath(QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+        FFd = ::open(QFile::encodeName(FPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (FFd < 0)
+            throw EDBError(QStringLiteral("Cannot keep the record of the restore in %1: %2").arg(folder, FBErrno()));
+        ::flock(FFd, LOCK_EX);
+        const QByteArray text = hidden.toUtf8();
+        if (::write(FFd, text.constData(), size_t(text.size())) != text.size() || ::fsync(FFd) != 0) {
+            const QString why = FBErrno();
+            End(true);
+            throw EDBError(QStringLiteral("Cannot keep the record of the restore in %1: %2").arg(folder, why));
+        }
+    }
+    ~TFBRestoreRecord() { End(FRemove); }
+    TFBRestoreRecord(const TFBRestoreRecord&) = delete;
+    TFBRestoreRecord& operator=(const TFBRestoreRecord&) = delete;
+
+    // What the record names is gone: the record goes with it (else it stays
+    // for the next start).
+    void Gone() { FRemove = true; }
+
+private:
+    void End(bool remove)
+    {
+        if (FFd < 0)
+            return;
+        if (remove)
+            ::unlink(QFile::encodeName(FPath).constData());
+        ::close(FFd);
+        FFd = -1;
+    }
+
+    QString FPath;
+    int FFd = -1;
+    bool FRemove = false;
+};
+
+// Where a restore makes its database before it takes its name, and the
+// moving there (see TFBDatabase::Restore).
+class TFBRestorePlace {
+public:
+    explicit TFBRestorePlace(const TDBConnectionParams& target)
+        : FTarget(target)
+        , FHidden(target)
+    {
+        FHidden.NoDatabaseTriggers = true;
+        if (target.IsEmbedded()) {
+            const QFileInfo file(QFileInfo(target.Database).absoluteFilePath());
+            FTarget.Database = file.filePath();
+            for (const QString& dead : FBHiddenSiblings(file, "restoring"))
+                if (QFileInfo(dead).isDir() && FBNobodyHolds(dead))
+                    FBRemoveRestoreFolder(dead);
+            FFolder = FBHiddenSibling(file.filePath(), "restoring");
+            const QByteArray folder = QFile::encodeName(FFolder);
+            if (::mkdir(folder.constData(), 0700) != 0)
+                throw EDBError(QStringLiteral("Cannot restore into %1: %2").arg(target.Database, FBErrno()));
+            FFolderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (FFolderFd >= 0)
+                ::flock(FFolderFd, LOCK_EX);
+            FHidden.Database = QDir(FFolder).filePath(file.fileName());
+            try {
+                FRecord = std::make_unique<TFBRestoreRecord>(FFolder);
+            } catch (...) {
+                FBRemoveRestoreFolder(FFolder);
+                ::close(FFolderFd);
+                throw;
+            }
+            return;
+        }
+        // The server's own path: "host:/srv/acme.fdb" (an alias names no
+        // folder for the hidden database to go in).
+        const QString name = target.Database.trimmed();
+        const qsizetype colon = name.indexOf(u':');
+        FServerPath = name.mid(colon + 1);
+        if (name.contains(QLatin1String("://")) || (!FServerPath.contains(u'/') && !FServerPath.contains(u'\\')))
+            throw EDBError(QStringLiteral("Cannot restore into %1: name the new database by its path on the server (host:/folder/company.fdb)").arg(name));
+        // The path goes into the server's statement as a text: it holds
+        // no quote, nor anything but a printable character.
+        for (const QChar ch : FServerPath)
+            if (ch == u'\'' || !ch.isPrint())
+                throw EDBError(QStringLiteral("Cannot restore into %1: a database's path on a server holds no quote and no control character").arg(name));
+        FHidden.Database = name.left(colon + 1) + FBHiddenSibling(FServerPath, "restoring");
+        FRecord = std::make_unique<TFBRestoreRecord>(FHidden.Database);
+    }
+    ~TFBRestorePlace()
+    {
+        if (!FTaken)
+            Discard();
+        if (FFolderFd >= 0)
+            ::close(FFolderFd);
+    }
+    TFBRestorePlace(const TFBRestorePlace&) = delete;
+    TFBRestorePlace& operator=(const TFBRestorePlace&) = delete;
+
+    const TDBConnectionParams& Hidden() const { return FHidden; }
+
+    // What the restore made goes (its record too, once it is gone).
+    void Discard()
+    {
+        if (FTaken)
+            return;
+        FTaken = true;
+        if (FTarget.IsEmbedded()) {
+            FBRemoveRestoreFolder(FFolder);
+            FRecord->Gone();
+        } else if (FBDropDatabase(FHidden)) {
+            FRecord->Gone();
+        }
+    }
+
+    // The checked database takes its name.
+    void Take()
+    {
+        if (FTarget.IsEmbedded()) {
+            QFile::setPermissions(FHidden.Database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (!TFBDatabase::RenameNoReplace(FHidden.Database, FTarget.Database))
+                throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(FTarget.Database));
+            FTaken = true;
+            FBRemoveRestoreFolder(FFolder);
+            FRecord->Gone();
+            return;
+        }
+        // The server writes the copy under its name as a shadow, which it
+        // will not open as a database (a program killed now leaves a file
+        // that cannot be taken for a company; dropping the hidden database
+        // removes it), and sets it free once it is whole.
+        {
+            const IDBConnectionPtr c = TFBDatabase::Open(FHidden);
+            try {
+                c->ExecuteDDL(QStringLiteral("CREATE SHADOW 1 '%1'").arg(FServerPath));
+            } catch (const EDBError& e) {
+                c->Close();
+                throw EDBError(QStringLiteral("Cannot restore into %1: the server cannot write the database there (%2)")
+                                   .arg(FTarget.Database, e.EngineText().isEmpty() ? e.Message() : e.EngineText().section(u'\n', 0, 0)),
+                    e.SQLCode(), e.ErrorCodes(), e.EngineText());
+            }
+            TFBServiceSteps::Step(QStringLiteral("shadowed"));
+            c->ExecuteDDL(QStringLiteral("DROP SHADOW 1 PRESERVE FILE"));
+            c->Close();
+        }
+        FTaken = true;
+        TFBServiceSteps::Step(QStringLiteral("moved"));
+        // The hidden database goes; one that cannot be dropped now waits,
+        // with its record, for the next start.
+        if (FBDropDatabase(FHidden))
+            FRecord->Gone();
+    }
+
+private:
+    TDBConnectionParams FTarget;
+    TDBConnectionParams FHidden;
+    QString FFolder;     // a local file's restore folder
+    int FFolderFd = -1;  // held while the restore runs
+    QString FServerPath; // the name's path on the server
+    std::unique_ptr<TFBRestoreRecord> FRecord;
+    bool FTaken = false;
+};
+
+// The user indexes of the database, each with whether it is in use.
+std::vector<std::pair<QString, bool>> FBUserIndexes(const IDBConnectionPtr& connection)
+{
+    std::vector<std::pair<QString, bool>> indexes;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME), COALESCE(RDB$INDEX_INACTIVE, 0) FROM RDB$INDICES "
+                                                     "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY RDB$INDEX_NAME"));
+         !ds->Eof(); ds->Next())
+        indexes.emplace_back(ds->Field(0)->AsString(), ds->Field(1)->AsInteger() == 0);
+    return indexes;
+}
+
 } // namespace
+
+QStringList TFBDatabase::IndexesNotInUse(const IDBConnectionPtr& connection)
+{
+    QStringList names;
+    for (const auto& [name, inUse] : FBUserIndexes(connection))
+        if (!inUse)
+            names << name;
+    return names;
+}
 
 void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options)
 {
     if (params.IsEmbedded() && QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(params.Database));
-    // A server's database is looked for first: what a failed restore leaves
-    // is removed, and that must only ever be what the restore made.
+    // A server's database is looked for first: never restored over.
     if (!params.IsEmbedded()) {
         bool exists = false;
         try {
@@ -2467,26 +2809,32 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
     QFile in(backupFile);
     if (!QFileInfo(backupFile).isFile() || !in.open(QIODevice::ReadOnly))
         throw EDBError(QStringLiteral("Cannot restore from %1: the file does not exist").arg(backupFile));
+    TFBRestorePlace place(params);
+    const TDBConnectionParams& hidden = place.Hidden();
     // The engine's own verdict: an error it raises or writes, and the line
-    // it writes last when everything is in place.
+    // it writes last when everything is in place; and the indexes it made.
     QString failure;
     bool finished = false;
+    int indexesMade = 0;
     try {
         Guard(
             [&] {
-                TFBService service(params);
+                TFBService service(hidden);
                 // The backup goes to the engine through the service, from
                 // this program: a server restores a file it cannot see, and
                 // the engine never asks a terminal for the rest of a backup
                 // that ends too soon.
-                const QString target = params.IsEmbedded() ? QFileInfo(params.Database).absoluteFilePath() : service.Database();
+                const QString target = service.Database();
                 qint64 told = 0;
                 service.Run(
                     isc_action_svc_restore,
                     [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
                         b->insertString(&st, isc_spb_bkp_file, "stdin");
                         b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
-                        b->insertInt(&st, isc_spb_options, isc_spb_res_create | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
+                        // A shadow the backup's database had is not made again
+                        // (it would write a copy wherever that one was).
+                        b->insertInt(&st, isc_spb_options,
+                            isc_spb_res_create | isc_spb_res_no_shadow | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
                         b->insertTag(&st, isc_spb_verbose);
                     },
                     isc_info_svc_line,
@@ -2496,16 +2844,19 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
                             failure = line.mid(line.indexOf(QLatin1String("ERROR:")) + 6).trimmed();
                         if (line.contains(QLatin1String("finishing, closing, and going home")))
                             finished = true;
+                        if (line.contains(QLatin1String("restoring index ")))
+                            ++indexesMade;
                         if (options.Line)
                             options.Line(line);
                         if (options.Progress && in.pos() != told)
                             options.Progress(told = in.pos());
+                        TFBServiceSteps::Step(line);
                     },
                     &in);
             },
             QStringLiteral("Cannot restore the database %1").arg(params.Database));
     } catch (const EDBError& e) {
-        FBRemoveFailedRestore(params);
+        place.Discard();
         // The engine's first line says what was wrong; the rest is its
         // "exiting before completion".
         const QString why = (e.EngineText().isEmpty() ? e.Message() : e.EngineText()).section(u'\n', 0, 0).trimmed();
@@ -2514,11 +2865,86 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
                            .arg(params.Database, backupFile, why),
             e.SQLCode(), e.ErrorCodes(), e.EngineText());
     }
-    if (!failure.isEmpty() || !finished || (params.IsEmbedded() && !QFileInfo::exists(params.Database))) {
-        FBRemoveFailedRestore(params);
+    if (!failure.isEmpty() || !finished || (params.IsEmbedded() && !QFileInfo::exists(hidden.Database))) {
+        place.Discard();
         throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: it is not a complete backup; nothing was restored (%3)")
                            .arg(params.Database, backupFile, failure.isEmpty() ? QStringLiteral("the restore did not finish") : failure));
     }
+    TFBServiceSteps::Step(QStringLiteral("restored"));
+    // Every index the backup holds is there and in use (the engine goes on
+    // past one it cannot make, a unique index over rows that repeat a key),
+    // and the caller's check holds, before the database takes its name.
+    {
+        const IDBConnectionPtr c = TFBDatabase::Open(hidden);
+        try {
+            if (!options.InactiveIndexes) {
+                const auto indexes = FBUserIndexes(c);
+                QStringList notInUse;
+                for (const auto& [name, inUse] : indexes)
+                    if (!inUse)
+                        notInUse << name;
+                if (!notInUse.isEmpty() || int(indexes.size()) < indexesMade)
+                    throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: its keys and indexes could not all be made again (%3); "
+                                                  "nothing was restored")
+                                       .arg(params.Database, backupFile,
+                                           notInUse.isEmpty() ? QStringLiteral("%1 of %2 made").arg(indexes.size()).arg(indexesMade)
+                                                              : QStringLiteral("not in use: %1").arg(notInUse.join(QStringLiteral(", ")))));
+            }
+            if (options.Check)
+                options.Check(c);
+        } catch (...) {
+            c->Close();
+            place.Discard();
+            throw;
+        }
+        c->Close();
+    }
+    TFBServiceSteps::Step(QStringLiteral("checked"));
+    try {
+        place.Take();
+    } catch (...) {
+        place.Discard();
+        throw;
+    }
+}
+
+QStringList TFBDatabase::RemoveInterruptedRestores()
+{
+    QStringList removed;
+    const QDir folder(FBRestoreRecordFolder());
+    for (const QString& record : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(record);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A restore that runs holds its record.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        QFile file;
+        QString hidden;
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            hidden = QString::fromUtf8(file.read(4096)).trimmed();
+        file.close();
+        bool gone = true;
+        if (FBIsRestoreHiddenName(hidden)) {
+            TDBConnectionParams params = TDBConnectionParams::FromSettings(hidden);
+            if (params.IsEmbedded()) {
+                if (QFileInfo(hidden).isDir() && FBNobodyHolds(hidden))
+                    FBRemoveRestoreFolder(hidden);
+                gone = !QFileInfo::exists(hidden);
+            } else {
+                gone = FBDropDatabase(params);
+            }
+            if (gone)
+                removed << hidden;
+        }
+        if (gone)
+            ::unlink(QFile::encodeName(path).constData());
+        ::close(fd);
+    }
+    return removed;
 }
 
 void TFBDatabase::ResetProperties(const TDBConnectionParams& params)

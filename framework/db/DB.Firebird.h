@@ -23,13 +23,27 @@
 // written or read so far.
 using TFBProgress = std::function<void(qint64 bytes)>;
 // How a restore runs: each line of the engine's output handed on, the bytes
-// of the backup read so far, and the indexes left inactive (a copy read
-// once and thrown away, whose index expressions, which may call the copy's
-// own code, are never computed).
+// of the backup read so far, the indexes left inactive (a copy read once and
+// thrown away, whose index expressions, which may call the copy's own code,
+// are never computed), and the caller's own check of the restored database
+// before it takes its name (raising refuses the restore, which is removed).
 struct TFBRestoreOptions {
     std::function<void(const QString&)> Line;
     TFBProgress Progress;
     bool InactiveIndexes = false;
+    std::function<void(const IDBConnectionPtr&)> Check;
+};
+
+// The points of a backup and a restore where a test ends the process (a
+// program killed part-way): Step is told each line of the engine's output
+// and the program's own steps by name ("backup written" before a backup
+// takes its name; "restored", "checked", and through a server "shadowed"
+// and "moved", as a restore goes). Process-wide, nothing by default.
+class TFBServiceSteps {
+public:
+    using THook = std::function<void(const QString& step)>;
+    static void Step(const QString& step);
+    static void Set(THook hook);
 };
 
 class TFBDatabase {
@@ -43,10 +57,15 @@ public:
 
     // A backup of the database, taken by the engine that serves it (so an
     // open database is copied consistently, never byte by byte) and written
-    // to a local file, whether the database is local or on a server.
+    // to a local file, whether the database is local or on a server. It is
+    // written under a hidden name in the file's folder (".<name>.<id>.backup",
+    // its owner's alone, mode 0600) and takes the file's name only once it
+    // is whole and on the disk: a backup cut short, or a program killed
+    // part-way, leaves an earlier backup of that name as it was. The hidden
+    // files of backups killed part-way go at the next backup to that name.
     static void Backup(const TDBConnectionParams& params, const QString& backupFile, const TFBProgress& progress = {});
     // A new database restored from a local backup file by the engine that
-    // is to serve it: a local file in-process, or "host:path" through the
+    // is to serve it: a local file in-process, or "host:/path" through the
     // server's services, the backup sent from here. A database that exists
     // is never touched (EDBError). The engine reads the backup through the
     // service from this program, never from the file itself: a cut or
@@ -55,7 +74,38 @@ public:
     // is judged by the engine's status and its own output; a backup that is
     // not whole is refused with EDBError saying so, and what the engine made
     // of it is removed, never left as a company.
+    //
+    // The database is made under a hidden name beside the one asked for,
+    // checked there (every index the backup holds is in place and active,
+    // then the caller's Check), and takes its name only then, so a program
+    // killed part-way never leaves a database under that name:
+    // - a local file is restored into a folder of its own,
+    //   ".<name>.<id>.restoring" (mode 0700), made the owner's alone (mode
+    //   0600; the engine gives what it makes mode 0660 whatever the mask)
+    //   and renamed to its name, never over a file that appeared meanwhile;
+    // - through a server, which offers no renaming, the database is restored
+    //   as ".<name>.<id>.restoring" in the server's folder of the name, and
+    //   the server then writes its copy under the name as a shadow of it (a
+    //   file the engine refuses to open as a database) which is set free
+    //   once it is whole ("moved"); the hidden database is then dropped. The
+    //   server makes both files with a mode of its own (0660, its account's).
+    // Each restore keeps a record in the folder "restoring" beside the
+    // settings file while it runs; RemoveInterruptedRestores clears what a restore
+    // killed part-way left.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
+    // Removes what restores killed part-way left (their hidden databases,
+    // and through a server a shadow that had not been set free), by their
+    // records; a restore still running is left alone, and so is a record
+    // whose server cannot be reached now. Answers the names removed. Run at
+    // the program's start.
+    static QStringList RemoveInterruptedRestores();
+    // Gives a local database file (made under a hidden name) its name,
+    // never replacing a file that appeared there meanwhile: false when the
+    // name is taken; EDBError when the file system refuses.
+    static bool RenameNoReplace(const QString& from, const QString& to);
+    // The indexes of the database's own (keys among them) that are not in
+    // use (one a restore left inactive, or one switched off), by name.
+    static QStringList IndexesNotInUse(const IDBConnectionPtr& connection);
 
     // Sets the engine's properties of the database file as a database made
     // with these parameters has them: the page cache of the engine's own

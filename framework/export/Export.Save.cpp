@@ -47,6 +47,13 @@ QString SaveExportFile(const QString& folder, const QString& fileName, const QBy
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), ExportSaveReason(path, file)});
+    // Wages and identity numbers: the owner's alone, from the first byte
+    // (QSaveFile would take an earlier file's mode, or the account's mask).
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString reason = ExportSaveReason(path, file);
+        file.cancelWriting();
+        RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), reason});
+    }
     // A small file stays in the buffer until the commit, whose flush does
     // not report a failed write: flush here, where a failure is seen.
     if (file.write(data) != data.size() || !file.flush()) {
@@ -87,6 +94,7 @@ QStringList SaveExportFiles(const QString& folder, const std::vector<TExportFile
     std::vector<std::unique_ptr<QTemporaryFile>> written;
     for (size_t i = 0; i < files.size(); ++i) {
         const QString& path = paths[qsizetype(i)];
+        // Its owner's alone, as QTemporaryFile makes it (mode 0600).
         auto file = std::make_unique<QTemporaryFile>(dir.filePath(QStringLiteral(".%1.XXXXXX").arg(QFileInfo(path).fileName())));
         if (!file->open())
             RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), ExportSaveReason(path, *file)});

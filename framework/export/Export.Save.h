@@ -5,7 +5,9 @@
 // real name only when every byte is on the disk: a full disk, a folder that
 // refuses the write or a program killed half-way never leaves a truncated
 // file under the real name, and a file of that name from an earlier save is
-// replaced only then, in one step.
+// replaced only then, in one step. What is saved holds wages and identity
+// numbers: each file is its owner's alone (mode 0600), whatever the account's
+// file mask or an earlier file's mode.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

@@ -10,6 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "App.Settings.h"
 #include "DB.LaidOut.h"
 #include "DB.Params.h"
 #include "DB.ResStr.h"
@@ -1076,9 +1077,41 @@ TEST(FirebirdSettings, ServerAndEmbeddedNames)
 } // namespace
 
 // The program run as a second process: "--open-database <path>" opens the
-// database and answers 0, or writes the refusal and answers 3.
+// database and answers 0, or writes the refusal and answers 3;
+// "--kill-restore <locks> <settings> <backup> <database> <step>" restores the
+// backup and ends at the first step that holds the text; "--kill-backup
+// <locks> <database> <file> <step>" backs the database up and ends at the
+// step ("progress": at the first bytes written). Both are killed inside the
+// engine: they keep its lock files in a folder of their own (<locks>), so
+// that what they leave held blocks nobody.
 int main(int argc, char** argv)
 {
+    if (argc == 7 && std::string_view(argv[1]) == "--kill-restore") {
+        qputenv("FIREBIRD_LOCK", argv[2]);
+        ++argv;
+        TAppSettings::SetFile(QString::fromUtf8(argv[2]));
+        const QString at = QString::fromUtf8(argv[5]);
+        TFBServiceSteps::Set([at](const QString& step) {
+            if (step.contains(at))
+                ::raise(SIGKILL);
+        });
+        TFBDatabase::Restore(QString::fromUtf8(argv[3]), TTestServer::Throwaway(QString::fromUtf8(argv[4])));
+        return 0;
+    }
+    if (argc == 6 && std::string_view(argv[1]) == "--kill-backup") {
+        qputenv("FIREBIRD_LOCK", argv[2]);
+        ++argv;
+        const QString at = QString::fromUtf8(argv[4]);
+        TFBServiceSteps::Set([at](const QString& step) {
+            if (step == at)
+                ::raise(SIGKILL);
+        });
+        TFBDatabase::Backup(TTestServer::Throwaway(QString::fromUtf8(argv[2])), QString::fromUtf8(argv[3]), [&](qint64) {
+            if (at == u"progress")
+                ::raise(SIGKILL);
+        });
+        return 0;
+    }
     if (argc == 3 && std::string_view(argv[1]) == "--open-database") {
         try {
             TFBDatabase::Open(TDBConnectionParams::FromSettings(QString::fromUtf8(argv[2])))->Close();

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "Errors.h"
 #include "Export.File.h"
@@ -65,6 +66,25 @@ TEST(ExportSave, WritesTheFileUnderItsBareNameReplacingAnEarlierOne)
     EXPECT_EQ(SaveExportFile(dir.path(), "../../LHDN_12/34_001.CSV", "x"), dir.filePath("34_001.CSV"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{ "012024.txt", "34_001.CSV" }));
     EXPECT_THROW(SaveExportFile(dir.path(), "folder/", "x"), EUserError);
+}
+
+// An agency's, a bank's or a report's file holds wages and identity
+// numbers: its owner's alone (mode 0600) whatever the account's file mask,
+// made new or over an earlier file others could read, alone or in a set.
+TEST(ExportSave, EverySavedFileIsItsOwnersAlone)
+{
+    QTemporaryDir dir;
+    Write(dir.filePath("EPF.txt"), "last month's");
+    QFile::setPermissions(dir.filePath("EPF.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const mode_t mask = ::umask(022);
+    const auto ownersAlone = [](const QStringList& paths) {
+        for (const QString& path : paths)
+            EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner) << path.toStdString();
+    };
+    ownersAlone({ SaveExportFile(dir.path(), "EPF.txt", "this month's"), SaveExportFile(dir.path(), "SOCSO.txt", "new") });
+    QFile::setPermissions(dir.filePath("EPF.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ownersAlone(SaveExportFiles(dir.path(), { { "E1 MASTER.txt", "master" }, { "EPF.txt", "again" } }));
+    ::umask(mask);
 }
 
 TEST(ExportSave, ASaveThatFailsHalfWayLeavesTheFolderAsItWas)

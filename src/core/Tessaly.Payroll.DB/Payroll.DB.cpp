@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -221,29 +222,6 @@ void RemoveInterruptedBuilds(const QFileInfo& target)
     }
 }
 
-// Gives the finished file its name, never replacing a file that appeared
-// there meanwhile. False when the name is taken.
-bool RenameNoReplace(const QString& from, const QString& to)
-{
-    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    // File systems without RENAME_NOREPLACE: a hard link fails on an existing name.
-    if (::link(f.constData(), t.constData()) == 0) {
-        ::unlink(f.constData());
-        return true;
-    }
-    if (errno == EEXIST)
-        return false;
-    if (QFileInfo::exists(to))
-        return false;
-    if (::rename(f.constData(), t.constData()) != 0)
-        throw EDBError(QStringLiteral("Cannot name the new company database %1: %2").arg(to, QString::fromLocal8Bit(strerror(errno))));
-    return true;
-}
-
 [[noreturn]] void RefuseExisting(const QString& database)
 {
     throw EUserError(QStringLiteral("%1: %2").arg(database, LoadResString(rc_FileAlreadyExists)));
@@ -306,7 +284,10 @@ IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
     building.Database = BuildingName(target);
     Build(building)->Close();
     try {
-        if (!RenameNoReplace(building.Database, params.Database))
+        // It holds wages and identity numbers once in use: its owner's
+        // alone (the engine makes its files 0660 whatever the mask).
+        QFile::setPermissions(building.Database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!TFBDatabase::RenameNoReplace(building.Database, params.Database))
             RefuseExisting(params.Database);
     } catch (...) {
         QFile::remove(building.Database);
@@ -365,6 +346,9 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
     }
     try {
         CheckVersion(c);
+        // An earlier version's tables may lack the keys of today's; none of
+        // its indexes may be out of use, before anything upgrades it.
+        CheckKeys(c, false);
         // A company of an earlier version, or of an earlier build of this
         // one, is brought up to the program's steps first, on a copy of its
         // file.
@@ -373,6 +357,7 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
             TPayrollUpgrade::UpgradeFile(params);
             c = TFBDatabase::Open(params);
         }
+        CheckKeys(c, true);
     } catch (...) {
         if (c->Connected())
             c->Close();
@@ -408,6 +393,32 @@ void TPayrollDB::CheckVersion(const IDBConnectionPtr& c)
     const int major = version.toInt(&number);
     if (!number || major < 1 || major > TPayrollSchema::Major)
         RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), version, QString::number(TPayrollSchema::Major) });
+}
+
+void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
+{
+    QStringList notInUse;
+    QSet<QString> keyed;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(I.RDB$RELATION_NAME), TRIM(I.RDB$INDEX_NAME), COALESCE(I.RDB$INDEX_INACTIVE, 0), "
+                                            "TRIM(R.RDB$CONSTRAINT_TYPE) FROM RDB$INDICES I "
+                                            "LEFT JOIN RDB$RELATION_CONSTRAINTS R ON R.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                                            "WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY I.RDB$INDEX_NAME"));
+         !ds->Eof(); ds->Next()) {
+        if (ds->Field(2)->AsInteger() != 0)
+            notInUse << ds->Field(1)->AsString();
+        else if (ds->Field(3)->AsString() == u"PRIMARY KEY")
+            keyed.insert(ds->Field(0)->AsString().toUpper());
+    }
+    if (!notInUse.isEmpty())
+        RaiseResString(rc_CompanyIndexesNotInUse, { c->DatabaseName(), QString::number(notInUse.size()), notInUse.mid(0, 3).join(QStringLiteral(", ")) });
+    if (!schemaKeys)
+        return;
+    QStringList missing;
+    for (const TSchemaTable& t : TPayrollSchema::Schema().Tables)
+        if (!t.PrimaryKey.isEmpty() && !keyed.contains(t.Name.toUpper()))
+            missing << t.Name;
+    if (!missing.isEmpty())
+        RaiseResString(rc_CompanyKeysMissing, { c->DatabaseName(), QString::number(missing.size()), missing.mid(0, 3).join(QStringLiteral(", ")) });
 }
 
 std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns)

@@ -14,13 +14,16 @@ public:
     // Creates a new company database: every table, index, view and key series
     // of the current version, the default rows a new company starts with, and
     // the version in the registry. An existing file is refused; a creation
-    // that fails part-way leaves no file behind.
+    // that fails part-way leaves no file behind. A company file is its
+    // owner's alone (mode 0600); through a server the server makes the file,
+    // with a mode of its own.
     static IDBConnectionPtr Create(const TDBConnectionParams& params);
     static IDBConnectionPtr Create(const QString& database) { return Create(TDBConnectionParams::FromSettings(database)); }
 
     // Opens a company database, first upgrading one of an earlier version
     // (TPayrollUpgrade::UpgradeFile). A database of a later version, or whose
-    // version is no number, is refused with a message naming both versions.
+    // version is no number, is refused with a message naming both versions;
+    // one whose keys and indexes are not all in use, plainly (CheckKeys).
     static IDBConnectionPtr Open(const TDBConnectionParams& params);
     static IDBConnectionPtr Open(const QString& database) { return Open(TDBConnectionParams::FromSettings(database)); }
 
@@ -30,6 +33,13 @@ public:
     // Refuses a database whose major version is not one the program can
     // open or upgrade (1 to the program's).
     static void CheckVersion(const IDBConnectionPtr& connection);
+    // Refuses (EUserError) a company whose keys and indexes are not all in
+    // use (a restore cut off while it put them in use leaves them inactive,
+    // and a database that takes rows its keys refuse is no company), and,
+    // with schemaKeys (a company of the program's version), one of whose
+    // tables of the schema lacks its key (a restore cut off before its keys
+    // were made). One read of the indexes.
+    static void CheckKeys(const IDBConnectionPtr& connection, bool schemaKeys);
 
     // Adds the shipped default script under NewEmployeeBonusWagesScript,
     // filed under the bonus-wages scripts, in the caller's transaction.

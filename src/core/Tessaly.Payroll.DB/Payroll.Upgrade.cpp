@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "App.SignIn.h"
 #include "DB.Firebird.h"
 #include "DB.Script.h"
 #include "DB.Unicode.h"
@@ -198,7 +199,51 @@ int UpgradeOtherAttachments(const IDBConnectionPtr& c)
     return ds->Field(0)->AsInteger();
 }
 
+TUpgradeAdministratorSource& UpgradeAdministratorSource()
+{
+    static TUpgradeAdministratorSource source;
+    return source;
+}
+
+// The administrator the upgrade of the company makes: asked where the
+// program can ask and the company has no user who can sign in; refused
+// (the company not upgraded) when asked and not given. Nothing when none is
+// to be made.
+std::optional<TUpgradeAdministrator> UpgradeAdministrator(const IDBConnectionPtr& c, const QString& database)
+{
+    const auto& source = UpgradeAdministratorSource();
+    if (!source)
+        return std::nullopt;
+    bool users = false;
+    try {
+        users = TAppSignIn::HasUsers(c);
+    } catch (const EDBError&) {
+        // A version whose users' table reads otherwise has none of ours.
+    }
+    if (users)
+        return std::nullopt;
+    std::optional<TUpgradeAdministrator> admin = source(database);
+    if (!admin)
+        RaiseResString(rc_UpgradeNoAdministrator, { database });
+    TAppSignIn::CheckUserCode(admin->Code);
+    TAppSignIn::CheckPassword(admin->Password);
+    return admin;
+}
+
+// Makes the administrator, in the caller's transaction (see Apply).
+std::function<void(const IDBConnectionPtr&)> UpgradeMakeAdministrator(const std::optional<TUpgradeAdministrator>& admin)
+{
+    if (!admin)
+        return {};
+    return [admin = *admin](const IDBConnectionPtr& c) { TAppSignIn::CreateAdministrator(c, admin.Code, admin.Name, admin.Password); };
+}
+
 } // namespace
+
+void TPayrollUpgrade::SetAdministratorSource(TUpgradeAdministratorSource source)
+{
+    UpgradeAdministratorSource() = std::move(source);
+}
 
 TSchemaVersion TPayrollUpgrade::ReadVersion(const IDBConnectionPtr& c)
 {
@@ -263,7 +308,8 @@ bool TPayrollUpgrade::Needed(const IDBConnectionPtr& c, const std::vector<TUpgra
     return true;
 }
 
-TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vector<TUpgradeStep>& steps, const TDBConnectionParams& params)
+TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vector<TUpgradeStep>& steps, const TDBConnectionParams& params,
+    const std::function<void(const IDBConnectionPtr&)>& lastly)
 {
     TSchemaVersion reached = ReadVersion(c);
     if (!Needed(c, steps))
@@ -277,10 +323,13 @@ TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vect
         const auto fail = [&](const QString& detail) {
             throw EUpgradeError(FormatResString(rc_UpgradeStepFailed, { step.Name, reached.Text(), detail }), reached, step.Name, detail);
         };
+        const bool last = &step == &steps.back();
         try {
             if (step.Code) {
                 auto tx = c->StartTransaction();
                 step.Code(c);
+                if (last && lastly)
+                    lastly(c);
                 WriteVersion(c, step.Version);
                 tx->Commit();
             } else {
@@ -291,11 +340,18 @@ TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vect
                 if (step.Version.Minor) {
                     // The program's own steps are recorded by the runner.
                     auto tx = c->StartTransaction();
+                    if (last && lastly)
+                        lastly(c);
                     WriteVersion(c, step.Version);
                     tx->Commit();
                 } else if (const TSchemaVersion now = ReadVersion(c); now != step.Version) {
                     // A step of the chain records its version itself, last of all.
                     fail(QStringLiteral("The step left the version at %1.").arg(now.Text()));
+                } else if (last && lastly) {
+                    // A script that records its own version: straight after it.
+                    auto tx = c->StartTransaction();
+                    lastly(c);
+                    tx->Commit();
                 }
             }
         } catch (const EUpgradeError&) {
@@ -325,7 +381,8 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
             const int others = UpgradeOtherAttachments(c);
             if (others > 0)
                 RaiseResString(rc_UpgradeUsersAttached, { params.Database, QString::number(others) });
-            Apply(c, steps, params);
+            if (Needed(c, steps))
+                Apply(c, steps, params, UpgradeMakeAdministrator(UpgradeAdministrator(c, params.Database)));
         } catch (...) {
             c->Close();
             throw;
@@ -409,12 +466,15 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
     try {
         TDBConnectionParams snap = params;
         snap.Database = snapshot;
+        std::optional<TUpgradeAdministrator> admin;
         {
             const IDBConnectionPtr c = TFBDatabase::Open(snap);
             old = ReadVersion(c);
             bool needed = false;
             try {
                 needed = Needed(c, steps);
+                if (needed)
+                    admin = UpgradeAdministrator(c, params.Database);
             } catch (...) {
                 c->Close();
                 throw;
@@ -427,14 +487,13 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         }
         TFBDatabase::Backup(snap, backup);
         QFile::remove(snapshot);
+        // Restored in a folder of its own and given its name once it is the
+        // owner's alone (the engine makes its files 0660 whatever the mask).
         TFBDatabase::Restore(backup, copy);
-        // The engine gives a database it makes a mode of its own, whatever
-        // the mask: the copy is made the owner's before the steps run.
-        QFile::setPermissions(copy.Database, kUpgradeOwnerOnly);
         QFile::remove(backup);
         IDBConnectionPtr c = TFBDatabase::Open(copy);
         try {
-            Apply(c, steps, copy);
+            Apply(c, steps, copy, UpgradeMakeAdministrator(admin));
         } catch (const EUpgradeError& e) {
             c->Close();
             // The copy goes; the company stays at the version it had.

@@ -16,9 +16,19 @@
 // opened again at the new version; only then is the original kept as
 // "<company>.v<old>.bak" and the copy given the company's name. A failing
 // step removes the copy and leaves the original untouched.
+//
+// A company of an earlier version whose users keep no password of this
+// program (the earlier version's passwords do not carry over) would belong
+// to whoever opened it first after its upgrade. So, where the program can
+// ask (SetAdministratorSource), the upgrade asks for its administrator
+// before any step runs and makes him in the transaction of its last step,
+// on the copy before it takes the company's name (through a server, in
+// place): the company is never at the new version without him. Not asked,
+// or asked and not given, the company is not upgraded and stays as it was.
 
 #include <QtCore/QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "DB.Intf.h"
@@ -53,6 +63,16 @@ struct TUpgradeStep {
     // the version itself (the code steps of the chain).
     std::function<void(const TUpgradeRun&)> Routine;
 };
+
+// The administrator an upgrade makes (TAppSignIn's rules for his code and
+// password), and where the program asks for him: the database's name in,
+// nothing back when the user would not choose one.
+struct TUpgradeAdministrator {
+    QString Code;
+    QString Name;
+    QString Password;
+};
+using TUpgradeAdministratorSource = std::function<std::optional<TUpgradeAdministrator>(const QString& database)>;
 
 // A code step of Tessaly.upgrade, exported as Upgrade_<n>: runs its scripts
 // (names) and its migration on the open database, recording the version.
@@ -98,8 +118,17 @@ public:
 
     // Runs the steps after the database's version on the open connection
     // (opened with params); returns the version reached. Raises
-    // EUpgradeError at a failing step.
-    static TSchemaVersion Apply(const IDBConnectionPtr& connection, const std::vector<TUpgradeStep>& steps = Steps(), const TDBConnectionParams& params = {});
+    // EUpgradeError at a failing step. lastly, when given, runs in the
+    // transaction that records the last step's version (a step of this
+    // program's, or a script's) and fails that step when it raises.
+    static TSchemaVersion Apply(const IDBConnectionPtr& connection, const std::vector<TUpgradeStep>& steps = Steps(), const TDBConnectionParams& params = {},
+        const std::function<void(const IDBConnectionPtr&)>& lastly = {});
+
+    // Where an upgrade asks for the administrator of a company whose users
+    // keep no password of this program (above); process-wide, none by
+    // default (tools and tests: such a company then asks at its first start,
+    // as a new one does).
+    static void SetAdministratorSource(TUpgradeAdministratorSource source);
 
     // Upgrades the company file the parameters name on a copy (above). A
     // database other users have open through the server is refused with

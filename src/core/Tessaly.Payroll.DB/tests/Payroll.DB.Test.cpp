@@ -431,6 +431,41 @@ TEST(CompanyFiles, AWrongFileOrFolderIsToldPlainly)
     }
 }
 
+// A company whose keys and indexes are not all in use (what a restore cut
+// off while it made them leaves, which then takes a second employee of one
+// code) is refused as it opens, plainly; so is one whose table lost its key.
+// A company file made here is its owner's alone.
+TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
+{
+    QTemporaryDir dir;
+    const QString path = TTestServer::DatabaseName(dir.filePath("acme.fdb"));
+    IDBConnectionPtr c = TPayrollDB::Create(path);
+    if (TTestServer::Name().isEmpty())
+        EXPECT_EQ(QFile::permissions(dir.filePath("acme.fdb")) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const auto refusal = [&] {
+        try {
+            TPayrollDB::Open(path)->Close();
+        } catch (const EUserError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal(), QString());
+    // The employee's code, unique.
+    const QString key = QStringLiteral("HR_EMP_IDX");
+    c->ExecuteDDL(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(key));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyIndexesNotInUse, { path, "1", key }));
+    c->ExecuteDDL(QStringLiteral("ALTER INDEX %1 ACTIVE").arg(key));
+    EXPECT_EQ(refusal(), QString());
+    const QString primary = c->Open("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'PT_TRANS' "
+                                    "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")
+                                ->Field(0)
+                                ->AsString();
+    c->ExecuteDDL(QStringLiteral("ALTER TABLE PT_TRANS DROP CONSTRAINT %1").arg(primary));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyKeysMissing, { path, "1", "PT_TRANS" }));
+    c->Close();
+}
+
 // A company file made under another name (a version that signed in as the
 // server's administrator) still opens directly: under its owner's name,
 // whose file it is.

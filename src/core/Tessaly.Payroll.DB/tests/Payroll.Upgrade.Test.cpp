@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include "App.SignIn.h"
 #include "DB.Firebird.h"
 #include "DB.Schema.h"
 #include "DB.TestDatabase.h"
@@ -32,16 +33,17 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-// The copies a run makes and removes before its steps (the company's bytes
-// and their backup), each seen as it is made and as it is written: the
-// others' read bits of its mode then, as "fdb 0" or "fbk 0".
+// The copies a run makes beside the company (the company's bytes, their
+// backup, and the copy the steps run on), each seen as it is made, written
+// or put there: the others' read bits of its mode then, as "fdb 0", "fbk 0"
+// or "upgrading 0".
 class TUpgradeCopiesWatch {
 public:
     explicit TUpgradeCopiesWatch(const QDir& folder)
         : FFolder(folder)
         , FFd(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
     {
-        ::inotify_add_watch(FFd, QFile::encodeName(folder.path()).constData(), IN_CREATE | IN_CLOSE_WRITE);
+        ::inotify_add_watch(FFd, QFile::encodeName(folder.path()).constData(), IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO);
         FThread = std::thread([this] { Run(); });
     }
     ~TUpgradeCopiesWatch()
@@ -72,7 +74,8 @@ private:
                 const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + e->len);
                 const QString name = e->len ? QFile::decodeName(e->name) : QString();
-                if (!name.endsWith(QLatin1String(".upgrade.fdb")) && !name.endsWith(QLatin1String(".upgrade.fbk")))
+                if (!name.endsWith(QLatin1String(".upgrade.fdb")) && !name.endsWith(QLatin1String(".upgrade.fbk"))
+                    && !name.endsWith(QLatin1String(".upgrading")))
                     continue;
                 struct stat st {};
                 if (::stat(QFile::encodeName(FFolder.filePath(name)).constData(), &st) != 0)
@@ -298,6 +301,106 @@ TEST(PayrollUpgrade, TheChainStopsAtAFailingStepWithTheLastVersionReached)
     EXPECT_EQ(UpgradeTrail(c).size(), 4);
 }
 
+// What runs last runs in the transaction of the last step's version: when
+// it fails, so does the step, and the version stays where it was.
+TEST(PayrollUpgrade, WhatRunsLastFailsTheLastStepWithIt)
+{
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    c->ExecuteDDL(QStringLiteral("CREATE TABLE UP_TRAIL (S VARCHAR(20))"));
+    TPayrollUpgrade::WriteVersion(c, { 130, 0 });
+    const std::vector<TUpgradeStep> chain { UpgradeScriptStep(1, "INSERT INTO UP_TRAIL VALUES ('1');"),
+        { { 130, 2 }, QStringLiteral("130.2"), QString(), [](const IDBConnectionPtr& cc) { cc->Execute(QStringLiteral("INSERT INTO UP_TRAIL VALUES ('2')")); } } };
+    QStringList seen;
+    EXPECT_THROW(TPayrollUpgrade::Apply(c, chain, {}, [&](const IDBConnectionPtr& cc) {
+        seen = UpgradeTrail(cc);
+        cc->Execute(QStringLiteral("INSERT INTO UP_TRAIL VALUES ('last')"));
+        throw EUserError(QStringLiteral("refused"));
+    }),
+        EUpgradeError);
+    EXPECT_EQ(seen, (QStringList { "1", "2" }));
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), (TSchemaVersion { 130, 1 }));
+    EXPECT_EQ(UpgradeTrail(c), QStringList { "1" });
+    EXPECT_EQ(TPayrollUpgrade::Apply(c, chain, {}, [](const IDBConnectionPtr& cc) { cc->Execute(QStringLiteral("INSERT INTO UP_TRAIL VALUES ('last')")); }),
+        (TSchemaVersion { 130, 2 }));
+    EXPECT_EQ(UpgradeTrail(c), (QStringList { "1", "2", "last" }));
+}
+
+namespace {
+
+// The program's source of the administrator, for one test.
+class TUpgradeAdministratorAsked {
+public:
+    explicit TUpgradeAdministratorAsked(std::optional<TUpgradeAdministrator> answer)
+    {
+        TPayrollUpgrade::SetAdministratorSource([this, answer](const QString& database) {
+            Asked << database;
+            return answer;
+        });
+    }
+    ~TUpgradeAdministratorAsked() { TPayrollUpgrade::SetAdministratorSource({}); }
+    QStringList Asked;
+};
+
+} // namespace
+
+// A company of an earlier version whose users keep no password of this
+// program: the upgrade asks for its administrator before any step runs and
+// makes him with its last one, so that the company is never at the new
+// version for the first who opens it to claim. Not given one, the company
+// is not upgraded and stays as it was; one of this program's users signs
+// in already, and nobody is asked. Embedded and through the server.
+TEST(PayrollUpgrade, AnEarlierVersionIsUpgradedWithTheAdministratorChosenBeforeItsSteps)
+{
+    TPayrollSeed seed;
+    // The earlier version's users: their passwords are not of this program.
+    for (const char* user : { "ADMIN", "CLERK" })
+        seed.Db->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, 'old-form', 1)"),
+            { seed.Db->NextValue(QStringLiteral("SY_USER")), QString::fromLatin1(user), QString::fromLatin1(user) });
+    TPayrollUpgrade::WriteVersion(seed.Db, { 130, 0 });
+    const TDBConnectionParams params = TTestServer::Throwaway(seed.DatabaseName());
+    seed.Db->Close();
+    bool signsInDuringTheStep = true;
+    const std::vector<TUpgradeStep> steps { { { 130, 1 }, QStringLiteral("130.1"), QString(), [&](const IDBConnectionPtr& c) {
+                                                 signsInDuringTheStep = TAppSignIn::HasUsers(c);
+                                             } } };
+    {
+        TUpgradeAdministratorAsked none { std::nullopt };
+        try {
+            TPayrollUpgrade::UpgradeFile(params, steps);
+            ADD_FAILURE() << "upgraded without an administrator";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_UpgradeNoAdministrator, { params.Database }));
+        }
+        EXPECT_EQ(none.Asked, QStringList { params.Database });
+    }
+    const auto version = [&] {
+        const IDBConnectionPtr c = TFBDatabase::Open(params);
+        const TSchemaVersion v = TPayrollUpgrade::ReadVersion(c);
+        const bool users = TAppSignIn::HasUsers(c);
+        c->Close();
+        return QStringLiteral("%1 %2").arg(v.Text(), users ? QStringLiteral("users") : QStringLiteral("none"));
+    };
+    EXPECT_EQ(version(), QStringLiteral("130 none"));
+    {
+        TUpgradeAdministratorAsked admin { TUpgradeAdministrator { QStringLiteral("admin"), QStringLiteral("Siti Aminah"), QStringLiteral("rahsia-123") } };
+        TPayrollUpgrade::UpgradeFile(params, steps);
+        EXPECT_EQ(admin.Asked, QStringList { params.Database });
+    }
+    EXPECT_FALSE(signsInDuringTheStep);
+    EXPECT_EQ(version(), QStringLiteral("130.1 users"));
+    const IDBConnectionPtr c = TFBDatabase::Open(params);
+    EXPECT_NO_THROW(TAppSignIn::SignIn(c, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123")));
+    EXPECT_THROW(TAppSignIn::SignIn(c, QStringLiteral("CLERK"), QStringLiteral("old-form")), EUserError);
+    TPayrollUpgrade::WriteVersion(c, { 130, 0 });
+    c->Close();
+    // Its users sign in now: the next upgrade asks nobody.
+    TUpgradeAdministratorAsked again { std::nullopt };
+    TPayrollUpgrade::UpgradeFile(params, steps);
+    EXPECT_EQ(again.Asked, QStringList());
+    EXPECT_EQ(version(), QStringLiteral("130.1 users"));
+}
+
 // A database older than the chain's first step, newer than the program, or
 // whose version is no number, is refused naming both versions, before any
 // step runs.
@@ -466,8 +569,9 @@ TEST(PayrollUpgradeLocalFile, EveryCopyIsTheOwnersAloneAndADeadRunsCopiesGo)
     // While it ran: its own copy and its lock, nobody else's, none readable by others.
     seenWhileRunning.sort();
     EXPECT_EQ(seenWhileRunning, (QStringList { "lock 0", "upgrading 0" }));
-    // Before them: the copy of the company's bytes and its backup.
-    EXPECT_EQ(copies.Seen(), (QStringList { "fbk 0", "fdb 0" }));
+    // The copy of the company's bytes, its backup, and the copy the steps
+    // ran on, from the moment each had its name.
+    EXPECT_EQ(copies.Seen(), (QStringList { "fbk 0", "fdb 0", "upgrading 0" }));
     EXPECT_EQ(QFile::permissions(kept) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     EXPECT_EQ(QFile::permissions(company), QFile::permissions(company) | everyone);
     const QStringList left = folder.entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);

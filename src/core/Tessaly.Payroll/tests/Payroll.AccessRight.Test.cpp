@@ -34,7 +34,8 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     const TPayrollAccessRightDef* defs = PayrollAccessRightDefs(count);
     ASSERT_EQ(count, 159u);
     // The payroll's items in their order, among those of the libraries
-    // loaded before (the framework's own: maintaining users, backing up).
+    // loaded before (the framework's own: maintaining users, backing up,
+    // restoring).
     QSet<QString> ids;
     for (size_t i = 0; i < count; ++i)
         ids.insert(ArID(defs[i].ID));
@@ -47,7 +48,7 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     };
     const std::vector<TAccessRightItem> payroll = payrollItems();
     const int others = repository.Count() - int(payroll.size());
-    EXPECT_LE(others, 2);
+    EXPECT_LE(others, 3);
     ASSERT_EQ(payroll.size(), count);
     for (size_t i = 0; i < count; ++i) {
         EXPECT_EQ(payroll[i].ID, ArID(defs[i].ID)) << i;

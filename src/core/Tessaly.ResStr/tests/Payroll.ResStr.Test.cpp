@@ -72,8 +72,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
     // tells at its end (rc_CloudSyncNotTaken and the lines it lists). A cloud
     // claim the posting refused and the pay run tells of (rc_CloudClaim...),
-    // and the attendance export taken before (rc_Click...Taken...).
-    EXPECT_EQ(rc, 913);
+    // and the attendance export taken before (rc_Click...Taken...). A
+    // company refused as it opens with its keys and indexes not all in use
+    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing), and an earlier
+    // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
+    EXPECT_EQ(rc, 916);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

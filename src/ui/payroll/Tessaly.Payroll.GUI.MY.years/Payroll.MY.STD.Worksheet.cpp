@@ -1,5 +1,6 @@
 #include "Payroll.MY.STD.Worksheet.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
@@ -21,6 +22,8 @@
 #include <mutex>
 
 #include "Dialog.Service.h"
+#include "Errors.h"
+#include "Export.Save.h"
 #include "Package.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "ResourceString.h"
@@ -184,15 +187,27 @@ void TSTDWorksheet::Print(const QString& page, bool folded, QPagedPaintDevice& d
 
 bool TSTDWorksheet::WritePdf(const QString& page, bool folded, const QString& fileName, const QString& title)
 {
+    QByteArray pdf;
     {
-        QPdfWriter writer(fileName);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         writer.setResolution(300);
         writer.setTitle(title);
         Print(page, folded, writer);
     }
-    return QFileInfo(fileName).size() > 0;
+    if (pdf.isEmpty())
+        return false;
+    // An employee's tax: saved as the agency files are, whole and its owner's alone.
+    const QFileInfo file(fileName);
+    try {
+        SaveExportFile(file.absolutePath(), file.fileName(), pdf);
+    } catch (const EUserError&) {
+        return false;
+    }
+    return true;
 }
 
 // ---- The form ----

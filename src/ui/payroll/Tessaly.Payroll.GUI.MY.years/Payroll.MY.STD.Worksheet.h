@@ -77,8 +77,9 @@ public:
     static QString Displayed(const QString& page, bool folded);
     // The page as shown, printed on the device.
     static void Print(const QString& page, bool folded, QPagedPaintDevice& device);
-    // The page as shown, written to a PDF file (A4) under the title; false
-    // when the file cannot be written.
+    // The page as shown, written to a PDF file (A4) under the title, as
+    // SaveExportFile saves (whole, its owner's alone); false when the file
+    // cannot be written.
     static bool WritePdf(const QString& page, bool folded, const QString& fileName, const QString& title = QString());
 };
 

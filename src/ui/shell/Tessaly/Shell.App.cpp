@@ -32,6 +32,7 @@
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
+#include "DB.Firebird.h"
 #include "DB.Settings.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
@@ -41,6 +42,7 @@
 #include "Package.h"
 #include "Payroll.App.h"
 #include "Payroll.DB.h"
+#include "Payroll.Upgrade.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
 #include "Progress.Window.h"
@@ -58,6 +60,7 @@ TShellApp::TShellApp(TShellOptions options)
 
 TShellApp::~TShellApp()
 {
+    TPayrollUpgrade::SetAdministratorSource({});
     TAppDocuments::SetCurrent(nullptr);
     FWindow.reset();
     TAppSession::Close(FSession);
@@ -230,10 +233,25 @@ TTessalyMainWindow* TShellApp::Start()
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
         TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
 
+    // What restores killed part-way left (hidden databases, a shadow not set
+    // free) goes before any company opens.
+    try {
+        TFBDatabase::RemoveInterruptedRestores();
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << e.what() << Qt::endl;
+    }
     LoadStartUpPackages();
     for (const QString& name : PayrollReleasePackages())
         TPackage(name).Load();
 
+    // A company of an earlier version whose users keep no password of this
+    // program is upgraded only with the administrator chosen for it here,
+    // who then signs in first.
+    TPayrollUpgrade::SetAdministratorSource([this](const QString& database) {
+        auto admin = TShellSignIn::UpgradeAdministrator(ShellCompanyTitle(nullptr, database));
+        FUpgradeAdministrator = admin ? admin->Code : QString();
+        return admin;
+    });
     const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
         FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
     IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
@@ -244,7 +262,7 @@ TTessalyMainWindow* TShellApp::Start()
     QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << db->DatabaseName() << " (version "
                         << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
 
-    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database));
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
         // Nothing of the company stays open.
         FDb = db;
@@ -332,11 +350,12 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
     try {
         db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database);
     } catch (const std::exception& e) {
+        FUpgradeAdministrator.clear();
         ShellTell(TQuestionKind::Error, QString::fromUtf8(e.what()));
         return false;
     }
     const QString opened = db->DatabaseName();
-    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened));
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
         db->Close();
         return false;
@@ -417,12 +436,14 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
         dialogs()->ShowMessage(TQuestionKind::Information, FormatResString(rc_BackupDone, { file, TAppBackup::SizeText(size) }));
     });
     add(Restore, QStringLiteral("Restore..."), [this, dialogs] {
+        if (!ShellHolds(FSession, TAppUsers::RestoreRight()) || !dialogs())
+            return;
         TShellRestoreDialog dialog(CompanyTitle(), FWindow.get());
-        if (!dialogs() || !dialogs()->ShowDialog(dialog))
+        if (!dialogs()->ShowDialog(dialog))
             return;
         const QString target = dialog.TargetEdit()->text().trimmed();
         const auto progress = TProgressWindows::New(FWindow.get());
-        TAppBackup::Restore(dialog.BackupEdit()->text().trimmed(), target, FDatabase, *progress);
+        TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress);
         if (dialogs()->Ask(TQuestionKind::Confirmation, FormatResString(rc_RestoreDone, { target }), qb_Yes | qb_No) == qb_Yes)
             Later([this, target] { SwitchCompany(target, false); });
     });

@@ -118,4 +118,7 @@ private:
     std::unique_ptr<TSetupOptions_Payroll> FOptionPages;
     std::shared_ptr<TAppOptionSet> FOptionSet;
     std::unique_ptr<TTessalyMainWindow> FWindow;
+    // The administrator an upgrade just made: his name is in the sign-in
+    // form that follows.
+    QString FUpgradeAdministrator;
 };

@@ -32,12 +32,42 @@ bool SignInDialogExec(TRequest& request)
 
 } // namespace
 
-std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& connection, const QString& company)
+std::optional<TUpgradeAdministrator> TShellSignIn::UpgradeAdministrator(const QString& company)
+{
+    const auto dialogs = TDialogs::Current();
+    if (!dialogs)
+        return std::nullopt;
+    QString lastCode, lastName;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        auto request = std::make_shared<TSignInRequest>();
+        request->Company = company;
+        request->FirstUser = true;
+        request->Upgrade = true;
+        request->UserCode = lastCode;
+        request->UserName = lastName;
+        if (!dialogs->ShowForm(kSignInFormID, request))
+            return std::nullopt;
+        lastCode = request->UserCode;
+        lastName = request->UserName;
+        try {
+            if (request->Password != request->Confirmation)
+                RaiseResString(rc_SignInPasswordsDiffer, {});
+            TAppSignIn::CheckUserCode(request->UserCode);
+            TAppSignIn::CheckPassword(request->Password);
+            return TUpgradeAdministrator { request->UserCode, request->UserName, request->Password };
+        } catch (const EUserError& e) {
+            SignInTell(e.Message());
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& connection, const QString& company, const QString& userCode)
 {
     const auto dialogs = TDialogs::Current();
     if (!dialogs)
         return nullptr;
-    QString lastCode, lastName;
+    QString lastCode = userCode, lastName;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         auto request = std::make_shared<TSignInRequest>();
         request->Company = company;
@@ -89,12 +119,13 @@ TShellSignInDialog::TShellSignInDialog(const TSignInRequest& request, QWidget* o
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("fmSignIn"));
-    setWindowTitle(FormatResString(request.FirstUser ? rc_SignInFirstUserTitle : rc_SignInTitle, { request.Company }));
+    setWindowTitle(FormatResString(request.Upgrade ? rc_SignInUpgradeTitle : request.FirstUser ? rc_SignInFirstUserTitle : rc_SignInTitle, { request.Company }));
     // Wide enough for the title and the first-start text on one or two lines.
-    setMinimumWidth(440);
+    setMinimumWidth(request.Upgrade ? 520 : 440);
     auto layout = new QVBoxLayout(this);
     if (request.FirstUser) {
-        auto prompt = new QLabel(LoadResString(rc_SignInFirstUserPrompt));
+        auto prompt = new QLabel(LoadResString(request.Upgrade ? rc_SignInUpgradePrompt : rc_SignInFirstUserPrompt));
+        prompt->setObjectName(QStringLiteral("lbPrompt"));
         prompt->setWordWrap(true);
         layout->addWidget(prompt);
     }

@@ -5,14 +5,20 @@
 // dialog. A company without any user asks instead for its first user, the
 // administrator (name, password typed twice). A user the administrator asked
 // to choose his own password is asked for it right after (Shell.Password.h).
+// A company of an earlier version whose users keep no password of this
+// program is asked for its administrator by its upgrade, with the same form
+// saying so (UpgradeAdministrator).
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 #include <memory>
 
+#include <optional>
+
 #include "DB.Intf.h"
 #include "Dialog.Service.h"
 #include "Intf.h"
+#include "Payroll.Upgrade.h"
 
 class QLineEdit;
 class TDataSnapSession;
@@ -24,6 +30,7 @@ class TSignInRequest : public TInterfacedObject {
 public:
     QString Company;      // shown in the form's title
     bool FirstUser = false; // asks for the administrator instead
+    bool Upgrade = false;   // the administrator of a company the upgrade makes him for
     QString UserCode;
     QString UserName;     // the first user's full name
     QString Password;
@@ -39,7 +46,13 @@ public:
     // dialog service before the form is asked again, the last one with the
     // word that the program closes. The user name (and the first user's
     // full name) typed stay in the form when it is asked again.
-    static std::shared_ptr<TDataSnapSession> Run(const IDBConnectionPtr& connection, const QString& company);
+    static std::shared_ptr<TDataSnapSession> Run(const IDBConnectionPtr& connection, const QString& company, const QString& userCode = QString());
+    // The administrator the upgrade of a company of an earlier version makes
+    // (TPayrollUpgrade's administrator source): asked with the first user's
+    // form, which says why, until a name and password that keep the rules
+    // are typed twice alike, or nothing when it is cancelled or every
+    // attempt was refused.
+    static std::optional<TUpgradeAdministrator> UpgradeAdministrator(const QString& company);
 };
 
 // The desktop's sign-in form over a request: user name, password, and for

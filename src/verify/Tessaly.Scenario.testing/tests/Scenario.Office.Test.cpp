@@ -229,7 +229,7 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     TProgressTextSink progress;
     EXPECT_GT(TAppBackup::Backup(*company.Broker(), backup, progress), 0);
     const QString copy = TTestServer::DatabaseName(folder.filePath("office-copy.fdb"));
-    TAppBackup::Restore(backup, copy, company.DatabaseName(), progress);
+    TAppBackup::Restore(*company.Broker(), backup, copy, progress);
     const IDBConnectionPtr restored = TPayrollDB::Open(TTestServer::Throwaway(copy));
     for (const char* table : { "HR_EMP", "SY_USER", "SY_GROUP", "SY_USERGROUP", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "SY_VIEW", "PT_PROCESS", "PT_TRANS" })
         EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextBrowser>
@@ -168,6 +171,14 @@ TEST_F(PCBWorksheetPrint, ThePaySheetDocksTheWorksheetOfTheRun)
         TfmSTDWorksheet malayForm(*malay);
         EXPECT_TRUE(malayForm.Browser()->toPlainText().contains(QStringLiteral("KALKULATOR PCB LEMBAGA HASIL DALAM NEGERI MALAYSIA")));
         TOffscreenKit::SavePng(&malayForm, QLatin1String(c.Png) + QStringLiteral(".MS"));
+        // Printed to a file: a whole PDF, its owner's alone (an employee's tax).
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("worksheet.pdf"));
+        ASSERT_TRUE(malayForm.WritePdf(pdf));
+        QFile written(pdf);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.read(5), QByteArray("%PDF-"));
+        EXPECT_EQ(QFile::permissions(pdf) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner) << c.Code;
         CloseSheet(sheet);
     }
     EXPECT_EQ(TTestCompany::RowCounts(Seed->Db), before);

@@ -22,6 +22,7 @@
 #include "DataSnap.ResStr.h"
 #include "Host.Names.h"
 #include "Payroll.AccessRight.h"
+#include "Password.h"
 #include "Payroll.Seed.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -384,13 +385,47 @@ TEST_F(OfficeUsers, AUserChangesHisOwnPasswordAndTheRequestToIsMet)
     EXPECT_NO_THROW(TAppSignIn::SignIn(Seed->Db, code, QStringLiteral("baharu-2024!")));
 }
 
+// Every refusal of a sign-in costs one check of a password, as a sign-in
+// that goes through does: a name nobody has, a wrong password, a user kept
+// without a password of this program. How long the answer takes then does
+// not tell which names exist.
+TEST_F(OfficeUsers, EverySignInChecksOnePasswordWhateverTheNameIs)
+{
+    NewUser({ .Code = "CLERK1", .ChangePassword = false });
+    Seed->Db->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, 'OLDHAND', 'Kept before', 'clear', 1)"),
+        { Seed->Db->NextValue(QStringLiteral("SY_USER")) });
+    const struct {
+        const char* Checks;
+        const char* Code;
+        const char* Password;
+        bool SignsIn;
+    } cases[] = {
+        { "the right password", "clerk1", "mula-2024!", true },
+        { "a wrong password", "clerk1", "salah-2024!", false },
+        { "a name nobody has", "nobody", "mula-2024!", false },
+        { "a user kept without a hash", "oldhand", "clear", false },
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = TPasswordHash::Computed();
+        bool signedIn = true;
+        try {
+            TAppSignIn::SignIn(Seed->Db, QString::fromLatin1(c.Code), QString::fromLatin1(c.Password));
+        } catch (const EUserError& e) {
+            signedIn = false;
+            EXPECT_EQ(e.Message(), LoadResString(rc_SignInFailed)) << c.Checks;
+        }
+        EXPECT_EQ(signedIn, c.SignsIn) << c.Checks;
+        EXPECT_EQ(TPasswordHash::Computed() - before, 1u) << c.Checks;
+    }
+}
+
 // A company made before the framework's own rights were registered: its
 // first administrator gets them when anybody signs in, and nobody else does.
 TEST_F(OfficeUsers, ACompanyWithNobodyToMaintainUsersGivesTheRightToItsFirstAdministrator)
 {
     NewUser({ .Code = "CLERK1", .ChangePassword = false });
-    Seed->Db->Execute(QStringLiteral("DELETE FROM SY_USER_RIGHT WHERE UPPER(ObjectID) IN (?, ?)"),
-        { TAppUsers::MaintainRight().toUpper(), TAppUsers::BackupRight().toUpper() });
+    Seed->Db->Execute(QStringLiteral("DELETE FROM SY_USER_RIGHT WHERE UPPER(ObjectID) IN (?, ?, ?)"),
+        { TAppUsers::MaintainRight().toUpper(), TAppUsers::BackupRight().toUpper(), TAppUsers::RestoreRight().toUpper() });
     ASSERT_TRUE(TAppUsers::Maintainers(Seed->Db).isEmpty());
     const auto clerk = TAppSignIn::SignIn(Seed->Db, QStringLiteral("CLERK1"), QStringLiteral("mula-2024!"));
     EXPECT_FALSE(TAccessRight(clerk).HasRight(TAppUsers::MaintainRight()));
@@ -398,6 +433,8 @@ TEST_F(OfficeUsers, ACompanyWithNobodyToMaintainUsersGivesTheRightToItsFirstAdmi
     const auto admin = TAppSignIn::SignIn(Seed->Db, QStringLiteral("ADMIN"), kPassword);
     EXPECT_TRUE(TAccessRight(admin).HasRight(TAppUsers::MaintainRight()));
     EXPECT_TRUE(TAccessRight(admin).HasRight(TAppUsers::BackupRight()));
+    EXPECT_TRUE(TAccessRight(admin).HasRight(TAppUsers::RestoreRight()));
+    EXPECT_FALSE(TAccessRight(clerk).HasRight(TAppUsers::RestoreRight()));
 }
 
 } // namespace

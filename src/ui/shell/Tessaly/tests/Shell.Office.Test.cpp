@@ -371,6 +371,12 @@ TEST_F(ShellOffice, APasswordIsChangedAndAnotherUserSignsOnAfterTheFirstSignsOff
     ASSERT_EQ(Dialogs->Texts().size(), before + 1);
     EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::MaintainRight()) }));
     EXPECT_FALSE(Document("System.User.Form"));
+    // Nor to restore a backup: told before the dialog asks for anything.
+    auto restoreAsked = std::make_shared<bool>(false);
+    Dialogs->OnDialog("fmRestore", [restoreAsked](QDialog&) { return *restoreAsked = true, false; });
+    Run(AppCommandID::Restore);
+    EXPECT_FALSE(*restoreAsked);
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::RestoreRight()) }));
 
     // Nobody signing in at a log off ends the program.
     NextSignIns({});

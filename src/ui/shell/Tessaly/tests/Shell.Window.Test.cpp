@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <iostream>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
@@ -32,7 +35,10 @@
 #include "App.OptionStore.h"
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
+#include "App.Settings.h"
 #include "App.SignIn.h"
+#include "App.Users.h"
+#include "DB.Firebird.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
@@ -43,6 +49,8 @@
 #include "Package.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DB.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.Upgrade.h"
 #include "Payroll.AppCommands.h"
 #include "Payroll.Menu.XML.h"
 #include "Payroll.Setup.Commands.h"
@@ -600,6 +608,88 @@ TEST_F(ShellWindow, ACompanyWhoseUsersKeepNoPasswordAsksForTheAdministrator)
     c->Close();
 }
 
+// A company of an earlier version whose users keep no password of this
+// program: before it is upgraded the program asks for its administrator,
+// saying why; the upgrade makes him, and he signs in first, his name already
+// in the form. Asked and cancelled, the company is not upgraded, and the
+// program says so.
+TEST_F(ShellWindow, AnEarlierVersionAsksForItsAdministratorBeforeItIsUpgraded)
+{
+    const TShellOptions options { Dir->filePath("earlier.fdb"), Dir->filePath("earlier.ini"), Dir->filePath("default.fdb") };
+    {
+        const IDBConnectionPtr c = TPayrollDB::Create(options.Company);
+        for (const char* user : { "ADMIN", "CLERK" })
+            c->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, 'old-form', 1)"),
+                { c->NextValue(QStringLiteral("SY_USER")), QString::fromLatin1(user), QString::fromLatin1(user) });
+        TPayrollUpgrade::WriteVersion(c, { 130, 0 });
+        c->Close();
+    }
+    const auto version = [&] {
+        const IDBConnectionPtr c = TFBDatabase::Open(TDBConnectionParams::FromSettings(options.Company));
+        const QString v = TPayrollUpgrade::ReadVersion(c).Text();
+        c->Close();
+        return v;
+    };
+    QStringList forms;
+    const auto form = [&](const TSignInRequest& r) {
+        forms << (r.Upgrade ? QStringLiteral("upgrade") : r.FirstUser ? QStringLiteral("first start") : QStringLiteral("sign in ") + r.UserCode);
+    };
+    {
+        auto dialogs = std::make_shared<TScriptedDialogs>();
+        dialogs->OnForm(kSignInFormID, [&](const IInterfacePtr& element) {
+            form(*std::dynamic_pointer_cast<TSignInRequest>(element));
+            return false;
+        });
+        TDialogsOverride scripted(dialogs);
+        TShellApp shell(options);
+        try {
+            shell.Start();
+            ADD_FAILURE() << "started without the administrator";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_UpgradeNoAdministrator, { options.Company }));
+        }
+    }
+    EXPECT_EQ(forms, QStringList { "upgrade" });
+    EXPECT_EQ(version(), QStringLiteral("130"));
+
+    forms.clear();
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    dialogs->OnForm(kSignInFormID, [&](const IInterfacePtr& element) {
+        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
+        form(*request);
+        if (request->Upgrade) {
+            request->UserCode = QStringLiteral("ADMIN");
+            request->UserName = QStringLiteral("Siti Aminah binti Hassan");
+            TShellSignInDialog shown(*request);
+            shown.adjustSize();
+            EXPECT_EQ(shown.findChild<QLabel*>("lbPrompt")->text(), LoadResString(rc_SignInUpgradePrompt));
+            EXPECT_FALSE(TOffscreenKit::SavePng(&shown, "upgrade-administrator", shown.size()).isEmpty());
+            request->Confirmation = QStringLiteral("rahsia-123");
+        } else {
+            // The sign-in that follows, his name in it.
+            TShellSignInDialog shown(*request);
+            shown.adjustSize();
+            EXPECT_FALSE(TOffscreenKit::SavePng(&shown, "upgraded-sign-in", shown.size()).isEmpty());
+        }
+        request->Password = QStringLiteral("rahsia-123");
+        return true;
+    });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(options);
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(forms, (QStringList { "upgrade", "sign in ADMIN" }));
+    EXPECT_EQ(version(), TPayrollUpgrade::Current().Text());
+    EXPECT_EQ(shell.Session()->User(), QStringLiteral("ADMIN"));
+    EXPECT_TRUE(TAccessRight(shell.Session()).HasRight(TAppUsers::MaintainRight()));
+    EXPECT_THROW(TAppSignIn::SignIn(shell.Connection(), QStringLiteral("CLERK"), QStringLiteral("old-form")), EUserError);
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, "upgraded-company-window").isEmpty());
+    window->close();
+}
+
 // The first start's form shows the password rules and a confirmation field
 // before anything is typed, keeps the names typed when it is asked again, and
 // the sign-in form is the plain one; both drawn at their own size.
@@ -651,6 +741,43 @@ TEST_F(ShellWindow, TheSignInFormsShowTheirRulesAndKeepWhatWasTyped)
     EXPECT_FALSE(shell.Start());
     EXPECT_EQ(shown, (std::vector<QString> { "/", "BOSS/Tan Ah Kow" }));
     EXPECT_EQ(dialogs->Texts(), QStringList { FormatResString(rc_SignInShortPassword, { "8" }) });
+}
+
+// What a restore killed part-way left (its hidden folder, found by its
+// record beside the settings file) goes as the program starts, before any
+// company opens; a restore still running, whose record is held, is left
+// alone.
+TEST_F(ShellWindow, TheStartRemovesWhatARestoreKilledPartWayLeft)
+{
+    TAppSettings::SetFile(Dir->filePath("restores/Tessaly.ini"));
+    const QDir records(Dir->filePath("restores/restoring"));
+    ASSERT_TRUE(records.mkpath("."));
+    const auto restore = [&](const char* record, const char* name) {
+        const QString hidden = Dir->filePath(QStringLiteral(".%1.0123456789abcdef.restoring").arg(QLatin1String(name)));
+        EXPECT_TRUE(QDir().mkpath(hidden));
+        QFile half(QDir(hidden).filePath(QLatin1String(name)));
+        EXPECT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(QByteArray(4096, 'x'));
+        QFile file(records.filePath(QLatin1String(record)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hidden.toUtf8());
+        return hidden;
+    };
+    const QString killed = restore("00000000000000aa", "killed.fdb");
+    const QString running = restore("00000000000000bb", "running.fdb");
+    const int held = ::open(QFile::encodeName(records.filePath("00000000000000bb")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    {
+        auto dialogs = ShellScriptedSignIn({ { "ADMIN", "", "rahsia-123", "rahsia-123" } });
+        TDialogsOverride scripted(dialogs);
+        TShellApp shell({ Dir->filePath("restores.fdb"), Dir->filePath("restores.ini"), Dir->filePath("default.fdb") });
+        EXPECT_TRUE(shell.Start());
+    }
+    ::close(held);
+    TAppSettings::SetFile(QString());
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_EQ(records.entryList(QDir::Files), QStringList { "00000000000000bb" });
 }
 
 TEST_F(ShellWindow, WithoutACompanyNamedTheLastOneOpens)
