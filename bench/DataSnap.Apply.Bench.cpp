@@ -22,6 +22,7 @@ namespace {
 
 class TBenchModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::Rights({ QStringLiteral("{TEST-MODULE}") }, { QStringLiteral("{TEST-MODULE}") }).NoEmployeeRows("a test's rows"); }
     QString GetDataAccessName() const override { return QStringLiteral("Bench.Code.DI"); }
     IDataItemPtr NewDataItem() override { return std::make_shared<TDataTable>(QString(), QStringLiteral("BENCH_T")); }
     void DoCreateServices(IDSPRules& rules) override

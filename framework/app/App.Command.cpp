@@ -1,5 +1,8 @@
 #include "App.Command.h"
 
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.Errors.h"
+#include "DataSnap.ResStr.h"
 #include "Errors.h"
 #include "Package.h"
 
@@ -36,6 +39,8 @@ TCommandResult RunGuarded(const QString& guid, Fn&& fn)
         return fn();
     } catch (const ENotInThisBuild& e) {
         return CommandResultOf(TCommandOutcome::ScreenAbsent, e.Message());
+    } catch (const EAccessDenied& e) {
+        return CommandResultOf(TCommandOutcome::Refused, e.Message());
     } catch (const std::exception& e) {
         return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed: %2").arg(guid, QString::fromUtf8(e.what())));
     } catch (...) {
@@ -102,6 +107,21 @@ void TCommand_Action::Update(TCommandCall& call)
         FOnUpdate(call);
 }
 
+TCommand_Right::TCommand_Right(ICommandPtr command, QString right, THolds holds)
+    : FCommand(std::move(command))
+    , FRight(std::move(right))
+    , FHolds(std::move(holds))
+{
+    TESSALY_ASSERT(FCommand != nullptr && !FRight.isEmpty(), "a guarded command and its right");
+}
+
+TCommandResult TCommand_Right::Execute(TCommandCall& call)
+{
+    if (!Allowed())
+        return CommandResultOf(TCommandOutcome::Refused, FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(FRight) }));
+    return FCommand->Execute(call);
+}
+
 void TCommandRegistry::Add(const ICommandPtr& command, const QString& caption)
 {
     TESSALY_ASSERT(command != nullptr, "no command to register");
@@ -156,6 +176,12 @@ TCommandResult TCommandRegistry::Execute(const QString& guid, const IInterfacePt
         return CommandResultOf(TCommandOutcome::Unknown, QStringLiteral("Command %1 is not registered").arg(NormalizedCommandGuid(guid)));
     TCommandCall call { NormalizedCommandGuid(guid), app, std::move(args) };
     return command->Execute(call);
+}
+
+bool TCommandRegistry::IsAllowed(const QString& guid) const
+{
+    const auto guarded = std::dynamic_pointer_cast<TCommand_Right>(Find(guid));
+    return !guarded || guarded->Allowed();
 }
 
 TCommandRegistry& TCommandRegistry::Application()

@@ -34,6 +34,7 @@ enum class TCommandOutcome {
     PackageAbsent, // the implementing package is not installed
     ExportAbsent,  // the package does not implement the command
     ScreenAbsent,  // the command ran, but no package of the build serves its screen
+    Refused,       // the user lacks a right the command needs; the message says which, in words
     Failed,        // the command (or loading its package) raised
 };
 
@@ -148,6 +149,31 @@ private:
     TProc FOnUpdate;
 };
 
+// A command that needs an access right of its user: refused (Refused, "You
+// have no right to Maintain Loan") before anything of it runs, its package
+// not even loaded, when he lacks the right. A refusal for want of a right
+// raised by what a command opens (a server module's) is Refused as well.
+class TCommand_Right : public TInterfacedObject, public virtual ICommand {
+public:
+    using THolds = std::function<bool(const QString& right)>;
+    TCommand_Right(ICommandPtr command, QString right, THolds holds);
+
+    QString GetGuid() const override { return FCommand->GetGuid(); }
+    TCommandKind GetKind() const override { return FCommand->GetKind(); }
+    QString GetPackageFileName() const override { return FCommand->GetPackageFileName(); }
+    TCommandResult Execute(TCommandCall& call) override;
+
+    const QString& Right() const { return FRight; }
+    // Whether the user holds the right (nobody to ask holds none).
+    bool Allowed() const { return FHolds && FHolds(FRight); }
+    const ICommandPtr& Command() const { return FCommand; }
+
+private:
+    ICommandPtr FCommand;
+    QString FRight;
+    THolds FHolds;
+};
+
 // The application's commands, in the order they were added, with the caption
 // each was added with. GUIDs are compared without regard to case.
 class TCommandRegistry {
@@ -164,6 +190,9 @@ public:
 
     // Runs the command of that GUID with the caller's values; never raises.
     TCommandResult Execute(const QString& guid, const IInterfacePtr& app = {}, std::vector<TVariant> args = {}) const;
+    // Whether the command of that GUID would run for its user: false for one
+    // whose right he lacks (TCommand_Right), true for any other.
+    bool IsAllowed(const QString& guid) const;
 
     // The registry of the running application.
     static TCommandRegistry& Application();

@@ -2,7 +2,10 @@
 
 #include <QtCore/QUuid>
 
+#include "App.DocType.h"
 #include "DataAccess.Items.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.ProfileRules.h"
 #include "DataSnap.StdRules.h"
 
 IDataItemPtr TDSM_System_DocNo::NewDataItem()
@@ -17,8 +20,21 @@ IDataItemPtr TDSM_System_DocNo::NewDataItem()
     return item;
 }
 
+TDSPAccess TDSM_System_DocNo::Access() const
+{
+    QStringList writers;
+    for (const TDocumentType& type : TDocumentType_Provider::Items())
+        if (const QString right = TDSPRule_DocNo_Right::RightOf(type.Code); !writers.contains(right))
+            writers << right;
+    if (!writers.contains(QString::fromUtf16(ar_Maintain_Company_Profile)))
+        writers << QString::fromUtf16(ar_Maintain_Company_Profile);
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("the numbering sets the entries preview their next numbers by"), writers)
+        .NoEmployeeRows(QStringLiteral("formats and next numbers of the company's documents"));
+}
+
 void TDSM_System_DocNo::DoCreateServices(IDSPRules& rules)
 {
+    rules.Add(std::make_shared<TDSPRule_DocNo_Right>());
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("DocKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_DOCNO"), QStringLiteral("DocKey")));
     rules.Add(std::make_shared<TDSPRule_DocNo_New>());
@@ -27,6 +43,37 @@ void TDSM_System_DocNo::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_AutoInc>(SystemDocNo::Detail, QStringLiteral("SY_DOCNO_DTL"), QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_DocNo_Detail_New>());
     rules.Add(std::make_shared<TDSPRule_RowVersion>(SystemDocNo::Detail, QStringLiteral("AutoKey"), QStringLiteral("SY_DOCNO_DTL")));
+}
+
+TDSPRule_DocNo_Right::TDSPRule_DocNo_Right()
+    : TDSPRule(QString())
+    , TDSPRule_Write(QString())
+{
+}
+
+QString TDSPRule_DocNo_Right::RightOf(const QString& docType)
+{
+    const TDocumentType* type = TDocumentType_Provider::Find(docType.trimmed());
+    return type && !type->Right.isEmpty() ? type->Right : QString::fromUtf16(ar_Maintain_Company_Profile);
+}
+
+void TDSPRule_DocNo_Right::DoBeforeApplyUpdates(const IDBConnectionPtr&, TDSPDelta& delta)
+{
+    // The apply's session, unowned: it outlives the check.
+    const TDataSnapSessionPtr session(const_cast<TDataSnapSession*>(delta.Session()), [](TDataSnapSession*) {});
+    const QString field = QStringLiteral("DocType");
+    if (!delta.HasField(field))
+        return;
+    delta.EachRow([&] {
+        QStringList types;
+        if (delta.Kind() != TUpdateKind::Insert)
+            types << delta.OldValue(field).AsString();
+        if (delta.Kind() != TUpdateKind::Delete)
+            types << delta.Value(field).AsString();
+        for (const QString& type : types)
+            if (const QString right = RightOf(type); !session || !TAccessRight(session).HasRight(right))
+                RaiseAccessDenied(right);
+    });
 }
 
 TDSPRule_DocNo_New::TDSPRule_DocNo_New()

@@ -3,7 +3,10 @@
 // format and reset frequency) with its next numbers as the detail "Detail"
 // (SY_DOCNO_DTL, one row per date range), reached through the binding
 // "System.DocNo.OPF", opened whole or by the parameter "DocKey". Numbers are
-// previewed and taken by TDocNo_NextNo; these tiers keep the sets.
+// previewed and taken by TDocNo_NextNo; these tiers keep the sets. Every
+// signed-in user reads them (the entries preview their next numbers); a set
+// is written by the holder of its document type's right, the company
+// profile's for a type that names none.
 
 #include "DataSnap.Client.h"
 #include "DataSnap.Module.h"
@@ -21,6 +24,17 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("System.DocNo.DI"); }
     IDataItemPtr NewDataItem() override;
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
+};
+
+// Every set of the delta, under its old type and its new, needs the right
+// of the type.
+class TDSPRule_DocNo_Right : public TDSPRule_Write {
+public:
+    TDSPRule_DocNo_Right();
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+    // The right that keeps the sets of the type.
+    static QString RightOf(const QString& docType);
 };
 
 // A new set: its GUID, not the system's own, not forked, never reset unless

@@ -10,11 +10,11 @@ std::vector<TDocumentType>& DocumentTypes()
 }
 } // namespace
 
-void TDocumentType_Provider::Register(const QString& code, const QString& id, const QString& group, const QString& caption)
+void TDocumentType_Provider::Register(const QString& code, const QString& id, const QString& group, const QString& caption, const QString& right)
 {
     if (code.size() != 2)
         throw EArgumentOutOfRange(QStringLiteral("A document type code has two letters, not \"%1\"").arg(code));
-    TDocumentType item { code.toUpper(), id, group, caption };
+    TDocumentType item { code.toUpper(), id, group, caption, right };
     auto& items = DocumentTypes();
     auto it = std::find_if(items.begin(), items.end(), [&](const TDocumentType& e) { return e.Code == item.Code; });
     if (it != items.end())

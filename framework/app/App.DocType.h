@@ -1,7 +1,8 @@
 #pragma once
 // The document types whose new records are numbered automatically. A
 // package registers each type (a two-letter code, an id, the group and the
-// caption the numbering screens show) while it is loaded; the code is what
+// caption the numbering screens show, and the access right of the records
+// numbered, which keeps the type's sets) while it is loaded; the code is what
 // the document-number sets (SY_DOCNO.DocType) are kept under.
 
 #include <QtCore/QString>
@@ -12,13 +13,14 @@ struct TDocumentType {
     QString ID;
     QString Group;
     QString Caption;
+    QString Right;
 };
 
 class TDocumentType_Provider {
 public:
     // A code that is not two characters is refused (EArgumentOutOfRange);
     // registering a code again replaces its entry in place.
-    static void Register(const QString& code, const QString& id, const QString& group, const QString& caption);
+    static void Register(const QString& code, const QString& id, const QString& group, const QString& caption, const QString& right = QString());
     static void UnRegister(const QString& code);
     static const TDocumentType* Find(const QString& code);
     // The types in registration order.

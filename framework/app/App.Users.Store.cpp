@@ -59,15 +59,14 @@ void UsersRefuseCodeChange(const TDSPDelta& delta, const TResStr& message)
         RaiseResString(message, { delta.OldValue(QStringLiteral("Code")).AsString().trimmed() });
 }
 
-// The rules a user's and a group's records share: only a maintainer of
-// users reads or writes them, the guard, the record's key and version, its
+// The rules a user's and a group's records share: the guard, the record's
+// key and version, its
 // members (memberField naming the other side, in memberTable) and its
 // rights (in rightTable).
 void UsersAddRecordRules(IDSPRules& rules, const QString& table, const QString& members, const QString& memberField,
     const QString& memberTable, const QString& rightTable)
 {
     const QString key = QStringLiteral("AutoKey");
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(QString(), TAppUsers::MaintainRight()));
     rules.Add(std::make_shared<TDSPRule_Users_Guard>());
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(key));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), table, key));
@@ -91,6 +90,25 @@ std::shared_ptr<TDataTable> UsersDetail(const QString& name, const QString& tabl
 } // namespace
 
 // ---------------------------------------------------------------- modules
+
+namespace {
+// Only a maintainer of users reads or writes users and groups.
+TDSPAccess UsersAccess()
+{
+    return TDSPAccess::Rights({ TAppUsers::MaintainRight() }, { TAppUsers::MaintainRight() })
+        .NoEmployeeRows(QStringLiteral("the office's users and groups; a user's restriction names employees but holds none of their data"));
+}
+} // namespace
+
+TDSPAccess TDSM_System_User::Access() const
+{
+    return UsersAccess();
+}
+
+TDSPAccess TDSM_System_Group::Access() const
+{
+    return UsersAccess();
+}
 
 IDataItemPtr TDSM_System_User::NewDataItem()
 {

@@ -49,6 +49,7 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("System.User.DI"); }
     IDataItemPtr NewDataItem() override;
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSM_System_Group : public TDSPModule {
@@ -56,6 +57,7 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("System.Group.DI"); }
     IDataItemPtr NewDataItem() override;
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // Both modules' guard: the right to maintain users for every read and

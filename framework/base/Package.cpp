@@ -274,6 +274,12 @@ void TPackageNames::UnRegister(const QString& kind, const std::vector<QString>& 
         it->second->RemoveRange(names);
 }
 
+std::vector<QString> TPackageNames::Names(const QString& kind)
+{
+    auto it = HostTables().find(kind);
+    return it == HostTables().end() ? std::vector<QString>() : it->second->Keys();
+}
+
 TPackageAddOnPtr TPackageNames::Find(const QString& kind, const QString& name)
 {
     auto it = HostTables().find(kind);

@@ -117,6 +117,8 @@ public:
     static void UnRegister(const QString& kind, const std::vector<QString>& names);
     // The add-on of the package that serves the name, or nothing.
     static TPackageAddOnPtr Find(const QString& kind, const QString& name);
+    // Every name registered for the kind, in no fixed order.
+    static std::vector<QString> Names(const QString& kind);
 };
 
 // Kinds of host-level tables used by the framework's own lookups.

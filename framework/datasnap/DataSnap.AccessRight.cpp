@@ -1,5 +1,6 @@
 #include "DataSnap.AccessRight.h"
 
+#include "DataSnap.Errors.h"
 #include "DataSnap.ResStr.h"
 #include "Errors.h"
 
@@ -52,9 +53,20 @@ QString TAccessRightItem_Repository::CaptionOf(const QString& id) const
     return item->Group.isEmpty() ? item->Caption : item->Group + QStringLiteral(" - ") + item->Caption;
 }
 
+QString TAccessRightItem_Repository::NameOf(const QString& id) const
+{
+    const TAccessRightItem* item = Find(id);
+    if (!item || item->Caption.isEmpty())
+        return id;
+    QString name = item->Caption.trimmed();
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 void RaiseAccessDenied(const QString& id)
 {
-    RaiseResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(id) });
+    throw EAccessDenied(FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(id) }));
 }
 
 TAccessRight::TAccessRight(TDataSnapSessionPtr session, const TAccessRightItem_Repository& items)

@@ -42,6 +42,9 @@ public:
     // How a refusal names the item: its group and caption ("Payroll - Open
     // Payroll"), the id itself when nobody registered it.
     QString CaptionOf(const QString& id) const;
+    // How a refusal names the right it wants: its caption alone, without the
+    // dots of a menu item ("Maintain Loan"); the id when nobody registered it.
+    QString NameOf(const QString& id) const;
     // The items in registration order.
     const std::vector<TAccessRightItem>& Items() const { return FItems; }
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -50,8 +53,8 @@ private:
     std::vector<TAccessRightItem> FItems;
 };
 
-// Raises the access refusal (rc_AccessDenied) naming the item by its
-// caption.
+// Raises the access refusal (EAccessDenied, rc_AccessDenied: "You have no
+// right to Maintain Loan") naming the item as NameOf does.
 [[noreturn]] void RaiseAccessDenied(const QString& id);
 
 // The access checks of one session against the registered items.

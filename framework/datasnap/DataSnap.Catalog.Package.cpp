@@ -47,11 +47,22 @@ TDSPModulePtr TDSPModuleCatalog::New(const QString& key)
     return module;
 }
 
+std::vector<QString> TDSPModuleCatalog::Keys()
+{
+    const QList<QString> keys = DSMStore().keys();
+    return std::vector<QString>(keys.begin(), keys.end());
+}
+
 TESSALY_EXPORT_C void New(const QString& key, TDSPModulePtr& result)
 {
     result = TDSPModuleCatalog::New(key);
     if (result)
         AttachPackageController(result);
+}
+
+TESSALY_EXPORT_C void Keys(std::vector<QString>& result)
+{
+    result = TDSPModuleCatalog::Keys();
 }
 
 #elif defined(TESSALY_CATALOG_DSC)

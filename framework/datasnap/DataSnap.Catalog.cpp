@@ -53,6 +53,25 @@ TDSPModulePtr TDSPModuleFactory::New(const QString& key)
     return result;
 }
 
+std::vector<QString> TDSPModuleFactory::Keys()
+{
+    return TPackageNames::Names(PackageKind::ServerModule);
+}
+
+QString TDSPModuleFactory::PackageFileOf(const QString& key)
+{
+    const TPackageAddOnPtr addOn = TPackageNames::Find(PackageKind::ServerModule, key.toUpper());
+    return addOn ? addOn->Package().FileName() : QString();
+}
+
+std::vector<QString> TDSPModuleFactory::PackageKeys(const QString& packageFileName)
+{
+    std::vector<QString> keys;
+    if (auto fn = TPackage(packageFileName).Export<TDSPModuleKeysExport>("Keys"))
+        fn(keys);
+    return keys;
+}
+
 void TDataSnapClientFactory::Register(const std::vector<QString>& keys, const QString& packageFileName)
 {
     TPackageNames::Register(PackageKind::ClientModule, CatalogUpperKeys(keys), packageFileName);

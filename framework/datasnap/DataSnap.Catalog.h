@@ -30,6 +30,7 @@ enum class TPersistenceClass { Single, Multi, Default };
 
 // Signatures of the packages' plain exports "New".
 using TNewDSPModuleExport = void (*)(const QString& key, TDSPModulePtr& result);
+using TDSPModuleKeysExport = void (*)(std::vector<QString>& result);
 using TNewDataSnapClientExport = void (*)(const QString& key, IDataSnapClientPtr& result);
 using TNewDataSnapOPFExport = void (*)(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& key, IBOPFPtr& result);
 
@@ -41,6 +42,13 @@ public:
     static bool IsRegistered(const QString& key);
     // A new module, or nothing when no package serves the key.
     static TDSPModulePtr New(const QString& key);
+    // The keys the table names, and the package file serving each.
+    static std::vector<QString> Keys();
+    static QString PackageFileOf(const QString& key);
+    // Every key a server package's catalog serves (the package loaded to ask
+    // its export "Keys"), whether the table names it or not; nothing for a
+    // package without the export.
+    static std::vector<QString> PackageKeys(const QString& packageFileName);
 };
 
 class TDataSnapClientFactory {
@@ -75,6 +83,8 @@ public:
     static void UnRegister(const std::vector<QString>& keys);
     static TDSPModulePtr New(const QString& key);
     static bool Contains(const QString& key);
+    // The keys registered, upper case, in no fixed order.
+    static std::vector<QString> Keys();
 };
 
 using TDataSnapClientClass = IDataSnapClientPtr (*)(const QString& key);

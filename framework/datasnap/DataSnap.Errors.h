@@ -21,3 +21,10 @@ private:
     QString FTable;
     QString FRecord;
 };
+
+// A refusal for want of an access right (rc_AccessDenied, naming the right by
+// its caption): nothing was read or written.
+class EAccessDenied : public EUserError {
+public:
+    using EUserError::EUserError;
+};

@@ -5,6 +5,7 @@
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"
+#include "DataSnap.StdRules.h"
 
 namespace {
 
@@ -73,6 +74,19 @@ IDSPtr DataSnapOpenByKey(const IDBConnectionPtr& c, const QString& table, const 
     return c->Open(s);
 }
 
+const QString kDataSnapEmployeeTable = QStringLiteral("HR_EMP");
+const QString kDataSnapEmployeeKey = QStringLiteral("Code");
+
+// The codes of the employees the view of HR_EMP holds, read from the view
+// itself (its name is the session's, as SY_VIEW records it).
+QSet<QString> DataSnapPermittedEmployees(const IDBConnectionPtr& c, const QString& view)
+{
+    QSet<QString> codes;
+    for (IDSPtr rows = c->Open(QStringLiteral("SELECT Code FROM %1").arg(CheckSQLIdentifier(view))); !rows->Eof(); rows->Next())
+        codes.insert(rows->Field(0)->AsString().trimmed());
+    return codes;
+}
+
 } // namespace
 
 IDataItemPtr TDSPModule::NewDataItem()
@@ -83,13 +97,51 @@ IDataItemPtr TDSPModule::NewDataItem()
 const IDSPRulesPtr& TDSPModule::Rules()
 {
     if (!FRules) {
-        auto rules = TDSPRules::New();
+        FAccess = Access();
+        IDSPRulesPtr rules = TDSPRules::New();
         DoCreateServices(*rules);
         if (!FModuleKey.isEmpty())
             TDSPRuleFactory::AddRules(FModuleKey, *rules);
+        // The employee of a row is taken before anything else of the apply,
+        // unless the module takes him itself, in its own place among the
+        // rows it takes (a pay month before its employees).
+        IDSPRulesPtr employees = TDSPRules::New();
+        for (const auto& e : FAccess.EmployeeFields()) {
+            bool taken = false;
+            for (int i = 0; i < rules->Count() && !taken; ++i)
+                if (const auto* lock = dynamic_cast<const TDSPRule_LockRows*>(rules->Get(i).get()))
+                    taken = lock->Serves(e.DataSet) && lock->Takes(kDataSnapEmployeeTable, kDataSnapEmployeeKey, e.Field);
+            if (!taken)
+                employees->Add(std::make_shared<TDSPRule_LockRows>(e.DataSet, e.Field, kDataSnapEmployeeTable, kDataSnapEmployeeKey));
+        }
+        if (employees->Count() > 0) {
+            employees->Add(rules);
+            rules = employees;
+        }
         FRules = rules;
     }
     return FRules;
+}
+
+QString TDSPModule::ModuleName() const
+{
+    return FModuleKey.isEmpty() ? GetDataAccessName() : FModuleKey;
+}
+
+bool TDSPModule::AcceptEmployee(const QString& dataSet, const IDS& source) const
+{
+    if (FOutside)
+        return false;
+    if (!FPermitted)
+        return true;
+    const QString field = FAccess.EmployeeFieldOf(dataSet);
+    if (field.isEmpty())
+        return true;
+    const IDSFieldPtr f = source.FindField(field);
+    if (!f || f->IsNull())
+        return true;
+    const QString code = f->AsString().trimmed();
+    return code.isEmpty() || FPermitted->contains(code);
 }
 
 const TDSPModule::TServingRules& TDSPModule::ServingRules(const QString& dataSet)
@@ -130,6 +182,8 @@ TFieldDefs TDSPModule::ReadFields(const QString& dataSet, const TFieldDefs& sour
 
 bool TDSPModule::AcceptRow(const QString& dataSet, const IDS& source)
 {
+    if (!AcceptEmployee(dataSet, source))
+        return false;
     for (auto* r : ServingRules(dataSet).Read)
         if (!r->AcceptRecord(source))
             return false;
@@ -190,6 +244,8 @@ void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMe
         if (f.DataType == TFieldType::DataSet)
             details << f.Name;
     for (source.First(); !source.Eof(); source.Next()) {
+        if (!AcceptEmployee(dataSet, source))
+            continue;
         ReadRow(plan, source, *dest);
         for (const QString& detail : details)
             ReadTree(detail, *source.Detail(detail), dest->Detail(detail));
@@ -200,19 +256,36 @@ void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMe
 
 IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBParams& params, std::vector<TDSPProperty>* properties)
 {
+    Rules();
+    const TDataSnapSessionPtr session = broker.GetSession();
+    FAccess.CheckRead(ModuleName(), session);
     // A user restricted to some employees reads the tables of employees
-    // through his views.
+    // through his views, and whatever else the read reads of an employee's
+    // is held to them here.
     const IDBConnectionPtr c = DataSnapReadConnection(broker);
+    FPermitted.reset();
+    FOutside = false;
+    if (session && session->IsRestricted() && !FAccess.EmployeeFields().empty())
+        FPermitted = DataSnapPermittedEmployees(broker.GetConnection(), session->EmployeeView());
+    // A request of another employee than his reads as though the company
+    // had none.
+    if (const TVariant* employee = FAccess.EmployeeParam().isEmpty() ? nullptr : params.Find(FAccess.EmployeeParam()); employee && session)
+        FOutside = !TDSPLocks::EmployeesOutside(broker.GetConnection(), session.get(), { *employee }).isEmpty();
+    struct TForget {
+        TDSPModule& Module;
+        ~TForget()
+        {
+            Module.FPermitted.reset();
+            Module.FOutside = false;
+        }
+    } forget { *this };
     if (!FItem)
         FItem = NewDataItem();
     if (!FItem)
         RaiseResString(rc_DataSetNotServed, { GetDataAccessName() });
-    // Every read rule, those of the nested datasets too, learns who reads
-    // (a rule may refuse him) and the read's connection first: a rule that
-    // looks rows up (a child's name) reads through it.
-    for (int i = 0; i < Rules()->Count(); ++i)
-        if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
-            r->CheckReader(broker.GetSession().get());
+    // Every read rule, those of the nested datasets too, learns the read's
+    // connection first: a rule that looks rows up (a child's name) reads
+    // through it.
     for (int i = 0; i < Rules()->Count(); ++i)
         if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
             r->BeforeGetRecords(c, params);
@@ -227,7 +300,8 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         // of details) through those of each of its datasets, named by its
         // field.
         auto read = TMemDataSet::New(QStringLiteral("Main"));
-        read->Params() = main->Params();
+        // What the item worked out for another's employee stays with it.
+        read->Params() = FOutside ? params : main->Params();
         ReadTree(QString(), *main, read);
         main = read;
     } else {
@@ -476,10 +550,12 @@ void TDSPModule::CollectLocks(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPL
 
 void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
 {
+    Rules();
+    const auto session = broker.GetSession();
+    FAccess.CheckWrite(ModuleName(), session);
     const IDBConnectionPtr c = broker.GetConnection();
     if (!FItem)
         FItem = NewDataItem();
-    const auto session = broker.GetSession();
     delta.SetSession(session.get());
     const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();

@@ -8,8 +8,16 @@
 // rules run in the order added, the framework writes the rows that no rule
 // wrote, and the first refusal or failure undoes everything the apply did,
 // details and the rules' own statements included.
+//
+// Every module declares what it guards (Access, DataSnap.Access.h): the read
+// and the apply check it before anything else, and a module that declares
+// nothing is served to nobody.
+
+#include <QtCore/QSet>
+#include <optional>
 
 #include "DataAccess.Items.h"
+#include "DataSnap.Access.h"
 #include "DataSnap.Rules.h"
 #include "DataSnap.Session.h"
 
@@ -28,18 +36,24 @@ public:
     // is a query (a view or a select over several tables): none by default,
     // so such a module writes only what its rules write.
     virtual QString GetUpdateTableName() const { return {}; }
+    // The rights its reads and applies need and whose rows are an
+    // employee's; nothing by default, which serves nobody.
+    virtual TDSPAccess Access() const { return {}; }
 
     // The key the module is served under (set by the catalog that made it):
     // rules other packages registered for that key join the module's own.
     const QString& ModuleKey() const { return FModuleKey; }
     void SetModuleKey(const QString& key) { FModuleKey = key; }
 
-    // The module's own rules, then the plugged ones of its key.
+    // The module's own rules, then the plugged ones of its key; the lock of
+    // the employee of each dataset the declaration names ahead of them when
+    // the module takes none itself.
     const IDSPRulesPtr& Rules();
 
     // The records for the request's parameters, read through the session's
     // views (DataSnapReadConnection); properties receives what the read
-    // rules hand out with them.
+    // rules hand out with them. A user restricted to some employees gets only
+    // their rows of the datasets the declaration names an employee for.
     IMemDataSetPtr GetRecords(const IDataSnapBroker& broker, const TDBParams& params = TDBParams(), std::vector<TDSPProperty>* properties = nullptr);
     // The tables whose rows GetRecords has read (the main table and those
     // of its details); nothing before the first read, and when the data
@@ -58,6 +72,11 @@ private:
     const QHash<QString, TFieldDef>& Columns(const IDBConnectionPtr& c, const QString& table);
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     bool AcceptRow(const QString& dataSet, const IDS& source);
+    // Whether the row is none of an employee outside the reader's
+    // restriction (always, for a reader who may see every employee).
+    bool AcceptEmployee(const QString& dataSet, const IDS& source) const;
+    // How the module names itself in a refusal.
+    QString ModuleName() const;
     void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
     // What reading a row of source into dest copies (the fields of dest that
     // source has with the same type, by position) and the dataset's read
@@ -92,5 +111,12 @@ private:
     int FRulesFiled = -1;
     IDataItemPtr FItem;
     QHash<QString, QHash<QString, TFieldDef>> FColumns;
+    TDSPAccess FAccess;
+    // The codes of the employees a restricted reader may see, while a read
+    // of his runs; none for any other reader.
+    std::optional<QSet<QString>> FPermitted;
+    // The read's request names an employee outside the reader's
+    // restriction: no row of it is served.
+    bool FOutside = false;
 };
 using TDSPModulePtr = std::shared_ptr<TDSPModule>;

@@ -23,14 +23,6 @@ bool ProfileGiven(const TDSPDelta& delta, const QString& field)
 
 } // namespace
 
-// --- Access right -------------------------------------------------------
-
-TDSPRule_Profile_AccessRight_Entry::TDSPRule_Profile_AccessRight_Entry()
-    : TDSPRule(QString())
-    , TDSPRule_AccessRight_Entry(QString(), QString::fromUtf16(ar_Maintain_Company_Profile))
-{
-}
-
 // --- Remark markup ------------------------------------------------------
 
 TDSPRule_RemarkMarkup::TDSPRule_RemarkMarkup()

@@ -11,12 +11,6 @@
 // guards the report it opens.
 inline constexpr char16_t ar_Maintain_Company_Profile[] = u"{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}";
 
-// Writes need the company-profile right.
-class TDSPRule_Profile_AccessRight_Entry : public TDSPRule_AccessRight_Entry {
-public:
-    TDSPRule_Profile_AccessRight_Entry();
-};
-
 // "RemarkMarkup": the remark's style as a short style text
 // ("background-color:#FFFF00;color:#000000;font-weight:bold;font-style:italic;
 // text-decoration:underline line-through"). The remark itself stays plain

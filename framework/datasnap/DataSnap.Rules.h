@@ -62,9 +62,6 @@ public:
     // Before any record is read, for the rules of every dataset of the
     // module: the read's connection and the request's parameters.
     virtual void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) {}
-    // Before anything is read, with the session of the reading user (null
-    // when the broker has none): a rule refuses the read by raising.
-    virtual void CheckReader(const TDataSnapSession* session) {}
     // The fields of the dataset sent to the client: a rule adds or retypes.
     virtual void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) {}
     virtual void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) {}

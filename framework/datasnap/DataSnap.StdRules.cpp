@@ -2,11 +2,9 @@
 
 #include <QtCore/QXmlStreamReader>
 
-#include "DataSnap.AccessRight.h"
 #include "DataSnap.Captions.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
-#include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -50,6 +48,12 @@ void TDSPRule_LockRows::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLo
         locks.Add(FTable, FKeyField, delta.OldValue(FField));
     if (delta.Kind() != TUpdateKind::Delete && delta.IsAssigned(FField))
         locks.Add(FTable, FKeyField, delta.NewValue(FField));
+}
+
+bool TDSPRule_LockRows::Takes(const QString& table, const QString& keyField, const QString& field) const
+{
+    return FTable.compare(table, Qt::CaseInsensitive) == 0 && FKeyField.compare(keyField, Qt::CaseInsensitive) == 0
+        && FField.compare(field, Qt::CaseInsensitive) == 0;
 }
 
 TDSPRule_AutoInc::TDSPRule_AutoInc(const QString& id, const QString& generator, const QString& field)
@@ -233,26 +237,6 @@ void TDSPRule_DisableEdits::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta&, 
 void TDSPRule_DisableDeletes::DoBeforeDelete(const IDBConnectionPtr&, TDSPDelta&, bool&, int&)
 {
     RaiseResString(rc_DeleteIsNotAllowed);
-}
-
-TDSPRule_AccessRight_Entry::TDSPRule_AccessRight_Entry(const QString& id, const QString& rightID)
-    : TDSPRule(id)
-    , TDSPRule_Write(id)
-    , FRight(rightID)
-{
-}
-
-void TDSPRule_AccessRight_Entry::DoBeforeApplyUpdates(const IDBConnectionPtr&, TDSPDelta& delta)
-{
-    // No session is no user: nobody to grant the right to.
-    if (!delta.Session() || !delta.Session()->HasRight(FRight, kAccessActionBasic))
-        RaiseAccessDenied(FRight);
-}
-
-void TDSPRule_AccessRight_Read::CheckReader(const TDataSnapSession* session)
-{
-    if (!session || !session->HasRight(FRight, kAccessActionBasic))
-        RaiseAccessDenied(FRight);
 }
 
 TIntegrityDocument TIntegrityDocument::Parse(const QString& name, const QString& xml)

@@ -41,6 +41,8 @@ class TDSPRule_LockRows : public TDSPRule_Write {
 public:
     TDSPRule_LockRows(const QString& id, const QString& field, const QString& table, const QString& keyField);
     void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
+    // Whether it takes the row of the table's key field that the field names.
+    bool Takes(const QString& table, const QString& keyField, const QString& field) const;
 
 private:
     QString FField, FTable, FKeyField;
@@ -149,26 +151,6 @@ class TDSPRule_ManualApplied : public TDSPRule {
 public:
     explicit TDSPRule_ManualApplied(const QString& id = QString()) : TDSPRule(id) {}
     bool ManualApplied() const override { return true; }
-};
-
-// Writes need the access right (an item id) for the user of the apply.
-class TDSPRule_AccessRight_Entry : public TDSPRule_Write {
-public:
-    TDSPRule_AccessRight_Entry(const QString& id, const QString& rightID);
-    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
-
-private:
-    QString FRight;
-};
-
-// Reads need the access right (an item id) for the user of the read.
-class TDSPRule_AccessRight_Read : public TDSPRule_Read {
-public:
-    TDSPRule_AccessRight_Read(const QString& id, const QString& rightID) : TDSPRule(id), TDSPRule_Read(id), FRight(rightID) {}
-    void CheckReader(const TDataSnapSession* session) override;
-
-private:
-    QString FRight;
 };
 
 // Integrity document of a master table: every table and column that holds

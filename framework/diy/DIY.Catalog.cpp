@@ -166,3 +166,53 @@ QStringList TAppDIYCatalog::ScriptIDs()
             ids << id;
     return ids;
 }
+
+namespace {
+struct TDIYScriptRightsStore {
+    QString MaintainAll;
+    std::map<QString, QString> Kinds; // upper-case kind: right
+};
+TDIYScriptRightsStore& DIYScriptRightsStore()
+{
+    static TDIYScriptRightsStore store;
+    return store;
+}
+} // namespace
+
+void TDIYScriptRights::SetMaintainAll(const QString& right)
+{
+    DIYScriptRightsStore().MaintainAll = right;
+}
+
+void TDIYScriptRights::RegisterKind(const QString& kind, const QString& right)
+{
+    DIYScriptRightsStore().Kinds[kind.trimmed().toUpper()] = right;
+}
+
+void TDIYScriptRights::UnRegisterKind(const QString& kind)
+{
+    DIYScriptRightsStore().Kinds.erase(kind.trimmed().toUpper());
+}
+
+QString TDIYScriptRights::MaintainAll()
+{
+    return DIYScriptRightsStore().MaintainAll;
+}
+
+QString TDIYScriptRights::RightOf(const QString& kind)
+{
+    const auto& kinds = DIYScriptRightsStore().Kinds;
+    const auto it = kinds.find(kind.trimmed().toUpper());
+    return it == kinds.end() ? QString() : it->second;
+}
+
+QStringList TDIYScriptRights::Writers()
+{
+    QStringList writers;
+    if (!MaintainAll().isEmpty())
+        writers << MaintainAll();
+    for (const auto& [kind, right] : DIYScriptRightsStore().Kinds)
+        if (!writers.contains(right))
+            writers << right;
+    return writers;
+}

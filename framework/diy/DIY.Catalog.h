@@ -123,3 +123,23 @@ public:
     // The table of the form, or an empty text.
     static QString Get(const QString& formId);
 };
+
+// Who may write the company's scripts: the holder of the right that keeps
+// them all (the Scripts screen's), and, for a script filed under a kind, the
+// holder of the right of the screen that saves such scripts with its own
+// record (a payment method's net-pay rounding, a leave group's entitlement).
+// The program registers the rights with its list of rights; a script filed
+// under no kind, or under a kind no right is registered for, is written only
+// by the holder of the first.
+class TDIYScriptRights {
+public:
+    static void SetMaintainAll(const QString& right);
+    static void RegisterKind(const QString& kind, const QString& right);
+    static void UnRegisterKind(const QString& kind);
+    static QString MaintainAll();
+    // The right registered for the kind (an object ID, any case); empty
+    // when none is.
+    static QString RightOf(const QString& kind);
+    // The right that keeps them all, then each kind's, each once.
+    static QStringList Writers();
+};

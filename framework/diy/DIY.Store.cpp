@@ -2,7 +2,104 @@
 
 #include <QtCore/QUuid>
 
+#include "DIY.Catalog.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.StdRules.h"
+
+namespace {
+
+// The apply's session, unowned: it outlives the apply.
+TDataSnapSessionPtr DIYSessionOf(const TDSPDelta& delta)
+{
+    return TDataSnapSessionPtr(const_cast<TDataSnapSession*>(delta.Session()), [](TDataSnapSession*) {});
+}
+
+bool DIYHolds(const TDataSnapSessionPtr& session, const QString& right)
+{
+    return session && !right.isEmpty() && TAccessRight(session).HasRight(right);
+}
+
+// Refuses unless the session holds the right of the kind, or the one that
+// keeps every script.
+void DIYCheckKind(const TDataSnapSessionPtr& session, const QString& kind)
+{
+    const QString all = TDIYScriptRights::MaintainAll();
+    if (DIYHolds(session, all))
+        return;
+    const QString right = TDIYScriptRights::RightOf(kind);
+    if (!DIYHolds(session, right))
+        RaiseAccessDenied(right.isEmpty() ? all : right);
+}
+
+TDSPAccess DIYStoreAccess()
+{
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("the company's scripts, which the settings of every screen that names one show"),
+        TDIYScriptRights::Writers())
+        .NoEmployeeRows(QStringLiteral("scripts and their filing, the same for every employee"));
+}
+
+} // namespace
+
+TDSPAccess TDSM_System_DIY_Script::Access() const
+{
+    return DIYStoreAccess();
+}
+
+TDSPAccess TDSM_System_DIY_Object::Access() const
+{
+    return DIYStoreAccess();
+}
+
+TDSPRule_DIY_Script_Right::TDSPRule_DIY_Script_Right()
+    : TDSPRule(QString())
+    , TDSPRule_Write(QString())
+{
+}
+
+void TDSPRule_DIY_Script_Right::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    const TDataSnapSessionPtr session = DIYSessionOf(delta);
+    if (DIYHolds(session, TDIYScriptRights::MaintainAll()))
+        return;
+    const QString guid = QStringLiteral("GUID");
+    delta.EachRow([&] {
+        if (delta.Kind() == TUpdateKind::Insert)
+            return;
+        QStringList guids { delta.OldValue(guid).AsString().trimmed() };
+        if (delta.Kind() == TUpdateKind::Update && delta.IsChanged(guid))
+            guids << delta.NewValue(guid).AsString().trimmed();
+        for (const QString& g : guids) {
+            QStringList kinds;
+            for (const IDSPtr rows = broker->Open(QStringLiteral("SELECT DISTINCT ObjectID FROM SY_DIY_OBJECT WHERE GUID = ?"), { TVariant(g) });
+                 !rows->Eof(); rows->Next())
+                kinds << rows->Field(0)->AsString().trimmed();
+            // A script nothing files is nobody's screen's: only the right
+            // that keeps them all changes it.
+            if (kinds.isEmpty())
+                RaiseAccessDenied(TDIYScriptRights::MaintainAll());
+            for (const QString& kind : kinds)
+                DIYCheckKind(session, kind);
+        }
+    });
+}
+
+TDSPRule_DIY_Object_Right::TDSPRule_DIY_Object_Right()
+    : TDSPRule(QString())
+    , TDSPRule_Write(QString())
+{
+}
+
+void TDSPRule_DIY_Object_Right::DoBeforeApplyUpdates(const IDBConnectionPtr&, TDSPDelta& delta)
+{
+    const TDataSnapSessionPtr session = DIYSessionOf(delta);
+    const QString kind = QStringLiteral("ObjectID");
+    delta.EachRow([&] {
+        if (delta.Kind() != TUpdateKind::Insert)
+            DIYCheckKind(session, delta.OldValue(kind).AsString());
+        if (delta.Kind() != TUpdateKind::Delete)
+            DIYCheckKind(session, delta.Value(kind).AsString());
+    });
+}
 
 IDataItemPtr TDSM_System_DIY_Script::NewDataItem()
 {
@@ -11,6 +108,7 @@ IDataItemPtr TDSM_System_DIY_Script::NewDataItem()
 
 void TDSM_System_DIY_Script::DoCreateServices(IDSPRules& rules)
 {
+    rules.Add(std::make_shared<TDSPRule_DIY_Script_Right>());
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_DIY"), QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_DIY_Script_New>());
@@ -30,6 +128,7 @@ IDataItemPtr TDSM_System_DIY_Object::NewDataItem()
 
 void TDSM_System_DIY_Object::DoCreateServices(IDSPRules& rules)
 {
+    rules.Add(std::make_shared<TDSPRule_DIY_Object_Right>());
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_DIY_OBJECT"), QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("SY_DIY_OBJECT")));

@@ -11,6 +11,12 @@
 // own module ("System.DIY.Object.DSM"), in the same transaction: the delete
 // rules other packages plug into that module (a script an overtime code
 // still uses) judge every way a script goes.
+//
+// Every signed-in user reads them (the settings of every screen that names a
+// script show it). A script is written by the holder of the right that keeps
+// them all, or of the right of every kind it is filed under
+// (TDIYScriptRights); a new one, filed by its writer afterwards, by the
+// holder of any of those rights, the filing then judging its kind.
 
 #include "DataSnap.Client.h"
 #include "DataSnap.OPF.h"
@@ -33,6 +39,7 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("System.DIY.Script.DI"); }
     IDataItemPtr NewDataItem() override;
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSM_System_DIY_Object : public TDSPModule {
@@ -40,6 +47,24 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("System.DIY.Object.DI"); }
     IDataItemPtr NewDataItem() override;
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
+};
+
+// A changed or deleted script, under its GUID as stored and as sent, needs
+// the right that keeps every script or the right of each kind the GUID is
+// filed under.
+class TDSPRule_DIY_Script_Right : public TDSPRule_Write {
+public:
+    TDSPRule_DIY_Script_Right();
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+};
+
+// An object filing a script under a kind, as stored and as sent, needs the
+// right that keeps every script or the kind's.
+class TDSPRule_DIY_Object_Right : public TDSPRule_Write {
+public:
+    TDSPRule_DIY_Object_Right();
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 };
 
 // A new script: its GUID (upper case, in braces) unless the writer brought

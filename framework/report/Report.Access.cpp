@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "DataSnap.ResStr.h"
+
 namespace {
 struct TReportRightsStore {
     std::mutex Lock;
@@ -80,8 +82,13 @@ bool TDataProcessorRights::MayRun(const QString& key, const TAccessRight& access
 
 void TDataProcessorRights::Check(const QString& key, const TAccessRight& access)
 {
-    if (!MayRun(key, access))
-        throw EDataProcessorAccessDenied(QStringLiteral("You are not allowed to run %1").arg(key));
+    if (MayRun(key, access))
+        return;
+    // The refusal names the right, as the menus do, never the processor.
+    const QString right = RightOf(key);
+    if (right.isEmpty())
+        throw EDataProcessorAccessDenied(QStringLiteral("The report %1 is guarded by no right: it runs for nobody").arg(key));
+    throw EDataProcessorAccessDenied(FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) }));
 }
 
 IDataProcessorBrokerPtr DataProcessorBrokerOf(const IDataSnapBroker& broker)

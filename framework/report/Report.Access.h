@@ -35,8 +35,8 @@ public:
 
     // Whether the session behind the access check may run the key.
     static bool MayRun(const QString& key, const TAccessRight& access);
-    // Raises EDataProcessorAccessDenied ("You are not allowed to run %s")
-    // unless it may.
+    // Raises EDataProcessorAccessDenied naming the right as a refusal does
+    // ("You have no right to Print Loan Repayment History") unless it may.
     static void Check(const QString& key, const TAccessRight& access);
 };
 

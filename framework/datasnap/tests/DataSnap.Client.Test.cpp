@@ -12,6 +12,7 @@ namespace {
 // series, row versions, a flag, an hours column and a position.
 class TClientTestServer : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::ReadByEveryUser("a test module", { QStringLiteral("{TEST}") }).NoEmployeeRows("a test's rows"); }
     std::function<void(IDSPRules&)> Extra;
     QString GetDataAccessName() const override { return QStringLiteral("Test.Client.DI"); }
     IDataItemPtr NewDataItem() override
@@ -73,7 +74,7 @@ protected:
         C->Execute("ALTER SEQUENCE CL_MAIN RESTART WITH 10");
         C->Execute("ALTER SEQUENCE CL_DTL RESTART WITH 20");
         Client = std::make_shared<TClientTestModule>("Test.Client.DSC");
-        Client->SetBroker(TDataSnapBroker::New(C, std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int>())));
+        Client->SetBroker(TDataSnapBroker::New(C, std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int>(), true)));
     }
     std::string Rows(const QString& sql)
     {

@@ -48,6 +48,7 @@ protected:
 
 class TCheckedModule final : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::ReadByEveryUser("a test module", { QStringLiteral("{TEST}") }).NoEmployeeRows("a test's rows"); }
     std::shared_ptr<TCheckTable> Kind = std::make_shared<TCheckTable>(QString(), QStringLiteral("Kind"));
     QString GetDataAccessName() const override { return QStringLiteral("Test.Item.DI"); }
     IDataItemPtr NewDataItem() override { return std::make_shared<TDataTable>("", "ITEM_T"); }
@@ -69,7 +70,7 @@ protected:
         C->Execute("INSERT INTO KIND_T VALUES ('K1')");
         C->Execute("INSERT INTO KIND_T VALUES ('K2')");
         C->Execute("INSERT INTO ITEM_T VALUES (1, 'GONE', NULL)");
-        Broker = TDataSnapBroker::New(C, std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int> {}));
+        Broker = TDataSnapBroker::New(C, std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int> {}, true));
     }
     TDSPDeltaPtr Delta()
     {
@@ -167,6 +168,7 @@ public:
 // table codes looked up together.
 class TBatchedModule final : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::ReadByEveryUser("a test module", { QStringLiteral("{TEST}") }).NoEmployeeRows("a test's rows"); }
     std::shared_ptr<TCheckTable> Kind = std::make_shared<TCheckTable>(QString(), QStringLiteral("Kind"));
     std::shared_ptr<TCheckTable> Tag = std::make_shared<TCheckTable>(QString(), QStringLiteral("Tag"), QStringLiteral("TAG_T"));
     std::shared_ptr<TCheckTable> LineKind = std::make_shared<TCheckTable>(QStringLiteral("Line"), QStringLiteral("Kind"));

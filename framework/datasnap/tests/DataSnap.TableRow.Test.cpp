@@ -71,6 +71,7 @@ TEST_F(TableRowTest, ColumnsFromTheRowOnlyWhereTheWriteGivesThem)
 // module that names none writes nothing.
 class TViewModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::ReadByEveryUser("a test module", { QStringLiteral("{TEST}") }).NoEmployeeRows("a test's rows"); }
     explicit TViewModule(QString table) : FTable(std::move(table)) {}
     QString GetDataAccessName() const override { return QStringLiteral("Test.View.DI"); }
     IDataItemPtr NewDataItem() override

@@ -25,6 +25,7 @@ const char* kDocument = "<TableIntegrity datatype=\"D_CODE\">\r\n"
 class TTestModule : public TDSPModule {
 public:
     std::function<void(IDSPRules&)> Extra;
+    TDSPAccess Access() const override { return TDSPAccess::ReadByEveryUser("a code table", { kRight }).NoEmployeeRows("codes"); }
     QString GetDataAccessName() const override { return QStringLiteral("Test.Code.DI"); }
     IDataItemPtr NewDataItem() override
     {
@@ -34,7 +35,6 @@ public:
     }
     void DoCreateServices(IDSPRules& rules) override
     {
-        rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>("", kRight));
         rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>("AutoKey"));
         rules.Add(std::make_shared<TDSPRule_RequiredStringField_QC100619>("", "CODE_T"));
         rules.Add(std::make_shared<TDSPRule_AutoInc>("", "CODE_T", "AutoKey"));
@@ -519,6 +519,7 @@ public:
 
 class THandingModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::Rights({ kRight }, { kRight }).NoEmployeeRows("a test's rows"); }
     QString GetDataAccessName() const override { return QStringLiteral("Test.Handing.DI"); }
     IDataItemPtr NewDataItem() override { return std::make_shared<TDI_Handing>(); }
     void DoCreateServices(IDSPRules& rules) override { rules.Add(std::make_shared<TRule_HandIndex>()); }
@@ -584,6 +585,7 @@ public:
 
 class TTreeModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::Rights({ kRight }, { kRight }).NoEmployeeRows("a test's rows"); }
     QString GetDataAccessName() const override { return QStringLiteral("Test.Tree.DI"); }
     IDataItemPtr NewDataItem() override { return std::make_shared<TDI_Tree>(); }
     void DoCreateServices(IDSPRules& rules) override { rules.Add(std::make_shared<TRule_HoursAsText>()); }

@@ -4,6 +4,7 @@
 
 #include "App.Commands.h"
 #include "App.ResStr.h"
+#include "DIY.Catalog.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.ProfileRules.h"
@@ -173,6 +174,21 @@ const TPayrollAccessRightDef kPayrollAccessRights[] = {
     { ar_Manage_Cloud_TimeAttendance, 1, &rc_Cloud, &rc_Manage_Cloud_TimeAttendance },
 };
 
+// The kinds of script a screen saves with its own record, under that
+// screen's right; every other script is kept by the Scripts screen's right.
+const std::pair<const char*, const char16_t*> kPayrollScriptRights[] = {
+    { "PR_OT_PAYRATE", ar_Maintain_Overtime },
+    { "PR_ROUNDING", ar_Maintain_Payment_Method },
+    { "PR_BO_WAGES", ar_Maintain_Employee },
+    { "TA_REWARD", ar_Maintain_Employee },
+    { "LV_ENTITLE_POLICY", ar_Maintain_Leave_Group },
+    { "LV_ENTITLE_PROCESSOR", ar_Maintain_Leave_Group },
+    { "LV_CALC_AMOUNT", ar_Maintain_Leave_Group },
+    { "LV_CALC_BF", ar_Maintain_Leave_Group },
+    { "TA_OT_RULE", ar_Manage_Cloud_TimeAttendance },
+    { "TA_LEAVE_RULE", ar_Manage_Cloud_TimeAttendance },
+};
+
 bool PayrollAccessRightIsDenial(const TPayrollAccessRightDef& def)
 {
     return def.Caption == &rc_NotAllowedViewPayrollDashboard || def.Caption == &rc_NotAllowedViewLeaveDashboard;
@@ -200,6 +216,9 @@ void RegisterPayrollAccessRights()
     for (const auto& def : kPayrollAccessRights)
         repository.Register(QString::fromUtf16(def.ID), def.Rights, LoadResString(*def.Group), LoadResString(*def.Caption),
             PayrollAccessRightIsDenial(def));
+    TDIYScriptRights::SetMaintainAll(QString::fromUtf16(ar_Maintain_Scripts));
+    for (const auto& [kind, right] : kPayrollScriptRights)
+        TDIYScriptRights::RegisterKind(QLatin1String(kind), QString::fromUtf16(right));
 }
 
 void UnRegisterPayrollAccessRights()
@@ -207,4 +226,7 @@ void UnRegisterPayrollAccessRights()
     auto& repository = TAccessRightItem_Repository::Instance();
     for (const auto& def : kPayrollAccessRights)
         repository.UnRegister(QString::fromUtf16(def.ID));
+    for (const auto& [kind, right] : kPayrollScriptRights)
+        TDIYScriptRights::UnRegisterKind(QLatin1String(kind));
+    TDIYScriptRights::SetMaintainAll(QString());
 }

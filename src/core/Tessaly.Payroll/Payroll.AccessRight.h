@@ -7,7 +7,10 @@
 // The items are registered with the access-control repository when the
 // library is loaded and removed when it is unloaded, in the order below; the
 // captions are read from the message table at that moment, in the user's
-// language. The two dashboard items are denials.
+// language. The two dashboard items are denials. With them go the rights
+// that keep the company's scripts (TDIYScriptRights): the Scripts screen's
+// for every script, and the right of each screen that saves a kind of
+// script with its own record for that kind.
 
 #include <cstddef>
 

@@ -17,11 +17,15 @@ void TDSM_HRCode::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_IsDefault>(QString(), table, QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_CascadeUpdateIntegrity>(QString(), TIntegrityResource::Document(QStringLiteral("D_") + table)));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), table));
-    if (const QString right = AccessRight(); !right.isEmpty())
-        rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), right));
     if (DataFormat())
         rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), table));
     AddFurther(rules);
+}
+
+TDSPAccess TDSM_HRCode::Access() const
+{
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("an HR code table: the employee entry, lookups and imports read its codes"), { AccessRight() })
+        .NoEmployeeRows(QStringLiteral("a code's setup, the same for every employee"));
 }
 
 QString TDSM_Branch::AccessRight() const
@@ -90,4 +94,30 @@ void TDSM_Employee_TB::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_IntegerOptions>(QString(), QStringLiteral("ContribAttr"), QStringLiteral("PCB"), 4));
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
+namespace {
+// Who reads an employee's fixed items of a kind: whoever keeps his record or
+// enters the kind's items, pending or in a run.
+TDSPAccess HRFixedItemAccess(const char16_t* pending)
+{
+    return TDSPAccess::Rights({ QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll), QString::fromUtf16(pending) },
+        { QString::fromUtf16(ar_Maintain_Employee) })
+        .EmployeeRows(QString(), QStringLiteral("Code"));
+}
+} // namespace
+
+TDSPAccess TDSM_Employee_AL::Access() const
+{
+    return HRFixedItemAccess(ar_Pending_Allowance);
+}
+
+TDSPAccess TDSM_Employee_DE::Access() const
+{
+    return HRFixedItemAccess(ar_Pending_Deduction);
+}
+
+TDSPAccess TDSM_Employee_TB::Access() const
+{
+    return HRFixedItemAccess(ar_Pending_TaxBenefit);
 }

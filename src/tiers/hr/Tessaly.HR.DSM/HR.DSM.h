@@ -7,15 +7,18 @@
 // The rules of an HR code table, in order: key, required texts, key from the
 // table's series, IsDefault then IsActive as Booleans, the default flag, the
 // code's references (the table's integrity document "D_" + table), the row
-// version, the access right where the table has one, the display formats of
-// its decimals where the table asks for them; then the module's own rules.
+// version, the display formats of its decimals where the table asks for
+// them; then the module's own rules. Every signed-in user reads the codes
+// (the employee entry, lookups and imports name them); writing them needs
+// the table's right.
 class TDSM_HRCode : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 
 protected:
     virtual QString TableName() const = 0;
-    // Empty: the table has no right of its own.
+    // The right to maintain the table.
     virtual QString AccessRight() const = 0;
     virtual bool DataFormat() const { return true; }
     virtual void AddFurther(IDSPRules&) {}
@@ -110,17 +113,20 @@ protected:
 
 // An employee's fixed allowances or deductions of one item code, as the
 // payroll objects read them ("Code" and "PICode"): the contribution switches
-// as Booleans; nothing sent back is written.
+// as Booleans; nothing sent back is written. Read by whoever keeps the
+// employee or enters his items of the kind, pending or in a run.
 class TDSM_Employee_AL : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("HR.Employee.AL.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSM_Employee_DE : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("HR.Employee.DE.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // An employee's fixed tax benefits: bit 4 of ContribAttr as "PCB"; nothing
@@ -129,4 +135,5 @@ class TDSM_Employee_TB : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("HR.Employee.TB.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };

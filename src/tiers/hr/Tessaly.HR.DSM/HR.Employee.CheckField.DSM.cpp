@@ -1,5 +1,7 @@
 #include "HR.Employee.CheckField.DSM.h"
 
+#include "Payroll.AccessRight.h"
+
 #include "DataSnap.StdRules.h"
 #include "Handle.Registry.h"
 #include "Payroll.Common.h"
@@ -147,6 +149,11 @@ void TDSPRule_Employee_PayrollItem_CheckField::DoBeforeUpdate(const IDBConnectio
     if (delta.IsChanged(rate))
         Add(FormatResString(rc_RevisePayrollItemRate, { ID(), delta.Value(code).AsString(), CheckFieldText(delta.OldValue(rate), TValueFormat_PayrollRate::Name),
                                                           CheckFieldText(delta.NewValue(rate), TValueFormat_PayrollRate::Name) }));
+}
+
+TDSPAccess TDSM_Employee_CheckField::Access() const
+{
+    return TDSPAccess::Rights({ QString::fromUtf16(ar_Maintain_Employee) }, { QString::fromUtf16(ar_Maintain_Employee) }).EmployeeRows(QString(), QStringLiteral("Code"));
 }
 
 void TDSM_Employee_CheckField::DoCreateServices(IDSPRules& rules)

@@ -54,9 +54,11 @@ private:
     TEmployeeCheckStatePtr FState;
 };
 
+// Checked for whoever keeps employees, and only of his employees.
 class TDSM_Employee_CheckField : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
     QString GetDataAccessName() const override { return QString(); }
     // No data item: the module reads and writes no table.
     IDataItemPtr NewDataItem() override { return nullptr; }

@@ -48,6 +48,14 @@ const std::vector<std::pair<QString, QString>>& TDSM_Employee::CascadeDeletes()
     return tables;
 }
 
+TDSPAccess TDSM_Employee::Access() const
+{
+    return TDSPAccess::Rights({ QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Leave_Application), QString::fromUtf16(ar_Maintain_Loan),
+                                  QString::fromUtf16(ar_Open_Payroll) },
+        { QString::fromUtf16(ar_Maintain_Employee) })
+        .EmployeeRows(QString(), QStringLiteral("Code"));
+}
+
 void TDSM_Employee::DoCreateServices(IDSPRules& rules)
 {
     const QString main, table = QStringLiteral("HR_EMP");
@@ -65,7 +73,6 @@ void TDSM_Employee::DoCreateServices(IDSPRules& rules)
         AddEmployeeRule<TDSPRule_SmallIntToBool>(rules, main, QLatin1String(flag));
     AddEmployeeRule<TDSPRule_CascadeUpdateIntegrity>(rules, main, TIntegrityResource::Document(QStringLiteral("D_HR_EMPLOYEE")));
     AddEmployeeRule<TDSPRule_RowVersion>(rules, main, QStringLiteral("AutoKey"), table);
-    AddEmployeeRule<TDSPRule_AccessRight_Entry>(rules, main, QString::fromUtf16(ar_Maintain_Employee));
     for (const auto& [detail, column] : CascadeDeletes())
         AddEmployeeRule<TDSPRule_CascadeDelete>(rules, main, QStringLiteral("Code"), detail, column);
     AddEmployeeRule<TDSPRule_DataFormat_Read>(rules, main, table);

@@ -9,18 +9,21 @@
 // they number new codes from a document-number set, show the flag
 // columns as Booleans, keep the employee's code in step in every table that
 // holds it (a rename rewrites them all in the save's transaction and gives
-// the employee's pay runs new row versions), need the right to maintain
-// employees, delete the rows that belong to the employee with him and refuse
+// the employee's pay runs new row versions), delete the rows that belong to the employee with him and refuse
 // to delete one that payroll still holds, check fixed pay items and
 // children, queue the leave-entitlement recalculation and keep the
 // attendance calendar in step with the holiday calendar.
 
 #include "DataSnap.Module.h"
 
+// Read by whoever keeps employees, and by the screens that show the record
+// of the employee they work on (a leave application, a loan, the pay
+// sheet's online PCB); written only by whoever keeps employees.
 class TDSM_Employee : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
     QString GetDataAccessName() const override { return QStringLiteral("HR.Employee.DI"); }
+    TDSPAccess Access() const override;
 
     // The tables (and the column holding the code) whose rows the module
     // deletes with an employee, ahead of his attendance records; every other

@@ -44,6 +44,12 @@ void LoanEachMainRow(const IMemDataSetPtr& main, F f)
 
 } // namespace
 
+TDSPAccess TDSM_Loan::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Maintain_Loan);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Code"));
+}
+
 void TDSM_Loan::DoCreateServices(IDSPRules& rules)
 {
     // The employee first: a pay run repays his loans and marks their
@@ -62,7 +68,6 @@ void TDSM_Loan::DoCreateServices(IDSPRules& rules)
     rules.Add(TDSPRule_EmployeeName::New());
     rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("IsActive")));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("HR_LO")));
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Maintain_Loan)));
     rules.Add(TDSPRule_UTD_Balance::New());
     rules.Add(std::make_shared<TDSPRule_Loan_Write>());
 

@@ -10,10 +10,12 @@
 
 #include "DataSnap.Module.h"
 
+// Read and written by whoever maintains loans, and only of his employees.
 class TDSM_Loan : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("HR.Loan.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // A loan with ledger rows the pay run posted can be neither deleted nor

@@ -438,9 +438,20 @@ void TDSPRule_LeaveApp_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDS
 
 // --- Modules -------------------------------------------------------------
 
+TDSPAccess TDSM_LeaveApp::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Leave_Application);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeOfRequest(QStringLiteral("Code"));
+}
+
+TDSPAccess TDSM_LeaveApp_Batch::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Leave_Application);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Code"));
+}
+
 void TDSM_LeaveApp::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Leave_Application)));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_GetProperties>());
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("DocKey")));
     rules.Add(std::make_shared<TDSPRule_RequiredStringField_QC100619>(QString(), kLeaveAppTable));
@@ -461,7 +472,6 @@ void TDSM_LeaveApp::DoCreateServices(IDSPRules& rules)
 
 void TDSM_LeaveApp_Batch::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Leave_Application)));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("DocKey")));
     rules.Add(std::make_shared<TDSPRule_RequiredStringField_QC100619>(QString(), kLeaveAppTable));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), kLeaveAppTable, QStringLiteral("DocKey")));

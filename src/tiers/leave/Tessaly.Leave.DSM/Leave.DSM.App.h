@@ -170,14 +170,19 @@ QString LeaveAppEmployeeCode(const TDSPDelta& delta, bool aStaticEmployee);
 // not).
 bool LeaveTypeIsUnpaid(const IDBConnectionPtr& broker, const QString& type);
 
+// The applications of the employee the request's "Code" names, and those of
+// every employee of a date range: read and written by whoever applies leave,
+// of his employees only.
 class TDSM_LeaveApp : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveApp.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSM_LeaveApp_Batch : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveApp.Batch.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };

@@ -127,11 +127,14 @@ void TDSPRule_LeaveEntitle_Update::DoBeforeUpdate(const IDBConnectionPtr& broker
     options |= kDSPPropagateChanges;
 }
 
+TDSPAccess TDSM_LeaveEntitle::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Leave_Application);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Code"));
+}
+
 void TDSM_LeaveEntitle::DoCreateServices(IDSPRules& rules)
 {
-    // The grid's screen opens from the leave page, under the right that
-    // opens that page.
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Leave_Application)));
     rules.Add(std::make_shared<TDSPRule_LeaveEntitle_GetProperties>());
     rules.Add(std::make_shared<TDSPRule_DisableInserts>());
     rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
@@ -147,11 +150,14 @@ void TDSPRule_Delete_LeaveEntitle_Write::DoBeforeDelete(const IDBConnectionPtr& 
     broker->Execute(QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ?"), { delta.OldValue(QStringLiteral("EntitleYear")).AsInteger() });
 }
 
+TDSPAccess TDSM_Delete_LeaveEntitle::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Leave_Entitlement_Processor);
+    return TDSPAccess::Rights({ right }, { right }).EmployeesByRules(QStringLiteral("the year's entitlements of the employees the user may work with"));
+}
+
 void TDSM_Delete_LeaveEntitle::DoCreateServices(IDSPRules& rules)
 {
-    // Every employee's entitlements of a year go: the entitlement
-    // processor's right.
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Leave_Entitlement_Processor)));
     rules.Add(std::make_shared<TDSPRule_Delete_LeaveEntitle_Write>());
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
 }

@@ -31,10 +31,13 @@ public:
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 };
 
+// The entitlement grid of a year: a row per employee. Its screen opens from
+// the leave page, under the right that opens that page.
 class TDSM_LeaveEntitle : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveEntitle.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSPRule_Delete_LeaveEntitle_Write : public TDSPRule_Write {
@@ -43,8 +46,11 @@ public:
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 };
 
+// A year's entitlements of every employee go: the entitlement processor's
+// right.
 class TDSM_Delete_LeaveEntitle : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.Delete.LeaveEntitle.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };

@@ -157,7 +157,6 @@ void TDSM_LeaveType::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveType_CheckIsUnpaid>());
     rules.Add(std::make_shared<TDSPRule_CascadeUpdateIntegrity>(QString(), TIntegrityResource::Document(QStringLiteral("D_LV_TYPE"))));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), table));
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Maintain_Leave_Type)));
     rules.Add(std::make_shared<TDSPRule_LeaveType_Update>());
     rules.Add(std::make_shared<TDSPRule_LeaveType_IncLeaveGroupRowVer>());
     rules.Add(std::make_shared<TDSPRule_LeaveType_IncProcessRowVer>());
@@ -222,7 +221,6 @@ void TDSM_LeaveGroup::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_IsDefault>(QString(), table, QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_CascadeUpdateIntegrity>(QString(), TIntegrityResource::Document(QStringLiteral("D_LV_GROUP"))));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), table));
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Maintain_Leave_Group)));
     rules.Add(std::make_shared<TDSPRule_CascadeDelete>(QString(), kLeaveCodeField, QStringLiteral("LV_GROUP_DTL")));
     rules.Add(std::make_shared<TDSPRule_MakeDirty>());
     LeaveDetailRules(rules, kLeaveGroupDetail, QStringLiteral("LV_GROUP_DTL"));
@@ -391,7 +389,6 @@ void TDSM_LeaveCalendar::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_IsDefault>(QString(), table, QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_CascadeUpdateIntegrity>(QString(), TIntegrityResource::Document(QStringLiteral("D_LV_CALENDAR"))));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), table));
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Maintain_PublicHoliday)));
     rules.Add(std::make_shared<TDSPRule_CascadeDelete>(QString(), kLeaveCodeField, QStringLiteral("LV_CALENDAR_DAYS")));
     rules.Add(std::make_shared<TDSPRule_MakeDirty>());
     LeaveDetailRules(rules, kLeaveCalendarDays, QStringLiteral("LV_CALENDAR_DAYS"));
@@ -401,4 +398,33 @@ void TDSM_LeaveCalendar::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_Read>(QString()));
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_CalDay_Read>(kLeaveCalendarDays));
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_CalDay_Write>(kLeaveCalendarDays));
+}
+
+namespace {
+TDSPAccess LeaveSetupAccess(const char* why, const char16_t* right)
+{
+    return TDSPAccess::ReadByEveryUser(QString::fromLatin1(why), { QString::fromUtf16(right) })
+        .NoEmployeeRows(QStringLiteral("a leave setup, the same for every employee it is given to"));
+}
+} // namespace
+
+TDSPAccess TDSM_LeaveType::Access() const
+{
+    return LeaveSetupAccess("the leave types every leave screen, report and run names", ar_Maintain_Leave_Type);
+}
+
+TDSPAccess TDSM_LeaveGroup::Access() const
+{
+    return LeaveSetupAccess("the leave groups whose lines the leave applications and runs follow", ar_Maintain_Leave_Group);
+}
+
+TDSPAccess TDSM_LeaveCalendar::Access() const
+{
+    return LeaveSetupAccess("the holiday calendars the leave applications and attendance count days by", ar_Maintain_PublicHoliday);
+}
+
+TDSPAccess TDSM_LeaveBalance::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Leave_Application);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeOfRequest(QStringLiteral("Code"));
 }

@@ -50,10 +50,13 @@ public:
     void DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
 };
 
+// Every signed-in user reads the leave setups (the leave screens, reports
+// and runs name them); writing each needs its right.
 class TDSM_LeaveType : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveType.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // --- Leave groups --------------------------------------------------------
@@ -77,6 +80,7 @@ class TDSM_LeaveGroup : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveGroup.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // --- Holiday calendars ---------------------------------------------------
@@ -139,15 +143,21 @@ private:
     static void WriteDate(const IDBConnectionPtr& broker, const QString& calendar, TDateTime date, const QString& description, bool holiday);
 };
 
+// A calendar is the company's; saving its days rewrites the attendance
+// calendar of every employee it holds, whoever saves it.
 class TDSM_LeaveCalendar : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.Calendar.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // --- Balance -------------------------------------------------------------
 
+// The balance of the employee the request's "Code" names, for whoever
+// applies leave.
 class TDSM_LeaveBalance : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveBalance.DI"); }
+    TDSPAccess Access() const override;
 };

@@ -40,8 +40,13 @@ void TDSM_PayrollCode::DoCreateServices(IDSPRules& rules)
     AddBeforeRowVersion(rules);
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), table));
     AddBeforeAccessRight(rules);
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), AccessRight()));
     AddFurther(rules);
+}
+
+TDSPAccess TDSM_PayrollCode::Access() const
+{
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("a payroll code table: the entries, pay sheets and runs that name its codes read it"), { AccessRight() })
+        .NoEmployeeRows(QStringLiteral("a code's setup, the same for every employee"));
 }
 
 // --- Frequency ----------------------------------------------------------
@@ -208,7 +213,6 @@ void TDSM_Profile::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_PROFILE"), QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("SY_PROFILE")));
-    rules.Add(std::make_shared<TDSPRule_Profile_AccessRight_Entry>());
     rules.Add(std::make_shared<TDSPRule_RemarkMarkup>());
     rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("MultiApproval")));
     rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("EmailNotif_Ombrel")));
@@ -216,7 +220,20 @@ void TDSM_Profile::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_APIKey>(QStringLiteral("GoogleMapsAPIKey"), QStringLiteral("CompanyName")));
 }
 
+TDSPAccess TDSM_Profile::Access() const
+{
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("the company's profile, which heads every screen and report"), { QString::fromUtf16(ar_Maintain_Company_Profile) })
+        .NoEmployeeRows(QStringLiteral("the company's own details"));
+}
+
 void TDSM_Type_MY::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
+// Nothing sent is written: the apply of its holders changes nothing.
+TDSPAccess TDSM_Type_MY::Access() const
+{
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("the fixed list of pay-item types"), { QString::fromUtf16(ar_Maintain_Company_Profile) })
+        .NoEmployeeRows(QStringLiteral("the fixed list of pay-item types"));
 }

@@ -7,11 +7,13 @@
 // The common rules of a payroll code table, in order: key, required texts,
 // key from the table's series, IsDefault and IsActive as Booleans (in the
 // module's order), the default flag, the code's references (the table's
-// integrity document), the row version, the access right; then the
-// module's own rules.
+// integrity document), the row version; then the module's own rules. Every
+// signed-in user reads the codes (the entries, pay sheets and runs that name
+// them do); writing them needs the table's right.
 class TDSM_PayrollCode : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 
 protected:
     virtual QString TableName() const = 0;
@@ -21,9 +23,8 @@ protected:
     virtual QStringList Flags() const { return { QStringLiteral("IsDefault"), QStringLiteral("IsActive") }; }
     // Rules between the integrity rule and the row version.
     virtual void AddBeforeRowVersion(IDSPRules& rules) {}
-    // Rules between the row version and the access right.
+    // Rules after the row version, then the module's further rules.
     virtual void AddBeforeAccessRight(IDSPRules& rules) {}
-    // Rules after the access right.
     virtual void AddFurther(IDSPRules& rules) {}
 };
 
@@ -133,11 +134,14 @@ protected:
 // The company payroll profile over the system-profile item ("System.Profile.DI":
 // every column of SY_PROFILE, keyed by AutoKey), which the module makes
 // itself when no package serves that key.
+// Every signed-in user reads it (every screen and report heads its pages
+// with the company); writing it needs the company-profile right.
 class TDSM_Profile : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("System.Profile.DI"); }
     IDataItemPtr NewDataItem() override;
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // The pay-item types: read only, nothing the client sends is written.
@@ -145,4 +149,5 @@ class TDSM_Type_MY : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Type.MY.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };

@@ -73,14 +73,33 @@ int64_t PayRunOldKey(const TDSPDelta& delta)
 void TDSM_PayRunRemoval::DoCreateServices(IDSPRules& rules)
 {
     AddLocks(rules);
-    // Removing a run gives its items back to pending and undoes its pay: the
-    // right to open payroll is the right to change it.
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Open_Payroll)));
     rules.Add(std::make_shared<TDSPRule_AllowDate_Read>());
     AddAllowDateCheck(rules);
     AddLoanReversal(rules);
     AddRemoval(rules);
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
+// Removing a run gives its items back to pending and undoes its pay: the
+// right to open payroll is the right to change it.
+TDSPAccess TDSM_Delete_Payroll::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Open_Payroll);
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeesByRules(QStringLiteral("a run goes only with every employee it pays: each one's row is taken, and a run of another is refused"));
+}
+
+TDSPAccess TDSM_Delete_Single_Employee::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Open_Payroll);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
+}
+
+// Computing him again is a run: its request needs the right to process.
+TDSPAccess TDSM_Reset_Single_Employee::Access() const
+{
+    const QString right = QString::fromUtf16(ar_Open_Payroll);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
 }
 
 // The run's month first, then its employees, in the order a run takes them.

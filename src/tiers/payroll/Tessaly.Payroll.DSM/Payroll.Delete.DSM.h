@@ -51,6 +51,7 @@ protected:
     void AddAllowDateCheck(IDSPRules& rules) override;
     void AddLoanReversal(IDSPRules& rules) override;
     void AddRemoval(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Delete.Single.Employee.DSM": one employee of a run.
@@ -60,6 +61,7 @@ public:
 
 protected:
     void AddRemoval(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Reset.Single.Employee.DSM": one employee of a month-end run
@@ -70,6 +72,7 @@ public:
 
 protected:
     void AddRemoval(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // A run that is not a month-end run goes only while no month-end run of its

@@ -14,6 +14,7 @@
 #include "Payroll.DSPRule.UnpaidLeave.h"
 #include "Payroll.DSPRule.h"
 #include "Payroll.MY.Visitor.h"
+#include "Payroll.Trans.DSM.h"
 
 namespace {
 
@@ -325,10 +326,6 @@ void SheetPayItem(IDSPRules& rules, const char* dataSet, const char* table, cons
 template <class TRead, class TUpdate> void SheetMain(IDSPRules& rules)
 {
     const QString id;
-    // A sheet is read and written with the right to open a payroll, as
-    // the processed items of the run are.
-    SheetAdd<TDSPRule_AccessRight_Read>(rules, id, QString::fromUtf16(ar_Open_Payroll));
-    SheetAdd<TDSPRule_AccessRight_Entry>(rules, id, QString::fromUtf16(ar_Open_Payroll));
     SheetAdd<TDSPRule_LockPayMonth>(rules, id);
     rules.Add(TPayrollLocks::Employee(id));
     SheetAdd<TDSPRule_PaySheet_GetProperties>(rules, id);
@@ -565,4 +562,21 @@ void TDSM_PaySheet_MY2016::DoCreateServices(IDSPRules& rules)
 {
     SheetMain<TDSPRule_PaySheet_MY2009_Read, TDSPRule_PaySheet_MY2009_Update>(rules);
     SheetDetails(rules, TSheetLayout::MY2016);
+}
+
+// A sheet is read and written with the right to open a payroll, as the
+// processed items of the run are.
+TDSPAccess TDSM_PaySheet_MY2008::Access() const
+{
+    return PayrollProcessedItemAccess();
+}
+
+TDSPAccess TDSM_PaySheet_MY2009::Access() const
+{
+    return PayrollProcessedItemAccess();
+}
+
+TDSPAccess TDSM_PaySheet_MY2016::Access() const
+{
+    return PayrollProcessedItemAccess();
 }

@@ -172,12 +172,14 @@ class TDSM_PaySheet_MY2008 final : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.PaySheet.2008.DI"); }
+    TDSPAccess Access() const override;
 };
 
 class TDSM_PaySheet_MY2009 : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.PaySheet.2009.DI"); }
+    TDSPAccess Access() const override;
 };
 
 class TDSM_PaySheet_MY2012 final : public TDSM_PaySheet_MY2009 {
@@ -189,6 +191,7 @@ class TDSM_PaySheet_MY2016 final : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.PaySheet.2016.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // The pay-sheet server-module keys and the data items they read, in

@@ -70,9 +70,6 @@ void PayRunSetUp(IPayrollProcessor& processor, const TPayRunRequest& r, int64_t 
 
 void TDSM_PayrollProcessor::DoCreateServices(IDSPRules& rules)
 {
-    // Starting a run is a write of every employee's pay: the user needs the
-    // right to process payroll, whatever screen sends the request.
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_New_Payroll)));
     rules.Add(std::make_shared<TDSPRule_EnablePropogateChanges>());
     rules.Add(std::make_shared<TDSPRule_AllowDate_Read>());
     AddAllowDateCheck(rules);
@@ -96,9 +93,24 @@ void TDSM_PayrollProcessor::AddDateFromToCheck(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_CheckDateFromTo>());
 }
 
+// Starting a run is a write of every employee's pay: the user needs the
+// right to process payroll, whatever screen sends the request.
+TDSPAccess TDSM_PayrollProcessor::Access() const
+{
+    const QString right = QString::fromUtf16(ar_New_Payroll);
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeesByRules(QStringLiteral("a request is held to the employees the user may work with, and the run takes each one's row"));
+}
+
+TDSPAccess TDSM_Process::Access() const
+{
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("pay runs' headers, which the pay-run, report and accounting screens choose runs by"),
+        { QString::fromUtf16(ar_Open_Payroll) })
+        .NoEmployeeRows(QStringLiteral("a run's dates and switches, no employee's pay"));
+}
+
 void TDSM_Process::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Open_Payroll)));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("PRKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("PT_Process"), QStringLiteral("PRKey")));
     const std::pair<const char*, int> options[] = { { "EPF", 1 }, { "SOCSO", 2 }, { "PCB", 4 }, { "PA", 64 }, { "EIS", 128 } };

@@ -26,6 +26,7 @@ protected:
     virtual void AddAllowDateCheck(IDSPRules& rules);
     // After the pay-year check, before the request's own checks.
     virtual void AddDateFromToCheck(IDSPRules& rules);
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Process.DSM": the run header, key from the series of PT_PROCESS,
@@ -35,6 +36,7 @@ class TDSM_Process : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Process.Default.DSM": every run header, with the rules above.

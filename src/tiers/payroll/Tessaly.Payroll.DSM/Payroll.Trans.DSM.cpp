@@ -27,18 +27,31 @@ void TransAdd(IDSPRules& rules, A&&... args)
 }
 
 // The rules of a processed item's run: the run still there, its acceptable
-// dates, its key and pay year handed out with the data, and the right to
-// open a payroll.
+// dates, its key and pay year handed out with the data.
 void TransAddRunRules(IDSPRules& rules)
 {
     TransAdd<TDSPRule_SingleType_MultiEmp_CheckRun>(rules);
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Open_Payroll));
     TransAdd<TDSPRule_AllowDate_Read>(rules);
     TransAdd<TDSPRule_SingleType_MultiEmp_CheckAllowDate>(rules);
     TransAdd<TDSPRule_SingleType_MultiEmp_Read>(rules);
 }
 
 } // namespace
+
+TDSPAccess PayrollProcessedItemAccess()
+{
+    const QString right = TransRight(ar_Open_Payroll);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
+}
+
+TDSPAccess PayrollPendingItemAccess(const QString& right, const QStringList& writers)
+{
+    QStringList readers { right };
+    for (const QString& w : writers)
+        if (!readers.contains(w))
+            readers << w;
+    return TDSPAccess::Rights(readers, writers).EmployeeRows(QString(), QStringLiteral("Employee"));
+}
 
 // ---- The kinds' base -------------------------------------------------------
 
@@ -108,7 +121,6 @@ void TDSM_PayrollTrans::AddPendingRules(IDSPRules& rules, bool before)
     if (!before)
         return;
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, PendingRight());
 }
 
 // ---- Kinds -----------------------------------------------------------------
@@ -151,12 +163,11 @@ void TDSM_Trans_Claim::AddAfterCodeCheck(IDSPRules& rules)
 namespace {
 // A pending director fee or bonus meets its post-date, pay-year and PCB
 // checks before any other rule.
-void TransAddPayYearChecks(IDSPRules& rules, const QString& right)
+void TransAddPayYearChecks(IDSPRules& rules)
 {
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
     TransAdd<TDSPRule_PendingPayroll_CheckPayYear>(rules);
     TransAdd<TDSPRule_PendingPayroll_CheckPCB>(rules);
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, right);
 }
 } // namespace
 
@@ -164,7 +175,7 @@ QString TDSM_Trans_Director::PendingRight() const { return TransRight(ar_Pending
 void TDSM_Trans_Director::AddPendingRules(IDSPRules& rules, bool before)
 {
     if (before)
-        TransAddPayYearChecks(rules, PendingRight());
+        TransAddPayYearChecks(rules);
 }
 
 QString TDSM_Trans_Commission::PendingRight() const { return TransRight(ar_Pending_Commission); }
@@ -175,7 +186,7 @@ QString TDSM_Trans_Bonus::PendingRight() const { return TransRight(ar_Pending_Bo
 void TDSM_Trans_Bonus::AddPendingRules(IDSPRules& rules, bool before)
 {
     if (before)
-        TransAddPayYearChecks(rules, PendingRight());
+        TransAddPayYearChecks(rules);
 }
 
 QString TDSM_Trans_Loan::PendingRight() const { return TransRight(ar_Pending_Loan); }
@@ -185,6 +196,7 @@ QStringList TDSM_Trans_Deduction::NullToZero() const { return kTransUnitsRateAmo
 IDSPRulesPtr TDSM_Trans_Deduction::CodeChecks() const { return TDSPRule_Deduction_CheckAnalysisCode::New(QString()); }
 
 QString TDSM_Trans_AdvanceDeduct::PendingRight() const { return TransRight(ar_Pending_AdvanceDeduct); }
+QStringList TDSM_Trans_AdvanceDeduct::PendingWriters() const { return { TransRight(ar_Pending_AdvancePaid) }; }
 void TDSM_Trans_AdvanceDeduct::AddExtras(IDSPRules& rules)
 {
     TransAdd<TDSPRule_Amount_Read>(rules);
@@ -203,9 +215,6 @@ void TDSM_Trans_AdvanceDeduct::AddPendingRules(IDSPRules& rules, bool before)
     }
     for (const char* f : { "EntryDate", "TransDate", "Employee", "Project", "Job", "Task", "Description", "Ref1", "Ref2", "Amount", "Sign", "GroupNo" })
         TransAdd<TDSPRule_ReadOnlyField>(rules, QLatin1String(f));
-    // Moving a deduction's post date is a write of the pending advance; the
-    // advance-deduct item itself offers no action that could be granted.
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Pending_AdvancePaid));
 }
 
 QString TDSM_Trans_CP38::PendingRight() const { return TransRight(ar_Pending_CP38); }
@@ -235,8 +244,12 @@ void TDSM_Trans_UnpaidLeave::AddPendingRules(IDSPRules& rules, bool before)
     if (before)
         return;
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, PendingRight());
     TransAdd<TDSPRule_UnpaidLeave_Posting>(rules);
+}
+
+TDSPAccess TDSM_UnpaidLeave_Pending_SingleRecord_Internal::Access() const
+{
+    return PayrollPendingItemAccess(PendingRight(), { PendingRight(), TransRight(ar_Leave_Application) });
 }
 
 void TDSM_UnpaidLeave_Pending_SingleRecord_Internal::DoCreateServices(IDSPRules& rules)
@@ -280,11 +293,15 @@ void TDSM_AdvancePaid_Processed::DoCreateServices(IDSPRules& rules)
     TransAdd<TDSPRule_OpenPayroll_ReadOnly>(rules);
 }
 
+TDSPAccess TDSM_AdvancePaid_Pending::Access() const
+{
+    return PayrollPendingItemAccess(TransRight(ar_Pending_AdvancePaid), { TransRight(ar_Pending_AdvancePaid) });
+}
+
 void TDSM_AdvancePaid_Pending::DoCreateServices(IDSPRules& rules)
 {
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
     TransAdd<TDSPRule_PendingPayroll_CheckPaid>(rules, QStringLiteral("PT_AD"), QStringLiteral("AA"));
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Pending_AdvancePaid));
     TDSM_AdvancePaid::DoCreateServices(rules);
 }
 
@@ -312,12 +329,16 @@ void TDSM_Compensation_Processed::DoCreateServices(IDSPRules& rules)
     TransAdd<TDSPRule_OpenPayroll_ReadOnly>(rules);
 }
 
+TDSPAccess TDSM_Compensation_Pending::Access() const
+{
+    return PayrollPendingItemAccess(TransRight(ar_Pending_Compensation), { TransRight(ar_Pending_Compensation) });
+}
+
 void TDSM_Compensation_Pending::DoCreateServices(IDSPRules& rules)
 {
     TDSM_Compensation::DoCreateServices(rules);
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
     TransAdd<TDSPRule_PendingPayroll_CheckPaid>(rules, QStringLiteral("PT_CP"), QStringLiteral("CP"));
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Pending_Compensation));
 }
 
 // ---- EA, information, contribution defaults, acceptable dates --------------
@@ -330,10 +351,14 @@ void TDSM_EA::DoCreateServices(IDSPRules& rules)
     TransAdd<TDSPRule_RowVersion>(rules, QStringLiteral("TransKey"), QStringLiteral("PT_EA"));
     rules.Add(TDSPRule_EAInfo::New(QString()));
     TransAdd<TDSPRule_EA_Params_Write>(rules);
-    // The employee the parameters named must exist; writing the form needs
-    // the right to print it.
+    // The employee the parameters named must exist.
     TransAdd<TDSPRule_CheckAnalysisCode_Employee>(rules, QStringLiteral("Employee"));
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Print_Income_Tax_EA_Form));
+}
+
+TDSPAccess TDSM_EA::Access() const
+{
+    const QString right = TransRight(ar_Print_Income_Tax_EA_Form);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
 }
 
 void TDSM_EC::DoCreateServices(IDSPRules& rules)
@@ -345,7 +370,12 @@ void TDSM_EC::DoCreateServices(IDSPRules& rules)
     rules.Add(TDSPRule_ECInfo::New(QString()));
     TransAdd<TDSPRule_EA_Params_Write>(rules, TPayrollFormCatalog::EC);
     TransAdd<TDSPRule_CheckAnalysisCode_Employee>(rules, QStringLiteral("Employee"));
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Print_Income_Tax_EC_Form));
+}
+
+TDSPAccess TDSM_EC::Access() const
+{
+    const QString right = TransRight(ar_Print_Income_Tax_EC_Form);
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
 }
 
 void TDSM_Info::DoCreateServices(IDSPRules& rules)
@@ -356,17 +386,41 @@ void TDSM_Info::DoCreateServices(IDSPRules& rules)
     TransAdd<TDSPRule_AutoInc>(rules, QStringLiteral("PT_Info"), QStringLiteral("AutoKey"));
     TransAdd<TDSPRule_RowVersion>(rules, QStringLiteral("AutoKey"), QStringLiteral("PT_Info"));
     TransAdd<TDSPRule_IntegerOptions>(rules, QStringLiteral("StateSet"), QStringLiteral("Finalize"), 128);
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Open_Payroll));
+}
+
+TDSPAccess TDSM_Info::Access() const
+{
+    return TDSPAccess::Rights({ TransRight(ar_Open_Payroll), TransRight(ar_Print_Pay_Slip), TransRight(ar_Print_Cheque_Listing_Report),
+                                  TransRight(ar_Print_Credit_Bank_Report), TransRight(ar_Print_Coinage_Report), TransRight(ar_Print_Yearly_Individual_Report) },
+        { TransRight(ar_Open_Payroll) })
+        .EmployeeRows(QString(), QStringLiteral("Employee"));
 }
 
 void TDSM_Contrib_PI::DoCreateServices(IDSPRules&)
 {
 }
 
+TDSPAccess TDSM_Contrib_PI::Access() const
+{
+    const QString pending = TransRight(PendingRight());
+    return TDSPAccess::Rights({ pending, TransRight(ar_Open_Payroll) }, { pending }).EmployeeOfRequest(QStringLiteral("Code"));
+}
+
+const char16_t* TDSM_Contrib_BO::PendingRight() const { return ar_Pending_Bonus; }
+const char16_t* TDSM_Contrib_DT::PendingRight() const { return ar_Pending_Director; }
+const char16_t* TDSM_Contrib_PL::PendingRight() const { return ar_Pending_PaidLeave; }
+const char16_t* TDSM_Contrib_UL::PendingRight() const { return ar_Pending_UnpaidLeave; }
+
 void TDSM_System_AllowDate::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     TransAdd<TDSPRule_AutoInc>(rules, QStringLiteral("SY_ALLOWDATE"), QStringLiteral("AutoKey"));
     TransAdd<TDSPRule_RowVersion>(rules, QStringLiteral("AutoKey"), QStringLiteral("SY_ALLOWDATE"));
-    TransAdd<TDSPRule_AccessRight_Entry>(rules, QString::fromUtf16(kAllowDateMaintainRight));
+}
+
+// Every signed-in user reads the ranges: every dated entry is held to them.
+TDSPAccess TDSM_System_AllowDate::Access() const
+{
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("the acceptable transaction dates every dated entry is held to"), { QString::fromUtf16(kAllowDateMaintainRight) })
+        .NoEmployeeRows(QStringLiteral("date ranges of the company"));
 }

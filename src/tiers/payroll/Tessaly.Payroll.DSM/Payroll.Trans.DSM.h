@@ -5,14 +5,20 @@
 // run ("Payroll.Trans.<Kind>.Pending.DSM"). A kind's base class composes the
 // rules of its table; the two state templates add the rules of each state.
 //
-// Writes are guarded on the server whatever the client is: pending items by
-// the kind's access right, processed items by the right to open a payroll,
-// the run's acceptable dates and its pay year. Every write first takes the
+// Reads and writes are guarded on the server whatever the client is (Access):
+// pending items by the kind's access right, processed items by the right to
+// open a payroll, and both to the employees a restricted user may work with;
+// writes of processed items by the run's acceptable dates and its pay year. Every write first takes the
 // HR_EMP rows of its employees (Payroll.DSPRule.Locks.h), so it waits for a
 // pay run of them and then meets what the run committed: a pending row paid
 // meanwhile is refused, a processed row of a run deleted meanwhile too.
 
 #include "DataSnap.Module.h"
+
+// What an employee's items guard: those of a run the right to open a payroll,
+// pending ones their kind's right (read by its holders and its writers').
+TDSPAccess PayrollProcessedItemAccess();
+TDSPAccess PayrollPendingItemAccess(const QString& right, const QStringList& writers);
 
 // The rules every kind shares, in order: the employees' rows taken, key,
 // required texts, key from the table's series, the kind's flags, update
@@ -28,8 +34,10 @@ public:
     // The key word of the kind ("Wages") and its pay-item type ("WA").
     virtual QString Kind() const = 0;
     virtual QString TableName() const = 0;
-    // The access right of the kind's pending items.
+    // The access right of the kind's pending items, and the rights that
+    // write them (the kind's own unless it offers no action to grant).
     virtual QString PendingRight() const = 0;
+    virtual QStringList PendingWriters() const { return { PendingRight() }; }
 
     // The state's rules.
     virtual void AddProcessedRules(IDSPRules& rules);
@@ -66,6 +74,7 @@ public:
         TKind::DoCreateServices(rules);
         this->AddProcessedRules(rules);
     }
+    TDSPAccess Access() const override { return PayrollProcessedItemAccess(); }
 };
 
 // A kind's pending module: its checks ahead of the base rules.
@@ -80,6 +89,7 @@ public:
         TKind::DoCreateServices(rules);
         this->AddPendingRules(rules, false);
     }
+    TDSPAccess Access() const override { return PayrollPendingItemAccess(this->PendingRight(), this->PendingWriters()); }
 };
 
 class TDSM_Trans_Wages : public TDSM_PayrollTrans {
@@ -211,6 +221,9 @@ public:
     QString Kind() const override { return QStringLiteral("AdvanceDeduct"); }
     QString TableName() const override { return QStringLiteral("PT_AD"); }
     QString PendingRight() const override;
+    // Moving a deduction's post date is a write of the pending advance; the
+    // advance-deduct item itself offers no action that could be granted.
+    QStringList PendingWriters() const override;
     void AddProcessedRules(IDSPRules& rules) override;
     void AddPendingRules(IDSPRules& rules, bool before) override;
 
@@ -290,10 +303,12 @@ class TDSM_UnpaidLeave_Pending final : public TDSM_PendingOf<TDSM_Trans_UnpaidLe
 // The pending unpaid leave that the leave module posts for an unpaid leave
 // application, one row at a time: the rows come with their application
 // (LeaveDocKey), so no mirror is made.
+// It writes for whoever applies leave, as well as for the kind's holders.
 class TDSM_UnpaidLeave_Pending_SingleRecord_Internal final : public TDSM_Trans_UnpaidLeave {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // Advances paid: the partner deduction of every advance (see the posting
@@ -311,6 +326,7 @@ class TDSM_AdvancePaid_Processed final : public TDSM_AdvancePaid {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.AdvancePaid.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override { return PayrollProcessedItemAccess(); }
 
 protected:
     void AddBeforePosting(IDSPRules& rules) override;
@@ -319,6 +335,7 @@ class TDSM_AdvancePaid_Pending final : public TDSM_AdvancePaid {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.AdvancePaid.Pending.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // Compensation for loss of employment: EPF, SOCSO, HRDF, PA and EIS switches
@@ -332,18 +349,22 @@ class TDSM_Compensation_Processed final : public TDSM_Compensation {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.Compensation.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override { return PayrollProcessedItemAccess(); }
 };
 class TDSM_Compensation_Pending final : public TDSM_Compensation {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.Compensation.Pending.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
-// The yearly remuneration statement per employee and year.
+// The yearly remuneration statement per employee and year: for whoever
+// prints the form.
 class TDSM_EA final : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.EA.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // The yearly statement of remuneration from a statutory body per employee
@@ -352,35 +373,56 @@ class TDSM_EC final : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.EC.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
-// The per-employee information of a run.
+// The per-employee information of a run: written under the right to open a
+// payroll, read by the run's payslip, payment and yearly listings too.
 class TDSM_Info final : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Info.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
-// The employee's contribution defaults per kind of item: read only.
+// The employee's contribution defaults per kind of item: read only, by
+// whoever enters the kind's items.
 class TDSM_Contrib_PI : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
+
+protected:
+    // The right of the kind's pending items.
+    virtual const char16_t* PendingRight() const = 0;
 };
 class TDSM_Contrib_BO final : public TDSM_Contrib_PI {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Contrib.Bonus.DI"); }
+
+protected:
+    const char16_t* PendingRight() const override;
 };
 class TDSM_Contrib_DT final : public TDSM_Contrib_PI {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Contrib.Director.DI"); }
+
+protected:
+    const char16_t* PendingRight() const override;
 };
 class TDSM_Contrib_PL final : public TDSM_Contrib_PI {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Contrib.PaidLeave.DI"); }
+
+protected:
+    const char16_t* PendingRight() const override;
 };
 class TDSM_Contrib_UL final : public TDSM_Contrib_PI {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Contrib.UnpaidLeave.DI"); }
+
+protected:
+    const char16_t* PendingRight() const override;
 };
 
 // The acceptable transaction dates (SY_ALLOWDATE): maintained with their
@@ -389,6 +431,7 @@ class TDSM_System_AllowDate final : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("System.AllowDate.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // The keys of these modules and of the data items they read, in

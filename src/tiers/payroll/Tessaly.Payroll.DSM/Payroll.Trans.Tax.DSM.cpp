@@ -8,6 +8,7 @@
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.DSPRule.Trans.h"
 #include "Payroll.DSPRule.h"
+#include "Payroll.Trans.DSM.h"
 
 namespace {
 
@@ -44,11 +45,15 @@ void TaxItemProcessed(IDSPRules& rules)
     TaxItemAdd<TDSPRule_OpenPayroll_ReadOnly>(rules);
 }
 
-void TaxItemPending(IDSPRules& rules, const char16_t* right, const QString& table, const QString& piType)
+void TaxItemPending(IDSPRules& rules, const QString& table, const QString& piType)
 {
     TaxItemAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
     TaxItemAdd<TDSPRule_PendingPayroll_CheckPaid>(rules, table, piType);
-    TaxItemAdd<TDSPRule_AccessRight_Entry>(rules, QString::fromUtf16(right));
+}
+
+TDSPAccess TaxItemPendingAccess(const char16_t* right)
+{
+    return PayrollPendingItemAccess(QString::fromUtf16(right), { QString::fromUtf16(right) });
 }
 
 } // namespace
@@ -83,7 +88,7 @@ void TDSM_Tax_Benefit_Processed::DoCreateServices(IDSPRules& rules)
 
 void TDSM_Tax_Benefit_Pending::DoCreateServices(IDSPRules& rules)
 {
-    TaxItemPending(rules, ar_Pending_TaxBenefit, QStringLiteral("PT_TB"), QStringLiteral("TB"));
+    TaxItemPending(rules, QStringLiteral("PT_TB"), QStringLiteral("TB"));
     TDSM_Tax_Benefit::DoCreateServices(rules);
 }
 
@@ -101,6 +106,26 @@ void TDSM_Tax_Deduction_Processed::DoCreateServices(IDSPRules& rules)
 
 void TDSM_Tax_Deduction_Pending::DoCreateServices(IDSPRules& rules)
 {
-    TaxItemPending(rules, ar_Pending_OptionalTaxRelief, QStringLiteral("PT_TD"), QStringLiteral("TD"));
+    TaxItemPending(rules, QStringLiteral("PT_TD"), QStringLiteral("TD"));
     TDSM_Tax_Deduction::DoCreateServices(rules);
+}
+
+TDSPAccess TDSM_Tax_Benefit_Processed::Access() const
+{
+    return PayrollProcessedItemAccess();
+}
+
+TDSPAccess TDSM_Tax_Benefit_Pending::Access() const
+{
+    return TaxItemPendingAccess(ar_Pending_TaxBenefit);
+}
+
+TDSPAccess TDSM_Tax_Deduction_Processed::Access() const
+{
+    return PayrollProcessedItemAccess();
+}
+
+TDSPAccess TDSM_Tax_Deduction_Pending::Access() const
+{
+    return TaxItemPendingAccess(ar_Pending_OptionalTaxRelief);
 }

@@ -3,7 +3,8 @@
 // (PT_TD) entered as items of their own: processed ones of a run
 // ("Payroll.Trans.TaxBenefit.DSM", the run named by the dataset's "PRKey")
 // and pending ones ("...Pending.DSM"). The bases compose the rules of the
-// table and name no data item; the state classes add the state's rules.
+// table and name no data item; the state classes add the state's rules and
+// guard as the other pay items of their state do.
 
 #include "DataSnap.Module.h"
 
@@ -27,12 +28,14 @@ public:
 class TDSM_Tax_Benefit_Processed final : public TDSM_Tax_Benefit {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.TaxBenefit.DI"); }
 };
 
 class TDSM_Tax_Benefit_Pending final : public TDSM_Tax_Benefit {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.TaxBenefit.Pending.DI"); }
 };
 
@@ -45,12 +48,14 @@ public:
 class TDSM_Tax_Deduction_Processed final : public TDSM_Tax_Deduction {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.TaxDeduction.DI"); }
 };
 
 class TDSM_Tax_Deduction_Pending final : public TDSM_Tax_Deduction {
 public:
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.TaxDeduction.Pending.DI"); }
 };
 

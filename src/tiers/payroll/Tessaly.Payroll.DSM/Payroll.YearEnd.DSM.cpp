@@ -54,7 +54,6 @@ QString PayrollRightOf(const char16_t* id)
 
 void TDSM_Tax_Receipt::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
     rules.Add(std::make_shared<TDSPRule_UpdateStatus>());
     rules.Add(std::make_shared<TDSPRule_DisableInserts>());
     rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
@@ -105,7 +104,6 @@ void TDSPRule_Tax_Receipt_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, 
 
 void TDSM_OpeningPayrollTrans::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
     rules.Add(std::make_shared<TDSPRule_OpeningPayrollTrans_Read>());
     rules.Add(std::make_shared<TDSPRule_OpeningPayrollTrans_Write>());
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
@@ -213,7 +211,6 @@ void TDSM_Payroll_Trans::DoCreateServices(IDSPRules& rules)
 {
     // A payment line is the employee's pay: his row first.
     rules.Add(TPayrollLocks::Employee(QString()));
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey")));
 }
@@ -230,7 +227,99 @@ void TDSM_PayrollList::DoCreateServices(IDSPRules& rules)
 
 void TDSM_HRDF::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("PT_HRDF")));
+}
+
+// --- What the modules guard ----------------------------------------------------
+
+namespace {
+const QString kYearEndRunHeaders = QStringLiteral("pay runs' headers and counts, which the pay-run, report and calendar screens choose runs by");
+
+TDSPAccess YearEndRunLists()
+{
+    return TDSPAccess::ReadByEveryUser(kYearEndRunHeaders, { PayrollRightOf(ar_Open_Payroll) })
+        .NoEmployeeRows(QStringLiteral("a run's dates and counts, no employee's pay"));
+}
+
+TDSPAccess YearEndOpenPayroll()
+{
+    const QString right = PayrollRightOf(ar_Open_Payroll);
+    return TDSPAccess::Rights({ right }, { right });
+}
+} // namespace
+
+TDSPAccess TDSM_Tax_Receipt::Access() const
+{
+    return YearEndOpenPayroll().NoEmployeeRows(QStringLiteral("the company's monthly tax remitted, its receipt numbers and totals"));
+}
+
+TDSPAccess TDSM_OpeningPayrollTrans::Access() const
+{
+    return YearEndOpenPayroll().EmployeeOfRequest(QStringLiteral("Employee"));
+}
+
+TDSPAccess TDSM_Payroll_Trans::Access() const
+{
+    return YearEndOpenPayroll().EmployeeRows(QString(), QStringLiteral("Employee"));
+}
+
+TDSPAccess TDSM_LastProcess::Access() const
+{
+    return YearEndRunLists();
+}
+
+TDSPAccess TDSM_ProcessEmployee::Access() const
+{
+    return YearEndOpenPayroll().EmployeeRows(QString(), QStringLiteral("Code"));
+}
+
+TDSPAccess TDSM_OpeningEmployee::Access() const
+{
+    return YearEndOpenPayroll().EmployeeRows(QString(), QStringLiteral("Code"));
+}
+
+TDSPAccess TDSM_PendingCount::Access() const
+{
+    const QString right = PayrollRightOf(ar_Open_Pending_Payroll);
+    return TDSPAccess::Rights({ right, PayrollRightOf(ar_New_Payroll) }, { right })
+        .EmployeesByRules(QStringLiteral("counts the pending items of the employees the user may work with"));
+}
+
+TDSPAccess TDSM_PendingDay::Access() const
+{
+    const QString right = PayrollRightOf(ar_Open_Pending_Payroll);
+    return TDSPAccess::Rights({ right }, { right }).EmployeesByRules(QStringLiteral("the days of the pending items of the employees the user may work with"));
+}
+
+TDSPAccess TDSM_ProcessorEmployee::Access() const
+{
+    return TDSPAccess::Rights({ PayrollRightOf(ar_New_Payroll), PayrollRightOf(ar_Open_Payroll) }, { PayrollRightOf(ar_New_Payroll) })
+        .EmployeeRows(QString(), QStringLiteral("Code"));
+}
+
+TDSPAccess TDSM_ProcessBefore::Access() const
+{
+    return YearEndRunLists();
+}
+
+TDSPAccess TDSM_ProcessYear::Access() const
+{
+    return YearEndRunLists();
+}
+
+TDSPAccess TDSM_ProcessPeriod::Access() const
+{
+    return YearEndRunLists();
+}
+
+TDSPAccess TDSM_YearCount::Access() const
+{
+    return YearEndRunLists();
+}
+
+TDSPAccess TDSM_HRDF::Access() const
+{
+    return TDSPAccess::Rights({ PayrollRightOf(ar_Open_Payroll), PayrollRightOf(ar_HRDF_Summary), PayrollRightOf(ar_Print_HRDF) }, { PayrollRightOf(ar_Open_Payroll) })
+        .NoEmployeeRows(QStringLiteral("the company's levy of a pay month"));
 }

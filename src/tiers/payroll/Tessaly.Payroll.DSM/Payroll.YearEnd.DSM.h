@@ -12,12 +12,14 @@ class TDSM_Tax_Receipt : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Tax.Receipt.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSM_OpeningPayrollTrans : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.Opening.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Trans.DSM": PT_TRANS rows, keys from the series of PT_TRANS.
@@ -25,6 +27,7 @@ class TDSM_Payroll_Trans : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.LastProcess.DSM": read only.
@@ -32,6 +35,7 @@ class TDSM_LastProcess : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.LastProcess.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // The lists the payroll screens read, read only: a delta sent to them
@@ -45,6 +49,7 @@ public:
 class TDSM_ProcessEmployee final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Employee.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Trans.Opening.Employee.DSM": the employees with or without
@@ -52,48 +57,56 @@ public:
 class TDSM_OpeningEmployee final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.Opening.Employee.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Pending.Count.DSM": the pending items counted.
 class TDSM_PendingCount final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Pending.Count.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Pending.Day.DSM": the days a kind's pending items were posted on.
 class TDSM_PendingDay final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Pending.Day.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Processor.Employee.DSM": the employees a pay run may still take.
 class TDSM_ProcessorEmployee final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Processor.Employee.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Process.Before.DSM": the runs before a pay month, counted.
 class TDSM_ProcessBefore final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Before.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Process.Year.DSM": the runs of a year.
 class TDSM_ProcessYear final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Year.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Process.Period.DSM": the runs of a year or of one of its months.
 class TDSM_ProcessPeriod final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Period.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.Year.Count.DSM": each year's runs and opening balances counted.
 class TDSM_YearCount final : public TDSM_PayrollList {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Year.Count.DI"); }
+    TDSPAccess Access() const override;
 };
 
 // "Payroll.HRDF.DSM": the levy records with their row versions.
@@ -101,6 +114,7 @@ class TDSM_HRDF : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.HRDF.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // The year the months are of goes out with the data and comes back with

@@ -11,6 +11,7 @@
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "Integrity.Resource.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.TA.h"
 #include "Script.Provider.h"
 
@@ -530,4 +531,53 @@ void TDSM_WorkOT::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_AutoInc>(detail, QStringLiteral("TA_OT_DTL"), QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(detail, QStringLiteral("AutoKey"), QStringLiteral("TA_OT_DTL")));
     rules.Add(std::make_shared<TDSPRule_WorkOT_Session>(detail));
+}
+
+// --- What the modules guard --------------------------------------------------
+
+namespace {
+QString TARight()
+{
+    return QString::fromUtf16(ar_Manage_Cloud_TimeAttendance);
+}
+
+TDSPAccess TAEmployeeRows(const QStringList& readers = {})
+{
+    return TDSPAccess::Rights(QStringList { TARight() } + readers, { TARight() }).EmployeeRows(QString(), QStringLiteral("Employee"));
+}
+
+TDSPAccess TACodeTable()
+{
+    return TDSPAccess::Rights({ TARight() }, { TARight() }).NoEmployeeRows(QStringLiteral("an attendance code's setup, the same for every employee"));
+}
+} // namespace
+
+TDSPAccess TDSM_WorkSession::Access() const
+{
+    return TACodeTable();
+}
+
+TDSPAccess TDSM_WorkCalendar::Access() const
+{
+    return TAEmployeeRows({ QString::fromUtf16(ar_Leave_Application) });
+}
+
+TDSPAccess TDSM_WorkLocation::Access() const
+{
+    return TAEmployeeRows();
+}
+
+TDSPAccess TDSM_WorkLogPair::Access() const
+{
+    return TAEmployeeRows();
+}
+
+TDSPAccess TDSM_WorkSummary::Access() const
+{
+    return TAEmployeeRows();
+}
+
+TDSPAccess TDSM_WorkOT::Access() const
+{
+    return TACodeTable();
 }

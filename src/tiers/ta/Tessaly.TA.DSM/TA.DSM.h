@@ -72,10 +72,17 @@ private:
     std::vector<std::pair<QString, QString>> FFieldNameArr;
 };
 
+// The attendance modules are read and written under the one attendance right
+// the rights tree has ("Manage Cloud Time Attendance"); the work calendar is
+// read by the leave applications too, which count an employee's hours by it.
+// An employee's calendar, locations, clock pairs and daily summaries are his
+// rows (their "Employee"): a user restricted to some employees reads and
+// writes theirs only.
 class TDSM_WorkSession : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("TA.WorkSession.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // --- Work calendar and work location --------------------------------------
@@ -165,6 +172,7 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("TA.WorkCalendar.DI"); }
     QString GetUpdateTableName() const override { return QStringLiteral("TA_CALENDAR"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSM_WorkLocation : public TDSPModule {
@@ -172,6 +180,7 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("TA.WorkLocation.DI"); }
     QString GetUpdateTableName() const override { return QStringLiteral("TA_LOCATION"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // --- Log pairs, summaries, overtime codes ----------------------------------
@@ -180,12 +189,14 @@ class TDSM_WorkLogPair : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("TA.WorkLogPair.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 class TDSM_WorkSummary : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("TA.WorkSummary.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };
 
 // An overtime row that names a session must be for a work day (3).
@@ -200,4 +211,5 @@ class TDSM_WorkOT : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("TA.WorkOT.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
+    TDSPAccess Access() const override;
 };

@@ -20,7 +20,16 @@ struct TPayrollCommandEntry {
     TCommandKind Kind;
     const char* PackageFileName; // nullptr for groups and actions
     const TResStr* Caption;      // the group's caption; nullptr for the others
+    // The access right a command needs when its GUID is no item of the
+    // rights tree; nullptr for the others.
+    const char16_t* Right = nullptr;
 };
+
+// The right the command of the entry needs: its own, else its GUID when that
+// is an item of the rights tree (a command and the right that guards it
+// share the GUID), else none. A command whose right the user lacks is
+// refused before anything of it runs (TCommand_Right).
+QString PayrollCommandRight(const TPayrollCommandEntry& entry);
 
 // The 136 entries, in registration order (group rows head the entries that
 // follow them in the menus).
@@ -52,7 +61,8 @@ TUserHoldsRight SessionHoldsRight(std::shared_ptr<TDataSnapSession> session);
 // (an empty GUID).
 QString StartUpDashboardCommand(const TUserHoldsRight& holds);
 
-// Fills the application's command registry with the table.
+// Fills the application's command registry with the table, each command
+// that needs a right guarded by it (holds answering for the user).
 class TSetupCommands_Payroll {
 public:
     using TExecute = std::function<TCommandResult(const QString& guid, const IInterfacePtr& app)>;

@@ -201,7 +201,7 @@ bool ShellHolds(const std::shared_ptr<TDataSnapSession>& session, const QString&
 {
     if (session && TAccessRight(session).HasRight(right))
         return true;
-    ShellTell(TQuestionKind::Warning, FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }));
+    ShellTell(TQuestionKind::Warning, FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) }));
     return false;
 }
 

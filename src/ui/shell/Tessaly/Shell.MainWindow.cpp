@@ -14,7 +14,10 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.Command.h"
 #include "App.Shell.ResStr.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "UI.Icons.h"
@@ -41,6 +44,21 @@ QString ShellDocumentCaption(const QString& caption)
     return plain;
 }
 
+// A command whose right the user lacks is offered disabled, saying why.
+template <class T>
+void ShellOffer(T* item, const QString& commandID)
+{
+    const TCommandRegistry& registry = TCommandRegistry::Application();
+    if (registry.IsAllowed(commandID))
+        return;
+    item->setEnabled(false);
+    if (const auto guarded = std::dynamic_pointer_cast<TCommand_Right>(registry.Find(commandID))) {
+        const QString why = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(guarded->Right()) });
+        item->setToolTip(why);
+        item->setStatusTip(why);
+    }
+}
+
 void ShellFillMenu(QMenu* menu, const TXMLMenuEntry& entry, TTessalyMainWindow* window)
 {
     for (const auto& e : entry.Items()) {
@@ -55,6 +73,7 @@ void ShellFillMenu(QMenu* menu, const TXMLMenuEntry& entry, TTessalyMainWindow* 
                 action->setIcon(TUIIcons::ThemeIcon(e->Image));
             const QString id = e->CommandID();
             const QString caption = e->Caption();
+            ShellOffer(action, id);
             QObject::connect(action, &QAction::triggered, window, [window, id, caption] { window->Trigger(id, caption); });
         }
     }
@@ -218,6 +237,7 @@ void TTessalyMainWindow::BuildHome()
         tile->setMinimumSize(QSize(136, 116));
         const QString id = t->CommandID();
         const QString caption = t->HomeScreenCaption();
+        ShellOffer(tile, id);
         connect(tile, &QToolButton::clicked, this, [this, id, caption] { Trigger(id, caption); });
         row->insertWidget(row->count() - 1, tile);
         FTiles << tile;
@@ -314,6 +334,8 @@ void TTessalyMainWindow::Trigger(const QString& commandID, const QString& captio
             return;
         if (result.NotInThisBuild())
             dialogs->ShowMessage(TQuestionKind::Information, FormatResString(rc_ShellNotInThisBuild, { ShellPlainCaption(caption) }));
+        else if (result.Outcome == TCommandOutcome::Refused)
+            dialogs->ShowMessage(TQuestionKind::Warning, result.Message);
         else if (result.Outcome == TCommandOutcome::Failed)
             dialogs->ShowMessage(TQuestionKind::Error, FormatResString(rc_ShellCommandFailed, { ShellPlainCaption(caption), result.Message }));
     });

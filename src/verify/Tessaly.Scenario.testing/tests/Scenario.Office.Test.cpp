@@ -182,7 +182,7 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     delete TScenarioScreens::Open(QStringLiteral("System.User.Form"));
     ASSERT_EQ(company.Dialogs().Texts().size(), told + 1);
     EXPECT_EQ(company.Dialogs().Texts().back(),
-        FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::MaintainRight()) }));
+        FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(TAppUsers::MaintainRight()) }));
 
     // He sees his two, and the month end he runs pays them only.
     EXPECT_EQ(OfficeEmployeesShown(company), QStringList({ "00001", "00002" }));

@@ -7,6 +7,7 @@
 
 #include "BO.Catalog.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.Catalog.h"
 #include "HR.BO.Default.h"
 #include "HR.BO.Intf.h"
@@ -318,7 +319,7 @@ TEST_F(HRTierTest, CodeTablesNeedTheirMaintenanceRight)
             binding->Save();
             FAIL() << "saved without the right";
         } catch (const EUserError& e) {
-            EXPECT_TRUE(e.Message().contains(TAccessRightItem_Repository::Instance().CaptionOf(QString::fromUtf16(right)))) << e.Message().toStdString();
+            EXPECT_EQ(e.Message(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(QString::fromUtf16(right)) }));
         }
         EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Code = 'B1'").arg(QLatin1String(table))), "0");
     }

@@ -13,6 +13,7 @@
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.OPF.h"
 #include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
@@ -623,15 +624,20 @@ TEST_F(HREmployeeDataTier, EntitlementQueuedOncePerDateChange)
     EXPECT_EQ(Rows(queue), "E1,2024;E1,2025");
 }
 
-// Writing an employee needs the right to maintain employees.
+// Writing an employee needs the right to maintain employees: a leave clerk
+// reads the record his application shows, and writes nothing of it; a user
+// without any right reads nothing.
 TEST_F(HREmployeeDataTier, WritesNeedTheRightToMaintainEmployees)
 {
     const QString right = QString::fromUtf16(ar_Maintain_Employee);
-    auto clerk = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> {}));
+    const QString refused = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) });
+    auto nobody = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("NOBODY", QHash<QString, int> {}));
+    EXPECT_EQ(Refusal([&] { Binding(TDBParams().Set("Code", "none"), TPersistenceClass::Single, nobody); }), refused);
+    auto clerk = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> { { QString::fromUtf16(ar_Leave_Application), 1 } }));
     auto pf = Binding(TDBParams().Set("Code", "none"), TPersistenceClass::Single, clerk);
     NewEmployee(pf, "E1");
     pf->Records()->Post();
-    EXPECT_TRUE(Refusal([&] { pf->Save(); }).contains(TAccessRightItem_Repository::Instance().CaptionOf(right)));
+    EXPECT_EQ(Refusal([&] { pf->Save(); }), refused);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM HR_EMP"), 0);
 }
 

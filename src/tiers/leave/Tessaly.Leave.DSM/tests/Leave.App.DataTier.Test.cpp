@@ -410,7 +410,7 @@ TEST_F(LeaveAppRules, WritesNeedTheLeaveApplicationRight)
     std::vector<TDSPProperty> properties;
     const IMemDataSetPtr ds = Open(Single, QStringLiteral("E01"), 2024, properties);
     auto d = Change(ds, TUpdateKind::Insert, {}, NewApp(LvDay(2024, 5, 6), "AL"), properties);
-    EXPECT_EQ(Outcome(Single, *clerk, *d), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf("{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}") }));
+    EXPECT_EQ(Outcome(Single, *clerk, *d), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf("{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}") }));
     EXPECT_EQ(Rows(), QString());
 }
 

@@ -6,6 +6,7 @@
 
 #include "DataAccess.Catalog.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.OPF.h"
 #include "Host.Names.h"
@@ -151,7 +152,7 @@ TEST_F(PayrollDataTierTest, AllowanceWritesNeedTheRight)
         pf->Save();
         FAIL() << "written without the right";
     } catch (const EUserError& e) {
-        EXPECT_TRUE(e.Message().contains(TAccessRightItem_Repository::Instance().CaptionOf(right))) << e.Message().toStdString();
+        EXPECT_EQ(e.Message(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) }));
     }
     EXPECT_EQ(Rows("SELECT Description FROM PR_AL WHERE Code = '----'"), "Default Allowance");
 }

@@ -291,7 +291,7 @@ TEST_F(PayRunTier, RequestNeedsTheRightToProcessPayroll)
     const auto clerk = [&](const QHash<QString, int>& rights) { return TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", rights)); };
     TPayRunAsk ask;
     ask.Employees = QStringList { "E001" };
-    EXPECT_EQ(RefusalOf([&] { Request(ask, clerk({ { QString::fromUtf16(ar_Open_Payroll), 1 } })); }), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }));
+    EXPECT_EQ(RefusalOf([&] { Request(ask, clerk({ { QString::fromUtf16(ar_Open_Payroll), 1 } })); }), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) }));
     // The right by its caption, never by its GUID.
     EXPECT_FALSE(TAccessRightItem_Repository::Instance().CaptionOf(right).contains(u'{'));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_PROCESS"), "0");

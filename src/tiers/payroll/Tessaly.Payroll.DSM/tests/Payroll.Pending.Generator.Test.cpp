@@ -16,6 +16,7 @@ namespace {
 // from the table's series and completed with the columns a user leaves.
 class TStandInPendingModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::Rights({ QStringLiteral("{TEST-MODULE}") }, { QStringLiteral("{TEST-MODULE}") }).NoEmployeeRows("a test's rows"); }
     explicit TStandInPendingModule(QString table)
         : FTable(std::move(table))
     {

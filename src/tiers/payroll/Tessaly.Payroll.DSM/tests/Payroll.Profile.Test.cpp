@@ -336,7 +336,7 @@ TEST_F(ProfileModuleTest, ProfileWritesNeedTheRight)
             pf->Save();
             ADD_FAILURE() << "written without the right";
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.Message(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }));
+            EXPECT_EQ(e.Message(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) }));
         }
         EXPECT_NE(Stored("CompanyName"), "Name 0");
     }

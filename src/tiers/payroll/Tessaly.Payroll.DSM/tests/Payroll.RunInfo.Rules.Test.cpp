@@ -16,6 +16,7 @@ namespace {
 // A module over one table with the rules given.
 class TRunInfoModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::Rights({ QStringLiteral("{TEST-MODULE}") }, { QStringLiteral("{TEST-MODULE}") }).NoEmployeeRows("a test's rows"); }
     TRunInfoModule(QString table, std::function<void(IDSPRules&)> rules)
         : FTable(std::move(table))
         , FRules(std::move(rules))

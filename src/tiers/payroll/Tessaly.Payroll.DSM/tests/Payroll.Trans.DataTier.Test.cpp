@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
@@ -235,21 +236,24 @@ TEST_F(PayrollTransTierTest, PendingBonusPayYearAndPCB)
     EXPECT_EQ(Rows("SELECT PayYear, Arrear, ContribAttr FROM PT_BO ORDER BY TransKey"), "2023,0,0;2024,0,4");
 }
 
-// Pending items need the kind's right on the server, whatever the client.
-TEST_F(PayrollTransTierTest, PendingWritesNeedTheKindsRight)
+// Pending items need the kind's right on the server, to be read and to be
+// written, whatever the client: one that read them for a holder of the right
+// sends nothing for a user without it.
+TEST_F(PayrollTransTierTest, PendingItemsNeedTheKindsRight)
 {
     const auto clerk = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> {}));
-    auto c = Client("Payroll.Trans.Wages.Pending.DSC", Window(TransDay(2024, 1, 1), TransDay(2024, 12, 31)), clerk);
-    NewItem(c->GetMainDataSet(), "E001", TransDay(2024, 5, 10), 1000_cur);
-    c->GetMainDataSet()->SetValue("Code", "----");
-    c->GetMainDataSet()->Post();
-    EXPECT_TRUE(Refusal([&] { c->ApplyUpdates(); }).contains(TAccessRightItem_Repository::Instance().CaptionOf(QString::fromUtf16(ar_Pending_Wages))));
-    auto allowed = Client("Payroll.Trans.Wages.Pending.DSC", Window(TransDay(2024, 1, 1), TransDay(2024, 12, 31)),
-        TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> { { QString::fromUtf16(ar_Pending_Wages), 255 } })));
+    const QString refused = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(QString::fromUtf16(ar_Pending_Wages)) });
+    EXPECT_EQ(Refusal([&] { Client("Payroll.Trans.Wages.Pending.DSC", Window(TransDay(2024, 1, 1), TransDay(2024, 12, 31)), clerk); }), refused);
+    const auto holder = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> { { QString::fromUtf16(ar_Pending_Wages), 255 } }));
+    auto allowed = Client("Payroll.Trans.Wages.Pending.DSC", Window(TransDay(2024, 1, 1), TransDay(2024, 12, 31)), holder);
     NewItem(allowed->GetMainDataSet(), "E001", TransDay(2024, 5, 10), 1000_cur);
     allowed->GetMainDataSet()->SetValue("Code", "----");
     allowed->GetMainDataSet()->SetValue("AutoPost", true);
     allowed->GetMainDataSet()->Post();
+    allowed->SetBroker(clerk);
+    EXPECT_EQ(Refusal([&] { allowed->ApplyUpdates(); }), refused);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_WA"), "0");
+    allowed->SetBroker(holder);
     allowed->ApplyUpdates();
     EXPECT_EQ(Rows("SELECT Employee, AutoPost, Rate, WorkUnit FROM PT_WA"), "E001,1,0,0");
 }

@@ -682,7 +682,7 @@ TEST_F(TwoUsersSheet, ThroughTheBindingTheSecondSaveIsRefusedAndTheFirstUserGoes
 TEST_F(TwoUsersSheet, EveryLayoutAsksTheRightToOpenAPayroll)
 {
     const auto nobody = TDataSnapBroker::New(B, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int>()));
-    const QString denied = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(QString::fromUtf16(ar_Open_Payroll)) });
+    const QString denied = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(QString::fromUtf16(ar_Open_Payroll)) });
     for (const char* layout : { "Payroll.PaySheet.2008.DSC", "Payroll.PaySheet.2009.DSC", "Payroll.PaySheet.2012.DSC", "Payroll.PaySheet.2016.DSC" }) {
         SCOPED_TRACE(layout);
         EXPECT_EQ(OtherUserWrites([&] { Sheet(layout, nobody); }).get().Refusal, denied);
@@ -769,9 +769,10 @@ TEST_F(TwoUsers, TwoImportsOfTheSameEmployeesInOtherOrdersBothGoThrough)
 
 // ---- A user restricted to some employees ------------------------------------------
 
-// User B may work with every employee but E004 (his view of HR_EMP: the
-// other tables he reads as they stand, so that each write below can name
-// E004's rows as a client could). Besides the month end of March 2024 of
+// User B may work with every employee but E004 (his view of HR_EMP; the
+// server hands him none of E004's rows whatever table they are in, so a
+// write below that changes a row of E004 is made as a client that read it
+// otherwise would send it: read for B unrestricted, sent for him restricted). Besides the month end of March 2024 of
 // the sheets, a month end of March 2008 pays E003 and E004 an allowance of
 // 100.00 each: a run whose one-type grids take edits. Each write is made
 // for E004 and then for E003, the amount or text 777.77 marking it.
@@ -847,22 +848,25 @@ public:
     }
     static void PaySheet(TwoUsersRestricted& f, const QString& e)
     {
-        const auto sheet = f.Sheet("Payroll.PaySheet.2016.DSC", f.Restricted, e.toLatin1().constData());
+        const auto sheet = f.Sheet("Payroll.PaySheet.2016.DSC", f.BrokerB, e.toLatin1().constData());
         Change(sheet, Adjustment, "777.77");
+        sheet->SetBroker(f.Restricted);
         sheet->ApplyUpdates();
     }
     static void ProcessedItem(TwoUsersRestricted& f, const QString& e)
     {
-        const auto grid = f.RunAllowances(f.Run2008, f.Restricted);
+        const auto grid = f.RunAllowances(f.Run2008, f.BrokerB);
         SetAmount(grid, f.Items2008[e], 777.77_cur);
+        grid->SetBroker(f.Restricted);
         grid->ApplyUpdates();
     }
     static void RunRow(TwoUsersRestricted& f, const QString& e)
     {
-        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.Restricted, QStringLiteral("Payroll.Info.OPF"));
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.BrokerB, QStringLiteral("Payroll.Info.OPF"));
         b->Params().Set(QStringLiteral("PRKey"), TVariant(f.Run));
         b->Params().Set(QStringLiteral("Employee"), TVariant(e));
         b->Load()->SetFieldValue(QStringLiteral("Ref1"), TVariant(QStringLiteral("R777")));
+        b->Persistence()->Client()->SetBroker(f.Restricted);
         b->Save();
     }
     static void PaymentLine(TwoUsersRestricted& f, const QString& e)
@@ -880,10 +884,11 @@ public:
     }
     static void OpeningBalances(TwoUsersRestricted& f, const QString& e)
     {
-        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.Restricted, QStringLiteral("Payroll.Trans.Opening.OPF"));
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.BrokerB, QStringLiteral("Payroll.Trans.Opening.OPF"));
         b->Params().Set(QStringLiteral("PayYear"), TVariant(2025));
         b->Params().Set(QStringLiteral("Employee"), TVariant(e));
         b->Load()->SetFieldValue(QStringLiteral("PC"), TVariant(777.77_cur));
+        b->Persistence()->Client()->SetBroker(f.Restricted);
         b->Save();
     }
     static void EAForm(TwoUsersRestricted& f, const QString& e)

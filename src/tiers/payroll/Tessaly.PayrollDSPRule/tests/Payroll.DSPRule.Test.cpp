@@ -16,6 +16,7 @@ namespace {
 // A module over one table whose rules a test composes.
 class TRuleModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::Rights({ QStringLiteral("{TEST-MODULE}") }, { QStringLiteral("{TEST-MODULE}") }).NoEmployeeRows("a test's rows"); }
     TRuleModule(QString table, std::function<void(IDSPRules&)> compose)
         : FTable(std::move(table))
         , FCompose(std::move(compose))
@@ -68,7 +69,7 @@ protected:
         Posted(1, "AL", "A1");
         Posted(2, "DE", "A1"); // a deduction that happens to share the code
         Posted(3, "AL", "B1");
-        Broker = TDataSnapBroker::New(S.Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int> {}));
+        Broker = TDataSnapBroker::New(S.Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int> { { QStringLiteral("{TEST-MODULE}"), 1 } }));
     }
 
     void Posted(int64_t run, const char* type, const char* code)

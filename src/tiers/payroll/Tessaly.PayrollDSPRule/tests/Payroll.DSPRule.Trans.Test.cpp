@@ -36,6 +36,7 @@ TDateTime RuleDay(int y, int m, int d)
 // A module over one table with the rules a test gives, written by them.
 class TTransRuleModule : public TDSPModule {
 public:
+    TDSPAccess Access() const override { return TDSPAccess::Rights({ QStringLiteral("{TEST-MODULE}") }, { QStringLiteral("{TEST-MODULE}") }).NoEmployeeRows("a test's rows"); }
     TTransRuleModule(QString table, std::function<void(IDSPRules&)> compose)
         : FTable(std::move(table))
         , FCompose(std::move(compose))

@@ -147,7 +147,7 @@ TEST_F(GovForms, HRDFRateRefusedWithoutTheRight)
     f.Model()->SetEditText(0, rate, QStringLiteral("3.00"));
     ASSERT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(u'|').toStdString();
     EXPECT_TRUE(dialogs->Texts()[0].contains(QLatin1String("Continue to save HRDF Rate?")));
-    EXPECT_TRUE(dialogs->Texts()[1].startsWith(QLatin1String("Access denied: Payroll - Open Payroll"))) << dialogs->Texts()[1].toStdString();
+    EXPECT_TRUE(dialogs->Texts()[1].startsWith(QLatin1String("You have no right to Open Payroll"))) << dialogs->Texts()[1].toStdString();
     EXPECT_EQ(storedRate(), before);
     EXPECT_EQ(StoredHRDF(Seed->Db, March), levy);
     EXPECT_EQ(f.Model()->DisplayText(0, rate), shown);

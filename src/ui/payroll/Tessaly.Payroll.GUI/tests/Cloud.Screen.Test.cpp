@@ -330,7 +330,7 @@ TEST_F(CloudScreen, ADecisionWithoutTheRightIsRefusedAndNothingIsSent)
     CellButton(0, "btnApprove")->click();
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(LeaveValue(0, "Status").AsInteger(), 0);
-    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Access denied: Manage Cloud Leave Application" }));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "You have no right to Manage Cloud Leave Application" }));
     EXPECT_EQ(StandIn->Log().size(), requests);
 }
 

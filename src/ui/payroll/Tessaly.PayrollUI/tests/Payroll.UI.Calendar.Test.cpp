@@ -44,12 +44,17 @@ protected:
         delete Company;
         Company = nullptr;
     }
+    // The company's first user, who may do everything.
+    static IDataSnapBrokerPtr Broker()
+    {
+        return TDataSnapBroker::New(Company->Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
+    }
     static inline TPayrollSeed* Company = nullptr;
 };
 
 TEST_F(PayrollCalendars, TheDaysOfPendingItemsAreMarkedWithTheCaption)
 {
-    TDailyFactory_PayrollProcess wages(QStringLiteral("WA"), QStringLiteral("PT_WA"), QStringLiteral("Wages"), TDataSnapBroker::New(Company->Db, nullptr));
+    TDailyFactory_PayrollProcess wages(QStringLiteral("WA"), QStringLiteral("PT_WA"), QStringLiteral("Wages"), Broker());
     wages.SetMonth(2024, 5);
     QStringList days;
     for (const TDateTime d : wages.GetList())
@@ -73,7 +78,7 @@ TEST_F(PayrollCalendars, TheDaysOfPendingItemsAreMarkedWithTheCaption)
 
 TEST_F(PayrollCalendars, EachMonthListsItsRunsInOrder)
 {
-    TMonthlyFactory_PayrollProcess runs(TDataSnapBroker::New(Company->Db, nullptr));
+    TMonthlyFactory_PayrollProcess runs(Broker());
     EXPECT_EQ(runs.GetKey()->AsVariant().AsInt64(), 0);
     runs.SetYear(2022);
     runs.Recalculate();

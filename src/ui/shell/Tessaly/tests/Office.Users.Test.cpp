@@ -138,7 +138,7 @@ TEST_F(OfficeUsers, OnlyAUserHoldingTheRightReadsOrWritesUsersAndGroups)
 {
     NewUser({ .Code = "CLERK1", .Rights = { QString::fromUtf16(ar_Maintain_Employee) }, .ChangePassword = false });
     const auto clerk = TAppSignIn::SignIn(Seed->Db, QStringLiteral("clerk1"), QStringLiteral("mula-2024!"));
-    const QString denied = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::MaintainRight()) });
+    const QString denied = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(TAppUsers::MaintainRight()) });
     for (const QString& binding : { SystemUser::UserOPF, SystemUser::GroupOPF })
         EXPECT_EQ(Refusal([&] { Open(clerk, binding); }), denied) << binding.toStdString();
     // A write, even of a record read by someone who could, is refused the same.

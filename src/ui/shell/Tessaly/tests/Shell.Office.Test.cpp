@@ -8,6 +8,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -15,6 +16,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
@@ -369,7 +371,7 @@ TEST_F(ShellOffice, APasswordIsChangedAndAnotherUserSignsOnAfterTheFirstSignsOff
     const auto before = Dialogs->Texts().size();
     Run(AppCommandID::Users);
     ASSERT_EQ(Dialogs->Texts().size(), before + 1);
-    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::MaintainRight()) }));
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(TAppUsers::MaintainRight()) }));
     EXPECT_FALSE(Document("System.User.Form"));
     // Nor to restore a backup: told before the dialog asks for anything.
     auto restoreAsked = std::make_shared<bool>(false);
@@ -382,6 +384,59 @@ TEST_F(ShellOffice, APasswordIsChangedAndAnotherUserSignsOnAfterTheFirstSignsOff
     NextSignIns({});
     Run(AppCommandID::LogOff);
     EXPECT_FALSE(Window->isVisible());
+}
+
+// A clerk holding Maintain Employee and nothing of loans: the loan commands'
+// menu items are offered disabled, saying why; run all the same (a tile, a
+// key), each is refused in words before anything of it opens, the report's
+// as plainly as the screen's, naming no processor; what he holds opens.
+TEST_F(ShellOffice, ACommandWhoseRightTheUserLacksIsRefusedBeforeItsScreenOpens)
+{
+    StartProgram("rights.fdb");
+    const auto connection = Shell->Connection();
+    connection->Execute("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, 'CLERK1', 'Clerk', ?, 1)",
+        { connection->NextValue("SY_USER"), TPasswordHash::Make("kerani-2024!") });
+    connection->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, 'CLERK1', 'AC', ?, 255)",
+        { connection->NextValue("SY_USER_RIGHT"), QString::fromUtf16(ar_Maintain_Employee) });
+    NextSignIns({ { "clerk1", "", "kerani-2024!", "" } });
+    Run(AppCommandID::LogOff);
+    ASSERT_EQ(TAppSession::Current()->User(), "CLERK1");
+
+    const auto item = [&](const char16_t* command) -> QAction* {
+        for (QAction* a : Window->MenuItems())
+            if (a->data().toString().compare(QString::fromUtf16(command), Qt::CaseInsensitive) == 0)
+                return a;
+        return nullptr;
+    };
+    const auto noRight = [](const char16_t* right) {
+        return FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(QString::fromUtf16(right)) });
+    };
+    EXPECT_EQ(noRight(ar_Maintain_Loan), "You have no right to Maintain Loan");
+    for (const char16_t* command : { ar_Maintain_Loan, ar_Print_Loan_Repayment_History }) {
+        QAction* action = item(command);
+        ASSERT_TRUE(action);
+        EXPECT_FALSE(action->isEnabled());
+        EXPECT_EQ(action->statusTip(), noRight(command));
+    }
+    ASSERT_TRUE(item(ar_Maintain_Employee));
+    EXPECT_TRUE(item(ar_Maintain_Employee)->isEnabled());
+    QMenu* loans = Window->TopLevelMenu("Loan");
+    ASSERT_TRUE(loans);
+    loans->adjustSize();
+    EXPECT_FALSE(TOffscreenKit::SavePng(loans, QStringLiteral("Shell.Clerk.Menu.Loan"), loans->sizeHint()).isEmpty());
+
+    const QStringList before = Window->Documents().Documents();
+    const auto told = Dialogs->Texts().size();
+    Run(QString::fromUtf16(ar_Maintain_Loan), "Maintain Loan...");
+    Run(QString::fromUtf16(ar_Print_Loan_Repayment_History), "Print Loan Repayment History...");
+    ASSERT_EQ(Dialogs->Texts().size(), told + 2) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Dialogs->Texts().mid(int(told)), QStringList({ noRight(ar_Maintain_Loan), noRight(ar_Print_Loan_Repayment_History) }));
+    EXPECT_EQ(Window->Documents().Documents(), before);
+    Png(Window, "Shell.Clerk.Home");
+    Run(QString::fromUtf16(ar_Maintain_Employee), "Maintain Employee...");
+    EXPECT_EQ(Dialogs->Texts().size(), told + 2) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_GT(Window->Documents().Documents().size(), before.size());
+    Png(Window, "Shell.Clerk.Employee");
 }
 
 TEST_F(ShellOffice, ACompanyClosedLeadsToTheChoiceOfTheNextAndTheRecentOnesAreOffered)

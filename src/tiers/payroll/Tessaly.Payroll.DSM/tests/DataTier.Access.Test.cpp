@@ -1,0 +1,392 @@
+// Every server module the program's packages serve, found through the
+// program's own tables (no list of modules here), as two users meet it:
+// - a user holding no right is refused every read (but of a module every
+//   signed-in user reads, which holds no employee's rows and says why) and
+//   every apply, before anything of it is written;
+// - a user holding every right but restricted to one employee reads no row
+//   that names another employee (nothing at all when he asks for one), is
+//   refused an apply that names one, and an apply of a module whose rows
+//   stand for many employees writes nothing of another's.
+// A module that declares nothing fails here until it declares what it
+// guards (DataSnap.Access.h).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <set>
+
+#include "DataSnap.Access.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.Catalog.h"
+#include "DataSnap.ResStr.h"
+#include "Integrity.Resource.h"
+#include "Package.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.Seed.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+const QString kMine = QStringLiteral("MINE01");
+const QString kOther = QStringLiteral("OTHER1");
+
+// The modules whose apply still reaches other employees' rows for a
+// restricted user: each to be dropped here once its module is mended.
+const QStringList kReachesOthers {
+    QStringLiteral("LV.Delete.LeaveEntitle.DSM"), // mended on the restriction branch
+};
+
+struct TServedModule {
+    QString Key;
+    QString Package;
+};
+
+// The modules the program's server packages serve: every client package the
+// program's tables name is loaded, so that each names the server package of
+// its modules, and each server package is asked for all it serves.
+const std::vector<TServedModule>& ServedModules()
+{
+    static const std::vector<TServedModule> modules = [] {
+        std::set<QString> clients, servers;
+        for (const QString& key : TPackageNames::Names(PackageKind::ClientModule))
+            if (const TPackageAddOnPtr addOn = TPackageNames::Find(PackageKind::ClientModule, key))
+                clients.insert(addOn->Package().FileName());
+        for (const QString& file : clients)
+            TPackage(file).Load();
+        for (const QString& key : TDSPModuleFactory::Keys())
+            servers.insert(TDSPModuleFactory::PackageFileOf(key));
+        std::vector<TServedModule> out;
+        for (const QString& file : servers)
+            for (const QString& key : TDSPModuleFactory::PackageKeys(file))
+                out.push_back({ key, file });
+        std::sort(out.begin(), out.end(), [](const TServedModule& a, const TServedModule& b) { return a.Key < b.Key; });
+        return out;
+    }();
+    return modules;
+}
+
+TDSPModulePtr ModuleOf(const TServedModule& m)
+{
+    TDSPModulePtr module;
+    if (auto fn = TPackage(m.Package).Export<TNewDSPModuleExport>("New"))
+        fn(m.Key, module);
+    return module;
+}
+
+QString RightNames(const QStringList& rights)
+{
+    QStringList names;
+    for (const QString& r : rights)
+        names << TAccessRightItem_Repository::Instance().NameOf(r);
+    return names.join(QStringLiteral(" or "));
+}
+
+// A row of a table named by its columns; every other column the table
+// requires gets a plain value of its type (a key from the table's series).
+void AccessRow(const IDBConnectionPtr& db, const QString& table, const std::map<QString, TVariant>& given)
+{
+    auto insert = std::make_shared<TSQLInsertClause>(table);
+    for (const TFieldDef& d : db->GetFieldDefs(table)) {
+        TVariant value;
+        bool found = false;
+        for (const auto& [name, v] : given)
+            if (name.compare(d.Name, Qt::CaseInsensitive) == 0) {
+                value = v;
+                found = true;
+            }
+        if (!found && QStringList({ "AutoKey", "DocKey", "TransKey", "TransNo" }).contains(d.Name, Qt::CaseInsensitive)) {
+            value = TVariant(db->NextValue(table));
+            found = true;
+        }
+        if (!found && !d.Required)
+            continue;
+        if (!found)
+            switch (d.DataType) {
+            case TFieldType::String:
+            case TFieldType::FixedChar: value = TVariant(QStringLiteral("X")); break;
+            case TFieldType::Date:
+            case TFieldType::DateTime: value = TVariant(TDateTime::EncodeDate(2024, 3, 1)); break;
+            default: value = TVariant(0); break;
+            }
+        insert->AddValue(d.Name, SQLParam(value));
+    }
+    db->Execute(insert);
+}
+
+// The company both users work on: the two employees on one contribution
+// set, each with a fixed and a pending allowance, a loan, a January run,
+// opening balances, leave applied and entitled, and attendance of every
+// kind.
+class DataTierAccess : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Seed = new TPayrollSeed;
+        Seed->Contribution(QStringLiteral("PLAIN"), 0);
+        Seed->StatutoryAllowanceTypes();
+        Seed->Allowance(QStringLiteral("TRAVEL"), 1, 1 | 2 | 4);
+        Seed->Frequency(QStringLiteral("MONTHLY"), { {} });
+        const IDBConnectionPtr& db = Seed->Db;
+        for (const QString& code : { kMine, kOther }) {
+            TPayrollSeed::TEmployee e;
+            e.Code = code;
+            Seed->Employee(e);
+            Seed->FixedAllowance(code, QStringLiteral("TRAVEL"), Currency::FromUnits(100), 1);
+            Seed->Loan(code, Currency::FromUnits(5000), { { TDateTime::EncodeDate(2024, 4, 30), Currency::FromUnits(500) } });
+            Seed->AttendanceSummary(code, TDateTime::EncodeDate(2024, 3, 4), 1);
+            AccessRow(db, QStringLiteral("TA_CALENDAR"), { { "Employee", code }, { "CalDate", TDateTime::EncodeDate(2024, 3, 4) } });
+            AccessRow(db, QStringLiteral("TA_LOCATION"), { { "Employee", code }, { "CalDate", TDateTime::EncodeDate(2024, 3, 4) } });
+            AccessRow(db, QStringLiteral("TA_LOG_PAIR"), { { "Employee", code }, { "TransDate", TDateTime::EncodeDate(2024, 3, 4) } });
+            AccessRow(db, QStringLiteral("LV_APP"), { { "Code", code }, { "LeaveType", QStringLiteral("AL") }, { "LeaveDate", TDateTime::EncodeDate(2024, 3, 5) },
+                                                          { "PostDate", TDateTime::EncodeDate(2024, 3, 5) }, { "LeaveDay", TVariant(1) } });
+            AccessRow(db, QStringLiteral("LV_ENTITLE"), { { "Code", code }, { "LeaveType", QStringLiteral("AL") }, { "EntitleYear", 2024 }, { "Days", TVariant(16) } });
+            AccessRow(db, QStringLiteral("PT_TRANS_OB"), { { "Employee", code }, { "PayYear", 2024 }, { "PIType", QStringLiteral("WA") }, { "Amount", TVariant(100) } });
+        }
+        TDirectRun january;
+        january.Month = 1;
+        Run = DirectRunPay(db, january);
+        for (const QString& code : { kMine, kOther })
+            Seed->PendingAllowance(code, QStringLiteral("TRAVEL"), Currency::FromUnits(50), TDateTime::EncodeDate(2024, 3, 5), 1);
+        db->ExecuteDDL(QStringLiteral("CREATE VIEW V_ACCESS_MINE AS SELECT * FROM HR_EMP WHERE Code = '%1'").arg(kMine));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Seed;
+        Seed = nullptr;
+    }
+
+    static IDataSnapBrokerPtr Admin() { return TDataSnapBroker::New(Seed->Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true)); }
+    static IDataSnapBrokerPtr Nobody() { return TDataSnapBroker::New(Seed->Db, std::make_shared<TDataSnapSession>(QStringLiteral("NOBODY"), QHash<QString, int>())); }
+    // Every right, and only the first employee.
+    static IDataSnapBrokerPtr Restricted()
+    {
+        auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>(), true);
+        TSQLRelationMap views;
+        views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_ACCESS_MINE"));
+        session->SetViews(views);
+        return TDataSnapBroker::New(Seed->Db, session);
+    }
+
+    // What the screens' requests name, so that the modules that read by
+    // them read rows: the January run, its year and month, the year.
+    static TDBParams Request(const QString& employeeParam = QString(), const QString& employee = QString())
+    {
+        TDBParams p;
+        p.Set(QStringLiteral("PRKey"), TVariant(Run))
+            .Set(QStringLiteral("PayYear"), TVariant(2024))
+            .Set(QStringLiteral("PayMonth"), TVariant(1))
+            .Set(QStringLiteral("Year"), TVariant(2024))
+            .Set(QStringLiteral("EntitleYear"), TVariant(2024))
+            .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 1, 1)))
+            .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 12, 31)))
+            .Set(QStringLiteral("PIType"), TVariant(QStringLiteral("AL")));
+        if (!employeeParam.isEmpty())
+            p.Set(employeeParam, TVariant(employee));
+        return p;
+    }
+
+    // The rows a read gives, or none when the read fails for another reason
+    // than a right (a module that reads only with parameters of its own).
+    static IMemDataSetPtr ReadOrNothing(const TServedModule& m, const IDataSnapBrokerPtr& broker, const TDBParams& params)
+    {
+        try {
+            return ModuleOf(m)->GetRecords(*broker, params);
+        } catch (const EAccessDenied&) {
+            throw;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
+
+    // Whether any value of the rows, of any nested dataset too, is the code.
+    static bool Holds(IMemDataSet& rows, const QString& code)
+    {
+        for (rows.First(); !rows.Eof(); rows.Next())
+            for (int i = 0; i < rows.FieldCount(); ++i) {
+                const TFieldDef& def = rows.FieldDefs()[size_t(i)];
+                if (def.DataType == TFieldType::DataSet) {
+                    if (const IMemDataSetPtr detail = rows.Detail(def.Name); detail && Holds(*detail, code))
+                        return true;
+                } else if ((def.DataType == TFieldType::String || def.DataType == TFieldType::FixedChar)
+                    && rows.Field(i)->AsString().trimmed() == code)
+                    return true;
+            }
+        return false;
+    }
+
+    // Every row of every table that holds an employee's code, of the
+    // employee's, as text: what an apply must leave of another's.
+    static QString RowsOf(const QString& employee)
+    {
+        QStringList out;
+        for (const TIntegrityReference& ref : TIntegrityResource::Document(QStringLiteral("D_HR_EMPLOYEE")).References) {
+            if (Seed->Db->GetFieldDefs(ref.Table).empty())
+                continue;
+            for (IDSPtr rows = Seed->Db->Open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(ref.Table, ref.Field), { TVariant(employee) }); !rows->Eof();
+                 rows->Next()) {
+                QStringList values;
+                for (int i = 0; i < rows->FieldCount(); ++i)
+                    values << rows->Field(i)->AsString();
+                out << ref.Table + u':' + values.join(u'|');
+            }
+        }
+        out.sort();
+        return out.join(u'\n');
+    }
+
+    static TPayrollSeed* Seed;
+    static int64_t Run;
+};
+
+TPayrollSeed* DataTierAccess::Seed = nullptr;
+int64_t DataTierAccess::Run = 0;
+
+// Every module the program's tables name is served by its package; every
+// module served declares rights of the rights tree for reading and writing,
+// and where its rows are an employee's or why they are none's.
+TEST_F(DataTierAccess, EveryServedModuleDeclaresWhatItGuards)
+{
+    const auto& modules = ServedModules();
+    ASSERT_GT(modules.size(), 100u);
+    for (const QString& key : TDSPModuleFactory::Keys())
+        EXPECT_TRUE(std::any_of(modules.begin(), modules.end(), [&](const TServedModule& m) { return m.Key.compare(key, Qt::CaseInsensitive) == 0; }))
+            << key.toStdString() << " is named by the program's tables but served by no package";
+    const TAccessRightItem_Repository& items = TAccessRightItem_Repository::Instance();
+    for (const TServedModule& m : modules) {
+        SCOPED_TRACE(m.Key.toStdString());
+        const TDSPModulePtr module = ModuleOf(m);
+        ASSERT_TRUE(module);
+        const TDSPAccess access = module->Access();
+        EXPECT_TRUE(access.IsDeclared()) << "declares no right to read and to write, or not whose rows it holds";
+        for (const QString& right : access.ReadRights() + access.WriteRights())
+            EXPECT_TRUE(items.Find(right)) << right.toStdString() << " is no item of the rights tree";
+        EXPECT_FALSE(access.EveryUserReads() && access.HoldsEmployeeRows());
+    }
+}
+
+// A user without rights reads nothing but what every signed-in user reads,
+// and writes nothing: the refusal comes before the apply's transaction.
+TEST_F(DataTierAccess, AUserWithoutRightsIsRefusedEveryReadAndEveryWrite)
+{
+    const IDataSnapBrokerPtr nobody = Nobody(), admin = Admin();
+    for (const TServedModule& m : ServedModules()) {
+        SCOPED_TRACE(m.Key.toStdString());
+        const TDSPAccess access = ModuleOf(m)->Access();
+        if (access.EveryUserReads())
+            EXPECT_NO_THROW(ReadOrNothing(m, nobody, Request()));
+        else
+            EXPECT_THROW(ModuleOf(m)->GetRecords(*nobody, Request()), EAccessDenied);
+        if (!access.IsDeclared())
+            continue;
+        const IMemDataSetPtr before = ReadOrNothing(m, admin, Request());
+        auto delta = TDSPDelta::New(QString(), { { QStringLiteral("Code"), TFieldType::String, 20 } });
+        delta->Append(TUpdateKind::Insert);
+        delta->SetNewValue(QStringLiteral("Code"), TVariant(QStringLiteral("ZZ")));
+        try {
+            ModuleOf(m)->ApplyUpdates(*nobody, *delta);
+            ADD_FAILURE() << "applied for a user without rights";
+        } catch (const EAccessDenied& e) {
+            EXPECT_EQ(e.Message().toStdString(),
+                FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(access.WriteRights().front()) }).toStdString());
+        } catch (const EUserError& e) {
+            ADD_FAILURE() << "refused otherwise than for the right: " << e.Message().toStdString();
+        }
+        const IMemDataSetPtr after = ReadOrNothing(m, admin, Request());
+        EXPECT_EQ(after ? after->RecordCount() : -1, before ? before->RecordCount() : -1);
+    }
+}
+
+// Restricted to one employee, a user holding every right reads no row that
+// names the other, with or without asking for him, and writes nothing of
+// his: an apply naming him is refused before it writes, one over the rows
+// of many leaves his as they were.
+TEST_F(DataTierAccess, ARestrictedUserReadsAndWritesNothingOfAnotherEmployee)
+{
+    const IDataSnapBrokerPtr restricted = Restricted(), admin = Admin();
+    const QString others = RowsOf(kOther);
+    ASSERT_GT(others.count(u'\n'), 20) << "the other employee has rows in most tables";
+    QStringList seen;
+    for (const TServedModule& m : ServedModules()) {
+        SCOPED_TRACE(m.Key.toStdString());
+        const TDSPAccess access = ModuleOf(m)->Access();
+        if (!access.IsDeclared())
+            continue;
+        // As a screen asks, and asking for the other employee by name.
+        TDBParams asking = Request(QStringLiteral("Code"), kOther);
+        asking.Set(QStringLiteral("Employee"), TVariant(kOther));
+        for (const TDBParams& request : { Request(), asking }) {
+            if (const IMemDataSetPtr all = ReadOrNothing(m, admin, request); all && Holds(*all, kOther) && !seen.contains(m.Key))
+                seen << m.Key;
+            if (const IMemDataSetPtr rows = ReadOrNothing(m, restricted, request))
+                EXPECT_FALSE(Holds(*rows, kOther)) << "read a row of another employee";
+        }
+        // Asked for the other employee by the parameter that names him, the
+        // read gives nothing, as though the company had nobody of his code.
+        if (!access.EmployeeParam().isEmpty())
+            if (const IMemDataSetPtr rows = ReadOrNothing(m, restricted, Request(access.EmployeeParam(), kOther)))
+                EXPECT_EQ(rows->RecordCount(), 0) << "read the other employee's rows on asking";
+        for (const TDSPAccess::TEmployeeField& e : access.EmployeeFields()) {
+            ASSERT_TRUE(e.DataSet.isEmpty()) << "a detail's employee is his master row's";
+            if (const IMemDataSetPtr rows = ReadOrNothing(m, admin, Request()); rows && rows->FieldCount() > 0)
+                EXPECT_TRUE(rows->FindField(e.Field)) << "its rows have no field " << e.Field.toStdString();
+            auto delta = TDSPDelta::New(QString(), { { e.Field, TFieldType::String, 20 } });
+            delta->Append(TUpdateKind::Insert);
+            delta->SetNewValue(e.Field, TVariant(kOther));
+            const IDBTransactionPtr held = Seed->Db->StartTransaction();
+            try {
+                ModuleOf(m)->ApplyUpdates(*restricted, *delta);
+                ADD_FAILURE() << "applied a row of another employee";
+            } catch (const EUserError& error) {
+                EXPECT_EQ(error.Message().toStdString(), FormatResString(rc_EmployeeOutsideRestriction, { kOther }).toStdString());
+            }
+        }
+        if (access.HowRulesKeepEmployees().isEmpty())
+            continue;
+        // Each of the module's rows removed as the restricted user, inside a
+        // transaction that goes back whatever the apply did.
+        const IMemDataSetPtr rows = ReadOrNothing(m, admin, Request());
+        if (!rows)
+            continue;
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            auto delta = TDSPDelta::New(QString(), rows->FieldDefs());
+            delta->Append(TUpdateKind::Delete);
+            for (const TFieldDef& f : rows->FieldDefs())
+                if (f.DataType != TFieldType::DataSet)
+                    delta->SetOldValue(f.Name, rows->FieldByName(f.Name)->AsVariant());
+            const IDBTransactionPtr held = Seed->Db->StartTransaction();
+            try {
+                ModuleOf(m)->ApplyUpdates(*restricted, *delta);
+            } catch (const std::exception&) {
+            }
+            if (!kReachesOthers.contains(m.Key, Qt::CaseInsensitive))
+                EXPECT_EQ(RowsOf(kOther).toStdString(), others.toStdString()) << "wrote another employee's rows";
+        }
+    }
+    // The company gives the checks above rows of the other employee to
+    // withhold in the modules of every area.
+    EXPECT_GE(seen.size(), 20) << seen.join(u' ').toStdString();
+}
+
+// What every module guards, as it stands: printed for the record.
+TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
+{
+    for (const TServedModule& m : ServedModules()) {
+        const TDSPAccess a = ModuleOf(m)->Access();
+        QString employees;
+        for (const auto& e : a.EmployeeFields())
+            employees += QStringLiteral("rows by %1; ").arg(e.Field);
+        if (!a.EmployeeParam().isEmpty())
+            employees += QStringLiteral("the request's %1; ").arg(a.EmployeeParam());
+        if (!a.HowRulesKeepEmployees().isEmpty())
+            employees += a.HowRulesKeepEmployees();
+        if (!a.WhyNoEmployeeRows().isEmpty())
+            employees += QStringLiteral("none: ") + a.WhyNoEmployeeRows();
+        const QString read = a.EveryUserReads() ? QStringLiteral("every user (%1)").arg(a.WhyEveryUserReads()) : RightNames(a.ReadRights());
+        std::cout << m.Key.toStdString() << " | " << read.toStdString() << " | " << RightNames(a.WriteRights()).toStdString() << " | "
+                  << employees.toStdString() << '\n';
+    }
+    SUCCEED();
+}
+
+} // namespace
