@@ -149,6 +149,17 @@ IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection)
     return connection;
 }
 
+std::optional<QSet<QString>> DataSnapEmployeesOf(const IDataSnapBroker& broker)
+{
+    const TDataSnapSessionPtr session = broker.GetSession();
+    if (!session || !session->IsRestricted())
+        return std::nullopt;
+    QSet<QString> codes;
+    for (IDSPtr rows = DataSnapReadConnection(broker)->Open(QStringLiteral("SELECT Code FROM HR_EMP")); !rows->Eof(); rows->Next())
+        codes.insert(rows->Field(0)->AsString().trimmed());
+    return codes;
+}
+
 TDateTime TDataSnapSession::WorkingDate() const
 {
     return FWorkingDate.IsNull() ? TAppClock::Today() : FWorkingDate;

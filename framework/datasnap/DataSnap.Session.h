@@ -16,6 +16,8 @@
 // takes effect at his next sign-in.
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <optional>
 
 #include "DB.Intf.h"
 #include "DateTime.h"
@@ -89,6 +91,10 @@ IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker);
 // employee's rows and hands the user nothing it read. Never for a read of
 // the user's. Any other connection is answered as it is.
 IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection);
+// The codes of the employees the broker's user may see (trimmed), for
+// rows that come from elsewhere than the company (a download) and are
+// handed to him or taken from him: nothing when he may see every employee.
+std::optional<QSet<QString>> DataSnapEmployeesOf(const IDataSnapBroker& broker);
 
 class TDataSnapBroker : public TInterfacedObject, public virtual IDataSnapBroker {
 public:

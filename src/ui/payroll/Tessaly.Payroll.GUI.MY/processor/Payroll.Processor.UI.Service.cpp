@@ -49,7 +49,15 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
         return;
     const TDateTime from = request.GetFreqCalcDateFrom();
     const TDateTime to = request.GetFreqCalcDateTo();
-    const QStringList employees = request.GetEmployeeList();
+    QStringList employees = request.GetEmployeeList();
+    // A run of every employee, for a user restricted to some, is a run of
+    // his: the service is asked for their claims only (no list asks for all).
+    if (const std::optional<QSet<QString>> within = DataSnapEmployeesOf(*broker); within && employees.isEmpty()) {
+        employees = QStringList(within->begin(), within->end());
+        employees.sort();
+        if (employees.isEmpty())
+            return;
+    }
     TClaimTrans items;
     for (;;) {
         try {
@@ -102,7 +110,7 @@ void TPayrollProcessorService::VisitBO(IBO& bo)
     // Overtime the run would price from a base of nothing stays pending:
     // the clerk is told which, why and where to set the base, and chooses.
     if (request->GetFreqCalcOT()) {
-        const std::vector<TZeroBaseOvertime> zero = ZeroBaseOvertime(broker->GetConnection(), request->GetEmployeeList(),
+        const std::vector<TZeroBaseOvertime> zero = ZeroBaseOvertime(DataSnapReadConnection(*broker), request->GetEmployeeList(),
             request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(), request->GetFreqCalcOTAmount());
         QStringList lines;
         for (const TZeroBaseOvertime& e : zero)
@@ -119,7 +127,7 @@ void TPayrollProcessorService::VisitBO(IBO& bo)
     ServiceCloudClaims(*request, broker);
     TLoader_Claim loader(year, month, request->GetFreqProcessDate(), request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(),
         request->GetEmployeeList());
-    loader.Execute(broker->GetConnection());
+    loader.Execute(DataSnapReadConnection(*broker));
     const TClaimArray claims = loader.Get_Items();
     TClaimArray exceeded;
     for (const auto& c : claims)
