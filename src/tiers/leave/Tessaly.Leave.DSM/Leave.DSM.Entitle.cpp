@@ -4,8 +4,10 @@
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "DataSnap.TableRow.h"
+#include "Leave.Entitlement.DB.h"
 #include "Leave.Entitlement.Grid.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Values.h"
 
 namespace {
@@ -132,6 +134,9 @@ void TDSM_LeaveEntitle::DoCreateServices(IDSPRules& rules)
     // The grid's screen opens from the leave page, under the right that
     // opens that page.
     rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Leave_Application)));
+    // A row's cells are its employee's: a user restricted to some writes
+    // his employees' only.
+    rules.Add(TPayrollLocks::Employee(QString(), QStringLiteral("Code")));
     rules.Add(std::make_shared<TDSPRule_LeaveEntitle_GetProperties>());
     rules.Add(std::make_shared<TDSPRule_DisableInserts>());
     rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
@@ -144,7 +149,8 @@ void TDSM_LeaveEntitle::DoCreateServices(IDSPRules& rules)
 
 void TDSPRule_Delete_LeaveEntitle_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
-    broker->Execute(QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ?"), { delta.OldValue(QStringLiteral("EntitleYear")).AsInteger() });
+    const TDataSnapSession* session = delta.Session();
+    TLVEntitlementProcessor_DB::DeleteYear(*broker, delta.OldValue(QStringLiteral("EntitleYear")).AsInteger(), session ? session->EmployeeView() : QString());
 }
 
 void TDSM_Delete_LeaveEntitle::DoCreateServices(IDSPRules& rules)
