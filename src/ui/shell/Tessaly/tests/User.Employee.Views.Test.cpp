@@ -389,6 +389,7 @@ public:
             s.Loan(code, Currency::FromUnits(1000), {});
         }
         October = Run(SignIn(QLatin1String(kAdmin.Code)), 10);
+        s.Db->Execute("UPDATE HR_EMP SET Project = 'PX'");
         for (const QString& e : kAdmin.Active.split(u' '))
             s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
                           "VALUES (?, ?, ?, 'CL', 'MED', ?, '----', '----', '----', 80, 0)",
@@ -584,6 +585,36 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
                     } catch (const EAbort&) {
                     }
                     if (questions->Asked().size() > asked)
+                        known << QString::fromLatin1(e);
+                }
+                return UserEmployeePaths::Sorted(known);
+            },
+            false },
+        // A pending item takes its employee's project, job and task (each
+        // employee's project is PX) as the employee is typed in.
+        TReadPath { "the project a pending item takes from its employee",
+            [](const IDataSnapBrokerPtr& b) {
+                const IBOBindingPtr items = TBOBinding::New(TPersistenceClass::Multi, b, QStringLiteral("Payroll.Trans.Allowance.Pending.OPF"));
+                items->Params().Set(QStringLiteral("DateFrom"), TVariant(ViewsDay(12, 1))).Set(QStringLiteral("DateTo"), TVariant(ViewsDay(12, 31)));
+                items->Load();
+                QStringList known;
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    const IBOPtr row = items->Append();
+                    row->SetFieldValue(QStringLiteral("Employee"), TVariant(QString::fromLatin1(e)));
+                    if (row->GetFieldValue(QStringLiteral("Project")).AsString().trimmed() == QLatin1String("PX"))
+                        known << QString::fromLatin1(e);
+                }
+                return UserEmployeePaths::Sorted(known);
+            },
+            false },
+        // The leave types of an employee's leave group, asked by his code.
+        TReadPath { "the leave types of an employee's group",
+            [](const IDataSnapBrokerPtr& b) {
+                QStringList known;
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    const ILookupPropPtr types = TLookupFactory::NewLP(QStringLiteral("Employee.LeaveType.LP"));
+                    types->Params() = { TVariant(QString::fromLatin1(e)) };
+                    if (!LookupKeysOf(types, b).isEmpty())
                         known << QString::fromLatin1(e);
                 }
                 return UserEmployeePaths::Sorted(known);
