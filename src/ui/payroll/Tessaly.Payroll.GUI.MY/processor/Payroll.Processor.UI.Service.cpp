@@ -50,11 +50,11 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
     const TDateTime from = request.GetFreqCalcDateFrom();
     const TDateTime to = request.GetFreqCalcDateTo();
     QStringList employees = request.GetEmployeeList();
-    // A run of every employee, for a user restricted to some, is a run of
-    // his: the service is asked for their claims only (no list asks for all).
-    if (const std::optional<QSet<QString>> within = DataSnapEmployeesOf(*broker); within && employees.isEmpty()) {
-        employees = QStringList(within->begin(), within->end());
-        employees.sort();
+    // The service is asked for the claims of a restricted user's employees
+    // only: another's code in the list reserves and shows nobody's claims
+    // (the run itself refuses it).
+    if (const std::optional<QSet<QString>> within = DataSnapEmployeesOf(*broker)) {
+        employees.removeIf([&](const QString& code) { return !within->contains(code.trimmed()); });
         if (employees.isEmpty())
             return;
     }
