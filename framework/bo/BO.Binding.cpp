@@ -250,7 +250,7 @@ std::optional<std::vector<TVariant>> KeptValuesOf(IBO& bo, const QString& questi
         return std::nullopt;
     return KeptRead(broker, QStringLiteral("values\n") + question, [&](std::optional<QStringList>& readTables) {
         readTables = tables;
-        return read(broker->GetConnection());
+        return read(DataSnapReadConnection(*broker));
     });
 }
 
@@ -268,5 +268,5 @@ IDSPtr TDataSnapClient_BO::Open(IBO& bo, const ISQLClausePtr& select)
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
     if (!broker || !broker->GetConnection())
         return nullptr;
-    return broker->GetConnection()->Open(select);
+    return DataSnapReadConnection(*broker)->Open(select);
 }

@@ -59,17 +59,18 @@ QString DefaultCodeOf(IBO& bo, const QString& bindingKey);
 // broker or no package serves the key.
 std::optional<std::vector<TVariant>> RecordValuesOf(IBO& bo, const QString& bindingKey, const QString& code, const QStringList& fields);
 
-// What read answers through the object's broker connection (nothing when
-// the object has none), kept under the question as DefaultCodeOf keeps its
+// What read answers through the read connection of the object's broker
+// (nothing when the object has none), kept under the question as DefaultCodeOf keeps its
 // answer, while none of the tables named changes: for a read of tables that
 // has no binding. The tables must be all that read reads.
 using TKeptValuesReader = std::function<std::optional<std::vector<TVariant>>(const IDBConnectionPtr& connection)>;
 std::optional<std::vector<TVariant>> KeptValuesOf(IBO& bo, const QString& question, const QStringList& tables, const TKeptValuesReader& read);
 
 // Reads other records of the company a business object came from: a select
-// built from query clauses (every outside value bound), run on the
-// connection of the object's broker. An object that came through no broker
-// has no company to read: nothing comes back.
+// built from query clauses (every outside value bound), run on the read
+// connection of the object's broker (DataSnapReadConnection: a user
+// restricted to some employees reads his own only). An object that came
+// through no broker has no company to read: nothing comes back.
 class TDataSnapClient_BO {
 public:
     static IDSPtr Open(IBO& bo, const ISQLClausePtr& select);

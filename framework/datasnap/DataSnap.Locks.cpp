@@ -24,10 +24,20 @@ void TDSPLocks::Take(const IDBConnectionPtr& connection) const
 
 void TDSPLocks::RefuseOutsideRestriction(const IDBConnectionPtr& connection, const TDataSnapSession* session) const
 {
-    for (const TTable& t : FTables)
-        if (t.Table.compare(QStringLiteral("HR_EMP"), Qt::CaseInsensitive) == 0 && t.KeyField.compare(QStringLiteral("Code"), Qt::CaseInsensitive) == 0)
-            if (const QStringList outside = EmployeesOutside(connection, session, t.Keys); !outside.isEmpty())
-                RaiseResString(rc_EmployeeOutsideRestriction, { outside.front() });
+    const QString view = session ? session->EmployeeView() : QString();
+    if (view.isEmpty())
+        return;
+    for (const TTable& t : FTables) {
+        if (t.Table.compare(QStringLiteral("HR_EMP"), Qt::CaseInsensitive) != 0 || t.KeyField.compare(QStringLiteral("Code"), Qt::CaseInsensitive) != 0)
+            continue;
+        std::vector<TVariant> codes = t.Keys;
+        std::sort(codes.begin(), codes.end(), &TDBRowLock::Before);
+        const IDBStatementPtr within
+            = connection->Prepare(QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE V.Code = ?").arg(CheckSQLIdentifier(view)));
+        for (const TVariant& code : codes)
+            if (!code.IsNull() && !code.AsString().trimmed().isEmpty() && within->Open({ code })->Field(0)->AsInteger() == 0)
+                RaiseResString(rc_EmployeeOutsideRestriction, { code.AsString().trimmed() });
+    }
 }
 
 QStringList TDSPLocks::EmployeesOutside(const IDBConnectionPtr& connection, const TDataSnapSession* session, std::vector<TVariant> codes)

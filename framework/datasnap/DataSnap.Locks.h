@@ -20,10 +20,12 @@ public:
     // Takes every row named, inside the apply's transaction.
     void Take(const IDBConnectionPtr& connection) const;
     // Refuses the apply of a user restricted to some employees when a row
-    // named of HR_EMP is an employee of the company outside his view
-    // (rc_EmployeeOutsideRestriction, naming the first by code); a code the
-    // company lacks is left to the module's own checks. Every write of an
-    // employee's pay names his row, so this holds for all of them.
+    // named of HR_EMP is not one of the employees of his view
+    // (rc_EmployeeOutsideRestriction, naming the first by code), whether
+    // the company has such an employee or not: the refusal reads alike for
+    // every code outside, so it tells him nothing of which codes are taken.
+    // Every write of an employee's pay names his row, so this holds for all
+    // of them.
     void RefuseOutsideRestriction(const IDBConnectionPtr& connection, const TDataSnapSession* session) const;
 
     // Of the employee codes given, those of employees of the company outside

@@ -2,6 +2,7 @@
 
 #include "App.Clock.h"
 #include "DataSnap.ResStr.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
@@ -24,16 +25,36 @@ TSQLRelationMap DataSnapReadViews(const IDBConnectionPtr& connection, const QStr
     return views;
 }
 
-// The broker's connection with the built statements it opens rendered
-// through the user's views.
+// A statement as rendered, with its values: run as it stands.
+class TDataSnapRenderedClause : public TSQLClause {
+public:
+    explicit TDataSnapRenderedClause(TSQLStatement statement) : FStatement(std::move(statement)) {}
+    void Render(TSQLWriter& w) const override
+    {
+        w.Text(FStatement.Text);
+        w.ReserveParams(FStatement.Params.size());
+        for (const TVariant& v : FStatement.Params)
+            w.MarkedParam(v);
+    }
+
+private:
+    TSQLStatement FStatement;
+};
+
+// The broker's connection with every statement it runs, a text or one of
+// the builder, reading the user's views in place of the tables they
+// restrict: the built relations through the map, and then whatever the
+// rendered text still reads of those tables (a relation or a condition
+// written as text). The tables a statement writes are written as they stand.
 class TDataSnapViewConnection : public TInterfacedObject, public virtual IDBConnection {
 public:
-    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool everyStatement)
+    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views)
         : FConnection(std::move(connection))
         , FViews(std::move(views))
-        , FEveryStatement(everyStatement)
     {
     }
+
+    IDBConnectionPtr Plain() const { return FConnection; }
 
     int64_t NextValue(const QString& series) override { return FConnection->NextValue(series); }
     int64_t Reserve(const QString& series, int count) override { return FConnection->Reserve(series, count); }
@@ -44,27 +65,29 @@ public:
     IDBTransactionPtr StartSnapshot() override { return FConnection->StartSnapshot(); }
     IDBTransactionPtr StartNoWait() override { return FConnection->StartNoWait(); }
     bool InTransaction() const override { return FConnection->InTransaction(); }
-    IDBStatementPtr Prepare(const QString& sql) override { return FConnection->Prepare(sql); }
-    int64_t Execute(const QString& sql, const TDBParams& params) override { return FConnection->Execute(sql, params); }
-    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override
-    {
-        return FConnection->Execute(FEveryStatement ? SQLWithRelations(clause, FViews) : clause, params);
-    }
-    IDSPtr Open(const QString& sql, const TDBParams& params) override { return FConnection->Open(sql, params); }
-    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
-    {
-        return FConnection->Open(SQLWithRelations(clause, FViews), params);
-    }
+    IDBStatementPtr Prepare(const QString& sql) override { return FConnection->Prepare(Read(sql)); }
+    int64_t Execute(const QString& sql, const TDBParams& params) override { return FConnection->Execute(Read(sql), params); }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Execute(Read(clause), params); }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override { return FConnection->Open(Read(sql), params); }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Open(Read(clause), params); }
     void ExecuteDDL(const QString& sql) override { FConnection->ExecuteDDL(sql); }
     void ExecuteDDL(const QStringList& statements) override { FConnection->ExecuteDDL(statements); }
     TFieldDefs GetFieldDefs(const QString& table) override { return FConnection->GetFieldDefs(table); }
     std::optional<uint64_t> ChangeCount(const QString& table) override { return FConnection->ChangeCount(table); }
+    // Lists of inserts of values (a run's rows): nothing in them is read.
     void ExecuteAll(const ISQLClausesPtr& list) override { FConnection->ExecuteAll(list); }
 
 private:
+    QString Read(const QString& sql) const { return SQLTextWithRelations(sql, FViews); }
+    ISQLClausePtr Read(const ISQLClausePtr& clause) const
+    {
+        TSQLStatement s = RenderSQL(SQLWithRelations(clause, FViews));
+        s.Text = Read(s.Text);
+        return std::make_shared<TDataSnapRenderedClause>(std::move(s));
+    }
+
     IDBConnectionPtr FConnection;
     TSQLRelationMap FViews;
-    bool FEveryStatement;
 };
 
 } // namespace
@@ -105,25 +128,36 @@ QString TDataSnapSession::EmployeeView() const
     return FViews.Find(QStringLiteral("HR_EMP"));
 }
 
-namespace {
-IDBConnectionPtr DataSnapThroughViews(const IDataSnapBroker& broker, bool everyStatement)
+IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
 {
     const IDBConnectionPtr connection = broker.GetConnection();
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!connection || !session || session->Views().IsEmpty())
         return connection;
-    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), everyStatement);
-}
-} // namespace
-
-IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
-{
-    return DataSnapThroughViews(broker, false);
+    return std::make_shared<TDataSnapViewConnection>(connection, session->Views());
 }
 
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)
 {
-    return DataSnapThroughViews(broker, true);
+    return DataSnapReadConnection(broker);
+}
+
+IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection)
+{
+    if (const auto views = std::dynamic_pointer_cast<TDataSnapViewConnection>(connection))
+        return views->Plain();
+    return connection;
+}
+
+std::optional<QSet<QString>> DataSnapEmployeesOf(const IDataSnapBroker& broker)
+{
+    const TDataSnapSessionPtr session = broker.GetSession();
+    if (!session || !session->IsRestricted())
+        return std::nullopt;
+    QSet<QString> codes;
+    for (IDSPtr rows = DataSnapReadConnection(broker)->Open(QStringLiteral("SELECT Code FROM HR_EMP")); !rows->Eof(); rows->Next())
+        codes.insert(rows->Field(0)->AsString().trimmed());
+    return codes;
 }
 
 TDateTime TDataSnapSession::WorkingDate() const

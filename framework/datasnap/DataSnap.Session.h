@@ -16,6 +16,8 @@
 // takes effect at his next sign-in.
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <optional>
 
 #include "DB.Intf.h"
 #include "DateTime.h"
@@ -72,17 +74,27 @@ public:
 };
 using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 
-// The connection a broker's reads go through: the broker's own, which in the
-// statements of the SQL builder (not in statement texts) reads the views of
-// the session's user in place of the tables they restrict. Writes go to the
-// tables as they stand. The broker's connection itself when the user has no
-// views.
+// The connection a broker's reads go through: the broker's own, on which
+// every statement, a text or one of the builder, reads the views of the
+// session's user in place of the tables they restrict (SQLWithRelations,
+// SQLTextWithRelations): a read a user's session makes reaches none of the
+// rows outside his views, however it is written. Writes go to the tables as
+// they stand (what they read, through the views). The broker's connection
+// itself when the user has no views.
 IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker);
 // The connection a data processor run on the user's behalf goes through:
-// as the read connection, but the statements of the builder it executes
-// (the reads into its temporary tables) read through the views as well.
-// A processor writes only its temporary tables, which no view replaces.
+// the read connection (its reads into its temporary tables are reads).
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker);
+// The company's connection under a read connection: for the upkeep a read
+// sets off that is the company's, not the user's (a month's pending levy,
+// the queue of entitlements to recalculate), which rewrites every
+// employee's rows and hands the user nothing it read. Never for a read of
+// the user's. Any other connection is answered as it is.
+IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection);
+// The codes of the employees the broker's user may see (trimmed), for
+// rows that come from elsewhere than the company (a download) and are
+// handed to him or taken from him: nothing when he may see every employee.
+std::optional<QSet<QString>> DataSnapEmployeesOf(const IDataSnapBroker& broker);
 
 class TDataSnapBroker : public TInterfacedObject, public virtual IDataSnapBroker {
 public:

@@ -1,5 +1,7 @@
 #include "SQL.Clauses.h"
 
+#include <QtCore/QSet>
+
 
 // --- Writer and helpers -------------------------------------------------------------
 
@@ -136,6 +138,106 @@ ISQLClausePtr SQLWithRelations(const ISQLClausePtr& clause, TSQLRelationMap rela
     if (relations.IsEmpty())
         return clause;
     return std::make_shared<TSQLRelationsClause>(clause, std::move(relations));
+}
+
+namespace {
+
+// The words after a relation that are not its alias.
+bool SQLTextEndsRelation(const QString& word)
+{
+    static const QSet<QString> words { "WHERE", "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "OUTER", "CROSS", "NATURAL", "ON", "USING", "GROUP",
+        "ORDER", "UNION", "HAVING", "PLAN", "ROWS", "FOR", "WITH", "WINDOW", "RETURNING", "SET", "VALUES", "FETCH", "OFFSET", "EXCEPT",
+        "INTERSECT", "MATCHING", "WHEN", "THEN", "ELSE", "END", "AND", "OR", "NOT", "SELECT", "INTO", "DEFAULT" };
+    return words.contains(word);
+}
+
+} // namespace
+
+QString SQLTextWithRelations(const QString& text, const TSQLRelationMap& relations)
+{
+    if (relations.IsEmpty())
+        return text;
+    QSet<QString> mapped;
+    for (const QString& table : relations.Tables())
+        mapped.insert(relations.Find(table).toUpper());
+    const auto isStart = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    const auto isPart = [&](QChar c) { return isStart(c) || (c >= u'0' && c <= u'9') || c == u'$'; };
+    const qsizetype n = text.size();
+    QString out;
+    out.reserve(n + 64);
+    // The two words before the one read, upper case; a mark between them
+    // (other than blanks) breaks the chain.
+    QString before, beforeThat;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'"') {
+            // A literal or a quoted name, its doubled marks inside.
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (text[j] == c) {
+                    if (j + 1 < n && text[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            i = j + 1;
+            before.clear();
+            beforeThat.clear();
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
+            while (i < n && text[i] != u'\n')
+                ++i;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+            const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        if (!isStart(c)) {
+            if (!c.isSpace()) {
+                before.clear();
+                beforeThat.clear();
+            }
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && isPart(text[j]))
+            ++j;
+        const QString word = text.mid(i, j - i).toUpper();
+        qsizetype next = j;
+        while (next < n && text[next].isSpace())
+            ++next;
+        const QString relation = relations.Find(word);
+        const bool qualifier = next < n && text[next] == u'.';
+        const bool written = before == QLatin1String("INTO") || before == QLatin1String("UPDATE")
+            || (before == QLatin1String("FROM") && beforeThat == QLatin1String("DELETE"));
+        const bool alias = mapped.contains(before) || before == QLatin1String("AS");
+        if (!relation.isEmpty() && !qualifier && !written && !alias) {
+            // Followed by an alias of its own, or by AS: the view takes it.
+            qsizetype end = next;
+            while (end < n && isPart(text[end]))
+                ++end;
+            const QString after = next < n && isStart(text[next]) ? text.mid(next, end - next).toUpper() : QString();
+            const bool aliased = !after.isEmpty() && (after == QLatin1String("AS") || !SQLTextEndsRelation(after));
+            out += QStringView(text).mid(copied, i - copied);
+            out += aliased ? relation : relation + u' ' + text.mid(i, j - i);
+            copied = j;
+        }
+        beforeThat = before;
+        before = word;
+        i = j;
+    }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
+    return out;
 }
 
 bool IsSQLIdentifier(const QString& name)

@@ -125,6 +125,15 @@ std::optional<QStringList> SQLTables(const ISQLClausePtr& clause);
 // FROM and JOIN, in sub-selects too) read as the map has them; a table named
 // only in a literal text stays as it stands.
 ISQLClausePtr SQLWithRelations(const ISQLClausePtr& clause, TSQLRelationMap relations);
+// A statement text with every table it reads named in the map read as the
+// map has it, as SQLWithRelations does for a built one: a mapped table that
+// stands as a relation (after FROM, JOIN or USING, in a list of them) keeps
+// its alias, or takes its own name as the alias, so the statement's column
+// references still hold. The table a statement writes (INSERT INTO, UPDATE,
+// DELETE FROM, MERGE INTO) stays, as do a table's name used as a qualifier
+// ("HR_EMP.Code"), the alias a relation of the map already took, literals,
+// quoted names and comments.
+QString SQLTextWithRelations(const QString& text, const TSQLRelationMap& relations);
 
 // Plain SQL identifiers: a letter, then letters, digits, '_' or '$', at most
 // 31 characters (the limit of the database).

@@ -440,8 +440,8 @@ TEST_F(DataSnapTest, WritesNeedTheRightOfTheUserOrOfAGroup)
 
 // A user restricted to part of the rows reads the module's tables through the
 // views his SY_VIEW rows name, master and details alike, read when his
-// session opens; another user, and statement texts, read the tables; writes
-// go to the tables.
+// session opens, and so does every statement text his read connection runs;
+// another user reads the tables; writes go to the tables.
 TEST_F(DataSnapTest, ARestrictedUserReadsThroughTheViewsOfHisSession)
 {
     C->ExecuteDDL({ "CREATE TABLE SY_USER (AutoKey BIGINT NOT NULL, Code VARCHAR(20) NOT NULL)",
@@ -481,7 +481,10 @@ TEST_F(DataSnapTest, ARestrictedUserReadsThroughTheViewsOfHisSession)
     const IDataSnapBrokerPtr broker = TDataSnapBroker::New(C, clerk);
     EXPECT_EQ(DataSnapReadConnection(*TDataSnapBroker::New(C, head)), C);
     const IDBConnectionPtr read = DataSnapReadConnection(*broker);
-    EXPECT_EQ(read->Open("SELECT COUNT(*) FROM CODE_T")->Field(0)->AsInteger(), 2);
+    EXPECT_EQ(read->Open("SELECT COUNT(*) FROM CODE_T")->Field(0)->AsInteger(), 1);
+    EXPECT_EQ(read->Prepare("SELECT COUNT(*) FROM CODE_DTL D WHERE D.Code = ?")->Open({ TVariant(QStringLiteral("A1")) })->Field(0)->AsInteger(), 1);
+    EXPECT_EQ(DataSnapUpkeepConnection(read), C);
+    EXPECT_EQ(DataSnapUpkeepConnection(C), C);
     auto insert = std::make_shared<TSQLInsertClause>("CODE_T");
     insert->AddValue("AutoKey", TValueInt64::New(3)).AddValue("Code", TValueString::New("C1"));
     read->Execute(insert);

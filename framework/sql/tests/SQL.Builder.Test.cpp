@@ -245,6 +245,51 @@ TEST(SQLBuilder, RelationsAreReadThroughTheMap)
     EXPECT_EQ(RenderSQL(SQLWithRelations(C<TSQLTableClause>("HR_EMP_AL A"), views)).Text, "HR_EMP_AL A");
 }
 
+// A statement text read through the map as a built one is: the tables it
+// reads, whatever the statement around them; never a table it writes, a
+// qualifier, an alias a view already took, nor a name in a literal, a quoted
+// name or a comment.
+TEST(SQLBuilder, StatementTextsAreReadThroughTheMap)
+{
+    TSQLRelationMap views;
+    views.Add("HR_EMP", "V_0123456789ABCDEF");
+    views.Add("PT_TRANS", "V_1111111111111111");
+    views.Add("V_LV_APP", "V_2222222222222222");
+    const struct {
+        const char* Checks;
+        const char* Text;
+        const char* Read;
+    } cases[] = {
+        { "an alias kept, another table as it stands", "SELECT A.Code, B.Name FROM HR_EMP A JOIN HR_BRANCH B ON A.Branch = B.Code",
+            "SELECT A.Code, B.Name FROM V_0123456789ABCDEF A JOIN HR_BRANCH B ON A.Branch = B.Code" },
+        { "no alias: the table's name becomes it, qualifiers hold", "SELECT HR_EMP.Code FROM HR_EMP WHERE HR_EMP.IsActive = 1",
+            "SELECT HR_EMP.Code FROM V_0123456789ABCDEF HR_EMP WHERE HR_EMP.IsActive = 1" },
+        { "AS before the alias, any case", "select a.Code from hr_emp as a", "select a.Code from V_0123456789ABCDEF as a" },
+        { "a list of relations and a join without alias",
+            "SELECT 1 FROM PT_PROCESS A, PT_TRANS B LEFT JOIN HR_EMP ON HR_EMP.Code = B.Employee WHERE A.PRKey = B.PRKey",
+            "SELECT 1 FROM PT_PROCESS A, V_1111111111111111 B LEFT JOIN V_0123456789ABCDEF HR_EMP ON HR_EMP.Code = B.Employee WHERE A.PRKey = B.PRKey" },
+        { "sub-selects and a relation closed by a parenthesis",
+            "SELECT COUNT(*) FROM PT_TRANS A WHERE A.Employee IN (SELECT Code FROM HR_EMP) AND NOT EXISTS (SELECT 1 FROM V_LV_APP X WHERE X.Code = A.Employee)",
+            "SELECT COUNT(*) FROM V_1111111111111111 A WHERE A.Employee IN (SELECT Code FROM V_0123456789ABCDEF HR_EMP) AND NOT EXISTS "
+            "(SELECT 1 FROM V_2222222222222222 X WHERE X.Code = A.Employee)" },
+        { "the table written stays, the tables read go through the map",
+            "INSERT INTO PT_TRANS (Employee) SELECT A.Code FROM HR_EMP A; UPDATE PT_TRANS SET Amount = 0 WHERE Employee IN (SELECT Code FROM HR_EMP); "
+            "DELETE FROM PT_TRANS WHERE Employee = ?; UPDATE OR INSERT INTO PT_TRANS (AutoKey) VALUES (1) MATCHING (AutoKey)",
+            "INSERT INTO PT_TRANS (Employee) SELECT A.Code FROM V_0123456789ABCDEF A; UPDATE PT_TRANS SET Amount = 0 WHERE Employee IN "
+            "(SELECT Code FROM V_0123456789ABCDEF HR_EMP); DELETE FROM PT_TRANS WHERE Employee = ?; UPDATE OR INSERT INTO PT_TRANS (AutoKey) VALUES (1) "
+            "MATCHING (AutoKey)" },
+        { "already read through the map: as it stands", "SELECT Code FROM V_0123456789ABCDEF HR_EMP WHERE HR_EMP.Code = ?",
+            "SELECT Code FROM V_0123456789ABCDEF HR_EMP WHERE HR_EMP.Code = ?" },
+        { "literals, quoted names, comments and longer names", "SELECT 'HR_EMP', \"HR_EMP\" FROM HR_EMP_AL A /* FROM HR_EMP */ -- FROM PT_TRANS\n WHERE A.Code = 'it''s HR_EMP'",
+            "SELECT 'HR_EMP', \"HR_EMP\" FROM HR_EMP_AL A /* FROM HR_EMP */ -- FROM PT_TRANS\n WHERE A.Code = 'it''s HR_EMP'" },
+        { "EXTRACT's FROM is no relation", "SELECT EXTRACT(YEAR FROM A.PostDate) FROM V_LV_APP A", "SELECT EXTRACT(YEAR FROM A.PostDate) FROM V_2222222222222222 A" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SQLTextWithRelations(QString::fromUtf8(c.Text), views).toStdString(), c.Read) << c.Checks;
+    // No map: the text itself.
+    EXPECT_EQ(SQLTextWithRelations(QStringLiteral("SELECT Code FROM HR_EMP"), TSQLRelationMap()).toStdString(), "SELECT Code FROM HR_EMP");
+}
+
 // The WITH statement of the to-date remuneration: texts and statements in order.
 TEST(SQLBuilder, TextClausesRenderInOrder)
 {

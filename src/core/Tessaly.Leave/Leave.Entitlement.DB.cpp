@@ -56,6 +56,22 @@ IDBConnectionPtr EntitleConnectionOf(const IDataSnapBrokerPtr& broker)
     return c;
 }
 
+// The broker's read connection: a user restricted to some employees reads
+// his employees' rows only.
+IDBConnectionPtr EntitleReadConnectionOf(const IDataSnapBrokerPtr& broker)
+{
+    EntitleConnectionOf(broker);
+    return DataSnapReadConnection(*broker);
+}
+
+// The view of HR_EMP of the broker's user when he is restricted to some
+// employees; empty when he may see every employee.
+QString EntitleEmployeeView(const IDataSnapBrokerPtr& broker)
+{
+    const TDataSnapSessionPtr session = broker ? broker->GetSession() : nullptr;
+    return session ? session->EmployeeView() : QString();
+}
+
 // A leave group's paid leave types with their scripts.
 struct TEntitleLine {
     QString LeaveType;
@@ -291,7 +307,7 @@ std::vector<TLVEntitlement> TLVEntitlementLoader::Execute(IDBConnection& aConnec
 
 std::vector<TLVEntitlement> TLVEntitlementLoader::Execute(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees)
 {
-    return Execute(*EntitleConnectionOf(aBroker), aYear, aEmployees);
+    return Execute(*EntitleReadConnectionOf(aBroker), aYear, aEmployees);
 }
 
 std::vector<TLVEntitlementGap> TLVEntitlementGaps::Find(IDBConnection& aConnection, int32_t aYear, const QStringList& aEmployees)
@@ -350,7 +366,7 @@ std::vector<TLVEntitlementGap> TLVEntitlementGaps::Find(IDBConnection& aConnecti
 
 std::vector<TLVEntitlementGap> TLVEntitlementGaps::Find(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees)
 {
-    return Find(*EntitleConnectionOf(aBroker), aYear, aEmployees);
+    return Find(*EntitleReadConnectionOf(aBroker), aYear, aEmployees);
 }
 
 TLVEntitlement_Calculator::TLVEntitlement_Calculator(TLVScriptSourceFunc aSource, int32_t aYear, bool aCalcBF)
@@ -466,33 +482,53 @@ void TLVEntitlementTran_Insert::Execute(IDBConnection& aConnection, std::vector<
     }
 }
 
-void TLVEntitlementProcessor_DB::Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten)
+namespace {
+
+// A whole year's run on the connection, the rows of the employees the view
+// holds replaced (every employee's without one).
+void ProcessEntitleYear(IDBConnection& c, const TLVEntitlementProcessor& p, const QString& employeeView, const std::function<void()>& written)
 {
-    const int32_t year = aProcessor.Year();
+    const int32_t year = p.Year();
     std::vector<int64_t> queued;
     RunEntitleYear(
-        aConnection, aProcessor,
+        c, p,
         // Read before the employees are: an entry queued after this was
         // perhaps not seen by the load, so it stays for the next recalculation.
-        [&] { queued = QueuedKeys(aConnection, year); },
+        [&] { queued = QueuedKeys(c, year); },
+        [&] { TLVEntitlementProcessor_DB::DeleteYear(c, year, employeeView); },
         [&] {
-            aConnection.Execute(QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ?"), { year });
-        },
-        [&] {
-            DeleteQueued(aConnection, queued);
-            if (aWritten)
-                aWritten();
+            DeleteQueued(c, queued);
+            if (written)
+                written();
         });
+}
+
+} // namespace
+
+void TLVEntitlementProcessor_DB::Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten)
+{
+    ProcessEntitleYear(aConnection, aProcessor, QString(), aWritten);
 }
 
 void TLVEntitlementProcessor_DB::Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten)
 {
-    Process(*EntitleConnectionOf(aBroker), aProcessor, aWritten);
+    // The read connection loads the user's employees and the queue entries
+    // of theirs; the delete keeps to them in its own words.
+    ProcessEntitleYear(*EntitleReadConnectionOf(aBroker), aProcessor, EntitleEmployeeView(aBroker), aWritten);
+}
+
+void TLVEntitlementProcessor_DB::DeleteYear(IDBConnection& aConnection, int32_t aYear, const QString& aEmployeeView)
+{
+    if (aEmployeeView.isEmpty())
+        aConnection.Execute(QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ?"), { aYear });
+    else
+        aConnection.Execute(
+            QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ? AND Code IN (SELECT V.Code FROM %1 V)").arg(CheckSQLIdentifier(aEmployeeView)), { aYear });
 }
 
 bool TLVEntitlementProcessor_DB::Processed(const IDataSnapBrokerPtr& aBroker, int32_t aYear)
 {
-    return !EntitleConnectionOf(aBroker)
+    return !EntitleReadConnectionOf(aBroker)
                 ->Open(QStringLiteral("SELECT FIRST 1 1 FROM LV_ENTITLE WHERE EntitleYear = ? ORDER BY EntitleYear, Code, LeaveType"), { TVariant(aYear) })
                 ->Eof();
 }

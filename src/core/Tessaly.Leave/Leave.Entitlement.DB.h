@@ -35,6 +35,8 @@ public:
     // year then keeps the entitlements of those who have left since).
     // Otherwise exactly the employees named. Leave types flagged unpaid are
     // never loaded. Records come in the order employee code, leave type.
+    // Through a broker, its read connection: a user restricted to some
+    // employees loads his own only (another's code loads nothing).
     static std::vector<TLVEntitlement> Execute(IDBConnection& aConnection, int32_t aYear, const QStringList& aEmployees);
     static std::vector<TLVEntitlement> Execute(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees);
 };
@@ -59,7 +61,8 @@ public:
     // employee inactive, or resigned before the year starts, is not
     // active; one without a group (or of a group with no entitled leave
     // type) has no group; the entitled types of his group whose line lacks
-    // a script are named. Employees without a gap are left out.
+    // a script are named. Employees without a gap are left out. Through a
+    // broker, a restricted user's employee outside his view is not active.
     static std::vector<TLVEntitlementGap> Find(IDBConnection& aConnection, int32_t aYear, const QStringList& aEmployees);
     static std::vector<TLVEntitlementGap> Find(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees);
 };
@@ -127,11 +130,22 @@ public:
     // run commits: a reader on the run's connection then sees them at once,
     // without first sweeping away the rows the run replaced (which a reader
     // after the commit has to do); what it raises undoes the run.
+    //
+    // Through a broker, a user restricted to some employees runs the year of
+    // his employees: only their rows of the year are replaced (by the rows
+    // their scripts give) and only their queue entries removed; no other
+    // employee's row is read or written, whether the run processes the year
+    // or overwrites it.
     static void Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten = {});
     static void Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten = {});
-    // Whether the year has rows: the first one found along the index answers
-    // (a count, or a read in the table's order, would first sweep away every
-    // row the last run replaced).
+    // Deletes the rows of the year: every employee's, or those of the
+    // employees of aEmployeeView (the view of HR_EMP of a user restricted
+    // to some) only.
+    static void DeleteYear(IDBConnection& aConnection, int32_t aYear, const QString& aEmployeeView);
+    // Whether the year has rows (of the user's employees, for a restricted
+    // user): the first one found along the index answers (a count, or a
+    // read in the table's order, would first sweep away every row the last
+    // run replaced).
     static bool Processed(const IDataSnapBrokerPtr& aBroker, int32_t aYear);
 
     // Works off the queue read when it starts, oldest year first, each year
@@ -139,7 +153,8 @@ public:
     // queued employees' rows rewritten (their stored carried-forward days
     // kept), a year without rows a whole-year run. An error stops the loop
     // with the earlier years committed; entries queued while it runs stay for
-    // the next time.
+    // the next time. The queue is the company's upkeep: every employee's
+    // entries are worked off, whoever sets the work off.
     static void Recalculate(IDBConnection& aConnection);
     static void Recalculate(const IDataSnapBrokerPtr& aBroker);
 };

@@ -49,7 +49,8 @@ void TDP_LeaveApplication::DefineTables(const IDataProcessorBrokerPtr& broker, c
 void TDP_LeaveApplication::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_LeaveReport::WriteSteps(broker, connection);
-    TLVEntitlementProcessor_DB::Recalculate(*connection);
+    // The queue is the company's to work off, whoever prints.
+    TLVEntitlementProcessor_DB::Recalculate(*DataSnapUpkeepConnection(connection));
 }
 
 void TDP_LeaveApplication::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

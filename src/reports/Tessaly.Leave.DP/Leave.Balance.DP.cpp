@@ -77,7 +77,8 @@ void TDP_Leave_Balance::WriteSteps(const IDataProcessorBrokerPtr& broker, const 
     AddSQLFilter(count, QStringLiteral("LeaveType"), QStringLiteral("K"), QStringLiteral("L.Code"));
     if (connection->Open(count)->Field(0)->AsInteger() > kMaxLeaveTypes)
         throw EDataProcessorError(FormatResString(rc_ExceededLimitOfLeaveTypes, { kMaxLeaveTypes }));
-    TLVEntitlementProcessor_DB::Recalculate(*connection);
+    // The queue is the company's to work off, whoever prints.
+    TLVEntitlementProcessor_DB::Recalculate(*DataSnapUpkeepConnection(connection));
 }
 
 void TDP_Leave_Balance::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -244,7 +245,8 @@ void TDP_Leave_Balance2::DefineTables(const IDataProcessorBrokerPtr& broker, con
 void TDP_Leave_Balance2::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::WriteSteps(broker, connection);
-    TLVEntitlementProcessor_DB::Recalculate(*connection);
+    // The queue is the company's to work off, whoever prints.
+    TLVEntitlementProcessor_DB::Recalculate(*DataSnapUpkeepConnection(connection));
 }
 
 void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

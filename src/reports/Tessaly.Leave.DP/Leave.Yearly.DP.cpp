@@ -41,7 +41,8 @@ void TDP_LeaveYearly::DefineTables(const IDataProcessorBrokerPtr& broker, const 
 void TDP_LeaveYearly::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_LeaveReport::WriteSteps(broker, connection);
-    TLVEntitlementProcessor_DB::Recalculate(*connection);
+    // The queue is the company's to work off, whoever prints.
+    TLVEntitlementProcessor_DB::Recalculate(*DataSnapUpkeepConnection(connection));
 }
 
 void TDP_LeaveYearly::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -300,6 +300,47 @@ TEST_F(LeaveEntitlementDB, RecalculateRewritesTheQueuedEmployeesOnly)
     EXPECT_EQ(Rows().size(), 6);
 }
 
+// A user restricted to E01 runs 2024 through his broker: E01's rows are
+// worked out again and his queue entry goes; E02's days set by hand, his
+// row of 2023 and his queue entry stay; the loader and the gaps know no
+// E02, and a year only E02 has rows in is not processed for him.
+TEST_F(LeaveEntitlementDB, ARestrictedUsersRunRewritesHisEmployeesOnly)
+{
+    Employee("E01", D(2022, 1, 1)); // third year of service: 12 and 18 days
+    Employee("E02", D(2022, 1, 1));
+    Stored(2024, QStringLiteral("E01"), QStringLiteral("AL"), "99", "0");
+    Stored(2024, QStringLiteral("E02"), QStringLiteral("AL"), "5", "0");
+    Stored(2023, QStringLiteral("E02"), QStringLiteral("AL"), "8", "0");
+    Queue(QStringLiteral("E01"), 2024);
+    Queue(QStringLiteral("E02"), 2024);
+    // His views, as the view maker makes them.
+    TSQLRelationMap views;
+    for (const auto& [table, column] : { std::pair { "HR_EMP", "Code" }, { "LV_ENTITLE", "Code" }, { "LV_APP", "Code" }, { "LV_ENTITLE_CALC", "Employee" } }) {
+        const QString view = QStringLiteral("V_E01_%1").arg(QLatin1String(table));
+        S.Db->ExecuteDDL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3 = 'E01'").arg(view, QLatin1String(table), QLatin1String(column)));
+        views.Add(QLatin1String(table), view);
+    }
+    auto clerk = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>(), true);
+    clerk->SetViews(views);
+    const IDataSnapBrokerPtr broker = TDataSnapBroker::New(S.Db, clerk);
+
+    EXPECT_TRUE(TLVEntitlementProcessor_DB::Processed(broker, 2024));
+    EXPECT_FALSE(TLVEntitlementProcessor_DB::Processed(broker, 2023));
+    EXPECT_TRUE(TLVEntitlementLoader::Execute(broker, 2024, { QStringLiteral("E02") }).empty());
+    const std::vector<TLVEntitlementGap> gaps = TLVEntitlementGaps::Find(broker, 2024, { QStringLiteral("E02") });
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_EQ(gaps[0].Kind, TLVEntitlementGap::NotActive);
+
+    TLVEntitlementProcessor_DB::Process(broker, TLVEntitlementProcessor(2024, {}, true));
+    EXPECT_EQ(Rows(), QStringList({
+                          "2023 E02 AL 8 0",
+                          "2024 E01 AL 12 0",
+                          "2024 E01 MC 18 0",
+                          "2024 E02 AL 5 0",
+                      }));
+    EXPECT_EQ(QueueRows(), QStringList({ "2024 E02" }));
+}
+
 // Many employees: lists of codes longer than one block of marks, and a
 // script that fails on the 500th employee.
 class LeaveEntitlementDBMany : public LeaveEntitlementDB {

@@ -76,7 +76,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // company refused as it opens with its keys and indexes not all in use
     // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing), and an earlier
     // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
-    EXPECT_EQ(rc, 916);
+    // The refusal of a new employee to a user restricted to some
+    // (rc_RestrictedUserAddsNoEmployee).
+    EXPECT_EQ(rc, 917);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

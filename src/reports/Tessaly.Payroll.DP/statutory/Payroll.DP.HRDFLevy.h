@@ -16,5 +16,6 @@ class THRDFProcessor;
 
 // Runs the step with the factory's processor (the plain one unless the
 // program registered another), again after a lock conflict, at most three
-// times in all.
+// times in all, on the company's connection under a restricted user's
+// (DataSnapUpkeepConnection): the levy of a month is every employee's.
 void RunPendingHRDFLevy(const IDBConnectionPtr& connection, const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step);

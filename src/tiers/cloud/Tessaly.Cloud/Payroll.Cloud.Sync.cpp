@@ -85,6 +85,27 @@ IDBTransactionPtr CloudSyncHoldRun(const IDBConnectionPtr& lock, const IDBConnec
     return held;
 }
 
+// Of what the service sent, the rows of the employees a restricted user may
+// see (within; every row without it), by the code each row names.
+template <class T, class F>
+void CloudSyncKeepWithin(std::vector<T>& rows, const std::optional<QSet<QString>>& within, F code)
+{
+    if (within)
+        std::erase_if(rows, [&](const T& row) { return !within->contains(code(row).trimmed()); });
+}
+
+void CloudSyncKeepWithin(const IMemDataSetPtr& rows, const std::optional<QSet<QString>>& within)
+{
+    if (!within || !rows || !rows->FindField(QStringLiteral("Employee")))
+        return;
+    for (rows->First(); !rows->Eof();)
+        if (within->contains(rows->FieldByName(QStringLiteral("Employee"))->AsString().trimmed()))
+            rows->Next();
+        else
+            rows->Delete();
+    rows->First();
+}
+
 } // namespace
 
 struct TZevodavIviri_Controller::TRun {
@@ -251,6 +272,11 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     const TCloudAddress& U = run.U;
     const int64_t K = run.K;
     const bool R = run.R;
+    // A user restricted to some employees is handed their applications,
+    // claims and attendance only, and his decisions count for them only:
+    // the rest wait in the service for a user who may see them.
+    const std::optional<QSet<QString>> within = FSession ? DataSnapEmployeesOf(*TDataSnapBroker::New(C, FSession)) : std::nullopt;
+    const auto appOf = [](const TLeaveAppPtr& a) { return a->Code(); };
 
     // 7-11: the master data.
     UpdateStatus(LoadResString(rc_SyncEmployee));
@@ -276,9 +302,11 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
         UpdateStatus(LoadResString(rc_SyncLeaveApp));
         TCloud_LeaveApp_Upload upload(U, K, run.X());
         upload.SetBroker(PostingBroker(C));
+        CloudSyncKeepWithin(FLeaveApps, within, appOf);
         upload.S01_Sync(C, R, FLeaveApps);
         const TCloud_LeaveApp_Download download(U, K, run.X());
         download.Sync(C, kCloudSyncEarliest, run.A);
+        CloudSyncKeepWithin(run.A, within, appOf);
         upload.S02_Sync(C, run.A);
         run.Note(upload);
         run.Note(download);
@@ -312,6 +340,7 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
         auto claims = std::make_shared<TClaimTrans>();
         const TCloud_ClaimTran_Get get(U, K, run.X());
         get.Sync(C, kCloudSyncEarliest, kCloudSyncLatest, *claims);
+        CloudSyncKeepWithin(*claims, within, [](const TClaimTran& c) { return c.Employee; });
         run.Note(post);
         run.Note(get);
         Post([this, claims] { FOnLoadClaimTran(this, std::move(*claims)); });
@@ -363,7 +392,7 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
 
     // 24: clock records.
     if (updateCorvane && FManageTimeAttendance)
-        ExchangeClockRecords(run);
+        ExchangeClockRecords(run, within);
 
     // 25-26: a completed run keeps its choices.
     FLastSynced = LastSyncedText(TAppClock::Now());
@@ -387,7 +416,7 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     Post([this] { FOnUpdateButtonVisible(this, true); });
 }
 
-void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
+void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::optional<QSet<QString>>& within)
 {
     const IDBConnectionPtr& C = run.C;
     const TCloudAddress& U = run.U;
@@ -489,6 +518,8 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
     processor.PairLog(P);
     processor.Process(processor.GetDatasets()[0]);
     FTimeAttendanceDataSets = processor.GetDatasets();
+    for (const IMemDataSetPtr& rows : FTimeAttendanceDataSets)
+        CloudSyncKeepWithin(rows, within);
 
     const std::array<TDateTime, 2> dates { FMinDate, cutOff };
     Post([this, daysBack, dates] {

@@ -118,10 +118,12 @@ public:
     TZevodavIviri_Controller& SetCloudSettings(const TCloudSettings& v) { FSettings = v; FHasSettings = true; return *this; }
     // Who runs: the name another user's refused run is told.
     TZevodavIviri_Controller& SetUserName(QString v) { FUserName = std::move(v); return *this; }
-    // The session of who runs: a user restricted to some employees has the
-    // leave applications and attendance the run takes into payroll written
-    // within them (every other right the run's own), the others refused
-    // each naming the employee and told through OnInformation.
+    // The session of who runs: a user restricted to some employees is
+    // handed the leave applications, their logs, the claims and the
+    // attendance of his employees only, his decisions are sent for their
+    // applications only, and what the run takes into payroll is written
+    // within them (every other right the run's own); the rows of other
+    // employees wait in the service for a user who may see them.
     TZevodavIviri_Controller& SetSession(TDataSnapSessionPtr v) { FSession = std::move(v); return *this; }
 
     QString GetEAFormReport(int year) const;
@@ -155,7 +157,7 @@ private:
     struct TRun;
     void Run(const TCancelToken& token, bool resync, bool updateOmbrel, bool updateCorvane);
     void Steps(TRun& run, bool updateOmbrel, bool updateCorvane);
-    void ExchangeClockRecords(TRun& run);
+    void ExchangeClockRecords(TRun& run, const std::optional<QSet<QString>>& within);
     void Post(std::function<void()> procedure);
     void UpdateStatus(const QString& text);
     IDBConnectionPtr NewRunConnection() const;

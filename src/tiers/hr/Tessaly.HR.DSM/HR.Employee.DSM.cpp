@@ -63,6 +63,7 @@ void TDSM_Employee::DoCreateServices(IDSPRules& rules)
     // (his fixed items with it) waits for a pay run of him, and a rename or
     // delete then meets the rows the run wrote.
     rules.Add(TPayrollLocks::Employee(main, QStringLiteral("Code")));
+    AddEmployeeRule<TDSPRule_Employee_RestrictedAddsNone>(rules, main);
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     // The code is numbered ahead of the check of required texts, so a new
     // employee that asks for a number may come without a code.

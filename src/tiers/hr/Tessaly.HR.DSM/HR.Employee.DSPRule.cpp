@@ -266,6 +266,20 @@ void TDSPRule_Employee_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDS
         broker->Execute(QStringLiteral("DELETE FROM %1 WHERE Employee = ?").arg(QLatin1String(table)), { employee });
 }
 
+// --- A restricted user's new employee ----------------------------------------
+
+TDSPRule_Employee_RestrictedAddsNone::TDSPRule_Employee_RestrictedAddsNone(const QString& id)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+{
+}
+
+void TDSPRule_Employee_RestrictedAddsNone::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks&)
+{
+    if (delta.Kind() == TUpdateKind::Insert && delta.Session() && delta.Session()->IsRestricted())
+        RaiseResString(rc_RestrictedUserAddsNoEmployee);
+}
+
 // --- After a code change ---------------------------------------------------
 
 TDSPRule_Employee_IncProcessRowVer::TDSPRule_Employee_IncProcessRowVer(const QString& id)

@@ -115,6 +115,17 @@ public:
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 };
 
+// A user restricted to some employees adds none: his restriction is the
+// list the administrator gave him, which the new employee would stand
+// outside of, so that he could neither see nor remove him. Refused as the
+// apply collects its locks, before anything reads the code (whether it is
+// taken, whether it is his), in the same words whatever the code.
+class TDSPRule_Employee_RestrictedAddsNone : public TDSPRule_Write {
+public:
+    explicit TDSPRule_Employee_RestrictedAddsNone(const QString& id = QString());
+    void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
+};
+
 // After a code change: every pay run that holds the employee (PT_Info under
 // the new code, the rename having taken them along) gets a new row version.
 class TDSPRule_Employee_IncProcessRowVer : public TDSPRule_Write {

@@ -4,8 +4,10 @@
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "DataSnap.TableRow.h"
+#include "Leave.Entitlement.DB.h"
 #include "Leave.Entitlement.Grid.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Values.h"
 
 namespace {
@@ -147,7 +149,8 @@ void TDSM_LeaveEntitle::DoCreateServices(IDSPRules& rules)
 
 void TDSPRule_Delete_LeaveEntitle_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
-    broker->Execute(QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ?"), { delta.OldValue(QStringLiteral("EntitleYear")).AsInteger() });
+    const TDataSnapSession* session = delta.Session();
+    TLVEntitlementProcessor_DB::DeleteYear(*broker, delta.OldValue(QStringLiteral("EntitleYear")).AsInteger(), session ? session->EmployeeView() : QString());
 }
 
 TDSPAccess TDSM_Delete_LeaveEntitle::Access() const

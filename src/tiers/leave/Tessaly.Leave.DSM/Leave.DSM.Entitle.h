@@ -9,10 +9,13 @@
 // names, worked out again from LV_TYPE when the row is applied, so nothing a
 // client sends back decides which type a cell writes. An update or delete
 // finds its row by key, employee, type and year together with the version
-// the client read, in one statement: a row changed since is refused.
+// the client read, in one statement: a row changed since is refused. A
+// row's employee is locked first, so a user restricted to some employees
+// writes none but his own.
 //
 // "LV.Delete.LeaveEntitle.DSM" deletes every LV_ENTITLE row of the year of
-// the record deleted.
+// the record deleted; for a user restricted to some employees, his
+// employees' rows of the year only.
 
 #include "DataSnap.Module.h"
 #include "DataSnap.Rules.h"

@@ -1,5 +1,6 @@
 #include "Leave.Lookup.h"
 
+#include "DataSnap.Session.h"
 #include "Leave.Script.h"
 #include "Payroll.AccessRight.h"
 #include "SQL.Clauses.h"
@@ -82,7 +83,7 @@ IMemDataSetPtr TLP_Employee_LV_Type::DS(const IDataSnapBrokerPtr& broker)
     from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE C")), LVOn("B.LeaveType", "C.Code"));
     s->AddFrom(from);
     s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(Param(0).IsNull() ? QString() : Param(0).AsString())));
-    const IDSPtr read = broker->GetConnection()->Open(s);
+    const IDSPtr read = DataSnapReadConnection(*broker)->Open(s);
     rows->CopyFrom(*read);
     read->Close();
     rows->First();

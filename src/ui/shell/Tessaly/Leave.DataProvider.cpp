@@ -79,8 +79,12 @@ QString TDataProvider_Leave::Get(const IDataSnapBrokerPtr& broker)
         if (TProvider_CompanyInfo::Get(c, companyID, address)) {
             TLeaveApps downloaded;
             TCloud_LeaveApp_Download(address, companyID).Sync(c, from, downloaded);
+            // A user restricted to some employees is given theirs only.
+            const std::optional<QSet<QString>> within = DataSnapEmployeesOf(*broker);
             for (const TLeaveAppPtr& a : downloaded) {
                 if (a->Status() == CloudLeave::Taken || a->LeaveDate() < from || a->LeaveDate() > to)
+                    continue;
+                if (within && !within->contains(a->Code().trimmed()))
                     continue;
                 TJsonObject o = TJsonObject::object();
                 o["dockey"] = nullptr;

@@ -16,8 +16,8 @@ public:
 
 // "datefrom", "dateto", "leaveapps" (those waiting in the cloud service,
 // then those kept here, status 4) and "leaveentitles" of the period's
-// years. A cloud download that fails does not stop the local rows; its
-// reason is given in "clouderror".
+// years, of the employees the user may see. A cloud download that fails
+// does not stop the local rows; its reason is given in "clouderror".
 class TDataProvider_Leave final : public TDataProvider {
 public:
     void CreateParams(std::vector<TDataProviderParam>& params) override;

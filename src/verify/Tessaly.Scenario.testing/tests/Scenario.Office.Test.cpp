@@ -34,16 +34,19 @@
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "Grid.CheckList.h"
+#include "Grid.GroupArrange.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "HR.Setup.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DB.h"
+#include "Payroll.ResStr.HR.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Progress.h"
 #include "Report.Dialogs.h"
 #include "Report.Pdf.h"
+#include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
@@ -108,9 +111,10 @@ QStringList OfficeAddEmployees(int count)
 }
 
 // The administrator's setup of the office: the group Clerks with the
-// payroll's rights and Maintain Employee, never the users' screens; clerk1
-// in it, restricted to the first two employees; each through its screen.
-void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees)
+// payroll's rights, Maintain Employee and any more given, never the users'
+// screens; clerk1 in it, restricted to the first employees (two unless
+// told); each through its screen.
+void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees, int restricted = 2, const QStringList& moreRights = {})
 {
     QWidget* groups = TScenarioScreens::Open(QStringLiteral("System.Group.Form"));
     ASSERT_TRUE(groups);
@@ -146,12 +150,16 @@ void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees)
     EXPECT_TRUE(TOffscreenKit::Click(rights, "btnGrantAll"));
     TOffscreenKit::Child<QLineEdit>(rights, "edFilter")->clear();
     auto* grid = TOffscreenKit::Child<TGridView>(rights, "grdRights");
-    grid->Model()->SetValue(OfficeRow(grid, "ID", QString::fromUtf16(ar_Maintain_Employee)), grid->Model()->ColumnOf("Granted"), TVariant(true));
+    for (const QString& right : QStringList { QString::fromUtf16(ar_Maintain_Employee) } + moreRights) {
+        const int row = OfficeRow(grid, "ID", right);
+        ASSERT_GE(row, 0) << right.toStdString();
+        grid->Model()->SetValue(row, grid->Model()->ColumnOf("Granted"), TVariant(true));
+    }
     EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
     TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Group"));
     choose(QStringLiteral("U|") + kClerk);
     TOffscreenKit::Child<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
-    TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee")->SetValues(employees.mid(0, 2));
+    TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee")->SetValues(employees.mid(0, restricted));
     EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
     TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Clerk"));
     EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
@@ -371,6 +379,186 @@ TEST(ScenarioOffice, TheCloudPagesShowTheClerkHisEmployeesOnly)
     TOffscreenKit::SavePng(&review, QStringLiteral("Scenario.Office.Cloud.Attendance"));
     // Asked only which listing to print.
     EXPECT_EQ(company.Dialogs().Texts(), QStringList({ "Select Report" }));
+}
+
+// The year's entitlements: "AL|MC" days of each employee, as stored.
+QString OfficeEntitlements(const IDBConnectionPtr& db, int year)
+{
+    QStringList rows;
+    for (IDSPtr r = db->Open(QStringLiteral("SELECT Code, LeaveType, Days FROM LV_ENTITLE WHERE EntitleYear = ? AND LeaveType IN ('AL', 'MC') "
+                                            "ORDER BY Code, LeaveType"),
+             { TVariant(year) });
+         !r->Eof(); r->Next())
+        rows << QStringLiteral("%1 %2 %3").arg(r->Field(0)->AsString().trimmed(), r->Field(1)->AsString().trimmed(), r->Field(2)->AsBcd().ToString(true));
+    return rows.join(u',');
+}
+
+// The entitlement grid the processor opened last.
+TGridFormSet* OfficeEntitlementGrid(const TScenarioCompany& company)
+{
+    TGridFormSet* grid = nullptr;
+    for (QWidget* document : company.Documents())
+        if (auto* set = qobject_cast<TGridFormSet*>(document); set && set->windowTitle().startsWith(QLatin1String("Leave Entitlement")))
+            grid = set;
+    return grid;
+}
+
+// The Leave Entitlement Processor for the year, Process pressed; when the
+// year was processed, answered with the choice given (1: Overwrite).
+TGridFormSet* OfficeProcessEntitlement(const TScenarioCompany& company, int year, int choice = -1)
+{
+    QWidget* processor = TScenarioScreens::Run(company, QString::fromUtf16(ar_Leave_Entitlement_Processor));
+    if (!processor)
+        return nullptr;
+    processor->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(year);
+    if (choice >= 0)
+        company.Dialogs().Answer(choice);
+    processor->findChild<QPushButton*>(QStringLiteral("btnProcess"))->click();
+    TOffscreenKit::ProcessEvents();
+    return OfficeEntitlementGrid(company);
+}
+
+// "code AL/BF/MC" of the grid's rows, as shown.
+QStringList OfficeGridRows(TGridFormSet* set)
+{
+    QStringList shown;
+    TGridModel* m = set ? set->Model() : nullptr;
+    for (int r = 0; m && r < m->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->Column(c).Visible && m->Column(c).FieldName != QLatin1String("Code") && m->Column(c).FieldName != QLatin1String("Name"))
+                cells << m->DisplayText(r, c);
+        shown << m->Value(r, QStringLiteral("Code")).AsString().trimmed() + u' ' + cells.join(u'/');
+    }
+    return shown;
+}
+
+// clerk1, restricted to one employee and holding the entitlement
+// processor's right, overwrites the year the administrator processed: his
+// employee's entitlement is worked out again (the days HR set by hand give
+// way to the policy's), every other employee's stays as it was, the days
+// HR set by hand among them; the deletion of the year he drives deletes
+// his employee's rows only. Worked by hand: each of the four joined on 2
+// January 2020, so 2024 holds 1 day of the fourth year of service and 365
+// of the fifth: AL (12 + 365 x 16) / 366 = 15.99 -> 16, MC (18 + 365 x 22) /
+// 366 = 21.99 -> 22.
+TEST(ScenarioOffice, TheClerksEntitlementRunAndDeletionKeepToHisEmployee)
+{
+    TScenarioCompany company;
+    const QStringList employees = OfficeAddEmployees(4);
+    OfficeSetUp(company, employees, 1, { QString::fromUtf16(ar_Leave_Entitlement_Processor), QString::fromUtf16(ar_Leave_Application) });
+
+    // The administrator's year, then the days HR sets by hand: 7 for the
+    // clerk's employee, 5 for another.
+    TGridFormSet* grid = OfficeProcessEntitlement(company, 2024);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(OfficeGridRows(grid).size(), 4);
+    int al = -1;
+    for (int c = 0; c < grid->Model()->columnCount(); ++c)
+        if (grid->Model()->Column(c).Visible && grid->Model()->Column(c).Title() == QLatin1String("AL"))
+            al = c;
+    ASSERT_GE(al, 0);
+    ASSERT_TRUE(grid->Execute(QLatin1String(TEntryFormSet::Edit)));
+    for (const auto& [code, days] : { std::pair { "00001", "7" }, std::pair { "00003", "5" } })
+        for (int r = 0; r < grid->Model()->RowCount(); ++r)
+            if (grid->Model()->Value(r, QStringLiteral("Code")).AsString().trimmed() == QLatin1String(code))
+                grid->Model()->SetValue(r, al, TVariant(TBcd::Parse(QString::fromLatin1(days))));
+    ASSERT_TRUE(grid->Execute(QLatin1String(TEntryFormSet::Save))) << company.Dialogs().Texts().join(" | ").toStdString();
+    const QString byHand = "00001 AL 7,00001 MC 22,00002 AL 16,00002 MC 22,00003 AL 5,00003 MC 22,00004 AL 16,00004 MC 22";
+    ASSERT_EQ(OfficeEntitlements(company.Db(), 2024), byHand);
+
+    // The clerk: the year is processed (his employee has rows), Overwrite.
+    company.SignIn(kClerk, kClerkFirst, kClerkOwn);
+    const auto told = company.Dialogs().Texts().size();
+    grid = OfficeProcessEntitlement(company, 2024, 1);
+    ASSERT_TRUE(grid) << company.Dialogs().Texts().join(" | ").toStdString();
+    ASSERT_EQ(company.Dialogs().Texts().size(), told + 1) << company.Dialogs().Texts().join(" | ").toStdString();
+    EXPECT_EQ(company.Dialogs().Texts().back(), "Selected year 2024 has been processed. Please select an option.");
+    EXPECT_EQ(OfficeGridRows(grid), QStringList({ "00001 16.00/0.00/22.00" }));
+    grid->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(grid, QStringLiteral("Scenario.Office.Entitlement.Clerk"));
+    EXPECT_EQ(OfficeEntitlements(company.Db(), 2024), "00001 AL 16,00001 MC 22,00002 AL 16,00002 MC 22,00003 AL 5,00003 MC 22,00004 AL 16,00004 MC 22");
+
+    // The deletion of the year, as the processor's binding drives it.
+    auto year = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("LV.Delete.LeaveEntitle.OPF"));
+    year->Params().Set(QStringLiteral("Year"), TVariant(2024));
+    ASSERT_TRUE(year->Load()->IsFilled());
+    year->Delete();
+    year->Save();
+    EXPECT_EQ(OfficeEntitlements(company.Db(), 2024), "00002 AL 16,00002 MC 22,00003 AL 5,00003 MC 22,00004 AL 16,00004 MC 22");
+}
+
+// The pending payroll of March as clerk1, restricted to two of four
+// employees, sees it: a bonus of his employee's and one of another's
+// entered by the administrator, the overview counts his one only.
+TEST(ScenarioOffice, ThePendingOverviewCountsTheClerksEmployeesOnly)
+{
+    TScenarioCompany company;
+    const QStringList employees = OfficeAddEmployees(4);
+    OfficeSetUp(company, employees);
+    for (const QString& employee : { employees[0], employees[2] }) {
+        TScenarioPendingItem bonus;
+        bonus.Employee = employee;
+        bonus.Date = TDateTime::EncodeDate(2024, 3, 20);
+        bonus.Amount = Currency::FromUnits(500);
+        bonus.Description = QStringLiteral("Festive bonus");
+        TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus);
+    }
+    const auto tiles = [&] {
+        QWidget* pending = TScenarioScreens::Run(company, QStringLiteral("{696E7576-FA68-4DE7-85B3-B4F732610C2D}"));
+        QStringList out;
+        auto* view = pending ? pending->findChild<TGroupArrangeView*>() : nullptr;
+        if (!view)
+            return std::pair { out, pending };
+        for (const auto& group : view->Groups())
+            for (const auto& item : group.Items)
+                if (!item.InfoText(QStringLiteral("TransCount")).isEmpty())
+                    out << item.Caption + u'|' + item.InfoText(QStringLiteral("TransCount"));
+        return std::pair { out, pending };
+    };
+    EXPECT_EQ(tiles().first, QStringList({ "Bonus|2 transactions" }));
+    company.SignIn(kClerk, kClerkFirst, kClerkOwn);
+    const auto [clerks, screen] = tiles();
+    EXPECT_EQ(clerks, QStringList({ "Bonus|1 transaction" }));
+    ASSERT_TRUE(screen);
+    TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.Office.Pending.Clerk"));
+}
+
+// clerk1 may add no employee: the code of an employee outside his
+// restriction and a code nobody has are refused in the same words, and
+// nothing is saved; so is a pending item of either code.
+TEST(ScenarioOffice, TheClerkAddsNoEmployeeAndLearnsNoCode)
+{
+    TScenarioCompany company;
+    const QStringList employees = OfficeAddEmployees(4);
+    OfficeSetUp(company, employees);
+    company.SignIn(kClerk, kClerkFirst, kClerkOwn);
+    const auto refusal = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("(saved)");
+    };
+    for (const char* code : { "00003", "00099" }) {
+        TScenarioEmployee e;
+        e.Code = QLatin1String(code);
+        e.Name = QStringLiteral("Pekerja Baru");
+        e.NewIC = QStringLiteral("900115105999");
+        e.JoinDate = TDateTime::EncodeDate(2024, 3, 1);
+        EXPECT_EQ(refusal([&] { TScenarioHR::AddEmployee(e); }), LoadResString(rc_RestrictedUserAddsNoEmployee)) << code;
+        TScenarioPendingItem bonus;
+        bonus.Employee = QLatin1String(code);
+        bonus.Date = TDateTime::EncodeDate(2024, 3, 20);
+        bonus.Amount = Currency::FromUnits(100);
+        EXPECT_EQ(refusal([&] { TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus); }),
+            FormatResString(rc_EmployeeOutsideRestriction, { QString::fromLatin1(code) }))
+            << code;
+    }
+    EXPECT_EQ(OfficeCount(company.Db(), "SELECT COUNT(*) FROM HR_EMP"), 4);
+    EXPECT_EQ(OfficeCount(company.Db(), "SELECT COUNT(*) FROM PT_BO"), 0);
+    EXPECT_EQ(OfficeEmployeesShown(company), employees.mid(0, 2));
 }
 
 // Two programs of the office on one company through the server: the first

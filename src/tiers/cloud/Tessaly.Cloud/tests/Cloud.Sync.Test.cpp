@@ -549,33 +549,93 @@ TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)
     EXPECT_FALSE(NewController()->IncludePayrollInfo());
 }
 
-// A run of a user restricted to E1: the cloud's taken applications of E1
-// and E2 that the leave register lacks; E1's is written, E2's refused
-// naming him and told to the screen, and nothing of his written.
-TEST_F(CloudSyncTest, ARestrictedUsersRunTakesTheLeaveOfHisEmployeesOnly)
+// A run of a user restricted to E1, the service holding applications,
+// claims and clock records of E1 and of E2: E1's taken application is
+// written and E1's rows are handed to the screen; E2's are neither written,
+// nor handed out, nor named, and stay in the service as they were. The
+// clerk's approval of E1's application goes up with the next run.
+TEST_F(CloudSyncTest, ARestrictedUsersRunHandsOutAndTakesHisEmployeesRowsOnly)
 {
     Seed.Db->ExecuteDDL(QStringLiteral("CREATE VIEW V_CLOUD_E1 AS SELECT * FROM HR_EMP WHERE Code = 'E1'"));
     auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>());
     TSQLRelationMap views;
     views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_CLOUD_E1"));
     session->SetViews(views);
-    for (const auto& [key, employee] : { std::pair { 31, "E1" }, { 32, "E2" } })
+    const auto leave = [&](int key, const char* employee, int status, int day) {
         StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42,
-            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-07-04T00:00:00.000Z","postdate":"2024-07-04T00:00:00.000Z",)"
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-07-0%4T00:00:00.000Z","postdate":"2024-07-0%4T00:00:00.000Z",)"
                            R"("description":"Leave","leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,)"
-                           R"("source_dockey":null,"status":5,"attachments":null})")
+                           R"("source_dockey":null,"status":%3,"attachments":null})")
+                .arg(key)
+                .arg(QLatin1String(employee))
+                .arg(status)
+                .arg(day)
+                .toUtf8());
+    };
+    leave(31, "E1", 5, 4);
+    leave(32, "E2", 5, 4);
+    leave(33, "E1", 0, 5);
+    leave(34, "E2", 0, 5);
+    for (const auto& [key, employee] : { std::pair { 41, "E1" }, { 42, "E2" } })
+        StandIn.Put(TCloudStandIn::TKind::Claim, 42,
+            QStringLiteral(R"({"autokey":%1,"status":0,"postdate":"2024-07-03","entrydate":null,"transdate":null,"employee":"%2","picode":"MED",)"
+                           R"("description":"Clinic","ref1":null,"ref2":null,"amount":"45.00","note":null,"attachments":null,"lastmodified":7})")
                 .arg(key)
                 .arg(QLatin1String(employee))
                 .toUtf8());
+    const auto at = [](int hour) { return TDateTime::EncodeDateTime(2024, 7, 2, hour, 0, 0); };
+    int64_t clock = 500;
+    for (const char* employee : { "E1", "E2" }) {
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, Session, WorkDuration, "
+                                        "LateInBuffer, EarlyOutBuffer, SessionIn1, SessionOut1, LogClock) VALUES (?, ?, ?, ?, ?, 3, 'S1', 540, 0, 0, ?, ?, 1)"),
+            { Seed.Db->NextValue(QStringLiteral("TA_CALENDAR")), TDateTime::EncodeDate(2024, 7, 2), at(9), at(18), QString::fromLatin1(employee), at(9), at(18) });
+        for (const auto& [hour, type] : { std::pair { 9, 1 }, std::pair { 18, 2 } })
+            StandIn.Put(TCloudStandIn::TKind::ClockLog, 42,
+                QStringLiteral(R"({"autokey":%1,"employee":"%2","transdate":"%3","adjtransdate":"%3","breaktime":0,"transtype":%4,"geolat":3.139,)"
+                               R"("geolong":101.6869,"isot":0,"bymanager":0,"isrealtime":true,"remark":"","stateattr":0,"attachments":null})")
+                    .arg(++clock)
+                    .arg(QLatin1String(employee), at(hour).ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000Z")))
+                    .arg(type)
+                    .toUtf8());
+    }
+    QStringList claimed;
     const auto c = NewController();
-    c->SetManageLeaveApp(true).SetSession(session);
-    RunSync(*c, false, true, false);
+    c->SetOnLoadClaimTran([&](auto, TClaimTrans t) {
+        for (const TClaimTran& claim : t)
+            claimed << claim.Employee;
+    });
+    c->SetManageLeaveApp(true).SetManageClaim(true).SetManageTimeAttendance(true).SetIncludeLeaveAppLog(true).SetSession(session);
+    RunSync(*c);
+    EXPECT_TRUE(Events.filter(QStringLiteral("error")).isEmpty()) << Events.join(u'\n').toStdString();
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E1' AND Cloud_AutoKey = 31")), 1);
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E2'")), 0);
-    const QString refused
-        = FormatResString(rc_CloudLeaveAppSetAside, { "32", "E2", "04/07/2024", FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E2") }) });
-    EXPECT_EQ(Events.filter(QStringLiteral("information ")), QStringList { QStringLiteral("information ") + FormatResString(rc_CloudSyncNotTaken, { refused }) })
-        << Events.join(u'\n').toStdString();
+    // Handed to the screen: E1's pending application, claim and day.
+    QStringList shown;
+    for (const TLeaveAppPtr& a : c->LeaveApps())
+        shown << QStringLiteral("%1 %2").arg(a->Code()).arg(a->Cloud_AutoKey());
+    EXPECT_EQ(shown, QStringList { "E1 33" });
+    EXPECT_EQ(claimed, QStringList { "E1" });
+    QStringList paired;
+    const IMemDataSetPtr pairs = c->TimeAttendanceDataSets()[0];
+    ASSERT_TRUE(pairs);
+    for (pairs->First(); !pairs->Eof(); pairs->Next())
+        paired << pairs->FieldByName(QStringLiteral("Employee"))->AsString().trimmed();
+    EXPECT_EQ(paired, QStringList { "E1" });
+    // Nothing of E2's told, nothing of his changed in the service.
+    EXPECT_TRUE(Events.filter(QStringLiteral("information ")).isEmpty()) << Events.join(u'\n').toStdString();
+    EXPECT_FALSE(Events.join(u'\n').contains(QStringLiteral("E2"))) << Events.join(u'\n').toStdString();
+    EXPECT_EQ(StandIn.Member(TCloudStandIn::TKind::LeaveApp, 42, 32, "status"), QByteArray("5"));
+    EXPECT_EQ(StandIn.Member(TCloudStandIn::TKind::LeaveApp, 42, 34, "status"), QByteArray("0"));
+
+    // His decision on his employee's application goes up with the next run.
+    c->LeaveApps().front()->SetStatus(CloudLeave::Approved);
+    Events.clear();
+    RunSync(*c);
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E1' AND Cloud_AutoKey = 33")), 1) << Events.join(u'\n').toStdString();
+    EXPECT_TRUE(Events.filter(QStringLiteral("information ")).isEmpty()) << Events.join(u'\n').toStdString();
+    EXPECT_EQ(StandIn.Member(TCloudStandIn::TKind::LeaveApp, 42, 33, "status"), QByteArray("4")) << "reported as in payroll";
+    EXPECT_EQ(StandIn.Member(TCloudStandIn::TKind::LeaveApp, 42, 34, "status"), QByteArray("0"));
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E2'")), 0);
 }
 
 TEST(CloudSyncText, LastSyncedIsLocalTimeWithAZAndNoConversion)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "App.Clock.h"
+#include "DataSnap.ResStr.h"
 #include "Leave.DSM.Entitle.h"
 #include "Payroll.Seed.h"
 
@@ -251,6 +252,40 @@ TEST_F(LeaveEntitleGrid, DeletingAYearRemovesItsRowsOnly)
     years.ApplyUpdates(*Broker, *d);
     EXPECT_EQ(S.Count(QStringLiteral("SELECT COUNT(*) FROM LV_ENTITLE WHERE EntitleYear = 2023")), 0);
     EXPECT_EQ(Row(QStringLiteral("E01"), QStringLiteral("AL")), QStringLiteral("8 0 0"));
+}
+
+// A user restricted to E01: a grid row of E02 sent back is refused before
+// anything is written, his own goes in; deleting the year deletes E01's rows
+// only.
+TEST_F(LeaveEntitleGrid, ARestrictedUserWritesAndDeletesHisEmployeesRowsOnly)
+{
+    Stored(QStringLiteral("E01"), QStringLiteral("AL"), "5", "0");
+    Stored(QStringLiteral("E02"), QStringLiteral("AL"), "6", "0");
+    S.Db->ExecuteDDL(QStringLiteral("CREATE VIEW V_ENTITLE_E01 AS SELECT * FROM HR_EMP WHERE Code = 'E01'"));
+    auto clerk = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>(), true);
+    TSQLRelationMap views;
+    views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_ENTITLE_E01"));
+    clerk->SetViews(views);
+    const IDataSnapBrokerPtr restricted = TDataSnapBroker::New(S.Db, clerk);
+
+    auto other = Edit(QStringLiteral("E02"), { { "AL_", TBcd(9) } });
+    try {
+        Module.ApplyUpdates(*restricted, *other);
+        ADD_FAILURE() << "another employee's row was written";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_EmployeeOutsideRestriction, { QStringLiteral("E02") }));
+    }
+    EXPECT_EQ(Row(QStringLiteral("E02"), QStringLiteral("AL")), QStringLiteral("6 0 0"));
+    Module.ApplyUpdates(*restricted, *Edit(QStringLiteral("E01"), { { "AL_", TBcd(9) } }));
+    EXPECT_EQ(Row(QStringLiteral("E01"), QStringLiteral("AL")), QStringLiteral("9 0 1"));
+
+    TDSM_Delete_LeaveEntitle years;
+    auto d = TDSPDelta::New(QString(), { { "EntitleYear", TFieldType::Integer } });
+    d->Append(TUpdateKind::Delete);
+    d->SetOldValue("EntitleYear", 2024);
+    years.ApplyUpdates(*restricted, *d);
+    EXPECT_EQ(Row(QStringLiteral("E01"), QStringLiteral("AL")), QString());
+    EXPECT_EQ(Row(QStringLiteral("E02"), QStringLiteral("AL")), QStringLiteral("6 0 0"));
 }
 
 } // namespace

@@ -33,9 +33,7 @@ const QString kOther = QStringLiteral("OTHER1");
 
 // The modules whose apply still reaches other employees' rows for a
 // restricted user: each to be dropped here once its module is mended.
-const QStringList kReachesOthers {
-    QStringLiteral("LV.Delete.LeaveEntitle.DSM"), // mended on the restriction branch
-};
+const QStringList kReachesOthers {};
 
 struct TServedModule {
     QString Key;

@@ -102,7 +102,7 @@ void TBO_PSD_PT_Info_Child_Rule_RefKey::DoChange(IBO& bo, const QString& field, 
     QString name = LoadResString(rc_NoName);
     if (const auto broker = BrokerOf(bo)) {
         const IDSPtr rows
-            = broker->GetConnection()->Open(QStringLiteral("SELECT Name FROM HR_EMP_CHILD WHERE AutoKey = ?"), TDBParams { TVariant(value.AsInt64()) });
+            = DataSnapReadConnection(*broker)->Open(QStringLiteral("SELECT Name FROM HR_EMP_CHILD WHERE AutoKey = ?"), TDBParams { TVariant(value.AsInt64()) });
         if (!rows->Eof())
             name = rows->Field(0)->AsString();
     }

@@ -405,7 +405,7 @@ void TBO_PSD_UnpaidLeave_Rule::DoNewBO(IBO& bo)
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
     if (ps && broker && broker->GetConnection()) {
         const QString current = bo.GetFieldValue(QStringLiteral("Code")).AsString();
-        const QString code = TLeaveTypes::UnpaidOfEmployee(broker->GetConnection(), ps->GetEmployee().trimmed(), current);
+        const QString code = TLeaveTypes::UnpaidOfEmployee(DataSnapReadConnection(*broker), ps->GetEmployee().trimmed(), current);
         if (code != current)
             bo.SetFieldValue(QStringLiteral("Code"), TVariant(code));
     }

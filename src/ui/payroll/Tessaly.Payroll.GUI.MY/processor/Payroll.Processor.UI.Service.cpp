@@ -49,7 +49,15 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
         return;
     const TDateTime from = request.GetFreqCalcDateFrom();
     const TDateTime to = request.GetFreqCalcDateTo();
-    const QStringList employees = request.GetEmployeeList();
+    QStringList employees = request.GetEmployeeList();
+    // The service is asked for the claims of a restricted user's employees
+    // only: another's code in the list reserves and shows nobody's claims
+    // (the run itself refuses it).
+    if (const std::optional<QSet<QString>> within = DataSnapEmployeesOf(*broker)) {
+        employees.removeIf([&](const QString& code) { return !within->contains(code.trimmed()); });
+        if (employees.isEmpty())
+            return;
+    }
     TClaimTrans items;
     for (;;) {
         try {
@@ -105,7 +113,7 @@ void TPayrollProcessorService::VisitBO(IBO& bo)
     // Overtime the run would price from a base of nothing stays pending:
     // the clerk is told which, why and where to set the base, and chooses.
     if (request->GetFreqCalcOT()) {
-        const std::vector<TZeroBaseOvertime> zero = ZeroBaseOvertime(broker->GetConnection(), request->GetEmployeeList(),
+        const std::vector<TZeroBaseOvertime> zero = ZeroBaseOvertime(DataSnapReadConnection(*broker), request->GetEmployeeList(),
             request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(), request->GetFreqCalcOTAmount());
         QStringList lines;
         for (const TZeroBaseOvertime& e : zero)
@@ -122,7 +130,7 @@ void TPayrollProcessorService::VisitBO(IBO& bo)
     ServiceCloudClaims(*request, broker);
     TLoader_Claim loader(year, month, request->GetFreqProcessDate(), request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(),
         request->GetEmployeeList());
-    loader.Execute(broker->GetConnection());
+    loader.Execute(DataSnapReadConnection(*broker));
     const TClaimArray claims = loader.Get_Items();
     TClaimArray exceeded;
     for (const auto& c : claims)

@@ -461,4 +461,23 @@ TEST_F(PayRunGateClaims, IgnoreGoesOnWithThePendingClaimsAlone)
     EXPECT_EQ(Gate(*std::make_shared<TPayrollProcessorService_AdHoc>(), ClaimRequest()), "abort");
 }
 
+// A run whose list names G02 beside G01, asked for by a user restricted to
+// G01, asks the service for G01's claims only.
+TEST_F(PayRunGateClaims, ARestrictedUsersRunAsksForHisEmployeesClaimsOnly)
+{
+    Db()->ExecuteDDL(QStringLiteral("CREATE OR ALTER VIEW V_GATE_G01 AS SELECT * FROM HR_EMP WHERE Code = 'G01'"));
+    auto clerk = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>(), true);
+    TSQLRelationMap views;
+    views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_GATE_G01"));
+    clerk->SetViews(views);
+    Broker = TDataSnapBroker::New(Db(), clerk);
+    Cloud->Failures = 1;
+    Cloud->Failure = QStringLiteral("Service unavailable.");
+    Dialogs->Answer(qb_Ignore);
+    auto request = Request(2023, 8, { "G01", "G02" });
+    request->SetFreqCalcClaim(true);
+    EXPECT_EQ(Gate(*std::make_shared<TPayrollProcessorService_AdHoc>(), request), "") << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Cloud->Calls, QStringList({ "Linked", "Mark G01" }));
+}
+
 } // namespace

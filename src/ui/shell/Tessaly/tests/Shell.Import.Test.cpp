@@ -106,6 +106,8 @@ TEST(ShellImport, ContactsAreTheEmployeesTheUserMaySee)
 #include "App.Clock.h"
 #include "App.Dataprovider.h"
 #include "App.ResStr.h"
+#include "Cloud.StandIn.h"
+#include "Offscreen.Kit.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Text.Golden.h"
@@ -225,6 +227,42 @@ TEST_F(ShellProviders, LeaveListsTheLocalApplicationsAndFlagsACloudThatCannotBeR
     qunsetenv("TESSALY_CLOUD_SERVICE");
     EXPECT_EQ(o.value("leaveapps").toArray().size(), 1);
     EXPECT_FALSE(o.value("clouderror").toString().isEmpty());
+}
+
+// The applications waiting in the cloud service, given to a clerk
+// restricted to E002: his employee's only; the administrator, every one.
+TEST_F(ShellProviders, LeaveGivesARestrictedUserTheCloudsApplicationsOfHisEmployeesOnly)
+{
+    TOffscreenKit::App(); // the HTTP client's
+    TCloudStandIn standIn;
+    standIn.AddCompany(1, 7, "{}");
+    for (const auto& [key, employee] : { std::pair { 61, "E001" }, { 62, "E002" } })
+        standIn.Put(TCloudStandIn::TKind::LeaveApp, 7,
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-04-09T00:00:00.000Z","postdate":"2024-04-09T00:00:00.000Z",)"
+                           R"("description":"Leave of %2","leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,)"
+                           R"("source_dockey":null,"status":0,"attachments":null})")
+                .arg(key)
+                .arg(QLatin1String(employee))
+                .toUtf8());
+    Seed.Db->Execute("UPDATE SY_PROFILE SET CompanyID = 7, APIVer = 1");
+    Seed.Db->Execute("INSERT INTO SY_USER (AutoKey, Code, Name) VALUES (?, 'CLERK', 'CLERK')", { Seed.Db->NextValue("SY_USER") });
+    Seed.Db->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, 'CLERK', 'AC', ?, 255)",
+        { Seed.Db->NextValue("SY_USER_RIGHT"), TDataProviderFactory::New(QStringLiteral("leave"))->AccessRight() });
+    TUserEmployeeRestriction::Set(Seed.Db, QStringLiteral("CLERK"), std::make_shared<TSQLEqualsPredicate>("Code", TValueString::New("E002")));
+    const auto clerk = TDataSnapBroker::New(Seed.Db, TDataSnapSession::Open(Seed.Db, "CLERK"));
+    const std::vector<TDataProviderParam> april { { "DateFrom", TDateTime::EncodeDate(2024, 4, 1) }, { "DateTo", TDateTime::EncodeDate(2024, 4, 30) } };
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    const auto given = [&](const IDataSnapBrokerPtr& broker) {
+        const QJsonObject o = Json(QStringLiteral("leave"), april, broker);
+        QStringList apps;
+        for (const QJsonValue& a : o.value("leaveapps").toArray())
+            apps << a.toObject().value("description").toString();
+        return apps.join(u',') + o.value("clouderror").toString();
+    };
+    const QString admin = given(Admin), restricted = given(clerk);
+    qunsetenv("TESSALY_CLOUD_SERVICE");
+    EXPECT_EQ(admin.toStdString(), "Leave of E001,Leave of E002");
+    EXPECT_EQ(restricted.toStdString(), "Leave of E002");
 }
 
 TEST_F(ShellProviders, ProvidersOfPersonalDataNeedTheirRights)

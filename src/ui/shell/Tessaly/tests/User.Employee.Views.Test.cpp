@@ -44,6 +44,7 @@
 #include "Report.Access.h"
 #include "Report.Window.h"
 #include "SQL.Clauses.h"
+#include "SQL.Intf.h"
 #include "TA.Cloud.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -388,6 +389,7 @@ public:
             s.Loan(code, Currency::FromUnits(1000), {});
         }
         October = Run(SignIn(QLatin1String(kAdmin.Code)), 10);
+        s.Db->Execute("UPDATE HR_EMP SET Project = 'PX'");
         for (const QString& e : kAdmin.Active.split(u' '))
             s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
                           "VALUES (?, ?, ?, 'CL', 'MED', ?, '----', '----', '----', 80, 0)",
@@ -588,6 +590,36 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
                 return UserEmployeePaths::Sorted(known);
             },
             false },
+        // A pending item takes its employee's project, job and task (each
+        // employee's project is PX) as the employee is typed in.
+        TReadPath { "the project a pending item takes from its employee",
+            [](const IDataSnapBrokerPtr& b) {
+                const IBOBindingPtr items = TBOBinding::New(TPersistenceClass::Multi, b, QStringLiteral("Payroll.Trans.Allowance.Pending.OPF"));
+                items->Params().Set(QStringLiteral("DateFrom"), TVariant(ViewsDay(12, 1))).Set(QStringLiteral("DateTo"), TVariant(ViewsDay(12, 31)));
+                items->Load();
+                QStringList known;
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    const IBOPtr row = items->Append();
+                    row->SetFieldValue(QStringLiteral("Employee"), TVariant(QString::fromLatin1(e)));
+                    if (row->GetFieldValue(QStringLiteral("Project")).AsString().trimmed() == QLatin1String("PX"))
+                        known << QString::fromLatin1(e);
+                }
+                return UserEmployeePaths::Sorted(known);
+            },
+            false },
+        // The leave types of an employee's leave group, asked by his code.
+        TReadPath { "the leave types of an employee's group",
+            [](const IDataSnapBrokerPtr& b) {
+                QStringList known;
+                for (const char* e : { "E001", "E002", "E003", "E004", "E005" }) {
+                    const ILookupPropPtr types = TLookupFactory::NewLP(QStringLiteral("Employee.LeaveType.LP"));
+                    types->Params() = { TVariant(QString::fromLatin1(e)) };
+                    if (!LookupKeysOf(types, b).isEmpty())
+                        known << QString::fromLatin1(e);
+                }
+                return UserEmployeePaths::Sorted(known);
+            },
+            false },
         TReadPath { "the payroll dashboard's wages by employee",
             [](const IDataSnapBrokerPtr& b) {
                 const auto mtd = TDashboardDataProvider_PR(DataSnapReadConnection(*b)).GetMTD(TPRFigure::Wage, ViewsDay(10, 31));
@@ -636,6 +668,120 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
             [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnAttendanceLog(b, true, false); }, false },
         TReadPath { "the cloud attendance's employee names",
             [](const IDataSnapBrokerPtr& b) { return UserEmployeePaths::OnAttendanceLog(b, true, true); }, false }));
+
+// The company's connection under a user's broker, keeping every statement
+// that reaches it as its text: what a read of his went through.
+class TViewsSpyConnection : public TInterfacedObject, public virtual IDBConnection {
+public:
+    explicit TViewsSpyConnection(IDBConnectionPtr connection) : FConnection(std::move(connection)) {}
+
+    int64_t NextValue(const QString& series) override { return FConnection->NextValue(series); }
+    int64_t Reserve(const QString& series, int count) override { return FConnection->Reserve(series, count); }
+    QString DatabaseName() const override { return FConnection->DatabaseName(); }
+    bool Connected() const override { return FConnection->Connected(); }
+    void Close() override { FConnection->Close(); }
+    IDBTransactionPtr StartTransaction() override { return FConnection->StartTransaction(); }
+    IDBTransactionPtr StartSnapshot() override { return FConnection->StartSnapshot(); }
+    IDBTransactionPtr StartNoWait() override { return FConnection->StartNoWait(); }
+    bool InTransaction() const override { return FConnection->InTransaction(); }
+    IDBStatementPtr Prepare(const QString& sql) override { return FConnection->Prepare(Seen(sql)); }
+    int64_t Execute(const QString& sql, const TDBParams& params) override { return FConnection->Execute(Seen(sql), params); }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Execute(Seen(clause), params); }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override { return FConnection->Open(Seen(sql), params); }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Open(Seen(clause), params); }
+    void ExecuteDDL(const QString& sql) override { FConnection->ExecuteDDL(sql); }
+    void ExecuteDDL(const QStringList& statements) override { FConnection->ExecuteDDL(statements); }
+    TFieldDefs GetFieldDefs(const QString& table) override { return FConnection->GetFieldDefs(table); }
+    std::optional<uint64_t> ChangeCount(const QString& table) override { return FConnection->ChangeCount(table); }
+    void ExecuteAll(const ISQLClausesPtr& list) override { FConnection->ExecuteAll(list); }
+
+    QStringList Statements;
+
+private:
+    const QString& Seen(const QString& sql)
+    {
+        Statements << sql;
+        return sql;
+    }
+    const ISQLClausePtr& Seen(const ISQLClausePtr& clause)
+    {
+        Statements << RenderSQL(clause).Text;
+        return clause;
+    }
+    IDBConnectionPtr FConnection;
+};
+
+// Every server module the client modules of employees' records reach
+// (payroll, HR, leave, attendance), opened by key as the clerk of KL:
+// without parameters, for the October run, or for its year, month and
+// days, whichever it takes. No statement any read sent reads a table of
+// employees' rows but through his views, and no cell of what it answers
+// holds the code or the name of the other clerk's employees (each is named
+// by his code).
+TEST_F(UserEmployeePaths, EveryServerModuleReadsThroughHisViewsOnly)
+{
+    std::vector<QString> keys;
+    for (const auto* list : { &PayrollMasterClientModuleNames(), &PayrollTransClientModuleNames(), &HRClientModuleNames(), &LeaveClientModuleNames(),
+             &TAClientModuleNames() })
+        keys.insert(keys.end(), list->begin(), list->end());
+    const IDBConnectionPtr db = Seed->Connect();
+    const auto spy = std::make_shared<TViewsSpyConnection>(db);
+    const TDataSnapSessionPtr kl = TDataSnapSession::Open(db, QLatin1String(kKLClerk.Code));
+    const IDataSnapBrokerPtr broker = TDataSnapBroker::New(spy, kl);
+    const QStringList others = kPGClerk.Employees.split(u' ');
+    const std::vector<TDBParams> requests { TDBParams(), TDBParams().Set("PRKey", October),
+        TDBParams()
+            .Set("PRKey", October)
+            .Set("PayYear", 2024)
+            .Set("Year", 2024)
+            .Set("PayMonth", 10)
+            .Set("Month", 10)
+            .Set("DateFrom", ViewsDay(1, 1))
+            .Set("DateTo", ViewsDay(12, 31)) };
+    int read = 0, cells = 0;
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const IDataSnapClientPtr client = TDataSnapClientFactory::New(key);
+        ASSERT_TRUE(client);
+        client->SetBroker(broker);
+        bool opened = false;
+        for (const TDBParams& request : requests) {
+            spy->Statements.clear();
+            try {
+                client->Open(request);
+                opened = true;
+            } catch (const std::exception&) {
+            }
+            for (const QString& statement : spy->Statements)
+                EXPECT_EQ(SQLTextWithRelations(statement, kl->Views()).toStdString(), statement.toStdString()) << "read as it stands";
+            if (opened)
+                break;
+        }
+        if (!opened)
+            continue; // a module that asks for more than these
+        ++read;
+        const std::function<void(const IMemDataSetPtr&, const QString&)> scan = [&](const IMemDataSetPtr& rows, const QString& name) {
+            if (!rows)
+                return;
+            for (rows->First(); !rows->Eof(); rows->Next())
+                for (int i = 0; i < rows->FieldCount(); ++i) {
+                    if (rows->Field(i)->DataType() != TFieldType::String)
+                        continue;
+                    ++cells;
+                    EXPECT_FALSE(others.contains(rows->Field(i)->AsString().trimmed()))
+                        << name.toStdString() << "." << rows->Field(i)->Def().Name.toStdString() << ": " << rows->Field(i)->AsString().toStdString();
+                }
+        };
+        scan(client->GetMainDataSet(), QStringLiteral("Main"));
+        const IMemDataSetPtr main = client->GetMainDataSet();
+        for (const QString& detail : client->DataSetNames())
+            if (detail != QLatin1String("Main") && main)
+                for (main->First(); !main->Eof(); main->Next())
+                    scan(client->GetDataSet(detail), detail);
+    }
+    EXPECT_GT(read, 80); // of 106
+    EXPECT_GT(cells, 800);
+}
 
 // Every data processor of the program, run by key as the clerk of KL for
 // the October run, its year 2024 and month 10 where it asks for them: no
