@@ -309,8 +309,8 @@ QString CreditBankTemplateText()
 }
 
 namespace {
-// A summary across pages of columns: the groups of the row at the left of
-// every page, the columns the data form shows (C1 .. Cn, as its print
+// A summary across pages of columns, headed by the runs and months it
+// covers: the groups of the row at the left of every page, the columns the data form shows (C1 .. Cn, as its print
 // visitor numbered them), their totals under the last row.
 QString SummaryTemplate(const char* name)
 {
@@ -319,8 +319,8 @@ QString SummaryTemplate(const char* name)
   <band kind="page" height="21">
     <text x="0" y="0" w="200" h="7" size="13" bold="true">{Parameter.ReportType}</text>
     <text x="0" y="7" w="200" h="5" bold="true" field="Profile.CompanyName"/>
-    <text x="0" y="12" w="200" h="5">{Process.Description1}</text>
-    <text x="200" y="7" w="73" h="5" align="right">{Process.PayMonth:MMMM} {Process.PayYear}</text>
+    <text x="0" y="12" w="200" h="5">{Parameter.Runs}</text>
+    <text x="200" y="7" w="73" h="5" align="right">{Parameter.Period}</text>
     <text x="200" y="12" w="73" h="5" align="right">Columns {Columns.First} to {Columns.Last}</text>
   </band>
   <band kind="columnHeader" height="10">
