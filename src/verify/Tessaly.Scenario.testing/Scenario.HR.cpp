@@ -52,11 +52,23 @@ QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
     return saved.Record->GetFieldValue(QStringLiteral("Code")).AsString();
 }
 
-void TScenarioHR::AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more)
+namespace {
+void HRAddFixedItem(const QString& employee, const QString& page, const QString& code, Currency rate, const TScenarioFields& more)
 {
     TScenarioRecords::Change(TSetup_HR::NewEmployee(), employee, {}, [&](IBO& record) {
-        TScenarioFields row { { QStringLiteral("PICode"), TVariant(allowance) }, { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(rate)) } };
+        TScenarioFields row { { QStringLiteral("PICode"), TVariant(code) }, { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(rate)) } };
         row.insert(row.end(), more.begin(), more.end());
-        TScenarioRecords::AddDetailRow(record, QStringLiteral("Allowance"), row);
+        TScenarioRecords::AddDetailRow(record, page, row);
     });
+}
+} // namespace
+
+void TScenarioHR::AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more)
+{
+    HRAddFixedItem(employee, QStringLiteral("Allowance"), allowance, rate, more);
+}
+
+void TScenarioHR::AddFixedDeduction(const QString& employee, const QString& deduction, Currency rate, const TScenarioFields& more)
+{
+    HRAddFixedItem(employee, QStringLiteral("Deduction"), deduction, rate, more);
 }

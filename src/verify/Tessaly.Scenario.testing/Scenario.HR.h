@@ -57,4 +57,6 @@ public:
     // allowance master's code (which gives it its description, kind and
     // contributions), at the rate given for one unit a month.
     static void AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more = {});
+    // A fixed deduction on the Deduction page, the same way.
+    static void AddFixedDeduction(const QString& employee, const QString& deduction, Currency rate, const TScenarioFields& more = {});
 };

@@ -98,7 +98,7 @@ void TScenarioPayroll::AddAllowance(const TScenarioAllowance& a)
     TScenarioRecords::New(TSetup_PR::NewAllowance(), f);
 }
 
-void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item)
+void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item, const std::function<void(IBO& row)>& more)
 {
     const IBOBindingPtr binding = kind.NewBinding(TScenarioRecords::Broker());
     // The grid of the item's month, as the pending screens open it.
@@ -111,6 +111,8 @@ void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScen
     TScenarioRecords::Give(f, "Description", item.Description);
     f.insert(f.end(), item.More.begin(), item.More.end());
     TScenarioRecords::Set(*row, f);
+    if (more)
+        more(*row);
     binding->Save();
 }
 
