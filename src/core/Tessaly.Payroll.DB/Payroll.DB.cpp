@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "App.Clock.h"
 #include "DB.Firebird.h"
 #include "Payroll.Contrib.Defaults.h"
 #include "Payroll.ResStr.Common.h"
@@ -426,4 +427,19 @@ QString TPayrollDB::CompanyName(const IDBConnectionPtr& connection)
 {
     const std::vector<TVariant> values = ProfileValues(connection, { QStringLiteral("CompanyName") });
     return values.empty() || values[0].IsNull() ? QString() : values[0].AsString().trimmed();
+}
+
+TDateTime TPayrollDB::LatestPayRunDate(const IDBConnectionPtr& c)
+{
+    const IDSPtr latest = c->Open(QStringLiteral("SELECT PayYear, PayMonth FROM PT_PROCESS ORDER BY PayYear DESC, PayMonth DESC ROWS 1"));
+    if (latest->Eof() || latest->Field(0)->IsNull() || latest->Field(1)->IsNull())
+        return TDateTime();
+    const int year = latest->Field(0)->AsInteger();
+    const int month = latest->Field(1)->AsInteger();
+    if (month < 1 || month > 12)
+        return TDateTime();
+    const TDateTime today = TAppClock::Today();
+    if (today.Year() == year && today.Month() == month)
+        return today.DateOnly();
+    return TDateTime::EndOfMonth(year, month).DateOnly();
 }
