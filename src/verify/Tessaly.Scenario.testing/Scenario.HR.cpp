@@ -29,8 +29,11 @@ QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
     TScenarioRecords::Give(f, "TaxNo", e.TaxNo);
     TScenarioRecords::Give(f, "EPFNo", e.EPFNo);
     TScenarioRecords::Give(f, "SOCSONo", e.SOCSONo);
-    f.emplace_back(QStringLiteral("SOCSOType"), TVariant(e.SOCSOType));
-    f.emplace_back(QStringLiteral("EISType"), TVariant(e.EIS ? 1 : 0));
+    const bool malaysian = e.Nationality.isEmpty() || e.Nationality == QLatin1String("MY");
+    if (e.SOCSOType || malaysian)
+        f.emplace_back(QStringLiteral("SOCSOType"), TVariant(e.SOCSOType.value_or(1)));
+    if (e.EIS || malaysian)
+        f.emplace_back(QStringLiteral("EISType"), TVariant(e.EIS.value_or(true) ? 1 : 0));
     TScenarioRecords::Give(f, "JoinDate", e.JoinDate);
     TScenarioRecords::Give(f, "WagesType", e.WagesType);
     if (e.Wages != Currency())

@@ -70,8 +70,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // and the captions of the PCB remittance's and the PCB calculator's tiles.
     // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
-    // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
-    EXPECT_EQ(rc, 908);
+    // tells at its end (rc_CloudSyncNotTaken and the lines it lists). The
+    // bank credit's note of the run's employees it leaves out
+    // (rc_CreditBank_...), the agency files' identity they leave out
+    // (rc_Export_PassportNotCarried, rc_Export_OtherIdentityNotCarried) and
+    // the foreign worker's notice (rc_ForeignWorker...).
+    EXPECT_EQ(rc, 917);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
