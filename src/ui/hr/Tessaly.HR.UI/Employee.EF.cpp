@@ -866,10 +866,10 @@ void TEF_Employee::ShowLookupTexts()
         const QString group = filled ? record->GetFieldValue(QStringLiteral("Contrib")).AsString().trimmed() : QString();
         const QString nationality = filled ? record->GetFieldValue(QStringLiteral("Nationality")).AsString().trimmed() : QString();
         const bool foreign = !nationality.isEmpty() && nationality != QLatin1String("MY");
-        // The rates of the month the clerk works on.
         const QString shown = group + (foreign ? QStringLiteral("/foreign") : QString());
         if (shown != FEPFRuleGroup || FEPFRule->text().isEmpty()) {
             FEPFRuleGroup = shown;
+            // The rates of the month the clerk works on.
             FEPFRule->setText(EPFRuleOfGroup(group, TAppSession::WorkingDate(), foreign));
             // Every line of it shows, below the fields of its column.
             FEPFRule->setMinimumHeight(std::max(FEPFRule->fontMetrics().lineSpacing() * 5 + 4, FEPFRule->heightForWidth(FEPFRule->width())));
