@@ -2,6 +2,7 @@
 
 #include "App.Clock.h"
 #include "App.OptionStore.h"
+#include "DB.Registry.h"
 #include "DataSnap.Session.h"
 
 namespace {
@@ -16,6 +17,26 @@ std::shared_ptr<IDataSnapBroker>& AppCurrentBroker()
 {
     static std::shared_ptr<IDataSnapBroker> broker;
     return broker;
+}
+
+TAppSession::TWorkingDateRule& AppWorkingDateRule()
+{
+    static TAppSession::TWorkingDateRule rule;
+    return rule;
+}
+
+QString AppWorkingDateKey(const TDataSnapSession& session)
+{
+    return QStringLiteral("WorkingDate/") + session.User().toUpper();
+}
+
+// The working date the user kept in the company, else the rule's.
+TDateTime AppOpeningWorkingDate(const IDBConnectionPtr& connection, const TDataSnapSession& session)
+{
+    const QDate kept = QDate::fromString(TDBRegistry(connection).Get(AppWorkingDateKey(session)), Qt::ISODate);
+    if (kept.isValid())
+        return TDateTime::FromDate(kept);
+    return AppWorkingDateRule() ? AppWorkingDateRule()(connection) : TDateTime();
 }
 
 } // namespace
@@ -36,6 +57,21 @@ TDateTime TAppSession::WorkingDate()
     return session ? session->WorkingDate() : TAppClock::Today();
 }
 
+void TAppSession::SetWorkingDate(const TDateTime& date)
+{
+    const auto session = AppCurrentSession();
+    if (!session)
+        return;
+    session->SetWorkingDate(date);
+    if (const auto broker = AppCurrentBroker())
+        TDBRegistry(broker->GetConnection()).Set(AppWorkingDateKey(*session), date.IsNull() ? QString() : date.ToDate().toString(Qt::ISODate));
+}
+
+void TAppSession::SetWorkingDateRule(TWorkingDateRule rule)
+{
+    AppWorkingDateRule() = std::move(rule);
+}
+
 std::shared_ptr<IDataSnapBroker> TAppSession::Broker()
 {
     return AppCurrentBroker();
@@ -49,6 +85,8 @@ void TAppSession::SetBroker(std::shared_ptr<IDataSnapBroker> broker)
 std::shared_ptr<TAppOptionSet> TAppSession::Open(const IDBConnectionPtr& connection, std::shared_ptr<TDataSnapSession> session)
 {
     SetBroker(TDataSnapBroker::New(connection, session));
+    if (session && !session->HasWorkingDate())
+        session->SetWorkingDate(AppOpeningWorkingDate(connection, *session));
     SetCurrent(std::move(session));
     auto options = std::make_shared<TAppOptionSet>(TAppOptionStore::Load(connection));
     TAppOptions::SetCurrent(options->Options);

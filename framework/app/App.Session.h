@@ -4,6 +4,7 @@
 // after the sign-in and clears it when the company closes; menu checks and
 // commands read it. Nothing is signed in before that.
 
+#include <functional>
 #include <memory>
 
 #include "DB.Intf.h"
@@ -18,9 +19,19 @@ public:
     static std::shared_ptr<TDataSnapSession> Current();
     static void SetCurrent(std::shared_ptr<TDataSnapSession> session);
     // The date the screens, wizards and reports open on: the working date of
-    // the signed-in user's session (today, unless he set another), today
-    // when nobody is signed in. Every screen asks it here.
+    // the signed-in user's session, today when nobody is signed in. Every
+    // screen asks it here. A session opens on the working date its user
+    // last set in the company; without one, on the date the working-date
+    // rule gives (the payroll's: the month of the latest pay run), else
+    // today.
     static TDateTime WorkingDate();
+    // The working date the signed-in user sets (File, Working Date...): his
+    // session's from now on, and kept for him in the company (its registry,
+    // under "WorkingDate/" and his name) for his next sign-in to it.
+    static void SetWorkingDate(const TDateTime& date);
+    using TWorkingDateRule = std::function<TDateTime(const IDBConnectionPtr& connection)>;
+    // The date a user who kept none opens on; a null date answered is none.
+    static void SetWorkingDateRule(TWorkingDateRule rule);
     // The open company's connection with the signed-in session, through
     // which screens read and save records; nothing while no company is open.
     static std::shared_ptr<IDataSnapBroker> Broker();

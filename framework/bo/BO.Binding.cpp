@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 
+#include "App.Clock.h"
 #include "BO.Catalog.h"
 #include "DataSnap.Client.h"
+#include "DataSnap.Session.h"
 
 IBOBindingPtr TBOBinding::New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& key)
 {
@@ -86,6 +88,13 @@ IDataSnapBrokerPtr BrokerOf(IBO& bo)
         return broker;
     const auto store = bo.DataStore();
     return store ? store->Broker() : nullptr;
+}
+
+TDateTime WorkingDayOf(IBO& bo)
+{
+    const auto broker = BrokerOf(bo);
+    const auto session = broker ? broker->GetSession() : nullptr;
+    return (session ? session->WorkingDate() : TAppClock::Today()).DateOnly();
 }
 
 TVariant DataSetPropertyOf(IBO& bo, const QString& name)

@@ -37,6 +37,10 @@ using IBOBindingPtr = std::shared_ptr<IBOBinding>;
 // binding gave it as a property, else the one its rows were read through.
 // Nothing for an object that came through neither.
 IDataSnapBrokerPtr BrokerOf(IBO& bo);
+// The day a new row's date takes: the working date of the user of that
+// company (the month he works on, not the computer's), today for an object
+// without one.
+TDateTime WorkingDayOf(IBO& bo);
 
 // A value handed out with the object's rows (a property of its dataset, such
 // as the employee a document was opened for), by name without regard to

@@ -41,6 +41,7 @@ public:
     // The working date: the day the clock gives, unless the user set one.
     TDateTime WorkingDate() const;
     void SetWorkingDate(const TDateTime& date) { FWorkingDate = date; }
+    bool HasWorkingDate() const { return !FWorkingDate.IsNull(); }
     IAppOptionsPtr Options() const;
 
     // Whether the user holds action (a bit) on the item (an id in braces,

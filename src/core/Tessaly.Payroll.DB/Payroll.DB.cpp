@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "App.Clock.h"
 #include "DB.Firebird.h"
 #include "Payroll.Contrib.Defaults.h"
 #include "Payroll.ResStr.Common.h"
@@ -65,17 +66,17 @@ void Seed(const IDBConnectionPtr& c)
 {
     // Payroll setups.
     Default(c, "PR_PM", "Default PaymentMethod", { { "PayType", 1 } });
-    Default(c, "PR_AL", "Default Allowance", { { "AllowanceType", 1 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Allowance) } });
+    Default(c, "PR_AL", "Default Allowance", { { "AllowanceType", 1 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Allowance) } });
     Default(c, "PR_CL", "Default Claims");
-    Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Commission) } });
-    Default(c, "PR_DE", "Default Deduction", { { "DeductionType", 1 }, { "DeductionAttr", 0 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Deduction) } });
-    Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Overtime) }, { "Rate", 1 }, { "UnitType", "D" } });
+    Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Commission) } });
+    Default(c, "PR_DE", "Default Deduction", { { "DeductionType", 1 }, { "DeductionAttr", 0 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Deduction) } });
+    Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Overtime) }, { "Rate", 1 }, { "UnitType", "D" } });
     // Statutory EPF rates, the computerised PCB method, a 26-day month of
     // 8-hour days; bonus, director's fees and leave as new items of their
     // kinds count.
     Default(c, "PR_Contrib", "Default Contribution",
-        { { "BO_Contrib", PayItemDefaultContrib(TPayItemKind::Bonus) }, { "DT_Contrib", PayItemDefaultContrib(TPayItemKind::Director) },
-            { "PL_Contrib", PayItemDefaultContrib(TPayItemKind::PaidLeave) }, { "UL_Contrib", PayItemDefaultContrib(TPayItemKind::UnpaidLeave) },
+        { { "BO_Contrib", PayItemDefaultRowContrib(TPayItemKind::Bonus) }, { "DT_Contrib", PayItemDefaultRowContrib(TPayItemKind::Director) },
+            { "PL_Contrib", PayItemDefaultRowContrib(TPayItemKind::PaidLeave) }, { "UL_Contrib", PayItemDefaultRowContrib(TPayItemKind::UnpaidLeave) },
             { "EE_EPFRate", "A" }, { "ER_EPFRate", "A" }, { "STD2009", 3 }, { "WorkingDayPerMonth", 26 }, { "WorkingHourPerDay", 8 },
             { "WagesAsOTContrib", 1 }, { "Attr", 0 } });
     // A monthly frequency: one period from the first day to the month end,
@@ -94,7 +95,7 @@ void Seed(const IDBConnectionPtr& c)
     Default(c, "HR_PROJECT", "Default Project");
     Default(c, "HR_RACE", "Default Race");
     Default(c, "HR_TASK", "Default Task");
-    Default(c, "HR_WA", "Default Wages", { { "ContribAttr", PayItemDefaultContrib(TPayItemKind::Wages) } });
+    Default(c, "HR_WA", "Default Wages", { { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Wages) } });
     Default(c, "HR_HISTORY_TYPE", "Default History Type");
 
     // Leave: the four leave types, the default group holding a line for each
@@ -437,4 +438,19 @@ QString TPayrollDB::CompanyName(const IDBConnectionPtr& connection)
 {
     const std::vector<TVariant> values = ProfileValues(connection, { QStringLiteral("CompanyName") });
     return values.empty() || values[0].IsNull() ? QString() : values[0].AsString().trimmed();
+}
+
+TDateTime TPayrollDB::LatestPayRunDate(const IDBConnectionPtr& c)
+{
+    const IDSPtr latest = c->Open(QStringLiteral("SELECT PayYear, PayMonth FROM PT_PROCESS ORDER BY PayYear DESC, PayMonth DESC ROWS 1"));
+    if (latest->Eof() || latest->Field(0)->IsNull() || latest->Field(1)->IsNull())
+        return TDateTime();
+    const int year = latest->Field(0)->AsInteger();
+    const int month = latest->Field(1)->AsInteger();
+    if (month < 1 || month > 12)
+        return TDateTime();
+    const TDateTime today = TAppClock::Today();
+    if (today.Year() == year && today.Month() == month)
+        return today.DateOnly();
+    return TDateTime::EndOfMonth(year, month).DateOnly();
 }

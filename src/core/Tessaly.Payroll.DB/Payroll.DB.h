@@ -57,4 +57,8 @@ public:
     static std::vector<TVariant> ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns);
     // The company's name in its profile, trimmed; empty when none.
     static QString CompanyName(const IDBConnectionPtr& connection);
+    // Where a clerk who set no working date opens the company: in the month
+    // of its latest pay run, on today when today falls in it, else on the
+    // month's last day; no date when the company has paid no run.
+    static TDateTime LatestPayRunDate(const IDBConnectionPtr& connection);
 };

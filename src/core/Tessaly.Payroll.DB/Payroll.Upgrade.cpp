@@ -48,7 +48,18 @@ void UpgradeWiden(const IDBConnectionPtr& c, const char* table, const char* colu
 // correction gave it every base (159); a new company's are a new
 // commission's (additional PCB in place of PCB). A row the user changed
 // keeps its bits.
-constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = PayItemDefaultContrib(TPayItemKind::Commission);
+constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = PayItemDefaultRowContrib(TPayItemKind::Commission);
+// The default rows' bits that other builds of 130 gave them: the overtime
+// with EPF and the commission with the levy (the builds before 2b133ceb),
+// the allowance in the overtime base and the deduction without the levy
+// (the builds from it on).
+struct TUpgradeDefaultRow {
+    const char* Table;
+    int Old;
+    TPayItemKind Kind;
+};
+constexpr TUpgradeDefaultRow kUpgradeDefaultRows[] = { { "PR_OT", 143, TPayItemKind::Overtime }, { "PR_CO", 219, TPayItemKind::Commission },
+    { "PR_AL", 191, TPayItemKind::Allowance }, { "PR_DE", 143, TPayItemKind::Deduction } };
 
 // The pay-run lines that mirror the rows of a transaction table take its
 // keys as theirs.
@@ -288,6 +299,7 @@ const std::vector<TUpgradeStep>& TPayrollUpgrade::Steps()
         }
         chain.push_back({ { 130, 1 }, QStringLiteral("130.1"), QString(), &TPayrollUpgrade::Step130_1, {} });
         chain.push_back({ { 130, 2 }, QStringLiteral("130.2"), QString(), &TPayrollUpgrade::Step130_2, {} });
+        chain.push_back({ { 130, 3 }, QStringLiteral("130.3"), QString(), &TPayrollUpgrade::Step130_3, {} });
         return chain;
     }();
     return steps;
@@ -594,4 +606,11 @@ void TPayrollUpgrade::Step130_2(const IDBConnectionPtr& c)
     // Builds before kept only the bonus-wages script, while the leave
     // groups' lines name the shipped entitlement processor.
     TPayrollDB::AddShippedScripts(c);
+}
+
+void TPayrollUpgrade::Step130_3(const IDBConnectionPtr& c)
+{
+    for (const TUpgradeDefaultRow& r : kUpgradeDefaultRows)
+        c->Execute(QStringLiteral("UPDATE %1 SET ContribAttr = ? WHERE Code = '----' AND ContribAttr = ?").arg(QLatin1String(r.Table)),
+            { PayItemDefaultRowContrib(r.Kind), r.Old });
 }

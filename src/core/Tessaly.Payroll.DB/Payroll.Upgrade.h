@@ -7,7 +7,7 @@
 // version, in increasing order: the upgrade script of every version from 2 to
 // 130 that has no code step, the code steps (the charset conversion of 79,
 // the file properties of 84, and the data migrations of the plug-in
-// Tessaly.upgrade), and the program's own steps 130.1 and 130.2. Each step ends by
+// Tessaly.upgrade), and the program's own steps 130.1 to 130.3. Each step ends by
 // recording its own version, so a chain that stops at a failing step leaves
 // the database at the last step that completed.
 //
@@ -147,4 +147,8 @@ public:
     // Step 130.2: the shipped scripts a company's records may name, where
     // the company lacks them (TPayrollDB::AddShippedScripts).
     static void Step130_2(const IDBConnectionPtr& connection);
+    // Step 130.3: the default rows of allowance, deduction, overtime and
+    // commission with the bits a new company's have, where they hold what
+    // an earlier build gave them (a row the user changed keeps its bits).
+    static void Step130_3(const IDBConnectionPtr& connection);
 };

@@ -1,10 +1,10 @@
 #pragma once
 // The statutory bases a new pay item of each kind counts for, as the bits of
-// its ContribAttr: the one list that a new company's default codes and
-// contribution group, a new pay-item code or contribution group made on its
-// screen, an employee's new fixed item and the default contribution set take
-// their choices from, so that an item a clerk enters on any screen is paid by
-// the same rule.
+// its ContribAttr: the one list that a new company's default codes
+// (PayItemDefaultRowContrib, below) and contribution group, a new pay-item
+// code or contribution group made on its screen, an employee's new fixed
+// item and the default contribution set take their choices from, so that an
+// item a clerk enters on any screen is paid by the same rule.
 //
 // A new item counts for every base but the additional PCB, with these
 // exceptions: a deduction counts neither for the overtime base nor for the
@@ -45,4 +45,23 @@ constexpr int PayItemDefaultContrib(TPayItemKind kind)
     case TPayItemKind::UnpaidLeave: return every & ~OT;
     }
     return 0;
+}
+
+// The bits of a kind's default row ("----", the code a new company holds
+// of each kind before the clerk makes his own): a new item's, but for the
+// default allowance, which stays outside the overtime base, and the default
+// deduction, which counts for the HRDF levy (159 each), as every company the
+// upgrade steps bring to this version holds them. The default overtime
+// bears no EPF and the default commission neither the levy nor the normal
+// PCB here too: the EPF Act's wages leave overtime out, the levy's wages
+// are basic pay and fixed allowances, and the upgrade mends the older
+// companies' rows alike.
+constexpr int PayItemDefaultRowContrib(TPayItemKind kind)
+{
+    using namespace PayrollContribBit;
+    switch (kind) {
+    case TPayItemKind::Allowance: return PayItemDefaultContrib(kind) & ~OT;
+    case TPayItemKind::Deduction: return PayItemDefaultContrib(kind) | HRDF;
+    default: return PayItemDefaultContrib(kind);
+    }
 }

@@ -29,8 +29,11 @@ QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
     TScenarioRecords::Give(f, "TaxNo", e.TaxNo);
     TScenarioRecords::Give(f, "EPFNo", e.EPFNo);
     TScenarioRecords::Give(f, "SOCSONo", e.SOCSONo);
-    f.emplace_back(QStringLiteral("SOCSOType"), TVariant(e.SOCSOType));
-    f.emplace_back(QStringLiteral("EISType"), TVariant(e.EIS ? 1 : 0));
+    const bool malaysian = e.Nationality.isEmpty() || e.Nationality == QLatin1String("MY");
+    if (e.SOCSOType || malaysian)
+        f.emplace_back(QStringLiteral("SOCSOType"), TVariant(e.SOCSOType.value_or(1)));
+    if (e.EIS || malaysian)
+        f.emplace_back(QStringLiteral("EISType"), TVariant(e.EIS.value_or(true) ? 1 : 0));
     TScenarioRecords::Give(f, "JoinDate", e.JoinDate);
     TScenarioRecords::Give(f, "WagesType", e.WagesType);
     if (e.Wages != Currency())
@@ -52,22 +55,25 @@ QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
     return saved.Record->GetFieldValue(QStringLiteral("Code")).AsString();
 }
 
-void TScenarioHR::AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more)
+namespace {
+void HRAddFixedItem(const QString& employee, const QString& page, const QString& code, Currency rate, const TScenarioFields& more)
 {
     TScenarioRecords::Change(TSetup_HR::NewEmployee(), employee, {}, [&](IBO& record) {
-        TScenarioFields row { { QStringLiteral("PICode"), TVariant(allowance) }, { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(rate)) } };
+        TScenarioFields row { { QStringLiteral("PICode"), TVariant(code) }, { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(rate)) } };
         row.insert(row.end(), more.begin(), more.end());
-        TScenarioRecords::AddDetailRow(record, QStringLiteral("Allowance"), row);
+        TScenarioRecords::AddDetailRow(record, page, row);
     });
+}
+} // namespace
+
+void TScenarioHR::AddFixedAllowance(const QString& employee, const QString& allowance, Currency rate, const TScenarioFields& more)
+{
+    HRAddFixedItem(employee, QStringLiteral("Allowance"), allowance, rate, more);
 }
 
 void TScenarioHR::AddFixedDeduction(const QString& employee, const QString& deduction, Currency rate, const TScenarioFields& more)
 {
-    TScenarioRecords::Change(TSetup_HR::NewEmployee(), employee, {}, [&](IBO& record) {
-        TScenarioFields row { { QStringLiteral("PICode"), TVariant(deduction) }, { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(rate)) } };
-        row.insert(row.end(), more.begin(), more.end());
-        TScenarioRecords::AddDetailRow(record, QStringLiteral("Deduction"), row);
-    });
+    HRAddFixedItem(employee, QStringLiteral("Deduction"), deduction, rate, more);
 }
 
 void TScenarioHR::AddFixedBenefit(const QString& employee, const QString& taxItem, Currency amount)

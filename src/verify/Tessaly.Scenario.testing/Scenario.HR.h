@@ -3,6 +3,8 @@
 // code tables and the employee, through the setups the HR commands open
 // their screens with (TSetup_HR).
 
+#include <optional>
+
 #include "Currency.h"
 #include "DateTime.h"
 #include "Scenario.Records.h"
@@ -33,8 +35,11 @@ struct TScenarioEmployee {
     QString TaxNo;
     QString EPFNo;
     QString SOCSONo;
-    int SOCSOType = 1; // 1 first category, 2 second, 0 none
-    bool EIS = true;
+    // Given: 1 first category, 2 second, 0 none. Left out: a Malaysian (no
+    // nationality given, or "MY") takes 1 and EIS, a foreign worker what
+    // his nationality's rules set.
+    std::optional<int> SOCSOType;
+    std::optional<bool> EIS;
     TDateTime JoinDate;
     Currency Wages; // the wages of the wages type (a month's for the default)
     QString WagesType;

@@ -109,7 +109,7 @@ QString TScenarioPayroll::AddDeduction(const TScenarioDeduction& d)
     return TScenarioRecords::New(TSetup_PR::NewDeduction(), f).Record->GetFieldValue(QStringLiteral("Code")).AsString();
 }
 
-void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item)
+void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item, const std::function<void(IBO& row)>& more)
 {
     const IBOBindingPtr binding = kind.NewBinding(TScenarioRecords::Broker());
     // The grid of the item's month, as the pending screens open it.
@@ -122,6 +122,8 @@ void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScen
     TScenarioRecords::Give(f, "Description", item.Description);
     f.insert(f.end(), item.More.begin(), item.More.end());
     TScenarioRecords::Set(*row, f);
+    if (more)
+        more(*row);
     binding->Save();
 }
 

@@ -111,7 +111,9 @@ public:
     static void AddAllowance(const TScenarioAllowance& allowance);
     // Answers the deduction's code.
     static QString AddDeduction(const TScenarioDeduction& deduction);
-    static void AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item);
+    // The row's fields given, then more works the row as the screen's own
+    // actions do (the pending overtime's "Calc System Pay Rate"), saved.
+    static void AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item, const std::function<void(IBO& row)>& more = {});
 
     // The month-end run of the pay month for every employee the wizard
     // lists (ticked, as it lists them); adjust works the wizard's boxes

@@ -27,18 +27,29 @@ void ShapeAsEarlierBuild(const IDBConnectionPtr& c, const TEarlierBuild& b)
     } else {
         c->Execute(QStringLiteral("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?"), { TSecret::Protect(QString::fromLatin1(kEarlierBuildMapKey)) });
     }
-    // Every build of this list kept no other shipped script than the bonus
+    // Every build before 130.2 kept no other shipped script than the bonus
     // wages', unfiled.
-    c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
-    for (const TScriptTemplateInfo& t : TScriptResource::Index()) {
-        c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { t.Guid });
-        c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { t.Guid });
+    if (b.Minor < 2) {
+        c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
+        for (const TScriptTemplateInfo& t : TScriptResource::Index()) {
+            c->Execute(QStringLiteral("DELETE FROM SY_DIY_OBJECT WHERE GUID = ?"), { t.Guid });
+            c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { t.Guid });
+        }
+        c->Execute(
+            QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = NULL, CalcEntitle = NULL, CalcBF = NULL, CalcAmount = NULL WHERE Code = '----'"));
     }
-    c->Execute(QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = NULL, CalcEntitle = NULL, CalcBF = NULL, CalcAmount = NULL WHERE Code = '----'"));
     if (b.LacksBonusScript)
         c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
+    if (b.OvertimeWithEPF) {
+        c->Execute(QStringLiteral("UPDATE PR_OT SET ContribAttr = 143 WHERE Code = '----'"));
+        c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = 219 WHERE Code = '----'"));
+    }
     if (b.OldCommission)
         c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = 159 WHERE Code = '----'"));
+    if (b.NewItemRows) {
+        c->Execute(QStringLiteral("UPDATE PR_AL SET ContribAttr = 191 WHERE Code = '----'"));
+        c->Execute(QStringLiteral("UPDATE PR_DE SET ContribAttr = 143 WHERE Code = '----'"));
+    }
     if (b.Minor)
         TPayrollUpgrade::WriteVersion(c, { 130, b.Minor });
     else

@@ -8,10 +8,15 @@
 //   the clear;
 // - before a5ec46c: no SY_DIY row of the new employee's bonus-wages script;
 // - before f658f8f: the default commission with ContribAttr 159;
+// - before 2b133ceb: the default overtime with ContribAttr 143 (EPF), the
+//   default commission (from f658f8f) 219;
+// - from 2b133ceb: the default allowance 191 (overtime base), the default
+//   deduction 143 (no levy);
 // - before e6cfef7 (version 130.1): of the shipped scripts only the new
 //   employee's bonus-wages one, filed under no kind, and the default leave
 //   group's lines naming none;
 // - every one before e6cfef7: no minor version in the registry.
+// 5ee0bed7 (130.2) kept every shipped script.
 
 #include <ostream>
 
@@ -26,6 +31,8 @@ struct TEarlierBuild {
     bool RunsPayroll;
     // The minor version it recorded (0: none).
     int Minor = 0;
+    bool OvertimeWithEPF = true;
+    bool NewItemRows = false;
 };
 
 inline void PrintTo(const TEarlierBuild& b, std::ostream* os) { *os << b.Commit; }
@@ -36,6 +43,7 @@ inline const TEarlierBuild kEarlierBuilds[] = {
     { "a5ec46c^", false, true, true, true },
     { "f658f8f^", false, false, true, true },
     { "e6cfef7", false, false, false, true, 1 },
+    { "5ee0bed7", false, false, false, true, 2, false, true },
 };
 
 inline constexpr const char* kEarlierBuildMapKey = "AIzaSyExampleKey-0123456789";

@@ -175,16 +175,17 @@ TEST_F(CompanyDB, HoldsTheDefaultRowsOfANewCompany)
         EXPECT_EQ(ds->FieldByName("IsDefault")->AsInteger(), 1) << table;
         EXPECT_TRUE(ds->FieldByName("Description")->AsString().startsWith("Default")) << table;
     }
-    // The default codes count as new codes of their kinds do (EPF 1, SOCSO
-    // 2, PCB 4, EA 8, HRDF 16, OT 32, PCB additional 64, EIS 128): wages are
-    // the overtime base, overtime bears no EPF, the commission counts for
-    // additional PCB, never for normal; in the default contribution group a
-    // bonus is additional remuneration bearing EPF, a director's fee
-    // additional remuneration alone.
+    // The default codes' bits (EPF 1, SOCSO 2, PCB 4, EA 8, HRDF 16, OT 32,
+    // PCB additional 64, EIS 128): wages are the overtime base, the default
+    // allowance is not, the default deduction counts for every base but the
+    // overtime one, overtime bears no EPF, the commission counts for
+    // additional PCB, never for normal, nor for the levy; in the default
+    // contribution group a bonus is additional remuneration bearing EPF, a
+    // director's fee additional remuneration alone.
     const std::pair<const char*, int> defaults[] = {
         { "SELECT ContribAttr FROM HR_WA WHERE Code = '----'", 191 },
-        { "SELECT ContribAttr FROM PR_AL WHERE Code = '----'", 191 },
-        { "SELECT ContribAttr FROM PR_DE WHERE Code = '----'", 143 },
+        { "SELECT ContribAttr FROM PR_AL WHERE Code = '----'", 159 },
+        { "SELECT ContribAttr FROM PR_DE WHERE Code = '----'", 159 },
         { "SELECT ContribAttr FROM PR_OT WHERE Code = '----'", 142 },
         { "SELECT ContribAttr FROM PR_CO WHERE Code = '----'", 203 },
         { "SELECT BO_Contrib FROM PR_Contrib WHERE Code = '----'", 73 },

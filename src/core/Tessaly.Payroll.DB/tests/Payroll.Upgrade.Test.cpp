@@ -153,8 +153,8 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
     auto after = UpgradeRowCounts(c);
     // Every shipped script is kept, the bonus-wages template under the new
     // employee's GUID, and filed under its kind.
-    const auto shipped = int64_t(TScriptResource::Index().size());
-    before.at(QStringLiteral("SY_DIY")) += shipped - 1 + (build.LacksBonusScript ? 1 : 0);
+    const auto shipped = build.Minor < 2 ? int64_t(TScriptResource::Index().size()) : 0;
+    before.at(QStringLiteral("SY_DIY")) += shipped ? shipped - 1 + (build.LacksBonusScript ? 1 : 0) : 0;
     before.at(QStringLiteral("SY_DIY_OBJECT")) += shipped;
     if (!build.Minor)
         ++before.at(QStringLiteral("SY_REGISTRY"));
@@ -177,7 +177,11 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
                   ->Field(0)
                   ->AsInteger(),
         1);
-    EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 203);
+    // The default rows count as a new company's: the allowance outside the
+    // overtime base, the deduction for the levy, the overtime without EPF,
+    // the commission for the additional PCB without the levy.
+    for (const auto& [table, bits] : { std::pair { "PR_AL", 159 }, std::pair { "PR_DE", 159 }, std::pair { "PR_OT", 142 }, std::pair { "PR_CO", 203 } })
+        EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM %1 WHERE Code = '----'").arg(QLatin1String(table)))->Field(0)->AsInteger(), bits) << table;
     c->Close();
     // The old file is kept as it was; no hidden copy stays behind.
     const QString kept = seed.FilePath() + QStringLiteral(".v%1.bak").arg(TSchemaVersion { 130, build.Minor }.Text());
@@ -195,21 +199,26 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
 
 INSTANTIATE_TEST_SUITE_P(PayrollUpgrade, EarlierBuildLocalFileUpgrade, ::testing::ValuesIn(kEarlierBuilds));
 
-// A default commission the user changed keeps its bits; a new company's
-// step finds nothing to do.
+// Default rows the user changed keep their bits; a new company's steps
+// find nothing to do.
 TEST(PayrollUpgrade, TheStepChangesOnlyWhatAnEarlierBuildLeft)
 {
     TPayrollSeed seed;
-    seed.Db->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = 143 WHERE Code = '----'"));
+    const std::pair<const char*, int> changed[] = { { "PR_CO", 143 }, { "PR_OT", 15 }, { "PR_AL", 135 }, { "PR_DE", 0 } };
+    for (const auto& [table, bits] : changed)
+        seed.Db->Execute(QStringLiteral("UPDATE %1 SET ContribAttr = ? WHERE Code = '----'").arg(QLatin1String(table)), { bits });
     const auto before = UpgradeRowCounts(seed.Db);
     {
         auto tx = seed.Db->StartTransaction();
         TPayrollUpgrade::Step130_1(seed.Db);
         TPayrollUpgrade::Step130_2(seed.Db);
+        TPayrollUpgrade::Step130_3(seed.Db);
         tx->Commit();
     }
     EXPECT_EQ(UpgradeRowCounts(seed.Db), before);
-    EXPECT_EQ(seed.Db->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 143);
+    for (const auto& [table, bits] : changed)
+        EXPECT_EQ(seed.Db->Open(QStringLiteral("SELECT ContribAttr FROM %1 WHERE Code = '----'").arg(QLatin1String(table)))->Field(0)->AsInteger(), bits)
+            << table;
 }
 
 // A shipped script the company changed keeps the company's text; one it
@@ -408,7 +417,7 @@ TEST(PayrollUpgrade, ADatabaseOutsideTheChainIsRefusedWhole)
 {
     TPayrollSeed seed;
     const auto& c = seed.Db;
-    for (const char* v : { "130.3", "131", "0", "abc" }) {
+    for (const char* v : { "130.4", "131", "0", "abc" }) {
         const QString text = QString::fromLatin1(v);
         c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = 'db.version'"), { text.section(u'.', 0, 0) });
         c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = ?"), { text.section(u'.', 1, 1).isEmpty() ? QStringLiteral("0") : text.section(u'.', 1, 1), TPayrollUpgrade::MinorKey });

@@ -77,7 +77,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing), and an earlier
     // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
     // The refusal of a new employee to a user restricted to some
-    // (rc_RestrictedUserAddsNoEmployee).
+    // (rc_RestrictedUserAddsNoEmployee). The bank credit's note of the run's
+    // employees it leaves out (rc_CreditBank_...), the agency files' identity
+    // they leave out (rc_Export_PassportNotCarried,
+    // rc_Export_OtherIdentityNotCarried) and the foreign worker's notice
+    // (rc_ForeignWorker...).
+    EXPECT_EQ(rc, 926);
     EXPECT_EQ(rc, 917);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);

@@ -1,12 +1,12 @@
 #include "EPFA.KWSP.h"
 
 #include "Contrib.Common.h"
+#include "Export.Checks.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
-using ContribCommon::PersonIdentity;
 
 namespace EPFA {
 
@@ -32,6 +32,23 @@ QString Int128Digits(__int128 v)
     return r;
 }
 
+// The identity card's number a record of the agency's files carries, and
+// a warning of the employee's when the file leaves out the number he has:
+// the files' identity field takes the identity cards alone (the CSV's the
+// new one alone), never a passport.
+QString KWSPIdentity(const TA_Detail& d, bool oldCard)
+{
+    const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC) : oldCard && IsPresent(d.OldIC) ? UpperAlnum(d.OldIC) : QString();
+    TExportChecks* checks = TExportChecks::Current();
+    if (identity.isEmpty() && checks) {
+        if (oldCard && IsPresent(d.Passport))
+            checks->Lacks(d.Name, { LoadResString(rc_Export_PassportNotCarried) });
+        else if (!oldCard && (IsPresent(d.OldIC) || IsPresent(d.Passport)))
+            checks->Lacks(d.Name, { LoadResString(rc_Export_OtherIdentityNotCarried) });
+    }
+    return identity;
+}
+
 } // namespace
 
 TExportFile TExport_KWSP::Execute()
@@ -53,7 +70,7 @@ TExportFile TExport_KWSP::Execute()
         const TA_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             const int64_t memberNo = NumberOf(Digits(d.EPFNo));
-            const QString identity = PersonIdentity(d.NewIC, d.OldIC, d.Passport);
+            const QString identity = KWSPIdentity(d, true);
             TFixedRecord r(129);
             r.Add(QStringLiteral("02"))
                 .ZeroFilled(memberNo, 19, QStringLiteral("Member EPF number"))
@@ -127,8 +144,7 @@ TExportFile TExport_KWSP_CSV::Execute()
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TA_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
-            // The new card, else the passport; the layout takes no old card.
-            const QString record = Digits(d.EPFNo) + comma + PersonIdentity(d.NewIC, QString(), d.Passport) + comma
+            const QString record = Digits(d.EPFNo) + comma + KWSPIdentity(d, false) + comma
                 + DelimitedText(d.Name, comma) + comma
                 + TwoDecimals(NotNegative(d.Remuneration, QStringLiteral("Wages"))) + comma
                 + QString::number(WholeRinggit(NotNegative(d.EmployerEPF, QStringLiteral("Employer EPF")))) + comma

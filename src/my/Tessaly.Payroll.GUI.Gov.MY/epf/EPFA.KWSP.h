@@ -2,7 +2,10 @@
 // The EPF agency's own Borang A files: the fixed-width text "EPFORMA2.TXT"
 // and the comma-separated "EPFORMA2.csv". Bank formats that carry the
 // agency's layout under a name of their own derive from these and override
-// only GetFileName.
+// only GetFileName. The member's identity is his identity card's number
+// (the text file's: the new card's digits, else the old card's letters and
+// digits; the CSV's: the new card's alone), blank without one: a foreign
+// worker's passport is not carried, and he is warned of.
 
 #include "EPFA.h"
 

@@ -145,6 +145,8 @@ struct TWarningCase {
     int passportLen = 0;
     // What each of the four is warned of, "" for nothing.
     std::vector<QString> warnings;
+    // What the foreign worker's identity field holds.
+    const char* written = "A1234567";
 };
 
 void PrintTo(const TWarningCase& c, std::ostream* os)
@@ -153,6 +155,8 @@ void PrintTo(const TWarningCase& c, std::ostream* os)
 }
 
 const QString kNoIdentity = "no identity card or passport number";
+const QString kPassportNotCarried = "no identity card number (the file carries no passport)";
+const QString kOnlyNewIC = "no new identity card number (the file carries no other identity)";
 QString Lost(const QString& text, const QString& written)
 {
     return QString("\"%1\" has letters the file cannot carry and is written \"%2\"").arg(text, written);
@@ -186,7 +190,7 @@ TEST_P(AgencyWarnings, EachEmployeeIsWarnedOfWhatTheAgencyNeedsAndTheFileIsStill
     if (c.passportRecord >= 0) {
         const QList<QByteArray> records = Records(f.Data);
         ASSERT_LT(c.passportRecord, records.size());
-        EXPECT_EQ(records[c.passportRecord].mid(c.passportPos, c.passportLen), QByteArray("A1234567").leftJustified(c.passportLen, ' '));
+        EXPECT_EQ(records[c.passportRecord].mid(c.passportPos, c.passportLen), QByteArray(c.written).leftJustified(c.passportLen, ' '));
     }
 }
 
@@ -196,11 +200,11 @@ const QString kTamilUpperLost = Lost(kWarnedTamil, "??????");
 
 INSTANTIATE_TEST_SUITE_P(Families, AgencyWarnings,
     ::testing::Values(
-        TWarningCase { "KWSP text: no member number, no identity, the name cut to ???; the passport in the IC field", [] { return WriteKWSP(false); },
-            3, 21, 15,
-            { "", "no EPF member number", kChineseLost, "no EPF member number; " + kNoIdentity + "; " + kTamilUpperLost } },
-        TWarningCase { "KWSP CSV: the same warnings; the passport in the IC field", [] { return WriteKWSP(true); }, -1, 0, 0,
-            { "", "no EPF member number", kChineseLost, "no EPF member number; " + kNoIdentity + "; " + kTamilLost } },
+        TWarningCase { "KWSP text: no member number, no identity, the name cut to ???; the IC field blank for a passport, warned of",
+            [] { return WriteKWSP(false); }, 3, 21, 15,
+            { "", "no EPF member number; " + kPassportNotCarried, kChineseLost, "no EPF member number; " + kNoIdentity + "; " + kTamilUpperLost }, "" },
+        TWarningCase { "KWSP CSV: the same warnings; the IC field empty for a passport, warned of", [] { return WriteKWSP(true); }, -1, 0, 0,
+            { "", "no EPF member number; " + kOnlyNewIC, kChineseLost, "no EPF member number; " + kNoIdentity + "; " + kTamilLost } },
         TWarningCase { "Borang 8A from July 2014: the passport as Staff IC No", Write8A, 1, 32, 12,
             { "", "", kChineseLost, kNoIdentity + "; " + kTamilLost } },
         TWarningCase { "SOCSO and EIS: the passport as the IC", WriteSOCSOEIS, 1, 32, 12,

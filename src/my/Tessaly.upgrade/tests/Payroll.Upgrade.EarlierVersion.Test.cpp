@@ -209,10 +209,12 @@ const TEarlierCheck kEarlierChecks[] = {
         "SELECT AutoKey, Code, DeductionType, DeductionAttr, ContribAttr FROM PR_DE ORDER BY AutoKey", "1|LOAN|2|1|0; 2|----|1|0|159; 3|oAdvance|1|0|0" },
     { "an employee's deduction: type from the attribute, attribute from the type", 72, kAlways,
         "SELECT Code, PICode, DeductionType, DeductionAttr, CAST(Rate AS VARCHAR(20)) FROM HR_EMP_DE", "E001|LOAN|3|2|50.00000000" },
-    { "overtime: the pay-rate script moved into the customisation store and bound to its category; bits back to PCB, with EIS", 1, kAlways,
+    { "overtime: the pay-rate script moved into the customisation store and bound to its category; bits back to PCB, with EIS; the default "
+      "one without EPF",
+        1, kAlways,
         "SELECT o.Code, o.ContribAttr, CAST(o.Rate AS VARCHAR(20)), o.UnitType, d.Description, b.ObjectID, b.DIYType, d.Data FROM PR_OT o "
         "LEFT JOIN SY_DIY d ON d.GUID = o.PayRate LEFT JOIN SY_DIY_OBJECT b ON b.GUID = o.PayRate ORDER BY o.AutoKey",
-        "OT1|135|1.50000000|H|Overtime 1.5|PR_OT_PAYRATE|4|begin Result := 1.5; end; ----|143|1.00000000|D|null|null|null|null" },
+        "OT1|135|1.50000000|H|Overtime 1.5|PR_OT_PAYRATE|4|begin Result := 1.5; end; ----|142|1.00000000|D|null|null|null|null" },
     { "a script of a type: a script of the store bound to its category", 17, kAlways,
         "SELECT d.Description, b.ObjectID, b.DIYType, b.SubType, d.DataVer FROM SY_DIY d JOIN SY_DIY_OBJECT b ON b.GUID = d.GUID WHERE d.Description = 'Rounding'",
         "Rounding|PR_ROUNDING|4|null|1" },

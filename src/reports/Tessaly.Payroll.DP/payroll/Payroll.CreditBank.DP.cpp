@@ -1,12 +1,15 @@
 #include "Payroll.CreditBank.DP.h"
 
+#include "Payroll.ResStr.Reports.h"
+
 void TDP_Payroll_CreditBank::CreateParams(TDataProcessorParams& params)
 {
     TDP_PayrollRunPayment::CreateParams(params);
     params.Add(QStringLiteral("PRKey"), TValueInt64::New(0))
         .Add(QStringLiteral("PaymentMethod"), TValueString::New())
         .Add(QStringLiteral("TotalBankCharge"), TValueCurrency::New(Currency()))
-        .Add(QStringLiteral("NetPayGreaterThanZero"), TValueBoolean::New(true));
+        .Add(QStringLiteral("NetPayGreaterThanZero"), TValueBoolean::New(true))
+        .Add(QStringLiteral("NotListed"), TValueString::New());
     AddListParams(params, { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" });
     params.Add(QStringLiteral("SortBy"), TValueString::New());
 }
@@ -36,7 +39,9 @@ void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, cons
     TDP_PayrollRunPayment::Process(broker, connection);
     FillEmployees(connection, { "Employee", "Branch", "Department", "Group", "Category" });
 
-    // The net-pay rows of the employees paid by transfer through the method.
+    // The net-pay rows of the employees paid by transfer through the method;
+    // the employees of the run paid otherwise are counted for the note.
+    CountNotListed(connection);
     const auto credits = TSQLSelectClause::New();
     for (const char* field : { "A.PRKey", "A.Employee", "A.Amount", "A.Project", "A.Job", "A.Task", "B.PaymentMethod" })
         credits->AddField(QLatin1String(field));
@@ -99,4 +104,47 @@ void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, cons
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     PublishEmployeeBanks(employee);
     PublishMethodBanks(paymentMethod);
+}
+
+void TDP_Payroll_CreditBank::CountNotListed(const IDBConnectionPtr& connection)
+{
+    const QString method = GetParams().AsString(QStringLiteral("PaymentMethod")).trimmed();
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.PaymentMethod")).AddField(QStringLiteral("B.PayType"));
+    const auto info = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO B")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), QStringLiteral("B.Employee")) }));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(info, std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code"))));
+    const auto where = std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), TValueInt64::New(GetParams().AsInt64(QStringLiteral("PRKey")))),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QStringLiteral("NP"))) });
+    if (GetParams().AsBoolean(QStringLiteral("NetPayGreaterThanZero")))
+        where->Add(std::make_shared<TSQLGreaterThanPredicate>(QStringLiteral("A.Amount"), TValueCurrency::New(Currency())));
+    select->SetWhere(where);
+    AddSQLFilter(select, QStringLiteral("Project"), QStringLiteral("D"), QStringLiteral("A.Project"));
+    AddSQLFilter(select, QStringLiteral("Job"), QStringLiteral("E"), QStringLiteral("A.Job"));
+    AddSQLFilter(select, QStringLiteral("Task"), QStringLiteral("F"), QStringLiteral("A.Task"));
+    int otherType = 0;
+    int otherMethod = 0;
+    for (const IDSPtr rows = connection->Open(select); !rows->Eof(); rows->Next()) {
+        if (rows->Field(0)->AsString().trimmed() != method)
+            ++otherMethod;
+        else if (rows->Field(1)->AsInteger() != kPayTypeTransfer)
+            ++otherType;
+    }
+    QString note;
+    if (otherType + otherMethod > 0) {
+        QStringList why;
+        if (otherType > 0)
+            why << FormatResString(rc_CreditBank_PaidByCashOrCheque, { otherType });
+        if (otherMethod > 0)
+            why << FormatResString(rc_CreditBank_PaidByAnotherMethod, { otherMethod });
+        const QString change = LoadResString(rc_CreditBank_ChooseOnPaySheet);
+        note = otherType + otherMethod == 1 ? FormatResString(rc_CreditBank_NotListedOne, { why.join(QStringLiteral(", ")), change })
+                                            : FormatResString(rc_CreditBank_NotListedMany, { otherType + otherMethod, why.join(QStringLiteral(", ")), change });
+    }
+    GetParams().Set(QStringLiteral("NotListed"), TValueString::New(note));
 }

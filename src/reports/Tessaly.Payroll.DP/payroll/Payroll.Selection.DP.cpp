@@ -109,3 +109,33 @@ QString TDP_PayrollSelection::RunsTitle()
         return QString();
     return process->FieldByName(QStringLiteral("Description1"))->AsString();
 }
+
+void TDP_PayrollSelection::AddCoverageParams(TDataProcessorParams& params)
+{
+    params.Add(QStringLiteral("Period"), TValueString::New()).Add(QStringLiteral("Runs"), TValueString::New());
+}
+
+void TDP_PayrollSelection::SetCoverage(const IDBConnectionPtr& connection, const QString& runTable)
+{
+    struct TCovered {
+        int Year, Month;
+        QString Description;
+    };
+    std::vector<TCovered> runs;
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT A.PayYear, A.PayMonth, A.Description1 FROM PT_PROCESS A JOIN %1 B ON A.PRKey = B.PRKey "
+                                                             "ORDER BY A.PayYear, A.PayMonth, A.PRKey")
+                                                  .arg(runTable));
+         !rows->Eof(); rows->Next())
+        runs.push_back({ rows->Field(0)->AsInteger(), rows->Field(1)->AsInteger(), rows->Field(2)->AsString() });
+    QString period, covered;
+    if (!runs.empty()) {
+        const QLocale english(QLocale::English);
+        const auto month = [&english](const TCovered& r) { return QStringLiteral("%1 %2").arg(english.monthName(r.Month), QString::number(r.Year)); };
+        period = month(runs.front());
+        if (runs.back().Year != runs.front().Year || runs.back().Month != runs.front().Month)
+            period += QStringLiteral(" to ") + month(runs.back());
+        covered = runs.size() == 1 ? runs.front().Description : QStringLiteral("%1 payrolls").arg(runs.size());
+    }
+    GetParams().Set(QStringLiteral("Period"), TValueString::New(period));
+    GetParams().Set(QStringLiteral("Runs"), TValueString::New(covered));
+}

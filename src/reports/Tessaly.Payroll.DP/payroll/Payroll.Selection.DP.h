@@ -29,6 +29,13 @@ protected:
     // The title of a listing of pay runs: every run, how many were chosen,
     // or the one run's description from the published "Process".
     QString RunsTitle();
+    // What a heading says a listing of runs covers, in "Parameter":
+    // "Period", the pay month or the first and last ("March 2024 to April
+    // 2024"), and "Runs", the one run's description or how many runs
+    // ("2 payrolls"). Declared by AddCoverageParams, set from the runs
+    // (PRKey) of the table given before the parameters are published.
+    static void AddCoverageParams(TDataProcessorParams& params);
+    void SetCoverage(const IDBConnectionPtr& connection, const QString& runTable);
     // Publishes "Employee" (HR_EMP's rows of T_Emp) and the whole code
     // tables "Branch" .. "Task", each following "Main" by its own field.
     void PublishLookups(const IDBConnectionPtr& connection);

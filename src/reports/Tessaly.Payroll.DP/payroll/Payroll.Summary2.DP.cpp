@@ -52,6 +52,7 @@ void TDP_PayrollSummary2::CreateParams(TDataProcessorParams& params)
         .Add(QStringLiteral("PayType"), TValueList::New())
         .Add(QStringLiteral("ReportType"), TValueString::New())
         .Add(QStringLiteral("Warning"), TValueString::New());
+    AddCoverageParams(params);
 }
 
 void TDP_PayrollSummary2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -314,6 +315,7 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
     items.Add(QStringLiteral("PIType"), piTypes);
     items.Add(QStringLiteral("PICode"), piCodes);
     items.Add(QStringLiteral("PICodeDescription"), descriptions);
+    SetCoverage(connection, T_Process);
     PublishParams();
     items.Add(QStringLiteral("Main2"), main);
     items.Add(QStringLiteral("Header2"), header);

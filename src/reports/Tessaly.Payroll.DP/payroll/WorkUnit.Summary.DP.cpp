@@ -29,6 +29,7 @@ void TDP_WorkUnitSummary::CreateParams(TDataProcessorParams& params)
         .Add(QStringLiteral("ReportType"), TValueString::New())
         .Add(QStringLiteral("ShowAmount"), TValueBoolean::New(false))
         .Add(QStringLiteral("Warning"), TValueString::New());
+    AddCoverageParams(params);
 }
 
 void TDP_WorkUnitSummary::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -203,6 +204,7 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     items.Add(QStringLiteral("PIType"), piTypes);
     items.Add(QStringLiteral("PICode"), piCodes);
     items.Add(QStringLiteral("PICodeDescription"), descriptions);
+    SetCoverage(connection, T_Process);
     PublishParams();
     const IDataSourcePtr source = GetMainDataSource();
     LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));

@@ -257,19 +257,25 @@ TEST_F(PayrollSummaries, ProjectsRecomputeTheTotals)
     EXPECT_EQ(header->FieldByName("C1")->AsString(), "----");
 }
 
-// Titles; the datasets offered; a type the summary does not know stops it.
+// Titles, and the heading of what a summary covers (every run, one, two);
+// the datasets offered; a type the summary does not know stops it.
 TEST_F(PayrollSummaries, SummaryTitlesDatasetsAndUnknownTypes)
 {
     const struct {
         QStringList Runs;
-        QString Title;
-    } titles[] = { { {}, "All process selected" }, { { QString::number(April) }, "April" },
-        { { QString::number(March), QString::number(April) }, "2 process selected" } };
-    for (const auto& t : titles) {
-        const auto dp = Run("Payroll.Summary2.DP", { { "PRKey", SummaryCodes(t.Runs) } });
-        EXPECT_EQ(dp->GetTitle(), t.Title);
-        EXPECT_EQ(dp->GetDataItems().Get("Process")->RecordCount(), t.Runs.isEmpty() ? 3 : t.Runs.size());
-    }
+        QString Title, Period, Covered;
+    } titles[] = { { {}, "All process selected", "March 2024 to May 2024", "3 payrolls" }, { { QString::number(April) }, "April", "April 2024", "April" },
+        { { QString::number(March), QString::number(April) }, "2 process selected", "March 2024 to April 2024", "2 payrolls" } };
+    for (const char* key : { "Payroll.Summary2.DP", "WorkUnit.Summary.DP" })
+        for (const auto& t : titles) {
+            SCOPED_TRACE(key + (" " + t.Title).toStdString());
+            const auto dp = Run(QLatin1String(key), { { "PRKey", SummaryCodes(t.Runs) } });
+            EXPECT_EQ(dp->GetTitle(), t.Title);
+            EXPECT_EQ(dp->GetDataItems().Get("Process")->RecordCount(), t.Runs.isEmpty() ? 3 : t.Runs.size());
+            const auto parameter = dp->GetDataItems().Get("Parameter");
+            EXPECT_EQ(parameter->FieldByName("Period")->AsString(), t.Period);
+            EXPECT_EQ(parameter->FieldByName("Runs")->AsString(), t.Covered);
+        }
     const auto dp = Run("Payroll.Summary2.DP", { { "GroupBy", TValueString::New("Employee") }, { "SortBy", TValueString::New("Name") } });
     EXPECT_EQ(dp->GetDataItems().Names(),
         (QStringList { "Main", "Header", "PIType", "PICode", "PICodeDescription", "Parameter", "Main2", "Header2", "PIType2", "PICode2", "Employee",

@@ -557,7 +557,7 @@ void TBO_HR_EMP_Child_Rule::DoNewBO(IBO& bo)
     // The new row is already among the rows: the third child is "Child 3".
     const int place = bo.DataStore()->Rows()->RecordCount();
     bo.SetFieldValue(QStringLiteral("Name"), TVariant(QStringLiteral("Child %1").arg(place)));
-    bo.SetFieldValue(QStringLiteral("DOB"), TVariant(TAppClock::Today()));
+    bo.SetFieldValue(QStringLiteral("DOB"), TVariant(WorkingDayOf(bo)));
     bo.SetFieldValue(QStringLiteral("Rate"), TVariant(Currency::FromUnits(1)));
     bo.SetFieldValue(QStringLiteral("TaxCode"), TVariant(QStringLiteral("TC.1000")));
 }

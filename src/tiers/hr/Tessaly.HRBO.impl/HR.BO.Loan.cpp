@@ -1,6 +1,5 @@
 #include "HR.BO.Loan.h"
 
-#include "App.Clock.h"
 #include "App.DocNo.h"
 #include "BO.Binding.h"
 #include "BO.Rules.h"
@@ -43,7 +42,7 @@ void TBO_HR_Loan_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(int64_t(0)));
-    bo.SetFieldValue(QStringLiteral("DocDate"), TVariant(TAppClock::Today()));
+    bo.SetFieldValue(QStringLiteral("DocDate"), TVariant(WorkingDayOf(bo)));
     bo.SetFieldValue(QStringLiteral("UTDBalance"), TVariant(Currency()));
     bo.SetFieldValue(QStringLiteral("IsActive"), TVariant(true));
     // Last: its rule previews the set's next number.
@@ -124,7 +123,7 @@ void TBO_HR_Loan_Trans_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
-    bo.SetFieldValue(QStringLiteral("TransDate"), TVariant(TAppClock::Today()));
+    bo.SetFieldValue(QStringLiteral("TransDate"), TVariant(WorkingDayOf(bo)));
     bo.SetFieldValue(QStringLiteral("TransType"), TVariant(QStringLiteral("LA")));
     // Amounts of nothing change no balance: no walk over the ledger yet.
     bo.DisableRules();
@@ -203,7 +202,7 @@ void TBO_HR_Loan_Schedule_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
-    bo.SetFieldValue(QStringLiteral("SchDate"), TVariant(TAppClock::Today()));
+    bo.SetFieldValue(QStringLiteral("SchDate"), TVariant(WorkingDayOf(bo)));
     bo.SetFieldValue(QStringLiteral("Amount"), TVariant(Currency()));
     bo.SetFieldValue(QStringLiteral("IsPaid"), TVariant(false));
 }

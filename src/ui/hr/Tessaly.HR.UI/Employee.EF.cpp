@@ -34,6 +34,7 @@
 #include "Format.h"
 #include "BO.Binding.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.ResStr.HR.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Period.h"
 #include "UI.Icons.h"
@@ -218,8 +219,9 @@ TGridColumn EmployeeDetailColumn(const QString& dataSet, const QString& field, c
 }
 
 // The EPF of a contribution group in words, read through the group's
-// binding; nothing for a group the company has not.
-QString EPFRuleOfGroup(const QString& group, TDateTime day)
+// binding; nothing for a group the company has not. A foreign worker in a
+// group of the statutory rates is told where his own are set.
+QString EPFRuleOfGroup(const QString& group, TDateTime day, bool foreign)
 {
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     if (group.isEmpty() || !broker)
@@ -229,9 +231,13 @@ QString EPFRuleOfGroup(const QString& group, TDateTime day)
     const IBOPtr contribution = binding->Load();
     if (!contribution || !contribution->IsFilled())
         return QString();
-    return TEF_Employee::EPFRuleText(contribution->GetFieldValue(QStringLiteral("EE_EPFRate")).AsString(),
-        contribution->GetFieldValue(QStringLiteral("ER_EPFRate")).AsString(), contribution->GetFieldValue(QStringLiteral("PensionPublicSector")).AsBoolean(),
+    const QString employee = contribution->GetFieldValue(QStringLiteral("EE_EPFRate")).AsString();
+    const QString employer = contribution->GetFieldValue(QStringLiteral("ER_EPFRate")).AsString();
+    QString text = TEF_Employee::EPFRuleText(employee, employer, contribution->GetFieldValue(QStringLiteral("PensionPublicSector")).AsBoolean(),
         day.Year(), day.Month());
+    if (foreign && (employee.trimmed() == QLatin1String("A") || employer.trimmed() == QLatin1String("A")))
+        text += QStringLiteral("\n") + LoadResString(rc_ForeignWorkerEPFByContributionGroup);
+    return text;
 }
 
 QLabel* EmployeeLabel(const QString& text, QWidget* parent)
@@ -765,13 +771,13 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
         if (auto* lookup = qobject_cast<TLookupEdit*>(b.Widget)) {
             binder.Bind(lookup, b.Field,
                 TEntryFormBinder::TAccess { [lookup](const QString& text) { lookup->ShowValue(text); }, [lookup] { return lookup->Value(); } });
+            // What the value's rules set besides it shows with it (a
+            // numbering set picked previews the code; a nationality
+            // sets SOCSO and EIS).
             connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
                 if (FBinder)
                     FBinder->WidgetChanged(lookup);
-                // A numbering set picked previews the code.
-                if (lookup == FDocNo)
-                    ShowRecord();
-                ShowLookupTexts();
+                ShowRecord();
             });
         } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
             HRBindDate(binder, date, b.Field);
@@ -783,11 +789,16 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             connect(ic, &QLineEdit::editingFinished, this, &TEF_Employee::ShowRecord);
         } else
             binder.Bind(b.Widget, b.Field);
-        // What shows beside a field follows it (after the binder wrote it).
-        if (auto* box = qobject_cast<QCheckBox*>(b.Widget))
+        // What shows beside a field follows it (after the binder wrote it);
+        // what its rules set besides it shows once the clerk chose it (a
+        // SOCSO type sets the EIS type and category).
+        if (auto* box = qobject_cast<QCheckBox*>(b.Widget)) {
             connect(box, &QCheckBox::toggled, this, &TEF_Employee::ShowDerived);
-        else if (auto* combo = qobject_cast<QComboBox*>(b.Widget))
+            connect(box, &QCheckBox::clicked, this, &TEF_Employee::ShowRecord);
+        } else if (auto* combo = qobject_cast<QComboBox*>(b.Widget)) {
             connect(combo, &QComboBox::currentIndexChanged, this, &TEF_Employee::ShowDerived);
+            connect(combo, &QComboBox::activated, this, &TEF_Employee::ShowRecord);
+        }
         else if (auto* edit = qobject_cast<QLineEdit*>(b.Widget))
             connect(edit, &QLineEdit::editingFinished, this, &TEF_Employee::ShowDerived);
     }
@@ -853,9 +864,15 @@ void TEF_Employee::ShowLookupTexts()
     }
     if (FEPFRule) {
         const QString group = filled ? record->GetFieldValue(QStringLiteral("Contrib")).AsString().trimmed() : QString();
-        if (group != FEPFRuleGroup || FEPFRule->text().isEmpty()) {
-            FEPFRuleGroup = group;
-            FEPFRule->setText(EPFRuleOfGroup(group, TAppClock::Today()));
+        const QString nationality = filled ? record->GetFieldValue(QStringLiteral("Nationality")).AsString().trimmed() : QString();
+        const bool foreign = !nationality.isEmpty() && nationality != QLatin1String("MY");
+        const QString shown = group + (foreign ? QStringLiteral("/foreign") : QString());
+        if (shown != FEPFRuleGroup || FEPFRule->text().isEmpty()) {
+            FEPFRuleGroup = shown;
+            // The rates of the month the clerk works on.
+            FEPFRule->setText(EPFRuleOfGroup(group, TAppSession::WorkingDate(), foreign));
+            // Every line of it shows, below the fields of its column.
+            FEPFRule->setMinimumHeight(std::max(FEPFRule->fontMetrics().lineSpacing() * 5 + 4, FEPFRule->heightForWidth(FEPFRule->width())));
         }
     }
 }

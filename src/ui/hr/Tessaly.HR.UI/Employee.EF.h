@@ -105,8 +105,8 @@ private:
     QWidget* FEISCategory = nullptr;
     QLabel* FEISCategoryLabel = nullptr;
     QLabel* FEISNote = nullptr;
-    // The EPF of the employee's contribution group in words, and the group
-    // it was read for.
+    // The EPF of the employee's contribution group in words (with where a
+    // foreign worker's is set), and the group it was read for.
     QLabel* FEPFRule = nullptr;
     QString FEPFRuleGroup;
     TPictureEdit* FPhoto = nullptr;

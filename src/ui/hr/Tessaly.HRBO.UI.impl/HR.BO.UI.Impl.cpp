@@ -177,7 +177,10 @@ void TBO_HR_EMP_UI_Rule_Nationality::DoChange(IBO& bo, const QString& field, con
     if (nationality == QLatin1String("MY") || bo.GetFieldValue(QStringLiteral("SOCSOType")).AsInteger() == 2)
         return;
     bo.SetFieldValue(QStringLiteral("SOCSOType"), TVariant(2));
-    TQuestions::Inform(LoadResString(rc_EmployerMustMakeSOCSOContributionForForeignWorkers));
+    // One notice: what was set, and where the EPF he pays is set.
+    TQuestions::Inform(QStringList({ LoadResString(rc_EmployerMustMakeSOCSOContributionForForeignWorkers), LoadResString(rc_ForeignWorkerSOCSOAndEIS),
+        LoadResString(rc_ForeignWorkerEPFByContributionGroup) })
+                           .join(QStringLiteral("\r\n\r\n")));
 }
 
 void TBO_HR_EMP_UI_Rule_TaxCategory::DoChange(IBO& bo, const QString& field, const TVariant& value)

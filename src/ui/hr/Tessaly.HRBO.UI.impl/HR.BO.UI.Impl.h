@@ -39,7 +39,9 @@ public:
 };
 
 // A foreign worker contributes to SOCSO's employment injury scheme only
-// (category 2); the user is told once.
+// (category 2, which takes him out of EIS as a foreign worker); the user is
+// told once, and where the EPF a foreign worker pays is set: his
+// contribution group.
 class TBO_HR_EMP_UI_Rule_Nationality : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;

@@ -1,11 +1,13 @@
 #include "Payroll.Info.MY2018.fm.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include "App.Session.h"
+#include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "PaySheet.Classic.Payroll.MY.fm.h"
@@ -48,6 +50,13 @@ TPayroll_Info_MY2018_fm::TPayroll_Info_MY2018_fm(QWidget* owner)
         method->setFixedWidth(209);
         grid->addWidget(method, 0, 1);
         FFields.emplace_back(method, QStringLiteral("PaymentMethod"));
+        // The method chosen again, as it is now: its pay type is stored with
+        // the run (a method made a bank transfer after the run was made).
+        connect(method->Combo(), &QComboBox::activated, this, [this, method] {
+            if (FInfo && FInfo->IsFilled() && !FBinder.ReadOnly()
+                && method->Value() == FInfo->GetFieldValue(QStringLiteral("PaymentMethod")).AsString().trimmed())
+                TDialogs::Guard([&] { FInfo->SetFieldValue(QStringLiteral("PaymentMethod"), TVariant(method->Value())); });
+        });
     } else
         typed("edPaymentMethod", "PaymentMethod", 0);
     caption("Description", 1, 0);

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "App.Session.h"
+#include "Dialog.Service.h"
 #include "Entry.Binder.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
@@ -60,6 +61,13 @@ TPayroll_Info_fm::TPayroll_Info_fm(QWidget* owner)
     connect(FPaymentMethod, &TLookupEdit::ValueChanged, this, [this] {
         if (FInfo)
             FBinder->WidgetChanged(FPaymentMethod);
+    });
+    // The method chosen again, as it is now: its pay type is stored with
+    // the run (a method made a bank transfer after the run was made).
+    connect(FPaymentMethod->Combo(), &QComboBox::activated, this, [this] {
+        if (FInfo && FInfo->IsFilled() && !FBinder->ReadOnly()
+            && FPaymentMethod->Value() == FInfo->GetFieldValue(QStringLiteral("PaymentMethod")).AsString().trimmed())
+            TDialogs::Guard([this] { FInfo->SetFieldValue(QStringLiteral("PaymentMethod"), TVariant(FPaymentMethod->Value())); });
     });
 }
 

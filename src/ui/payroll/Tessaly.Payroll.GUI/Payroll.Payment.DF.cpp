@@ -171,6 +171,13 @@ TDF_PayrollCreditBank::TDF_PayrollCreditBank(QWidget* owner)
     FSave->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     FSave->setContentsMargins(4, 2, 4, 2);
     connect(FSave, &QLabel::linkActivated, this, [this] { TDialogs::Guard([this] { SaveToFile(); }); });
+    FNotListed = new QLabel(this);
+    FNotListed->setObjectName(QStringLiteral("lbNotListed"));
+    FNotListed->setWordWrap(true);
+    FNotListed->setStyleSheet(QStringLiteral("QLabel { color: #a33a00; }"));
+    FNotListed->setContentsMargins(4, 2, 4, 2);
+    FNotListed->hide();
+    static_cast<QVBoxLayout*>(layout())->addWidget(FNotListed);
     static_cast<QVBoxLayout*>(layout())->addWidget(FSave);
 }
 
@@ -182,6 +189,9 @@ void TDF_PayrollCreditBank::Visit_DataProcessor(const IDataProcessorPtr& process
             PaymentColumn("Bank Charge", "BankCharge", TGridFooterKind::Sum, false),
             PaymentColumn("Net Pay With Bank Charge", "NetPayWithBankCharge", TGridFooterKind::Sum, false) },
         true);
+    const QString note = PaymentFieldText(processor->GetDataItems(), "Parameter", "NotListed");
+    FNotListed->setText(note);
+    FNotListed->setVisible(!note.isEmpty());
 }
 
 void TDF_PayrollCreditBank::FillGiroFormat(const IDataProcessorPtr& processor, Bank_Giro::TGiroFormat& document)
@@ -240,6 +250,8 @@ void TDF_PayrollCreditBank::SaveToFile()
             alias = bank;
         RaiseResString(rc_BankFileFormatNotAvailable, { alias });
     }
+    if (const QString note = FNotListed->text(); !note.isEmpty())
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, note);
     // The bank's dialog (its form ID is the bank's code) is shown modally
     // on the document and released with it.
     Bank_Giro::TGiroFormat document;

@@ -52,15 +52,20 @@ public:
     Q_INVOKABLE explicit TDF_PayrollCreditBank(QWidget* owner = nullptr);
     void Visit_DataProcessor(const IDataProcessorPtr& processor) override;
     // "Save To File": the paying bank's salary-credit dialog on the
-    // listing's credits. A bank without a file format is refused.
+    // listing's credits, after the note of the employees it leaves out. A
+    // bank without a file format is refused.
     void SaveToFile();
     // The salary-credit document of the listing: the run, the company and
     // its paying account, one credit per row of "Main".
     static void FillGiroFormat(const IDataProcessorPtr& processor, Bank_Giro::TGiroFormat& document);
     QLabel* SaveLink() const { return FSave; }
+    // The run's employees the listing leaves out, and where to change
+    // their payment method; hidden when none is.
+    QLabel* NotListed() const { return FNotListed; }
 
 private:
     QLabel* FSave;
+    QLabel* FNotListed;
 };
 
 class TDF_PayrollCoinage : public TPayrollPaymentDF, public IVisitor_DataProcessor_Creator {

@@ -278,7 +278,8 @@ QString CoinageTemplateText()
 }
 
 // A row per employee credited by the bank: IC, account and net pay; the
-// count, the total and the bank's charge over the listing.
+// count, the total and the bank's charge over the listing, and the note of
+// the run's employees it leaves out.
 QString CreditBankTemplateText()
 {
     return PaymentListing("Credit Bank", "BANK CREDIT LISTING", "portrait", 186, "",
@@ -298,19 +299,20 @@ QString CreditBankTemplateText()
     <text x="118" y="0" w="38" h="5.5" field="Main.AccountNo"/>
     <text x="156" y="0" w="30" h="5.5" align="right" field="Main.NetPay" display="PayrollValueDisplayFormat"/>
   </band>)",
-        R"(<band kind="summary" height="15">
+        R"(<band kind="summary" height="26">
     <line x1="0" y1="1" x2="186" y2="1"/>
     <text x="0" y="2" w="22" h="6" bold="true">Total</text>
     <text x="22" y="2" w="62" h="6" bold="true" field="Main.Employee" aggregate="count"/>
     <text x="136" y="2" w="50" h="6" bold="true" align="right" field="Main.NetPay" aggregate="sum" display="PayrollValueDisplayFormat"/>
     <text x="0" y="8" w="100" h="6">Bank charge</text>
     <text x="136" y="8" w="50" h="6" align="right" field="Parameter.TotalBankCharge" display="PayrollValueDisplayFormat"/>
+    <text x="0" y="15" w="186" h="10" wrap="true" field="Parameter.NotListed"/>
   </band>)");
 }
 
 namespace {
-// A summary across pages of columns: the groups of the row at the left of
-// every page, the columns the data form shows (C1 .. Cn, as its print
+// A summary across pages of columns, headed by the runs and months it
+// covers: the groups of the row at the left of every page, the columns the data form shows (C1 .. Cn, as its print
 // visitor numbered them), their totals under the last row.
 QString SummaryTemplate(const char* name)
 {
@@ -319,8 +321,8 @@ QString SummaryTemplate(const char* name)
   <band kind="page" height="21">
     <text x="0" y="0" w="200" h="7" size="13" bold="true">{Parameter.ReportType}</text>
     <text x="0" y="7" w="200" h="5" bold="true" field="Profile.CompanyName"/>
-    <text x="0" y="12" w="200" h="5">{Process.Description1}</text>
-    <text x="200" y="7" w="73" h="5" align="right">{Process.PayMonth:MMMM} {Process.PayYear}</text>
+    <text x="0" y="12" w="200" h="5">{Parameter.Runs}</text>
+    <text x="200" y="7" w="73" h="5" align="right">{Parameter.Period}</text>
     <text x="200" y="12" w="73" h="5" align="right">Columns {Columns.First} to {Columns.Last}</text>
   </band>
   <band kind="columnHeader" height="10">

@@ -5,6 +5,7 @@
 #include <QtCore/QStandardPaths>
 #include <algorithm>
 
+#include "App.Session.h"
 #include "App.Settings.h"
 #include "DB.Settings.h"
 #include "DP.Base.h"
@@ -24,6 +25,11 @@ bool StartupIsLocal(const QString& database)
     where.Database = database;
     return where.IsEmbedded();
 }
+
+// A user who kept no working date in the company opens it in the month of
+// its latest pay run.
+const TRegistrationUnit kStartupWorkingDateUnit([] { TAppSession::SetWorkingDateRule(&TPayrollDB::LatestPayRunDate); },
+    [] { TAppSession::SetWorkingDateRule({}); });
 
 } // namespace
 

@@ -394,7 +394,8 @@ bool TShellApp::CloseCompany()
 
 void TShellApp::SetWorkingDate(const TDateTime& date)
 {
-    FSession->SetWorkingDate(date);
+    // Kept for the user in the company, for his next sign-in to it.
+    TAppSession::SetWorkingDate(date);
     FWindow->SetInfo(WindowInfo());
 }
 

@@ -59,9 +59,10 @@ TEST_F(PayrollDataTierTest, AllowanceCodeThroughItsBinding)
     EXPECT_EQ(rows->FieldMetadata("Rate"), "RateDisplayFormat");
     ASSERT_TRUE(rows->Locate("Code", { TVariant("----") }));
     EXPECT_TRUE(rows->FieldByName("IsDefault")->AsBoolean());
-    // Seeded as a new allowance code is: every base but the additional PCB.
+    // Seeded as the schema's default row: every base but the additional
+    // PCB and the overtime base.
     EXPECT_TRUE(rows->FieldByName("EIS")->AsBoolean());
-    EXPECT_TRUE(rows->FieldByName("OT")->AsBoolean());
+    EXPECT_FALSE(rows->FieldByName("OT")->AsBoolean());
     EXPECT_FALSE(rows->FieldByName("PA")->AsBoolean());
 
     rows->Append();

@@ -1,7 +1,8 @@
 // A new company's pay items as a clerk enters them: each kind made through
 // its pending binding, for an employee of the default contribution group
-// and on the default codes, carries the contribution bits a new item of its
-// kind takes, and the month-end run of March 2024 pays and taxes it by them.
+// and on the default codes, carries the contribution bits of its kind's
+// default code (a new item's, but the default allowance's and deduction's),
+// and the month-end run of March 2024 pays and taxes it by them.
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ void PrintTo(const TDefaultKind& k, std::ostream* os) { *os << k.Kind; }
 
 const TDefaultKind kDefaultKinds[] = {
     { "Wages", "WA", 191, "every base but the additional PCB: the overtime base too" },
-    { "Allowance", "AL", 191, "as wages" },
-    { "Deduction", "DE", 143, "neither the overtime base nor the HRDF levy" },
+    { "Allowance", "AL", 159, "the default allowance: as wages, outside the overtime base" },
+    { "Deduction", "DE", 159, "the default deduction: every base but the overtime one, the HRDF levy too" },
     { "Overtime", "OT", 142, "no EPF on overtime, nor the overtime base or the levy" },
     { "Commission", "CO", 203, "additional PCB in place of the normal, no overtime base or levy" },
     { "Bonus", "BO", 73, "additional remuneration: additional PCB, EPF, the EA form" },

@@ -255,8 +255,9 @@ TEST_F(PayrollItemKindsTest, AnAllowanceTakesTheFixedRowOfItsPostDateElseTheMast
 // additional PCB and, where a run keeps them apart, the additional EPF.
 TEST_F(PayrollItemKindsTest, DeductionTypeAndCommissionRate)
 {
+    // On the default deduction: every base but the overtime one.
     auto de = IntfCast<IBO_Deduction>(NewPending("Deduction"));
-    EXPECT_EQ(Switches(de), "11101001");
+    EXPECT_EQ(Switches(de), "11101101");
     de->SetDeductionType(2);
     EXPECT_EQ(de->GetDeductionAttr(), 1);
     EXPECT_EQ(Switches(de), "00000000");

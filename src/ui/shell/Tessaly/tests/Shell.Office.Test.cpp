@@ -232,6 +232,32 @@ TEST_F(ShellOffice, TheWorkingDateIsTheSessionsAndThePeriodScreensOpenOnIt)
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
 }
 
+// The working date a clerk sets is his in the company from then on: the
+// program started again on it opens there, its title and the month-end
+// wizard on March 2024.
+TEST_F(ShellOffice, TheWorkingDateIsKeptForTheUserInTheCompanyAtTheNextStart)
+{
+    StartProgram("kept-date.fdb");
+    OnDialog("fmWorkingDate", [](QDialog& d) { d.findChild<QDateEdit*>("deWorkingDate")->setDate(QDate(2024, 3, 31)); });
+    Run(AppCommandID::WorkingDate);
+    ASSERT_EQ(TAppSession::WorkingDate(), TDateTime::EncodeDate(2024, 3, 31));
+    Window->close();
+    Shell.reset();
+    Scripted.reset();
+
+    StartProgram("kept-date.fdb", { { kOfficeAdmin, QString(), kOfficePassword, QString() } });
+    EXPECT_EQ(TAppSession::WorkingDate(), TDateTime::EncodeDate(2024, 3, 31));
+    EXPECT_TRUE(Window->windowTitle().contains("31/03/2024")) << Window->windowTitle().toStdString();
+    Run(QStringLiteral("{4072B12D-C865-469B-8539-34A248E26D26}"), QStringLiteral("New Payroll - Final..."));
+    QWidget* wizard = nullptr;
+    for (const QString& id : Window->Documents().Documents())
+        if (QWidget* w = Window->Documents().Find(id); w && w->findChild<QSpinBox*>(QStringLiteral("edYear")))
+            wizard = w;
+    ASSERT_TRUE(wizard) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(wizard->findChild<QSpinBox*>(QStringLiteral("edYear"))->value(), 2024);
+    EXPECT_EQ(wizard->findChild<QSpinBox*>(QStringLiteral("edMonth"))->value(), 3);
+}
+
 // The administrator sets up a group and a clerk through the screens; the
 // clerk's next sign-in holds what the screens granted.
 TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)

@@ -1,0 +1,169 @@
+// The bank credit of a run whose payment methods the clerk put right after
+// it: a Maybank method made new pays by cash until its pay type is set, and
+// a new company's employees are paid by its default method (cash) until
+// told otherwise. Three employees: two on the Maybank method (made without
+// its pay type), one left on the default method; March 2024 paid; then the
+// method made a bank transfer, the listing empty and saying why, and the
+// pay sheets put right one by one.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolBar>
+
+#include "Lookup.Edit.h"
+#include "Payroll.Setup.FormSets.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
+#include "Scenario.Company.h"
+#include "Scenario.HR.h"
+#include "Scenario.Payroll.h"
+#include "Scenario.Screens.h"
+
+namespace {
+
+class CreditBank : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Company = std::make_unique<TScenarioCompany>();
+        TScenarioPaymentMethod maybank;
+        maybank.Code = QStringLiteral("MBB");
+        maybank.Description = QStringLiteral("Maybank transfer");
+        maybank.PayType = 1; // as the screen makes a new one
+        maybank.Bank = QStringLiteral("MBBEMY");
+        maybank.BankAccNo = QStringLiteral("514012345678");
+        TScenarioPayroll::AddPaymentMethod(maybank);
+        const char* names[] = { "Aminah binti Yusof", "Tan Chee Keong", "Ravi a/l Subramaniam" };
+        for (int i = 0; i < 3; ++i) {
+            TScenarioEmployee e;
+            e.Name = QString::fromUtf8(names[i]);
+            e.NewIC = QStringLiteral("9001011056%1").arg(i + 10);
+            e.DOB = TDateTime::EncodeDate(1990, 1, 1);
+            e.JoinDate = TDateTime::EncodeDate(2020, 1, 6);
+            e.Wages = Currency::FromUnits(2000 + 1000 * i);
+            e.Bank = QStringLiteral("MBBEMY");
+            e.BankAccNo = QStringLiteral("16401234567%1").arg(i);
+            if (i < 2)
+                e.PaymentMethod = QStringLiteral("MBB");
+            Codes << TScenarioHR::AddEmployee(e);
+        }
+        Company->Dialogs().Answer(qb_Yes);
+        Run = TScenarioPayroll::RunMonthEnd(2024, 3);
+        Company->Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    }
+    static void TearDownTestSuite()
+    {
+        Company.reset();
+        Codes.clear();
+    }
+
+    static QString Info(const QString& employee)
+    {
+        const IDSPtr row = Company->Db()->Open(QStringLiteral("SELECT PaymentMethod, PayType FROM PT_INFO WHERE PRKey = ? AND Employee = ?"),
+            { TVariant(Run), TVariant(employee) });
+        return row->Eof() ? QString() : row->Field(0)->AsString() + QStringLiteral("/") + row->Field(1)->AsString();
+    }
+    // The credit bank report of the run for the Maybank method, as its
+    // menu command opens it; its data form shown.
+    static TReportWindow* Listing()
+    {
+        auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QStringLiteral("{9279120E-542F-480A-9147-4D99FD2C9408}")));
+        if (!window)
+            throw EUserError(QStringLiteral("No credit bank report opened"));
+        QWidget* pf = window->ReportRun().ParamForm();
+        pf->findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(Run));
+        pf->findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"))->SetValue(QStringLiteral("MBB"));
+        window->Run();
+        window->Pages()->setCurrentWidget(window->DataForm());
+        return window;
+    }
+    static QString Note(TReportWindow& window)
+    {
+        auto* note = window.DataForm()->findChild<QLabel*>(QStringLiteral("lbNotListed"));
+        return note && note->isVisibleTo(window.DataForm()) ? note->text() : QString();
+    }
+    // The employee's pay sheet: Edit, the payment method chosen as the
+    // clerk picks it from the drop-down (the one shown picked again too),
+    // Save.
+    static void ChooseOnPaySheet(const QString& employee, const QString& method)
+    {
+        const auto sheet = TScenarioPayroll::OpenPaySheet(2024, Run, employee);
+        QWidget* window = sheet->Window();
+        const auto action = [&](const char* name) -> QAction* {
+            for (auto* tb : window->findChildren<QToolBar*>(QStringLiteral("tbFormSet")))
+                for (QAction* a : tb->actions())
+                    if (a->objectName() == QLatin1String(name))
+                        return a;
+            return nullptr;
+        };
+        ASSERT_TRUE(action("Entry.Edit") && action("Entry.Save"));
+        action("Entry.Edit")->trigger();
+        auto* edit = window->findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"));
+        ASSERT_TRUE(edit);
+        QComboBox* combo = edit->Combo();
+        const int row = combo->findText(method, Qt::MatchStartsWith);
+        ASSERT_GE(row, 0) << method.toStdString();
+        combo->setCurrentIndex(row);
+        emit combo->activated(row);
+        action("Entry.Save")->trigger();
+        EXPECT_FALSE(action("Entry.Save")->isEnabled()) << Company->Dialogs().Texts().join(u'|').toStdString();
+    }
+
+    static inline std::unique_ptr<TScenarioCompany> Company;
+    static inline QStringList Codes;
+    static inline int64_t Run = 0;
+};
+
+TEST_F(CreditBank, ThePaySheetsMethodIsTheRunsAndTheListingSaysWhoItLeavesOut)
+{
+    EXPECT_EQ(Info(Codes[0]), "MBB/1");
+    EXPECT_EQ(Info(Codes[2]), "----/1");
+    // The method made a bank transfer (the credit bank report offers only
+    // those): the run's employees are still paid as they were.
+    TScenarioRecords::Change(TSetup_PR::NewPaymentMethod(), QStringLiteral("MBB"), { { QStringLiteral("PayType"), TVariant(3) } });
+    {
+        TReportWindow* listing = Listing();
+        EXPECT_EQ(Note(*listing).toStdString(),
+            "3 employees of this run are not in this listing (2 paid by cash or cheque when the run was made, 1 paid by another method). "
+            "Choose the payment method on each one's pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.");
+        TOffscreenKit::SavePng(listing, QStringLiteral("CreditBank.NoneListed"));
+    }
+
+    // The method chosen again on the first one's pay sheet, in place of the
+    // default method on the third's.
+    ChooseOnPaySheet(Codes[0], QStringLiteral("MBB"));
+    ChooseOnPaySheet(Codes[2], QStringLiteral("MBB"));
+    EXPECT_EQ(Info(Codes[0]), "MBB/3");
+    EXPECT_EQ(Info(Codes[1]), "MBB/1");
+    EXPECT_EQ(Info(Codes[2]), "MBB/3");
+
+    TReportWindow* listing = Listing();
+    const QString note = "1 employee of this run is not in this listing (1 paid by cash or cheque when the run was made). Choose the payment "
+                         "method on each one's pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.";
+    EXPECT_EQ(Note(*listing).toStdString(), note.toStdString());
+    TOffscreenKit::SavePng(listing, QStringLiteral("CreditBank.OneLeftOut"));
+    // Printed under the totals: the two employees' net pays, 2,000 less EPF
+    // 220.00, SOCSO 9.75 and EIS 3.90 (the RM 100 band's middle, 1,950),
+    // 1,766.35, and 4,000 less 440.00, 19.75 and 7.90, 3,532.35; and the
+    // note.
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("credit.pdf"));
+    TReportRenderer renderer(listing->ReportRun().Template(), listing->ReportRun().DataProcessor()->GetDataItems());
+    ASSERT_GE(renderer.WritePdf(pdf), 1);
+    renderer.PageImage(0).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("CreditBank.OneLeftOut-page1.png")));
+    const QString page = ReportPdf::Text(pdf).split(u'\f').value(0).simplified();
+    EXPECT_TRUE(page.contains(QLatin1String("Total 2 5,298.70"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(note)) << page.toStdString();
+    // Saving the file tells it first.
+    Company->Dialogs().OnForm(QStringLiteral("MBBEMY"), [](const IInterfacePtr&) { return false; });
+    const int told = int(Company->Dialogs().Texts().size());
+    emit listing->DataForm()->findChild<QLabel*>(QStringLiteral("cxLabel1"))->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(Company->Dialogs().Texts().mid(told).join(u'|').toStdString(), note.toStdString());
+}
+
+} // namespace
