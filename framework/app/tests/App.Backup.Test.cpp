@@ -58,7 +58,7 @@ TEST(AppBackup, OnlyTheHolderOfEachRightBacksUpOrRestoresAndOnlyACompanyIsRestor
     const auto nobody = AppBackupUser(company.Connection, {});
     const auto backsUp = AppBackupUser(company.Connection, { TAppUsers::BackupRight() });
     const auto both = AppBackupUser(company.Connection, { TAppUsers::BackupRight(), TAppUsers::RestoreRight() });
-    const auto caption = [](const QString& right) { return FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }); };
+    const auto caption = [](const QString& right) { return FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) }); };
 
     EXPECT_EQ(AppBackupRefusal([&] { TAppBackup::Backup(*nobody, backup, progress); }), caption(TAppUsers::BackupRight()));
     EXPECT_FALSE(QFileInfo::exists(backup));

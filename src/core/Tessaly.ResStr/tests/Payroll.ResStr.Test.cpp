@@ -83,7 +83,6 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_Export_OtherIdentityNotCarried) and the foreign worker's notice
     // (rc_ForeignWorker...).
     EXPECT_EQ(rc, 926);
-    EXPECT_EQ(rc, 917);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

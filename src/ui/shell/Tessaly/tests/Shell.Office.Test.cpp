@@ -404,7 +404,7 @@ TEST_F(ShellOffice, APasswordIsChangedAndAnotherUserSignsOnAfterTheFirstSignsOff
     Dialogs->OnDialog("fmRestore", [restoreAsked](QDialog&) { return *restoreAsked = true, false; });
     Run(AppCommandID::Restore);
     EXPECT_FALSE(*restoreAsked);
-    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::RestoreRight()) }));
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(TAppUsers::RestoreRight()) }));
 
     // Nobody signing in at a log off ends the program.
     NextSignIns({});
