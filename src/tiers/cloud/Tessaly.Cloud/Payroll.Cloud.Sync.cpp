@@ -365,7 +365,10 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     if (updateCorvane && FManageTimeAttendance)
         ExchangeClockRecords(run);
 
-    // 25-26: a completed run keeps its choices.
+    // 25-26: a completed run keeps its choices; the days asked for again
+    // have been fetched.
+    if (updateCorvane && FManageTimeAttendance)
+        FFetchFrom = FFetchTo = TDateTime();
     FLastSynced = LastSyncedText(TAppClock::Now());
     {
         const IDBTransactionPtr tx = C->StartTransaction();
@@ -385,6 +388,30 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     UpdateStatus(LoadResString(rc_SyncCompleted));
     Post([this] { FOnUpdateLastSynced(this, FLastSynced); });
     Post([this] { FOnUpdateButtonVisible(this, true); });
+}
+
+TDateTime TZevodavIviri_Controller::ClockWindowStart(const IDBConnectionPtr& C)
+{
+    TDateTime start;
+    const IDSPtr last = C->Open(QStringLiteral("SELECT MAX(MaxDate) AS MaxDate FROM (SELECT ActualInTime AS MaxDate FROM TA_LOG_PAIR "
+                                               "UNION SELECT ActualOutTime AS MaxDate FROM TA_LOG_PAIR "
+                                               "UNION SELECT CAST(TransDate AS TIMESTAMP) AS MaxDate FROM TA_LOG_PAIR "
+                                               "WHERE InKey IS NOT NULL OR OutKey IS NOT NULL)"));
+    if (!last->Eof() && !last->Field(0)->IsNull())
+        start = TDateTime::FromMs(last->Field(0)->AsDateTime().Ms() + 1000);
+    const IDSPtr open = C->Open(QStringLiteral(
+        "SELECT MIN(P.TransDate) FROM TA_LOG_PAIR P WHERE P.InKey IS NULL AND P.OutKey IS NULL "
+        "AND EXISTS (SELECT 1 FROM TA_TRANS T WHERE T.Employee = P.Employee AND T.TransDate = P.TransDate AND T.TransType = ? "
+        "AND COALESCE(T.PIType, '') = '') "
+        "AND NOT EXISTS (SELECT 1 FROM PT_PROCESS A INNER JOIN PT_INFO B ON B.PRKey = A.PRKey WHERE A.IsMonthEnd = 1 "
+        "AND B.Employee = P.Employee AND P.TransDate BETWEEN A.DateFrom AND A.DateTo)"),
+        { TVariant(TAClockLog::Absent) });
+    if (!open->Eof() && !open->Field(0)->IsNull()) {
+        const TDateTime day = open->Field(0)->AsDateTime().DateOnly();
+        if (start.IsNull() || day < start)
+            start = day;
+    }
+    return start;
 }
 
 void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
@@ -429,17 +456,13 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
         TCloud_TimeAttendanceSummary(U, K, CloudSyncYearStart(y), CloudSyncYearEnd(y), TJSONProvider_TimeAttendanceSummary(y).Get(C), run.X()).Sync();
     TCloud_TimeAttendanceSummary_Delete(U, K).Sync(C, summaryYears);
 
-    // The window: from just after the last paired record to the end of
-    // yesterday (of the day before yesterday before 09:00).
+    // The window: from the first moment still open (ClockWindowStart) to
+    // the end of yesterday (of the day before yesterday before 09:00), and
+    // the days asked for again besides.
     bool found = false;
-    {
-        const IDSPtr ds = C->Open(QStringLiteral("SELECT MAX(MaxDate) AS MaxDate FROM (SELECT ActualInTime AS MaxDate FROM TA_LOG_PAIR "
-                                                 "UNION SELECT ActualOutTime AS MaxDate FROM TA_LOG_PAIR "
-                                                 "UNION SELECT CAST(TransDate AS TIMESTAMP) AS MaxDate FROM TA_LOG_PAIR)"));
-        if (!ds->Eof() && !ds->Field(0)->IsNull()) {
-            FMinDate = TDateTime::FromMs(ds->Field(0)->AsDateTime().Ms() + 1000);
-            found = true;
-        }
+    if (const TDateTime start = ClockWindowStart(C); !start.IsNull()) {
+        FMinDate = start;
+        found = true;
     }
     const TDateTime now = TAppClock::Now();
     const int daysBack = now.TimeOfDayMs() < 9 * 3600000 ? 2 : 1;
@@ -447,7 +470,21 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
 
     TTimeAttendanceLogs downloaded;
     const TCloud_TimeAttendanceLog_Download download(U, K, run.X());
-    download.Sync(C, FMinDate, cutOff, downloaded);
+    if (!FFetchFrom.IsNull() && FFetchFrom <= FFetchTo && (FMinDate.IsNull() || FFetchFrom < FMinDate)) {
+        const TDateTime againTo = std::min(TDateTime::FromMs(FFetchTo.AddDays(1).Ms() - 1000), cutOff);
+        if (!FMinDate.IsNull() && againTo < FMinDate) {
+            download.Sync(C, FFetchFrom, againTo, downloaded);
+            TTimeAttendanceLogs window;
+            download.Sync(C, FMinDate, cutOff, window);
+            downloaded.insert(downloaded.end(), window.begin(), window.end());
+        } else {
+            download.Sync(C, FFetchFrom, cutOff, downloaded);
+        }
+        FMinDate = FFetchFrom;
+        found = true;
+    } else {
+        download.Sync(C, FMinDate, cutOff, downloaded);
+    }
     run.Note(download);
     run.Note(upload);
     if (FMinDate.IsNull()) {
@@ -485,6 +522,7 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
     downloaded.clear();
 
     TTALog_Processor processor(C, FMinDate.DateOnly(), false);
+    processor.SetWorkingDate(FSession ? FSession->WorkingDate() : TAppClock::Today());
     processor.PrepareData();
     processor.PairLog(P);
     processor.Process(processor.GetDatasets()[0]);
