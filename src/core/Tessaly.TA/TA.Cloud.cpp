@@ -104,6 +104,19 @@ TDateTime TAClockLog::WindowEnd(TDateTime now)
     return TDateTime::FromMs(now.DateOnly().AddDays(-days).Ms() + ((23 * 60 + 59) * 60 + 59) * 1000 + 59);
 }
 
+QString TAClockLog::OpenDayCondition(const QString& alias)
+{
+    // Only names of our own tables and constants of this unit: nothing an
+    // outside value shapes.
+    return QStringLiteral("(%1.InKey IS NULL AND %1.OutKey IS NULL "
+                          "AND EXISTS (SELECT 1 FROM TA_TRANS OT WHERE OT.Employee = %1.Employee AND OT.TransDate = %1.TransDate "
+                          "AND OT.TransType = %2 AND COALESCE(OT.PIType, '') = '') "
+                          "AND NOT EXISTS (SELECT 1 FROM PT_PROCESS OA INNER JOIN PT_INFO OB ON OB.PRKey = OA.PRKey WHERE OA.IsMonthEnd = 1 "
+                          "AND OB.Employee = %1.Employee AND %1.TransDate BETWEEN OA.DateFrom AND OA.DateTo))")
+        .arg(alias)
+        .arg(TAClockLog::Absent);
+}
+
 TTALog_Processor::TTALog_Processor(IDBConnectionPtr aConn, TDateTime aMinDate, bool aRecalculate)
     : FConn(std::move(aConn))
     , FMinDate(aMinDate)
@@ -172,14 +185,16 @@ void TTALog_Processor::PrepareData()
         { TVariant(from), TVariant(now) });
     // The pairs of the window, and before it only an employee's last pair
     // when it is still open: a clock-out may complete it. Older pairs play
-    // no part, and reading years of them would make every run slower.
+    // no part, and reading years of them would make every run slower. A
+    // day of the window still open is left out: it is evaluated again.
     FLogPairDS = Load(FConn, QStringLiteral("StoredLogPair"),
         QStringLiteral("SELECT %1 FROM TA_LOG_PAIR A INNER JOIN TA_CALENDAR B ON A.CalKey = B.AutoKey WHERE A.TransDate >= ? "
+                       "AND NOT (A.TransDate >= ? AND %2) "
                        "UNION ALL SELECT %1 FROM TA_LOG_PAIR A INNER JOIN TA_CALENDAR B ON A.CalKey = B.AutoKey "
                        "WHERE A.TransDate < ? AND A.InKey IS NOT NULL AND A.OutKey IS NULL AND NOT EXISTS (SELECT 1 FROM TA_LOG_PAIR C "
                        "WHERE C.Employee = A.Employee AND (C.TransDate > A.TransDate OR (C.TransDate = A.TransDate AND C.AutoKey > A.AutoKey)))")
-            .arg(QLatin1String(kLogPairColumns)),
-        { TVariant(from), TVariant(from) });
+            .arg(QLatin1String(kLogPairColumns), TAClockLog::OpenDayCondition(QStringLiteral("A"))),
+        { TVariant(from), TVariant(FMinDate.DateOnly()), TVariant(from) });
     FSummaryDS = Load(FConn, QStringLiteral("StoredSummary"),
         QStringLiteral("SELECT AutoKey, CalKey, TransDate, Employee, TotalWork, TotalOT, TotalBreakTime, TotalLateIn, TotalEarlyOut, "
                        "ClockStatus, LocationStatus FROM TA_SUMMARY WHERE TransDate BETWEEN ? AND ?"),

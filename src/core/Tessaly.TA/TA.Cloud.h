@@ -91,6 +91,14 @@ TDateTime ResignCutOff();
 // last second falls into the next run's window.
 TDateTime WindowEnd(TDateTime now);
 
+// The condition, over TA_LOG_PAIR under the alias, of a stored row of a day
+// still open: a scheduled day marked absent without any clock record, whose
+// absence nobody has acted on and no month-end pay run of the employee
+// covers. Its records may still come (a phone that uploads late): the
+// window of clock records reaches back to it, and a run evaluates it again
+// as if it had not been stored (the store then replaces it).
+QString OpenDayCondition(const QString& alias);
+
 } // namespace TAClockLog
 
 // Per employee code (without trailing blanks), the calendar days of the

@@ -399,13 +399,7 @@ TDateTime TZevodavIviri_Controller::ClockWindowStart(const IDBConnectionPtr& C)
                                                "WHERE InKey IS NOT NULL OR OutKey IS NOT NULL)"));
     if (!last->Eof() && !last->Field(0)->IsNull())
         start = TDateTime::FromMs(last->Field(0)->AsDateTime().Ms() + 1000);
-    const IDSPtr open = C->Open(QStringLiteral(
-        "SELECT MIN(P.TransDate) FROM TA_LOG_PAIR P WHERE P.InKey IS NULL AND P.OutKey IS NULL "
-        "AND EXISTS (SELECT 1 FROM TA_TRANS T WHERE T.Employee = P.Employee AND T.TransDate = P.TransDate AND T.TransType = ? "
-        "AND COALESCE(T.PIType, '') = '') "
-        "AND NOT EXISTS (SELECT 1 FROM PT_PROCESS A INNER JOIN PT_INFO B ON B.PRKey = A.PRKey WHERE A.IsMonthEnd = 1 "
-        "AND B.Employee = P.Employee AND P.TransDate BETWEEN A.DateFrom AND A.DateTo)"),
-        { TVariant(TAClockLog::Absent) });
+    const IDSPtr open = C->Open(QStringLiteral("SELECT MIN(P.TransDate) FROM TA_LOG_PAIR P WHERE %1").arg(TAClockLog::OpenDayCondition(QStringLiteral("P"))));
     if (!open->Eof() && !open->Field(0)->IsNull()) {
         const TDateTime day = open->Field(0)->AsDateTime().DateOnly();
         if (start.IsNull() || day < start)

@@ -247,13 +247,12 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
                 TARecordPut(v, *pairs, "RemarkOut");
                 v.emplace_back(QStringLiteral("IsPending"), TVariant((negative("InKey") || negative("OutKey")) ? 1 : 0));
                 v.emplace_back(QStringLiteral("RowVer"), TVariant(0));
-                writer.Insert(QStringLiteral("TA_LOG_PAIR"), v);
-                // Records of a day marked absent without any: the day was
-                // worked after all, and its absence goes unless someone has
+                // A day stored as absent without records, evaluated again:
+                // its records came after all, or it is marked anew; the row
+                // stored before goes, and its absence unless someone has
                 // acted on it already.
-                const bool recorded = !pairs->FieldByName(QStringLiteral("InKey"))->IsNull() || !pairs->FieldByName(QStringLiteral("OutKey"))->IsNull();
                 const TDateTime day = pairs->FieldByName(QStringLiteral("TransDate"))->AsDateTime();
-                if (recorded && !day.IsNull()) {
+                if (!day.IsNull()) {
                     const TDBParams at { TVariant(TARecordText(*pairs, "Employee")), TVariant(day.DateOnly()) };
                     if (writer.Run(QStringLiteral("DELETE FROM TA_LOG_PAIR WHERE Employee=? AND TransDate=? AND InKey IS NULL AND OutKey IS NULL"), at) > 0) {
                         TDBParams absent = at;
@@ -261,6 +260,7 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
                         writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=? AND COALESCE(PIType,'')=''"), absent);
                     }
                 }
+                writer.Insert(QStringLiteral("TA_LOG_PAIR"), v);
             } else if (TARecordStatus(*pairs) == 1) {
                 TTARecordValues v;
                 for (const char* f : { "CalKey", "DiffInTime", "DiffOutTime", "SessionInNo", "SessionOutNo", "WorkDuration", "IsOT", "BreakTime",

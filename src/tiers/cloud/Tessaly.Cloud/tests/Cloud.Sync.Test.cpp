@@ -416,8 +416,9 @@ TEST_F(CloudSyncTest, RecordsTheCloudSendsAgainArePairedAndStoredOnce)
 // by the working date (1 to 3 July; the clerk works on 4 July) are marked
 // absent without records, and none after. Once the records are up, the next
 // window starts at the first of those days still open, so every record is
-// read and the absences give way to the days worked; a period fetched again
-// brings a record the phone sent late, and nothing twice.
+// read and the absences give way to the days worked; the day still without
+// records is listed again, once, until the clerk decides it. A period
+// fetched again brings a record the phone sent late, and nothing twice.
 TEST_F(CloudSyncTest, AnEarlySynchronisationLosesNoClockRecords)
 {
     const auto at = [](int day, int hour) { return TDateTime::EncodeDateTime(2024, 7, day, hour, 0, 0); };
@@ -449,18 +450,28 @@ TEST_F(CloudSyncTest, AnEarlySynchronisationLosesNoClockRecords)
                                                      "(SELECT COUNT(*) FROM TA_SUMMARY), (SELECT SUM(TotalWork) FROM TA_SUMMARY) FROM RDB$DATABASE"));
     };
     const auto lastDownload = [&] { return StandIn.Log().filter(QStringLiteral("timeattendancelogbycompany")).last(); };
-    RunSync(*c);
-    RunSync(*c);
-    // 1 to 3 July absent; the review of the second run holds nothing more.
+    // 1 to 3 July absent, stored once however often the clerk runs again:
+    // each run lists the days still open again.
+    for (int run = 1; run <= 3; ++run) {
+        RunSync(*c);
+        EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 3) << "run " << run;
+    }
     EXPECT_EQ(stored(), "3,0,3,3,0");
-    EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 0);
-    for (int day = 1; day <= 5; ++day)
+    // The phone uploads every day but 2 July, when E1 was away.
+    for (int day : { 1, 3, 4, 5 })
         upload(day, 9, 18);
     RunSync(*c);
     EXPECT_TRUE(lastDownload().contains(QStringLiteral("datefrom=2024-07-01%2000:00:00&"))) << lastDownload().toStdString();
-    EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 5) << "every day's records are read";
+    EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 5) << "every day's records are read, and 2 July still without any";
+    // 2 July is listed again as absent, for the clerk to decide: he cancels it.
+    const IMemDataSetPtr leave = c->TimeAttendanceDataSets()[3];
+    ASSERT_EQ(leave->RecordCount(), 1);
+    leave->First();
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("TransDate"))->AsDateTime(), TDateTime::EncodeDate(2024, 7, 2));
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("TransType"))->AsInteger(), 4);
+    leave->SetValue(QStringLiteral("PIType"), TVariant(QStringLiteral("CC")));
     RunSync(*c);
-    EXPECT_EQ(stored(), "0,5,0,5,2700") << "the days worked replace their absences";
+    EXPECT_EQ(stored(), "1,4,1,5,2160") << "the days worked replace their absences, the day away keeps one";
     EXPECT_TRUE(lastDownload().contains(QStringLiteral("datefrom=2024-07-05%2018:00:01&"))) << lastDownload().toStdString();
 
     // The phone sends 3 July's overtime late, after the window has passed
@@ -478,7 +489,7 @@ TEST_F(CloudSyncTest, AnEarlySynchronisationLosesNoClockRecords)
     for (int run = 1; run <= 2; ++run) {
         c->SetFetchAgain(TDateTime::EncodeDate(2024, 7, 1), TDateTime::EncodeDate(2024, 7, 5));
         RunSync(*c);
-        EXPECT_EQ(stored(), "0,6,0,5,2700") << "run " << run;
+        EXPECT_EQ(stored(), "1,5,1,5,2160") << "run " << run;
     }
 }
 
