@@ -3,7 +3,6 @@
 #include "BO.Binding.h"
 #include "Dialog.Service.h"
 #include "Payroll.ResStr.Leave.h"
-#include "Payroll.ResStr.TA.h"
 
 std::map<QDate, int> LeaveCalendarDayTypes(const IDataSnapBrokerPtr& broker, const QString& employee, QDate from, QDate to)
 {
