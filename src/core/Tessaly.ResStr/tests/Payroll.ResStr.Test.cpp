@@ -70,8 +70,13 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // and the captions of the PCB remittance's and the PCB calculator's tiles.
     // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
-    // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
-    EXPECT_EQ(rc, 908);
+    // tells at its end (rc_CloudSyncNotTaken and the lines it lists). A clock
+    // record's times in words (rc_CloudClockTime...), the note of fetching
+    // clock records again (rc_CloudFetchAgainNote), the one question over the
+    // days off of a range or a save (rc_LeaveDaysOff..., rc_LeaveDayOff...),
+    // and the work schedule of the default session
+    // (rc_WorkScheduleWrittenOfDefaultSession).
+    EXPECT_EQ(rc, 919);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
