@@ -38,6 +38,9 @@ struct TGridChoice {
     QIcon Image;
 };
 
+// The widest a column that fits its text becomes.
+inline constexpr int kGridFitTextMax = 360;
+
 struct TGridColumn {
     // The field the column shows (a dataset field or a business object's
     // field, matched without regard to case).
@@ -46,6 +49,9 @@ struct TGridColumn {
     QString Caption;
     // Pixels; 0 leaves it to the grid.
     int Width = 0;
+    // The column widens to its longest text (up to kGridFitTextMax pixels):
+    // a name shown whole, never cut to "Aminah bi...".
+    bool FitText = false;
     bool Visible = true;
     // A column that is not customisable keeps its visibility: the column
     // chooser shows it but the user can neither hide nor show it.

@@ -1,5 +1,7 @@
 #include "Grid.View.h"
 
+#include <QtWidgets/QStyle>
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QListWidget>
@@ -452,14 +454,24 @@ void TGridView::FitColumnsToFootersSoon()
 {
     // Once for however many changes come together: the figures are worked
     // over every row.
-    if (FFitPending || FFooter->isHidden())
+    // Columns that fit their text are fitted whether or not the footer is.
+    const auto wanted = [this] {
+        if (!FFooter->isHidden())
+            return true;
+        if (FModel)
+            for (const auto& c : FModel->Columns())
+                if (c.FitText && c.Visible)
+                    return true;
+        return false;
+    };
+    if (FFitPending || !wanted())
         return;
     FFitPending = true;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, wanted] {
             FFitPending = false;
-            if (FFooter->isHidden())
+            if (!wanted())
                 return;
             if (isVisible()) {
                 FitColumnsToFooters();
@@ -530,6 +542,23 @@ void TGridView::FitColumnsToFooters()
             continue;
         // A column sharing the grid's width cannot be widened by itself:
         // it keeps the width its figure needs and the others share the rest.
+        if (header->sectionResizeMode(c) == QHeaderView::Stretch)
+            header->setSectionResizeMode(c, QHeaderView::Interactive);
+        FTable->setColumnWidth(c, wanted);
+    }
+    // The columns that fit their text: as wide as their widest cell and
+    // header, within reason.
+    const QFontMetrics cells(FTable->font());
+    const int margin = 2 * FTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    for (int c = 0; c < FModel->columnCount(); ++c) {
+        if (!FModel->Column(c).FitText || header->isSectionHidden(c))
+            continue;
+        int wanted = header->sectionSizeHint(c);
+        for (int r = 0; r < FModel->RowCount(); ++r)
+            wanted = std::max(wanted, cells.horizontalAdvance(FModel->DisplayText(r, c)) + margin);
+        wanted = std::min(wanted, kGridFitTextMax);
+        if (FTable->columnWidth(c) >= wanted)
+            continue;
         if (header->sectionResizeMode(c) == QHeaderView::Stretch)
             header->setSectionResizeMode(c, QHeaderView::Interactive);
         FTable->setColumnWidth(c, wanted);

@@ -64,8 +64,9 @@ public:
     QString FooterText(int column) const;
     // Widens each column too narrow for its footer's figure (a sum is
     // wider than the amounts it adds up, a count of many rows than the
-    // column it stands under). Done by the grid itself soon after its
-    // figures or columns change, while the footer is shown.
+    // column it stands under), and each column that fits its text (FitText)
+    // too narrow for its widest cell. Done by the grid itself soon after its
+    // figures or columns change.
     void FitColumnsToFooters();
 
     // The bands above the column headers (none: no band lines).

@@ -11,7 +11,6 @@ namespace {
 // Rows of a month: its name, the weekday letters and six weeks.
 constexpr int kNavigatorRows = 8;
 constexpr int kNavigatorColumns = 7;
-constexpr int kNavigatorMonthsPerRow = 4;
 
 QDate NavigatorDate(TDateTime day)
 {
@@ -97,17 +96,35 @@ QSize TGridYearNavigator::sizeHint() const
     return { 714, 563 };
 }
 
+int TGridYearNavigator::DayCellWidth() const
+{
+    // "28" whole with a blank on either side, so that no number touches the
+    // next one.
+    return fontMetrics().horizontalAdvance(QStringLiteral("00")) + fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 4;
+}
+
+int TGridYearNavigator::MonthsPerRow() const
+{
+    // Four months a row where their day numbers fit, else three or two.
+    for (const int n : { 4, 3 })
+        if ((width() / n - 8) / kNavigatorColumns >= DayCellWidth())
+            return n;
+    return 2;
+}
+
 QSize TGridYearNavigator::minimumSizeHint() const
 {
-    return { 4 * 7 * 18, 3 * kNavigatorRows * 16 };
+    // Three months a row at the least, where a layout gives it its minimum.
+    return { 3 * (kNavigatorColumns * DayCellWidth() + 8), 4 * kNavigatorRows * 16 };
 }
 
 QRect TGridYearNavigator::MonthRect(int month) const
 {
-    const int w = width() / kNavigatorMonthsPerRow;
-    const int h = height() / 3;
+    const int perRow = MonthsPerRow();
+    const int w = width() / perRow;
+    const int h = height() / ((12 + perRow - 1) / perRow);
     const int i = month - 1;
-    return { (i % kNavigatorMonthsPerRow) * w, (i / kNavigatorMonthsPerRow) * h, w, h };
+    return { (i % perRow) * w, (i / perRow) * h, w, h };
 }
 
 QRect TGridYearNavigator::CellRect(int month, int row, int column) const

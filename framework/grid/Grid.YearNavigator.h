@@ -1,6 +1,7 @@
 #pragma once
 // A year of days to pick from: the twelve months of one year side by side,
-// four to a row, weeks starting on Monday. The user selects days by clicking
+// four to a row (three or two where four would run their day numbers
+// together), weeks starting on Monday. The user selects days by clicking
 // (one day), Ctrl-clicking (a day more or less), Shift-clicking or dragging
 // (a run of days); the selection keeps the order in which days were added.
 // The owner paints days through a painter asked for every day drawn, and
@@ -59,6 +60,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The narrowest a day's cell may be, and the months a row holds at the
+    // width the navigator has.
+    int DayCellWidth() const;
+    int MonthsPerRow() const;
 
 signals:
     // The user finished a selection with the mouse.

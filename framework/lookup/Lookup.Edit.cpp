@@ -145,6 +145,9 @@ TLookupEdit::TLookupEdit(QWidget* parent)
     layout->addWidget(FCombo, 1);
     layout->addWidget(FNewButton);
     FCombo->setObjectName(QStringLiteral("LookupCombo"));
+    // Keys typed at the edit go to its box: a code typed into a grid's cell
+    // opens the cell's edit and chooses the row it starts.
+    setFocusProxy(FCombo);
     connect(FCombo, &QComboBox::currentIndexChanged, this, [this] { emit ValueChanged(Value()); });
     connect(FNewButton, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { NewEntry(); }); });
 }

@@ -216,7 +216,13 @@ TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, Q
         const QString command = QLatin1String(look.Command);
         if (command == QLatin1String(TEntryFormSet::Print))
             FToolBar->addSeparator();
-        FActions[command] = FormSetToolAction(FToolBar, command, QLatin1String(look.Caption), look.Image, [this, command] { Execute(command); },
+        // The button asks before a row goes, as the entry sets do.
+        const bool asks = command == QLatin1String(TEntryFormSet::Delete);
+        FActions[command] = FormSetToolAction(FToolBar, command, QLatin1String(look.Caption), look.Image,
+            [this, command, asks] {
+                if (!asks || TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_FormSetDeleteRecord), qb_Yes | qb_No) == qb_Yes)
+                    Execute(command);
+            },
             [this] { UpdateActions(); });
         if (command == QLatin1String(TEntryFormSet::Cancel)) {
             const QString revert = QLatin1String(Revert);
@@ -383,6 +389,8 @@ bool TGridFormSet::Run(const QString& command)
     if (command == QLatin1String(TEntryFormSet::Save)) {
         if (!FModel->PostEdit())
             return false; // the refusal was told; the row stays as typed
+        if (auto* main = dynamic_cast<IGridFormSetForm*>(FMainForm); main && !main->FormSetBeforeSave())
+            return false;
         const bool saved = FormSetGuard([this] { FBinding->Save(); });
         if (!saved)
             return false; // still in Edit with every change the user made

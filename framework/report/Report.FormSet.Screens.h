@@ -5,7 +5,8 @@
 // setup's business object, in one grid under a tool bar and runs the
 // "Entry.*" commands on them: Edit lets the user type in the grid, Insert adds a row, Save sends
 // every change in one apply (a refusal stays in Edit with what was typed),
-// Cancel reads the rows again, Delete removes the focused row and saves,
+// Cancel reads the rows again, Delete removes the focused row and saves (its
+// button asks "Delete this record?" first),
 // Print lists the rows shown through the setup's processor.
 //
 // A classic form set has two pages: the browse grid over its table, and the
@@ -101,6 +102,10 @@ public:
     // The model the host shows the rows with, each time it makes one (a
     // form that draws or edits rows by their values hooks in here).
     virtual void FormSetModel(TGridModel& model) { (void)model; }
+    // Save pressed, the cell being typed in posted, nothing sent yet: false
+    // keeps the set in Edit with everything typed (the form asked, and the
+    // user held back).
+    virtual bool FormSetBeforeSave() { return true; }
 };
 
 // Runs a form set's print on a company: the processor (its right checked)

@@ -255,6 +255,38 @@ TEST_F(GridViewTest, OnlyTheCaptionsOfColumnsShownAreMeasuredAndAShownOneSizesTh
     grid.Table()->horizontalHeader()->setStyle(nullptr);
 }
 
+// A column that fits its text shows its longest name whole, with no
+// footer shown, and never grows past kGridFitTextMax; the others keep their
+// widths.
+TEST_F(GridViewTest, AColumnThatFitsItsTextShowsTheLongestNameWhole)
+{
+    Rows->Append();
+    Rows->SetValue(QStringLiteral("Code"), TVariant("E004"));
+    Rows->SetValue(QStringLiteral("Name"), TVariant("Nurul Syafiqah Aisyah binti Abdul Rahman"));
+    Rows->Post();
+    TGridColumns columns = GridViewTestColumns(Rows);
+    for (auto& c : columns)
+        c.Footer = TGridFooterKind::None;
+    columns[1].Width = 100;
+    columns[1].FitText = true;
+    columns[2].Width = 60;
+    Model.SetColumns(columns);
+    Grid.SetModel(&Model);
+    Grid.show();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_FALSE(Grid.FooterVisible());
+    const QFontMetrics metrics(Grid.Table()->font());
+    EXPECT_GT(Grid.Table()->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("Nurul Syafiqah Aisyah binti Abdul Rahman")));
+    EXPECT_LE(Grid.Table()->columnWidth(1), kGridFitTextMax);
+    EXPECT_EQ(Grid.Table()->columnWidth(2), 60);
+    Rows->Append();
+    Rows->SetValue(QStringLiteral("Name"), TVariant(QString(120, u'W')));
+    Rows->Post();
+    Model.SetColumns(columns);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Grid.Table()->columnWidth(1), kGridFitTextMax);
+}
+
 TEST_F(GridViewTest, SelectedRowsAreTheSourceRowsWhateverTheOrder)
 {
     Grid.SetMultiSelect(true);

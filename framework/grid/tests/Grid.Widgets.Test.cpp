@@ -244,3 +244,29 @@ TEST_F(GridWidgetsTest, TheYearNavigatorSelectsDaysInOrderAndPaintsThroughItsOwn
     nav.SelectDays({ TDateTime::EncodeDate(2025, 2, 1), TDateTime::EncodeDate(2024, 2, 1), TDateTime::EncodeDate(2025, 2, 1) });
     EXPECT_EQ(nav.SelectedDays().size(), 1u); // another year's day and a repeat are dropped
 }
+
+// However narrow the navigator is shown (the schedule page's at 1280 px),
+// a day's cell holds "28" with room beside it: four months a row where they
+// fit, else three, else two.
+TEST_F(GridWidgetsTest, TheYearNavigatorNeverRunsDayNumbersTogether)
+{
+    TGridYearNavigator nav;
+    nav.SetYear(2024);
+    const int number = nav.fontMetrics().horizontalAdvance(QStringLiteral("28"));
+    // The widths that just hold four, three and two months of such cells.
+    const int month = 7 * nav.DayCellWidth() + 8;
+    const struct {
+        int Width, MonthsPerRow;
+    } cases[] = { { 4 * month + 3, 4 }, { 4 * month - 4, 3 }, { 3 * month - 3, 2 } };
+    for (const auto& c : cases) {
+        nav.resize(c.Width, 563);
+        EXPECT_EQ(nav.MonthsPerRow(), c.MonthsPerRow) << c.Width;
+        for (int m = 1; m <= 12; ++m) {
+            const QRect day = nav.DayRect(TDateTime::EncodeDate(2024, m, 28));
+            EXPECT_GE(day.width(), number + nav.fontMetrics().horizontalAdvance(QLatin1Char(' '))) << c.Width << " month " << m;
+            EXPECT_LE(day.right(), c.Width) << c.Width << " month " << m;
+            EXPECT_LE(nav.DayRect(TDateTime::EncodeDate(2024, m, 1)).bottom(), 563) << c.Width << " month " << m;
+        }
+    }
+    EXPECT_GE(nav.minimumSizeHint().width(), 3 * month);
+}

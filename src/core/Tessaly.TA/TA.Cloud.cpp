@@ -2,6 +2,7 @@
 
 #include <QtCore/QSet>
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "App.Clock.h"
@@ -103,6 +104,19 @@ TDateTime TAClockLog::WindowEnd(TDateTime now)
     return TDateTime::FromMs(now.DateOnly().AddDays(-days).Ms() + ((23 * 60 + 59) * 60 + 59) * 1000 + 59);
 }
 
+QString TAClockLog::OpenDayCondition(const QString& alias)
+{
+    // Only names of our own tables and constants of this unit: nothing an
+    // outside value shapes.
+    return QStringLiteral("(%1.InKey IS NULL AND %1.OutKey IS NULL "
+                          "AND EXISTS (SELECT 1 FROM TA_TRANS OT WHERE OT.Employee = %1.Employee AND OT.TransDate = %1.TransDate "
+                          "AND OT.TransType = %2 AND COALESCE(OT.PIType, '') = '') "
+                          "AND NOT EXISTS (SELECT 1 FROM PT_PROCESS OA INNER JOIN PT_INFO OB ON OB.PRKey = OA.PRKey WHERE OA.IsMonthEnd = 1 "
+                          "AND OB.Employee = %1.Employee AND %1.TransDate BETWEEN OA.DateFrom AND OA.DateTo))")
+        .arg(alias)
+        .arg(TAClockLog::Absent);
+}
+
 TTALog_Processor::TTALog_Processor(IDBConnectionPtr aConn, TDateTime aMinDate, bool aRecalculate)
     : FConn(std::move(aConn))
     , FMinDate(aMinDate)
@@ -161,7 +175,7 @@ void TTALog_Processor::PrepareData()
     const TDateTime from = FMinDate.DateOnly().AddDays(-10);
 
     FEmpDS = Load(FConn, QStringLiteral("Employee"),
-        QStringLiteral("SELECT Code, ResignDate, WorkOT FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate >= ?)"),
+        QStringLiteral("SELECT Code, ResignDate, WorkOT, JoinDate FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate >= ?)"),
         { TVariant(TAClockLog::ResignCutOff()) });
     FCalendarDS = Load(FConn, QStringLiteral("Calendar"),
         QStringLiteral("SELECT AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, Session, WorkDuration, Description, "
@@ -171,14 +185,16 @@ void TTALog_Processor::PrepareData()
         { TVariant(from), TVariant(now) });
     // The pairs of the window, and before it only an employee's last pair
     // when it is still open: a clock-out may complete it. Older pairs play
-    // no part, and reading years of them would make every run slower.
+    // no part, and reading years of them would make every run slower. A
+    // day of the window still open is left out: it is evaluated again.
     FLogPairDS = Load(FConn, QStringLiteral("StoredLogPair"),
         QStringLiteral("SELECT %1 FROM TA_LOG_PAIR A INNER JOIN TA_CALENDAR B ON A.CalKey = B.AutoKey WHERE A.TransDate >= ? "
+                       "AND NOT (A.TransDate >= ? AND %2) "
                        "UNION ALL SELECT %1 FROM TA_LOG_PAIR A INNER JOIN TA_CALENDAR B ON A.CalKey = B.AutoKey "
                        "WHERE A.TransDate < ? AND A.InKey IS NOT NULL AND A.OutKey IS NULL AND NOT EXISTS (SELECT 1 FROM TA_LOG_PAIR C "
                        "WHERE C.Employee = A.Employee AND (C.TransDate > A.TransDate OR (C.TransDate = A.TransDate AND C.AutoKey > A.AutoKey)))")
-            .arg(QLatin1String(kLogPairColumns)),
-        { TVariant(from), TVariant(from) });
+            .arg(QLatin1String(kLogPairColumns), TAClockLog::OpenDayCondition(QStringLiteral("A"))),
+        { TVariant(from), TVariant(FMinDate.DateOnly()), TVariant(from) });
     FSummaryDS = Load(FConn, QStringLiteral("StoredSummary"),
         QStringLiteral("SELECT AutoKey, CalKey, TransDate, Employee, TotalWork, TotalOT, TotalBreakTime, TotalLateIn, TotalEarlyOut, "
                        "ClockStatus, LocationStatus FROM TA_SUMMARY WHERE TransDate BETWEEN ? AND ?"),
@@ -771,16 +787,45 @@ void TTALog_Processor::ProcessPairedLog()
         }
 
     // Step 7: scheduled days without any pair are absences.
-    if (FRecalculate)
-        return;
-    const TRow emp { FEmpDS }, leave { FLeaveAppDS };
-    const TDateTime last = FMaxDate.DateOnly();
+    if (!FRecalculate)
+        MarkAbsentDays();
+    // Step 8: approved leave covers its hours.
+    CoverLeaveHours();
+}
+
+TTALog_Processor::TDayLeave TTALog_Processor::LeaveOf(const QString& employee, TDateTime date) const
+{
+    TDayLeave leave;
+    if (!FLeaveAppDS)
+        return leave;
+    const TRow app { FLeaveAppDS };
+    FLeaveAppDS->SetFilter(TMemFilter().Equal(QStringLiteral("Code"), Code(employee)).Equal(QStringLiteral("LeaveDate"), date.DateOnly()));
+    for (FLeaveAppDS->First(); !FLeaveAppDS->Eof(); FLeaveAppDS->Next()) {
+        leave.Found = true;
+        leave.Days += app.Var("LeaveDay").AsBcd();
+        leave.Minutes += app.Var("TimeInMinute").AsBcd();
+    }
+    FLeaveAppDS->ClearFilter();
+    return leave;
+}
+
+void TTALog_Processor::MarkAbsentDays()
+{
+    const TRow row { FMainDS }, emp { FEmpDS };
+    TDateTime last = FMaxDate.DateOnly();
+    // A day is absent only once it is over by the working date.
+    if (!FWorkingDate.IsNull())
+        last = std::min(last, FWorkingDate.DateOnly().AddDays(-1));
     for (FEmpDS->First(); !FEmpDS->Eof(); FEmpDS->Next()) {
         const QString employee = emp.Str("Code");
         if (!CalendarOf(employee))
             continue;
         const TDateTime resign = emp.DT("ResignDate");
-        for (TDateTime date = FMinDate.DateOnly(); date <= last; date = date.AddDays(1)) {
+        const TDateTime joined = emp.DT("JoinDate").DateOnly();
+        TDateTime date = FMinDate.DateOnly();
+        if (!joined.IsNull() && joined > date)
+            date = joined;
+        for (; date <= last; date = date.AddDays(1)) {
             if (!resign.IsNull() && date > resign.DateOnly())
                 break;
             const std::vector<TVariant> at { TVariant(employee), TVariant(date) };
@@ -798,12 +843,83 @@ void TTALog_Processor::ProcessPairedLog()
             row.Set("DayType", day->DayType);
             row.Set("Session", SessionValue(day->SessionCode()));
             row.Set("LocationStatus", TAClockLog::LocationOffline);
-            if (FLeaveAppDS->Locate(QStringLiteral("Code;LeaveDate"), at) && leave.DS->FieldByName(QStringLiteral("LeaveDay"))->AsBcd() >= TBcd(1))
+            if (LeaveOf(employee, date).Days >= TBcd(1))
                 continue;
-            const TDayKey key = dayKeyOf(employee, *day);
+            const TDayKey key { Code(employee), day->CalDate.DateOnly(), day->AutoKey, day->DayType, day->SessionCode() };
             AppendTrans(FLeaveDS, key, TAClockLog::PeriodAllDay, day->WorkStart, day->WorkEnd, TAClockLog::Absent, 0, QString(), 0,
                 day->WorkDuration);
             FLeaveDates[key] = 1;
+        }
+    }
+}
+
+void TTALog_Processor::CoverLeaveHours()
+{
+    // The late-in, early-out, absence and time-off rows of every day, in
+    // the order they start.
+    std::map<std::pair<QString, TDateTime>, std::vector<std::pair<TDateTime, int>>> shortfall;
+    const TRow t { FLeaveDS };
+    for (FLeaveDS->First(); !FLeaveDS->Eof(); FLeaveDS->Next()) {
+        const int type = t.Int("TransType");
+        if (type == TAClockLog::LateIn || type == TAClockLog::EarlyOut || type == TAClockLog::Absent || type == TAClockLog::TimeOff)
+            shortfall[{ Code(t.Str("Employee")), t.DT("TransDate").DateOnly() }].emplace_back(t.DT("StartTime"), FLeaveDS->RecNo());
+    }
+    std::vector<int> covered;
+    std::set<std::pair<QString, TDateTime>> emptied;
+    for (auto& [day, rows] : shortfall) {
+        const TDayLeave leave = LeaveOf(day.first, day.second);
+        if (!leave.Found)
+            continue;
+        // A whole day's leave covers the whole day; part of a day its
+        // minutes, or its share of the day's work when it names none.
+        int64_t left = std::numeric_limits<int>::max();
+        if (leave.Days < TBcd(1)) {
+            TBcd minutes = leave.Minutes;
+            if (minutes <= TBcd(0))
+                if (const TCalendarDatePtr d = CalendarDay(day.first, day.second))
+                    minutes = leave.Days * TBcd(d->WorkDuration);
+            left = minutes.RoundTo(0).ToScaledInt64(0);
+        }
+        if (left <= 0)
+            continue;
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        int kept = int(rows.size());
+        for (const auto& [start, recNo] : rows) {
+            if (left <= 0)
+                break;
+            FLeaveDS->SetRecNo(recNo);
+            const int minutes = t.Int("Duration");
+            if (minutes <= left) {
+                covered.push_back(recNo);
+                left -= minutes;
+                --kept;
+                continue;
+            }
+            // The leave takes the first minutes of the row.
+            const int rest = minutes - int(left);
+            t.Set("Duration", rest);
+            t.Set("Allowable", rest);
+            t.Set("AdjAllowable", rest);
+            t.Set("StartTime", TDateTime::FromMs(start.Ms() + left * 60000));
+            left = 0;
+        }
+        if (kept == 0)
+            emptied.insert(day);
+    }
+    std::sort(covered.rbegin(), covered.rend());
+    for (const int recNo : covered) {
+        FLeaveDS->SetRecNo(recNo);
+        FLeaveDS->Delete();
+    }
+    // A day left with nothing to judge is not given to the leave rule.
+    for (auto it = FLeaveDates.begin(); it != FLeaveDates.end();) {
+        if (!emptied.count({ it->first.Employee, it->first.Date }))
+            ++it;
+        else {
+            FLeaveDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), it->first.Employee).Equal(QStringLiteral("TransDate"), it->first.Date));
+            const bool any = !FLeaveDS->IsEmpty();
+            FLeaveDS->ClearFilter();
+            it = any ? std::next(it) : FLeaveDates.erase(it);
         }
     }
 }
@@ -869,7 +985,7 @@ void TTALog_Processor::ProcessSummary()
     }
 
     // Phase 2: the clock status of every day.
-    const TRow leave { FLeaveAppDS }, pair { FLogPairDS }, cal { FCalendarDS };
+    const TRow pair { FLogPairDS }, cal { FCalendarDS };
     for (FMainSummaryDS->First(); !FMainSummaryDS->Eof(); FMainSummaryDS->Next()) {
         int status = TAClockLog::StatusOnTime;
         bool stop = false;
@@ -879,10 +995,9 @@ void TTALog_Processor::ProcessSummary()
         const TVariant date = sum.Var("TransDate");
         if (FCalendarDS->Locate(QStringLiteral("AutoKey"), { sum.Var("CalKey") })) {
             dayWork = cal.Int("WorkDuration");
-            if (FLeaveAppDS->Locate(QStringLiteral("Code;LeaveDate"), { TVariant(employee), date })) {
-                leaveMinutes = leave.DS->FieldByName(QStringLiteral("TimeInMinute"))->AsBcd();
-                leaveDays = leave.DS->FieldByName(QStringLiteral("LeaveDay"))->AsBcd();
-            }
+            const TDayLeave dayLeave = LeaveOf(employee, date.AsDateTime());
+            leaveMinutes = dayLeave.Minutes;
+            leaveDays = dayLeave.Days;
             expected = TBcd(dayWork) - leaveMinutes;
             actual = TBcd(sum.Int("TotalWork") + sum.Int("TotalLateIn") + sum.Int("TotalEarlyOut"));
         }

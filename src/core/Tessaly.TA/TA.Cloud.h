@@ -91,6 +91,14 @@ TDateTime ResignCutOff();
 // last second falls into the next run's window.
 TDateTime WindowEnd(TDateTime now);
 
+// The condition, over TA_LOG_PAIR under the alias, of a stored row of a day
+// still open: a scheduled day marked absent without any clock record, whose
+// absence nobody has acted on and no month-end pay run of the employee
+// covers. Its records may still come (a phone that uploads late): the
+// window of clock records reaches back to it, and a run evaluates it again
+// as if it had not been stored (the store then replaces it).
+QString OpenDayCondition(const QString& alias);
+
 } // namespace TAClockLog
 
 // Per employee code (without trailing blanks), the calendar days of the
@@ -134,6 +142,10 @@ public:
     // The overtime-rule and leave-rule inputs of a run that is not loaded
     // from a database (PrepareTestCaseData leaves them unset).
     void SetRules(IMemDataSetPtr aOTRulesDS, IMemDataSetPtr aLeaveRulesDS, IMemDataSetPtr aProcessedOTDS);
+    // The user's working date: a scheduled day without records is absent
+    // only once it is over by that date (and by the window's end). None: by
+    // the window's end alone.
+    void SetWorkingDate(TDateTime aWorkingDate) { FWorkingDate = aWorkingDate; }
 
     // Pairs the clock records of the employees taken into processing.
     void PairLog(const IMemDataSetPtr& aLog);
@@ -185,6 +197,21 @@ private:
     const std::vector<TCalendarDatePtr>* CalendarOf(const QString& employee) const;
     TCalendarDatePtr CalendarDay(const QString& employee, TDateTime date) const;
     void BuildCalendarDates();
+    // The approved leave of an employee's day, over all its applications.
+    struct TDayLeave {
+        bool Found = false;
+        TBcd Days, Minutes;
+    };
+    TDayLeave LeaveOf(const QString& employee, TDateTime date) const;
+    // Step 7 of the evaluation: every scheduled day of the window without a
+    // pair, from the employee's join date to the last day over, is a row
+    // without records and, unless a whole day's leave covers it, an absence.
+    void MarkAbsentDays();
+    // Step 8: approved leave, whole or part of a day, covers its hours: the
+    // day's late-in, early-out, absence and time-off rows give up as many
+    // minutes as the leave holds (a whole day's leave all of them), the
+    // earliest first, so that no shortfall is raised for leave granted.
+    void CoverLeaveHours();
     void AppendTrans(const IMemDataSetPtr& ds, const TDayKey& key, int otPeriod, TDateTime start, TDateTime end,
         int transType, int isOT, const QString& remark, int breakTime, int minutes);
     void RunOTRule(const TDayKey& key, const TMemFilter& selection);
@@ -195,6 +222,7 @@ private:
     IDBConnectionPtr FConn;
     TDateTime FMinDate;
     TDateTime FMaxDate;
+    TDateTime FWorkingDate;
     bool FRecalculate = false;
     IMemDataSetPtr FEmpDS;
     IMemDataSetPtr FCalendarDS;

@@ -232,7 +232,7 @@ std::vector<TAttendance> TDataProvider_Attendance::GetData(const IDBConnectionPt
     }
 
     struct TEmployeeLeaveSummary {
-        QString AnalysisCode;
+        QString Code, AnalysisCode;
         Exact LT0, LT1, LTOther;
     };
     std::vector<TEmployeeLeaveSummary> employees;
@@ -244,7 +244,8 @@ std::vector<TAttendance> TDataProvider_Attendance::GetData(const IDBConnectionPt
     present->SetWhere(where);
     for (const IDSPtr rows = OpenLeaveQuery(connection, QStringLiteral("Dashboard.Attendance.Employees"), present); !rows->Eof(); rows->Next()) {
         employeeAt.insert(rows->FieldByName(QStringLiteral("Code"))->AsString(), employees.size());
-        employees.push_back({ rows->FieldByName(GetAnalysisField())->AsString(), Exact(), Exact(), Exact() });
+        employees.push_back({ rows->FieldByName(QStringLiteral("Code"))->AsString().trimmed(), rows->FieldByName(GetAnalysisField())->AsString(), Exact(),
+            Exact(), Exact() });
     }
 
     auto leave = Select({ QStringLiteral("Code"), QStringLiteral("LeaveType"), QStringLiteral("LeaveDay") }, QStringLiteral("V_LV_APP"));
@@ -259,8 +260,18 @@ std::vector<TAttendance> TDataProvider_Attendance::GetData(const IDBConnectionPt
         (type == lt0 ? e.LT0 : type == lt1 ? e.LT1 : e.LTOther) += day;
     }
 
+    // At work are those who clocked that day: a day without clock records
+    // shows nobody at work, never the whole roll.
+    QSet<QString> clocked;
+    auto pairs = Select({ QStringLiteral("Employee") }, QStringLiteral("TA_LOG_PAIR"));
+    pairs->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("TransDate"), TValueDate::New(date)),
+        std::make_shared<TSQLTextClause>(QStringLiteral("(InKey IS NOT NULL OR OutKey IS NOT NULL)")) }));
+    for (const IDSPtr rows = OpenLeaveQuery(connection, QStringLiteral("Dashboard.Attendance.Clocked"), pairs); !rows->Eof(); rows->Next())
+        clocked.insert(rows->FieldByName(QStringLiteral("Employee"))->AsString().trimmed());
+
     // Each employee is one head: more than a day of leave is shared out in
-    // proportion, less leaves the rest at work.
+    // proportion, less leaves the rest at work when he clocked.
     for (const TEmployeeLeaveSummary& e : employees) {
         const auto at = groupAt.constFind(e.AnalysisCode);
         if (e.AnalysisCode.isEmpty() || at == groupAt.constEnd())
@@ -275,7 +286,8 @@ std::vector<TAttendance> TDataProvider_Attendance::GetData(const IDBConnectionPt
             g.LT0 += e.LT0;
             g.LT1 += e.LT1;
             g.LTOther += e.LTOther;
-            g.Working += Exact(1) - total;
+            if (clocked.contains(e.Code))
+                g.Working += Exact(1) - total;
         }
     }
     std::vector<TAttendance> out;

@@ -2,11 +2,13 @@
 // The leave dashboard's provider over a company connection: read-only query
 // items of the SQL builder, their values bound. GetData is 3 + 12 queries
 // (the two type lists, the year's leave days, six counts a window) and sums
-// the leave of both windows in memory over the one list of records; the
-// attendance split is 3 queries.
+// the leave of both windows in memory over the one list of records.
 //
 // The head count takes active employees only; the attendance split takes
-// every employee on file on the date, active or not, as the day's roll.
+// every employee on file on the date, active or not, as the day's roll: on
+// leave as his applications say, at work for the rest of the day only when
+// he clocked that day (a clock record of the day's pairs). The split is 4
+// queries.
 
 #include "DB.Intf.h"
 #include "Leave.Dashboard.h"

@@ -62,7 +62,11 @@ void TDP_Leave_Balance::DefineTables(const IDataProcessorBrokerPtr& broker, cons
 
 ISQLClausePtr TDP_Leave_Balance::ChosenLeaveTypes(const QString& alias) const
 {
-    return std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".IsActive"), TValueInteger::New(1));
+    // Only a type with an entitlement has a balance: time off or unpaid
+    // leave would read as an entitled type overdrawn.
+    return std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".IsActive"), TValueInteger::New(1)),
+        std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".IsEntitle"), TValueInteger::New(1)) });
 }
 
 void TDP_Leave_Balance::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

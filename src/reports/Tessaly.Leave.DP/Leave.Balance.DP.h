@@ -23,7 +23,8 @@ protected:
 
 private:
     // The condition on LV_TYPE (alias given) that the reported types meet
-    // besides the "LeaveType" list (joined as its key table): active.
+    // besides the "LeaveType" list (joined as its key table): active and
+    // entitled (only a type with an entitlement has a balance).
     ISQLClausePtr ChosenLeaveTypes(const QString& alias) const;
 
     QString T_Emp, T_LeaveSummary;

@@ -305,7 +305,9 @@ const TPairedScenario kLogProcessor_ProcessPairedLogCases[] = {
     { "Test_Traveler", 12, { { 1, 2, "09:30", "14:00", nullptr, 0, 1 } }, {}, { { 210, -90, 60 } }, {} },
     { "Test_OvernightSession", 15, { { 1, 2, "21:00", "2022-06-16 02:30" } }, {}, { { 300, 0, 30 } }, {} },
     { "Test_LeaveWholeDay", 12, {}, { "1", 540 }, { { 0, 0, 0 } }, {}, false, true },
-    { "Test_Leave", 12, { { 1, 2, "10:00", "13:00" } }, { "0.5", 120 }, { { 180, -120, 0 } }, { { "08:00", "10:00", 120, 2 } } },
+    // The two hours of leave cover the late arrival: only the afternoon
+    // not worked is left, as time off.
+    { "Test_Leave", 12, { { 1, 2, "10:00", "13:00" } }, { "0.5", 120 }, { { 180, -120, 0 } }, { { "14:00", "18:00", 240, 6 } } },
 };
 const bool kLogProcessor_ProcessPairedLogCasesRegistered [[maybe_unused]] =
     RegisterCases("ta", "TTestCase_LogProcessor_ProcessPairedLog", "Check", kLogProcessor_ProcessPairedLogCases,

@@ -81,8 +81,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // employees it leaves out (rc_CreditBank_...), the agency files' identity
     // they leave out (rc_Export_PassportNotCarried,
     // rc_Export_OtherIdentityNotCarried) and the foreign worker's notice
-    // (rc_ForeignWorker...).
-    EXPECT_EQ(rc, 926);
+    // (rc_ForeignWorker...). A clock record's times in words
+    // (rc_CloudClockTime...), the note of fetching clock records again
+    // (rc_CloudFetchAgainNote), the one question over the days off of a range
+    // or a save (rc_LeaveDaysOff..., rc_LeaveDayOff...), and the work schedule
+    // of the default session (rc_WorkScheduleWrittenOfDefaultSession).
+    EXPECT_EQ(rc, 937);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

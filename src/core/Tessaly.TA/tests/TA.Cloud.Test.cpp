@@ -312,6 +312,100 @@ TEST_F(ClockLogTest, PostingDatesRollPastProcessedMonthEnds)
     EXPECT_EQ(p.PostingDate(QStringLiteral("P2"), At(2024, 2, 10)), At(2024, 2, 10));
 }
 
+// A scheduled day without records is marked absent only from the
+// employee's join date, and only once it is over by the working date: a
+// synchronisation made before the phones upload marks no day that is still
+// to come, nor one before he joined.
+TEST_F(ClockLogTest, AbsenceStartsAtTheJoinDateAndEndsBeforeTheWorkingDate)
+{
+    const QString code = QStringLiteral("J1");
+    AddEmployee(code, 1);
+    Db->Execute(QStringLiteral("UPDATE HR_EMP SET JoinDate = ? WHERE Code = ?"), { At(2024, 7, 3), code });
+    for (int d = 1; d <= 5; ++d)
+        AddDay(code, At(2024, 7, d));
+    TAppClockOverride clock(At(2024, 7, 20, 12, 0));
+    TTALog_Processor p(Db, At(2024, 7, 1), false);
+    p.SetWorkingDate(At(2024, 7, 5));
+    p.PrepareData();
+    p.Process(p.GetDatasets()[0]);
+    QStringList absent;
+    const auto leave = p.GetDatasets()[3];
+    for (leave->First(); !leave->Eof(); leave->Next())
+        if (leave->FieldByName(QStringLiteral("Employee"))->AsString() == code)
+            absent << leave->FieldByName(QStringLiteral("TransDate"))->AsDateTime().ToDate().toString(Qt::ISODate) + u' '
+                    + leave->FieldByName(QStringLiteral("TransType"))->AsString();
+    EXPECT_EQ(absent, QStringList({ "2024-07-03 4", "2024-07-04 4" }));
+}
+
+// Approved leave, whole or part of a day, covers its hours in the day's
+// evaluation. The day is 08:00-18:00 (sessions 08:00-12:00 and
+// 13:00-18:00, 540 minutes).
+struct TLeaveCoverCase {
+    const char* Checks;
+    std::vector<std::pair<const char*, const char*>> Leave; // days, minutes of each application
+    std::vector<std::pair<const char*, const char*>> Pairs; // clock in, clock out
+    QStringList Rows;                                       // "type start-end minutes" left
+};
+
+void PrintTo(const TLeaveCoverCase& c, std::ostream* os)
+{
+    *os << c.Checks;
+}
+
+class ClockLogLeaveCover : public ClockLogTest, public ::testing::WithParamInterface<TLeaveCoverCase> {
+};
+
+TEST_P(ClockLogLeaveCover, ApprovedLeaveCoversItsHours)
+{
+    const TLeaveCoverCase& c = GetParam();
+    static int employees = 0;
+    const QString code = QStringLiteral("LC%1").arg(++employees);
+    AddEmployee(code, 1);
+    const TDateTime day = At(2024, 8, 5);
+    AddDay(code, day);
+    for (const auto& [days, minutes] : c.Leave)
+        Db->Execute(QStringLiteral("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, ?, ?, ?, 'MC', ?, ?)"),
+            { Db->NextValue(QStringLiteral("LV_APP")), code, day, day, TBcd::Parse(QString::fromLatin1(days)),
+                minutes ? TVariant(TBcd::Parse(QString::fromLatin1(minutes))) : TVariant() });
+    TAppClockOverride clock(At(2024, 8, 6, 12, 0));
+    TTALog_Processor p(Db, day, false);
+    p.PrepareData();
+    const auto main = p.GetDatasets()[0];
+    int64_t key = 4000 + employees * 10;
+    for (const auto& [in, out] : c.Pairs) {
+        main->Append();
+        main->SetValue(QStringLiteral("Employee"), code);
+        main->SetValue(QStringLiteral("InKey"), ++key);
+        main->SetValue(QStringLiteral("OutKey"), ++key);
+        main->SetValue(QStringLiteral("AdjInTime"), TARulesTesting::ClockTime(day, QString::fromLatin1(in)));
+        main->SetValue(QStringLiteral("AdjOutTime"), TARulesTesting::ClockTime(day, QString::fromLatin1(out)));
+    }
+    p.Process(main);
+    QStringList rows;
+    const auto leave = p.GetDatasets()[3];
+    for (leave->First(); !leave->Eof(); leave->Next())
+        if (leave->FieldByName(QStringLiteral("Employee"))->AsString() == code)
+            rows << QStringLiteral("%1 %2-%3 %4")
+                        .arg(leave->FieldByName(QStringLiteral("TransType"))->AsString(),
+                            leave->FieldByName(QStringLiteral("StartTime"))->AsDateTime().ToDateTime().toString(QStringLiteral("HH:mm")),
+                            leave->FieldByName(QStringLiteral("EndTime"))->AsDateTime().ToDateTime().toString(QStringLiteral("HH:mm")),
+                            leave->FieldByName(QStringLiteral("AdjAllowable"))->AsString());
+    EXPECT_EQ(rows, c.Rows);
+    const bool judged = std::any_of(p.LeaveDates().begin(), p.LeaveDates().end(), [&](const auto& k) { return k.first.Employee == code; });
+    EXPECT_EQ(judged, !c.Rows.isEmpty()) << "a day with nothing left is not given to the leave rule";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClockLogLeaveCover,
+    ::testing::Values(
+        TLeaveCoverCase { "without leave, the morning not clocked is time off", {}, { { "13:00", "18:00" } }, { "6 08:00-12:00 240" } },
+        TLeaveCoverCase { "half a day's leave covers the morning not clocked", { { "0.5", "240" } }, { { "13:00", "18:00" } }, {} },
+        TLeaveCoverCase { "two hours' leave covers a late arrival of two hours", { { "0.25", "120" } }, { { "10:00", "18:00" } }, {} },
+        TLeaveCoverCase { "an hour's leave leaves the second hour late", { { "0.125", "60" } }, { { "10:00", "18:00" } }, { "2 09:00-10:00 60" } },
+        TLeaveCoverCase { "leave covers an early leaving", { { "0.5", "240" } }, { { "08:00", "15:00" } }, {} },
+        TLeaveCoverCase { "half a day's leave leaves the rest of an absent day absent", { { "0.5", "240" } }, {}, { "4 12:00-18:00 300" } },
+        TLeaveCoverCase { "half a day without minutes covers half the day's work", { { "0.5", nullptr } }, {}, { "4 12:30-18:00 270" } },
+        TLeaveCoverCase { "two half days on one day are a whole day", { { "0.5", "240" }, { "0.5", "240" } }, {}, {} }));
+
 // ---- Overtime and leave records, through the rules' runners ----
 
 // An overtime rule that codes every interval it is given with the rule's

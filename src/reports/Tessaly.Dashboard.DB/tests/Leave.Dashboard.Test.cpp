@@ -161,15 +161,24 @@ TEST_F(LeaveDashboardData, TheAttendanceSplitCountsEachEmployeeOnFileAsOneHead)
                        .arg(g.TotalEmployee());
         return out;
     };
-    // KL: E1 and E2 at work. PG: E3's two full days share one head between
-    // AL and unpaid leave, E4 (inactive, still on the roll) half a day of
-    // AL. E5's branch is unknown; the default branch has nobody, and comes
-    // not at all. Fewest on leave first.
+    // A day without clock records: nobody is at work, only leave shows.
+    EXPECT_EQ(text(provider.GetAttendanceBranch(D(2024, 3, 15), QStringLiteral("AL"), QStringLiteral("MC"))),
+        QStringList({ "PG Penang: work 0, 1 0 0.5 = 1" }));
+    // KL: E1 and E2 clocked in, at work. PG: E3's two full days share one
+    // head between AL and unpaid leave, E4 (inactive, still on the roll)
+    // half a day of AL and clocked for the rest. E5's branch is unknown; the
+    // default branch has nobody, and comes not at all. Fewest on leave
+    // first.
+    for (const char* e : { "E1", "E2", "E4", "E5" })
+        Seed->Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, InKey, TransDate, Employee) VALUES (?, 0, ?, ?, ?)"),
+            { Seed->Db->NextValue(QStringLiteral("TA_LOG_PAIR")), Seed->Db->NextValue(QStringLiteral("TA_LOG_PAIR")), D(2024, 3, 15),
+                QString::fromLatin1(e) });
     EXPECT_EQ(text(provider.GetAttendanceBranch(D(2024, 3, 15), QStringLiteral("AL"), QStringLiteral("MC"))),
         QStringList({ "KL Kuala Lumpur: work 2, 0 0 0 = 2", "PG Penang: work 0.5, 1 0 0.5 = 2" }));
     // By department E5 is counted, the unlisted type as other leave.
     EXPECT_EQ(text(provider.GetAttendanceDepartment(D(2024, 3, 15), QStringLiteral("AL"), QStringLiteral("MC"))),
         QStringList({ "FIN Finance: work 1, 0 0 0 = 1", "---- Default Department: work 1.5, 1 0 1.5 = 4" }));
+    Seed->Db->Execute(QStringLiteral("DELETE FROM TA_LOG_PAIR"));
 }
 
 TEST(LeaveDashboardRates, TurnoverAndAbsenceAreWholePercentsCutTowardZero)

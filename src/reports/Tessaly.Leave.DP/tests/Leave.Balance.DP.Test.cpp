@@ -72,9 +72,11 @@ TEST_F(LeaveBalance, YearOfThreeLeaveTypes)
     const auto dp = Balance({ { "LeaveType", Codes({ "UL", "MC", "AL" }) } });
     const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
     const IMemDataSetPtr header = dp->GetDataItems().Get("Header");
-    EXPECT_EQ(Row(header, "C1", "ALEntitle", { "C2", "C3", "C4", "C5", "C9", "C12", "C13", "C80" }),
-        "ALBFDays,ALTaken,ALBalance,MCEntitle,ULEntitle,ULBalance,,");
-    EXPECT_EQ(Column(dp->GetDataItems().Get("Parameter"), "ColUsed"), "12");
+    // Unpaid leave, asked for, has no entitlement and so no balance: it is
+    // not reported as an entitled type overdrawn.
+    EXPECT_EQ(Row(header, "C1", "ALEntitle", { "C2", "C3", "C4", "C5", "C8", "C9", "C12", "C80" }),
+        "ALBFDays,ALTaken,ALBalance,MCEntitle,MCBalance,,,");
+    EXPECT_EQ(Column(dp->GetDataItems().Get("Parameter"), "ColUsed"), "8");
     // What the printed report heads each figure with: the type's
     // description and the figure's name; nothing past the types reported.
     const IMemDataSetPtr types = dp->GetDataItems().Get("LeaveType");
@@ -87,12 +89,12 @@ TEST_F(LeaveBalance, YearOfThreeLeaveTypes)
     for (const auto& [field, expected] : std::initializer_list<std::pair<const char*, QString>> {
              { "C1", description("AL") + QStringLiteral(" Entitled") }, { "C2", description("AL") + QStringLiteral(" Brought Forward") },
              { "C4", description("AL") + QStringLiteral(" Balance") }, { "C7", description("MC") + QStringLiteral(" Taken") },
-             { "C12", description("UL") + QStringLiteral(" Balance") }, { "C13", QString() } })
+             { "C8", description("MC") + QStringLiteral(" Balance") }, { "C9", QString() } })
         EXPECT_EQ(Text(captions->FieldByName(QLatin1String(field))), expected) << field;
 
     struct TCase {
         const char* Employee;
-        QString Expected; // AL entitle, BF, taken, balance; MC entitle, taken; UL taken; C13; C80
+        QString Expected; // AL entitle, BF, taken, balance; MC entitle, taken; C11; C13; C80
     };
     const TCase cases[] = {
         // Leave posted in the year before counts nowhere here.
@@ -122,14 +124,14 @@ TEST_F(LeaveBalance, YearOfThreeLeaveTypes)
     EXPECT_EQ(Text(header0->FieldByName("C1")) + Text(header0->FieldByName("C80")), "");
 }
 
-// Twenty leave types fill the eighty columns; a twenty-first active one is
+// Twenty entitled leave types fill the eighty columns; a twenty-first is
 // refused before anything is written, even the queued recalculations.
 TEST_F(LeaveBalance, AtMostTwentyActiveLeaveTypes)
 {
     QStringList codes;
-    for (int i = 1; i <= 17; ++i)
+    for (int i = 1; i <= 19; ++i)
         codes << QStringLiteral("B%1").arg(i, 2, 10, QLatin1Char('0'));
-    TScopedLeaveTypes more(codes);
+    TScopedLeaveTypes more(codes, true);
     TScopedLeaveTypes inactive({ "B-OFF" }, false, false);
 
     Employee("LB-QUEUED", D(2020, 1, 1));
@@ -138,11 +140,11 @@ TEST_F(LeaveBalance, AtMostTwentyActiveLeaveTypes)
     EXPECT_TRUE(Raises<EDataProcessorError>([] { Balance({}); }, "You've exceeded limit of 20 leave types for report calculation."));
     EXPECT_EQ(Queued(), queued);
 
-    // Naming twenty of them (and an inactive one, which is neither counted
-    // nor reported) is accepted.
-    const auto dp = Balance({ { "LeaveType", Codes(QStringList { "B-OFF", "AL", "MC", "UL" } + codes) } });
+    // Naming twenty of them (and an inactive one and unpaid leave, which
+    // are neither counted nor reported) is accepted.
+    const auto dp = Balance({ { "LeaveType", Codes(QStringList { "B-OFF", "AL", "MC", "UL" } + codes.mid(0, 18)) } });
     EXPECT_EQ(Column(dp->GetDataItems().Get("Parameter"), "ColUsed"), "80");
-    EXPECT_EQ(Row(dp->GetDataItems().Get("Header"), "C1", "ALEntitle", { "C9", "C13", "C77", "C80" }), "B02Entitle,B03Entitle,ULEntitle,ULBalance");
+    EXPECT_EQ(Row(dp->GetDataItems().Get("Header"), "C1", "ALEntitle", { "C9", "C13", "C77", "C80" }), "B02Entitle,B03Entitle,MCEntitle,MCBalance");
     EXPECT_EQ(Queued(), 0);
 }
 

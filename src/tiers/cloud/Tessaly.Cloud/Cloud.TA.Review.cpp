@@ -1,5 +1,7 @@
 #include "Cloud.TA.Review.h"
 
+#include <set>
+
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
@@ -321,6 +323,19 @@ void TTimeAttendanceReview::MergeStored()
 {
     if (!FConn)
         return;
+    // The employee-days the run evaluated: a day stored as absent without
+    // records that the run holds again (its records came, or it is absent
+    // anew) is the run's, not the stored one's.
+    std::set<std::pair<QString, int64_t>> evaluated;
+    for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+        const TReviewRow r { *FLogPair };
+        evaluated.insert({ r.Var("Employee").AsString().trimmed(), r.Var("TransDate").AsDateTime().Days() });
+    }
+    const auto again = [&](const IDS& row) {
+        return evaluated.count({ row.FieldByName(QStringLiteral("Employee"))->AsString().trimmed(),
+                   row.FieldByName(QStringLiteral("TransDate"))->AsDateTime().Days() })
+            > 0;
+    };
     // Every stored pair and summary not yet held (by AutoKey); a pair kept
     // without a calendar day too, so that its open day is put to the user.
     const IDSPtr pairs = FConn->Open(ReviewSelect({ "A.AutoKey", "A.TransDate", "A.Employee", "B.DayType", "B.Session", "A.CalKey", "A.InKey",
@@ -334,6 +349,8 @@ void TTimeAttendanceReview::MergeStored()
     for (pairs->First(); !pairs->Eof(); pairs->Next()) {
         const IDSFieldPtr key = pairs->FieldByName(QStringLiteral("AutoKey"));
         if (key->IsNull() || FLogPair->Locate(QStringLiteral("AutoKey"), { key->AsVariant() }))
+            continue;
+        if (pairs->FieldByName(QStringLiteral("InKey"))->IsNull() && pairs->FieldByName(QStringLiteral("OutKey"))->IsNull() && again(*pairs))
             continue;
         ReviewAppendResult(*FLogPair, *pairs, true);
     }
@@ -369,6 +386,8 @@ void TTimeAttendanceReview::MergeStored()
     for (leave->First(); !leave->Eof(); leave->Next()) {
         const TReviewRow r { *leave };
         const int type = r.Int("TransType");
+        if (type == TAClockLog::Absent && again(*leave))
+            continue;
         QString fields = QStringLiteral("Employee;TransDate;TransType");
         std::vector<TVariant> values { r.Var("Employee"), r.Var("TransDate"), r.Var("TransType") };
         // A late-in and a time-off are told apart by their start, an early

@@ -87,8 +87,10 @@ public:
 
     // Takes the processor's datasets (log pairs, summaries, overtime, leave,
     // clock records) and its two dates (first processed day, last day
-    // synchronised); merges the stored rows in, empties the clock records,
-    // reads the employees and the company settings. Answers the calendar
+    // synchronised); merges the stored rows in (save a day stored as absent
+    // without records that the run evaluated again: the run's rows of it
+    // stand), empties the clock records, reads the employees and the
+    // company settings. Answers the calendar
     // keys of the employee-days that hold a pair without its other half.
     std::vector<int64_t> Load(const TDataSets& dataSets, TDateTime minDate, TDateTime maxDate);
 

@@ -394,7 +394,10 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     if (updateCorvane && FManageTimeAttendance)
         ExchangeClockRecords(run, within);
 
-    // 25-26: a completed run keeps its choices.
+    // 25-26: a completed run keeps its choices; the days asked for again
+    // have been fetched.
+    if (updateCorvane && FManageTimeAttendance)
+        FFetchFrom = FFetchTo = TDateTime();
     FLastSynced = LastSyncedText(TAppClock::Now());
     {
         const IDBTransactionPtr tx = C->StartTransaction();
@@ -414,6 +417,24 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     UpdateStatus(LoadResString(rc_SyncCompleted));
     Post([this] { FOnUpdateLastSynced(this, FLastSynced); });
     Post([this] { FOnUpdateButtonVisible(this, true); });
+}
+
+TDateTime TZevodavIviri_Controller::ClockWindowStart(const IDBConnectionPtr& C)
+{
+    TDateTime start;
+    const IDSPtr last = C->Open(QStringLiteral("SELECT MAX(MaxDate) AS MaxDate FROM (SELECT ActualInTime AS MaxDate FROM TA_LOG_PAIR "
+                                               "UNION SELECT ActualOutTime AS MaxDate FROM TA_LOG_PAIR "
+                                               "UNION SELECT CAST(TransDate AS TIMESTAMP) AS MaxDate FROM TA_LOG_PAIR "
+                                               "WHERE InKey IS NOT NULL OR OutKey IS NOT NULL)"));
+    if (!last->Eof() && !last->Field(0)->IsNull())
+        start = TDateTime::FromMs(last->Field(0)->AsDateTime().Ms() + 1000);
+    const IDSPtr open = C->Open(QStringLiteral("SELECT MIN(P.TransDate) FROM TA_LOG_PAIR P WHERE %1").arg(TAClockLog::OpenDayCondition(QStringLiteral("P"))));
+    if (!open->Eof() && !open->Field(0)->IsNull()) {
+        const TDateTime day = open->Field(0)->AsDateTime().DateOnly();
+        if (start.IsNull() || day < start)
+            start = day;
+    }
+    return start;
 }
 
 void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::optional<QSet<QString>>& within)
@@ -458,17 +479,13 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::option
         TCloud_TimeAttendanceSummary(U, K, CloudSyncYearStart(y), CloudSyncYearEnd(y), TJSONProvider_TimeAttendanceSummary(y).Get(C), run.X()).Sync();
     TCloud_TimeAttendanceSummary_Delete(U, K).Sync(C, summaryYears);
 
-    // The window: from just after the last paired record to the end of
-    // yesterday (of the day before yesterday before 09:00).
+    // The window: from the first moment still open (ClockWindowStart) to
+    // the end of yesterday (of the day before yesterday before 09:00), and
+    // the days asked for again besides.
     bool found = false;
-    {
-        const IDSPtr ds = C->Open(QStringLiteral("SELECT MAX(MaxDate) AS MaxDate FROM (SELECT ActualInTime AS MaxDate FROM TA_LOG_PAIR "
-                                                 "UNION SELECT ActualOutTime AS MaxDate FROM TA_LOG_PAIR "
-                                                 "UNION SELECT CAST(TransDate AS TIMESTAMP) AS MaxDate FROM TA_LOG_PAIR)"));
-        if (!ds->Eof() && !ds->Field(0)->IsNull()) {
-            FMinDate = TDateTime::FromMs(ds->Field(0)->AsDateTime().Ms() + 1000);
-            found = true;
-        }
+    if (const TDateTime start = ClockWindowStart(C); !start.IsNull()) {
+        FMinDate = start;
+        found = true;
     }
     const TDateTime now = TAppClock::Now();
     const int daysBack = now.TimeOfDayMs() < 9 * 3600000 ? 2 : 1;
@@ -476,7 +493,21 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::option
 
     TTimeAttendanceLogs downloaded;
     const TCloud_TimeAttendanceLog_Download download(U, K, run.X());
-    download.Sync(C, FMinDate, cutOff, downloaded);
+    if (!FFetchFrom.IsNull() && FFetchFrom <= FFetchTo && (FMinDate.IsNull() || FFetchFrom < FMinDate)) {
+        const TDateTime againTo = std::min(TDateTime::FromMs(FFetchTo.AddDays(1).Ms() - 1000), cutOff);
+        if (!FMinDate.IsNull() && againTo < FMinDate) {
+            download.Sync(C, FFetchFrom, againTo, downloaded);
+            TTimeAttendanceLogs window;
+            download.Sync(C, FMinDate, cutOff, window);
+            downloaded.insert(downloaded.end(), window.begin(), window.end());
+        } else {
+            download.Sync(C, FFetchFrom, cutOff, downloaded);
+        }
+        FMinDate = FFetchFrom;
+        found = true;
+    } else {
+        download.Sync(C, FMinDate, cutOff, downloaded);
+    }
     run.Note(download);
     run.Note(upload);
     if (FMinDate.IsNull()) {
@@ -514,6 +545,7 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::option
     downloaded.clear();
 
     TTALog_Processor processor(C, FMinDate.DateOnly(), false);
+    processor.SetWorkingDate(FSession ? FSession->WorkingDate() : TAppClock::Today());
     processor.PrepareData();
     processor.PairLog(P);
     processor.Process(processor.GetDatasets()[0]);

@@ -125,6 +125,12 @@ public:
     // within them (every other right the run's own); the rows of other
     // employees wait in the service for a user who may see them.
     TZevodavIviri_Controller& SetSession(TDataSnapSessionPtr v) { FSession = std::move(v); return *this; }
+    // The clock records of these days (from the first's start to the
+    // second's end) are asked for again by the next run, besides its own
+    // window; what is stored already is not stored again. The next run
+    // that exchanges clock records takes the period, and forgets it once
+    // it completes.
+    TZevodavIviri_Controller& SetFetchAgain(TDateTime from, TDateTime to) { FFetchFrom = from.DateOnly(); FFetchTo = to.DateOnly(); return *this; }
 
     QString GetEAFormReport(int year) const;
 
@@ -147,6 +153,13 @@ public:
     const TLeaveAppLogs& LeaveAppLogs() const { return FLeaveAppLogs; }
     const TTimeAttendanceDataSets& TimeAttendanceDataSets() const { return FTimeAttendanceDataSets; }
     TDateTime MinDate() const { return FMinDate; }
+    // The start of the next window of clock records: just after the last
+    // clock record stored, or, when earlier, the first day still open: a
+    // scheduled day marked absent without records whose absence nobody has
+    // acted on and no month-end pay run of the employee covers (its records
+    // may still come, from a phone that uploads late). None when nothing is
+    // stored.
+    static TDateTime ClockWindowStart(const IDBConnectionPtr& connection);
 
     // The text of "last.synced": the local time in ISO 8601 with
     // milliseconds and a "Z", without any conversion of zone.
@@ -198,6 +211,7 @@ private:
     TConnectionFactory FConnectionFactory;
     QString FUserName;
     TDataSnapSessionPtr FSession;
+    TDateTime FFetchFrom, FFetchTo;
     TCloudSettings FSettings;
     bool FHasSettings = false;
     int FPayslipMonth = 0;

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kTARecordOvertime = 1;
+constexpr int kTARecordAbsent = 4;
 
 TFieldDef TARecordField(const char* name, TFieldType type, int size = 0)
 {
@@ -176,7 +177,7 @@ void TCloud_TimeAttendanceRecord::GetPendingRecords(const IDBConnectionPtr& conn
         dataSet->AddFields(ClockRecordFields());
     }
     dataSet->EmptyDataSet();
-    const IDSPtr pairs = connection->Open(QStringLiteral("SELECT InKey, OutKey, Employee, TransDate, AdjInTime, AdjOutTime, BreakTime, IsOT "
+    const IDSPtr pairs = connection->Open(QStringLiteral("SELECT InKey, OutKey, Employee, TransDate, ActualInTime, ActualOutTime, AdjInTime, AdjOutTime, BreakTime, IsOT "
                                                          "FROM TA_LOG_PAIR WHERE IsPending = 1 ORDER BY AutoKey"));
     for (; !pairs->Eof(); pairs->Next()) {
         for (int type : { 1, 2 }) {
@@ -185,9 +186,12 @@ void TCloud_TimeAttendanceRecord::GetPendingRecords(const IDBConnectionPtr& conn
             if (!key->IsNull() && key->AsInt64() > 0)
                 dataSet->SetValue(QStringLiteral("AutoKey"), TVariant(key->AsInt64()));
             dataSet->SetValue(QStringLiteral("Employee"), pairs->FieldByName(QStringLiteral("Employee"))->AsVariant());
-            dataSet->SetValue(QStringLiteral("TransDate"), pairs->FieldByName(QStringLiteral("TransDate"))->AsVariant());
-            dataSet->SetValue(QStringLiteral("AdjTransDate"),
-                pairs->FieldByName(type == 1 ? QStringLiteral("AdjInTime") : QStringLiteral("AdjOutTime"))->AsVariant());
+            // The record's own date and time: as clocked, else (a record
+            // the officer made) as adjusted.
+            const TVariant adjusted = pairs->FieldByName(type == 1 ? QStringLiteral("AdjInTime") : QStringLiteral("AdjOutTime"))->AsVariant();
+            const TVariant clocked = pairs->FieldByName(type == 1 ? QStringLiteral("ActualInTime") : QStringLiteral("ActualOutTime"))->AsVariant();
+            dataSet->SetValue(QStringLiteral("TransDate"), clocked.IsNull() ? adjusted : clocked);
+            dataSet->SetValue(QStringLiteral("AdjTransDate"), adjusted);
             if (type == 2)
                 dataSet->SetValue(QStringLiteral("BreakTime"), pairs->FieldByName(QStringLiteral("BreakTime"))->AsVariant());
             dataSet->SetValue(QStringLiteral("IsOT"), pairs->FieldByName(QStringLiteral("IsOT"))->AsVariant());
@@ -243,6 +247,19 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
                 TARecordPut(v, *pairs, "RemarkOut");
                 v.emplace_back(QStringLiteral("IsPending"), TVariant((negative("InKey") || negative("OutKey")) ? 1 : 0));
                 v.emplace_back(QStringLiteral("RowVer"), TVariant(0));
+                // A day stored as absent without records, evaluated again:
+                // its records came after all, or it is marked anew; the row
+                // stored before goes, and its absence unless someone has
+                // acted on it already.
+                const TDateTime day = pairs->FieldByName(QStringLiteral("TransDate"))->AsDateTime();
+                if (!day.IsNull()) {
+                    const TDBParams at { TVariant(TARecordText(*pairs, "Employee")), TVariant(day.DateOnly()) };
+                    if (writer.Run(QStringLiteral("DELETE FROM TA_LOG_PAIR WHERE Employee=? AND TransDate=? AND InKey IS NULL AND OutKey IS NULL"), at) > 0) {
+                        TDBParams absent = at;
+                        absent.Add(TVariant(kTARecordAbsent));
+                        writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=? AND COALESCE(PIType,'')=''"), absent);
+                    }
+                }
                 writer.Insert(QStringLiteral("TA_LOG_PAIR"), v);
             } else if (TARecordStatus(*pairs) == 1) {
                 TTARecordValues v;

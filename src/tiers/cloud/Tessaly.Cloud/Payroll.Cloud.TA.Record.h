@@ -47,7 +47,9 @@ public:
     // the processing window, its time of day included. A new pair on a day
     // the calendar lacks is kept under NoCalendarDay (its summary is not
     // stored), each such employee and day told in kept; pairs kept before
-    // whose day is now in the calendar join it.
+    // whose day is now in the calendar join it. A new pair with records on
+    // a day stored as absent without any replaces that day's row without
+    // records, and its absence unless someone has acted on it.
     void AppendTARecords(const IDBConnectionPtr& connection, TDateTime minDate, const std::array<IMemDataSetPtr, 5>& dataSets,
         const IDataSnapBrokerPtr& broker = {}, QStringList* kept = nullptr) const;
 };

@@ -44,6 +44,21 @@ QStringList TALines(const QByteArray& utf8)
 
 TDateTime TAShift(TDateTime utc, int bias) { return TDateTime::FromMs(utc.Ms() + int64_t(bias) * 60000); }
 
+// A moment of a clock record, refused in the words of the clock: "its clock
+// time is missing", not the member's name nor a format's.
+TDateTime TAClockMoment(const TCloudRow& r, const char* member, const TResStr& word)
+{
+    if (r.IsNull(member))
+        throw ECloudRowError(FormatResString(rc_CloudClockTimeMissing, { LoadResString(word) }));
+    try {
+        return r.Utc(member);
+    } catch (const ECloudRowError&) {
+        const TJsonObject v = r.Value(member);
+        const QString text = v.is_string() ? JsonQString(v.get<std::string>()) : QString::fromStdString(v.dump());
+        throw ECloudRowError(FormatResString(rc_CloudClockTimeNotATime, { LoadResString(word), text }));
+    }
+}
+
 // The rows of a table of a year, or every row for year 0 when allowed.
 std::vector<QByteArray> TAYearRows(const IDBConnectionPtr& connection, const char* table, const char* dateColumn, int year, bool allForZero,
     const TDataSetToJSON_SingleRecord& convert)
@@ -229,8 +244,12 @@ void TCloud_TimeAttendanceLog_Download::Sync(const IDBConnectionPtr& connection,
                 links << TNextCloud::GetDownloadURL(storage, line);
             const QString employee = r.Text("employee");
             CloudCheckEmployee(employees, employee);
-            items.push_back(TTimeAttendanceLog::Create(attachments, links, r.Int64("autokey"), employee, TAShift(r.Utc("transdate"), bias),
-                TAShift(r.Utc("adjtransdate"), bias), r.OptInt("breaktime"), r.Int("transtype"), r.Number("geolat"), r.Number("geolong"), r.OptInt("isot"),
+            // A record made on the desktop (a clock out the officer
+            // completed) has no clock time of its own: its adjusted one.
+            const TDateTime adjusted = TAClockMoment(r, "adjtransdate", rc_CloudAdjustedClockTime);
+            const TDateTime clocked = r.IsNull("transdate") ? adjusted : TAClockMoment(r, "transdate", rc_CloudClockTime);
+            items.push_back(TTimeAttendanceLog::Create(attachments, links, r.Int64("autokey"), employee, TAShift(clocked, bias),
+                TAShift(adjusted, bias), r.OptInt("breaktime"), r.Int("transtype"), r.Number("geolat"), r.Number("geolong"), r.OptInt("isot"),
                 r.OptInt("bymanager"), r.OptBoolean("isrealtime"), r.OptText("remark"), r.OptInt("stateattr")));
         } catch (const ECloudRowError& e) {
             Refuse(FormatResString(rc_CloudClockRecordRefused, { TCloudRow::KeyText(element, "autokey"), e.Message() }));
@@ -266,7 +285,9 @@ void TCloud_TimeAttendanceLog_Upload::Sync(const IDBConnectionPtr& connection, T
         const IDSFieldPtr clocked = field("TransDate");
         TJsonObject o;
         o["autokey"] = !key->IsNull() && key->AsInt64() > 0 ? TJsonObject(key->AsInt64()) : TJsonObject(nullptr);
-        o["transdate"] = clocked->IsNull() ? TJsonObject(nullptr) : TJsonObject(TDataSetToJSON_SingleRecord::UtcText(clocked->AsDateTime(), bias));
+        // A record made here (a clock out completed by the officer) has no
+        // clock time of its own: it goes with the time it was given.
+        o["transdate"] = TDataSetToJSON_SingleRecord::UtcText(clocked->IsNull() ? adjusted : clocked->AsDateTime(), bias);
         o["employee"] = JsonUtf8(field("Employee")->AsString());
         o["adjtransdate"] = TDataSetToJSON_SingleRecord::UtcText(adjusted, bias);
         o["transtype"] = field("TransType")->AsInteger();

@@ -1,12 +1,14 @@
 #include "Leave.App.Batch.fm.h"
 
 #include <QtWidgets/QVBoxLayout>
+#include <map>
 
 #include "App.Session.h"
 #include "Cloud.Attachment.Service.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Leave.Attachments.h"
+#include "Leave.DaysOff.h"
 #include "Lookup.Delegate.h"
 #include "Lookup.TableField.h"
 #include "Options.h"
@@ -78,4 +80,39 @@ std::vector<TAttachment> TLeave_App_Batch_fm::GetAttachments() const
     if (row < 0)
         return {};
     return LeaveAttachmentsOf(FSet->Model()->Value(row, QStringLiteral("Attachments")).AsBytes(), FShareLink);
+}
+
+bool TLeave_App_Batch_fm::FormSetBeforeSave()
+{
+    if (!FSet || !FSet->BO())
+        return true;
+    // The rows keyed in or changed, by employee: their dates.
+    std::map<QString, std::vector<QDate>> days;
+    const IMemDataSetPtr rows = FSet->BO()->DataStore()->Rows();
+    const int at = rows->Eof() ? -1 : rows->RecNo();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        // A row kept on its employee and date was asked about when it was.
+        const TUpdateStatus status = rows->UpdateStatus();
+        if (status != TUpdateStatus::Inserted
+            && (status != TUpdateStatus::Modified
+                || (rows->OldValue(QStringLiteral("Code")).AsString() == rows->FieldByName(QStringLiteral("Code"))->AsString()
+                    && rows->OldValue(QStringLiteral("LeaveDate")).AsDateTime() == rows->FieldByName(QStringLiteral("LeaveDate"))->AsDateTime())))
+            continue;
+        const QString code = rows->FieldByName(QStringLiteral("Code"))->AsString().trimmed();
+        const TVariant date = rows->FieldByName(QStringLiteral("LeaveDate"))->AsVariant();
+        if (!code.isEmpty() && !date.IsNull())
+            days[code].push_back(date.AsDateTime().ToDate());
+    }
+    if (at >= 0)
+        rows->SetRecNo(at);
+    QStringList lines;
+    for (auto& [code, dates] : days) {
+        std::sort(dates.begin(), dates.end());
+        const std::map<QDate, int> types = LeaveCalendarDayTypes(TAppSession::Broker(), code, dates.front(), dates.back());
+        for (const QDate d : dates)
+            if (const auto it = types.find(d); it != types.end())
+                if (const QString line = LeaveDayOffLine(it->second, d, code); !line.isEmpty())
+                    lines << line;
+    }
+    return lines.isEmpty() || LeaveAskDaysOffSaved(lines);
 }

@@ -5,7 +5,8 @@
 // offered beside his code, the minutes typed as hours and minutes, the
 // attachments of an application uploaded through the self-service opened
 // from the company's cloud share. The main form of the batch application
-// grid set.
+// grid set. A save of rows on days that are not working days of their
+// employees' attendance calendars asks once, listing them all.
 
 #include <QtWidgets/QWidget>
 
@@ -20,6 +21,7 @@ public:
     TGridView* FormSetGrid() override { return gv; }
     TGridColumns FormSetColumns() override;
     void SetGridFormSet(TGridFormSet& set) override;
+    bool FormSetBeforeSave() override;
 
     // The attachments of the focused row, in their stored order.
     std::vector<TAttachment> GetAttachments() const;

@@ -1,5 +1,7 @@
 #include "Leave.App.Employee.fm.h"
 
+#include <set>
+
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -26,6 +28,7 @@
 #include "Lookup.Delegate.h"
 #include "Options.h"
 #include "Payroll.ResStr.TA.h"
+#include "Leave.DaysOff.h"
 #include "TimeMask.fm.h"
 #include "TimeMask.h"
 
@@ -425,10 +428,26 @@ void TLeave_App_Employee_fm::ApplyDays(const std::vector<TDateTime>& days)
     // be saved or cancelled.
     if (FSet && FSet->Mode() == TFormSetMode::Browse)
         FSet->Execute(QLatin1String(TEntryFormSet::Edit));
+    // A day off picked alone is asked about by its date; the days off of a
+    // range in one question, a "No" leaving them all out.
+    std::set<QDate> skipped;
+    if (!clearing) {
+        QStringList lines;
+        std::vector<QDate> off;
+        for (const TDateTime day : days)
+            if (const auto it = FDayTypes.find(day.ToDate()); it != FDayTypes.end())
+                if (const QString line = LeaveDayOffLine(it->second, day.ToDate()); !line.isEmpty()) {
+                    lines << line;
+                    off.push_back(day.ToDate());
+                }
+        const bool take = off.empty() || (days.size() == 1 ? TakeDay(days.front()) : LeaveAskDaysOffChosen(lines));
+        if (!take)
+            skipped.insert(off.begin(), off.end());
+    }
     for (const TDateTime day : days) {
         if (clearing)
             RemoveFirstOf(day);
-        else if (TakeDay(day))
+        else if (!skipped.count(day.ToDate()))
             AppendDay(day, type);
     }
     RefreshRows();

@@ -1,5 +1,9 @@
 #include "Leave.Open.fm.h"
 
+#include "Leave.Processor.fm.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -220,7 +224,7 @@ void TLeave_Controller::OnLeaveEntitle()
         delete set;
         throw;
     }
-    Opened(QStringLiteral("Leave.Entitle.Form.%1").arg(CurrentYear()), set);
+    FLastOpened = LeaveShowEntitlementGrid(CurrentYear(), set);
 }
 
 void TLeave_Controller::OnPrintLeaveApp()
@@ -281,10 +285,43 @@ TfmOpenLeave::TfmOpenLeave(QWidget* owner)
     connect(lbInquiry, &QLabel::linkActivated, this, [this] { TDialogs::Guard([this] { FController->LeaveInquiry(); }); });
     if (TAppSession::Broker())
         TDialogs::Guard([this] { Refresh(); });
+    auto* follow = new QTimer(this);
+    follow->setInterval(1000);
+    connect(follow, &QTimer::timeout, this, [this] {
+        if (isVisible() && TAppSession::Broker())
+            TDialogs::Guard([this] { RefreshIfChanged(); });
+    });
+    follow->start();
 }
 
 void TfmOpenLeave::Refresh()
 {
+    FSeen = Changes();
     TLeave_GroupsCreator creator;
     ListView1->Fill(creator);
+}
+
+std::vector<std::optional<uint64_t>> TfmOpenLeave::Changes() const
+{
+    std::vector<std::optional<uint64_t>> counts;
+    if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
+        for (const char* table : { "LV_APP", "LV_ENTITLE", "HR_EMP" })
+            counts.push_back(broker->GetConnection()->ChangeCount(QLatin1String(table)));
+    return counts;
+}
+
+void TfmOpenLeave::RefreshIfChanged()
+{
+    // A connection that counts no changes is read again each time.
+    const auto now = Changes();
+    const bool unknown = std::any_of(now.begin(), now.end(), [](const auto& c) { return !c; });
+    if (unknown || now != FSeen)
+        Refresh();
+}
+
+bool TfmOpenLeave::event(QEvent* e)
+{
+    if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && TAppSession::Broker())
+        TDialogs::Guard([this] { RefreshIfChanged(); });
+    return QWidget::event(e);
 }

@@ -5,9 +5,14 @@
 // company still has). A tile opens the leave window of its year; its menu
 // opens the year's batch grid, its entitlement grid or its application
 // report; "Leave Inquiry" opens the year's inquiry once one tile is chosen,
-// "New Leave Application" asks for an employee and a year.
+// "New Leave Application" asks for an employee and a year. The tiles follow
+// the leave saved meanwhile on other screens: the page reads the years
+// again when it is shown or its window activated, and every second while it
+// is shown, once the applications or entitlements have changed.
 
 #include <QtWidgets/QWidget>
+#include <optional>
+#include <vector>
 
 #include "Bcd.h"
 #include "Grid.GroupArrange.h"
@@ -84,8 +89,15 @@ public:
     const std::shared_ptr<TLeave_Controller>& Controller() const { return FController; }
     // Reads the years again.
     void Refresh();
+    // Reads them again when leave was saved or entitled since.
+    void RefreshIfChanged();
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
+    std::vector<std::optional<uint64_t>> Changes() const;
+    std::vector<std::optional<uint64_t>> FSeen;
     QLabel* lbTitle;
     TGroupArrangeView* ListView1;
     QLabel* lbNewLeave;

@@ -1,11 +1,14 @@
 #include "Leave.Processor.fm.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
@@ -20,6 +23,21 @@
 #include "UI.Icons.h"
 #include "Values.h"
 
+QWidget* LeaveShowEntitlementGrid(int year, QWidget* grid)
+{
+    static QHash<int, QPointer<QWidget>> shown;
+    if (QWidget* before = shown.value(year); before && before != grid) {
+        // Its document window goes with it, wherever it stands.
+        if (auto* window = qobject_cast<QMdiSubWindow*>(before->parentWidget()))
+            window->close();
+        else
+            before->close();
+    }
+    QWidget* now = TAppDocuments::Show(QStringLiteral("Leave.Entitle.Form.%1").arg(year), grid);
+    shown.insert(year, now);
+    return now;
+}
+
 TfmLeaveProcessor::TfmLeaveProcessor(QWidget* owner)
     : QWidget(owner)
 {
@@ -30,22 +48,29 @@ TfmLeaveProcessor::TfmLeaveProcessor(QWidget* owner)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     auto* layout = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral(" Transaction Posting "), this);
+    auto* box = new QGroupBox(QStringLiteral(" Leave Entitlement "), this);
     box->setObjectName(QStringLiteral("gbPosting"));
     box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     auto* grid = new QGridLayout(box);
+    auto* note = new QLabel(QStringLiteral("Computes every employee's entitled and brought-forward leave days of the year, "
+                                           "then opens the year's entitlement grid."),
+        box);
+    note->setObjectName(QStringLiteral("lbNote"));
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("font-weight: normal;"));
     auto* label = new QLabel(QStringLiteral("Year:"), box);
-    label->setStyleSheet(QStringLiteral("font-size: 27px; font-weight: normal;"));
+    label->setStyleSheet(QStringLiteral("font-weight: normal;"));
     edYear = new QSpinBox(box);
     edYear->setObjectName(QStringLiteral("edYear"));
     edYear->setRange(1900, 9999);
-    edYear->setStyleSheet(QStringLiteral("font-size: 27px; font-weight: normal;"));
-    edYear->setMinimumWidth(160);
+    edYear->setStyleSheet(QStringLiteral("font-weight: normal;"));
+    edYear->setFixedWidth(edYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 48);
     edYear->setValue(TAppSession::WorkingDate().Year());
-    grid->addWidget(label, 0, 0);
-    grid->addWidget(edYear, 0, 1);
+    grid->addWidget(note, 0, 0, 1, 3);
+    grid->addWidget(label, 1, 0);
+    grid->addWidget(edYear, 1, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(1, 1);
+    grid->setRowStretch(2, 1);
     layout->addWidget(box, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -99,5 +124,5 @@ void TfmLeaveProcessor::btnProcessClick()
         });
     if (!set)
         openGrid();
-    FOpened = TAppDocuments::Show(QStringLiteral("Leave.Entitle.Form.%1").arg(year), set.release());
+    FOpened = LeaveShowEntitlementGrid(year, set.release());
 }

@@ -2,12 +2,19 @@
 // The yearly entitlement run: the entitlements and carried-forward days of
 // every employee for the year chosen, then the year's entitlement grid. A
 // year already processed asks first whether to open it as it stands or to
-// process it again; closing the question does neither.
+// process it again; closing the question does neither. A year's
+// entitlement grid is one document: opened again (processed again, or from
+// Open Leave) it takes the place of the one open before, whose columns and
+// rows would be those of the run before.
 
 #include <QtWidgets/QWidget>
 
 class QPushButton;
 class QSpinBox;
+
+// Shows the year's entitlement grid as its document, closing the one of
+// that year shown before; answers what is shown.
+QWidget* LeaveShowEntitlementGrid(int year, QWidget* grid);
 
 class TfmLeaveProcessor : public QWidget {
     Q_OBJECT

@@ -68,6 +68,7 @@ void TfmLVDashboardViewData::Visit(TLeaveAppLists& lists)
             col.FieldName = QLatin1String(c.Field);
             col.Caption = QLatin1String(c.Caption);
             col.Visible = c.Visible;
+            col.FitText = col.FieldName == QLatin1String("Name");
             col.ReadOnly = true;
             if (col.FieldName == QLatin1String("LeaveDay")) {
                 col.Footer = TGridFooterKind::Sum;

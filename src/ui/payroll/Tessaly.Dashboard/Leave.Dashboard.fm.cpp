@@ -98,6 +98,8 @@ TGridColumn RankColumn(const char* field, const char* caption, bool visible)
     c.Caption = QLatin1String(caption);
     c.Visible = visible;
     c.ReadOnly = true;
+    // An employee's name whole, however long.
+    c.FitText = c.FieldName == QLatin1String("Name");
     return c;
 }
 } // namespace

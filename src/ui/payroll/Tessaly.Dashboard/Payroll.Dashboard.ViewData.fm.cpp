@@ -17,6 +17,7 @@ TGridColumns EmployeeColumns(const IMemDataSetPtr& rows)
         c.Caption = QLatin1String(caption);
         c.Visible = visible;
         c.ReadOnly = true;
+        c.FitText = c.FieldName == QLatin1String("Name");
         return c;
     };
     TGridColumns out { column("Employee", "Employee", false), column("Name", "Name", true), column("Branch", "Branch", false),

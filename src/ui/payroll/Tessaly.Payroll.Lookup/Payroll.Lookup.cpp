@@ -358,7 +358,18 @@ TLF_PR_CO::TLF_PR_CO(QWidget* owner) : TLookupForm(owner, QStringLiteral("Commis
 TLF_PR_Contrib::TLF_PR_Contrib(QWidget* owner) : TLookupForm(owner, QStringLiteral("Contribution"), LookupCodeColumns()) {}
 TLF_PR_DE::TLF_PR_DE(QWidget* owner) : TLookupForm(owner, QStringLiteral("Deduction"), PRCodeDescription()) {}
 TLF_PR_FR::TLF_PR_FR(QWidget* owner) : TLookupForm(owner, QStringLiteral("Frequency"), LookupCodeColumns()) {}
-TLF_PR_OT::TLF_PR_OT(QWidget* owner) : TLookupForm(owner, QStringLiteral("Overtime"), PRCodeDescription()) {}
+TLF_PR_OT::TLF_PR_OT(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Overtime"), [] {
+        TLookupColumns c = PRCodeDescription();
+        // "1.50 x": the times of the hourly rate the code pays.
+        TLookupColumn rate = PRColumn("Rate", "Rate");
+        rate.DisplayFormat = QStringLiteral("0.00 x");
+        rate.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+        c.push_back(rate);
+        return c;
+    }())
+{
+}
 TLF_PR_PM::TLF_PR_PM(QWidget* owner) : TLookupForm(owner, QStringLiteral("Payment Method"), LookupCodeColumns()) {}
 TLF_PR_Wages::TLF_PR_Wages(QWidget* owner)
     : TLookupForm(owner, QStringLiteral("Wages"), [] {

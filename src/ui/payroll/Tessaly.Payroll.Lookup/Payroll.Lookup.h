@@ -66,9 +66,14 @@ class TLP_PR_FR final : public TLP_PR_Code {
 public:
     TLP_PR_FR();
 };
+// Overtime codes with the rate each pays (times the hourly rate), so that
+// whoever picks one sees what it pays.
 class TLP_PR_OT final : public TLP_PR_Code {
 public:
     TLP_PR_OT();
+
+protected:
+    QStringList ExtraFields() const override { return { QStringLiteral("Rate") }; }
 };
 class TLP_PR_Wages final : public TLP_PR_Code {
 public:

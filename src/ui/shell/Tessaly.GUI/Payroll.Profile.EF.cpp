@@ -240,7 +240,7 @@ TEF_Payroll_Profile::TEF_Payroll_Profile(QWidget* owner)
     AddLine(mail, QStringLiteral("Sender Name"), QStringLiteral("SMTP_URI_SenderName"));
 
     QWidget* cloud = AddPage(QStringLiteral("Cloud"), QStringLiteral("tsCloud"), {});
-    for (const auto& [caption, field] : { std::pair { "Multi-Level Approval", "MultiApproval" }, { "Send Ombrel Email Notification", "EmailNotif_Ombrel" } }) {
+    for (const auto& [caption, field] : { std::pair { "Multi-Level Approval", "MultiApproval" }, { "E-mail a notice of each leave application made in the self-service", "EmailNotif_Ombrel" } }) {
         auto* check = new QCheckBox(QString::fromLatin1(caption), cloud);
         check->setObjectName(QStringLiteral("cb") + QString::fromLatin1(field));
         static_cast<QFormLayout*>(cloud->layout())->addRow(QString(), check);

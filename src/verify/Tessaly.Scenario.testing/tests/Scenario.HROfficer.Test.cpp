@@ -2,13 +2,16 @@
 // employees, through the screens' bindings and the screens themselves,
 // offscreen: the public holidays, the work schedule, the year's
 // entitlement computed out of the box, leave applications (one over the
-// month's limit, allowed),
-// the overtime rule, clock records brought in from the cloud (a stand-in
-// service that sends every record twice, whatever period was asked), their
-// review (a missing clock out completed in the log dialog, the overtime
-// chosen in the grid's drop-down and "Update Payroll" pressed with it still
-// open, an absence taken as unpaid leave), a second synchronisation after
-// the month end that changes nothing, and the month end itself: unpaid
+// month's limit, allowed; half a day of medical leave on a day worked the
+// other half), the overtime rule, a synchronisation made before the phones
+// upload April, then the clock records brought in from the cloud (a
+// stand-in service that sends every record twice, whatever period was
+// asked), their review (a missing clock out completed in the log dialog,
+// the overtime chosen in the grid's drop-down and "Update Payroll" pressed
+// with it still open, an absence taken as unpaid leave), a second
+// synchronisation after the month end that changes nothing, the completed
+// clock out coming back from the service taken without a word, April
+// fetched again storing nothing twice, and the month end itself: unpaid
 // leave, overtime at its rate and each net pay against figures worked by
 // hand.
 
@@ -29,6 +32,8 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QMenu>
+#include <QtGui/QAction>
 #include <chrono>
 #include <optional>
 
@@ -157,6 +162,9 @@ QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
 //   First Schedule's bands of RM 100: Aminah 2,569.58 (2,500.01 to
 //   2,600.00): 12.75 / 44.65, EIS 5.10; Tan 2,040.67 (2,000.01 to
 //   2,100.00): 10.25 / 35.85, EIS 4.10.
+// - Aminah's half day of medical leave on 18 April (240 of her 480
+//   minutes) is paid: the morning she was away is neither time off nor
+//   unpaid leave, and her pay is the same.
 // - PCB: P = (Y1 - K1) x 9 - 9,000 stays under the first band (at most
 //   2,291.58 x 9 - 9,000 = 11,624): 0.00.
 // - Net pay: 2,600 + 56.25 - 86.67 - 278 - 12.75 - 5.10 = 2,273.73;
@@ -256,7 +264,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     // 1 April to 31 December: 275 days, 78 of them weekend days, and 3
     // holidays on weekdays: 194 work days each.
     EXPECT_EQ(company.Dialogs().Texts().filter(QStringLiteral("work schedule")),
-        QStringList { QStringLiteral("The work schedule of 2024 (session ----) is written.\r\nEmployees: 2\r\nDays given the session: 388\r\n"
+        QStringList { QStringLiteral("The work schedule of 2024 (the default session) is written.\r\nEmployees: 2\r\nDays given the session: 388\r\n"
                                      "Days before 01/04/2024, the working date, were not given the session: a schedule never rewrites past "
                                      "days. To prepare an earlier month, set File > Working Date to its first day and run the wizard again.\r\n"
                                      "Rest days kept as they were (Skip Rest Day): 156\r\nPublic holidays kept: 6") });
@@ -321,7 +329,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         QStringLiteral("00001,AL,16;00001,MC,22;00002,AL,8;00002,MC,14"));
 
     // Leave through the batch application screen: annual leave, medical
-    // leave and unpaid leave.
+    // leave, unpaid leave, and half a day of medical leave for Aminah on
+    // Thursday 18 April (she works the afternoon).
     {
         const IBOBindingPtr apps = TSetup_LV::NewLeaveAppBatch().NewBinding(company.Broker());
         apps->Params().Set(QStringLiteral("DateFrom"), TVariant(April(1))).Set(QStringLiteral("DateTo"), TVariant(April(30)));
@@ -330,14 +339,19 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             QString Employee;
             const char* Type;
             int Day;
-        } leave[] = { { aminah, "AL", 15 }, { tan, "MC", 16 }, { aminah, "UL", 22 } };
+            const char* Days;
+        } leave[] = { { aminah, "AL", 15, "1" }, { tan, "MC", 16, "1" }, { aminah, "UL", 22, "1" }, { aminah, "MC", 18, "0.5" } };
         for (const auto& l : leave) {
             const IBOPtr row = apps->Append();
             TScenarioRecords::Set(*row, { { QStringLiteral("Code"), TVariant(l.Employee) }, { QStringLiteral("LeaveDate"), TVariant(April(l.Day)) },
-                                            { QStringLiteral("LeaveType"), TVariant(QLatin1String(l.Type)) } });
+                                            { QStringLiteral("LeaveType"), TVariant(QLatin1String(l.Type)) },
+                                            { QStringLiteral("LeaveDay"), TVariant(TBcd::Parse(QString::fromLatin1(l.Days))) } });
         }
         apps->Save();
     }
+    // Half a day of her eight working hours: 240 minutes.
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT LeaveDay, TimeInMinute FROM LV_APP WHERE Code = '00001' AND LeaveDate = '2024-04-18'")),
+        QStringLiteral("0.5,240"));
     // Tan's annual leave of 24 to 26 April on his leave sheet, the days
     // entered as the sheet enters a picked day: the third is over his
     // limit by April, 8 x 4 / 12 = 2.67 days, and the officer allows it.
@@ -368,8 +382,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         sheet->Save();
     }
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Code, LeaveDate, LeaveType, LeaveDay FROM LV_APP ORDER BY LeaveDate")),
-        QStringLiteral("00001,2024-04-15,AL,1;00002,2024-04-16,MC,1;00001,2024-04-22,UL,1;00002,2024-04-24,AL,1;00002,2024-04-25,AL,1;"
-                       "00002,2024-04-26,AL,1"));
+        QStringLiteral("00001,2024-04-15,AL,1;00002,2024-04-16,MC,1;00001,2024-04-18,MC,0.5;00001,2024-04-22,UL,1;00002,2024-04-24,AL,1;"
+                       "00002,2024-04-25,AL,1;00002,2024-04-26,AL,1"));
     // The cloud screen, as the menu opens it: a first synchronisation
     // registers the company with the service.
     auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
@@ -394,12 +408,39 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
                                   .AsInt64();
     ASSERT_GT(companyID, 0);
 
-    // April's clock records, on 2 May: every work day at 09:00 and 18:00 but
-    // leave days and holidays; Aminah late on 3 April (09:30) and working
-    // overtime till 21:00 on 4 April; Tan absent on 23 April, working
-    // overtime till 20:00 on 5 April and forgetting to clock out on 8 April.
-    // The service sends each record twice and whatever period is asked.
+    // 2 May, the phones not uploaded yet: a synchronisation marks the work
+    // days of April absent, every one over by the working date and none of
+    // May (1 May is Labour Day): 20 work days each, less Aminah's whole days
+    // of leave (15 and 22 April) and Tan's (16 and 24 to 26 April); Aminah's
+    // 18 April is absent for the half day her leave does not cover.
     std::optional<TAppClockOverride> may(std::in_place, TDateTime::EncodeDateTime(2024, 5, 2, 10, 0, 0));
+    syncAll();
+    {
+        auto* early = cloud->findChild<TGridView*>(QStringLiteral("gvLeave"));
+        ASSERT_TRUE(early && early->Model());
+        QStringList absent;
+        for (int r = 0; r < early->Model()->RowCount(); ++r) {
+            EXPECT_EQ(early->Model()->DisplayText(r, early->Model()->ColumnOf(QStringLiteral("ClockStatus"))), QStringLiteral("Absent")) << r;
+            if (early->Model()->Value(r, QStringLiteral("TransDate")).AsDateTime() == April(18)
+                && early->Model()->Value(r, QStringLiteral("Employee")).AsString() == aminah)
+                absent << early->Model()->Value(r, QStringLiteral("AdjAllowable")).AsString();
+        }
+        EXPECT_EQ(early->Model()->RowCount(), 18 + 16);
+        auto* pages = Child<QTabWidget>(*cloud, "PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i) == u"Time Attendance")
+                pages->setCurrentIndex(i);
+        TOffscreenKit::ProcessEvents();
+        TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.EarlySync"));
+        EXPECT_EQ(absent, QStringList { QStringLiteral("240") }) << "480 minutes of the day, less the 240 of the leave";
+    }
+
+    // April's clock records, uploaded on 2 May: every work day at 09:00 and
+    // 18:00 but leave days and holidays; Aminah late on 3 April (09:30),
+    // working overtime till 21:00 on 4 April and only the afternoon of 18
+    // April (14:00 to 18:00); Tan absent on 23 April, working overtime till
+    // 20:00 on 5 April and forgetting to clock out on 8 April. The service
+    // sends each record twice and whatever period is asked.
     TScenarioClock phone(standIn, companyID);
     for (int day = 1; day <= 30; ++day) {
         const int weekday = April(day).ToDate().dayOfWeek();
@@ -408,6 +449,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         if (day != 15 && day != 22) {
             if (day == 3)
                 phone.Day(aminah, day, 9, 30);
+            else if (day == 18)
+                phone.Day(aminah, day, 14, 0);
             else if (day == 4) {
                 phone.In(aminah, April(day, 9, 0));
                 phone.Out(aminah, April(day, 21, 0), true);
@@ -604,12 +647,54 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     }
 
     // A second synchronisation after the month end, the service sending
-    // every record again: nothing is paired, stored or posted again.
+    // every record again, the clock out completed on 8 April among them:
+    // nothing is paired, stored or posted again, and nothing refused.
+    const qsizetype toldBefore = company.Dialogs().Texts().size();
     syncAll();
     EXPECT_EQ(Child<QLabel>(*cloud, "lbStatus")->toolTip(), QStringLiteral("Sync completed."));
     EXPECT_EQ(counts(), stored);
-    EXPECT_EQ(stored, QStringLiteral("40,40,4,2,7,17790"));
+    // 40 pairs and as many daily summaries: 33 with records (Aminah 18
+    // days, Tan 15), the six days of whole-day leave and Tan's absence of 23
+    // April; TA_TRANS: two overtime, the late arrival and the absence, and
+    // no time off for the morning of 18 April; eight applications: the
+    // seven entered and the unpaid leave of the absence. The minutes worked,
+    // 09:00 to 18:00 a day being 540 (breaks not taken off): Aminah 15 such
+    // days, 3 April from 09:30 (510), 4 April to 21:00 (720 less 180 of
+    // overtime: 540) and the afternoon of 18 April (240), 9,390; Tan 13 such
+    // days, 5 April to 20:00 (660 less 120: 540) and 8 April closed at 18:00
+    // (540), 8,100; together 17,490.
+    EXPECT_EQ(stored, QStringLiteral("40,40,4,2,8,17490"));
+    EXPECT_EQ(company.Dialogs().Texts().mid(toldBefore).filter(QStringLiteral("was not taken")), QStringList());
+    // The completed clock out went up with the time it was given, 18:00
+    // local (10:00 UTC), never without one.
+    const int64_t completedOut = db->Open(QStringLiteral("SELECT OutKey FROM TA_LOG_PAIR WHERE Employee = '00002' AND TransDate = '2024-04-08'"))
+                                     ->Field(0)
+                                     ->AsInt64();
+    ASSERT_GT(completedOut, 0);
+    EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::ClockLog, companyID, completedOut, "transdate"), QByteArray("\"2024-04-08T10:00:00.000Z\""));
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.SecondSync"));
+
+    // April fetched again from the screen: nothing is stored twice.
+    company.Dialogs().OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
+        auto* from = d.findChild<QDateEdit*>(QStringLiteral("edFetchFrom"));
+        auto* to = d.findChild<QDateEdit*>(QStringLiteral("edFetchTo"));
+        if (!from || !to)
+            return false;
+        from->setDate(QDate(2024, 4, 1));
+        to->setDate(QDate(2024, 4, 30));
+        return true;
+    });
+    const qsizetype askedFromApril = standIn.Log().filter(QStringLiteral("datefrom=2024-04-01%2000:00:00")).size();
+    for (int again = 0; again < 2; ++again) {
+        QToolButton* shown = Child<QToolButton>(*cloud, "btnUpdate")->isVisible() ? Child<QToolButton>(*cloud, "btnUpdate") : Child<QToolButton>(*cloud, "btnSync");
+        QAction* fetch = shown->menu()->findChild<QAction*>(QStringLiteral("miFetchAgain"));
+        ASSERT_TRUE(fetch);
+        fetch->trigger();
+        syncEnded();
+        EXPECT_EQ(Child<QLabel>(*cloud, "lbStatus")->toolTip(), QStringLiteral("Sync completed."));
+        EXPECT_EQ(counts(), stored) << "fetched again " << again + 1;
+    }
+    EXPECT_EQ(standIn.Log().filter(QStringLiteral("datefrom=2024-04-01%2000:00:00")).size(), askedFromApril + 2);
 
     // April's attendance summary as printed: the company's default session
     // prints as no code, never as "----".

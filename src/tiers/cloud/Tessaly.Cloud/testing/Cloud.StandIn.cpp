@@ -1,6 +1,7 @@
 #include "Cloud.StandIn.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QUrlQuery>
@@ -286,9 +287,20 @@ std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& re
     // Clock records.
     if (verb == "POST" && route == u"timeattendance/timeattendancelogbycompany") {
         TStandInJson rows = TStandInJson::array();
+        const auto asked = [&](const TStandInJson& row) {
+            if (!ClockPeriodBias)
+                return true;
+            const auto at = row.find("adjtransdate");
+            if (at == row.end() || !at->is_string())
+                return false;
+            QDateTime utc = QDateTime::fromString(QString::fromStdString(at->get<std::string>()), Qt::ISODateWithMs);
+            const QString local = utc.toUTC().addSecs(int64_t(*ClockPeriodBias) * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return local >= query.queryItemValue(QStringLiteral("datefrom")) && local <= query.queryItemValue(QStringLiteral("dateto"));
+        };
         for (int n = 0; n < std::max(1, ClockRepeats); ++n)
             for (const auto& [key, text] : company.ClockLogs)
-                rows.push_back(StandInParse(text));
+                if (const TStandInJson row = StandInParse(text); asked(row))
+                    rows.push_back(row);
         return reply(TStandInJson { { "timeattendancelogs", rows } });
     }
     if (verb == "POST" && route == u"timeattendance/packets") {

@@ -71,6 +71,10 @@ public:
     // was asked, each as many times as this says (a service that sends
     // records again).
     int ClockRepeats = 1;
+    // When set, the clock-record download serves only the records whose
+    // adjusted time, this many minutes ahead of UTC (the company's zone),
+    // lies in the period asked, as the service itself does.
+    std::optional<int> ClockPeriodBias;
     // The leave download sends each application as many times as this says.
     int LeaveRepeats = 1;
 

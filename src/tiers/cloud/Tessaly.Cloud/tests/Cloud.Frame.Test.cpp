@@ -135,7 +135,8 @@ TEST(CloudFrame, TheServiceAddressIsHttpsOrTheLoopback)
             EXPECT_EQ(s.BaseAddress(1).toString(), QString::fromLatin1(c.Base));
         } else {
             const QString m = CloudFailure([&] { s.BaseAddress(1); });
-            EXPECT_TRUE(m.startsWith(QStringLiteral("The cloud service address"))) << m.toStdString();
+            EXPECT_TRUE(m.startsWith(QStringLiteral("The cloud service address")) || m.startsWith(QStringLiteral("This computer is not set up for the cloud service")))
+                << m.toStdString();
             EXPECT_FALSE(m.contains(QStringLiteral("pw")));
         }
     }

@@ -412,6 +412,87 @@ TEST_F(CloudSyncTest, RecordsTheCloudSendsAgainArePairedAndStoredOnce)
     }
 }
 
+// A synchronisation made before the phones upload: the days already over
+// by the working date (1 to 3 July; the clerk works on 4 July) are marked
+// absent without records, and none after. Once the records are up, the next
+// window starts at the first of those days still open, so every record is
+// read and the absences give way to the days worked; the day still without
+// records is listed again, once, until the clerk decides it. A period
+// fetched again brings a record the phone sent late, and nothing twice.
+TEST_F(CloudSyncTest, AnEarlySynchronisationLosesNoClockRecords)
+{
+    const auto at = [](int day, int hour) { return TDateTime::EncodeDateTime(2024, 7, day, hour, 0, 0); };
+    for (int day = 1; day <= 5; ++day)
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, Session, WorkDuration, "
+                                        "LateInBuffer, EarlyOutBuffer, SessionIn1, SessionOut1, LogClock) VALUES (?, ?, ?, ?, 'E1', 3, 'S1', 540, 0, 0, ?, ?, 1)"),
+            { Seed.Db->NextValue(QStringLiteral("TA_CALENDAR")), TDateTime::EncodeDate(2024, 7, day), at(day, 9), at(day, 18), at(day, 9), at(day, 18) });
+    Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET TimeZoneBias = 480"));
+    StandIn.ClockPeriodBias = 480;
+    int64_t key = 900;
+    // 09:00 to 18:00 local of each day, as the service keeps them (UTC).
+    const auto upload = [&](int day, int inHour, int outHour) {
+        for (const auto& [hour, type] : { std::pair { inHour - 8, 1 }, std::pair { outHour - 8, 2 } })
+            StandIn.Put(TCloudStandIn::TKind::ClockLog, 42,
+                QStringLiteral(R"({"autokey":%1,"employee":"E1","transdate":"%2","adjtransdate":"%2","breaktime":0,"transtype":%3,"geolat":3.139,)"
+                               R"("geolong":101.6869,"isot":0,"bymanager":0,"isrealtime":true,"remark":"","stateattr":0,"attachments":null})")
+                    .arg(++key)
+                    .arg(at(day, hour).ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000Z")))
+                    .arg(type)
+                    .toUtf8());
+    };
+    const auto c = NewController();
+    auto session = std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true);
+    session->SetWorkingDate(TDateTime::EncodeDate(2024, 7, 4));
+    c->SetManageTimeAttendance(true).SetSession(session);
+    const auto stored = [&] {
+        return CloudTestRows(Seed.Db, QStringLiteral("SELECT (SELECT COUNT(*) FROM TA_LOG_PAIR WHERE InKey IS NULL AND OutKey IS NULL), "
+                                                     "(SELECT COUNT(*) FROM TA_LOG_PAIR WHERE InKey IS NOT NULL), (SELECT COUNT(*) FROM TA_TRANS), "
+                                                     "(SELECT COUNT(*) FROM TA_SUMMARY), (SELECT SUM(TotalWork) FROM TA_SUMMARY) FROM RDB$DATABASE"));
+    };
+    const auto lastDownload = [&] { return StandIn.Log().filter(QStringLiteral("timeattendancelogbycompany")).last(); };
+    // 1 to 3 July absent, stored once however often the clerk runs again:
+    // each run lists the days still open again.
+    for (int run = 1; run <= 3; ++run) {
+        RunSync(*c);
+        EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 3) << "run " << run;
+    }
+    EXPECT_EQ(stored(), "3,0,3,3,0");
+    // The phone uploads every day but 2 July, when E1 was away.
+    for (int day : { 1, 3, 4, 5 })
+        upload(day, 9, 18);
+    RunSync(*c);
+    EXPECT_TRUE(lastDownload().contains(QStringLiteral("datefrom=2024-07-01%2000:00:00&"))) << lastDownload().toStdString();
+    EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 5) << "every day's records are read, and 2 July still without any";
+    // 2 July is listed again as absent, for the clerk to decide: he cancels it.
+    const IMemDataSetPtr leave = c->TimeAttendanceDataSets()[3];
+    ASSERT_EQ(leave->RecordCount(), 1);
+    leave->First();
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("TransDate"))->AsDateTime(), TDateTime::EncodeDate(2024, 7, 2));
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("TransType"))->AsInteger(), 4);
+    leave->SetValue(QStringLiteral("PIType"), TVariant(QStringLiteral("CC")));
+    RunSync(*c);
+    EXPECT_EQ(stored(), "1,4,1,5,2160") << "the days worked replace their absences, the day away keeps one";
+    EXPECT_TRUE(lastDownload().contains(QStringLiteral("datefrom=2024-07-05%2018:00:01&"))) << lastDownload().toStdString();
+
+    // The phone sends 3 July's overtime late, after the window has passed
+    // it: the clerk fetches 2 and 3 July again.
+    upload(3, 19, 21);
+    c->SetFetchAgain(TDateTime::EncodeDate(2024, 7, 2), TDateTime::EncodeDate(2024, 7, 3));
+    RunSync(*c);
+    // The days asked for, then the run's own window.
+    const QStringList downloads = StandIn.Log().filter(QStringLiteral("timeattendancelogbycompany"));
+    ASSERT_GE(downloads.size(), 2);
+    EXPECT_TRUE(downloads[downloads.size() - 2].contains(QStringLiteral("datefrom=2024-07-02%2000:00:00&dateto=2024-07-03%2023:59:59")))
+        << downloads[downloads.size() - 2].toStdString();
+    EXPECT_TRUE(downloads.last().contains(QStringLiteral("datefrom=2024-07-05%2018:00:01&"))) << downloads.last().toStdString();
+    EXPECT_EQ(c->TimeAttendanceDataSets()[0]->RecordCount(), 1) << "only the record not stored yet";
+    for (int run = 1; run <= 2; ++run) {
+        c->SetFetchAgain(TDateTime::EncodeDate(2024, 7, 1), TDateTime::EncodeDate(2024, 7, 5));
+        RunSync(*c);
+        EXPECT_EQ(stored(), "1,5,1,5,2160") << "run " << run;
+    }
+}
+
 // Clock records on a day the attendance calendar lacks (a company that has
 // none): the first download asks from day 0; the pair is kept, told by
 // employee and date, and never ends a run; once the day is made, the kept

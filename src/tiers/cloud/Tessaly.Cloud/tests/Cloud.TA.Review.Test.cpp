@@ -153,9 +153,17 @@ TEST_F(ReviewTest, LoadMergesStoredRowsByTheirKeysAndLeavesNoClockRecords)
     // A stored pair the processor holds already, and one it does not.
     const int64_t cal = Calendar("E1", 4);
     for (int64_t key : { 501, 502 })
-        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, TransDate, Employee, ActualInTime, AdjInTime, ActualOutTime, "
-                                        "AdjOutTime, DiffInTime, DiffOutTime) VALUES (?, ?, ?, 'E1', ?, ?, ?, ?, 0, 0)"),
-            { TVariant(key), TVariant(cal), RvDay(4), RvAt(4, 9, 0), RvAt(4, 9, 0), RvAt(4, 18, 0), RvAt(4, 18, 0) });
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, TransDate, Employee, InKey, OutKey, ActualInTime, AdjInTime, "
+                                        "ActualOutTime, AdjOutTime, DiffInTime, DiffOutTime) VALUES (?, ?, ?, 'E1', ?, ?, ?, ?, ?, ?, 0, 0)"),
+            { TVariant(key), TVariant(cal), RvDay(4), TVariant(key + 100), TVariant(key + 200), RvAt(4, 9, 0), RvAt(4, 9, 0), RvAt(4, 18, 0),
+                RvAt(4, 18, 0) });
+    // A day stored as absent without records (10 April) that the run
+    // evaluated again, its records come: the run's pair stands, neither the
+    // stored row without records nor its absence.
+    Seed.Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, TransDate, Employee) VALUES (503, ?, ?, 'E1')"),
+        { TVariant(Calendar("E1", 10)), RvDay(10) });
+    StoredTrans("E1", 10, TAClockLog::Absent, RvAt(10, 9, 0), {}, 480);
+    Pair("E1", 10, RvAt(10, 9, 0), RvAt(10, 18, 0));
     Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
     Sets[0]->SetValue(QStringLiteral("AutoKey"), int64_t(501));
     // Stored leave against what the processor made: an absence of the same
@@ -180,10 +188,11 @@ TEST_F(ReviewTest, LoadMergesStoredRowsByTheirKeysAndLeavesNoClockRecords)
     TTimeAttendanceReview r(Seed.Db);
     const std::vector<int64_t> unpaired = r.Load(Sets, RvDay(1), RvDay(19));
     EXPECT_TRUE(unpaired.empty());
-    EXPECT_EQ(Count(Sets[0]), 2);
+    EXPECT_EQ(Count(Sets[0]), 3);
     EXPECT_EQ(Count(Sets[2]), 2);
     EXPECT_EQ(Count(Sets[3]), 5);
     EXPECT_EQ(Count(Sets[4]), 0);
+    EXPECT_FALSE(Sets[0]->Locate(QStringLiteral("AutoKey"), { TVariant(int64_t(503)) }));
     EXPECT_EQ(r.Employees().value(QStringLiteral("E1")).Name, QStringLiteral("Person E1"));
     EXPECT_FALSE(r.Employees().contains(QStringLiteral("E2"))) << "only the employees that have pairs";
 }

@@ -74,13 +74,24 @@ TEST_F(CloudAttendanceTest, ClockRecordsComeDownInLocalTime)
     hostile = Record(5, "E2", "2024-01-02T10:00:00Z", "2024-01-02T10:00:00Z", 1);
     hostile["geolat"] = "north";
     Put(hostile);
+    // A clock out the officer completed on the desktop has no clock time of
+    // its own: it comes down at the time he gave it.
+    TTJ completed = Record(6, "E2", "", "2024-01-02T10:00:00Z", 2);
+    completed["transdate"] = nullptr;
+    Put(completed);
+    TTJ noTime = Record(7, "E2", "2024-01-02T10:00:00Z", "2024-01-02T10:00:00Z", 2);
+    noTime["adjtransdate"] = nullptr;
+    Put(noTime);
 
     TTimeAttendanceLogs logs;
     const TCloud_TimeAttendanceLog_Download item(At(), 42);
     item.Sync(Seed.Db, TDateTime::EncodeDateTime(2024, 3, 1, 0, 0, 0), TDateTime::EncodeDateTime(2024, 3, 31, 23, 59, 59), logs);
     EXPECT_TRUE(StandIn.Log().back().contains(QStringLiteral("datefrom=2024-03-01%2000:00:00&dateto=2024-03-31%2023:59:59")))
         << StandIn.Log().back().toStdString();
-    ASSERT_EQ(logs.size(), 2u);
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[2].AutoKey, 6);
+    EXPECT_EQ(logs[2].TransDate, TDateTime::EncodeDateTime(2024, 1, 2, 18, 0, 0));
+    EXPECT_EQ(logs[2].AdjTransDate, logs[2].TransDate);
     EXPECT_EQ(logs[0].TransDate, TDateTime::EncodeDateTime(2024, 1, 2, 8, 30, 15));
     EXPECT_EQ(logs[0].AdjTransDate, TDateTime::EncodeDateTime(2024, 1, 2, 8, 30, 0));
     EXPECT_EQ(logs[0].AttachmentCount(), 3);
@@ -92,8 +103,29 @@ TEST_F(CloudAttendanceTest, ClockRecordsComeDownInLocalTime)
     EXPECT_EQ(logs[0].StateAttr, 1);
     EXPECT_TRUE(logs[0].IsRealTime);
     EXPECT_EQ(item.Refusals(), (QStringList { "Clock record 3 of the cloud service was not taken: employee E9 is not in this company",
-                                   "Clock record 4 of the cloud service was not taken: its transdate is not an ISO 8601 date and time",
-                                   "Clock record 5 of the cloud service was not taken: its geolat is not a number" }));
+                                   "Clock record 4 of the cloud service was not taken: its clock time (yesterday) is not a date and time",
+                                   "Clock record 5 of the cloud service was not taken: its geolat is not a number",
+                                   "Clock record 7 of the cloud service was not taken: its adjusted clock time is missing" }));
+}
+
+// A clock out the officer completed in the review's log dialog has no clock
+// time of its own: it goes up with the time he gave it, so that the service
+// never sends it back without one.
+TEST_F(CloudAttendanceTest, AClockOutCompletedOnTheDesktopGoesUpWithItsTime)
+{
+    const IMemDataSetPtr records = TMemDataSet::New(QStringLiteral("ClockLog"));
+    records->AddFields(TCloud_TimeAttendanceRecord::ClockRecordFields());
+    records->Append();
+    records->SetValue(QStringLiteral("AutoKey"), int64_t(-1));
+    records->SetValue(QStringLiteral("Employee"), QStringLiteral("E2"));
+    records->SetValue(QStringLiteral("AdjTransDate"), TDateTime::EncodeDateTime(2024, 3, 12, 18, 0, 0));
+    records->SetValue(QStringLiteral("TransType"), 2);
+    records->Post();
+    TCloud_TimeAttendanceLog_Upload(At(), 42).Sync(Seed.Db, {}, {}, records);
+    const TTJ sent = TTJ::parse(StandIn.Requests().back().Body.toStdString())["timeattendancelogs"];
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["transdate"], "2024-03-12T10:00:00.000Z");
+    EXPECT_EQ(sent[0]["adjtransdate"], "2024-03-12T10:00:00.000Z");
 }
 
 // The pending pairs go up; the keys of the reply land by type and time; only
@@ -122,6 +154,9 @@ TEST_F(CloudAttendanceTest, AdjustedRecordsGoUpAndTheirKeysComeBack)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["autokey"], nullptr);
     EXPECT_EQ(sent[0]["adjtransdate"], "2024-03-12T01:05:00.000Z");
+    // Records made here go with the time they were given, never without one.
+    EXPECT_EQ(sent[0]["transdate"], "2024-03-12T01:05:00.000Z");
+    EXPECT_EQ(sent[1]["transdate"], "2024-03-12T10:00:00.000Z");
     EXPECT_EQ(sent[1]["autokey"], 44);
     EXPECT_EQ(sent[1]["breaktime"], 15);
     EXPECT_EQ(sent[1]["isrealtime"], 1);

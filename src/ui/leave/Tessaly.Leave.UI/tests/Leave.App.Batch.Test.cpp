@@ -6,11 +6,19 @@
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBar>
+
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Leave.App.Batch.fm.h"
 #include "Leave.BO.Intf.h"
 #include "Leave.Setup.h"
+#include "Lookup.Edit.h"
 #include "Payroll.ResStr.Leave.h"
 #include "Report.FormSet.Screens.h"
 
@@ -39,6 +47,7 @@ protected:
     {
         Set.reset();
         Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate >= ?", { D(2026, 1, 1) });
+        Seed->Db->Execute("DELETE FROM TA_CALENDAR WHERE CalDate >= ?", { D(2026, 1, 1) });
         Seed->Db->Execute("UPDATE SY_PROFILE SET URL_Quarvel = NULL");
         LeaveScreens::TearDown();
     }
@@ -97,6 +106,90 @@ TEST_F(LeaveAppBatch, ARowKeyedInForAnotherEmployeeIsSaved)
     ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
     EXPECT_EQ(Rows("SELECT Code, LeaveType, LeaveDay FROM LV_APP WHERE LeaveDate = ?", { D(2026, 2, 4) }), "E3,T/O,1");
     EXPECT_EQ(Set->Model()->RowCount(), 3);
+}
+
+// A code typed into a new row's Code cell, as a clerk types it, is the
+// row's employee: the keys open the cell's edit rather than move the grid
+// to another employee's row.
+TEST_F(LeaveAppBatch, ACodeTypedIntoANewRowsCodeCellIsTaken)
+{
+    ASSERT_TRUE(Form);
+    Set->show();
+    ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Insert)));
+    TGridModel* m = Set->Model();
+    QTableView* table = Set->Grid()->Table();
+    const int row = m->RowCount() - 1;
+    const QModelIndex cell = m->index(row, m->ColumnOf(QStringLiteral("Code")));
+    table->setFocus();
+    table->setCurrentIndex(cell);
+    TOffscreenKit::ProcessEvents();
+    const auto type = [](QWidget* to, Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+    };
+    type(table, Qt::Key_E, QStringLiteral("E"));
+    auto* edit = qobject_cast<TLookupEdit*>(table->indexWidget(cell));
+    ASSERT_TRUE(edit) << "the key opens the cell's edit";
+    type(edit->Combo(), Qt::Key_3, QStringLiteral("3"));
+    type(edit->Combo(), Qt::Key_Return, QString());
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(m->Value(row, QStringLiteral("Code")).AsString(), QStringLiteral("E3"));
+    EXPECT_EQ(table->currentIndex().row(), row);
+}
+
+// Delete asks before a row goes: "No" keeps it, "Yes" withdraws it.
+TEST_F(LeaveAppBatch, DeleteAsksBeforeARowGoes)
+{
+    ASSERT_TRUE(Form);
+    QAction* del = Set->ToolBar()->findChild<QAction*>(QLatin1String(TEntryFormSet::Delete));
+    ASSERT_TRUE(del);
+    const auto held = [&] { return Rows("SELECT COUNT(*) FROM V_LV_APP WHERE LeaveDate >= ?", { D(2026, 1, 1) }); };
+    Set->Grid()->SetCurrentRow(0);
+    Dialogs->Answer(qb_No);
+    del->trigger();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Delete this record?" }));
+    EXPECT_EQ(held(), "2");
+    Dialogs->Answer(qb_Yes);
+    del->trigger();
+    EXPECT_EQ(held(), "1");
+    EXPECT_EQ(Set->Model()->RowCount(), 1);
+}
+
+// Leave keyed in on days that are not working days of the employees'
+// calendars (E3's Saturday, E2's public holiday) is asked about once when
+// saved, listing them: "No" saves nothing and keeps the rows to mend, "Yes"
+// saves them; a working day asks nothing.
+TEST_F(LeaveAppBatch, LeaveOnRestDaysAndHolidaysIsAskedAboutOnceWhenSaved)
+{
+    ASSERT_TRUE(Form);
+    for (const auto& [code, day, type] : { std::tuple { "E3", D(2026, 2, 7), 1 }, std::tuple { "E2", D(2026, 2, 9), 2 },
+             std::tuple { "E2", D(2026, 2, 10), 3 } })
+        Seed->Db->Execute("INSERT INTO TA_CALENDAR (AutoKey, Employee, CalDate, DayType, RowVer) VALUES (?, ?, ?, ?, 1)",
+            { Seed->Db->NextValue("TA_CALENDAR"), QString::fromLatin1(code), day, type });
+    const auto add = [&](const char* code, TDateTime day) {
+        if (Set->Mode() == TFormSetMode::Browse)
+            ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Insert)));
+        else
+            IntfCast<IDataStoreController>(Set->BO())->Append();
+        const auto app = IntfCast<IBO_LV_App_Batch>(Set->BO());
+        app->SetCode(QLatin1String(code));
+        app->SetLeaveDate(day);
+        app->SetLeaveType(QStringLiteral("AL"));
+    };
+    add("E3", D(2026, 2, 7));
+    add("E2", D(2026, 2, 9));
+    add("E2", D(2026, 2, 10));
+    const QString asked = FormatResString(rc_LeaveDaysOffSaved, { QStringLiteral("E2 on 09/02/2026, a public holiday\r\nE3 on 07/02/2026, a rest day") });
+    Dialogs->Answer(qb_No);
+    EXPECT_FALSE(Set->Execute(QLatin1String(TEntryFormSet::Save)));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ asked }));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_APP WHERE LeaveDate >= ?", { D(2026, 2, 6) }), "0");
+    EXPECT_NE(Set->Mode(), TFormSetMode::Browse);
+    Dialogs->Answer(qb_Yes);
+    ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ asked, asked }));
+    EXPECT_EQ(Rows("SELECT Code, LeaveDate FROM LV_APP WHERE LeaveDate >= ? ORDER BY LeaveDate", { D(2026, 2, 6) }),
+        "E3,2026-02-07;E2,2026-02-09;E2,2026-02-10");
 }
 
 // A second day for E1 on 2 February is asked about when saved, once for

@@ -196,9 +196,10 @@ TEST_F(LeaveAppEmployee, TwoPicksWithATypeAppendRowsAndMoveTheBalance)
         "2024-03-04,AL,1;2024-03-05,AL,1");
 }
 
-// A range over a rest day and a public holiday asks once for each; a "No"
-// skips that day only. Without a type down nothing happens; with "C" down
-// one row of the day goes, the first in record order.
+// A range over a rest day and a public holiday asks once for both; a "No"
+// leaves them out and takes the working day. A rest day picked alone is
+// asked about by its date. Without a type down nothing happens; with "C"
+// down one row of the day goes, the first in record order.
 TEST_F(LeaveAppEmployee, RestDaysAndHolidaysAreAskedAndClearRemovesOneRowOfADay)
 {
     TLeave_App_Employee_fm* form = Open("E1");
@@ -207,10 +208,13 @@ TEST_F(LeaveAppEmployee, RestDaysAndHolidaysAreAskedAndClearRemovesOneRowOfADay)
     EXPECT_EQ(SheetRows(), "");
     form->Button(QStringLiteral("MC"))->setChecked(true);
     Dialogs->Answer(qb_No);
-    Dialogs->Answer(qb_Yes);
     form->ApplyDays({ D(2024, 3, 1), D(2024, 3, 8), D(2024, 3, 9) });
-    EXPECT_EQ(Dialogs->Texts(), QStringList({ FormatResString(rc_DateIsPublicHoliday_DoYouStillWantToContinue, { QStringLiteral("01/03/2024") }),
-                                     FormatResString(rc_DateIsRestDay_DoYouStillWantToContinue, { QStringLiteral("09/03/2024") }) }));
+    EXPECT_EQ(Dialogs->Texts(),
+        QStringList({ FormatResString(rc_LeaveDaysOffChosen, { QStringLiteral("01/03/2024, a public holiday\r\n09/03/2024, a rest day") }) }));
+    EXPECT_EQ(SheetRows(), "2024-03-08 MC 1");
+    Dialogs->Answer(qb_Yes);
+    form->ApplyDays({ D(2024, 3, 9) });
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_DateIsRestDay_DoYouStillWantToContinue, { QStringLiteral("09/03/2024") }));
     EXPECT_EQ(SheetRows(), "2024-03-08 MC 1,2024-03-09 MC 1");
     form->Button(QStringLiteral("AL"))->setChecked(true);
     EXPECT_FALSE(form->Button(QStringLiteral("MC"))->isChecked());

@@ -7,6 +7,8 @@
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <chrono>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include "DIY.Scripts.h"
+#include "Form.Host.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Leave.Entitle.fm.h"
@@ -81,6 +84,12 @@ TEST_F(LeaveEntitle, AYearWithoutRowsIsProcessedAtOnceAndItsGridOpens)
     EXPECT_EQ(Processor->windowTitle(), "Leave Entitlement Processor");
     EXPECT_EQ(Processor->Year()->minimum(), 1900);
     EXPECT_EQ(Processor->Year()->maximum(), 9999);
+    // The page says what it does, its year box the size of a year.
+    auto* box = Processor->findChild<QGroupBox*>(QStringLiteral("gbPosting"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title().trimmed(), QStringLiteral("Leave Entitlement"));
+    EXPECT_EQ(Processor->Year()->font().pointSize(), Processor->font().pointSize());
+    EXPECT_LT(Processor->Year()->width(), 150);
     TOffscreenKit::SavePng(Processor.get(), QStringLiteral("Leave.Processor"), QSize(520, 260));
     TGridFormSet* set = Process();
     ASSERT_TRUE(set);
@@ -118,6 +127,30 @@ TEST_F(LeaveEntitle, AProcessedYearAsksWhetherToOpenOrOverwrite)
     Dialogs->Answer(1);
     ASSERT_TRUE(Process());
     EXPECT_EQ(Stored("E1"), first);
+}
+
+// Processed again, or opened from Open Leave, the year's grid takes the
+// place of the one open: one document of the year, the latest run's.
+TEST_F(LeaveEntitle, TheYearsGridOpenedAgainTakesThePlaceOfTheOneOpen)
+{
+    QMdiArea area;
+    area.setViewMode(QMdiArea::TabbedView);
+    TMDIDocumentHost host(&area);
+    TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(host));
+    const auto documents = [&] {
+        TOffscreenKit::ProcessEvents();
+        return host.Documents().filter(QStringLiteral("Leave.Entitle.Form.2027")).size();
+    };
+    Processor->btnProcessClick();
+    EXPECT_EQ(documents(), 1);
+    Dialogs->Answer(1); // Overwrite
+    Processor->btnProcessClick();
+    EXPECT_EQ(documents(), 1);
+    EXPECT_EQ(host.Find(QStringLiteral("Leave.Entitle.Form.2027")), Processor->Opened());
+    Dialogs->Answer(0); // Open
+    Processor->btnProcessClick();
+    EXPECT_EQ(documents(), 1);
+    TAppDocuments::SetCurrent(nullptr);
 }
 
 // Clear and Calculate touch the selected rows only; with none selected,

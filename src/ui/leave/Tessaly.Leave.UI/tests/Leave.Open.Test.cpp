@@ -11,7 +11,9 @@
 
 #include "App.Command.h"
 #include "Leave.MVP.h"
+#include "Leave.BO.Intf.h"
 #include "Leave.Open.fm.h"
+#include "Leave.Setup.h"
 #include "Report.FormSet.Screens.h"
 
 namespace {
@@ -95,6 +97,27 @@ TEST_F(LeaveOpen, TheYearsAreTilesWithTheirLeaveDays)
     EXPECT_EQ(Page->Tiles()->Groups()[1].Items[size_t(TileOf(1, "Year: 2021"))].InfoText("Year"), "2021");
     EXPECT_FALSE(Page->InquiryLink()->isEnabled());
     TOffscreenKit::SavePng(Page.get(), QStringLiteral("Leave.Open"));
+}
+
+// Leave saved on another screen while the page stands: the page shows it
+// when it is shown again, without being opened anew.
+TEST_F(LeaveOpen, LeaveSavedElsewhereShowsWhenThePageIsShownAgain)
+{
+    Page->show();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_TRUE(Tiles(1).contains("Year: 2020|Leave=No leave applied")) << Tiles(1).join(u'|').toStdString();
+    const IBOBindingPtr apps = TSetup_LV::NewLeaveAppBatch().NewBinding(Broker);
+    apps->Params().Set(QStringLiteral("DateFrom"), TVariant(D(2020, 1, 1))).Set(QStringLiteral("DateTo"), TVariant(D(2020, 12, 31)));
+    apps->Load();
+    const auto app = IntfCast<IBO_LV_App_Batch>(apps->Append());
+    app->SetCode(QStringLiteral("E1"));
+    app->SetLeaveDate(D(2020, 3, 2));
+    app->SetLeaveType(QStringLiteral("AL"));
+    apps->Save();
+    Page->hide();
+    Page->show();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_TRUE(Tiles(1).contains("Year: 2020|Leave=1 day of leave")) << Tiles(1).join(u'|').toStdString();
 }
 
 // A tile tells the days of leave, never applications it does not count.

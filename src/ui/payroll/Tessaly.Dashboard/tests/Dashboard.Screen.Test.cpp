@@ -522,6 +522,9 @@ TEST_F(DashboardScreens, WithoutAProcessedPayrollEveryFigureIsADash)
 
 TEST_F(DashboardScreens, TheLeaveDashboardShowsTheMonthAndTheDaysAttendance)
 {
+    // D02 clocked in on 15 March; nobody on the 28th.
+    Db()->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, InKey, TransDate, Employee) VALUES (?, 0, 1, ?, 'D02')"),
+        { Db()->NextValue(QStringLiteral("TA_LOG_PAIR")), TDateTime::EncodeDate(2024, 3, 15) });
     const auto before = TTestCompany::RowCounts(Db());
     QWidget* form = OpenLeave();
     ASSERT_TRUE(form);
@@ -564,7 +567,7 @@ TEST_F(DashboardScreens, TheLeaveDashboardShowsTheMonthAndTheDaysAttendance)
     ASSERT_TRUE(groups);
     EXPECT_EQ(groups->categories(), QStringList({ "Penang", "Kuala Lumpur" }));
     // Penang: D03 on medical leave. Kuala Lumpur: D01 on unpaid leave, D02
-    // half a day of annual leave.
+    // half a day of annual leave and at work the other half.
     EXPECT_EQ(stack->barSets()[0]->at(0), 0.0);
     EXPECT_EQ(stack->barSets()[2]->at(0), 1.0);
     EXPECT_EQ(stack->barSets()[0]->at(1), 0.5);
@@ -583,7 +586,11 @@ TEST_F(DashboardScreens, TheLeaveDashboardShowsTheMonthAndTheDaysAttendance)
     // Another day is not today.
     Child<QDateEdit>(form, "edDate")->setDate(QDate(2024, 3, 28));
     EXPECT_EQ(chart->title(), "Department Attendance of 28 Mar 2024");
+    // A day without clock records shows nobody at work.
+    for (int g = 0; g < stack->barSets()[0]->count(); ++g)
+        EXPECT_EQ(stack->barSets()[0]->at(g), 0.0) << g;
     EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
+    Db()->Execute(QStringLiteral("DELETE FROM TA_LOG_PAIR WHERE Employee = 'D02'"));
 }
 
 TEST_F(DashboardScreens, ALeaveTileOpensItsRecordsOfTheMonthAndTheYear)

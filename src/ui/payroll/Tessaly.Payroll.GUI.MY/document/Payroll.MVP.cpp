@@ -121,6 +121,7 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
     code.Footer = TGridFooterKind::Count;
     name.FieldName = QStringLiteral("Name");
     name.Width = 180;
+    name.FitText = true;
     attr.FieldName = QStringLiteral("Attr");
     attr.Visible = false;
     attr.Customisable = false;

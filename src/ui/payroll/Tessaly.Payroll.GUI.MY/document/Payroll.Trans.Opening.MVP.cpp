@@ -46,6 +46,7 @@ TPayrollTrans_Opening_Presenter::TPayrollTrans_Opening_Presenter(QWidget* form, 
     code.Footer = TGridFooterKind::Count;
     name.FieldName = QStringLiteral("Name");
     name.Width = 180;
+    name.FitText = true;
     attr.FieldName = QStringLiteral("Attr");
     attr.Visible = false;
     attr.Customisable = false;

@@ -40,6 +40,7 @@ TGridModel* SelectionModel(QObject* owner, bool resigned)
         c.ReadOnly = true;
         c.Visible = i < 2;
         c.Width = i == 0 ? 80 : (i == 1 ? 180 : 90);
+        c.FitText = i == 1;
         if (i == 0)
             c.Footer = TGridFooterKind::Count;
         columns.push_back(c);

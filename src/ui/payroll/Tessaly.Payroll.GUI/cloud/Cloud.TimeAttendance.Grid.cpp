@@ -131,6 +131,8 @@ TGridColumn TAColumn(const char* field, const char* caption, bool visible, bool 
     c.Visible = visible;
     c.ReadOnly = readOnly;
     c.Width = width;
+    // An employee's name whole, however long.
+    c.FitText = c.FieldName == QLatin1String("Name");
     return c;
 }
 

@@ -2,9 +2,14 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -42,6 +47,44 @@ bool CloudRight(const char16_t* id)
     return session && session->HasRight(QString::fromUtf16(id));
 }
 
+// The days whose clock records are fetched again, asked of the clerk:
+// from the first of the working date's month to the day before it.
+bool CloudAskFetchAgain(QWidget* owner, TDateTime& from, TDateTime& to)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("dlgFetchClockRecordsAgain"));
+    dialog.setWindowTitle(QStringLiteral("Fetch Clock Records Again"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* note = new QLabel(LoadResString(rc_CloudFetchAgainNote), &dialog);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    auto* form = new QFormLayout();
+    const QDate working = TAppSession::WorkingDate().ToDate();
+    const auto dateBox = [&](const char* name, QDate value) {
+        auto* box = new QDateEdit(value, &dialog);
+        box->setObjectName(QLatin1String(name));
+        box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        box->setCalendarPopup(true);
+        return box;
+    };
+    auto* fromBox = dateBox("edFetchFrom", QDate(working.year(), working.month(), 1));
+    auto* toBox = dateBox("edFetchTo", working.addDays(-1) < fromBox->date() ? working : working.addDays(-1));
+    form->addRow(QStringLiteral("From"), fromBox);
+    form->addRow(QStringLiteral("To"), toBox);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Fetch"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(420, dialog.sizeHint().height());
+    if (!TDialogs::Current()->ShowDialog(dialog))
+        return false;
+    from = TDateTime::FromDate(fromBox->date());
+    to = TDateTime::FromDate(toBox->date());
+    return true;
+}
+
 } // namespace
 
 TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
@@ -72,6 +115,11 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     FStop = CloudSyncButton(this, "btnStopSync", QStringLiteral("Stop Sync"), QStringLiteral("Edit.CancelDoc"));
     for (QToolButton* b : { FSync, FUpdate })
         connect(b, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { SyncCloud(false, true, true); }); });
+    // Days of clock records fetched again, from either menu.
+    if (CloudRight(ar_Manage_Cloud_TimeAttendance))
+        for (QMenu* menu : { syncMenu, updateMenu })
+            menu->addAction(QStringLiteral("Fetch Clock Records Again..."), this, [this] { TDialogs::Guard([this] { FetchAgain(); }); })
+                ->setObjectName(QStringLiteral("miFetchAgain"));
     // Nothing to stop until a run starts.
     FStop->setEnabled(false);
     connect(FStop, &QToolButton::clicked, this, [this] { btnStopSyncClick(); });
@@ -87,6 +135,8 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     FStatus = new QLabel(this);
     FStatus->setObjectName(QStringLiteral("lbStatus"));
     FStatus->setTextFormat(Qt::PlainText);
+    // The whole message, on as many lines as it takes.
+    FStatus->setWordWrap(true);
     FStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FLastSynced = new QLabel(this);
     FLastSynced->setObjectName(QStringLiteral("lbLastSynced"));
@@ -228,6 +278,19 @@ void TfmZevodavIviri::SyncCloud(bool resync, bool updateOmbrel, bool updateCorva
     FController->Sync(resync, updateOmbrel, updateCorvane);
 }
 
+void TfmZevodavIviri::FetchAgain()
+{
+    TDateTime from, to;
+    if (!CloudAskFetchAgain(this, from, to))
+        return;
+    if (to < from) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_DateFromMustBeEarlierThanDateTo));
+        return;
+    }
+    FController->SetFetchAgain(from, to);
+    SyncCloud(false, false, true);
+}
+
 void TfmZevodavIviri::btnStopSyncClick()
 {
     FController->StopSync();
@@ -245,8 +308,7 @@ void TfmZevodavIviri::OnAfterSync()
 
 void TfmZevodavIviri::OnUpdateStatus(const QString& text)
 {
-    FStatus->setText(FStatus->fontMetrics().elidedText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")), Qt::ElideRight,
-        qMax(FStatus->width(), 200)));
+    FStatus->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
     FStatus->setToolTip(text);
 }
 

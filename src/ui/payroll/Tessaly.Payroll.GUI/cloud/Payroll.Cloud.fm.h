@@ -33,6 +33,10 @@ public:
 
     // Checks the choices and starts a run.
     void SyncCloud(bool resync, bool updateOmbrel, bool updateCorvane);
+    // Asks for days whose clock records are fetched again and runs the
+    // clock-record exchange with them ("Fetch Clock Records Again...",
+    // offered to a user who manages attendance).
+    void FetchAgain();
     void btnStopSyncClick();
     // false while a run is in progress or when the user keeps unsaved
     // review changes.

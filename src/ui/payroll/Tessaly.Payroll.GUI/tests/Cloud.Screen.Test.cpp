@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <atomic>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -265,7 +267,7 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
     QStringList parts;
     for (const QAction* a : Child<QToolButton>("btnUpdate")->menu()->actions())
         parts << a->text();
-    EXPECT_EQ(parts, QStringList({ "Update Leave Applications Only", "Update Clock Records Only" }));
+    EXPECT_EQ(parts, QStringList({ "Update Leave Applications Only", "Update Clock Records Only", "Fetch Clock Records Again..." }));
     EXPECT_FALSE(Child<QToolButton>("btnSync")->isVisible());
     EXPECT_NE(CellButton(LeaveRowOf(31), "btnUnapprove"), nullptr);
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-approved"));
@@ -356,6 +358,75 @@ TEST_F(CloudScreen, TheServiceOutOfReachEndsTheRunAndSyncMayStartAgain)
     EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Cannot reach the cloud service at 127.0.0.1"));
     EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: Never"));
     EXPECT_TRUE(Child<QToolButton>("btnSync")->isEnabled());
+}
+
+// A computer without the service's address: the clerk is told what to ask
+// for and the administrator where to put it, whole in the status line.
+TEST_F(CloudScreen, WithoutTheServiceAddressTheClerkIsToldWhatToAskFor)
+{
+    const QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    qunsetenv("TESSALY_CLOUD_SERVICE");
+    Open();
+    SyncAll();
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    const QString told = Dialogs->Texts()[0];
+    EXPECT_TRUE(told.startsWith(QStringLiteral("This computer is not set up for the cloud service yet: ask your administrator to give it the cloud "
+                                               "service's address.\r\n(For the administrator: put the service's https address as ServiceAddress in "
+                                               "the [Cloud] group of the settings file ")))
+        << told.toStdString();
+    EXPECT_EQ(Child<QLabel>("lbStatus")->text(), QString(told).replace(QStringLiteral("\r\n"), QStringLiteral(" "))) << "the line is never cut";
+    EXPECT_GT(Child<QLabel>("lbStatus")->height(), Child<QLabel>("lbStatus")->fontMetrics().height()) << "it wraps";
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-no-address"));
+}
+
+// "Fetch Clock Records Again..." asks for the days, defaulting to the
+// working date's month up to the day before it, and runs the clock-record
+// exchange with them; a period that ends before it starts is refused.
+TEST_F(CloudScreen, ClockRecordsOfChosenDaysAreFetchedAgain)
+{
+    Open();
+    QMenu* menu = Child<QToolButton>("btnSync")->menu();
+    ASSERT_TRUE(menu);
+    QAction* again = menu->findChild<QAction*>(QStringLiteral("miFetchAgain"));
+    ASSERT_TRUE(again);
+    QStringList defaults;
+    Dialogs->OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
+        auto* from = d.findChild<QDateEdit*>(QStringLiteral("edFetchFrom"));
+        auto* to = d.findChild<QDateEdit*>(QStringLiteral("edFetchTo"));
+        if (!from || !to)
+            return false;
+        defaults << from->text() << to->text();
+        from->setDate(QDate(2024, 3, 4));
+        to->setDate(QDate(2024, 3, 6));
+        d.show();
+        TOffscreenKit::SavePng(&d, QStringLiteral("cloud-fetch-again"), d.size());
+        return true;
+    });
+    again->trigger();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    TOffscreenKit::ProcessEvents();
+    while (!Child<QToolButton>("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 5; ++i)
+        TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(defaults, QStringList({ "01/03/2024", "14/03/2024" }));
+    // Nothing was fetched before: the window runs from the first day asked.
+    EXPECT_EQ(StandIn->Log().filter(QStringLiteral("timeattendancelogbycompany?datefrom=2024-03-04%2000:00:00&dateto=2024-03-14%2023:59:59")).size(), 1)
+        << StandIn->Log().join(u'\n').toStdString();
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync completed."));
+
+    const qsizetype asked = StandIn->Log().size();
+    Dialogs->OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
+        d.findChild<QDateEdit*>(QStringLiteral("edFetchFrom"))->setDate(QDate(2024, 3, 6));
+        d.findChild<QDateEdit*>(QStringLiteral("edFetchTo"))->setDate(QDate(2024, 3, 4));
+        return true;
+    });
+    again->trigger();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Dialogs->Texts().last(), QStringLiteral("Date from must be earlier than date to"));
+    EXPECT_EQ(StandIn->Log().size(), asked) << "nothing is sent";
 }
 
 // A month of one approved and one pending claim reads "Null" and offers

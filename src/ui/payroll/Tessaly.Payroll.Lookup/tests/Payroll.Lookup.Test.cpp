@@ -95,6 +95,27 @@ TEST_F(PayrollLookupTest, ActiveCodesOnlyAndGeneralAllowancesOnly)
     }
 }
 
+// Whoever picks an overtime code sees what it pays: a new company's only
+// code pays 1.00 times the hourly rate, the statutory ones 1.5, 2 and 3.
+TEST_F(PayrollLookupTest, OvertimeCodesShowTheRateTheyPay)
+{
+    for (const auto& [code, rate] : { std::pair { "R-OT15", "1.5" }, std::pair { "R-OT30", "3" } })
+        Insert(QStringLiteral("PR_OT"), QString::fromLatin1(code), 1, 0, QStringLiteral(", Rate"), { TVariant(TBcd::Parse(QString::fromLatin1(rate))) });
+    const auto prop = TLookupFactory::NewLP(QStringLiteral("Overtime.LP"));
+    const auto form = std::unique_ptr<TLookupForm>(TLookupFactory::NewLF(prop->View(), nullptr));
+    ASSERT_TRUE(form);
+    form->Bind(prop->Rows(Broker()), prop->KeyField());
+    QStringList captions;
+    for (const auto& c : form->Columns())
+        captions << c.Caption;
+    EXPECT_EQ(captions, QStringList({ "Code", "Description", "Rate" }));
+    const TLookupRowsModel& m = *form->Model();
+    QStringList shown;
+    for (const char* code : { "R-OT15", "R-OT30" })
+        shown << m.data(m.index(m.Find(QStringLiteral("Code"), QString::fromLatin1(code)), 2), Qt::DisplayRole).toString();
+    EXPECT_EQ(shown, QStringList({ "1.50 x", "3.00 x" }));
+}
+
 TEST_F(PayrollLookupTest, PaymentMethodsByPayType)
 {
     for (const auto& [code, payType, active] : { std::tuple { "CASH", 1, 1 }, std::tuple { "CHQ", 2, 1 }, std::tuple { "BANK", 3, 1 },

@@ -20,6 +20,7 @@
 #include "Grid.YearNavigator.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.TA.h"
 #include "Report.FormSet.Screens.h"
 #include "TA.Calendar.Confirmation.fm.h"
@@ -167,6 +168,8 @@ TGridColumns TfmCalendarNew::FormSetColumns()
     columns.back().Choices = TEF_WorkOT::DayTypeChoices();
     column("Session", "Session", true, true);
     columns.back().Width = 70;
+    // The company's default session shows as no code, as in every grid.
+    columns.back().Text = ShownCodeText;
     column("Description", "Description", true, false);
     columns.back().Width = 160;
     // A public holiday's description is the holiday calendar's.

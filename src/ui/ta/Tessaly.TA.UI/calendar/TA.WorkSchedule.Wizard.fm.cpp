@@ -21,6 +21,7 @@
 #include "Grid.YearNavigator.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Calendar.DB.h"
 #include "TA.Calendar.Tools.h"
@@ -292,7 +293,10 @@ void TfmWorkScheduleWizard::GenerateWorkSchedule()
 QString TfmWorkScheduleWizard::WorkOutcome() const
 {
     const TWorkSchedule_Processor::TOutcome& o = FWorkProcessor->Outcome();
-    QStringList lines { FormatResString(rc_WorkScheduleWritten, { FYear, FSession->Value().trimmed(), o.Calendars, o.Written }) };
+    // The company's default session is no code a clerk reads.
+    const QString session = FSession->Value().trimmed();
+    QStringList lines { IsDefaultCode(session) ? FormatResString(rc_WorkScheduleWrittenOfDefaultSession, { FYear, o.Calendars, o.Written })
+                                               : FormatResString(rc_WorkScheduleWritten, { FYear, session, o.Calendars, o.Written }) };
     const TDateTime first = FWorkProcessor->GetDate();
     if (first > TDateTime::EncodeDate(FYear, 1, 1))
         lines << FormatResString(rc_WorkScheduleBeforeToday, { first.ToDate().toString(QStringLiteral("dd/MM/yyyy")) });

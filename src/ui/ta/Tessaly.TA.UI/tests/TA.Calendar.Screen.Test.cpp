@@ -349,6 +349,33 @@ TEST_F(CalendarScreens, TheConfirmationsDates)
     EXPECT_NE(c.result(), QDialog::Accepted);
 }
 
+// The company's default session, "----", is no code a clerk reads: the
+// wizard's summary names it as the default session, and the schedule's
+// grid shows it as none.
+TEST_F(CalendarScreens, TheDefaultSessionShowsAsNone)
+{
+    Screen->CheckEmployees({ QStringLiteral("E1") });
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetWorkKind(1);
+        w.SetSession(QStringLiteral("----"));
+    });
+    Screen->Wizard();
+    ASSERT_FALSE(Dialogs->Texts().isEmpty());
+    EXPECT_TRUE(Dialogs->Texts().front().startsWith(QStringLiteral("The work schedule of 2024 (the default session) is written.")))
+        << Dialogs->Texts().front().toStdString();
+    Screen->View(QStringLiteral("E1"));
+    TfmCalendarNew* page = ScheduleForm();
+    ASSERT_TRUE(page);
+    TGridModel* m = page->FormSet()->Model();
+    int shown = 0;
+    for (int r = 0; r < m->RowCount(); ++r)
+        if (m->Value(r, QStringLiteral("Session")).AsString().trimmed() == QLatin1String("----")) {
+            EXPECT_EQ(m->DisplayText(r, m->ColumnOf(QStringLiteral("Session"))), QString()) << r;
+            ++shown;
+        }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
 {
     auto* page = OpenSchedule();

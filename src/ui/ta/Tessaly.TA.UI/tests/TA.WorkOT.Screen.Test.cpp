@@ -8,6 +8,7 @@
 #include "TA.UI.Fixture.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -181,6 +182,20 @@ TEST_F(OTRuleEditor, AStampedRuleOpensAsTierAndAnEditedOneAsCustom)
     EXPECT_EQ(tier.Description(), "Evening");
     tier.resize(640, 360);
     TOffscreenKit::SavePng(&tier, QStringLiteral("TA.OTRule.Tier"), tier.size());
+    // Each overtime code offered with the rate it pays.
+    auto* codes = tier.findChild<TLookupEdit*>(QStringLiteral("edOT1"));
+    ASSERT_TRUE(codes);
+    QStringList offered;
+    for (int r = 0; r < codes->Form()->Model()->rowCount(); ++r) {
+        const auto* m = codes->Form()->Model();
+        offered << m->data(m->index(r, 0), Qt::DisplayRole).toString() + u' ' + m->data(m->index(r, 2), Qt::DisplayRole).toString();
+    }
+    EXPECT_TRUE(offered.contains(QStringLiteral("---- 1.00 x"))) << offered.join(u'|').toStdString();
+    tier.show();
+    codes->Combo()->showPopup();
+    TOffscreenKit::ProcessEvents();
+    TOffscreenKit::SavePng(codes->Combo()->view()->window(), QStringLiteral("TA.OTRule.Codes"), codes->Combo()->view()->window()->size());
+    codes->Combo()->hidePopup();
 
     TfmOTRule custom(nullptr, guid, QStringLiteral("Evening"), edited, true, QString(), QString(), QString(), 0, Broker);
     EXPECT_TRUE(custom.IsCustom());
