@@ -23,6 +23,7 @@
 #include "Integrity.Resource.h"
 #include "Package.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.ResStr.HR.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
 
@@ -34,6 +35,10 @@ const QString kOther = QStringLiteral("OTHER1");
 // The modules whose apply still reaches other employees' rows for a
 // restricted user: each to be dropped here once its module is mended.
 const QStringList kReachesOthers {};
+
+// The modules whose inserted row is a new employee: a restricted user adds
+// none, in the same words whatever the code.
+const QStringList kAddEmployees { QStringLiteral("HR.Employee.DSM") };
 
 struct TServedModule {
     QString Key;
@@ -328,15 +333,27 @@ TEST_F(DataTierAccess, ARestrictedUserReadsAndWritesNothingOfAnotherEmployee)
             ASSERT_TRUE(e.DataSet.isEmpty()) << "a detail's employee is his master row's";
             if (const IMemDataSetPtr rows = ReadOrNothing(m, admin, Request()); rows && rows->FieldCount() > 0)
                 EXPECT_TRUE(rows->FindField(e.Field)) << "its rows have no field " << e.Field.toStdString();
-            auto delta = TDSPDelta::New(QString(), { { e.Field, TFieldType::String, 20 } });
-            delta->Append(TUpdateKind::Insert);
-            delta->SetNewValue(e.Field, TVariant(kOther));
-            const IDBTransactionPtr held = Seed->Db->StartTransaction();
-            try {
-                ModuleOf(m)->ApplyUpdates(*restricted, *delta);
-                ADD_FAILURE() << "applied a row of another employee";
-            } catch (const EUserError& error) {
-                EXPECT_EQ(error.Message().toStdString(), FormatResString(rc_EmployeeOutsideRestriction, { kOther }).toStdString());
+            // A new row of his, and for a module of employees' own records
+            // a change of his: the new one is no employee of the user's to add.
+            const bool addsEmployee = kAddEmployees.contains(m.Key, Qt::CaseInsensitive);
+            for (const TUpdateKind kind : { TUpdateKind::Insert, TUpdateKind::Update }) {
+                if (kind == TUpdateKind::Update && !addsEmployee)
+                    continue;
+                auto delta = TDSPDelta::New(QString(), { { e.Field, TFieldType::String, 20 } });
+                delta->Append(kind);
+                if (kind == TUpdateKind::Update)
+                    delta->SetOldValue(e.Field, TVariant(kOther));
+                delta->SetNewValue(e.Field, TVariant(kOther));
+                const IDBTransactionPtr held = Seed->Db->StartTransaction();
+                try {
+                    ModuleOf(m)->ApplyUpdates(*restricted, *delta);
+                    ADD_FAILURE() << "applied a row of another employee";
+                } catch (const EUserError& error) {
+                    EXPECT_EQ(error.Message().toStdString(),
+                        (kind == TUpdateKind::Insert && addsEmployee ? LoadResString(rc_RestrictedUserAddsNoEmployee)
+                                                                     : FormatResString(rc_EmployeeOutsideRestriction, { kOther }))
+                            .toStdString());
+                }
             }
         }
         if (access.HowRulesKeepEmployees().isEmpty())
