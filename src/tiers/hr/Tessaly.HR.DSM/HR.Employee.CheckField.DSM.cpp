@@ -3,6 +3,7 @@
 #include "Payroll.AccessRight.h"
 
 #include "DataSnap.StdRules.h"
+#include "HR.Employee.DSPRule.h"
 #include "Handle.Registry.h"
 #include "Payroll.Common.h"
 #include "Payroll.ResStr.HR.h"
@@ -159,6 +160,10 @@ TDSPAccess TDSM_Employee_CheckField::Access() const
 void TDSM_Employee_CheckField::DoCreateServices(IDSPRules& rules)
 {
     TDSPModule::DoCreateServices(rules);
+    // The check runs ahead of the save of the record: a restricted user's
+    // new employee is refused here as the save would refuse it, before the
+    // code is held to his employees, so the refusal tells nothing of it.
+    rules.Add(std::make_shared<TDSPRule_Employee_RestrictedAddsNone>());
     rules.Add(std::make_shared<TDSPRule_RequiredStringField_QC100619>(QString(), QStringLiteral("HR_EMP")));
     for (const QString& dataSet : { QString(), kCheckAllowance, kCheckDeduction })
         rules.Add(std::make_shared<TDSPRule_Employee_CheckField>(dataSet, FState));

@@ -38,7 +38,7 @@ const QStringList kReachesOthers {};
 
 // The modules whose inserted row is a new employee: a restricted user adds
 // none, in the same words whatever the code.
-const QStringList kAddEmployees { QStringLiteral("HR.Employee.DSM") };
+const QStringList kAddEmployees { QStringLiteral("HR.Employee.DSM"), QStringLiteral("HR.Employee.CheckField.DSM") };
 
 struct TServedModule {
     QString Key;
