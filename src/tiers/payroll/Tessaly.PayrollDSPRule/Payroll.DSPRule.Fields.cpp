@@ -235,12 +235,15 @@ QString EAParamsEmployee(const TDSPDelta& delta)
 
 } // namespace
 
-void TDSPRule_EA_Params_Write::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks& locks)
+void TDSPRule_EA_Params_Write::DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks)
 {
-    if (const QString employee = EAParamsEmployee(delta); !employee.isEmpty())
+    // A new row's field holds the client's placeholder until the
+    // parameters' employee replaces it: it is taken only where they name none.
+    const QString employee = EAParamsEmployee(delta);
+    if (!employee.isEmpty())
         locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(employee));
-    if (delta.Kind() != TUpdateKind::Insert && delta.HasField(QStringLiteral("Employee")))
-        locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), delta.OldValue(QStringLiteral("Employee")));
+    if (delta.Kind() != TUpdateKind::Insert || employee.isEmpty())
+        TDSPRule_LockRows::DoLock(broker, delta, locks);
 }
 
 void TDSPRule_EA_Params_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)

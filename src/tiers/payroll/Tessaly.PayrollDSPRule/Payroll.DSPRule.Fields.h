@@ -8,6 +8,7 @@
 // one name-value catalogue per row (PT_EA.EAInfo).
 
 #include "DataSnap.Rules.h"
+#include "DataSnap.StdRules.h"
 
 class IBorangLayout;
 
@@ -102,12 +103,15 @@ private:
 };
 
 // A new form row takes its employee (decoded from Base64) and year from the
-// delta's parameters; whatever the client put in the row is replaced.
-class TDSPRule_EA_Params_Write : public TDSPRule_Write {
+// delta's parameters; whatever the client put in the row is replaced. It
+// takes the employee's row itself, in the framework's stead: a new row's
+// field holds the client's placeholder ("-"), no employee's code.
+class TDSPRule_EA_Params_Write : public TDSPRule_LockRows {
 public:
     explicit TDSPRule_EA_Params_Write(const QString& id = QString(), const TPayrollFormCatalog& form = TPayrollFormCatalog::EA)
-        : TDSPRule(id), TDSPRule_Write(id), FForm(form) {}
-    // The employee of the parameters, and the one a stored row names.
+        : TDSPRule(id), TDSPRule_LockRows(id, QStringLiteral("Employee"), QStringLiteral("HR_EMP"), QStringLiteral("Code")), FForm(form) {}
+    // The employee of the parameters, and those the row names (before and
+    // after; a new row's only where the parameters name none).
     void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 

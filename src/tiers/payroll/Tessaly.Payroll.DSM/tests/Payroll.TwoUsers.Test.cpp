@@ -818,7 +818,7 @@ public:
         return Rows("SELECT COUNT(*), SUM(Amount) FROM PT_AL") + "|" + Rows("SELECT COUNT(*), SUM(Amount) FROM PT_TRANS") + "|"
             + Rows("SELECT COUNT(*), SUM(Amount) FROM PT_TRANS_OB") + "|" + Rows("SELECT COUNT(*), SUM(Amount) FROM PT_CL") + "|"
             + Rows("SELECT COUNT(*) FROM PT_UL") + "|" + Rows("SELECT COUNT(*), LIST(Code || ' ' || Description) FROM LV_APP") + "|"
-            + Rows("SELECT COUNT(*), SUM(DR) FROM HR_LO_TRANS") + "|" + Rows("SELECT COUNT(*) FROM PT_EA") + "|"
+            + Rows("SELECT COUNT(*), SUM(DR) FROM HR_LO_TRANS") + "|" + Rows("SELECT COUNT(*) FROM PT_EA") + "|" + Rows("SELECT COUNT(*) FROM PT_EC") + "|"
             + Rows("SELECT SUM(COALESCE(RowVer, 0)), LIST(Ref1) FROM PT_INFO");
     }
 
@@ -891,15 +891,19 @@ public:
         b->Persistence()->Client()->SetBroker(f.Restricted);
         b->Save();
     }
-    static void EAForm(TwoUsersRestricted& f, const QString& e)
+    // A new form of the year: the row the screen appends names no employee
+    // yet, the one the parameters name is his.
+    static void YearForm(TwoUsersRestricted& f, const QString& e, const char* opf, const char* yearParam, const char* field)
     {
-        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.Restricted, QStringLiteral("Payroll.EA.OPF"));
-        b->Params().Set(QStringLiteral("EAYear"), TVariant(2008));
+        const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Single, f.Restricted, QLatin1String(opf));
+        b->Params().Set(QLatin1String(yearParam), TVariant(2008));
         b->Params().Set(QStringLiteral("Employee"), TVariant(e));
         b->Load();
-        b->Append()->SetValues(QStringLiteral("B_1"), TValueCurrency::New(777.77_cur));
+        b->Append()->SetValues(QLatin1String(field), TValueCurrency::New(777.77_cur));
         b->Save();
     }
+    static void EAForm(TwoUsersRestricted& f, const QString& e) { YearForm(f, e, "Payroll.EA.OPF", "EAYear", "B_1"); }
+    static void ECForm(TwoUsersRestricted& f, const QString& e) { YearForm(f, e, "Payroll.EC.OPF", "ECYear", "B_1_a"); }
     static void Loan(TwoUsersRestricted& f, const QString& e)
     {
         const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, f.Restricted, QStringLiteral("HR.Loan.OPF"));
@@ -1027,6 +1031,7 @@ INSTANTIATE_TEST_SUITE_P(Writes, TwoUsersRestrictedWrites,
         TRestrictedWrite { "his opening balances", &TwoUsersRestricted::OpeningBalances,
             "SELECT Employee FROM PT_TRANS_OB WHERE Amount = 777.77 AND ? > 0 AND ? > 0" },
         TRestrictedWrite { "his EA form", &TwoUsersRestricted::EAForm, "SELECT Employee FROM PT_EA WHERE ? > 0 AND ? > 0" },
+        TRestrictedWrite { "his EC form", &TwoUsersRestricted::ECForm, "SELECT Employee FROM PT_EC WHERE ? > 0 AND ? > 0" },
         TRestrictedWrite { "a loan of his", &TwoUsersRestricted::Loan,
             "SELECT L.Code FROM HR_LO L JOIN HR_LO_TRANS T ON T.ParentKey = L.AutoKey WHERE T.DR = 777.77 AND ? > 0 AND ? > 0" },
         TRestrictedWrite { "his unpaid leave", &TwoUsersRestricted::UnpaidLeave,
