@@ -419,12 +419,12 @@ TEST_F(ClerksMarchAndApril, ThePayrollSummaryOfBothRunsIsHeadedByWhatItCovers)
     EXPECT_TRUE(page.contains(QLatin1String("March 2024 to April 2024"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QLatin1String("2 payrolls"))) << page.toStdString();
     EXPECT_FALSE(page.contains(QLatin1String("Month End (03.2024)"))) << page.toStdString();
-    // The two months' totals of page 1's columns: wages 5,100 + 4,500 +
-    // 8,000 + 5,000 + 11,500 + 18,000; the fee; the bonus; gross pay; the
-    // loan; EPF 561 + 495 + 1,870 + 1,980; SOCSO 25.00 + 22.00 + 49.50 +
-    // 49.50; EIS 10.00 + 8.80 + 19.80 + 19.80; normal PCB 102.00 + 143.15 +
-    // 503.00 + 503.00.
-    EXPECT_TRUE(page.contains(QLatin1String("Total 52,100.00 12,000.00 5,500.00 69,600.00 -500.00 -4,906.00 -146.00 -58.40 -1,251.15")))
+    // The two months' totals of page 1's columns, the deductions stated as
+    // amounts: wages 5,100 + 4,500 + 8,000 + 5,000 + 11,500 + 18,000; the
+    // fee; the bonus; gross pay; the loan; EPF 561 + 495 + 1,870 + 1,980;
+    // SOCSO 25.00 + 22.00 + 49.50 + 49.50; EIS 10.00 + 8.80 + 19.80 +
+    // 19.80; normal PCB 102.00 + 143.15 + 503.00 + 503.00.
+    EXPECT_TRUE(page.contains(QLatin1String("Total 52,100.00 12,000.00 5,500.00 69,600.00 500.00 4,906.00 146.00 58.40 1,251.15")))
         << page.toStdString();
 }
 
