@@ -17,6 +17,7 @@
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Date.Edit.h"
 
 QComboBox* NewSOCSOPaymentMethod(QWidget* parent)
 {
@@ -107,7 +108,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     f->addRow(QStringLiteral("Name"), FName);
     FPhone = ContribEdit(lampiran, "edPhone");
     f->addRow(QStringLiteral("Phone No."), FPhone);
-    FSubmissionDate = new QDateEdit(TAppSession::WorkingDate().ToDate(), lampiran);
+    FSubmissionDate = new TDateEdit(TAppSession::WorkingDate().ToDate(), lampiran);
     FSubmissionDate->setObjectName(QStringLiteral("deSubmissionDate"));
     FSubmissionDate->setCalendarPopup(true);
     FSubmissionDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -15,6 +15,7 @@
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Date.Edit.h"
 
 // ---------------------------------------------------------------- parameters
 
@@ -35,7 +36,7 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FBankBranches->setObjectName(QStringLiteral("edBankBranches"));
     FBankBranches->setMinimumWidth(260);
     addRow(QStringLiteral("Bank Branches:"), FBankBranches);
-    FPaymentDate = new QDateEdit(&form);
+    FPaymentDate = new TDateEdit(&form);
     FPaymentDate->setObjectName(QStringLiteral("edPaymentDate"));
     FPaymentDate->setCalendarPopup(true);
     FPaymentDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
