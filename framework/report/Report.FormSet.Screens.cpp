@@ -578,41 +578,43 @@ void TClassicFormSet::OpenBrowse()
     const QString table = CheckedBrowseTable(FSetup.BrowseTable);
     const IMemDataSetPtr rows = TMemDataSet::New(FSetup.BrowseTable);
     TGridFieldReload* reload = browse ? TGridFieldReload::Of(FGrid) : nullptr;
+    TGridColumns columns;
     if (reload) {
         // The form's grid says what it needs: its fields always wanted and
-        // those of the columns shown. The rows carry every field of the
-        // table, the others empty until the user shows their column; the
-        // names read are the table's own, never the grid's.
+        // those of the columns it shows, as the user left them (at the
+        // first read, as the form gives them). The rows carry every field
+        // of the table, the others empty until the user shows their
+        // column; the names read are the table's own, never the grid's.
         const TFieldDefs defs = FBroker->GetConnection()->GetFieldDefs(table);
+        rows->AddFields(defs);
+        std::vector<std::pair<QString, bool>> shown;
+        if (FModel)
+            for (const auto& c : FModel->Columns())
+                shown.emplace_back(c.FieldName, c.Visible);
+        columns = browse->BrowseColumns(rows);
+        for (auto& c : columns)
+            for (const auto& [field, visible] : shown)
+                if (c.Customisable && field.compare(c.FieldName, Qt::CaseInsensitive) == 0)
+                    c.Visible = visible;
         QStringList read;
-        for (const QString& field : reload->Fields())
+        for (const QString& field : reload->Fields(columns))
             for (const auto& def : defs)
                 if (def.Name.compare(field, Qt::CaseInsensitive) == 0 && !read.contains(def.Name))
                     read << def.Name;
-        rows->AddFields(defs);
         if (!read.isEmpty())
             rows->CopyFrom(*FormSetBrowseRows(*FBroker, table, read));
     } else {
         rows->CopyFrom(*FormSetBrowseRows(*FBroker, table, { QStringLiteral("*") }));
+        columns = browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows);
     }
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
-    // What the user showed and hid, kept across a read the grid asked for.
-    std::vector<std::pair<QString, bool>> shown;
-    if (FModel && reload)
-        for (const auto& c : FModel->Columns())
-            shown.emplace_back(c.FieldName, c.Visible);
     FGrid->SetModel(nullptr);
     // The read may come from the old model's own signal (a column shown).
     if (FModel)
         FModel->deleteLater();
     FModel = new TDataSetGridModel(rows);
-    TGridColumns columns = browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows);
-    for (auto& c : columns)
-        for (const auto& [field, visible] : shown)
-            if (c.Customisable && field.compare(c.FieldName, Qt::CaseInsensitive) == 0)
-                c.Visible = visible;
     FModel->SetColumns(columns);
     if (browse && !browse->DefaultField().isEmpty() && rows->FindField(browse->DefaultField())) {
         const QString field = browse->DefaultField();

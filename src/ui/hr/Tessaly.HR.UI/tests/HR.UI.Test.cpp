@@ -230,6 +230,24 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     EXPECT_LT(without->ColumnOf("Wages"), 0);
 }
 
+// The columns the list shows from the start are filled at its first read,
+// the list opened or opened again, before any column is chosen.
+TEST_F(HRScreens, TheEmployeeListFillsTheColumnsItShowsEachTimeItOpens)
+{
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+        set.OpenBrowse();
+        TGridModel* model = set.BrowseGrid()->Model();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(Cell(model, "H02", "Branch"), "Subang Jaya");
+        EXPECT_EQ(Cell(model, "H02", "Department"), "OLD");
+        EXPECT_EQ(Cell(model, "H01", "Department"), "Default Department");
+        EXPECT_FALSE(Cell(model, "H01", "JoinDate").trimmed().isEmpty());
+        EXPECT_EQ(Cell(model, "H01", "NewIC"), "900316-10-5544");
+    }
+}
+
 // Code fields show what their lookups show for the code, in the list and
 // beside the editor's boxes: a code table's description, the code itself
 // where the lookup no longer lists it (a department closed); the EIS
