@@ -478,6 +478,52 @@ TEST_F(ShellWindow, AfterCloseAllScreensOpenAsDocumentTabsAgain)
     window->close();
 }
 
+// Window > Tile and Cascade set the documents side by side, or one over the
+// other, within the program's window as it stands: the window keeps its
+// size whatever the documents would need (an area scrolls where they do
+// not fit); Close All brings the tabs back.
+TEST_F(ShellWindow, TileAndCascadeKeepTheWindowsSizeAndCloseAllBringsTheTabsBack)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("tile.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
+    window->Trigger("{AB6996A3-C43B-4D03-884D-55078D590692}", "Print Pay Slip...");
+    window->Trigger("{533B1B19-8F34-407C-8AD0-E680EE982896}", "Print Payroll Summary...");
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(area->subWindowList().size(), 4) << dialogs->Texts().join(" | ").toStdString();
+    for (const auto& [command, caption] : { std::pair { AppCommandID::TileWindows, "Tile" }, std::pair { AppCommandID::CascadeWindows, "Cascade" } }) {
+        SCOPED_TRACE(caption);
+        window->Trigger(command, QLatin1String(caption));
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(window->size(), TOffscreenKit::CaptureSize);
+        EXPECT_EQ(area->viewMode(), QMdiArea::SubWindowView);
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            EXPECT_FALSE(sub->isMaximized()) << sub->windowTitle().toStdString();
+            EXPECT_TRUE(sub->isVisible()) << sub->windowTitle().toStdString();
+        }
+        EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("window-%1").arg(QString::fromLatin1(caption).toLower())).isEmpty());
+    }
+    window->Trigger(AppCommandID::CloseAllWindows, "Close All");
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(window->size(), TOffscreenKit::CaptureSize);
+    EXPECT_EQ(area->viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(window->Documents().Documents(), QStringList { "Shell.Home" });
+    QWidget* home = window->Documents().Find(QStringLiteral("Shell.Home"));
+    auto* sub = home ? qobject_cast<QMdiSubWindow*>(home->parentWidget()) : nullptr;
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), area->viewport()->size());
+    window->close();
+}
+
 // Closing the program's window ends the program, whatever window was left
 // standing elsewhere (a report window the window manager closed but never
 // destroyed, a preview gone behind).
