@@ -266,6 +266,14 @@ void TLookupEdit::RefreshIfChanged()
         Refresh();
 }
 
+void TLookupEdit::CheckRows()
+{
+    // Only where the tables were counted: a lookup that cannot tell them
+    // reads again as its drop-down opens, not at every look.
+    if (FProp && FForm && FReadCounts && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
+}
+
 void TLookupEdit::ChooseDefault()
 {
     const QString key = TLookupProp::DefaultKey(*FProp, FForm->Model()->Rows());
@@ -479,6 +487,12 @@ void TMultiLookupEdit::NewEntry()
 void TMultiLookupEdit::RefreshIfChanged()
 {
     if (FProp && FForm && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
+}
+
+void TMultiLookupEdit::CheckRows()
+{
+    if (FProp && FForm && FReadCounts && LookupRowsChanged(*FProp, FBroker, FReadCounts))
         Refresh();
 }
 

@@ -70,8 +70,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // and the captions of the PCB remittance's and the PCB calculator's tiles.
     // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
-    // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
-    EXPECT_EQ(rc, 908);
+    // tells at its end (rc_CloudSyncNotTaken and the lines it lists); a pay
+    // run's window and a pay sheet whose rows were deleted while they stood
+    // open (rc_PayRunGone, rc_PaySheetGone).
+    EXPECT_EQ(rc, 910);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

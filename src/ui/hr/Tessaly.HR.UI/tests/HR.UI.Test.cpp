@@ -8,7 +8,10 @@
 
 #include "HR.UI.Fixture.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QPushButton>
@@ -246,6 +249,39 @@ TEST_F(HRScreens, TheEmployeeListFillsTheColumnsItShowsEachTimeItOpens)
         EXPECT_FALSE(Cell(model, "H01", "JoinDate").trimmed().isEmpty());
         EXPECT_EQ(Cell(model, "H01", "NewIC"), "900316-10-5544");
     }
+}
+
+// The list and a record, documents of the program's window, brought to the
+// front after another screen changed an employee: both show the change,
+// the list's chosen columns kept.
+TEST_F(HRScreens, TheListAndARecordShowAChangeMadeElsewhere)
+{
+    QMdiArea area;
+    area.setViewMode(QMdiArea::TabbedView);
+    area.resize(TOffscreenKit::CaptureSize);
+    area.show();
+    TMDIDocumentHost host(&area);
+    auto* list = new TClassicFormSet(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    list->OpenBrowse();
+    ShowColumns(list->BrowseGrid(), { "Email" });
+    host.Add(QStringLiteral("HR.Employee.List"), list);
+    auto* record = new TClassicFormSet(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    record->OpenEntry(QStringLiteral("H02"));
+    host.Add(QStringLiteral("HR.Employee.H02"), record);
+    TOffscreenKit::ProcessEvents();
+    const QString before = Stored(QStringLiteral("SELECT Name FROM HR_EMP WHERE Code = 'H02'"));
+    const auto restore = qScopeGuard([&] { Db()->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ? WHERE Code = 'H02'"), { before }); });
+    Db()->Execute(QStringLiteral("UPDATE HR_EMP SET Name = 'Lee Mei Hua' WHERE Code = 'H02'"));
+    for (QMdiSubWindow* w : area.subWindowList()) {
+        area.setActiveSubWindow(w);
+        TOffscreenKit::ProcessEvents();
+    }
+    EXPECT_EQ(Cell(list->BrowseGrid()->Model(), "H02", "Name"), "Lee Mei Hua");
+    EXPECT_TRUE(list->BrowseGrid()->Model()->Column(list->BrowseGrid()->Model()->ColumnOf("Email")).Visible);
+    auto* name = record->EntryForm()->findChild<QLineEdit*>(QStringLiteral("edName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Lee Mei Hua");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
 }
 
 // Code fields show what their lookups show for the code, in the list and
