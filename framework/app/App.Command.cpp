@@ -1,5 +1,6 @@
 #include "App.Command.h"
 
+#include "App.Shell.ResStr.h"
 #include "Errors.h"
 #include "Package.h"
 
@@ -30,16 +31,19 @@ TCommandResult CommandResultOf(TCommandOutcome outcome, QString message = {})
 
 // Runs a command's code, turning what it raises into a failed result.
 template <class Fn>
-TCommandResult RunGuarded(const QString& guid, Fn&& fn)
+TCommandResult RunGuarded(Fn&& fn)
 {
     try {
         return fn();
     } catch (const ENotInThisBuild& e) {
         return CommandResultOf(TCommandOutcome::ScreenAbsent, e.Message());
     } catch (const std::exception& e) {
-        return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed: %2").arg(guid, QString::fromUtf8(e.what())));
+        // What the user reads after the command's caption ("Restore could
+        // not be run: ..."): the refusal as it stands, never the command's
+        // key.
+        return CommandResultOf(TCommandOutcome::Failed, QString::fromUtf8(e.what()));
     } catch (...) {
-        return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed").arg(guid));
+        return CommandResultOf(TCommandOutcome::Failed, LoadResString(rc_CommandStoppedUnexplained));
     }
 }
 } // namespace
@@ -52,7 +56,7 @@ TCommand_Package::TCommand_Package(const QString& guid, QString packageFileName)
 
 TCommandResult TCommand_Package::Execute(TCommandCall& call)
 {
-    return RunGuarded(FGuid, [&] {
+    return RunGuarded([&] {
         TPackage package(FPackageFileName);
         if (!package.IsPresent())
             return CommandResultOf(TCommandOutcome::PackageAbsent,
@@ -87,7 +91,7 @@ TCommand_Action::TCommand_Action(const QString& guid, TProc onExecute, TProc onU
 
 TCommandResult TCommand_Action::Execute(TCommandCall& call)
 {
-    return RunGuarded(FGuid, [&] {
+    return RunGuarded([&] {
         call.Guid = FGuid;
         if (FOnExecute)
             FOnExecute(call);

@@ -130,6 +130,9 @@ public:
     // A code saved is added to the chosen ones.
     void NewEntry();
     void ShowPopup();
+    // Where the drop-down of a size opens: under the box, or over it near
+    // the screen's foot; within the screen.
+    QPoint PopupPlace(const QSize& popup) const;
 
 signals:
     void ValuesChanged(const QStringList& keys);

@@ -72,8 +72,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
     // tells at its end (rc_CloudSyncNotTaken and the lines it lists); a pay
     // run's window and a pay sheet whose rows were deleted while they stood
-    // open (rc_PayRunGone, rc_PaySheetGone).
-    EXPECT_EQ(rc, 910);
+    // open (rc_PayRunGone, rc_PaySheetGone), and a save over them refused in
+    // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser);
+    // the loan whose schedule differs from it (rc_LoanScheduleDiffersFromLoan).
+    EXPECT_EQ(rc, 913);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

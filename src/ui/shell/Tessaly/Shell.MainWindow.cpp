@@ -145,7 +145,13 @@ TTessalyMainWindow::~TTessalyMainWindow() = default;
 
 QString TTessalyMainWindow::WindowTitleOf(const TShellWindowInfo& info)
 {
-    return FormatResString(rc_ShellWindowTitle, { info.Company, info.User, info.WorkingDate });
+    // The program's name is the window system's to add (the application's
+    // display name); with no company open, nothing of it is left blank.
+    QStringList parts;
+    for (const QString& part : { info.Company, info.User, info.WorkingDate })
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts.join(QStringLiteral(" - "));
 }
 
 void TTessalyMainWindow::RebuildMenu()

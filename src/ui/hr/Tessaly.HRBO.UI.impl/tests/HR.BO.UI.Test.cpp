@@ -497,7 +497,7 @@ TEST_F(HREmployeeCompanyTest, ALoanWhoseScheduleDoesNotRepayItIsPostedOnlyWhenCo
     answers->Answer(qb_No);
     EXPECT_EQ(Refusal([&] { cursor->Post(); }), "(aborted)");
     EXPECT_EQ(answers->Texts(),
-        QStringList({ "Total loan amount and interest is 1300.00 but\r\nTotal schedule repayment is 1299.96\r\nAre you sure want to proceed ?" }));
+        QStringList({ "Total loan amount and interest is 1,300.00 but\r\nTotal schedule repayment is 1,299.96\r\nAre you sure want to proceed ?" }));
     EXPECT_EQ(answers->Asked()[0].Buttons, int(qb_Yes | qb_No));
     // The question read the schedule without moving its cursor.
     EXPECT_EQ(scheduleRows->RecNo(), 4);

@@ -88,7 +88,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     : TContribWizard(owner, QStringLiteral("SOCSO"), QStringLiteral("edSOCSO"), QStringLiteral("imgSOCSO"), QStringLiteral("REPORT.SOCSO"))
 {
     QWidget* save = AddPage(QStringLiteral("lbExportBorang8A"), QStringLiteral("1. Export Borang 8A"), QStringLiteral("tbsSaveToDisc"),
-        QStringLiteral("Save Borang 8A to Diskette"));
+        QStringLiteral("Save Borang 8A to File"));
     QFormLayout* f = ContribPageForm(save);
     auto* saveButton = new QPushButton(QStringLiteral("Save"), save);
     saveButton->setObjectName(QStringLiteral("btnSave"));

@@ -165,7 +165,7 @@ TWF_Tax_BorangCP39::TWF_Tax_BorangCP39(QWidget* owner)
     : TContribWizard(owner, QStringLiteral("CP39"), QStringLiteral("edCP39"), QStringLiteral("imgLHDN"), QStringLiteral("REPORT.TAX"))
 {
     QWidget* save = AddPage(QStringLiteral("lbExportBorangCP39"), QStringLiteral("1. Export Borang CP39"), QStringLiteral("tbsSaveToDisc"),
-        QStringLiteral("Save Borang CP39 to Diskette"));
+        QStringLiteral("Save Borang CP39 to File"));
     QFormLayout* f = ContribPageForm(save);
     auto* saveButton = new QPushButton(QStringLiteral("Save"), save);
     saveButton->setObjectName(QStringLiteral("btnSaveToDisc"));

@@ -161,3 +161,31 @@ TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursBeforeTheRun)
 }
 
 } // namespace
+
+namespace {
+
+// A director's fee keyed before the run: his group's fees bear no EPF, so
+// the row shows no EPF rate, whatever rate his group would deduct at; his
+// fee switched to bear EPF shows it.
+TEST_F(PendingOvertime, ADirectorsFeeThatBearsNoEPFShowsNoEPFRate)
+{
+    auto set = std::make_unique<TGridFormSet>(TSetup_Trans::NewPendingDirector(), Broker);
+    set->Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2024, 4, 1)) }, { QStringLiteral("DateTo"), TValueDate::New(D(2024, 4, 30)) } });
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Insert")));
+    TGridModel& model = *set->Model();
+    const int row = model.RowCount() - 1;
+    for (const auto& [field, text] : { std::pair { "PostDate", "20/04/2024" }, std::pair { "EMPLOYEE", "OT1" }, std::pair { "DESCRIPTION", "Director's fee" },
+             std::pair { "AMOUNT", "5000" } })
+        ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QLatin1String(field))), QLatin1String(text), Qt::EditRole)) << field;
+    const int rate = model.ColumnOf(QStringLiteral("EE_EPFRate"));
+    ASSERT_GE(rate, 0);
+    EXPECT_EQ(model.Value(row, QStringLiteral("EE_EPFRate")).AsString(), "11%") << "the group's rate is kept for the run";
+    EXPECT_FALSE(model.Value(row, QStringLiteral("EPF")).AsBoolean());
+    EXPECT_EQ(model.DisplayText(row, rate), "");
+    set->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-director-fee"));
+    ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QStringLiteral("EPF"))), QStringLiteral("1"), Qt::EditRole));
+    EXPECT_EQ(model.DisplayText(row, rate), "11%");
+}
+
+} // namespace

@@ -83,6 +83,20 @@ TEST(ShellWindowTitle, TheProgramsWindowsAreTitledWithItsName)
     TShellApp::NameApplication();
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Tessaly"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("tessaly"));
+    // The main window's own title leaves the name to the display name the
+    // window system adds, and names what is open: nothing blank between
+    // dashes with no company.
+    const struct {
+        TShellWindowInfo Info;
+        const char* Title;
+        const char* Checks;
+    } titles[] = {
+        { { "Syarikat Maju Jaya", "ADMIN", "31/03/2024" }, "Syarikat Maju Jaya - ADMIN - 31/03/2024", "a company open" },
+        { { "", "", "" }, "", "no company: the display name alone" },
+        { { "", "ADMIN", "" }, "ADMIN", "a user before any company" },
+    };
+    for (const auto& t : titles)
+        EXPECT_EQ(TTessalyMainWindow::WindowTitleOf(t.Info), QLatin1String(t.Title)) << t.Checks;
 }
 
 TEST_F(ShellWindow, FirstStartMakesTheAdministratorAndShowsTheWindowWithOnlyTheStartUpPackages)
