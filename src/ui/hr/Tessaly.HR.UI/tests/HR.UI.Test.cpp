@@ -9,7 +9,10 @@
 #include "HR.UI.Fixture.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtCore/QTemporaryDir>
@@ -652,6 +655,36 @@ TEST_F(HRScreens, TheEmployeeEditorShowsWhatTheUserMaySeeAndCancelWritesNothing)
     limitedPages->setCurrentIndex(captions.indexOf("Payroll Info."));
     restricted.resize(TOffscreenKit::CaptureSize);
     EXPECT_FALSE(TOffscreenKit::SavePng(&restricted, "hr-employee-entry-no-wages-right").isEmpty());
+}
+
+// A child's date of birth is typed into its cell as a clerk types it.
+TEST_F(HRScreens, AChildsDateOfBirthIsTypedIntoItsCell)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    auto* children = form->findChild<TGridView*>("gvChild");
+    ASSERT_TRUE(pages && children && children->Model());
+    pages->setCurrentWidget(children->parentWidget());
+    set.resize(TOffscreenKit::CaptureSize);
+    set.show();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    TOffscreenKit::ProcessEvents();
+    TGridModel* model = children->Model();
+    QTableView* table = children->Table();
+    table->setCurrentIndex(model->index(0, model->ColumnOf("DOB")));
+    QTest::keyClicks(table, QStringLiteral("1"));
+    ASSERT_TRUE(children->Editing());
+    auto* editor = table->findChild<QDateEdit*>(QStringLiteral("GridDateEditor"));
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("2/05/2010"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(model->Value(0, QStringLiteral("DOB")).AsDateTime(), TDateTime::EncodeDate(2010, 5, 12));
+    EXPECT_EQ(model->DisplayText(0, model->ColumnOf("DOB")), "12/05/2010");
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-child-dob-typed").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 
 // Deleting an employee a pay run holds is refused by the server, told once,

@@ -13,8 +13,10 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -48,6 +50,7 @@
 #include "Payroll.Setup.Commands.h"
 #include "Shell.App.h"
 #include "Shell.MainWindow.h"
+#include "Shell.Office.Dialogs.h"
 #include "Shell.SignIn.h"
 #include "App.Commands.h"
 #include "Payroll.MY.DirectRun.h"
@@ -536,6 +539,26 @@ TEST_F(ShellWindow, TileAndCascadeKeepTheWindowsSizeAndCloseAllBringsTheTabsBack
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(sub->size(), area->viewport()->size());
     window->close();
+}
+
+// The working date is typed as the clerk types a date, the calendar
+// untouched; a date outside the pay years is not taken.
+TEST_F(ShellWindow, TheWorkingDateIsTypedIntoItsBox)
+{
+    TOffscreenKit::App();
+    for (const auto& [keys, taken] : { std::pair { "31/03/2024", QDate(2024, 3, 31) }, std::pair { "31032024", QDate(2024, 3, 31) },
+             std::pair { "31/12/0000", QDate(2026, 12, 12) } }) {
+        SCOPED_TRACE(keys);
+        TShellWorkingDateDialog dialog(TDateTime::EncodeDate(2026, 12, 12));
+        dialog.show();
+        QDateEdit* box = dialog.DateEdit();
+        box->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(box, QLatin1String(keys));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(dialog.Date().ToDate(), taken);
+        if (taken == QDate(2024, 3, 31))
+            EXPECT_EQ(box->text(), "31/03/2024");
+    }
 }
 
 // Closing the program's window ends the program, whatever window was left
