@@ -41,10 +41,9 @@ void TPayrollLocks::RefuseSheetChanged(const IDBConnectionPtr& broker, int64_t r
     const IDSPtr person = broker->Open(QStringLiteral("SELECT Name FROM HR_EMP WHERE Code = ?"), { TVariant(code) });
     const QString name = person->Eof() ? QString() : person->Field(0)->AsString().trimmed();
     const QString who = name.isEmpty() || name == code ? code : QStringLiteral("%1 %2").arg(code, name);
-    const QString what = QStringLiteral("%1 (%2/%3)")
-                             .arg(header->Field(0)->AsString().trimmed())
-                             .arg(header->Field(1)->AsInteger(), 2, 10, QLatin1Char('0'))
-                             .arg(header->Field(2)->AsInteger());
+    const QString period = QStringLiteral("%1/%2").arg(header->Field(1)->AsInteger(), 2, 10, QLatin1Char('0')).arg(header->Field(2)->AsInteger());
+    const QString title = header->Field(0)->AsString().trimmed();
+    const QString what = title.isEmpty() ? period : QStringLiteral("%1 (%2)").arg(title, period);
     throw ERecordChanged(FormatResString(rc_PaySheetChangedByAnotherUser, { who, what }), QStringLiteral("PT_INFO"), code);
 }
 

@@ -354,7 +354,7 @@ TEST_F(HREmployeeCompanyTest, TheChangeHistoryChosenOnSaveIsStoredAsHistoryLines
     QStringList lines;
     for (RowsOf(history)->First(); !RowsOf(history)->Eof(); RowsOf(history)->Next())
         lines << history->GetDescription() + " / " + history->GetCode();
-    EXPECT_EQ(lines, QStringList({ "Revise Job from ---- to CLERK / E01" }));
+    EXPECT_EQ(lines, QStringList({ "Revise Job from Default Job to CLERK / E01" }));
     EXPECT_EQ(Employee->GetAutoKey(), key);
 
     // A form closed without OK: no save, the employee in edit as it was.
