@@ -3,6 +3,7 @@
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Errors.h"
 #include "DataSnap.ResStr.h"
+#include "App.Shell.ResStr.h"
 #include "Errors.h"
 #include "Package.h"
 
@@ -33,7 +34,7 @@ TCommandResult CommandResultOf(TCommandOutcome outcome, QString message = {})
 
 // Runs a command's code, turning what it raises into a failed result.
 template <class Fn>
-TCommandResult RunGuarded(const QString& guid, Fn&& fn)
+TCommandResult RunGuarded(Fn&& fn)
 {
     try {
         return fn();
@@ -42,9 +43,12 @@ TCommandResult RunGuarded(const QString& guid, Fn&& fn)
     } catch (const EAccessDenied& e) {
         return CommandResultOf(TCommandOutcome::Refused, e.Message());
     } catch (const std::exception& e) {
-        return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed: %2").arg(guid, QString::fromUtf8(e.what())));
+        // What the user reads after the command's caption ("Restore could
+        // not be run: ..."): the refusal as it stands, never the command's
+        // key.
+        return CommandResultOf(TCommandOutcome::Failed, QString::fromUtf8(e.what()));
     } catch (...) {
-        return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed").arg(guid));
+        return CommandResultOf(TCommandOutcome::Failed, LoadResString(rc_CommandStoppedUnexplained));
     }
 }
 } // namespace
@@ -57,7 +61,7 @@ TCommand_Package::TCommand_Package(const QString& guid, QString packageFileName)
 
 TCommandResult TCommand_Package::Execute(TCommandCall& call)
 {
-    return RunGuarded(FGuid, [&] {
+    return RunGuarded([&] {
         TPackage package(FPackageFileName);
         if (!package.IsPresent())
             return CommandResultOf(TCommandOutcome::PackageAbsent,
@@ -92,7 +96,7 @@ TCommand_Action::TCommand_Action(const QString& guid, TProc onExecute, TProc onU
 
 TCommandResult TCommand_Action::Execute(TCommandCall& call)
 {
-    return RunGuarded(FGuid, [&] {
+    return RunGuarded([&] {
         call.Guid = FGuid;
         if (FOnExecute)
             FOnExecute(call);

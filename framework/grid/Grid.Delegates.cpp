@@ -93,7 +93,7 @@ TGridDelegate_Date::TGridDelegate_Date(const TGridColumn& column, QObject* paren
 
 QWidget* TGridDelegate_Date::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    auto* e = new QDateEdit(parent);
+    auto* e = new TDateEdit(parent);
     e->setObjectName(QStringLiteral("GridDateEditor"));
     e->setDisplayFormat(FFormat);
     e->setCalendarPopup(true);

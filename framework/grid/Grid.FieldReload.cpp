@@ -18,13 +18,18 @@ TGridFieldReload* TGridFieldReload::Of(const TGridView* grid)
 
 QStringList TGridFieldReload::Fields() const
 {
+    const TGridModel* model = FGrid->Model();
+    return Fields(model ? model->Columns() : TGridColumns());
+}
+
+QStringList TGridFieldReload::Fields(const TGridColumns& columns) const
+{
     QStringList fields = FAlwaysFetched;
-    if (const TGridModel* model = FGrid->Model())
-        for (const auto& c : model->Columns()) {
-            const QString field = c.IsLookup() ? c.KeyField : c.FieldName;
-            if (c.Visible && !fields.contains(field, Qt::CaseInsensitive))
-                fields << field;
-        }
+    for (const auto& c : columns) {
+        const QString field = c.IsLookup() ? c.KeyField : c.FieldName;
+        if (c.Visible && !fields.contains(field, Qt::CaseInsensitive))
+            fields << field;
+    }
     return fields;
 }
 

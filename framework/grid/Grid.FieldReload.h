@@ -12,6 +12,8 @@
 #include <QtCore/QStringList>
 #include <functional>
 
+#include "Grid.Column.h"
+
 class TGridView;
 
 class TGridFieldReload : public QObject {
@@ -22,8 +24,11 @@ public:
     // The grid's, or nothing.
     static TGridFieldReload* Of(const TGridView* grid);
 
-    // The always-wanted fields, then those of the columns shown, each once.
+    // The always-wanted fields, then those of the columns shown, each once:
+    // of the grid's columns, or of those it is about to show (a first read,
+    // before the grid has any).
     QStringList Fields() const;
+    QStringList Fields(const TGridColumns& columns) const;
     using TReload = std::function<void(const QStringList& fields)>;
     void SetReload(TReload reload) { FReload = std::move(reload); }
     // Follows the grid's model: a column shown asks the rows again.

@@ -1,10 +1,12 @@
 #include "Grid.View.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QStyle>
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
@@ -329,6 +331,28 @@ TGridView::TGridView(QWidget* parent)
         if (FModel)
             FModel->SortBy(column, order);
     });
+    // Every grid's hidden columns are a right click away.
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint& at) {
+        QMenu menu;
+        FillHeaderMenu(menu);
+        menu.exec(header->mapToGlobal(at));
+    });
+}
+
+void TGridView::FillHeaderMenu(QMenu& menu)
+{
+    QAction* chooser = menu.addAction(QStringLiteral("Column Chooser"));
+    chooser->setObjectName(QStringLiteral("actColumnChooser"));
+    chooser->setCheckable(true);
+    chooser->setChecked(FChooser && !FChooser->isHidden());
+    connect(chooser, &QAction::triggered, this, [this](bool open) {
+        if (open) {
+            ShowColumnChooser();
+            FChooser->setFocus();
+        } else
+            HideColumnChooser();
+    });
 }
 
 TGridView::~TGridView() = default;
@@ -580,6 +604,7 @@ void TGridView::FillChooser() const
         FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
         FChooser->setFrameShape(QFrame::Box);
         FChooser->hide();
+        FChooser->installEventFilter(self);
         connect(FChooser, &QListWidget::itemChanged, self, &TGridView::ChooserItemChanged);
         FChooserStale = true;
     }
@@ -617,6 +642,16 @@ void TGridView::ShowColumnChooser()
     FChooser->setGeometry(width() - w - 24, 28, w, std::max(h, 60));
     FChooser->show();
     FChooser->raise();
+}
+
+bool TGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FChooser && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        HideColumnChooser();
+        FTable->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TGridView::HideColumnChooser()

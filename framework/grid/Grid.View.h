@@ -14,6 +14,7 @@
 class QTableView;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QModelIndex;
 class TGridFooterBar;
 class TGridBandBar;
@@ -76,7 +77,9 @@ public:
     QRect BandRect(int band) const;
 
     // The column chooser: a list of the columns to tick. A column that is
-    // not customisable is listed but cannot be ticked or unticked.
+    // not customisable is listed but cannot be ticked or unticked. The
+    // header's menu (a right click on a column's caption) opens and closes
+    // it, as does Escape in it.
     void ShowColumnChooser();
     void HideColumnChooser();
     // The chooser's list, filled with the columns as they stand.
@@ -84,6 +87,8 @@ public:
     // What the chooser does for the user: shows or hides a column; false,
     // nothing changed, for a column that is not customisable.
     bool ChooseColumn(int column, bool visible);
+    // The header's menu: "Column Chooser", ticked while the chooser is open.
+    void FillHeaderMenu(QMenu& menu);
 
     // A cell's own editor, asked before the column's.
     void SetRowEditor(TGridRowEditor editor);
@@ -100,6 +105,9 @@ public:
     // The current row in the model's order (-1: none).
     int CurrentRow() const;
     void SetCurrentRow(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ColumnsReset();

@@ -1,5 +1,6 @@
 #include "Lookup.Edit.h"
 
+#include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QStylePainter>
@@ -269,6 +270,14 @@ void TLookupEdit::RefreshIfChanged()
         Refresh();
 }
 
+void TLookupEdit::CheckRows()
+{
+    // Only where the tables were counted: a lookup that cannot tell them
+    // reads again as its drop-down opens, not at every look.
+    if (FProp && FForm && FReadCounts && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
+}
+
 void TLookupEdit::ChooseDefault()
 {
     const QString key = TLookupProp::DefaultKey(*FProp, FForm->Model()->Rows());
@@ -485,14 +494,36 @@ void TMultiLookupEdit::RefreshIfChanged()
         Refresh();
 }
 
+void TMultiLookupEdit::CheckRows()
+{
+    if (FProp && FForm && FReadCounts && LookupRowsChanged(*FProp, FBroker, FReadCounts))
+        Refresh();
+}
+
 void TMultiLookupEdit::ShowPopup()
 {
     if (!FPopup)
         return;
     RefreshIfChanged();
     FPopup->resize(qMax(width(), qMax(FForm->width(), 320)), 240);
-    FPopup->move(mapToGlobal(QPoint(0, height())));
+    FPopup->move(PopupPlace(FPopup->size()));
     FPopup->show();
+}
+
+QPoint TMultiLookupEdit::PopupPlace(const QSize& popup) const
+{
+    // Under the box where the screen has room, else over it; never past the
+    // screen's right edge.
+    const QPoint under = mapToGlobal(QPoint(0, height()));
+    const QScreen* shown = screen();
+    if (!shown)
+        return under;
+    const QRect room = shown->availableGeometry();
+    QPoint at = under;
+    if (at.y() + popup.height() > room.bottom() + 1)
+        at.setY(std::max(room.top(), mapToGlobal(QPoint(0, 0)).y() - popup.height()));
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - popup.width())));
+    return at;
 }
 
 #include "moc_Lookup.Edit.cpp"

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "Document.Rows.h"
 #include "Lookup.Form.h"
 #include "Lookup.Prop.h"
 
@@ -31,10 +32,14 @@ public:
 // the lookup factory serves.
 TLookupForm* NewLookupFormFor(ILookupProp& prop, QWidget* owner);
 
-class TLookupEdit : public QWidget {
+// Either editor, its document brought to the front, reads its rows again
+// when this program wrote their tables meanwhile: a run deleted is no
+// longer offered, nor shown as the choice.
+class TLookupEdit : public QWidget, public IDocumentRows {
     Q_OBJECT
 public:
     explicit TLookupEdit(QWidget* parent = nullptr);
+    void CheckRows() override;
 
     // The lookup and the company its rows come from; reads the rows. The
     // form shows them (nothing: the form of the lookup's View, made now);
@@ -101,10 +106,11 @@ private:
     QString FEmptyText;
 };
 
-class TMultiLookupEdit : public QWidget {
+class TMultiLookupEdit : public QWidget, public IDocumentRows {
     Q_OBJECT
 public:
     explicit TMultiLookupEdit(QWidget* parent = nullptr);
+    void CheckRows() override;
 
     void SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker, TLookupForm* form = nullptr);
     TLookupForm* Form() const { return FForm; }
@@ -124,6 +130,9 @@ public:
     // A code saved is added to the chosen ones.
     void NewEntry();
     void ShowPopup();
+    // Where the drop-down of a size opens: under the box, or over it near
+    // the screen's foot; within the screen.
+    QPoint PopupPlace(const QSize& popup) const;
 
 signals:
     void ValuesChanged(const QStringList& keys);

@@ -12,6 +12,7 @@
 
 #include "BO.Binding.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Client.h"
 #include "DB.MemDataSet.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
@@ -272,8 +273,34 @@ void TGridFormSet::Open(const TFilter& filter)
     SetMode(TFormSetMode::Browse);
 }
 
+void TGridFormSet::ReadRows()
+{
+    const int current = FGrid->CurrentRow();
+    const std::vector<int> selected = FGrid->SelectedRows();
+    FBO = FBinding->Load();
+    ShowRows();
+    if (current >= 0 && current < FModel->RowCount())
+        FGrid->SetCurrentRow(current);
+    FGrid->SelectRows(selected);
+}
+
+void TGridFormSet::CheckRows()
+{
+    if (FBinding && FMode == TFormSetMode::Browse && FStamp.Changed())
+        ReadRows();
+}
+
 void TGridFormSet::ShowRows()
 {
+    // What the rows came from, to tell later whether they changed.
+    const auto client = FBinding ? std::dynamic_pointer_cast<TDataSnapClient>(FBinding->Persistence()->Client()) : nullptr;
+    const std::optional<QStringList> tables = client ? client->ReadTables() : std::nullopt;
+    FStamp = tables && FBroker ? TRowsStamp(FBroker->GetConnection(), *tables) : TRowsStamp();
+    // The columns the user showed or hid stay so.
+    std::vector<std::pair<QString, bool>> shown;
+    if (FModel)
+        for (const auto& c : FModel->Columns())
+            shown.emplace_back(c.FieldName, c.Visible);
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TBOGridModel(FBO);
@@ -287,7 +314,13 @@ void TGridFormSet::ShowRows()
             if (rows->FindField(c.IsLookup() ? c.KeyField : c.FieldName))
                 columns.push_back(c);
     }
-    FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : columns);
+    if (columns.empty())
+        columns = TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows());
+    for (auto& c : columns)
+        for (const auto& [field, visible] : shown)
+            if (c.Customisable && field.compare(c.FieldName, Qt::CaseInsensitive) == 0)
+                c.Visible = visible;
+    FModel->SetColumns(columns);
     FModel->SetReadOnly(FMode == TFormSetMode::Browse);
     if (FRowFilter)
         FModel->SetRowFilter([this](int sourceRow) { return FRowFilter(*FModel, sourceRow); });
@@ -394,8 +427,10 @@ bool TGridFormSet::Run(const QString& command)
         const bool saved = FormSetGuard([this] { FBinding->Save(); });
         if (!saved)
             return false; // still in Edit with every change the user made
-        FModel->Refresh();
+        // What is stored now: the rows saved, and those another user saved
+        // meanwhile.
         SetMode(TFormSetMode::Browse);
+        ReadRows();
         return true;
     }
     if (command == QLatin1String(TEntryFormSet::Cancel)) {
@@ -586,41 +621,49 @@ void TClassicFormSet::OpenBrowse()
     const QString table = CheckedBrowseTable(FSetup.BrowseTable);
     const IMemDataSetPtr rows = TMemDataSet::New(FSetup.BrowseTable);
     TGridFieldReload* reload = browse ? TGridFieldReload::Of(FGrid) : nullptr;
+    TGridColumns columns;
+    // What the user showed and hid, kept across a read again.
+    std::vector<std::pair<QString, bool>> shown;
+    if (FModel)
+        for (const auto& c : FModel->Columns())
+            shown.emplace_back(c.FieldName, c.Visible);
+    const auto keepShown = [&shown](TGridColumns& cs) {
+        for (auto& c : cs)
+            for (const auto& [field, visible] : shown)
+                if (c.Customisable && field.compare(c.FieldName, Qt::CaseInsensitive) == 0)
+                    c.Visible = visible;
+    };
     if (reload) {
         // The form's grid says what it needs: its fields always wanted and
-        // those of the columns shown. The rows carry every field of the
-        // table, the others empty until the user shows their column; the
-        // names read are the table's own, never the grid's.
+        // those of the columns it shows, as the user left them (at the
+        // first read, as the form gives them). The rows carry every field
+        // of the table, the others empty until the user shows their
+        // column; the names read are the table's own, never the grid's.
         const TFieldDefs defs = FBroker->GetConnection()->GetFieldDefs(table);
+        rows->AddFields(defs);
+        columns = browse->BrowseColumns(rows);
+        keepShown(columns);
         QStringList read;
-        for (const QString& field : reload->Fields())
+        for (const QString& field : reload->Fields(columns))
             for (const auto& def : defs)
                 if (def.Name.compare(field, Qt::CaseInsensitive) == 0 && !read.contains(def.Name))
                     read << def.Name;
-        rows->AddFields(defs);
         if (!read.isEmpty())
             rows->CopyFrom(*FormSetBrowseRows(*FBroker, table, read));
     } else {
         rows->CopyFrom(*FormSetBrowseRows(*FBroker, table, { QStringLiteral("*") }));
+        columns = browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows);
+        keepShown(columns);
     }
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
-    // What the user showed and hid, kept across a read the grid asked for.
-    std::vector<std::pair<QString, bool>> shown;
-    if (FModel && reload)
-        for (const auto& c : FModel->Columns())
-            shown.emplace_back(c.FieldName, c.Visible);
+    FBrowseStamp = TRowsStamp(FBroker->GetConnection(), { table });
     FGrid->SetModel(nullptr);
     // The read may come from the old model's own signal (a column shown).
     if (FModel)
         FModel->deleteLater();
     FModel = new TDataSetGridModel(rows);
-    TGridColumns columns = browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows);
-    for (auto& c : columns)
-        for (const auto& [field, visible] : shown)
-            if (c.Customisable && field.compare(c.FieldName, Qt::CaseInsensitive) == 0)
-                c.Visible = visible;
     FModel->SetColumns(columns);
     if (browse && !browse->DefaultField().isEmpty() && rows->FindField(browse->DefaultField())) {
         const QString field = browse->DefaultField();
@@ -701,6 +744,34 @@ void TClassicFormSet::ShowEntry(const QString& key)
                 binding->Params().Set(name, v->AsVariant());
     }
     FEntry.Open(binding);
+    const auto client = std::dynamic_pointer_cast<TDataSnapClient>(binding->Persistence()->Client());
+    const std::optional<QStringList> tables = client ? client->ReadTables() : std::nullopt;
+    FEntryStamp = tables ? TRowsStamp(FBroker->GetConnection(), *tables) : TRowsStamp();
+}
+
+void TClassicFormSet::CheckRows()
+{
+    if (!FBroker)
+        return;
+    if (BrowseShown()) {
+        if (FBrowseStamp.Changed()) {
+            const std::vector<int> selected = FGrid->SelectedRows();
+            OpenBrowse();
+            FGrid->SelectRows(selected);
+        }
+        return;
+    }
+    const IBOPtr record = FEntry.Binder().Record();
+    if (FEntry.Mode() != TFormSetMode::Browse || !record || !FEntryStamp.Changed())
+        return;
+    const QString key = record->GetFieldValue(FSetup.KeyField).AsString();
+    ShowEntry(key);
+    const IBOPtr read = FEntry.Binder().Record();
+    if (!read || read->DataStore()->Rows()->Eof()) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_EntryGone, { key }));
+        OpenBrowse();
+    }
+    UpdateActions();
 }
 
 void TClassicFormSet::OpenEntry(const QString& code)

@@ -6,8 +6,13 @@
 // "Entry.*" commands on them: Edit lets the user type in the grid, Insert adds a row, Save sends
 // every change in one apply (a refusal stays in Edit with what was typed),
 // Cancel reads the rows again, Delete removes the focused row and saves (its
-// button asks "Delete this record?" first),
-// Print lists the rows shown through the setup's processor.
+// button asks "Delete this record?" first), Print lists the rows shown
+// through the setup's processor. What it shows is what is stored: the rows
+// are read again after a save (another user's changes come in with the
+// user's own), and when its document comes to the front in Browse after this
+// program wrote their tables (IDocumentRows), the user's columns and
+// selection kept. (Not as an edit starts: a screen over the set works on the
+// rows it holds.)
 //
 // A classic form set has two pages: the browse grid over its table, and the
 // entry form of one record (the form the setup names, its editors bound to
@@ -24,6 +29,7 @@
 #include <map>
 #include <set>
 
+#include "Document.Rows.h"
 #include "Entry.FormSet.h"
 #include "Grid.Column.h"
 #include "Report.FormSet.h"
@@ -113,11 +119,13 @@ public:
 // report group has a template. Answers the processor that ran.
 IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnapBrokerPtr& broker, TReportPreview** preview = nullptr);
 
-class TGridFormSet : public QWidget {
+class TGridFormSet : public QWidget, public IDocumentRows {
     Q_OBJECT
 public:
     TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
     ~TGridFormSet() override;
+    // In Browse, the rows read again where this program wrote them since.
+    void CheckRows() override;
 
     // Reads the rows the filter's values select (a run's key, a period) and
     // shows them in Browse; the print hands the processor the same values.
@@ -167,6 +175,9 @@ private:
     std::map<QString, QAction*> FActions;
     void SetMode(TFormSetMode mode);
     void ShowRows();
+    // The rows as stored now, the grid's current row and selection kept.
+    void ReadRows();
+    TRowsStamp FStamp;
     TGridFormSetSetup FSetup;
     IDataSnapBrokerPtr FBroker;
     TFilter FFilter;
@@ -223,9 +234,13 @@ private:
     IDataProcessorPtr FPrinted;
 };
 
-class TClassicFormSet : public QWidget {
+// Its document brought to the front after this program wrote what a page
+// shows, the list is read again (the columns as the user left them), and
+// a record shown in Browse too: one gone is told and the list shown.
+class TClassicFormSet : public QWidget, public IDocumentRows {
     Q_OBJECT
 public:
+    void CheckRows() override;
     // Makes the entry form of an ID (the form catalog by default).
     using TEntryFormMaker = std::function<QWidget*(const QString& formId, QWidget* owner)>;
 
@@ -282,6 +297,7 @@ private:
     void EnsureEntryForm();
     // Makes the entry form once and reads the key's record into it.
     void ShowEntry(const QString& key);
+    TRowsStamp FBrowseStamp, FEntryStamp;
     QToolBar* FToolBar;
     std::map<QString, QAction*> FActions;
     QStackedWidget* FPages;

@@ -589,6 +589,16 @@ TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IRe
     auto* window = new TReportWindow(setup, opening);
     if (runAtOnce)
         TDialogs::Guard([window] { window->Run(); });
+    // The opener may name a window its run has not named yet (the program
+    // names it by its menu item); one it leaves untitled takes its report's
+    // name, never the ID it is kept under.
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            if (window->windowTitle().isEmpty())
+                window->setWindowTitle(window->ReportName());
+        },
+        Qt::QueuedConnection);
     // Every report opens one way: a document of the program's window,
     // whoever opens it.
     if (const auto documents = Supports<IAppDocuments>(app))

@@ -1,9 +1,11 @@
 #include "Date.Edit.h"
 
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCalendarWidget>
-#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include "App.Clock.h"
@@ -55,3 +57,331 @@ bool IsEmpty(const QDateEdit* edit)
 }
 
 } // namespace DateEdit
+
+// ---- the places of a format
+
+TDateTyping::TDateTyping(const QString& format)
+    : FFormat(format)
+{
+    const std::pair<const char*, TPart> parts[] = { { "dd", TPart::Day }, { "MM", TPart::Month }, { "yyyy", TPart::Year }, { "hh", TPart::Hour },
+        { "HH", TPart::Hour }, { "mm", TPart::Minute }, { "ss", TPart::Second } };
+    for (int i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (!c.isLetter() && c != u'\'') {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < format.size() && format[end] == c)
+            ++end;
+        const QString run = format.mid(i, end - i);
+        const auto part = std::find_if(std::begin(parts), std::end(parts), [&run](const auto& p) { return run == QLatin1String(p.first); });
+        // A name, a number of one or two digits, a quoted text: no fixed
+        // places to type into.
+        if (part == std::end(parts)) {
+            FSections.clear();
+            return;
+        }
+        FSections.push_back({ i, int(run.size()), part->second });
+        i = end;
+    }
+    FLength = int(format.size());
+}
+
+bool TDateTyping::IsPlace(int pos) const
+{
+    return SectionAt(pos) != nullptr;
+}
+
+const TDateTyping::TSection* TDateTyping::SectionAt(int pos) const
+{
+    for (const TSection& s : FSections)
+        if (pos >= s.Pos && pos < s.Pos + s.Length)
+            return &s;
+    return nullptr;
+}
+
+int TDateTyping::NextPlace(int pos) const
+{
+    while (pos < FLength && !IsPlace(pos))
+        ++pos;
+    return pos;
+}
+
+QString TDateTyping::Blank() const
+{
+    QString text = FFormat;
+    for (const TSection& s : FSections)
+        for (int i = s.Pos; i < s.Pos + s.Length; ++i)
+            text[i] = u' ';
+    return text;
+}
+
+bool TDateTyping::Shaped(const QString& text) const
+{
+    if (!Works() || text.size() != FLength)
+        return false;
+    for (int i = 0; i < FLength; ++i)
+        if (IsPlace(i) ? !(text[i] == u' ' || (text[i] >= u'0' && text[i] <= u'9')) : text[i] != FFormat[i])
+            return false;
+    return true;
+}
+
+TDateTyping::TTyped TDateTyping::Start(const QString& shown, bool empty, int cursor, int selectionStart, int selectionLength) const
+{
+    if (empty || !Shaped(shown) || selectionLength >= FLength || (selectionLength <= 0 && cursor >= FLength))
+        return { Blank(), 0 };
+    TTyped typed { shown, cursor };
+    if (selectionLength > 0) {
+        for (int i = selectionStart; i < selectionStart + selectionLength && i < FLength; ++i)
+            if (IsPlace(i))
+                typed.Text[i] = u' ';
+        typed.Cursor = selectionStart;
+    }
+    return typed;
+}
+
+std::optional<TDateTyping::TTyped> TDateTyping::Type(const QString& shown, bool empty, int cursor, int selectionStart, int selectionLength, QChar key) const
+{
+    if (!Works())
+        return std::nullopt;
+    const bool digit = key >= u'0' && key <= u'9';
+    const bool separator = !digit && !key.isLetterOrNumber() && key.isPrint();
+    if (!digit && !separator)
+        return std::nullopt;
+    TTyped typed = Start(shown, empty, cursor, selectionStart, selectionLength);
+    if (digit) {
+        const int at = NextPlace(typed.Cursor);
+        if (at < FLength) {
+            typed.Text[at] = key;
+            typed.Cursor = NextPlace(at + 1);
+        }
+        return typed;
+    }
+    // A separator closes the part begun ("1/3/2024"); one typed at a part's
+    // start (the cursor skipped to it) closes nothing.
+    const TSection* section = SectionAt(typed.Cursor);
+    if (!section || typed.Cursor == section->Pos)
+        return typed;
+    for (int i = typed.Cursor; i < section->Pos + section->Length; ++i)
+        typed.Text[i] = u' ';
+    typed.Cursor = NextPlace(section->Pos + section->Length);
+    return typed;
+}
+
+std::optional<TDateTyping::TTyped> TDateTyping::Erase(const QString& shown, bool empty, int cursor, int selectionStart, int selectionLength, bool backwards) const
+{
+    if (!Works())
+        return std::nullopt;
+    if (empty || !Shaped(shown))
+        return TTyped { Blank(), 0 };
+    TTyped typed { shown, cursor };
+    if (selectionLength > 0) {
+        for (int i = selectionStart; i < selectionStart + selectionLength && i < FLength; ++i)
+            if (IsPlace(i))
+                typed.Text[i] = u' ';
+        typed.Cursor = selectionStart;
+        return typed;
+    }
+    if (backwards) {
+        int at = std::min(cursor, FLength) - 1;
+        while (at >= 0 && !IsPlace(at))
+            --at;
+        if (at < 0)
+            return typed;
+        typed.Text[at] = u' ';
+        typed.Cursor = at;
+        return typed;
+    }
+    const int at = NextPlace(cursor);
+    if (at < FLength)
+        typed.Text[at] = u' ';
+    typed.Cursor = at;
+    return typed;
+}
+
+QDateTime TDateTyping::Read(const QString& text) const
+{
+    if (!Shaped(text))
+        return {};
+    int day = 1, month = 1, year = -1, hour = 0, minute = 0, second = 0;
+    for (const TSection& s : FSections) {
+        const QString part = text.mid(s.Pos, s.Length).trimmed();
+        // A year is typed whole: "24" is no year a payroll means.
+        if (part.isEmpty() || part.contains(u' ') || (s.Part == TPart::Year && part.size() != s.Length))
+            return {};
+        const int value = part.toInt();
+        switch (s.Part) {
+        case TPart::Day:
+            day = value;
+            break;
+        case TPart::Month:
+            month = value;
+            break;
+        case TPart::Year:
+            year = value;
+            break;
+        case TPart::Hour:
+            hour = value;
+            break;
+        case TPart::Minute:
+            minute = value;
+            break;
+        case TPart::Second:
+            second = value;
+            break;
+        }
+    }
+    if (year < 0)
+        year = 2000;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
+}
+
+// ---- the editors
+
+namespace {
+
+bool DateEditHasTime(const QDateTimeEdit& edit)
+{
+    return edit.displayedSections() & QDateTimeEdit::TimeSections_Mask;
+}
+
+// A key a date's places take: the text as typed, and the date as soon as
+// it is whole. False for a key left to the editor.
+bool DateEditType(QDateTimeEdit& edit, QLineEdit& line, QKeyEvent& event)
+{
+    if (edit.isReadOnly() || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const TDateTyping typing(edit.displayFormat());
+    if (!typing.Works())
+        return false;
+    const QString shown = line.text();
+    const bool empty = !edit.specialValueText().isEmpty() && shown == edit.specialValueText();
+    const int selectionStart = line.hasSelectedText() ? line.selectionStart() : line.cursorPosition();
+    const int selectionLength = line.hasSelectedText() ? int(line.selectedText().size()) : 0;
+    std::optional<TDateTyping::TTyped> typed;
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+        typed = typing.Erase(shown, empty, line.cursorPosition(), selectionStart, selectionLength, event.key() == Qt::Key_Backspace);
+    else if (event.text().size() == 1)
+        typed = typing.Type(shown, empty, line.cursorPosition(), selectionStart, selectionLength, event.text()[0]);
+    if (!typed)
+        return false;
+    {
+        // The editor's own reading of its sections would put the date it
+        // held back at every move of the cursor: the text half typed is
+        // the box's until it is whole.
+        const QSignalBlocker block(&line);
+        line.setText(typed->Text);
+        line.setCursorPosition(typed->Cursor);
+    }
+    QDateTime read = typing.Read(typed->Text);
+    if (read.isValid() && !DateEditHasTime(edit))
+        read.setTime(edit.time());
+    if (read.isValid() && read >= edit.minimumDateTime() && read <= edit.maximumDateTime()) {
+        // Taken at once, the text left as typed: a day of one digit is
+        // still being typed ("3" of "31").
+        edit.setDateTime(read);
+        const QSignalBlocker block(&line);
+        line.setText(typed->Text);
+        line.setCursorPosition(typed->Cursor);
+    } else if (typed->Text == typing.Blank() && !edit.specialValueText().isEmpty()) {
+        // Every place erased: no date, where the editor has one.
+        edit.setDateTime(edit.minimumDateTime());
+    }
+    event.accept();
+    return true;
+}
+
+QValidator::State DateEditValidate(const QDateTimeEdit& edit, const QString& text)
+{
+    const TDateTyping typing(edit.displayFormat());
+    if (!typing.Shaped(text))
+        return QValidator::Invalid;
+    const QDateTime read = typing.Read(text);
+    return read.isValid() && read >= edit.minimumDateTime() && read <= edit.maximumDateTime() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+QDateTime DateEditRead(const QDateTimeEdit& edit, const QString& text)
+{
+    QDateTime read = TDateTyping(edit.displayFormat()).Read(text);
+    if (read.isValid() && !DateEditHasTime(edit))
+        read.setTime(edit.time());
+    return read;
+}
+
+} // namespace
+
+TDateEdit::TDateEdit(QWidget* parent)
+    : QDateEdit(parent)
+{
+    // The day first, as the program writes dates everywhere.
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+}
+
+TDateEdit::TDateEdit(const QDate& date, QWidget* parent)
+    : QDateEdit(date, parent)
+{
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!DateEditType(*this, *lineEdit(), *event))
+        QDateEdit::keyPressEvent(event);
+}
+
+QValidator::State TDateEdit::validate(QString& text, int& pos) const
+{
+    // A text of the format's places, half typed or whole, is read here; any
+    // other (the editor's own steps) as the editor reads it.
+    const QValidator::State typed = DateEditValidate(*this, text);
+    return typed != QValidator::Invalid ? typed : QDateEdit::validate(text, pos);
+}
+
+void TDateEdit::fixup(QString& input) const
+{
+    // A date typed is taken as typed or not at all: the editor's own mending
+    // would take 29/02 for a 31/02.
+    if (!TDateTyping(displayFormat()).Shaped(input))
+        QDateEdit::fixup(input);
+}
+
+QDateTime TDateEdit::dateTimeFromText(const QString& text) const
+{
+    const QDateTime read = DateEditRead(*this, text);
+    return read.isValid() ? read : QDateEdit::dateTimeFromText(text);
+}
+
+TDateTimeEdit::TDateTimeEdit(const QDateTime& dateTime, QWidget* parent)
+    : QDateTimeEdit(dateTime, parent)
+{
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+void TDateTimeEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!DateEditType(*this, *lineEdit(), *event))
+        QDateTimeEdit::keyPressEvent(event);
+}
+
+QValidator::State TDateTimeEdit::validate(QString& text, int& pos) const
+{
+    const QValidator::State typed = DateEditValidate(*this, text);
+    return typed != QValidator::Invalid ? typed : QDateTimeEdit::validate(text, pos);
+}
+
+void TDateTimeEdit::fixup(QString& input) const
+{
+    if (!TDateTyping(displayFormat()).Shaped(input))
+        QDateTimeEdit::fixup(input);
+}
+
+QDateTime TDateTimeEdit::dateTimeFromText(const QString& text) const
+{
+    const QDateTime read = DateEditRead(*this, text);
+    return read.isValid() ? read : QDateTimeEdit::dateTimeFromText(text);
+}

@@ -4,10 +4,22 @@
 // shows nothing and holds its minimum date, which screens read as empty).
 // The editors of dates take none after LastDate: a year mistyped by a
 // thousand (3103) is not a date a payroll keeps.
+//
+// Every date editor of the program is a TDateEdit (a date and time, a
+// TDateTimeEdit): a date is typed as a masked box takes it, "31/03/2024"
+// or "31032024" from the box's start, "1/3/2024" with the separators
+// closing a day or month short of its two digits. A key overwrites the
+// place at the cursor and the cursor skips the separators; a box whose
+// text is all selected, empty or ended at the cursor starts afresh. The
+// date is taken as soon as it is whole and within the editor's range;
+// one left half typed goes back to the date before, as the editor's own
+// parts (arrows, the calendar) always did.
 
 #include <QtCore/QDate>
-
-class QDateEdit;
+#include <QtCore/QDateTime>
+#include <QtWidgets/QDateEdit>
+#include <optional>
+#include <vector>
 
 namespace DateEdit {
 // The day that stands for "no date", and the last day an editor takes.
@@ -19,3 +31,71 @@ void AddClearAndToday(QDateEdit* edit);
 // Whether the editor holds no date (cleared).
 bool IsEmpty(const QDateEdit* edit);
 } // namespace DateEdit
+
+// The places of a display format made of numbers ("dd/MM/yyyy",
+// "MM/yyyy", "dd/MM/yyyy hh:mm") and what a key typed makes of a text of
+// that shape. A format with a part of another kind (a month's name, a day
+// of one or two digits) has no places: its editor types as Qt's does.
+class TDateTyping {
+public:
+    explicit TDateTyping(const QString& format);
+    bool Works() const { return !FSections.empty(); }
+
+    struct TTyped {
+        QString Text;
+        int Cursor = 0;
+    };
+    // The text and cursor after a key: a digit or a separator typed, or a
+    // place erased (backwards: the one before the cursor). Nothing for a
+    // key the places do not take.
+    std::optional<TTyped> Type(const QString& shown, bool empty, int cursor, int selectionStart, int selectionLength, QChar key) const;
+    std::optional<TTyped> Erase(const QString& shown, bool empty, int cursor, int selectionStart, int selectionLength, bool backwards) const;
+    // The date and time the text holds, each part trimmed of its blanks
+    // (a part missing from the format: the first day, midnight); invalid
+    // when a part is blank or no such date.
+    QDateTime Read(const QString& text) const;
+    // Whether the text is of the format's shape, each place a digit or a
+    // blank.
+    bool Shaped(const QString& text) const;
+    QString Blank() const;
+
+private:
+    enum class TPart { Day, Month, Year, Hour, Minute, Second };
+    struct TSection {
+        int Pos;
+        int Length;
+        TPart Part;
+    };
+    bool IsPlace(int pos) const;
+    const TSection* SectionAt(int pos) const;
+    int NextPlace(int pos) const;
+    // The text a key starts from: the shown one with its selection blanked,
+    // or a blank one.
+    TTyped Start(const QString& shown, bool empty, int cursor, int selectionStart, int selectionLength) const;
+    std::vector<TSection> FSections;
+    int FLength = 0;
+    QString FFormat;
+};
+
+class TDateEdit : public QDateEdit {
+public:
+    explicit TDateEdit(QWidget* parent = nullptr);
+    TDateEdit(const QDate& date, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& input) const override;
+    QDateTime dateTimeFromText(const QString& text) const override;
+};
+
+class TDateTimeEdit : public QDateTimeEdit {
+public:
+    explicit TDateTimeEdit(const QDateTime& dateTime, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& input) const override;
+    QDateTime dateTimeFromText(const QString& text) const override;
+};

@@ -108,7 +108,12 @@ public:
     void ShowMessage(TQuestionKind kind, const QString& text) override;
     QString ChooseFile(const QString& caption, const QString& filter, bool forSave) override;
     QString ChooseSaveFile(const QString& caption, const QString& filter, const QString& proposedName) override;
+    // Shown at least as wide as its title on the window's bar, the
+    // program's name the window system adds beside it and the bar's
+    // buttons with it (within the screen).
     bool ShowDialog(QDialog& dialog) override;
+    // The least width that shows a dialog's whole title so.
+    static int TitleWidth(const QDialog& dialog);
 };
 
 // A form shown by ShowForm that works on the element the question hands it

@@ -1,3 +1,4 @@
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
@@ -101,8 +102,27 @@ QString TWidgetDialogs::ChooseSaveFile(const QString& caption, const QString& fi
     return QFileDialog::getSaveFileName(DialogParent(), caption, proposedName, QtFilterOf(filter));
 }
 
+int TWidgetDialogs::TitleWidth(const QDialog& dialog)
+{
+    // The bar's font is the window system's: taken as the dialog's in bold,
+    // a little larger, which the usual desktops do not exceed.
+    QFont font = dialog.font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    const QString shown = QApplication::applicationDisplayName().isEmpty()
+        ? dialog.windowTitle()
+        : QStringLiteral("%1 \u2014 %2").arg(dialog.windowTitle(), QApplication::applicationDisplayName());
+    // The icon, and the three buttons with their gaps.
+    return QFontMetrics(font).horizontalAdvance(shown) + 40 + 3 * 36;
+}
+
 bool TWidgetDialogs::ShowDialog(QDialog& dialog)
 {
+    int width = TitleWidth(dialog);
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width() - 40);
+    if (dialog.minimumWidth() < width)
+        dialog.setMinimumWidth(width);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -47,6 +47,8 @@ bool TEntryFormSet::Run(const QString& command)
     if (!Enabled(command))
         return false;
     if (command == QLatin1String(Edit)) {
+        if (FEditCheck && !FEditCheck())
+            return false;
         SetMode(TFormSetMode::Edit);
         return true;
     }

@@ -43,6 +43,10 @@ public:
     // A hook run after each execution of the command.
     void AddAfterExecute(const QString& command, THook hook);
     void SetPrint(std::function<void()> print) { FPrint = std::move(print); }
+    // Asked before Edit: whether the record shown is still stored (another
+    // user may have deleted it); false keeps Browse, the check having told
+    // the user why.
+    void SetEditCheck(std::function<bool()> check) { FEditCheck = std::move(check); }
 
 signals:
     void ModeChanged(TFormSetMode mode);
@@ -55,4 +59,5 @@ private:
     TFormSetMode FMode = TFormSetMode::Browse;
     std::multimap<QString, THook> FHooks;
     std::function<void()> FPrint;
+    std::function<bool()> FEditCheck;
 };

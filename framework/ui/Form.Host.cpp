@@ -7,6 +7,7 @@
 #include <QtWidgets/QWidget>
 
 #include "Dialog.Service.h"
+#include "Document.Rows.h"
 #include "Form.Factory.h"
 #include "UI.ResStr.h"
 
@@ -71,7 +72,21 @@ TMDIDocumentHost::TMDIDocumentHost(QMdiArea* area)
 {
     // A document of a tabbed area fills the area, however the others went
     // (a window taken out leaves the rest restored to a small size).
-    connect(FArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { Fill(w); });
+    connect(FArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        Fill(w);
+        if (w)
+            CheckDocumentRows(w->widget());
+    });
+    if (QWidget* window = FArea->window(); window && window != FArea)
+        window->installEventFilter(this);
+}
+
+bool TMDIDocumentHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched == FArea->window())
+        if (QMdiSubWindow* w = FArea->activeSubWindow())
+            CheckDocumentRows(w->widget());
+    return QObject::eventFilter(watched, event);
 }
 
 void TMDIDocumentHost::Fill(QMdiSubWindow* w) const

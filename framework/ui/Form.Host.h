@@ -6,6 +6,9 @@
 // keeps several document windows in an MDI area, one per form ID: opening an
 // ID again activates its window. Either tells the user through the dialog
 // service when no package of this build serves the ID, and answers nothing.
+// The MDI host has a document look at its rows again (Document.Rows.h) each
+// time it comes to the front: its window activated, or the area's window
+// back from another (a dialog, another program).
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -52,6 +55,9 @@ public:
     // The IDs of the open documents, in the order they were opened.
     QStringList Documents() const;
     bool Close(const QString& formId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMdiSubWindow* WindowOf(const QString& formId) const;

@@ -192,6 +192,45 @@ TEST_F(GridEditorsTest, DatesArePickedClearedOrLeftAlone)
     }
 }
 
+// A date typed into a cell, the editor opened by the first key as a clerk
+// types over a cell: an empty one, and one with a date.
+TEST_F(GridEditorsTest, DatesAreTypedIntoTheCell)
+{
+    const struct {
+        int Row;
+        const char* Keys;
+        TVariant Stored;
+        const char* Checks;
+    } cases[] = {
+        { 3, "19/04/2024", TVariant(TDateTime::EncodeDate(2024, 4, 19)), "an empty cell" },
+        { 0, "31/03/2024", TVariant(TDateTime::EncodeDate(2024, 3, 31)), "over a date" },
+        { 0, "1/3/2024", TVariant(TDateTime::EncodeDate(2024, 3, 1)), "a day and month of one digit" },
+        { 2, "31/02/2024", TVariant(TDateTime::EncodeDate(2023, 12, 31)), "no such day: the cell keeps its date" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        TGridEditorsFixture f;
+        TGridView grid;
+        grid.SetModel(&f.Model);
+        grid.resize(900, 300);
+        grid.show();
+        TOffscreenKit::ProcessEvents();
+        QTableView* table = grid.Table();
+        table->setCurrentIndex(f.Model.index(c.Row, kJoined));
+        // The first key opens the editor and is its first; the others go to
+        // the editor, where the focus is.
+        const QString keys = QLatin1String(c.Keys);
+        QTest::keyClicks(table, keys.left(1));
+        ASSERT_TRUE(grid.Editing());
+        auto* editor = table->findChild<QDateEdit*>(QStringLiteral("GridDateEditor"));
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, keys.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        grid.PostEditor();
+        EXPECT_EQ(f.Model.Value(c.Row, kJoined), c.Stored);
+    }
+}
+
 TEST_F(GridEditorsTest, ChoicesShowTheirTextsAndTheComboWritesTheChoicesValue)
 {
     struct TCase {

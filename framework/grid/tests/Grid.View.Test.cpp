@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
@@ -108,6 +111,41 @@ TEST_F(GridViewTest, FooterAndOpenColumnChooserAsShownAndCaptured)
     EXPECT_EQ(Model.data(Model.index(0, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_TRUE(GridMatchesGolden(QStringLiteral("grid-footer-column-chooser.txt"), GridSnapshotText(Grid)));
     TOffscreenKit::SavePng(&Grid, QStringLiteral("grid-footer-column-chooser"), QSize(900, 400));
+}
+
+// A right click on the headers opens their menu; its "Column Chooser"
+// opens the chooser, and closes it again; Escape in it closes it too.
+TEST_F(GridViewTest, TheHeadersMenuOpensAndClosesTheColumnChooser)
+{
+    Grid.show();
+    TOffscreenKit::ProcessEvents();
+    QHeaderView* header = Grid.Table()->horizontalHeader();
+    ASSERT_EQ(header->contextMenuPolicy(), Qt::CustomContextMenu);
+    const auto pick = [&] {
+        QStringList items;
+        QTimer::singleShot(0, [&items] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                items << a->text();
+            if (auto* chooser = menu->findChild<QAction*>(QStringLiteral("actColumnChooser")))
+                chooser->trigger();
+            menu->close();
+        });
+        emit header->customContextMenuRequested(QPoint(10, header->height() / 2));
+        return items;
+    };
+    EXPECT_EQ(pick(), QStringList { "Column Chooser" });
+    ASSERT_TRUE(Grid.ColumnChooser());
+    EXPECT_TRUE(Grid.ColumnChooser()->isVisible());
+    EXPECT_EQ(Grid.ColumnChooser()->count(), 6);
+    pick();
+    EXPECT_FALSE(Grid.ColumnChooser()->isVisible());
+    pick();
+    ASSERT_TRUE(Grid.ColumnChooser()->isVisible());
+    QTest::keyClick(Grid.ColumnChooser(), Qt::Key_Escape);
+    EXPECT_FALSE(Grid.ColumnChooser()->isVisible());
 }
 
 TEST_F(GridViewTest, TheColumnChooserLeavesAColumnThatIsNotCustomisableAlone)

@@ -5,8 +5,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -230,6 +232,28 @@ TEST_F(WidgetsTest, MDIHostKeepsOneDocumentPerID)
     EXPECT_TRUE(host->Close("Test.Form.Plain"));
     EXPECT_FALSE(host->Close("Test.Form.Plain"));
     EXPECT_EQ(host->Documents(), QStringList({ "Made.Elsewhere" }));
+}
+
+// A small dialog with a long title is shown wide enough for the title on
+// the window's bar, the program's name beside it; a wide one keeps its size.
+TEST_F(WidgetsTest, ADialogIsShownAsWideAsItsTitle)
+{
+    const QString name = QApplication::applicationDisplayName();
+    QApplication::setApplicationDisplayName(QStringLiteral("Tessaly"));
+    for (const int least : { 0, 1200 }) {
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Administrator's Password"));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("Password:"), &dialog));
+        dialog.setMinimumWidth(least);
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        EXPECT_FALSE(TWidgetDialogs().ShowDialog(dialog));
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        EXPECT_GE(dialog.minimumWidth(), QFontMetrics(bold).horizontalAdvance(QStringLiteral("Administrator's Password \u2014 Tessaly")) + 100) << least;
+        EXPECT_EQ(dialog.minimumWidth(), std::max(least, TWidgetDialogs::TitleWidth(dialog))) << least;
+    }
+    QApplication::setApplicationDisplayName(name);
 }
 
 TEST_F(WidgetsTest, BlankCheck)

@@ -65,7 +65,7 @@ constexpr const char* kUnpaidLeaveAmount = "{071681B0-49FF-434B-A65E-E43C58F5783
 void Seed(const IDBConnectionPtr& c)
 {
     // Payroll setups.
-    Default(c, "PR_PM", "Default PaymentMethod", { { "PayType", 1 } });
+    Default(c, "PR_PM", "Default Payment Method", { { "PayType", 1 } });
     Default(c, "PR_AL", "Default Allowance", { { "AllowanceType", 1 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Allowance) } });
     Default(c, "PR_CL", "Default Claims");
     Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Commission) } });

@@ -36,6 +36,7 @@
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Window.h"
+#include "Payroll.Trans.Setup.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -500,3 +501,84 @@ TEST(ScreensWalk, PendingPayrollAndTheMonthEndOpenOnTheMonth)
     EXPECT_EQ(year->value(), 2024);
     EXPECT_EQ(month->value(), 3);
 }
+
+namespace {
+
+// The screens a clerk met with faults after a paid month, walked on a
+// company the program made: the employee list shows its branch,
+// department and join date at its first open; overtime is keyed before
+// the run by its hours; a director's fee, which bears no EPF, shows no EPF
+// rate; the payslip prints the bonus by the words typed for it.
+TEST(ScreensWalk, AMonthsScreensShowWhatTheClerkKeyed)
+{
+    TWalkCompany walk;
+    walk.Company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+
+    auto* list = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(walk.Company, kMaintainEmployee));
+    ASSERT_TRUE(list);
+    TGridModel* employees = list->BrowseGrid()->Model();
+    ASSERT_TRUE(employees);
+    ASSERT_EQ(employees->RowCount(), 2);
+    for (int row = 0; row < employees->RowCount(); ++row)
+        for (const char* field : { "Branch", "Department", "JoinDate" })
+            EXPECT_FALSE(employees->DisplayText(row, employees->ColumnOf(QLatin1String(field))).trimmed().isEmpty()) << field << " of row " << row;
+    TOffscreenKit::SavePng(list, QStringLiteral("Walk.Employee.List"));
+
+    TGridFormSet overtime(TSetup_Trans::NewPendingOvertime(), walk.Company.Broker());
+    overtime.Open({ { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(2024, 3, 1)) },
+        { QStringLiteral("DateTo"), TValueDate::New(TDateTime::EncodeDate(2024, 3, 31)) } });
+    ASSERT_TRUE(overtime.Execute(QStringLiteral("Entry.Insert")));
+    TGridModel& ot = *overtime.Model();
+    const std::vector<std::pair<QString, QString>> keyed { { QStringLiteral("PostDate"), QStringLiteral("25/03/2024") },
+        { QStringLiteral("EMPLOYEE"), walk.Codes[0] }, { QStringLiteral("WorkUnit"), QStringLiteral("4") } };
+    for (const auto& [field, text] : keyed)
+        ASSERT_TRUE(ot.setData(ot.index(ot.RowCount() - 1, ot.ColumnOf(field)), text, Qt::EditRole)) << field.toStdString();
+    ASSERT_TRUE(overtime.Execute(QStringLiteral("Entry.Save"))) << walk.Company.Dialogs().Texts().join(u'|').toStdString();
+    overtime.resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(&overtime, QStringLiteral("Walk.Pending.Overtime"));
+    // Saved, the rows as stored now.
+    TGridModel& saved = *overtime.Model();
+    ASSERT_EQ(saved.RowCount(), 1);
+    EXPECT_EQ(TBcd(saved.Value(0, QStringLiteral("WorkUnit")).AsBcd()).ToString(true), "4");
+
+    TScenarioPendingItem fee;
+    fee.Employee = walk.Codes[0];
+    fee.Date = TDateTime::EncodeDate(2024, 3, 20);
+    fee.Amount = Cur("2000");
+    fee.Description = QStringLiteral("Director's fee Q1");
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingDirector(), fee);
+    TGridFormSet director(TSetup_Trans::NewPendingDirector(), walk.Company.Broker());
+    director.Open({ { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(2024, 3, 1)) },
+        { QStringLiteral("DateTo"), TValueDate::New(TDateTime::EncodeDate(2024, 3, 31)) } });
+    TGridModel& fees = *director.Model();
+    ASSERT_EQ(fees.RowCount(), 1);
+    if (!fees.Value(0, QStringLiteral("EPF")).AsBoolean())
+        EXPECT_EQ(fees.DisplayText(0, fees.ColumnOf(QStringLiteral("EE_EPFRate"))), "") << "a fee that bears no EPF shows no EPF rate";
+    director.resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(&director, QStringLiteral("Walk.Pending.Director"));
+
+    TScenarioPendingItem bonus;
+    bonus.Employee = walk.Codes[0];
+    bonus.Date = TDateTime::EncodeDate(2024, 3, 20);
+    bonus.Amount = Cur("1200");
+    bonus.Description = QStringLiteral("Annual Bonus 2023");
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus);
+    walk.Company.Dialogs().Answer(qb_Yes);
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    auto opening = TCatalog_Values::New();
+    opening->Add(QStringLiteral("PRKey"), TValueInt64::New(run));
+    TReportWindow* window = TReportWindow::NewReportWindow(QStringLiteral("{AB6996A3-C43B-4D03-884D-55078D590692}"), TSetup_Payroll::NewReport_Payroll_PaySlip(), opening);
+    ASSERT_TRUE(window);
+    window->Run();
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("payslip.pdf"));
+    TReportRenderer renderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems());
+    ASSERT_GE(renderer.WritePdf(pdf), 1);
+    renderer.PageImage(0).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Walk.Payslip-page1.png")));
+    const QString page = ReportPdf::Text(pdf).simplified();
+    EXPECT_TRUE(page.contains(QLatin1String("Annual Bonus 2023 1,200.00"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QLatin1String("Director's fee Q1 2,000.00"))) << page.toStdString();
+    delete window;
+}
+
+} // namespace

@@ -85,8 +85,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_CloudClockTime...), the note of fetching clock records again
     // (rc_CloudFetchAgainNote), the one question over the days off of a range
     // or a save (rc_LeaveDaysOff..., rc_LeaveDayOff...), and the work schedule
-    // of the default session (rc_WorkScheduleWrittenOfDefaultSession).
-    EXPECT_EQ(rc, 937);
+    // of the default session (rc_WorkScheduleWrittenOfDefaultSession). A pay
+    // run's window and a pay sheet whose rows were deleted while they stood
+    // open (rc_PayRunGone, rc_PaySheetGone), and a save over them refused in
+    // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser);
+    // the loan whose schedule differs from it (rc_LoanScheduleDiffersFromLoan).
+    EXPECT_EQ(rc, 942);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -6,6 +6,7 @@
 #include "HR.Employee.DSPRule.h"
 #include "Handle.Registry.h"
 #include "Payroll.Common.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.HR.h"
 
 namespace {
@@ -23,6 +24,27 @@ QString CheckFieldText(const TVariant& value, const char* displayFormat = nullpt
         if (const auto format = TFormatFactory::Find(QString::fromLatin1(displayFormat)))
             return format->FormatValue(value.AsBcd().ToExact());
     return value.AsString();
+}
+
+// The code tables of the watched fields that hold a code.
+const std::pair<const char*, const char*> kCheckFieldCodeTables[] = { { "Branch", "HR_BRANCH" }, { "HRGroup", "HR_GROUP" },
+    { "Department", "HR_DEPARTMENT" }, { "Category", "HR_CATEGORY" }, { "Project", "HR_PROJECT" }, { "Job", "HR_Job" }, { "Task", "HR_TASK" },
+    { "WagesType", "HR_WA" }, { "Contrib", "PR_Contrib" }, { "Frequency", "PR_FR" }, { "LeaveGroup", "LV_GROUP" } };
+
+// A field's value as the line writes it; the default row of a code table
+// ("----", no word a clerk knows it by) by its description.
+QString CheckFieldCodeText(const IDBConnectionPtr& broker, const QString& field, const TVariant& value, const char* displayFormat)
+{
+    const QString text = CheckFieldText(value, displayFormat);
+    if (!IsDefaultCode(text))
+        return text;
+    for (const auto& [name, table] : kCheckFieldCodeTables)
+        if (field == QLatin1String(name)) {
+            const IDSPtr row = broker->Open(QStringLiteral("SELECT Description FROM %1 WHERE Code = ?").arg(QLatin1String(table)), { TVariant(text) });
+            const QString description = row->Eof() ? QString() : row->Field(0)->AsString().trimmed();
+            return description.isEmpty() ? text : description;
+        }
+    return text;
 }
 
 } // namespace
@@ -110,7 +132,9 @@ void TDSPRule_Employee_CheckField::DoBeforeUpdate(const IDBConnectionPtr& broker
             continue;
         const char* format = field == QLatin1String("Wages") ? TValueFormat_PayrollValue::Name : nullptr;
         FState->List->Items.push_back({ FState->Key, FState->Name,
-            FormatResString(rc_Revise, { label, CheckFieldText(delta.OldValue(field), format), CheckFieldText(delta.NewValue(field), format) }), 0 });
+            FormatResString(rc_Revise,
+                { label, CheckFieldCodeText(broker, field, delta.OldValue(field), format), CheckFieldCodeText(broker, field, delta.NewValue(field), format) }),
+            0 });
     }
 }
 

@@ -48,7 +48,7 @@ TPayRunHeader PayRunHeaderOf(const IDBConnectionPtr& c, int64_t prKey)
     // A run deleted since it was read: nothing to remove, and nothing to
     // compute again.
     if (h.Row->Eof())
-        RaiseResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_PROCESS"), QString::number(prKey) });
+        TPayrollLocks::RefuseRunGone(prKey);
     h.PayYear = h.Row->FieldByName(QStringLiteral("PayYear"))->AsInteger();
     h.PayMonth = h.Row->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
     h.IsMonthEnd = h.Row->FieldByName(QStringLiteral("IsMonthEnd"))->AsInteger() == 1;

@@ -1,7 +1,6 @@
 #include "Payroll.PaySheet.DSM.h"
 
 #include "DataSnap.FieldRules.h"
-#include "DataSnap.ResStr.h"
 #include "DataSnap.StdRules.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Core.MY.h"
@@ -98,7 +97,7 @@ void TDSPRule_PaySheet_CheckInfoVersion::OnUpdateData(const IDBConnectionPtr& br
                 where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("RowVer"), SQLParam(read)));
         }
         take->SetWhere(where);
-        const auto refuse = [&] { RaiseResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), employee }); };
+        const auto refuse = [&] { TPayrollLocks::RefuseSheetChanged(broker, SheetKey(delta.OldValue(QStringLiteral("PRKey"))), employee); };
         int64_t taken = 0;
         try {
             taken = broker->Execute(take);

@@ -32,6 +32,26 @@ TDSPRulePtr TPayrollLocks::Employee(const QString& id, const QString& field)
     return std::make_shared<TDSPRule_LockRows>(id, field, kLockEmployeeTable, kLockEmployeeKey);
 }
 
+void TPayrollLocks::RefuseSheetChanged(const IDBConnectionPtr& broker, int64_t run, const QString& employee)
+{
+    const IDSPtr header = broker->Open(QStringLiteral("SELECT Description1, PayMonth, PayYear FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(run) });
+    if (header->Eof())
+        RefuseRunGone(run);
+    const QString code = employee.trimmed();
+    const IDSPtr person = broker->Open(QStringLiteral("SELECT Name FROM HR_EMP WHERE Code = ?"), { TVariant(code) });
+    const QString name = person->Eof() ? QString() : person->Field(0)->AsString().trimmed();
+    const QString who = name.isEmpty() || name == code ? code : QStringLiteral("%1 %2").arg(code, name);
+    const QString period = QStringLiteral("%1/%2").arg(header->Field(1)->AsInteger(), 2, 10, QLatin1Char('0')).arg(header->Field(2)->AsInteger());
+    const QString title = header->Field(0)->AsString().trimmed();
+    const QString what = title.isEmpty() ? period : QStringLiteral("%1 (%2)").arg(title, period);
+    throw ERecordChanged(FormatResString(rc_PaySheetChangedByAnotherUser, { who, what }), QStringLiteral("PT_INFO"), code);
+}
+
+void TPayrollLocks::RefuseRunGone(int64_t run)
+{
+    throw ERecordChanged(LoadResString(rc_PayRunDeletedByAnotherUser), QStringLiteral("PT_PROCESS"), QString::number(run));
+}
+
 // ---- The pay month ---------------------------------------------------------
 
 TDSPRule_LockPayMonth::TDSPRule_LockPayMonth(const QString& id, const QString& field)
@@ -122,5 +142,5 @@ void TDSPRule_SingleType_MultiEmp_CheckRun::OnUpdateData(const IDBConnectionPtr&
     const int64_t run = PayrollDeltaPRKey(delta);
     int year = 0, month = 0;
     if (!TPayrollClosedMonth::RunPeriod(broker, run, year, month))
-        LockRefuseChanged(QStringLiteral("PT_PROCESS"), QString::number(run));
+        TPayrollLocks::RefuseRunGone(run);
 }

@@ -26,6 +26,14 @@ class TPayrollLocks {
 public:
     // The employee whose code the field holds (old and new values).
     static TDSPRulePtr Employee(const QString& id, const QString& field = QStringLiteral("Employee"));
+
+    // A write over what another user changed or deleted since it was read,
+    // refused in the words of what the clerk works on (ERecordChanged of
+    // the table and record): the pay sheet of an employee in a run ("E001
+    // Aminah binti Ali" in "March 2024 (03/2024)"; the run gone, as the
+    // next), or a run no longer stored.
+    [[noreturn]] static void RefuseSheetChanged(const IDBConnectionPtr& broker, int64_t run, const QString& employee);
+    [[noreturn]] static void RefuseRunGone(int64_t run);
 };
 
 // The PT_HRDF row of the pay month of the run whose key the field holds

@@ -1,9 +1,10 @@
 #include "Payroll.DSPRule.RunInfo.h"
 
 #include "DataSnap.FieldRules.h"
-#include "DataSnap.ResStr.h"
 #include "DB.FieldDefs.h"
 #include "Payroll.Core.h"
+#include "Payroll.DSPRule.Locks.h"
+#include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.MY.Factory.h"
@@ -53,7 +54,10 @@ void TDSPRule_PT_Info_Update::DoBeforeUpdate(const IDBConnectionPtr& broker, TDS
             where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("RowVer"), SQLParam(read)));
     }
     update->SetWhere(where);
-    const auto refuse = [&] { RaiseResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), delta.OldValue(QStringLiteral("Employee")).AsString() }); };
+    const auto refuse = [&] {
+        const TVariant run = delta.HasField(QStringLiteral("PRKey")) ? delta.OldValue(QStringLiteral("PRKey")) : TVariant(PayrollDeltaPRKey(delta));
+        TPayrollLocks::RefuseSheetChanged(broker, run.IsNull() ? 0 : run.AsInt64(), delta.OldValue(QStringLiteral("Employee")).AsString());
+    };
     int64_t written = 0;
     try {
         written = broker->Execute(update);

@@ -28,8 +28,6 @@ namespace {
 constexpr int64_t kUICurrencyUnit = 10000;
 const QString kChangeHistoryForm = QStringLiteral("Employee.ChangeHistory.Form");
 const QString kCheckFieldModule = QStringLiteral("HR.Employee.CheckField.DSM");
-const QString kLoanScheduleQuestion =
-    QStringLiteral("Total loan amount and interest is %.2f but\r\nTotal schedule repayment is %.2f\r\nAre you sure want to proceed ?");
 
 // Sets a field only when its value differs: the tax-category rules set each
 // other's fields, and an equal value must not start the other rule again.
@@ -293,7 +291,7 @@ void TBO_HR_Loan_UI_Rule::DoBeforePost(IBO& bo)
     });
     if (lent == scheduled)
         return;
-    if (!TQuestions::Confirm(TQuestionKind::Information, Format(kLoanScheduleQuestion, { lent, scheduled })))
+    if (!TQuestions::Confirm(TQuestionKind::Information, FormatResString(rc_LoanScheduleDiffersFromLoan, { lent, scheduled })))
         throw EAbort();
 }
 

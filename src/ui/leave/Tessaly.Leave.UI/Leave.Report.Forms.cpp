@@ -25,6 +25,7 @@
 #include "Options.h"
 #include "Values.h"
 #include "TimeMask.fm.h"
+#include "Date.Edit.h"
 
 namespace {
 struct TLeaveReportFilter {
@@ -46,7 +47,7 @@ constexpr std::pair<const char*, const char*> kLeaveReportSorts[] = {
 
 QDateEdit* LeaveReportDateEdit(const char* name, QWidget* owner, const QDate& date)
 {
-    auto* e = new QDateEdit(date, owner);
+    auto* e = new TDateEdit(date, owner);
     e->setObjectName(QLatin1String(name));
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     e->setCalendarPopup(true);

@@ -219,7 +219,7 @@ void TfmLVDashboard::BuildTiles()
     auto* bar = new QHBoxLayout();
     FGrouping = new QCheckBox(QStringLiteral("Branch / Department"), chart);
     FGrouping->setObjectName(QStringLiteral("sw_Branch_Department"));
-    FDate = new QDateEdit(chart);
+    FDate = new TDateEdit(chart);
     FDate->setObjectName(QStringLiteral("edDate"));
     FDate->setCalendarPopup(true);
     FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -112,7 +112,7 @@ void TfmPRDashboard::BuildTop()
     auto* top = new QHBoxLayout();
     FSummary = DashboardLabel(this, QStringLiteral("lbPayrollSummary"), QStringLiteral("Payroll Summary"), 21, true, Qt::black);
     FPrevious = DashboardLabel(this, QStringLiteral("lbPrevious"), QStringLiteral("[Previous]"), 13, true, kDashboardGrey);
-    FShowDate = new QDateEdit(this);
+    FShowDate = new TDateEdit(this);
     FShowDate->setObjectName(QStringLiteral("edShowDate"));
     FShowDate->setCalendarPopup(true);
     FShowDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -9,10 +9,13 @@
 #include "BO.Binding.h"
 #include "Command.Presenter.h"
 #include "DataSnap.OPF.h"
+#include "Dialog.Service.h"
 #include "Dock.Site.h"
 #include "Errors.h"
 #include "Form.Factory.h"
 #include "PaySheet.MVP.MY.OnlinePCB.h"
+#include "Payroll.List.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
 #include "UI.ResStr.h"
@@ -251,6 +254,19 @@ TPaySheetDocument::TPaySheetDocument(const TFormSetDocumentSetup& setup, const T
     // Edit puts the sheet's main dataset in its edit state, where its item
     // rows take changes and the sheet's rules recompute it; Save applies
     // the whole sheet at once, Cancel reads it again.
+    // A sheet another user deleted (the employee taken out of the run, the
+    // run deleted) is not edited: saving it would write nothing.
+    FEntry->SetEditCheck([this] {
+        TDBParams params;
+        params.Set(QStringLiteral("PRKey"), FValues->Get(QStringLiteral("PRKey"))->AsVariant());
+        const QString code = FValues->AsString(QStringLiteral("Code"));
+        const IMemDataSetPtr employees = TPayrollList::Read(TAppSession::Broker(), QStringLiteral("Payroll.Process.Employee.OPF"), params);
+        for (employees->First(); !employees->Eof(); employees->Next())
+            if (employees->FieldByName(QStringLiteral("Code"))->AsString() == code)
+                return true;
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_PaySheetGone, { code }));
+        return false;
+    });
     FEntry->AddAfterExecute(QLatin1String(TEntryFormSet::Edit), [this](const QString&, bool done) {
         if (done)
             if (const auto cursor = Supports<IDataStoreController>(FEntry->Binder().Record()))

@@ -233,7 +233,7 @@ void TfmPayrollCalculator_MY::BuildHeader(QBoxLayout* page)
 void TfmPayrollCalculator_MY::BuildMonthRows(QBoxLayout* page)
 {
     auto* head = new QHBoxLayout;
-    head->addWidget(CalcHeading(QStringLiteral("RENUMERATION & DEDUCTION"), this));
+    head->addWidget(CalcHeading(QStringLiteral("REMUNERATION & DEDUCTION"), this));
     head->addStretch(1);
     if (FYear.Toggles)
         head->addWidget(CalcHint(FYear.EIS ? QStringLiteral("(E = EPF | S = SOCSO | P = PCB | I = EIS)") : QStringLiteral("(E = EPF | S = SOCSO | P = PCB)"), this));

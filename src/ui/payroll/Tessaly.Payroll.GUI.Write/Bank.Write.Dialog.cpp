@@ -16,6 +16,8 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "Date.Edit.h"
+
 namespace {
 QWidget* BankControlOf(const TBankField& f, QWidget* parent)
 {
@@ -34,7 +36,7 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
         break;
     }
     case K::Date: {
-        auto* d = new QDateEdit(TAppSession::WorkingDate().ToDate(), parent);
+        auto* d = new TDateEdit(TAppSession::WorkingDate().ToDate(), parent);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         w = d;
@@ -42,7 +44,7 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
     }
     case K::DateTime: {
         const QTime now = QTime::currentTime();
-        auto* d = new QDateTimeEdit(QDateTime(TAppSession::WorkingDate().ToDate(), QTime(now.hour(), now.minute())), parent);
+        auto* d = new TDateTimeEdit(QDateTime(TAppSession::WorkingDate().ToDate(), QTime(now.hour(), now.minute())), parent);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
         w = d;

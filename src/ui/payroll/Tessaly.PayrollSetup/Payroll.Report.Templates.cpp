@@ -83,8 +83,8 @@ QString PayslipTemplateText()
       <pair caption="Commission" field="Main.Commission"/>
       <rows dataset="Claim" captionField="Claim.Description" caption="Claim" field="Claim.Amount"/>
       <pair caption="Paid Leave" field="Main.PaidLeave"/>
-      <pair caption="Director Fee" field="Main.Director"/>
-      <pair caption="Bonus" field="Main.Bonus"/>
+      <rows dataset="Director" captionField="Director.Description" caption="Director Fee" field="Director.Amount"/>
+      <rows dataset="Bonus" captionField="Bonus.Description" caption="Bonus" field="Bonus.Amount"/>
       <pair caption="Advance Paid" field="Main.AdvancePaid"/>
       <pair caption="Employment Loss Compensation" field="Main.Compensation"/>
       <total caption="Gross Pay" field="Main.GrossPay"/>

@@ -15,6 +15,7 @@
 #include "Form.Catalog.h"
 #include "Zakat.Factory.h"
 #include "App.Session.h"
+#include "Date.Edit.h"
 
 namespace {
 QLineEdit* ZakatEdit(QWidget* parent, const char* name, int max)
@@ -75,7 +76,7 @@ TfmZakat_MBBEMY::TfmZakat_MBBEMY(QWidget* owner)
     FBankAccNo = ZakatEdit(this, "edBankAccNo", 20);
     FBankAccNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), FBankAccNo));
     f->addRow(QStringLiteral("Account No."), FBankAccNo);
-    FValueDate = new QDateEdit(TAppSession::WorkingDate().ToDate(), this);
+    FValueDate = new TDateEdit(TAppSession::WorkingDate().ToDate(), this);
     FValueDate->setObjectName(QStringLiteral("edValueDate"));
     FValueDate->setCalendarPopup(true);
     FValueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -164,7 +164,13 @@ TTessalyMainWindow::~TTessalyMainWindow() = default;
 
 QString TTessalyMainWindow::WindowTitleOf(const TShellWindowInfo& info)
 {
-    return FormatResString(rc_ShellWindowTitle, { info.Company, info.User, info.WorkingDate });
+    // The program's name is the window system's to add (the application's
+    // display name); with no company open, nothing of it is left blank.
+    QStringList parts;
+    for (const QString& part : { info.Company, info.User, info.WorkingDate })
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts.join(QStringLiteral(" - "));
 }
 
 void TTessalyMainWindow::RebuildMenu()
@@ -309,17 +315,18 @@ void TTessalyMainWindow::Trigger(const QString& commandID, const QString& captio
             return;
         }
         if (commandID.compare(AppCommandID::CascadeWindows, Qt::CaseInsensitive) == 0) {
-            FArea->cascadeSubWindows();
+            ArrangeDocuments(false);
             return;
         }
         if (commandID.compare(AppCommandID::TileWindows, Qt::CaseInsensitive) == 0) {
-            FArea->tileSubWindows();
+            ArrangeDocuments(true);
             return;
         }
         if (commandID.compare(AppCommandID::CloseAllWindows, Qt::CaseInsensitive) == 0) {
             for (const QString& id : FDocuments->Documents())
                 if (id != kShellHomeID)
                     FDocuments->Close(id);
+            ShowTabs();
             return;
         }
         const QStringList before = FDocuments->Documents();
@@ -339,6 +346,34 @@ void TTessalyMainWindow::Trigger(const QString& commandID, const QString& captio
         else if (result.Outcome == TCommandOutcome::Failed)
             dialogs->ShowMessage(TQuestionKind::Error, FormatResString(rc_ShellCommandFailed, { ShellPlainCaption(caption), result.Message }));
     });
+}
+
+void TTessalyMainWindow::ArrangeDocuments(bool tile)
+{
+    // Windows of the area, which scrolls to the ones that do not fit: an
+    // area without scroll bars would ask the program's window for room for
+    // every window's least size side by side.
+    FArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FArea->setViewMode(QMdiArea::SubWindowView);
+    for (QMdiSubWindow* window : FArea->subWindowList())
+        if (window->isMaximized() || window->isMinimized())
+            window->showNormal();
+    if (tile)
+        FArea->tileSubWindows();
+    else
+        FArea->cascadeSubWindows();
+}
+
+void TTessalyMainWindow::ShowTabs()
+{
+    if (FArea->viewMode() == QMdiArea::TabbedView)
+        return;
+    FArea->setViewMode(QMdiArea::TabbedView);
+    FArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (QMdiSubWindow* window : FArea->subWindowList())
+        window->showMaximized();
 }
 
 QList<QAction*> TTessalyMainWindow::MenuItems() const

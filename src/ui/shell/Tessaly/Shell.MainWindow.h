@@ -7,7 +7,10 @@
 // and the status bar.
 //
 // Every menu item and tile runs its command. The window handles its own few
-// (Exit, Home, Status Bar, the windows of the document area); the others go to the
+// (Exit, Home, Status Bar, the windows of the document area: Tile and
+// Cascade set the screens as windows side by side or one over another,
+// within the window as it stands, the area scrolling where they do not fit;
+// Close All brings the tabs back); the others go to the
 // command registry, and a command that this build does not have, or that
 // fails, is told through the dialog service: nothing a command does is
 // thrown into the event loop.
@@ -82,6 +85,8 @@ protected:
 private:
     void BuildHome();
     void ShowHome();
+    void ArrangeDocuments(bool tile);
+    void ShowTabs();
 
     TShellWindowInfo FInfo;
     TRunCommand FRun;

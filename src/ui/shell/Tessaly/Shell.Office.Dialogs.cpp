@@ -40,7 +40,7 @@ TShellWorkingDateDialog::TShellWorkingDateDialog(const TDateTime& workingDate, Q
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
     auto* form = new QFormLayout;
-    FDate = new QDateEdit(workingDate.ToDate(), this);
+    FDate = new TDateEdit(workingDate.ToDate(), this);
     FDate->setObjectName(QStringLiteral("deWorkingDate"));
     FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FDate->setCalendarPopup(true);

@@ -113,8 +113,9 @@ TEST_F(HREmployeeCheckFieldTest, WatchedFieldsGiveOneLineEachInTheirOrder)
     Set("Code", TVariant("E01A"));
     Rows->Post();
     const auto lines = Check();
-    // A value that was empty is written as nothing.
-    EXPECT_EQ(Texts(lines), QStringList({ "0|Revise Branch from HQ to KL", "0|Revise Job from ---- to CLERK", "0|Revise Job Title from  to Officer" }));
+    // A value that was empty is written as nothing; the default code ("----")
+    // by its row's description.
+    EXPECT_EQ(Texts(lines), QStringList({ "0|Revise Branch from HQ to KL", "0|Revise Job from Default Job to CLERK", "0|Revise Job Title from  to Officer" }));
     ASSERT_EQ(lines.size(), 3u);
     // The employee's key as read; the name as it is now.
     EXPECT_EQ(lines[0].Key, 41);

@@ -14,6 +14,7 @@
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Client.h"
 #include "Payroll.Finalize.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Seed.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -406,7 +407,7 @@ TEST_F(PaySheetTier, RefusedApplyLeavesNothing)
     info->SetValue("Ref1", "mine");
     info->Post();
     EXPECT_EQ(Refusal([&] { sheet->ApplyUpdates(); }),
-        "PT_INFO E001 was changed or deleted by another user since it was read; read it again and redo the change");
+        FormatResString(rc_PaySheetChangedByAnotherUser, { QStringLiteral("E001"), QStringLiteral("03/2024") }));
     const auto after = Postings();
     for (const auto& [type, amount] : kSummaryRows)
         EXPECT_TRUE(SameRows(before, after, type)) << type;
@@ -462,7 +463,7 @@ TEST_F(PaySheetTier, TaxItemModules)
 // nothing: one after the other, and both at the same moment.
 TEST_F(PaySheetTier, SecondSaveOfOneSheetIsRefused)
 {
-    const QString refused = "PT_INFO E001 was changed or deleted by another user since it was read; read it again and redo the change";
+    const QString refused = FormatResString(rc_PaySheetChangedByAnotherUser, { QStringLiteral("E001"), QStringLiteral("03/2024") });
     const auto edit = [](const IDataSnapClientPtr& c, Currency aj, const char* ref) {
         auto main = c->GetMainDataSet();
         main->Edit();
@@ -527,7 +528,7 @@ TEST_F(PaySheetTier, SecondSaveOfOneSheetIsRefused)
 // The finalized bit is set once, the other bits of the state kept.
 TEST_F(PaySheetTier, FinalizingWhileTheSheetIsEditedLosesNothing)
 {
-    const QString refused = "PT_INFO E001 was changed or deleted by another user since it was read; read it again and redo the change";
+    const QString refused = FormatResString(rc_PaySheetChangedByAnotherUser, { QStringLiteral("E001"), QStringLiteral("03/2024") });
     const IDBConnectionPtr other = Seed.Connect();
     const auto otherBroker = TDataSnapBroker::New(other, TDataSnapSession::Open(other, "ADMIN"));
     // As the sheet's object saves: the run row it was read with goes along.

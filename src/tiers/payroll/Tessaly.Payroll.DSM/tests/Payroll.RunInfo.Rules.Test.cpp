@@ -9,6 +9,7 @@
 #include "DataSnap.Client.h"
 #include "DataSnap.StdRules.h"
 #include "Payroll.DSPRule.RunInfo.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -180,6 +181,8 @@ TEST_F(RunInfoRules, RunRowAndHeaderVersions)
 TEST_F(RunInfoRules, RunRowSavedOnAStaleReadingIsRefused)
 {
     Seed.Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, PaymentMethod, Ref1, PayType, RowVer) VALUES (1, 7, 'E001', '----', 'A', 1, 5)");
+    Seed.Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, DateFrom, DateTo, CutOffDay, IsMonthEnd, Frequency, Description1, RowVer) "
+                     "VALUES (7, '2024-03-31', 2024, 3, '2024-03-01', '2024-03-31', 31, 1, '----', 'March 2024', 1)");
     const auto rules = [](IDSPRules& r) {
         r.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
         r.Add(std::make_shared<TDSPRule_PT_Info_Update>(QString()));
@@ -199,7 +202,8 @@ TEST_F(RunInfoRules, RunRowSavedOnAStaleReadingIsRefused)
     } catch (const EUserError& e) {
         refusal = e.Message();
     }
-    EXPECT_EQ(refusal, "PT_INFO E001 was changed or deleted by another user since it was read; read it again and redo the change");
+    // The pay sheet named, never its table.
+    EXPECT_EQ(refusal, FormatResString(rc_PaySheetChangedByAnotherUser, { QStringLiteral("E001"), QStringLiteral("March 2024 (03/2024)") }));
     EXPECT_EQ(Rows("SELECT Ref1, RowVer FROM PT_INFO"), "first,6");
 }
 

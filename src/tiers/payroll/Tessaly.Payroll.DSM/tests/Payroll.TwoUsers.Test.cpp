@@ -305,6 +305,13 @@ QString ClosedMonth(const TResStr& message)
     return FormatResString(message, { QStringLiteral("E001"), QStringLiteral("Mar"), 2024 });
 }
 
+// The refusal of a save over E001's pay sheet of the March month-end run
+// that another user saved first: the sheet named, never its table.
+QString SheetOfE001Changed()
+{
+    return FormatResString(rc_PaySheetChangedByAnotherUser, { QStringLiteral("E001"), QStringLiteral("Month end (03/2024)") });
+}
+
 // ---- A pending item while a run pays ---------------------------------------
 
 struct TPendingCase {
@@ -539,7 +546,7 @@ TEST_F(TwoUsers2008, ARunDeletedWhileAnItemOfItIsEdited)
         EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_PROCESS WHERE PRKey = ?", { Run }), 0);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?", { Run }), 0);
         if (deletionFirst) {
-            EXPECT_EQ(outcome.Refusal, FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_PROCESS"), QString::number(Run) }));
+            EXPECT_EQ(outcome.Refusal, LoadResString(rc_PayRunDeletedByAnotherUser));
             EXPECT_EQ(Rows("SELECT Amount FROM PT_AL WHERE TransKey = ?", { Items["E001"][0] }), "100");
         } else {
             EXPECT_EQ(outcome.Refusal, QString());
@@ -626,7 +633,7 @@ TEST_P(TwoUsersOneSheet, TheSecondSaveIsRefusedWhateverEachChanged)
     EXPECT_EQ(Version(), read + 1);
     const QString afterFirst = SheetRows();
     const TWriteOutcome second = OtherUserWrites([&] { b->ApplyUpdates(); }).get();
-    EXPECT_EQ(second.Refusal, FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), QStringLiteral("E001") }));
+    EXPECT_EQ(second.Refusal, SheetOfE001Changed());
     EXPECT_TRUE(b->HasChanges());
     EXPECT_EQ(SheetRows(), afterFirst);
     EXPECT_EQ(Version(), read + 1);
@@ -668,7 +675,7 @@ TEST_F(TwoUsersSheet, ThroughTheBindingTheSecondSaveIsRefusedAndTheFirstUserGoes
     EXPECT_EQ(OtherUserWrites([&] { a.Binding->Save(); }).get().Refusal, QString());
     const QString afterFirst = SheetRows();
     EXPECT_EQ(OtherUserWrites([&] { b.Binding->Save(); }).get().Refusal,
-        FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), QStringLiteral("E001") }));
+        SheetOfE001Changed());
     EXPECT_EQ(SheetRows(), afterFirst);
     for (const char* amount : { "7.25", "8.00" }) {
         adjust(a, amount);

@@ -163,6 +163,7 @@ void AddFeeRules(IRules& rules, const TRule_ValuePtr& employee, const TRule_Valu
         rules.Add(QStringLiteral("Rate"), amount);
     }
     rules.Add(QStringLiteral("ContribAttr"), std::make_shared<TBO_Rule_DisableEdit_ContribAttr>());
+    rules.Add(QStringLiteral("EE_EPFRate"), std::make_shared<TBO_Fee_Rule_EPFRateShown>());
     rules.Add(QStringLiteral("PCB"), pcb);
     rules.Add(QStringLiteral("PCB"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PA")));
     rules.Add(QStringLiteral("PA"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PCB")));
@@ -176,6 +177,13 @@ void TRule_Claim::Setup(IRules& rules)
     TRule_PayrollItem::Setup(rules);
     rules.Add(std::make_shared<TBO_Claim_Rule>());
     AddKeyedItemRules(rules, std::make_shared<TBO_Claim_Rule_Code>());
+}
+
+void TBO_Fee_Rule_EPFRateShown::DoGetDisplayText(IBO& bo, const QString& field, QString& text)
+{
+    TRule_Value::DoGetDisplayText(bo, field, text);
+    if (!bo.GetFieldValue(QStringLiteral("EPF")).AsBoolean())
+        text.clear();
 }
 
 void TRule_DirectorFee::Setup(IRules& rules)

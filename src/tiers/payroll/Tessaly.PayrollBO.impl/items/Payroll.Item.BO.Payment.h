@@ -153,6 +153,13 @@ public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
 };
 
+// A fee or bonus that bears no EPF (its EPF switch off) shows no EPF rate:
+// the rate its group would deduct at reads as though it were taken.
+class TBO_Fee_Rule_EPFRateShown : public TRule_Value {
+public:
+    void DoGetDisplayText(IBO& bo, const QString& field, QString& text) override;
+};
+
 // No PCB, no PCB amount; turning PCB on again leaves the amount 0.
 class TBO_Bonus_Rule_PCB : public TRule_Value {
 public:

@@ -12,6 +12,7 @@
 #include "Payroll.Intf.MY.Items.h"
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.MY.Tax.Params.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
@@ -341,9 +342,11 @@ TEST_F(PaySheetDB, ASaveAfterAnotherClientRemovedTheRunOrTheEmployeeIsRefused)
         WagesRow(sheet)->SetAmount(3100_cur);
         Remove(QLatin1String(removal), other, QLatin1String(removal).contains(QLatin1String("Single")) ? QString::fromLatin1(employee) : QString());
         const QString after = Everything();
+        // The sheet named, and the run where it is gone with its sheets.
+        const bool whole = !QLatin1String(removal).contains(QLatin1String("Single"));
         EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }),
-            QStringLiteral("PT_INFO %1 was changed or deleted by another user since it was read; read it again and redo the change")
-                .arg(QLatin1String(employee)));
+            whole ? LoadResString(rc_PayRunDeletedByAnotherUser)
+                  : FormatResString(rc_PaySheetChangedByAnotherUser, { QString::fromLatin1(employee), QStringLiteral("Month end (03/2024)") }));
         EXPECT_EQ(Everything(), after);
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_TRANS T WHERE NOT EXISTS (SELECT 1 FROM PT_INFO I WHERE I.PRKey = T.PRKey AND I.Employee = T.Employee)"), "0");
     }
@@ -409,8 +412,7 @@ TEST_F(PaySheetDB, ASaveAfterAnotherClientComputedTheEmployeeAgainIsRefused)
     Remove(QStringLiteral("Payroll.Reset.Single.Employee.OPF"), other, QStringLiteral("E002"));
     ASSERT_NE(Rows("SELECT AutoKey FROM PT_INFO WHERE Employee = 'E002'"), infoBefore);
     const QString after = Everything();
-    EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }),
-        "PT_INFO E002 was changed or deleted by another user since it was read; read it again and redo the change");
+    EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }), FormatResString(rc_PaySheetChangedByAnotherUser, { QStringLiteral("E002"), QStringLiteral("Month end (03/2024)") }));
     EXPECT_EQ(Everything(), after);
 }
 

@@ -8,7 +8,13 @@
 
 #include "HR.UI.Fixture.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QPushButton>
@@ -228,6 +234,57 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     TGridModel* without = restricted.BrowseGrid()->Model();
     EXPECT_EQ(without->Columns().size(), 88u);
     EXPECT_LT(without->ColumnOf("Wages"), 0);
+}
+
+// The columns the list shows from the start are filled at its first read,
+// the list opened or opened again, before any column is chosen.
+TEST_F(HRScreens, TheEmployeeListFillsTheColumnsItShowsEachTimeItOpens)
+{
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+        set.OpenBrowse();
+        TGridModel* model = set.BrowseGrid()->Model();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(Cell(model, "H02", "Branch"), "Subang Jaya");
+        EXPECT_EQ(Cell(model, "H02", "Department"), "OLD");
+        EXPECT_EQ(Cell(model, "H01", "Department"), "Default Department");
+        EXPECT_FALSE(Cell(model, "H01", "JoinDate").trimmed().isEmpty());
+        EXPECT_EQ(Cell(model, "H01", "NewIC"), "900316-10-5544");
+    }
+}
+
+// The list and a record, documents of the program's window, brought to the
+// front after another screen changed an employee: both show the change,
+// the list's chosen columns kept.
+TEST_F(HRScreens, TheListAndARecordShowAChangeMadeElsewhere)
+{
+    QMdiArea area;
+    area.setViewMode(QMdiArea::TabbedView);
+    area.resize(TOffscreenKit::CaptureSize);
+    area.show();
+    TMDIDocumentHost host(&area);
+    auto* list = new TClassicFormSet(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    list->OpenBrowse();
+    ShowColumns(list->BrowseGrid(), { "Email" });
+    host.Add(QStringLiteral("HR.Employee.List"), list);
+    auto* record = new TClassicFormSet(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    record->OpenEntry(QStringLiteral("H02"));
+    host.Add(QStringLiteral("HR.Employee.H02"), record);
+    TOffscreenKit::ProcessEvents();
+    const QString before = Stored(QStringLiteral("SELECT Name FROM HR_EMP WHERE Code = 'H02'"));
+    const auto restore = qScopeGuard([&] { Db()->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ? WHERE Code = 'H02'"), { before }); });
+    Db()->Execute(QStringLiteral("UPDATE HR_EMP SET Name = 'Lee Mei Hua' WHERE Code = 'H02'"));
+    for (QMdiSubWindow* w : area.subWindowList()) {
+        area.setActiveSubWindow(w);
+        TOffscreenKit::ProcessEvents();
+    }
+    EXPECT_EQ(Cell(list->BrowseGrid()->Model(), "H02", "Name"), "Lee Mei Hua");
+    EXPECT_TRUE(list->BrowseGrid()->Model()->Column(list->BrowseGrid()->Model()->ColumnOf("Email")).Visible);
+    auto* name = record->EntryForm()->findChild<QLineEdit*>(QStringLiteral("edName"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Lee Mei Hua");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
 }
 
 // Code fields show what their lookups show for the code, in the list and
@@ -598,6 +655,36 @@ TEST_F(HRScreens, TheEmployeeEditorShowsWhatTheUserMaySeeAndCancelWritesNothing)
     limitedPages->setCurrentIndex(captions.indexOf("Payroll Info."));
     restricted.resize(TOffscreenKit::CaptureSize);
     EXPECT_FALSE(TOffscreenKit::SavePng(&restricted, "hr-employee-entry-no-wages-right").isEmpty());
+}
+
+// A child's date of birth is typed into its cell as a clerk types it.
+TEST_F(HRScreens, AChildsDateOfBirthIsTypedIntoItsCell)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    auto* children = form->findChild<TGridView*>("gvChild");
+    ASSERT_TRUE(pages && children && children->Model());
+    pages->setCurrentWidget(children->parentWidget());
+    set.resize(TOffscreenKit::CaptureSize);
+    set.show();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    TOffscreenKit::ProcessEvents();
+    TGridModel* model = children->Model();
+    QTableView* table = children->Table();
+    table->setCurrentIndex(model->index(0, model->ColumnOf("DOB")));
+    QTest::keyClicks(table, QStringLiteral("1"));
+    ASSERT_TRUE(children->Editing());
+    auto* editor = table->findChild<QDateEdit*>(QStringLiteral("GridDateEditor"));
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("2/05/2010"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(model->Value(0, QStringLiteral("DOB")).AsDateTime(), TDateTime::EncodeDate(2010, 5, 12));
+    EXPECT_EQ(model->DisplayText(0, model->ColumnOf("DOB")), "12/05/2010");
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-child-dob-typed").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 
 // Deleting an employee a pay run holds is refused by the server, told once,

@@ -360,7 +360,7 @@ TEST_F(HREmployeeCompanyTest, TheChangeHistoryChosenOnSaveIsStoredAsHistoryLines
     QStringList lines;
     for (RowsOf(history)->First(); !RowsOf(history)->Eof(); RowsOf(history)->Next())
         lines << history->GetDescription() + " / " + history->GetCode();
-    EXPECT_EQ(lines, QStringList({ "Revise Job from ---- to CLERK / E01" }));
+    EXPECT_EQ(lines, QStringList({ "Revise Job from Default Job to CLERK / E01" }));
     EXPECT_EQ(Employee->GetAutoKey(), key);
 
     // A form closed without OK: no save, the employee in edit as it was.
@@ -503,7 +503,7 @@ TEST_F(HREmployeeCompanyTest, ALoanWhoseScheduleDoesNotRepayItIsPostedOnlyWhenCo
     answers->Answer(qb_No);
     EXPECT_EQ(Refusal([&] { cursor->Post(); }), "(aborted)");
     EXPECT_EQ(answers->Texts(),
-        QStringList({ "Total loan amount and interest is 1300.00 but\r\nTotal schedule repayment is 1299.96\r\nAre you sure want to proceed ?" }));
+        QStringList({ "Total loan amount and interest is 1,300.00 but\r\nTotal schedule repayment is 1,299.96\r\nAre you sure want to proceed ?" }));
     EXPECT_EQ(answers->Asked()[0].Buttons, int(qb_Yes | qb_No));
     // The question read the schedule without moving its cursor.
     EXPECT_EQ(scheduleRows->RecNo(), 4);

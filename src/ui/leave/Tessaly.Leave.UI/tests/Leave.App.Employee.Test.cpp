@@ -196,6 +196,25 @@ TEST_F(LeaveAppEmployee, TwoPicksWithATypeAppendRowsAndMoveTheBalance)
         "2024-03-04,AL,1;2024-03-05,AL,1");
 }
 
+// Two users adding leave to one sheet: what the other saved meanwhile comes
+// into this sheet with its save, rows and balance, so neither is left with
+// a balance that leaves out the other's days.
+TEST_F(LeaveAppEmployee, TheOtherUsersLeaveComesInWithTheSave)
+{
+    TLeave_App_Employee_fm* form = Open("E1");
+    ASSERT_TRUE(form);
+    for (const TDateTime day : { D(2024, 3, 11), D(2024, 3, 12) })
+        Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, 'AL', 1, 480)",
+            { Seed->Db->NextValue(QStringLiteral("LV_APP")), day, day });
+    form->Button(QStringLiteral("AL"))->setChecked(true);
+    form->ApplyDays({ D(2024, 3, 4) });
+    EXPECT_EQ(Balance(form, "AL"), "1:11") << "the other user's days are not seen while this sheet is edited";
+    ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
+    EXPECT_EQ(SheetRows(), "2024-03-04 AL 1,2024-03-11 AL 1,2024-03-12 AL 1");
+    EXPECT_EQ(Balance(form, "AL"), "3:9");
+    TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.App.Employee.TwoUsers"));
+}
+
 // A range over a rest day and a public holiday asks once for both; a "No"
 // leaves them out and takes the working day. A rest day picked alone is
 // asked about by its date. Without a type down nothing happens; with "C"
@@ -242,14 +261,18 @@ TEST_F(LeaveAppEmployee, RestDaysAndHolidaysAreAskedAndClearRemovesOneRowOfADay)
 }
 
 // A second day on one date is asked about; gone ahead with, both are
-// stored. A day another user saved meanwhile on a date the sheet shows free
-// was never seen here, so the server refuses this sheet's day on it.
+// stored. A day another user saved meanwhile comes into the sheet with its
+// own save; one he saves while this sheet is being edited was never seen
+// here, so the server refuses this sheet's day on its date.
 TEST_F(LeaveAppEmployee, MoreThanADayOnADateIsStoredOnlyWhereTheUserWentAhead)
 {
     TLeave_App_Employee_fm* form = Open("E1");
     ASSERT_TRUE(form);
-    Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, 'MC', 1, 480)",
-        { Seed->Db->NextValue(QStringLiteral("LV_APP")), D(2024, 3, 6), D(2024, 3, 6) });
+    const auto otherUserSaves = [this](TDateTime day) {
+        Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, 'MC', 1, 480)",
+            { Seed->Db->NextValue(QStringLiteral("LV_APP")), day, day });
+    };
+    otherUserSaves(D(2024, 3, 6));
     form->Button(QStringLiteral("AL"))->setChecked(true);
     form->ApplyDays({ D(2024, 3, 4) });
     form->Button(QStringLiteral("MC"))->setChecked(true);
@@ -259,13 +282,15 @@ TEST_F(LeaveAppEmployee, MoreThanADayOnADateIsStoredOnlyWhereTheUserWentAhead)
     ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
     EXPECT_EQ(Rows("SELECT LeaveDate, LeaveType, LeaveDay FROM LV_APP WHERE Code = 'E1' ORDER BY LeaveDate, LeaveType"),
         "2024-03-04,AL,1;2024-03-04,MC,1;2024-03-06,MC,1");
+    EXPECT_TRUE(SheetRows().contains("2024-03-06 MC 1")) << SheetRows().toStdString();
 
     form->Button(QStringLiteral("AL"))->setChecked(true);
-    form->ApplyDays({ D(2024, 3, 6) });
+    form->ApplyDays({ D(2024, 3, 7) });
+    otherUserSaves(D(2024, 3, 7));
     EXPECT_FALSE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
     ASSERT_EQ(Dialogs->Texts().size(), 2);
     EXPECT_EQ(Dialogs->Texts().back(), LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate));
-    EXPECT_EQ(Rows("SELECT SUM(LeaveDay) FROM LV_APP WHERE Code = 'E1' AND LeaveDate = '2024-03-06'"), "1");
+    EXPECT_EQ(Rows("SELECT SUM(LeaveDay) FROM LV_APP WHERE Code = 'E1' AND LeaveDate = '2024-03-07'"), "1");
 }
 
 // A type picked in a row's Leave Type cell is checked as a picked day is:

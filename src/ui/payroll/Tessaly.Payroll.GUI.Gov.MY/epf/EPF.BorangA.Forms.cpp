@@ -18,6 +18,7 @@
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Date.Edit.h"
 
 // ---------------------------------------------------------------- parameters
 
@@ -92,7 +93,7 @@ TWF_EPFBorangA_2007::TWF_EPFBorangA_2007(QWidget* owner)
     QWidget* save = AddPage(QStringLiteral("lbExportBorangA"), QStringLiteral("1. Export Borang A"), QStringLiteral("tbsSaveToDisc"),
         QStringLiteral("Save Borang A to File"));
     QFormLayout* f = ContribPageForm(save);
-    FProcessingDate = new QDateEdit(save);
+    FProcessingDate = new TDateEdit(save);
     FProcessingDate->setObjectName(QStringLiteral("deProcessingDate"));
     FProcessingDate->setCalendarPopup(true);
     FProcessingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

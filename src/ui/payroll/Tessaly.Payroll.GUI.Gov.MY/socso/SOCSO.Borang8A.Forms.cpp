@@ -17,6 +17,7 @@
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Date.Edit.h"
 
 QComboBox* NewSOCSOPaymentMethod(QWidget* parent)
 {
@@ -87,7 +88,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     : TContribWizard(owner, QStringLiteral("SOCSO"), QStringLiteral("edSOCSO"), QStringLiteral("imgSOCSO"), QStringLiteral("REPORT.SOCSO"))
 {
     QWidget* save = AddPage(QStringLiteral("lbExportBorang8A"), QStringLiteral("1. Export Borang 8A"), QStringLiteral("tbsSaveToDisc"),
-        QStringLiteral("Save Borang 8A to Diskette"));
+        QStringLiteral("Save Borang 8A to File"));
     QFormLayout* f = ContribPageForm(save);
     auto* saveButton = new QPushButton(QStringLiteral("Save"), save);
     saveButton->setObjectName(QStringLiteral("btnSave"));
@@ -107,7 +108,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     f->addRow(QStringLiteral("Name"), FName);
     FPhone = ContribEdit(lampiran, "edPhone");
     f->addRow(QStringLiteral("Phone No."), FPhone);
-    FSubmissionDate = new QDateEdit(TAppSession::WorkingDate().ToDate(), lampiran);
+    FSubmissionDate = new TDateEdit(TAppSession::WorkingDate().ToDate(), lampiran);
     FSubmissionDate->setObjectName(QStringLiteral("deSubmissionDate"));
     FSubmissionDate->setCalendarPopup(true);
     FSubmissionDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

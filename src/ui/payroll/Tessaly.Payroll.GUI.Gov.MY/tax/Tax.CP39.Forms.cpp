@@ -15,6 +15,7 @@
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Date.Edit.h"
 
 // ---------------------------------------------------------------- parameters
 
@@ -35,7 +36,7 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FBankBranches->setObjectName(QStringLiteral("edBankBranches"));
     FBankBranches->setMinimumWidth(260);
     addRow(QStringLiteral("Bank Branches:"), FBankBranches);
-    FPaymentDate = new QDateEdit(&form);
+    FPaymentDate = new TDateEdit(&form);
     FPaymentDate->setObjectName(QStringLiteral("edPaymentDate"));
     FPaymentDate->setCalendarPopup(true);
     FPaymentDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -164,7 +165,7 @@ TWF_Tax_BorangCP39::TWF_Tax_BorangCP39(QWidget* owner)
     : TContribWizard(owner, QStringLiteral("CP39"), QStringLiteral("edCP39"), QStringLiteral("imgLHDN"), QStringLiteral("REPORT.TAX"))
 {
     QWidget* save = AddPage(QStringLiteral("lbExportBorangCP39"), QStringLiteral("1. Export Borang CP39"), QStringLiteral("tbsSaveToDisc"),
-        QStringLiteral("Save Borang CP39 to Diskette"));
+        QStringLiteral("Save Borang CP39 to File"));
     QFormLayout* f = ContribPageForm(save);
     auto* saveButton = new QPushButton(QStringLiteral("Save"), save);
     saveButton->setObjectName(QStringLiteral("btnSaveToDisc"));

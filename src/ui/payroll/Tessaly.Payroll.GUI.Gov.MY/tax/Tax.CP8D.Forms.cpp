@@ -16,8 +16,8 @@
 #include "Form.Host.h"
 #include "HR.Setup.h"
 #include "Payroll.ResStr.Common.h"
-#include "Report.FormSet.Screens.h"
 #include "Payroll.ResStr.Export.h"
+#include "Report.FormSet.Screens.h"
 #include "Payroll.Trans.Setup.h"
 #include "Tax.CP8D.LHDN.h"
 

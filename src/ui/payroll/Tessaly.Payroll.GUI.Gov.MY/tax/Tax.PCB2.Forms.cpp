@@ -10,6 +10,7 @@
 #include "Grid.View.h"
 #include "Tax.Audit.Forms.h"
 #include "Write.Form.h"
+#include "Date.Edit.h"
 
 TPF_Tax_PCB2::TPF_Tax_PCB2(QWidget* owner)
     : TContribSelectionPF(owner, QStringLiteral("Income Tax PCB 2(II)"), QStringLiteral("Year:"), QStringLiteral("Month:"), QStringLiteral("PF_Tax_PCB2"))
@@ -22,7 +23,7 @@ TPF_Tax_PCB2::TPF_Tax_PCB2(QWidget* owner)
         FLayout->removeWidget(monthLabel);
         monthLabel->hide();
     }
-    edPrintingDate = new QDateEdit(this);
+    edPrintingDate = new TDateEdit(this);
     edPrintingDate->setObjectName(QStringLiteral("edPrintingDate"));
     edPrintingDate->setCalendarPopup(true);
     edPrintingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

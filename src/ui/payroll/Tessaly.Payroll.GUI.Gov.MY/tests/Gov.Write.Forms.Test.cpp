@@ -694,7 +694,8 @@ TEST_F(GovForms, TheAgenciesWriteFormsAreLaidOutAlike)
         const char* Key; // a one-file agency form's
     } forms[] = {
         { "EPF.BorangA.WF", "Save Borang A to File", nullptr },
-        { "SOCSO.Borang8A.WF", "Save Borang 8A to Diskette", nullptr },
+        { "SOCSO.Borang8A.WF", "Save Borang 8A to File", nullptr },
+        { "Tax.BorangCP39.WF", "Save Borang CP39 to File", nullptr },
         { "EIS.Lampiran1.PERKESO.WF", "Save EIS Lampiran 1 to File", "EIS_0_EIS_0" },
         { "SOCSOEIS.PERKESO.WF", "Save SOCSO + EIS Contribution to File", "SOCSOEIS_0_SOCSOEIS_0" },
     };

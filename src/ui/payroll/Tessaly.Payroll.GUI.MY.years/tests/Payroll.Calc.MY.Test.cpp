@@ -717,6 +717,12 @@ TEST_F(Calculator, Screens)
 {
     const auto fresh = Open(2024);
     ASSERT_TRUE(fresh);
+    // The month's heading spelt as the word is.
+    QStringList headings;
+    for (auto* label : fresh->findChildren<QLabel*>())
+        if (label->text().contains(QLatin1String("DEDUCTION")))
+            headings << label->text();
+    EXPECT_TRUE(headings.contains(QStringLiteral("REMUNERATION & DEDUCTION"))) << headings.join(u'|').toStdString();
     EXPECT_FALSE(TOffscreenKit::SavePng(fresh.get(), QStringLiteral("Payroll.Calculator.2024")).isEmpty());
 
     const auto done = Open(2024);

@@ -23,6 +23,7 @@
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.TypedRate.h"
 #include "App.Session.h"
+#include "Date.Edit.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ TfmIndemnityCalculator::TfmIndemnityCalculator(QWidget* owner)
     FUnit->setObjectName(QStringLiteral("edUnit"));
     FUnit->addItems({ QStringLiteral("Month(s)"), QStringLiteral("Week(s)"), QStringLiteral("Day(s)") });
     FUnit->setCurrentIndex(1);
-    FDate = new QDateEdit(TAppSession::WorkingDate().ToDate());
+    FDate = new TDateEdit(TAppSession::WorkingDate().ToDate());
     FDate->setObjectName(QStringLiteral("edResignDate"));
     FDate->setCalendarPopup(true);
     FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -11,6 +11,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "Form.Host.h"
 #include "MVP.Services.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.Trans.Setup.h"
@@ -164,11 +165,18 @@ void TPaySheet_Index_MY_fm::Run(const TPaySheetIndexAction& action)
         form->setWindowTitle(QStringLiteral("Payment Summary - %1").arg(PayrollCaption(FPayrollKey)));
         if (auto* opening = dynamic_cast<IReportOpeningValues*>(form))
             opening->VisitCatalogIntf(params);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        form->show();
+        // A document of the program's window, as the open-payroll list
+        // opens the same run's summary: never a small window of its own.
+        TAppDocuments::Show(QStringLiteral("Payment.Summary.PF.%1").arg(FPayrollKey), form);
         return;
     }
-    TReportWindow::NewReportWindow(QLatin1String(action.Guid), IndexReportSetup(QLatin1String(action.Report)), params);
+    // Named by its button, as the menu names the same report's window.
+    QString caption = QLatin1String(action.Caption);
+    if (caption.startsWith(QLatin1String("Print ")))
+        caption.remove(0, 6);
+    if (TReportWindow* window = TReportWindow::NewReportWindow(QLatin1String(action.Guid), IndexReportSetup(QLatin1String(action.Report)), params);
+        window && window->windowTitle().isEmpty())
+        window->setWindowTitle(caption);
 }
 
 void TPaySheet_Index_MY_fm::paintEvent(QPaintEvent* event)

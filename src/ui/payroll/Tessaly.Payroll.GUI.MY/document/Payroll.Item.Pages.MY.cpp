@@ -89,7 +89,7 @@ TGridColumns TOvertime_Payroll_MY_fm::KindColumns()
             { { TVariant(), QStringLiteral("None"), {} }, { TVariant(QStringLiteral("D")), QStringLiteral("Daily"), {} },
                 { TVariant(QStringLiteral("H")), QStringLiteral("Hourly"), {} } },
             false),
-        Column("WorkUnit", "Work Unit", false), Column("RATE", "Rate", false), Column("PayRate", "Pay Rate"), dayType };
+        Column("WorkUnit", "Work Unit"), Column("RATE", "Rate"), Column("PayRate", "Pay Rate"), dayType };
 }
 
 TOvertime_Payroll_Pending_MY_fm::TOvertime_Payroll_Pending_MY_fm(QWidget* owner)

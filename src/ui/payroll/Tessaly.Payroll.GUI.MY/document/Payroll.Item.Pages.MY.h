@@ -42,9 +42,10 @@ protected:
     TGridColumns KindColumns() override;
 };
 
-// Pending overtime: its pay rate and amount come at the run; the rate the
-// system would pay is shown instead, for the user to show.
-// Pending overtime, with the rate a pay run would pay each selected row at
+// Pending overtime, keyed before the run by its hours or days (the work
+// unit) at the code's rate; its pay rate and amount, which the run works
+// out, are hidden for the user to show. The rate a pay run would pay each
+// selected row at
 // (the "system pay rate"), worked out on request and copied into the rows'
 // own pay rate when the user says so. Both act on rows being edited.
 class TOvertime_Payroll_Pending_MY_fm final : public TOvertime_Payroll_MY_fm {

@@ -166,13 +166,15 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
 TPayrollPresenter::~TPayrollPresenter() = default;
 
 namespace {
-class TPayrollPresenterKeeper : public QObject {
+class TPayrollPresenterKeeper : public QObject, public IDocumentRows {
 public:
     TPayrollPresenterKeeper(QWidget* form, std::shared_ptr<TPayrollPresenter> presenter)
         : QObject(form)
         , FPresenter(std::move(presenter))
     {
     }
+    void CheckRows() override { FPresenter->CheckRows(); }
+    TPayrollPresenter* Presenter() const { return FPresenter.get(); }
 
 private:
     std::shared_ptr<TPayrollPresenter> FPresenter;
@@ -184,6 +186,15 @@ QWidget* TPayrollPresenter::OpenDocument(int64_t prKey)
     auto form = std::make_unique<QWidget>();
     new TPayrollPresenterKeeper(form.get(), std::make_shared<TPayrollPresenter>(form.get(), prKey));
     return TAppDocuments::Show(QStringLiteral("Payroll.Document.%1").arg(prKey), form.release());
+}
+
+TPayrollPresenter* TPayrollPresenter::Of(const QWidget* window)
+{
+    if (window)
+        for (QObject* child : window->children())
+            if (const auto* keeper = dynamic_cast<TPayrollPresenterKeeper*>(child))
+                return keeper->Presenter();
+    return nullptr;
 }
 
 QString TPayrollPresenter::WelcomeFormID(bool isMonthEnd, int payMonth)
@@ -212,12 +223,42 @@ QString TPayrollPresenter::Caption() const
     return QStringLiteral("%1 [Period: %2 / %3]").arg(FDescription).arg(FPayMonth, 2, 10, QLatin1Char('0')).arg(FPayYear);
 }
 
+void TPayrollPresenter::CheckRows()
+{
+    if (FGone || !FStamp.Changed())
+        return;
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, DocumentBroker(), QStringLiteral("Payroll.Process.OPF"));
+    binding->Params().Set(QStringLiteral("PRKey"), TVariant(FPRKey));
+    const IBOPtr run = binding->Load();
+    if (!run || !run->IsFilled() || IntfCast<IDataStoreController>(run)->RecordCount() == 0) {
+        // Nothing of it is stored: no page is saved, none asked about.
+        FGone = true;
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_PayRunGone, { Caption() }));
+        QWidget* window = FForm->parentWidget() ? FForm->parentWidget() : FForm;
+        QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+        return;
+    }
+    Reload();
+    // A sheet of an employee the run no longer holds shows rows that are
+    // gone.
+    for (const QString& page : FDockSite->Pages())
+        if (page != FWelcomePage && AttrOf(page) < 0) {
+            if (const IMVPPresenterPtr sheet = FDockSite->FindPresenter(page))
+                if (const IMVPCommandPtr cancel = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel")); cancel && cancel->IsEnabled())
+                    cancel->Execute();
+            FDockSite->ClosePage(page);
+            TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_PaySheetGone, { page }));
+        }
+}
+
 void TPayrollPresenter::Reload()
 {
     // The run's employees: those with items of the run, finalized by bit
     // 128 of their information row.
     TDBParams params;
     params.Set(QStringLiteral("PRKey"), TVariant(FPRKey));
+    // Counted before the read: a write while it reads is read next time.
+    FStamp = TRowsStamp(DocumentBroker()->GetConnection(), { QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO") });
     const IMemDataSetPtr read = TPayrollList::Read(DocumentBroker(), QStringLiteral("Payroll.Process.Employee.OPF"), params);
     const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
     rows->EmptyDataSet();
@@ -406,6 +447,8 @@ QStringList TPayrollPresenter::SelectedCodes() const
 
 bool TPayrollPresenter::CanClose()
 {
+    if (FGone)
+        return true;
     for (const QString& page : FDockSite->Pages()) {
         const IMVPPresenterPtr sheet = FDockSite->FindPresenter(page);
         // A pay sheet's "Entry.Save" is enabled while it holds changes not

@@ -8,7 +8,10 @@
 // missed are added through the run's add-employee dialog. Closing the
 // window asks about pay sheets with changes not saved. Questions and notices
 // go through the dialog service; a refused delete reloads the list so it
-// shows what is stored.
+// shows what is stored. Brought to the front after this program wrote the
+// run's rows (Document.Rows.h), the window reads its employees again, a
+// pay sheet of an employee no longer in the run closing; a run deleted is
+// told and its window closes.
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
@@ -17,6 +20,7 @@
 #include <memory>
 
 #include "Dock.Site.h"
+#include "Document.Rows.h"
 #include "MVP.h"
 
 class QMenu;
@@ -52,6 +56,8 @@ public:
     // The run's document on a window of its own, shown as a document of the
     // running program; the window keeps the presenter.
     static QWidget* OpenDocument(int64_t prKey);
+    // The presenter of a window OpenDocument made, or nothing.
+    static TPayrollPresenter* Of(const QWidget* window);
 
     int64_t PayrollKey() const { return FPRKey; }
     // The welcome form of a run: the year-end one for a month-end run of
@@ -78,6 +84,10 @@ public:
     void Delete(const QStringList& codes);
     // Reads the run's employees again.
     void Reload();
+    // What the window does when it comes to the front (IDocumentRows).
+    void CheckRows();
+    // Whether the run is gone and its window closing.
+    bool Gone() const { return FGone; }
     // Whether the window may close: each page in turn, a pay sheet with
     // changes not saved asking the user to save them (Yes saves, No drops
     // them, Cancel keeps the window open); the first page that stays stops.
@@ -113,4 +123,6 @@ private:
     QString FFrequency;
     int FPayMonth = 0, FPayYear = 0;
     bool FMonthEnd = false;
+    bool FGone = false;
+    TRowsStamp FStamp;
 };

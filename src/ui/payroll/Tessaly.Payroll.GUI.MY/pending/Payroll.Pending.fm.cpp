@@ -502,10 +502,32 @@ void TPendingPayrollScreen::Fill()
     FFilled = true;
     FController = NewController();
     FView->SetController(FController);
+    ReadTiles();
+}
+
+void TPendingPayrollScreen::ReadTiles()
+{
+    // What the counts come from: the pending items and the runs that take
+    // them; counted before the read, so a write while it reads is read next
+    // time.
+    if (const IDataSnapBrokerPtr broker = TAppSession::Broker()) {
+        // The claims are read through a view of their table.
+        QStringList tables { QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_CL") };
+        for (const QString& table : TPendingPayroll_Service::PayrollTables())
+            if (!tables.contains(table))
+                tables << table;
+        FStamp = TRowsStamp(broker->GetConnection(), tables);
+    }
     TDialogs::Guard([this] {
         const IGroupsCreatorPtr creator = NewCreator();
         FView->Fill(*creator);
     });
+}
+
+void TPendingPayrollScreen::CheckRows()
+{
+    if (FFilled && FStamp.Changed())
+        ReadTiles();
 }
 
 void TPendingPayrollScreen::showEvent(QShowEvent* event)
@@ -534,6 +556,8 @@ void TfmPendingPayroll::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
     FPendingYear = PendingInt(values->Get(QStringLiteral("Year")), FPendingYear);
     FPendingMonth = PendingInt(values->Get(QStringLiteral("Month")), FPendingMonth);
     SetCaption(FPendingYear, FPendingMonth);
+    if (FFilled)
+        ReadTiles();
 }
 
 void TfmPendingPayroll::SetCaption(int year, int month)
@@ -570,6 +594,8 @@ void TfmPendingPayrollYear::SetYear(int year)
     FPendingYear = year;
     setWindowTitle(QStringLiteral("Pending Payroll - %1").arg(year));
     FTitle->setText(u' ' + windowTitle());
+    if (FFilled)
+        ReadTiles();
 }
 
 void TfmPendingPayrollYear::VisitCatalogIntf(const TCatalog_ValuesPtr& values)

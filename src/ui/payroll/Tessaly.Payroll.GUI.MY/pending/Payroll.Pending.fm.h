@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DateTime.h"
+#include "Document.Rows.h"
 #include "Grid.GroupArrange.h"
 #include "MVP.Services.h"
 #include "Payroll.Pending.Service.h"
@@ -178,14 +179,17 @@ protected:
 };
 
 // What the three screens share: the white title bar, the tiles, the links;
-// the tiles are read once, when the screen is first shown.
-class TPendingPayrollScreen : public QWidget {
+// the tiles are read when the screen is first shown, and again when it
+// comes to the front after this program wrote pending items (a grid of
+// them saved, a pay run taking them).
+class TPendingPayrollScreen : public QWidget, public IDocumentRows {
     Q_OBJECT
 public:
     TGroupArrangeView* View() const { return FView; }
     QLabel* Title() const { return FTitle; }
     // Reads the tiles now if they have not been read.
     void Fill();
+    void CheckRows() override;
 
 protected:
     TPendingPayrollScreen(QWidget* owner, const char* name);
@@ -199,6 +203,9 @@ protected:
     QWidget* FLinks;
     IGroupArrangeControllerPtr FController;
     bool FFilled = false;
+    TRowsStamp FStamp;
+    // The tiles read now (a period given after they were read: its own).
+    void ReadTiles();
 };
 
 class TfmPendingPayroll final : public TPendingPayrollScreen, public virtual IReportOpeningValues {

@@ -12,6 +12,7 @@
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
 #include "Grid.View.h"
+#include "Date.Edit.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TfmPayrollProcessorEmployee::TfmPayrollProcessorEmployee(QWidget* owner)
     otherLayout->addWidget(FShowResigned);
     auto* dateRow = new QHBoxLayout;
     FResignLabel = new QLabel(QStringLiteral("Resign Date From"), other);
-    FResignFrom = new QDateEdit(other);
+    FResignFrom = new TDateEdit(other);
     FResignFrom->setObjectName(QStringLiteral("edResignDF"));
     FResignFrom->setCalendarPopup(true);
     FResignFrom->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

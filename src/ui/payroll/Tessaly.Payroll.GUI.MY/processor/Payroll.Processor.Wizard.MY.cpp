@@ -47,6 +47,7 @@
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Date.Edit.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void SetDate(QDateEdit* edit, TDateTime date)
 
 QDateEdit* NewDateEdit(QWidget* owner, const char* name)
 {
-    auto* edit = new QDateEdit(owner);
+    auto* edit = new TDateEdit(owner);
     edit->setObjectName(QLatin1String(name));
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -10,6 +10,7 @@
 
 #include "Payroll.Report.Params.h"
 #include "Payroll.ResStr.Menu.h"
+#include "Date.Edit.h"
 
 namespace {
 constexpr char kPendingListingReportGroup[] = "{1593C35B-BB3E-403F-899D-7F296780EA8A}";
@@ -52,9 +53,9 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
     FSelectDate->setObjectName(QStringLiteral("edSelectDate"));
     FSelectDate->setChecked(true);
     const QDate month = PayrollReportWorkingMonth();
-    FDateFrom = new QDateEdit(month, this);
+    FDateFrom = new TDateEdit(month, this);
     FDateFrom->setObjectName(QStringLiteral("edDateFrom"));
-    FDateTo = new QDateEdit(month.addMonths(1).addDays(-1), this);
+    FDateTo = new TDateEdit(month.addMonths(1).addDays(-1), this);
     FDateTo->setObjectName(QStringLiteral("edDateTo"));
     for (QDateEdit* e : { FDateFrom, FDateTo }) {
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 
 #include "App.Session.h"
 #include "App.SignIn.h"
 #include "DataSnap.Session.h"
 #include "Form.Factory.h"
+#include "Form.Host.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Host.Names.h"
@@ -98,25 +104,51 @@ TEST_F(WelcomePages, EachKindOfRunHasItsButtonsAndTheRunsTitle)
     TOffscreenKit::SavePng(monthEnd.get(), QStringLiteral("PaySheet.Index.MonthEnd"));
 }
 
-// "Print Payment Summary" opens the payment summary of the page's run,
-// captioned with it and summed at once.
-TEST_F(WelcomePages, ThePaymentSummaryOpensOnThePagesRun)
+// The page's buttons open their reports as documents of the program's
+// window, each tab named as the menu names the same report, never by the
+// key it is kept under; "Print Payment Summary" opens the summary of the
+// page's run, captioned with it, summed at once and filling the area.
+TEST_F(WelcomePages, TheButtonsOpenNamedDocumentsOfTheProgramsWindow)
 {
+    QMdiArea area;
+    area.setViewMode(QMdiArea::TabbedView);
+    area.resize(TOffscreenKit::CaptureSize);
+    area.show();
+    TMDIDocumentHost host(&area);
+    TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(host));
+    const auto restore = qScopeGuard([] { TAppDocuments::SetCurrent(nullptr); });
     const auto frequency = Page("PaySheet.Index.Frequency.Form", AdHoc, 6);
-    for (auto* b : frequency->findChildren<QPushButton*>())
-        if (b->text() == QLatin1String("Print Payment Summary"))
-            b->click();
-    QWidget* summary = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("PF_PaymentSummary"))
-            summary = w;
-    ASSERT_NE(summary, nullptr);
-    EXPECT_TRUE(summary->windowTitle().startsWith(QStringLiteral("Payment Summary - "))) << summary->windowTitle().toStdString();
+    const auto click = [&](const char* caption) {
+        for (auto* b : frequency->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(caption))
+                b->click();
+        TOffscreenKit::ProcessEvents();
+        return area.activeSubWindow();
+    };
+    for (const auto& [button, tab] : { std::pair { "Print Pay Slip", "Pay Slip" }, std::pair { "Print Payroll Summary", "Payroll Summary" } }) {
+        QMdiSubWindow* opened = click(button);
+        ASSERT_TRUE(opened) << button;
+        EXPECT_EQ(opened->windowTitle(), QLatin1String(tab));
+        EXPECT_FALSE(opened->windowTitle().contains(u'{')) << opened->windowTitle().toStdString();
+    }
+    QMdiSubWindow* sub = click("Print Payment Summary");
+    ASSERT_TRUE(sub);
+    QWidget* summary = sub->widget();
+    ASSERT_EQ(summary->objectName(), "PF_PaymentSummary");
+    EXPECT_EQ(summary->windowTitle(), "Payment Summary - Bonus - Jun 2018");
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), area.viewport()->size());
     auto* grid = summary->findChild<TGridView*>(QStringLiteral("gv"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->Model()->RowCount(), 1); // W01, the one employee paid
     EXPECT_EQ(grid->Model()->Value(0, QStringLiteral("EmployeeCount")).AsInteger(), 1);
-    delete summary;
+    EXPECT_EQ(grid->Model()->Column(grid->Model()->ColumnOf(QStringLiteral("EmployeeCount"))).Caption, "Employee Count");
+    // Every column shown in sight, the total's among them.
+    QHeaderView* header = grid->Table()->horizontalHeader();
+    for (int c = 0; c < grid->Model()->columnCount(); ++c)
+        if (!header->isSectionHidden(c))
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), header->viewport()->width()) << c;
+    TOffscreenKit::SavePng(&area, QStringLiteral("welcome-payment-summary"));
 }
 
 // A property given twice, or a key of no run, is refused in words.

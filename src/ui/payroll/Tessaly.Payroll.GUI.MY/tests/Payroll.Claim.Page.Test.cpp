@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QTableView>
+
 #include "Cloud.Attachment.Service.h"
 #include "Grid.Editors.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Net.CloudDrive.h"
+#include "Offscreen.Kit.h"
 #include "Payroll.Item.Pages.MY.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
@@ -57,6 +62,37 @@ TEST_F(ClaimPage, TheAttachmentsPopUpListsTheRowsFilesInTheShare)
         EXPECT_TRUE(TAttachment::IsUnder(a.URL, QStringLiteral("https://share.example.test/s/abc"))) << a.URL.toStdString();
     }
     EXPECT_EQ(names, QStringList({ "receipt.pdf", "mc slip.jpg", "lab.png" }));
+}
+
+} // namespace
+
+namespace {
+
+// A pending claim's date typed into its empty cell, as a clerk types it.
+TEST_F(ClaimPage, AClaimsDateIsTypedIntoItsCell)
+{
+    TGridFormSet set(TSetup_Trans::NewPendingClaim(), Broker);
+    set.Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2024, 4, 1)) }, { QStringLiteral("DateTo"), TValueDate::New(D(2024, 4, 30)) } });
+    ASSERT_TRUE(set.Execute(QStringLiteral("Entry.Insert")));
+    TGridView& grid = *set.Grid();
+    TGridModel& model = *grid.Model();
+    const int row = model.RowCount() - 1;
+    const int post = model.ColumnOf(QStringLiteral("PostDate"));
+    ASSERT_GE(post, 0);
+    ASSERT_TRUE(model.setData(model.index(row, post), QString(), Qt::EditRole));
+    set.resize(TOffscreenKit::CaptureSize);
+    set.show();
+    TOffscreenKit::ProcessEvents();
+    grid.Table()->setCurrentIndex(model.index(row, post));
+    QTest::keyClicks(grid.Table(), QStringLiteral("1"));
+    ASSERT_TRUE(grid.Editing());
+    auto* editor = grid.Table()->findChild<QDateEdit*>(QStringLiteral("GridDateEditor"));
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("9/04/2024"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(model.Value(row, QStringLiteral("PostDate")).AsDateTime(), D(2024, 4, 19));
+    TOffscreenKit::SavePng(&set, QStringLiteral("payroll-pending-claim-date-typed"));
 }
 
 } // namespace

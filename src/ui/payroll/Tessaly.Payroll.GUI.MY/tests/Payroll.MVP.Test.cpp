@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -15,8 +18,10 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "Form.Host.h"
 #include "Grid.Model.h"
 #include "Host.Names.h"
+#include "Lookup.Edit.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.MVP.h"
 #include "Payroll.Trans.Opening.MVP.h"
@@ -24,9 +29,12 @@
 #include "Payroll.Processor.AddEmp.fm.h"
 #include "Payroll.Processor.CloudClaims.h"
 #include "Payroll.Processor.Employee.fm.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.Trans.Setup.h"
 #include "Payroll.TestCase.Database.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "PaySheet.MVP.h"
+#include "Report.Window.h"
 
 namespace {
 
@@ -514,6 +522,85 @@ TEST_F(PayrollDocument, TheOpeningBrowserMarksEmployeesWithBalancesOfTheYear)
     y2024->Close();
     delete form2023;
     delete form2024;
+}
+
+// A run's window and a report over the run, as documents of the program's
+// window, while the run is taken apart elsewhere: a pay sheet whose
+// employee another user took out of the run is not edited (saving it
+// would write nothing), and tells why; the run deleted from another
+// screen, its window told so as it comes to the front and gone, and the
+// report's process box no longer holding the run.
+TEST_F(PayrollDocument, ARunTakenApartElsewhereIsToldAndNoLongerOffered)
+{
+    const IDBConnectionPtr db = TTestCompany::Current().Db();
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 5;
+    run.Employees = { QStringLiteral("D01"), QStringLiteral("D02") };
+    run.Description = QStringLiteral("May 2024");
+    const int64_t key = DirectRunPay(db, run);
+
+    QMdiArea area;
+    area.setViewMode(QMdiArea::TabbedView);
+    area.resize(TOffscreenKit::CaptureSize);
+    area.show();
+    TMDIDocumentHost host(&area);
+    TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(host));
+    const auto restore = qScopeGuard([] { TAppDocuments::SetCurrent(nullptr); });
+    QWidget* window = TPayrollPresenter::OpenDocument(key);
+    TPayrollPresenter* document = TPayrollPresenter::Of(window);
+    ASSERT_TRUE(document);
+    document->OpenPaySheet(QStringLiteral("D02"));
+    const IMVPPresenterPtr sheet = document->DockSite().FindPresenter(QStringLiteral("D02"));
+    ASSERT_TRUE(sheet);
+    const IMVPCommandPtr edit = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"));
+    const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"));
+    ASSERT_TRUE(edit && save);
+
+    // Another user's program takes D02 out of the run.
+    const IBOBindingPtr single = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Delete.Single.Employee.OPF"));
+    single->Params().Set(QStringLiteral("PRKey"), TVariant(key));
+    single->Params().Set(QStringLiteral("Employee"), TVariant(QStringLiteral("D02")));
+    single->Load();
+    single->Delete();
+    single->Save();
+    edit->Execute();
+    EXPECT_FALSE(save->IsEnabled()) << "still in Browse";
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_PaySheetGone, { QStringLiteral("D02") }));
+
+    const auto params = TCatalog_Values::New();
+    params->Add(QStringLiteral("PRKey"), TValueInt64::New(key));
+    TReportWindow* report = TReportWindow::NewReportWindow(QStringLiteral("{533B1B19-8F34-407C-8AD0-E680EE982896}"), TSetup_Payroll::NewReport_Payroll_Summary(), params);
+    TOffscreenKit::ProcessEvents();
+    auto* process = report->findChild<TMultiLookupEdit*>(QStringLiteral("edProcess"));
+    ASSERT_TRUE(process);
+    EXPECT_EQ(process->Values(), QStringList { QString::number(key) });
+    const QString shown = process->Text();
+    EXPECT_FALSE(shown.isEmpty());
+
+    // The open-payroll list deletes the run.
+    const IBOBindingPtr whole = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Delete.OPF"));
+    whole->Params().Set(QStringLiteral("PRKey"), TVariant(key));
+    whole->Load();
+    whole->Delete();
+    whole->Save();
+    const auto subOf = [&area](QWidget* form) {
+        for (QMdiSubWindow* w : area.subWindowList())
+            if (w->widget() == form)
+                return w;
+        return static_cast<QMdiSubWindow*>(nullptr);
+    };
+    ASSERT_TRUE(subOf(window));
+    area.setActiveSubWindow(subOf(window));
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(Dialogs->Texts().size(), 2);
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_PayRunGone, { QStringLiteral("May 2024 [Period: 05 / 2024]") }));
+    EXPECT_EQ(area.subWindowList().size(), 1) << "the run's window is gone, without asking about its sheet";
+    ASSERT_EQ(area.activeSubWindow(), subOf(report));
+    EXPECT_TRUE(process->Values().isEmpty());
+    EXPECT_FALSE(process->Text().contains(shown)) << process->Text().toStdString();
+    TOffscreenKit::SavePng(&area, QStringLiteral("payroll-report-after-run-deleted"));
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTableView>
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -111,6 +114,78 @@ TEST_F(PendingOvertime, TheSystemPayRateIsWorkedOutAndCopiedWhenTheUserSaysSo)
     TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-overtime-system-rate"));
     ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save")));
     EXPECT_EQ(Rows("SELECT Code, PayRate FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), "OTD,115.38461538;OTH,14.42307692");
+}
+
+// Overtime is keyed before the run: the grid shows the hours (the work
+// unit) and the code's rate beside the employee and code; its pay rate and
+// amount, which the run works out, are a right click away.
+TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursBeforeTheRun)
+{
+    auto set = OpenSet();
+    TGridView& grid = *set->Grid();
+    TGridModel& model = *grid.Model();
+    QStringList shown;
+    for (const auto& c : model.Columns())
+        if (c.Visible)
+            shown << c.Title();
+    EXPECT_EQ(shown, QStringList({ "Trans Date", "Post Date", "Employee", "Code", "Description", "Work Unit", "Rate" }));
+    for (const char* hidden : { "PayRate", "AMOUNT", "Calc_PayRate" }) {
+        const int c = model.ColumnOf(QLatin1String(hidden));
+        ASSERT_GE(c, 0) << hidden;
+        EXPECT_TRUE(model.Column(c).Customisable) << hidden;
+    }
+
+    // A new row: the employee and code picked, the hours typed into their
+    // cell, then saved.
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Insert")));
+    const int row = model.RowCount() - 1;
+    for (const auto& [field, text] : { std::pair { "PostDate", "20/04/2024" }, std::pair { "TransDate", "20/04/2024" }, std::pair { "EMPLOYEE", "OT1" },
+             std::pair { "CODE", "OTH" } })
+        ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QLatin1String(field))), QLatin1String(text), Qt::EditRole)) << field;
+    set->resize(TOffscreenKit::CaptureSize);
+    set->show();
+    TOffscreenKit::ProcessEvents();
+    QTableView* table = grid.Table();
+    table->setCurrentIndex(model.index(row, model.ColumnOf(QStringLiteral("WorkUnit"))));
+    QTest::keyClicks(table, QStringLiteral("3"));
+    ASSERT_TRUE(grid.Editing());
+    QWidget* editor = QApplication::focusWidget() && table->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget()
+                                                                                                      : table->indexWidget(table->currentIndex());
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral(".5"));
+    grid.PostEditor();
+    EXPECT_EQ(TBcd(model.Value(row, QStringLiteral("WorkUnit")).AsBcd()).ToString(), "3.50000000");
+    TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-overtime-keyed"));
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save")));
+    EXPECT_EQ(Rows("SELECT Code, WorkUnit, Rate FROM PT_OT WHERE Employee = 'OT1' AND PostDate = '2024-04-20'"), "OTH,3.5,1.5");
+}
+
+} // namespace
+
+namespace {
+
+// A director's fee keyed before the run: his group's fees bear no EPF, so
+// the row shows no EPF rate, whatever rate his group would deduct at; his
+// fee switched to bear EPF shows it.
+TEST_F(PendingOvertime, ADirectorsFeeThatBearsNoEPFShowsNoEPFRate)
+{
+    auto set = std::make_unique<TGridFormSet>(TSetup_Trans::NewPendingDirector(), Broker);
+    set->Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2024, 4, 1)) }, { QStringLiteral("DateTo"), TValueDate::New(D(2024, 4, 30)) } });
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Insert")));
+    TGridModel& model = *set->Model();
+    const int row = model.RowCount() - 1;
+    for (const auto& [field, text] : { std::pair { "PostDate", "20/04/2024" }, std::pair { "EMPLOYEE", "OT1" }, std::pair { "DESCRIPTION", "Director's fee" },
+             std::pair { "AMOUNT", "5000" } })
+        ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QLatin1String(field))), QLatin1String(text), Qt::EditRole)) << field;
+    const int rate = model.ColumnOf(QStringLiteral("EE_EPFRate"));
+    ASSERT_GE(rate, 0);
+    EXPECT_EQ(model.Value(row, QStringLiteral("EE_EPFRate")).AsString(), "11%") << "the group's rate is kept for the run";
+    EXPECT_FALSE(model.Value(row, QStringLiteral("EPF")).AsBoolean());
+    EXPECT_EQ(model.DisplayText(row, rate), "");
+    set->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-director-fee"));
+    ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QStringLiteral("EPF"))), QStringLiteral("1"), Qt::EditRole));
+    EXPECT_EQ(model.DisplayText(row, rate), "11%");
 }
 
 } // namespace

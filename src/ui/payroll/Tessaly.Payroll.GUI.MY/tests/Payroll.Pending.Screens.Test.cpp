@@ -10,6 +10,8 @@
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -17,6 +19,7 @@
 #include "App.Command.h"
 #include "Form.Factory.h"
 #include "Form.Host.h"
+#include "Grid.Model.h"
 #include "Grid.MonthCalendar.h"
 #include "Payroll.Pending.Rows.h"
 #include "Payroll.Pending.fm.h"
@@ -155,6 +158,53 @@ TEST_F(PendingScreens, TheMonthScreenCountsEachKindAndOpensItsGrid)
     QWidget* year = form->OpenYear();
     ASSERT_TRUE(dynamic_cast<TfmPendingPayrollYear*>(year));
     EXPECT_EQ(year->windowTitle(), "Pending Payroll - 2024");
+}
+
+// The month screen and a kind's grid as documents of the program's window:
+// an item saved in the grid, the screen brought to the front counts it,
+// its tile among those with transactions.
+TEST_F(PendingScreens, TheMonthScreenCountsAnItemSavedInAnotherWindow)
+{
+    QMdiArea area;
+    area.setViewMode(QMdiArea::TabbedView);
+    area.resize(TOffscreenKit::CaptureSize);
+    area.show();
+    TMDIDocumentHost host(&area);
+    TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(host));
+    auto* form = dynamic_cast<TfmPendingPayroll*>(host.Open(QStringLiteral("Payroll.Pending.Form")));
+    ASSERT_TRUE(form);
+    form->VisitCatalogIntf(Period(2024, 6));
+    form->Fill();
+    TOffscreenKit::ProcessEvents();
+    TGroupArrangeView& view = *form->View();
+    ASSERT_EQ(view.Groups().size(), 2u);
+    EXPECT_TRUE(Tiles(view, 0).isEmpty());
+    ASSERT_GE(TileOf(view, 1, "Overtime"), 0);
+    view.Open(1, TileOf(view, 1, "Overtime"));
+    TOffscreenKit::ProcessEvents();
+    auto* grid = dynamic_cast<TGridFormSet*>(area.activeSubWindow()->widget());
+    ASSERT_TRUE(grid) << Dialogs->Texts().join(u'\n').toStdString();
+    // The month given after the screen was first shown is the tiles' too.
+    EXPECT_EQ(grid->windowTitle(), "Pending Overtime - Jun 2024");
+    ASSERT_TRUE(grid->Execute(QStringLiteral("Entry.Insert")));
+    TGridModel& rows = *grid->Model();
+    const int row = rows.RowCount() - 1;
+    for (const auto& [field, text] : { std::pair { "PostDate", "10/06/2024" }, std::pair { "TransDate", "10/06/2024" }, std::pair { "EMPLOYEE", "E1" },
+             std::pair { "WorkUnit", "2" } })
+        ASSERT_TRUE(rows.setData(rows.index(row, rows.ColumnOf(QLatin1String(field))), QLatin1String(text), Qt::EditRole)) << field;
+    ASSERT_TRUE(grid->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'\n').toStdString();
+
+    QMdiSubWindow* month = nullptr;
+    for (QMdiSubWindow* w : area.subWindowList())
+        if (w->widget() == form)
+            month = w;
+    ASSERT_TRUE(month);
+    area.setActiveSubWindow(month);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Tiles(*form->View(), 0), QStringList { "Overtime|1 transaction" });
+    EXPECT_FALSE(Tiles(*form->View(), 1).contains("Overtime|"));
+    TOffscreenKit::SavePng(&area, "payroll-pending-month-after-save");
+    TAppDocuments::SetCurrent(nullptr);
 }
 
 TEST_F(PendingScreens, TheYearScreenCountsMonthsAndOpensAMonth)

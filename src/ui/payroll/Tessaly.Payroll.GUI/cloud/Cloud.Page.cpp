@@ -15,6 +15,7 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "UI.Icons.h"
+#include "Date.Edit.h"
 
 TCloudFilterBar::TCloudFilterBar(const std::vector<TCloudFilterLookup>& lookups, const QStringList& statuses, const QList<bool>& ticked, QWidget* parent)
     : QWidget(parent)
@@ -26,9 +27,9 @@ TCloudFilterBar::TCloudFilterBar(const std::vector<TCloudFilterLookup>& lookups,
     FDateBox = new QCheckBox(QStringLiteral("Date"), this);
     FDateBox->setObjectName(QStringLiteral("edDate"));
     FDateBox->setChecked(true);
-    FFrom = new QDateEdit(this);
+    FFrom = new TDateEdit(this);
     FFrom->setObjectName(QStringLiteral("edDateFrom"));
-    FTo = new QDateEdit(this);
+    FTo = new TDateEdit(this);
     FTo->setObjectName(QStringLiteral("edDateTo"));
     for (QDateEdit* e : { FFrom, FTo }) {
         e->setCalendarPopup(true);

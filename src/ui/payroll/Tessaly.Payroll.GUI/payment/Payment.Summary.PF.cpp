@@ -14,6 +14,7 @@
 #include "Form.Host.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lookup.Texts.h"
 #include "Payroll.GroupBy.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.Trans.Setup.h"
@@ -108,14 +109,19 @@ TPF_PaymentSummary::TPF_PaymentSummary(QWidget* owner)
     payType.Choices = { { TVariant(1), QStringLiteral("Cash"), {} }, { TVariant(2), QStringLiteral("Cheque"), {} },
         { TVariant(3), QStringLiteral("Direct Transfer"), {} } };
     columns.push_back(payType);
-    columns.push_back(PaymentSummaryColumn("PaymentMethod", "Payment Method", 130));
+    // A method by its description, the company's default one too ("----"
+    // is no name a clerk knows it by).
+    TGridColumn method = PaymentSummaryColumn("PaymentMethod", "Payment Method", 160);
+    if (const TLookupTextsPtr methods = TLookupTexts::Of(QStringLiteral("PaymentMethod.LP"), TAppSession::Broker()))
+        method.Text = [methods](const TVariant& code) { return methods->Text(code.AsString()); };
+    columns.push_back(method);
     for (const auto& g : kPaymentSummaryGroups) {
         TGridColumn c = PaymentSummaryColumn(g.Name, g.Caption, 120);
         c.Visible = false;
         columns.push_back(c);
     }
     columns.push_back(PaymentSummaryColumn("TotalAmount", "Total Amount", 140, TGridFooterKind::Sum));
-    TGridColumn count = PaymentSummaryColumn("EmployeeCount", "Employeee Count", 130, TGridFooterKind::Sum);
+    TGridColumn count = PaymentSummaryColumn("EmployeeCount", "Employee Count", 130, TGridFooterKind::Sum);
     count.DisplayFormat = QStringLiteral("#");
     columns.push_back(count);
     columns.push_back(PaymentSummaryColumn("Report", "Report", 180));

@@ -603,7 +603,7 @@ TfmPayrollAccounting::TfmPayrollAccounting(QWidget* owner)
             // the lookups' package absent: no run to choose
         }
     }
-    FDocDate = new QDateEdit(this);
+    FDocDate = new TDateEdit(this);
     FDocDate->setObjectName(QStringLiteral("edDocDate"));
     FDocDate->setCalendarPopup(true);
     FDocDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -415,7 +415,8 @@ TEST_F(PayslipPrint, APaySheetPrintsItsPayslipWithTheScreensValues)
 // gross pay every earning of the two months, (9,000 + 300) x 2 + 6,000 =
 // 24,600.00; income tax the normal PCB of both months with June's
 // additional PCB of the bonus; EPF, SOCSO and EIS the employee's own, EPF
-// the employer's. The allowance's line carries its description.
+// the employer's. The allowance's and the bonus's lines carry their
+// descriptions.
 TEST_F(PayslipPrint, TheYearToDateLinesAddUpTheYearsRows)
 {
     TPayrollSeed::TEmployee e;
@@ -431,7 +432,7 @@ TEST_F(PayslipPrint, TheYearToDateLinesAddUpTheYearsRows)
             const TDateTime day = TDateTime::EncodeDate(2024, 6, 20);
             Seed->Db->Execute("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Description, Amount, Wages, "
                               "Rate, EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
-                              "VALUES (?, ?, ?, ?, 'E004', '----', '----', '----', 'Bonus', 6000, 9000, 1, '11%', 'C1', 2024, 0, 73)",
+                              "VALUES (?, ?, ?, ?, 'E004', '----', '----', '----', 'Annual Bonus 2023', 6000, 9000, 1, '11%', 'C1', 2024, 0, 73)",
                 { Seed->Db->NextValue("PT_BO"), day, day, day });
         }
         TDirectRun r;
@@ -470,6 +471,9 @@ TEST_F(PayslipPrint, TheYearToDateLinesAddUpTheYearsRows)
             .arg(written(year(QStringLiteral("'IE'"))), written(year(QStringLiteral("'PC','PB','PD','PA'"))), written(year(QStringLiteral("'ER'")))));
     EXPECT_TRUE(PayslipLine(page, QStringLiteral("Fixed Allowance")).startsWith(QLatin1String("Fixed Allowance 300.00 ")))
         << PayslipLine(page, QStringLiteral("Fixed Allowance")).toStdString();
+    // The bonus's line carries the description typed, never its kind's word.
+    EXPECT_TRUE(PayslipLine(page, QStringLiteral("Annual Bonus 2023")).startsWith(QLatin1String("Annual Bonus 2023 6,000.00")))
+        << page.toStdString();
 }
 
 // The parameter set the payslip's form builds anew at each request.

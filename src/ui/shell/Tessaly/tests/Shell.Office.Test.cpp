@@ -13,6 +13,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMdiSubWindow>
@@ -27,6 +28,7 @@
 #include "App.Settings.h"
 #include "App.Shell.ResStr.h"
 #include "App.Users.h"
+#include "Lookup.Edit.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
@@ -319,6 +321,18 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
     EXPECT_EQ(OfficeRight(rights, QString::fromUtf16(ar_Open_Payroll), "Through").AsString(), "Clerks");
     EXPECT_EQ(OfficeRight(rights, TAppUsers::MaintainRight(), "Through").AsString(), "");
     Png(Window, "access-rights-user");
+    // His employees' pick-list opens within the screen, over the box when
+    // the box stands near the screen's foot.
+    auto* employees = TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee");
+    const QRect screen = employees->screen()->availableGeometry();
+    const QSize list(360, 240);
+    const QRect placed(employees->PopupPlace(list), list);
+    EXPECT_TRUE(screen.contains(placed)) << placed.y() << "+" << placed.height() << " of " << screen.height();
+    const QPoint box = employees->mapToGlobal(QPoint(0, 0));
+    if (box.y() + employees->height() + list.height() > screen.bottom())
+        EXPECT_EQ(placed.bottom() + 1, box.y()) << "over the box";
+    else
+        EXPECT_EQ(placed.top(), box.y() + employees->height()) << "under the box";
 
     // His session, as his next sign-in makes it.
     const auto clerk = TDataSnapSession::Open(Shell->Connection(), QStringLiteral("clerk1"));
@@ -350,8 +364,11 @@ TEST_F(ShellOffice, ABackupIsRestoredIntoANewCompanyThatThenOpens)
         d.findChild<QLineEdit*>("edBackup")->setText(backup);
         d.findChild<QLineEdit*>("edTarget")->setText(Shell->Connection()->DatabaseName());
     });
-    Run(AppCommandID::Restore);
+    Run(AppCommandID::Restore, QStringLiteral("Restore..."));
     EXPECT_TRUE(Dialogs->Texts().back().contains("never over the one you work in")) << Dialogs->Texts().back().toStdString();
+    // The refusal after the command's name, never its key.
+    EXPECT_TRUE(Dialogs->Texts().back().startsWith("Restore could not be run: ")) << Dialogs->Texts().back().toStdString();
+    EXPECT_FALSE(Dialogs->Texts().back().contains(u'{')) << Dialogs->Texts().back().toStdString();
 
     const QString copy = Dir->filePath("maju-jaya-copy.fdb");
     OnDialog(

@@ -16,8 +16,10 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -56,6 +58,7 @@
 #include "Payroll.Setup.Commands.h"
 #include "Shell.App.h"
 #include "Shell.MainWindow.h"
+#include "Shell.Office.Dialogs.h"
 #include "Shell.SignIn.h"
 #include "App.Commands.h"
 #include "Payroll.MY.DirectRun.h"
@@ -91,6 +94,20 @@ TEST(ShellWindowTitle, TheProgramsWindowsAreTitledWithItsName)
     TShellApp::NameApplication();
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Tessaly"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("tessaly"));
+    // The main window's own title leaves the name to the display name the
+    // window system adds, and names what is open: nothing blank between
+    // dashes with no company.
+    const struct {
+        TShellWindowInfo Info;
+        const char* Title;
+        const char* Checks;
+    } titles[] = {
+        { { "Syarikat Maju Jaya", "ADMIN", "31/03/2024" }, "Syarikat Maju Jaya - ADMIN - 31/03/2024", "a company open" },
+        { { "", "", "" }, "", "no company: the display name alone" },
+        { { "", "ADMIN", "" }, "ADMIN", "a user before any company" },
+    };
+    for (const auto& t : titles)
+        EXPECT_EQ(TTessalyMainWindow::WindowTitleOf(t.Info), QLatin1String(t.Title)) << t.Checks;
 }
 
 TEST_F(ShellWindow, FirstStartMakesTheAdministratorAndShowsTheWindowWithOnlyTheStartUpPackages)
@@ -484,6 +501,72 @@ TEST_F(ShellWindow, AfterCloseAllScreensOpenAsDocumentTabsAgain)
     // A message box carries the program's name as it is written.
     EXPECT_EQ(TWidgetDialogs::NewMessageBox(TQuestionKind::Information, "Saved.")->windowTitle(), "Tessaly");
     window->close();
+}
+
+// Window > Tile and Cascade set the documents side by side, or one over the
+// other, within the program's window as it stands: the window keeps its
+// size whatever the documents would need (an area scrolls where they do
+// not fit); Close All brings the tabs back.
+TEST_F(ShellWindow, TileAndCascadeKeepTheWindowsSizeAndCloseAllBringsTheTabsBack)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("tile.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
+    window->Trigger("{AB6996A3-C43B-4D03-884D-55078D590692}", "Print Pay Slip...");
+    window->Trigger("{533B1B19-8F34-407C-8AD0-E680EE982896}", "Print Payroll Summary...");
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(area->subWindowList().size(), 4) << dialogs->Texts().join(" | ").toStdString();
+    for (const auto& [command, caption] : { std::pair { AppCommandID::TileWindows, "Tile" }, std::pair { AppCommandID::CascadeWindows, "Cascade" } }) {
+        SCOPED_TRACE(caption);
+        window->Trigger(command, QLatin1String(caption));
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(window->size(), TOffscreenKit::CaptureSize);
+        EXPECT_EQ(area->viewMode(), QMdiArea::SubWindowView);
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            EXPECT_FALSE(sub->isMaximized()) << sub->windowTitle().toStdString();
+            EXPECT_TRUE(sub->isVisible()) << sub->windowTitle().toStdString();
+        }
+        EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("window-%1").arg(QString::fromLatin1(caption).toLower())).isEmpty());
+    }
+    window->Trigger(AppCommandID::CloseAllWindows, "Close All");
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(window->size(), TOffscreenKit::CaptureSize);
+    EXPECT_EQ(area->viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(window->Documents().Documents(), QStringList { "Shell.Home" });
+    QWidget* home = window->Documents().Find(QStringLiteral("Shell.Home"));
+    auto* sub = home ? qobject_cast<QMdiSubWindow*>(home->parentWidget()) : nullptr;
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), area->viewport()->size());
+    window->close();
+}
+
+// The working date is typed as the clerk types a date, the calendar
+// untouched; a date outside the pay years is not taken.
+TEST_F(ShellWindow, TheWorkingDateIsTypedIntoItsBox)
+{
+    TOffscreenKit::App();
+    for (const auto& [keys, taken] : { std::pair { "31/03/2024", QDate(2024, 3, 31) }, std::pair { "31032024", QDate(2024, 3, 31) },
+             std::pair { "31/12/0000", QDate(2026, 12, 12) } }) {
+        SCOPED_TRACE(keys);
+        TShellWorkingDateDialog dialog(TDateTime::EncodeDate(2026, 12, 12));
+        dialog.show();
+        QDateEdit* box = dialog.DateEdit();
+        box->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(box, QLatin1String(keys));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(dialog.Date().ToDate(), taken);
+        if (taken == QDate(2024, 3, 31))
+            EXPECT_EQ(box->text(), "31/03/2024");
+    }
 }
 
 // Closing the program's window ends the program, whatever window was left

@@ -29,6 +29,7 @@
 #include "Lookup.Edit.h"
 #include "Grid.View.h"
 #include "TimeMask.fm.h"
+#include "Date.Edit.h"
 
 TDF_TATransaction::TDF_TATransaction(QWidget* owner)
     : QWidget(owner)
@@ -417,7 +418,7 @@ std::pair<QDateEdit*, QDateEdit*> TTAReportFilters::AddMonth(QWidget& owner, QGr
 {
     const QDate today = TAppSession::WorkingDate().ToDate();
     const auto date = [&owner](const char* name, const QDate& value) {
-        auto* edit = new QDateEdit(value, &owner);
+        auto* edit = new TDateEdit(value, &owner);
         edit->setObjectName(QLatin1String(name));
         edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         edit->setCalendarPopup(true);
