@@ -19,7 +19,9 @@
 
 #include <QtCore/QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
 
+#include "Bench.Dump.h"
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
@@ -53,6 +55,10 @@ int RunEA(const IDBConnectionPtr& db)
     const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.BorangEA.2022.DP"));
     dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kEABenchYear));
     dp->Execute(TDataProcessorBroker::New(db));
+    // TESSALY_BENCH_DUMP names a file that gets every dataset of the run, to
+    // compare two builds' output.
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump)
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump));
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 

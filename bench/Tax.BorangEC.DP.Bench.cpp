@@ -18,7 +18,9 @@
 
 #include <QtCore/QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
 
+#include "Bench.Dump.h"
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
@@ -53,6 +55,10 @@ int RunEC(const IDBConnectionPtr& db)
     const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.BorangEC.2021.DP"));
     dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kECBenchYear));
     dp->Execute(TDataProcessorBroker::New(db));
+    // TESSALY_BENCH_DUMP names a file that gets every dataset of the run, to
+    // compare two builds' output.
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump)
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump));
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 

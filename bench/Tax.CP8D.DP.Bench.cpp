@@ -19,7 +19,9 @@
 
 #include <QtCore/QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
 
+#include "Bench.Dump.h"
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
@@ -44,6 +46,10 @@ int RunCP8D(const IDBConnectionPtr& db, const char* key)
     const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QString::fromLatin1(key));
     dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kCP8DBenchYear));
     dp->Execute(TDataProcessorBroker::New(db));
+    // TESSALY_BENCH_DUMP names a file that gets every dataset of the run, to
+    // compare two builds' output.
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump)
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump) + u'.' + QLatin1String(key));
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 

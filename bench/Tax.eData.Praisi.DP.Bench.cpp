@@ -14,6 +14,7 @@
 // Tessaly.Tax.eData.Praisi.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
 
+#include "Bench.Dump.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
 
@@ -45,6 +46,10 @@ int RunPraisi(const IDBConnectionPtr& db)
     const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.eData.Praisi.2022.DP"));
     dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kPraisiBenchYear));
     dp->Execute(TDataProcessorBroker::New(db));
+    // TESSALY_BENCH_DUMP names a file that gets every dataset of the run, to
+    // compare two builds' output.
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump)
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump));
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
