@@ -26,6 +26,9 @@
 // whose processor's name starts with NAME: bench/run.sh runs each case in a
 // program of its own, the slower ones at 50,000 employees side by side.
 
+#include <cstdlib>
+
+#include "Bench.Dump.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
 
@@ -88,6 +91,10 @@ int YearEndRun(const IDBConnectionPtr& db, const char* key, const std::vector<st
     for (const auto& [name, value] : more)
         dp->GetParams().Set(QLatin1String(name), value);
     dp->Execute(TDataProcessorBroker::New(db));
+    // TESSALY_BENCH_DUMP names a file that gets every dataset of the run
+    // (its name followed by the processor's), to compare two builds' output.
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump)
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump) + u'.' + QLatin1String(key));
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
