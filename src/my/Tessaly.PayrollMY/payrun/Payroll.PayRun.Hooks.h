@@ -6,7 +6,8 @@
 // time (a test sets fewer, to run a few employees over several batches) and
 // how many threads compute them. Process-wide and empty (or the standing
 // batch and threads) by default; set for a scope (TScoped, TScopedProgress,
-// TScopedEmployeesPerLoad, TScopedWorkers).
+// TScopedEmployeesPerLoad, TScopedWorkers). Tessaly.Payroll.TwoUsers.Test
+// holds a run at its point while another user writes.
 
 #include <functional>
 
