@@ -1,4 +1,3 @@
-#include "Progress.Window.h"
 #include "TA.BO.UI.h"
 
 #include "App.Clock.h"
@@ -104,7 +103,7 @@ void TBO_TA_Session_UI_Rule::DoAfterApplyUpdates(IBO& bo, bool applied)
 IProgressSink& TBO_TA_Session_UI::ProgressSink()
 {
     if (!FSink)
-        FSink = TProgressWindows::New();
+        FSink = TProgressSinks::New();
     return *FSink;
 }
 

@@ -30,7 +30,7 @@ public:
     using TBO_TA_Session::TBO_TA_Session;
 
     // Where the rebuild reports each employee-year: the one given, else the
-    // framework's progress window.
+    // progress window of the screens (TProgressSinks).
     void SetProgressSink(std::shared_ptr<IProgressSink> sink) { FSink = std::move(sink); }
     IProgressSink& ProgressSink();
 

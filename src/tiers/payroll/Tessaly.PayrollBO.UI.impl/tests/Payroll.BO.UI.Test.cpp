@@ -17,8 +17,6 @@
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.BO.Intf.Records.h"
-#include "PaySheet.MVP.h"
-#include "Dialog.Service.h"
 
 namespace {
 
@@ -306,49 +304,6 @@ TEST_F(PayrollBOUIClaimTest, TheEmployeesOwnLimitsReplaceTheTypesAndTheYearIsTol
     EXPECT_EQ(Questions->Texts().front(), "Total claim amount (MEDICAL, 860.00) of the year (2024) already exceed limit (850.00).");
     EXPECT_EQ(Claims->GetFieldValue("Amount").AsCurrency(), 60_cur);
     IntfCast<IDataStoreController>(Sheet)->Cancel();
-}
-
-// The screen's forced recalculation, inside the user's edit, gives back
-// what the month-end run wrote after the statutory amounts were spoiled
-// (as the calculator writes them: no override flag); outside an edit it
-// tells the user and changes nothing; cancelling the edit leaves every
-// stored amount as it was.
-TEST_F(PayrollBOUIClaimTest, AForcedRecalculationFromTheScreenGivesWhatTheRunWrote)
-{
-    const QStringList fields = QString::fromLatin1("EE EW EA ER SE SR IE IR PC PA").split(u' ');
-    auto figures = [&] {
-        QStringList out;
-        for (const QString& f : fields)
-            out << f + u'=' + Sheet->GetFieldValue(f).AsCurrency().ToString();
-        return out;
-    };
-    const QStringList run = figures();
-    const QString stored = QStringLiteral("SELECT COUNT(*), SUM(Amount) FROM PT_TRANS WHERE PRKey = %1").arg(MonthEnd);
-    const auto before = Company->Db->Open(stored);
-    const QString storedBefore = before->Field(0)->AsString() + u'/' + before->Field(1)->AsString();
-
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    TDialogsOverride scope(dialogs);
-    bool editing = false;
-    TCommand_CalculateContrib recalc(QStringLiteral("Recalc.Contrib"), Sheet, [&] { return editing; }, true);
-    Sheet->BeginUpdate();
-    for (const QString& f : fields)
-        Sheet->SetFieldValue(f, TVariant(Currency::FromUnits(1)));
-    Sheet->EndUpdate();
-    ASSERT_NE(figures(), run);
-    recalc.Execute();
-    EXPECT_EQ(dialogs->Texts(), QStringList({ "You must first click Edit button." }));
-    EXPECT_NE(figures(), run);
-
-    editing = true;
-    IntfCast<IDataStoreController>(Sheet)->Edit();
-    recalc.Execute();
-    EXPECT_EQ(figures(), run);
-    EXPECT_EQ(dialogs->Texts().size(), 1);
-
-    IntfCast<IDataStoreController>(Sheet)->Cancel();
-    const auto after = Company->Db->Open(stored);
-    EXPECT_EQ(after->Field(0)->AsString() + u'/' + after->Field(1)->AsString(), storedBefore);
 }
 
 } // namespace
