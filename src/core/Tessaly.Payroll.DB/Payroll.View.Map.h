@@ -13,6 +13,7 @@
 // so a failure at any table leaves the earlier set in force, rows and views.
 // The condition's values are written into the definitions as escaped
 // literals (a view cannot carry bound values); the user name is always bound.
+// The company database's library registers this maker as it loads.
 
 #include <QtCore/QStringList>
 

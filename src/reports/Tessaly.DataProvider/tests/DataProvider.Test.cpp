@@ -1,66 +1,19 @@
+// What the program hands the consumers of company data, over a seeded
+// company: the contacts, and the JSON data providers (the cloud's leave
+// from a stand-in).
+
 #include <gtest/gtest.h>
 
 #include "App.Contacts.h"
 #include "App.UserEmployeeRestriction.h"
 #include "Payroll.Contacts.h"
-#include "Payroll.DataImport.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
 
-// The kinds each registry serves, in registration order: the CSV registry
-// the four pending kinds files come in and leave applications, the JSON
-// registry every pending kind.
-TEST(ShellImport, TheRegistriesHoldTheirKindsInOrder)
-{
-    EXPECT_EQ(TCSV_To_BOPFCatalog::Names(),
-        (QStringList { "pending.wages", "pending.allowance", "pending.overtime", "pending.deduction", "leave.application" }));
-    EXPECT_EQ(TJSON_To_BOPFCatalog::Names(),
-        (QStringList { "pending.wages", "pending.allowance", "pending.overtime", "pending.commission", "pending.claim", "pending.directorfee",
-            "pending.bonus", "pending.paidleave", "pending.compensation", "pending.advancepaid", "pending.loan", "pending.deduction", "pending.cp38",
-            "pending.unpaidleave", "leave.application" }));
-    EXPECT_FALSE(TCSV_To_BOPFCatalog::Contains(QStringLiteral("pending.commission")));
-    EXPECT_TRUE(TJSON_To_BOPFCatalog::Contains(QStringLiteral("pending.commission")));
-}
-
 namespace {
 
-class ShellImportParams : public IBOBinding {
-public:
-    TDBParams& Params() override { return FParams; }
-    IBOPtr Load() override { return nullptr; }
-    IBOPtr Append() override { return nullptr; }
-    void Save() override {}
-    void Delete() override {}
-    IBOPFPtr Persistence() const override { return nullptr; }
-    TDBParams FParams;
-};
-
-} // namespace
-
-// Every mapper opens its binding on no records: both dates at the largest
-// date-time.
-TEST(ShellImport, EveryMapperSetsBothDatesToTheLargestDateTime)
-{
-    const TDateTime largest = TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999);
-    const auto check = [&](auto& mapper, const QString& name) {
-        ShellImportParams binding;
-        mapper.SetupParams(binding);
-        EXPECT_EQ(binding.FParams.Find(QStringLiteral("DateFrom"))->AsDateTime(), largest) << name.toStdString();
-        EXPECT_EQ(binding.FParams.Find(QStringLiteral("DateTo"))->AsDateTime(), largest) << name.toStdString();
-        EXPECT_FALSE(mapper.GetPersistenceName().isEmpty());
-    };
-    for (const QString& name : TCSV_To_BOPFCatalog::Names())
-        check(*TCSV_To_BOPFCatalog::New(name, nullptr, QString(), u',', u'"'), name);
-    for (const QString& name : TJSON_To_BOPFCatalog::Names())
-        check(*TJSON_To_BOPFCatalog::New(name, nullptr, QStringLiteral("[]")), name);
-    EXPECT_EQ(TJSON_To_BOPFCatalog::New(QStringLiteral("pending.directorfee"), nullptr, QStringLiteral("[]"))->GetPersistenceName(),
-        QStringLiteral("Payroll.Trans.Director.Pending.OPF"));
-}
-
-namespace {
-
-QStringList ShellContactRows(const TAppContact& contact)
+QStringList ContactRows(const TAppContact& contact)
 {
     QStringList rows;
     for (; !contact.Data->Eof(); contact.Data->Next())
@@ -72,7 +25,7 @@ QStringList ShellContactRows(const TAppContact& contact)
 
 // One source, the employees with their numbers (none for one without),
 // cut to the employees a restricted user may see.
-TEST(ShellImport, ContactsAreTheEmployeesTheUserMaySee)
+TEST(PayrollContacts, AreTheEmployeesTheUserMaySee)
 {
     TPayrollSeed seed;
     const auto admin = TDataSnapBroker::New(seed.Db, TDataSnapSession::Open(seed.Db, "ADMIN"));
@@ -88,17 +41,18 @@ TEST(ShellImport, ContactsAreTheEmployeesTheUserMaySee)
     for (const char* code : { "E001", "E002", "E003" })
         seed.Employee({ .Code = QString::fromLatin1(code) });
     seed.Db->Execute("UPDATE HR_EMP SET Mobile = '+60123456789' WHERE Code = 'E001'");
-    EXPECT_EQ(ShellContactRows(TPayrollContacts(admin).GetData()[0]), (QStringList { "E001|+60123456789", "E002|", "E003|" }));
+    EXPECT_EQ(ContactRows(TPayrollContacts(admin).GetData()[0]), (QStringList { "E001|+60123456789", "E002|", "E003|" }));
 
     seed.Db->Execute("INSERT INTO SY_USER (AutoKey, Code, Name) VALUES (?, 'CLERK', 'CLERK')", { seed.Db->NextValue("SY_USER") });
     TUserEmployeeRestriction::Set(seed.Db, QStringLiteral("CLERK"), std::make_shared<TSQLEqualsPredicate>("Code", TValueString::New("E002")));
     const auto clerk = TDataSnapBroker::New(seed.Db, TDataSnapSession::Open(seed.Db, "CLERK"));
-    EXPECT_EQ(ShellContactRows(TPayrollContacts(clerk).GetData()[0]), (QStringList { "E002|" }));
+    EXPECT_EQ(ContactRows(TPayrollContacts(clerk).GetData()[0]), (QStringList { "E002|" }));
 }
 
 // ---------------------------------------------------------------------------
 // The JSON data providers.
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -107,16 +61,15 @@ TEST(ShellImport, ContactsAreTheEmployeesTheUserMaySee)
 #include "App.Dataprovider.h"
 #include "App.ResStr.h"
 #include "Cloud.StandIn.h"
-#include "Offscreen.Kit.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Text.Golden.h"
 
 namespace {
 
-const QString kProviderGolden = QStringLiteral(TESSALY_SHELL_TEST_GOLDEN);
+const QString kProviderGolden = QStringLiteral(TESSALY_DATA_PROVIDER_GOLDEN);
 
-class ShellProviders : public ::testing::Test {
+class DataProviders : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -149,7 +102,7 @@ protected:
 
 } // namespace
 
-TEST_F(ShellProviders, TheProgramRegistersEighteenProvidersInOrder)
+TEST_F(DataProviders, TheProgramRegistersEighteenProvidersInOrder)
 {
     EXPECT_EQ(TDataProviderFactory::Names(),
         (QStringList { "employee", "branch", "department", "hrgroup", "category", "project", "job", "task", "wages", "allowance", "overtime",
@@ -163,7 +116,7 @@ TEST_F(ShellProviders, TheProgramRegistersEighteenProvidersInOrder)
 }
 
 // The providers that read no run, each text as it goes out.
-TEST_F(ShellProviders, TheCodeTablesAndEmployeesGiveTheirGoldenText)
+TEST_F(DataProviders, TheCodeTablesAndEmployeesGiveTheirGoldenText)
 {
     QString text;
     for (const QString& name : TDataProviderFactory::Names())
@@ -176,7 +129,7 @@ TEST_F(ShellProviders, TheCodeTablesAndEmployeesGiveTheirGoldenText)
             EXPECT_EQ(b.toObject().value("isactive"), QJsonValue(false));
 }
 
-TEST_F(ShellProviders, AMonthWithoutRunsHasEmptyArraysAndARunHasItsPaySheets)
+TEST_F(DataProviders, AMonthWithoutRunsHasEmptyArraysAndARunHasItsPaySheets)
 {
     EXPECT_EQ(TDataProviderFactory::Get(QStringLiteral("paysheet"), Admin, { { "Year", 2024 }, { "Month", 5 } }),
         QStringLiteral(R"({"year":2024,"month":5,"processes":[],"paysheets":[]})"));
@@ -207,7 +160,7 @@ TEST_F(ShellProviders, AMonthWithoutRunsHasEmptyArraysAndARunHasItsPaySheets)
     }
 }
 
-TEST_F(ShellProviders, LeaveListsTheLocalApplicationsAndFlagsACloudThatCannotBeReached)
+TEST_F(DataProviders, LeaveListsTheLocalApplicationsAndFlagsACloudThatCannotBeReached)
 {
     Seed.Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, Description, LeaveType, LeaveDay, TimeInMinute) "
                      "VALUES (?, 'E001', ?, ?, 'Annual Leave', 'AL', 1, 480)",
@@ -231,9 +184,8 @@ TEST_F(ShellProviders, LeaveListsTheLocalApplicationsAndFlagsACloudThatCannotBeR
 
 // The applications waiting in the cloud service, given to a clerk
 // restricted to E002: his employee's only; the administrator, every one.
-TEST_F(ShellProviders, LeaveGivesARestrictedUserTheCloudsApplicationsOfHisEmployeesOnly)
+TEST_F(DataProviders, LeaveGivesARestrictedUserTheCloudsApplicationsOfHisEmployeesOnly)
 {
-    TOffscreenKit::App(); // the HTTP client's
     TCloudStandIn standIn;
     standIn.AddCompany(1, 7, "{}");
     for (const auto& [key, employee] : { std::pair { 61, "E001" }, { 62, "E002" } })
@@ -265,7 +217,7 @@ TEST_F(ShellProviders, LeaveGivesARestrictedUserTheCloudsApplicationsOfHisEmploy
     EXPECT_EQ(restricted.toStdString(), "Leave of E002");
 }
 
-TEST_F(ShellProviders, ProvidersOfPersonalDataNeedTheirRights)
+TEST_F(DataProviders, ProvidersOfPersonalDataNeedTheirRights)
 {
     const auto clerk = Clerk({ QString::fromUtf16(ar_Maintain_Employee) });
     // Without "Show Employee Wages" no wages go out.
@@ -281,4 +233,13 @@ TEST_F(ShellProviders, ProvidersOfPersonalDataNeedTheirRights)
             EXPECT_EQ(e.Message(), FormatResString(rc_DataProviderNoRight, { name }));
         }
     }
+}
+
+// The cloud's HTTP client runs its requests in event loops, which need the
+// application object.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
