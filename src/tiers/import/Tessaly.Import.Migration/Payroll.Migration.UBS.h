@@ -4,7 +4,7 @@
 // and employees with their children and fixed items, each created only
 // when its code is new.
 
-#include "Payroll.DataImport.Frame.h"
+#include "Payroll.Migration.h"
 
 class TDataImport_UBS : public TDataImport_Migration {
 public:
@@ -16,6 +16,5 @@ public:
     static QString DigitsOnly(const QString& text);
 
 protected:
-    QString AskSource() override;
     void ImportData(const QString& folder, const IDataSnapBrokerPtr& broker) override;
 };

@@ -1,4 +1,4 @@
-#include "Payroll.DataImport.AutoCount.h"
+#include "Payroll.Migration.AutoCount.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -10,7 +10,6 @@
 #include "BO.Question.h"
 #include "DB.Catalogue.h"
 #include "DB.Firebird.h"
-#include "Dialog.Service.h"
 #include "Payroll.ResStr.Common.h"
 
 namespace {
@@ -70,12 +69,6 @@ void AutoCountAppend(const IDataSnapBrokerPtr& broker, const char* key, const st
 }
 
 } // namespace
-
-QString TDataImport_AutoCount::AskSource()
-{
-    return TDialogs::Current()->ChooseFile(QStringLiteral("AutoCount Payroll Backup File"),
-        QStringLiteral("AutoCount Backup File (*.P0?)|*.P0?|All Files (*.*)|*.*"), false);
-}
 
 void TDataImport_AutoCount::Unpack(const QString& file)
 {

@@ -5,7 +5,7 @@
 // confirmation or resignation date before the date it follows is kept as a
 // note in Name2 instead.
 
-#include "Payroll.DataImport.Frame.h"
+#include "Payroll.Migration.h"
 
 class TDataImport_EMAS : public TDataImport_Migration {
 public:
@@ -21,6 +21,5 @@ public:
     static TDateCheck CheckDates(TDateTime joined, TDateTime confirm, TDateTime resigned);
 
 protected:
-    QString AskSource() override;
     void ImportData(const QString& folder, const IDataSnapBrokerPtr& broker) override;
 };

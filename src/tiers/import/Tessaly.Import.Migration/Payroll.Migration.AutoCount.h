@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "DB.Settings.h"
-#include "Payroll.DataImport.Frame.h"
+#include "Payroll.Migration.h"
 
 class TDataImport_AutoCount : public TDataImport_Migration {
 public:
@@ -34,10 +34,10 @@ public:
     const QString& Remark() const { return FRemark; }
     // The question asked before anything is restored.
     QString Question() const;
+    // Unpacks the backup and asks the user whether it is the company meant.
+    bool Prepare(const QString& file) override;
 
 protected:
-    QString AskSource() override;
-    bool Prepare(const QString& file) override;
     void ImportData(const QString& file, const IDataSnapBrokerPtr& broker) override;
 
     // Drops the code the copy carries; answers what was dropped. params:

@@ -1,9 +1,8 @@
-#include "Payroll.DataImport.UBS.h"
+#include "Payroll.Migration.UBS.h"
 
 #include "App.DBF.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Export.h"
-#include "Report.Dialogs.h"
 
 QString TDataImport_UBS::CounterCode(const char* prefix, int64_t counter)
 {
@@ -22,11 +21,6 @@ QString TDataImport_UBS::DigitsOnly(const QString& text)
         if (c >= u'0' && c <= u'9')
             digits += c;
     return digits;
-}
-
-QString TDataImport_UBS::AskSource()
-{
-    return TFolderPicker::Choose(LoadResString(rc_PleaseSpecifyUSBTableDirectory), QString());
 }
 
 namespace {

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <csignal>
 #include <string_view>
 
 #include "DB.Firebird.h"
 #include "DB.TestDatabase.h"
-#include "Dialog.Service.h"
 #include "Migration.Fixture.h"
-#include "Offscreen.Kit.h"
-#include "Payroll.DataImport.EMAS.h"
-#include "Payroll.DataImport.UBS.h"
+#include "Payroll.Migration.EMAS.h"
+#include "Payroll.Migration.UBS.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Seed.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 class Migration : public ::testing::Test {
 protected:
-    void SetUp() override { TOffscreenKit::App(); }
     IDataSnapBrokerPtr Broker() const { return TDataSnapBroker::New(Seed.Connect(), TDataSnapSession::Open(Seed.Db, "ADMIN")); }
     std::map<QString, int64_t> RowCounts() const
     {
@@ -178,38 +176,12 @@ TEST(MigrationCodes, CountersAddressesAndBanks)
     EXPECT_EQ(TDataImport_EMAS::BankCode(QStringLiteral("hsbc")), QString());
 }
 
-// Cancelling at the folder question writes nothing; a refusal is told once.
-TEST_F(Migration, TheCommandsWayAsksForTheFolderAndTellsARefusalOnce)
-{
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    TDialogsOverride use(dialogs);
-    const auto before = RowCounts();
-    dialogs->AnswerFile(QString());
-    auto ubs = std::make_shared<TDataImport_UBS>();
-    ubs->SetBrokerFactory([this] { return Broker(); });
-    EXPECT_FALSE(ubs->Execute());
-    EXPECT_EQ(RowCounts(), before);
-    EXPECT_EQ(dialogs->Texts(), QStringList());
-
-    WriteUBSFolder(Dir.path(), { .TruncatedEmployees = true });
-    dialogs->AnswerFile(Dir.path());
-    EXPECT_FALSE(ubs->Execute());
-    EXPECT_EQ(RowCounts(), before);
-    ASSERT_EQ(dialogs->Texts().size(), 1);
-    EXPECT_TRUE(dialogs->Texts()[0].contains(QStringLiteral("cut short"))) << dialogs->Texts()[0].toStdString();
-}
-
 // ---------------------------------------------------------------------------
 // The backup of AutoCount payroll.
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QListWidget>
-
 #include "AutoCount.Fixture.h"
-#include "Payroll.DataImport.AutoCount.h"
+#include "Payroll.Migration.AutoCount.h"
 #include "Payroll.ResStr.Common.h"
-#include "Payroll.ResStr.Menu.h"
-#include "Report.Dialogs.h"
 
 TEST_F(Migration, AutoCountRestoresTheBackupAndAppendsItsRecords)
 {
@@ -270,34 +242,6 @@ TEST_F(Migration, AutoCountKeepsNothingWhenARowIsRefusedAndRefusesAFileOfAnother
     } catch (const EUserError& e) {
         EXPECT_EQ(e.Message(), FormatResString(rc_BackupNotOfThisForm, { plain }));
     }
-}
-
-// The user's way: the file, the question (No imports nothing), and the
-// progress dialog after a restore.
-TEST_F(Migration, AutoCountAsksBeforeRestoringAndShowsItsProgress)
-{
-    const QString file = Dir.filePath("COMPANY.P01");
-    WriteAutoCountBackup(file, { .WithRemark = false });
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    TDialogsOverride use(dialogs);
-    const auto before = RowCounts();
-    auto autocount = std::make_shared<TDataImport_AutoCount>();
-    autocount->SetBrokerFactory([this] { return Broker(); });
-    dialogs->AnswerFile(file);
-    dialogs->Answer(qb_No);
-    EXPECT_FALSE(autocount->Execute());
-    EXPECT_EQ(RowCounts(), before);
-    EXPECT_EQ(dialogs->Texts(), QStringList { "Do you want to import data for Syarikat Contoh Sdn Bhd - <<>>" });
-
-    // The progress dialog as the import fills it.
-    TProgressTextDialog dialog(LoadResString(rc_DataImport));
-    autocount->Import(file, Broker(), [&](const QString& line) { dialog.AddLine(line); });
-    QCoreApplication::processEvents();
-    dialog.resize(640, 480);
-    const auto* list = dialog.findChild<QListWidget*>();
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("2 records imported."));
-    TOffscreenKit::SavePng(&dialog, QStringLiteral("DataImport.AutoCount.Progress"), QSize(640, 480));
 }
 
 // A crafted backup: its trigger on connect would set every wage of another
@@ -381,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(Migration, AutoCountDamaged,
 // employee step starts, its codes written in its transaction.
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     if (argc == 4 && std::string_view(argv[1]) == "--kill-import") {
-        TOffscreenKit::App();
         const QString database = QString::fromUtf8(argv[2]);
         const IDBConnectionPtr db = TFBDatabase::Open(TDBConnectionParams::FromSettings(database));
         const IDataSnapBrokerPtr broker = TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(database)), TDataSnapSession::Open(db, "ADMIN"));

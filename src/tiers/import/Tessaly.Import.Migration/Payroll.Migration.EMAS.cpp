@@ -1,11 +1,10 @@
-#include "Payroll.DataImport.EMAS.h"
+#include "Payroll.Migration.EMAS.h"
 
 #include <QtCore/QLocale>
 
 #include "App.DBF.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Export.h"
-#include "Report.Dialogs.h"
 
 namespace {
 
@@ -67,11 +66,6 @@ TDataImport_EMAS::TDateCheck TDataImport_EMAS::CheckDates(TDateTime joined, TDat
     }
     check.Notes = notes.join(QStringLiteral(", "));
     return check;
-}
-
-QString TDataImport_EMAS::AskSource()
-{
-    return TFolderPicker::Choose(LoadResString(rc_PleaseSpecifyEMASTableDirectory), QString());
 }
 
 void TDataImport_EMAS::ImportData(const QString& folder, const IDataSnapBrokerPtr& broker)
