@@ -1,8 +1,6 @@
 #include "Payroll.Migration.h"
 
-#include "App.Session.h"
 #include "BO.Binding.h"
-#include "DB.Firebird.h"
 #include "Payroll.ResStr.Common.h"
 
 QString MigrationText(const QString& text)
@@ -11,14 +9,6 @@ QString MigrationText(const QString& text)
     while (n > 0 && text[n - 1].isSpace())
         --n;
     return text.left(n);
-}
-
-IDataSnapBrokerPtr TDataImport_Migration::OwnBroker()
-{
-    const IDataSnapBrokerPtr app = TAppSession::Broker();
-    if (!app)
-        throw EUserError(QStringLiteral("No company is open."));
-    return TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(app->GetConnection()->DatabaseName())), app->GetSession());
 }
 
 bool TDataImport_Migration::Prepare(const QString&)

@@ -28,9 +28,6 @@ public:
     // The steps on a source already chosen, in one transaction on the
     // broker's connection; raises what refused a row, nothing kept.
     bool Import(const QString& source, const IDataSnapBrokerPtr& broker, const TProgress& progress);
-    // A connection of its own to the open company, for the signed-in user:
-    // the migration's transaction leaves the user's connection free.
-    static IDataSnapBrokerPtr OwnBroker();
 
     bool Success() const { return FSuccess; }
     // Saves the record through its binding; a refusal is raised naming the

@@ -1,5 +1,6 @@
 #include "Payroll.DataImport.Frame.h"
 
+#include "App.Session.h"
 #include "Dialog.Service.h"
 #include "Payroll.Migration.AutoCount.h"
 #include "Payroll.Migration.EMAS.h"
@@ -43,7 +44,7 @@ bool TDataImport_Screen::Execute()
         if (!FMigration->Prepare(source))
             return false;
         TProgressTextDialog::Run(LoadResString(rc_DataImport), [&](IProgressSink& sink) {
-            const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : TDataImport_Migration::OwnBroker();
+            const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : TAppSession::OwnBroker();
             FMigration->Import(source, broker, [&](const QString& line) { sink.SetText(line); });
         });
     } catch (const std::exception& e) {

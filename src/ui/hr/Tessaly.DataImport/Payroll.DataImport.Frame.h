@@ -23,8 +23,8 @@ public:
     static std::shared_ptr<TDataImport_Screen> AutoCount();
 
     bool Execute() override;
-    // The broker of the writes; by default the migration's own connection
-    // to the open company.
+    // The broker of the writes; by default a connection of its own to the
+    // open company (TAppSession::OwnBroker).
     void SetBrokerFactory(TBrokerFactory factory) { FBrokerFactory = std::move(factory); }
     const TDataImport_Migration& Migration() const { return *FMigration; }
 

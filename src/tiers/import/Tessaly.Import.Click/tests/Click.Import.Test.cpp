@@ -1,121 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTabWidget>
-#include <zip.h>
 
 #include "App.Clock.h"
 #include "App.DataImport.h"
 #include "App.ResStr.h"
-#include "DataSnap.Session.h"
+#include "BO.Question.h"
+#include "Click.Fixture.h"
 #include "Click.Import.h"
-#include "Click.TimeAttendance.fm.h"
-#include "Dialog.Service.h"
-#include "Grid.Model.h"
-#include "Grid.View.h"
+#include "DataSnap.Session.h"
 #include "Net.Loopback.h"
-#include "Offscreen.Kit.h"
 #include "Payroll.ResStr.Common.h"
-#include "Payroll.Seed.h"
 #include "ResourceString.h"
 
 namespace {
 
-using TClickEntries = std::vector<std::pair<QString, QByteArray>>;
-
-QByteArray ClickZipBytes(const TClickEntries& entries)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("export.zip");
-    int error = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    for (const auto& [name, bytes] : entries) {
-        void* copy = malloc(size_t(bytes.size()) + 1);
-        memcpy(copy, bytes.constData(), size_t(bytes.size()));
-        zip_file_add(z, name.toUtf8().constData(), zip_source_buffer(z, copy, zip_uint64_t(bytes.size()), 1), ZIP_FL_ENC_UTF_8);
-    }
-    zip_close(z);
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-// A data file with its companion as the exporting software writes it.
-void AddClickFile(TClickEntries& entries, const QString& name, const QByteArray& bytes, QByteArray hash = {})
-{
-    entries.push_back({ name, bytes });
-    entries.push_back({ QFileInfo(name).completeBaseName() + QStringLiteral(".hash"), hash.isNull() ? TClickImport::HashOf(bytes) : hash });
-}
-
-const QByteArray kClickWages = "EMPLOYEE,CODE,POSTDATE,WORKUNIT,RATE\r\nE001,----,2024-04-10,1,100.50\r\nE002,----,2024-04-10,2,\"1,000\"\r\n";
-const QByteArray kClickAllowance = "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-10,50\r\nE002,----,2024-04-10,60\r\n";
-// Third row of the second page names an employee the company lacks.
-const QByteArray kClickAllowanceBad = "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-10,50\r\nE002,----,2024-04-10,60\r\nNOBODY,----,2024-04-10,70\r\n";
-const QByteArray kClickOvertime = "EMPLOYEE,CODE,POSTDATE,WORKUNIT\r\nE001,----,2024-04-11,3\r\n";
-const QByteArray kClickDeduction = "EMPLOYEE;CODE;POSTDATE;RATE\r\nE002;----;2024-04-12;25\r\n";
-const QByteArray kClickLeave = "Code,LeaveDate,LeaveType\r\nE001,2024-04-15,AL\r\n";
-
-// The export of a day: every kind, and beside them the files an import
-// passes over.
-TClickEntries ClickExport(const QByteArray& allowance = kClickAllowance)
-{
-    TClickEntries e;
-    AddClickFile(e, "pending.wages.csv", kClickWages);
-    AddClickFile(e, "pending.allowance.csv", allowance);
-    AddClickFile(e, "PENDING.OVERTIME.CSV", kClickOvertime);
-    AddClickFile(e, "leave.application.txt", kClickLeave);
-    // Passed over: a companion ending in a line break, one in capitals, a
-    // kind without a CSV mapper, a header without data, a foreign file.
-    AddClickFile(e, "pending.deduction.csv", kClickDeduction, TClickImport::HashOf(kClickDeduction) + "\n");
-    AddClickFile(e, "pending.claim.csv", "EMPLOYEE\r\nE001\r\n", TClickImport::HashOf("EMPLOYEE\r\nE001\r\n").toUpper());
-    AddClickFile(e, "pending.commission.csv", "EMPLOYEE,CODE\r\nE001,----\r\n");
-    AddClickFile(e, "pending.bonus.csv", "EMPLOYEE,CODE\r\n");
-    e.push_back({ "readme.md", "not data" });
-    return e;
-}
-
-class ClickImport : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        TOffscreenKit::App();
-        for (const char* code : { "E001", "E002" })
-            FSeed.Employee({ .Code = QString::fromLatin1(code) });
-        FZip = FDir.filePath("export.zip");
-        WriteZip(ClickExport());
-    }
-    void WriteZip(const TClickEntries& entries)
-    {
-        QFile f(FZip);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(ClickZipBytes(entries));
-    }
-    // A connection of its own, as the form opens one, for a clerk.
-    IDataSnapBrokerPtr ImportBroker() const { return TDataSnapBroker::New(FSeed.Connect(), TDataSnapSession::Open(FSeed.Db, "ADMIN")); }
-    std::vector<int64_t> Counts() const
-    {
-        std::vector<int64_t> counts;
-        for (const char* table : { "PT_WA", "PT_AL", "PT_OT", "PT_DE", "LV_APP", "PT_TRANS" })
-            counts.push_back(FSeed.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))));
-        return counts;
-    }
-
-    TPayrollSeed FSeed;
-    QTemporaryDir FDir;
-    QString FZip;
-};
-
-QStringList ClickKeys(const std::vector<TClickPage>& pages)
-{
-    QStringList keys;
-    for (const auto& p : pages)
-        keys << p.Key;
-    return keys;
-}
+class ClickImport : public TClickCompanyTest {};
 
 } // namespace
 
@@ -168,12 +72,12 @@ TEST_F(ClickImport, ExecuteWritesEveryPageInOneTransactionOnItsOwnConnection)
 // The company remembers the export it took: the same archive again is
 // asked about, naming each file with when and by whom it was taken; No
 // writes nothing (the 50.00 allowance stays one row), Yes takes it again
-// as asked. The form says Done only when it took the archive.
+// as asked.
 TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
 {
     TAppClockOverride clock(TDateTime::EncodeDateTime(2024, 4, 10, 14, 3, 0));
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    TDialogsOverride use(dialogs);
+    auto dialogs = std::make_shared<TScriptedQuestions>();
+    TQuestionsOverride use(dialogs);
     TClickImport import;
     import.Open(FZip);
     auto pages = import.Load(u',', u'"');
@@ -199,26 +103,17 @@ TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
         "pending.wages.csv, imported on 10/04/2024 14:03 by ADMIN\n"
         "Import them again? Their rows would then be in payroll twice.");
 
-    // Through the form, the pending pay of the export alone (the leave
-    // rules would refuse its whole day again on their own).
+    // Yes takes the pending pay of the export again (the leave rules would
+    // refuse its whole day again on their own).
     TClickEntries pay;
     AddClickFile(pay, "pending.wages.csv", kClickWages);
     AddClickFile(pay, "pending.allowance.csv", kClickAllowance);
     WriteZip(pay);
-    TfmClickTimeAttendance form;
-    form.SetBrokerFactory([this] { return ImportBroker(); });
-    form.findChild<QLineEdit*>("edFile")->setText(FZip);
-    form.findChild<QPushButton*>("btnOpen")->click();
-    const QString asked = FormatResString(rc_ClickExportTakenBefore,
-        { QStringLiteral("pending.allowance.csv, imported on 10/04/2024 14:03 by ADMIN\npending.wages.csv, imported on 10/04/2024 14:03 by ADMIN") });
-    dialogs->Answer(qb_No);
-    form.findChild<QPushButton*>("btnExecute")->click();
-    EXPECT_EQ(Counts(), once);
-    EXPECT_EQ(dialogs->Texts().back(), asked);
-
+    import.Open(FZip);
+    pages = import.Load(u',', u'"');
     dialogs->Answer(qb_Yes);
-    form.findChild<QPushButton*>("btnExecute")->click();
-    EXPECT_EQ(dialogs->Texts().mid(dialogs->Texts().size() - 2), (QStringList { asked, LoadResString(rc_Done) }));
+    EXPECT_TRUE(TClickImport::Execute(pages, u',', u'"', ImportBroker()));
+    EXPECT_EQ(dialogs->Asked().size(), 2u);
     EXPECT_EQ(FSeed.Count(allowance), 2);
     EXPECT_EQ(Counts()[0] - once[0], 2);
 }
@@ -227,18 +122,18 @@ TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
 // open is then found under the employees' rows, and nothing is written.
 TEST_F(ClickImport, AFileTakenWhileTheQuestionWasOpenIsRefused)
 {
-    class TImportMeanwhile : public TScriptedDialogs {
+    class TImportMeanwhile : public TScriptedQuestions {
     public:
         std::function<void()> Meanwhile;
         int Ask(TQuestionKind kind, const QString& text, int buttons) override
         {
             if (Meanwhile)
                 std::exchange(Meanwhile, nullptr)();
-            return TScriptedDialogs::Ask(kind, text, buttons);
+            return TScriptedQuestions::Ask(kind, text, buttons);
         }
     };
     auto dialogs = std::make_shared<TImportMeanwhile>();
-    TDialogsOverride use(dialogs);
+    TQuestionsOverride use(dialogs);
     const auto importOnly = [&](const char* name, const QByteArray& bytes) {
         TClickEntries entries;
         AddClickFile(entries, QString::fromLatin1(name), bytes);
@@ -343,42 +238,6 @@ TEST_F(ClickImport, DownloadsOverLoopbackAndRefusesFailedOrInsecureDownloads)
     EXPECT_EQ(import.Fetch(QStringLiteral("HTTP.zip")), QStringLiteral("HTTP.zip"));
 }
 
-// The form: open, a refused row shown red with its reason on its page, the
-// refusal told once; a clean run afterwards clears the marks.
-TEST_F(ClickImport, TheFormShowsTheRefusedRowInRed)
-{
-    WriteZip(ClickExport(kClickAllowanceBad));
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    TDialogsOverride use(dialogs);
-    TfmClickTimeAttendance form;
-    form.SetBrokerFactory([this] { return ImportBroker(); });
-    // Open with no file says so and does nothing.
-    form.btnOpenClick();
-    EXPECT_EQ(dialogs->Texts(), QStringList { LoadResString(rc_PleaseSpecifyZipFilePath) });
-    form.findChild<QLineEdit*>("edFile")->setText(FZip);
-    form.findChild<QPushButton*>("btnOpen")->click();
-    ASSERT_NE(form.PageControl(), nullptr);
-    EXPECT_EQ(form.PageControl()->count(), 4);
-    const auto before = Counts();
-    form.findChild<QPushButton*>("btnExecute")->click();
-    EXPECT_EQ(Counts(), before);
-    ASSERT_EQ(dialogs->Texts().size(), 3);
-    EXPECT_EQ(dialogs->Texts()[1], FormatResString(rc_ClickSkipped, { form.Skipped().join(u'\n') }));
-    EXPECT_EQ(form.Skipped().size(), 4);
-    EXPECT_EQ(form.PageControl()->tabText(form.PageControl()->currentIndex()), QStringLiteral("pending.allowance"));
-    auto* grid = qobject_cast<TGridView*>(form.PageControl()->currentWidget());
-    ASSERT_NE(grid, nullptr);
-    auto* model = grid->findChild<TGridModel*>();
-    ASSERT_NE(model, nullptr);
-    const int reason = model->columnCount() - 1;
-    EXPECT_EQ(model->headerData(reason, Qt::Horizontal).toString(), QStringLiteral("Reason of Error"));
-    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("EMPLOYEE"));
-    EXPECT_FALSE(model->data(model->index(2, reason)).toString().isEmpty());
-    EXPECT_EQ(model->data(model->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
-    EXPECT_TRUE(model->data(model->index(1, reason)).toString().isEmpty());
-    TOffscreenKit::SavePng(&form, QStringLiteral("Click.TimeAttendance.Refused"));
-}
-
 // Delimited text read as RFC 4180 has it: a row with a field more than its
 // header ("1,500.00" unquoted) is refused with its row and counts, never
 // imported in part; a quoted field keeps its line break; text that is not
@@ -421,4 +280,11 @@ TEST_F(ClickImport, ARowOfAnotherFieldCountIsRefusedAndQuotedLineBreaksAreKept)
     } catch (const EUserError& e) {
         EXPECT_EQ(e.Message(), FormatResString(rc_ImportNotUtf8, { "pending.allowance.csv", 3 }));
     }
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

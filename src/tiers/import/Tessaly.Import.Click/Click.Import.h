@@ -68,7 +68,7 @@ public:
     // in its row's Errors, the transaction rolled back, and the error
     // raised naming its file; pageFailed tells which page. A run that
     // passes clears the marks. A page taken before is asked about through
-    // the dialog service; false: the user chose not to take it again, and
+    // TQuestions; false: the user chose not to take it again, and
     // nothing was written.
     static bool Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed = nullptr);
 

@@ -10,7 +10,7 @@
 #include "App.Zip.h"
 #include "DB.Registry.h"
 #include "DB.RowLock.h"
-#include "Dialog.Service.h"
+#include "BO.Question.h"
 #include "Net.Http.h"
 #include "Payroll.ResStr.Common.h"
 
@@ -157,7 +157,7 @@ bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
         }
     }
     if (!before.isEmpty()
-        && TDialogs::Current()->Ask(TQuestionKind::Confirmation, FormatResString(rc_ClickExportTakenBefore, { before.join(u'\n') }), qb_Yes | qb_No) != qb_Yes)
+        && TQuestions::Current()->Ask(TQuestionKind::Confirmation, FormatResString(rc_ClickExportTakenBefore, { before.join(u'\n') }), qb_Yes | qb_No) != qb_Yes)
         return false;
 
     auto tx = connection->StartTransaction();
