@@ -8,7 +8,8 @@
 //     Firebird's own interface ("raw interface", the reference of the goal)
 //     and through the project's database layer ("project layer", printed
 //     beside it); all embedded, rounds interleaved, the side that goes first
-//     turning. --cores keeps the program to N of its cores, --workers
+//     turning. --cores keeps the program to N of its cores (all of them on
+//     a machine with fewer; the figures name the cores), --workers
 //     computes the employees on N threads (0: on the run's thread). Printed per
 //     size: the ratio's median and spread (goal 1.5 at 1,000 employees, 1.2
 //     above), the run's time per employee, and the peak resident memory of
@@ -21,7 +22,8 @@
 //     (default 5000) the same request on an embedded copy beside a copy
 //     served by a loopback Firebird server that the program starts for
 //     itself (scripts/fbserver.sh in a folder of its own) and stops; goal: the
-//     server run within 1.25 times the embedded run.
+//     server run within 1.25 times the embedded run. With --cores the server
+//     is kept to the same cores as the program (it inherits them).
 //   Tessaly.Payroll.MonthEnd.Bench --dump employees file
 //     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
 //     its AutoKey, whose order follows the order rows are written in; the
@@ -472,7 +474,8 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
         std::sort(ratios.begin(), ratios.end());
         std::printf("%d employees through the server: ratio median %.2f (%.2f .. %.2f), goal 1.25; served %.2f s, embedded %.2f s (medians)\n",
             employees, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(served), BenchMedian(embedded));
-        BenchResult("month end through a loopback server, against embedded", employees, ratios, 1.25);
+        BenchResult(QStringLiteral("month end through a loopback server, against embedded, client and server on %1 cores").arg(BenchCores()).toStdString(),
+            employees, ratios, 1.25);
         std::fflush(stdout);
     }
 }
@@ -522,7 +525,8 @@ int main(int argc, char** argv)
 {
     try {
         qunsetenv("TESSALY_TEST_SERVER"); // the master company is embedded
-        // --cores N keeps the program to N cores; --workers N computes
+        // --cores N keeps the program to N cores (to all of them where it
+        // has fewer, so that a line runs on any machine); --workers N computes
         // the employees on N threads (0: on the run's own thread) instead
         // of as many as the cores allow.
         std::optional<TPayRunHooks::TScopedWorkers> workers;
@@ -530,9 +534,13 @@ int main(int argc, char** argv)
             const int n = std::atoi(argv[2]);
             if (QString::fromLocal8Bit(argv[1]) == u"--workers")
                 workers.emplace(n);
-            else if (!BenchKeepToCores(n)) {
-                std::fprintf(stderr, "cannot keep to %s cores\n", argv[2]);
+            else if (const int kept = std::min(n, BenchCores()); !BenchKeepToCores(kept)) {
+                std::fprintf(stderr, "cannot keep to %d cores\n", kept);
                 return 2;
+            } else if (kept < n) {
+                // A smaller machine runs the line on what it has; the
+                // figures name the cores they were taken on.
+                std::printf("  %d cores asked, %d there: kept to %d\n", n, kept, kept);
             }
             argv[2] = argv[0];
             argv += 2;

@@ -1,13 +1,15 @@
-// Borang EA of 2022 over a year of pay lines beside one hand-written grouped
-// select of the same box sums, on the embedded company of
+// Borang EA of 2022 over a year of pay lines beside the cheapest query of the
+// same boxes (TaxFormBenchBoxes: the lines grouped, the boxes added up after),
+// on the embedded company of
 // TaxForm.Bench.Seed.h (seeded employees paid by twelve monthly runs written
 // by direct inserts, twenty lines per employee and month).
 //
 // Per round, alternately and in swapped order: "Tax.BorangEA.2022.DP" made
 // by key and run for 2022 with every employee (its side datasets, the
 // nested tax-category run, exempt allowances and reliefs of the year, the
-// employee dataset), beside one grouped select of each employee's boxes
-// copied into a memory dataset and sorted by name. Printed: the median and
+// employee dataset), beside the box inputs grouped by employee, type, code
+// and kind, added up into each employee's boxes and copied into a memory
+// dataset sorted by name. Printed: the median and
 // spread of the ratio of processor time to direct time, both medians, and
 // the statements the processor ran (prepared or opened, and executions of
 // prepared ones) at each size, which must not grow with the employees.
@@ -17,7 +19,9 @@
 
 #include <QtCore/QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
 
+#include "Bench.Dump.h"
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
@@ -26,43 +30,35 @@ namespace {
 
 constexpr int kEABenchYear = 2022;
 
-int DirectEA(const IDBConnectionPtr& db)
-{
-    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    main->CopyFrom(*db->Open(QStringLiteral(
-                                 "SELECT B.Employee, E.Name, "
-                                 "SUM(CASE WHEN (B.PIType IN ('WA', 'PL', 'OT', 'UL') OR (B.PIType = 'DE' AND D.DeductionType <> 2)) "
-                                 "AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS B_1_a, "
-                                 "SUM(CASE WHEN B.PIType IN ('DT', 'CO', 'BO') AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS B_1_b, "
-                                 "SUM(CASE WHEN B.PIType = 'AL' AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS B_1_c_2, "
-                                 "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode = 'TB.6000' AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) "
-                                 "AS B_1_e, "
-                                 "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode IN ('TB.1000', 'TB.1500', 'TB.2000', 'TB.2500', 'TB.3000', 'TB.3500', "
-                                 "'TB.4000', 'TB.4500', 'TB.5000') AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS B_3_2, "
-                                 "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode = 'TB.5500' AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) "
-                                 "AS B_4_2, "
-                                 "SUM(CASE WHEN B.PIType = 'RC' THEN B.Amount ELSE 0 END) AS B_6, "
-                                 "SUM(CASE WHEN B.PIType IN ('PC', 'PA') THEN B.Amount ELSE 0 END) AS D_1, "
-                                 "SUM(CASE WHEN B.PIType = 'TP' THEN B.Amount ELSE 0 END) AS D_2, "
-                                 "SUM(CASE WHEN B.PIType = 'DE' AND D.DeductionType = 2 THEN B.Amount ELSE 0 END) AS D_3, "
-                                 "SUM(CASE WHEN B.PIType = 'TD' AND B.PICode IN ('ZAKAT', 'DEPARTURE.LEVY') THEN B.Amount ELSE 0 END) AS D_5_b, "
-                                 "SUM(CASE WHEN B.PIType IN ('EW', 'EA') THEN B.Amount ELSE 0 END) AS E_1_2, "
-                                 "SUM(CASE WHEN B.PIType IN ('SE', 'IE') THEN B.Amount ELSE 0 END) AS E_2, "
-                                 "SUM(CASE WHEN B.PIType = 'XC' THEN -B.Amount ELSE 0 END) AS F_1 "
-                                 "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                                 "LEFT OUTER JOIN PT_DE D ON (B.TransKey = D.TransKey AND B.PIType = 'DE') "
-                                 "INNER JOIN HR_EMP E ON B.Employee = E.Code "
-                                 "WHERE A.PayYear = ? GROUP BY B.Employee, E.Name"),
-        { kEABenchYear }));
-    main->Sort(QStringLiteral("Name"));
-    return main->RecordCount();
-}
+// The boxes of the form, from the same inputs.
+const std::vector<TTaxFormBenchBox> kBoxes {
+    { "B_1_a", [](const TTaxFormBenchInput& i) { return TaxFormBenchPaid(i, { "WA", "PL", "OT", "UL" }, true); } },
+    { "B_1_b", [](const TTaxFormBenchInput& i) { return TaxFormBenchPaid(i, { "DT", "CO", "BO" }, false); } },
+    { "B_1_c_2", [](const TTaxFormBenchInput& i) { return TaxFormBenchPaid(i, { "AL" }, false); } },
+    { "B_1_e", [](const TTaxFormBenchInput& i) { return TaxFormBenchBenefit(i, { "TB.6000" }); } },
+    { "B_3_2", [](const TTaxFormBenchInput& i) { return TaxFormBenchBenefit(i, { "TB.1000", "TB.1500", "TB.2000", "TB.2500", "TB.3000", "TB.3500", "TB.4000", "TB.4500", "TB.5000" }); } },
+    { "B_4_2", [](const TTaxFormBenchInput& i) { return TaxFormBenchBenefit(i, { "TB.5500" }); } },
+    { "B_6", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "RC" }); } },
+    { "D_1", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "PC", "PA" }); } },
+    { "D_2", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "TP" }); } },
+    { "D_3", TaxFormBenchZakat },
+    { "D_5_b", TaxFormBenchRelief },
+    { "E_1_2", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "EW", "EA" }); } },
+    { "E_2", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "SE", "IE" }); } },
+    { "F_1", [](const TTaxFormBenchInput& i) { return -TaxFormBenchType(i, { "XC" }); } },
+};
+
+int DirectEA(const IDBConnectionPtr& db) { return TaxFormBenchBoxes(db, kEABenchYear, kBoxes); }
 
 int RunEA(const IDBConnectionPtr& db)
 {
     const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.BorangEA.2022.DP"));
     dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kEABenchYear));
     dp->Execute(TDataProcessorBroker::New(db));
+    // TESSALY_BENCH_DUMP names a file that gets every dataset of the run, to
+    // compare two builds' output.
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump)
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump));
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 

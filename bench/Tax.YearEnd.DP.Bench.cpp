@@ -6,7 +6,8 @@
 //
 // Per case, rounds alternately and in swapped order: the processor made by
 // key and run for 2022 with every employee, beside its select copied into a
-// memory dataset. The cases: CP8D of 2022 beside the CP8D columns by
+// memory dataset. The cases: CP8D of 2022 beside the cheapest query of the
+// CP8D columns (TaxFormBenchBoxes) by
 // employee; PCB 2(II) of 2016 and later beside each employee's PCB and CP38
 // of each month; Lampiran B beside each employee's month sums per pay-item
 // type and remuneration kind; the yearly wages listing by employee beside
@@ -25,6 +26,9 @@
 // whose processor's name starts with NAME: bench/run.sh runs each case in a
 // program of its own, the slower ones at 50,000 employees side by side.
 
+#include <cstdlib>
+
+#include "Bench.Dump.h"
 #include "DP.Catalog.h"
 #include "TaxForm.Bench.Seed.h"
 
@@ -87,6 +91,10 @@ int YearEndRun(const IDBConnectionPtr& db, const char* key, const std::vector<st
     for (const auto& [name, value] : more)
         dp->GetParams().Set(QLatin1String(name), value);
     dp->Execute(TDataProcessorBroker::New(db));
+    // TESSALY_BENCH_DUMP names a file that gets every dataset of the run
+    // (its name followed by the processor's), to compare two builds' output.
+    if (const char* dump = std::getenv("TESSALY_BENCH_DUMP"); dump && *dump)
+        BenchDumpDataItems(dp->GetDataItems(), QString::fromLocal8Bit(dump) + u'.' + QLatin1String(key));
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
@@ -102,7 +110,7 @@ int main(int argc, char** argv)
     return TaxFormBenchMain(argc, argv, kYearEndBenchYear,
         {
             { QStringLiteral("Tax.CP8D.2022.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "Tax.CP8D.2022.DP"); },
-                [](const IDBConnectionPtr& db) { return TaxFormBenchCP8D(db, kYearEndBenchYear, kTaxFormBenchCP8D2016Sums); }, 2 },
+                [](const IDBConnectionPtr& db) { return TaxFormBenchBoxes(db, kYearEndBenchYear, TaxFormBenchCP8D2016Boxes()); }, 2 },
             { QStringLiteral("Tax.PCB2.2016.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "Tax.PCB2.2016.DP"); },
                 [](const IDBConnectionPtr& db) { return YearEndMonthsByEmployee(db, { QStringLiteral("PC"), QStringLiteral("PA"), QStringLiteral("TP") }); }, 2 },
             { QStringLiteral("Tax.LampiranB.2019.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "Tax.LampiranB.2019.DP"); },

@@ -34,6 +34,7 @@
 
 #include "Bench.Measure.h"
 #include "Bench.Memory.h"
+#include "DB.FieldDefs.h"
 #include "Payroll.Seed.h"
 
 // With TESSALY_BENCH_STATEMENTS set, each statement of the counted runs is
@@ -387,35 +388,139 @@ inline int TaxFormBenchMonthSums(const IDBConnectionPtr& db, int year)
     return TaxFormBenchEmployees(*payroll);
 }
 
-// The CP8D columns of the 2016 layout, summed by employee over the year.
-inline const QString kTaxFormBenchCP8D2016Sums = QStringLiteral(
-    "SUM(CASE WHEN ((B.PIType IN ('WA', 'AL', 'OT', 'CO', 'PL', 'DT', 'BO', 'UL', 'TB') OR (B.PIType = 'DE' AND D.DeductionType <> 2)) "
-    "AND BIN_AND(B.ContribAttr, 76) <> 0) OR B.PIType = 'RC' THEN B.Amount ELSE 0 END) AS C_I, "
-    "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode IN ('TB.1000', 'TB.1500', 'TB.2000', 'TB.2500', 'TB.3000', 'TB.3500', 'TB.4000', 'TB.4500', "
-    "'TB.5000') AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS C_J, "
-    "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode = 'TB.5500' AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS C_K, "
-    "SUM(CASE WHEN B.PIType = 'TB' AND B.PICode = 'TB.6000' AND BIN_AND(B.ContribAttr, 76) <> 0 THEN B.Amount ELSE 0 END) AS C_L, "
-    "SUM(CASE WHEN B.PIType = 'XC' THEN -B.Amount ELSE 0 END) AS C_M, "
-    "SUM(CASE WHEN B.PIType = 'TD' AND B.PICode = 'ZAKAT' THEN B.Amount ELSE 0 END) AS C_O, "
-    "SUM(CASE WHEN B.PIType IN ('EW', 'EA') THEN B.Amount ELSE 0 END) AS C_P, "
-    "SUM(CASE WHEN B.PIType = 'DE' AND D.DeductionType = 2 THEN B.Amount ELSE 0 END) AS C_Q, "
-    "SUM(CASE WHEN B.PIType IN ('PC', 'PA') THEN B.Amount ELSE 0 END) AS C_R, "
-    "SUM(CASE WHEN B.PIType = 'TP' THEN B.Amount ELSE 0 END) AS C_S");
+// One input of a form's boxes: an employee's year sum of one pay-item type
+// and code of one remuneration kind (BIN_AND(ContribAttr, 76) not zero),
+// a deduction's apart by its deduction type (-1 where it has no entry).
+struct TTaxFormBenchInput {
+    QString Type, Code;
+    bool Remuneration = false;
+    int DeductionType = -1;
+};
 
-// A CP8D's columns by employee over the year, by one select copied into a
-// memory dataset and sorted by name; answers the rows.
-inline int TaxFormBenchCP8D(const IDBConnectionPtr& db, int year, const QString& columns)
+// A box of a form: its name and the sign each input adds to it with (0:
+// not at all).
+struct TTaxFormBenchBox {
+    const char* Name;
+    std::function<int(const TTaxFormBenchInput&)> Sign;
+};
+
+// The cheapest query of the figures of an EA-base form: the box inputs, each
+// employee's year sums grouped by pay-item type, code and remuneration kind
+// (the deductions apart, joined to their entries for the deduction type),
+// and the employees' names, then added up into the form's boxes by plain
+// C++ and copied into a memory dataset sorted by name; answers the rows.
+// Grouping the lines first and adding the boxes after is some four times
+// cheaper in the engine than one select summing every box with a CASE per
+// line, joined to the deductions and the employees line by line.
+inline int TaxFormBenchBoxes(const IDBConnectionPtr& db, int year, const std::vector<TTaxFormBenchBox>& boxes)
 {
+    struct TEmployee {
+        QString Name;
+        std::vector<Currency> Sums;
+    };
+    QHash<QString, TEmployee> employees;
+    const auto add = [&](const QString& employee, const TTaxFormBenchInput& input, Currency amount) {
+        TEmployee& e = employees[employee];
+        if (e.Sums.empty())
+            e.Sums.assign(boxes.size(), Currency());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (const int sign = boxes[i].Sign(input))
+                e.Sums[i] = sign > 0 ? e.Sums[i] + amount : e.Sums[i] - amount;
+    };
+    {
+        const IDSPtr rows = db->Open(QStringLiteral("SELECT B.Employee, B.PIType, B.PICode, BIN_AND(B.ContribAttr, 76), SUM(B.Amount) "
+                                                    "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                                    "WHERE A.PayYear = ? AND B.PIType <> 'DE' GROUP BY 1, 2, 3, 4"),
+            { year });
+        const IDSFieldPtr employee = rows->Field(0), type = rows->Field(1), code = rows->Field(2), kind = rows->Field(3), sum = rows->Field(4);
+        for (; !rows->Eof(); rows->Next())
+            add(employee->AsString(), { type->AsString(), code->AsString(), kind->AsInteger() != 0, -1 }, sum->AsCurrency());
+    }
+    {
+        const IDSPtr rows = db->Open(QStringLiteral("SELECT B.Employee, D.DeductionType, BIN_AND(B.ContribAttr, 76), SUM(B.Amount) "
+                                                    "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                                    "LEFT OUTER JOIN PT_DE D ON D.TransKey = B.TransKey "
+                                                    "WHERE A.PayYear = ? AND B.PIType = 'DE' GROUP BY 1, 2, 3"),
+            { year });
+        const IDSFieldPtr employee = rows->Field(0), deduction = rows->Field(1), kind = rows->Field(2), sum = rows->Field(3);
+        for (; !rows->Eof(); rows->Next())
+            add(employee->AsString(), { QStringLiteral("DE"), QString(), kind->AsInteger() != 0, deduction->IsNull() ? -1 : deduction->AsInteger() },
+                sum->AsCurrency());
+    }
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, E.Name, %1 "
-                                            "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                                            "LEFT OUTER JOIN PT_DE D ON (B.TransKey = D.TransKey AND B.PIType = 'DE') "
-                                            "INNER JOIN HR_EMP E ON B.Employee = E.Code "
-                                            "WHERE A.PayYear = ? GROUP BY B.Employee, E.Name")
-                                 .arg(columns),
-        { year }));
+    main->AddField(NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 30));
+    main->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 160));
+    for (const TTaxFormBenchBox& b : boxes)
+        main->AddField(NewFieldDef(QLatin1String(b.Name), TFieldType::Decimal, 0, 4));
+    main->Reserve(int(employees.size()));
+    const IDSPtr names = db->Open(QStringLiteral("SELECT Code, Name FROM HR_EMP"), {});
+    for (const IDSFieldPtr code = names->Field(0), name = names->Field(1); !names->Eof(); names->Next()) {
+        const auto it = employees.constFind(code->AsString());
+        if (it == employees.constEnd())
+            continue;
+        main->Append();
+        main->SetValue(0, code->AsString());
+        main->SetValue(1, name->AsString());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            main->SetValue(int(i) + 2, it->Sums[i]);
+        main->Post();
+    }
     main->Sort(QStringLiteral("Name"));
     return main->RecordCount();
+}
+
+// Box rules of the EA-base references, over one input.
+inline bool TaxFormBenchIn(const QString& value, std::initializer_list<const char*> list)
+{
+    return std::any_of(list.begin(), list.end(), [&](const char* v) { return value == QLatin1String(v); });
+}
+// Remuneration of a type, a deduction other than zakat's included.
+inline int TaxFormBenchPaid(const TTaxFormBenchInput& i, std::initializer_list<const char*> types, bool deductions)
+{
+    if (!i.Remuneration)
+        return 0;
+    if (i.Type == u"DE")
+        return deductions && i.DeductionType >= 0 && i.DeductionType != 2 ? 1 : 0;
+    return TaxFormBenchIn(i.Type, types) ? 1 : 0;
+}
+// A tax benefit of one of the codes, as remuneration.
+inline int TaxFormBenchBenefit(const TTaxFormBenchInput& i, std::initializer_list<const char*> codes)
+{
+    return i.Remuneration && i.Type == u"TB" && TaxFormBenchIn(i.Code, codes) ? 1 : 0;
+}
+inline int TaxFormBenchType(const TTaxFormBenchInput& i, std::initializer_list<const char*> types)
+{
+    return TaxFormBenchIn(i.Type, types) ? 1 : 0;
+}
+inline int TaxFormBenchZakat(const TTaxFormBenchInput& i)
+{
+    return i.Type == u"DE" && i.DeductionType == 2 ? 1 : 0;
+}
+inline int TaxFormBenchRelief(const TTaxFormBenchInput& i)
+{
+    return i.Type == u"TD" && TaxFormBenchIn(i.Code, { "ZAKAT", "DEPARTURE.LEVY" }) ? 1 : 0;
+}
+
+// The CP8D columns of the 2016 layout (CP8D of 2022 has the same figures).
+inline const std::vector<TTaxFormBenchBox>& TaxFormBenchCP8D2016Boxes()
+{
+    static const std::vector<TTaxFormBenchBox> boxes {
+        { "C_I", [](const TTaxFormBenchInput& i) {
+             return TaxFormBenchPaid(i, { "WA", "AL", "OT", "CO", "PL", "DT", "BO", "UL", "TB" }, true) | TaxFormBenchType(i, { "RC" });
+         } },
+        { "C_J", [](const TTaxFormBenchInput& i) {
+             return TaxFormBenchBenefit(i, { "TB.1000", "TB.1500", "TB.2000", "TB.2500", "TB.3000", "TB.3500", "TB.4000", "TB.4500", "TB.5000" });
+         } },
+        { "C_K", [](const TTaxFormBenchInput& i) { return TaxFormBenchBenefit(i, { "TB.5500" }); } },
+        { "C_L", [](const TTaxFormBenchInput& i) { return TaxFormBenchBenefit(i, { "TB.6000" }); } },
+        { "C_M", [](const TTaxFormBenchInput& i) { return -TaxFormBenchType(i, { "XC" }); } },
+        { "C_O", [](const TTaxFormBenchInput& i) { return i.Type == u"TD" && i.Code == u"ZAKAT" ? 1 : 0; } },
+        { "C_P", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "EW", "EA" }); } },
+        { "C_Q", TaxFormBenchZakat },
+        { "C_R", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "PC", "PA" }); } },
+        { "C_S", [](const TTaxFormBenchInput& i) { return TaxFormBenchType(i, { "TP" }); } },
+    };
+    return boxes;
 }
 
 // One processor of a tax-form benchmark, and the hand-written select of

@@ -40,8 +40,9 @@ bin="$build/bin"
 # program | arguments at the goals' sizes | arguments of --quick
 programs=$(cat <<'EOF'
 Tessaly.Payroll.MonthEnd.Bench | --cores 8 1000 10000 50000 | --cores 8 1000 5000
-Tessaly.Payroll.MonthEnd.Bench | --cores 2 10000 50000 | --cores 2 5000
-Tessaly.Payroll.MonthEnd.Bench | --server 5000 | --server 1000
+Tessaly.Payroll.MonthEnd.Bench | --cores 4 10000 50000 | --cores 4 10000
+Tessaly.Payroll.MonthEnd.Bench | --cores 2 10000 50000 | --cores 2 10000
+Tessaly.Payroll.MonthEnd.Bench | --cores 2 --server 5000 10000 | --cores 2 --server 5000 10000
 Tessaly.Payroll.PayRun.DB.Bench | 1000 10000 | 1000
 Tessaly.Payroll.Processor.Tier.Bench | 10000 | 2000
 Tessaly.Payroll.PayRun.MY.Bench | |

@@ -139,7 +139,10 @@ protected:
     void SetUp() override
     {
         FBroker = TDataSnapBroker::New(TATestCase::Company(), TDataSnapSession::Open(TATestCase::Company(), QStringLiteral("ADMIN")));
-        FToday = TAppClock::Today().DateOnly();
+        // Mid-year, so that the day after "today" and three days on are
+        // still in the year whatever the day the suite runs.
+        FToday = TDateTime::EncodeDate(TAppClock::Today().Year(), 6, 12);
+        FClock.emplace(FToday);
     }
 
     TDateTime Today() const { return FToday; }
@@ -166,6 +169,7 @@ protected:
 
     IDataSnapBrokerPtr FBroker;
     TDateTime FToday;
+    std::optional<TAppClockOverride> FClock;
 };
 
 // ---- Work-schedule processor ----

@@ -2,8 +2,9 @@
 
 TTaxFormBoxRules TDP_Tax_BorangEA_2021Base::BoxRules() const { return EABox::Form2016(EABox::D_5_b, false); }
 
-void TDP_Tax_BorangEA_2021::Pump_T_Trans(const IDBConnectionPtr& connection, int year)
+TTaxFormBoxRules TDP_Tax_BorangEA_2021::BoxRules() const
 {
-    TDP_Tax_BorangEA_2021Base::Pump_T_Trans(connection, year);
-    Pump(connection, year, EABox::E_2);
+    TTaxFormBoxRules rules = TDP_Tax_BorangEA_2021Base::BoxRules();
+    rules.push_back(EABox::E_2);
+    return rules;
 }

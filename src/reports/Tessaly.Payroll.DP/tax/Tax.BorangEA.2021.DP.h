@@ -1,8 +1,8 @@
 #pragma once
 // Borang EA of the forms of 2021 on (the 2021 layout): the 2016 boxes with
 // the zakat box renumbered D_5_b and taking the departure levy, and E_2 left
-// to each year's Pump_T_Trans. The base itself is not registered: with its
-// empty Pump_T_Trans it would show E_2 as 0 for everybody.
+// to each year's rules. The base itself is not registered: without E_2 it
+// would show it as 0 for everybody.
 
 #include "Tax.BorangEA.DP.h"
 
@@ -15,5 +15,5 @@ protected:
 // 2021: E_2 is the employee's SOCSO.
 class TDP_Tax_BorangEA_2021 : public TDP_Tax_BorangEA_2021Base {
 protected:
-    void Pump_T_Trans(const IDBConnectionPtr& connection, int year) override;
+    TTaxFormBoxRules BoxRules() const override;
 };

@@ -6,5 +6,5 @@
 
 class TDP_Tax_BorangEA_2022 : public TDP_Tax_BorangEA_2021Base {
 protected:
-    void Pump_T_Trans(const IDBConnectionPtr& connection, int year) override;
+    TTaxFormBoxRules BoxRules() const override;
 };

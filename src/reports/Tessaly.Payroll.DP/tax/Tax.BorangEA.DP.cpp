@@ -95,8 +95,6 @@ void TDP_Tax_BorangEA::BeforeProcess(const IDataProcessorBrokerPtr& broker, cons
     RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")));
 }
 
-void TDP_Tax_BorangEA::Pump_T_Trans(const IDBConnectionPtr&, int) {}
-
 TDP_Tax_BorangEA::TRoles TDP_Tax_BorangEA::RolesOf(int layout)
 {
     if (layout >= 2021)
@@ -118,7 +116,6 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 
     SelectEmployees(connection);
     Pump(connection, year, BoxRules());
-    Pump_T_Trans(connection, year);
     PumpStoredFormEmployees(connection, year, QStringLiteral("PT_EA"), QStringLiteral("EAYear"));
 
     const QStringList boxes { "B_1_a", "B_1_b", "B_1_c_2", "B_1_e", "B_3_2", "B_4_2", "B_6", "D_1", "D_2", "D_3", QString::fromLatin1(FRoles.Zakat),

@@ -68,10 +68,9 @@ protected:
     // another layout is refused.
     virtual int LayoutYear() const = 0;
     // The shared box rules of the form, in order.
+    // The boxes a form year adds come in its rules too: they are worked out
+    // together from one read of the year's lines.
     virtual TTaxFormBoxRules BoxRules() const = 0;
-    // The boxes a form year adds after the shared ones (the EA records'
-    // employees come after them).
-    virtual void Pump_T_Trans(const IDBConnectionPtr& connection, int year);
 
 private:
     struct TRoles {

@@ -2,8 +2,9 @@
 
 TTaxFormBoxRules TDP_Tax_BorangEC_2021Base::BoxRules() const { return ECBox::Form2021(); }
 
-void TDP_Tax_BorangEC_2021::Pump_T_Trans(const IDBConnectionPtr& connection, int year)
+TTaxFormBoxRules TDP_Tax_BorangEC_2021::BoxRules() const
 {
-    TDP_Tax_BorangEC_2021Base::Pump_T_Trans(connection, year);
-    Pump(connection, year, ECBox::D_2);
+    TTaxFormBoxRules rules = TDP_Tax_BorangEC_2021Base::BoxRules();
+    rules.push_back(ECBox::D_2);
+    return rules;
 }

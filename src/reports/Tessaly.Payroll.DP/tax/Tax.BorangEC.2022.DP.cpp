@@ -1,7 +1,8 @@
 #include "Tax.BorangEC.2022.DP.h"
 
-void TDP_Tax_BorangEC_2022::Pump_T_Trans(const IDBConnectionPtr& connection, int year)
+TTaxFormBoxRules TDP_Tax_BorangEC_2022::BoxRules() const
 {
-    TDP_Tax_BorangEC_2021Base::Pump_T_Trans(connection, year);
-    Pump(connection, year, ECBox::D_2_2022);
+    TTaxFormBoxRules rules = TDP_Tax_BorangEC_2021Base::BoxRules();
+    rules.push_back(ECBox::D_2_2022);
+    return rules;
 }

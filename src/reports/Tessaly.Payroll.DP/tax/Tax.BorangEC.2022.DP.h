@@ -6,5 +6,5 @@
 
 class TDP_Tax_BorangEC_2022 : public TDP_Tax_BorangEC_2021Base {
 protected:
-    void Pump_T_Trans(const IDBConnectionPtr& connection, int year) override;
+    TTaxFormBoxRules BoxRules() const override;
 };

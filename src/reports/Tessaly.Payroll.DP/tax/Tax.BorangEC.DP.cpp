@@ -148,8 +148,6 @@ void TDP_Tax_BorangEC_Since2016::BeforeProcess(const IDataProcessorBrokerPtr& br
     RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")));
 }
 
-void TDP_Tax_BorangEC_Since2016::Pump_T_Trans(const IDBConnectionPtr&, int) {}
-
 TDP_Tax_BorangEC_Since2016::TRoles TDP_Tax_BorangEC_Since2016::RolesOf(int layout)
 {
     if (layout >= 2021)
@@ -166,7 +164,6 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
 
     SelectEmployees(connection);
     Pump(connection, year, BoxRules());
-    Pump_T_Trans(connection, year);
     PumpStoredFormEmployees(connection, year, QStringLiteral("PT_EC"), QStringLiteral("ECYear"));
 
     FPivot = Pivot(connection, { "B_1_a", "B_2_2", "B_3", "C_1", "C_2", "C_3", QString::fromLatin1(FRoles.Zakat), "D_1", "D_2", "E_XC" });

@@ -1,6 +1,8 @@
 #include "Tax.Form.DP.h"
 
 #include <QtCore/QSet>
+#include <algorithm>
+#include <optional>
 
 #include "DB.FieldDefs.h"
 #include "App.Clock.h"
@@ -144,8 +146,95 @@ void TDP_TaxForm::SelectEmployees(const IDBConnectionPtr& connection, const std:
 
 void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules, int lastMonth)
 {
+    // Many rules that read the pay lines alone are worked out together from
+    // one read of the year's lines grouped by employee, type, code and
+    // ContribAttr: a statement per rule read the year's lines of its types
+    // again for every box. The read costs about as much as six or seven of
+    // those statements, so a few rules keep theirs, and so do the rules that
+    // join an entry table and every rule of a table by month and type (the
+    // read would give twelve times the rows). T_Trans gets the rows the
+    // statements would give: one per employee and box that has a line, its
+    // sum.
+    constexpr size_t kRulesReadTogether = 8;
+    std::vector<const TTaxFormBoxRule*> together;
     for (const auto& rule : rules)
-        Pump(connection, year, rule, lastMonth);
+        if (!rule.Entry.Table && !FBoxByMonthAndType)
+            together.push_back(&rule);
+        else
+            Pump(connection, year, rule, lastMonth);
+    if (together.size() < kRulesReadTogether) {
+        for (const TTaxFormBoxRule* rule : together)
+            Pump(connection, year, *rule, lastMonth);
+        return;
+    }
+    QSet<QString> types, employees;
+    for (const TTaxFormBoxRule* rule : together)
+        for (const char* t : rule->PITypes)
+            types.insert(QString::fromLatin1(t));
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(CheckSQLIdentifier(T_Emp))); !rows->Eof(); rows->Next())
+        employees.insert(rows->Field(0)->AsString());
+
+    // Every line of the year, neither narrowed by type nor joined to T_Emp
+    // (both cost the engine more per line than the rows they save), grouped
+    // and ordered by employee, so that one employee's sums are held at a
+    // time.
+    const auto select = TSQLSelectClause::New();
+    for (const char* f : { "B.Employee", "B.PIType", "B.PICode", "B.ContribAttr" })
+        select->AddField(QLatin1String(f));
+    select->AddField(TaxFormClause<TSQLField_Aggregate_Sum>(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
+    select->AddFrom(TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), TaxFormClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")));
+    const auto where = TaxFormClause<TSQLAndBooleanExpr>();
+    where->Add(TaxFormClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    if (lastMonth > 0)
+        where->Add(TaxFormClause<TSQLLessThanOrEqualsPredicate>("A.PayMonth", TValueInteger::New(lastMonth)));
+    select->SetWhere(where);
+    for (const char* g : { "B.Employee", "B.PIType", "B.PICode", "B.ContribAttr" })
+        select->AddGroupBy(QLatin1String(g));
+    select->AddOrderBy(QStringLiteral("B.Employee"));
+
+    const IDBStatementPtr insert =
+        connection->Prepare(QStringLiteral("INSERT INTO %1 (Employee, Col, Amount) VALUES (?, ?, ?)").arg(CheckSQLIdentifier(T_Trans)));
+    // One employee's sum of each rule that has a line, null while only null
+    // amounts were met, as SUM gives it.
+    QString current;
+    std::vector<std::optional<Currency>> sums(together.size());
+    std::vector<bool> met(together.size());
+    const auto flush = [&] {
+        for (size_t r = 0; r < together.size(); ++r)
+            if (met[r]) {
+                insert->Execute({ current, QString::fromLatin1(together[r]->Box), sums[r] ? TVariant(*sums[r]) : TVariant() });
+                met[r] = false;
+                sums[r].reset();
+            }
+    };
+    const auto in = [](const std::vector<const char*>& list, const QString& v) {
+        return std::any_of(list.begin(), list.end(), [&](const char* x) { return v == QLatin1String(x); });
+    };
+    const IDSPtr rows = connection->Open(select);
+    const IDSFieldPtr employee = rows->Field(0), type = rows->Field(1), code = rows->Field(2), attr = rows->Field(3), amount = rows->Field(4);
+    for (; !rows->Eof(); rows->Next()) {
+        const QString t = type->AsString();
+        if (!types.contains(t))
+            continue;
+        if (const QString e = employee->AsString(); e != current) {
+            flush();
+            current = e;
+        }
+        const bool ofRun = employees.contains(current);
+        const QString c = code->AsString();
+        const int bits = attr->AsInteger();
+        for (size_t r = 0; r < together.size(); ++r) {
+            const TTaxFormBoxRule& rule = *together[r];
+            if ((!ofRun && !rule.AnyEmployee) || !in(rule.PITypes, t) || (!rule.PICodes.empty() && !in(rule.PICodes, c))
+                || (rule.ContribBits != 0 && (bits & rule.ContribBits) == 0))
+                continue;
+            met[r] = true;
+            if (!amount->IsNull())
+                sums[r] = rule.Negate ? sums[r].value_or(Currency()) - amount->AsCurrency() : sums[r].value_or(Currency()) + amount->AsCurrency();
+        }
+    }
+    flush();
 }
 
 void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule, int lastMonth)

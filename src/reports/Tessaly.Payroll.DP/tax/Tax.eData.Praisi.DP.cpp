@@ -133,14 +133,11 @@ void TDP_Tax_eData_Praisi::BeforeProcess(const IDataProcessorBrokerPtr& broker, 
     RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")));
 }
 
-void TDP_Tax_eData_Praisi::Pump_T_Trans(const IDBConnectionPtr&, int) {}
-
 void TDP_Tax_eData_Praisi::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_Tax_eData_Praisi_Layout::Process(broker, connection);
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
     PumpYear(connection, year, BoxRules());
-    Pump_T_Trans(connection, year);
 
     IMemDataSetPtr pivot = Pivot(connection, { "C8", "C9", "C10", "C11", "C12", "C14", "C15", "C16", "C17", "C18", "C20" });
     IDataSourcePtr source = TDataSourceFactory::New(pivot);
@@ -180,16 +177,18 @@ void TDP_Tax_eData_Praisi::CompleteRow(const IMemDataSetPtr& main)
     main->SetValue(QStringLiteral("C19"), TVariant(ReliefsClaimed(QStringLiteral("TD.6500"))));
 }
 
-void TDP_Tax_eData_Praisi_2021::Pump_T_Trans(const IDBConnectionPtr& connection, int year)
+TTaxFormBoxRules TDP_Tax_eData_Praisi_2021::BoxRules() const
 {
-    TDP_Tax_eData_Praisi_2021Base::Pump_T_Trans(connection, year);
-    Pump(connection, year, PraisiCol::C20);
+    TTaxFormBoxRules rules = TDP_Tax_eData_Praisi_2021Base::BoxRules();
+    rules.push_back(PraisiCol::C20);
+    return rules;
 }
 
-void TDP_Tax_eData_Praisi_2022::Pump_T_Trans(const IDBConnectionPtr& connection, int year)
+TTaxFormBoxRules TDP_Tax_eData_Praisi_2022::BoxRules() const
 {
-    TDP_Tax_eData_Praisi_2021Base::Pump_T_Trans(connection, year);
-    Pump(connection, year, PraisiCol::C20_2022);
+    TTaxFormBoxRules rules = TDP_Tax_eData_Praisi_2021Base::BoxRules();
+    rules.push_back(PraisiCol::C20_2022);
+    return rules;
 }
 
 // ---- The layout up to 2016 ------------------------------------------------

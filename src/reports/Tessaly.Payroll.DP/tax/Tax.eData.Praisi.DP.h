@@ -82,10 +82,8 @@ protected:
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void CompleteRow(const IMemDataSetPtr& main) override;
 
-    // The member's rules, in order.
+    // The member's rules, in order, the columns it adds among them.
     virtual TTaxFormBoxRules BoxRules() const = 0;
-    // The columns a member pumps after its rules.
-    virtual void Pump_T_Trans(const IDBConnectionPtr& connection, int year);
     // The layout of 2021 on carries the donation column C21, which nothing
     // fills.
     virtual bool HasDonation() const { return false; }
@@ -110,7 +108,7 @@ protected:
     TTaxFormBoxRules BoxRules() const override { return Rules(PraisiCol::C14_2020); }
 };
 
-// C20 comes from the members' own Pump_T_Trans.
+// C20 comes from the members' own rules.
 class TDP_Tax_eData_Praisi_2021Base : public TDP_Tax_eData_Praisi {
 protected:
     TTaxFormBoxRules BoxRules() const override { return Rules(PraisiCol::C14_2020, false); }
@@ -119,12 +117,12 @@ protected:
 
 class TDP_Tax_eData_Praisi_2021 : public TDP_Tax_eData_Praisi_2021Base {
 protected:
-    void Pump_T_Trans(const IDBConnectionPtr& connection, int year) override;
+    TTaxFormBoxRules BoxRules() const override;
 };
 
 class TDP_Tax_eData_Praisi_2022 : public TDP_Tax_eData_Praisi_2021Base {
 protected:
-    void Pump_T_Trans(const IDBConnectionPtr& connection, int year) override;
+    TTaxFormBoxRules BoxRules() const override;
 };
 
 // The layout up to 2016: no tax category or children, and every relief in
