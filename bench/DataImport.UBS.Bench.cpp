@@ -27,7 +27,7 @@
 #include "Bench.Result.h"
 #include "DataSnap.Session.h"
 #include "Migration.Fixture.h"
-#include "Payroll.DataImport.UBS.h"
+#include "Payroll.Migration.UBS.h"
 #include "Payroll.Seed.h"
 
 namespace {

@@ -17,9 +17,12 @@ the verification frame's throwaway company and pay-run helpers, and the
 scenario tests' program-made company.
 
 Screens write no SQL: no string literal of a source under src/ui/ (outside
-tests/ and testing/) holds a statement text. A screen reads and writes
-through its module's data items, processors, server or client modules,
-whose built reads go through the user's views; a statement text does not.
+tests/ and testing/) holds a statement text, and no such source uses the
+statement builder (SQL.Clauses.h, a TSQL class, RenderSQL ...) or the
+database engine's layer (DB.Firebird.h, TFBDatabase). A screen reads and
+writes through its module's data items, processors, server or client
+modules and reads, whose reads go through the user's views, and opens no
+connection of its own.
 
 A test program also reads only its own package's tests/ folder: no build file
 names another package's tests/, and no source includes a header found only
@@ -251,6 +254,55 @@ def check_statement_texts(root):
     return faults
 
 
+# The statement builder (framework/sql) and the database engine's own layer
+# are the data side's: a screen composes no statement with the builder and
+# opens no connection of its own. Passing on a statement a data unit made
+# (an ISQLSelectClausePtr handed to a grid or lookup) is no use of it.
+BUILDER_USE = re.compile(r'#\s*include\s*[<"](?:[^">]*/)?(SQL\.Clauses\.h|SQL\.Memory\.h)[">]'
+                         r'|\b(TSQL\w+|RenderSQL|SQLParam|SQLWithRelations|SQLTextWithRelations|SQLTables|FormatSQLPattern|CheckSQLIdentifier)\b')
+ENGINE_USE = re.compile(r'#\s*include\s*[<"](?:[^">]*/)?(DB\.Firebird\.h)[">]|\b(TFBDatabase|TFBRestoreOptions)\b')
+BLOCK_COMMENT = re.compile(r'/\*.*?\*/', re.S)
+
+
+def screen_source(rel):
+    """A non-test source of the screens (src/ui outside tests/ and testing/)."""
+    return (rel.startswith("src/ui/") and rel.endswith((".h", ".cpp", ".inc")) and tests_owner(rel) is None
+            and "/testing/" not in rel)
+
+
+def code_of(text):
+    """The text with its comments and string literals blanked (an #include's name kept)."""
+    text = BLOCK_COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+    text = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)), text)
+    return LITERAL.sub(lambda m: m.group(0) if text[max(0, text.rfind("\n", 0, m.start())):m.start()].lstrip().startswith("#")
+                       else '"' + " " * (len(m.group(0)) - 2) + '"', text)
+
+
+def data_layer_uses_in(rel, text):
+    """The faults of a screen's source that uses the builder or opens a connection of its own."""
+    if not screen_source(rel):
+        return []
+    code = code_of(text)
+    faults = []
+    for m in BUILDER_USE.finditer(code):
+        line = code.count("\n", 0, m.start()) + 1
+        faults.append(f"{rel}:{line} uses the statement builder ({m.group(1) or m.group(2)}): a screen asks its module's data layer for rows by meaning")
+    for m in ENGINE_USE.finditer(code):
+        line = code.count("\n", 0, m.start()) + 1
+        faults.append(f"{rel}:{line} reaches the database engine ({m.group(1) or m.group(2)}): a screen opens no connection of its own")
+    return faults
+
+
+def check_screen_data_layer(root):
+    faults = []
+    for folder, _, names in os.walk(os.path.join(root, "src", "ui")):
+        for n in sorted(names):
+            rel = os.path.relpath(os.path.join(folder, n), root).replace(os.sep, "/")
+            if screen_source(rel):
+                faults += data_layer_uses_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
+    return faults
+
+
 # A declared link to a library of ours is used: a source of the target (or of
 # an object library it takes in), or a header of the target's own (beside its
 # sources or in a folder it includes from) that those include, includes a
@@ -400,6 +452,22 @@ def self_test():
     wrong += [f"{screen}: {text}" for text, n in bounds if len(year_bounds_in(screen, text, 2030)) != n]
     wrong += [f"{rel}: bounds judged where years are named" for rel in (os.path.join("src", "my", "years", "X", "Y.cpp"), os.path.join("src", "ui", "X", "tests", "Y.cpp"))
               if year_bounds_in(rel, "if (year == 2030)", 2030)]
+    form = "src/ui/hr/Tessaly.HR.UI/Form.cpp"
+    screens = [
+        (form, '#include "SQL.Clauses.h"\n', 1),
+        (form, "auto select = TSQLSelectClause::New();\n", 1),
+        (form, "where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral(\"Code\"), TValueString::New(code)));\n", 1),
+        (form, "const TSQLStatement s = RenderSQL(clause);\n", 2),
+        (form, '#include "DB.Firebird.h"\n', 1),
+        (form, "const auto db = TFBDatabase::Open(TDBConnectionParams::FromSettings(name));\n", 1),
+        (form, "ISQLSelectClausePtr NewSQLClause() override { return FSelect; }\n", 0),
+        (form, "// The rows TSQLSelectClause once read, DB.Firebird.h aside.\n", 0),
+        (form, "/* TFBDatabase::Open */ const QString caption = QStringLiteral(\"TSQLSelectClause\");\n", 0),
+        ("src/ui/hr/Tessaly.HR.UI/tests/Form.Test.cpp", '#include "SQL.Clauses.h"\n#include "DB.Firebird.h"\n', 0),
+        ("src/ui/hr/Tessaly.DataImport/testing/Fixture.cpp", '#include "DB.Firebird.h"\n', 0),
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", '#include "SQL.Clauses.h"\n#include "DB.Firebird.h"\n', 0),
+    ]
+    wrong += [f"{rel}: {text.strip()}" for rel, text, n in screens if len(data_layer_uses_in(rel, text)) != n]
     for w in wrong:
         print(f"self-test: misjudged {w}")
     return 1 if wrong else 0
@@ -521,7 +589,8 @@ def main():
         return self_test()
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
-    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root) + check_country_neutral_core(root)
+    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root)
+              + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
               + check_guide(root) + check_statute_years(root) + check_employee_fields(root))
     for f in faults:
@@ -529,7 +598,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text, uses the statement builder or opens a connection; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

@@ -59,6 +59,11 @@ private:
 
 } // namespace
 
+QStringList TAppBackup::RemoveInterruptedRestores()
+{
+    return TFBDatabase::RemoveInterruptedRestores();
+}
+
 QString TAppBackup::SizeText(qint64 bytes)
 {
     return QStringLiteral("%1 MB").arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1);

@@ -17,7 +17,7 @@
 // name only once it is whole, every key and index in use and the schema's
 // version row in its registry (TFBDatabase::Restore).
 
-#include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include "DataSnap.Session.h"
 
@@ -31,6 +31,9 @@ public:
     // "host:/path"), as the broker's user; the broker's company is the one
     // the program has open.
     static void Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress);
+    // Removes what restores killed part-way left (TFBDatabase's records of
+    // them), before any company opens: the program's start.
+    static QStringList RemoveInterruptedRestores();
     // "12.3 MB" of a size in bytes.
     static QString SizeText(qint64 bytes);
 };

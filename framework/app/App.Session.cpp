@@ -2,6 +2,7 @@
 
 #include "App.Clock.h"
 #include "App.OptionStore.h"
+#include "DB.Firebird.h"
 #include "DB.Registry.h"
 #include "DataSnap.Session.h"
 
@@ -80,6 +81,14 @@ std::shared_ptr<IDataSnapBroker> TAppSession::Broker()
 void TAppSession::SetBroker(std::shared_ptr<IDataSnapBroker> broker)
 {
     AppCurrentBroker() = std::move(broker);
+}
+
+std::shared_ptr<IDataSnapBroker> TAppSession::OwnBroker()
+{
+    const std::shared_ptr<IDataSnapBroker> app = Broker();
+    if (!app)
+        throw EUserError(QStringLiteral("No company is open."));
+    return TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(app->GetConnection()->DatabaseName())), app->GetSession());
 }
 
 std::shared_ptr<TAppOptionSet> TAppSession::Open(const IDBConnectionPtr& connection, std::shared_ptr<TDataSnapSession> session)

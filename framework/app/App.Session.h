@@ -36,6 +36,10 @@ public:
     // which screens read and save records; nothing while no company is open.
     static std::shared_ptr<IDataSnapBroker> Broker();
     static void SetBroker(std::shared_ptr<IDataSnapBroker> broker);
+    // A broker over a connection of its own to the open company, with the
+    // signed-in session: an import's long transaction stays apart from the
+    // screens'. Refused (EUserError) while no company is open.
+    static std::shared_ptr<IDataSnapBroker> OwnBroker();
 
     // The company opened for the user who signed in, as every screen then
     // finds it: his session current, a broker over the connection with it,

@@ -6,6 +6,8 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
+#include <memory>
 
 class IProgressSink {
 public:
@@ -51,4 +53,16 @@ public:
 
 private:
     IProgressSink& FSink;
+};
+
+// Where an operation of the data tier that runs on the GUI thread over many
+// records (a business object rebuilding a calendar per employee) reports:
+// the progress window once the screens' framework is loaded (fw_ui installs
+// its factory), else the null sink. The tier asks here, never for a window.
+class TProgressSinks {
+public:
+    using TFactory = std::function<std::shared_ptr<IProgressSink>()>;
+    static std::shared_ptr<IProgressSink> New();
+    // Installs a factory (none: the null sink); answers the one it replaces.
+    static TFactory SetFactory(TFactory factory);
 };

@@ -1,6 +1,8 @@
 #include "Lookup.Prop.h"
 
 #include "Lookup.ResStr.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
 
 QString TLookupProp::DefaultKey(ILookupProp& prop, const IMemDataSetPtr& rows)
 {
@@ -34,6 +36,24 @@ std::optional<QStringList> TLookupProp_SQL::ReadTables()
     if (!clause)
         return std::nullopt;
     return SQLTables(clause);
+}
+
+ISQLSelectClausePtr TLookupProp_Table::NewSQLClause()
+{
+    const TLookupTableRows rows = TableRows();
+    auto select = TSQLSelectClause::New();
+    for (const QString& field : rows.Fields)
+        select->AddField(field);
+    select->AddFrom(std::make_shared<TSQLTableClause>(rows.Table));
+    if (!rows.Equal.empty()) {
+        auto where = std::make_shared<TSQLAndBooleanExpr>();
+        for (const auto& [column, value] : rows.Equal)
+            where->Add(std::make_shared<TSQLEqualsPredicate>(column, TValueInteger::New(value)));
+        select->SetWhere(where);
+    }
+    for (const QString& order : rows.OrderBy)
+        select->AddOrderBy(order);
+    return select;
 }
 
 TFieldDef TLookupProp_DS::TextField(const QString& name, int size)

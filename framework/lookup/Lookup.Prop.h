@@ -73,14 +73,6 @@ public:
 };
 using ILookupPropPtr = std::shared_ptr<ILookupProp>;
 
-// A lookup whose statement the screen that uses it gives (the rows it lists
-// depend on that screen's record).
-class ILookupProp_Query : public virtual IInterface {
-public:
-    virtual void SetQuery(const ISQLSelectClausePtr& select) = 0;
-};
-using ILookupProp_QueryPtr = std::shared_ptr<ILookupProp_Query>;
-
 // A lookup whose rows the screen that uses it reads itself, with a statement
 // of its own and bound values, asked afresh each time the list opens (the
 // leave types a review row's action allows, with that employee's balances).
@@ -124,6 +116,24 @@ public:
     IMemDataSetPtr Rows(const IDataSnapBrokerPtr& broker) override;
     std::optional<QStringList> ReadTables() override;
     virtual ISQLSelectClausePtr NewSQLClause() = 0;
+};
+
+// The rows of one table a lookup lists, as it declares them: the fields,
+// the columns that must hold a value (IsActive = 1, ...), and the order.
+// The statement is composed here, every value bound, so a lookup of the
+// screens names what it lists and composes nothing.
+using TLookupFlags = std::vector<std::pair<QString, int>>;
+struct TLookupTableRows {
+    QString Table;
+    QStringList Fields;
+    TLookupFlags Equal;
+    QStringList OrderBy { QStringLiteral("Code") };
+};
+
+class TLookupProp_Table : public TLookupProp_SQL {
+public:
+    ISQLSelectClausePtr NewSQLClause() final;
+    virtual TLookupTableRows TableRows() const = 0;
 };
 
 // Rows a lookup makes itself (banks, tax items of a year, scripts).

@@ -65,3 +65,8 @@ TProgressWindows::TFactory TProgressWindows::SetFactory(TFactory factory)
 {
     return std::exchange(ProgressWindowFactory(), std::move(factory));
 }
+
+namespace {
+// The data tier's long operations show the window wherever the screens are.
+[[maybe_unused]] const bool kProgressWindowsInstalled = (TProgressSinks::SetFactory([] { return TProgressWindows::New(); }), true);
+} // namespace

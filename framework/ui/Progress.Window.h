@@ -3,7 +3,8 @@
 // many records (a calendar per employee): a caption, the text of the step
 // being done, shown as they come. Screens ask for one here; a test installs
 // a factory of its own (a TProgressTextSink) to read what was shown. Where
-// no user is there (offscreen, no factory) the window stays hidden.
+// no user is there (offscreen, no factory) the window stays hidden. The
+// data tier's TProgressSinks::New answers this window once fw_ui is loaded.
 
 #include <QtCore/QString>
 #include <functional>

@@ -37,6 +37,23 @@ public:
     }
 };
 
+// A table lookup as the screens declare one: the flags its rows hold.
+class TLP_Test_Flagged final : public TLookupProp_Table {
+public:
+    explicit TLP_Test_Flagged(TLookupFlags flags)
+        : FFlags(std::move(flags))
+    {
+    }
+    QString DefaultField() const override { return QStringLiteral("IsDefault"); }
+    TLookupTableRows TableRows() const override
+    {
+        return { QStringLiteral("LK_ITEM"), { QStringLiteral("Code"), QStringLiteral("IsDefault") }, FFlags, { QStringLiteral("Code DESC") } };
+    }
+
+private:
+    TLookupFlags FFlags;
+};
+
 class TLP_Test_Script : public TLP_SY_Script {
 public:
     explicit TLP_Test_Script(QString kind, bool handWrittenOnly = false)
@@ -125,6 +142,20 @@ TEST_F(LookupDBTest, RowsFollowTheLiveParameters)
         EXPECT_EQ(LookupKeys(prop, rows), c.Keys) << c.Year << " " << c.Kind;
         EXPECT_EQ(TLookupProp::DefaultKey(prop, rows), QString::fromLatin1(c.Default)) << c.Year << " " << c.Kind;
     }
+}
+
+// A declared table lookup lists the rows holding every flag, in its order,
+// each flag's value bound; no flag lists every row.
+TEST_F(LookupDBTest, ATableLookupListsTheRowsHoldingItsFlags)
+{
+    TLP_Test_Flagged active({ { QStringLiteral("IsActive"), 1 }, { QStringLiteral("PayYear"), 2024 } });
+    EXPECT_EQ(LookupKeys(active, active.Rows(Broker())), (QStringList { "F", "E", "C" }));
+    const TSQLStatement statement = RenderSQL(active.NewSQLClause());
+    EXPECT_FALSE(statement.Text.contains(QStringLiteral("2024"))) << statement.Text.toStdString();
+    EXPECT_EQ(statement.Params.size(), 2u);
+    EXPECT_EQ(active.ReadTables(), QStringList { "LK_ITEM" });
+    TLP_Test_Flagged all({});
+    EXPECT_EQ(LookupKeys(all, all.Rows(Broker())).size(), 6);
 }
 
 // The items lookup, counting its reads.

@@ -74,8 +74,8 @@ using TClaimTrans = std::vector<TClaimTran>;
 
 class IDataSnapBroker;
 
-// The name and organisation of a claim's employee, as the claim previews
-// show them.
+// The name and organisation of a claim's or a leave application's
+// employee, as the cloud pages and the claim preview show them.
 struct TClaimEmployee {
     QString Name, Branch, Department, HRGroup, Category, Project, Job, Task;
 };

@@ -1,170 +1,54 @@
 #include "Payroll.DataImport.Frame.h"
 
 #include "App.Session.h"
-#include "BO.Binding.h"
-#include "DB.Firebird.h"
 #include "Dialog.Service.h"
-#include "Payroll.ResStr.Common.h"
+#include "Payroll.Migration.AutoCount.h"
+#include "Payroll.Migration.EMAS.h"
+#include "Payroll.Migration.UBS.h"
+#include "Payroll.ResStr.Export.h"
 #include "Payroll.ResStr.Menu.h"
 #include "Report.Dialogs.h"
 
-QString MigrationText(const QString& text)
+TDataImport_Screen::TDataImport_Screen(std::shared_ptr<TDataImport_Migration> migration, TAskSource askSource)
+    : FMigration(std::move(migration))
+    , FAskSource(std::move(askSource))
 {
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1].isSpace())
-        --n;
-    return text.left(n);
 }
 
-namespace {
-
-IDataSnapBrokerPtr MigrationOwnBroker()
+std::shared_ptr<TDataImport_Screen> TDataImport_Screen::UBS()
 {
-    const IDataSnapBrokerPtr app = TAppSession::Broker();
-    if (!app)
-        throw EUserError(QStringLiteral("No company is open."));
-    return TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(app->GetConnection()->DatabaseName())), app->GetSession());
+    return std::make_shared<TDataImport_Screen>(std::make_shared<TDataImport_UBS>(),
+        [] { return TFolderPicker::Choose(LoadResString(rc_PleaseSpecifyUSBTableDirectory), QString()); });
 }
 
-} // namespace
-
-bool TDataImport_Migration::Execute()
+std::shared_ptr<TDataImport_Screen> TDataImport_Screen::EMAS()
 {
-    FSuccess = false;
-    const QString source = AskSource();
+    return std::make_shared<TDataImport_Screen>(std::make_shared<TDataImport_EMAS>(),
+        [] { return TFolderPicker::Choose(LoadResString(rc_PleaseSpecifyEMASTableDirectory), QString()); });
+}
+
+std::shared_ptr<TDataImport_Screen> TDataImport_Screen::AutoCount()
+{
+    return std::make_shared<TDataImport_Screen>(std::make_shared<TDataImport_AutoCount>(), [] {
+        return TDialogs::Current()->ChooseFile(QStringLiteral("AutoCount Payroll Backup File"),
+            QStringLiteral("AutoCount Backup File (*.P0?)|*.P0?|All Files (*.*)|*.*"), false);
+    });
+}
+
+bool TDataImport_Screen::Execute()
+{
+    const QString source = FAskSource();
     if (source.isEmpty())
         return false;
     try {
-        if (!Prepare(source))
+        if (!FMigration->Prepare(source))
             return false;
         TProgressTextDialog::Run(LoadResString(rc_DataImport), [&](IProgressSink& sink) {
-            const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : MigrationOwnBroker();
-            Import(source, broker, [&](const QString& line) { sink.SetText(line); });
+            const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : TAppSession::OwnBroker();
+            FMigration->Import(source, broker, [&](const QString& line) { sink.SetText(line); });
         });
     } catch (const std::exception& e) {
         TDialogs::ShowException(e);
     }
-    return FSuccess;
-}
-
-bool TDataImport_Migration::Prepare(const QString&)
-{
-    return true;
-}
-
-bool TDataImport_Migration::Import(const QString& source, const IDataSnapBrokerPtr& broker, const TProgress& progress)
-{
-    FSuccess = false;
-    FCodes.clear();
-    FDoProgress = progress;
-    const IDBConnectionPtr connection = broker->GetConnection();
-    auto tx = connection->StartTransaction();
-    try {
-        ImportData(source, broker);
-        tx->Commit();
-    } catch (...) {
-        FDoProgress = nullptr;
-        tx->Rollback();
-        throw;
-    }
-    FDoProgress = nullptr;
-    FSuccess = true;
-    return true;
-}
-
-void TDataImport_Migration::Progress(const QString& line) const
-{
-    if (FDoProgress)
-        FDoProgress(line);
-}
-
-namespace {
-
-struct TMigrationBinding {
-    const char* Key;
-    const char* Table; // nullptr: none read for codes
-    const char* Caption;
-};
-// The table behind each binding a migration writes through, and what its
-// records are called.
-const TMigrationBinding kMigrationTables[] = {
-    { "HR.Branch.OPF", "HR_BRANCH", "Branch" }, { "HR.Category.OPF", "HR_CATEGORY", "Category" },
-    { "HR.Department.OPF", "HR_DEPARTMENT", "Department" }, { "HR.Project.OPF", "HR_PROJECT", "Project" }, { "HR.Race.OPF", "HR_RACE", "Race" },
-    { "HR.Group.OPF", "HR_GROUP", "HR group" }, { "HR.Job.OPF", "HR_JOB", "Job" }, { "HR.Employee.OPF", "HR_EMP", "Employee" },
-    { "Payroll.Allowance.OPF", "PR_AL", "Allowance" }, { "Payroll.Deduction.OPF", "PR_DE", "Deduction" },
-    { "Payroll.PaymentMethod.OPF", nullptr, "Payment method" }, { "Payroll.Profile.OPF", nullptr, "Company profile" },
-};
-
-} // namespace
-
-QSet<QString>& TDataImport_Migration::KnownCodes(const IDataSnapBrokerPtr& broker, const QString& key) const
-{
-    const auto found = FCodes.find(key);
-    if (found != FCodes.end())
-        return found->second;
-    QSet<QString>& codes = FCodes[key];
-    for (const auto& [binding, table, caption] : kMigrationTables)
-        if (table && key == QLatin1String(binding)) {
-            for (const QString& code : ImportTableCodes(broker->GetConnection(), QLatin1String(table)))
-                codes.insert(MigrationText(code));
-            return codes;
-        }
-    TESSALY_ASSERT(false, "A migration binding without its table");
-    return codes;
-}
-
-bool TDataImport_Migration::CreateWhenAbsent(const IDataSnapBrokerPtr& broker, const QString& key, const QString& code, const QString& line,
-    const std::function<void(IBO&)>& set) const
-{
-    QSet<QString>& known = KnownCodes(broker, key);
-    if (known.contains(MigrationText(code)))
-        return false;
-    Progress(line);
-    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, key);
-    binding->Params().Set(QStringLiteral("Code"), TVariant(QString()));
-    const IBOPtr bo = binding->Append();
-    bo->SetFieldValue(QStringLiteral("Code"), TVariant(code));
-    set(*bo);
-    Save(*binding, *bo, key);
-    known.insert(MigrationText(code));
-    return true;
-}
-
-void TDataImport_Migration::Save(IBOBinding& binding, const IBO& record, const QString& key)
-{
-    try {
-        binding.Save();
-    } catch (const Exception& e) {
-        // The record by what it is, its code and its name; the refusal in
-        // the rules' words; what to do.
-        QString kind = key;
-        for (const auto& [b, table, caption] : kMigrationTables)
-            if (key == QLatin1String(b))
-                kind = QLatin1String(caption);
-        const auto text = [&](const char* field) {
-            try {
-                return MigrationText(record.GetFieldValue(QLatin1String(field)).AsString()).trimmed();
-            } catch (const std::exception&) {
-                return QString();
-            }
-        };
-        QString name = text("Name");
-        if (name.isEmpty())
-            name = text("Description");
-        if (name.isEmpty())
-            name = text("CompanyName");
-        const QString code = text("Code");
-        const QString who = code.isEmpty() ? name : (name.isEmpty() || name == code ? code : QStringLiteral("%1 (%2)").arg(code, name));
-        RaiseResString(rc_ImportRecordRefused, { kind, who, e.Message() });
-    }
-}
-
-void TDataImport_Migration::AppendDetail(IBO& master, const QString& detail, const std::function<void(IBO&)>& set)
-{
-    const IBOPtr bo = master.Find(detail);
-    TESSALY_ASSERT(bo, "A detail the employee record lacks");
-    const auto rows = IntfCast<IDataStoreController>(bo);
-    rows->Append();
-    set(*bo);
-    rows->Post();
+    return FMigration->Success();
 }

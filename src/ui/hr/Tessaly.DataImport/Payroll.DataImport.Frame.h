@@ -1,68 +1,35 @@
 #pragma once
-// What the migrations from other payroll programs share: the source asked
-// for first (cancel imports nothing), then the steps in the progress dialog
-// "Data Import", each writing its header line, a line per record and "%d
-// records imported."; every record through this system's bindings, so
-// their rules apply. The whole migration runs on a connection of its own
-// in one transaction: a refusal at any row leaves the company as it was,
-// and is told once.
-//
-// Pattern B (create when absent): a code already in the company is passed
-// over without a line, so a migration can be run again.
+// The user's way into a migration from another payroll program: the source
+// asked for first (cancel imports nothing), what the migration settles with
+// the user, then its steps in the progress dialog "Data Import" on a
+// connection of its own; a refusal is told once. The migrations themselves
+// (Payroll.Migration.h) hold no window.
 
-#include <QtCore/QSet>
 #include <functional>
-#include <map>
+#include <memory>
 
 #include "App.DataImport.h"
-#include "BO.Binding.h"
-#include "BO.h"
+#include "Payroll.Migration.h"
 
-class TDataImport_Migration : public TInterfacedObject, public virtual IDataImport {
+class TDataImport_Screen : public TInterfacedObject, public virtual IDataImport {
 public:
-    using TProgress = std::function<void(const QString&)>;
+    using TAskSource = std::function<QString()>;
     using TBrokerFactory = std::function<IDataSnapBrokerPtr()>;
 
-    // The user's way: the source question, the dialog, the refusal told.
+    TDataImport_Screen(std::shared_ptr<TDataImport_Migration> migration, TAskSource askSource);
+    // The migrations the commands offer, each with its source question.
+    static std::shared_ptr<TDataImport_Screen> UBS();
+    static std::shared_ptr<TDataImport_Screen> EMAS();
+    static std::shared_ptr<TDataImport_Screen> AutoCount();
+
     bool Execute() override;
-    // The steps on a source already chosen, in one transaction on the
-    // broker's connection; raises what refused a row, nothing kept.
-    bool Import(const QString& source, const IDataSnapBrokerPtr& broker, const TProgress& progress);
-
     // The broker of the writes; by default a connection of its own to the
-    // open company for the signed-in user.
+    // open company (TAppSession::OwnBroker).
     void SetBrokerFactory(TBrokerFactory factory) { FBrokerFactory = std::move(factory); }
-    bool Success() const { return FSuccess; }
-    // Saves the record through its binding; a refusal is raised naming the
-    // record (what it is, its code and name) and what to do.
-    static void Save(IBOBinding& binding, const IBO& record, const QString& key);
-
-protected:
-    // The file or folder the user picks; empty when cancelled.
-    virtual QString AskSource() = 0;
-    // What is settled with the user before the progress dialog opens;
-    // false imports nothing.
-    virtual bool Prepare(const QString& source);
-    virtual void ImportData(const QString& source, const IDataSnapBrokerPtr& broker) = 0;
-
-    void Progress(const QString& line) const;
-    // The record of that code through the binding unless the company has
-    // one: set fills the new record. True when it was created.
-    bool CreateWhenAbsent(const IDataSnapBrokerPtr& broker, const QString& key, const QString& code, const QString& line,
-        const std::function<void(IBO&)>& set) const;
-    // Appends one row to a detail of the record and posts it.
-    static void AppendDetail(IBO& master, const QString& detail, const std::function<void(IBO&)>& set);
+    const TDataImport_Migration& Migration() const { return *FMigration; }
 
 private:
-    // The codes each binding's table holds, read once a run through the
-    // user's connection and kept up to date with what the run creates.
-    QSet<QString>& KnownCodes(const IDataSnapBrokerPtr& broker, const QString& key) const;
-    mutable std::map<QString, QSet<QString>> FCodes;
-    TProgress FDoProgress;
-    bool FSuccess = false;
+    std::shared_ptr<TDataImport_Migration> FMigration;
+    TAskSource FAskSource;
     TBrokerFactory FBrokerFactory;
 };
-
-// A text as the migrations store it: trailing blanks of fixed-width
-// columns dropped.
-QString MigrationText(const QString& text);

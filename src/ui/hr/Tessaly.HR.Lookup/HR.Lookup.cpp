@@ -1,16 +1,9 @@
 #include "HR.Lookup.h"
 
 #include "Payroll.AccessRight.h"
-#include "SQL.Clauses.h"
-#include "Values.h"
 
 namespace {
 QString HRRight(const char16_t* id) { return QString::fromUtf16(id); }
-
-ISQLClausePtr HRFlagOn(const char* column)
-{
-    return std::make_shared<TSQLEqualsPredicate>(QString::fromLatin1(column), TValueInteger::New(1));
-}
 
 // Code, Description and the default mark (hidden); every code form looks so.
 TLookupColumns HRCodeColumns() { return LookupCodeColumns(); }
@@ -26,14 +19,9 @@ TLP_HR_Code::TLP_HR_Code(QString table, QString view, QString rightID, QString s
 
 ILookupNewEntryPtr TLP_HR_Code::EntryAction() { return TAction_Lookup_NewEntry::New(FRightID, FSetup); }
 
-ISQLSelectClausePtr TLP_HR_Code::NewSQLClause()
+TLookupTableRows TLP_HR_Code::TableRows() const
 {
-    auto s = TSQLSelectClause::New();
-    s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
-    s->AddFrom(std::make_shared<TSQLTableClause>(FTable));
-    s->SetWhere(HRFlagOn("IsActive"));
-    s->AddOrderBy(QStringLiteral("Code"));
-    return s;
+    return { FTable, { QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("IsDefault") }, { { QStringLiteral("IsActive"), 1 } } };
 }
 
 TLP_HR_Branch::TLP_HR_Branch()
@@ -75,27 +63,15 @@ TLP_HR_HistoryType::TLP_HR_HistoryType()
 
 ILookupNewEntryPtr TLP_HR_EMP_Custom::EntryAction() { return TAction_Lookup_NewEntry::New(HRRight(ar_Maintain_Employee), QStringLiteral("NewEmployee")); }
 
-ISQLSelectClausePtr TLP_HR_EMP_Custom::NewSQLClause()
+TLookupTableRows TLP_HR_EMP_Custom::TableRows() const
 {
-    auto s = TSQLSelectClause::New();
-    s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Name")).AddField(QStringLiteral("IsActive"));
-    s->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
-    if (const auto filter = Filter())
-        s->SetWhere(filter);
     // The clerk finds people by code, and picks several in that order.
-    s->AddOrderBy(QStringLiteral("Code"));
-    return s;
+    return { QStringLiteral("HR_EMP"), { QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("IsActive") }, Filter() };
 }
 
-ISQLClausePtr TLP_HR_EMP_Active::Filter() const { return HRFlagOn("IsActive"); }
+TLookupFlags TLP_HR_EMP_Active::Filter() const { return { { QStringLiteral("IsActive"), 1 } }; }
 
-ISQLClausePtr TLP_HR_EMP_Traveller::Filter() const
-{
-    auto where = std::make_shared<TSQLAndBooleanExpr>();
-    where->Add(HRFlagOn("IsActive"));
-    where->Add(HRFlagOn("IsTraveller"));
-    return where;
-}
+TLookupFlags TLP_HR_EMP_Traveller::Filter() const { return { { QStringLiteral("IsActive"), 1 }, { QStringLiteral("IsTraveller"), 1 } }; }
 
 TLF_HR_Branch::TLF_HR_Branch(QWidget* owner) : TLookupForm(owner, QStringLiteral("Branch"), HRCodeColumns()) {}
 TLF_HR_Category::TLF_HR_Category(QWidget* owner) : TLookupForm(owner, QStringLiteral("Category"), HRCodeColumns()) {}

@@ -7,14 +7,14 @@
 #include "Lookup.Prop.h"
 
 // A code table's lookup: Code, Description and IsDefault of its active rows.
-class TLP_HR_Code : public TLookupProp_SQL {
+class TLP_HR_Code : public TLookupProp_Table {
 public:
     TLP_HR_Code(QString table, QString view, QString rightID, QString setup);
     QString DefaultField() const override { return QStringLiteral("IsDefault"); }
     ILookupNewEntryPtr EntryAction() override;
     QString KeyField() const override { return QStringLiteral("Code"); }
     QString View() const override { return FView; }
-    ISQLSelectClausePtr NewSQLClause() override;
+    TLookupTableRows TableRows() const override;
 
 private:
     QString FTable, FView, FRightID, FSetup;
@@ -58,26 +58,26 @@ public:
 };
 
 // Employees: Code, Name and IsActive of HR_EMP; no default row.
-class TLP_HR_EMP_Custom : public TLookupProp_SQL {
+class TLP_HR_EMP_Custom : public TLookupProp_Table {
 public:
     ILookupNewEntryPtr EntryAction() override;
     QString KeyField() const override { return QStringLiteral("Code"); }
     QString View() const override { return QStringLiteral("Employee.LF"); }
-    ISQLSelectClausePtr NewSQLClause() override;
+    TLookupTableRows TableRows() const override;
 
 protected:
-    // The condition on the employees listed; nothing: all of them.
-    virtual ISQLClausePtr Filter() const { return nullptr; }
+    // The flags the employees listed hold; none: all of them.
+    virtual TLookupFlags Filter() const { return {}; }
 };
 class TLP_HR_EMP final : public TLP_HR_EMP_Custom {
 };
 class TLP_HR_EMP_Active final : public TLP_HR_EMP_Custom {
 protected:
-    ISQLClausePtr Filter() const override;
+    TLookupFlags Filter() const override;
 };
 class TLP_HR_EMP_Traveller final : public TLP_HR_EMP_Custom {
 protected:
-    ISQLClausePtr Filter() const override;
+    TLookupFlags Filter() const override;
 };
 
 class TLF_HR_Branch final : public TLookupForm {

@@ -16,32 +16,7 @@
 class QLineEdit;
 
 #include "HR.Browse.Form.h"
-#include "DataSnap.Session.h"
-#include "DateTime.h"
-#include "Currency.h"
-
-// The values of the computed columns, read for every employee at once.
-class THREmployeeColumnValues {
-public:
-    explicit THREmployeeColumnValues(IDataSnapBrokerPtr broker);
-    // Whole years at today; 0 without a date of birth.
-    static int AgeOf(TDateTime dob, TDateTime today);
-    // Years and twelfths at today, exact.
-    static Currency ServiceYearOf(TDateTime joinDate, TDateTime resignDate, TDateTime today);
-    // Code to value, one statement each (the tax category two: children
-    // and employees).
-    std::map<QString, int> Ages() const;
-    std::map<QString, Currency> ServiceYears() const;
-    std::map<QString, QString> TaxCategories() const;
-    std::map<QString, QString> RewardDescriptions() const;
-    static std::map<QString, QString> BankAliases();
-    // The same for one code (its value bound).
-    QString TaxCategoryOf(const QString& code) const;
-    QString RewardDescriptionOf(const QString& guid) const;
-
-private:
-    IDataSnapBrokerPtr FBroker;
-};
+#include "HR.Employee.Columns.h"
 
 // Above the list a search box keeps the rows whose code, name or new IC
 // number holds what is typed (without regard to case, dashes of an IC

@@ -9,7 +9,7 @@
 #include "App.Session.h"
 #include "DataSnap.Session.h"
 #include "Element.h"
-#include "SQL.Clauses.h"
+#include "HR.Reads.h"
 #include "Values.h"
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStyledItemDelegate>
@@ -57,12 +57,8 @@ QStringList HistoryTypeCodes()
     const auto broker = TAppSession::Broker();
     if (!broker)
         return codes;
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_HISTORY_TYPE")));
-    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
-    select->AddOrderBy(QStringLiteral("Code"));
-    for (auto rows = DataSnapReadConnection(*broker)->Open(select); !rows->Eof(); rows->Next())
-        codes << rows->Field(0)->AsString();
+    for (const THRCode& type : ReadActiveHRCodes(*broker, THRCodeTable::HistoryType))
+        codes << type.Code;
     return codes;
 }
 

@@ -19,6 +19,7 @@
 #include "Grid.View.h"
 #include "Grid.Editors.h"
 #include "HR.Browse.Form.h"
+#include "HR.Reads.h"
 #include "Edit.Mask.h"
 #include "Entry.FormSet.h"
 #include "Lookup.Catalog.h"
@@ -40,7 +41,6 @@
 #include "UI.Icons.h"
 #include "UI.ResStr.h"
 #include "SmartCard.Reader.h"
-#include "SQL.Clauses.h"
 #include "Values.h"
 #include "DataSnap.Session.h"
 #include <QtWidgets/QHeaderView>
@@ -669,7 +669,7 @@ TGridView* TEF_Employee::AddDetailPage(const QString& caption, const QString& da
         // rows.
         v->addWidget(new QLabel(QStringLiteral("1. Select manager's designated Branch and Department:"), page));
         auto* picks = new QHBoxLayout();
-        const auto pickList = [&](const char* name, const QString& table) {
+        const auto pickList = [&](const char* name, THRCodeTable table) {
             auto* list = new QTableWidget(0, 2, page);
             list->setObjectName(QLatin1String(name));
             list->setHorizontalHeaderLabels({ QStringLiteral("Code"), QStringLiteral("Description") });
@@ -677,27 +677,22 @@ TGridView* TEF_Employee::AddDetailPage(const QString& caption, const QString& da
             list->verticalHeader()->hide();
             list->setEditTriggers(QAbstractItemView::NoEditTriggers);
             list->setSelectionMode(QAbstractItemView::NoSelection);
-            if (const auto broker = TAppSession::Broker()) {
-                auto select = TSQLSelectClause::New();
-                select->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddFrom(std::make_shared<TSQLTableClause>(table));
-                select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
-                select->AddOrderBy(QStringLiteral("Code"));
-                for (auto rows = DataSnapReadConnection(*broker)->Open(select); !rows->Eof(); rows->Next()) {
+            if (const auto broker = TAppSession::Broker())
+                for (const THRCode& row : ReadActiveHRCodes(*broker, table)) {
                     const int r = list->rowCount();
                     list->insertRow(r);
-                    auto* code = new QTableWidgetItem(rows->Field(0)->AsString());
+                    auto* code = new QTableWidgetItem(row.Code);
                     code->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
                     code->setCheckState(Qt::Unchecked);
                     list->setItem(r, 0, code);
-                    list->setItem(r, 1, new QTableWidgetItem(rows->Field(1)->AsString()));
+                    list->setItem(r, 1, new QTableWidgetItem(row.Description));
                 }
-            }
             list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 8);
             list->setFixedHeight(list->horizontalHeader()->sizeHint().height() + 5 * (list->fontMetrics().height() + 8) + 2 * list->frameWidth());
             return list;
         };
-        FBranchPicks = pickList("lsBranch", QStringLiteral("HR_BRANCH"));
-        FDepartmentPicks = pickList("lsDepartment", QStringLiteral("HR_DEPARTMENT"));
+        FBranchPicks = pickList("lsBranch", THRCodeTable::Branch);
+        FDepartmentPicks = pickList("lsDepartment", THRCodeTable::Department);
         picks->addWidget(FBranchPicks, 1);
         picks->addWidget(new QLabel(QStringLiteral("+"), page));
         picks->addWidget(FDepartmentPicks, 1);

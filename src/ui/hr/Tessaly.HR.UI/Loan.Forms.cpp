@@ -25,7 +25,7 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
-#include "SQL.Clauses.h"
+#include "HR.Reads.h"
 #include "UI.Icons.h"
 #include "ValueFormat.h"
 #include "Values.h"
@@ -53,12 +53,8 @@ TGridColumns TBF_Loan::Columns(const IMemDataSetPtr&)
 {
     // The employees' names, read once for the rows.
     auto names = std::make_shared<std::map<QString, QString>>();
-    if (const auto broker = TAppSession::Broker()) {
-        auto select = TSQLSelectClause::New();
-        select->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Name")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
-        for (auto rows = DataSnapReadConnection(*broker)->Open(select); !rows->Eof(); rows->Next())
-            (*names)[rows->FieldByName(QStringLiteral("Code"))->AsString()] = rows->FieldByName(QStringLiteral("Name"))->AsString();
-    }
+    if (const auto broker = TAppSession::Broker())
+        *names = ReadEmployeeNames(*broker);
     TGridColumns columns;
     for (const auto& c : kLoanBrowseColumns) {
         TGridColumn column = ColumnOf(c);
@@ -454,14 +450,8 @@ void TEF_Loan::ShowName()
     const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
     QString name;
     if (record && record->IsFilled())
-        if (const auto broker = TAppSession::Broker()) {
-            auto select = TSQLSelectClause::New();
-            select->AddField(QStringLiteral("Name")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
-            select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Code"), TValueString::New(record->GetFieldValue(QStringLiteral("Code")).AsString())));
-            const auto rows = DataSnapReadConnection(*broker)->Open(select);
-            if (!rows->Eof())
-                name = rows->Field(0)->AsString();
-        }
+        if (const auto broker = TAppSession::Broker())
+            name = ReadEmployeeName(*broker, record->GetFieldValue(QStringLiteral("Code")).AsString());
     FName->setText(name);
 }
 

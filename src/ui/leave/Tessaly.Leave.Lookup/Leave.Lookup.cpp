@@ -3,18 +3,9 @@
 #include "DataSnap.Session.h"
 #include "Leave.Script.h"
 #include "Payroll.AccessRight.h"
-#include "SQL.Clauses.h"
-#include "Values.h"
+#include "Leave.Reads.h"
 
 namespace {
-ISQLClausePtr LVEquals(const char* column, int value)
-{
-    return std::make_shared<TSQLEqualsPredicate>(QString::fromLatin1(column), TValueInteger::New(value));
-}
-ISQLClausePtr LVOn(const char* left, const char* right)
-{
-    return std::make_shared<TSQLEqualsPredicate>(QString::fromLatin1(left), TSQLOperand(QString::fromLatin1(right)));
-}
 } // namespace
 
 TLP_LV_Code::TLP_LV_Code(QString table, QString view, QString rightID, QString setup)
@@ -27,16 +18,11 @@ TLP_LV_Code::TLP_LV_Code(QString table, QString view, QString rightID, QString s
 
 ILookupNewEntryPtr TLP_LV_Code::EntryAction() { return TAction_Lookup_NewEntry::New(FRightID, FSetup); }
 
-ISQLClausePtr TLP_LV_Code::CreateSearchCond() const { return LVEquals("IsActive", 1); }
+TLookupFlags TLP_LV_Code::Filter() const { return { { QStringLiteral("IsActive"), 1 } }; }
 
-ISQLSelectClausePtr TLP_LV_Code::NewSQLClause()
+TLookupTableRows TLP_LV_Code::TableRows() const
 {
-    auto s = TSQLSelectClause::New();
-    s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
-    s->AddFrom(std::make_shared<TSQLTableClause>(FTable));
-    s->SetWhere(CreateSearchCond());
-    s->AddOrderBy(QStringLiteral("Code"));
-    return s;
+    return { FTable, { QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("IsDefault") }, Filter() };
 }
 
 TLP_HR_Calendar::TLP_HR_Calendar()
@@ -52,21 +38,11 @@ TLP_LV_Type::TLP_LV_Type()
 {
 }
 
-ISQLClausePtr TLP_LV_Type_UL::CreateSearchCond() const
-{
-    auto where = std::make_shared<TSQLAndBooleanExpr>();
-    where->Add(LVEquals("IsActive", 1));
-    where->Add(LVEquals("IsUnpaid", 1));
-    return where;
-}
+TLookupFlags TLP_LV_Type_UL::Filter() const { return { { QStringLiteral("IsActive"), 1 }, { QStringLiteral("IsUnpaid"), 1 } }; }
 
-ISQLClausePtr TLP_LV_Type_PL::CreateSearchCond() const
+TLookupFlags TLP_LV_Type_PL::Filter() const
 {
-    auto where = std::make_shared<TSQLAndBooleanExpr>();
-    where->Add(LVEquals("IsActive", 1));
-    where->Add(LVEquals("IsEntitle", 1));
-    where->Add(LVEquals("IsUnpaid", 0));
-    return where;
+    return { { QStringLiteral("IsActive"), 1 }, { QStringLiteral("IsEntitle"), 1 }, { QStringLiteral("IsUnpaid"), 0 } };
 }
 
 IMemDataSetPtr TLP_Employee_LV_Type::DS(const IDataSnapBrokerPtr& broker)
@@ -76,14 +52,7 @@ IMemDataSetPtr TLP_Employee_LV_Type::DS(const IDataSnapBrokerPtr& broker)
         rows->AddField(TextField(QStringLiteral("Code"), 20));
         return rows;
     }
-    auto s = TSQLSelectClause::New();
-    s->AddField(QStringLiteral("C.Code")).AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.IsDefault"));
-    ISQLClausePtr from = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("LV_GROUP_DTL B")), LVOn("A.LeaveGroup", "B.Code"));
-    from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE C")), LVOn("B.LeaveType", "C.Code"));
-    s->AddFrom(from);
-    s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(Param(0).IsNull() ? QString() : Param(0).AsString())));
-    const IDSPtr read = DataSnapReadConnection(*broker)->Open(s);
+    const IDSPtr read = ReadEmployeeLeaveTypes(*broker, Param(0).IsNull() ? QString() : Param(0).AsString());
     rows->CopyFrom(*read);
     read->Close();
     rows->First();

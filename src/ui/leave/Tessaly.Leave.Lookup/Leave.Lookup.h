@@ -10,16 +10,16 @@
 #include "Lookup.Script.h"
 
 // Code, Description and IsDefault of the table's rows that pass the filter.
-class TLP_LV_Code : public TLookupProp_SQL {
+class TLP_LV_Code : public TLookupProp_Table {
 public:
     TLP_LV_Code(QString table, QString view, QString rightID, QString setup);
     QString DefaultField() const override { return QStringLiteral("IsDefault"); }
     ILookupNewEntryPtr EntryAction() override;
     QString KeyField() const override { return QStringLiteral("Code"); }
     QString View() const override { return FView; }
-    ISQLSelectClausePtr NewSQLClause() override;
-    // The filter on the rows listed.
-    virtual ISQLClausePtr CreateSearchCond() const;
+    TLookupTableRows TableRows() const override;
+    // The flags the rows listed hold.
+    virtual TLookupFlags Filter() const;
 
 private:
     QString FTable, FView, FRightID, FSetup;
@@ -40,12 +40,12 @@ public:
 // Unpaid leave types.
 class TLP_LV_Type_UL final : public TLP_LV_Type {
 public:
-    ISQLClausePtr CreateSearchCond() const override;
+    TLookupFlags Filter() const override;
 };
 // Paid leave types with an entitlement.
 class TLP_LV_Type_PL final : public TLP_LV_Type {
 public:
-    ISQLClausePtr CreateSearchCond() const override;
+    TLookupFlags Filter() const override;
 };
 
 // The leave types of the leave group of the employee given as the first

@@ -13,15 +13,6 @@
 #include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.MY.Tax.Items.XML.h"
-#include "SQL.Clauses.h"
-#include "Values.h"
-
-namespace {
-ISQLClausePtr PREquals(const char* column, int value)
-{
-    return std::make_shared<TSQLEqualsPredicate>(QString::fromLatin1(column), TValueInteger::New(value));
-}
-} // namespace
 
 // --- Master-data codes ---------------------------------------------------------
 
@@ -39,28 +30,21 @@ ILookupNewEntryPtr TLP_PR_Code::EntryAction()
 
 QString TLP_PR_Code::View() const { return QString::fromLatin1(FSetup.View); }
 
-ISQLSelectClausePtr TLP_PR_Code::NewSQLClause()
+TLookupTableRows TLP_PR_Code::TableRows() const
 {
-    auto s = TSQLSelectClause::New();
-    s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description"));
+    TLookupTableRows rows { QString::fromLatin1(FSetup.Table), { QStringLiteral("Code"), QStringLiteral("Description") }, Conditions() };
     if (FSetup.HasDefault)
-        s->AddField(QStringLiteral("IsDefault"));
-    for (const auto& f : ExtraFields())
-        s->AddField(f);
-    s->AddFrom(std::make_shared<TSQLTableClause>(QString::fromLatin1(FSetup.Table)));
-    auto where = std::make_shared<TSQLAndBooleanExpr>();
-    AddConditions(*where);
-    where->Add(PREquals("IsActive", 1));
-    s->SetWhere(where);
-    s->AddOrderBy(QStringLiteral("Code"));
-    return s;
+        rows.Fields << QStringLiteral("IsDefault");
+    rows.Fields << ExtraFields();
+    rows.Equal.emplace_back(QStringLiteral("IsActive"), 1);
+    return rows;
 }
 
 TLP_PR_AL::TLP_PR_AL()
     : TLP_PR_Code({ "PR_AL", "Allowance.LF", ar_Maintain_Allowance, "NewAllowance" })
 {
 }
-void TLP_PR_AL::AddConditions(ISQLBooleanExpr& where) const { where.Add(PREquals("AllowanceType", 1)); }
+TLookupFlags TLP_PR_AL::Conditions() const { return { { QStringLiteral("AllowanceType"), 1 } }; }
 
 TLP_PR_CL::TLP_PR_CL() : TLP_PR_Code({ "PR_CL", "Claim.LF", ar_Maintain_Claim, "NewClaim" }) {}
 TLP_PR_CO::TLP_PR_CO() : TLP_PR_Code({ "PR_CO", "Commission.LF", ar_Maintain_Commission, "NewCommission" }) {}
@@ -71,23 +55,22 @@ TLP_PR_OT::TLP_PR_OT() : TLP_PR_Code({ "PR_OT", "Overtime.LF", ar_Maintain_Overt
 TLP_PR_Wages::TLP_PR_Wages() : TLP_PR_Code({ "HR_WA", "Wages.LF", ar_Maintain_Wages, "NewWages", true }) {}
 TLP_PR_PM::TLP_PR_PM() : TLP_PR_Code({ "PR_PM", "PaymentMethod.LF", ar_Maintain_Payment_Method, "NewPaymentMethod", true }) {}
 
-void TLP_PR_PM::AddConditions(ISQLBooleanExpr& where) const
+TLookupFlags TLP_PR_PM::Conditions() const
 {
-    if (GetPayType() >= 0)
-        where.Add(PREquals("PayType", GetPayType()));
+    if (GetPayType() < 0)
+        return {};
+    return { { QStringLiteral("PayType"), GetPayType() } };
 }
 int TLP_PR_PM_XF::GetPayType() const { return pt_Transfer; }
 int TLP_PR_PM_Cheque::GetPayType() const { return pt_Cheque; }
 int TLP_PR_PM_Cash::GetPayType() const { return pt_Cash; }
 
-ISQLSelectClausePtr TLP_PT_Process::NewSQLClause()
+TLookupTableRows TLP_PT_Process::TableRows() const
 {
-    auto s = TSQLSelectClause::New();
+    TLookupTableRows rows { QStringLiteral("PT_PROCESS"), {}, {}, { QStringLiteral("PayYear DESC"), QStringLiteral("PayMonth DESC"), QStringLiteral("ProcDate DESC") } };
     for (const char* f : { "PRKey", "Description1", "Description2", "Ref1", "Ref2", "Frequency", "ProcDate", "DateFrom", "DateTo", "PayYear", "PayMonth" })
-        s->AddField(QString::fromLatin1(f));
-    s->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS")));
-    s->AddOrderBy(QStringLiteral("PayYear DESC")).AddOrderBy(QStringLiteral("PayMonth DESC")).AddOrderBy(QStringLiteral("ProcDate DESC"));
-    return s;
+        rows.Fields << QString::fromLatin1(f);
+    return rows;
 }
 
 // --- Banks ------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 
 // A master-data code table: Code and Description (and the default mark
 // where the table keeps one) of its active rows.
-class TLP_PR_Code : public TLookupProp_SQL {
+class TLP_PR_Code : public TLookupProp_Table {
 public:
     struct TSetup {
         const char* Table;
@@ -25,13 +25,13 @@ public:
     ILookupNewEntryPtr EntryAction() override;
     QString KeyField() const override { return QStringLiteral("Code"); }
     QString View() const override;
-    ISQLSelectClausePtr NewSQLClause() override;
+    TLookupTableRows TableRows() const override;
 
 protected:
     // Columns after Code, Description and the default mark.
     virtual QStringList ExtraFields() const { return {}; }
-    // Conditions ahead of IsActive = 1.
-    virtual void AddConditions(ISQLBooleanExpr& /*where*/) const {}
+    // The flags the rows listed hold beside IsActive = 1.
+    virtual TLookupFlags Conditions() const { return {}; }
 
 private:
     TSetup FSetup;
@@ -44,7 +44,7 @@ public:
 protected:
     // Only general allowances: those under which SOCSO or EIS borne by the
     // employer is paid are not picked by hand.
-    void AddConditions(ISQLBooleanExpr& where) const override;
+    TLookupFlags Conditions() const override;
 };
 class TLP_PR_CL final : public TLP_PR_Code {
 public:
@@ -91,7 +91,7 @@ public:
     virtual int GetPayType() const { return -1; }
 
 protected:
-    void AddConditions(ISQLBooleanExpr& where) const override;
+    TLookupFlags Conditions() const override;
 };
 class TLP_PR_PM_XF final : public TLP_PR_PM {
 public:
@@ -108,12 +108,12 @@ public:
 
 // Pay runs, newest pay year and month first, the latest process date first
 // within a month; the key is the run's PRKey, the first description shown.
-class TLP_PT_Process final : public TLookupProp_SQL {
+class TLP_PT_Process final : public TLookupProp_Table {
 public:
     QString KeyField() const override { return QStringLiteral("PRKey"); }
     QString ListField() const override { return QStringLiteral("Description1"); }
     QString View() const override { return QStringLiteral("Payroll.Process.LF"); }
-    ISQLSelectClausePtr NewSQLClause() override;
+    TLookupTableRows TableRows() const override;
 };
 
 // Banks that still exist, by alias; IsAllow narrows them.

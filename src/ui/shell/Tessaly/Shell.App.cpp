@@ -32,7 +32,6 @@
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
-#include "DB.Firebird.h"
 #include "DB.Settings.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
@@ -236,7 +235,7 @@ TTessalyMainWindow* TShellApp::Start()
     // What restores killed part-way left (hidden databases, a shadow not set
     // free) goes before any company opens.
     try {
-        TFBDatabase::RemoveInterruptedRestores();
+        TAppBackup::RemoveInterruptedRestores();
     } catch (const std::exception& e) {
         QTextStream(stderr) << e.what() << Qt::endl;
     }

@@ -12,7 +12,6 @@
 
 #include "App.ResStr.h"
 #include "App.Session.h"
-#include "DB.Firebird.h"
 #include "DB.MemDataSet.h"
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
@@ -23,17 +22,6 @@
 namespace {
 
 constexpr const char* kClickReasonField = "ReasonOfError";
-
-// A connection of its own to the company the signed-in user has open, so
-// the import's transaction is apart from the screens'.
-IDataSnapBrokerPtr ClickOwnBroker()
-{
-    const IDataSnapBrokerPtr app = TAppSession::Broker();
-    if (!app)
-        throw EUserError(QStringLiteral("No company is open."));
-    const IDBConnectionPtr connection = TFBDatabase::Open(TDBConnectionParams::FromSettings(app->GetConnection()->DatabaseName()));
-    return TDataSnapBroker::New(connection, app->GetSession());
-}
 
 } // namespace
 
@@ -231,7 +219,7 @@ void TfmClickTimeAttendance::btnExecuteClick()
 {
     if (!FPageControl)
         return;
-    const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : ClickOwnBroker();
+    const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : TAppSession::OwnBroker();
     int failedPage = -1;
     bool taken = false;
     try {

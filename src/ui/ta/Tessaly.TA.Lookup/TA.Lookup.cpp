@@ -2,8 +2,6 @@
 
 #include "Leave.Script.h"
 #include "Options.h"
-#include "SQL.Clauses.h"
-#include "Values.h"
 
 namespace {
 // The maintenance commands of the masters, which are also their rights.
@@ -38,14 +36,9 @@ TLP_TA_Code::TLP_TA_Code(QString table, QString view, QString rightID, QString s
 
 ILookupNewEntryPtr TLP_TA_Code::EntryAction() { return TAction_Lookup_NewEntry::New(FRightID, FSetup); }
 
-ISQLSelectClausePtr TLP_TA_Code::NewSQLClause()
+TLookupTableRows TLP_TA_Code::TableRows() const
 {
-    auto s = TSQLSelectClause::New();
-    s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
-    s->AddFrom(std::make_shared<TSQLTableClause>(FTable));
-    s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
-    s->AddOrderBy(QStringLiteral("Code"));
-    return s;
+    return { FTable, { QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("IsDefault") }, { { QStringLiteral("IsActive"), 1 } } };
 }
 
 TLP_TA_Session::TLP_TA_Session()
@@ -59,19 +52,15 @@ TLP_TA_OT::TLP_TA_OT()
 
 IMemDataSetPtr TLP_TA_ActionCode::Rows(const IDataSnapBrokerPtr& broker)
 {
-    if (FSource) {
-        auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
-        if (!broker || !broker->GetConnection())
-            return rows;
-        const IDSPtr read = FSource(DataSnapReadConnection(*broker));
-        rows->CopyFrom(*read);
-        read->Close();
-        rows->First();
+    auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
+    if (!FSource || !broker || !broker->GetConnection())
         return rows;
-    }
-    if (!FSelect)
-        return TMemDataSet::New(QStringLiteral("Lookup"));
-    return TLookupProp_SQL::Rows(broker);
+    // Through the user's views: a restricted user's balances are his own.
+    const IDSPtr read = FSource(DataSnapReadConnection(*broker));
+    rows->CopyFrom(*read);
+    read->Close();
+    rows->First();
+    return rows;
 }
 
 bool TLP_Script_OTRule::IsOffered(const QString& script) const { return !TScriptMD5Checker::IsMatch(script); }

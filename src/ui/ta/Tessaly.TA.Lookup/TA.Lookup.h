@@ -9,14 +9,14 @@
 #include "Lookup.Script.h"
 
 // Code, Description and IsDefault of a master's active rows.
-class TLP_TA_Code : public TLookupProp_SQL {
+class TLP_TA_Code : public TLookupProp_Table {
 public:
     TLP_TA_Code(QString table, QString view, QString rightID, QString setup);
     QString DefaultField() const override { return QStringLiteral("IsDefault"); }
     ILookupNewEntryPtr EntryAction() override;
     QString KeyField() const override { return QStringLiteral("Code"); }
     QString View() const override { return FView; }
-    ISQLSelectClausePtr NewSQLClause() override;
+    TLookupTableRows TableRows() const override;
 
 private:
     QString FTable, FView, FRightID, FSetup;
@@ -30,21 +30,19 @@ public:
     TLP_TA_OT();
 };
 
-// The employee's leave types with their entitlement and balances, listed by
-// the statement the calling screen sets; nothing before it does.
-class TLP_TA_ActionCode final : public TLookupProp_SQL, public virtual ILookupProp_Query, public virtual ILookupProp_Rows {
+// The employee's leave types with their entitlement and balances, as the
+// calling screen's rows source reads them afresh each time the list opens;
+// nothing before it gives one.
+class TLP_TA_ActionCode final : public TLookupProp, public virtual ILookupProp_Rows {
 public:
     QString DefaultField() const override { return QStringLiteral("IsDefault"); }
     QString KeyField() const override { return QStringLiteral("Code"); }
     QString ListField() const override { return QStringLiteral("Code"); }
     QString View() const override { return QStringLiteral("ActionCode.LF"); }
     IMemDataSetPtr Rows(const IDataSnapBrokerPtr& broker) override;
-    ISQLSelectClausePtr NewSQLClause() override { return FSelect; }
-    void SetQuery(const ISQLSelectClausePtr& select) override { FSelect = select; }
     void SetRowsSource(TRowsSource source) override { FSource = std::move(source); }
 
 private:
-    ISQLSelectClausePtr FSelect;
     TRowsSource FSource;
 };
 

@@ -36,7 +36,7 @@
 #include "Report.Service.h"
 #include "Report.Window.h"
 #include "Write.Form.h"
-#include "SQL.Clauses.h"
+#include "Payroll.Tax.Reads.h"
 #include "Tax.BorangEA.Entry.Forms.h"
 
 namespace {
@@ -100,22 +100,10 @@ QString TBorangTwin::EntryFormOf(int year) const
 
 QStringList TBorangTwin::Customised(int year) const
 {
-    QStringList codes;
     const auto broker = TAppSession::Broker();
     if (!broker)
-        return codes;
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("Employee")).AddFrom(std::make_shared<TSQLTableClause>(Table));
-    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(YearField, TValueInteger::New(year)));
-    // The clerk finds people by code, and a delete of several goes down the
-    // list in the order he sees it.
-    select->AddOrderBy(QStringLiteral("Employee"));
-    for (auto rows = DataSnapReadConnection(*broker)->Open(select); !rows->Eof(); rows->Next()) {
-        const QString code = rows->Field(0)->AsString();
-        if (!codes.contains(code))
-            codes << code;
-    }
-    return codes;
+        return {};
+    return ReadCustomisedTaxFormEmployees(*broker, Form == QLatin1String("EC") ? TTaxYearForm::EC : TTaxYearForm::EA, year);
 }
 
 // ---------------------------------------------------------------- parameters

@@ -45,8 +45,8 @@ struct TBorangTwin {
     static const TBorangTwin& EC();
     // The entry form of a form year's layout.
     QString EntryFormOf(int year) const;
-    // The employees with a customised record of the year, in the order
-    // the server gives them, each once.
+    // The employees with a customised record of the year, by code, each
+    // once.
     QStringList Customised(int year) const;
 };
 

@@ -12,7 +12,7 @@
 #include "Grid.Editors.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
-#include "SQL.Clauses.h"
+#include "Payroll.Tax.Reads.h"
 #include "Tax.Audit.Forms.h"
 #include "UI.Icons.h"
 
@@ -87,32 +87,6 @@ void TfmTaxReceipt::UpdateCalculate()
     edCalcEntitle->setEnabled(FSet && !gv->SelectedRows().empty());
 }
 
-ISQLSelectClausePtr TfmTaxReceipt::PaidInMonthSelect(int year, int month)
-{
-    // Every value bound: the types, the year and the month.
-    const auto taxTypes = std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), QStringList { "PC", "PB", "PD", "PA" });
-    const auto cp38Type = std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PIType"), TValueString::New(QStringLiteral("TP")));
-    const auto select = TSQLSelectClause::New();
-    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(std::make_shared<TSQLSimpleCaseClause>(taxTypes, TSQLOperand("-B.Amount"), TSQLOperand("0"))),
-        QStringLiteral("Tax_Amount"));
-    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(std::make_shared<TSQLSimpleCaseClause>(cp38Type, TSQLOperand("-B.Amount"), TSQLOperand("0"))),
-        QStringLiteral("CP38_Amount"));
-    const auto on = std::make_shared<TSQLAndBooleanExpr>();
-    on->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), TSQLOperand("B.PRKey")));
-    on->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(year)));
-    on->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(month)));
-    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), on));
-    return select;
-}
-
-std::pair<Currency, Currency> TfmTaxReceipt::PaidInMonth(const IDBConnectionPtr& connection, int year, int month)
-{
-    const IDSPtr sums = connection->Open(PaidInMonthSelect(year, month));
-    const auto amount = [&](int field) { return sums->Eof() || sums->Field(field)->IsNull() ? Currency() : sums->Field(field)->AsCurrency(); };
-    return { amount(0), amount(1) };
-}
-
 int TfmTaxReceipt::CalculateAmount()
 {
     TGridModel* model = gv->Model();
@@ -134,13 +108,12 @@ int TfmTaxReceipt::CalculateAmount()
     } repaint { gv };
     if (FSet->Mode() == TFormSetMode::Browse)
         FSet->Execute(QStringLiteral("Entry.Edit"));
-    const IDBConnectionPtr connection = DataSnapReadConnection(*broker);
     const int monthColumn = model->ColumnOf(QStringLiteral("PayMonth"));
     const int pcbColumn = model->ColumnOf(QStringLiteral("PCB_Amount"));
     const int cp38Column = model->ColumnOf(QStringLiteral("CP38_Amount"));
     int updated = 0;
     for (const int row : rows) {
-        const auto [tax, cp38] = PaidInMonth(connection, year->AsInteger(), model->Value(row, monthColumn).AsInteger());
+        const auto [tax, cp38] = ReadTaxPaidInMonth(*broker, year->AsInteger(), model->Value(row, monthColumn).AsInteger());
         if (model->SetValue(row, pcbColumn, TVariant(tax)) && model->SetValue(row, cp38Column, TVariant(cp38)) && model->PostEdit())
             ++updated;
     }

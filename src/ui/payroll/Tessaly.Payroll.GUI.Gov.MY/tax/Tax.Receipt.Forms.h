@@ -8,8 +8,6 @@
 
 #include <QtWidgets/QWidget>
 
-#include "Currency.h"
-#include "SQL.Intf.h"
 #include "Report.FormSet.Screens.h"
 
 class QPushButton;
@@ -27,11 +25,6 @@ public:
     // "Calculate Amount" over the selected rows; answers how many months
     // took new amounts. Changes stay in the document until it is saved.
     int CalculateAmount();
-    // The monthly tax (normal, bonus, director, additional) and the CP38
-    // the pay runs of a month deducted, as positive amounts; 0 without runs.
-    static std::pair<Currency, Currency> PaidInMonth(const IDBConnectionPtr& connection, int year, int month);
-    // The statement of it: "Tax_Amount" and "CP38_Amount", every value bound.
-    static ISQLSelectClausePtr PaidInMonthSelect(int year, int month);
 
 private:
     void UpdateCalculate();

@@ -34,7 +34,6 @@
 #include "Payroll.Trans.Setup.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
-#include "SQL.Clauses.h"
 #include "Tax.Audit.Forms.h"
 #include "Tax.Lampiran2.LHDN.h"
 #include "Tax.PCB2.Forms.h"
@@ -703,11 +702,6 @@ TEST_F(GovTaxReceipt, CalculateAmountReadsTheMonthsSelected)
     EXPECT_FALSE(set.Enabled(QStringLiteral("Entry.Insert")));
     EXPECT_FALSE(set.Enabled(QStringLiteral("Entry.Delete")));
     EXPECT_FALSE(form->CalculateButton()->isEnabled()) << "nothing selected";
-
-    // What the command reads travels as parameters, never in the text.
-    const TSQLStatement statement = RenderSQL(TfmTaxReceipt::PaidInMonthSelect(2025, 3));
-    EXPECT_FALSE(statement.Text.contains(u'\'')) << statement.Text.toStdString();
-    EXPECT_EQ(statement.Params.size(), 7u) << statement.Text.toStdString();
 
     // Cancelled, the amounts calculated go with what was typed.
     form->FormSetGrid()->SelectRows({ 2 });

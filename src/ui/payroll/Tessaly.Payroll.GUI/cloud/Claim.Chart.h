@@ -11,33 +11,12 @@
 #include <functional>
 #include <vector>
 
-#include "Currency.h"
-#include "DB.Intf.h"
+#include "Claim.Chart.Data.h"
 
 class QChart;
 class QChartView;
 class QRadioButton;
 class TDropDownEdit;
-
-struct TChartData {
-    int FYear = 0;
-    int FMonth = 0;
-    Currency FAmount;
-    static TChartData Create(int year, int month, Currency amount) { return { year, month, amount }; }
-    void AddAmount(Currency amount) { FAmount = FAmount + amount; }
-};
-using TGetDataEvent = std::function<std::vector<TChartData>(int status)>;
-
-// Amounts of a claim type paid to an employee through payroll, per period
-// (year * 100 + month, ascending, at least one); one entry per period.
-class TLoader_ChartData {
-public:
-    explicit TLoader_ChartData(IDBConnectionPtr connection) : FConn(std::move(connection)) {}
-    std::vector<TChartData> Execute(const QString& employee, const QString& code, const std::vector<int>& periods) const;
-
-private:
-    IDBConnectionPtr FConn;
-};
 
 class TfmClaimChart : public QWidget {
     Q_OBJECT

@@ -18,9 +18,9 @@
 #include "Payroll.DefaultCode.h"
 #include "Grid.View.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.Cloud.Claim.h"
 #include "Payroll.ResStr.Menu.h"
 #include "Payroll.ResStr.Trans.h"
-#include "SQL.Clauses.h"
 
 namespace {
 
@@ -201,18 +201,9 @@ void TfmCloudLeaveApp::Load(const TLeaveApps& leaveApps)
         }
     }
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    if (!codes.isEmpty() && broker) {
-        auto select = TSQLSelectClause::New();
-        for (const char* f : { "Code", "Name", "Branch", "HRGroup", "Department", "Category", "Project", "Job", "Task" })
-            select->AddField(QLatin1String(f));
-        select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
-        select->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), codes));
-        for (const IDSPtr ds = DataSnapReadConnection(*broker)->Open(select); !ds->Eof(); ds->Next()) {
-            const auto text = [&](const char* f) { return ds->FieldByName(QLatin1String(f))->AsString(); };
-            FEmployees[text("Code")] = TEmployee::Create(text("Name"), text("Branch"), text("Department"), text("HRGroup"), text("Category"),
-                text("Project"), text("Job"), text("Task"));
-        }
-    }
+    if (!codes.isEmpty() && broker)
+        for (const auto& [code, e] : ReadClaimEmployees(*broker, codes))
+            FEmployees[code] = TEmployee::Create(e.Name, e.Branch, e.Department, e.HRGroup, e.Category, e.Project, e.Job, e.Task);
     FApply->setEnabled(true);
     if (FOnUpdateButtonVisible)
         FOnUpdateButtonVisible(this, anyApproved);

@@ -15,33 +15,13 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lookup.Texts.h"
-#include "Payroll.GroupBy.h"
+#include "Payroll.Payment.Summary.Read.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Window.h"
 #include "ResourceString.h"
-#include "SQL.Clauses.h"
 
 namespace {
-
-// The groupings in the list's order: the name the list and the query use,
-// the column it reads, the column's caption and the parameter the payment
-// reports take it under.
-struct TPaymentSummaryGroup {
-    const char* Name;
-    const char* Column;
-    const char* Caption;
-    const char* Param;
-};
-const TPaymentSummaryGroup kPaymentSummaryGroups[] = {
-    { "Branch", "C.Branch", "Branch", "Branch" },
-    { "Department", "C.Department", "Department", "Department" },
-    { "HRGroup", "C.HRGroup", "HR Group", "Group" },
-    { "Category", "C.Category", "Category", "Category" },
-    { "Project", "B.Project", "Project", "Project" },
-    { "Job", "B.Job", "Job", "Job" },
-    { "Task", "B.Task", "Task", "Task" },
-};
 
 TFieldDef PaymentSummaryField(const char* name, TFieldType type, int size = 0)
 {
@@ -81,7 +61,7 @@ TPF_PaymentSummary::TPF_PaymentSummary(QWidget* owner)
     FGroupBy->setObjectName(QStringLiteral("cbGroupBy"));
     FGroupByList = new QComboBox(this);
     FGroupByList->setObjectName(QStringLiteral("edGroupBy"));
-    for (const auto& g : kPaymentSummaryGroups)
+    for (const TPaymentSummaryGroup& g : PaymentSummaryGroups())
         FGroupByList->addItem(QLatin1String(g.Name));
     FGroupByList->setCurrentIndex(-1);
     FGroupByList->setEnabled(false);
@@ -96,7 +76,7 @@ TPF_PaymentSummary::TPF_PaymentSummary(QWidget* owner)
 
     FRows = TMemDataSet::New(QStringLiteral("PaymentSummary"));
     TFieldDefs defs { PaymentSummaryField("PayType", TFieldType::Integer), PaymentSummaryField("PaymentMethod", TFieldType::String, 20) };
-    for (const auto& g : kPaymentSummaryGroups)
+    for (const TPaymentSummaryGroup& g : PaymentSummaryGroups())
         defs.push_back(PaymentSummaryField(g.Name, TFieldType::String, 30));
     defs.push_back(PaymentSummaryField("TotalAmount", TFieldType::Decimal));
     defs.push_back(PaymentSummaryField("EmployeeCount", TFieldType::Integer));
@@ -115,7 +95,7 @@ TPF_PaymentSummary::TPF_PaymentSummary(QWidget* owner)
     if (const TLookupTextsPtr methods = TLookupTexts::Of(QStringLiteral("PaymentMethod.LP"), TAppSession::Broker()))
         method.Text = [methods](const TVariant& code) { return methods->Text(code.AsString()); };
     columns.push_back(method);
-    for (const auto& g : kPaymentSummaryGroups) {
+    for (const TPaymentSummaryGroup& g : PaymentSummaryGroups()) {
         TGridColumn c = PaymentSummaryColumn(g.Name, g.Caption, 120);
         c.Visible = false;
         columns.push_back(c);
@@ -174,50 +154,13 @@ QString TPF_PaymentSummary::ReportName(int payType)
     }
 }
 
-ISQLSelectClausePtr TPF_PaymentSummary::NewQuery(int64_t prKey, const QString& groupName)
-{
-    TGroupBy groupBy;
-    groupBy.SetItems(groupName);
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.PayType"), QStringLiteral("PayType"));
-    select->AddField(QStringLiteral("A.PaymentMethod"), QStringLiteral("PaymentMethod"));
-    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(QStringLiteral("B.Amount")), QStringLiteral("TotalAmount"));
-    select->AddField(std::make_shared<TSQLField_Aggregate_Count>(QStringLiteral("A.Employee")), QStringLiteral("EmployeeCount"));
-    TPayroll_SQL_GroupBy sql(*select, groupBy);
-    for (const auto& g : kPaymentSummaryGroups)
-        sql.Select(QLatin1String(g.Name), QLatin1String(g.Column));
-    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(
-        std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO A")),
-            std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
-            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-                std::make_shared<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), std::make_shared<TSQLEqualsPredicate>("A.Employee", "B.Employee") })),
-        std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP C")), std::make_shared<TSQLEqualsPredicate>("A.Employee", "C.Code")));
-    // A transfer of nothing is no payment; the run's key and the item type
-    // are bound.
-    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-        std::make_shared<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            std::make_shared<TSQLNotEqualsPredicate>("A.PayType", TValueInteger::New(3)),
-            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-                std::make_shared<TSQLEqualsPredicate>("A.PayType", TValueInteger::New(3)),
-                std::make_shared<TSQLGreaterThanPredicate>("B.Amount", TValueInteger::New(0)) }) }),
-        std::make_shared<TSQLEqualsPredicate>("A.PRKey", TValueInt64::New(prKey)),
-        std::make_shared<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("NP"))) }));
-    select->AddGroupBy(QStringLiteral("A.PayType"));
-    select->AddGroupBy(QStringLiteral("A.PaymentMethod"));
-    for (const auto& g : kPaymentSummaryGroups)
-        sql.GroupBy(QLatin1String(g.Name), QLatin1String(g.Column));
-    select->AddOrderBy(QStringLiteral("1"));
-    select->AddOrderBy(QStringLiteral("2"));
-    return select;
-}
-
 void TPF_PaymentSummary::Calculate(const QString& groupName)
 {
     FRows->EmptyDataSet();
     if (const IDataSnapBrokerPtr broker = TAppSession::Broker()) {
         // Through the user's views: a user restricted to some employees sums
         // his employees only.
-        const IDSPtr rows = DataSnapReadConnection(*broker)->Open(NewQuery(FPRKey, groupName));
+        const IDSPtr rows = ReadPaymentSummary(*broker, FPRKey, groupName);
         for (; !rows->Eof(); rows->Next()) {
             FRows->Append();
             const int payType = rows->FieldByName(QStringLiteral("PayType"))->AsVariant().IsNull()
@@ -225,7 +168,7 @@ void TPF_PaymentSummary::Calculate(const QString& groupName)
                 : rows->FieldByName(QStringLiteral("PayType"))->AsInteger();
             FRows->SetValue(QStringLiteral("PayType"), rows->FieldByName(QStringLiteral("PayType"))->AsVariant());
             FRows->SetValue(QStringLiteral("PaymentMethod"), rows->FieldByName(QStringLiteral("PaymentMethod"))->AsVariant());
-            for (const auto& g : kPaymentSummaryGroups)
+            for (const TPaymentSummaryGroup& g : PaymentSummaryGroups())
                 FRows->SetValue(QLatin1String(g.Name), rows->FieldByName(QLatin1String(g.Name))->AsVariant());
             FRows->SetValue(QStringLiteral("TotalAmount"), rows->FieldByName(QStringLiteral("TotalAmount"))->AsVariant());
             FRows->SetValue(QStringLiteral("EmployeeCount"), TVariant(int(rows->FieldByName(QStringLiteral("EmployeeCount"))->AsInt64())));
@@ -235,7 +178,7 @@ void TPF_PaymentSummary::Calculate(const QString& groupName)
         }
     }
     FModel->Refresh();
-    for (const auto& g : kPaymentSummaryGroups)
+    for (const TPaymentSummaryGroup& g : PaymentSummaryGroups())
         FModel->SetColumnVisible(FModel->ColumnOf(QLatin1String(g.Name)), groupName == QLatin1String(g.Name));
 }
 
@@ -255,7 +198,7 @@ TCatalog_ValuesPtr TPF_PaymentSummary::ReportParams(int row) const
     const TCatalog_ValuesPtr params = TCatalog_Values::New();
     params->Add(QStringLiteral("PRKey"), TValueInt64::New(FPRKey));
     params->Add(QStringLiteral("PaymentMethod"), TValueString::New(FModel->Value(row, QStringLiteral("PaymentMethod")).AsString()));
-    for (const auto& g : kPaymentSummaryGroups) {
+    for (const TPaymentSummaryGroup& g : PaymentSummaryGroups()) {
         const TVariant value = FModel->Value(row, QLatin1String(g.Name));
         if (value.IsNull())
             continue;

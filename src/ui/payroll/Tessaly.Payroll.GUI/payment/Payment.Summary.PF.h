@@ -10,7 +10,6 @@
 
 #include "DB.Intf.h"
 #include "Report.Service.h"
-#include "SQL.Intf.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,8 +31,6 @@ public:
     // "HRGroup", "Category", "Project", "Job", "Task"; empty: none), and the
     // grouping's column shown alone.
     void Calculate(const QString& groupName);
-    // The statement of the lines: the run's key is bound.
-    static ISQLSelectClausePtr NewQuery(int64_t prKey, const QString& groupName);
 
     // What the controls do for the user.
     void ApplyClicked();

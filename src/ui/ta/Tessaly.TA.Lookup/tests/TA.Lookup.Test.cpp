@@ -11,9 +11,7 @@
 #include "Lookup.Testing.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.Seed.h"
-#include "SQL.Clauses.h"
 #include "TA.OTRule.h"
-#include "Values.h"
 
 namespace {
 
@@ -93,21 +91,22 @@ TEST_F(TALookupTest, OvertimeRulesLeaveOutUnchangedGeneratedRules)
     EXPECT_EQ(Listed("Script.LP.AttendanceReward"), with(shippedRewards, { reward }));
 }
 
-// The action codes list what the screen's statement selects; before the
-// screen sets one, nothing; never a new entry.
-TEST_F(TALookupTest, ActionCodesFromTheScreensStatement)
+// The action codes list what the screen's rows source reads, asked again
+// each time; before the screen gives one, nothing; never a new entry.
+TEST_F(TALookupTest, ActionCodesFromTheScreensRowsSource)
 {
     const auto prop = TLookupFactory::NewLP(QStringLiteral("ActionCode.LP"));
     EXPECT_TRUE(prop->Rows(Broker())->IsEmpty());
     EXPECT_FALSE(prop->EntryAction());
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
-    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("TA_SESSION")));
-    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Code"), TValueString::New(QStringLiteral("NIGHT"))));
-    const auto query = Supports<ILookupProp_Query>(prop);
-    ASSERT_TRUE(query);
-    query->SetQuery(select);
+    const auto rows = Supports<ILookupProp_Rows>(prop);
+    ASSERT_TRUE(rows);
+    QString code = QStringLiteral("NIGHT");
+    rows->SetRowsSource([&code](const IDBConnectionPtr& connection) {
+        return connection->Open(QStringLiteral("SELECT Code, Description, IsDefault FROM TA_SESSION WHERE Code = ?"), { code });
+    });
     EXPECT_EQ(LookupKeysOf(prop, Broker()), QStringList({ "NIGHT" }));
+    code = QStringLiteral("NOSUCH");
+    EXPECT_TRUE(LookupKeysOf(prop, Broker()).isEmpty());
     EXPECT_EQ(prop->View(), "ActionCode.LF");
 }
 

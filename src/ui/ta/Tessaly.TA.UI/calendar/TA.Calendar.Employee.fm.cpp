@@ -145,7 +145,7 @@ void TfmCalendarEmployee::SetYear(int year)
 
 void TfmCalendarEmployee::LoadEmployees()
 {
-    FEmployees = TACalendarTools::YearEmployees(TAppSession::Broker(), FYear, FType == QLatin1Char('L'));
+    FEmployees = ReadCalendarYearEmployees(TAppSession::Broker(), FYear, FType == QLatin1Char('L'));
 }
 
 QString TfmCalendarEmployee::PageCaption(const QString& code) const
@@ -157,7 +157,7 @@ void TfmCalendarEmployee::RefreshGrid()
 {
     // Who has days in the year now.
     if (FType == QLatin1Char('C'))
-        FEmployees = TACalendarTools::YearEmployees(TAppSession::Broker(), FYear, false);
+        FEmployees = ReadCalendarYearEmployees(TAppSession::Broker(), FYear, false);
     FGrid->setUpdatesEnabled(false);
     FGrid->setRowCount(0);
     for (const TTACalendarEmployee& e : FEmployees) {

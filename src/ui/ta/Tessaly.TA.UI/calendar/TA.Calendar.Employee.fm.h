@@ -13,6 +13,7 @@
 
 #include "DataSnap.Session.h"
 #include "Dock.Site.h"
+#include "TA.Calendar.Employees.h"
 #include "TA.Calendar.Tools.h"
 
 class QSpinBox;

@@ -1,6 +1,6 @@
 #pragma once
 // What the calendar screens do to many employees' attendance calendars at
-// once, without their widgets: the employees of a year, and a run of the
+// once, without their widgets: a run of the
 // work-schedule processor over the checked employees' calendars of the year
 // (the wizard, "Copy From", "Clear All", the conflicts overwrite).
 //
@@ -22,20 +22,7 @@
 class IProgressSink;
 class QWidget;
 
-struct TTACalendarEmployee {
-    QString Code;
-    QString Name;
-    QString Branch, HRGroup, Department, Category, Project, Job, Task;
-    bool IsTraveller = false;
-    // The employee has calendar days in the year.
-    bool Scheduled = false;
-};
-
 namespace TACalendarTools {
-// The active employees of the year (joined by its end, not resigned before
-// its start), by code; travellers only when asked.
-std::vector<TTACalendarEmployee> YearEmployees(const IDataSnapBrokerPtr& broker, int year, bool travellersOnly);
-
 // The day type's name as the progress texts give it: "Rest Day", "Public
 // Holiday", "Work Schedule", the special-rate texts.
 QString DayTypeName(int dayType);

@@ -13,7 +13,7 @@
 #include "Dialog.Service.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
-#include "SQL.Clauses.h"
+#include "HR.Reads.h"
 
 namespace {
 enum TConflictColumn { ccCode, ccEmployee, ccOld, ccNew, ccRemark };
@@ -78,12 +78,8 @@ void TfmConflictEmp::SetDatas(const TConflicts& datas, const IDataSnapBrokerPtr&
     FDatas = datas;
     FSelected.clear();
     std::map<QString, QString> names;
-    if (const IDataSnapBrokerPtr broker = brokerGiven ? brokerGiven : TAppSession::Broker()) {
-        auto select = TSQLSelectClause::New();
-        select->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Name")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
-        for (const IDSPtr r = DataSnapReadConnection(*broker)->Open(select); !r->Eof(); r->Next())
-            names[r->Field(0)->AsString()] = r->Field(1)->IsNull() ? QString() : r->Field(1)->AsString();
-    }
+    if (const IDataSnapBrokerPtr broker = brokerGiven ? brokerGiven : TAppSession::Broker())
+        names = ReadEmployeeNames(*broker);
     const TDateTime today = TAppClock::Today();
     FGrid->setRowCount(0);
     for (const auto& [employee, conflicts] : FDatas)

@@ -1,0 +1,19 @@
+#include "Leave.Reads.h"
+
+#include "SQL.Clauses.h"
+#include "Values.h"
+
+IDSPtr ReadEmployeeLeaveTypes(const IDataSnapBroker& broker, const QString& employee)
+{
+    const auto on = [](const char* left, const char* right) {
+        return std::make_shared<TSQLEqualsPredicate>(QString::fromLatin1(left), TSQLOperand(QString::fromLatin1(right)));
+    };
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("C.Code")).AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.IsDefault"));
+    ISQLClausePtr from = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("LV_GROUP_DTL B")), on("A.LeaveGroup", "B.Code"));
+    from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE C")), on("B.LeaveType", "C.Code"));
+    s->AddFrom(from);
+    s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(employee)));
+    return DataSnapReadConnection(broker)->Open(s);
+}
