@@ -193,10 +193,10 @@ TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
     EXPECT_EQ(dialogs->Asked()[0].Buttons, qb_Yes | qb_No);
     EXPECT_EQ(dialogs->Texts()[0].toStdString(),
         "These files of the archive were imported before:\n"
-        "leave.application.txt, imported on 10/04/2024 14:03 by ADMIN\n"
-        "pending.allowance.csv, imported on 10/04/2024 14:03 by ADMIN\n"
-        "PENDING.OVERTIME.CSV, imported on 10/04/2024 14:03 by ADMIN\n"
-        "pending.wages.csv, imported on 10/04/2024 14:03 by ADMIN\n"
+        "leave.application.txt, imported on 10/04/2024 02:03 PM by ADMIN\n"
+        "pending.allowance.csv, imported on 10/04/2024 02:03 PM by ADMIN\n"
+        "PENDING.OVERTIME.CSV, imported on 10/04/2024 02:03 PM by ADMIN\n"
+        "pending.wages.csv, imported on 10/04/2024 02:03 PM by ADMIN\n"
         "Import them again? Their rows would then be in payroll twice.");
 
     // Through the form, the pending pay of the export alone (the leave
@@ -210,7 +210,7 @@ TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
     form.findChild<QLineEdit*>("edFile")->setText(FZip);
     form.findChild<QPushButton*>("btnOpen")->click();
     const QString asked = FormatResString(rc_ClickExportTakenBefore,
-        { QStringLiteral("pending.allowance.csv, imported on 10/04/2024 14:03 by ADMIN\npending.wages.csv, imported on 10/04/2024 14:03 by ADMIN") });
+        { QStringLiteral("pending.allowance.csv, imported on 10/04/2024 02:03 PM by ADMIN\npending.wages.csv, imported on 10/04/2024 02:03 PM by ADMIN") });
     dialogs->Answer(qb_No);
     form.findChild<QPushButton*>("btnExecute")->click();
     EXPECT_EQ(Counts(), once);
