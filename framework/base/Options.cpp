@@ -40,6 +40,11 @@ QString TDisplayFormat::DateTime()
     return Date() + u' ' + Time();
 }
 
+QString TDisplayFormat::ShortTime()
+{
+    return QStringLiteral("h:mm AP");
+}
+
 QString TDisplayFormat::DateTimeEntry()
 {
     return Date() + QStringLiteral(" HH:mm");

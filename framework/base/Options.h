@@ -20,6 +20,9 @@ public:
     static QString Date(); // 31/03/2024
     static QString Time(); // 08:30 AM
     static QString DateTime(); // 31/03/2024 08:30 AM
+    // The same clock without the hour's leading zero (9:05 AM), where a
+    // line holds many times, as the attendance summary's days do.
+    static QString ShortTime();
     // A date and time typed key by key into places of digits ("31/03/2024
     // 14:05"), and the hint of its shape in a box that takes it as text.
     static QString DateTimeEntry();
