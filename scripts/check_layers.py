@@ -43,7 +43,9 @@ years come from one list (LastYear of Payroll.MY.Processor.AddOn.h): no build
 file loops over a RANGE of years and no source walks the years to a literal
 last year; and every property of the employee record (IBO_HR_EMP) is a
 column of HR_EMP in the schema (or an option field its server module makes
-of one) and has its accessor reading that field.
+of one) and has its accessor reading that field. Dates and times show as
+TDisplayFormat names them: no other source spells "dd/MM/yyyy" or a clock
+time (see check_display_formats).
 """
 import os
 import re
@@ -303,6 +305,53 @@ def check_screen_data_layer(root):
     return faults
 
 
+def literals(text):
+    """(line, body) of each string literal of a source, comments left out."""
+    text = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)) if m.group(0).count('"') % 2 == 0 else m.group(0), text)
+    for m in LITERAL.finditer(text):
+        yield text.count("\n", 0, m.start()) + 1, m.group(2) if m.group(2) is not None else m.group(3)
+
+
+# Dates and times show as TDisplayFormat names them (DISPLAY_FORMAT_HOME):
+# no other source spells a display format of its own, the day-first date, a
+# clock time (of either clock, or in the "nn" spelling Qt does not read).
+# ISO texts and times with seconds are the layouts of files and messages
+# written for other programs. A literal that is such a layout although it
+# looks like a display format is named in DISPLAY_FORMAT_LAYOUTS with why.
+DISPLAY_FORMAT_HOME = "framework/base/Options.cpp"
+DISPLAY_FORMAT = re.compile(r"dd/MM/yyyy|\b(?:hh|HH):(?:mm|nn)\b(?!:ss)|\bh:mm\s*(?:AP|ap|AM|am)\b")
+DISPLAY_FORMAT_LAYOUTS = {
+    # The dates of an imported sheet, as the spreadsheets it comes from write them.
+    ("framework/app/App.DataImport.cpp", "dd/MM/yyyy"),
+    # The forms a time typed into a time box is read in, of either clock.
+    ("src/ui/ta/Tessaly.TA.UI/masters/TA.Time.Box.cpp", "h:mm AP"),
+    ("src/ui/ta/Tessaly.TA.UI/masters/TA.Time.Box.cpp", "h:mmAP"),
+    ("src/ui/ta/Tessaly.TA.UI/masters/TA.Time.Box.cpp", "hh:mm AP"),
+    ("src/ui/ta/Tessaly.TA.UI/masters/TA.Time.Box.cpp", "HH:mm"),
+    # The description the cloud's hourly leave is stored with, in its words.
+    ("src/tiers/cloud/Tessaly.Cloud/Payroll.Cloud.Leave.cpp", "hh:mmap"),
+}
+
+
+def display_formats_in(rel, text):
+    parts = rel.split(os.sep)
+    if rel == DISPLAY_FORMAT_HOME or rel.startswith(os.path.join("src", "verify")) or "tests" in parts or "testing" in parts:
+        return []
+    return [f"{rel}:{line} spells the display format \"{body}\": ask TDisplayFormat ({DISPLAY_FORMAT_HOME})"
+            for line, body in literals(text) if DISPLAY_FORMAT.search(body) and (rel.replace(os.sep, "/"), body) not in DISPLAY_FORMAT_LAYOUTS]
+
+
+def check_display_formats(root):
+    faults = []
+    for top in ("framework", "src"):
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            for n in sorted(names):
+                if n.endswith((".h", ".cpp", ".inc")):
+                    rel = os.path.relpath(os.path.join(folder, n), root)
+                    faults += display_formats_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
+    return faults
+
+
 # A declared link to a library of ours is used: a source of the target (or of
 # an object library it takes in), or a header of the target's own (beside its
 # sources or in a folder it includes from) that those include, includes a
@@ -468,6 +517,25 @@ def self_test():
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", '#include "SQL.Clauses.h"\n#include "DB.Firebird.h"\n', 0),
     ]
     wrong += [f"{rel}: {text.strip()}" for rel, text, n in screens if len(data_layer_uses_in(rel, text)) != n]
+    screen = os.path.join("src", "ui", "payroll", "Tessaly.Payroll.GUI", "Form.cpp")
+    formats = [
+        ('edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));', 1),
+        ('return t.toString(QStringLiteral("hh:mm AP"));', 1),
+        ('d->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));', 1),
+        ('columns.back().DisplayFormat = QStringLiteral("hh:nn ampm");', 1),
+        ('return at.toString(QStringLiteral("HH:mm"));', 1),
+        ('return at.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));', 0),
+        ('.SetRaw(8, now.toString(QStringLiteral("HH:mm:ss")))', 0),
+        ('return d.toString(QStringLiteral("ddMMyyyy"));', 0),
+        ('// shown "dd/MM/yyyy"', 0),
+        ('Column("TimeInMinute", "Time (h:mm)", false);', 0),
+        ('return d.toString(TDisplayFormat::Date());', 0),
+    ]
+    wrong += [f"{screen}: {text}" for text, n in formats if len(display_formats_in(screen, text)) != n]
+    wrong += [f"{rel}: a format judged where it may be spelt" for rel in (DISPLAY_FORMAT_HOME, os.path.join("src", "ui", "X", "tests", "Y.cpp"))
+              if display_formats_in(rel, 'QStringLiteral("dd/MM/yyyy")')]
+    if display_formats_in(os.path.join("src", "ui", "ta", "Tessaly.TA.UI", "masters", "TA.Time.Box.cpp"), '{ "HH:mm", "HH:MM" }') != []:
+        wrong.append("TA.Time.Box.cpp: a layout named with why judged a display format")
     for w in wrong:
         print(f"self-test: misjudged {w}")
     return 1 if wrong else 0
@@ -592,13 +660,13 @@ def main():
     faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root)
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
-              + check_guide(root) + check_statute_years(root) + check_employee_fields(root))
+              + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text, uses the statement builder or opens a connection; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text, uses the statement builder or opens a connection; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

@@ -1,6 +1,7 @@
-#include "Options.h"
 
 #include "Format.h"
+
+#include "Options.h"
 
 namespace {
 const std::map<QString, QString>& Defaults()
@@ -23,6 +24,41 @@ IAppOptionsPtr& CurrentRef()
     return current;
 }
 } // namespace
+
+QString TDisplayFormat::Date()
+{
+    return QStringLiteral("dd/MM/yyyy");
+}
+
+QString TDisplayFormat::Time()
+{
+    return QStringLiteral("hh:mm AP");
+}
+
+QString TDisplayFormat::DateTime()
+{
+    return Date() + u' ' + Time();
+}
+
+QString TDisplayFormat::ShortTime()
+{
+    return QStringLiteral("h:mm AP");
+}
+
+QString TDisplayFormat::DateTimeEntry()
+{
+    return Date() + QStringLiteral(" HH:mm");
+}
+
+QString TDisplayFormat::DateTimeHint()
+{
+    return QStringLiteral("dd/mm/yyyy hh:mm AM");
+}
+
+QString TDisplayFormat::HoursMinutes()
+{
+    return QStringLiteral("hh:mm");
+}
 
 QString TAppOptions::DefaultOf(const QString& key)
 {

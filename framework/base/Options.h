@@ -11,6 +11,27 @@
 
 #include "Intf.h"
 
+// How every screen and printed report shows a date and a time: the day
+// first, times of day on the 12-hour clock. Named here once so that no
+// screen spells its own; a file written for another program (a bank's, an
+// agency's, a CSV layout) keeps the layout its reader expects instead.
+class TDisplayFormat {
+public:
+    static QString Date(); // 31/03/2024
+    static QString Time(); // 08:30 AM
+    static QString DateTime(); // 31/03/2024 08:30 AM
+    // The same clock without the hour's leading zero (9:05 AM), where a
+    // line holds many times, as the attendance summary's days do.
+    static QString ShortTime();
+    // A date and time typed key by key into places of digits ("31/03/2024
+    // 14:05"), and the hint of its shape in a box that takes it as text.
+    static QString DateTimeEntry();
+    static QString DateTimeHint();
+    // A length of time under a day as hours and minutes (08:30), never a
+    // clock.
+    static QString HoursMinutes();
+};
+
 class IAppOptions : public virtual IInterface {
 public:
     virtual QString GetDisplayFormat(const QString& key) const = 0;

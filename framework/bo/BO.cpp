@@ -6,6 +6,7 @@
 #include "DB.FieldDefs.h"
 #include "Format.h"
 #include "Errors.h"
+#include "Options.h"
 
 // --- Data store -------------------------------------------------------------
 
@@ -311,7 +312,7 @@ QString BOValueText(IBO& bo, const QString& name, const TVariant& value)
         return value.AsString();
     if (def->DataType == TFieldType::Date || def->DataType == TFieldType::DateTime) {
         const TDateTime at = value.AsDateTime();
-        return at.IsNull() ? QString() : at.ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return at.IsNull() ? QString() : at.ToDate().toString(TDisplayFormat::Date());
     }
     if (def->DataType == TFieldType::Decimal)
         if (const QString pattern = FieldDisplayFormat(*def, store->Rows()->FieldMetadata(def->Name)); !pattern.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "App.ResStr.h"
 #include "DP.Catalog.h"
+#include "Options.h"
 
 #include <map>
 #include <mutex>
@@ -512,5 +513,5 @@ IMemDataSetPtr TDataProcessorProfile::New(const IDBConnectionPtr& connection)
 QString DPShortDate(TDateTime date)
 {
     const QDate d = date.IsNull() ? QDate(1899, 12, 30) : date.ToDate();
-    return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
+    return d.toString(TDisplayFormat::Date());
 }

@@ -15,6 +15,7 @@
 #include "Grid.Editors.h"
 #include "Grid.Model.h"
 #include "Date.Edit.h"
+#include "Options.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void TGridDelegate_Number::setModelData(QWidget* editor, QAbstractItemModel* mod
 // ---- dates
 
 TGridDelegate_Date::TGridDelegate_Date(const TGridColumn& column, QObject* parent)
-    : QStyledItemDelegate(parent), FFormat(column.DisplayFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : column.DisplayFormat)
+    : QStyledItemDelegate(parent), FFormat(column.DisplayFormat.isEmpty() ? TDisplayFormat::Date() : column.DisplayFormat)
 {
 }
 

@@ -14,6 +14,7 @@
 #include "Edit.Mask.h"
 #include "Errors.h"
 #include "Format.h"
+#include "Options.h"
 #include "ValueFormat.h"
 
 namespace {
@@ -59,8 +60,6 @@ QString GridDefaultNumberFormat(const TFieldDef& def)
         return QStringLiteral(",0");
     return QStringLiteral(",0.") + QString(def.Scale, QLatin1Char('0'));
 }
-
-const QString kGridDefaultDateFormat = QStringLiteral("dd/MM/yyyy");
 
 // Values of one kind compared in their kind; nulls first.
 int GridCompareValues(const TVariant& a, const TVariant& b)
@@ -308,11 +307,11 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
     case TFieldType::Boolean:
         return QString(); // drawn as a check box
     case TFieldType::Date:
-        return v.AsDateTime().ToDate().toString(column.DisplayFormat.isEmpty() ? kGridDefaultDateFormat : column.DisplayFormat);
+        return v.AsDateTime().ToDate().toString(column.DisplayFormat.isEmpty() ? TDisplayFormat::Date() : column.DisplayFormat);
     case TFieldType::Time:
-        return QTime::fromMSecsSinceStartOfDay(v.AsDateTime().TimeOfDayMs()).toString(column.DisplayFormat.isEmpty() ? QStringLiteral("hh:mm") : column.DisplayFormat);
+        return QTime::fromMSecsSinceStartOfDay(v.AsDateTime().TimeOfDayMs()).toString(column.DisplayFormat.isEmpty() ? TDisplayFormat::Time() : column.DisplayFormat);
     case TFieldType::DateTime:
-        return v.AsDateTime().ToDateTime().toString(column.DisplayFormat.isEmpty() ? kGridDefaultDateFormat + QStringLiteral(" hh:mm") : column.DisplayFormat);
+        return v.AsDateTime().ToDateTime().toString(column.DisplayFormat.isEmpty() ? TDisplayFormat::DateTime() : column.DisplayFormat);
     case TFieldType::Blob:
         return QString();
     default:
@@ -431,7 +430,7 @@ bool TGridModel::SetEditText(int row, int column, const QString& text)
                 break;
             case TFieldType::Date:
             case TFieldType::DateTime: {
-                QDate d = QDate::fromString(t, Column(column).DisplayFormat.isEmpty() ? kGridDefaultDateFormat : Column(column).DisplayFormat);
+                QDate d = QDate::fromString(t, Column(column).DisplayFormat.isEmpty() ? TDisplayFormat::Date() : Column(column).DisplayFormat);
                 if (!d.isValid())
                     d = QDate::fromString(t, Qt::ISODate);
                 if (!d.isValid())

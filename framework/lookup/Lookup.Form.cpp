@@ -7,6 +7,7 @@
 #include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 
 TLookupColumns LookupCodeColumns(const QString& defaultField, const QString& defaultCaption)
 {
@@ -73,7 +74,7 @@ QString TLookupRowsModel::Display(int row, const TLookupColumn& column) const
         return QString();
     // Dates as the program writes them everywhere else, not as ISO text.
     if (v.GetKind() == TVariant::Kind::DateTime)
-        return v.AsDateTime().IsNull() ? QString() : v.AsDateTime().ToDate().toString(column.DisplayFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : column.DisplayFormat);
+        return v.AsDateTime().IsNull() ? QString() : v.AsDateTime().ToDate().toString(column.DisplayFormat.isEmpty() ? TDisplayFormat::Date() : column.DisplayFormat);
     if (column.DisplayFormat.isEmpty())
         return v.AsString();
     return FormatFloat(column.DisplayFormat, v.AsBcd().ToExact());

@@ -369,321 +369,419 @@ QString TReportRenderer::GroupValue(const QString& field, int row) const
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi)
-{
-    const TReportTemplate& t = FTemplate;
-    const QSizeF pageMm = ReportPageMm(t);
-    const auto px = [dpi](qreal mm) { return mm * dpi / 25.4; };
-    qreal footerHeight = 0;
-    for (const auto& b : t.Bands)
-        if (b.BandKind == TReportBand::Kind::Footer)
-            footerHeight += b.Height;
-    const qreal bottom = pageMm.height() - t.Margin - footerHeight;
+// One lay-out of the pages: where the walk stands (the page, its painter,
+// the height drawn) and how each kind of band is drawn there.
+class TReportRenderer::TWalk {
+public:
+    TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi);
+    // The pages laid out; answers their number.
+    int Run();
 
-    int page = -1;
-    QPainter* painter = nullptr;
-    qreal y = 0;
-
-    const auto drawItems = [&](const std::vector<TReportItem>& items, qreal top) {
-        if (!painter)
-            return;
-        for (const auto& item : items) {
-            const qreal x = t.Margin + item.X;
-            switch (item.ItemKind) {
-            case TReportItem::Kind::Line:
-                painter->setPen(QPen(Qt::black, px(0.2)));
-                painter->drawLine(QPointF(px(x), px(top + item.Y)), QPointF(px(t.Margin + item.W), px(top + item.H)));
-                break;
-            case TReportItem::Kind::Box:
-                painter->setPen(QPen(Qt::black, px(0.2)));
-                painter->drawRect(QRectF(px(x), px(top + item.Y), px(item.W), px(item.H)));
-                break;
-            case TReportItem::Kind::Image: {
-                const QImage image = ReportFieldImage(FItems, item.Field);
-                if (image.isNull())
-                    break;
-                const QRectF box(px(x), px(top + item.Y), px(item.W), px(item.H));
-                QSizeF size = image.size();
-                size.scale(box.size(), Qt::KeepAspectRatio);
-                QRectF target(QPointF(), size);
-                target.moveCenter(box.center());
-                painter->setRenderHint(QPainter::SmoothPixmapTransform);
-                painter->drawImage(target, image);
-                break;
-            }
-            case TReportItem::Kind::Text: {
-                const QString text = ItemText(item);
-                if (text.isEmpty())
-                    break;
-                painter->setFont(ReportFont(t, item.Size, item.Bold));
-                painter->setPen(Qt::black);
-                const int flags = item.Wrap ? int(item.Align | Qt::AlignTop) | Qt::TextWordWrap : int(item.Align | Qt::AlignVCenter) | Qt::TextSingleLine;
-                painter->drawText(QRectF(px(x), px(top + item.Y), px(item.W), px(item.H)), flags, text);
-                break;
-            }
-            }
-        }
-    };
-    const auto endPage = [&] {
-        if (page < 0)
-            return;
-        qreal top = bottom;
-        for (const auto& b : t.Bands)
-            if (b.BandKind == TReportBand::Kind::Footer) {
-                drawItems(b.Items, top);
-                top += b.Height;
-            }
-    };
+private:
+    qreal Px(qreal mm) const { return mm * FDpi / 25.4; }
+    void DrawItems(const std::vector<TReportItem>& items, qreal top);
     // The columns run on across pages: what a page of them shows, a
     // caption, a value or a total of each, right-aligned in its cell.
-    const QStringList columnFields = ColumnFields();
-    const int perPage = std::max(1, int((pageMm.width() - 2 * t.Margin - t.ColumnX + 0.001) / t.ColumnWidth));
     enum class TCells { Captions, Values, Totals };
-    const auto drawCells = [&](const TReportBand& b, qreal top, TCells cells) {
-        if (!painter)
-            return;
-        painter->setFont(ReportFont(t, 0, cells != TCells::Values));
-        painter->setPen(Qt::black);
-        const IMemDataSetPtr header = FItems.Find(t.ColumnHeader);
-        for (int c = FColumnFirst; c < FColumnEnd; ++c) {
-            const QString& field = columnFields[c];
-            QString text;
-            if (cells == TCells::Captions) {
-                header->First();
-                text = header->FieldByName(field)->AsString();
-            } else if (cells == TCells::Values)
-                text = FieldText(t.Master + u'.' + field, t.ColumnDisplay, QString());
-            else if (FTotalRows)
-                text = AggregateText(TReportItem::Aggregate::Sum, t.Master + u'.' + field, t.ColumnDisplay, QString(), *FTotalRows);
-            const qreal x = t.Margin + t.ColumnX + (c - FColumnFirst) * t.ColumnWidth;
-            const QRectF cell(px(x), px(top), px(t.ColumnWidth - 1), px(b.Height));
-            if (cells == TCells::Captions) {
-                // A caption's longest word fits its cell whole: a smaller
-                // letter rather than a word cut ("Remuneration").
-                QFont font = ReportFont(t, 0, true);
-                const auto widest = [&](const QFont& f) {
-                    const QFontMetricsF m(f, painter->device());
-                    qreal w = 0;
-                    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-                        w = std::max(w, m.horizontalAdvance(word));
-                    return w;
-                };
-                while (font.pointSizeF() > 5 && widest(font) > cell.width())
-                    font.setPointSizeF(font.pointSizeF() - 0.5);
-                painter->setFont(font);
-            }
-            painter->drawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
-            if (cells == TCells::Captions)
-                painter->setFont(ReportFont(t, 0, true));
-        }
-    };
-    const auto startPage = [&] {
-        endPage();
-        painter = newPage(++page);
-        FPage = page + 1;
-        y = t.Margin;
-        for (const auto& b : t.Bands)
-            if (b.BandKind == TReportBand::Kind::Page) {
-                drawItems(b.Items, y);
-                y += b.Height;
-            }
-        for (const auto& b : t.Bands)
-            if (b.BandKind == TReportBand::Kind::ColumnHeader) {
-                drawItems(b.Items, y);
-                drawCells(b, y, TCells::Captions);
-                y += b.Height;
-            }
-    };
-    const auto room = [&](qreal h) {
-        if (y + h > bottom + 0.001)
-            startPage();
-    };
+    void DrawCells(const TReportBand& b, qreal top, TCells cells);
+    // The page's footers at its foot.
+    void EndPage();
+    // A new page with its page and column headers.
+    void StartPage();
+    // A new page when the band's height does not fit on this one.
+    void Room(qreal h);
     // A band drawn once over rows: a group's footer, the summary.
-    const auto drawTotals = [&](const TReportBand& b, const std::vector<int>& over) {
-        room(b.Height);
-        FTotalRows = &over;
-        drawItems(b.Items, y);
-        if (!t.ColumnPrefix.isEmpty())
-            drawCells(b, y, TCells::Totals);
-        FTotalRows = nullptr;
-        y += b.Height;
-    };
+    void DrawTotals(const TReportBand& b, const std::vector<int>& over);
+    // The master row's groups that start (from the first that changes) and
+    // end (inner footers first) at its place among the rows printed.
+    void DrawGroupHeaders(size_t at);
+    void DrawGroupFooters(size_t at, std::vector<std::vector<int>>& groupRows);
+    // A band of the master row.
+    void DrawBand(const TReportBand& b, int row);
+    void DrawDetail(const TReportBand& b);
+    void DrawDetailFooter(const TReportBand& b);
+    void DrawPairs(const TReportBand& b);
+    void DrawLists(const TReportBand& b);
+    using TCellTexts = std::vector<std::vector<std::pair<QString, QString>>>;
+    void DrawListRow(const TReportBand& b, const TCellTexts& cells, size_t r, bool bold, bool rule);
 
-    const IMemDataSetPtr master = FItems.Get(t.Master);
-    std::vector<int> rows = FRows;
-    if (rows.empty())
-        for (int i = 0; i < master->RecordCount(); ++i)
-            rows.push_back(i);
-    std::vector<const TReportBand*> groupHeaders, groupFooters;
-    for (const auto& b : t.Bands)
+    TReportRenderer& FRenderer;
+    const TReportTemplate& FT;
+    const std::function<QPainter*(int page)>& FNewPage;
+    const qreal FDpi;
+    const QSizeF FPageMm;
+    qreal FBottom = 0;
+    int FPageAt = -1;
+    QPainter* FPainter = nullptr;
+    qreal FY = 0;
+    QStringList FColumnFields;
+    int FPerPage = 1;
+    IMemDataSetPtr FMaster;
+    std::vector<int> FRows;
+    std::vector<const TReportBand*> FGroupHeaders, FGroupFooters;
+};
+
+TReportRenderer::TWalk::TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi)
+    : FRenderer(renderer)
+    , FT(renderer.FTemplate)
+    , FNewPage(newPage)
+    , FDpi(dpi)
+    , FPageMm(ReportPageMm(renderer.FTemplate))
+{
+    qreal footerHeight = 0;
+    for (const auto& b : FT.Bands)
+        if (b.BandKind == TReportBand::Kind::Footer)
+            footerHeight += b.Height;
+    FBottom = FPageMm.height() - FT.Margin - footerHeight;
+    FColumnFields = FRenderer.ColumnFields();
+    FPerPage = std::max(1, int((FPageMm.width() - 2 * FT.Margin - FT.ColumnX + 0.001) / FT.ColumnWidth));
+}
+
+void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qreal top)
+{
+    if (!FPainter)
+        return;
+    for (const auto& item : items) {
+        const qreal x = FT.Margin + item.X;
+        switch (item.ItemKind) {
+        case TReportItem::Kind::Line:
+            FPainter->setPen(QPen(Qt::black, Px(0.2)));
+            FPainter->drawLine(QPointF(Px(x), Px(top + item.Y)), QPointF(Px(FT.Margin + item.W), Px(top + item.H)));
+            break;
+        case TReportItem::Kind::Box:
+            FPainter->setPen(QPen(Qt::black, Px(0.2)));
+            FPainter->drawRect(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)));
+            break;
+        case TReportItem::Kind::Image: {
+            const QImage image = ReportFieldImage(FRenderer.FItems, item.Field);
+            if (image.isNull())
+                break;
+            const QRectF box(Px(x), Px(top + item.Y), Px(item.W), Px(item.H));
+            QSizeF size = image.size();
+            size.scale(box.size(), Qt::KeepAspectRatio);
+            QRectF target(QPointF(), size);
+            target.moveCenter(box.center());
+            FPainter->setRenderHint(QPainter::SmoothPixmapTransform);
+            FPainter->drawImage(target, image);
+            break;
+        }
+        case TReportItem::Kind::Text: {
+            const QString text = FRenderer.ItemText(item);
+            if (text.isEmpty())
+                break;
+            FPainter->setFont(ReportFont(FT, item.Size, item.Bold));
+            FPainter->setPen(Qt::black);
+            const int flags = item.Wrap ? int(item.Align | Qt::AlignTop) | Qt::TextWordWrap : int(item.Align | Qt::AlignVCenter) | Qt::TextSingleLine;
+            FPainter->drawText(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)), flags, text);
+            break;
+        }
+        }
+    }
+}
+
+void TReportRenderer::TWalk::EndPage()
+{
+    if (FPageAt < 0)
+        return;
+    qreal top = FBottom;
+    for (const auto& b : FT.Bands)
+        if (b.BandKind == TReportBand::Kind::Footer) {
+            DrawItems(b.Items, top);
+            top += b.Height;
+        }
+}
+
+void TReportRenderer::TWalk::DrawCells(const TReportBand& b, qreal top, TCells cells)
+{
+    if (!FPainter)
+        return;
+    FPainter->setFont(ReportFont(FT, 0, cells != TCells::Values));
+    FPainter->setPen(Qt::black);
+    const IMemDataSetPtr header = FRenderer.FItems.Find(FT.ColumnHeader);
+    for (int c = FRenderer.FColumnFirst; c < FRenderer.FColumnEnd; ++c) {
+        const QString& field = FColumnFields[c];
+        QString text;
+        if (cells == TCells::Captions) {
+            header->First();
+            text = header->FieldByName(field)->AsString();
+        } else if (cells == TCells::Values)
+            text = FRenderer.FieldText(FT.Master + u'.' + field, FT.ColumnDisplay, QString());
+        else if (FRenderer.FTotalRows)
+            text = FRenderer.AggregateText(TReportItem::Aggregate::Sum, FT.Master + u'.' + field, FT.ColumnDisplay, QString(), *FRenderer.FTotalRows);
+        const qreal x = FT.Margin + FT.ColumnX + (c - FRenderer.FColumnFirst) * FT.ColumnWidth;
+        const QRectF cell(Px(x), Px(top), Px(FT.ColumnWidth - 1), Px(b.Height));
+        if (cells == TCells::Captions) {
+            // A caption's longest word fits its cell whole: a smaller
+            // letter rather than a word cut ("Remuneration").
+            QFont font = ReportFont(FT, 0, true);
+            const auto widest = [&](const QFont& f) {
+                const QFontMetricsF m(f, FPainter->device());
+                qreal w = 0;
+                for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                    w = std::max(w, m.horizontalAdvance(word));
+                return w;
+            };
+            while (font.pointSizeF() > 5 && widest(font) > cell.width())
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+            FPainter->setFont(font);
+        }
+        FPainter->drawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+        if (cells == TCells::Captions)
+            FPainter->setFont(ReportFont(FT, 0, true));
+    }
+}
+
+void TReportRenderer::TWalk::StartPage()
+{
+    EndPage();
+    FPainter = FNewPage(++FPageAt);
+    FRenderer.FPage = FPageAt + 1;
+    FY = FT.Margin;
+    for (const auto& b : FT.Bands)
+        if (b.BandKind == TReportBand::Kind::Page) {
+            DrawItems(b.Items, FY);
+            FY += b.Height;
+        }
+    for (const auto& b : FT.Bands)
+        if (b.BandKind == TReportBand::Kind::ColumnHeader) {
+            DrawItems(b.Items, FY);
+            DrawCells(b, FY, TCells::Captions);
+            FY += b.Height;
+        }
+}
+
+void TReportRenderer::TWalk::Room(qreal h)
+{
+    if (FY + h > FBottom + 0.001)
+        StartPage();
+}
+
+void TReportRenderer::TWalk::DrawTotals(const TReportBand& b, const std::vector<int>& over)
+{
+    Room(b.Height);
+    FRenderer.FTotalRows = &over;
+    DrawItems(b.Items, FY);
+    if (!FT.ColumnPrefix.isEmpty())
+        DrawCells(b, FY, TCells::Totals);
+    FRenderer.FTotalRows = nullptr;
+    FY += b.Height;
+}
+
+int TReportRenderer::TWalk::Run()
+{
+    FMaster = FRenderer.FItems.Get(FT.Master);
+    FRows = FRenderer.FRows;
+    if (FRows.empty())
+        for (int i = 0; i < FMaster->RecordCount(); ++i)
+            FRows.push_back(i);
+    for (const auto& b : FT.Bands)
         if (b.BandKind == TReportBand::Kind::GroupHeader)
-            groupHeaders.push_back(&b);
+            FGroupHeaders.push_back(&b);
         else if (b.BandKind == TReportBand::Kind::GroupFooter)
-            groupFooters.push_back(&b);
+            FGroupFooters.push_back(&b);
     // Without columns one pass; with them one pass per page of columns,
     // each starting on a page of its own.
-    const int columnPages = t.ColumnPrefix.isEmpty() ? 1 : std::max(1, int((columnFields.size() + perPage - 1) / perPage));
+    const int columnPages = FT.ColumnPrefix.isEmpty() ? 1 : std::max(1, int((FColumnFields.size() + FPerPage - 1) / FPerPage));
     for (int columnPage = 0; columnPage < columnPages; ++columnPage) {
-        FColumnFirst = std::min(int(columnFields.size()), columnPage * perPage);
-        FColumnEnd = std::min(int(columnFields.size()), FColumnFirst + perPage);
+        FRenderer.FColumnFirst = std::min(int(FColumnFields.size()), columnPage * FPerPage);
+        FRenderer.FColumnEnd = std::min(int(FColumnFields.size()), FRenderer.FColumnFirst + FPerPage);
         if (columnPage > 0)
-            startPage();
-        std::vector<std::vector<int>> groupRows(groupFooters.size());
-        for (size_t at = 0; at < rows.size(); ++at) {
-            const int row = rows[at];
-            // A group starts where its value (or an outer group's) changes.
-            size_t firstHeader = groupHeaders.size();
-            for (size_t g = 0; g < groupHeaders.size(); ++g)
-                if (at == 0 || GroupValue(groupHeaders[g]->GroupField, row) != GroupValue(groupHeaders[g]->GroupField, rows[at - 1])) {
-                    firstHeader = g;
-                    break;
-                }
-            master->SetRecNo(row);
-            if (page < 0 || t.PagePerRecord)
-                startPage();
-            for (size_t g = firstHeader; g < groupHeaders.size(); ++g) {
-                room(groupHeaders[g]->Height);
-                master->SetRecNo(row);
-                drawItems(groupHeaders[g]->Items, y);
-                y += groupHeaders[g]->Height;
-            }
+            StartPage();
+        std::vector<std::vector<int>> groupRows(FGroupFooters.size());
+        for (size_t at = 0; at < FRows.size(); ++at) {
+            const int row = FRows[at];
+            DrawGroupHeaders(at);
             for (auto& r : groupRows)
                 r.push_back(row);
-            master->SetRecNo(row);
-            for (const auto& b : t.Bands) {
-                switch (b.BandKind) {
-                case TReportBand::Kind::Master:
-                    room(b.Height);
-                    drawItems(b.Items, y);
-                    y += b.Height;
-                    break;
-                case TReportBand::Kind::Detail: {
-                    const IMemDataSetPtr ds = FItems.Find(b.DataSet);
-                    if (!ds)
-                        break;
-                    for (ds->First(); !ds->Eof(); ds->Next()) {
-                        if (!RowShown(b))
-                            continue;
-                        room(b.Height);
-                        drawItems(b.Items, y);
-                        y += b.Height;
-                    }
-                    ds->First();
-                    break;
-                }
-                case TReportBand::Kind::DetailFooter: {
-                    const IMemDataSetPtr ds = FItems.Find(b.DataSet);
-                    if (!ds)
-                        break;
-                    room(b.Height);
-                    FTotalDetail = ds;
-                    FTotalBand = &b;
-                    drawItems(b.Items, y);
-                    FTotalDetail.reset();
-                    FTotalBand = nullptr;
-                    y += b.Height;
-                    break;
-                }
-                case TReportBand::Kind::Pairs: {
-                    const auto shown = ShownPairs(b.Pairs, b, b.Negate);
-                    const qreal width = (pageMm.width() - 2 * t.Margin) / b.Columns;
-                    for (size_t i = 0; i < shown.size(); i += size_t(b.Columns)) {
-                        room(b.Height);
-                        if (painter) {
-                            painter->setFont(ReportFont(t, 0, false));
-                            painter->setPen(Qt::black);
-                            for (size_t c = 0; c < size_t(b.Columns) && i + c < shown.size(); ++c) {
-                                // A gap between cells; the last one ends at the
-                                // margin, under the amounts of a band above.
-                                const qreal x = t.Margin + c * width;
-                                const qreal w = c + 1 == size_t(b.Columns) ? width : width - 6;
-                                const QRectF cell(px(x), px(y), px(w), px(b.Height));
-                                painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
-                                painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
-                            }
-                        }
-                        y += b.Height;
-                    }
-                    break;
-                }
-                case TReportBand::Kind::Lists: {
-                    std::vector<std::vector<std::pair<QString, QString>>> rows, totals;
-                    size_t rowCount = 0, totalCount = 0;
-                    for (const TReportList& list : b.Lists) {
-                        const bool negate = list.Negate.value_or(b.Negate);
-                        rows.push_back(ShownPairs(list.Pairs, b, negate));
-                        // Totals are written even when zero: a payslip's total
-                        // of deductions reads 0.00, it does not vanish.
-                        TReportBand always = b;
-                        always.SkipZero = false;
-                        totals.push_back(ShownPairs(list.Totals, always, negate));
-                        rowCount = std::max(rowCount, rows.back().size());
-                        totalCount = std::max(totalCount, totals.back().size());
-                    }
-                    const auto drawRow = [&](const std::vector<std::vector<std::pair<QString, QString>>>& cells, size_t r, bool bold, bool rule) {
-                        room(b.Height);
-                        if (painter) {
-                            painter->setFont(ReportFont(t, 0, bold));
-                            for (size_t l = 0; l < b.Lists.size(); ++l) {
-                                const TReportList& list = b.Lists[l];
-                                const qreal x = t.Margin + list.X;
-                                if (rule) {
-                                    painter->setPen(QPen(Qt::black, px(0.2)));
-                                    painter->drawLine(QPointF(px(x), px(y)), QPointF(px(x + list.W), px(y)));
-                                }
-                                if (r >= cells[l].size())
-                                    continue;
-                                painter->setPen(Qt::black);
-                                const QRectF cell(px(x), px(y), px(list.W), px(b.Height));
-                                painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
-                                painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
-                            }
-                        }
-                        y += b.Height;
-                    };
-                    for (size_t r = 0; r < rowCount; ++r)
-                        drawRow(rows, r, false, false);
-                    for (size_t r = 0; r < totalCount; ++r)
-                        drawRow(totals, r, true, r == 0);
-                    break;
-                }
-                case TReportBand::Kind::Columns:
-                    room(b.Height);
-                    master->SetRecNo(row);
-                    drawItems(b.Items, y);
-                    drawCells(b, y, TCells::Values);
-                    y += b.Height;
-                    break;
-                case TReportBand::Kind::Page:
-                case TReportBand::Kind::Footer:
-                case TReportBand::Kind::GroupHeader:
-                case TReportBand::Kind::GroupFooter:
-                case TReportBand::Kind::Summary:
-                case TReportBand::Kind::ColumnHeader:
-                    break;
-                }
-            }
-            // A group ends where the next row's value (or an outer group's)
-            // differs; inner footers come first.
-            size_t firstFooter = groupFooters.size();
-            for (size_t g = 0; g < groupFooters.size(); ++g)
-                if (at + 1 == rows.size() || GroupValue(groupFooters[g]->GroupField, row) != GroupValue(groupFooters[g]->GroupField, rows[at + 1])) {
-                    firstFooter = g;
-                    break;
-                }
-            for (size_t g = groupFooters.size(); g-- > firstFooter;) {
-                master->SetRecNo(row);
-                drawTotals(*groupFooters[g], groupRows[g]);
-                groupRows[g].clear();
+            FMaster->SetRecNo(row);
+            for (const auto& b : FT.Bands)
+                DrawBand(b, row);
+            DrawGroupFooters(at, groupRows);
+        }
+        for (const auto& b : FT.Bands)
+            if (b.BandKind == TReportBand::Kind::Summary && FPageAt >= 0)
+                DrawTotals(b, FRows);
+    }
+    if (FPageAt >= 0)
+        EndPage();
+    return FPageAt + 1;
+}
+
+void TReportRenderer::TWalk::DrawGroupHeaders(size_t at)
+{
+    const int row = FRows[at];
+    // A group starts where its value (or an outer group's) changes.
+    size_t firstHeader = FGroupHeaders.size();
+    for (size_t g = 0; g < FGroupHeaders.size(); ++g)
+        if (at == 0 || FRenderer.GroupValue(FGroupHeaders[g]->GroupField, row) != FRenderer.GroupValue(FGroupHeaders[g]->GroupField, FRows[at - 1])) {
+            firstHeader = g;
+            break;
+        }
+    FMaster->SetRecNo(row);
+    if (FPageAt < 0 || FT.PagePerRecord)
+        StartPage();
+    for (size_t g = firstHeader; g < FGroupHeaders.size(); ++g) {
+        Room(FGroupHeaders[g]->Height);
+        FMaster->SetRecNo(row);
+        DrawItems(FGroupHeaders[g]->Items, FY);
+        FY += FGroupHeaders[g]->Height;
+    }
+}
+
+void TReportRenderer::TWalk::DrawGroupFooters(size_t at, std::vector<std::vector<int>>& groupRows)
+{
+    const int row = FRows[at];
+    // A group ends where the next row's value (or an outer group's)
+    // differs; inner footers come first.
+    size_t firstFooter = FGroupFooters.size();
+    for (size_t g = 0; g < FGroupFooters.size(); ++g)
+        if (at + 1 == FRows.size() || FRenderer.GroupValue(FGroupFooters[g]->GroupField, row) != FRenderer.GroupValue(FGroupFooters[g]->GroupField, FRows[at + 1])) {
+            firstFooter = g;
+            break;
+        }
+    for (size_t g = FGroupFooters.size(); g-- > firstFooter;) {
+        FMaster->SetRecNo(row);
+        DrawTotals(*FGroupFooters[g], groupRows[g]);
+        groupRows[g].clear();
+    }
+}
+
+void TReportRenderer::TWalk::DrawBand(const TReportBand& b, int row)
+{
+    switch (b.BandKind) {
+    case TReportBand::Kind::Master:
+        Room(b.Height);
+        DrawItems(b.Items, FY);
+        FY += b.Height;
+        break;
+    case TReportBand::Kind::Detail:
+        DrawDetail(b);
+        break;
+    case TReportBand::Kind::DetailFooter:
+        DrawDetailFooter(b);
+        break;
+    case TReportBand::Kind::Pairs:
+        DrawPairs(b);
+        break;
+    case TReportBand::Kind::Lists:
+        DrawLists(b);
+        break;
+    case TReportBand::Kind::Columns:
+        Room(b.Height);
+        FMaster->SetRecNo(row);
+        DrawItems(b.Items, FY);
+        DrawCells(b, FY, TCells::Values);
+        FY += b.Height;
+        break;
+    case TReportBand::Kind::Page:
+    case TReportBand::Kind::Footer:
+    case TReportBand::Kind::GroupHeader:
+    case TReportBand::Kind::GroupFooter:
+    case TReportBand::Kind::Summary:
+    case TReportBand::Kind::ColumnHeader:
+        break;
+    }
+}
+
+void TReportRenderer::TWalk::DrawDetail(const TReportBand& b)
+{
+    const IMemDataSetPtr ds = FRenderer.FItems.Find(b.DataSet);
+    if (!ds)
+        return;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (!FRenderer.RowShown(b))
+            continue;
+        Room(b.Height);
+        DrawItems(b.Items, FY);
+        FY += b.Height;
+    }
+    ds->First();
+}
+
+void TReportRenderer::TWalk::DrawDetailFooter(const TReportBand& b)
+{
+    const IMemDataSetPtr ds = FRenderer.FItems.Find(b.DataSet);
+    if (!ds)
+        return;
+    Room(b.Height);
+    FRenderer.FTotalDetail = ds;
+    FRenderer.FTotalBand = &b;
+    DrawItems(b.Items, FY);
+    FRenderer.FTotalDetail.reset();
+    FRenderer.FTotalBand = nullptr;
+    FY += b.Height;
+}
+
+void TReportRenderer::TWalk::DrawPairs(const TReportBand& b)
+{
+    const auto shown = FRenderer.ShownPairs(b.Pairs, b, b.Negate);
+    const qreal width = (FPageMm.width() - 2 * FT.Margin) / b.Columns;
+    for (size_t i = 0; i < shown.size(); i += size_t(b.Columns)) {
+        Room(b.Height);
+        if (FPainter) {
+            FPainter->setFont(ReportFont(FT, 0, false));
+            FPainter->setPen(Qt::black);
+            for (size_t c = 0; c < size_t(b.Columns) && i + c < shown.size(); ++c) {
+                // A gap between cells; the last one ends at the margin,
+                // under the amounts of a band above.
+                const qreal x = FT.Margin + c * width;
+                const qreal w = c + 1 == size_t(b.Columns) ? width : width - 6;
+                const QRectF cell(Px(x), Px(FY), Px(w), Px(b.Height));
+                FPainter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
+                FPainter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
             }
         }
-        for (const auto& b : t.Bands)
-            if (b.BandKind == TReportBand::Kind::Summary && page >= 0)
-                drawTotals(b, rows);
+        FY += b.Height;
     }
-    if (page >= 0)
-        endPage();
-    return page + 1;
+}
+
+void TReportRenderer::TWalk::DrawLists(const TReportBand& b)
+{
+    TCellTexts rows, totals;
+    size_t rowCount = 0, totalCount = 0;
+    for (const TReportList& list : b.Lists) {
+        const bool negate = list.Negate.value_or(b.Negate);
+        rows.push_back(FRenderer.ShownPairs(list.Pairs, b, negate));
+        // Totals are written even when zero: a payslip's total of
+        // deductions reads 0.00, it does not vanish.
+        TReportBand always = b;
+        always.SkipZero = false;
+        totals.push_back(FRenderer.ShownPairs(list.Totals, always, negate));
+        rowCount = std::max(rowCount, rows.back().size());
+        totalCount = std::max(totalCount, totals.back().size());
+    }
+    for (size_t r = 0; r < rowCount; ++r)
+        DrawListRow(b, rows, r, false, false);
+    for (size_t r = 0; r < totalCount; ++r)
+        DrawListRow(b, totals, r, true, r == 0);
+}
+
+void TReportRenderer::TWalk::DrawListRow(const TReportBand& b, const TCellTexts& cells, size_t r, bool bold, bool rule)
+{
+    Room(b.Height);
+    if (FPainter) {
+        FPainter->setFont(ReportFont(FT, 0, bold));
+        for (size_t l = 0; l < b.Lists.size(); ++l) {
+            const TReportList& list = b.Lists[l];
+            const qreal x = FT.Margin + list.X;
+            if (rule) {
+                FPainter->setPen(QPen(Qt::black, Px(0.2)));
+                FPainter->drawLine(QPointF(Px(x), Px(FY)), QPointF(Px(x + list.W), Px(FY)));
+            }
+            if (r >= cells[l].size())
+                continue;
+            FPainter->setPen(Qt::black);
+            const QRectF cell(Px(x), Px(FY), Px(list.W), Px(b.Height));
+            FPainter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
+            FPainter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
+        }
+    }
+    FY += b.Height;
+}
+
+int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi)
+{
+    return TWalk(*this, newPage, dpi).Run();
 }
 
 int TReportRenderer::Print(QPagedPaintDevice& device)

@@ -51,6 +51,7 @@ private:
     // Lays the pages out; each new page asks the callback for its painter
     // (none: the page is laid out but not drawn).
     int Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi);
+    class TWalk;
     // The caption and text of each pair shown (those of a zero amount left
     // out where the band or the pair says so).
     std::vector<std::pair<QString, QString>> ShownPairs(const std::vector<TReportPair>& pairs, const TReportBand& band, bool negate) const;

@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "App.Clock.h"
+#include "Options.h"
 
 namespace DateEdit {
 
@@ -319,13 +320,13 @@ TDateEdit::TDateEdit(QWidget* parent)
     : QDateEdit(parent)
 {
     // The day first, as the program writes dates everywhere.
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setDisplayFormat(TDisplayFormat::Date());
 }
 
 TDateEdit::TDateEdit(const QDate& date, QWidget* parent)
     : QDateEdit(date, parent)
 {
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setDisplayFormat(TDisplayFormat::Date());
 }
 
 void TDateEdit::keyPressEvent(QKeyEvent* event)
@@ -359,7 +360,7 @@ QDateTime TDateEdit::dateTimeFromText(const QString& text) const
 TDateTimeEdit::TDateTimeEdit(const QDateTime& dateTime, QWidget* parent)
     : QDateTimeEdit(dateTime, parent)
 {
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+    setDisplayFormat(TDisplayFormat::DateTimeEntry());
 }
 
 void TDateTimeEdit::keyPressEvent(QKeyEvent* event)

@@ -16,6 +16,7 @@
 #include "Format.h"
 #include "DataSnap.Errors.h"
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "UI.ResStr.h"
 
 namespace {
@@ -96,7 +97,7 @@ TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const 
     if (typed.isEmpty())
         return TVariant();
     if (type == TFieldType::Date || type == TFieldType::DateTime) {
-        QDate date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+        QDate date = QDate::fromString(typed, TDisplayFormat::Date());
         if (!date.isValid())
             date = QDate::fromString(typed, QStringLiteral("d/M/yyyy"));
         if (!date.isValid())
@@ -123,7 +124,7 @@ TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const 
     if (type == TFieldType::Date || type == TFieldType::DateTime) {
         QDate d = QDate::fromString(typed.left(10), Qt::ISODate);
         if (!d.isValid())
-            d = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+            d = QDate::fromString(typed, TDisplayFormat::Date());
         if (!d.isValid())
             throw EUserError(FormatResString(rc_EntryNotADate, { typed }));
         return TVariant(TDateTime::FromDate(d));
@@ -146,7 +147,7 @@ QString TEntryFormBinder::TextOf(IBO& record, const QString& field)
         if (at.IsNull())
             return QString();
         const QTime time = QTime::fromMSecsSinceStartOfDay(int(at.TimeOfDayMs()));
-        return at.ToDate().toString(QStringLiteral("dd/MM/yyyy")) + (time.msecsSinceStartOfDay() != 0 ? time.toString(QStringLiteral(" hh:mm")) : QString());
+        return time.msecsSinceStartOfDay() != 0 ? at.ToDateTime().toString(TDisplayFormat::DateTime()) : at.ToDate().toString(TDisplayFormat::Date());
     }
     if (def->DataType == TFieldType::Decimal) {
         QString pattern = FieldDisplayFormat(*def, record.DataStore()->Rows()->FieldMetadata(def->Name));

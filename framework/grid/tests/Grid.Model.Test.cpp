@@ -160,6 +160,24 @@ TEST_F(GridModelTest, CellsShowTheirExactValuesInTheColumnsFormats)
     TFormatFactory::UnRegister(QStringLiteral("GridTest.Hours"));
 }
 
+// A column that names no format shows a date day first and a time on the
+// 12-hour clock, as every screen does: an afternoon tells the clocks apart.
+TEST_F(GridModelTest, DatesAndTimesShowAsOnEveryScreen)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Rows"));
+    rows->AddFields({ { QStringLiteral("Day"), TFieldType::Date }, { QStringLiteral("At"), TFieldType::Time }, { QStringLiteral("Stamp"), TFieldType::DateTime } });
+    rows->Append();
+    rows->SetValue(QStringLiteral("Day"), TVariant(TDateTime::EncodeDate(2024, 3, 5)));
+    rows->SetValue(QStringLiteral("At"), TVariant(TDateTime::FromMs((14 * 60 + 30) * 60000)));
+    rows->SetValue(QStringLiteral("Stamp"), TVariant(TDateTime::EncodeDateTime(2024, 3, 5, 14, 30, 0)));
+    rows->Post();
+    TDataSetGridModel model(rows);
+    model.SetColumns(AllColumns(rows));
+    EXPECT_EQ(model.DisplayText(0, model.ColumnOf("Day")), "05/03/2024");
+    EXPECT_EQ(model.DisplayText(0, model.ColumnOf("At")), "02:30 PM");
+    EXPECT_EQ(model.DisplayText(0, model.ColumnOf("Stamp")), "05/03/2024 02:30 PM");
+}
+
 // A flag a host hands as "T"/"F" text is a check box that stores the
 // texts; the same column over a whole number still reads and stores 1/0.
 TEST_F(GridModelTest, ACheckColumnOverTextTicksAndStoresItsTexts)

@@ -26,7 +26,7 @@ IMetadataPtr TUIMetadataType_CalendarDay::CreateMetadata() const
 
 IMetadataPtr TUIMetadataType_ClockTime::CreateMetadata() const
 {
-    return std::make_shared<TUIMetadata_Time>(QStringLiteral("hh:mm"));
+    return std::make_shared<TUIMetadata_Time>(TDisplayFormat::HoursMinutes());
 }
 
 void RegisterPayrollMetadataTypes()

@@ -475,308 +475,139 @@ void TTALog_Processor::AppendTrans(const IMemDataSetPtr& ds, const TDayKey& key,
     t.Set("Status", 1);
 }
 
-void TTALog_Processor::ProcessPairedLog()
-{
+// What the steps of the evaluation hand on: the calendar day of each
+// employee-day met, the pair that ended each session, the breaks of each
+// day, and the pairs whose early leaving a later one takes back.
+struct TTALog_Processor::TPairing {
     using TSessionKey = std::tuple<QString, TDateTime, int>;
     struct TGap {
         bool Open;
         int64_t Start, End;
     };
-    std::map<TDayKey, TCalendarDatePtr> matched;
-    std::map<TSessionKey, int64_t> sessionEnds;
-    std::map<TDayKey, std::vector<TGap>> gaps;
-    std::map<TDayKey, int64_t> lastContinuationOut;
-    std::set<int64_t> reset;
+    std::map<TDayKey, TCalendarDatePtr> Matched;
+    std::map<TSessionKey, int64_t> SessionEnds;
+    std::map<TDayKey, std::vector<TGap>> Gaps;
+    std::map<TDayKey, int64_t> LastContinuationOut;
+    std::set<int64_t> Reset;
+};
+
+namespace {
+
+// The calendar day a pair's time falls on: the day whose work it lies in;
+// before the first day, the first; between two days, the nearer, or the
+// earlier when the later has no session; after the last, the last.
+TCalendarDatePtr TAPairDay(const std::vector<TCalendarDatePtr>& days, TDateTime t)
+{
+    TCalendarDatePtr day;
+    const size_t n = days.size();
+    for (size_t i = 0; i < n && !day; ++i) {
+        const TCalendarDatePtr& d = days[i];
+        if (i + 1 < n && d->WorkEnd < t)
+            continue;
+        if (d->WorkStart <= t && t < d->WorkEnd) {
+            day = d;
+        } else if (i == 0) {
+            if (t <= d->WorkStart)
+                day = d;
+        } else {
+            const TCalendarDatePtr& prev = days[i - 1];
+            if (prev->WorkEnd <= t && t <= d->WorkStart) {
+                if (t.Ms() - prev->WorkEnd.Ms() < d->WorkStart.Ms() - t.Ms() && t < d->WorkStart)
+                    day = prev;
+                else if (d->SessionCode().isEmpty())
+                    day = prev;
+                else
+                    day = d;
+            } else if (i + 1 == n) {
+                day = d;
+            }
+        }
+    }
+    return day ? day : days.back();
+}
+
+// A session a pair's clock-in opens (1 to the count; 0 for none) and its
+// expected start.
+struct TAPairSession {
+    int No = 0;
+    TDateTime Expected;
+};
+
+TAPairSession TAPairSessionIn(const TCalendarDate& day, TDateTime adjIn, TDateTime adjOut)
+{
+    const TDateTime ws = day.WorkStart, we = day.WorkEnd;
+    const TSessionPairs& sessions = day.Sessions();
+    const int count = int(sessions.size());
+    if (adjIn <= ws)
+        return { 1, ws };
+    TDateTime prevEnd = we;
+    for (int k = count; k >= 1; --k) {
+        if (k > 1)
+            prevEnd = sessions[size_t(k - 2)].ClockOut;
+        const TSessionPair& s = sessions[size_t(k - 1)];
+        if (s.ClockIn <= adjIn || (adjIn >= prevEnd && adjOut > s.ClockIn))
+            return { k, s.ClockIn };
+        if (adjIn >= prevEnd && adjOut <= s.ClockIn)
+            return {};
+    }
+    return {};
+}
+
+// The session a pair's clock-out closes and its expected end.
+TAPairSession TAPairSessionOut(const TCalendarDate& day, TDateTime adjIn, TDateTime adjOut)
+{
+    const TDateTime we = day.WorkEnd;
+    const TSessionPairs& sessions = day.Sessions();
+    const int count = int(sessions.size());
+    if (adjOut >= we)
+        return { count, we };
+    for (int k = count; k >= 1; --k) {
+        const TSessionPair& s = sessions[size_t(k - 1)];
+        if (s.ClockIn < adjOut)
+            return { k, s.ClockOut };
+        const TDateTime prevEnd = k > 1 ? sessions[size_t(k - 2)].ClockOut : we;
+        if (adjOut > prevEnd && adjOut < s.ClockIn && adjIn >= s.ClockIn)
+            return {};
+    }
+    return {};
+}
+
+} // namespace
+
+void TTALog_Processor::ProcessPairedLog()
+{
+    TPairing pairing;
     FMulti.clear();
 
-    const TRow row { FMainDS }, stored { FLogPairDS };
-    auto dayKeyOf = [](const QString& employee, const TCalendarDate& day) {
-        return TDayKey { Code(employee), day.CalDate.DateOnly(), day.AutoKey, day.DayType, day.SessionCode() };
-    };
-    auto rowDayKey = [&] {
-        return TDayKey { Code(row.Str("Employee")), row.DT("TransDate").DateOnly(), row.I64("CalKey"), row.Int("DayType"), row.Str("Session") };
-    };
-    // The stored pairs of an employee's day, as a view of FLogPairDS.
-    auto storedOf = [&](const QString& employee, TDateTime date) {
-        FLogPairDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), employee).Equal(QStringLiteral("TransDate"), date));
-    };
-
     // Step 1: the day, the sessions and the minutes of every pair.
-    for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next()) {
-        if (row.Null("AdjInTime") && row.Null("AdjOutTime"))
-            continue;
-        const QString employee = row.Str("Employee");
-        const auto* days = CalendarOf(employee);
-        if (!days)
-            continue;
-        const bool hasIn = row.Has("InKey"), hasOut = row.Has("OutKey");
-        const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
-        const TDateTime t = hasIn ? adjIn : (hasOut ? adjOut : TDateTime());
-
-        TCalendarDatePtr day;
-        const size_t n = days->size();
-        for (size_t i = 0; i < n && !day; ++i) {
-            const TCalendarDatePtr& d = (*days)[i];
-            if (i + 1 < n && d->WorkEnd < t)
-                continue;
-            if (d->WorkStart <= t && t < d->WorkEnd) {
-                day = d;
-            } else if (i == 0) {
-                if (t <= d->WorkStart)
-                    day = d;
-            } else {
-                const TCalendarDatePtr& prev = (*days)[i - 1];
-                if (prev->WorkEnd <= t && t <= d->WorkStart) {
-                    if (t.Ms() - prev->WorkEnd.Ms() < d->WorkStart.Ms() - t.Ms() && t < d->WorkStart)
-                        day = prev;
-                    else if (d->SessionCode().isEmpty())
-                        day = prev;
-                    else
-                        day = d;
-                } else if (i + 1 == n) {
-                    day = d;
-                }
-            }
-        }
-        if (!day)
-            day = days->back();
-        row.Set("CalKey", day->AutoKey);
-        row.Set("DayType", day->DayType);
-        row.Set("Session", SessionValue(day->SessionCode()));
-        row.Set("TransDate", DateValue(day->CalDate.DateOnly()));
-        const TDayKey key = dayKeyOf(employee, *day);
-        matched.emplace(key, day);
-
-        // Session numbers.
-        const TDateTime ws = day->WorkStart, we = day->WorkEnd;
-        const TSessionPairs& sessions = day->Sessions();
-        const int count = int(sessions.size());
-        if (!hasIn || !hasOut || (adjIn < ws && adjOut <= ws) || (adjIn >= we && adjOut > we)) {
-            row.Set("SessionInNo", 0);
-            row.Set("SessionOutNo", 0);
-            row.Set("ExpectedInTime", TVariant());
-            row.Set("ExpectedOutTime", TVariant());
-        } else if (count > 0) {
-            int inNo = 0, outNo = 0;
-            TDateTime expIn, expOut;
-            if (adjIn <= ws) {
-                inNo = 1;
-                expIn = ws;
-            } else {
-                TDateTime prevEnd = we;
-                for (int k = count; k >= 1; --k) {
-                    if (k > 1)
-                        prevEnd = sessions[size_t(k - 2)].ClockOut;
-                    const TSessionPair& s = sessions[size_t(k - 1)];
-                    if (s.ClockIn <= adjIn || (adjIn >= prevEnd && adjOut > s.ClockIn)) {
-                        inNo = k;
-                        expIn = s.ClockIn;
-                        break;
-                    }
-                    if (adjIn >= prevEnd && adjOut <= s.ClockIn) {
-                        inNo = 0;
-                        break;
-                    }
-                }
-            }
-            if (adjOut >= we) {
-                outNo = count;
-                expOut = we;
-            } else {
-                for (int k = count; k >= 1; --k) {
-                    const TSessionPair& s = sessions[size_t(k - 1)];
-                    if (s.ClockIn < adjOut) {
-                        outNo = k;
-                        expOut = s.ClockOut;
-                        break;
-                    }
-                    const TDateTime prevEnd = k > 1 ? sessions[size_t(k - 2)].ClockOut : we;
-                    if (adjOut > prevEnd && adjOut < s.ClockIn && adjIn >= s.ClockIn) {
-                        outNo = 0;
-                        break;
-                    }
-                }
-            }
-            if (inNo == 0 || outNo == 0) {
-                inNo = outNo = 0;
-                expIn = expOut = TDateTime();
-            }
-            row.Set("SessionInNo", inNo);
-            row.Set("SessionOutNo", outNo);
-            row.Set("ExpectedInTime", DateValue(expIn));
-            row.Set("ExpectedOutTime", DateValue(expOut));
-        }
-
-        // Minutes, for complete pairs only.
-        if (!hasIn || !hasOut)
-            continue;
-        if (adjIn.IsNull() || adjOut.IsNull()) {
-            row.Set("DiffInTime", 0);
-            row.Set("DiffOutTime", 0);
-            row.Set("WorkDuration", 0);
-            continue;
-        }
-        int work = Minutes(adjIn, adjOut);
-        int diffIn = 0, diffOut = 0;
-        if (row.Null("ExpectedInTime") || row.Null("ExpectedOutTime")) {
-            // Outside the schedule: the whole pair counts as arrived early.
-            diffIn = work;
-        } else {
-            const TDateTime expIn = row.DT("ExpectedInTime"), expOut = row.DT("ExpectedOutTime");
-            const int inNo = row.Int("SessionInNo"), outNo = row.Int("SessionOutNo");
-            const QString emp = Code(employee);
-            const TDateTime date = day->CalDate.DateOnly();
-            const int64_t inKey = row.I64("InKey");
-            storedOf(emp, date);
-            int storedEnds = 0;
-            bool storedComplete = false;
-            std::vector<std::pair<int64_t, int>> storedEarly;
-            for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next()) {
-                if (stored.Int("SessionOutNo") != inNo)
-                    continue;
-                ++storedEnds;
-                storedComplete = stored.Has("InKey") && stored.Has("OutKey");
-                if (stored.Int("DiffOutTime") < 0)
-                    storedEarly.emplace_back(stored.I64("AutoKey"), stored.Int("DiffOutTime"));
-            }
-            FLogPairDS->ClearFilter();
-            const auto ended = sessionEnds.find({ emp, date, inNo });
-            const bool continuation = ended != sessionEnds.end() || storedEnds > 1 || (storedEnds == 1 && storedComplete);
-            if (!continuation) {
-                diffIn = Minutes(adjIn, expIn);
-                if (diffIn < 0 && -diffIn <= day->LateInBuffer())
-                    diffIn = 0;
-                diffOut = Minutes(expOut, adjOut);
-                if (diffOut < 0 && -diffOut <= day->EarlyOutBuffer())
-                    diffOut = 0;
-                sessionEnds[{ emp, date, outNo }] = inKey;
-                gaps[key].push_back({ true, Sec(adjOut), 0 });
-            } else {
-                diffIn = 0;
-                diffOut = Minutes(expOut, adjOut);
-                if (ended != sessionEnds.end())
-                    reset.insert(ended->second);
-                sessionEnds[{ emp, date, outNo }] = inKey;
-                const auto g = gaps.find(key);
-                if (g != gaps.end() && !g->second.empty()) {
-                    TGap& last = g->second.back();
-                    if (last.Open)
-                        last = { false, last.Start, Sec(adjIn) };
-                    else
-                        g->second.push_back({ false, lastContinuationOut[key], Sec(adjIn) });
-                    lastContinuationOut[key] = Sec(adjOut);
-                }
-            }
-            for (const auto& [storedKey, storedDiff] : storedEarly)
-                FMulti.emplace(storedKey, storedDiff);
-        }
-        if (day->LateInBuffer() == -1 && diffIn < 0)
-            diffIn = 0;
-        if (day->EarlyOutBuffer() == -1 && diffOut < 0)
-            diffOut = 0;
-        if (diffIn > 0)
-            work -= diffIn;
-        if (diffOut > 0)
-            work -= diffOut;
-        row.Set("DiffInTime", diffIn);
-        row.Set("DiffOutTime", diffOut);
-        row.Set("WorkDuration", work);
-    }
+    for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next())
+        EvaluatePair(pairing);
 
     // Step 2: a pair the employee came back from within its session did not
     // leave early.
-    if (!reset.empty())
+    if (!pairing.Reset.empty()) {
+        const TRow row { FMainDS };
         for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next())
-            if (row.Has("InKey") && reset.count(row.I64("InKey")))
+            if (row.Has("InKey") && pairing.Reset.count(row.I64("InKey")))
                 row.Set("DiffOutTime", 0);
+    }
 
     // Step 3: stored pairs of such a session are rewritten without their
     // early leaving.
-    for (const auto& [storedKey, storedDiff] : FMulti) {
-        if (!FLogPairDS->Locate(QStringLiteral("AutoKey"), { TVariant(storedKey) }))
-            continue;
-        FMainDS->Append();
-        for (const char* f : { "Employee", "AutoKey", "CalKey", "TransDate", "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime",
-                 "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime", "Session", "SessionInNo", "SessionOutNo", "WorkDuration",
-                 "DiffInTime", "BreakTime", "RemarkIn", "RemarkOut", "LocationStatus", "IsTraveller", "IsOT", "AttachmentsIn",
-                 "AttachmentsOut" })
-            if (FLogPairDS->FindField(QLatin1String(f)))
-                row.CopyIfSet(stored, f);
-        row.Set("DiffOutTime", 0);
-        row.Set("Status", 1);
-    }
+    RewriteStoredEarlyOut();
 
     // Step 4: a session no pair of the day touched is time off as a whole.
-    for (const auto& [key, day] : matched) {
-        const TSessionPairs& sessions = day->Sessions();
-        for (int k = 1; k <= int(sessions.size()); ++k) {
-            bool covered = false;
-            for (const IMemDataSetPtr& ds : { FMainDS, FLogPairDS }) {
-                ds->SetFilter(TMemFilter()
-                                  .Equal(QStringLiteral("Employee"), key.Employee)
-                                  .Equal(QStringLiteral("TransDate"), key.Date)
-                                  .AtMost(QStringLiteral("SessionInNo"), k)
-                                  .AtLeast(QStringLiteral("SessionOutNo"), k));
-                covered = covered || !ds->IsEmpty();
-                ds->ClearFilter();
-            }
-            if (!covered)
-                gaps[key].push_back({ false, Sec(sessions[size_t(k - 1)].ClockIn), Sec(sessions[size_t(k - 1)].ClockOut) });
-        }
-    }
+    AddUntouchedSessions(pairing);
 
     // Step 5: the transactions of every pair.
     FOTDates.clear();
     FLeaveDates.clear();
-    for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next()) {
-        const TDayKey key = rowDayKey();
-        const int diffIn = row.Int("DiffInTime"), diffOut = row.Int("DiffOutTime");
-        const int isOT = row.Int("IsOT");
-        const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
-        const TDateTime expIn = row.DT("ExpectedInTime"), expOut = row.DT("ExpectedOutTime");
-        TCalendarDatePtr day;
-        if (FCalendarDS->Locate(QStringLiteral("AutoKey"), { TVariant(key.CalKey) }))
-            day = CalendarDay(key.Employee, key.Date);
-        bool after = false;
-        if (diffOut > 0 && isOT == 1) {
-            int period = TAClockLog::PeriodAfterWork;
-            if (day)
-                period = day->DayType != TADayType::WorkDay ? TAClockLog::PeriodAllDay
-                    : adjOut > day->WorkEnd                 ? TAClockLog::PeriodAfterWork
-                                                            : TAClockLog::PeriodBreakTime;
-            AppendTrans(FOTDS, key, period, expOut.IsNull() ? adjIn : expOut, adjOut, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
-                row.Int("BreakTime"), diffOut);
-            FOTDates[key] = 1;
-            after = true;
-        }
-        if (!after && diffIn > 0 && isOT == 1) {
-            int period = TAClockLog::PeriodBeforeWork;
-            if (day) {
-                if (day->DayType != TADayType::WorkDay)
-                    period = TAClockLog::PeriodAllDay;
-                else if (adjIn >= day->WorkStart && adjOut <= day->WorkEnd)
-                    period = TAClockLog::PeriodBreakTime;
-                else if (adjIn >= day->WorkEnd && adjOut >= day->WorkEnd)
-                    period = TAClockLog::PeriodAfterWork;
-            }
-            AppendTrans(FOTDS, key, period, adjIn, expIn.IsNull() ? adjOut : expIn, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
-                row.Int("BreakTime"), diffIn);
-            FOTDates[key] = 1;
-        }
-        if (diffIn < 0) {
-            AppendTrans(FLeaveDS, key, TAClockLog::PeriodBeforeWork, expIn, adjIn, TAClockLog::LateIn, isOT, row.Str("RemarkIn"), 0, -diffIn);
-            FLeaveDates[key] = 1;
-        }
-        if (diffOut < 0) {
-            AppendTrans(FLeaveDS, key, TAClockLog::PeriodAfterWork, adjOut, expOut, TAClockLog::EarlyOut, isOT, row.Str("RemarkOut"), 0,
-                -diffOut);
-            FLeaveDates[key] = 1;
-        }
-    }
+    for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next())
+        AppendPairTransactions();
 
     // Step 6: breaks in attendance become time off.
-    for (const auto& [key, list] : gaps)
-        for (const TGap& g : list) {
+    for (const auto& [key, list] : pairing.Gaps)
+        for (const TPairing::TGap& g : list) {
             if (g.Open)
                 continue;
             TDayKey k = key;
@@ -791,6 +622,216 @@ void TTALog_Processor::ProcessPairedLog()
         MarkAbsentDays();
     // Step 8: approved leave covers its hours.
     CoverLeaveHours();
+}
+
+void TTALog_Processor::EvaluatePair(TPairing& pairing)
+{
+    const TRow row { FMainDS };
+    if (row.Null("AdjInTime") && row.Null("AdjOutTime"))
+        return;
+    const QString employee = row.Str("Employee");
+    const auto* days = CalendarOf(employee);
+    if (!days)
+        return;
+    const bool hasIn = row.Has("InKey"), hasOut = row.Has("OutKey");
+    const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
+    const TDateTime t = hasIn ? adjIn : (hasOut ? adjOut : TDateTime());
+
+    const TCalendarDatePtr day = TAPairDay(*days, t);
+    row.Set("CalKey", day->AutoKey);
+    row.Set("DayType", day->DayType);
+    row.Set("Session", SessionValue(day->SessionCode()));
+    row.Set("TransDate", DateValue(day->CalDate.DateOnly()));
+    const TDayKey key { Code(employee), day->CalDate.DateOnly(), day->AutoKey, day->DayType, day->SessionCode() };
+    pairing.Matched.emplace(key, day);
+
+    // Session numbers.
+    const TDateTime ws = day->WorkStart, we = day->WorkEnd;
+    if (!hasIn || !hasOut || (adjIn < ws && adjOut <= ws) || (adjIn >= we && adjOut > we)) {
+        row.Set("SessionInNo", 0);
+        row.Set("SessionOutNo", 0);
+        row.Set("ExpectedInTime", TVariant());
+        row.Set("ExpectedOutTime", TVariant());
+    } else if (!day->Sessions().empty()) {
+        TAPairSession in = TAPairSessionIn(*day, adjIn, adjOut), out = TAPairSessionOut(*day, adjIn, adjOut);
+        if (in.No == 0 || out.No == 0)
+            in = out = TAPairSession();
+        row.Set("SessionInNo", in.No);
+        row.Set("SessionOutNo", out.No);
+        row.Set("ExpectedInTime", DateValue(in.Expected));
+        row.Set("ExpectedOutTime", DateValue(out.Expected));
+    }
+
+    // Minutes, for complete pairs only.
+    if (!hasIn || !hasOut)
+        return;
+    if (adjIn.IsNull() || adjOut.IsNull()) {
+        row.Set("DiffInTime", 0);
+        row.Set("DiffOutTime", 0);
+        row.Set("WorkDuration", 0);
+        return;
+    }
+    int work = Minutes(adjIn, adjOut);
+    int diffIn = 0, diffOut = 0;
+    if (row.Null("ExpectedInTime") || row.Null("ExpectedOutTime")) {
+        // Outside the schedule: the whole pair counts as arrived early.
+        diffIn = work;
+    } else
+        ScheduledDifferences(pairing, *day, key, diffIn, diffOut);
+    if (day->LateInBuffer() == -1 && diffIn < 0)
+        diffIn = 0;
+    if (day->EarlyOutBuffer() == -1 && diffOut < 0)
+        diffOut = 0;
+    if (diffIn > 0)
+        work -= diffIn;
+    if (diffOut > 0)
+        work -= diffOut;
+    row.Set("DiffInTime", diffIn);
+    row.Set("DiffOutTime", diffOut);
+    row.Set("WorkDuration", work);
+}
+
+void TTALog_Processor::ScheduledDifferences(TPairing& pairing, const TCalendarDate& day, const TDayKey& key, int& diffIn, int& diffOut)
+{
+    const TRow row { FMainDS }, stored { FLogPairDS };
+    const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
+    const TDateTime expIn = row.DT("ExpectedInTime"), expOut = row.DT("ExpectedOutTime");
+    const int inNo = row.Int("SessionInNo"), outNo = row.Int("SessionOutNo");
+    const QString& emp = key.Employee;
+    const TDateTime date = key.Date;
+    const int64_t inKey = row.I64("InKey");
+    // The stored pairs of the employee's day that end the session this one
+    // opens.
+    FLogPairDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), emp).Equal(QStringLiteral("TransDate"), date));
+    int storedEnds = 0;
+    bool storedComplete = false;
+    std::vector<std::pair<int64_t, int>> storedEarly;
+    for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next()) {
+        if (stored.Int("SessionOutNo") != inNo)
+            continue;
+        ++storedEnds;
+        storedComplete = stored.Has("InKey") && stored.Has("OutKey");
+        if (stored.Int("DiffOutTime") < 0)
+            storedEarly.emplace_back(stored.I64("AutoKey"), stored.Int("DiffOutTime"));
+    }
+    FLogPairDS->ClearFilter();
+    const auto ended = pairing.SessionEnds.find({ emp, date, inNo });
+    const bool continuation = ended != pairing.SessionEnds.end() || storedEnds > 1 || (storedEnds == 1 && storedComplete);
+    if (!continuation) {
+        diffIn = Minutes(adjIn, expIn);
+        if (diffIn < 0 && -diffIn <= day.LateInBuffer())
+            diffIn = 0;
+        diffOut = Minutes(expOut, adjOut);
+        if (diffOut < 0 && -diffOut <= day.EarlyOutBuffer())
+            diffOut = 0;
+        pairing.SessionEnds[{ emp, date, outNo }] = inKey;
+        pairing.Gaps[key].push_back({ true, Sec(adjOut), 0 });
+    } else {
+        diffIn = 0;
+        diffOut = Minutes(expOut, adjOut);
+        if (ended != pairing.SessionEnds.end())
+            pairing.Reset.insert(ended->second);
+        pairing.SessionEnds[{ emp, date, outNo }] = inKey;
+        const auto g = pairing.Gaps.find(key);
+        if (g != pairing.Gaps.end() && !g->second.empty()) {
+            TPairing::TGap& last = g->second.back();
+            if (last.Open)
+                last = { false, last.Start, Sec(adjIn) };
+            else
+                g->second.push_back({ false, pairing.LastContinuationOut[key], Sec(adjIn) });
+            pairing.LastContinuationOut[key] = Sec(adjOut);
+        }
+    }
+    for (const auto& [storedKey, storedDiff] : storedEarly)
+        FMulti.emplace(storedKey, storedDiff);
+}
+
+void TTALog_Processor::RewriteStoredEarlyOut()
+{
+    const TRow row { FMainDS }, stored { FLogPairDS };
+    for (const auto& [storedKey, storedDiff] : FMulti) {
+        if (!FLogPairDS->Locate(QStringLiteral("AutoKey"), { TVariant(storedKey) }))
+            continue;
+        FMainDS->Append();
+        for (const char* f : { "Employee", "AutoKey", "CalKey", "TransDate", "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime",
+                 "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime", "Session", "SessionInNo", "SessionOutNo", "WorkDuration",
+                 "DiffInTime", "BreakTime", "RemarkIn", "RemarkOut", "LocationStatus", "IsTraveller", "IsOT", "AttachmentsIn",
+                 "AttachmentsOut" })
+            if (FLogPairDS->FindField(QLatin1String(f)))
+                row.CopyIfSet(stored, f);
+        row.Set("DiffOutTime", 0);
+        row.Set("Status", 1);
+    }
+}
+
+void TTALog_Processor::AddUntouchedSessions(TPairing& pairing)
+{
+    for (const auto& [key, day] : pairing.Matched) {
+        const TSessionPairs& sessions = day->Sessions();
+        for (int k = 1; k <= int(sessions.size()); ++k) {
+            bool covered = false;
+            for (const IMemDataSetPtr& ds : { FMainDS, FLogPairDS }) {
+                ds->SetFilter(TMemFilter()
+                                  .Equal(QStringLiteral("Employee"), key.Employee)
+                                  .Equal(QStringLiteral("TransDate"), key.Date)
+                                  .AtMost(QStringLiteral("SessionInNo"), k)
+                                  .AtLeast(QStringLiteral("SessionOutNo"), k));
+                covered = covered || !ds->IsEmpty();
+                ds->ClearFilter();
+            }
+            if (!covered)
+                pairing.Gaps[key].push_back({ false, Sec(sessions[size_t(k - 1)].ClockIn), Sec(sessions[size_t(k - 1)].ClockOut) });
+        }
+    }
+}
+
+void TTALog_Processor::AppendPairTransactions()
+{
+    const TRow row { FMainDS };
+    const TDayKey key { Code(row.Str("Employee")), row.DT("TransDate").DateOnly(), row.I64("CalKey"), row.Int("DayType"), row.Str("Session") };
+    const int diffIn = row.Int("DiffInTime"), diffOut = row.Int("DiffOutTime");
+    const int isOT = row.Int("IsOT");
+    const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
+    const TDateTime expIn = row.DT("ExpectedInTime"), expOut = row.DT("ExpectedOutTime");
+    TCalendarDatePtr day;
+    if (FCalendarDS->Locate(QStringLiteral("AutoKey"), { TVariant(key.CalKey) }))
+        day = CalendarDay(key.Employee, key.Date);
+    // Overtime after the expected end, else before the expected start.
+    bool after = false;
+    if (diffOut > 0 && isOT == 1) {
+        int period = TAClockLog::PeriodAfterWork;
+        if (day)
+            period = day->DayType != TADayType::WorkDay ? TAClockLog::PeriodAllDay
+                : adjOut > day->WorkEnd                 ? TAClockLog::PeriodAfterWork
+                                                        : TAClockLog::PeriodBreakTime;
+        AppendTrans(FOTDS, key, period, expOut.IsNull() ? adjIn : expOut, adjOut, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
+            row.Int("BreakTime"), diffOut);
+        FOTDates[key] = 1;
+        after = true;
+    }
+    if (!after && diffIn > 0 && isOT == 1) {
+        int period = TAClockLog::PeriodBeforeWork;
+        if (day) {
+            if (day->DayType != TADayType::WorkDay)
+                period = TAClockLog::PeriodAllDay;
+            else if (adjIn >= day->WorkStart && adjOut <= day->WorkEnd)
+                period = TAClockLog::PeriodBreakTime;
+            else if (adjIn >= day->WorkEnd && adjOut >= day->WorkEnd)
+                period = TAClockLog::PeriodAfterWork;
+        }
+        AppendTrans(FOTDS, key, period, adjIn, expIn.IsNull() ? adjOut : expIn, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
+            row.Int("BreakTime"), diffIn);
+        FOTDates[key] = 1;
+    }
+    if (diffIn < 0) {
+        AppendTrans(FLeaveDS, key, TAClockLog::PeriodBeforeWork, expIn, adjIn, TAClockLog::LateIn, isOT, row.Str("RemarkIn"), 0, -diffIn);
+        FLeaveDates[key] = 1;
+    }
+    if (diffOut < 0) {
+        AppendTrans(FLeaveDS, key, TAClockLog::PeriodAfterWork, adjOut, expOut, TAClockLog::EarlyOut, isOT, row.Str("RemarkOut"), 0,
+            -diffOut);
+        FLeaveDates[key] = 1;
+    }
 }
 
 TTALog_Processor::TDayLeave TTALog_Processor::LeaveOf(const QString& employee, TDateTime date) const

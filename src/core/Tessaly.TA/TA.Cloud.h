@@ -203,6 +203,23 @@ private:
         TBcd Days, Minutes;
     };
     TDayLeave LeaveOf(const QString& employee, TDateTime date) const;
+    // Steps 1 to 6 of the evaluation (ProcessPairedLog), and what they hand
+    // on to each other.
+    struct TPairing;
+    // Step 1 for the current pair: its calendar day, its sessions and, for a
+    // complete pair, its minutes.
+    void EvaluatePair(TPairing& pairing);
+    // A complete pair within the schedule: its late or early arrival and
+    // leaving, after the buffers; a pair that continues a session already
+    // ended (by a pair of this run or a stored one) arrived on time, and the
+    // break before it is time off.
+    void ScheduledDifferences(TPairing& pairing, const TCalendarDate& day, const TDayKey& key, int& diffIn, int& diffOut);
+    // Step 3: the stored pairs in FMulti, rewritten without early leaving.
+    void RewriteStoredEarlyOut();
+    // Step 4: a session no pair of its day touched is a gap.
+    void AddUntouchedSessions(TPairing& pairing);
+    // Step 5 for the current pair: its overtime, late-in and early-out rows.
+    void AppendPairTransactions();
     // Step 7 of the evaluation: every scheduled day of the window without a
     // pair, from the employee's join date to the last day over, is a row
     // without records and, unless a whole day's leave covers it, an absence.

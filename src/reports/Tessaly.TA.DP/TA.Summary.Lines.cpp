@@ -2,8 +2,10 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTime>
 
 #include "Net.CloudDrive.h"
+#include "Options.h"
 #include "Payroll.ResStr.TA.h"
 
 namespace {
@@ -42,14 +44,7 @@ QString TTASummaryDayLines::ClockText(TDateTime time)
 {
     if (time.IsNull())
         return QString();
-    const int minutes = time.TimeOfDayMs() / 60000;
-    const int hour = minutes / 60, minute = minutes % 60;
-    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-    QString text = QString::number(h12);
-    text += minute < 10 ? QStringLiteral(":0") : QStringLiteral(":");
-    text += QString::number(minute);
-    text += hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM");
-    return text;
+    return QTime::fromMSecsSinceStartOfDay(int(time.TimeOfDayMs())).toString(TDisplayFormat::ShortTime());
 }
 
 QString TTASummaryDayLines::Links(const QString& address, const QByteArray& fileNames)

@@ -14,6 +14,7 @@
 #include "DB.MemDataSet.h"
 #include "DB.Relay.h"
 #include "DB.RowLock.h"
+#include "Options.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.Loan.DB.h"
@@ -617,7 +618,7 @@ void TMY_PayrollProcessor_Run::Refuse(TMY_Payroll_Loader_2016& aLoader) const
     if (const IDSPtr ds = aLoader.DS(QStringLiteral("TMSErrorRecordsDS")); ds && !ds->IsEmpty()) {
         ds->First();
         RaiseResString(rc_UnableToProcessPayroll_TMSErrorRecords,
-            { TextOf(*ds, "Employee"), ds->FieldByName(QStringLiteral("TransDate"))->AsDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) });
+            { TextOf(*ds, "Employee"), ds->FieldByName(QStringLiteral("TransDate"))->AsDate().ToDate().toString(TDisplayFormat::Date()) });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Bcd.h"
 #include "Currency.h"
 #include "Format.h"
+#include "Options.h"
 #include "Payroll.Contrib.MY.h"
 
 namespace {
@@ -73,7 +74,7 @@ std::vector<TZeroBaseOvertime> ZeroBaseOvertime(const IDBConnectionPtr& connecti
         e.Items << QStringLiteral("%1 %2 %3 on %4")
                        .arg(rows->Field(2)->AsString(), FormatFloat(QStringLiteral("0.00"), rows->Field(3)->AsBcd().ToExact()),
                            unit == u"D" ? QStringLiteral("days") : unit == u"H" ? QStringLiteral("hours") : QStringLiteral("units"),
-                           rows->Field(5)->AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy")));
+                           rows->Field(5)->AsDateTime().ToDate().toString(TDisplayFormat::Date()));
     }
     std::vector<TZeroBaseOvertime> out;
     for (auto& [code, e] : found)

@@ -298,230 +298,352 @@ IMemDataSetPtr TDP_Payroll_Payslip::CopyDataSet(const IMemDataSetPtr& source, co
     return source ? CopyImplyingCommonValues(*source, name) : TMemDataSet::New(name);
 }
 
+// The run; with a key that names none, pay year, month and key read 0.
+struct TDP_Payroll_Payslip::TRun {
+    IMemDataSetPtr Process;
+    bool Found = false;
+    int Year = 0, Month = 0;
+    int64_t PRKey = 0;
+    TDateTime DateFrom, DateTo;
+};
+
+// The sections the nested processors make.
+struct TDP_Payroll_Payslip::TSections {
+    IMemDataSetPtr Leave, Attendance, AttendanceHeader, Loans, Banks;
+};
+
+// "Main", "MTD", "MTDPaid" and "YTD", and the order "Main" is sorted in.
+struct TDP_Payroll_Payslip::TPeriods {
+    IMemDataSetPtr Main, MTD, MTDPaid, YTD;
+    QString Order;
+};
+
+namespace {
+
+// Per employee chosen the eight organisation codes, then the department's
+// and the branch's names.
+using TPayslipGroups = std::map<QString, QStringList>;
+
+TPayslipGroups PayslipGroups(const IDBConnectionPtr& connection, const QString& employeeTable)
+{
+    TPayslipGroups groups;
+    // The organisation's codes and names repeat down the rows: one copy each.
+    QSet<QString> texts;
+    QStringList columns;
+    for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
+        columns << QStringLiteral("A.") + column;
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
+                                                             "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
+                                                  .arg(columns.join(QStringLiteral(", ")), employeeTable));
+         !rows->Eof(); rows->Next()) {
+        QStringList values;
+        for (int i = 1; i < 11; ++i)
+            values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
+        groups[rows->Field(0)->AsString()] = values;
+    }
+    return groups;
+}
+
+// One pass over the year's rows up to the run, summed by employee, pay-item
+// type and whether a row is of this run (3), of an earlier run of its month
+// (2) or of an earlier month (1): the year's rows are read once, not four
+// times, and no row is tested against every type. A run of an earlier
+// month made after this one (a greater key) is not counted: the payslip
+// shows the year as it stood when the run was made.
+//
+// The employees chosen are kept here, not joined in the statement: the
+// engine would look each of the year's rows up in their table, which took
+// longer than the grouping itself. Nor does the engine group the rows: an
+// employee has about one row a type in a run, so its sort gave back nearly
+// as many groups as rows. They come by the runs' index, an employee's rows
+// of a run together.
+std::map<QString, TPayslipSums> PayslipYearSums(const IDBConnectionPtr& connection, int payYear, int payMonth, int64_t prKey, const TPayslipGroups& groups)
+{
+    std::map<QString, TPayslipSums> sums;
+    QString last;
+    TPayslipSums* current = nullptr;
+    bool started = false;
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT B.Employee, B.PIType, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? "
+                                                             "THEN 2 ELSE 1 END, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON "
+                                                             "A.PRKey = B.PRKey WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND A.PRKey <= ?"),
+             { prKey, payMonth, payYear, payMonth, prKey });
+         !rows->Eof(); rows->Next()) {
+        const QString employee = rows->Field(0)->AsString();
+        if (!started || employee != last) {
+            started = true;
+            last = employee;
+            current = groups.count(employee) ? &sums[employee] : nullptr;
+        }
+        if (!current)
+            continue;
+        TPayslipSums& e = *current;
+        const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
+        if (type < 0)
+            continue;
+        const int k = rows->Field(2)->AsInteger();
+        const Currency amount = rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency();
+        e.Year[size_t(type)] += amount;
+        if (k >= 2) {
+            e.InMonth = true;
+            e.Month[size_t(type)] += amount;
+        }
+        if (k == 3) {
+            e.InRun = true;
+            e.Run[size_t(type)] += amount;
+        } else if (k == 2) {
+            e.InPaid = true;
+            e.Paid[size_t(type)] += amount;
+        }
+    }
+    return sums;
+}
+
+// The employees paid in one of the ways asked for ("Main" holds only them).
+std::set<QString> PayslipPaidAs(const IMemDataSetPtr& ptInfo, const std::vector<int64_t>& payTypes)
+{
+    std::set<QString> paid;
+    if (!payTypes.empty())
+        for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
+            if (std::find(payTypes.begin(), payTypes.end(), int64_t(ptInfo->FieldByName(QStringLiteral("PayType"))->AsInteger())) != payTypes.end())
+                paid.insert(ptInfo->FieldByName(QStringLiteral("Employee"))->AsString());
+    return paid;
+}
+
+// The run's two remarks of each employee.
+std::map<QString, std::pair<QString, QString>> PayslipRemarks(const IMemDataSetPtr& ptInfo)
+{
+    std::map<QString, std::pair<QString, QString>> remarks;
+    for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
+        remarks[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] = { ptInfo->FieldByName(QStringLiteral("Ref1"))->AsString(),
+            ptInfo->FieldByName(QStringLiteral("Ref2"))->AsString() };
+    return remarks;
+}
+
+// The amount columns of the three periods: the fields they add and the
+// sums they write.
+class TPayslipTotals {
+public:
+    explicit TPayslipTotals(int amountScale)
+        : FAmountScale(amountScale)
+    {
+    }
+    // The leading fields, then the period's amounts; a sum is zero for most
+    // types of most employees: held as nothing.
+    IMemDataSetPtr Define(const IMemDataSetPtr& ds, TPayslipPeriod kind, const TFieldDefs& leading) const
+    {
+        ds->AddFields(leading);
+        for (const auto& column : FColumnsOf[int(kind)]) {
+            ds->AddField(NewFieldDef(column.first, TFieldType::Decimal, 0, FAmountScale));
+            ds->SetImpliedValue(ds->FieldCount() - 1, TVariant(Currency()));
+        }
+        return ds;
+    }
+    // The period's sums into the row being appended, from field first on.
+    void Fill(const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const TPayslipAmounts& amounts) const
+    {
+        int i = first;
+        for (const auto& column : FColumnsOf[int(kind)]) {
+            Currency sum;
+            for (const int type : column.second)
+                sum += amounts[size_t(type)];
+            ds->SetValue(i++, sum);
+        }
+    }
+    // A row of the employee's sums under the code alone.
+    void Append(const IMemDataSetPtr& ds, TPayslipPeriod kind, const QString& employee, const TPayslipAmounts& amounts) const
+    {
+        ds->Append();
+        ds->SetValue(0, employee);
+        Fill(ds, kind, 1, amounts);
+        ds->Post();
+    }
+
+private:
+    int FAmountScale;
+    const std::vector<std::pair<QString, std::vector<int>>> FColumnsOf[3] = { PayslipColumns(TPayslipPeriod::Main), PayslipColumns(TPayslipPeriod::MTD),
+        PayslipColumns(TPayslipPeriod::YTD) };
+};
+
+IMemDataSetPtr PayslipNationality()
+{
+    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
+    for (const auto& [name, size] : { std::pair { "Code", 2 }, std::pair { "A3", 3 }, std::pair { "Name", 100 } }) {
+        TFieldDef d;
+        d.Name = QLatin1String(name);
+        d.DataType = TFieldType::String;
+        d.Size = size;
+        nationality->AddField(d);
+    }
+    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
+        nationality->Append();
+        nationality->SetValue(0, c.Code);
+        nationality->SetValue(1, c.A3);
+        nationality->SetValue(2, c.Name);
+        nationality->Post();
+    }
+    nationality->First();
+    return nationality;
+}
+
+} // namespace
+
 void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::Process(broker, connection);
     const int64_t prKeyParam = GetParams().AsInt64(QStringLiteral("PRKey"));
-    const std::vector<int64_t> payTypes = PayTypes();
-
-    // The run; with a key that names none, pay year, month and key read 0.
-    const IMemDataSetPtr process = PayslipOpen(connection, QStringLiteral("Process"), QStringLiteral("SELECT * FROM PT_PROCESS WHERE PRKey = ?"), { prKeyParam });
-    const bool found = !process->IsEmpty();
-    const int payYear = found ? process->FieldByName(QStringLiteral("PayYear"))->AsInteger() : 0;
-    const int payMonth = found ? process->FieldByName(QStringLiteral("PayMonth"))->AsInteger() : 0;
-    const int64_t prKey = found ? process->FieldByName(QStringLiteral("PRKey"))->AsInt64() : 0;
-    const TDateTime dateFrom = found ? process->FieldByName(QStringLiteral("DateFrom"))->AsDateTime() : TDateTime();
-    const TDateTime dateTo = found ? process->FieldByName(QStringLiteral("DateTo"))->AsDateTime() : TDateTime();
-
+    const TRun run = ReadRun(connection, prKeyParam);
     // The nested processors first: the tables they make renew the read
     // snapshot, and every read below must see the same database.
+    const TSections sections = NestedSections(broker, connection, run);
+    const IMemDataSetPtr ptInfo = PayslipOpenPerEmployee(connection, QStringLiteral("PTInfo"),
+        QStringLiteral("SELECT A.* FROM PT_INFO A INNER JOIN %1 B ON A.Employee = B.Code WHERE A.PRKey = ?").arg(T_Emp), { prKeyParam });
+    const TPeriods periods = PeriodDatasets(connection, run, ptInfo);
+    std::vector<IMemDataSetPtr> itemLines;
+    for (const auto& [code, table, name] : kPayslipItemLines)
+        itemLines.push_back(PayslipOpenPerEmployee(connection, QLatin1String(name), GetSQL_Trans(QLatin1String(table)), { QString::fromLatin1(code), prKeyParam }));
+    const IMemDataSetPtr overtimeSummary = OvertimeSummary(connection, prKeyParam);
+    const IMemDataSetPtr employee = EmployeeRecords(connection, ptInfo);
+    Publish(run, sections, ptInfo, periods, itemLines, overtimeSummary, employee, PayslipNationality());
+}
+
+TDP_Payroll_Payslip::TRun TDP_Payroll_Payslip::ReadRun(const IDBConnectionPtr& connection, int64_t prKeyParam)
+{
+    TRun run;
+    run.Process = PayslipOpen(connection, QStringLiteral("Process"), QStringLiteral("SELECT * FROM PT_PROCESS WHERE PRKey = ?"), { prKeyParam });
+    run.Found = !run.Process->IsEmpty();
+    if (run.Found) {
+        run.Year = run.Process->FieldByName(QStringLiteral("PayYear"))->AsInteger();
+        run.Month = run.Process->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
+        run.PRKey = run.Process->FieldByName(QStringLiteral("PRKey"))->AsInt64();
+        run.DateFrom = run.Process->FieldByName(QStringLiteral("DateFrom"))->AsDateTime();
+        run.DateTo = run.Process->FieldByName(QStringLiteral("DateTo"))->AsDateTime();
+    }
+    return run;
+}
+
+TDP_Payroll_Payslip::TSections TDP_Payroll_Payslip::NestedSections(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection, const TRun& run)
+{
+    TSections sections;
     const bool allEmployee = GetParams().AsCodes(QStringLiteral("Employee")).isEmpty();
-    IMemDataSetPtr leave, attendance, attendanceHeader, loans, banks;
     {
         const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("Leave.Balance2.DP"));
         dp->GetParams().Set(QStringLiteral("AllEmployee"), TValueBoolean::New(allEmployee));
         dp->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
-        dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(payYear));
-        dp->GetParams().Set(QStringLiteral("Month"), TValueInteger::New(payMonth));
+        dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(run.Year));
+        dp->GetParams().Set(QStringLiteral("Month"), TValueInteger::New(run.Month));
         dp->Execute(broker);
-        leave = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("Leave"));
+        sections.Leave = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("Leave"));
     }
-    if (found && !dateFrom.IsNull() && !dateTo.IsNull()) {
+    if (run.Found && !run.DateFrom.IsNull() && !run.DateTo.IsNull()) {
         const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("Leave.Attendance.DP"));
         // The same employees as this payslip's: a payslip of one department
         // holds no other department's attendance.
         for (const char* list : kPayslipLists)
             dp->GetParams().Set(QLatin1String(list), GetParams().Get(QLatin1String(list)));
-        dp->GetParams().Set(QStringLiteral("DateFrom"), TValueDate::New(dateFrom));
-        dp->GetParams().Set(QStringLiteral("DateTo"), TValueDate::New(dateTo));
+        dp->GetParams().Set(QStringLiteral("DateFrom"), TValueDate::New(run.DateFrom));
+        dp->GetParams().Set(QStringLiteral("DateTo"), TValueDate::New(run.DateTo));
         // Only its rows and header are copied: the records and code tables
         // it would publish are this processor's own already.
         dp->GetParams().Set(QStringLiteral("Lookups"), TValueBoolean::New(false));
         dp->Execute(broker);
-        attendance = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("LeaveAttendance"));
-        attendanceHeader = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Header")), QStringLiteral("LeaveAttendanceHeader"));
+        sections.Attendance = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("LeaveAttendance"));
+        sections.AttendanceHeader = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Header")), QStringLiteral("LeaveAttendanceHeader"));
     } else {
         // Attendance needs a period, and a key that names no run has none:
         // the sections are there, empty, as every other section is then.
-        attendance = TMemDataSet::New(QStringLiteral("LeaveAttendance"));
+        sections.Attendance = TMemDataSet::New(QStringLiteral("LeaveAttendance"));
         TFieldDef employee;
         employee.Name = QStringLiteral("Employee");
         employee.DataType = TFieldType::String;
         employee.Size = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
-        attendance->AddField(employee);
-        attendanceHeader = TMemDataSet::New(QStringLiteral("LeaveAttendanceHeader"));
+        sections.Attendance->AddField(employee);
+        sections.AttendanceHeader = TMemDataSet::New(QStringLiteral("LeaveAttendanceHeader"));
     }
     {
         const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("HR.Loan.Outstanding.DP"));
         dp->GetParams().Set(QStringLiteral("AllEmployee"), TValueBoolean::New(allEmployee));
         dp->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
         dp->Execute(broker);
-        loans = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("OutstandingLoan"));
+        sections.Loans = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("OutstandingLoan"));
     }
     {
         const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("HR.Bank.DP"));
         dp->Execute(broker);
-        banks = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("Bank"));
+        sections.Banks = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("Bank"));
     }
+    return sections;
+}
 
-    const IMemDataSetPtr ptInfo = PayslipOpenPerEmployee(connection, QStringLiteral("PTInfo"),
-        QStringLiteral("SELECT A.* FROM PT_INFO A INNER JOIN %1 B ON A.Employee = B.Code WHERE A.PRKey = ?").arg(T_Emp), { prKeyParam });
+TFieldDefs TDP_Payroll_Payslip::MainFields(const IDBConnectionPtr& connection, int codeSize)
+{
+    TFieldDefs fields { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize), NewFieldDef(QStringLiteral("PRKey"), TFieldType::BigInt) };
+    for (const QString& column : PayslipEmployeeColumns().mid(1, 8))
+        fields.push_back(NewFieldDef(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
+    // The name once more under the name the data forms head their rows
+    // with, and the run's two remarks of the employee, which the data form
+    // lets the user change before printing.
+    fields.push_back(NewFieldDef(QStringLiteral("Employee.Name"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name"))));
+    for (const char* remark : { "Ref1", "Ref2" })
+        fields.push_back(NewFieldDef(QLatin1String(remark), TFieldType::String, ColumnSize(connection, QStringLiteral("PT_INFO"), QLatin1String(remark))));
+    // The department and branch by the names the company gave them: a
+    // payslip does not print codes.
+    fields.push_back(NewFieldDef(QStringLiteral("DepartmentName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_DEPARTMENT"), QStringLiteral("Description"))));
+    fields.push_back(NewFieldDef(QStringLiteral("BranchName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_BRANCH"), QStringLiteral("Description"))));
+    return fields;
+}
 
-    // What the four datasets are made of is let go once they are made: at
-    // 50,000 employees the sums alone are some sixty megabytes.
-    IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    IMemDataSetPtr mtd, mtdPaid, ytd;
-    QString order;
-    // "Main", "MTD", "MTDPaid" and "YTD" from one pass over the year's rows
-    // up to this run, summed by employee, pay-item type and whether a row is
-    // of this run (3), of an earlier run of its month (2) or of an earlier
-    // month (1): the year's rows are read once, not four times, and no
-    // row is tested against every type. A run of an earlier month made
-    // after this one (a greater key) is not counted: the payslip shows the
-    // year as it stood when the run was made.
+// What the four datasets are made of is let go once they are made: at
+// 50,000 employees the sums alone are some sixty megabytes.
+TDP_Payroll_Payslip::TPeriods TDP_Payroll_Payslip::PeriodDatasets(const IDBConnectionPtr& connection, const TRun& run, const IMemDataSetPtr& ptInfo)
+{
+    TPeriods periods;
+    periods.Main = TMemDataSet::New(QStringLiteral("Main"));
     {
-        // Per employee chosen the eight organisation codes, then the
-        // department's and the branch's names.
-        std::map<QString, QStringList> groups;
-        // The organisation's codes and names repeat down the rows: one copy each.
-        QSet<QString> texts;
-        {
-            QStringList columns;
-            for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
-                columns << QStringLiteral("A.") + column;
-            for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
-                                                                     "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
-                                                          .arg(columns.join(QStringLiteral(", ")), T_Emp));
-                 !rows->Eof(); rows->Next()) {
-                QStringList values;
-                for (int i = 1; i < 11; ++i)
-                    values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
-                groups[rows->Field(0)->AsString()] = values;
-            }
-        }
-        // The employees chosen are kept here, not joined in the statement:
-        // the engine would look each of the year's rows up in their table,
-        // which took longer than the grouping itself. Nor does the engine
-        // group the rows: an employee has about one row a type in a run, so
-        // its sort gave back nearly as many groups as rows. They come by the
-        // runs' index, an employee's rows of a run together.
-        std::map<QString, TPayslipSums> sums;
-        QString last;
-        TPayslipSums* current = nullptr;
-        bool started = false;
-        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT B.Employee, B.PIType, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? "
-                                                                 "THEN 2 ELSE 1 END, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON "
-                                                                 "A.PRKey = B.PRKey WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND A.PRKey <= ?"),
-                 { prKey, payMonth, payYear, payMonth, prKey });
-             !rows->Eof(); rows->Next()) {
-            const QString employee = rows->Field(0)->AsString();
-            if (!started || employee != last) {
-                started = true;
-                last = employee;
-                current = groups.count(employee) ? &sums[employee] : nullptr;
-            }
-            if (!current)
-                continue;
-            TPayslipSums& e = *current;
-            const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
-            if (type < 0)
-                continue;
-            const int k = rows->Field(2)->AsInteger();
-            const Currency amount = rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency();
-            e.Year[size_t(type)] += amount;
-            if (k >= 2) {
-                e.InMonth = true;
-                e.Month[size_t(type)] += amount;
-            }
-            if (k == 3) {
-                e.InRun = true;
-                e.Run[size_t(type)] += amount;
-            } else if (k == 2) {
-                e.InPaid = true;
-                e.Paid[size_t(type)] += amount;
-            }
-        }
-
-        // "Main" only: the employees paid in the way asked for.
-        std::set<QString> payTypeOf;
-        if (!payTypes.empty())
-            for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
-                if (std::find(payTypes.begin(), payTypes.end(), int64_t(ptInfo->FieldByName(QStringLiteral("PayType"))->AsInteger())) != payTypes.end())
-                    payTypeOf.insert(ptInfo->FieldByName(QStringLiteral("Employee"))->AsString());
+        const std::vector<int64_t> payTypes = PayTypes();
+        TPayslipGroups groups = PayslipGroups(connection, T_Emp);
+        const std::map<QString, TPayslipSums> sums = PayslipYearSums(connection, run.Year, run.Month, run.PRKey, groups);
+        const std::set<QString> paidAs = PayslipPaidAs(ptInfo, payTypes);
 
         int amountScale = 2;
         for (const TFieldDef& d : connection->GetFieldDefs(QStringLiteral("PT_TRANS")))
             if (d.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0)
                 amountScale = d.Scale;
+        const TPayslipTotals totals(amountScale);
         const int codeSize = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
-        const std::vector<std::pair<QString, std::vector<int>>> columnsOf[] = { PayslipColumns(TPayslipPeriod::Main),
-            PayslipColumns(TPayslipPeriod::MTD), PayslipColumns(TPayslipPeriod::YTD) };
-        // A sum is zero for most types of most employees: held as nothing.
-        const auto totals = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const TFieldDefs& leading) {
-            ds->AddFields(leading);
-            for (const auto& column : columnsOf[int(kind)]) {
-                ds->AddField(NewFieldDef(column.first, TFieldType::Decimal, 0, amountScale));
-                ds->SetImpliedValue(ds->FieldCount() - 1, TVariant(Currency()));
-            }
-            return ds;
-        };
-        const auto fill = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const TPayslipAmounts& amounts) {
-            int i = first;
-            for (const auto& column : columnsOf[int(kind)]) {
-                Currency sum;
-                for (const int type : column.second)
-                    sum += amounts[size_t(type)];
-                ds->SetValue(i++, sum);
-            }
-        };
-
-        TFieldDefs mainFields { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize), NewFieldDef(QStringLiteral("PRKey"), TFieldType::BigInt) };
-        for (const QString& column : PayslipEmployeeColumns().mid(1, 8))
-            mainFields.push_back(NewFieldDef(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
-        // The name once more under the name the data forms head their rows
-        // with, and the run's two remarks of the employee, which the data form
-        // lets the user change before printing.
-        mainFields.push_back(NewFieldDef(QStringLiteral("Employee.Name"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name"))));
-        for (const char* remark : { "Ref1", "Ref2" })
-            mainFields.push_back(NewFieldDef(QLatin1String(remark), TFieldType::String, ColumnSize(connection, QStringLiteral("PT_INFO"), QLatin1String(remark))));
-        // The department and branch by the names the company gave them: a
-        // payslip does not print codes.
-        mainFields.push_back(NewFieldDef(QStringLiteral("DepartmentName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_DEPARTMENT"), QStringLiteral("Description"))));
-        mainFields.push_back(NewFieldDef(QStringLiteral("BranchName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_BRANCH"), QStringLiteral("Description"))));
+        const TFieldDefs mainFields = MainFields(connection, codeSize);
         const int firstAmount = int(mainFields.size());
-        std::map<QString, std::pair<QString, QString>> remarks;
-        for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
-            remarks[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] = { ptInfo->FieldByName(QStringLiteral("Ref1"))->AsString(),
-                ptInfo->FieldByName(QStringLiteral("Ref2"))->AsString() };
-        totals(main, TPayslipPeriod::Main, mainFields);
+        const std::map<QString, std::pair<QString, QString>> remarks = PayslipRemarks(ptInfo);
+        totals.Define(periods.Main, TPayslipPeriod::Main, mainFields);
         // Sorting by name keeps two employees of one name apart, as the report
         // groups do; a field "Main" lacks is refused.
         if (const QString sortBy = GetParams().AsString(QStringLiteral("SortBy")); !sortBy.trimmed().isEmpty()) {
             TGroupBy items;
             items.SetDelimiter(u';');
             items.SetItems(sortBy);
-            order = CheckedFieldList(*main, items.Items().join(u';'), QStringLiteral("SortBy"));
+            periods.Order = CheckedFieldList(*periods.Main, items.Items().join(u';'), QStringLiteral("SortBy"));
         }
         const TFieldDefs employeeOnly { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize) };
-        mtd = totals(TMemDataSet::New(QStringLiteral("MTD")), TPayslipPeriod::MTD, employeeOnly);
-        mtdPaid = totals(TMemDataSet::New(QStringLiteral("MTDPaid")), TPayslipPeriod::MTD, employeeOnly);
-        ytd = totals(TMemDataSet::New(QStringLiteral("YTD")), TPayslipPeriod::YTD, employeeOnly);
+        periods.MTD = totals.Define(TMemDataSet::New(QStringLiteral("MTD")), TPayslipPeriod::MTD, employeeOnly);
+        periods.MTDPaid = totals.Define(TMemDataSet::New(QStringLiteral("MTDPaid")), TPayslipPeriod::MTD, employeeOnly);
+        periods.YTD = totals.Define(TMemDataSet::New(QStringLiteral("YTD")), TPayslipPeriod::YTD, employeeOnly);
+        const auto inMain = [&](const QString& employee, const TPayslipSums& e) { return e.InRun && (payTypes.empty() || paidAs.count(employee)); };
         // Each dataset's rows counted first: room made once, not by doubling.
-        int inMain = 0, inMonth = 0, inPaid = 0;
+        int mainRows = 0, monthRows = 0, paidRows = 0;
         for (const auto& [employee, e] : sums) {
-            inMain += e.InRun && (payTypes.empty() || payTypeOf.count(employee)) ? 1 : 0;
-            inMonth += e.InMonth ? 1 : 0;
-            inPaid += e.InPaid ? 1 : 0;
+            mainRows += inMain(employee, e) ? 1 : 0;
+            monthRows += e.InMonth ? 1 : 0;
+            paidRows += e.InPaid ? 1 : 0;
         }
-        main->Reserve(inMain);
-        mtd->Reserve(inMonth);
-        mtdPaid->Reserve(inPaid);
-        ytd->Reserve(int(sums.size()));
+        periods.Main->Reserve(mainRows);
+        periods.MTD->Reserve(monthRows);
+        periods.MTDPaid->Reserve(paidRows);
+        periods.YTD->Reserve(int(sums.size()));
+        const IMemDataSetPtr& main = periods.Main;
         for (const auto& [employee, e] : sums) {
-            if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
+            if (inMain(employee, e)) {
                 main->Append();
                 main->SetValue(0, employee);
-                main->SetValue(1, prKey);
+                main->SetValue(1, run.PRKey);
                 const QStringList& g = groups[employee];
                 for (int i = 0; i < 8 && i < g.size(); ++i)
                     main->SetValue(2 + i, g[i]);
@@ -535,36 +657,30 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
                     main->SetValue(13, g[8]);
                     main->SetValue(14, g[9]);
                 }
-                fill(main, TPayslipPeriod::Main, firstAmount, e.Run);
+                totals.Fill(main, TPayslipPeriod::Main, firstAmount, e.Run);
                 main->Post();
             }
-            const auto row = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const TPayslipAmounts& amounts) {
-                ds->Append();
-                ds->SetValue(0, employee);
-                fill(ds, kind, 1, amounts);
-                ds->Post();
-            };
             if (e.InMonth)
-                row(mtd, TPayslipPeriod::MTD, e.Month);
+                totals.Append(periods.MTD, TPayslipPeriod::MTD, employee, e.Month);
             if (e.InPaid)
-                row(mtdPaid, TPayslipPeriod::MTD, e.Paid);
-            row(ytd, TPayslipPeriod::YTD, e.Year);
+                totals.Append(periods.MTDPaid, TPayslipPeriod::MTD, employee, e.Paid);
+            totals.Append(periods.YTD, TPayslipPeriod::YTD, employee, e.Year);
         }
     }
     // Its organisation's codes and names, the run and the remarks are mostly
     // one value down the rows.
-    main = CopyImplyingCommonValues(*main, main->Name());
-    if (!order.isEmpty())
-        main->Sort(order);
-    for (const auto& ds : { main, mtd, mtdPaid, ytd })
+    periods.Main = CopyImplyingCommonValues(*periods.Main, periods.Main->Name());
+    if (!periods.Order.isEmpty())
+        periods.Main->Sort(periods.Order);
+    for (const auto& ds : { periods.Main, periods.MTD, periods.MTDPaid, periods.YTD })
         ds->First();
+    return periods;
+}
 
-    std::vector<IMemDataSetPtr> itemLines;
-    for (const auto& [code, table, name] : kPayslipItemLines)
-        itemLines.push_back(PayslipOpenPerEmployee(connection, QLatin1String(name), GetSQL_Trans(QLatin1String(table)), { QString::fromLatin1(code), prKeyParam }));
-
+IMemDataSetPtr TDP_Payroll_Payslip::OvertimeSummary(const IDBConnectionPtr& connection, int64_t prKeyParam) const
+{
     const int scale = PayslipRateScale();
-    const IMemDataSetPtr overtimeSummary = PayslipOpen(connection, QStringLiteral("OvertimeSummary"),
+    return PayslipOpen(connection, QStringLiteral("OvertimeSummary"),
         QStringLiteral("SELECT A.Employee, A.Code, D.Description, A.UnitType, SUM(A.WorkUnit) AS WorkUnit, "
                        "SUM(A.TimeInMinute / 60) AS WorkUnitAsHour, CAST(A.Rate AS DECIMAL(18, %1)) * CAST(A.PayRate AS DECIMAL(18, %1)) AS Rate, "
                        "SUM(A.Amount) AS Amount FROM PT_OT A INNER JOIN PT_TRANS B ON (A.TransKey = B.TransKey AND B.PIType = 'OT') "
@@ -574,10 +690,13 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
             .arg(scale)
             .arg(T_Emp),
         { prKeyParam });
+}
 
-    // The employees' records with the tax category the run was computed
-    // under (HR_EMP itself is not written). Of some ninety columns a record
-    // holds a few that are not the company's defaults.
+// The employees' records with the tax category the run was computed under
+// (HR_EMP itself is not written). Of some ninety columns a record holds a
+// few that are not the company's defaults.
+IMemDataSetPtr TDP_Payroll_Payslip::EmployeeRecords(const IDBConnectionPtr& connection, const IMemDataSetPtr& ptInfo) const
+{
     IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
     employee = CopyImplyingCommonValues(*employee, employee->Name());
     std::map<QString, QString> categories;
@@ -595,29 +714,17 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         employee->Post();
     }
     employee->First();
+    return employee;
+}
 
-    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
-    for (const auto& [name, size] : { std::pair { "Code", 2 }, std::pair { "A3", 3 }, std::pair { "Name", 100 } }) {
-        TFieldDef d;
-        d.Name = QLatin1String(name);
-        d.DataType = TFieldType::String;
-        d.Size = size;
-        nationality->AddField(d);
-    }
-    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
-        nationality->Append();
-        nationality->SetValue(0, c.Code);
-        nationality->SetValue(1, c.A3);
-        nationality->SetValue(2, c.Name);
-        nationality->Post();
-    }
-    nationality->First();
-
-    // Publication, with the links of each detail.
+// Publication, with the links of each detail.
+void TDP_Payroll_Payslip::Publish(const TRun& run, const TSections& sections, const IMemDataSetPtr& ptInfo, const TPeriods& periods,
+    const std::vector<IMemDataSetPtr>& itemLines, const IMemDataSetPtr& overtimeSummary, const IMemDataSetPtr& employee, const IMemDataSetPtr& nationality)
+{
     TDataItems& items = GetDataItems();
-    items.Add(QStringLiteral("Main"), main);
+    items.Add(QStringLiteral("Main"), periods.Main);
     PublishParams();
-    items.Add(QStringLiteral("Process"), process);
+    items.Add(QStringLiteral("Process"), run.Process);
     const IDataSourcePtr source = GetMainDataSource();
     const auto detail = [&](const IMemDataSetPtr& ds, const QString& index, const QString& name = QString()) {
         LinkDetail(ds, source, QStringLiteral("Employee"), index);
@@ -626,22 +733,22 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     const QString byEmployee = QStringLiteral("Employee");
     const QString byItem = QStringLiteral("Employee;PostDate;TransKey");
     detail(ptInfo, byEmployee);
-    detail(mtd, byEmployee);
-    detail(mtdPaid, byEmployee);
-    detail(ytd, byEmployee);
+    detail(periods.MTD, byEmployee);
+    detail(periods.MTDPaid, byEmployee);
+    detail(periods.YTD, byEmployee);
     for (size_t i = 0; i < itemLines.size(); ++i) {
         detail(itemLines[i], byItem);
         if (itemLines[i]->Name() == QLatin1String("Overtime"))
             detail(overtimeSummary, QStringLiteral("Employee;Code"));
     }
-    detail(leave, QStringLiteral("Employee;LeaveType"));
-    detail(attendance, byEmployee);
-    items.Add(QStringLiteral("LeaveAttendanceHeader"), attendanceHeader);
-    detail(loans, QStringLiteral("Code"));
+    detail(sections.Leave, QStringLiteral("Employee;LeaveType"));
+    detail(sections.Attendance, byEmployee);
+    items.Add(QStringLiteral("LeaveAttendanceHeader"), sections.AttendanceHeader);
+    detail(sections.Loans, QStringLiteral("Code"));
     detail(employee, QStringLiteral("Code"), QStringLiteral("Employee"));
     FDataSource_Employee = TDataSourceFactory::New(employee);
-    LinkDetail(banks, FDataSource_Employee, QStringLiteral("Bank"), QStringLiteral("Code"));
-    items.Add(QStringLiteral("Bank"), banks);
+    LinkDetail(sections.Banks, FDataSource_Employee, QStringLiteral("Bank"), QStringLiteral("Code"));
+    items.Add(QStringLiteral("Bank"), sections.Banks);
     LinkDetail(nationality, FDataSource_Employee, QStringLiteral("Nationality"), QStringLiteral("Code"));
     items.Add(QStringLiteral("Nationality"), nationality);
 }

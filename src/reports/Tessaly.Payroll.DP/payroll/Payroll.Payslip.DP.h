@@ -37,6 +37,23 @@ protected:
     QString GetSQL_Trans(const QString& table) const;
 
 private:
+    // The steps of Process, in the order it takes them.
+    struct TRun;
+    struct TSections;
+    struct TPeriods;
+    static TRun ReadRun(const IDBConnectionPtr& connection, int64_t prKeyParam);
+    // The leave, attendance, loan and bank sections of other processors.
+    TSections NestedSections(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection, const TRun& run);
+    // "Main" and the month's and year's totals.
+    TPeriods PeriodDatasets(const IDBConnectionPtr& connection, const TRun& run, const IMemDataSetPtr& ptInfo);
+    // The leading fields of "Main", before its amounts.
+    static TFieldDefs MainFields(const IDBConnectionPtr& connection, int codeSize);
+    IMemDataSetPtr OvertimeSummary(const IDBConnectionPtr& connection, int64_t prKeyParam) const;
+    IMemDataSetPtr EmployeeRecords(const IDBConnectionPtr& connection, const IMemDataSetPtr& ptInfo) const;
+    void Publish(const TRun& run, const TSections& sections, const IMemDataSetPtr& ptInfo, const TPeriods& periods,
+        const std::vector<IMemDataSetPtr>& itemLines, const IMemDataSetPtr& overtimeSummary, const IMemDataSetPtr& employee,
+        const IMemDataSetPtr& nationality);
+
     // The payment types asked for, each checked to be one (0 to 3).
     std::vector<int64_t> PayTypes();
     // Another processor's dataset copied under a name of this one's.

@@ -7,6 +7,7 @@
 #include "DB.FieldDefs.h"
 #include "App.Clock.h"
 #include "Exact.h"
+#include "Options.h"
 #include "Payroll.DP.TaxReturns.h"
 #include "Payroll.DSPRule.Fields.h"
 #include "Payroll.DefaultCode.h"
@@ -479,7 +480,7 @@ void TDP_TaxForm::FillParticulars(const IMemDataSetPtr& main, const TTaxFormPart
             continue;
         if (box->DataType() == TFieldType::String && (p.From == TTaxFormParticular::TFrom::Joined || p.From == TTaxFormParticular::TFrom::Left
                                                          || p.From == TTaxFormParticular::TFrom::Today))
-            value = TVariant(value.AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy")));
+            value = TVariant(value.AsDateTime().ToDate().toString(TDisplayFormat::Date()));
         // A text longer than its box keeps what the box holds.
         if (box->DataType() == TFieldType::String && box->Def().Size > 0 && value.AsString().size() > box->Def().Size)
             value = TVariant(value.AsString().left(box->Def().Size));

@@ -10,6 +10,7 @@
 #include "Exact.h"
 #include "Leave.BO.Intf.h"
 #include "Net.CloudDrive.h"
+#include "Options.h"
 #include "Payroll.Cloud.Master.h"
 #include "Payroll.Cloud.Questions.h"
 #include "Payroll.Cloud.Reply.h"
@@ -341,7 +342,7 @@ TLeaveApps TCloud_LeaveApp_Upload::WriteLeaveApps(const IDBConnectionPtr& connec
         if (apps.size() == 1) {
             const Cloud::TLeaveApp& a = *apps.front();
             Refuse(FormatResString(rc_CloudLeaveAppSetAside,
-                { QString::number(a.Cloud_AutoKey()), a.Code(), a.LeaveDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")), e.Message() }));
+                { QString::number(a.Cloud_AutoKey()), a.Code(), a.LeaveDate().ToDate().toString(TDisplayFormat::Date()), e.Message() }));
             return {};
         }
     }

@@ -4,6 +4,7 @@
 #include "DB.Firebird.h"
 #include "DB.Registry.h"
 #include "DB.RowLock.h"
+#include "Options.h"
 #include "Payroll.Cloud.Master.h"
 #include "Payroll.Cloud.Questions.h"
 #include "Payroll.Cloud.Packet.h"
@@ -557,7 +558,7 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::option
     Post([this, daysBack, dates] {
         if (daysBack == 2)
             FOnInformation(this,
-                FormatResString(rc_TimeAttendanceLogSyncedUpTo, { TAppClock::Today().AddDays(-2).ToDate().toString(QStringLiteral("dd/MM/yyyy")) }));
+                FormatResString(rc_TimeAttendanceLogSyncedUpTo, { TAppClock::Today().AddDays(-2).ToDate().toString(TDisplayFormat::Date()) }));
         FOnLoadTimeAttendanceLog(this, FTimeAttendanceDataSets, dates);
         FOnUpdateButtonVisible(this, true);
     });

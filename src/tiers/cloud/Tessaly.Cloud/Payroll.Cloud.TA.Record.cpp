@@ -7,6 +7,7 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Leave.BO.Intf.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
@@ -441,5 +442,5 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
     tx->Commit();
     if (kept)
         for (const auto& [employee, day] : keptDays)
-            *kept << FormatResString(rc_CloudClockDayWithoutCalendar, { employee, TDateTime::FromDays(day).ToDate().toString(QStringLiteral("dd/MM/yyyy")) });
+            *kept << FormatResString(rc_CloudClockDayWithoutCalendar, { employee, TDateTime::FromDays(day).ToDate().toString(TDisplayFormat::Date()) });
 }

@@ -12,6 +12,7 @@
 #include "DB.RowLock.h"
 #include "BO.Question.h"
 #include "Net.Http.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 
 QByteArray TClickImport::HashOf(const QByteArray& bytes)
@@ -126,7 +127,7 @@ QString ClickTakenLine(const TDBRegistry& registry, const QString& file, const Q
     const QString value = registry.Get(ClickTakenKey(digest));
     if (value.isEmpty())
         return QString();
-    const QString when = QDateTime::fromString(value.section(u';', 0, 0), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    const QString when = QDateTime::fromString(value.section(u';', 0, 0), Qt::ISODate).toString(TDisplayFormat::DateTime());
     return FormatResString(form, { file, when, value.section(u';', 1) });
 }
 

@@ -1,10 +1,11 @@
 #include "Leave.DSC.h"
+#include "Options.h"
 
 void TDSC_LeaveApp::SetDataSetProperties(const QString& dataSetName, const IMemDataSetPtr& dataSet)
 {
     TDataSnapClient::SetDataSetProperties(dataSetName, dataSet);
     TMetadataToField::Makeup(dataSet, QStringLiteral("LeaveDay"), QStringLiteral("DayDisplayFormat"));
-    TMetadataToField::Makeup(dataSet, QStringLiteral("LeaveDayAsTime"), QStringLiteral("hh:mm"));
+    TMetadataToField::Makeup(dataSet, QStringLiteral("LeaveDayAsTime"), TDisplayFormat::HoursMinutes());
 }
 
 void TDSC_LeaveGroup::DoCreateDataSets()

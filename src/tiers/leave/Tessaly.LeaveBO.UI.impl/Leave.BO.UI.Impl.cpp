@@ -6,13 +6,14 @@
 #include "BO.Question.h"
 #include "Format.h"
 #include "Leave.ExceedDays.h"
+#include "Options.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Leave.h"
 #include "SQL.Clauses.h"
 
 namespace {
 
-const QString kLeaveUIDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString kLeaveUIDateFormat = TDisplayFormat::Date();
 const QString kExceedLimitPrompt = QStringLiteral("Allow \"<<User>>\" to apply leave exceed leave entitle limit?");
 
 bool LeaveUISameDate(TDateTime a, TDateTime b) { return a.ToDate() == b.ToDate(); }

@@ -8,6 +8,7 @@
 #include "BO.Question.h"
 #include "Leave.ExceedDays.h"
 #include "Leave.Script.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Leave.h"
 
@@ -156,7 +157,7 @@ void TBO_LV_Calendar_Rule::DoBeforeApplyUpdates(IBO& bo)
             continue;
         const QDate date = days->GetFieldValue(QStringLiteral("CalDay")).AsDateTime().ToDate();
         if (seen.contains(date.toJulianDay()))
-            RaiseResString(rc_DuplicateDateNotAllowed, { date.toString(QStringLiteral("dd/MM/yyyy")) });
+            RaiseResString(rc_DuplicateDateNotAllowed, { date.toString(TDisplayFormat::Date()) });
         seen.insert(date.toJulianDay());
     }
 }
@@ -316,7 +317,7 @@ void TBO_LV_App_Batch::AskExceedDays()
         if (FExceedConfirmed.contains(entry))
             continue;
         if (!TQuestions::Confirm(TQuestionKind::Warning,
-                FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { date.toString(QStringLiteral("dd/MM/yyyy")) })))
+                FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { date.toString(TDisplayFormat::Date()) })))
             throw EAbort();
         FExceedConfirmed.insert(entry);
     }

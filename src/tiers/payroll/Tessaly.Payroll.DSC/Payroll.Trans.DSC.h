@@ -7,12 +7,13 @@
 // opening, editing or sending changes.
 
 #include "DataSnap.Client.h"
+#include "Options.h"
 
 // The display-metadata types of the transaction grids besides rates and
 // money: work units, leave days, and both shown as a time of day.
 inline const QString kMetadataWorkUnit = QStringLiteral("WorkUnitDisplayFormat");
 inline const QString kMetadataLeaveDay = QStringLiteral("DayDisplayFormat");
-inline const QString kMetadataTimeOfDay = QStringLiteral("hh:mm");
+inline const QString kMetadataTimeOfDay = TDisplayFormat::HoursMinutes();
 
 // (field, display-metadata type) pairs, applied in order.
 using TFieldMetadataPairs = std::vector<std::pair<QString, QString>>;

@@ -301,6 +301,77 @@ QString TEF_Employee::ServiceText(TDateTime joinDate, TDateTime resignDate, TDat
     return parts.join(u' ');
 }
 
+namespace {
+// The editor of a field of a page, as its kind asks.
+QWidget* EmployeeFieldEditor(const TEmpField& f, QWidget* p, const IDataSnapBrokerPtr& broker)
+{
+    const QString field = QLatin1String(f.Field);
+    switch (f.Kind) {
+    case TK::Check:
+        return new QCheckBox(QLatin1String(f.Caption), p);
+    case TK::Choices: {
+        auto* combo = new QComboBox(p);
+        if (field == QLatin1String("TaxCategory"))
+            for (const QString& c : TEF_Employee::TaxCategoryChoices())
+                combo->addItem(c, c);
+        else if (field == QLatin1String("EISCategory"))
+            for (const TEISCategory& c : TEISCategories::Instance().GetItems())
+                combo->addItem(c.Description, QString::number(c.Value));
+        else
+            for (const auto& c : f.Choices)
+                combo->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
+        return combo;
+    }
+    case TK::Lookup: {
+        const auto lp = broker ? EmployeeLookupOf(f.Lookup) : nullptr;
+        if (!lp)
+            return new QLineEdit(p);
+        auto* lookup = new TLookupEdit(p);
+        lookup->SetLookup(lp, broker);
+        return lookup;
+    }
+    case TK::Date: {
+        auto* edit = new QLineEdit(p);
+        edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+        edit->setProperty("EmployeeDate", true);
+        return edit;
+    }
+    case TK::Line:
+    case TK::Memo:
+        break;
+    }
+    return new QLineEdit(p);
+}
+
+// Fields sized to what they hold.
+void EmployeeSizeField(QWidget* w, const TEmpField& f)
+{
+    const QString field = QLatin1String(f.Field);
+    const int em = w->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    switch (f.Kind) {
+    case TK::Check:
+        break;
+    case TK::Date:
+        w->setFixedWidth(em * 9);
+        break;
+    case TK::Lookup:
+        // A code's description stands beside its box; a script's
+        // name ("Based On Employee Default Wages And Default
+        // Allowance") is read whole.
+        w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : QLatin1String(f.Lookup).startsWith(QLatin1String("Script.")) ? 34 : 22));
+        break;
+    case TK::Choices:
+        w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : field == QLatin1String("EISCategory") ? 16 : 13));
+        break;
+    default:
+        w->setFixedWidth(em * (field.startsWith(QLatin1String("Address")) || field.startsWith(QLatin1String("SpouseAddress"))
+                                        || field == QLatin1String("Email") || field == QLatin1String("SpouseName")
+                                    ? 24
+                                    : 14));
+    }
+}
+} // namespace
+
 TEF_Employee::TEF_Employee(QWidget* owner)
     : QWidget(owner)
 {
@@ -310,8 +381,50 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     FShowWages = session && TAccessRight(session).HasRight(QString::fromUtf16(ar_ShowEmployeeWages), kAccessRightsBasic);
     const auto broker = TAppSession::Broker();
     auto* layout = new QVBoxLayout(this);
+    AddHeader(layout, broker);
 
-    // The header.
+    FPages = new QTabWidget(this);
+    FPages->setObjectName(QStringLiteral("pc"));
+    layout->addWidget(FPages, 1);
+
+    // The pages of fields, in two columns each.
+    for (size_t page = 0; page < EmployeeFieldPages().size(); ++page)
+        AddFieldPage(int(page), broker);
+
+    AddDetailPage(QStringLiteral("Allowance"), QStringLiteral("Allowance"), QStringLiteral("Allowance"),
+        { { "PICode", "Allowance" }, { "Description", "Description" }, { "AllowanceType", "Allowance Type" }, { "Rate", "Rate" }, { "EPF", "EPF" },
+            { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" }, { "EA", "EA" }, { "HRDF", "HRDF" },
+            { "TaxCode", "Tax Code" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
+    AddDetailPage(QStringLiteral("Deduction"), QStringLiteral("Deduction"), QStringLiteral("Deduction"),
+        { { "PICode", "Deduction" }, { "Description", "Description" }, { "DeductionType", "Deduction Type" }, { "DeductionAttr", "Zakat Type" },
+            { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" },
+            { "EA", "EA" }, { "HRDF", "HRDF" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
+    AddDetailPage(QStringLiteral("Claim Limit"), QStringLiteral("Claim"), QStringLiteral("Claim Limit"),
+        { { "PICode", "Claim" }, { "Description", "Description" }, { "YearlyLimit", "Yearly Limit" }, { "MonthlyLimit", "Monthly Limit" } });
+    AddDetailPage(QStringLiteral("Tax Benefit"), QStringLiteral("TaxBenefit"), QStringLiteral("Tax Benefit"),
+        { { "PICode", "Tax Benefit" }, { "Description", "Description" }, { "Ref1", "Ref 1" }, { "Ref2", "Ref 2" }, { "Amount", "Amount" }, { "PCB", "PCB" },
+            { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
+    AddNotePage();
+    AddMorePage();
+    AddDetailPage(QStringLiteral("History"), QStringLiteral("History"), QStringLiteral("History"),
+        { { "PostDate", "Post Date" }, { "HistoryType", "Type" }, { "Description", "Description" } });
+    AddDetailPage(QStringLiteral("Child"), QStringLiteral("Child"), QStringLiteral("Child"),
+        { { "Name", "Name" }, { "DOB", "D.O.B" }, { "TaxCode", "Tax Code" }, { "Rate", "Eligible Rate" }, { "NumOfChildren", "Number of Children" } });
+    AddChildNotes();
+    AddDetailPage(QStringLiteral("D ERAR"), QStringLiteral("Manager"), QString(), { { "Branch", "Branch" }, { "Department", "Department" } });
+
+    // Without the wages right the wages and the pages that show amounts of
+    // pay are out of sight.
+    if (!FShowWages) {
+        FWages->hide();
+        if (FWagesLabel)
+            FWagesLabel->hide();
+    }
+    ShowDerived();
+}
+
+void TEF_Employee::AddHeader(QVBoxLayout* layout, const IDataSnapBrokerPtr& broker)
+{
     auto* header = new QGridLayout();
     header->setColumnStretch(3, 1);
     const auto line = [this](const char* name) {
@@ -367,243 +480,166 @@ TEF_Employee::TEF_Employee(QWidget* owner)
         findChild<QLineEdit*>(QLatin1String(field))->setFixedWidth(em * ems);
     layout->addLayout(header);
     setFocusProxy(name);
+}
 
-    FPages = new QTabWidget(this);
-    FPages->setObjectName(QStringLiteral("pc"));
-    layout->addWidget(FPages, 1);
+void TEF_Employee::AddFieldPage(int index, const IDataSnapBrokerPtr& broker)
+{
+    const TEmpPage& page = EmployeeFieldPages()[size_t(index)];
+    QWidget* p = AddPage(QLatin1String(page.Caption));
+    auto* grid = new QGridLayout(p);
+    // Long pages in three columns, short ones in two.
+    const int columns = page.Fields.size() > 20 ? 3 : 2;
+    const int perColumn = int((page.Fields.size() + columns - 1) / columns);
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnMinimumWidth(c * 3 + 2, 24);
+    grid->setColumnStretch(columns * 3, 1);
+    grid->setHorizontalSpacing(8);
+    int i = 0;
+    for (const auto& f : page.Fields) {
+        const int row = i % perColumn, column = i / perColumn * 3;
+        ++i;
+        QWidget* w = EmployeeFieldEditor(f, p, broker);
+        EmployeeSizeField(w, f);
+        QHBoxLayout* cell = AddField(grid, p, w, QLatin1String(f.Kind != TK::Check ? f.Caption : ""), QLatin1String(f.Field), row, column);
+        AddFieldNotes(grid, p, cell, w, QLatin1String(f.Field), row, column, perColumn);
+    }
+    grid->setRowStretch(perColumn + 1, 1);
+}
 
-    // The pages of fields, in two columns each.
-    for (const auto& page : EmployeeFieldPages()) {
-        QWidget* p = AddPage(QLatin1String(page.Caption));
-        auto* grid = new QGridLayout(p);
-        // Long pages in three columns, short ones in two.
-        const int columns = page.Fields.size() > 20 ? 3 : 2;
-        const int perColumn = int((page.Fields.size() + columns - 1) / columns);
-        for (int c = 0; c < columns; ++c)
-            grid->setColumnMinimumWidth(c * 3 + 2, 24);
-        grid->setColumnStretch(columns * 3, 1);
-        grid->setHorizontalSpacing(8);
-        int i = 0;
-        for (const auto& f : page.Fields) {
-            const int row = i % perColumn, column = i / perColumn * 3;
-            ++i;
-            const QString field = QLatin1String(f.Field);
-            QWidget* w = nullptr;
-            switch (f.Kind) {
-            case TK::Check: {
-                auto* box = new QCheckBox(QLatin1String(f.Caption), p);
-                w = box;
-                break;
-            }
-            case TK::Choices: {
-                auto* combo = new QComboBox(p);
-                if (field == QLatin1String("TaxCategory"))
-                    for (const QString& c : TaxCategoryChoices())
-                        combo->addItem(c, c);
-                else if (field == QLatin1String("EISCategory"))
-                    for (const TEISCategory& c : TEISCategories::Instance().GetItems())
-                        combo->addItem(c.Description, QString::number(c.Value));
-                else
-                    for (const auto& c : f.Choices)
-                        combo->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
-                w = combo;
-                break;
-            }
-            case TK::Lookup: {
-                const auto lp = broker ? EmployeeLookupOf(f.Lookup) : nullptr;
-                if (lp) {
-                    auto* lookup = new TLookupEdit(p);
-                    lookup->SetLookup(lp, broker);
-                    w = lookup;
-                } else
-                    w = new QLineEdit(p);
-                break;
-            }
-            case TK::Date: {
-                auto* edit = new QLineEdit(p);
-                edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
-                edit->setProperty("EmployeeDate", true);
-                w = edit;
-                break;
-            }
-            case TK::Line:
-            case TK::Memo:
-                w = new QLineEdit(p);
-                break;
-            }
-            // Fields sized to what they hold.
-            const int em = w->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-            switch (f.Kind) {
-            case TK::Check:
-                break;
-            case TK::Date:
-                w->setFixedWidth(em * 9);
-                break;
-            case TK::Lookup:
-                // A code's description stands beside its box; a script's
-                // name ("Based On Employee Default Wages And Default
-                // Allowance") is read whole.
-                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : QLatin1String(f.Lookup).startsWith(QLatin1String("Script.")) ? 34 : 22));
-                break;
-            case TK::Choices:
-                w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : field == QLatin1String("EISCategory") ? 16 : 13));
-                break;
-            default:
-                w->setFixedWidth(em * (field.startsWith(QLatin1String("Address")) || field.startsWith(QLatin1String("SpouseAddress"))
-                                                || field == QLatin1String("Email") || field == QLatin1String("SpouseName")
-                                            ? 24
-                                            : 14));
-            }
-            w->setObjectName(QStringLiteral("ed") + field);
-            FBindings.push_back({ w, field });
-            if (f.Kind != TK::Check && *f.Caption)
-                grid->addWidget(EmployeeLabel(QLatin1String(f.Caption), p), row, column);
-            // A derived figure stands beside its field.
-            auto* cell = new QHBoxLayout();
-            cell->setSpacing(6);
-            cell->addWidget(w);
-            if (auto* lookup = qobject_cast<TLookupEdit*>(w); lookup && EmployeeLookupDescribed(w)) {
-                auto* text = new QLabel(p);
-                text->setObjectName(QStringLiteral("lb") + field + QStringLiteral("Text"));
-                text->setFixedWidth(em * 16);
-                cell->addWidget(text);
-                FLookupTexts.push_back({ lookup, text, field });
-            }
-            grid->addLayout(cell, row, column + 1);
-            if (field == QLatin1String("Contrib")) {
-                // The EPF the group gives, in words, under the column of
-                // the group's box.
-                FEPFRule = new QLabel(p);
-                FEPFRule->setObjectName(QStringLiteral("lbEPFRule"));
-                FEPFRule->setWordWrap(true);
-                FEPFRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                FEPFRule->setFixedWidth(em * 30);
-                FEPFRule->setMinimumHeight(FEPFRule->fontMetrics().lineSpacing() * 5 + 4);
-                FEPFRule->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
-                grid->addWidget(FEPFRule, perColumn, column, 1, 2, Qt::AlignTop | Qt::AlignLeft);
-            }
-            const auto beside = [&](const char* caption, const char* name) {
-                auto* value = new QLabel(p);
-                value->setObjectName(QLatin1String(name));
-                cell->addWidget(new QLabel(QLatin1String(caption), p));
-                cell->addWidget(value);
-                return value;
-            };
-            if (field == QLatin1String("DOB"))
-                FAge = beside("Age:", "lbAge");
-            if (field == QLatin1String("JoinDate"))
-                FServiceYear = beside("Service Year:", "lbServiceYear");
-            cell->addStretch(1);
-            if (field == QLatin1String("Wages")) {
-                FWages = w;
-                FWagesLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
-            }
-            if (field == QLatin1String("EISCategory")) {
-                FEISCategory = w;
-                FEISCategoryLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
-                FEISNote = new QLabel(QStringLiteral("No EIS contribution is made for an employee under 18 or aged 60 and over."), p);
-                FEISNote->setObjectName(QStringLiteral("lbEISNote"));
-                FEISNote->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
-                // Within its column, so the page keeps to the window's width.
-                FEISNote->setWordWrap(true);
-                FEISNote->setFixedWidth(em * 28);
-                grid->addWidget(FEISNote, row, column, 1, 2);
-            }
-            if (field == QLatin1String("TaxCategory")) {
-                FTaxCategory = w;
-                FSysTaxCategory = new QLabel(p);
-                FSysTaxCategory->setObjectName(QStringLiteral("lbSysCalcTaxCategory"));
-                FSysTaxCategory->setStyleSheet(QStringLiteral("QLabel { color: #008000; font-weight: bold; }"));
-                cell->insertWidget(1, FSysTaxCategory);
-            }
-        }
-        grid->setRowStretch(perColumn + 1, 1);
+QHBoxLayout* TEF_Employee::AddField(QGridLayout* grid, QWidget* p, QWidget* w, const QString& caption, const QString& field, int row, int column)
+{
+    const int em = w->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    w->setObjectName(QStringLiteral("ed") + field);
+    FBindings.push_back({ w, field });
+    if (!caption.isEmpty())
+        grid->addWidget(EmployeeLabel(caption, p), row, column);
+    // A derived figure stands beside its field.
+    auto* cell = new QHBoxLayout();
+    cell->setSpacing(6);
+    cell->addWidget(w);
+    if (auto* lookup = qobject_cast<TLookupEdit*>(w); lookup && EmployeeLookupDescribed(w)) {
+        auto* text = new QLabel(p);
+        text->setObjectName(QStringLiteral("lb") + field + QStringLiteral("Text"));
+        text->setFixedWidth(em * 16);
+        cell->addWidget(text);
+        FLookupTexts.push_back({ lookup, text, field });
     }
+    grid->addLayout(cell, row, column + 1);
+    return cell;
+}
 
-    AddDetailPage(QStringLiteral("Allowance"), QStringLiteral("Allowance"), QStringLiteral("Allowance"),
-        { { "PICode", "Allowance" }, { "Description", "Description" }, { "AllowanceType", "Allowance Type" }, { "Rate", "Rate" }, { "EPF", "EPF" },
-            { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" }, { "EA", "EA" }, { "HRDF", "HRDF" },
-            { "TaxCode", "Tax Code" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
-    AddDetailPage(QStringLiteral("Deduction"), QStringLiteral("Deduction"), QStringLiteral("Deduction"),
-        { { "PICode", "Deduction" }, { "Description", "Description" }, { "DeductionType", "Deduction Type" }, { "DeductionAttr", "Zakat Type" },
-            { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" },
-            { "EA", "EA" }, { "HRDF", "HRDF" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
-    AddDetailPage(QStringLiteral("Claim Limit"), QStringLiteral("Claim"), QStringLiteral("Claim Limit"),
-        { { "PICode", "Claim" }, { "Description", "Description" }, { "YearlyLimit", "Yearly Limit" }, { "MonthlyLimit", "Monthly Limit" } });
-    AddDetailPage(QStringLiteral("Tax Benefit"), QStringLiteral("TaxBenefit"), QStringLiteral("Tax Benefit"),
-        { { "PICode", "Tax Benefit" }, { "Description", "Description" }, { "Ref1", "Ref 1" }, { "Ref2", "Ref 2" }, { "Amount", "Amount" }, { "PCB", "PCB" },
-            { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
-    {
-        QWidget* note = AddPage(QStringLiteral("Note"));
-        auto* h = new QHBoxLayout(note);
-        auto* v = new QVBoxLayout();
-        v->addWidget(new QLabel(QStringLiteral("Note:"), note));
-        auto* text = new TRichTextEdit(note);
-        text->setObjectName(QStringLiteral("edNote"));
-        FBindings.push_back({ text, QStringLiteral("Note") });
-        v->addWidget(text, 1);
-        h->addLayout(v, 1);
-        // The photo as the record holds it (the rules keep it small); the
-        // file is chosen through the dialog service and saved with the
-        // record.
-        auto* photo = new QVBoxLayout();
-        photo->addWidget(new QLabel(QStringLiteral("Photo:"), note));
-        FPhoto = new TPictureEdit(note, QSize(240, 180));
-        FPhoto->setObjectName(QStringLiteral("edPhoto"));
-        photo->addWidget(FPhoto, 1);
-        h->addLayout(photo);
-        connect(FPhoto, &TPictureEdit::LoadClicked, this, [this] { TDialogs::Guard([this] { LoadPhoto(); }); });
-        connect(FPhoto, &TPictureEdit::ClearClicked, this, [this] { TDialogs::Guard([this] { ClearPhoto(); }); });
+void TEF_Employee::AddFieldNotes(QGridLayout* grid, QWidget* p, QHBoxLayout* cell, QWidget* w, const QString& field, int row, int column, int perColumn)
+{
+    const int em = w->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    if (field == QLatin1String("Contrib")) {
+        // The EPF the group gives, in words, under the column of
+        // the group's box.
+        FEPFRule = new QLabel(p);
+        FEPFRule->setObjectName(QStringLiteral("lbEPFRule"));
+        FEPFRule->setWordWrap(true);
+        FEPFRule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        FEPFRule->setFixedWidth(em * 30);
+        FEPFRule->setMinimumHeight(FEPFRule->fontMetrics().lineSpacing() * 5 + 4);
+        FEPFRule->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+        grid->addWidget(FEPFRule, perColumn, column, 1, 2, Qt::AlignTop | Qt::AlignLeft);
     }
-    {
-        QWidget* more = AddPage(QStringLiteral("More"));
-        auto* grid = new QGridLayout(more);
-        grid->setColumnStretch(1, 1);
-        auto* classification = new QComboBox(more);
-        for (const auto& c : kEmpClassification)
-            classification->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
-        classification->setObjectName(QStringLiteral("edClassification"));
-        FBindings.push_back({ classification, QStringLiteral("Classification") });
-        grid->addWidget(EmployeeLabel(QStringLiteral("Classification"), more), 0, 0);
-        grid->addWidget(classification, 0, 1);
-        int r = 1;
-        for (const auto& [caption, field] : { std::pair { "Retirement Date", "RetirementDate" }, std::pair { "Contract Expiry Date", "ContractExpiryDate" } }) {
-            auto* e = new QLineEdit(more);
-            e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
-            e->setProperty("EmployeeDate", true);
-            FBindings.push_back({ e, QLatin1String(field) });
-            grid->addWidget(EmployeeLabel(QLatin1String(caption), more), r, 0);
-            grid->addWidget(e, r++, 1);
-        }
-        grid->setRowStretch(r, 1);
+    const auto beside = [&](const char* caption, const char* name) {
+        auto* value = new QLabel(p);
+        value->setObjectName(QLatin1String(name));
+        cell->addWidget(new QLabel(QLatin1String(caption), p));
+        cell->addWidget(value);
+        return value;
+    };
+    if (field == QLatin1String("DOB"))
+        FAge = beside("Age:", "lbAge");
+    if (field == QLatin1String("JoinDate"))
+        FServiceYear = beside("Service Year:", "lbServiceYear");
+    cell->addStretch(1);
+    if (field == QLatin1String("Wages")) {
+        FWages = w;
+        FWagesLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
     }
-    AddDetailPage(QStringLiteral("History"), QStringLiteral("History"), QStringLiteral("History"),
-        { { "PostDate", "Post Date" }, { "HistoryType", "Type" }, { "Description", "Description" } });
-    AddDetailPage(QStringLiteral("Child"), QStringLiteral("Child"), QStringLiteral("Child"),
-        { { "Name", "Name" }, { "DOB", "D.O.B" }, { "TaxCode", "Tax Code" }, { "Rate", "Eligible Rate" }, { "NumOfChildren", "Number of Children" } });
-    {
-        auto* notes = qobject_cast<QVBoxLayout*>(Page(QStringLiteral("Child"))->layout());
-        for (const auto& [title, text] :
-            { std::pair { "Eligible Rate 50%",
-                  "Where two or more individuals (husband and wife not living together) are each entitled to claim a deduction for payment made in "
-                  "respect of the same child, each of those individual is entitled to claim 50% of the whole deduction. Subsection 48(4)." },
-                std::pair { "Number of Children",
-                    "Zero represents the child age doesn't meet the conditions specified by tax code. Please set child Date of Birth field." } }) {
-            auto* note = new QLabel(QStringLiteral("<b>%1</b> — %2").arg(QLatin1String(title), QString::fromUtf8(text).toHtmlEscaped()), this);
-            note->setWordWrap(true);
-            notes->addWidget(note);
-        }
+    if (field == QLatin1String("EISCategory")) {
+        FEISCategory = w;
+        FEISCategoryLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
+        FEISNote = new QLabel(QStringLiteral("No EIS contribution is made for an employee under 18 or aged 60 and over."), p);
+        FEISNote->setObjectName(QStringLiteral("lbEISNote"));
+        FEISNote->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+        // Within its column, so the page keeps to the window's width.
+        FEISNote->setWordWrap(true);
+        FEISNote->setFixedWidth(em * 28);
+        grid->addWidget(FEISNote, row, column, 1, 2);
     }
-    AddDetailPage(QStringLiteral("D ERAR"), QStringLiteral("Manager"), QString(), { { "Branch", "Branch" }, { "Department", "Department" } });
+    if (field == QLatin1String("TaxCategory")) {
+        FTaxCategory = w;
+        FSysTaxCategory = new QLabel(p);
+        FSysTaxCategory->setObjectName(QStringLiteral("lbSysCalcTaxCategory"));
+        FSysTaxCategory->setStyleSheet(QStringLiteral("QLabel { color: #008000; font-weight: bold; }"));
+        cell->insertWidget(1, FSysTaxCategory);
+    }
+}
 
-    // Without the wages right the wages and the pages that show amounts of
-    // pay are out of sight.
-    if (!FShowWages) {
-        FWages->hide();
-        if (FWagesLabel)
-            FWagesLabel->hide();
+void TEF_Employee::AddNotePage()
+{
+    QWidget* note = AddPage(QStringLiteral("Note"));
+    auto* h = new QHBoxLayout(note);
+    auto* v = new QVBoxLayout();
+    v->addWidget(new QLabel(QStringLiteral("Note:"), note));
+    auto* text = new TRichTextEdit(note);
+    text->setObjectName(QStringLiteral("edNote"));
+    FBindings.push_back({ text, QStringLiteral("Note") });
+    v->addWidget(text, 1);
+    h->addLayout(v, 1);
+    // The photo as the record holds it (the rules keep it small); the
+    // file is chosen through the dialog service and saved with the
+    // record.
+    auto* photo = new QVBoxLayout();
+    photo->addWidget(new QLabel(QStringLiteral("Photo:"), note));
+    FPhoto = new TPictureEdit(note, QSize(240, 180));
+    FPhoto->setObjectName(QStringLiteral("edPhoto"));
+    photo->addWidget(FPhoto, 1);
+    h->addLayout(photo);
+    connect(FPhoto, &TPictureEdit::LoadClicked, this, [this] { TDialogs::Guard([this] { LoadPhoto(); }); });
+    connect(FPhoto, &TPictureEdit::ClearClicked, this, [this] { TDialogs::Guard([this] { ClearPhoto(); }); });
+}
+
+void TEF_Employee::AddMorePage()
+{
+    QWidget* more = AddPage(QStringLiteral("More"));
+    auto* grid = new QGridLayout(more);
+    grid->setColumnStretch(1, 1);
+    auto* classification = new QComboBox(more);
+    for (const auto& c : kEmpClassification)
+        classification->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
+    classification->setObjectName(QStringLiteral("edClassification"));
+    FBindings.push_back({ classification, QStringLiteral("Classification") });
+    grid->addWidget(EmployeeLabel(QStringLiteral("Classification"), more), 0, 0);
+    grid->addWidget(classification, 0, 1);
+    int r = 1;
+    for (const auto& [caption, field] : { std::pair { "Retirement Date", "RetirementDate" }, std::pair { "Contract Expiry Date", "ContractExpiryDate" } }) {
+        auto* e = new QLineEdit(more);
+        e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
+        e->setProperty("EmployeeDate", true);
+        FBindings.push_back({ e, QLatin1String(field) });
+        grid->addWidget(EmployeeLabel(QLatin1String(caption), more), r, 0);
+        grid->addWidget(e, r++, 1);
     }
-    ShowDerived();
+    grid->setRowStretch(r, 1);
+}
+
+void TEF_Employee::AddChildNotes()
+{
+    auto* notes = qobject_cast<QVBoxLayout*>(Page(QStringLiteral("Child"))->layout());
+    for (const auto& [title, text] :
+        { std::pair { "Eligible Rate 50%",
+              "Where two or more individuals (husband and wife not living together) are each entitled to claim a deduction for payment made in "
+              "respect of the same child, each of those individual is entitled to claim 50% of the whole deduction. Subsection 48(4)." },
+            std::pair { "Number of Children",
+                "Zero represents the child age doesn't meet the conditions specified by tax code. Please set child Date of Birth field." } }) {
+        auto* note = new QLabel(QStringLiteral("<b>%1</b> — %2").arg(QLatin1String(title), QString::fromUtf8(text).toHtmlEscaped()), this);
+        note->setWordWrap(true);
+        notes->addWidget(note);
+    }
 }
 
 TEF_Employee::~TEF_Employee()

@@ -14,11 +14,15 @@
 #include "DateTime.h"
 #include "Report.FormSet.Screens.h"
 
+class IDataSnapBroker;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class TBOGridModel;
 class TLookupEdit;
 class TPictureEdit;
@@ -76,6 +80,20 @@ private:
     // "Load..." and "Clear" of the photo, while the record is being edited.
     void LoadPhoto();
     void ClearPhoto();
+    // The parts the constructor builds, in its order: the header above the
+    // pages, a page of fields (of the table of pages, by its place), and the
+    // note, more and children's pages' own parts.
+    void AddHeader(QVBoxLayout* layout, const std::shared_ptr<IDataSnapBroker>& broker);
+    void AddFieldPage(int index, const std::shared_ptr<IDataSnapBroker>& broker);
+    // A field's editor named, bound and placed with its caption (none: no
+    // label) in the page's grid; answers the cell beside it.
+    QHBoxLayout* AddField(QGridLayout* grid, QWidget* page, QWidget* w, const QString& caption, const QString& field, int row, int column);
+    // What some fields have beside or under them: the EPF rule, age,
+    // service year, the EIS note, the computed tax category.
+    void AddFieldNotes(QGridLayout* grid, QWidget* page, QHBoxLayout* cell, QWidget* w, const QString& field, int row, int column, int perColumn);
+    void AddNotePage();
+    void AddMorePage();
+    void AddChildNotes();
     QWidget* AddPage(const QString& caption);
     TGridView* AddDetailPage(const QString& caption, const QString& dataSet, const QString& itemName, const std::vector<std::pair<QString, QString>>& columns);
     TEntryFormBinder* FBinder = nullptr;

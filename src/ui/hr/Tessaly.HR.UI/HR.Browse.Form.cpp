@@ -8,6 +8,7 @@
 #include "Grid.DragSource.h"
 #include "Grid.Editors.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Package.h"
 
 namespace {
@@ -125,11 +126,11 @@ void HRBindDate(TEntryFormBinder& binder, QLineEdit* edit, const QString& field)
     binder.Bind(edit, field,
         TEntryFormBinder::TAccess { [edit](const QString& text) {
                                        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
-                                       edit->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : text);
+                                       edit->setText(d.isValid() ? d.toString(TDisplayFormat::Date()) : text);
                                    },
             [edit] {
                 const QString typed = edit->text().trimmed();
-                const QDate d = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+                const QDate d = QDate::fromString(typed, TDisplayFormat::Date());
                 return typed.isEmpty() ? QString() : d.isValid() ? d.toString(Qt::ISODate) : typed;
             } });
     QObject::connect(edit, &QLineEdit::editingFinished, &binder, [&binder, edit] { binder.WidgetChanged(edit); });

@@ -18,10 +18,11 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Lookup.Form.h"
+#include "Options.h"
 #include "Values.h"
 
 namespace {
-const QString kHRReportDate = QStringLiteral("dd/MM/yyyy");
+const QString kHRReportDate = TDisplayFormat::Date();
 
 ILookupPropPtr HRReportLookupOf(const char* key)
 {

@@ -26,6 +26,7 @@
 #include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
 #include "HR.Reads.h"
+#include "Options.h"
 #include "UI.Icons.h"
 #include "ValueFormat.h"
 #include "Values.h"
@@ -39,7 +40,7 @@ const THRBrowseColumn kLoanBrowseColumns[] = {
 
 QString LoanDateText(TDateTime d)
 {
-    return d.IsNull() ? QString() : d.ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return d.IsNull() ? QString() : d.ToDate().toString(TDisplayFormat::Date());
 }
 } // namespace
 
@@ -164,7 +165,7 @@ void TWF_Loan::SetTotal(Currency total)
 
 void TWF_Loan::Generate()
 {
-    const QDate first = QDate::fromString(FFirst->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate first = QDate::fromString(FFirst->text().trimmed(), TDisplayFormat::Date());
     if (!first.isValid()) {
         TDialogs::Current()->ShowMessage(TQuestionKind::Warning, QStringLiteral("\"%1\" is not a date (dd/mm/yyyy)").arg(FFirst->text()));
         return;

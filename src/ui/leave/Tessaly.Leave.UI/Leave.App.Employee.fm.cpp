@@ -412,7 +412,7 @@ bool TLeave_App_Employee_fm::TakeDay(TDateTime day) const
         message = &rc_DateIsPublicHoliday_DoYouStillWantToContinue;
     if (!message)
         return true;
-    const QString text = FormatResString(*message, { day.ToDate().toString(QStringLiteral("dd/MM/yyyy")) });
+    const QString text = FormatResString(*message, { day.ToDate().toString(TDisplayFormat::Date()) });
     return TDialogs::Current()->Ask(TQuestionKind::Confirmation, text, qb_Yes | qb_No) == qb_Yes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BO.Binding.h"
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "Payroll.ResStr.Leave.h"
 
 std::map<QDate, int> LeaveCalendarDayTypes(const IDataSnapBrokerPtr& broker, const QString& employee, QDate from, QDate to)
@@ -32,7 +33,7 @@ QString LeaveDayOffLine(int dayType, QDate day, const QString& what)
         kind = &rc_LeaveDayOffPublicHoliday;
     if (!kind)
         return QString();
-    const QString date = day.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString date = day.toString(TDisplayFormat::Date());
     return FormatResString(*kind, { what.isEmpty() ? date : FormatResString(rc_LeaveDayOffOfEmployee, { what, date }) });
 }
 

@@ -49,7 +49,7 @@ QDateEdit* LeaveReportDateEdit(const char* name, QWidget* owner, const QDate& da
 {
     auto* e = new TDateEdit(date, owner);
     e->setObjectName(QLatin1String(name));
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    e->setDisplayFormat(TDisplayFormat::Date());
     e->setCalendarPopup(true);
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     return e;

@@ -222,7 +222,7 @@ void TfmLVDashboard::BuildTiles()
     FDate = new TDateEdit(chart);
     FDate->setObjectName(QStringLiteral("edDate"));
     FDate->setCalendarPopup(true);
-    FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FDate->setDisplayFormat(TDisplayFormat::Date());
     FDate->setMinimumWidth(120);
     DateEdit::AddClearAndToday(FDate);
     bar->addWidget(FGrouping);

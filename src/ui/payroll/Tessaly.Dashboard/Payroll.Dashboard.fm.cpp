@@ -27,6 +27,7 @@
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Format.h"
+#include "Options.h"
 #include "Payroll.Dashboard.DB.h"
 #include "Payroll.ResStr.Reports.h"
 #include "ResourceString.h"
@@ -115,7 +116,7 @@ void TfmPRDashboard::BuildTop()
     FShowDate = new TDateEdit(this);
     FShowDate->setObjectName(QStringLiteral("edShowDate"));
     FShowDate->setCalendarPopup(true);
-    FShowDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FShowDate->setDisplayFormat(TDisplayFormat::Date());
     FShowDate->setMinimumWidth(120);
     DateEdit::AddClearAndToday(FShowDate);
     FSwitch = DashboardSwitch(this, QColor(236, 47, 133));

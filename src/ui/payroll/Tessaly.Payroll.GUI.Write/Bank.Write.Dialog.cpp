@@ -38,7 +38,6 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
     case K::Date: {
         auto* d = new TDateEdit(TAppSession::WorkingDate().ToDate(), parent);
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         w = d;
         break;
     }
@@ -46,7 +45,6 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
         const QTime now = QTime::currentTime();
         auto* d = new TDateTimeEdit(QDateTime(TAppSession::WorkingDate().ToDate(), QTime(now.hour(), now.minute())), parent);
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
         w = d;
         break;
     }

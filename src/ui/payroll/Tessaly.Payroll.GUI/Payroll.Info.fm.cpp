@@ -12,6 +12,7 @@
 #include "Entry.Binder.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 
 namespace {
 const char* const kInfoShown[][2] = { { "Join Date", "JoinDate" }, { "Tax Category", "TaxCategory" }, { "SOCSO Type", "SocsoType" },
@@ -45,7 +46,7 @@ TPayroll_Info_fm::TPayroll_Info_fm(QWidget* owner)
         // A date reads day first, as every date of the screens.
         FBinder->Bind(value, QLatin1String(field), { [value](const QString& text) {
                                                          const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-                                                         value->setText(date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : text);
+                                                         value->setText(date.isValid() ? date.toString(TDisplayFormat::Date()) : text);
                                                      },
                                                        [value] { return value->text(); } });
     }

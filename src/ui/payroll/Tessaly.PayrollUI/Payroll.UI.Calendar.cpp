@@ -4,6 +4,7 @@
 #include "App.Session.h"
 #include "DataSnap.Session.h"
 #include "Errors.h"
+#include "Options.h"
 #include "Payroll.List.h"
 #include "Payroll.PendingKinds.h"
 
@@ -61,6 +62,6 @@ void TMonthlyFactory_PayrollProcess::Recalculate()
         auto& entry = FMonths[size_t(month - 1)];
         if (!entry)
             entry.emplace();
-        entry->emplace_back(rows->Field(1)->AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy")), TValueInt64::New(rows->Field(0)->AsInt64()));
+        entry->emplace_back(rows->Field(1)->AsDateTime().ToDate().toString(TDisplayFormat::Date()), TValueInt64::New(rows->Field(0)->AsInt64()));
     }
 }

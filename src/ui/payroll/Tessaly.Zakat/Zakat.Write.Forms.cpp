@@ -13,6 +13,7 @@
 
 #include "DataSnap.Session.h"
 #include "Form.Catalog.h"
+#include "Options.h"
 #include "Zakat.Factory.h"
 #include "App.Session.h"
 #include "Date.Edit.h"
@@ -79,7 +80,7 @@ TfmZakat_MBBEMY::TfmZakat_MBBEMY(QWidget* owner)
     FValueDate = new TDateEdit(TAppSession::WorkingDate().ToDate(), this);
     FValueDate->setObjectName(QStringLiteral("edValueDate"));
     FValueDate->setCalendarPopup(true);
-    FValueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FValueDate->setDisplayFormat(TDisplayFormat::Date());
     f->addRow(QStringLiteral("Value Date"), FValueDate);
     FClientBatchID = ZakatEdit(this, "edClientBatchID", 10);
     f->addRow(QStringLiteral("Client Batch ID"), FClientBatchID);

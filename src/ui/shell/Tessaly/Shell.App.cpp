@@ -37,6 +37,7 @@
 #include "Form.Host.h"
 #include "Host.Names.h"
 #include "Option.Dialog.h"
+#include "Options.h"
 #include "Payroll.Company.Account.h"
 #include "Package.h"
 #include "Payroll.App.h"
@@ -214,7 +215,7 @@ QString TShellApp::CompanyTitle() const
 TShellWindowInfo TShellApp::WindowInfo() const
 {
     return { CompanyTitle(), FSession ? FSession->User() : QString(),
-        FSession ? FSession->WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+        FSession ? FSession->WorkingDate().ToDate().toString(TDisplayFormat::Date()) : QString(),
         TAppSettings::Open(FOptions.SettingsFile)->value(QStringLiteral("Window/StatusBar"), true).toBool() };
 }
 

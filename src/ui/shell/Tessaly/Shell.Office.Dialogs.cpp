@@ -12,6 +12,7 @@
 #include "App.Shell.ResStr.h"
 #include "Date.Edit.h"
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "Payroll.MY.Processor.AddOn.h"
 #include "Report.Printer.h"
 #include "UI.Icons.h"
@@ -35,14 +36,14 @@ TShellWorkingDateDialog::TShellWorkingDateDialog(const TDateTime& workingDate, Q
     setWindowTitle(LoadResString(rc_WorkingDateTitle));
     setMinimumWidth(420);
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(FormatResString(rc_WorkingDatePrompt, { TAppClock::Today().ToDate().toString(QStringLiteral("dd/MM/yyyy")) }), this);
+    auto* prompt = new QLabel(FormatResString(rc_WorkingDatePrompt, { TAppClock::Today().ToDate().toString(TDisplayFormat::Date()) }), this);
     prompt->setObjectName(QStringLiteral("lbPrompt"));
     prompt->setWordWrap(true);
     layout->addWidget(prompt);
     auto* form = new QFormLayout;
     FDate = new TDateEdit(workingDate.ToDate(), this);
     FDate->setObjectName(QStringLiteral("deWorkingDate"));
-    FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FDate->setDisplayFormat(TDisplayFormat::Date());
     FDate->setCalendarPopup(true);
     FDate->setDateRange(QDate(TPayrollProcessorFactory::FirstPayYear, 1, 1), QDate(TPayrollProcessorFactory::LastPayYear, 12, 31));
     form->addRow(LoadResString(rc_WorkingDateLabel), FDate);
@@ -59,7 +60,7 @@ QString TShellWorkingDateDialog::Refusal(const TDateTime& date)
 {
     if (TPayrollProcessorFactory::IsPayYear(date.Year()))
         return QString();
-    return FormatResString(rc_WorkingDateOutOfYears, { date.ToDate().toString(QStringLiteral("dd/MM/yyyy")),
+    return FormatResString(rc_WorkingDateOutOfYears, { date.ToDate().toString(TDisplayFormat::Date()),
         QString::number(TPayrollProcessorFactory::FirstPayYear), QString::number(TPayrollProcessorFactory::LastPayYear) });
 }
 

@@ -12,6 +12,7 @@
 
 #include "Dialog.Service.h"
 #include "Grid.YearNavigator.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.WorkSchedule.h"
@@ -20,7 +21,7 @@
 namespace {
 TDateTime PatternDateOf(const QTableWidgetItem* item)
 {
-    const QDate d = item ? QDate::fromString(item->text().trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();
+    const QDate d = item ? QDate::fromString(item->text().trimmed(), TDisplayFormat::Date()) : QDate();
     return d.isValid() ? TDateTime::EncodeDate(d.year(), d.month(), d.day()) : TDateTime();
 }
 } // namespace
@@ -215,7 +216,7 @@ void TTACustomDates::AddDate(TDateTime date)
 {
     FDates->insertRow(FDates->rowCount());
     // The check of a typed date runs on the item's change.
-    FDates->setItem(FDates->rowCount() - 1, 0, new QTableWidgetItem(date.ToDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    FDates->setItem(FDates->rowCount() - 1, 0, new QTableWidgetItem(date.ToDate().toString(TDisplayFormat::Date())));
     FDates->sortItems(0);
     FNavigator->update();
 }

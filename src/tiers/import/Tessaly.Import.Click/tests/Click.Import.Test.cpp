@@ -97,10 +97,10 @@ TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
     EXPECT_EQ(dialogs->Asked()[0].Buttons, qb_Yes | qb_No);
     EXPECT_EQ(dialogs->Texts()[0].toStdString(),
         "These files of the archive were imported before:\n"
-        "leave.application.txt, imported on 10/04/2024 14:03 by ADMIN\n"
-        "pending.allowance.csv, imported on 10/04/2024 14:03 by ADMIN\n"
-        "PENDING.OVERTIME.CSV, imported on 10/04/2024 14:03 by ADMIN\n"
-        "pending.wages.csv, imported on 10/04/2024 14:03 by ADMIN\n"
+        "leave.application.txt, imported on 10/04/2024 02:03 PM by ADMIN\n"
+        "pending.allowance.csv, imported on 10/04/2024 02:03 PM by ADMIN\n"
+        "PENDING.OVERTIME.CSV, imported on 10/04/2024 02:03 PM by ADMIN\n"
+        "pending.wages.csv, imported on 10/04/2024 02:03 PM by ADMIN\n"
         "Import them again? Their rows would then be in payroll twice.");
 
     // Yes takes the pending pay of the export again (the leave rules would

@@ -15,6 +15,7 @@
 #include "App.Session.h"
 #include "Contrib.Fill.h"
 #include "DataSnap.Session.h"
+#include "Options.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
@@ -96,7 +97,7 @@ TWF_EPFBorangA_2007::TWF_EPFBorangA_2007(QWidget* owner)
     FProcessingDate = new TDateEdit(save);
     FProcessingDate->setObjectName(QStringLiteral("deProcessingDate"));
     FProcessingDate->setCalendarPopup(true);
-    FProcessingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FProcessingDate->setDisplayFormat(TDisplayFormat::Date());
     FProcessingDate->setDate(TAppSession::WorkingDate().ToDate());
     f->addRow(QStringLiteral("Processing Date"), FProcessingDate);
     // Borang A goes to the EPF by upload today; the other media stay for

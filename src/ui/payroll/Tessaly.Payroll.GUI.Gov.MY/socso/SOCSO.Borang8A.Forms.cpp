@@ -14,6 +14,7 @@
 #include "App.Session.h"
 #include "Contrib.Fill.h"
 #include "DataSnap.Session.h"
+#include "Options.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
@@ -111,7 +112,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     FSubmissionDate = new TDateEdit(TAppSession::WorkingDate().ToDate(), lampiran);
     FSubmissionDate->setObjectName(QStringLiteral("deSubmissionDate"));
     FSubmissionDate->setCalendarPopup(true);
-    FSubmissionDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FSubmissionDate->setDisplayFormat(TDisplayFormat::Date());
     f->addRow(QStringLiteral("Submission Date"), FSubmissionDate);
     OnClick(ContribPageButton(lampiran, "btnPrintLampiranA", QStringLiteral("Print")), [this] { PrintLampiranA(); });
     connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { ContribShowField(FRef, HasRef()); });

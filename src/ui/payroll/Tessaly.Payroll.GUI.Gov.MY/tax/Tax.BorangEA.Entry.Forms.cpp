@@ -8,6 +8,7 @@
 
 #include "Exact.h"
 #include "Format.h"
+#include "Options.h"
 #include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Tax.BorangEC.h"
 
@@ -88,7 +89,7 @@ QDate TBorangDateEdit::Read(const QString& typed)
 void TBorangDateEdit::SetDateText(const QString& iso)
 {
     const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
-    setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso);
+    setText(d.isValid() ? d.toString(TDisplayFormat::Date()) : iso);
 }
 
 QString TBorangDateEdit::DateText() const
@@ -106,7 +107,7 @@ void TBorangDateEdit::focusOutEvent(QFocusEvent* event)
     // then the date shows in its one form.
     QLineEdit::focusOutEvent(event);
     if (const QDate d = Read(text()); d.isValid())
-        setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+        setText(d.toString(TDisplayFormat::Date()));
 }
 
 // ---------------------------------------------------------------- forms
@@ -244,7 +245,7 @@ void TBorangEntryForm::ShowComputed(const IDS& row)
             continue;
         QString shown;
         if (f->DataType() == TFieldType::Date || f->DataType() == TFieldType::DateTime)
-            shown = f->AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+            shown = f->AsDateTime().ToDate().toString(TDisplayFormat::Date());
         else if (f->DataType() == TFieldType::Decimal) {
             const Exact value = Exact::Parse(f->AsString());
             if (value == Exact())

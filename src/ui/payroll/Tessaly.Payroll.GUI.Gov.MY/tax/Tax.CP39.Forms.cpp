@@ -12,6 +12,7 @@
 
 #include "App.Session.h"
 #include "Contrib.Fill.h"
+#include "Options.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
@@ -39,7 +40,7 @@ void TCP39PaymentInputs::AddTo(TContribMonthPF& form, std::function<void(const Q
     FPaymentDate = new TDateEdit(&form);
     FPaymentDate->setObjectName(QStringLiteral("edPaymentDate"));
     FPaymentDate->setCalendarPopup(true);
-    FPaymentDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FPaymentDate->setDisplayFormat(TDisplayFormat::Date());
     FPaymentDate->setDate(TAppSession::WorkingDate().ToDate());
     addRow(QStringLiteral("Payment Date:"), FPaymentDate);
 }

@@ -8,6 +8,7 @@
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Tax.Audit.Forms.h"
 #include "Write.Form.h"
 #include "Date.Edit.h"
@@ -26,7 +27,7 @@ TPF_Tax_PCB2::TPF_Tax_PCB2(QWidget* owner)
     edPrintingDate = new TDateEdit(this);
     edPrintingDate->setObjectName(QStringLiteral("edPrintingDate"));
     edPrintingDate->setCalendarPopup(true);
-    edPrintingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edPrintingDate->setDisplayFormat(TDisplayFormat::Date());
     edPrintingDate->setMinimumWidth(110);
     edPrintingDate->setDate(TAppSession::WorkingDate().ToDate());
     auto* label = new QLabel(QStringLiteral("Printing Date:"), this);

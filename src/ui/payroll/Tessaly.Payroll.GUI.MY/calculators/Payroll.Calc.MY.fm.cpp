@@ -20,6 +20,7 @@
 #include "Errors.h"
 #include "Form.Host.h"
 #include "Format.h"
+#include "Options.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.TypedRate.h"
 #include "App.Session.h"
@@ -259,7 +260,7 @@ TfmIndemnityCalculator::TfmIndemnityCalculator(QWidget* owner)
     FDate = new TDateEdit(TAppSession::WorkingDate().ToDate());
     FDate->setObjectName(QStringLiteral("edResignDate"));
     FDate->setCalendarPopup(true);
-    FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FDate->setDisplayFormat(TDisplayFormat::Date());
     FRestDay = new QComboBox;
     FRestDay->setObjectName(QStringLiteral("edRestDay"));
     const QLocale english(QLocale::English);
@@ -383,7 +384,7 @@ void TfmIndemnityCalculator::Rebuild()
                 FGrid->setItem(i, column, item);
             };
             cell(0, QString::number(r.No), Qt::AlignRight);
-            cell(1, r.Date.toString(QStringLiteral("dd/MM/yyyy (ddd)")), Qt::AlignLeft);
+            cell(1, r.Date.toString(TDisplayFormat::Date() + QStringLiteral(" (ddd)")), Qt::AlignLeft);
             cell(2, r.DayOfWeek, Qt::AlignLeft);
             cell(3, r.HasAmount ? FormatFloat(kIndemnityMoney, r.Amount) : QString(), Qt::AlignRight);
         }

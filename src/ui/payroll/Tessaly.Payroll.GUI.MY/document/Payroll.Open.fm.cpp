@@ -20,6 +20,7 @@
 #include "Errors.h"
 #include "Form.Factory.h"
 #include "Form.Host.h"
+#include "Options.h"
 #include "Payroll.List.h"
 #include "Payroll.MVP.h"
 #include "Payroll.Past.Open.fm.h"
@@ -51,7 +52,7 @@ IDataSnapBrokerPtr OpenPayrollBroker()
 
 QString OpenPayrollDate(const TVariant& v)
 {
-    return v.IsNull() ? QString() : v.AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.IsNull() ? QString() : v.AsDateTime().ToDate().toString(TDisplayFormat::Date());
 }
 
 // A command of the program run from the browser; a failure is told, and so

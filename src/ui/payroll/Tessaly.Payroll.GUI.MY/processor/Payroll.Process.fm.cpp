@@ -9,6 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "Entry.Binder.h"
+#include "Options.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 
 TfmPayrollProcess::TfmPayrollProcess(QWidget* owner)
@@ -79,7 +80,7 @@ void TfmPayrollProcess::BindEditors(TEntryFormBinder& binder)
             // Dates read day first, as every date of the screens.
             binder.Bind(label, field, { [shown](const QString& text) {
                                            const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-                                           shown->setText(date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : text);
+                                           shown->setText(date.isValid() ? date.toString(TDisplayFormat::Date()) : text);
                                        },
                                           [shown] { return shown->text(); } });
         }

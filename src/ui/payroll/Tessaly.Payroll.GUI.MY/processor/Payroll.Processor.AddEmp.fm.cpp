@@ -15,13 +15,14 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "Options.h"
 #include "Payroll.Processor.Employee.fm.h"
 #include "Payroll.Processor.Switches.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
 
-QString AddEmpDate(TDateTime date) { return date.IsNull() ? QString() : date.ToDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString AddEmpDate(TDateTime date) { return date.IsNull() ? QString() : date.ToDate().toString(TDisplayFormat::Date()); }
 
 IBOPtr AddEmpLoad(const char* key, const char* param, const TVariant& value)
 {

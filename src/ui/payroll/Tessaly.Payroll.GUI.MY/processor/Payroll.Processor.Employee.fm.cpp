@@ -13,6 +13,7 @@
 #include "DB.MemDataSet.h"
 #include "Grid.View.h"
 #include "Date.Edit.h"
+#include "Options.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TfmPayrollProcessorEmployee::TfmPayrollProcessorEmployee(QWidget* owner)
     FResignFrom = new TDateEdit(other);
     FResignFrom->setObjectName(QStringLiteral("edResignDF"));
     FResignFrom->setCalendarPopup(true);
-    FResignFrom->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FResignFrom->setDisplayFormat(TDisplayFormat::Date());
     FResignLabel->setBuddy(FResignFrom);
     dateRow->addWidget(FResignLabel);
     dateRow->addWidget(FResignFrom);

@@ -4,6 +4,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 
+#include "Options.h"
 #include "Payroll.PayRun.Hooks.h"
 #include "Progress.Window.h"
 
@@ -81,7 +82,7 @@ QDateEdit* NewDateEdit(QWidget* owner, const char* name)
     auto* edit = new TDateEdit(owner);
     edit->setObjectName(QLatin1String(name));
     edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setDisplayFormat(TDisplayFormat::Date());
     return edit;
 }
 

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 
+#include "Options.h"
 #include "Payroll.Report.Params.h"
 #include "Payroll.ResStr.Menu.h"
 #include "Date.Edit.h"
@@ -58,7 +59,7 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
     FDateTo = new TDateEdit(month.addMonths(1).addDays(-1), this);
     FDateTo->setObjectName(QStringLiteral("edDateTo"));
     for (QDateEdit* e : { FDateFrom, FDateTo }) {
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setDisplayFormat(TDisplayFormat::Date());
         e->setCalendarPopup(true);
     }
     connect(FSelectDate, &QCheckBox::toggled, this, [this](bool on) {

@@ -15,6 +15,7 @@
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "Payroll.DefaultCode.h"
 #include "Grid.View.h"
 #include "Payroll.AccessRight.h"
@@ -108,7 +109,7 @@ TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
     // Branch .. Task: a new company's default code shows as none.
     for (int i = 2; i <= 8; ++i)
         columns[i].Text = ShownCodeText;
-    columns[10].DisplayFormat = columns[11].DisplayFormat = QStringLiteral("hh:nn AM/PM");
+    columns[10].DisplayFormat = columns[11].DisplayFormat = TDisplayFormat::Time();
     columns[15].DisplayFormat = QStringLiteral("0.##");
     columns.back().Customisable = false;
     for (int s : { 0, 1, 2, 3, 6 })

@@ -14,6 +14,7 @@
 #include "DataSnap.Session.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 #include "UI.Icons.h"
 #include "Date.Edit.h"
 
@@ -33,7 +34,7 @@ TCloudFilterBar::TCloudFilterBar(const std::vector<TCloudFilterLookup>& lookups,
     FTo->setObjectName(QStringLiteral("edDateTo"));
     for (QDateEdit* e : { FFrom, FTo }) {
         e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setDisplayFormat(TDisplayFormat::Date());
     }
     connect(FDateBox, &QCheckBox::toggled, this, [this](bool on) {
         FFrom->setEnabled(on);

@@ -9,6 +9,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.DefaultCode.h"
 #include "ResourceString.h"
 
@@ -56,7 +57,7 @@ public:
         auto* e = new QLineEdit(parent);
         e->setObjectName(QStringLiteral("TAClockTimeEditor"));
         e->setFrame(false);
-        e->setPlaceholderText(QStringLiteral("dd/mm/yyyy hh:mm AM"));
+        e->setPlaceholderText(TDisplayFormat::DateTimeHint());
         return e;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -97,7 +98,7 @@ IGridEditorFactoryPtr TAClockTimeEditor(TTAClockTimeRules rules)
 
 QString TADateTimeText(TDateTime value)
 {
-    return value.IsNull() ? QString() : value.ToDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm AP"));
+    return value.IsNull() ? QString() : value.ToDateTime().toString(TDisplayFormat::DateTime());
 }
 
 void TAEditingSwitch(TGridView* grid)
@@ -147,7 +148,7 @@ QString TATimeText(const TVariant& value)
 {
     if (value.IsNull())
         return QString();
-    return value.AsDateTime().ToDateTime().time().toString(QStringLiteral("hh:mm AP"));
+    return value.AsDateTime().ToDateTime().time().toString(TDisplayFormat::Time());
 }
 
 TGridColumn TATimeColumn(const char* field, const char* caption, bool visible, bool readOnly)

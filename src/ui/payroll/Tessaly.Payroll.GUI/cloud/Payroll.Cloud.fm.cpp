@@ -23,6 +23,7 @@
 #include "Cloud.Report.Picker.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Reports.h"
@@ -63,7 +64,7 @@ bool CloudAskFetchAgain(QWidget* owner, TDateTime& from, TDateTime& to)
     const auto dateBox = [&](const char* name, QDate value) {
         auto* box = new QDateEdit(value, &dialog);
         box->setObjectName(QLatin1String(name));
-        box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        box->setDisplayFormat(TDisplayFormat::Date());
         box->setCalendarPopup(true);
         return box;
     };
@@ -230,7 +231,7 @@ QString TfmZevodavIviri::LastSyncedCaption(const QString& stored)
 {
     if (stored.isEmpty())
         return QStringLiteral("Last synced: Never");
-    return QStringLiteral("Last synced: %1").arg(TZevodavIviri_Controller::ParseLastSynced(stored).ToDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    return QStringLiteral("Last synced: %1").arg(TZevodavIviri_Controller::ParseLastSynced(stored).ToDateTime().toString(TDisplayFormat::DateTime()));
 }
 
 void TfmZevodavIviri::SyncCloud(bool resync, bool updateOmbrel, bool updateCorvane)

@@ -37,6 +37,7 @@
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 #include "Payroll.ResStr.Export.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
@@ -345,7 +346,7 @@ QString TEF_PayrollAccounting::GLAccLastSaved_Caption() const
 {
     if (FGLAcc.CompanyName.isEmpty())
         return QString();
-    return FormatResString(rc_GLAccLastSaved, { FGLAcc.CompanyName, FGLAcc.TimeStamp.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) });
+    return FormatResString(rc_GLAccLastSaved, { FGLAcc.CompanyName, FGLAcc.TimeStamp.toLocalTime().toString(TDisplayFormat::DateTime()) });
 }
 
 bool TEF_PayrollAccounting::GLAccRemove_Visible() const { return !FGLAcc.CompanyName.isEmpty(); }
@@ -606,7 +607,7 @@ TfmPayrollAccounting::TfmPayrollAccounting(QWidget* owner)
     FDocDate = new TDateEdit(this);
     FDocDate->setObjectName(QStringLiteral("edDocDate"));
     FDocDate->setCalendarPopup(true);
-    FDocDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FDocDate->setDisplayFormat(TDisplayFormat::Date());
     form->addRow(QStringLiteral("Process:"), FProcess);
     form->addRow(QStringLiteral("Document Date:"), FDocDate);
     outer->addLayout(form);

@@ -119,20 +119,24 @@ protected:
         }();
         return session;
     }
-    void PutLeave(int64_t key, const char* employee, int status, const char* attachments = nullptr)
+    // An hourly application is taken from 06:00 to 08:30 UTC.
+    void PutLeave(int64_t key, const char* employee, int status, const char* attachments = nullptr, bool hourly = false)
     {
         QByteArray names = "null";
         if (attachments)
             names = '"' + QByteArray(attachments).toBase64() + '"';
+        const QString day = QStringLiteral("2024-03-%1").arg(10 + key % 10, 2, 10, QLatin1Char('0'));
+        const auto at = [&](const char* time) { return hourly ? QStringLiteral("\"%1T%2:00.000Z\"").arg(day, QLatin1String(time)) : QStringLiteral("null"); };
         StandIn->Put(TCloudStandIn::TKind::LeaveApp, 42,
-            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-03-%3T00:00:00.000Z","postdate":"2024-03-%3T00:00:00.000Z",)"
-                           R"("description":"Family matters","leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,)"
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"%3T00:00:00.000Z","postdate":"%3T00:00:00.000Z",)"
+                           R"("description":"Family matters","leavetype":"AL","leaveday":"1","leavefrom":%6,"leaveto":%7,"sign":null,)"
                            R"("source_dockey":null,"status":%4,"attachments":%5})")
                 .arg(key)
                 .arg(QLatin1String(employee))
-                .arg(10 + key % 10, 2, 10, QLatin1Char('0'))
+                .arg(day)
                 .arg(status)
                 .arg(QString::fromLatin1(names))
+                .arg(at("06:00"), at("08:30"))
                 .toUtf8());
     }
     void PutClaim(int64_t key, const char* employee, const char* postDate, const char* amount, int status, const char* attachments = nullptr)
@@ -244,7 +248,7 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
     SyncAll();
     EXPECT_EQ(Dialogs->Texts(), QStringList());
     EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync completed."));
-    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: 15/03/2024 10:00"));
+    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: 15/03/2024 10:00 AM")); // the 12-hour clock of every screen
     // Pending and approved are shown by default; the requested one is not.
     ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 2);
     EXPECT_EQ(LeaveValue(0, "Name").AsString(), QStringLiteral("Person E2"));
@@ -318,6 +322,20 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
         ShowPage(page);
         TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-%1").arg(QString::fromLatin1(page).toLower().replace(u' ', u'-')));
     }
+}
+
+// An hourly application's hours show in the company's time on the clock
+// of every screen: 06:00 and 08:30 UTC eight hours on.
+TEST_F(CloudScreen, AnHourlyApplicationShowsItsHoursOnTheTwelveHourClock)
+{
+    PutLeave(35, "E1", 0, nullptr, true);
+    Open();
+    SyncAll();
+    const int row = LeaveRowOf(35);
+    ASSERT_GE(row, 0);
+    TGridModel* model = LeaveGrid()->Model();
+    EXPECT_EQ(model->DisplayText(row, model->ColumnOf(QStringLiteral("LeaveFrom"))), QStringLiteral("02:00 PM"));
+    EXPECT_EQ(model->DisplayText(row, model->ColumnOf(QStringLiteral("LeaveTo"))), QStringLiteral("04:30 PM"));
 }
 
 TEST_F(CloudScreen, ADecisionWithoutTheRightIsRefusedAndNothingIsSent)

@@ -49,7 +49,7 @@ TEST_F(ClickForm, AsksAboutAnExportTakenBeforeAndSaysDoneOnlyWhenItTookIt)
     form.findChild<QLineEdit*>("edFile")->setText(FZip);
     form.findChild<QPushButton*>("btnOpen")->click();
     const QString asked = FormatResString(rc_ClickExportTakenBefore,
-        { QStringLiteral("pending.allowance.csv, imported on 10/04/2024 14:03 by ADMIN\npending.wages.csv, imported on 10/04/2024 14:03 by ADMIN") });
+        { QStringLiteral("pending.allowance.csv, imported on 10/04/2024 02:03 PM by ADMIN\npending.wages.csv, imported on 10/04/2024 02:03 PM by ADMIN") });
     dialogs->Answer(qb_No);
     form.findChild<QPushButton*>("btnExecute")->click();
     EXPECT_EQ(Counts(), once);

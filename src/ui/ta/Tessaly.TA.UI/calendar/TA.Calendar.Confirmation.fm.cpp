@@ -12,19 +12,20 @@
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 
 namespace {
 TDateTime ConfirmationDateOf(const QLineEdit* box)
 {
-    const QDate d = QDate::fromString(box->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = QDate::fromString(box->text().trimmed(), TDisplayFormat::Date());
     return d.isValid() ? TDateTime::EncodeDate(d.year(), d.month(), d.day()) : TDateTime();
 }
 
 QString ConfirmationText(TDateTime d)
 {
-    return d.IsNull() ? QString() : d.ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return d.IsNull() ? QString() : d.ToDate().toString(TDisplayFormat::Date());
 }
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "Grid.YearNavigator.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 #include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.TA.h"
 #include "Report.FormSet.Screens.h"
@@ -183,7 +184,7 @@ TGridColumns TfmCalendarNew::FormSetColumns()
             const QByteArray field = QStringLiteral("Session%1%2").arg(QLatin1String(kind)).arg(n).toLatin1();
             const QByteArray caption = QStringLiteral("Session %1 %2").arg(QLatin1String(kind)).arg(n).toLatin1();
             column(field.constData(), caption.constData(), false, true);
-            columns.back().DisplayFormat = QStringLiteral("hh:nn ampm");
+            columns.back().DisplayFormat = TDisplayFormat::Time();
         }
     }
     column("LogClock", "Clock In / Clock Out", false, true);

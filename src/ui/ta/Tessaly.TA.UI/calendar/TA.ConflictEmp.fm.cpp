@@ -11,6 +11,7 @@
 #include "App.Clock.h"
 #include "App.Session.h"
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 #include "HR.Reads.h"
@@ -21,7 +22,7 @@ constexpr int kConflictRecNo = Qt::UserRole + 1;
 
 QString ConflictDateTime(TDateTime t)
 {
-    return t.ToDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    return t.ToDateTime().toString(TDisplayFormat::DateTime());
 }
 } // namespace
 

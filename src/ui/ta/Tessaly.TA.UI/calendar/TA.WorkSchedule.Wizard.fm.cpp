@@ -21,6 +21,7 @@
 #include "Grid.YearNavigator.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 #include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Calendar.DB.h"
@@ -299,7 +300,7 @@ QString TfmWorkScheduleWizard::WorkOutcome() const
                                                : FormatResString(rc_WorkScheduleWritten, { FYear, session, o.Calendars, o.Written }) };
     const TDateTime first = FWorkProcessor->GetDate();
     if (first > TDateTime::EncodeDate(FYear, 1, 1))
-        lines << FormatResString(rc_WorkScheduleBeforeToday, { first.ToDate().toString(QStringLiteral("dd/MM/yyyy")) });
+        lines << FormatResString(rc_WorkScheduleBeforeToday, { first.ToDate().toString(TDisplayFormat::Date()) });
     const std::pair<const TResStr*, int> kept[] = { { &rc_WorkScheduleRestDaysKept, o.RestDays }, { &rc_WorkScheduleHolidaysKept, o.Holidays },
         { &rc_WorkScheduleOwnSessionsKept, o.OwnSessions }, { &rc_WorkScheduleConflictsLeft, o.Conflicts } };
     for (const auto& [message, count] : kept)

@@ -4,6 +4,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "TA.Session.h"
 
 TTATimeBox::TTATimeBox(QLineEdit* edit, QString field)
@@ -32,7 +33,7 @@ QString TTATimeBox::Text(const TVariant& value)
     if (value.IsNull())
         return {};
     const int64_t ms = value.AsDateTime().TimeOfDayMs();
-    return QTime::fromMSecsSinceStartOfDay(int(ms)).toString(QStringLiteral("hh:mm AP"));
+    return QTime::fromMSecsSinceStartOfDay(int(ms)).toString(TDisplayFormat::Time());
 }
 
 void TTATimeBox::Show()

@@ -17,6 +17,7 @@
 #include "DB.MemDataSet.h"
 #include "DP.Intf.h"
 #include "Dialog.Service.h"
+#include "Options.h"
 #include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Reward.fm.h"
@@ -74,7 +75,7 @@ QString TDF_TATransaction::ActionText(const TVariant& piType)
 
 QString TDF_TATransaction::ClockText(const TVariant& time)
 {
-    return time.IsNull() ? QString() : QTime::fromMSecsSinceStartOfDay(time.AsDateTime().TimeOfDayMs()).toString(QStringLiteral("hh:mm AP"));
+    return time.IsNull() ? QString() : QTime::fromMSecsSinceStartOfDay(time.AsDateTime().TimeOfDayMs()).toString(TDisplayFormat::Time());
 }
 
 TGridColumns TDF_TATransaction::Columns()
@@ -420,7 +421,7 @@ std::pair<QDateEdit*, QDateEdit*> TTAReportFilters::AddMonth(QWidget& owner, QGr
     const auto date = [&owner](const char* name, const QDate& value) {
         auto* edit = new TDateEdit(value, &owner);
         edit->setObjectName(QLatin1String(name));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        edit->setDisplayFormat(TDisplayFormat::Date());
         edit->setCalendarPopup(true);
         return edit;
     };

@@ -12,6 +12,7 @@
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 #include "Payroll.ResStr.TA.h"
 #include "Payroll.ResStr.Trans.h"
 #include "UI.Icons.h"
@@ -25,12 +26,12 @@ const QString kRewardDefaultAmount = QStringLiteral("Use default calculation");
 
 QString RewardDateText(TDateTime d)
 {
-    return d.IsNull() ? QString() : d.ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return d.IsNull() ? QString() : d.ToDate().toString(TDisplayFormat::Date());
 }
 
 TDateTime RewardDateOf(const QString& text)
 {
-    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = QDate::fromString(text.trimmed(), TDisplayFormat::Date());
     return d.isValid() ? TDateTime::EncodeDate(d.year(), d.month(), d.day()) : TDateTime();
 }
 
@@ -243,7 +244,7 @@ QString TAttendanceRewardRun::NothingToRewardText(const IMemDataSetPtr& employee
         if (hasReward && !employees->FieldByName(QStringLiteral("AttendanceReward"))->AsString().trimmed().isEmpty())
             ++rewarded;
     }
-    const auto day = [](TDateTime d) { return d.ToDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    const auto day = [](TDateTime d) { return d.ToDate().toString(TDisplayFormat::Date()); };
     if (listed == 0)
         return FormatResString(rc_AttendanceRewardNobodyListed, { day(from), day(to) });
     if (rewarded == 0)
