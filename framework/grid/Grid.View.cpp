@@ -1,5 +1,7 @@
 #include "Grid.View.h"
+#include "Options.h"
 
+#include <QtCore/QDateTime>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QStyle>
 
@@ -478,13 +480,14 @@ void TGridView::FitColumnsToFootersSoon()
 {
     // Once for however many changes come together: the figures are worked
     // over every row.
-    // Columns that fit their text are fitted whether or not the footer is.
+    // Columns that fit their text, and dates with times, are fitted whether
+    // or not the footer is.
     const auto wanted = [this] {
         if (!FFooter->isHidden())
             return true;
         if (FModel)
-            for (const auto& c : FModel->Columns())
-                if (c.FitText && c.Visible)
+            for (int c = 0; c < FModel->columnCount(); ++c)
+                if (FModel->Column(c).Visible && (FModel->Column(c).FitText || FModel->FieldType(c) == TFieldType::DateTime))
                     return true;
         return false;
     };
@@ -575,11 +578,21 @@ void TGridView::FitColumnsToFooters()
     const QFontMetrics cells(FTable->font());
     const int margin = 2 * FTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     for (int c = 0; c < FModel->columnCount(); ++c) {
-        if (!FModel->Column(c).FitText || header->isSectionHidden(c))
+        // A date and time is never cut short, whatever width the screen gave
+        // its column: one sample of its format (the widest digits) says how
+        // wide every cell of it is.
+        const bool dated = FModel->FieldType(c) == TFieldType::DateTime;
+        if ((!FModel->Column(c).FitText && !dated) || header->isSectionHidden(c))
             continue;
         int wanted = header->sectionSizeHint(c);
-        for (int r = 0; r < FModel->RowCount(); ++r)
-            wanted = std::max(wanted, cells.horizontalAdvance(FModel->DisplayText(r, c)) + margin);
+        if (dated && !FModel->Column(c).FitText) {
+            const QString format = FModel->Column(c).DisplayFormat;
+            const QString sample = QDateTime(QDate(2000, 12, 28), QTime(10, 58))
+                                       .toString(format.isEmpty() ? TDisplayFormat::DateTime() : format);
+            wanted = std::max(wanted, cells.horizontalAdvance(sample) + margin);
+        } else
+            for (int r = 0; r < FModel->RowCount(); ++r)
+                wanted = std::max(wanted, cells.horizontalAdvance(FModel->DisplayText(r, c)) + margin);
         wanted = std::min(wanted, kGridFitTextMax);
         if (FTable->columnWidth(c) >= wanted)
             continue;

@@ -325,6 +325,35 @@ TEST_F(GridViewTest, AColumnThatFitsItsTextShowsTheLongestNameWhole)
     EXPECT_EQ(Grid.Table()->columnWidth(1), kGridFitTextMax);
 }
 
+// A date with its time shows whole whatever width the screen gave its
+// column, with or without a footer; a date alone keeps its width.
+TEST_F(GridViewTest, ADateWithItsTimeIsNeverCutShort)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Posts"));
+    rows->AddField({ QStringLiteral("Posted"), TFieldType::DateTime });
+    rows->AddField({ QStringLiteral("Day"), TFieldType::Date });
+    rows->Append();
+    rows->SetValue(QStringLiteral("Posted"), TVariant(TDateTime::EncodeDateTime(2024, 3, 11, 22, 30, 0, 0)));
+    rows->SetValue(QStringLiteral("Day"), TVariant(TDateTime::EncodeDate(2024, 3, 11)));
+    rows->Post();
+    TDataSetGridModel model(rows);
+    TGridColumns columns = TDataSetGridModel::ColumnsOf(*rows);
+    for (auto& c : columns) {
+        c.Width = 60;
+        c.Footer = TGridFooterKind::None;
+    }
+    model.SetColumns(columns);
+    Grid.SetModel(&model);
+    Grid.show();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_FALSE(Grid.FooterVisible());
+    const QFontMetrics metrics(Grid.Table()->font());
+    EXPECT_EQ(model.DisplayText(0, 0), QStringLiteral("11/03/2024 10:30 PM"));
+    EXPECT_GT(Grid.Table()->columnWidth(0), metrics.horizontalAdvance(model.DisplayText(0, 0)));
+    EXPECT_EQ(Grid.Table()->columnWidth(1), 60);
+    Grid.SetModel(&Model);
+}
+
 TEST_F(GridViewTest, SelectedRowsAreTheSourceRowsWhateverTheOrder)
 {
     Grid.SetMultiSelect(true);
