@@ -1,6 +1,8 @@
 #include "DP.Base.h"
 
 #include "App.ResStr.h"
+#include "Country.Catalog.h"
+#include "DB.FieldDefs.h"
 #include "DP.Catalog.h"
 #include "Options.h"
 
@@ -508,6 +510,23 @@ IMemDataSetPtr TDataProcessorProfile::New(const IDBConnectionPtr& connection)
     }
     ds->First();
     return ds;
+}
+
+IMemDataSetPtr DPNationality()
+{
+    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
+    nationality->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 2));
+    nationality->AddField(NewFieldDef(QStringLiteral("A3"), TFieldType::String, 3));
+    nationality->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100));
+    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
+        nationality->Append();
+        nationality->SetValue(0, c.Code);
+        nationality->SetValue(1, c.A3);
+        nationality->SetValue(2, c.Name);
+        nationality->Post();
+    }
+    nationality->First();
+    return nationality;
 }
 
 QString DPShortDate(TDateTime date)

@@ -40,6 +40,11 @@
 // date as the day count zero, 30/12/1899.
 QString DPShortDate(TDateTime date);
 
+// The countries of the catalog, one row each in its order: "Code" (2), "A3"
+// (3) and "Name" (100), positioned on the first; the forms name an
+// employee's nationality through it.
+IMemDataSetPtr DPNationality();
+
 class TDataProcessor : public TInterfacedObjectEx, public virtual IDataProcessor {
 public:
     TDataProcessor() = default;

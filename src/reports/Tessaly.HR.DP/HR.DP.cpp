@@ -1,7 +1,6 @@
 #include "HR.DP.h"
 
 #include "App.Clock.h"
-#include "Country.Catalog.h"
 #include "Payroll.Bank.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.ResStr.HR.h"
@@ -137,16 +136,7 @@ void TDP_Employee::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     }
     manager->First();
 
-    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
-    nationality->AddFields({ HRTextField("Code", 2), HRTextField("A3", 3), HRTextField("Name", 100) });
-    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
-        nationality->Append();
-        nationality->SetValue(0, TVariant(c.Code));
-        nationality->SetValue(1, TVariant(c.A3));
-        nationality->SetValue(2, TVariant(c.Name));
-        nationality->Post();
-    }
-    nationality->First();
+    const IMemDataSetPtr nationality = DPNationality();
 
     const IMemDataSetPtr allowance = HRQueryToMemDS(connection, QStringLiteral("Allowance"), GetSQL(QStringLiteral("HR_EMP_AL")));
     const IMemDataSetPtr deduction = HRQueryToMemDS(connection, QStringLiteral("Deduction"), GetSQL(QStringLiteral("HR_EMP_DE")));

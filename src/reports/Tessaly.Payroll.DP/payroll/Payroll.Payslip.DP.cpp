@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "Country.Catalog.h"
 #include "Payroll.Common.h"
 #include "Payroll.GroupBy.h"
 #include "Payroll.DP.HRDFLevy.h"
@@ -464,27 +463,6 @@ private:
         PayslipColumns(TPayslipPeriod::YTD) };
 };
 
-IMemDataSetPtr PayslipNationality()
-{
-    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
-    for (const auto& [name, size] : { std::pair { "Code", 2 }, std::pair { "A3", 3 }, std::pair { "Name", 100 } }) {
-        TFieldDef d;
-        d.Name = QLatin1String(name);
-        d.DataType = TFieldType::String;
-        d.Size = size;
-        nationality->AddField(d);
-    }
-    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
-        nationality->Append();
-        nationality->SetValue(0, c.Code);
-        nationality->SetValue(1, c.A3);
-        nationality->SetValue(2, c.Name);
-        nationality->Post();
-    }
-    nationality->First();
-    return nationality;
-}
-
 } // namespace
 
 void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -503,7 +481,7 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         itemLines.push_back(PayslipOpenPerEmployee(connection, QLatin1String(name), GetSQL_Trans(QLatin1String(table)), { QString::fromLatin1(code), prKeyParam }));
     const IMemDataSetPtr overtimeSummary = OvertimeSummary(connection, prKeyParam);
     const IMemDataSetPtr employee = EmployeeRecords(connection, ptInfo);
-    Publish(run, sections, ptInfo, periods, itemLines, overtimeSummary, employee, PayslipNationality());
+    Publish(run, sections, ptInfo, periods, itemLines, overtimeSummary, employee, DPNationality());
 }
 
 TDP_Payroll_Payslip::TRun TDP_Payroll_Payslip::ReadRun(const IDBConnectionPtr& connection, int64_t prKeyParam)

@@ -2,31 +2,7 @@
 
 #include <set>
 
-#include "Country.Catalog.h"
-
 namespace {
-
-// The countries of the framework's catalogue, in its order.
-IMemDataSetPtr PayrollTransNationality()
-{
-    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
-    for (const auto& [name, size] : { std::pair { "Code", 2 }, std::pair { "A3", 3 }, std::pair { "Name", 100 } }) {
-        TFieldDef d;
-        d.Name = QLatin1String(name);
-        d.DataType = TFieldType::String;
-        d.Size = size;
-        nationality->AddField(d);
-    }
-    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
-        nationality->Append();
-        nationality->SetValue(0, c.Code);
-        nationality->SetValue(1, c.A3);
-        nationality->SetValue(2, c.Name);
-        nationality->Post();
-    }
-    nationality->First();
-    return nationality;
-}
 
 // "Employee" (the rows given), "Project", "Job", "Task" following "Main",
 // "Nationality" following "Employee", then the kind's item master.
@@ -41,7 +17,7 @@ void PublishPayrollTransDetails(TDataItems& items, const IDataSourcePtr& main, c
         items.Add(QLatin1String(name), ds);
     }
     employeeSource = TDataSourceFactory::New(employee);
-    const IMemDataSetPtr nationality = PayrollTransNationality();
+    const IMemDataSetPtr nationality = DPNationality();
     LinkDetail(nationality, employeeSource, QStringLiteral("Nationality"), QStringLiteral("Code"));
     items.Add(QStringLiteral("Nationality"), nationality);
     if (!master.first.isEmpty()) {

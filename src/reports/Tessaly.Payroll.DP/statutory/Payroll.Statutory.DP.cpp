@@ -2,7 +2,6 @@
 
 #include <QtCore/QLocale>
 
-#include "Country.Catalog.h"
 #include "DB.FieldDefs.h"
 
 namespace StatutoryDP {
@@ -11,23 +10,6 @@ QString MonthTitle(int year, int month)
 {
     const QString name = month >= 1 && month <= 12 ? QLocale().monthName(month, QLocale::ShortFormat) : QString();
     return QStringLiteral("%1 %2").arg(name).arg(year);
-}
-
-IMemDataSetPtr NewNationality()
-{
-    const IMemDataSetPtr ds = TMemDataSet::New(QStringLiteral("Nationality"));
-    ds->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 2));
-    ds->AddField(NewFieldDef(QStringLiteral("A3"), TFieldType::String, 3));
-    ds->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100));
-    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
-        ds->Append();
-        ds->SetValue(0, c.Code);
-        ds->SetValue(1, c.A3);
-        ds->SetValue(2, c.Name);
-        ds->Post();
-    }
-    ds->First();
-    return ds;
 }
 
 TFieldDef ColumnField(const TFieldDefs& table, const QString& column, const QString& name)
@@ -256,7 +238,7 @@ void TDP_SOCSO_EmployeeForm::MonthRange(TDateTime& first, TDateTime& last)
 void TDP_SOCSO_EmployeeForm::PublishForm(const IMemDataSetPtr& main)
 {
     main->Sort(QStringLiteral("Name"));
-    const IMemDataSetPtr nationality = StatutoryDP::NewNationality();
+    const IMemDataSetPtr nationality = DPNationality();
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();
     LinkDetail(nationality, GetMainDataSource(), QStringLiteral("Nationality"), QStringLiteral("Code"));

@@ -15,9 +15,6 @@ namespace StatutoryDP {
 // outside 1..12 has no name.
 QString MonthTitle(int year, int month);
 
-// One row per known country: "Code" (2), "A3" (3) and "Name" (100).
-IMemDataSetPtr NewNationality();
-
 // A field named name with the type, size and scale of the table's column.
 TFieldDef ColumnField(const TFieldDefs& table, const QString& column, const QString& name);
 

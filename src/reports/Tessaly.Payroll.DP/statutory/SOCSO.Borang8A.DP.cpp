@@ -13,7 +13,7 @@ void TDP_SOCSO_Borang8A::Process(const IDataProcessorBrokerPtr& broker, const ID
     const auto select = StatutoryDP::MonthSums(year, month, { { "EmployeeSOCSO", "SE", true }, { "EmployerSOCSO", "SR", true }, { "Remuneration", "WS", false } });
     StatutoryDP::AppendPositiveTotals(main, *connection->Open(select), StatutoryDP::TEmployeeNames(employees), "EmployeeSOCSO", "EmployerSOCSO", "Remuneration");
 
-    const IMemDataSetPtr nationality = StatutoryDP::NewNationality();
+    const IMemDataSetPtr nationality = DPNationality();
     main->Sort(QStringLiteral("Name"));
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();

@@ -43,7 +43,7 @@ void TDP_SOCSO_EIS_Contrib::Process(const IDataProcessorBrokerPtr& broker, const
         main->Post();
     }
 
-    const IMemDataSetPtr nationality = StatutoryDP::NewNationality();
+    const IMemDataSetPtr nationality = DPNationality();
     main->Sort(QStringLiteral("Name"));
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();

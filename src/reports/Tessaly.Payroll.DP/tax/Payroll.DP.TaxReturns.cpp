@@ -2,7 +2,6 @@
 
 #include <QtCore/QLocale>
 
-#include "Country.Catalog.h"
 #include "DB.FieldDefs.h"
 
 namespace PayrollReturnsDP {
@@ -44,23 +43,6 @@ TFieldDef ColumnDef(const IDBConnectionPtr& connection, const QString& table, co
     def.Name = name.isEmpty() ? column : name;
     def.Required = false;
     return def;
-}
-
-IMemDataSetPtr NewNationality()
-{
-    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
-    nationality->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 2));
-    nationality->AddField(NewFieldDef(QStringLiteral("A3"), TFieldType::String, 3));
-    nationality->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100));
-    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
-        nationality->Append();
-        nationality->SetValue(0, c.Code);
-        nationality->SetValue(1, c.A3);
-        nationality->SetValue(2, c.Name);
-        nationality->Post();
-    }
-    nationality->First();
-    return nationality;
 }
 
 IMemDataSetPtr OpenToMem(const IDBConnectionPtr& connection, const QString& name, const QString& sql, const TDBParams& params)

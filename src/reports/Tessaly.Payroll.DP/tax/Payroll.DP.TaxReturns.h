@@ -27,9 +27,6 @@ TAmountShape AmountShape(const IDBConnectionPtr& connection);
 // A field sized like the table's column (type, size, precision, scale).
 TFieldDef ColumnDef(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name = QString());
 
-// The countries of the catalog: "Code", "A3", "Name".
-IMemDataSetPtr NewNationality();
-
 // A select copied into a dataset in memory, positioned on its first row.
 IMemDataSetPtr OpenToMem(const IDBConnectionPtr& connection, const QString& name, const QString& sql, const TDBParams& params = {});
 

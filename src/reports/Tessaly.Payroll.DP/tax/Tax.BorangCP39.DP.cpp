@@ -95,7 +95,7 @@ void TDP_Tax_BorangCP39::Process(const IDataProcessorBrokerPtr& broker, const ID
         main->Post();
     }
 
-    const IMemDataSetPtr nationality = NewNationality();
+    const IMemDataSetPtr nationality = DPNationality();
 
     main->Sort(QStringLiteral("Name"));
     main->First();

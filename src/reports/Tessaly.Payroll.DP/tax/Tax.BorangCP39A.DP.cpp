@@ -69,7 +69,7 @@ void TDP_Tax_BorangCP39A::Process(const IDataProcessorBrokerPtr& broker, const I
             .arg(amount.Scale));
     DeleteZeroRows(main, { QStringLiteral("PCBContribution") });
 
-    const IMemDataSetPtr nationality = NewNationality();
+    const IMemDataSetPtr nationality = DPNationality();
     const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
 
     main->Sort(QStringLiteral("Name"));

@@ -745,7 +745,7 @@ void TDP_TaxForm::PublishForm(const IDBConnectionPtr& connection, const IMemData
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     if (withNationality) {
         FDataSource_Employee = TDataSourceFactory::New(employee);
-        const IMemDataSetPtr nationality = PayrollReturnsDP::NewNationality();
+        const IMemDataSetPtr nationality = DPNationality();
         LinkDetail(nationality, FDataSource_Employee, QStringLiteral("Nationality"), QStringLiteral("Code"));
         GetDataItems().Add(QStringLiteral("Nationality"), nationality);
     }
