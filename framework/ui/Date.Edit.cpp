@@ -316,73 +316,56 @@ QDateTime DateEditRead(const QDateTimeEdit& edit, const QString& text)
 
 } // namespace
 
+template <class TBase>
+void TTypedDateTimeEdit<TBase>::keyPressEvent(QKeyEvent* event)
+{
+    if (!DateEditType(*this, *this->lineEdit(), *event))
+        TBase::keyPressEvent(event);
+}
+
+template <class TBase>
+QValidator::State TTypedDateTimeEdit<TBase>::validate(QString& text, int& pos) const
+{
+    // A text of the format's places, half typed or whole, is read here; any
+    // other (the editor's own steps) as the editor reads it.
+    const QValidator::State typed = DateEditValidate(*this, text);
+    return typed != QValidator::Invalid ? typed : TBase::validate(text, pos);
+}
+
+template <class TBase>
+void TTypedDateTimeEdit<TBase>::fixup(QString& input) const
+{
+    // A date typed is taken as typed or not at all: the editor's own mending
+    // would take 29/02 for a 31/02.
+    if (!TDateTyping(this->displayFormat()).Shaped(input))
+        TBase::fixup(input);
+}
+
+template <class TBase>
+QDateTime TTypedDateTimeEdit<TBase>::dateTimeFromText(const QString& text) const
+{
+    const QDateTime read = DateEditRead(*this, text);
+    return read.isValid() ? read : TBase::dateTimeFromText(text);
+}
+
+template class TTypedDateTimeEdit<QDateEdit>;
+template class TTypedDateTimeEdit<QDateTimeEdit>;
+
 TDateEdit::TDateEdit(QWidget* parent)
-    : QDateEdit(parent)
+    : TTypedDateTimeEdit<QDateEdit>(parent)
 {
     // The day first, as the program writes dates everywhere.
     setDisplayFormat(TDisplayFormat::Date());
 }
 
 TDateEdit::TDateEdit(const QDate& date, QWidget* parent)
-    : QDateEdit(date, parent)
+    : TTypedDateTimeEdit<QDateEdit>(date, parent)
 {
     setDisplayFormat(TDisplayFormat::Date());
 }
 
-void TDateEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!DateEditType(*this, *lineEdit(), *event))
-        QDateEdit::keyPressEvent(event);
-}
-
-QValidator::State TDateEdit::validate(QString& text, int& pos) const
-{
-    // A text of the format's places, half typed or whole, is read here; any
-    // other (the editor's own steps) as the editor reads it.
-    const QValidator::State typed = DateEditValidate(*this, text);
-    return typed != QValidator::Invalid ? typed : QDateEdit::validate(text, pos);
-}
-
-void TDateEdit::fixup(QString& input) const
-{
-    // A date typed is taken as typed or not at all: the editor's own mending
-    // would take 29/02 for a 31/02.
-    if (!TDateTyping(displayFormat()).Shaped(input))
-        QDateEdit::fixup(input);
-}
-
-QDateTime TDateEdit::dateTimeFromText(const QString& text) const
-{
-    const QDateTime read = DateEditRead(*this, text);
-    return read.isValid() ? read : QDateEdit::dateTimeFromText(text);
-}
-
 TDateTimeEdit::TDateTimeEdit(const QDateTime& dateTime, QWidget* parent)
-    : QDateTimeEdit(dateTime, parent)
+    : TTypedDateTimeEdit<QDateTimeEdit>(dateTime, parent)
 {
     setDisplayFormat(TDisplayFormat::DateTimeEntry());
-}
-
-void TDateTimeEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!DateEditType(*this, *lineEdit(), *event))
-        QDateTimeEdit::keyPressEvent(event);
-}
-
-QValidator::State TDateTimeEdit::validate(QString& text, int& pos) const
-{
-    const QValidator::State typed = DateEditValidate(*this, text);
-    return typed != QValidator::Invalid ? typed : QDateTimeEdit::validate(text, pos);
-}
-
-void TDateTimeEdit::fixup(QString& input) const
-{
-    if (!TDateTyping(displayFormat()).Shaped(input))
-        QDateTimeEdit::fixup(input);
-}
-
-QDateTime TDateTimeEdit::dateTimeFromText(const QString& text) const
-{
-    const QDateTime read = DateEditRead(*this, text);
-    return read.isValid() ? read : QDateTimeEdit::dateTimeFromText(text);
 }

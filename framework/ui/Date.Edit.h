@@ -77,10 +77,12 @@ private:
     QString FFormat;
 };
 
-class TDateEdit : public QDateEdit {
+// The editor of Qt (QDateEdit or QDateTimeEdit) taking a date typed as its
+// format shows it, place by place (TDateTyping).
+template <class TBase>
+class TTypedDateTimeEdit : public TBase {
 public:
-    explicit TDateEdit(QWidget* parent = nullptr);
-    TDateEdit(const QDate& date, QWidget* parent = nullptr);
+    using TBase::TBase;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,13 +91,16 @@ protected:
     QDateTime dateTimeFromText(const QString& text) const override;
 };
 
-class TDateTimeEdit : public QDateTimeEdit {
+extern template class TTypedDateTimeEdit<QDateEdit>;
+extern template class TTypedDateTimeEdit<QDateTimeEdit>;
+
+class TDateEdit : public TTypedDateTimeEdit<QDateEdit> {
+public:
+    explicit TDateEdit(QWidget* parent = nullptr);
+    TDateEdit(const QDate& date, QWidget* parent = nullptr);
+};
+
+class TDateTimeEdit : public TTypedDateTimeEdit<QDateTimeEdit> {
 public:
     explicit TDateTimeEdit(const QDateTime& dateTime, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    QValidator::State validate(QString& text, int& pos) const override;
-    void fixup(QString& input) const override;
-    QDateTime dateTimeFromText(const QString& text) const override;
 };
