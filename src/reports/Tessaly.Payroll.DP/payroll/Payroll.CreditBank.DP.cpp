@@ -42,27 +42,9 @@ void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, cons
     // The net-pay rows of the employees paid by transfer through the method;
     // the employees of the run paid otherwise are counted for the note.
     CountNotListed(connection);
-    const auto credits = TSQLSelectClause::New();
-    for (const char* field : { "A.PRKey", "A.Employee", "A.Amount", "A.Project", "A.Job", "A.Task", "B.PaymentMethod" })
-        credits->AddField(QLatin1String(field));
-    const auto info = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO B")),
-        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")),
-            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), QStringLiteral("B.Employee")) }));
-    credits->AddFrom(std::make_shared<TSQLInnerJoinClause>(info, std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
-        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code"))));
-    const auto where = std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), TValueInt64::New(GetParams().AsInt64(QStringLiteral("PRKey")))),
-        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QStringLiteral("NP"))),
-        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PaymentMethod"), TValueString::New(GetParams().AsString(QStringLiteral("PaymentMethod")))),
-        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PayType"), TValueInteger::New(kPayTypeTransfer)) });
-    if (GetParams().AsBoolean(QStringLiteral("NetPayGreaterThanZero")))
-        where->Add(std::make_shared<TSQLGreaterThanPredicate>(QStringLiteral("A.Amount"), TValueCurrency::New(Currency())));
-    credits->SetWhere(where);
-    AddSQLFilter(credits, QStringLiteral("Project"), QStringLiteral("D"), QStringLiteral("A.Project"));
-    AddSQLFilter(credits, QStringLiteral("Job"), QStringLiteral("E"), QStringLiteral("A.Job"));
-    AddSQLFilter(credits, QStringLiteral("Task"), QStringLiteral("F"), QStringLiteral("A.Task"));
+    const auto credits = NetPayRows({ "A.PRKey", "A.Employee", "A.Amount", "A.Project", "A.Job", "A.Task", "B.PaymentMethod" },
+        { std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PaymentMethod"), TValueString::New(GetParams().AsString(QStringLiteral("PaymentMethod")))),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PayType"), TValueInteger::New(kPayTypeTransfer)) });
     const auto insert = std::make_shared<TSQLInsertClause>(T_Trans);
     for (const char* column : { "PRKey", "Employee", "Amount", "Project", "Job", "Task", "PaymentMethod" })
         insert->AddColumn(QLatin1String(column));
@@ -106,11 +88,14 @@ void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, cons
     PublishMethodBanks(paymentMethod);
 }
 
-void TDP_Payroll_CreditBank::CountNotListed(const IDBConnectionPtr& connection)
+// The run's net-pay rows (positive ones only where asked) of the employees
+// and projects, jobs and tasks chosen, with their PT_INFO row (B) and T_Emp
+// row (C), meeting the further conditions.
+ISQLSelectClausePtr TDP_Payroll_CreditBank::NetPayRows(std::initializer_list<const char*> fields, std::initializer_list<ISQLClausePtr> conditions)
 {
-    const QString method = GetParams().AsString(QStringLiteral("PaymentMethod")).trimmed();
     const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.PaymentMethod")).AddField(QStringLiteral("B.PayType"));
+    for (const char* field : fields)
+        select->AddField(QLatin1String(field));
     const auto info = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")),
         std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO B")),
         std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
@@ -121,12 +106,21 @@ void TDP_Payroll_CreditBank::CountNotListed(const IDBConnectionPtr& connection)
     const auto where = std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), TValueInt64::New(GetParams().AsInt64(QStringLiteral("PRKey")))),
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QStringLiteral("NP"))) });
+    for (const ISQLClausePtr& c : conditions)
+        where->Add(c);
     if (GetParams().AsBoolean(QStringLiteral("NetPayGreaterThanZero")))
         where->Add(std::make_shared<TSQLGreaterThanPredicate>(QStringLiteral("A.Amount"), TValueCurrency::New(Currency())));
     select->SetWhere(where);
     AddSQLFilter(select, QStringLiteral("Project"), QStringLiteral("D"), QStringLiteral("A.Project"));
     AddSQLFilter(select, QStringLiteral("Job"), QStringLiteral("E"), QStringLiteral("A.Job"));
     AddSQLFilter(select, QStringLiteral("Task"), QStringLiteral("F"), QStringLiteral("A.Task"));
+    return select;
+}
+
+void TDP_Payroll_CreditBank::CountNotListed(const IDBConnectionPtr& connection)
+{
+    const QString method = GetParams().AsString(QStringLiteral("PaymentMethod")).trimmed();
+    const auto select = NetPayRows({ "B.PaymentMethod", "B.PayType" }, {});
     int otherType = 0;
     int otherMethod = 0;
     for (const IDSPtr rows = connection->Open(select); !rows->Eof(); rows->Next()) {

@@ -20,6 +20,7 @@ protected:
 
 private:
     void CountNotListed(const IDBConnectionPtr& connection);
+    ISQLSelectClausePtr NetPayRows(std::initializer_list<const char*> fields, std::initializer_list<ISQLClausePtr> conditions);
     // The credited net-pay rows.
     QString T_Trans;
 };
