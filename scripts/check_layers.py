@@ -244,16 +244,20 @@ def statement_texts(text):
             yield text.count("\n", 0, m.start()) + 1, body
 
 
+def sources(root, *tops):
+    """(path from the root, text) of each C++ source under the folders, in order."""
+    for top in tops:
+        for folder, dirs, names in os.walk(os.path.join(root, top)):
+            dirs.sort()
+            for n in sorted(names):
+                if n.endswith((".h", ".cpp", ".inc")):
+                    rel = os.path.relpath(os.path.join(folder, n), root).replace(os.sep, "/")
+                    yield rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
+
+
 def check_statement_texts(root):
-    faults = []
-    for folder, _, names in os.walk(os.path.join(root, "src", "ui")):
-        for n in sorted(names):
-            rel = os.path.relpath(os.path.join(folder, n), root)
-            if not n.endswith((".h", ".cpp", ".inc")) or tests_owner(rel) is not None or "/testing/" in rel:
-                continue
-            for line, body in statement_texts(open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()):
-                faults.append(f"{rel}:{line} holds a statement text ({body.strip()[:60]}): a screen reads and writes through its module's data layer")
-    return faults
+    return [f"{rel}:{line} holds a statement text ({body.strip()[:60]}): a screen reads and writes through its module's data layer"
+            for rel, text in sources(root, "src/ui") if screen_source(rel) for line, body in statement_texts(text)]
 
 
 # The statement builder (framework/sql) and the database engine's own layer
@@ -296,13 +300,7 @@ def data_layer_uses_in(rel, text):
 
 
 def check_screen_data_layer(root):
-    faults = []
-    for folder, _, names in os.walk(os.path.join(root, "src", "ui")):
-        for n in sorted(names):
-            rel = os.path.relpath(os.path.join(folder, n), root).replace(os.sep, "/")
-            if screen_source(rel):
-                faults += data_layer_uses_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
-    return faults
+    return [f for rel, text in sources(root, "src/ui") for f in data_layer_uses_in(rel, text)]
 
 
 def literals(text):
@@ -342,14 +340,7 @@ def display_formats_in(rel, text):
 
 
 def check_display_formats(root):
-    faults = []
-    for top in ("framework", "src"):
-        for folder, _, names in os.walk(os.path.join(root, top)):
-            for n in sorted(names):
-                if n.endswith((".h", ".cpp", ".inc")):
-                    rel = os.path.relpath(os.path.join(folder, n), root)
-                    faults += display_formats_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
-    return faults
+    return [f for rel, text in sources(root, "framework", "src") for f in display_formats_in(rel, text)]
 
 
 # A declared link to a library of ours is used: a source of the target (or of
@@ -468,13 +459,7 @@ def core_faults_in(rel, text):
 
 
 def check_country_neutral_core(root):
-    faults = []
-    for folder, _, names in os.walk(os.path.join(root, "src", "core")):
-        for n in sorted(names):
-            if n.endswith((".h", ".cpp", ".inc")):
-                rel = os.path.relpath(os.path.join(folder, n), root)
-                faults += core_faults_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
-    return faults
+    return [f for rel, text in sources(root, "src/core") for f in core_faults_in(rel, text)]
 
 
 def self_test():
