@@ -336,6 +336,7 @@ TPayslipGroups PayslipGroups(const IDBConnectionPtr& connection, const QString& 
                                                   .arg(columns.join(QStringLiteral(", ")), employeeTable));
          !rows->Eof(); rows->Next()) {
         QStringList values;
+        values.reserve(10);
         for (int i = 1; i < 11; ++i)
             values << (i == 1 ? rows->Field(i)->AsString() : *texts.insert(rows->Field(i)->AsString()));
         groups[rows->Field(0)->AsString()] = values;
@@ -579,7 +580,7 @@ TDP_Payroll_Payslip::TPeriods TDP_Payroll_Payslip::PeriodDatasets(const IDBConne
     {
         const std::vector<int64_t> payTypes = PayTypes();
         TPayslipGroups groups = PayslipGroups(connection, T_Emp);
-        const std::map<QString, TPayslipSums> sums = PayslipYearSums(connection, run.Year, run.Month, run.PRKey, groups);
+        std::map<QString, TPayslipSums> sums = PayslipYearSums(connection, run.Year, run.Month, run.PRKey, groups);
         const std::set<QString> paidAs = PayslipPaidAs(ptInfo, payTypes);
 
         int amountScale = 2;
@@ -617,12 +618,18 @@ TDP_Payroll_Payslip::TPeriods TDP_Payroll_Payslip::PeriodDatasets(const IDBConne
         periods.MTDPaid->Reserve(paidRows);
         periods.YTD->Reserve(int(sums.size()));
         const IMemDataSetPtr& main = periods.Main;
-        for (const auto& [employee, e] : sums) {
+        // An employee's sums and codes go once his rows are made, so that the
+        // rows take the room they leave instead of adding to it.
+        for (auto at = sums.begin(); at != sums.end(); at = sums.erase(at)) {
+            const auto& [employee, e] = *at;
+            const auto groupsAt = groups.find(employee);
+            const QStringList g = groupsAt == groups.end() ? QStringList() : std::move(groupsAt->second);
+            if (groupsAt != groups.end())
+                groups.erase(groupsAt);
             if (inMain(employee, e)) {
                 main->Append();
                 main->SetValue(0, employee);
                 main->SetValue(1, run.PRKey);
-                const QStringList& g = groups[employee];
                 for (int i = 0; i < 8 && i < g.size(); ++i)
                     main->SetValue(2 + i, g[i]);
                 if (!g.isEmpty())
