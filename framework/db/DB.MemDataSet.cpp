@@ -466,6 +466,10 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
             key += IndexText(fields[n], *Held(FRows[row].Values, size_t(fields[n])), fold, n == 0);
         index[key].push_back(int(row));
     }
+    // A bucket grown by doubling holds up to twice its rows: a detail's
+    // index of every employee kept that room for the whole report.
+    for (std::vector<int>& bucket : index)
+        bucket.shrink_to_fit();
     FIndexKeys.insert(name, TIndexKey { fields, fold });
     for (int f : fields) {
         if (FIndexed.size() <= size_t(f))
