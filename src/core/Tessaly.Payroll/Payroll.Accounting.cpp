@@ -728,33 +728,65 @@ IEmployeePayroll_To_Doc_FactoryPtr TEmployeePayroll_To_Employer_JE_FactoryCatalo
 
 // ---- a run's documents
 
+struct TEmployeePayroll_To_Docs::TBuilders {
+    std::shared_ptr<TEmployeePayroll_To_PV> Vouchers;
+    std::shared_ptr<TEmployeePayroll_To_Employee_JE> Entries;
+    IEmployeePayroll_To_DocPtr Employer;
+};
+
 TEmployeePayroll_To_Docs::TEmployeePayroll_To_Docs(QString aCountry, TDateTime aDocDate, const std::vector<TEmployeePayroll>& aPayrolls,
     const TTemplate& aTemplate, QByteArray aGLAcc)
-    : FCountry(std::move(aCountry)), FDocDate(aDocDate), FPayrolls(aPayrolls), FTemplate(aTemplate), FGLAcc(std::move(aGLAcc))
+    : FCountry(std::move(aCountry)), FDocDate(aDocDate), FPayrolls(&aPayrolls), FTemplate(aTemplate), FGLAcc(std::move(aGLAcc))
 {
 }
 
+TEmployeePayroll_To_Docs::TEmployeePayroll_To_Docs(QString aCountry, TDateTime aDocDate, const TTemplate& aTemplate, QByteArray aGLAcc)
+    : FCountry(std::move(aCountry)), FDocDate(aDocDate), FTemplate(aTemplate), FGLAcc(std::move(aGLAcc))
+{
+}
+
+TEmployeePayroll_To_Docs::~TEmployeePayroll_To_Docs() = default;
+
 void TEmployeePayroll_To_Docs::Process()
+{
+    TESSALY_ASSERT(FPayrolls, "Documents built by batches are finished, not processed");
+    FBuilders.reset();
+    Add(*FPayrolls);
+    Finish();
+}
+
+void TEmployeePayroll_To_Docs::Add(const std::vector<TEmployeePayroll>& aPayrolls)
 {
     TESSALY_ASSERT(!FTemplate.GetTasks().empty(), "A posting template without a task");
     const TTemplateTask& task = FTemplate.GetTasks().front();
-    const auto vouchers = std::make_shared<TEmployeePayroll_To_PV>(FDocDate, FTemplate, FGLAcc);
-    const auto entries = std::make_shared<TEmployeePayroll_To_Employee_JE>(FDocDate, FTemplate);
-    const IEmployeePayroll_To_DocPtr employer = TEmployeePayroll_To_Employer_JE_FactoryCatalog::New(FCountry)->New(FDocDate, FTemplate);
-    const bool pv = task.DocType == QLatin1String("PV");
-    for (const TEmployeePayroll& e : FPayrolls) {
-        if (pv)
-            vouchers->Process(e, task);
-        else
-            entries->Process(e, task);
-        if (task.GenerateEmployerJE)
-            employer->Process(e, task);
+    if (!FBuilders) {
+        FBuilders = std::make_unique<TBuilders>();
+        FBuilders->Vouchers = std::make_shared<TEmployeePayroll_To_PV>(FDocDate, FTemplate, FGLAcc);
+        FBuilders->Entries = std::make_shared<TEmployeePayroll_To_Employee_JE>(FDocDate, FTemplate);
+        FBuilders->Employer = TEmployeePayroll_To_Employer_JE_FactoryCatalog::New(FCountry)->New(FDocDate, FTemplate);
     }
+    const bool pv = task.DocType == QLatin1String("PV");
+    for (const TEmployeePayroll& e : aPayrolls) {
+        if (pv)
+            FBuilders->Vouchers->Process(e, task);
+        else
+            FBuilders->Entries->Process(e, task);
+        if (task.GenerateEmployerJE)
+            FBuilders->Employer->Process(e, task);
+    }
+}
+
+void TEmployeePayroll_To_Docs::Finish()
+{
+    if (!FBuilders)
+        Add({});
     FDocs.clear();
-    for (const IEmployeePayroll_To_DocPtr& builder : { IEmployeePayroll_To_DocPtr(vouchers), IEmployeePayroll_To_DocPtr(entries), employer })
+    for (const IEmployeePayroll_To_DocPtr& builder :
+        { IEmployeePayroll_To_DocPtr(FBuilders->Vouchers), IEmployeePayroll_To_DocPtr(FBuilders->Entries), FBuilders->Employer })
         for (const TDocPtr& d : builder->GetDocs())
             if (d->GetDetailCount() > 0)
                 FDocs.push_back(d);
+    FBuilders.reset();
 }
 
 } // namespace Accounting

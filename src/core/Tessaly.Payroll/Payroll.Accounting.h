@@ -334,17 +334,29 @@ public:
 // Only the template's first task is used; the template must hold one.
 class TEmployeePayroll_To_Docs {
 public:
+    // Over a run's employees given at once: Process builds the documents.
     TEmployeePayroll_To_Docs(QString aCountry, TDateTime aDocDate, const std::vector<TEmployeePayroll>& aPayrolls, const TTemplate& aTemplate,
         QByteArray aGLAcc);
+    // Over a run's employees given by batches, so that a large run is never
+    // held whole: Add each batch in the run's order, then Finish. The
+    // documents are those of the employees given at once in that order.
+    TEmployeePayroll_To_Docs(QString aCountry, TDateTime aDocDate, const TTemplate& aTemplate, QByteArray aGLAcc);
+    ~TEmployeePayroll_To_Docs();
     void Process();
+    void Add(const std::vector<TEmployeePayroll>& aPayrolls);
+    void Finish();
     const std::vector<TDocPtr>& GetDocs() const { return FDocs; }
 
 private:
     QString FCountry;
     TDateTime FDocDate;
-    const std::vector<TEmployeePayroll>& FPayrolls;
+    const std::vector<TEmployeePayroll>* FPayrolls = nullptr;
     const TTemplate& FTemplate;
     QByteArray FGLAcc;
+    // The builders of the documents being made (none before the first Add
+    // and after Finish).
+    struct TBuilders;
+    std::unique_ptr<TBuilders> FBuilders;
     std::vector<TDocPtr> FDocs;
 };
 
