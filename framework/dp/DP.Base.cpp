@@ -1,5 +1,7 @@
 #include "DP.Base.h"
 
+#include <QtCore/QSet>
+
 #include "App.ResStr.h"
 #include "Country.Catalog.h"
 #include "DB.FieldDefs.h"
@@ -197,12 +199,14 @@ void TDBDataProcessor::RestrictEmployees(const IDataProcessorBrokerPtr& broker, 
         mine << ds->Field(0)->AsString().trimmed();
     const QStringList asked = GetParams().AsCodes(list);
     QStringList kept;
-    if (asked.isEmpty())
+    if (asked.isEmpty()) {
         kept = mine;
-    else
+    } else {
+        const QSet<QString> his(mine.begin(), mine.end());
         for (const QString& code : asked)
-            if (mine.contains(code))
+            if (his.contains(code))
                 kept << code;
+    }
     if (kept.isEmpty()) {
         if (asked.isEmpty())
             RaiseResString(rc_ReportNoEmployeeOfYours, {});
@@ -300,10 +304,17 @@ QString TDBDataProcessor::NewKeyTable(const IDBConnectionPtr& connection, const 
     clause->SetPrimaryKey({ key });
     const QString table = AddTempTable(connection, clause);
 
+    // Each code once, in the order given; a set keeps a batch of thousands
+    // of codes from being compared with every code before it.
     QStringList unique;
-    for (const auto& c : codes)
-        if (!c.trimmed().isEmpty() && !unique.contains(c.trimmed()))
-            unique << c.trimmed();
+    QSet<QString> seen;
+    for (const auto& c : codes) {
+        const QString code = c.trimmed();
+        if (!code.isEmpty() && !seen.contains(code)) {
+            seen.insert(code);
+            unique << code;
+        }
+    }
     if (!unique.isEmpty()) {
         const IDBTransactionPtr t = connection->StartTransaction();
         const IDBStatementPtr insert = connection->Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key));
