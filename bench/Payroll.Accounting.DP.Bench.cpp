@@ -2,11 +2,13 @@
 // same sums, on an embedded company of seeded employees with some twenty
 // pay items each, paid by one month-end run of March 2024.
 //
-// Per round, alternately and in swapped order: "Payroll.Accounting.MY.DP"
-// made by key and run for the run, its pay process enumerated and turned
-// into journal entries (grouped by department, merged by code, with the
-// employer's accruals), beside one grouped select of the run's posted
-// amounts per employee, type and code copied into a memory dataset.
+// Per round, alternately and in swapped order: the run posted as the
+// screen posts it ("Payroll.Accounting.MY.DP" made by key and run for the
+// run, read whole up to 10,000 employees, else its employees first, then
+// by batches of 10,000; each pay process turned into journal entries
+// grouped by department, merged by code, with the employer's accruals),
+// beside one grouped select of the run's posted amounts per employee, type
+// and code copied into a memory dataset.
 // Printed: the median and spread of the ratio, both medians and the
 // share of the documents in the journal's time; then the peak resident
 // memory of one more journal (Bench.Memory.h), each size after the first
@@ -29,6 +31,7 @@
 #include "Payroll.Accounting.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.h"
+#include "Payroll.Posting.Batches.h"
 #include "Payroll.Seed.h"
 
 using namespace Accounting;
@@ -93,22 +96,22 @@ TAccountingJournalTimes RunAccountingJournal(const IDBConnectionPtr& db, int64_t
 {
     QElapsedTimer t;
     t.start();
-    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Accounting.MY.DP"));
-    const auto list = TValueList::New();
-    list->Add(TValueString::New(QString::number(prKey)));
-    dp->GetParams().Set(QStringLiteral("PRKey"), list);
-    dp->Execute(TDataProcessorBroker::New(db));
-    const auto e = IntfCast<IEnumerable_PayrollProcess>(dp)->GetGenericEnumerator();
+    const auto newProcessor = [] { return TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Accounting.MY.DP")); };
+    const IDataProcessorBrokerPtr broker = TDataProcessorBroker::New(db);
+    const TPostingRun run = PostingRunOf(newProcessor, broker, prKey);
     TAccountingJournalTimes r;
-    while (e->MoveNext()) {
-        const TPayrollProcessPtr p = e->GetCurrent();
+    TEmployeePayroll_To_Docs docs(QStringLiteral("MY"), run.Head.ProcDate, tpl, QByteArray());
+    ForEachPostingBatch(newProcessor, broker, run, [&](const TPayrollProcess& batch) {
         QElapsedTimer d;
         d.start();
-        TEmployeePayroll_To_Docs docs(QStringLiteral("MY"), p->ProcDate, p->EmployeePayrolls, tpl, QByteArray());
-        docs.Process();
-        r.Lines += AccountingBenchLines(docs.GetDocs());
+        docs.Add(batch.EmployeePayrolls);
         r.Documents += BenchSeconds(d);
-    }
+    });
+    QElapsedTimer d;
+    d.start();
+    docs.Finish();
+    r.Lines = AccountingBenchLines(docs.GetDocs());
+    r.Documents += BenchSeconds(d);
     r.Total = BenchSeconds(t);
     return r;
 }

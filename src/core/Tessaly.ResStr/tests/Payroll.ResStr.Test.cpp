@@ -89,8 +89,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // run's window and a pay sheet whose rows were deleted while they stood
     // open (rc_PayRunGone, rc_PaySheetGone), and a save over them refused in
     // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser);
-    // the loan whose schedule differs from it (rc_LoanScheduleDiffersFromLoan).
-    EXPECT_EQ(rc, 942);
+    // the loan whose schedule differs from it (rc_LoanScheduleDiffersFromLoan);
+    // a run changed while it was posted by batches
+    // (rc_PayrollAccountingRunChangedWhilePosted).
+    EXPECT_EQ(rc, 943);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -9,6 +9,7 @@ void TDP_Payroll_Accounting::CreateParams(TDataProcessorParams& params)
     TDBDataProcessor::CreateParams(params);
     params.Add(QStringLiteral("PRKey"), TValueList::New());
     params.Add(QStringLiteral("Employee"), TValueList::New());
+    params.Add(QStringLiteral("BatchSize"), TValueInteger::New(0));
 }
 
 std::vector<TPIType> TDP_Payroll_Accounting::GetPIType() const
@@ -65,21 +66,27 @@ void TDP_Payroll_Accounting::PumpDesc(const IDBConnectionPtr& connection, const 
     // Table names are this package's own or generated; the type is bound.
     // The setup row is joined outer, so an item whose code has gone keeps
     // its own text.
+    // With employees chosen (a batch of a large run) only the items within
+    // the range of their codes: the texts of the whole run for every batch
+    // would cost the run again each. (Joined to the chosen employees, the
+    // engine took twice as long as over the range alone; a text of an
+    // employee not chosen is never read.)
+    const QString range = EmployeeRange("A");
     const QString sql = setupTable.isEmpty()
         ? QStringLiteral("INSERT INTO %1 (TransKey, PIType, PIDesc, TransDesc) "
                          "SELECT A.TransKey, A.PIType, NULL, C.Description FROM PT_TRANS A "
                          "JOIN %2 B ON A.PRKey = B.PRKey "
                          "JOIN %3 C ON A.TransKey = C.TransKey "
-                         "WHERE A.PIType = ?")
-              .arg(T_Desc, T_Process, entryTable)
+                         "WHERE A.PIType = ?%4")
+              .arg(T_Desc, T_Process, entryTable, range)
         : QStringLiteral("INSERT INTO %1 (TransKey, PIType, PIDesc, TransDesc) "
                          "SELECT A.TransKey, A.PIType, D.Description, C.Description FROM PT_TRANS A "
                          "JOIN %2 B ON A.PRKey = B.PRKey "
                          "JOIN %3 C ON A.TransKey = C.TransKey "
                          "LEFT JOIN %4 D ON C.Code = D.Code "
-                         "WHERE A.PIType = ?")
-              .arg(T_Desc, T_Process, entryTable, setupTable);
-    connection->Execute(sql, { type });
+                         "WHERE A.PIType = ?%5")
+              .arg(T_Desc, T_Process, entryTable, setupTable, range);
+    connection->Execute(sql, WithEmployeeRange({ type }));
 }
 
 void TDP_Payroll_Accounting::Pump_T_Desc(const IDBConnectionPtr& connection)
@@ -115,18 +122,40 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
             ? QStringLiteral("INSERT INTO %1 (PRKey) SELECT A.PRKey FROM PT_PROCESS A").arg(T_Process)
             : QStringLiteral("INSERT INTO %1 (PRKey) SELECT A.PRKey FROM PT_PROCESS A JOIN %2 B ON A.PRKey = B.PRKey").arg(T_Process, T_PRKey));
 
+    FEmployeeRange.reset();
+    if (!T_Employee.isEmpty()) {
+        const IDSPtr range = connection->Open(QStringLiteral("SELECT MIN(Code), MAX(Code) FROM %1").arg(T_Employee));
+        FEmployeeRange.emplace(range->Field(0)->AsVariant(), range->Field(1)->AsVariant());
+    }
+
+    // A posting by batches whose runs hold more employees than a batch
+    // reads here the runs' employees alone, their lines batch by batch.
+    const int batchSize = GetParams().AsInteger(QStringLiteral("BatchSize"));
+    const QString chosen = T_Employee.isEmpty() ? QString() : QStringLiteral("JOIN %1 F ON A.Code = F.Code ").arg(T_Employee);
+    bool employeesOnly = false;
+    if (batchSize > 0) {
+        const IDSPtr count = connection->Open(
+            QStringLiteral("SELECT COUNT(*) FROM PT_INFO P JOIN %1 B ON P.PRKey = B.PRKey JOIN HR_EMP A ON P.Employee = A.Code %2").arg(T_Process, chosen));
+        employeesOnly = count->Field(0)->AsInt64() > batchSize;
+    }
+
     // 2. The employees with their code tables' texts; a code without its row
     // leaves the text empty and keeps the employee.
-    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, BranchDesc, Department, DepartmentDesc, HRGroup, HRGroupDesc, "
-                                       "Category, CategoryDesc, Contrib) "
-                                       "SELECT A.Code, A.Name, A.Branch, B.Description, A.Department, C.Description, A.HRGroup, D.Description, "
-                                       "A.Category, E.Description, A.Contrib FROM HR_EMP A "
-                                       "%2"
-                                       "LEFT JOIN HR_BRANCH B ON A.Branch = B.Code "
-                                       "LEFT JOIN HR_DEPARTMENT C ON A.Department = C.Code "
-                                       "LEFT JOIN HR_GROUP D ON A.HRGroup = D.Code "
-                                       "LEFT JOIN HR_CATEGORY E ON A.Category = E.Code")
-            .arg(T_Emp, T_Employee.isEmpty() ? QString() : QStringLiteral("JOIN %1 F ON A.Code = F.Code ").arg(T_Employee)));
+    if (employeesOnly)
+        connection->Execute(QStringLiteral("INSERT INTO %1 (Code) SELECT A.Code FROM HR_EMP A %2").arg(T_Emp, chosen));
+    else
+        connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, BranchDesc, Department, DepartmentDesc, HRGroup, HRGroupDesc, "
+                                           "Category, CategoryDesc, Contrib) "
+                                           "SELECT A.Code, A.Name, A.Branch, B.Description, A.Department, C.Description, A.HRGroup, D.Description, "
+                                           "A.Category, E.Description, A.Contrib FROM HR_EMP A "
+                                           "%2"
+                                           "LEFT JOIN HR_BRANCH B ON A.Branch = B.Code "
+                                           "LEFT JOIN HR_DEPARTMENT C ON A.Department = C.Code "
+                                           "LEFT JOIN HR_GROUP D ON A.HRGroup = D.Code "
+                                           "LEFT JOIN HR_CATEGORY E ON A.Category = E.Code"
+                                           "%3")
+                .arg(T_Emp, chosen, FEmployeeRange ? QStringLiteral(" WHERE A.Code BETWEEN ? AND ?") : QString()),
+            WithEmployeeRange({}));
 
     // 3. The item types.
     {
@@ -136,23 +165,31 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
             insert->Execute({ t.PISeq, t.PIType, t.PIType_New, t.Desc, t.EmployeeTrans ? 1 : 0, t.Sign });
     }
 
-    // 4. The items' texts.
-    Pump_T_Desc(connection);
-
-    // 5. The employees of each run. One without a net-pay row, or whose
+    // 4. The employees of each run. One without a net-pay row, or whose
     // payment method has no row, is still posted (net pay 0, no method text).
     const IMemDataSetPtr info = TMemDataSet::New(QStringLiteral("EmployeeInfo"));
-    info->CopyFrom(*connection->Open(QStringLiteral(
+    TDBParams infoParams = WithEmployeeRange({});
+    infoParams.Add(QStringLiteral("NP"));
+    if (employeesOnly)
+        info->CopyFrom(*connection->Open(QStringLiteral("SELECT A.PRKey, A.Employee FROM PT_INFO A JOIN %1 B ON A.PRKey = B.PRKey "
+                                                        "JOIN %2 E ON A.Employee = E.Code ORDER BY A.PRKey, A.Employee")
+                                             .arg(T_Process, T_Emp)));
+    else
+        info->CopyFrom(*connection->Open(QStringLiteral(
         "SELECT A.PRKey, A.Employee, A.PaymentMethod, C.Project, C.Job, C.Task, C.Amount AS NetPay, D.Description AS PaymentMethodDesc, "
         "E.Name, E.Branch, E.BranchDesc, E.Department, E.DepartmentDesc, E.HRGroup, E.HRGroupDesc, E.Category, E.CategoryDesc, E.Contrib "
         "FROM PT_INFO A "
-        "JOIN %1 B ON A.PRKey = B.PRKey "
+        "JOIN %1 B ON A.PRKey = B.PRKey%3 "
         "JOIN %2 E ON A.Employee = E.Code "
         "LEFT JOIN PT_TRANS C ON A.PRKey = C.PRKey AND A.Employee = C.Employee AND C.PIType = ? "
         "LEFT JOIN PR_PM D ON A.PaymentMethod = D.Code "
         "ORDER BY A.PRKey, A.Employee")
-                                                    .arg(T_Process, T_Emp),
-        { QStringLiteral("NP") }));
+                                                    .arg(T_Process, T_Emp, EmployeeRange("A")),
+        infoParams));
+
+    // 5. The items' texts (none for the runs' employees alone).
+    if (!employeesOnly)
+        Pump_T_Desc(connection);
 
     // 6.-7. The lines, in posting order within each employee. The texts are
     // joined outer: an item whose entry or setup row is missing still posts.
@@ -166,15 +203,15 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
                            "JOIN %2 C ON A.PIType = C.PIType "
                            "JOIN %3 E ON A.Employee = E.Code "
                            "LEFT JOIN %5 D ON A.TransKey = D.TransKey AND A.PIType = D.PIType "
-                           "WHERE C.EmployeeTrans = ?")
-                .arg(T_Process, T_PIType, T_Emp, employee ? QStringLiteral("C.PIType AS PIType_Old, ") : QString(), T_Desc),
-            { employee ? 1 : 0 }));
+                           "WHERE C.EmployeeTrans = ?%6")
+                .arg(T_Process, T_PIType, T_Emp, employee ? QStringLiteral("C.PIType AS PIType_Old, ") : QString(), T_Desc, EmployeeRange("A")),
+            WithEmployeeRange({ employee ? 1 : 0 })));
         // Put in order here: the database would sort the wide rows whole.
         ds->Sort(QStringLiteral("PRKey;Employee;PISeq"));
         return ds;
     };
-    const IMemDataSetPtr employeeTrans = lines(QStringLiteral("EmployeeTrans"), true);
-    const IMemDataSetPtr employerTrans = lines(QStringLiteral("EmployerTrans"), false);
+    const IMemDataSetPtr employeeTrans = employeesOnly ? nullptr : lines(QStringLiteral("EmployeeTrans"), true);
+    const IMemDataSetPtr employerTrans = employeesOnly ? nullptr : lines(QStringLiteral("EmployerTrans"), false);
 
     // 8. The runs, oldest first.
     const IMemDataSetPtr main = TTableToMemDS::New(connection, QStringLiteral("PT_PROCESS"), T_Process, QStringLiteral("PRKey"));
@@ -186,9 +223,23 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
     PublishParams();
     const IDataSourcePtr source = GetMainDataSource();
     for (const IMemDataSetPtr& detail : { info, employeeTrans, employerTrans }) {
+        if (!detail)
+            continue;
         LinkDetail(detail, source, QStringLiteral("PRKey"), QStringLiteral("PRKey"));
         GetDataItems().Add(detail->Name(), detail);
     }
+}
+
+QString TDP_Payroll_Accounting::EmployeeRange(const char* alias) const
+{
+    return FEmployeeRange ? QStringLiteral(" AND %1.Employee BETWEEN ? AND ?").arg(QLatin1String(alias)) : QString();
+}
+
+TDBParams TDP_Payroll_Accounting::WithEmployeeRange(TDBParams params) const
+{
+    if (FEmployeeRange)
+        params.Add(FEmployeeRange->first).Add(FEmployeeRange->second);
+    return params;
 }
 
 IEnumerator_PayrollProcessPtr TDP_Payroll_Accounting::GetGenericEnumerator()

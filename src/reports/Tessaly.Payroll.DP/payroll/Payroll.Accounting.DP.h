@@ -6,7 +6,10 @@
 // items and deductions) and "EmployerTrans" (the employer's contributions),
 // the last three details of "Main" by PRKey. The same data are served as
 // pay-process objects through IEnumerable_PayrollProcess, which the
-// document builders read.
+// document builders read. With "BatchSize" (0: none) and more employees in
+// the runs than it, only the runs and their employees are read: "Main" and
+// "EmployeeInfo" of PRKey and Employee alone (the first step of a posting
+// by batches, Payroll.Posting.Batches.h).
 //
 // The item types posted, their order, the type they are posted under and
 // their sign come from the country's member (GetPIType). Every stored
@@ -14,6 +17,8 @@
 // department, group or category has no code row, a payment method without
 // its row, a missing net-pay row, or an item whose entry or setup row is
 // gone still posts, with empty texts where the rows are missing.
+
+#include <optional>
 
 #include "DP.Base.h"
 #include "Payroll.Accounting.h"
@@ -56,8 +61,17 @@ protected:
     QString T_Emp;
 
 private:
+    // With employees chosen: " AND <alias>.Employee BETWEEN ? AND ?" over
+    // their lowest and highest code, and the statement's parameters with
+    // those two after the given ones; nothing and the given ones otherwise.
+    // A batch of a large run is read by the range of its codes, through the
+    // run's index by employee, instead of from every row of the run.
+    QString EmployeeRange(const char* alias) const;
+    TDBParams WithEmployeeRange(TDBParams params) const;
+
     QString T_PRKey;
     QString T_Employee;
+    std::optional<std::pair<TVariant, TVariant>> FEmployeeRange;
     QString T_PIType;
     QString T_Desc;
 };

@@ -8,6 +8,7 @@
 #include "DP.Catalog.h"
 #include "Payroll.Accounting.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.Posting.Batches.h"
 #include "Payroll.Seed.h"
 
 using namespace Accounting;
@@ -264,4 +265,71 @@ TEST_F(AccountingDP, EveryStoredAmountIsPosted)
         else
             EXPECT_EQ(dr, cr) << je.description.toStdString();
     }
+}
+
+// A run posted by batches of its employees makes the documents of the run
+// posted at once, in every shape a template gives them and whatever the
+// size of the batches; the run's employees come in the posting's order.
+TEST_F(AccountingDP, PostedByBatchesAsAtOnce)
+{
+    const auto newProcessor = [] { return TDataProcessorFactoryCatalog::New("Payroll.Accounting.MY.DP"); };
+    const IDataProcessorBrokerPtr broker = TDataProcessorBroker::New(Seed->Db);
+    const TPostingRun run = PostingRunOf(newProcessor, broker, March);
+    ASSERT_TRUE(run.Found);
+    EXPECT_EQ(run.Head.Description, QStringLiteral("March 2024"));
+    EXPECT_EQ(run.Head.PayMonth, 3);
+    EXPECT_TRUE(run.Head.EmployeePayrolls.empty());
+    EXPECT_EQ(run.Employees, (QStringList { "X", "Y", "Z" }));
+    EXPECT_FALSE(PostingRunOf(newProcessor, broker, March + February + 1000).Found);
+
+    const auto atOnce = Processes(Run({ QString::number(March) }));
+    ASSERT_EQ(atOnce.size(), 1u);
+    const TDateTime date = TDateTime::EncodeDate(2024, 3, 31);
+    const auto texts = [](const std::vector<TDocPtr>& docs) {
+        QStringList r;
+        for (const TDocPtr& d : docs)
+            r << QString::fromUtf8(DocToJson(*d));
+        return r;
+    };
+    struct TShape {
+        const char* Checks;
+        TTemplateTask Task;
+    };
+    const TShape shapes[] = {
+        { "an entry per employee, lines apart", { "T", "Map1", "JE", "", "", "", false, false } },
+        { "an entry per department, merged by code, with the employer's", { "T", "Map1", "JE", "Department", "PICode", "", true, false } },
+        { "vouchers per department, merged by type, an employer's entry per department", { "T", "Map1", "PV", "Department", "PIType", "", true, true } },
+    };
+    for (const TShape& shape : shapes) {
+        TTemplate tpl;
+        tpl.AddMap("Map1", { { "WA", "5000" }, { "AL", "5100" }, { "AL.MEAL", "5110" }, { "EE", "2100" }, { "SE", "2200" }, { "IE", "2300" },
+                               { "PE", "2400" }, { "ER", "6100" }, { "SR", "6200" }, { "IR", "6300" }, { "PM", "1000" } });
+        tpl.AddTasks({ shape.Task });
+        TEmployeePayroll_To_Docs once("MY", date, atOnce.front()->EmployeePayrolls, tpl, QByteArray());
+        once.Process();
+        ASSERT_FALSE(once.GetDocs().empty()) << shape.Checks;
+        for (const auto& [size, parts] : { std::pair { 1, std::vector<size_t> { 1, 1, 1 } }, std::pair { 2, std::vector<size_t> { 2, 1 } },
+                 std::pair { 3, std::vector<size_t> { 3 } }, std::pair { kPostingBatchEmployees, std::vector<size_t> { 3 } } }) {
+            const TPostingRun batches = PostingRunOf(newProcessor, broker, March, size);
+            EXPECT_EQ(bool(batches.Whole), size >= 3) << "read whole where it fits in one batch";
+            EXPECT_EQ(batches.Employees, run.Employees);
+            TEmployeePayroll_To_Docs batched("MY", date, tpl, QByteArray());
+            std::vector<size_t> seen;
+            ForEachPostingBatch(newProcessor, broker, batches, [&](const TPayrollProcess& batch) {
+                seen.push_back(batch.EmployeePayrolls.size());
+                batched.Add(batch.EmployeePayrolls);
+            });
+            batched.Finish();
+            EXPECT_EQ(seen, parts) << shape.Checks << ", batches of " << size;
+            EXPECT_EQ(texts(batched.GetDocs()), texts(once.GetDocs())) << shape.Checks << ", batches of " << size;
+        }
+    }
+
+    // A run another user changes while it is posted by batches is refused,
+    // not posted half before and half after.
+    const TPostingRun batches = PostingRunOf(newProcessor, broker, March, 1);
+    Seed->Db->Execute("UPDATE PT_PROCESS SET RowVer = COALESCE(RowVer, 0) + 1 WHERE PRKey = ?", { March });
+    size_t handed = 0;
+    EXPECT_THROW(ForEachPostingBatch(newProcessor, broker, batches, [&](const TPayrollProcess&) { ++handed; }), EUserError);
+    EXPECT_EQ(handed, 0u);
 }

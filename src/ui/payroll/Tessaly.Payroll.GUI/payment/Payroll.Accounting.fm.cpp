@@ -42,6 +42,7 @@
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Report.Access.h"
+#include "Payroll.Posting.Batches.h"
 #include "Report.Service.h"
 #include "ResourceString.h"
 
@@ -690,34 +691,33 @@ QStringList TfmPayrollAccounting::Generate()
         return {};
     }
     const auto session = TAppSession::Current();
-    const IDataProcessorPtr dp = TReportService::NewDataProcessor(QStringLiteral("Payroll.Accounting.MY.DP"), TAccessRight(session));
-    dp->GetParams().Set(QStringLiteral("PRKey"), TValueInt64::New(ProcessKey()));
-    dp->Execute(DataProcessorBrokerOf(*broker));
-    const IMemDataSetPtr profile = dp->GetDataItems().Find(QStringLiteral("Profile"));
-    const QString company = profile && !profile->IsEmpty() ? profile->FieldByName(QStringLiteral("CompanyName"))->AsString() : QString();
+    // A large run is read by batches of its employees: its posting input is
+    // never held whole.
+    const auto newProcessor = [&] { return TReportService::NewDataProcessor(QStringLiteral("Payroll.Accounting.MY.DP"), TAccessRight(session)); };
+    const IDataProcessorBrokerPtr processors = DataProcessorBrokerOf(*broker);
+    const TPostingRun run = PostingRunOf(newProcessor, processors, ProcessKey());
     const QByteArray chart = stored.GLAcc;
     TfmPayrollAccountingPreview preview(this);
     QStringList written;
-    const IEnumerator_PayrollProcessPtr runs = IntfCast<IEnumerable_PayrollProcess>(dp)->GetGenericEnumerator();
-    while (runs->MoveNext()) {
-        const TPayrollProcessPtr run = runs->GetCurrent();
+    if (run.Found) {
         const QString path = TDialogs::Current()->ChooseSaveFile(
-            QStringLiteral("Save Zip File"), LoadResString(rc_FileFilter_Zip), AccountingZipName(company, run->Description));
+            QStringLiteral("Save Zip File"), LoadResString(rc_FileFilter_Zip), AccountingZipName(run.CompanyName, run.Head.Description));
         if (path.isEmpty())
-            continue;
-        TEmployeePayroll_To_Docs builder(QStringLiteral("MY"), DocDate(), run->EmployeePayrolls, tpl, chart);
-        builder.Process();
+            return written;
+        TEmployeePayroll_To_Docs builder(QStringLiteral("MY"), DocDate(), tpl, chart);
+        ForEachPostingBatch(newProcessor, processors, run, [&](const TPayrollProcess& batch) { builder.Add(batch.EmployeePayrolls); });
+        builder.Finish();
         // A line without a ledger account is told before anything is
         // written; the clerk writes it so only when he says so.
         if (const QStringList unmapped = LinesWithoutAccount(builder.GetDocs()); !unmapped.isEmpty()
             && TDialogs::Current()->Ask(TQuestionKind::Warning, FormatResString(rc_PayrollAccountingLinesWithoutGLCode, { unmapped.join(QStringLiteral(", ")) }),
                    qb_Yes | qb_No)
                 != qb_Yes)
-            continue;
-        preview.setWindowTitle(FormatResString(rc_PayrollAccounting, { run->Description }));
+            return written;
+        preview.setWindowTitle(FormatResString(rc_PayrollAccounting, { run.Head.Description }));
         preview.Visit(builder.GetDocs());
         if (!TDialogs::Current()->ShowDialog(preview))
-            continue;
+            return written;
         written << SaveDocsZip(QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".zip") : path, builder.GetDocs());
         TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_FilesGeneratedSuccessfully));
     }
