@@ -311,7 +311,8 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
     follow->setObjectName(QStringLiteral("ProfileFollower"));
     follow->setInterval(500);
     QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = FDb->ChangeCount(QStringLiteral("SY_PROFILE"))]() mutable {
-        if (QApplication::activeModalWidget())
+        // No company between one closed and the next opened.
+        if (!FDb || QApplication::activeModalWidget())
             return;
         const auto count = FDb->ChangeCount(QStringLiteral("SY_PROFILE"));
         if (count && count == seen)
@@ -377,6 +378,8 @@ bool TShellApp::CloseCompany()
     if (FDb)
         FDb->Close();
     FDb.reset();
+    // The title follows a company no longer: its follower goes with it.
+    delete FWindow->findChild<QTimer*>(QStringLiteral("ProfileFollower"), Qt::FindDirectChildrenOnly);
     FDatabase.clear();
     FWindow->SetInfo(WindowInfo());
     const auto dialogs = TDialogs::Current();

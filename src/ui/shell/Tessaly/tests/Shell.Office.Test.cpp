@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -496,9 +498,14 @@ TEST_F(ShellOffice, ACompanyClosedLeadsToTheChoiceOfTheNextAndTheRecentOnesAreOf
     EXPECT_TRUE(Window->windowTitle().contains("BOSS"));
 
     // Closed, the choice offers both, the last first; the first is chosen.
+    // While it stands the window's timers run on (a clerk may leave it
+    // open): none of them reads the company closed.
     OnDialog(
         "fmCompany",
         [&](QDialog& d) {
+            QEventLoop waiting;
+            QTimer::singleShot(1200, &waiting, &QEventLoop::quit);
+            waiting.exec();
             auto* recent = d.findChild<QListWidget*>("lwRecent");
             ASSERT_EQ(recent->count(), 2);
             EXPECT_EQ(recent->item(0)->text(), second);
