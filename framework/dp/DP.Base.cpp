@@ -304,17 +304,13 @@ QString TDBDataProcessor::NewKeyTable(const IDBConnectionPtr& connection, const 
     clause->SetPrimaryKey({ key });
     const QString table = AddTempTable(connection, clause);
 
-    // Each code once, in the order given; a set keeps a batch of thousands
-    // of codes from being compared with every code before it.
+    // Each code once, in the order given (removeDuplicates hashes: a batch
+    // of thousands of codes is not compared with every code before it).
     QStringList unique;
-    QSet<QString> seen;
-    for (const auto& c : codes) {
-        const QString code = c.trimmed();
-        if (!code.isEmpty() && !seen.contains(code)) {
-            seen.insert(code);
+    for (const auto& c : codes)
+        if (const QString code = c.trimmed(); !code.isEmpty())
             unique << code;
-        }
-    }
+    unique.removeDuplicates();
     if (!unique.isEmpty()) {
         const IDBTransactionPtr t = connection->StartTransaction();
         const IDBStatementPtr insert = connection->Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, key));
