@@ -35,6 +35,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -629,6 +630,21 @@ protected:
         QDir(folder.path()).removeRecursively();
         return text;
     }
+    // Print on a printer that writes a PDF, on a fresh screen: page 1 of
+    // what it printed (a form of one page an employee prints by batches of
+    // them, holding one batch at a time).
+    static QString PrintedOnPaper(TReportWindow& window)
+    {
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("printed.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            EXPECT_GT(window.Print(printer), 0);
+        }
+        return ReportPdf::PageText(path, 1);
+    }
     static void Holds(const QString& page, const TYearEndForm& f, const char* order)
     {
         for (const auto& [caption, held] : f.Lines) {
@@ -653,6 +669,7 @@ protected:
 TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
 {
     const TYearEndForm& f = GetParam();
+    Holds(PrintedOnPaper(*Fresh(f)), f, "Print first");
     {
         TReportWindow* window = Fresh(f);
         const QString exported = Exported(*window, f);
@@ -669,6 +686,7 @@ TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
         Holds(Exported(*window, f), f, "then Batch Export");
         window->Pages()->setCurrentWidget(window->DataForm() ? window->DataForm() : static_cast<QWidget*>(window->Preview()));
         const QString name = QString::fromLatin1(f.Checks).section(u':', 0, 0);
+        Holds(PrintedOnPaper(*window), f, "then Print");
         TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Data").arg(name));
         // The grids' right ends, where the deductions stand.
         if (window->DataForm()) {
