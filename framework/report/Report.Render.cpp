@@ -35,8 +35,6 @@ QSizeF ReportPageMm(const TReportTemplate& t)
     return t.PageMm();
 }
 
-constexpr int kReportPdfDpi = 300;
-
 bool IsAmountKind(TVariant::Kind k)
 {
     return k == TVariant::Kind::Currency || k == TVariant::Kind::Bcd;
@@ -373,7 +371,7 @@ QString TReportRenderer::GroupValue(const QString& field, int row) const
 // the height drawn) and how each kind of band is drawn there.
 class TReportRenderer::TWalk {
 public:
-    TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi);
+    TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore);
     // The pages laid out; answers their number.
     int Run();
 
@@ -409,6 +407,7 @@ private:
     const TReportTemplate& FT;
     const std::function<QPainter*(int page)>& FNewPage;
     const qreal FDpi;
+    const int FPagesBefore;
     const QSizeF FPageMm;
     qreal FBottom = 0;
     int FPageAt = -1;
@@ -421,11 +420,12 @@ private:
     std::vector<const TReportBand*> FGroupHeaders, FGroupFooters;
 };
 
-TReportRenderer::TWalk::TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi)
+TReportRenderer::TWalk::TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore)
     : FRenderer(renderer)
     , FT(renderer.FTemplate)
     , FNewPage(newPage)
     , FDpi(dpi)
+    , FPagesBefore(pagesBefore)
     , FPageMm(ReportPageMm(renderer.FTemplate))
 {
     qreal footerHeight = 0;
@@ -535,7 +535,7 @@ void TReportRenderer::TWalk::StartPage()
 {
     EndPage();
     FPainter = FNewPage(++FPageAt);
-    FRenderer.FPage = FPageAt + 1;
+    FRenderer.FPage = FPagesBefore + FPageAt + 1;
     FY = FT.Margin;
     for (const auto& b : FT.Bands)
         if (b.BandKind == TReportBand::Kind::Page) {
@@ -779,9 +779,9 @@ void TReportRenderer::TWalk::DrawListRow(const TReportBand& b, const TCellTexts&
     FY += b.Height;
 }
 
-int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi)
+int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore)
 {
-    return TWalk(*this, newPage, dpi).Run();
+    return TWalk(*this, newPage, dpi, pagesBefore).Run();
 }
 
 int TReportRenderer::Print(QPagedPaintDevice& device)
@@ -798,6 +798,17 @@ int TReportRenderer::Print(QPagedPaintDevice& device)
             return &painter;
         },
         dpi);
+}
+
+int TReportRenderer::Print(QPainter& painter, QPagedPaintDevice& device, int pagesBefore)
+{
+    return Walk(
+        [&](int page) -> QPainter* {
+            if (page > 0 || pagesBefore > 0)
+                device.newPage();
+            return &painter;
+        },
+        device.logicalDpiY(), pagesBefore);
 }
 
 int TReportRenderer::PageCount()

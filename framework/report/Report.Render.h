@@ -3,7 +3,9 @@
 // drawing goes to a PDF (a file or bytes: QPdfWriter), a printer (QPrinter)
 // or a page image for the preview. Pages go to the device as they are drawn
 // and nothing of a drawn page is kept, so a run of ten thousand payslips
-// costs the memory of one page.
+// costs the memory of one page. A print may go on from an earlier one on the
+// same device (Report.Batches.h prints by batches of employees), its page
+// numbers counting on.
 
 #include <QtGui/QImage>
 #include <functional>
@@ -13,6 +15,9 @@
 
 class QPagedPaintDevice;
 class QPainter;
+
+// The resolution of the PDFs the renderer writes.
+inline constexpr int kReportPdfDpi = 300;
 
 class TReportRenderer {
 public:
@@ -25,6 +30,12 @@ public:
     // Draws every page onto a paged device (its page size and resolution set
     // by the caller, margins none); answers the number of pages.
     int Print(QPagedPaintDevice& device);
+    // Goes on drawing onto a device the caller's painter is active on, after
+    // the pages drawn there already: the first page is a new page of the
+    // device (with none before, the page the painter stands on) and
+    // {Report.Page} counts on from them. Answers the pages this print drew;
+    // the caller ends the painter.
+    int Print(QPainter& painter, QPagedPaintDevice& device, int pagesBefore);
     // The pages a print makes.
     int PageCount();
     // One page (from 0) drawn at a resolution; a null image when there is no
@@ -49,8 +60,9 @@ public:
 
 private:
     // Lays the pages out; each new page asks the callback for its painter
-    // (none: the page is laid out but not drawn).
-    int Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi);
+    // (none: the page is laid out but not drawn); pages are numbered on
+    // from those before.
+    int Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore = 0);
     class TWalk;
     // The caption and text of each pair shown (those of a zero amount left
     // out where the band or the pair says so).

@@ -26,6 +26,7 @@
 #include "Report.Dialogs.h"
 #include "Report.Printer.h"
 #include "Report.Access.h"
+#include "Report.Batches.h"
 #include "Report.Render.h"
 #include "UI.Icons.h"
 
@@ -476,6 +477,29 @@ void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRigh
 
 int TReportWindow::Print(QPrinter& printer)
 {
+    // A report that prints by batches of employees never holds every row;
+    // one whose print follows its data form is laid out there first, whole.
+    if (!dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm()) && FRun.HasTemplate()) {
+        const TReportTemplate aTemplate = FRun.Template();
+        if (ReportPrintsByBatches(*FRun.Prepare(Access()), aTemplate)) {
+            const IDataProcessorBrokerPtr broker = Broker();
+            if (!broker)
+                throw EUserError(QStringLiteral("No company is open"));
+            printer.setFullPage(true);
+            SetReportPage(printer, aTemplate);
+            bool titled = false;
+            // Named for its run, as the first batch's run names it, before
+            // the printer takes its first page.
+            return PrintReportByBatches([this] { return FRun.Prepare(Access()); }, broker, aTemplate, printer, kReportBatchEmployees,
+                [&](const IDataProcessorPtr& dp) {
+                    if (!titled) {
+                        ShowTitle(dp);
+                        printer.setDocName(windowTitle());
+                        titled = true;
+                    }
+                });
+        }
+    }
     Run();
     printer.setFullPage(true);
     printer.setDocName(windowTitle());

@@ -101,7 +101,10 @@ public:
     void Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
 
     // Runs the report for the values on screen and prints it on the printer
-    // (its page set to the template's); answers the pages printed.
+    // (its page set to the template's); answers the pages printed. A report
+    // that prints by batches of employees (Report.Batches.h) and has no
+    // print visitor is printed so, its runs on the window's company and
+    // user, leaving the preview and the data form as they were.
     int Print(QPrinter& printer);
 
     // Runs the report again for the values on screen, on data of its own,

@@ -1,7 +1,8 @@
 // The report framework over datasets made in memory: templates refused with
 // the line at fault, a listing drawn into a real PDF and read back as a
 // viewer reads it, the access check of processors run by key, batch export
-// that stops cleanly, and the write dialogs' services.
+// that stops cleanly, a print by batches of employees, and the write
+// dialogs' services.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtGui/QPdfWriter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -20,6 +22,7 @@
 #include "Offscreen.Kit.h"
 #include "Options.h"
 #include "Report.Access.h"
+#include "Report.Batches.h"
 #include "Report.Dialogs.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
@@ -924,4 +927,315 @@ TEST_F(ReportFramework, FoldersStartAtHomeAndAnEmptyOneIsRefused)
     dialogs->AnswerFile(Dir.path());
     EXPECT_EQ(TFolderPicker::Choose(QStringLiteral("Batch Export"), QString()), Dir.path());
     EXPECT_TRUE(TFolderPicker::Choose(QStringLiteral("Batch Export"), QString()).isEmpty()); // cancelled
+}
+
+// --- A report printed by batches of employees ------------------------------
+
+namespace {
+// What the runs of the employees' processor saw.
+struct TBatchLog {
+    int MasterOnlyRuns = 0;
+    std::vector<QStringList> Batches; // the employees each batch run was kept to
+    int Held = 0, MostHeld = 0;       // employees whose rows are alive
+    int Processors = 0, MostProcessors = 0;
+};
+
+// Five employees printed by name (E3, E1, E5, E2, E4), each with lines of
+// detail; Chong (E5) has two pages of them.
+class TBatchDP : public TDataProcessor {
+public:
+    struct TOptions {
+        bool MasterOnly = true, Employee = true; // the parameters declared
+        bool Reversed = false;                   // a batch's Main comes back the other way round
+        QStringList Gone;                        // left out of the batch runs
+        int FailAtBatch = 0;                     // this batch run (from 1) raises
+        int Employees = 5;
+    };
+    TBatchDP(std::shared_ptr<TBatchLog> log, TOptions options)
+        : FLog(std::move(log))
+        , FOptions(std::move(options))
+    {
+        FLog->MostProcessors = std::max(FLog->MostProcessors, ++FLog->Processors);
+    }
+    ~TBatchDP() override
+    {
+        FLog->Held -= FHeld;
+        --FLog->Processors;
+    }
+    static IDataProcessorPtr New(const std::shared_ptr<TBatchLog>& log) { return New(log, TOptions()); }
+    static IDataProcessorPtr New(const std::shared_ptr<TBatchLog>& log, const TOptions& options)
+    {
+        auto p = std::make_shared<TBatchDP>(log, options);
+        p->AfterConstruction();
+        return p;
+    }
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override
+    {
+        TDataProcessor::CreateParams(params);
+        if (FOptions.MasterOnly)
+            params.Add(kDPMasterOnlyParam, TValueBoolean::New(false));
+        if (FOptions.Employee)
+            params.Add(kDPEmployeeListParam, TValueList::New());
+    }
+    void Cleanup() override
+    {
+        TDataProcessor::Cleanup();
+        FLog->Held -= FHeld;
+        FHeld = 0;
+    }
+    void DoExecute(const IDataProcessorBrokerPtr&) override
+    {
+        const bool masterOnly = GetParams().AsBoolean(kDPMasterOnlyParam);
+        const QStringList asked = GetParams().AsCodes(kDPEmployeeListParam);
+        if (masterOnly)
+            ++FLog->MasterOnlyRuns;
+        else {
+            FLog->Batches.push_back(asked);
+            if (int(FLog->Batches.size()) == FOptions.FailAtBatch)
+                throw EUserError(QStringLiteral("The connection was lost"));
+        }
+        struct TPerson {
+            const char* Code;
+            const char* Name;
+            int Lines;
+        };
+        const TPerson byName[] = { { "E3", "Aisyah", 3 }, { "E1", "Bala", 1 }, { "E5", "Chong", 60 }, { "E2", "Farid", 2 }, { "E4", "Gopal", 4 } };
+        std::vector<TPerson> people;
+        for (const TPerson& p : byName) {
+            const QString code = QString::fromLatin1(p.Code);
+            if (code.mid(1).toInt() <= FOptions.Employees && (asked.isEmpty() || asked.contains(code)) && (masterOnly || !FOptions.Gone.contains(code)))
+                people.push_back(p);
+        }
+        if (FOptions.Reversed && !masterOnly)
+            std::reverse(people.begin(), people.end());
+        const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+        main->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 10));
+        if (!masterOnly)
+            main->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 40));
+        const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
+        detail->AddFields({ NewFieldDef(QStringLiteral("Code"), TFieldType::String, 10), NewFieldDef(QStringLiteral("Line"), TFieldType::String, 40),
+            NewFieldDef(QStringLiteral("Amount"), TFieldType::Decimal, 18, 2) });
+        for (const TPerson& p : people) {
+            main->Append();
+            main->SetValue(0, QString::fromLatin1(p.Code));
+            if (!masterOnly) {
+                main->SetValue(1, QString::fromLatin1(p.Name));
+                for (int line = 1; line <= p.Lines; ++line) {
+                    detail->Append();
+                    detail->SetValue(0, QString::fromLatin1(p.Code));
+                    detail->SetValue(1, QStringLiteral("%1 line %2").arg(QString::fromLatin1(p.Name)).arg(line));
+                    detail->SetValue(2, Currency::FromUnits(100 * line));
+                    detail->Post();
+                }
+            }
+            main->Post();
+        }
+        main->First();
+        GetDataItems().Add(QStringLiteral("Main"), main);
+        if (!masterOnly) {
+            LinkDetail(detail, TDataSourceFactory::New(main), QStringLiteral("Code"), QStringLiteral("Code"));
+            GetDataItems().Add(QStringLiteral("Detail"), detail);
+            FHeld = int(people.size());
+            FLog->MostHeld = std::max(FLog->MostHeld, FLog->Held += FHeld);
+        }
+    }
+
+private:
+    std::shared_ptr<TBatchLog> FLog;
+    TOptions FOptions;
+    int FHeld = 0;
+};
+
+const char* const kYearly = R"xml(<report name="Yearly Record" margin="10" master="Main" pagePerRecord="true" empty="No employee was paid this year.">
+  <band kind="page" height="10"><text x="0" y="0" w="190" h="8" bold="true">Yearly Record</text></band>
+  <band kind="master" height="8">
+    <text x="0" y="0" w="30" h="8" field="Main.Code"/>
+    <text x="30" y="0" w="100" h="8" field="Main.Name"/>
+  </band>
+  <band kind="detail" dataset="Detail" height="5">
+    <text x="0" y="0" w="100" h="5" field="Detail.Line"/>
+    <text x="120" y="0" w="50" h="5" field="Detail.Amount" pattern=",0.00" align="right"/>
+  </band>
+  <band kind="footer" height="6"><text x="0" y="0" w="190" h="6" align="center">Page {Report.Page}</text></band>
+</report>)xml";
+
+const QStringList kYearlyOrder = { "E3", "E1", "E5", "E2", "E4" };
+
+// Each page's text, laid out as printed.
+QStringList ReportPageTexts(const QString& path)
+{
+    QStringList pages;
+    for (int page = 1; page <= ReportPdf::Pages(path); ++page)
+        pages << ReportPdf::PageText(path, page);
+    return pages;
+}
+} // namespace
+
+struct TReportBatchCase {
+    int Batch;
+    bool Reversed;
+    const char* Checks;
+};
+
+class ReportByBatches : public ReportFramework, public ::testing::WithParamInterface<TReportBatchCase> {
+protected:
+    const IDataProcessorBrokerPtr Broker = TDataProcessorBroker::New(nullptr);
+    const TReportTemplate Yearly = TReportTemplate::Parse(QString::fromLatin1(kYearly));
+};
+
+// The PDF printed by batches is the one a print of every row makes, page for
+// page and word for word, page numbers counting on across batches: one run
+// settles the order, then each batch runs kept to its employees alone, the
+// one before let go, and its rows print in the order of the whole.
+TEST_P(ReportByBatches, ThePdfIsTheWholePrintsPageForPage)
+{
+    const TReportBatchCase c = GetParam();
+    const auto wholeLog = std::make_shared<TBatchLog>();
+    const IDataProcessorPtr whole = TBatchDP::New(wholeLog);
+    whole->Execute(Broker);
+    const QString wholePath = Path(QStringLiteral("whole.pdf"));
+    ASSERT_EQ(TReportRenderer(Yearly, whole->GetDataItems()).WritePdf(wholePath), 6);
+    const QStringList expected = ReportPageTexts(wholePath);
+    ASSERT_EQ(expected.size(), 6);
+    ASSERT_TRUE(expected[3].contains(QLatin1String("Page 4")) && expected[3].contains(QLatin1String("Chong line 60"))) << expected[3].toStdString();
+
+    const auto log = std::make_shared<TBatchLog>();
+    const QString path = Path(QStringLiteral("batches.pdf"));
+    TBatchDP::TOptions options;
+    options.Reversed = c.Reversed;
+    EXPECT_EQ(WriteReportPdfByBatches([&] { return TBatchDP::New(log, options); }, Broker, Yearly, path, c.Batch), 6) << c.Checks;
+    EXPECT_EQ(ReportPageTexts(path), expected) << c.Checks;
+    EXPECT_TRUE(ReportPdf::Info(path).contains(QLatin1String("Yearly Record"))) << c.Checks;
+    if (c.Batch == 3) // the second page of the employee who ends a batch, as printed
+        EXPECT_TRUE(ReportPdf::PagePng(path, 4, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("report-by-batches-page4"))));
+
+    EXPECT_EQ(log->MasterOnlyRuns, 1) << c.Checks;
+    std::vector<QStringList> batches;
+    for (qsizetype from = 0; from < kYearlyOrder.size(); from += c.Batch)
+        batches.push_back(kYearlyOrder.mid(from, c.Batch));
+    EXPECT_EQ(log->Batches, batches) << c.Checks;
+    EXPECT_LE(log->MostHeld, c.Batch) << c.Checks;
+    EXPECT_EQ(log->MostProcessors, 1) << c.Checks;
+    EXPECT_EQ(log->Processors, 0) << c.Checks;
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "batches.pdf", "whole.pdf" })) << c.Checks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReportByBatches,
+    ::testing::Values(TReportBatchCase { 1, false, "one employee a batch" }, TReportBatchCase { 2, true, "batches run back to front, the last one short" },
+        TReportBatchCase { 3, true, "the two-page employee at a batch's end" }, TReportBatchCase { 5, false, "one batch of everyone" },
+        TReportBatchCase { 8, true, "a batch larger than the employees" }),
+    [](const ::testing::TestParamInfo<TReportBatchCase>& info) {
+        return "Batch" + std::to_string(info.param.Batch) + (info.param.Reversed ? "Reversed" : "");
+    });
+
+// An employee gone between the run of the order and his batch's is left
+// out, the pages after his numbered on; a report without employees says why
+// before anything is drawn, and writes no file.
+TEST_F(ReportByBatches, AnEmployeeGoneIsLeftOutAndNoEmployeesDrawNothing)
+{
+    const auto log = std::make_shared<TBatchLog>();
+    TBatchDP::TOptions gone;
+    gone.Gone = QStringList { "E5" };
+    const QString path = Path(QStringLiteral("gone.pdf"));
+    EXPECT_EQ(WriteReportPdfByBatches([&] { return TBatchDP::New(log, gone); }, Broker, Yearly, path, 2), 4);
+    const QStringList pages = ReportPageTexts(path);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_FALSE(pages.join(QString()).contains(QLatin1String("Chong")));
+    for (const auto& [page, name] : { std::pair { 2, "Bala" }, std::pair { 3, "Farid" }, std::pair { 4, "Gopal" } }) {
+        EXPECT_TRUE(pages[page - 1].contains(QLatin1String(name))) << page;
+        EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Page %1").arg(page))) << pages[page - 1].toStdString();
+    }
+
+    TBatchDP::TOptions none;
+    none.Employees = 0;
+    const auto emptyLog = std::make_shared<TBatchLog>();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        try {
+            PrintReportByBatches([&] { return TBatchDP::New(emptyLog, none); }, Broker, Yearly, writer);
+            ADD_FAILURE() << "nothing to print";
+        } catch (const EUserError& e) {
+            EXPECT_STREQ(e.what(), "No employee was paid this year.");
+        }
+    }
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(emptyLog->MasterOnlyRuns, 1);
+    EXPECT_TRUE(emptyLog->Batches.empty());
+    EXPECT_THROW(WriteReportPdfByBatches([&] { return TBatchDP::New(emptyLog, none); }, Broker, Yearly, Path(QStringLiteral("none.pdf"))), EUserError);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "gone.pdf" });
+}
+
+// A batch that fails stops the file: no file where there was none, an
+// earlier file of the name as it was, nothing hidden left behind.
+TEST_F(ReportByBatches, AFailedBatchLeavesNoFileAndTheEarlierOneAsItWas)
+{
+    const QString earlier = Path(QStringLiteral("yearly.pdf"));
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the earlier print");
+    }
+    TBatchDP::TOptions failing;
+    failing.FailAtBatch = 2;
+    for (const QString& name : { QStringLiteral("yearly.pdf"), QStringLiteral("fresh.pdf") }) {
+        const auto log = std::make_shared<TBatchLog>();
+        try {
+            WriteReportPdfByBatches([&] { return TBatchDP::New(log, failing); }, Broker, Yearly, Path(name), 2);
+            ADD_FAILURE() << "the second batch fails";
+        } catch (const EUserError& e) {
+            EXPECT_STREQ(e.what(), "The connection was lost");
+        }
+        EXPECT_EQ(log->Batches.size(), 2u);
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "yearly.pdf" }) << name.toStdString();
+    }
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the earlier print");
+}
+
+// Only a processor that declares both parameters, over a template that
+// carries nothing from one employee to the next, prints by batches.
+TEST_F(ReportByBatches, OnlyAPagePerEmployeeWithoutTotalsPrintsByBatches)
+{
+    const auto band = [](const char* xml) {
+        QString text = QString::fromLatin1(kYearly);
+        text.replace(QLatin1String("</report>"), QLatin1String(xml) + QStringLiteral("\n</report>"));
+        return text;
+    };
+    QString perRow = QString::fromLatin1(kYearly);
+    perRow.replace(QLatin1String(R"(pagePerRecord="true")"), QLatin1String(R"(pagePerRecord="false")"));
+    QString columns = QString::fromLatin1(kYearly);
+    columns.replace(QLatin1String(R"(master="Main")"), QLatin1String(R"(master="Main" columns="C")"));
+    QString otherMaster = QString::fromLatin1(kYearly);
+    otherMaster.replace(QLatin1String(R"(master="Main")"), QLatin1String(R"(master="Detail")"));
+    const struct {
+        QString Xml;
+        bool MasterOnly, Employee, Expected;
+        const char* Checks;
+    } cases[] = {
+        { QString::fromLatin1(kYearly), true, true, true, "a page per employee, page and footer bands" },
+        { band(R"(<band kind="summary" height="6"><text x="0" y="0" w="50" h="6" field="Detail.Amount" aggregate="sum"/></band>)"), true, true, false,
+            "a summary totals every row" },
+        { band(R"(<band kind="groupHeader" field="Main.Code" height="6"/>)"), true, true, false, "a group header" },
+        { band(R"(<band kind="groupFooter" field="Main.Code" height="6"/>)"), true, true, false, "a group footer" },
+        { band(R"(<band kind="columns" height="6"/>)").replace(QLatin1String(R"(master="Main")"), QLatin1String(R"(master="Main" columns="C")")), true, true,
+            false, "columns" },
+        { columns, true, true, false, "columns run on across pages" },
+        { perRow, true, true, false, "rows run on from one employee to the next" },
+        { otherMaster, true, true, false, "a master other than Main" },
+        { QString::fromLatin1(kYearly), false, true, false, "no MasterOnly" },
+        { QString::fromLatin1(kYearly), true, false, false, "no Employee list" },
+    };
+    for (const auto& c : cases) {
+        TBatchDP::TOptions options;
+        options.MasterOnly = c.MasterOnly;
+        options.Employee = c.Employee;
+        const IDataProcessorPtr dp = TBatchDP::New(std::make_shared<TBatchLog>(), options);
+        EXPECT_EQ(ReportPrintsByBatches(*dp, TReportTemplate::Parse(c.Xml)), c.Expected) << c.Checks;
+    }
 }

@@ -38,7 +38,8 @@ void TDP_Payroll_Yearly_All_PITypes::CreateParams(TDataProcessorParams& params)
     AddSelectionParams(params);
     params.Add(QStringLiteral("GroupBy"), TValueString::New())
         .Add(QStringLiteral("SortBy"), TValueString::New())
-        .Add(QStringLiteral("T_Emp"), TValueString::New());
+        .Add(QStringLiteral("T_Emp"), TValueString::New())
+        .Add(kDPMasterOnlyParam, TValueBoolean::New(false));
 }
 
 void TDP_Payroll_Yearly_All_PITypes::DoExecute(const IDataProcessorBrokerPtr& broker)
@@ -179,6 +180,11 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     // 1.-6.
     Pump_T_Process(connection);
     Pump_T_Emp(connection);
+    if (GetParams().AsBoolean(kDPMasterOnlyParam)) {
+        // The employees chosen, without a sum.
+        PublishCaptions();
+        return;
+    }
     for (const auto& t : kAllPITypes)
         Pump_T_PIType(connection, QLatin1String(t.PIType), LoadResString(*t.Description), t.Group, t.Seq);
     Pump_T_PIType_Emp(connection);
@@ -280,7 +286,15 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     }
     detail->First();
 
-    // "Header" and "Month".
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    GetDataItems().Add(QStringLiteral("Detail"), detail);
+    PublishCaptions();
+    GetDataItems().Add(QStringLiteral("PIType"), TTableToMemDS::New(connection, T_PIType));
+    GetDataItems().Add(QStringLiteral("PICode"), TTableToMemDS::New(connection, T_PICode));
+}
+
+void TDP_Payroll_Yearly_All_PITypes::PublishCaptions()
+{
     const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header")), month = TMemDataSet::New(QStringLiteral("Month"));
     for (int i = 1; i <= 12; ++i) {
         header->AddField(NewFieldDef(QStringLiteral("m%1").arg(i), TFieldType::String, 20));
@@ -294,11 +308,6 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     }
     header->Post();
     month->Post();
-
-    GetDataItems().Add(QStringLiteral("Main"), main);
-    GetDataItems().Add(QStringLiteral("Detail"), detail);
     GetDataItems().Add(QStringLiteral("Header"), header);
     GetDataItems().Add(QStringLiteral("Month"), month);
-    GetDataItems().Add(QStringLiteral("PIType"), TTableToMemDS::New(connection, T_PIType));
-    GetDataItems().Add(QStringLiteral("PICode"), TTableToMemDS::New(connection, T_PICode));
 }

@@ -7,7 +7,8 @@
 // window has a row for each of the thirty types, months without items 0.
 // Amounts are summed as stored: the report tells earnings from deductions
 // by PIGroup. The yearly individual listing runs it and reads the employee
-// table it names in "T_Emp".
+// table it names in "T_Emp". With "MasterOnly" it fills T_Emp and publishes
+// only "Header" and "Month": the listing's employees without their sums.
 
 #include <QtCore/QDate>
 
@@ -23,6 +24,8 @@ protected:
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
 
 private:
+    // "Header" (the months' captions) and "Month" (their periods).
+    void PublishCaptions();
     void Pump_T_Process(const IDBConnectionPtr& connection);
     void Pump_T_Emp(const IDBConnectionPtr& connection);
     void Pump_T_PIType(const IDBConnectionPtr& connection, const QString& piType, const QString& description, int piGroup, int piSeq);

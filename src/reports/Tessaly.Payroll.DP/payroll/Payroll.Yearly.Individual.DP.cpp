@@ -12,7 +12,8 @@ void TDP_PayrollYearly_Individual::CreateParams(TDataProcessorParams& params)
     params.Add(QStringLiteral("SortBy"), TValueString::New())
         .Add(QStringLiteral("Year"), TValueInteger::New(0))
         .Add(QStringLiteral("Month"), TValueInteger::New(0))
-        .Add(QStringLiteral("MergeReport"), TValueBoolean::New(false));
+        .Add(QStringLiteral("MergeReport"), TValueBoolean::New(false))
+        .Add(kDPMasterOnlyParam, TValueBoolean::New(false));
 }
 
 void TDP_PayrollYearly_Individual::DoExecute(const IDataProcessorBrokerPtr& broker)
@@ -85,6 +86,14 @@ void TDP_PayrollYearly_Individual::Process(const IDataProcessorBrokerPtr& broker
 
     // 4. The inner listing's datasets, kept alive by FDP.
     TDataItems& inner = FDP->GetDataItems();
+    if (GetParams().AsBoolean(kDPMasterOnlyParam)) {
+        // The inner listing stopped at its employees: no sums to link.
+        GetDataItems().Add(QStringLiteral("Main"), main);
+        GetDataItems().Add(QStringLiteral("Header"), inner.Get(QStringLiteral("Header")));
+        GetDataItems().Add(QStringLiteral("Month"), inner.Get(QStringLiteral("Month")));
+        PublishParams();
+        return;
+    }
     const IMemDataSetPtr detail = inner.Get(QStringLiteral("Main"));
     const IMemDataSetPtr subDetail = inner.Get(QStringLiteral("Detail"));
     FDataSource_Detail = TDataSourceFactory::New(detail);

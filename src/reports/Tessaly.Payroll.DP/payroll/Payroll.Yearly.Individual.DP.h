@@ -9,6 +9,11 @@
 // ("Payroll.Yearly.All.PITypes.DP") gets every parameter of this one and
 // chooses the employees; the yearly tax category gives each his category.
 // Both stay alive with this processor, whose details are their datasets.
+//
+// For a print by batches: "MasterOnly" (passed down with the rest) makes
+// "Main" with "Header" and "Month" only, the inner listing stopping once it
+// has chosen its employees; the "Employee" list keeps both runs to those
+// employees.
 
 #include "DP.Base.h"
 

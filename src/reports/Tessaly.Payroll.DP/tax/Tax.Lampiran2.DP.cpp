@@ -80,12 +80,17 @@ TFieldDef Lampiran2Amount(const QString& name)
     return d;
 }
 
-// PT_PROCESS A (the runs of the year) joined to PT_TRANS B, and to the entry
-// table C when one is named.
-ISQLClausePtr Lampiran2Runs(const char* entryTable = nullptr)
+// PT_PROCESS A (the runs of the year) joined to PT_TRANS B, to the key table
+// K of the employees when one is named, and to the entry table C when one
+// is named. (A select of one type reaches a batch's lines by PT_TRANS's
+// index on PIType and Employee.)
+ISQLClausePtr Lampiran2Runs(const QString& employees, const char* entryTable = nullptr)
 {
     ISQLClausePtr from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
         Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    if (!employees.isEmpty())
+        from = Lampiran2Clause<TSQLInnerJoinClause>(from, Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s K"), QStringList { employees }),
+            Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code"));
     if (entryTable)
         from = Lampiran2Clause<TSQLInnerJoinClause>(from,
             Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(entryTable)) }),
@@ -146,13 +151,13 @@ struct TLampiran2FixedRows {
 
 // The select of a kind of rows by entry: Employee, PICode, Description,
 // m1..m12.
-ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year)
+ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year, const QString& employees)
 {
     const auto select = TSQLSelectClause::New();
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
-    select->AddFrom(Lampiran2Runs(row.EntryTable));
+    select->AddFrom(Lampiran2Runs(employees, row.EntryTable));
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(row.PIType))));
@@ -269,18 +274,33 @@ bool Lampiran2OfKind(Lampiran2::TRemunerationKind kind, int bits)
 // group them (by the code as well, 82 bytes a sort record) and evaluated
 // twelve sums a line, several times what reading them costs it; the
 // processor's own work a line is a small part of either.
-ISQLSelectClausePtr Lampiran2LineQuery(int year)
+ISQLSelectClausePtr Lampiran2LineQuery(int year, const QString& employees)
 {
     const auto select = TSQLSelectClause::New();
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
     select->AddField(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), QStringLiteral("Bits")).AddField(QStringLiteral("B.PICode"));
     select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Amount"));
-    select->AddFrom(Lampiran2Runs());
-    select->SetWhere(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    if (employees.isEmpty()) {
+        select->AddFrom(Lampiran2Runs(employees));
+        select->SetWhere(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+        return select;
+    }
+    // A batch's lines of every type: each run and employee (A, K) finds
+    // his by PT_TRANS's index on PRKey and Employee. The outer join keeps
+    // the engine from walking every line of the year and looking each up
+    // in K (a batch of a quarter of the employees then cost 80% of a whole
+    // run); its rows without a line are dropped.
+    select->AddFrom(Lampiran2Clause<TSQLLeftOuterJoinClause>(
+        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A CROSS JOIN %s K"), QStringList { employees }),
+        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+        Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") })));
+    select->SetWhere(Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)), Lampiran2Clause<TSQLNullPredicate>("B.PRKey", true) }));
     return select;
 }
 
-ISQLSelectClausePtr Lampiran2DeductionQuery(int year)
+ISQLSelectClausePtr Lampiran2DeductionQuery(int year, const QString& employees)
 {
     const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits);
     const auto select = TSQLSelectClause::New();
@@ -289,7 +309,7 @@ ISQLSelectClausePtr Lampiran2DeductionQuery(int year)
     select->AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.DeductionType"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
-    select->AddFrom(Lampiran2Runs("PT_DE"));
+    select->AddFrom(Lampiran2Runs(employees, "PT_DE"));
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))));
@@ -604,13 +624,28 @@ IMemDataSetPtr Lampiran2Detail(const IDBConnectionPtr& connection, const ISQLSel
 void TDP_Tax_Lampiran2::CreateParams(TDataProcessorParams& params)
 {
     TDP_TaxForm::CreateParams(params);
-    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0))
+        .Add(kDPEmployeeListParam, TValueList::New())
+        .Add(kDPMasterOnlyParam, TValueBoolean::New(false));
+}
+
+void TDP_Tax_Lampiran2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::DefineTables(broker, connection);
+    // No key table for an empty list: a run of everyone reads as it did.
+    FEmployees.clear();
+    if (!GetParams().AsCodes(kDPEmployeeListParam).isEmpty())
+        FEmployees = NewKeyTable(connection, QStringLiteral("HR_EMP"), GetParams().Get(kDPEmployeeListParam));
 }
 
 void TDP_Tax_Lampiran2::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_TaxForm::BeforeProcess(broker, connection);
     RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")), true);
+    // T_Info chooses the employees of every later read: cut to the list,
+    // nobody else gets a record, a row of Main or the month attributes.
+    if (!FEmployees.isEmpty())
+        connection->Execute(QStringLiteral("DELETE FROM %1 I WHERE NOT EXISTS (SELECT 1 FROM %2 K WHERE K.Code = I.Employee)").arg(T_Info, FEmployees));
 }
 
 void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -635,6 +670,15 @@ void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDB
     for (const char* f : { "TC_1000", "TC_1500", "TC_2000_2500", "TC_3000", "TC_3500", "Children" })
         main->AddField(NewFieldDef(QString::fromLatin1(f), TFieldType::Integer));
     AppendRecord_Main(connection, main);
+    if (GetParams().AsBoolean(kDPMasterOnlyParam)) {
+        // The employees in print order, without a line of pay read.
+        FCategories.reset();
+        main->Sort(QStringLiteral("Name"));
+        main->First();
+        GetDataItems().Add(QStringLiteral("Main"), main);
+        PublishParams();
+        return;
+    }
 
     const QString wa = QStringLiteral("PT_WA");
     const IMemDataSetPtr payroll = TMemDataSet::New(QStringLiteral("Payroll"));
@@ -759,8 +803,8 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     std::vector<TLampiran2FixedRows> fixed(std::size(kLampiran2ItemRows));
     std::vector<TLampiran2EntryRow> deductionRows;
     FUsedCodes = {};
-    Lampiran2ToRecords(*connection->Open(Lampiran2LineQuery(year)), records, fixed, FUsedCodes, deductionRows);
-    Lampiran2ToRecords(*connection->Open(Lampiran2DeductionQuery(year)), records, fixed, FUsedCodes, deductionRows);
+    Lampiran2ToRecords(*connection->Open(Lampiran2LineQuery(year, FEmployees)), records, fixed, FUsedCodes, deductionRows);
+    Lampiran2ToRecords(*connection->Open(Lampiran2DeductionQuery(year, FEmployees)), records, fixed, FUsedCodes, deductionRows);
     for (TLampiran2FixedRows& rows : fixed)
         Lampiran2InDatabaseOrder(rows);
 
@@ -785,7 +829,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
             continue;
         }
         if (!Lampiran2Fixed(row)) {
-            Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year)), payroll, row.PISeq, codeOf, descriptions);
+            Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year, FEmployees)), payroll, row.PISeq, codeOf, descriptions);
             continue;
         }
         // The fixed description is set here, not in a statement, so no
@@ -834,10 +878,10 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
 
     // 6. The exemption and relief relations of the year.
     // Each goes with its employee's record; one without a record at once.
-    for (auto& rel : TTaxExemptionDB::Get(connection, year))
+    for (auto& rel : TTaxExemptionDB::Get(connection, year, FEmployees))
         if (Lampiran2::TAuditData* data = record(rel->Employee()))
             data->TaxExemptionRels.push_back(std::move(rel));
-    for (auto& rel : TTaxReliefDB::Get(connection, year))
+    for (auto& rel : TTaxReliefDB::Get(connection, year, FEmployees))
         if (Lampiran2::TAuditData* data = record(rel->Employee()))
             data->TaxReliefRels.push_back(std::move(rel));
 
@@ -1018,9 +1062,11 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
     // (A sub-select of each month's highest key, IN the outer select, is
     // run once per row by the database: quadratic in the year's runs.)
     {
+        const QString cut = FEmployees.isEmpty() ? QString() : QStringLiteral(" INNER JOIN %1 K ON B.Employee = K.Code").arg(FEmployees);
         const IDSPtr ds = connection->Open(QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident "
-                                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
-                                                          "WHERE A.PayYear = ? ORDER BY B.AutoKey"),
+                                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey%1 "
+                                                          "WHERE A.PayYear = ? ORDER BY B.AutoKey")
+                                               .arg(cut),
             { year });
         const IDSFieldPtr payMonth = ds->FieldByName(QStringLiteral("PayMonth")), employee = ds->FieldByName(QStringLiteral("Employee")),
                           std2009 = ds->FieldByName(QStringLiteral("STD2009")), resident = ds->FieldByName(QStringLiteral("TaxResident"));

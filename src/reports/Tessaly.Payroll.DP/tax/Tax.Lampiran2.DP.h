@@ -22,6 +22,11 @@
 // codes the chart of accounts lists come from them. The other item rows by
 // entry are one grouped statement per kind for all employees at once;
 // nothing runs per employee.
+//
+// For a print by batches: with "MasterOnly" only "Main" is made (and the
+// standard items); an "Employee" list keeps every read to those employees
+// (T_Info is cut after the tax-category run), each getting the rows a run of
+// everyone gives him. "ChartAccount" lists the codes of the run's own lines.
 
 #include <map>
 #include <memory>
@@ -105,6 +110,7 @@ struct TUsedCodes {
 class TDP_Tax_Lampiran2 : public TDP_TaxForm {
 protected:
     void CreateParams(TDataProcessorParams& params) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
 
@@ -122,4 +128,6 @@ private:
     // latest category, then the month attributes; let go after them.
     IMemDataSetPtr FCategories;
     Lampiran2::TUsedCodes FUsedCodes;
+    // The key table of the "Employee" list; empty when the list is.
+    QString FEmployees;
 };

@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Batch.Rows.h"
 #include "DB.TestDatabase.h"
 #include "DP.Catalog.h"
+#include "Errors.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
-
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '\n' << list.join('\n').toStdString();
-}
 
 namespace {
 
@@ -462,6 +459,129 @@ TEST_F(YearlyIndividual, ListsReachTheInnerListing)
     EXPECT_TRUE(none->GetDataItems().Contains("Branch"));
     EXPECT_EQ(none->GetTitle(), "Apr-2023 till Mar-2024");
 }
+
+// --- The individual listing printed by batches -----------------------------------------
+
+// Two more employees: D (branch PG) and E, paid in June 2023 and, with A,
+// in January 2024. Sorted by branch and name: A, C, E, B, D. A user
+// restricted to B and D.
+class YearlyIndividualBatches : public YearlyIndividual {
+protected:
+    static void SetUpTestSuite()
+    {
+        YearlyIndividual::SetUpTestSuite();
+        TPayrollSeed& s = *Seed;
+        for (const auto& [code, wages] : { std::pair { "D", 3500 }, std::pair { "E", 4500 } }) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QString::fromLatin1(code);
+            e.Wages = Currency::FromUnits(wages);
+            s.Employee(e);
+        }
+        s.Db->Execute("UPDATE HR_EMP SET Name = 'Name ' || Code, Branch = CASE Code WHEN 'D' THEN 'PG' ELSE 'KL' END WHERE Code IN ('D', 'E')");
+        for (const auto& [year, month, who] : { std::tuple { 2023, 6, QStringList { "D", "E" } }, std::tuple { 2024, 1, QStringList { "A", "D", "E" } } }) {
+            TDirectRun r;
+            r.Year = year;
+            r.Month = month;
+            r.Employees = who;
+            DirectRunPay(s.Db, r);
+        }
+        s.Db->ExecuteDDL(QStringLiteral("CREATE VIEW V_YEARLY_MINE AS SELECT * FROM HR_EMP WHERE Code IN ('B', 'D')"));
+    }
+
+    static IDataProcessorPtr Individual(const QStringList& employees = {}, bool masterOnly = false, bool merged = false, const QString& view = QString())
+    {
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Yearly.Individual.DP"));
+        dp->GetParams().Set("Year", TValueInteger::New(2024));
+        dp->GetParams().Set("Month", TValueInteger::New(3));
+        dp->GetParams().Set("SortBy", TValueString::New(QStringLiteral("Branch;Name")));
+        dp->GetParams().Set("MergeReport", TValueBoolean::New(merged));
+        dp->GetParams().Set(kDPEmployeeListParam, YearlyCodes(employees));
+        dp->GetParams().Set(kDPMasterOnlyParam, TValueBoolean::New(masterOnly));
+        dp->Execute(TDataProcessorBroker::New(Seed->Db, view));
+        return dp;
+    }
+    static inline const std::vector<TBatchDataset> kDatasets = { { "Main", "Code" }, { "Detail", "Employee" }, { "SubDetail", "Employee" } };
+};
+
+// The master-only run: the whole run's "Main" row for row (the merged
+// listing's one empty row), its captions, and no sums.
+TEST_F(YearlyIndividualBatches, MasterOnlyListsTheWholeRunsEmployeesWithoutTheirSums)
+{
+    for (const bool merged : { false, true }) {
+        SCOPED_TRACE(merged);
+        const IDataProcessorPtr whole = Individual({}, false, merged);
+        const IDataProcessorPtr master = Individual({}, true, merged);
+        EXPECT_EQ(BatchCodes(*master), merged ? QStringList { QString() } : (QStringList { "A", "C", "E", "B", "D" }));
+        EXPECT_EQ(BatchRowsByEmployee(*master, { { "Main", "Code" } }), BatchRowsByEmployee(*whole, { { "Main", "Code" } }));
+        EXPECT_EQ(master->GetDataItems().Names(), (QStringList { "Main", "Header", "Month", "Parameter", "Profile" }));
+        EXPECT_EQ(master->GetTitle(), "Apr-2023 till Mar-2024");
+    }
+}
+
+// Batches of each size, taken in the whole run's order, give every
+// employee his rows of every dataset exactly, and nobody else's.
+class YearlyIndividualBatchSizes : public YearlyIndividualBatches, public ::testing::WithParamInterface<int> {};
+
+TEST_P(YearlyIndividualBatchSizes, EachEmployeeGetsHisRowsOfAWholeRun)
+{
+    const IDataProcessorPtr whole = Individual();
+    const QStringList codes = BatchCodes(*whole);
+    const auto expected = BatchRowsByEmployee(*whole, kDatasets);
+    QStringList printed;
+    for (const QStringList& batch : BatchesOf(codes, GetParam())) {
+        SCOPED_TRACE(batch.join(u',').toStdString());
+        const IDataProcessorPtr dp = Individual(batch);
+        printed << BatchCodes(*dp);
+        const auto rows = BatchRowsByEmployee(*dp, kDatasets);
+        for (const auto& [employee, his] : rows) {
+            EXPECT_TRUE(batch.contains(employee)) << employee.toStdString();
+            EXPECT_EQ(his, expected.at(employee)) << employee.toStdString();
+        }
+        for (const QString& employee : batch)
+            EXPECT_TRUE(rows.count(employee)) << employee.toStdString();
+    }
+    EXPECT_EQ(printed, codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(, YearlyIndividualBatchSizes, ::testing::Values(1, 2, 3), [](const auto& info) { return "Of" + std::to_string(info.param); });
+
+struct TYearlyRestricted {
+    const char* Checks;
+    QStringList Asked;
+    QStringList Seen; // empty: the run stops
+};
+void PrintTo(const TYearlyRestricted& c, std::ostream* os) { *os << c.Checks; }
+
+class YearlyIndividualRestricted : public YearlyIndividualBatches, public ::testing::WithParamInterface<TYearlyRestricted> {};
+
+TEST_P(YearlyIndividualRestricted, SeesOnlyHisEmployees)
+{
+    const TYearlyRestricted& c = GetParam();
+    if (c.Seen.isEmpty()) {
+        EXPECT_THROW(Individual(c.Asked, false, false, QStringLiteral("V_YEARLY_MINE")), EUserError);
+        return;
+    }
+    const auto expected = BatchRowsByEmployee(*Individual(), kDatasets);
+    for (const bool masterOnly : { false, true }) {
+        SCOPED_TRACE(masterOnly);
+        const IDataProcessorPtr dp = Individual(c.Asked, masterOnly, false, QStringLiteral("V_YEARLY_MINE"));
+        EXPECT_EQ(BatchCodes(*dp), c.Seen);
+        if (masterOnly)
+            continue;
+        const auto rows = BatchRowsByEmployee(*dp, kDatasets);
+        QStringList employees;
+        for (const auto& [employee, his] : rows) {
+            employees << employee;
+            EXPECT_EQ(his, expected.at(employee)) << employee.toStdString();
+        }
+        EXPECT_EQ(employees, c.Seen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, YearlyIndividualRestricted,
+    ::testing::Values(TYearlyRestricted { "ListEmpty", {}, { "B", "D" } }, TYearlyRestricted { "ListOfHisAndOthers", { "A", "D", "E" }, { "D" } },
+        TYearlyRestricted { "ListOfOthersOnly", { "A", "C" }, {} }),
+    [](const auto& info) { return std::string(info.param.Checks); });
 
 // --- Every pay-item type ---------------------------------------------------------------
 

@@ -1,0 +1,43 @@
+#pragma once
+// A report printed by batches of employees: at fifty thousand employees a
+// yearly listing's rows fill hundreds of megabytes, so a processor that
+// declares kDPMasterOnlyParam and kDPEmployeeListParam (DP.Intf.h) is run
+// once for the print order alone, then once per batch of employees, each
+// batch's rows drawn and let go before the next runs. Page numbers count on
+// across batches; the document is the one a print of every row makes.
+
+#include <QtCore/QString>
+#include <functional>
+
+#include "DP.Intf.h"
+#include "Report.Template.h"
+
+class QPagedPaintDevice;
+
+// The employees of one batch.
+inline constexpr int kReportBatchEmployees = 2000;
+
+// Each batch's processor once run, before its rows are drawn (a print named
+// for its run).
+using TReportBatchRan = std::function<void(const IDataProcessorPtr& processor)>;
+
+// Whether the processor declares both parameters and the template carries
+// nothing from one employee to the next: a page of its own per master row of
+// "Main", and no summary, group, column header or columns band (totals over
+// every row need every row) nor columns run on across pages.
+bool ReportPrintsByBatches(IDataProcessor& processor, const TReportTemplate& aTemplate);
+
+// Prints onto the device (its page set by the caller) by batches of
+// employees. newProcessor gives a fresh processor with the report's
+// parameters set (its right checked). A run of Main alone settles the
+// order; without rows it raises EUserError with the report's empty text,
+// before anything is drawn. Each batch's master rows print in that order;
+// an employee gone meanwhile is left out. Answers the pages drawn.
+int PrintReportByBatches(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker, const TReportTemplate& aTemplate,
+    QPagedPaintDevice& device, int batchSize = kReportBatchEmployees, const TReportBatchRan& ran = nullptr);
+
+// The same into an A4 PDF file (as TReportRenderer::WritePdf writes it),
+// under a hidden name in its folder that takes the file's name when whole:
+// a failure leaves nothing behind and an earlier file as it was.
+int WriteReportPdfByBatches(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker, const TReportTemplate& aTemplate,
+    const QString& path, int batchSize = kReportBatchEmployees);
