@@ -100,7 +100,13 @@ inline TBenchPeak BenchPeakOf(const std::function<void()>& job)
 // 1.2 times the first's peak plus the allowance.
 class TBenchPeakGoal {
 public:
-    explicit TBenchPeakGoal(std::string benchmark) : FBenchmark(std::move(benchmark)) {}
+    // Without a goal the peaks are printed for what they say (a run that
+    // holds every row by nature, beside its print by batches that has one).
+    explicit TBenchPeakGoal(std::string benchmark, bool withGoal = true)
+        : FBenchmark(std::move(benchmark))
+        , FWithGoal(withGoal)
+    {
+    }
     // No size measured yet.
     bool Empty() const { return FFirstSize == 0; }
     void Add(long long size, const TBenchPeak& p)
@@ -113,6 +119,10 @@ public:
             BenchResultLine(FBenchmark, size, p.PeakMiB, p.PeakMiB, p.PeakMiB, 0, "MiB");
             return;
         }
+        if (!FWithGoal) {
+            BenchResultLine(FBenchmark, size, p.PeakMiB, p.PeakMiB, p.PeakMiB, 0, "MiB");
+            return;
+        }
         const double goal = 1.2 * FFirstPeak + kBenchReportPeakAllowanceMiB;
         std::printf("  peak at %lld against 1.2 x %.0f MiB at %lld + %.0f MiB = %.0f MiB\n", size, FFirstPeak, FFirstSize, kBenchReportPeakAllowanceMiB, goal);
         BenchResultLine(FBenchmark, size, p.PeakMiB, p.PeakMiB, p.PeakMiB, goal, "MiB");
@@ -120,6 +130,7 @@ public:
 
 private:
     std::string FBenchmark;
+    bool FWithGoal = true;
     long long FFirstSize = 0;
     double FFirstPeak = 0;
 };

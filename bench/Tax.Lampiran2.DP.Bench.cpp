@@ -13,15 +13,22 @@
 // and the statements the processor ran at each size, which must not grow
 // with the employees.
 //
+// Then the form printed into a PDF by batches of employees, as the report
+// window prints it, and its peak, which carries the memory goal (the
+// processor's whole run holds every row, as its data form shows them).
+//
 // Tessaly.Tax.Lampiran2.DP.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5). TESSALY_BENCH_DUMP=file writes
 // every dataset of each run to the file (the last run's stays), to compare
 // two builds' rows.
 
+#include <QtGui/QGuiApplication>
 #include <cstdlib>
 
 #include "Bench.Dump.h"
 #include "DP.Catalog.h"
+#include "Payroll.Trans.Setup.h"
+#include "TaxForm.Bench.Print.h"
 #include "TaxForm.Bench.Seed.h"
 
 namespace {
@@ -43,9 +50,19 @@ int RunLampiran2(const IDBConnectionPtr& db)
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
+int PrintLampiran2(const IDBConnectionPtr& db)
+{
+    return TaxFormBenchPrintByBatches(db, TSetup_Payroll::NewReport_Tax_Lampiran2(), QStringLiteral("Tax.Lampiran2.DP"),
+        { { QStringLiteral("Year"), TValueInteger::New(kLampiran2BenchYear) } });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return TaxFormBenchMain(argc, argv, kLampiran2BenchYear, { { QStringLiteral("Tax.Lampiran2.DP"), RunLampiran2, DirectLampiran2, 2 } });
+    // The print lays its texts out in the fonts of a screenless platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return TaxFormBenchMain(argc, argv, kLampiran2BenchYear, { { QStringLiteral("Tax.Lampiran2.DP"), RunLampiran2, DirectLampiran2, 2, PrintLampiran2 } });
 }

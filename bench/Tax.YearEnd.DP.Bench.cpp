@@ -26,10 +26,13 @@
 // whose processor's name starts with NAME: bench/run.sh runs each case in a
 // program of its own, the slower ones at 50,000 employees side by side.
 
+#include <QtGui/QGuiApplication>
 #include <cstdlib>
 
 #include "Bench.Dump.h"
 #include "DP.Catalog.h"
+#include "Payroll.Trans.Setup.h"
+#include "TaxForm.Bench.Print.h"
 #include "TaxForm.Bench.Seed.h"
 
 namespace {
@@ -102,6 +105,11 @@ int YearEndRun(const IDBConnectionPtr& db, const char* key, const std::vector<st
 
 int main(int argc, char** argv)
 {
+    // The individual listing's print lays its texts out in the fonts of a
+    // screenless platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const auto byEmployee = [](const IDBConnectionPtr& db) {
         // The yearly listings count their rows by employee and month.
         return YearEndRun(db, "Payroll.Yearly.Wages.DP",
@@ -128,7 +136,11 @@ int main(int argc, char** argv)
                 2 },
             { QStringLiteral("Payroll.Yearly.Individual.DP"),
                 [](const IDBConnectionPtr& db) { return YearEndRun(db, "Payroll.Yearly.Individual.DP", { { "Month", TValueInteger::New(12) } }); },
-                YearEndIndividualDirect, 2 },
+                YearEndIndividualDirect, 2,
+                [](const IDBConnectionPtr& db) {
+                    return TaxFormBenchPrintByBatches(db, TSetup_Payroll::NewReport_Payroll_Yearly_Individual(), QStringLiteral("Payroll.Yearly.Individual.DP"),
+                        { { QStringLiteral("Year"), TValueInteger::New(kYearEndBenchYear) }, { QStringLiteral("Month"), TValueInteger::New(12) } });
+                } },
             { QStringLiteral("PT.Yearly.Allowance.DP"), [](const IDBConnectionPtr& db) { return YearEndRun(db, "PT.Yearly.Allowance.DP"); },
                 YearEndAllowanceRows, 2 },
         });

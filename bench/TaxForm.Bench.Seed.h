@@ -530,6 +530,11 @@ struct TTaxFormBenchCase {
     std::function<int(const IDBConnectionPtr&)> Run;
     std::function<int(const IDBConnectionPtr&)> Direct;
     double Goal = 0; // the most the ratio may be; 0 where none is set
+    // The report printed into a PDF by batches of employees, as the report
+    // window prints one whose processor allows it: where set, its peak
+    // carries the memory goal, and the processor's whole run (every row at
+    // once, as the data form shows them) is printed without one.
+    std::function<int(const IDBConnectionPtr&)> Print = nullptr;
 };
 
 // A tax-form benchmark: for each size asked, the company seeded for the
@@ -556,9 +561,11 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, std::vector<TTaxFor
     }
     argc = int(sizes.size());
     argv = sizes.data();
-    std::vector<TBenchPeakGoal> peaks;
-    for (const TTaxFormBenchCase& c : cases)
-        peaks.emplace_back(c.Processor.toStdString() + ", peak resident memory");
+    std::vector<TBenchPeakGoal> peaks, printPeaks;
+    for (const TTaxFormBenchCase& c : cases) {
+        peaks.emplace_back(c.Processor.toStdString() + ", peak resident memory", !c.Print);
+        printPeaks.emplace_back(c.Processor.toStdString() + ", printed by batches into a PDF, peak resident memory");
+    }
     return BenchRun<TPayrollSeed>(
         argc, argv, [year](TPayrollSeed& seed, int employees) { TaxFormBenchCompany(seed, employees, year); return 0; },
         [&](TPayrollSeed& seed, int employees, int rounds, int) {
@@ -599,6 +606,13 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, std::vector<TTaxFor
                 } else {
                     peaks[i].Add(employees, BenchPeakOf([&] { c.Run(counting); }));
                     printCount();
+                }
+                if (c.Print) {
+                    QElapsedTimer printed;
+                    printed.start();
+                    int pages = 0;
+                    printPeaks[i].Add(employees, BenchPeakOf([&] { pages = c.Print(seed.Db); }));
+                    std::printf("  %s printed by batches: %d pages in %.1f s\n", qPrintable(c.Processor), pages, printed.nsecsElapsed() / 1e9);
                 }
             }
         });
