@@ -45,7 +45,7 @@ bool ReportPrintsByBatches(IDataProcessor& processor, const TReportTemplate& aTe
 }
 
 int PrintReportByBatches(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker, const TReportTemplate& aTemplate,
-    QPagedPaintDevice& device, int batchSize, const TReportBatchRan& ran)
+    QPagedPaintDevice& device, int batchSize, const TReportBatchRan& ran, const TReportBatchStarting& starting)
 {
     TESSALY_ASSERT(batchSize > 0, "A batch holds at least one employee");
     // The employees in print order, and each one's place in it.
@@ -75,6 +75,8 @@ int PrintReportByBatches(const std::function<IDataProcessorPtr()>& newProcessor,
     int pages = 0;
     for (qsizetype from = 0; from < order.size(); from += batchSize) {
         const qsizetype to = std::min(order.size(), from + qsizetype(batchSize));
+        if (starting)
+            starting(int(from) + 1, int(to), int(order.size()));
         const IValueListPtr codes = TValueList::New();
         for (qsizetype i = from; i < to; ++i)
             codes->Add(TValueString::New(order[i]));

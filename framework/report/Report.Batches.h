@@ -20,6 +20,10 @@ inline constexpr int kReportBatchEmployees = 2000;
 // Each batch's processor once run, before its rows are drawn (a print named
 // for its run).
 using TReportBatchRan = std::function<void(const IDataProcessorPtr& processor)>;
+// Before each batch runs: its employees' places in the print (from 1, the
+// last included) and how many the print has, for a window that shows how
+// far a long print has come.
+using TReportBatchStarting = std::function<void(int first, int last, int total)>;
 
 // Whether the processor declares both parameters and the template carries
 // nothing from one employee to the next: a page of its own per master row of
@@ -34,7 +38,8 @@ bool ReportPrintsByBatches(IDataProcessor& processor, const TReportTemplate& aTe
 // before anything is drawn. Each batch's master rows print in that order;
 // an employee gone meanwhile is left out. Answers the pages drawn.
 int PrintReportByBatches(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker, const TReportTemplate& aTemplate,
-    QPagedPaintDevice& device, int batchSize = kReportBatchEmployees, const TReportBatchRan& ran = nullptr);
+    QPagedPaintDevice& device, int batchSize = kReportBatchEmployees, const TReportBatchRan& ran = nullptr,
+    const TReportBatchStarting& starting = nullptr);
 
 // The same into an A4 PDF file (as TReportRenderer::WritePdf writes it),
 // under a hidden name in its folder that takes the file's name when whole:

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPixmap>
 #include <QtPrintSupport/QPrintDialog>
@@ -23,6 +24,8 @@
 #include "Export.Save.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
+#include "Format.h"
+#include "Progress.Window.h"
 #include "Report.Dialogs.h"
 #include "Report.Printer.h"
 #include "Report.Access.h"
@@ -488,6 +491,13 @@ int TReportWindow::Print(QPrinter& printer)
             printer.setFullPage(true);
             SetReportPage(printer, aTemplate);
             bool titled = false;
+            // A print of tens of thousands of employees takes minutes: the
+            // clerk sees how far it has come, the window repainted between
+            // batches.
+            const std::shared_ptr<IProgressSink> progress = TProgressWindows::New(this);
+            progress->Begin(QStringLiteral("Print"));
+            const auto end = qScopeGuard([&progress] { progress->End(); });
+            const auto count = [](int n) { return FormatFloat(QStringLiteral(",0"), Exact(n)); };
             // Named for its run, as the first batch's run names it, before
             // the printer takes its first page.
             return PrintReportByBatches([this] { return FRun.Prepare(Access()); }, broker, aTemplate, printer, kReportBatchEmployees,
@@ -497,6 +507,10 @@ int TReportWindow::Print(QPrinter& printer)
                         printer.setDocName(windowTitle());
                         titled = true;
                     }
+                },
+                [&](int first, int last, int total) {
+                    progress->SetText(QStringLiteral("Printing employees %1 to %2 of %3").arg(count(first), count(last), count(total)));
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 });
         }
     }

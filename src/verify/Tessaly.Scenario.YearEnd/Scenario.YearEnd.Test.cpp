@@ -34,6 +34,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 #include <QtCore/QTimer>
@@ -59,6 +60,7 @@
 #include "Report.Dialogs.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
+#include "Progress.Window.h"
 #include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.Payroll.h"
@@ -600,6 +602,8 @@ struct TYearEndForm {
     const char* File;
     std::vector<std::pair<const char*, const char*>> Lines;
     const char* ReportType = nullptr; // the yearly report's type
+    // Printed by batches of employees, the window showing how far it came.
+    bool ByBatches = false;
 };
 void PrintTo(const TYearEndForm& f, std::ostream* os) { *os << f.Checks; }
 
@@ -633,16 +637,25 @@ protected:
     // Print on a printer that writes a PDF, on a fresh screen: page 1 of
     // what it printed (a form of one page an employee prints by batches of
     // them, holding one batch at a time).
-    static QString PrintedOnPaper(TReportWindow& window)
+    static QString PrintedOnPaper(TReportWindow& window, const TYearEndForm& f)
     {
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(QStringLiteral("printed.pdf"));
+        const auto progress = std::make_shared<TProgressTextSink>();
+        const TProgressWindows::TFactory before = TProgressWindows::SetFactory([progress] { return progress; });
+        const auto restore = qScopeGuard([&before] { TProgressWindows::SetFactory(before); });
         {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             EXPECT_GT(window.Print(printer), 0);
         }
+        // The year's six employees in one batch.
+        EXPECT_EQ(progress->Texts, f.ByBatches ? QStringList { QStringLiteral("Printing employees 1 to 6 of 6") } : QStringList()) << f.Checks;
+        EXPECT_FALSE(progress->IsOpen());
+        if (f.ByBatches)
+            ReportPdf::PagePng(path, 1,
+                QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.YearEnd.%1.Printed").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))));
         return ReportPdf::PageText(path, 1);
     }
     static void Holds(const QString& page, const TYearEndForm& f, const char* order)
@@ -669,7 +682,12 @@ protected:
 TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
 {
     const TYearEndForm& f = GetParam();
-    Holds(PrintedOnPaper(*Fresh(f)), f, "Print first");
+    {
+        TReportWindow* window = Fresh(f);
+        Holds(PrintedOnPaper(*window, f), f, "Print first");
+        if (f.ByBatches)
+            TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.AfterPrint").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0)));
+    }
     {
         TReportWindow* window = Fresh(f);
         const QString exported = Exported(*window, f);
@@ -686,7 +704,7 @@ TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
         Holds(Exported(*window, f), f, "then Batch Export");
         window->Pages()->setCurrentWidget(window->DataForm() ? window->DataForm() : static_cast<QWidget*>(window->Preview()));
         const QString name = QString::fromLatin1(f.Checks).section(u':', 0, 0);
-        Holds(PrintedOnPaper(*window), f, "then Print");
+        Holds(PrintedOnPaper(*window, f), f, "then Print");
         TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Data").arg(name));
         // The grids' right ends, where the deductions stand.
         if (window->DataForm()) {
@@ -731,7 +749,8 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
         TYearEndForm { "Lampiran2: Aminah's rows month by month", "{65A2F518-6D1B-4389-8F5D-7F6CA44B0095}", 2024, 0, "Income Tax Lampiran 2 2024.pdf",
             { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "Default Wages", "5,000.00 5,000.00 60,000.00" },
                 { "EPF Normal", "550.00 6,600.00" }, { "PCB Normal", "110.00 1,320.00" }, { "Net Remuneration Normal", "5,000.00 56,000.00" },
-                { "Resident", "Yes" } } },
+                { "Resident", "Yes" } },
+            nullptr, true },
         TYearEndForm { "PCB2: Aminah's statement", "{3FAD9114-19BF-4F44-B21D-B943BFA685D6}", 2024, 0, "00001 PCB2 2024.pdf",
             { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "January ", "110.00" }, { "December ", "110.00" }, { "Total ", "1,320.00" } } },
         TYearEndForm { "CP22A: Mary's notification, her allowances and last day", "{6B6ABCD5-220C-42EF-B643-513DBC35DD94}", 2024, 9,
