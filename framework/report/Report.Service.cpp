@@ -1,5 +1,7 @@
 #include "Report.Service.h"
 
+#include "Report.Batches.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
@@ -209,6 +211,8 @@ TReportBatch::~TReportBatch()
 
 void TReportBatch::Run()
 {
+    if (FProcessors)
+        FProcessor->GetParams().Set(kDPMasterOnlyParam, TValueBoolean::New(true));
     FProcessor->Execute(TDataProcessorBroker::New(FConnection, FEmployeeView));
 }
 
@@ -222,7 +226,22 @@ const TReportBatchPlan& TReportBatch::Plan(const IVisitor_DataProcessorPtr& visi
 
 TReportBatchResult TReportBatch::Write()
 {
-    return TReportService::WriteBatch(FTemplate, FProcessor->GetDataItems(), FPlan, FFolder);
+    if (!FProcessors)
+        return TReportService::WriteBatch(FTemplate, FProcessor->GetDataItems(), FPlan, FFolder);
+    TReportBatchResult result = FPlan.Result;
+    if (!result.Ok())
+        return result;
+    for (const auto& file : FPlan.Files) {
+        try {
+            WriteReportPdfByBatches(FProcessors, TDataProcessorBroker::New(FConnection, FEmployeeView), FTemplate, QDir(FFolder).filePath(file.Name));
+            result.Written << file.Name;
+        } catch (const std::exception& e) {
+            result.FailedAt = file.Value;
+            result.Error = QString::fromUtf8(e.what());
+            break;
+        }
+    }
+    return result;
 }
 
 TReportRun::TReportRun(IReportSetupPtr setup, TCatalog_ValuesPtr opening)
@@ -281,6 +300,21 @@ IDataProcessorPtr TReportRun::Prepare(const TAccessRight& access)
             if (FOpening->Contains(dp->GetParams().Name(i)))
                 dp->GetParams().Set(dp->GetParams().Name(i), FOpening->Get(dp->GetParams().Name(i)));
     return dp;
+}
+
+std::function<IDataProcessorPtr()> TReportRun::PreparedProcessors(const TAccessRight& access)
+{
+    const IDataProcessorPtr first = Prepare(access);
+    std::vector<std::pair<QString, IValuePtr>> params;
+    for (int i = 0; i < first->GetParams().Count(); ++i)
+        params.emplace_back(first->GetParams().Name(i), first->GetParams().Value(i));
+    return [key = FSetup->DataProcessorID(), params = std::move(params)] {
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+        if (!dp)
+            throw EUserError(QStringLiteral("Data processor %1 is not registered").arg(key));
+        TReportService::SetParams(*dp, params);
+        return dp;
+    };
 }
 
 void TReportRun::FollowDataForm()

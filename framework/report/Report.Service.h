@@ -147,6 +147,12 @@ public:
     TReportBatch(const TReportBatch&) = delete;
     TReportBatch& operator=(const TReportBatch&) = delete;
 
+    // A report of one file (no split field) that prints by batches of
+    // employees (Report.Batches.h), so that the export never holds every
+    // row: processors gives a new processor of the report's parameters for
+    // each batch (a worker may call it). Run then reads "Main" alone, the
+    // plan is of its one file, and Write draws it batch by batch.
+    void ByBatches(std::function<IDataProcessorPtr()> processors) { FProcessors = std::move(processors); }
     // Runs the processor (a worker may).
     void Run();
     // Readies its datasets for the print as the data form's print visitor
@@ -165,6 +171,7 @@ private:
     TReportTemplate FTemplate;
     QString FSplitField, FFolder;
     TReportBatchPlan FPlan;
+    std::function<IDataProcessorPtr()> FProcessors;
 };
 
 // A report run as a report window performs it.
@@ -197,6 +204,11 @@ public:
     // holds now, not run and shown nowhere: the run a batch export makes of
     // its own.
     IDataProcessorPtr Prepare(const TAccessRight& access);
+    // The same, as a maker of as many such processors as a print by batches
+    // runs: the right checked and the form's values taken now, on this
+    // thread; the processors it makes afterwards (on any thread) take those
+    // values.
+    std::function<IDataProcessorPtr()> PreparedProcessors(const TAccessRight& access);
     const IDataProcessorPtr& DataProcessor() const { return FProcessor; }
     // The template of the settled setup's report group; raises EUserError,
     // in the clerk's words, for a report that has none (a listing read on

@@ -547,11 +547,18 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     // Everything the export needs is taken here, on this thread: the
     // processor with the values on screen, the template of the layout they
     // chose and a connection of its own. The worker holds only these.
-    const IDataProcessorPtr processor = FRun.Prepare(Access());
+    const std::function<IDataProcessorPtr()> processors = FRun.PreparedProcessors(Access());
+    const IDataProcessorPtr processor = processors();
     TReportTemplate aTemplate = FRun.Template();
+    // One file of a report that prints by batches of employees is written
+    // so, never holding every row, as Print... prints it.
+    const bool byBatches = splitField.trimmed().isEmpty() && !dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm())
+        && ReportPrintsByBatches(*processor, aTemplate);
     const auto batch = std::make_shared<TReportBatch>(processor,
         TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), std::move(aTemplate),
         splitField, folder);
+    if (byBatches)
+        batch->ByBatches(processors);
     SetBusy(true);
     // Over, well or not: the buttons come back, and a close asked for
     // meanwhile is done.

@@ -111,7 +111,9 @@ public:
     // and writes one PDF per value of a master field (without one, the
     // field the setup names) under a window-modal progress dialog. When
     // files of the names planned are in the folder, the user is asked once
-    // whether to replace them; No writes nothing.
+    // whether to replace them; No writes nothing. One file of a report that
+    // prints by batches of employees is written by batches, as Print...
+    // prints it.
     TReportBatchResult BatchExport(const QString& folder, const QString& splitField);
     TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Settle()->SplitField()); }
     bool Exporting() const { return FExporting; }

@@ -1170,6 +1170,40 @@ TEST_F(ReportByBatches, AnEmployeeGoneIsLeftOutAndNoEmployeesDrawNothing)
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "gone.pdf" });
 }
 
+// A batch export of one file, by batches: its plan is read from Main alone
+// (one run, no employee's rows), and the file it writes is the whole
+// report's page for page; the same export without batches runs the
+// report whole once.
+TEST_F(ReportByBatches, ABatchExportOfOneFileIsWrittenByBatches)
+{
+    const auto wholeLog = std::make_shared<TBatchLog>();
+    const IDataProcessorPtr whole = TBatchDP::New(wholeLog);
+    whole->Execute(Broker);
+    const QString wholePath = Path(QStringLiteral("whole.pdf"));
+    ASSERT_EQ(TReportRenderer(Yearly, whole->GetDataItems()).WritePdf(wholePath), 6);
+
+    for (const bool byBatches : { true, false }) {
+        SCOPED_TRACE(byBatches ? "by batches" : "whole");
+        const QString folder = Path(byBatches ? QStringLiteral("batches") : QStringLiteral("whole"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto log = std::make_shared<TBatchLog>();
+        TReportBatch batch(TBatchDP::New(log), nullptr, QString(), Yearly, QString(), folder);
+        if (byBatches)
+            batch.ByBatches([log] { return TBatchDP::New(log); });
+        batch.Run();
+        EXPECT_EQ(log->MasterOnlyRuns, byBatches ? 1 : 0);
+        EXPECT_EQ(log->MostHeld, byBatches ? 0 : 5);
+        const TReportBatchPlan& plan = batch.Plan();
+        ASSERT_EQ(plan.Files.size(), 1u);
+        EXPECT_EQ(plan.Files[0].Name, "Yearly Record.pdf");
+        const TReportBatchResult written = batch.Write();
+        EXPECT_TRUE(written.Ok()) << written.Error.toStdString();
+        EXPECT_EQ(written.Written, QStringList { "Yearly Record.pdf" });
+        EXPECT_EQ(ReportPageTexts(QDir(folder).filePath(QStringLiteral("Yearly Record.pdf"))), ReportPageTexts(wholePath));
+        EXPECT_EQ(log->Batches, byBatches ? std::vector<QStringList> { kYearlyOrder } : std::vector<QStringList> { QStringList() });
+    }
+}
+
 // A batch that fails stops the file: no file where there was none, an
 // earlier file of the name as it was, nothing hidden left behind.
 TEST_F(ReportByBatches, AFailedBatchLeavesNoFileAndTheEarlierOneAsItWas)
