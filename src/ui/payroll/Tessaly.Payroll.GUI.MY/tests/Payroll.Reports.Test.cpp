@@ -12,6 +12,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QItemSelectionModel>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -627,6 +628,38 @@ TEST_F(PayrollReports, ContributionInfoSplitsTheEmployeeStoodOn)
     const QString page = PrintedPage(*window, QStringLiteral("Payroll.Contrib.Info.Page1"));
     EXPECT_TRUE(page.contains(QLatin1String("Contribution Info"))) << page.toStdString();
     EXPECT_TRUE(page.contains(Money(MainSum(window->ReportRun().DataProcessor(), QStringLiteral("Wages"))))) << page.toStdString();
+}
+
+// Print... lays the yearly individual report out by batches of employees:
+// the pages it prints are the document of the whole run the preview shows,
+// page for page, the employees apart or merged into one listing.
+TEST_F(PayrollReports, TheYearlyIndividualReportPrintsWhatItPreviews)
+{
+    for (const bool merged : { false, true }) {
+        SCOPED_TRACE(merged ? "merged" : "apart");
+        auto window = Window(TSetup_Payroll::NewReport_Payroll_Yearly_Individual());
+        QWidget* form = window->ReportRun().ParamForm();
+        ASSERT_TRUE(form);
+        form->findChild<QSpinBox*>(QStringLiteral("edMonth"))->setValue(3);
+        form->findChild<QCheckBox*>(QStringLiteral("edMergeReport"))->setChecked(merged);
+        window->Run();
+        ASSERT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+        TReportRenderer renderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems());
+        const QString previewed = QDir(Dir.path()).filePath(QStringLiteral("previewed.pdf"));
+        const int pages = renderer.WritePdf(previewed);
+        EXPECT_EQ(pages, merged ? 1 : 3);
+        const QString printed = QDir(Dir.path()).filePath(QStringLiteral("printed.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            EXPECT_EQ(window->Print(printer), pages);
+        }
+        EXPECT_EQ(ReportPdf::Pages(printed), pages);
+        // The same texts in the same order (the printer's finer resolution
+        // moves a column by a blank in the text read back).
+        EXPECT_EQ(ReportPdf::Text(printed).simplified().toStdString(), ReportPdf::Text(previewed).simplified().toStdString());
+    }
 }
 
 // The yearly individual report (of the report screens' package): its
