@@ -641,11 +641,9 @@ void TDP_Tax_Lampiran2::DefineTables(const IDataProcessorBrokerPtr& broker, cons
 void TDP_Tax_Lampiran2::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_TaxForm::BeforeProcess(broker, connection);
-    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")), true);
-    // T_Info chooses the employees of every later read: cut to the list,
+    // T_Info chooses the employees of every later read: of the list alone,
     // nobody else gets a record, a row of Main or the month attributes.
-    if (!FEmployees.isEmpty())
-        connection->Execute(QStringLiteral("DELETE FROM %1 I WHERE NOT EXISTS (SELECT 1 FROM %2 K WHERE K.Code = I.Employee)").arg(T_Info, FEmployees));
+    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")), true, FEmployees);
 }
 
 void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
