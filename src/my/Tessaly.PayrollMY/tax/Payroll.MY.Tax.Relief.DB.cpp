@@ -37,11 +37,30 @@ ISQLClausePtr WithEmployees(ISQLClausePtr left, const QString& tempTable, const 
         C<TSQLEqualsPredicate>(employeeColumn, alias + QStringLiteral(".Code")));
 }
 
+// The runs A and their rows B of detail (PT_TRANS, PT_Info), of the
+// employees of the temporary table C when one is named. Those are reached
+// by run and employee through detail's index on PRKey and Employee: joined
+// inside, the engine walked every row of the year (of a type) and looked
+// each up in C (6 s for 2,000 of 50,000 employees). The caller's WHERE
+// drops the outer join's rows without one (RunRow).
 ISQLClausePtr Runs(const QString& detail, const QString& tempTable)
 {
-    return WithEmployees(C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(detail + QStringLiteral(" B")),
-                             C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))),
-        tempTable, QStringLiteral("C"), QStringLiteral("B.Employee"));
+    if (tempTable.isEmpty())
+        return C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(detail + QStringLiteral(" B")),
+            C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")));
+    return C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A CROSS JOIN %s C"), QStringList { tempTable }),
+        C<TSQLTableClause>(detail + QStringLiteral(" B")),
+        C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")),
+            C<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code")) }));
+}
+
+// The year's runs of Runs, with a row B when a temporary table is named.
+ISQLClausePtr RunRow(int payYear, const QString& tempTable)
+{
+    const ISQLClausePtr year = C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear));
+    if (tempTable.isEmpty())
+        return year;
+    return C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { year, C<TSQLNullPredicate>(QStringLiteral("B.PRKey"), true) });
 }
 
 // Opening balances and runs of the year, EPF and reliefs, summed per month,
@@ -130,7 +149,7 @@ ISQLClausePtr ByEmployeeQuery(int payYear, const QString& tempTable)
         .AddField(QStringLiteral("A.IsMonthEnd"))
         .AddField(QStringLiteral("CASE WHEN BIN_AND(A.ContribAttr, 68) <> 0 THEN 1 ELSE 0 END"))
         .AddFrom(Runs(QStringLiteral("PT_Info"), tempTable));
-    runs->SetWhere(C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)));
+    runs->SetWhere(RunRow(payYear, tempTable));
 
     const auto query = std::make_shared<TSQLTextClauses>();
     query->Add(QStringLiteral("SELECT 0 AS Kind, R.PayMonth, R.Employee, R.PICode, R.Amount, 0 AS PRKey, 0 AS IsMonthEnd, 0 AS CalcTax FROM ("))

@@ -405,6 +405,13 @@ TEST_F(TaxOfAYear, ReliefsHandOverTheCategoriesTheRunsGive)
                                                 "[E3] 202403 C3.K run 12");
     latest.sort();
     EXPECT_EQ(latest.join(u',').toStdString(), "E1  C3.K,E1 C2.K,E2 C1,E3 C3.K");
+
+    // Of two employees absent from most runs: theirs alone.
+    handed.clear();
+    TTaxReliefDB::ForEachEmployee(
+        C, 2024, Employees({ "E2", "E3" }), [](TTaxReliefRels&) {}, [&](const TTaxCategoryData& data) { handed << months(data); });
+    handed.sort();
+    EXPECT_EQ(handed.join(u'\n').toStdString(), "[E2] 202402 C1 run 20\n[E3] 202403 C3.K run 12");
 }
 
 TEST_F(TaxOfAYear, AnEmployeesAllowancesAreCappedTogetherWhateverComesBetween)

@@ -82,15 +82,21 @@ TFieldDef Lampiran2Amount(const QString& name)
 
 // PT_PROCESS A (the runs of the year) joined to PT_TRANS B, to the key table
 // K of the employees when one is named, and to the entry table C when one
-// is named. (A select of one type reaches a batch's lines by PT_TRANS's
-// index on PIType and Employee.)
+// is named. Of a key table's employees, each run and employee (A, K) finds
+// his lines by PT_TRANS's index on PRKey and Employee: the outer join keeps
+// the engine from walking every line of the year (or of a type) and looking
+// each up in K (2 s a select for 2,000 of 50,000 employees). Its rows
+// without a line are for the caller's WHERE to drop.
 ISQLClausePtr Lampiran2Runs(const QString& employees, const char* entryTable = nullptr)
 {
-    ISQLClausePtr from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
-    if (!employees.isEmpty())
-        from = Lampiran2Clause<TSQLInnerJoinClause>(from, Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s K"), QStringList { employees }),
-            Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code"));
+    ISQLClausePtr from = employees.isEmpty()
+        ? ISQLClausePtr(Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+              Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")))
+        : ISQLClausePtr(Lampiran2Clause<TSQLLeftOuterJoinClause>(
+              Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A CROSS JOIN %s K"), QStringList { employees }),
+              Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+              Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                  Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") })));
     if (entryTable)
         from = Lampiran2Clause<TSQLInnerJoinClause>(from,
             Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(entryTable)) }),
@@ -280,21 +286,14 @@ ISQLSelectClausePtr Lampiran2LineQuery(int year, const QString& employees)
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
     select->AddField(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), QStringLiteral("Bits")).AddField(QStringLiteral("B.PICode"));
     select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Amount"));
+    select->AddFrom(Lampiran2Runs(employees));
     if (employees.isEmpty()) {
-        select->AddFrom(Lampiran2Runs(employees));
         select->SetWhere(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
         return select;
     }
-    // A batch's lines of every type: each run and employee (A, K) finds
-    // his by PT_TRANS's index on PRKey and Employee. The outer join keeps
-    // the engine from walking every line of the year and looking each up
-    // in K (a batch of a quarter of the employees then cost 80% of a whole
-    // run); its rows without a line are dropped.
-    select->AddFrom(Lampiran2Clause<TSQLLeftOuterJoinClause>(
-        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A CROSS JOIN %s K"), QStringList { employees }),
-        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
-        Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") })));
+    // A batch's lines of every type (a batch of a quarter of the employees
+    // cost 80% of a whole run before they were reached by run and employee);
+    // the runs' rows without a line are dropped.
     select->SetWhere(Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)), Lampiran2Clause<TSQLNullPredicate>("B.PRKey", true) }));
     return select;
@@ -1060,12 +1059,15 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
     // (A sub-select of each month's highest key, IN the outer select, is
     // run once per row by the database: quadratic in the year's runs.)
     {
-        const QString cut = FEmployees.isEmpty() ? QString() : QStringLiteral(" INNER JOIN %1 K ON B.Employee = K.Code").arg(FEmployees);
-        const IDSPtr ds = connection->Open(QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident "
-                                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey%1 "
-                                                          "WHERE A.PayYear = ? ORDER BY B.AutoKey")
-                                               .arg(cut),
-            { year });
+        // A batch's rows by PT_INFO's index on PRKey and Employee, as its
+        // lines are reached (Lampiran2Runs).
+        const QString from = FEmployees.isEmpty()
+            ? QStringLiteral("PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey WHERE A.PayYear = ?")
+            : QStringLiteral("PT_PROCESS A CROSS JOIN %1 K LEFT OUTER JOIN PT_INFO B ON A.PRKey = B.PRKey AND B.Employee = K.Code "
+                             "WHERE A.PayYear = ? AND B.PRKey IS NOT NULL")
+                  .arg(FEmployees);
+        const IDSPtr ds = connection->Open(
+            QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident FROM %1 ORDER BY B.AutoKey").arg(from), { year });
         const IDSFieldPtr payMonth = ds->FieldByName(QStringLiteral("PayMonth")), employee = ds->FieldByName(QStringLiteral("Employee")),
                           std2009 = ds->FieldByName(QStringLiteral("STD2009")), resident = ds->FieldByName(QStringLiteral("TaxResident"));
         for (; !ds->Eof(); ds->Next()) {
