@@ -39,19 +39,27 @@ ISQLClausePtr WithEmployees(ISQLClausePtr left, const QString& tempTable, const 
 
 // The runs A and their rows B of detail (PT_TRANS, PT_Info), of the
 // employees of the temporary table C when one is named. Those are reached
-// by run and employee through detail's index on PRKey and Employee: joined
-// inside, the engine walked every row of the year (of a type) and looked
-// each up in C (6 s for 2,000 of 50,000 employees). The caller's WHERE
-// drops the outer join's rows without one (RunRow).
-ISQLClausePtr Runs(const QString& detail, const QString& tempTable)
+// through an index: the lines of the types (of PT_TRANS) by its index on
+// PIType and Employee, then their runs; else each run and employee his row
+// by detail's index on PRKey and Employee. Joined inside, the engine walked
+// every row of the year (of a type) and looked each up in C (6 s for 2,000
+// of 50,000 employees). The caller's WHERE drops the outer joins' rows
+// without a row or a run of the year (RunRow).
+ISQLClausePtr Runs(const QString& detail, const QString& tempTable, const QStringList& types = {})
 {
+    const ISQLClausePtr runOfRow = C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"));
+    const ISQLClausePtr ofEmployee = C<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code"));
     if (tempTable.isEmpty())
-        return C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(detail + QStringLiteral(" B")),
-            C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")));
-    return C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A CROSS JOIN %s C"), QStringList { tempTable }),
-        C<TSQLTableClause>(detail + QStringLiteral(" B")),
-        C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")),
-            C<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code")) }));
+        return C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(detail + QStringLiteral(" B")), runOfRow);
+    if (types.isEmpty())
+        return C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A CROSS JOIN %s C"), QStringList { tempTable }),
+            C<TSQLTableClause>(detail + QStringLiteral(" B")), C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { runOfRow, ofEmployee }));
+    // (Spelt as an OR of a type and the employee each, the join cost 30 s.)
+    const ISQLClausePtr lines
+        = C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLINPredicate>(QStringLiteral("B.PIType"), types), ofEmployee });
+    return C<TSQLLeftOuterJoinClause>(C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>(QStringLiteral("%s C"), QStringList { tempTable }),
+                                          C<TSQLTableClause>(detail + QStringLiteral(" B")), lines),
+        C<TSQLTableClause>(QStringLiteral("PT_Process A")), runOfRow);
 }
 
 // The year's runs of Runs, with a row B when a temporary table is named.
@@ -97,7 +105,7 @@ ISQLClausePtr AmountsQuery(int payYear, const QString& tempTable)
         .AddField(QStringLiteral("B.Employee"))
         .AddField(QStringLiteral("CAST('EPF' AS VARCHAR(20))"), QStringLiteral("PICode"))
         .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("-B.Amount")), QStringLiteral("Amount"))
-        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable))
+        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable, EPFTypes))
         .AddGroupBy(QStringLiteral("A.PayMonth"))
         .AddGroupBy(QStringLiteral("B.Employee"));
     runEPF->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
@@ -108,7 +116,7 @@ ISQLClausePtr AmountsQuery(int payYear, const QString& tempTable)
         .AddField(QStringLiteral("B.Employee"))
         .AddField(QStringLiteral("B.PICode"))
         .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("-B.Amount")), QStringLiteral("Amount"))
-        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable))
+        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable, { QStringLiteral("TD") }))
         .AddGroupBy(QStringLiteral("A.PayMonth"))
         .AddGroupBy(QStringLiteral("B.Employee"))
         .AddGroupBy(QStringLiteral("B.PICode"));

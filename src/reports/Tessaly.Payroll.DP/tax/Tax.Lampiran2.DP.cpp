@@ -82,21 +82,33 @@ TFieldDef Lampiran2Amount(const QString& name)
 
 // PT_PROCESS A (the runs of the year) joined to PT_TRANS B, to the key table
 // K of the employees when one is named, and to the entry table C when one
-// is named. Of a key table's employees, each run and employee (A, K) finds
-// his lines by PT_TRANS's index on PRKey and Employee: the outer join keeps
-// the engine from walking every line of the year (or of a type) and looking
-// each up in K (2 s a select for 2,000 of 50,000 employees). Its rows
-// without a line are for the caller's WHERE to drop.
-ISQLClausePtr Lampiran2Runs(const QString& employees, const char* entryTable = nullptr)
+// is named. A key table's employees find their lines through an index, the
+// outer joins keeping the engine from walking every line of the year (or
+// of a type) and looking each up in K (2 s a select for 2,000 of 50,000
+// employees): those of one type (piType) by PT_TRANS's index on PIType and
+// Employee, then their runs; else each run and employee (A, K) his lines
+// by the index on PRKey and Employee. The rows without a line or a run of
+// the year are for the caller's WHERE to drop.
+ISQLClausePtr Lampiran2Runs(const QString& employees, const char* entryTable = nullptr, const char* piType = nullptr)
 {
-    ISQLClausePtr from = employees.isEmpty()
-        ? ISQLClausePtr(Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-              Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")))
-        : ISQLClausePtr(Lampiran2Clause<TSQLLeftOuterJoinClause>(
-              Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A CROSS JOIN %s K"), QStringList { employees }),
-              Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
-              Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-                  Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") })));
+    const auto runOfLine = Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey");
+    ISQLClausePtr from;
+    if (employees.isEmpty())
+        from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), runOfLine);
+    else if (piType)
+        from = Lampiran2Clause<TSQLLeftOuterJoinClause>(
+            Lampiran2Clause<TSQLLeftOuterJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s K"), QStringList { employees }),
+                Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+                Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                    Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(piType))),
+                    Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") })),
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")), runOfLine);
+    else
+        from = Lampiran2Clause<TSQLLeftOuterJoinClause>(
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A CROSS JOIN %s K"), QStringList { employees }),
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+            Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { runOfLine, Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") }));
     if (entryTable)
         from = Lampiran2Clause<TSQLInnerJoinClause>(from,
             Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(entryTable)) }),
@@ -163,7 +175,7 @@ ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year, c
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
-    select->AddFrom(Lampiran2Runs(employees, row.EntryTable));
+    select->AddFrom(Lampiran2Runs(employees, row.EntryTable, row.PIType));
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(row.PIType))));
@@ -308,7 +320,7 @@ ISQLSelectClausePtr Lampiran2DeductionQuery(int year, const QString& employees)
     select->AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.DeductionType"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
-    select->AddFrom(Lampiran2Runs(employees, "PT_DE"));
+    select->AddFrom(Lampiran2Runs(employees, "PT_DE", "DE"));
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))));
