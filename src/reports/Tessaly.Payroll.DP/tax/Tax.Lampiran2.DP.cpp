@@ -862,13 +862,19 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
         const auto found = records.find(code);
         return found == records.end() ? nullptr : found->second.get();
     };
+    // A batch's by the index on PayYear and Employee, not a walk of the
+    // year's opening rows looking each up in the key table.
+    const QString opening = FEmployees.isEmpty()
+        ? QStringLiteral("FROM PT_TRANS_OB WHERE PayYear = ? GROUP BY Employee")
+        : QStringLiteral("FROM %1 K LEFT OUTER JOIN PT_TRANS_OB O ON O.PayYear = ? AND O.Employee = K.Code WHERE O.Employee IS NOT NULL GROUP BY Employee")
+              .arg(FEmployees);
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Employee, "
                                                            "SUM(CASE WHEN PIType IN ('WP', 'AP') THEN Amount ELSE 0 END) AS Remuneration, "
                                                            "SUM(CASE WHEN PIType IN ('EW', 'EA') THEN Amount ELSE 0 END) AS EPF, "
                                                            "SUM(CASE WHEN PIType IN ('PC', 'PA') THEN Amount ELSE 0 END) AS PCB, "
                                                            "SUM(CASE WHEN PIType = 'ZA' THEN Amount ELSE 0 END) AS Zakat, "
-                                                           "SUM(CASE WHEN PIType = 'TD' AND PICode = 'DEPARTURE.LEVY' THEN Amount ELSE 0 END) AS Levy "
-                                                           "FROM PT_TRANS_OB WHERE PayYear = ? GROUP BY Employee"),
+                                                           "SUM(CASE WHEN PIType = 'TD' AND PICode = 'DEPARTURE.LEVY' THEN Amount ELSE 0 END) AS Levy %1")
+                                                .arg(opening),
              { year });
          !ds->Eof(); ds->Next()) {
         Lampiran2::TAuditData* data = record(ds->FieldByName(QStringLiteral("Employee"))->AsString());
