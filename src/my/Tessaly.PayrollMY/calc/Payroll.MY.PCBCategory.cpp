@@ -104,13 +104,25 @@ TTaxCategoryDataList TTaxCategoryDB::Get(const IDBConnectionPtr& connection, int
         .AddField(QStringLiteral("A.IsMonthEnd"))
         .AddField(QStringLiteral("B.Employee"))
         .AddField(QStringLiteral("B.TaxCategory"));
-    ISQLClausePtr from = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_Process A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("PT_Info B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")));
-    if (!tempTable.isEmpty())
-        from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { tempTable }),
-            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code")));
-    select->AddFrom(from);
-    select->SetWhere(std::make_shared<TSQLBetweenPredicate>(QStringLiteral("A.PayYear * 100 + A.PayMonth"), TValueInteger::New(first), TValueInteger::New(last)));
+    const ISQLClausePtr window
+        = std::make_shared<TSQLBetweenPredicate>(QStringLiteral("A.PayYear * 100 + A.PayMonth"), TValueInteger::New(first), TValueInteger::New(last));
+    if (tempTable.isEmpty()) {
+        select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_Process A")),
+            std::make_shared<TSQLTableClause>(QStringLiteral("PT_Info B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))));
+        select->SetWhere(window);
+    } else {
+        // Each run and employee's row by PT_INFO's index on PRKey and
+        // Employee: joined inside, the engine read the window's rows of
+        // everyone and looked each up in C (1.6 s for 2,000 of 50,000).
+        select->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(
+            std::make_shared<TSQLTableClause>(QStringLiteral("PT_Process A CROSS JOIN %s C"), QStringList { tempTable }),
+            std::make_shared<TSQLTableClause>(QStringLiteral("PT_Info B")),
+            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")),
+                std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code")) })));
+        select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(
+            std::initializer_list<ISQLClausePtr> { window, std::make_shared<TSQLNullPredicate>(QStringLiteral("B.PRKey"), true) }));
+    }
     // In key order, so that of two month-end runs of one month (which a pay
     // run does not make) the later one wins, whatever order the database uses.
     select->AddOrderBy(QStringLiteral("A.PRKey"));
