@@ -102,9 +102,10 @@ public:
     // database and never read out: inserts into table (columns PRKey,
     // PayMonth, Employee, TaxCategory) the chosen run's row of each
     // employee and month whose category is not empty. Employees are told
-    // apart as Get tells them (exactly, trailing blanks counting).
-    static void InsertAllMonths(const IDBConnectionPtr& connection, const QString& table, int year, int month);
+    // apart as Get tells them (exactly, trailing blanks counting). tempTable,
+    // when given, lists the employees to write, as Get's does.
+    static void InsertAllMonths(const IDBConnectionPtr& connection, const QString& table, int year, int month, const QString& tempTable = QString());
     // The same choice for the latest month of each employee that has a
     // category: one row per employee.
-    static void InsertLatestMonth(const IDBConnectionPtr& connection, const QString& table, int year, int month);
+    static void InsertLatestMonth(const IDBConnectionPtr& connection, const QString& table, int year, int month, const QString& tempTable = QString());
 };

@@ -24,6 +24,26 @@ ISQLClausePtr WithEmployees(ISQLClausePtr left, const QString& tempTable, const 
         C<TSQLEqualsPredicate>(employeeColumn, alias + QStringLiteral(".Code")));
 }
 
+// The runs A and their allowance lines B, of the employees of the
+// temporary table (under alias) when one is named. Those are reached by
+// PT_TRANS's index on PIType and Employee, then their runs: joined inside,
+// the engine walked every allowance line of the year and looked each up in
+// the table (4.5 s for 2,000 of 50,000 employees). The outer joins' rows
+// without a line join no entry, those without a run of the year are
+// dropped by the year's test.
+ISQLClausePtr RunLines(const QString& tempTable, const QString& alias)
+{
+    const ISQLClausePtr runOfLine = C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"));
+    if (tempTable.isEmpty())
+        return C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(QStringLiteral("PT_TRANS B")), runOfLine);
+    return C<TSQLLeftOuterJoinClause>(C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>(QStringLiteral("%s ") + alias, QStringList { tempTable }),
+                                          C<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+                                          C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                                              C<TSQLEqualsPredicate>(QStringLiteral("B.PIType"), TValueString::New(QStringLiteral("AL"))),
+                                              C<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), alias + QStringLiteral(".Code")) })),
+        C<TSQLTableClause>(QStringLiteral("PT_Process A")), runOfLine);
+}
+
 // A tax code that is set: neither missing nor empty.
 ISQLClausePtr HasTaxCode(const QString& column)
 {
@@ -50,10 +70,7 @@ ISQLClausePtr AllowancesQuery(int payYear, const QString& tempTable)
         C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)),
         C<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QStringLiteral("AL"))), HasTaxCode(QStringLiteral("A.PICode")) }));
 
-    const ISQLClausePtr runs = C<TSQLInnerJoinClause>(
-        C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
-            C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))),
-        C<TSQLTableClause>(QStringLiteral("PT_AL D")),
+    const ISQLClausePtr runs = C<TSQLInnerJoinClause>(RunLines(tempTable, QStringLiteral("C")), C<TSQLTableClause>(QStringLiteral("PT_AL D")),
         C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLEqualsPredicate>(QStringLiteral("B.TransKey"), QStringLiteral("D.TransKey")),
             C<TSQLEqualsPredicate>(QStringLiteral("B.PIType"), TValueString::New(QStringLiteral("AL"))) }));
     const auto paid = TSQLSelectClause::New();
@@ -63,7 +80,7 @@ ISQLClausePtr AllowancesQuery(int payYear, const QString& tempTable)
         .AddField(QStringLiteral("B.Amount"))
         .AddField(QStringLiteral("B.ContribAttr"))
         .AddField(QStringLiteral("D.TaxCode"))
-        .AddFrom(WithEmployees(runs, tempTable, QStringLiteral("C"), QStringLiteral("B.Employee")));
+        .AddFrom(runs);
     paid->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)),
         C<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("A.Attr"), 1),

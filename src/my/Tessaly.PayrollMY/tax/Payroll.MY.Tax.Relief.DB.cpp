@@ -37,11 +37,38 @@ ISQLClausePtr WithEmployees(ISQLClausePtr left, const QString& tempTable, const 
         C<TSQLEqualsPredicate>(employeeColumn, alias + QStringLiteral(".Code")));
 }
 
-ISQLClausePtr Runs(const QString& detail, const QString& tempTable)
+// The runs A and their rows B of detail (PT_TRANS, PT_Info), of the
+// employees of the temporary table C when one is named. Those are reached
+// through an index: the lines of the types (of PT_TRANS) by its index on
+// PIType and Employee, then their runs; else each run and employee his row
+// by detail's index on PRKey and Employee. Joined inside, the engine walked
+// every row of the year (of a type) and looked each up in C (6 s for 2,000
+// of 50,000 employees). The caller's WHERE drops the outer joins' rows
+// without a row or a run of the year (RunRow).
+ISQLClausePtr Runs(const QString& detail, const QString& tempTable, const QStringList& types = {})
 {
-    return WithEmployees(C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(detail + QStringLiteral(" B")),
-                             C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))),
-        tempTable, QStringLiteral("C"), QStringLiteral("B.Employee"));
+    const ISQLClausePtr runOfRow = C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"));
+    const ISQLClausePtr ofEmployee = C<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code"));
+    if (tempTable.isEmpty())
+        return C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(detail + QStringLiteral(" B")), runOfRow);
+    if (types.isEmpty())
+        return C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A CROSS JOIN %s C"), QStringList { tempTable }),
+            C<TSQLTableClause>(detail + QStringLiteral(" B")), C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { runOfRow, ofEmployee }));
+    // (Spelt as an OR of a type and the employee each, the join cost 30 s.)
+    const ISQLClausePtr lines
+        = C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLINPredicate>(QStringLiteral("B.PIType"), types), ofEmployee });
+    return C<TSQLLeftOuterJoinClause>(C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>(QStringLiteral("%s C"), QStringList { tempTable }),
+                                          C<TSQLTableClause>(detail + QStringLiteral(" B")), lines),
+        C<TSQLTableClause>(QStringLiteral("PT_Process A")), runOfRow);
+}
+
+// The year's runs of Runs, with a row B when a temporary table is named.
+ISQLClausePtr RunRow(int payYear, const QString& tempTable)
+{
+    const ISQLClausePtr year = C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear));
+    if (tempTable.isEmpty())
+        return year;
+    return C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { year, C<TSQLNullPredicate>(QStringLiteral("B.PRKey"), true) });
 }
 
 // Opening balances and runs of the year, EPF and reliefs, summed per month,
@@ -78,7 +105,7 @@ ISQLClausePtr AmountsQuery(int payYear, const QString& tempTable)
         .AddField(QStringLiteral("B.Employee"))
         .AddField(QStringLiteral("CAST('EPF' AS VARCHAR(20))"), QStringLiteral("PICode"))
         .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("-B.Amount")), QStringLiteral("Amount"))
-        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable))
+        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable, EPFTypes))
         .AddGroupBy(QStringLiteral("A.PayMonth"))
         .AddGroupBy(QStringLiteral("B.Employee"));
     runEPF->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
@@ -89,7 +116,7 @@ ISQLClausePtr AmountsQuery(int payYear, const QString& tempTable)
         .AddField(QStringLiteral("B.Employee"))
         .AddField(QStringLiteral("B.PICode"))
         .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("-B.Amount")), QStringLiteral("Amount"))
-        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable))
+        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable, { QStringLiteral("TD") }))
         .AddGroupBy(QStringLiteral("A.PayMonth"))
         .AddGroupBy(QStringLiteral("B.Employee"))
         .AddGroupBy(QStringLiteral("B.PICode"));
@@ -130,7 +157,7 @@ ISQLClausePtr ByEmployeeQuery(int payYear, const QString& tempTable)
         .AddField(QStringLiteral("A.IsMonthEnd"))
         .AddField(QStringLiteral("CASE WHEN BIN_AND(A.ContribAttr, 68) <> 0 THEN 1 ELSE 0 END"))
         .AddFrom(Runs(QStringLiteral("PT_Info"), tempTable));
-    runs->SetWhere(C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)));
+    runs->SetWhere(RunRow(payYear, tempTable));
 
     const auto query = std::make_shared<TSQLTextClauses>();
     query->Add(QStringLiteral("SELECT 0 AS Kind, R.PayMonth, R.Employee, R.PICode, R.Amount, 0 AS PRKey, 0 AS IsMonthEnd, 0 AS CalcTax FROM ("))

@@ -204,6 +204,18 @@ TEST_F(TaxOfAYear, TaxCategoryOfEveryMonthWrittenByTheDatabase)
     // later of its two runs that are no month ends for E1.
     EXPECT_EQ(written([&](const QString& t) { TTaxCategoryDB::InsertLatestMonth(C, t, 2024, 2); }),
         QStringLiteral("[E1] 202402 25 C3.KA2\n[E2] 202402 20 C1\n[E3 ] 202311 51 C2\n[E3] 202311 50 C1\n[E4] 202312 40  "));
+
+    // Of some employees (a batch of a printed report): exactly their rows of
+    // the choice among everyone's, the codes the database takes as theirs
+    // ("E3 ") included.
+    const QString e2e3 = Employees({ "E2", "E3" });
+    EXPECT_EQ(written([&](const QString& t) { TTaxCategoryDB::InsertAllMonths(C, t, 2024, 3, e2e3); }),
+        QStringLiteral("[E2] 202304 6 C3.K\n[E2] 202310 55 C3.KA1\n[E2] 202401 30 C1\n[E2] 202402 20 C1\n[E2] 202403 10 C2.K\n"
+                       "[E3 ] 202311 51 C2\n[E3] 202311 50 C1"));
+    EXPECT_EQ(written([&](const QString& t) { TTaxCategoryDB::InsertAllMonths(C, t, 2024, 3, Employees({ "E1" })); }),
+        QStringLiteral("[E1] 202309 -6 C2.KA2\n[E1] 202401 31 C2\n[E1] 202402 25 C3.KA2\n[E1] 202403 10 C2.K"));
+    EXPECT_EQ(written([&](const QString& t) { TTaxCategoryDB::InsertLatestMonth(C, t, 2024, 3, e2e3); }),
+        QStringLiteral("[E2] 202403 10 C2.K\n[E3 ] 202311 51 C2\n[E3] 202311 50 C1"));
 }
 
 // The row of an employee and a code of a dataset, or nothing.
@@ -393,6 +405,13 @@ TEST_F(TaxOfAYear, ReliefsHandOverTheCategoriesTheRunsGive)
                                                 "[E3] 202403 C3.K run 12");
     latest.sort();
     EXPECT_EQ(latest.join(u',').toStdString(), "E1  C3.K,E1 C2.K,E2 C1,E3 C3.K");
+
+    // Of two employees absent from most runs: theirs alone.
+    handed.clear();
+    TTaxReliefDB::ForEachEmployee(
+        C, 2024, Employees({ "E2", "E3" }), [](TTaxReliefRels&) {}, [&](const TTaxCategoryData& data) { handed << months(data); });
+    handed.sort();
+    EXPECT_EQ(handed.join(u'\n').toStdString(), "[E2] 202402 C1 run 20\n[E3] 202403 C3.K run 12");
 }
 
 TEST_F(TaxOfAYear, AnEmployeesAllowancesAreCappedTogetherWhateverComesBetween)

@@ -223,6 +223,14 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     for (int i = 1; i <= 12; ++i)
         aMonths << QStringLiteral("CASE WHEN A.Employee IS NULL THEN 0 ELSE A.m%1 END AS m%1").arg(i);
 
+    // Of a list of employees (a batch of a print), the selects of one type
+    // reach its employees' lines by PT_TRANS's index on PIType and Employee,
+    // then the rest; outer joins keep that order (inner ones had the engine
+    // walk the window's lines of the type looking each up in T_Emp, 8 s the
+    // details of 2,000 of 50,000 employees), the tests after them drop the
+    // rows an inner join would not have.
+    const bool fewEmployees = !GetParams().AsCodes(QStringLiteral("Employee")).isEmpty();
+
     // "Main": every employee with every type (amounts), then the work units
     // of the five kinds that have them. The amounts are summed per
     // employee, type and item column before the names join them.
@@ -238,11 +246,16 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
                  .arg(ItemFilters(QStringLiteral("X")));
     for (const auto& [type, table] : { std::pair { "WA", "PT_WA" }, std::pair { "AL", "PT_AL" }, std::pair { "OT", "PT_OT" },
              std::pair { "CO", "PT_CO" }, std::pair { "DE", "PT_DE" } }) {
-        parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, %3 AS Amount, %4, SUM(C.WorkUnit) AS WorkUnit "
-                                "FROM %5 F JOIN %6 G ON F.PIType = G.PIType JOIN %7 H ON F.Employee = H.Code "
-                                "JOIN PT_TRANS A ON F.PIType = A.PIType AND F.Employee = A.Employee JOIN %8 B ON A.PRKey = B.PRKey "
-                                "JOIN %9 C ON A.TransKey = C.TransKey AND A.PIType = ? WHERE 1 = 1%10 "
-                                "GROUP BY G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1")
+        const QString from = fewEmployees
+            ? QStringLiteral("FROM %7 H LEFT JOIN PT_TRANS A ON A.PIType = ? AND A.Employee = H.Code LEFT JOIN %8 B ON A.PRKey = B.PRKey "
+                             "LEFT JOIN %9 C ON A.TransKey = C.TransKey LEFT JOIN %5 F ON F.PIType = A.PIType AND F.Employee = A.Employee "
+                             "LEFT JOIN %6 G ON F.PIType = G.PIType "
+                             "WHERE B.PRKey IS NOT NULL AND C.TransKey IS NOT NULL AND F.PIType IS NOT NULL AND G.PIType IS NOT NULL%10 ")
+            : QStringLiteral("FROM %5 F JOIN %6 G ON F.PIType = G.PIType JOIN %7 H ON F.Employee = H.Code "
+                             "JOIN PT_TRANS A ON F.PIType = A.PIType AND F.Employee = A.Employee JOIN %8 B ON A.PRKey = B.PRKey "
+                             "JOIN %9 C ON A.TransKey = C.TransKey AND A.PIType = ? WHERE 1 = 1%10 ");
+        parts << (QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, %3 AS Amount, %4, SUM(C.WorkUnit) AS WorkUnit ")
+            + from + QStringLiteral("GROUP BY G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1"))
                      .arg(plain, zeros(none, QString()), none, pivot(mainParams, QStringLiteral("B.PRMonth"), QStringLiteral("C.WorkUnit"), QStringLiteral("w")),
                          T_PIType_Emp, T_PIType, T_Emp, T_Process, QLatin1String(table))
                      .arg(ItemFilters(QStringLiteral("A")));
@@ -268,10 +281,14 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
         const QString amounts = pivot(detailParams, QStringLiteral("B.PRMonth"), QStringLiteral("A.Amount"), QString());
         const QString units = withUnits ? pivot(detailParams, QStringLiteral("B.PRMonth"), QStringLiteral("C.WorkUnit"), QStringLiteral("w"))
                                         : zeros(empty, QStringLiteral("w"));
-        parts << QStringLiteral("SELECT A.PIType, A.PICode, I.Description, A.Employee, %1, %2, %3, SUM(A.Amount) AS Amount, %4 AS WorkUnit "
-                                "FROM PT_TRANS A JOIN %5 B ON A.PRKey = B.PRKey JOIN %6 C ON A.TransKey = C.TransKey AND A.PIType = ? "
-                                "JOIN %7 H ON A.Employee = H.Code JOIN %8 I ON A.PIType = I.PIType AND A.PICode = I.PICode WHERE 1 = 1%9 "
-                                "GROUP BY A.PIType, A.PICode, I.Description, A.Employee, %1")
+        const QString from = fewEmployees
+            ? QStringLiteral("FROM %7 H LEFT JOIN PT_TRANS A ON A.PIType = ? AND A.Employee = H.Code LEFT JOIN %5 B ON A.PRKey = B.PRKey "
+                             "LEFT JOIN %6 C ON A.TransKey = C.TransKey LEFT JOIN %8 I ON A.PIType = I.PIType AND A.PICode = I.PICode "
+                             "WHERE B.PRKey IS NOT NULL AND C.TransKey IS NOT NULL AND I.PIType IS NOT NULL%9 ")
+            : QStringLiteral("FROM PT_TRANS A JOIN %5 B ON A.PRKey = B.PRKey JOIN %6 C ON A.TransKey = C.TransKey AND A.PIType = ? "
+                             "JOIN %7 H ON A.Employee = H.Code JOIN %8 I ON A.PIType = I.PIType AND A.PICode = I.PICode WHERE 1 = 1%9 ");
+        parts << (QStringLiteral("SELECT A.PIType, A.PICode, I.Description, A.Employee, %1, %2, %3, SUM(A.Amount) AS Amount, %4 AS WorkUnit ") + from
+            + QStringLiteral("GROUP BY A.PIType, A.PICode, I.Description, A.Employee, %1"))
                      .arg(plain, amounts, units, withUnits ? QStringLiteral("SUM(C.WorkUnit)") : empty, T_Process, QLatin1String(table), T_Emp, T_PICode,
                          ItemFilters(QStringLiteral("A")));
         detailParams.Add(QString::fromLatin1(type));

@@ -47,6 +47,10 @@ void TDP_PayrollYearly_Individual::BeforeProcess(const IDataProcessorBrokerPtr& 
     FDP_TaxCategory = NewDataProcessor(QStringLiteral("Payroll.Yearly.TaxCategory.DP"));
     FDP_TaxCategory->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(own.AsInteger(QStringLiteral("Year"))));
     FDP_TaxCategory->GetParams().Set(QStringLiteral("Month"), TValueInteger::New(own.AsInteger(QStringLiteral("Month"))));
+    // Of a list of employees (a batch of a print), the categories of the
+    // listing's employees alone.
+    if (!own.AsCodes(kDPEmployeeListParam).isEmpty())
+        FDP_TaxCategory->GetParams().Set(QStringLiteral("T_Emp"), FDP->GetParams().Get(QStringLiteral("T_Emp")));
     FDP_TaxCategory->Execute(broker);
 }
 

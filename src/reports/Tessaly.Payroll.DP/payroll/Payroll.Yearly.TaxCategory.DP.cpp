@@ -8,6 +8,7 @@ void TDP_PayrollYearly_TaxCategory::CreateParams(TDataProcessorParams& params)
     params.Add(QStringLiteral("Year"), TValueInteger::New(0))
         .Add(QStringLiteral("Month"), TValueInteger::New(12))
         .Add(QStringLiteral("AllMonths"), TValueBoolean::New(false))
+        .Add(QStringLiteral("T_Emp"), TValueString::New())
         .Add(QStringLiteral("T_Info"), TValueString::New());
 }
 
@@ -42,8 +43,9 @@ void TDP_PayrollYearly_TaxCategory::Pump_T_Info(const IDBConnectionPtr& connecti
     // Chosen and written inside the database: read out and written back
     // row by row, an employee a statement, the rows cost more than twice the
     // engine's insert of them.
+    const QString employees = TempTableParam(connection, GetParams().AsString(QStringLiteral("T_Emp")));
     if (allMonths)
-        TTaxCategoryDB::InsertAllMonths(connection, T_Info, year, month);
+        TTaxCategoryDB::InsertAllMonths(connection, T_Info, year, month, employees);
     else
-        TTaxCategoryDB::InsertLatestMonth(connection, T_Info, year, month);
+        TTaxCategoryDB::InsertLatestMonth(connection, T_Info, year, month, employees);
 }

@@ -4,6 +4,8 @@
 // gives back in "T_Info" (columns PRKey, PayMonth = year * 100 + month,
 // Employee, TaxCategory; indexed by PRKey and Employee). Other processors
 // run it by key and join that table; it publishes no dataset of its own.
+// "T_Emp", when set, names a temporary table of this connection whose Code
+// lists the employees to write (a batch of a printed report); empty: all.
 //
 // Which run's category belongs to a month (the month-end run's, else the
 // latest run's) is TTaxCategoryDB's decision; this processor only chooses

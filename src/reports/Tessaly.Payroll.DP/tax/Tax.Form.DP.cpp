@@ -105,12 +105,14 @@ void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize
     FBoxByMonthAndType = byMonthAndType;
 }
 
-void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year, bool allMonths)
+void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year, bool allMonths, const QString& employees)
 {
     FDP_TaxCategory = NewDataProcessor(QStringLiteral("Payroll.Yearly.TaxCategory.DP"));
     FDP_TaxCategory->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(year));
     if (allMonths)
         FDP_TaxCategory->GetParams().Set(QStringLiteral("AllMonths"), TValueBoolean::New(true));
+    if (!employees.isEmpty())
+        FDP_TaxCategory->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(employees));
     FDP_TaxCategory->Execute(broker);
     T_Info = FDP_TaxCategory->GetParams().AsString(QStringLiteral("T_Info"));
 }

@@ -108,8 +108,8 @@ protected:
     // Runs "Payroll.Yearly.TaxCategory.DP" for the pay year on the broker,
     // keeps it (its table lives as long as it) and takes its table's name
     // into T_Info; allMonths: every month with a category, not only the
-    // latest.
-    void RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year, bool allMonths = false);
+    // latest; employees, when given, a key table of the employees to keep.
+    void RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year, bool allMonths = false, const QString& employees = QString());
 
     // Fills T_Emp from HR_EMP A, narrowed by every list that names codes
     // (key tables B .. I); extra, when given, narrows the select further.

@@ -82,15 +82,33 @@ TFieldDef Lampiran2Amount(const QString& name)
 
 // PT_PROCESS A (the runs of the year) joined to PT_TRANS B, to the key table
 // K of the employees when one is named, and to the entry table C when one
-// is named. (A select of one type reaches a batch's lines by PT_TRANS's
-// index on PIType and Employee.)
-ISQLClausePtr Lampiran2Runs(const QString& employees, const char* entryTable = nullptr)
+// is named. A key table's employees find their lines through an index, the
+// outer joins keeping the engine from walking every line of the year (or
+// of a type) and looking each up in K (2 s a select for 2,000 of 50,000
+// employees): those of one type (piType) by PT_TRANS's index on PIType and
+// Employee, then their runs; else each run and employee (A, K) his lines
+// by the index on PRKey and Employee. The rows without a line or a run of
+// the year are for the caller's WHERE to drop.
+ISQLClausePtr Lampiran2Runs(const QString& employees, const char* entryTable = nullptr, const char* piType = nullptr)
 {
-    ISQLClausePtr from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
-    if (!employees.isEmpty())
-        from = Lampiran2Clause<TSQLInnerJoinClause>(from, Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s K"), QStringList { employees }),
-            Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code"));
+    const auto runOfLine = Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey");
+    ISQLClausePtr from;
+    if (employees.isEmpty())
+        from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), runOfLine);
+    else if (piType)
+        from = Lampiran2Clause<TSQLLeftOuterJoinClause>(
+            Lampiran2Clause<TSQLLeftOuterJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s K"), QStringList { employees }),
+                Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+                Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                    Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(piType))),
+                    Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") })),
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")), runOfLine);
+    else
+        from = Lampiran2Clause<TSQLLeftOuterJoinClause>(
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A CROSS JOIN %s K"), QStringList { employees }),
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+            Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { runOfLine, Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") }));
     if (entryTable)
         from = Lampiran2Clause<TSQLInnerJoinClause>(from,
             Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(entryTable)) }),
@@ -157,7 +175,7 @@ ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year, c
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
-    select->AddFrom(Lampiran2Runs(employees, row.EntryTable));
+    select->AddFrom(Lampiran2Runs(employees, row.EntryTable, row.PIType));
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(row.PIType))));
@@ -280,21 +298,14 @@ ISQLSelectClausePtr Lampiran2LineQuery(int year, const QString& employees)
     select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
     select->AddField(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), QStringLiteral("Bits")).AddField(QStringLiteral("B.PICode"));
     select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Amount"));
+    select->AddFrom(Lampiran2Runs(employees));
     if (employees.isEmpty()) {
-        select->AddFrom(Lampiran2Runs(employees));
         select->SetWhere(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
         return select;
     }
-    // A batch's lines of every type: each run and employee (A, K) finds
-    // his by PT_TRANS's index on PRKey and Employee. The outer join keeps
-    // the engine from walking every line of the year and looking each up
-    // in K (a batch of a quarter of the employees then cost 80% of a whole
-    // run); its rows without a line are dropped.
-    select->AddFrom(Lampiran2Clause<TSQLLeftOuterJoinClause>(
-        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A CROSS JOIN %s K"), QStringList { employees }),
-        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
-        Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), Lampiran2Clause<TSQLEqualsPredicate>("B.Employee", "K.Code") })));
+    // A batch's lines of every type (a batch of a quarter of the employees
+    // cost 80% of a whole run before they were reached by run and employee);
+    // the runs' rows without a line are dropped.
     select->SetWhere(Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)), Lampiran2Clause<TSQLNullPredicate>("B.PRKey", true) }));
     return select;
@@ -309,7 +320,7 @@ ISQLSelectClausePtr Lampiran2DeductionQuery(int year, const QString& employees)
     select->AddField(QStringLiteral("C.Description")).AddField(QStringLiteral("C.DeductionType"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
-    select->AddFrom(Lampiran2Runs(employees, "PT_DE"));
+    select->AddFrom(Lampiran2Runs(employees, "PT_DE", "DE"));
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))));
@@ -641,11 +652,9 @@ void TDP_Tax_Lampiran2::DefineTables(const IDataProcessorBrokerPtr& broker, cons
 void TDP_Tax_Lampiran2::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_TaxForm::BeforeProcess(broker, connection);
-    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")), true);
-    // T_Info chooses the employees of every later read: cut to the list,
+    // T_Info chooses the employees of every later read: of the list alone,
     // nobody else gets a record, a row of Main or the month attributes.
-    if (!FEmployees.isEmpty())
-        connection->Execute(QStringLiteral("DELETE FROM %1 I WHERE NOT EXISTS (SELECT 1 FROM %2 K WHERE K.Code = I.Employee)").arg(T_Info, FEmployees));
+    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")), true, FEmployees);
 }
 
 void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -853,13 +862,19 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
         const auto found = records.find(code);
         return found == records.end() ? nullptr : found->second.get();
     };
+    // A batch's by the index on PayYear and Employee, not a walk of the
+    // year's opening rows looking each up in the key table.
+    const QString opening = FEmployees.isEmpty()
+        ? QStringLiteral("FROM PT_TRANS_OB WHERE PayYear = ? GROUP BY Employee")
+        : QStringLiteral("FROM %1 K LEFT OUTER JOIN PT_TRANS_OB O ON O.PayYear = ? AND O.Employee = K.Code WHERE O.Employee IS NOT NULL GROUP BY Employee")
+              .arg(FEmployees);
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Employee, "
                                                            "SUM(CASE WHEN PIType IN ('WP', 'AP') THEN Amount ELSE 0 END) AS Remuneration, "
                                                            "SUM(CASE WHEN PIType IN ('EW', 'EA') THEN Amount ELSE 0 END) AS EPF, "
                                                            "SUM(CASE WHEN PIType IN ('PC', 'PA') THEN Amount ELSE 0 END) AS PCB, "
                                                            "SUM(CASE WHEN PIType = 'ZA' THEN Amount ELSE 0 END) AS Zakat, "
-                                                           "SUM(CASE WHEN PIType = 'TD' AND PICode = 'DEPARTURE.LEVY' THEN Amount ELSE 0 END) AS Levy "
-                                                           "FROM PT_TRANS_OB WHERE PayYear = ? GROUP BY Employee"),
+                                                           "SUM(CASE WHEN PIType = 'TD' AND PICode = 'DEPARTURE.LEVY' THEN Amount ELSE 0 END) AS Levy %1")
+                                                .arg(opening),
              { year });
          !ds->Eof(); ds->Next()) {
         Lampiran2::TAuditData* data = record(ds->FieldByName(QStringLiteral("Employee"))->AsString());
@@ -1062,12 +1077,15 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
     // (A sub-select of each month's highest key, IN the outer select, is
     // run once per row by the database: quadratic in the year's runs.)
     {
-        const QString cut = FEmployees.isEmpty() ? QString() : QStringLiteral(" INNER JOIN %1 K ON B.Employee = K.Code").arg(FEmployees);
-        const IDSPtr ds = connection->Open(QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident "
-                                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey%1 "
-                                                          "WHERE A.PayYear = ? ORDER BY B.AutoKey")
-                                               .arg(cut),
-            { year });
+        // A batch's rows by PT_INFO's index on PRKey and Employee, as its
+        // lines are reached (Lampiran2Runs).
+        const QString from = FEmployees.isEmpty()
+            ? QStringLiteral("PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey WHERE A.PayYear = ?")
+            : QStringLiteral("PT_PROCESS A CROSS JOIN %1 K LEFT OUTER JOIN PT_INFO B ON A.PRKey = B.PRKey AND B.Employee = K.Code "
+                             "WHERE A.PayYear = ? AND B.PRKey IS NOT NULL")
+                  .arg(FEmployees);
+        const IDSPtr ds = connection->Open(
+            QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident FROM %1 ORDER BY B.AutoKey").arg(from), { year });
         const IDSFieldPtr payMonth = ds->FieldByName(QStringLiteral("PayMonth")), employee = ds->FieldByName(QStringLiteral("Employee")),
                           std2009 = ds->FieldByName(QStringLiteral("STD2009")), resident = ds->FieldByName(QStringLiteral("TaxResident"));
         for (; !ds->Eof(); ds->Next()) {

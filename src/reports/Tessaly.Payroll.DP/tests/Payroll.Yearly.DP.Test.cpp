@@ -478,13 +478,26 @@ protected:
             s.Employee(e);
         }
         s.Db->Execute("UPDATE HR_EMP SET Name = 'Name ' || Code, Branch = CASE Code WHEN 'D' THEN 'PG' ELSE 'KL' END WHERE Code IN ('D', 'E')");
+        int64_t january = 0;
         for (const auto& [year, month, who] : { std::tuple { 2023, 6, QStringList { "D", "E" } }, std::tuple { 2024, 1, QStringList { "A", "D", "E" } } }) {
             TDirectRun r;
             r.Year = year;
             r.Month = month;
             r.Employees = who;
-            DirectRunPay(s.Db, r);
+            january = DirectRunPay(s.Db, r);
         }
+        // D's wages line without its entry, and a claim of a code no code
+        // table lists: summed in "Detail", in none of the entries' rows.
+        const int64_t lost = 900000001, claim = 900000002; // no entry table has them
+        const QString wages = s.Db->Open("SELECT FIRST 1 PICode FROM PT_TRANS WHERE PRKey = ? AND PIType = 'WA'", { january })->Field(0)->AsString();
+        for (const auto& [key, type, code] : { std::tuple { lost, "WA", wages }, std::tuple { claim, "CL", QStringLiteral("CL.NONE") } })
+            s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
+                          "VALUES (?, ?, ?, ?, ?, 'D', '----', '----', '----', 77, 4)",
+                { s.Db->NextValue("PT_TRANS"), january, key, QString::fromLatin1(type), code });
+        const TDateTime paid = TDateTime::EncodeDate(2024, 1, 20);
+        s.Db->Execute("INSERT INTO PT_CL (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Amount) "
+                      "VALUES (?, ?, ?, ?, 'D', '----', '----', '----', 'CL.NONE', 77)",
+            { claim, paid, paid, paid });
         s.Db->ExecuteDDL(QStringLiteral("CREATE VIEW V_YEARLY_MINE AS SELECT * FROM HR_EMP WHERE Code IN ('B', 'D')"));
     }
 

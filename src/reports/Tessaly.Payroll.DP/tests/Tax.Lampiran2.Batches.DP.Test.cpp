@@ -66,6 +66,18 @@ protected:
         for (const auto& [type, amount] : { std::pair { "WP", "8000" }, std::pair { "EW", "900" }, std::pair { "PC", "300" } })
             Seed->Db->Execute("INSERT INTO PT_TRANS_OB (AutoKey, PayYear, Employee, PIType, PICode, Amount) VALUES (?, ?, 'E2', ?, '', ?)",
                 { Seed->Db->NextValue("PT_TRANS_OB"), kL2Year, QString::fromLatin1(type), Currency::Parse(QString::fromLatin1(amount)) });
+        // The year before: none of it is the year's.
+        const int64_t before = TTaxFormLines::Run(kL2Year - 1, 12);
+        for (const char* e : { "E1", "E2" }) {
+            Trans(before, "WA", e, "3000", 4);
+            Allowance(before, e, "400", 4, "TA.7000");
+            Deduction(before, e, "-30", 1, 4);
+            Trans(before, "TD", e, "-70", 0, "TD.1000");
+            Trans(before, "EW", e, "-330", 0);
+            Info(before, e, "C2.K", 0);
+        }
+        Seed->Db->Execute("INSERT INTO PT_TRANS_OB (AutoKey, PayYear, Employee, PIType, PICode, Amount) VALUES (?, ?, 'E2', 'WP', '', 5000)",
+            { Seed->Db->NextValue("PT_TRANS_OB"), kL2Year - 1 });
         Trans(m, "WA", "E6", "700", 4);
         Trans(m, "PC", "GHOST", "-999", 0);
         Seed->Db->ExecuteDDL(QStringLiteral("CREATE VIEW V_L2_MINE AS SELECT * FROM HR_EMP WHERE Code IN ('E2', 'E4')"));
