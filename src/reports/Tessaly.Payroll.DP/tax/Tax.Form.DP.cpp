@@ -72,9 +72,12 @@ void TDP_TaxForm::AddSelectionParams(TDataProcessorParams& params, const QString
 void TDP_TaxForm::DefineKeyTables(const IDBConnectionPtr& connection, const QString& groupParam)
 {
     FKeyTables.clear();
+    // A list that names no code narrows nothing (SelectEmployees passes it
+    // over), so it has no table: each cost a definition and a drop.
     for (const auto& l : kTaxFormLists) {
         const QString param = QLatin1String(l.Param) == QLatin1String("Group") ? groupParam : QString::fromLatin1(l.Param);
-        FKeyTables.emplace_back(param, NewKeyTable(connection, QString::fromLatin1(l.Table), GetParams().Get(param)));
+        FKeyTables.emplace_back(
+            param, GetParams().AsCodes(param).isEmpty() ? QString() : NewKeyTable(connection, QString::fromLatin1(l.Table), GetParams().Get(param)));
     }
 }
 
@@ -153,23 +156,45 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
     // one read of the year's lines grouped by employee, type, code and
     // ContribAttr: a statement per rule read the year's lines of its types
     // again for every box. The read costs about as much as six or seven of
-    // those statements, so a few rules keep theirs, and so do the rules that
-    // join an entry table and every rule of a table by month and type (the
-    // read would give twelve times the rows). T_Trans gets the rows the
-    // statements would give: one per employee and box that has a line, its
-    // sum.
+    // those statements, so a few rules keep theirs. The rules that join one
+    // entry table are worked out from one read of that table's lines when
+    // there are two or more (a statement each cost about as much as the
+    // read). Every rule of a table by month and type keeps its statement
+    // (the read would give twelve times the rows). T_Trans gets the rows
+    // the statements would give: one per rule and employee that has a line,
+    // its sum.
     constexpr size_t kRulesReadTogether = 8;
     std::vector<const TTaxFormBoxRule*> together;
-    for (const auto& rule : rules)
-        if (!rule.Entry.Table && !FBoxByMonthAndType)
-            together.push_back(&rule);
-        else
+    std::vector<std::pair<QString, std::vector<const TTaxFormBoxRule*>>> byEntry; // entry table, its rules
+    for (const auto& rule : rules) {
+        if (FBoxByMonthAndType) {
             Pump(connection, year, rule, lastMonth);
+        } else if (!rule.Entry.Table) {
+            together.push_back(&rule);
+        } else {
+            const QString table = QString::fromLatin1(rule.Entry.Table);
+            auto it = std::find_if(byEntry.begin(), byEntry.end(), [&](const auto& e) { return e.first == table; });
+            if (it == byEntry.end())
+                it = byEntry.insert(byEntry.end(), { table, {} });
+            it->second.push_back(&rule);
+        }
+    }
+    for (const auto& [table, ofTable] : byEntry)
+        if (ofTable.size() < 2)
+            Pump(connection, year, *ofTable.front(), lastMonth);
+        else
+            PumpRead(connection, year, ofTable, lastMonth, table);
     if (together.size() < kRulesReadTogether) {
         for (const TTaxFormBoxRule* rule : together)
             Pump(connection, year, *rule, lastMonth);
         return;
     }
+    PumpRead(connection, year, together, lastMonth, QString());
+}
+
+void TDP_TaxForm::PumpRead(const IDBConnectionPtr& connection, int year, const std::vector<const TTaxFormBoxRule*>& together, int lastMonth,
+    const QString& entryTable)
+{
     QSet<QString> types, employees;
     for (const TTaxFormBoxRule* rule : together)
         for (const char* t : rule->PITypes)
@@ -177,23 +202,50 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
     for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(CheckSQLIdentifier(T_Emp))); !rows->Eof(); rows->Next())
         employees.insert(rows->Field(0)->AsString());
 
-    // Every line of the year, neither narrowed by type nor joined to T_Emp
-    // (both cost the engine more per line than the rows they save), grouped
-    // and ordered by employee, so that one employee's sums are held at a
-    // time.
+    // The entry's columns the rules test, after the line's four.
+    const bool joined = !entryTable.isEmpty();
+    QStringList entryColumns;
+    for (const TTaxFormBoxRule* rule : together) {
+        if (!joined)
+            break;
+        const QStringList columns = rule->Entry.OfYearOrNotArrear ? QStringList { QStringLiteral("PayYear"), QStringLiteral("Arrear") }
+                                                                  : QStringList { CheckSQLIdentifier(QString::fromLatin1(rule->Entry.Column)) };
+        for (const QString& c : columns)
+            if (!entryColumns.contains(c))
+                entryColumns << c;
+    }
+    const auto entryAt = [&](const QString& column) { return 4 + int(entryColumns.indexOf(column, 0)); };
+
+    // Without an entry table: every line of the year, neither narrowed by
+    // type nor joined to T_Emp (both cost the engine more per line than the
+    // rows they save). With one: the lines of the rules' types that have an
+    // entry there. Grouped and ordered by employee, so that one employee's
+    // sums are held at a time.
     const auto select = TSQLSelectClause::New();
-    for (const char* f : { "B.Employee", "B.PIType", "B.PICode", "B.ContribAttr" })
-        select->AddField(QLatin1String(f));
+    QStringList groups { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), QStringLiteral("B.PICode"), QStringLiteral("B.ContribAttr") };
+    for (const QString& c : entryColumns)
+        groups << QStringLiteral("D.") + c;
+    for (const QString& g : groups)
+        select->AddField(g);
     select->AddField(TaxFormClause<TSQLField_Aggregate_Sum>(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
-    select->AddFrom(TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        TaxFormClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), TaxFormClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")));
+    ISQLClausePtr from = TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), TaxFormClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    if (joined)
+        from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(entryTable) }),
+            TaxFormClause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"));
+    select->AddFrom(from);
     const auto where = TaxFormClause<TSQLAndBooleanExpr>();
     where->Add(TaxFormClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     if (lastMonth > 0)
         where->Add(TaxFormClause<TSQLLessThanOrEqualsPredicate>("A.PayMonth", TValueInteger::New(lastMonth)));
+    if (joined) {
+        QStringList list(types.begin(), types.end());
+        list.sort();
+        where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PIType"), list));
+    }
     select->SetWhere(where);
-    for (const char* g : { "B.Employee", "B.PIType", "B.PICode", "B.ContribAttr" })
-        select->AddGroupBy(QLatin1String(g));
+    for (const QString& g : groups)
+        select->AddGroupBy(g);
     select->AddOrderBy(QStringLiteral("B.Employee"));
 
     const IDBStatementPtr insert =
@@ -215,7 +267,20 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
         return std::any_of(list.begin(), list.end(), [&](const char* x) { return v == QLatin1String(x); });
     };
     const IDSPtr rows = connection->Open(select);
-    const IDSFieldPtr employee = rows->Field(0), type = rows->Field(1), code = rows->Field(2), attr = rows->Field(3), amount = rows->Field(4);
+    const IDSFieldPtr employee = rows->Field(0), type = rows->Field(1), code = rows->Field(2), attr = rows->Field(3),
+                      amount = rows->Field(4 + int(entryColumns.size()));
+    // The test of the rule's entry, as the statement's condition: a null
+    // column passes neither = nor <>.
+    const auto entryPasses = [&](const TTaxFormBoxRule& rule) {
+        if (!joined)
+            return true;
+        if (rule.Entry.OfYearOrNotArrear) {
+            const IDSFieldPtr ofYear = rows->Field(entryAt(QStringLiteral("PayYear"))), arrear = rows->Field(entryAt(QStringLiteral("Arrear")));
+            return (!ofYear->IsNull() && ofYear->AsInteger() == year) || (!arrear->IsNull() && arrear->AsInteger() == 0);
+        }
+        const IDSFieldPtr value = rows->Field(entryAt(CheckSQLIdentifier(QString::fromLatin1(rule.Entry.Column))));
+        return !value->IsNull() && (value->AsInteger() == rule.Entry.Value) == rule.Entry.Equal;
+    };
     for (; !rows->Eof(); rows->Next()) {
         const QString t = type->AsString();
         if (!types.contains(t))
@@ -230,7 +295,7 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
         for (size_t r = 0; r < together.size(); ++r) {
             const TTaxFormBoxRule& rule = *together[r];
             if ((!ofRun && !rule.AnyEmployee) || !in(rule.PITypes, t) || (!rule.PICodes.empty() && !in(rule.PICodes, c))
-                || (rule.ContribBits != 0 && (bits & rule.ContribBits) == 0))
+                || (rule.ContribBits != 0 && (bits & rule.ContribBits) == 0) || !entryPasses(rule))
                 continue;
             met[r] = true;
             if (!amount->IsNull())

@@ -94,7 +94,7 @@ protected:
     // The eight code lists, in their order ("Employee" ... "Task"); the
     // group list is named groupParam ("HRGroup" in one form).
     static void AddSelectionParams(TDataProcessorParams& params, const QString& groupParam = QStringLiteral("Group"));
-    // The key tables of the eight lists, one per list also when it is empty.
+    // The key tables of the eight lists, one per list that names codes.
     void DefineKeyTables(const IDBConnectionPtr& connection, const QString& groupParam = QStringLiteral("Group"));
     // T_Emp: Code (and Name) sized like HR_EMP's, keyed on Code; withDates
     // adds JoinDate, ResignDate and ResignAttr, which SelectEmployees copies
@@ -232,6 +232,10 @@ protected:
     QString T_Arrear;
 
 private:
+    // The rules given worked out from one read of the year's lines, joined
+    // to entryTable (alias D) when one is named, their rows put in T_Trans.
+    void PumpRead(const IDBConnectionPtr& connection, int year, const std::vector<const TTaxFormBoxRule*>& rules, int lastMonth,
+        const QString& entryTable);
     void PumpArrearKind(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label, const QStringList& piTypes);
 
     std::vector<std::pair<QString, QString>> FKeyTables; // list parameter, table
