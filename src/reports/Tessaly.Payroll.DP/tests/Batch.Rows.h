@@ -3,6 +3,9 @@
 // in order, and each employee's rows of the datasets that hold employees'
 // rows, every field as text.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -60,4 +63,27 @@ inline std::vector<QStringList> BatchesOf(const QStringList& codes, int size)
     for (qsizetype i = 0; i < codes.size(); i += size)
         batches.push_back(codes.mid(i, size));
     return batches;
+}
+
+// Runs of batches of the size, taken in the whole run's order, give every
+// employee his rows of every dataset exactly, and nobody else's.
+inline void ExpectBatchesGiveEachHisRows(IDataProcessor& whole, const std::function<IDataProcessorPtr(const QStringList& batch)>& runOf,
+    const std::vector<TBatchDataset>& datasets, int size)
+{
+    const QStringList codes = BatchCodes(whole);
+    const auto expected = BatchRowsByEmployee(whole, datasets);
+    QStringList printed;
+    for (const QStringList& batch : BatchesOf(codes, size)) {
+        SCOPED_TRACE(batch.join(u',').toStdString());
+        const IDataProcessorPtr dp = runOf(batch);
+        printed << BatchCodes(*dp);
+        const auto rows = BatchRowsByEmployee(*dp, datasets);
+        for (const auto& [employee, his] : rows) {
+            EXPECT_TRUE(batch.contains(employee)) << employee.toStdString();
+            EXPECT_EQ(his, expected.at(employee)) << employee.toStdString();
+        }
+        for (const QString& employee : batch)
+            EXPECT_TRUE(rows.count(employee)) << employee.toStdString();
+    }
+    EXPECT_EQ(printed, codes);
 }

@@ -537,23 +537,7 @@ class YearlyIndividualBatchSizes : public YearlyIndividualBatches, public ::test
 
 TEST_P(YearlyIndividualBatchSizes, EachEmployeeGetsHisRowsOfAWholeRun)
 {
-    const IDataProcessorPtr whole = Individual();
-    const QStringList codes = BatchCodes(*whole);
-    const auto expected = BatchRowsByEmployee(*whole, kDatasets);
-    QStringList printed;
-    for (const QStringList& batch : BatchesOf(codes, GetParam())) {
-        SCOPED_TRACE(batch.join(u',').toStdString());
-        const IDataProcessorPtr dp = Individual(batch);
-        printed << BatchCodes(*dp);
-        const auto rows = BatchRowsByEmployee(*dp, kDatasets);
-        for (const auto& [employee, his] : rows) {
-            EXPECT_TRUE(batch.contains(employee)) << employee.toStdString();
-            EXPECT_EQ(his, expected.at(employee)) << employee.toStdString();
-        }
-        for (const QString& employee : batch)
-            EXPECT_TRUE(rows.count(employee)) << employee.toStdString();
-    }
-    EXPECT_EQ(printed, codes);
+    ExpectBatchesGiveEachHisRows(*Individual(), [](const QStringList& batch) { return Individual(batch); }, kDatasets, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, YearlyIndividualBatchSizes, ::testing::Values(1, 2, 3), [](const auto& info) { return "Of" + std::to_string(info.param); });

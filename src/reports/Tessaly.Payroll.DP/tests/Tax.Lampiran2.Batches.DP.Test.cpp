@@ -118,23 +118,7 @@ class Lampiran2BatchSizes : public Lampiran2Batches, public ::testing::WithParam
 
 TEST_P(Lampiran2BatchSizes, EachEmployeeGetsHisRowsOfAWholeRun)
 {
-    const IDataProcessorPtr whole = Lampiran2();
-    const QStringList codes = BatchCodes(*whole);
-    const auto expected = BatchRowsByEmployee(*whole, kL2Datasets);
-    QStringList printed;
-    for (const QStringList& batch : BatchesOf(codes, GetParam())) {
-        SCOPED_TRACE(batch.join(u',').toStdString());
-        const IDataProcessorPtr dp = Lampiran2(batch);
-        printed << BatchCodes(*dp);
-        const auto rows = BatchRowsByEmployee(*dp, kL2Datasets);
-        for (const auto& [employee, his] : rows) {
-            EXPECT_TRUE(batch.contains(employee)) << employee.toStdString();
-            EXPECT_EQ(his, expected.at(employee)) << employee.toStdString();
-        }
-        for (const QString& employee : batch)
-            EXPECT_TRUE(rows.count(employee)) << employee.toStdString();
-    }
-    EXPECT_EQ(printed, codes);
+    ExpectBatchesGiveEachHisRows(*Lampiran2(), [](const QStringList& batch) { return Lampiran2(batch); }, kL2Datasets, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Lampiran2BatchSizes, ::testing::Values(1, 2, 3), [](const auto& info) { return "Of" + std::to_string(info.param); });
