@@ -128,9 +128,7 @@ int WriteReportPdfByBatches(const std::function<IDataProcessorPtr()>& newProcess
     int pages = 0;
     {
         QPdfWriter writer(&file);
-        writer.setResolution(kReportPdfDpi);
-        writer.setTitle(aTemplate.Name);
-        SetReportPage(writer, aTemplate);
+        SetReportPdf(writer, aTemplate);
         pages = PrintReportByBatches(newProcessor, broker, aTemplate, writer, batchSize);
     }
     if (!file.flush() || file.error() != QFileDevice::NoError)

@@ -126,6 +126,13 @@ void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& t)
     device.setPageLayout(QPageLayout(size, t.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
+void SetReportPdf(QPdfWriter& writer, const TReportTemplate& t)
+{
+    writer.setResolution(kReportPdfDpi);
+    writer.setTitle(t.Name);
+    SetReportPage(writer, t);
+}
+
 TReportRenderer::TReportRenderer(TReportTemplate aTemplate, TDataItems& items)
     : FTemplate(std::move(aTemplate))
     , FItems(items)
@@ -851,9 +858,7 @@ QByteArray TReportRenderer::PdfBytes()
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setResolution(kReportPdfDpi);
-        writer.setTitle(FTemplate.Name);
-        SetReportPage(writer, FTemplate);
+        SetReportPdf(writer, FTemplate);
         Print(writer);
     }
     return bytes;
@@ -867,9 +872,7 @@ int TReportRenderer::WritePdf(const QString& path)
     int pages = 0;
     {
         QPdfWriter writer(&file);
-        writer.setResolution(kReportPdfDpi);
-        writer.setTitle(FTemplate.Name);
-        SetReportPage(writer, FTemplate);
+        SetReportPdf(writer, FTemplate);
         pages = Print(writer);
     }
     file.close();

@@ -14,6 +14,7 @@
 #include "Report.Template.h"
 
 class QPagedPaintDevice;
+class QPdfWriter;
 class QPainter;
 
 // The resolution of the PDFs the renderer writes.
@@ -97,3 +98,6 @@ private:
 // Sets a paged device to the template's page: A4 (or "Letter"), portrait,
 // no margins, the resolution given.
 void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& aTemplate);
+// A PDF of the template: its page, the renderer's resolution, the report's
+// name as the document's title.
+void SetReportPdf(QPdfWriter& writer, const TReportTemplate& aTemplate);
