@@ -138,7 +138,7 @@ void TDP_Tax_CP8D::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
     main->CopyFrom(*Pivot(connection, kCP8DBaseBoxes));
     IDataSourcePtr source = TDataSourceFactory::New(main);
-    IMemDataSetPtr exemptions = TTaxExemptionDB::GetTotalsAsMemDS(connection, year, T_Emp);
+    IMemDataSetPtr exemptions = TTaxExemptionDB::GetTotalsAsMemDS(connection, year, EmployeesToRead(connection));
     LinkDetail(exemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
 
     // The monthly test reads the months before the exempt allowances come

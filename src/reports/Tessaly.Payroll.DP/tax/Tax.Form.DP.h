@@ -150,6 +150,9 @@ protected:
     // TotalClaimable) of the employees, each following the pivot's current
     // employee, for CompleteRow.
     void OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
+    // The key table for a read of the year's lines: T_Emp, or none when it
+    // holds every employee.
+    QString EmployeesToRead(const IDBConnectionPtr& connection) const;
     IDS& Exemptions() const { return *FYearExemptions; }
     IDS& Reliefs() const { return *FYearReliefs; }
     // The sum of a field over the rows a linked detail shows; only rows of
