@@ -90,6 +90,7 @@ void TDP_TaxForm::DefineEmployeeTable(const IDBConnectionPtr& connection, bool w
     if (withDates)
         clause->AddDate(QStringLiteral("JoinDate")).AddDate(QStringLiteral("ResignDate")).AddInteger(QStringLiteral("ResignAttr"));
     T_Emp = TempTable().Add(connection, clause, { QStringLiteral("Code") });
+    FEmployeesToRead.reset();
     FEmployeeNames = withName;
     FEmployeeDates = withDates;
 }
@@ -148,6 +149,7 @@ void TDP_TaxForm::SelectEmployees(const IDBConnectionPtr& connection, const std:
         insert->AddColumn(QStringLiteral("JoinDate")).AddColumn(QStringLiteral("ResignDate")).AddColumn(QStringLiteral("ResignAttr"));
     insert->SetSelect(select);
     connection->Execute(insert);
+    FEmployeesToRead.reset();
 }
 
 void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules, int lastMonth)
@@ -616,12 +618,15 @@ void TDP_TaxForm::FillMain(const IMemDataSetPtr& main, IDS& pivot, const QString
 
 void TDP_TaxForm::CompleteRow(const IMemDataSetPtr&) {}
 
-QString TDP_TaxForm::EmployeesToRead(const IDBConnectionPtr& connection) const
+QString TDP_TaxForm::EmployeesToRead(const IDBConnectionPtr& connection)
 {
-    // T_Emp's codes come from HR_EMP, so as many codes are all of them.
-    const IDSPtr counts = connection->Open(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1), (SELECT COUNT(*) FROM HR_EMP) FROM RDB$DATABASE")
-                                               .arg(CheckSQLIdentifier(T_Emp)));
-    return counts->Field(0)->AsInt64() == counts->Field(1)->AsInt64() ? QString() : T_Emp;
+    if (!FEmployeesToRead) {
+        // T_Emp's codes come from HR_EMP, so as many codes are all of them.
+        const IDSPtr counts = connection->Open(QStringLiteral("SELECT (SELECT COUNT(*) FROM %1), (SELECT COUNT(*) FROM HR_EMP) FROM RDB$DATABASE")
+                                                   .arg(CheckSQLIdentifier(T_Emp)));
+        FEmployeesToRead = counts->Field(0)->AsInt64() == counts->Field(1)->AsInt64() ? QString() : T_Emp;
+    }
+    return *FEmployeesToRead;
 }
 
 void TDP_TaxForm::OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)

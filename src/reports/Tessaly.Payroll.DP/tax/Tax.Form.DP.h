@@ -14,6 +14,7 @@
 // chosen employee at once; no statement is run per employee.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "DP.Base.h"
@@ -151,8 +152,8 @@ protected:
     // employee, for CompleteRow.
     void OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
     // The key table for a read of the year's lines: T_Emp, or none when it
-    // holds every employee.
-    QString EmployeesToRead(const IDBConnectionPtr& connection) const;
+    // holds every employee (counted once a run, when T_Emp is filled).
+    QString EmployeesToRead(const IDBConnectionPtr& connection);
     IDS& Exemptions() const { return *FYearExemptions; }
     IDS& Reliefs() const { return *FYearReliefs; }
     // The sum of a field over the rows a linked detail shows; only rows of
@@ -230,6 +231,7 @@ protected:
     void PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main, bool withNationality = false);
 
     QString T_Emp;
+    std::optional<QString> FEmployeesToRead;
     QString T_Trans;
     QString T_Info;
     QString T_Arrear;
