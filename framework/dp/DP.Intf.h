@@ -147,8 +147,9 @@ using IDataProcessorPtr = std::shared_ptr<IDataProcessor>;
 
 // A processor whose report can be printed by batches of employees declares
 // both parameters: with "MasterOnly" true it makes its "Main" alone, one row
-// an employee with his "Code", in the order the report prints them (the
-// other datasets may be absent or empty); its "Employee" list keeps a run
+// an employee with his "Code", in the order the report prints them, with
+// the fields of a whole run's "Main" (the other datasets may be absent or
+// empty); its "Employee" list keeps a run
 // to those employees, each of whom gets the rows a run of everyone gives
 // him. A print then holds one batch's rows at a time.
 inline const QString kDPMasterOnlyParam = QStringLiteral("MasterOnly");

@@ -107,6 +107,15 @@ QString ReportSplitFieldMissing(const TReportTemplate& aTemplate, const QString&
     return QStringLiteral("The report's %1 rows have no field \"%2\" to split by").arg(aTemplate.Master, splitField);
 }
 
+// The field the master is split by: none for kReportSplitByEmployee over a
+// master without it.
+QString ReportSplitOf(IMemDataSet& master, const QString& splitField)
+{
+    if (splitField.trimmed().isEmpty() || (splitField == kReportSplitByEmployee && !master.FindField(splitField)))
+        return QString();
+    return splitField;
+}
+
 // The master's rows by value of the split field, values in the order met.
 std::vector<std::pair<QString, std::vector<int>>> ReportSplitRows(IMemDataSet& master, const QString& splitField)
 {
@@ -145,7 +154,8 @@ TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDa
         return plan;
     }
     const IMemDataSetPtr master = items.Get(aTemplate.Master);
-    if (splitField.trimmed().isEmpty()) {
+    const QString split = ReportSplitOf(*master, splitField);
+    if (split.isEmpty()) {
         // A return of the month is one document: every row in one file,
         // named by the report and its run.
         std::vector<int> rows;
@@ -153,11 +163,11 @@ TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDa
             rows.push_back(row);
         if (!rows.empty())
             plan.Files.push_back({ aTemplate.Name, std::move(rows), QString() });
-    } else if (!master->FindField(splitField)) {
-        plan.Result.Error = ReportSplitFieldMissing(aTemplate, splitField);
+    } else if (!master->FindField(split)) {
+        plan.Result.Error = ReportSplitFieldMissing(aTemplate, split);
         return plan;
     } else
-        for (auto& [value, rows] : ReportSplitRows(*master, splitField))
+        for (auto& [value, rows] : ReportSplitRows(*master, split))
             plan.Files.push_back({ value, std::move(rows), QString() });
     // Every file name is settled before the first file is written, so two
     // values never write one file over the other.
@@ -211,9 +221,22 @@ TReportBatch::~TReportBatch()
 
 void TReportBatch::Run()
 {
-    if (FProcessors)
+    const IDataProcessorBrokerPtr broker = TDataProcessorBroker::New(FConnection, FEmployeeView);
+    if (FProcessors) {
         FProcessor->GetParams().Set(kDPMasterOnlyParam, TValueBoolean::New(true));
-    FProcessor->Execute(TDataProcessorBroker::New(FConnection, FEmployeeView));
+        FProcessor->Execute(broker);
+        IMemDataSet& master = *FProcessor->GetDataItems().Get(FTemplate.Master);
+        const QString split = ReportSplitOf(master, FSplitField);
+        // One file, drawn by batches (a split field it lacks is refused by
+        // the plan).
+        if (split.isEmpty() || !master.FindField(split))
+            return;
+        // A file per value takes its rows from the whole run: the report
+        // runs again, whole, and the files are written from that run.
+        FProcessor = FProcessors();
+        FProcessors = nullptr;
+    }
+    FProcessor->Execute(broker);
 }
 
 const TReportBatchPlan& TReportBatch::Plan(const IVisitor_DataProcessorPtr& visitor)

@@ -117,8 +117,9 @@ public:
     // "(none)" stands for the rows without a value; a name already given to
     // another value, compared without regard to case, is numbered and listed
     // in Renamed. Each file is written under a temporary name first. A field
-    // the master lacks is refused before anything is written. Without a
-    // split field the report is one file, named by the template's name (and
+    // the master lacks is refused before anything is written, but for
+    // kReportSplitByEmployee, which splits only a master that has it. Without
+    // a split the report is one file, named by the template's name (and
     // run); a report without rows writes none.
     // Stops at the first file that cannot be written: what was written stays
     // and is listed, nothing partial is left.
@@ -147,11 +148,12 @@ public:
     TReportBatch(const TReportBatch&) = delete;
     TReportBatch& operator=(const TReportBatch&) = delete;
 
-    // A report of one file (no split field) that prints by batches of
-    // employees (Report.Batches.h), so that the export never holds every
-    // row: processors gives a new processor of the report's parameters for
-    // each batch (a worker may call it). Run then reads "Main" alone, the
-    // plan is of its one file, and Write draws it batch by batch.
+    // A report that prints by batches of employees (Report.Batches.h), so
+    // that an export of one file never holds every row: processors gives a
+    // new processor of the report's parameters for each batch (a worker may
+    // call it). Run then reads "Main" alone; a report that is one file (no
+    // split, or a master without the split field) is planned from it and
+    // drawn batch by batch, one split into files is run whole after all.
     void ByBatches(std::function<IDataProcessorPtr()> processors) { FProcessors = std::move(processors); }
     // Runs the processor (a worker may).
     void Run();

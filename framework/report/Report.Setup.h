@@ -10,6 +10,11 @@
 
 #include "Intf.h"
 
+// The split a report gets unless its opener names another: a PDF per
+// employee where its master has an "Employee" field; a master without one
+// (a listing of employee records, a return of the month) is one document.
+inline const QString kReportSplitByEmployee = QStringLiteral("Employee");
+
 class IReportSetup : public virtual IInterface {
 public:
     virtual QString ParamFormID() const = 0;
@@ -20,7 +25,7 @@ public:
     // it before the processor is made.
     virtual void SetDataProcessorID(const QString& id) = 0;
     // The field of the report's master that "Batch Export" splits by: one
-    // PDF per value ("Employee" unless the opener names another).
+    // PDF per value (kReportSplitByEmployee unless the opener names another).
     virtual QString SplitField() const = 0;
     virtual void SetSplitField(const QString& field) = 0;
 };
@@ -44,5 +49,5 @@ public:
 
 private:
     QString FParamForm, FDataForm, FDataProcessor, FReportID;
-    QString FSplitField = QStringLiteral("Employee");
+    QString FSplitField = kReportSplitByEmployee;
 };

@@ -552,8 +552,7 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     TReportTemplate aTemplate = FRun.Template();
     // One file of a report that prints by batches of employees is written
     // so, never holding every row, as Print... prints it.
-    const bool byBatches = splitField.trimmed().isEmpty() && !dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm())
-        && ReportPrintsByBatches(*processor, aTemplate);
+    const bool byBatches = !dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm()) && ReportPrintsByBatches(*processor, aTemplate);
     const auto batch = std::make_shared<TReportBatch>(processor,
         TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), std::move(aTemplate),
         splitField, folder);

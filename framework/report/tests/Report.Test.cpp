@@ -1011,9 +1011,7 @@ protected:
         if (FOptions.Reversed && !masterOnly)
             std::reverse(people.begin(), people.end());
         const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-        main->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 10));
-        if (!masterOnly)
-            main->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 40));
+        main->AddFields({ NewFieldDef(QStringLiteral("Code"), TFieldType::String, 10), NewFieldDef(QStringLiteral("Name"), TFieldType::String, 40) });
         const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
         detail->AddFields({ NewFieldDef(QStringLiteral("Code"), TFieldType::String, 10), NewFieldDef(QStringLiteral("Line"), TFieldType::String, 40),
             NewFieldDef(QStringLiteral("Amount"), TFieldType::Decimal, 18, 2) });
@@ -1170,11 +1168,14 @@ TEST_F(ReportByBatches, AnEmployeeGoneIsLeftOutAndNoEmployeesDrawNothing)
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "gone.pdf" });
 }
 
-// A batch export of one file, by batches: its plan is read from Main alone
-// (one run, no employee's rows), and the file it writes is the whole
-// report's page for page; the same export without batches runs the
-// report whole once.
-TEST_F(ReportByBatches, ABatchExportOfOneFileIsWrittenByBatches)
+// A batch export of a report that prints by batches: its plan is read from
+// Main alone (one run, no employee's rows), and a report of one file (no
+// split, or the per-employee split over a master without "Employee") is
+// written by batches, the whole report's page for page; a split by a field
+// of the rows runs the report whole for its files; a field the rows lack is
+// refused before any employee's rows are read. The same exports without
+// batches run the report whole once.
+TEST_F(ReportByBatches, ABatchExportIsWrittenByBatchesWhenItIsOneFile)
 {
     const auto wholeLog = std::make_shared<TBatchLog>();
     const IDataProcessorPtr whole = TBatchDP::New(wholeLog);
@@ -1182,26 +1183,50 @@ TEST_F(ReportByBatches, ABatchExportOfOneFileIsWrittenByBatches)
     const QString wholePath = Path(QStringLiteral("whole.pdf"));
     ASSERT_EQ(TReportRenderer(Yearly, whole->GetDataItems()).WritePdf(wholePath), 6);
 
-    for (const bool byBatches : { true, false }) {
-        SCOPED_TRACE(byBatches ? "by batches" : "whole");
-        const QString folder = Path(byBatches ? QStringLiteral("batches") : QStringLiteral("whole"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const auto log = std::make_shared<TBatchLog>();
-        TReportBatch batch(TBatchDP::New(log), nullptr, QString(), Yearly, QString(), folder);
-        if (byBatches)
-            batch.ByBatches([log] { return TBatchDP::New(log); });
-        batch.Run();
-        EXPECT_EQ(log->MasterOnlyRuns, byBatches ? 1 : 0);
-        EXPECT_EQ(log->MostHeld, byBatches ? 0 : 5);
-        const TReportBatchPlan& plan = batch.Plan();
-        ASSERT_EQ(plan.Files.size(), 1u);
-        EXPECT_EQ(plan.Files[0].Name, "Yearly Record.pdf");
-        const TReportBatchResult written = batch.Write();
-        EXPECT_TRUE(written.Ok()) << written.Error.toStdString();
-        EXPECT_EQ(written.Written, QStringList { "Yearly Record.pdf" });
-        EXPECT_EQ(ReportPageTexts(QDir(folder).filePath(QStringLiteral("Yearly Record.pdf"))), ReportPageTexts(wholePath));
-        EXPECT_EQ(log->Batches, byBatches ? std::vector<QStringList> { kYearlyOrder } : std::vector<QStringList> { QStringList() });
-    }
+    struct TCase {
+        const char* Split;
+        bool ByBatches;
+        QStringList Written;
+        const char* Checks;
+    };
+    const TCase cases[] = {
+        { "", true, { "Yearly Record.pdf" }, "no split: one file by batches" },
+        { "Employee", true, { "Yearly Record.pdf" }, "per employee over a master without Employee: one file by batches" },
+        { "Code", false, { "E3.pdf", "E1.pdf", "E5.pdf", "E2.pdf", "E4.pdf" }, "a file per code: the report run whole" },
+        { "NoSuchField", true, {}, "a field the rows lack: refused, no employee's rows read" },
+    };
+    int folders = 0;
+    for (const TCase& c : cases)
+        for (const bool byBatches : { true, false }) {
+            SCOPED_TRACE(std::string(c.Checks) + (byBatches ? ", by batches" : ", whole"));
+            const QString folder = Path(QStringLiteral("export%1").arg(++folders));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const auto log = std::make_shared<TBatchLog>();
+            TReportBatch batch(TBatchDP::New(log), nullptr, QString(), Yearly, QString::fromLatin1(c.Split), folder);
+            if (byBatches)
+                batch.ByBatches([log] { return TBatchDP::New(log); });
+            batch.Run();
+            const bool batched = byBatches && c.ByBatches;
+            EXPECT_EQ(log->MasterOnlyRuns, byBatches ? 1 : 0);
+            EXPECT_EQ(log->MostHeld, batched ? 0 : 5);
+            const TReportBatchPlan& plan = batch.Plan();
+            EXPECT_EQ(int(plan.Files.size()), int(c.Written.size()));
+            const TReportBatchResult written = batch.Write();
+            EXPECT_EQ(written.Written, c.Written);
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), c.Written.size());
+            if (c.Written.isEmpty()) {
+                EXPECT_FALSE(written.Ok());
+                EXPECT_EQ(written.Error, "The report's Main rows have no field \"NoSuchField\" to split by");
+                EXPECT_TRUE(log->Batches.empty() || !byBatches);
+                continue;
+            }
+            EXPECT_TRUE(written.Ok()) << written.Error.toStdString();
+            if (c.Written.size() == 1)
+                EXPECT_EQ(ReportPageTexts(QDir(folder).filePath(c.Written[0])), ReportPageTexts(wholePath));
+            else // Chong's two pages in his own file
+                EXPECT_EQ(ReportPageTexts(QDir(folder).filePath(QStringLiteral("E5.pdf"))).size(), 2);
+            EXPECT_EQ(log->Batches, batched ? std::vector<QStringList> { kYearlyOrder } : std::vector<QStringList> { QStringList() });
+        }
 }
 
 // A batch that fails stops the file: no file where there was none, an

@@ -632,7 +632,9 @@ TEST_F(PayrollReports, ContributionInfoSplitsTheEmployeeStoodOn)
 
 // Print... lays the yearly individual report out by batches of employees:
 // the pages it prints are the document of the whole run the preview shows,
-// page for page, the employees apart or merged into one listing.
+// page for page, the employees apart or merged into one listing. Batch
+// Export writes the same document, one file (its rows have no "Employee"
+// to split by, which once refused the export).
 TEST_F(PayrollReports, TheYearlyIndividualReportPrintsWhatItPreviews)
 {
     for (const bool merged : { false, true }) {
@@ -659,6 +661,13 @@ TEST_F(PayrollReports, TheYearlyIndividualReportPrintsWhatItPreviews)
         // The same texts in the same order (the printer's finer resolution
         // moves a column by a blank in the text read back).
         EXPECT_EQ(ReportPdf::Text(printed).simplified().toStdString(), ReportPdf::Text(previewed).simplified().toStdString());
+        QTemporaryDir folder;
+        const TReportBatchResult exported = window->BatchExport(folder.path());
+        ASSERT_TRUE(exported.Ok()) << exported.Error.toStdString();
+        ASSERT_EQ(exported.Written, QStringList { "Payroll Yearly Individual.pdf" });
+        const QString file = QDir(folder.path()).filePath(exported.Written[0]);
+        EXPECT_EQ(ReportPdf::Pages(file), pages);
+        EXPECT_EQ(ReportPdf::Text(file).toStdString(), ReportPdf::Text(previewed).toStdString());
     }
 }
 
