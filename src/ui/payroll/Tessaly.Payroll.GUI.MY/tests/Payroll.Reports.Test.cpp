@@ -668,6 +668,10 @@ TEST_F(PayrollReports, TheYearlyIndividualReportPrintsWhatItPreviews)
         const QString file = QDir(folder.path()).filePath(exported.Written[0]);
         EXPECT_EQ(ReportPdf::Pages(file), pages);
         EXPECT_EQ(ReportPdf::Text(file).toStdString(), ReportPdf::Text(previewed).toStdString());
+        EXPECT_TRUE(ReportPdf::PagePng(file, merged ? 1 : 2,
+            QDir(TOffscreenKit::ScreenshotDirectory()).filePath(merged ? QStringLiteral("Payroll.Yearly.Individual.Exported.Merged")
+                                                                       : QStringLiteral("Payroll.Yearly.Individual.Exported.Page2")),
+            80));
     }
 }
 
