@@ -2,8 +2,8 @@
 // columns (TaxFormBenchBoxes), on the embedded company of
 // TaxForm.Bench.Seed.h (seeded employees paid by twelve monthly runs written
 // by direct inserts, twenty lines per employee and month); then the base
-// layout, whose monthly threshold is one grouped select with HAVING, beside
-// the same query of its own columns.
+// layout, whose monthly threshold reads the year's lines by month and type,
+// beside the same query of its own columns.
 //
 // Per round, alternately and in swapped order: "Tax.CP8D.2016.DP" made by
 // key and run for 2016 (every employee, the nested tax-category run, exempt

@@ -1,6 +1,9 @@
 #include "Tax.CP8D.DP.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <algorithm>
+#include <array>
 
 #include "Payroll.MY.Tax.Exemption.DB.h"
 
@@ -33,6 +36,17 @@ const TTaxFormBoxRules& CP8DBaseRules()
 }
 
 const QStringList kCP8DBaseBoxes { "C1", "C2", "C3", "C4" };
+// The types of tax deducted that A2 counts.
+const QStringList kCP8DTaxDeducted { "PC", "PA", "PB", "PD" };
+
+// What the rules' sums of the year give one employee: the boxes, C1 of each
+// pay month with an amount, and whether tax of one type deducted in one
+// month is not 0 (A2).
+struct TCP8DPaid {
+    std::array<Currency, 4> Boxes {};
+    std::vector<std::pair<int, Currency>> C1ByMonth;
+    bool Taxed = false;
+};
 
 int CP8DCount(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select)
 {
@@ -72,6 +86,14 @@ void CP8DHeadCounts(TDataProcessorParams& params, const IDBConnectionPtr& connec
     a2->AddFrom(CP8DClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { boxes }));
     a2->SetWhere(taxed);
 
+    CP8DHeadCounts(params, connection, employees, year, CP8DCount(connection, a1), CP8DCount(connection, a2));
+}
+
+void CP8DHeadCounts(TDataProcessorParams& params, const IDBConnectionPtr& connection, const QString& employees, int year, int a1, int a2)
+{
+    const auto first = [&] { return TValueDate::New(TDateTime::EncodeDate(year, 1, 1)); };
+    const auto last = [&] { return TValueDate::New(TDateTime::EncodeDate(year, 12, 31)); };
+    const auto leftInYear = [&](const QString& column) { return CP8DClause<TSQLBetweenPredicate>(column, first(), last()); };
     const auto ofEmployees = [&](const char* name, const ISQLClausePtr& where) {
         const auto select = TSQLSelectClause::New();
         select->AddField(CP8DClause<TSQLField_Aggregate_Count>("A.Code"), QString::fromLatin1(name));
@@ -85,8 +107,8 @@ void CP8DHeadCounts(TDataProcessorParams& params, const IDBConnectionPtr& connec
         ofEmployees("A5",
             CP8DClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
                 leftInYear(QStringLiteral("A.ResignDate")), TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("A.ResignAttr"), 1) })));
-    CP8DSetCount(params, QStringLiteral("A1"), CP8DCount(connection, a1));
-    CP8DSetCount(params, QStringLiteral("A2"), CP8DCount(connection, a2));
+    CP8DSetCount(params, QStringLiteral("A1"), a1);
+    CP8DSetCount(params, QStringLiteral("A2"), a2);
     CP8DSetCount(params, QStringLiteral("A3"), a3);
     CP8DSetCount(params, QStringLiteral("A4"), a4);
     CP8DSetCount(params, QStringLiteral("A5"), a5);
@@ -102,7 +124,6 @@ void TDP_Tax_CP8D::DefineTables(const IDataProcessorBrokerPtr& broker, const IDB
 {
     TDP_TaxForm::DefineTables(broker, connection);
     DefineEmployeeTable(connection, true, true);
-    DefineBoxTable(connection, 3, true);
 }
 
 Currency TDP_Tax_CP8D::MinGrossPayOfAMonth() const { return 2500.00_cur; }
@@ -113,37 +134,73 @@ Currency TDP_Tax_CP8D_2013::MinGrossPayOfAMonth() const { return 2800.00_cur; }
 
 Currency TDP_Tax_CP8D_2013::MinGrossPayOfAYear() const { return 34000.00_cur; }
 
-QSet<QString> TDP_Tax_CP8D::MonthlyThresholdReached(const IDBConnectionPtr& connection) const
-{
-    const auto select = TSQLSelectClause::New();
-    select->SetDistinct(true);
-    select->AddField(QStringLiteral("Employee")).AddFrom(CP8DClause<TSQLTableClause>(T_Trans));
-    select->SetWhere(CP8DClause<TSQLEqualsPredicate>("Col", TValueString::New(QStringLiteral("C1"))));
-    select->AddGroupBy(QStringLiteral("Employee")).AddGroupBy(QStringLiteral("PayMonth"));
-    select->SetHaving(CP8DClause<TSQLGreaterThanOrEqualsPredicate>(
-        std::static_pointer_cast<ISQLClause>(CP8DClause<TSQLField_Aggregate_Sum>("Amount")), TValueCurrency::New(MinGrossPayOfAMonth())));
-    QSet<QString> employees;
-    for (const IDSPtr rows = connection->Open(select); !rows->Eof(); rows->Next())
-        employees.insert(rows->Field(0)->AsString());
-    return employees;
-}
-
 void TDP_Tax_CP8D::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_TaxForm::Process(broker, connection);
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
     SelectEmployees(connection);
-    Pump(connection, year, CP8DBaseRules());
+
+    // The rules' sums by month and type added up here: a table of them cost
+    // the run three times as much to fill and read again, for the pivot,
+    // the monthly threshold and the head counts.
+    QHash<QString, TCP8DPaid> paid;
+    SumByMonthAndType(connection, year, CP8DBaseRules(), [&](const TTaxFormRuleSum& sum) {
+        TCP8DPaid& p = paid[sum.Employee];
+        if (!sum.Amount)
+            return;
+        const int box = int(kCP8DBaseBoxes.indexOf(QLatin1String(sum.Rule.Box)));
+        p.Boxes[size_t(box)] += *sum.Amount;
+        if (box == 0) {
+            const auto it = std::find_if(p.C1ByMonth.begin(), p.C1ByMonth.end(), [&](const auto& m) { return m.first == sum.PayMonth; });
+            if (it == p.C1ByMonth.end())
+                p.C1ByMonth.emplace_back(sum.PayMonth, *sum.Amount);
+            else
+                it->second += *sum.Amount;
+        }
+        if (*sum.Amount != Currency() && kCP8DTaxDeducted.contains(sum.PIType))
+            p.Taxed = true;
+    });
+
+    // One row per employee of the run with a sum, in the order of their
+    // codes; A1 counts everyone with a sum who did not leave in the year.
+    const QDate firstDay(year, 1, 1), lastDay(year, 12, 31);
+    int a1 = int(paid.size()), a2 = 0;
+    const IMemDataSetPtr pivot = NewPivot(connection, kCP8DBaseBoxes, QStringLiteral("PT_TRANS"));
+    const auto employees = TSQLSelectClause::New();
+    employees->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Name")).AddField(QStringLiteral("ResignDate"));
+    employees->AddFrom(CP8DClause<TSQLTableClause>(T_Emp));
+    employees->AddOrderBy(QStringLiteral("Code"));
+    for (const IDSPtr rows = connection->Open(employees); !rows->Eof(); rows->Next()) {
+        const auto it = paid.constFind(rows->Field(0)->AsString());
+        if (it == paid.constEnd())
+            continue;
+        if (const IDSFieldPtr left = rows->Field(2); !left->IsNull())
+            if (const QDate d = left->AsDateTime().ToDate(); d >= firstDay && d <= lastDay)
+                --a1;
+        pivot->Append();
+        pivot->SetValue(0, TVariant(it.key()));
+        pivot->SetValue(1, rows->Field(1)->AsVariant());
+        for (size_t b = 0; b < it->Boxes.size(); ++b)
+            pivot->SetValue(2 + int(b), TVariant(it->Boxes[b]));
+        pivot->Post();
+    }
+    // The monthly test reads the months before the exempt allowances come
+    // off; the yearly one the year after.
+    QSet<QString> monthly;
+    for (auto it = paid.cbegin(); it != paid.cend(); ++it) {
+        if (it->Taxed)
+            ++a2;
+        if (std::any_of(it->C1ByMonth.begin(), it->C1ByMonth.end(), [&](const auto& m) { return m.second >= MinGrossPayOfAMonth(); }))
+            monthly.insert(it.key());
+    }
+    paid.clear();
 
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    main->CopyFrom(*Pivot(connection, kCP8DBaseBoxes));
+    main->CopyFrom(*pivot);
     IDataSourcePtr source = TDataSourceFactory::New(main);
     IMemDataSetPtr exemptions = TTaxExemptionDB::GetTotalsAsMemDS(connection, year, EmployeesToRead(connection));
     LinkDetail(exemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
 
-    // The monthly test reads the months before the exempt allowances come
-    // off; the yearly one the year after.
-    const QSet<QString> monthly = MonthlyThresholdReached(connection);
     main->First();
     while (!main->Eof()) {
         Currency exempt;
@@ -163,9 +220,6 @@ void TDP_Tax_CP8D::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     exemptions.reset();
     source.reset();
 
-    CP8DHeadCounts(GetParams(), connection, T_Emp, T_Trans, year,
-        CP8DClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            CP8DClause<TSQLNotEqualsPredicate>("A.Amount", TValueInteger::New(0)),
-            CP8DClause<TSQLINPredicate>(QStringLiteral("A.PIType"), QStringList { "PC", "PA", "PB", "PD" }) }));
+    CP8DHeadCounts(GetParams(), connection, T_Emp, year, a1, a2);
     PublishForm(connection, main, true);
 }

@@ -31,6 +31,9 @@
 // Each is set as an integer parameter; a repeated run replaces them.
 void CP8DHeadCounts(TDataProcessorParams& params, const IDBConnectionPtr& connection, const QString& employees, const QString& boxes, int year,
     const ISQLClausePtr& taxed);
+// The same with A1 and A2 counted by the caller (the base layout, which
+// keeps no box table).
+void CP8DHeadCounts(TDataProcessorParams& params, const IDBConnectionPtr& connection, const QString& employees, int year, int a1, int a2);
 
 // "Tax.CP8D.DP": the base layout with the thresholds before 2013.
 class TDP_Tax_CP8D : public TDP_TaxForm {
@@ -43,11 +46,6 @@ protected:
     // both at once.
     virtual Currency MinGrossPayOfAMonth() const;
     virtual Currency MinGrossPayOfAYear() const;
-
-private:
-    // The employees with a pay month whose C1 reaches the monthly
-    // threshold: one grouped select with the threshold bound in HAVING.
-    QSet<QString> MonthlyThresholdReached(const IDBConnectionPtr& connection) const;
 };
 
 // "Tax.CP8D.2013.DP": the thresholds of 2013.

@@ -95,18 +95,13 @@ void TDP_TaxForm::DefineEmployeeTable(const IDBConnectionPtr& connection, bool w
     FEmployeeDates = withDates;
 }
 
-void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize, bool byMonthAndType)
+void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize)
 {
     const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
     const auto clause = TempTable().NewClause();
-    if (byMonthAndType)
-        clause->AddInteger(QStringLiteral("PayMonth"));
     clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")));
-    if (byMonthAndType)
-        clause->AddString(QStringLiteral("PIType"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("PIType")));
     clause->AddString(QStringLiteral("Col"), colSize).AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
     T_Trans = TempTable().Add(connection, clause, { QStringLiteral("Employee") });
-    FBoxByMonthAndType = byMonthAndType;
 }
 
 void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year, bool allMonths, const QString& employees)
@@ -166,36 +161,56 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
     // the statements would give: one per rule and employee that has a line,
     // its sum.
     constexpr size_t kRulesReadTogether = 8;
-    std::vector<const TTaxFormBoxRule*> together;
-    std::vector<std::pair<QString, std::vector<const TTaxFormBoxRule*>>> byEntry; // entry table, its rules
-    for (const auto& rule : rules) {
-        if (FBoxByMonthAndType) {
-            Pump(connection, year, rule, lastMonth);
-        } else if (!rule.Entry.Table) {
-            together.push_back(&rule);
-        } else {
-            const QString table = QString::fromLatin1(rule.Entry.Table);
-            auto it = std::find_if(byEntry.begin(), byEntry.end(), [&](const auto& e) { return e.first == table; });
-            if (it == byEntry.end())
-                it = byEntry.insert(byEntry.end(), { table, {} });
-            it->second.push_back(&rule);
-        }
-    }
+    const TRulesByEntry split = RulesByEntry(rules);
+    const auto& [together, byEntry] = split;
+    IDBStatementPtr insert;
+    const auto add = [&](const TTaxFormRuleSum& sum) {
+        if (!insert)
+            insert = connection->Prepare(QStringLiteral("INSERT INTO %1 (Employee, Col, Amount) VALUES (?, ?, ?)").arg(CheckSQLIdentifier(T_Trans)));
+        insert->Execute({ sum.Employee, QString::fromLatin1(sum.Rule.Box), sum.Amount ? TVariant(*sum.Amount) : TVariant() });
+    };
     for (const auto& [table, ofTable] : byEntry)
         if (ofTable.size() < 2)
             Pump(connection, year, *ofTable.front(), lastMonth);
         else
-            PumpRead(connection, year, ofTable, lastMonth, table);
+            ReadRules(connection, year, ofTable, lastMonth, table, false, add);
     if (together.size() < kRulesReadTogether) {
         for (const TTaxFormBoxRule* rule : together)
             Pump(connection, year, *rule, lastMonth);
         return;
     }
-    PumpRead(connection, year, together, lastMonth, QString());
+    ReadRules(connection, year, together, lastMonth, QString(), false, add);
 }
 
-void TDP_TaxForm::PumpRead(const IDBConnectionPtr& connection, int year, const std::vector<const TTaxFormBoxRule*>& together, int lastMonth,
-    const QString& entryTable)
+TDP_TaxForm::TRulesByEntry TDP_TaxForm::RulesByEntry(const TTaxFormBoxRules& rules)
+{
+    TRulesByEntry split;
+    for (const auto& rule : rules) {
+        if (!rule.Entry.Table) {
+            split.first.push_back(&rule);
+            continue;
+        }
+        const QString table = QString::fromLatin1(rule.Entry.Table);
+        auto it = std::find_if(split.second.begin(), split.second.end(), [&](const auto& e) { return e.first == table; });
+        if (it == split.second.end())
+            it = split.second.insert(split.second.end(), { table, {} });
+        it->second.push_back(&rule);
+    }
+    return split;
+}
+
+void TDP_TaxForm::SumByMonthAndType(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules,
+    const std::function<void(const TTaxFormRuleSum&)>& add)
+{
+    const TRulesByEntry split = RulesByEntry(rules);
+    if (!split.first.empty())
+        ReadRules(connection, year, split.first, 0, QString(), true, add);
+    for (const auto& [table, ofTable] : split.second)
+        ReadRules(connection, year, ofTable, 0, table, true, add);
+}
+
+void TDP_TaxForm::ReadRules(const IDBConnectionPtr& connection, int year, const std::vector<const TTaxFormBoxRule*>& together, int lastMonth,
+    const QString& entryTable, bool byMonthAndType, const std::function<void(const TTaxFormRuleSum&)>& add)
 {
     QSet<QString> types, employees;
     for (const TTaxFormBoxRule* rule : together)
@@ -216,15 +231,25 @@ void TDP_TaxForm::PumpRead(const IDBConnectionPtr& connection, int year, const s
             if (!entryColumns.contains(c))
                 entryColumns << c;
     }
-    const auto entryAt = [&](const QString& column) { return 4 + int(entryColumns.indexOf(column, 0)); };
 
-    // Without an entry table: every line of the year, neither narrowed by
-    // type nor joined to T_Emp (both cost the engine more per line than the
-    // rows they save). With one: the lines of the rules' types that have an
-    // entry there. Grouped and ordered by employee, so that one employee's
-    // sums are held at a time.
+    // Without an entry table and by employee alone: every line of the year,
+    // neither narrowed by type nor joined to T_Emp (both cost the engine
+    // more per line than the rows they save). With one, or by month and
+    // type (twelve times the rows): the lines of the rules' types (that
+    // have an entry there). Grouped and ordered by employee (and month and
+    // type), so that one employee's sums (of a month and type) are held at
+    // a time.
     const auto select = TSQLSelectClause::New();
-    QStringList groups { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), QStringLiteral("B.PICode"), QStringLiteral("B.ContribAttr") };
+    // By month and type, by code only when a rule tests it: an item type
+    // of many codes gives a row a month for each.
+    const bool byCode = !byMonthAndType || std::any_of(together.begin(), together.end(), [](const TTaxFormBoxRule* r) { return !r->PICodes.empty(); });
+    QStringList groups { QStringLiteral("B.Employee") };
+    if (byMonthAndType)
+        groups << QStringLiteral("A.PayMonth");
+    groups << QStringLiteral("B.PIType");
+    if (byCode)
+        groups << QStringLiteral("B.PICode");
+    groups << QStringLiteral("B.ContribAttr");
     for (const QString& c : entryColumns)
         groups << QStringLiteral("D.") + c;
     for (const QString& g : groups)
@@ -240,7 +265,7 @@ void TDP_TaxForm::PumpRead(const IDBConnectionPtr& connection, int year, const s
     where->Add(TaxFormClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     if (lastMonth > 0)
         where->Add(TaxFormClause<TSQLLessThanOrEqualsPredicate>("A.PayMonth", TValueInteger::New(lastMonth)));
-    if (joined) {
+    if (joined || byMonthAndType) {
         QStringList list(types.begin(), types.end());
         list.sort();
         where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PIType"), list));
@@ -249,18 +274,19 @@ void TDP_TaxForm::PumpRead(const IDBConnectionPtr& connection, int year, const s
     for (const QString& g : groups)
         select->AddGroupBy(g);
     select->AddOrderBy(QStringLiteral("B.Employee"));
+    if (byMonthAndType)
+        select->AddOrderBy(QStringLiteral("A.PayMonth")).AddOrderBy(QStringLiteral("B.PIType"));
 
-    const IDBStatementPtr insert =
-        connection->Prepare(QStringLiteral("INSERT INTO %1 (Employee, Col, Amount) VALUES (?, ?, ?)").arg(CheckSQLIdentifier(T_Trans)));
-    // One employee's sum of each rule that has a line, null while only null
-    // amounts were met, as SUM gives it.
-    QString current;
+    // One employee's (month's and type's) sum of each rule that has a line,
+    // null while only null amounts were met, as SUM gives it.
+    QString current, currentType;
+    int currentMonth = 0;
     std::vector<std::optional<Currency>> sums(together.size());
     std::vector<bool> met(together.size());
     const auto flush = [&] {
         for (size_t r = 0; r < together.size(); ++r)
             if (met[r]) {
-                insert->Execute({ current, QString::fromLatin1(together[r]->Box), sums[r] ? TVariant(*sums[r]) : TVariant() });
+                add({ current, *together[r], currentMonth, currentType, sums[r] });
                 met[r] = false;
                 sums[r].reset();
             }
@@ -269,18 +295,20 @@ void TDP_TaxForm::PumpRead(const IDBConnectionPtr& connection, int year, const s
         return std::any_of(list.begin(), list.end(), [&](const char* x) { return v == QLatin1String(x); });
     };
     const IDSPtr rows = connection->Open(select);
-    const IDSFieldPtr employee = rows->Field(0), type = rows->Field(1), code = rows->Field(2), attr = rows->Field(3),
-                      amount = rows->Field(4 + int(entryColumns.size()));
+    const auto column = [&](const QString& group) { return groups.contains(group) ? rows->Field(int(groups.indexOf(group))) : nullptr; };
+    const auto entryAt = [&](const QString& c) { return column(QStringLiteral("D.") + c); };
+    const IDSFieldPtr employee = rows->Field(0), month = column(QStringLiteral("A.PayMonth")), type = column(QStringLiteral("B.PIType")),
+                      code = column(QStringLiteral("B.PICode")), attr = column(QStringLiteral("B.ContribAttr")), amount = rows->Field(int(groups.size()));
     // The test of the rule's entry, as the statement's condition: a null
     // column passes neither = nor <>.
     const auto entryPasses = [&](const TTaxFormBoxRule& rule) {
         if (!joined)
             return true;
         if (rule.Entry.OfYearOrNotArrear) {
-            const IDSFieldPtr ofYear = rows->Field(entryAt(QStringLiteral("PayYear"))), arrear = rows->Field(entryAt(QStringLiteral("Arrear")));
+            const IDSFieldPtr ofYear = entryAt(QStringLiteral("PayYear")), arrear = entryAt(QStringLiteral("Arrear"));
             return (!ofYear->IsNull() && ofYear->AsInteger() == year) || (!arrear->IsNull() && arrear->AsInteger() == 0);
         }
-        const IDSFieldPtr value = rows->Field(entryAt(CheckSQLIdentifier(QString::fromLatin1(rule.Entry.Column))));
+        const IDSFieldPtr value = entryAt(CheckSQLIdentifier(QString::fromLatin1(rule.Entry.Column)));
         return !value->IsNull() && (value->AsInteger() == rule.Entry.Value) == rule.Entry.Equal;
     };
     for (; !rows->Eof(); rows->Next()) {
@@ -291,8 +319,14 @@ void TDP_TaxForm::PumpRead(const IDBConnectionPtr& connection, int year, const s
             flush();
             current = e;
         }
+        if (byMonthAndType)
+            if (const int m = month->AsInteger(); m != currentMonth || t != currentType) {
+                flush();
+                currentMonth = m;
+                currentType = t;
+            }
         const bool ofRun = employees.contains(current);
-        const QString c = code->AsString();
+        const QString c = code ? code->AsString() : QString();
         const int bits = attr->AsInteger();
         for (size_t r = 0; r < together.size(); ++r) {
             const TTaxFormBoxRule& rule = *together[r];
@@ -313,11 +347,7 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
     // the inserted text needs no cast.
     const QString box = CheckSQLIdentifier(QString::fromLatin1(rule.Box));
     const auto select = TSQLSelectClause::New();
-    if (FBoxByMonthAndType)
-        select->AddField(QStringLiteral("A.PayMonth"));
     select->AddField(QStringLiteral("B.Employee"));
-    if (FBoxByMonthAndType)
-        select->AddField(QStringLiteral("B.PIType"));
     select->AddField(QStringLiteral("'%1'").arg(box), QStringLiteral("Col"))
         .AddField(TaxFormClause<TSQLField_Aggregate_Sum>(QString::fromLatin1(rule.Negate ? "-B.Amount" : "B.Amount")), QStringLiteral("Amount"));
 
@@ -353,15 +383,9 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
     }
     select->SetWhere(where);
     select->AddGroupBy(QStringLiteral("B.Employee"));
-    if (FBoxByMonthAndType)
-        select->AddGroupBy(QStringLiteral("A.PayMonth")).AddGroupBy(QStringLiteral("B.PIType"));
 
     const auto insert = TaxFormClause<TSQLInsertClause>(T_Trans);
-    if (FBoxByMonthAndType)
-        insert->AddColumn(QStringLiteral("PayMonth"));
     insert->AddColumn(QStringLiteral("Employee"));
-    if (FBoxByMonthAndType)
-        insert->AddColumn(QStringLiteral("PIType"));
     insert->AddColumn(QStringLiteral("Col")).AddColumn(QStringLiteral("Amount"));
     insert->SetSelect(select);
     connection->Execute(insert);
@@ -409,15 +433,7 @@ IMemDataSetPtr TDP_TaxForm::Pivot(const IDBConnectionPtr& connection, const QStr
             table.Add(group, { rows->Field(2)->AsString(), QString() }, rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency());
     }
 
-    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
-    const IMemDataSetPtr pivot = TMemDataSet::New(QStringLiteral("Pivot"));
-    pivot->AddField(PayrollReturnsDP::ColumnDef(connection, T_Trans, QStringLiteral("Employee")));
-    pivot->AddField(PayrollReturnsDP::ColumnDef(connection, T_Emp, QStringLiteral("Name")));
-    for (const QString& box : boxes) {
-        TFieldDef d = NewFieldDef(box, TFieldType::Decimal, 0, amount.Scale);
-        d.Precision = amount.Precision;
-        pivot->AddField(d);
-    }
+    const IMemDataSetPtr pivot = NewPivot(connection, boxes, T_Trans);
     for (size_t g = 0; g < people.size(); ++g) {
         pivot->Append();
         pivot->SetValue(0, TVariant(people[g].first));
@@ -429,6 +445,20 @@ IMemDataSetPtr TDP_TaxForm::Pivot(const IDBConnectionPtr& connection, const QStr
         pivot->Post();
     }
     pivot->First();
+    return pivot;
+}
+
+IMemDataSetPtr TDP_TaxForm::NewPivot(const IDBConnectionPtr& connection, const QStringList& boxes, const QString& employeeTable)
+{
+    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
+    const IMemDataSetPtr pivot = TMemDataSet::New(QStringLiteral("Pivot"));
+    pivot->AddField(PayrollReturnsDP::ColumnDef(connection, employeeTable, QStringLiteral("Employee")));
+    pivot->AddField(PayrollReturnsDP::ColumnDef(connection, T_Emp, QStringLiteral("Name")));
+    for (const QString& box : boxes) {
+        TFieldDef d = NewFieldDef(box, TFieldType::Decimal, 0, amount.Scale);
+        d.Precision = amount.Precision;
+        pivot->AddField(d);
+    }
     return pivot;
 }
 

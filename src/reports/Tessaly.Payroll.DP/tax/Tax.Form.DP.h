@@ -54,6 +54,17 @@ struct TTaxFormBoxRule {
 };
 using TTaxFormBoxRules = std::vector<TTaxFormBoxRule>;
 
+// A rule's sum of one employee's lines (of one pay month and item type
+// where the rules are worked out by them; else 0 and empty): null while only
+// null amounts were met, as SUM gives it.
+struct TTaxFormRuleSum {
+    const QString& Employee;
+    const TTaxFormBoxRule& Rule;
+    int PayMonth;
+    const QString& PIType;
+    std::optional<Currency> Amount;
+};
+
 // A box the form stores (a particular, not a sum of pay) that the
 // company's records fill, so that the statement an employee is handed
 // carries what the company knows; an entry the clerk stored for the box
@@ -102,10 +113,8 @@ protected:
     // from HR_EMP too.
     void DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName = true, bool withDates = false);
     // T_Trans: Employee sized like PT_TRANS's, Col of colSize characters and
-    // Amount shaped like PT_TRANS.Amount, indexed on Employee. byMonthAndType
-    // adds PayMonth and PIType: every rule then sums by employee, pay month
-    // and item type, for the tests that look at one month or one type.
-    void DefineBoxTable(const IDBConnectionPtr& connection, int colSize = 20, bool byMonthAndType = false);
+    // Amount shaped like PT_TRANS.Amount, indexed on Employee.
+    void DefineBoxTable(const IDBConnectionPtr& connection, int colSize = 20);
     // Runs "Payroll.Yearly.TaxCategory.DP" for the pay year on the broker,
     // keeps it (its table lives as long as it) and takes its table's name
     // into T_Info; allMonths: every month with a category, not only the
@@ -121,6 +130,16 @@ protected:
     // lastMonth.
     void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules, int lastMonth = 0);
     void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule, int lastMonth = 0);
+    // The rules worked out by employee, pay month and item type, for a form
+    // that tests one month or one type: each rule's sum of one employee's
+    // lines of a month and type of the pay year handed to add, as an
+    // insert-select of the rule grouped by them would give its rows (the
+    // employees of T_Emp, any employee's for AnyEmployee), one employee's
+    // after another within one read. One read of the year's lines of the
+    // rules' types, and one per entry table the rules join: a table of
+    // those rows costs more to fill and read again than the reads do.
+    void SumByMonthAndType(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules,
+        const std::function<void(const TTaxFormRuleSum&)>& add);
     // The employees of T_Emp with a stored form of the year (table, its year
     // column) and no row in T_Trans yet get one row of null box and amount,
     // so that the pivot gives them a record.
@@ -131,6 +150,9 @@ protected:
     // in the order given, the sum of the employee's rows of that box (0
     // without any).
     IMemDataSetPtr Pivot(const IDBConnectionPtr& connection, const QStringList& boxes);
+    // An empty pivot of those boxes, its "Employee" typed like the column of
+    // employeeTable.
+    IMemDataSetPtr NewPivot(const IDBConnectionPtr& connection, const QStringList& boxes, const QString& employeeTable);
 
     // The details the employees' tax category is found from, opened once for
     // the run and following the pivot's current employee: the category of
@@ -237,17 +259,21 @@ protected:
     QString T_Arrear;
 
 private:
+    // The rules that read the pay lines alone, and those of each entry
+    // table, in their order.
+    using TRulesByEntry = std::pair<std::vector<const TTaxFormBoxRule*>, std::vector<std::pair<QString, std::vector<const TTaxFormBoxRule*>>>>;
+    static TRulesByEntry RulesByEntry(const TTaxFormBoxRules& rules);
     // The rules given worked out from one read of the year's lines, joined
-    // to entryTable (alias D) when one is named, their rows put in T_Trans.
-    void PumpRead(const IDBConnectionPtr& connection, int year, const std::vector<const TTaxFormBoxRule*>& rules, int lastMonth,
-        const QString& entryTable);
+    // to entryTable (alias D) when one is named, by employee (and month and
+    // type), each sum handed to add.
+    void ReadRules(const IDBConnectionPtr& connection, int year, const std::vector<const TTaxFormBoxRule*>& rules, int lastMonth,
+        const QString& entryTable, bool byMonthAndType, const std::function<void(const TTaxFormRuleSum&)>& add);
     void PumpArrearKind(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label, const QStringList& piTypes);
 
     std::vector<std::pair<QString, QString>> FKeyTables; // list parameter, table
     IDataProcessorPtr FDP_TaxCategory;
     bool FEmployeeNames = true;
     bool FEmployeeDates = false;
-    bool FBoxByMonthAndType = false;
     // The master of "Nationality", held while the datasets are read.
     IDataSourcePtr FDataSource_Employee;
     IMemDataSetPtr FCategoryOfYear, FCategoryRunChildren, FCategoryEmployee, FCategoryChildren;

@@ -29,6 +29,9 @@
 //
 // Codes sort like the names in each group.
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "DP.Catalog.h"
@@ -220,6 +223,81 @@ TEST_F(CP8DData, ThresholdsAtTheirBoundaries)
         EXPECT_EQ(main->Locate("Employee", { TVariant(QStringLiteral("E2")) }), c.Listed);
     }
     Base->Db->Execute("UPDATE PT_TRANS SET Amount = 1500 WHERE Employee = 'E2' AND PIType = 'WA'");
+}
+
+TEST_F(CP8DData, BaseLayoutSumsEachPayMonthAndItemTypeOnItsOwn)
+{
+    // Ann's lines in a year of their own each (from 2014, January to
+    // March): the monthly threshold adds up a month's lines of every type
+    // and run, deductions of their entries included; A2 counts a month's
+    // tax deducted of one type, net of what was repaid in that month.
+    struct TCase {
+        const char* Checks;
+        std::function<void(const int64_t* runs)> Lines; // the runs of January .. March
+        const char* Row;                                // Employee C1 C3; empty: not listed
+        int Taxed;                                      // A2
+    };
+    const TCase cases[] = {
+        { "a general deduction takes the month under the threshold",
+            [](const int64_t* r) {
+                Trans(r[3], "WA", "E1", "2510", 4);
+                Deduction(r[3], "E1", "-20", 1, 4);
+            },
+            "", 0 },
+        { "a zakat deduction stays out of it",
+            [](const int64_t* r) {
+                Trans(r[3], "WA", "E1", "2510", 4);
+                Deduction(r[3], "E1", "-20", 2, 4);
+            },
+            "E1 2510.00 0.00", 0 },
+        { "two types of a month count together",
+            [](const int64_t* r) {
+                Trans(r[1], "WA", "E1", "1500", 4);
+                Trans(r[1], "OT", "E1", "1000", 4);
+            },
+            "E1 2500.00 0.00", 0 },
+        { "two months do not",
+            [](const int64_t* r) {
+                Trans(r[1], "WA", "E1", "1500", 4);
+                Trans(r[2], "OT", "E1", "1000", 4);
+            },
+            "", 0 },
+        { "PCB repaid in its month is no tax deducted",
+            [](const int64_t* r) {
+                Trans(r[1], "WA", "E1", "3000", 4);
+                Trans(r[1], "PC", "E1", "-100", 0);
+                Trans(r[1], "PC", "E1", "100", 0);
+            },
+            "E1 3000.00 0.00", 0 },
+        { "PCB repaid in the next month is",
+            [](const int64_t* r) {
+                Trans(r[1], "WA", "E1", "3000", 4);
+                Trans(r[1], "PC", "E1", "-100", 0);
+                Trans(r[2], "PC", "E1", "100", 0);
+            },
+            "E1 3000.00 0.00", 1 },
+        { "additional PCB of the month beside PCB is",
+            [](const int64_t* r) {
+                Trans(r[1], "WA", "E1", "3000", 4);
+                Trans(r[1], "PC", "E1", "-100", 0);
+                Trans(r[1], "PA", "E1", "100", 0);
+            },
+            "E1 3000.00 0.00", 1 },
+    };
+    int year = 2014;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        // The writers write to Seed.
+        TPayrollSeed* const later = std::exchange(Seed, Base);
+        int64_t runs[4] = { 0, Run(year, 1), Run(year, 2), Run(year, 3) };
+        c.Lines(runs);
+        Seed = later;
+        const IDataProcessorPtr dp = Run(*Base, QStringLiteral("Tax.CP8D.DP"), year++);
+        EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Employee", "C1", "C3" }), c.Row);
+        const IMemDataSetPtr parameter = dp->GetDataItems().Get("Parameter");
+        parameter->First();
+        EXPECT_EQ(parameter->FieldByName("A2")->AsInteger(), c.Taxed);
+    }
 }
 
 TEST_F(CP8DData, DatasetsFollowMainAndARepeatedRunCountsOnce)
