@@ -832,14 +832,9 @@ TSQLInsertClause& TSQLInsertClause::AddParam(TVariant value)
     return *this;
 }
 
-TSQLInsertClause& TSQLInsertClause::AddShaped(TInline&& value)
+void TSQLInsertClause::NoColumnLeft()
 {
-    if (!FShape || FParams.size() >= size_t(FColumns.size()))
-        throw ESQLError(QStringLiteral("Insert statement has no column left for a value"));
-    FParams.push_back(std::move(value));
-    if (!FBound.empty())
-        FBound.emplace_back();
-    return *this;
+    throw ESQLError(QStringLiteral("Insert statement has no column left for a value"));
 }
 
 IValuePtr TSQLInsertClause::GetValue(const QString& column) const

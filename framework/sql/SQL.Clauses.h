@@ -453,11 +453,11 @@ public:
     TSQLInsertClause& AddParam(TVariant value);
     // The same, of a known kind: what a builder of many rows of one shape
     // uses, without a variant made and taken apart on the way.
-    TSQLInsertClause& AddInt(int32_t value) { return AddShaped(TInline(value)); }
-    TSQLInsertClause& AddInt64(int64_t value) { return AddShaped(TInline(value)); }
-    TSQLInsertClause& AddMoney(Currency value) { return AddShaped(TInline(value)); }
-    TSQLInsertClause& AddDate(TDateTime value) { return AddShaped(TInline(value)); }
-    TSQLInsertClause& AddText(QString value) { return AddShaped(TInline(std::move(value))); }
+    TSQLInsertClause& AddInt(int32_t value) { return AddShaped<int32_t>(value); }
+    TSQLInsertClause& AddInt64(int64_t value) { return AddShaped<int64_t>(value); }
+    TSQLInsertClause& AddMoney(Currency value) { return AddShaped<Currency>(value); }
+    TSQLInsertClause& AddDate(TDateTime value) { return AddShaped<TDateTime>(value); }
+    TSQLInsertClause& AddText(QString value) { return AddShaped<QString>(std::move(value)); }
     void Reserve(int columns);
 
 private:
@@ -477,7 +477,19 @@ private:
     using TInline = std::variant<std::monostate, bool, int32_t, int64_t, Currency, TDateTime, QString, TPackedBcd>;
     static TInline ToInline(TVariant&& value);
     static TVariant ToVariant(const TInline& value);
-    TSQLInsertClause& AddShaped(TInline&& value);
+    // The value made in its place among the others: a run adds a few
+    // hundred thousand of them, each on the run's clock.
+    template <class T>
+    TSQLInsertClause& AddShaped(T value)
+    {
+        if (!FShape || FParams.size() >= size_t(FColumns.size())) [[unlikely]]
+            NoColumnLeft();
+        FParams.emplace_back(std::in_place_type<T>, std::move(value));
+        if (!FBound.empty())
+            FBound.emplace_back();
+        return *this;
+    }
+    [[noreturn]] static void NoColumnLeft();
     // Makes FBound one per column.
     void NeedBound() const;
     QString FTable;

@@ -3,10 +3,12 @@
 // computes what the year's calculator chain computes and appends exactly the
 // rows of the run; the 2008 layer's own rows; past-year PCB through a
 // stand-in; refusals that must come before anything is appended; two threads
-// building the lists of the same payrolls.
+// building the lists of the same payrolls; the whole month-end sequence's
+// lists of a few payrolls exactly as recorded.
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCryptographicHash>
 #include <thread>
 
 #include "DB.MemDataSet.h"
@@ -18,6 +20,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.Trans.h"
+#include "Payroll.SubProcessor.MY.h"
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.Processor.h"
 #include "SQL.Clauses.h"
@@ -554,4 +557,117 @@ TEST(PayRunLoadInfo, YearToDateFigures)
     EXPECT_EQ(my->GetCurrentMonth_Prev_Allowance_TaxCode_Normal()->GetValueOf("TA.1"), 10_cur);
     EXPECT_EQ(my->GetCurrentMonth_Prev_Allowance_TaxCode_Additional()->GetValueOf("TA.2"), 20_cur);
     EXPECT_EQ(my->GetCurrentMonth_Prev_Allowance_TaxCode_Normal()->Count() + my->GetCurrentMonth_Prev_Allowance_TaxCode_Additional()->Count(), 2);
+}
+
+// ---- The lists of a whole month-end run ----
+
+namespace {
+
+// Every statement of the lists in order: its text, then each value with
+// its kind, so a value bound as another type shows too.
+std::string TypedDump(const std::vector<ISQLClausesPtr>& lists)
+{
+    std::string out;
+    for (size_t n = 0; n < lists.size(); ++n)
+        for (int i = 0; i < lists[n]->Count(); ++i) {
+            const TSQLStatement s = RenderSQL(lists[n]->Get(i));
+            QStringList values;
+            for (const TVariant& v : s.Params)
+                values << QStringLiteral("%1:%2").arg(int(v.GetKind())).arg(v.IsNull() ? QStringLiteral("<null>") : v.AsString());
+            out += std::to_string(n) + ' ' + (s.Text + QStringLiteral(" | ") + values.join(QStringLiteral(", "))).toStdString() + '\n';
+        }
+    return out;
+}
+
+// Overtime rows of every other employee: one priced by the default rate of
+// hours, one of a given amount, one of days without a code.
+IMemDataSetPtr OvertimeRows(int employees)
+{
+    auto ds = TMemDataSet::New(QStringLiteral("PT_OT"));
+    auto def = [](const char* name, TFieldType type, int size, int scale) {
+        return TFieldDef { QString::fromLatin1(name), type, size, type == TFieldType::Decimal ? 18 : 0, scale };
+    };
+    ds->AddFields({ def("Employee", TFieldType::String, 30, 0), def("Code", TFieldType::String, 20, 0), def("UnitType", TFieldType::String, 1, 0),
+        def("WorkUnit", TFieldType::Decimal, 0, 8), def("Rate", TFieldType::Decimal, 0, 8), def("PayRate", TFieldType::Decimal, 0, 4),
+        def("Amount", TFieldType::Decimal, 0, 2), def("ContribAttr", TFieldType::Integer, 0, 0), def("TransKey", TFieldType::BigInt, 0, 0),
+        def("Project", TFieldType::String, 20, 0), def("Job", TFieldType::String, 20, 0), def("Task", TFieldType::String, 20, 0) });
+    int64_t key = 301;
+    for (int i = 0; i < employees; i += 2) {
+        const auto add = [&](TVariant code, const char* unit, const char* rate, Currency amount) {
+            ds->Append();
+            ds->SetValue("Employee", QStringLiteral("E%1").arg(i, 3, 10, QChar(u'0')));
+            ds->SetValue("Code", code);
+            ds->SetValue("UnitType", unit);
+            ds->SetValue("WorkUnit", TBcd(4));
+            ds->SetValue("Rate", TBcd::Parse(QString::fromLatin1(rate)));
+            ds->SetValue("PayRate", Currency());
+            ds->SetValue("Amount", amount);
+            ds->SetValue("ContribAttr", Normal);
+            ds->SetValue("TransKey", key++);
+            ds->SetValue("Project", "P");
+            ds->SetValue("Job", "J");
+            ds->SetValue("Task", "T");
+        };
+        add(TVariant(QStringLiteral("OT")), "H", "1.5", Currency());
+        add(TVariant(QStringLiteral("OT2")), "H", "2", 85_cur);
+        add(TVariant(), "D", "1", Currency());
+    }
+    return ds;
+}
+
+} // namespace
+
+// Six payrolls of a 2024 month end through every step of the run, the
+// overtime, remuneration and employee rows with them (resident or not, the
+// three methods, a bonus, zakat, overtime or none): the lists are the
+// ones recorded when the rows were first built this way, statement for
+// statement, value for value and kind for kind.
+TEST(PayRunSubProcessorsByYear, ListsOfAMonthEndRunAsRecorded)
+{
+    TRun run(2024, 6);
+    const IMemDataSetPtr overtime = OvertimeRows(6);
+    std::vector<ISQLClausesPtr> lists;
+    const auto list = [&lists] { return lists.emplace_back(TSQLClauses::New()); };
+    const ISQLClausesPtr trans = list();
+    const std::vector<IVisitor_PayrollPtr> steps {
+        std::make_shared<TPayroll_Sub_Processor_Overtime>(nullptr, RunKey, overtime, nullptr, 2024, 6, 31, list(), trans),
+        std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2019>(),
+        std::make_shared<TPayroll_Sub_Processor_EPF_2016>(RunKey, list(), list(), list()),
+        std::make_shared<TPayroll_Sub_Processor_SOCSO>(nullptr, AllowanceMaster(true), list(), list()),
+        std::make_shared<TPayroll_Sub_Processor_EIS_2018>(nullptr, RunKey, AllowanceMaster(true), list(), list(), list()),
+        std::make_shared<TPayroll_Sub_Processor_Zakat>(RunKey, list()),
+        std::make_shared<TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016>(run.Processor, list()),
+        std::make_shared<TPayroll_Sub_Processor_TaxDeduction_EIS_2022>(run.Processor, list()),
+        std::make_shared<TPayroll_Sub_Processor_PCB_2023>(nullptr, RunKey, list(), list(), list(), list(), list(), true),
+        std::make_shared<TPayroll_Sub_Processor_Remuneration_2009>(RunKey, list(), list(), list(), list(), list(), list(), list(),
+            list(), list(), list(), list()),
+        std::make_shared<TPayroll_Sub_Processor_PT_Info>(RunKey, list(), QStringLiteral("BANK"), 1, TDateTime::EncodeDate(2024, 6, 28)),
+        std::make_shared<TPayroll_Sub_Processor_PT_Info_Child>(RunKey, list()),
+    };
+    const TSTD2009 methods[] = { std_Computerized, std_TableFormula, std_Formula };
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray code = QStringLiteral("E%1").arg(i, 3, 10, QChar(u'0')).toLatin1();
+        TEmployee e;
+        e.Code = code.constData();
+        e.Wages = Currency::FromSen(180000 + 123457 * i);
+        e.Allowance = Currency::FromSen(4050 * i);
+        e.Bonus = i % 3 == 1 ? e.Wages * 2 : Currency();
+        e.Zakat = i == 2 ? 75_cur : Currency();
+        e.Method = methods[i % 3];
+        e.Resident = i != 4;
+        e.SOCSOBorne = e.EISBorne = e.AutoRelief = i == 5;
+        const IMY_PayrollPtr payroll = NewPayroll(2024, run, e);
+        const auto attribute = IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
+        attribute->SetWorkingDayPerMonth(26_cur);
+        attribute->SetWorkingHourPerDay(8_cur);
+        // The overtime is priced on the wages.
+        AttributesOf(attribute->GetWages())->SetContribAttr(Normal | 32);
+        AttributesOf(payroll->GetPayrollItems()->GetItem(0))->SetContribAttr(Normal | 32);
+        for (const IVisitor_PayrollPtr& step : steps)
+            payroll->Accept(step);
+    }
+    const std::string dump = TypedDump(lists);
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(dump), QCryptographicHash::Sha256).toHex();
+    EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 175);
+    EXPECT_EQ(digest.toStdString(), "8c44f96b1d87d9d18c4bffa4fca25419e05e017e2cabd16b6bbca211d5d2b5aa") << dump;
 }

@@ -72,12 +72,12 @@ public:
         if (TSQLInsertShapePtr made = shape.Made(table))
             FInsert = TSQLInsertClause::New(std::move(made));
     }
-    TRow& Key(const char* column, int64_t v) { return Put(column, v, &TSQLInsertClause::AddInt64); }
-    TRow& Date(const char* column, TDateTime v) { return Put(column, v, &TSQLInsertClause::AddDate); }
-    TRow& Int(const char* column, int v) { return Put(column, v, &TSQLInsertClause::AddInt); }
-    TRow& Qty(const char* column, const TBcd& v) { return Put(column, TVariant(v), &TSQLInsertClause::AddParam); }
-    TRow& Money(const char* column, Currency v) { return Put(column, v, &TSQLInsertClause::AddMoney); }
-    TRow& Text(const char* column, const QString& v) { return Put(column, v, &TSQLInsertClause::AddText); }
+    TRow& Key(const char* column, int64_t v) { return Put<int64_t, &TSQLInsertClause::AddInt64>(column, v); }
+    TRow& Date(const char* column, TDateTime v) { return Put<TDateTime, &TSQLInsertClause::AddDate>(column, v); }
+    TRow& Int(const char* column, int v) { return Put<int32_t, &TSQLInsertClause::AddInt>(column, v); }
+    TRow& Qty(const char* column, const TBcd& v) { return Put<TVariant, &TSQLInsertClause::AddParam>(column, TVariant(v)); }
+    TRow& Money(const char* column, Currency v) { return Put<Currency, &TSQLInsertClause::AddMoney>(column, v); }
+    TRow& Text(const char* column, const QString& v) { return Put<QString, &TSQLInsertClause::AddText>(column, v); }
     // The common head of the entry tables.
     TRow& Head(int64_t transKey, TDateTime entryDate, TDateTime transDate, TDateTime postDate, int autoPost,
         const QString& employee, const QString& project, const QString& job, const QString& task)
@@ -116,12 +116,13 @@ public:
 
 private:
     // The value goes straight into the shape's insert, or is collected
-    // while the shape is being made.
-    template <class T>
-    TRow& Put(const char* column, const T& v, TSQLInsertClause& (TSQLInsertClause::*add)(T))
+    // while the shape is being made. The typed add is a constant of the
+    // call, so it is made in place there, not called through a pointer.
+    template <class T, TSQLInsertClause& (TSQLInsertClause::*Add)(T)>
+    TRow& Put(const char* column, const T& v)
     {
         if (Streams(column))
-            (*FInsert.*add)(v);
+            (FInsert.get()->*Add)(v);
         else
             Collect(column, TVariant(v));
         return *this;

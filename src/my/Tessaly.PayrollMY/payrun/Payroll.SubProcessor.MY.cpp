@@ -536,6 +536,29 @@ Currency TPayroll_Sub_Processor_Overtime::OvertimeBase(const IPayrollPtr& aPayro
 }
 
 namespace {
+// The fields of the overtime rows, each asked for by name the first time an
+// employee's row reads it (and refused then, as a read by name refuses it),
+// then read for his next rows without a look-up: a field reads the row the
+// cursor is on.
+class TOvertimeFields {
+public:
+    enum TField { Amount, Code, UnitType, PayRate, WorkUnit, Rate, TransKey, ContribAttr, Employee, Project, Job, Task, Count };
+    explicit TOvertimeFields(const IDS& ds) : FDS(ds) {}
+    const IDSField& operator[](TField f)
+    {
+        static const char* const names[Count] = { "Amount", "Code", "UnitType", "PayRate", "WorkUnit", "Rate", "TransKey",
+            "ContribAttr", "Employee", "Project", "Job", "Task" };
+        IDSFieldPtr& field = FFields[f];
+        if (!field)
+            field = FDS.FieldByName(QString::fromLatin1(names[f]));
+        return *field;
+    }
+
+private:
+    const IDS& FDS;
+    IDSFieldPtr FFields[Count];
+};
+
 // The company's rounding of rates: a precision of -n keeps n decimals.
 TBcd RoundRate(const TBcd& rate)
 {
@@ -561,16 +584,18 @@ void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
     const IMemDataSetPtr contrib = scripts && !scripts->IsEmpty() ? NewOTContribDS(FDBBroker) : nullptr;
     const Currency base = OvertimeBase(aPayroll, contrib);
 
-    ForEachRow(FOvertimeDS, attribute->GetEmployee(), [&](IMemDataSet& row) {
-        Currency amount = row.FieldByName(QStringLiteral("Amount"))->AsCurrency();
-        const IDSFieldPtr codeField = row.FieldByName(QStringLiteral("Code"));
-        const QString code = codeField->IsNull() ? QString() : codeField->AsString();
-        const QString unitType = Field(row, QStringLiteral("UnitType"));
-        const bool recalc = (row.FieldByName(QStringLiteral("PayRate"))->AsCurrency().IsZero() && amount.IsZero()) || calcAll;
+    TOvertimeFields field(*FOvertimeDS);
+    using F = TOvertimeFields;
+    ForEachRow(FOvertimeDS, attribute->GetEmployee(), [&](IMemDataSet&) {
+        Currency amount = field[F::Amount].AsCurrency();
+        const IDSField& codeField = field[F::Code];
+        const QString code = codeField.IsNull() ? QString() : codeField.AsString();
+        const QString unitType = field[F::UnitType].AsString();
+        const bool recalc = (field[F::PayRate].AsCurrency().IsZero() && amount.IsZero()) || calcAll;
         if (recalc) {
             bool calculated = false;
             TBcd payRate;
-            if (!codeField->IsNull() && scripts && !scripts->IsEmpty()
+            if (!codeField.IsNull() && scripts && !scripts->IsEmpty()
                 && scripts->Locate(QStringLiteral("Code"), { TVariant(code) })) {
                 calculated = true;
                 payRate = TMY_Payroll_CalcOvertime::GetPayRateByScript(FDBBroker ? FDBBroker->GetConnection() : nullptr,
@@ -583,8 +608,7 @@ void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
             }
             if (calculated) {
                 payRate = RoundRate(payRate);
-                amount = TMY_Payroll_CalcOvertime::GetAmount(row.FieldByName(QStringLiteral("WorkUnit"))->AsBcd(),
-                    row.FieldByName(QStringLiteral("Rate"))->AsBcd(), payRate);
+                amount = TMY_Payroll_CalcOvertime::GetAmount(field[F::WorkUnit].AsBcd(), field[F::Rate].AsBcd(), payRate);
                 // Overtime priced from a base of nothing is never paid at
                 // 0.00: it stays pending until the base is set (the wizards
                 // say so before the run).
@@ -592,15 +616,15 @@ void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
                     return;
                 FSQLs->Add(TMYPayroll_SQL::NewUpdateByTransKey(QStringLiteral("PT_OT"),
                     { { QStringLiteral("PayRate"), TValueBCD::New(payRate) }, { QStringLiteral("Amount"), TValueCurrency::New(amount) } },
-                    row.FieldByName(QStringLiteral("TransKey"))->AsInt64()));
+                    field[F::TransKey].AsInt64()));
             }
         }
         auto item = std::make_shared<TPI_Overtime>(amount);
         item->SetCode(code);
-        SetContribAttr(item, row.FieldByName(QStringLiteral("ContribAttr"))->AsInteger());
+        SetContribAttr(item, field[F::ContribAttr].AsInteger());
         aPayroll->GetPayrollItems()->Add(item);
-        FPT_Trans_SQLs->Add(TMYPayroll_SQL::NewPayrollTrans_Insert(0, FPRKey, row.FieldByName(QStringLiteral("TransKey"))->AsInt64(),
-            QStringLiteral("OT"), code, Field(row, QStringLiteral("Employee")), Field(row, QStringLiteral("Project")), Field(row, QStringLiteral("Job")), Field(row, QStringLiteral("Task")),
+        FPT_Trans_SQLs->Add(TMYPayroll_SQL::NewPayrollTrans_Insert(0, FPRKey, field[F::TransKey].AsInt64(), QStringLiteral("OT"), code,
+            field[F::Employee].AsString(), field[F::Project].AsString(), field[F::Job].AsString(), field[F::Task].AsString(),
             item->GetSignValue(), ContribAttrOf(item)));
     });
 }
