@@ -87,6 +87,7 @@ public:
         next->push_back(rule);
         slot = std::move(next);
         ByName.clear();
+        ++Added;
     }
     // Found once per spelling of the name: an object sets its few fields
     // thousands of times.
@@ -102,6 +103,8 @@ public:
     QHash<QString, TValueRules> ValueRules;
     // What For found, by the name as asked; emptied when a rule is added.
     mutable QHash<QString, TValueRules> ByName;
+    // Field rules added so far: a list For gave stands while this stays.
+    uint64_t Added = 0;
 };
 
 // --- Business object --------------------------------------------------------
@@ -277,6 +280,7 @@ void TBO::SetFieldValue(const QString& field, const TVariant& value)
     if (FState == TState::Browse)
         Edit();
     const auto rules = RulesDisabled() ? nullptr : Rules().For(name);
+    const uint64_t added = rules ? Rules().Added : 0;
     TVariant v = value;
     if (rules)
         for (const auto& r : *rules)
@@ -294,7 +298,7 @@ void TBO::SetFieldValue(const QString& field, const TVariant& value)
     try {
         const TVariant taken = f->AsVariant();
         // The list as it stands now, as the checks may have added to it.
-        const auto changing = Rules().For(name);
+        const auto changing = Rules().Added == added ? rules : Rules().For(name);
         for (const auto& r : *changing)
             r->DoChange(*this, name, taken);
     } catch (...) {
