@@ -271,9 +271,12 @@ TVariant TBO::GetFieldValue(const QString& field) const
 void TBO::SetFieldValue(const QString& field, const TVariant& value)
 {
     IMemDataSetPtr rows = Rows();
-    IDSFieldPtr f = rows->FindField(field);
-    if (!f)
+    // The field by position: its name is looked up once for the read of the
+    // old value, the write and the read of the value taken.
+    int at = rows->FieldIndex(field);
+    if (at < 0)
         throw EUserError(QStringLiteral("Field '%1' not found").arg(field));
+    IDSFieldPtr f = rows->Field(at);
     const QString name = f->Def().Name;
     if (rows->IsEmpty() || rows->Eof())
         throw EUserError(QStringLiteral("Cannot set '%1': there is no current record").arg(name));
@@ -290,9 +293,10 @@ void TBO::SetFieldValue(const QString& field, const TVariant& value)
     if (IMemDataSetPtr now = Rows(); now != rows) {
         rows = std::move(now);
         f = rows->FieldByName(name);
+        at = rows->FieldIndex(name);
     }
     const TVariant old = f->AsVariant();
-    rows->SetValue(name, v);
+    rows->SetValue(at, v);
     if (!rules)
         return;
     try {
