@@ -87,6 +87,7 @@ public:
         next->push_back(rule);
         slot = std::move(next);
         ByName.clear();
+        ++Added;
     }
     // Found once per spelling of the name: an object sets its few fields
     // thousands of times.
@@ -102,6 +103,8 @@ public:
     QHash<QString, TValueRules> ValueRules;
     // What For found, by the name as asked; emptied when a rule is added.
     mutable QHash<QString, TValueRules> ByName;
+    // Field rules added so far: a list For gave stands while this stays.
+    uint64_t Added = 0;
 };
 
 // --- Business object --------------------------------------------------------
@@ -268,15 +271,19 @@ TVariant TBO::GetFieldValue(const QString& field) const
 void TBO::SetFieldValue(const QString& field, const TVariant& value)
 {
     IMemDataSetPtr rows = Rows();
-    IDSFieldPtr f = rows->FindField(field);
-    if (!f)
+    // The field by position: its name is looked up once for the read of the
+    // old value, the write and the read of the value taken.
+    int at = rows->FieldIndex(field);
+    if (at < 0)
         throw EUserError(QStringLiteral("Field '%1' not found").arg(field));
+    IDSFieldPtr f = rows->Field(at);
     const QString name = f->Def().Name;
     if (rows->IsEmpty() || rows->Eof())
         throw EUserError(QStringLiteral("Cannot set '%1': there is no current record").arg(name));
     if (FState == TState::Browse)
         Edit();
     const auto rules = RulesDisabled() ? nullptr : Rules().For(name);
+    const uint64_t added = rules ? Rules().Added : 0;
     TVariant v = value;
     if (rules)
         for (const auto& r : *rules)
@@ -286,15 +293,16 @@ void TBO::SetFieldValue(const QString& field, const TVariant& value)
     if (IMemDataSetPtr now = Rows(); now != rows) {
         rows = std::move(now);
         f = rows->FieldByName(name);
+        at = rows->FieldIndex(name);
     }
     const TVariant old = f->AsVariant();
-    rows->SetValue(name, v);
+    rows->SetValue(at, v);
     if (!rules)
         return;
     try {
         const TVariant taken = f->AsVariant();
         // The list as it stands now, as the checks may have added to it.
-        const auto changing = Rules().For(name);
+        const auto changing = Rules().Added == added ? rules : Rules().For(name);
         for (const auto& r : *changing)
             r->DoChange(*this, name, taken);
     } catch (...) {

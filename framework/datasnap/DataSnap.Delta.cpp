@@ -40,7 +40,9 @@ bool TDSPDelta::IsChanged(const QString& field) const
 
 TVariant TDSPDelta::Value(const QString& field) const
 {
-    return IsAssigned(field) ? NewValue(field) : OldValue(field);
+    // The name looked up once: the rules of a row ask several values each.
+    const int at = FRows->IndexOf(field);
+    return at < 0 ? OldValue(field) : FRows->Value(at);
 }
 
 TDSPDeltaPtr TDSPDelta::Detail(const QString& name) const

@@ -164,15 +164,19 @@ void TDSPRule_IntegerOptions::OnRead(const IDS& source, IMemDataSet& dest)
 
 void TDSPRule_IntegerOptions::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
 {
-    if (!delta.HasField(FOption) || !delta.HasField(FField))
+    // Both fields by position, found once for all the rows; the option is
+    // never written, whatever the rows.
+    const int option = delta.IndexOf(FOption), field = delta.IndexOf(FField);
+    if (option < 0 || field < 0)
         return;
-    delta.EachRow([&] {
+    if (delta.RowCount() > 0)
         delta.ClearProviderFlags(FOption);
-        if (delta.Kind() == TUpdateKind::Delete || !delta.IsAssigned(FOption))
+    delta.EachRow([&] {
+        if (delta.Kind() == TUpdateKind::Delete || !delta.IsAssignedAt(option))
             return;
-        int value = delta.Value(FField).AsInteger();
-        value = delta.NewValue(FOption).AsBoolean() ? (value | FBit) : (value & ~FBit);
-        delta.SetNewValue(FField, TVariant(value));
+        int value = (delta.IsAssignedAt(field) ? delta.NewValueAt(field) : delta.OldValue(FField)).AsInteger();
+        value = delta.NewValueAt(option).AsBoolean() ? (value | FBit) : (value & ~FBit);
+        delta.SetNewValueAt(field, TVariant(value));
     });
 }
 

@@ -89,6 +89,9 @@ public:
     virtual void Delete() = 0;
     virtual void SetValue(const QString& field, const TVariant& value) = 0;
     virtual void SetValue(int field, const TVariant& value) = 0;
+    // The field's position (-1: no such field), for a caller that reads and
+    // sets a field by name several times a row: the name looked up once.
+    virtual int FieldIndex(const QString& field) const = 0;
     // The value a field reads in a row that holds none for it (a sum's
     // zero), named while the dataset has no rows: its rows keep only the
     // values that differ, so a table of sums mostly zero costs what its other
@@ -298,6 +301,7 @@ public:
     void Insert() override;
     void Delete() override;
     void SetValue(const QString& field, const TVariant& value) override;
+    int FieldIndex(const QString& field) const override { return IndexOf(field); }
     void SetValue(int field, const TVariant& value) override;
     void SetImpliedValue(int field, const TVariant& value, bool keepNulls = false) override;
     void Reserve(int rows) override;

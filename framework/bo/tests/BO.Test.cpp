@@ -724,3 +724,60 @@ TEST(BODetails, ADetailInsideAGroupIsFoundByItsName)
     EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 1);
     EXPECT_EQ(order->Find("Nothing"), nullptr);
 }
+
+// A field's rules run as their list stands when the value is taken: a rule
+// a check of the same field adds runs on that very change, each rule once;
+// a field set again runs the list it now has, the same field's list never
+// another's.
+class TAddingCheck : public TRule_Value {
+public:
+    TAddingCheck(IRules*& rules, std::shared_ptr<QStringList> log)
+        : FRules(rules)
+        , FLog(std::move(log))
+    {
+    }
+    void DoValidate(IBO&, const QString& field, TVariant&) override
+    {
+        if (!FAdded && FRules) {
+            FAdded = true;
+            FRules->Add(field, std::make_shared<TLogValueRule>("added", FLog));
+        }
+    }
+
+private:
+    IRules*& FRules;
+    std::shared_ptr<QStringList> FLog;
+    bool FAdded = false;
+};
+
+class TAddingBO : public TBO {
+public:
+    TAddingBO(IDataStorePtr store, std::shared_ptr<QStringList> log)
+        : TBO(std::move(store))
+        , Log(std::move(log))
+    {
+    }
+    std::shared_ptr<QStringList> Log;
+    IRules* Held = nullptr;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        Held = &rules;
+        rules.Add("Qty", std::make_shared<TAddingCheck>(Held, Log));
+        rules.Add("Qty", std::make_shared<TLogValueRule>("kept", Log));
+        rules.Add("Code", std::make_shared<TLogValueRule>("code", Log));
+    }
+};
+
+TEST(BORules, ARuleAddedByACheckRunsOnTheSameChange)
+{
+    auto log = std::make_shared<QStringList>();
+    auto bo = std::make_shared<TAddingBO>(TDataStore::New(NewOrders()), log);
+    bo->SetFieldValue("Qty", TVariant(3));
+    EXPECT_EQ(log->join(u'|').toStdString(), "kept:Validate Qty=3|kept:Change Qty=3|added:Change Qty=3");
+    log->clear();
+    bo->SetFieldValue("qty", TVariant(4));
+    bo->SetFieldValue("Code", TVariant(QStringLiteral("Z")));
+    EXPECT_EQ(log->join(u'|').toStdString(), "kept:Validate Qty=4|added:Validate Qty=4|kept:Change Qty=4|added:Change Qty=4|code:Validate Code=Z|code:Change Code=Z");
+}

@@ -844,3 +844,32 @@ TEST_F(DataSnapTest, NewRowsOfManyShapesAreWrittenAsGiven)
         "11,D1,first,1,-1,1;12,D2,<null>,-1,4,1;13,D3,third,1,-1,1;14,D4,<null>,0,4,1;15,D5,fifth,-1,-1,1;16,N1,<null>,1,-1,1;"
         "17,D6,<null>,1,-1,1");
 }
+
+namespace {
+
+// A delta's value of a field is the new value where the row assigned one (a
+// null too), else the old, whatever the case of the name; a field the delta
+// lacks is an error, as is a delta without a current row.
+TEST(DSPDelta, AValueIsTheNewOneWhereAssignedElseTheOld)
+{
+    TFieldDef code, qty;
+    code.Name = QStringLiteral("Code");
+    code.DataType = TFieldType::String;
+    qty.Name = QStringLiteral("Qty");
+    qty.DataType = TFieldType::Integer;
+    auto d = TDSPDelta::New(QString(), { code, qty });
+    EXPECT_ANY_THROW(d->Value(QStringLiteral("Code")));
+    d->Append(TUpdateKind::Update);
+    d->SetOldValue(QStringLiteral("Code"), TVariant(QStringLiteral("A")));
+    d->SetOldValue(QStringLiteral("Qty"), TVariant(3));
+    EXPECT_EQ(d->Value(QStringLiteral("CODE")).AsString(), "A");
+    d->SetNewValue(QStringLiteral("code"), TVariant(QStringLiteral("B")));
+    d->SetNewValue(QStringLiteral("Qty"), TVariant());
+    EXPECT_EQ(d->Value(QStringLiteral("Code")).AsString(), "B");
+    EXPECT_TRUE(d->Value(QStringLiteral("qty")).IsNull());
+    d->Append(TUpdateKind::Insert);
+    EXPECT_TRUE(d->Value(QStringLiteral("Code")).IsNull());
+    EXPECT_ANY_THROW(d->Value(QStringLiteral("Rate")));
+}
+
+} // namespace

@@ -48,6 +48,72 @@ TEST(MemDataSet, FieldsAreFoundByNameInAnyCase)
     EXPECT_EQ(ds->FindField(QStringLiteral("@RAN\u212A")), ds->Field(4));
 }
 
+// The name index on its own, over names that share their length and the
+// letters its slots are hashed on, enough of them to grow it several times:
+// each asked name with the position it must find.
+struct TFieldNameCase {
+    const char* Checks;
+    QString Asked;
+    int Expected;
+};
+
+class FieldNameIndexFinds : public ::testing::TestWithParam<TFieldNameCase> {
+protected:
+    static TFieldNameIndex Built()
+    {
+        TFieldNameIndex index;
+        const QStringList names { QStringLiteral("TotalLateIn"), QStringLiteral("TotalWorkIn"), QStringLiteral("DiffIn1"), QStringLiteral("DiffIn2"),
+            QStringLiteral("St\u00C4rke"), QStringLiteral("@RAN\u212A"), QStringLiteral("Seq_1["),
+            QStringLiteral("AllowanceTyp\u00C9") };
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_TRUE(index.Insert(names[i], i));
+        for (int i = 0; i < 200; ++i)
+            EXPECT_TRUE(index.Insert(QStringLiteral("F%1x").arg(i, 3, 10, QLatin1Char('0')), 100 + i));
+        return index;
+    }
+};
+
+TEST_P(FieldNameIndexFinds, TheFirstPositionOfTheNameInAnyCase)
+{
+    const TFieldNameIndex index = Built();
+    EXPECT_EQ(index.Find(GetParam().Asked), GetParam().Expected) << GetParam().Checks;
+    const TFieldNameIndex copy = index;
+    EXPECT_EQ(copy.Find(GetParam().Asked), GetParam().Expected) << GetParam().Checks << " (a copy)";
+}
+
+INSTANTIATE_TEST_SUITE_P(MemDataSet, FieldNameIndexFinds,
+    ::testing::Values(TFieldNameCase { "as given", QStringLiteral("TotalWorkIn"), 1 },
+        TFieldNameCase { "same length and hashed letters, other middle", QStringLiteral("totallatein"), 0 },
+        TFieldNameCase { "last letter tells two names apart", QStringLiteral("DIFFIN2"), 3 },
+        TFieldNameCase { "a letter beyond ASCII where the hash does not look", QStringLiteral("st\u00E4RKE"), 4 },
+        TFieldNameCase { "one letter short, a letter beyond ASCII in it", QStringLiteral("st\u00E4rk"), -1 },
+        TFieldNameCase { "a letter beyond ASCII after eight plain ones", QStringLiteral("ALLOWANCETYP\u00E9"), 7 },
+        TFieldNameCase { "a letter beyond ASCII that folds to a plain one", QStringLiteral("@rank"), 5 },
+        TFieldNameCase { "signs do not fold", QStringLiteral("seq_1{"), -1 },
+        TFieldNameCase { "after the index grew", QStringLiteral("f199X"), 299 },
+        TFieldNameCase { "one letter short", QStringLiteral("F19x"), -1 },
+        TFieldNameCase { "empty", QString(), -1 }));
+
+// A name given again in another case keeps its first position; assigned, the
+// last position wins; emptied, nothing is found and names go in afresh.
+TEST(MemDataSet, FieldNameIndexKeepsTheFirstAndAssignsTheLast)
+{
+    TFieldNameIndex index;
+    EXPECT_EQ(index.Find(QStringLiteral("Code")), -1);
+    EXPECT_TRUE(index.Insert(QStringLiteral("Code"), 0));
+    EXPECT_FALSE(index.Insert(QStringLiteral("CODE"), 1));
+    EXPECT_EQ(index.Find(QStringLiteral("code")), 0);
+    index.Assign(QStringLiteral("cOdE"), 2);
+    index.Assign(QStringLiteral("Rate"), 3);
+    EXPECT_EQ(index.Find(QStringLiteral("Code")), 2);
+    EXPECT_EQ(index.Find(QStringLiteral("RATE")), 3);
+    EXPECT_TRUE(index.Contains(QStringLiteral("rate")));
+    index.Clear();
+    EXPECT_FALSE(index.Contains(QStringLiteral("Code")));
+    EXPECT_TRUE(index.Insert(QStringLiteral("code"), 5));
+    EXPECT_EQ(index.Find(QStringLiteral("CODE")), 5);
+}
+
 TEST(MemDataSet, RowsAreAppendedAndReadBackInTheirFieldKinds)
 {
     auto ds = TMemDataSet::New("Main");

@@ -91,20 +91,24 @@ IMemDataSetPtr FixedOrMasterRow(IBO& bo, const QString& code, const char* fixedC
     return master;
 }
 
-void CopyFixedOrMaster(IBO& bo, const IMemDataSetPtr& row, const char* typeField, bool taxCode)
+void CopyFixedOrMaster(IBO& bo, const IMemDataSetPtr& row, const QString& typeField, bool taxCode)
 {
     if (!row)
         return;
-    QStringList fields { QStringLiteral("Description"), QLatin1String(typeField) };
+    // The names made once: an apply copies a row for every item, twice.
+    static const QString kDescription = QStringLiteral("Description"), kTaxCode = QStringLiteral("TaxCode");
+    static const QString kContributions[] = { QStringLiteral("EPF"), QStringLiteral("SOCSO"), QStringLiteral("PCB"), QStringLiteral("EA"),
+        QStringLiteral("HRDF"), QStringLiteral("OT"), QStringLiteral("PA"), QStringLiteral("EIS") };
+    const auto copy = [&](const QString& name) { bo.SetFieldValue(name, row->FieldByName(name)->AsVariant()); };
+    copy(kDescription);
+    copy(typeField);
     if (row->FindField(kWorkUnit))
-        fields << kWorkUnit;
-    fields << kRate;
-    for (const char* name : { "EPF", "SOCSO", "PCB", "EA", "HRDF", "OT", "PA", "EIS" })
-        fields << QLatin1String(name);
+        copy(kWorkUnit);
+    copy(kRate);
+    for (const QString& name : kContributions)
+        copy(name);
     if (taxCode)
-        fields << QStringLiteral("TaxCode");
-    for (const QString& name : fields)
-        bo.SetFieldValue(name, row->FieldByName(name)->AsVariant());
+        copy(kTaxCode);
 }
 
 } // namespace
@@ -170,13 +174,13 @@ void TBO_Commission_Rule_Code::DoChange(IBO& bo, const QString& field, const TVa
 void TBO_Allowance_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.AL.DSC", "Payroll.Allowance.DSC", FRows), "AllowanceType", true);
+    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.AL.DSC", "Payroll.Allowance.DSC", FRows), QStringLiteral("AllowanceType"), true);
 }
 
 void TBO_Deduction_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.DE.DSC", "Payroll.Deduction.DSC", FRows), "DeductionType", false);
+    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.DE.DSC", "Payroll.Deduction.DSC", FRows), QStringLiteral("DeductionType"), false);
 }
 
 // ---- Amount -------------------------------------------------------------------------

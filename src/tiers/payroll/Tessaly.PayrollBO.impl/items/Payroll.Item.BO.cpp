@@ -63,6 +63,14 @@ void TBO_PayrollItem_Rule::DoAfterPost(IBO& bo)
     Remember(bo);
 }
 
+namespace {
+
+// The analysis fields an item takes from its table's default or its
+// employee, named once: every new item sets them.
+const QString kAnalysisFields[3] = { QStringLiteral("Project"), QStringLiteral("Job"), QStringLiteral("Task") };
+
+} // namespace
+
 void TBO_PayrollItem_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
@@ -73,7 +81,6 @@ void TBO_PayrollItem_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("PostDate"), TVariant(FPostDate));
     // A table without a default leaves the field empty.
     if (!FPS) {
-        const char* const fields[3] = { "Project", "Job", "Task" };
         if (!FDefaultCodes) {
             const char* const bindings[3] = { "HR.Project.OPF", "HR.Job.OPF", "HR.Task.OPF" };
             FDefaultCodes.emplace();
@@ -82,7 +89,7 @@ void TBO_PayrollItem_Rule::DoNewBO(IBO& bo)
         }
         for (size_t i = 0; i < 3; ++i)
             if (!(*FDefaultCodes)[i].isEmpty())
-                bo.SetFieldValue(QLatin1String(fields[i]), TVariant((*FDefaultCodes)[i]));
+                bo.SetFieldValue(kAnalysisFields[i], TVariant((*FDefaultCodes)[i]));
     }
     bo.SetFieldValue(QStringLiteral("Amount"), TVariant(Currency()));
 }
@@ -90,10 +97,11 @@ void TBO_PayrollItem_Rule::DoNewBO(IBO& bo)
 void TBO_PayrollItem_Contrib_MY_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    const std::pair<const char*, bool> switches[] = { { "EPF", true }, { "SOCSO", true }, { "PCB", true }, { "PA", false }, { "EA", true },
-        { "HRDF", true }, { "OT", true }, { "EIS", true } };
+    static const std::pair<QString, bool> switches[] = { { QStringLiteral("EPF"), true }, { QStringLiteral("SOCSO"), true },
+        { QStringLiteral("PCB"), true }, { QStringLiteral("PA"), false }, { QStringLiteral("EA"), true }, { QStringLiteral("HRDF"), true },
+        { QStringLiteral("OT"), true }, { QStringLiteral("EIS"), true } };
     for (const auto& [name, on] : switches)
-        bo.SetFieldValue(QLatin1String(name), TVariant(on));
+        bo.SetFieldValue(name, TVariant(on));
 }
 
 // ---- Employee ----------------------------------------------------------------
@@ -101,7 +109,6 @@ void TBO_PayrollItem_Contrib_MY_Rule::DoNewBO(IBO& bo)
 void TBO_PayrollItem_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const char* const names[3] = { "Project", "Job", "Task" };
     auto known = FEmployees.find(value.AsString());
     if (known == FEmployees.end()) {
         auto select = TSQLSelectClause::New();
@@ -113,14 +120,14 @@ void TBO_PayrollItem_Rule_Employee::DoChange(IBO& bo, const QString& field, cons
         if (row && !row->Eof()) {
             values.emplace();
             for (size_t i = 0; i < 3; ++i)
-                (*values)[i] = row->FieldByName(QLatin1String(names[i]))->AsVariant();
+                (*values)[i] = row->FieldByName(kAnalysisFields[i])->AsVariant();
         }
         known = FEmployees.emplace(value.AsString(), values).first;
     }
     if (!known->second)
         return;
     for (size_t i = 0; i < 3; ++i)
-        bo.SetFieldValue(QLatin1String(names[i]), (*known->second)[i]);
+        bo.SetFieldValue(kAnalysisFields[i], (*known->second)[i]);
 }
 
 bool PayrollItemHasField(IBO& bo, const QString& field)
