@@ -84,6 +84,41 @@ TEST_F(Migration, UBSCreatesTheCodesAndEmployeesItReadsAndARerunCreatesNothing)
     EXPECT_EQ(again.size(), 16);
 }
 
+// One run makes each employee with the rules afresh, nothing of the one
+// before carried over: every table holds what runs of one employee each
+// write into another company (the first employee with his children and
+// fixed items, the next without, two of the same inputs after them).
+TEST_F(Migration, UBSMakesEachEmployeeAsThoughHeCameAlone)
+{
+    constexpr int kEmployees = 4;
+    WriteUBSFolder(Dir.path(), { .MoreEmployees = kEmployees - 2 });
+    TDataImport_UBS all;
+    Run(all, Dir.path());
+    ASSERT_TRUE(all.Success());
+
+    TPayrollSeed alone;
+    for (int k = 0; k < kEmployees; ++k) {
+        QTemporaryDir dir;
+        WriteUBSFolder(dir.path(), { .MoreEmployees = kEmployees - 2, .OnlyEmployee = k });
+        TDataImport_UBS one;
+        one.Import(dir.path(), TDataSnapBroker::New(alone.Connect(), TDataSnapSession::Open(alone.Db, "ADMIN")), {});
+        ASSERT_TRUE(one.Success()) << k;
+    }
+    const auto rows = [](const IDBConnectionPtr& db, const QString& table) {
+        QStringList lines;
+        for (auto ds = db->Open(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table)); !ds->Eof(); ds->Next()) {
+            QStringList values;
+            for (int i = 0; i < ds->FieldCount(); ++i)
+                values << (ds->Field(i)->IsNull() ? QStringLiteral("null") : ds->Field(i)->AsString());
+            lines << values.join(u'|');
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    EXPECT_EQ(Seed.Count("SELECT COUNT(*) FROM HR_EMP WHERE Code IN ('U001', 'U002', 'B00000', 'B00001')"), kEmployees);
+    for (const auto& table : TPayrollSchema::Schema().Tables)
+        EXPECT_EQ(rows(Seed.Db, table.Name), rows(alone.Db, table.Name)) << table.Name.toStdString();
+}
+
 TEST_F(Migration, AFailureAtTheEmployeeStepLeavesTheCompanyAsItWas)
 {
     WriteUBSFolder(Dir.path(), { .TruncatedEmployees = true });
