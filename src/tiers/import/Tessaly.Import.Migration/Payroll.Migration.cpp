@@ -88,6 +88,9 @@ bool TDataImport_Migration::CreateWhenAbsent(const IDataSnapBrokerPtr& broker, c
         return false;
     Progress(line);
     IBOPFPtr& persistence = FPersistence[key];
+    if (persistence)
+        if (const auto client = persistence->Client())
+            client->ForgetFoundCodes();
     const IBOBindingPtr binding = persistence ? std::make_shared<TBOBinding>(persistence) : TBOBinding::New(TPersistenceClass::Single, broker, key);
     persistence = binding->Persistence();
     binding->Params().Set(QStringLiteral("Code"), TVariant(QString()));

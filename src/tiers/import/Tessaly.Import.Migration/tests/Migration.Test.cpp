@@ -119,6 +119,35 @@ TEST_F(Migration, UBSMakesEachEmployeeAsThoughHeCameAlone)
         EXPECT_EQ(rows(Seed.Db, table.Name), rows(alone.Db, table.Name)) << table.Name.toStdString();
 }
 
+// A code an earlier employee of the run had is looked up again for the
+// next: another user deleted the branch in between, so the next employee
+// of it is refused and the run keeps nothing.
+TEST_F(Migration, UBSLooksUpEachEmployeesCodesAsTheyStandThen)
+{
+    WriteUBSFolder(Dir.path(), { .MoreEmployees = 2 });
+    Seed.Db->Execute("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (GEN_ID(HR_BRANCH, 1), 'KL', 'KL', 0, 1, 1)");
+    const auto before = RowCounts();
+    TDataImport_UBS ubs;
+    int benchEmployees = 0;
+    QStringList lines;
+    try {
+        ubs.Import(Dir.path(), Broker(), [&](const QString& line) {
+            lines << line;
+            if (line == QLatin1String("Import Bench Employee") && ++benchEmployees == 2)
+                Seed.Db->Execute("DELETE FROM HR_BRANCH WHERE Code = 'KL'");
+        });
+        ADD_FAILURE() << "imported";
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("B00001"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(lines.filter(QStringLiteral("Import Bench Employee")).size(), 2);
+    EXPECT_FALSE(ubs.Success());
+    auto after = RowCounts();
+    EXPECT_EQ(after["HR_BRANCH"], before.at("HR_BRANCH") - 1);
+    after["HR_BRANCH"] = before.at("HR_BRANCH");
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(Migration, AFailureAtTheEmployeeStepLeavesTheCompanyAsItWas)
 {
     WriteUBSFolder(Dir.path(), { .TruncatedEmployees = true });
