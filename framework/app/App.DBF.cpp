@@ -155,6 +155,11 @@ TDBFTable TDBFTable::Read(const QString& path)
     if (extra > 1 || (extra == 1 && bytes[bytes.size() - 1] != '\x1A'))
         refuse(FormatResString(rc_DBFTooLong, { QString::number(extra), QString::number(records) }));
     t.FCodePage = DBFCodePage(uchar(bytes[29]));
+    t.FDecoder = std::make_unique<QStringDecoder>(t.FCodePage.constData());
+    if (!t.FDecoder->isValid())
+        *t.FDecoder = QStringDecoder(QStringDecoder::Latin1);
+    for (int i = int(t.FFields.size()) - 1; i >= 0; --i)
+        t.FIndex.insert(t.FFields[size_t(i)].Name.toCaseFolded(), i);
     for (quint32 r = 0; r < records; ++r) {
         const qint64 start = qint64(headerLength) + qint64(r) * recordLength;
         if (bytes[start] != '*')
@@ -165,10 +170,7 @@ TDBFTable TDBFTable::Read(const QString& path)
 
 int TDBFTable::FieldIndex(const QString& name) const
 {
-    for (size_t i = 0; i < FFields.size(); ++i)
-        if (FFields[i].Name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return FIndex.value(name.toCaseFolded(), -1);
 }
 
 TVariant TDBFTable::Value(int record, const QString& field) const
@@ -177,8 +179,8 @@ TVariant TDBFTable::Value(int record, const QString& field) const
     if (i < 0)
         RaiseResString(rc_DBFMissingColumn, { FName, field });
     const TDBFField& f = FFields[size_t(i)];
-    QStringDecoder decode(FCodePage.constData());
-    if (!decode.isValid())
-        decode = QStringDecoder(QStringDecoder::Latin1);
-    return DBFValue(f, FBytes.mid(FRecords.at(size_t(record)) + f.Offset, f.Length), decode);
+    // What a value cut inside a character left in the decoder is not the
+    // next value's.
+    FDecoder->resetState();
+    return DBFValue(f, FBytes.mid(FRecords.at(size_t(record)) + f.Offset, f.Length), *FDecoder);
 }

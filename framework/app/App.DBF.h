@@ -9,9 +9,16 @@
 // its header is checked against the file before anything is kept (at most
 // 255 columns, none without a width, records as wide as their columns, and
 // as many records as the data holds): the table takes the file's bytes and
-// no more, each value read when asked for.
+// no more, each value read when asked for. A migration asks for some sixty
+// values a record by name: the columns are found through a table of their
+// folded names, and the code page's decoder (an ICU converter, dear to
+// open) is opened once a table and started afresh for each value, so a
+// table is read by one thread at a time.
 
+#include <QtCore/QHash>
+#include <QtCore/QStringDecoder>
 #include <QtCore/QStringList>
+#include <memory>
 #include <vector>
 
 #include "Variant.h"
@@ -51,4 +58,7 @@ private:
     // Where each live record starts in the file.
     std::vector<qint64> FRecords;
     QByteArray FCodePage;
+    // By case-folded name, the first of a name.
+    QHash<QString, int> FIndex;
+    std::unique_ptr<QStringDecoder> FDecoder;
 };

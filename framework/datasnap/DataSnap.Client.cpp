@@ -202,6 +202,12 @@ QStringList TDataSnapClient::DataSetNames() const
     return names;
 }
 
+void TDataSnapClient::ForgetFoundCodes()
+{
+    if (FServer)
+        FServer->ForgetFoundCodes();
+}
+
 void TDataSnapClient::ApplyUpdates()
 {
     if (!FMain || !FMain->HasChanges())

@@ -67,6 +67,9 @@ public:
     virtual void CancelUpdates() = 0;
     // Reads the records of the last parameters again.
     virtual void Refresh() = 0;
+    // The server module's code checks forget the codes they found
+    // (TDSPModule::ForgetFoundCodes).
+    virtual void ForgetFoundCodes() = 0;
 };
 
 class TDataSnapClient : public TInterfacedObjectEx, public virtual IDataSnapClient {
@@ -89,6 +92,7 @@ public:
     void ApplyUpdates() override;
     void CancelUpdates() override;
     void Refresh() override { Open(FParams); }
+    void ForgetFoundCodes() override;
     // The tables the last Open read the rows of (TDSPModule::ReadTables).
     std::optional<QStringList> ReadTables() const;
 

@@ -21,6 +21,12 @@ QSet<QString>& TDSPRule_CheckAnalysisCode::GetItems()
     return FItems;
 }
 
+void TDSPRule_CheckAnalysisCode::ForgetFound()
+{
+    FItems.clear();
+    FCreated = false;
+}
+
 bool TDSPRule_CheckAnalysisCode::ContainsAnalysisCode(const IDBConnectionPtr&, const QString& code)
 {
     return GetItems().contains(code);

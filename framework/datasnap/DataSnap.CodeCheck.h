@@ -26,6 +26,8 @@ public:
     const QString& Field() const { return FField; }
     // The codes known to be valid, made by CreateItems on first use.
     QSet<QString>& GetItems();
+    // Knows none again, as a check made anew.
+    void ForgetFound();
 
 protected:
     virtual void CreateItems(QSet<QString>& items) {}

@@ -1,6 +1,7 @@
 #include "DataSnap.Module.h"
 
 #include "DataAccess.Catalog.h"
+#include "DataSnap.CodeCheck.h"
 #include "DataSnap.Errors.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
@@ -121,6 +122,15 @@ const IDSPRulesPtr& TDSPModule::Rules()
         FRules = rules;
     }
     return FRules;
+}
+
+void TDSPModule::ForgetFoundCodes()
+{
+    if (!FRules)
+        return;
+    for (int i = 0; i < FRules->Count(); ++i)
+        if (auto* check = dynamic_cast<TDSPRule_CheckAnalysisCode*>(FRules->Get(i).get()))
+            check->ForgetFound();
 }
 
 QString TDSPModule::ModuleName() const

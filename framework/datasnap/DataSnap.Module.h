@@ -49,6 +49,10 @@ public:
     // the employee of each dataset the declaration names ahead of them when
     // the module takes none itself.
     const IDSPRulesPtr& Rules();
+    // The code checks forget the codes they found: the next apply looks
+    // each up as a module made anew would (one module serving the records
+    // of a migration one by one).
+    void ForgetFoundCodes();
 
     // The records for the request's parameters, read through the session's
     // views (DataSnapReadConnection); properties receives what the read

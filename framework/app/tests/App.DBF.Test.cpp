@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QStringDecoder>
 #include <QtCore/QTemporaryDir>
 #include <functional>
 
@@ -47,6 +48,30 @@ TEST(AppDBF, ReadsLiveRecordsWithTheirValuesAsFoxProGivesThem)
     EXPECT_EQ(t.Value(1, "BASIC").AsCurrency(), Currency::FromUnits(-1));
     EXPECT_TRUE(t.HasField("num_child"));
     EXPECT_FALSE(t.HasField("aw_eis"));
+}
+
+TEST(AppDBF, EachTextIsDecodedAsThoughAlone)
+{
+    // A GBK table whose first column ends inside a character: what that
+    // leaves unfinished is not the start of the next value read.
+    QTemporaryDir dir;
+    TDBFWriter w({ { "A", 'C', 3 }, { "B", 'C', 2 } }, 0x4D);
+    w.Add({ "\xC4\xE3\xC4", "\xBA\xC3" });
+    w.Add({ "\xBA\xC3\xBA", "ab" });
+    w.Save(dir.filePath("t.dbf"));
+    const TDBFTable t = TDBFTable::Read(dir.filePath("t.dbf"));
+    const auto alone = [](const QByteArray& bytes) {
+        QStringDecoder d("GBK");
+        return QString(d(bytes));
+    };
+    ASSERT_EQ(alone("\xBA\xC3"), QStringLiteral("\u597D"));
+    const struct {
+        int Record;
+        const char* Column;
+        QByteArray Bytes;
+    } reads[] = { { 0, "a", "\xC4\xE3\xC4" }, { 0, "b", "\xBA\xC3" }, { 1, "A", "\xBA\xC3\xBA" }, { 1, "B", "ab" }, { 0, "B", "\xBA\xC3" } };
+    for (const auto& r : reads)
+        EXPECT_EQ(t.Text(r.Record, QString::fromLatin1(r.Column)), alone(r.Bytes)) << r.Record << r.Column;
 }
 
 TEST(AppDBF, BadFilesAreRefusedByName)

@@ -20,6 +20,7 @@ bool TDataImport_Migration::Import(const QString& source, const IDataSnapBrokerP
 {
     FSuccess = false;
     FCodes.clear();
+    FPersistence.clear();
     FDoProgress = progress;
     const IDBConnectionPtr connection = broker->GetConnection();
     auto tx = connection->StartTransaction();
@@ -28,10 +29,12 @@ bool TDataImport_Migration::Import(const QString& source, const IDataSnapBrokerP
         tx->Commit();
     } catch (...) {
         FDoProgress = nullptr;
+        FPersistence.clear();
         tx->Rollback();
         throw;
     }
     FDoProgress = nullptr;
+    FPersistence.clear();
     FSuccess = true;
     return true;
 }
@@ -84,7 +87,12 @@ bool TDataImport_Migration::CreateWhenAbsent(const IDataSnapBrokerPtr& broker, c
     if (known.contains(MigrationText(code)))
         return false;
     Progress(line);
-    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, key);
+    IBOPFPtr& persistence = FPersistence[key];
+    if (persistence)
+        if (const auto client = persistence->Client())
+            client->ForgetFoundCodes();
+    const IBOBindingPtr binding = persistence ? std::make_shared<TBOBinding>(persistence) : TBOBinding::New(TPersistenceClass::Single, broker, key);
+    persistence = binding->Persistence();
     binding->Params().Set(QStringLiteral("Code"), TVariant(QString()));
     const IBOPtr bo = binding->Append();
     bo->SetFieldValue(QStringLiteral("Code"), TVariant(code));

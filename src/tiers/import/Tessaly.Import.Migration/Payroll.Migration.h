@@ -50,6 +50,13 @@ private:
     // user's connection and kept up to date with what the run creates.
     QSet<QString>& KnownCodes(const IDataSnapBrokerPtr& broker, const QString& key) const;
     mutable std::map<QString, QSet<QString>> FCodes;
+    // The client and server module behind each binding, opened once a run:
+    // every record still comes through a binding of its own that reads
+    // afresh and makes its record with the rules, as a screen's Insert after
+    // a save does; the module's rights are checked at every read and apply,
+    // and its code checks forget the codes they found, so that each record's
+    // codes are looked up in the company as they stand.
+    mutable std::map<QString, IBOPFPtr> FPersistence;
     TProgress FDoProgress;
     bool FSuccess = false;
 };

@@ -58,7 +58,10 @@ void WriteUBSFolder(const QString& folder, const TMigrationFolderOptions& option
     for (int n = 1; n <= 15; ++n)
         pm.push_back({ QStringLiteral("dbded1%1").arg(n, 2, 10, QLatin1Char('0')).toLatin1(), 'N', 10, 2 });
     TDBFWriter employees(pm);
+    int live = 0;
     const auto employee = [&](std::vector<QByteArray> v, const QByteArray& aw05 = "0", const QByteArray& ded01 = "0", bool deleted = false) {
+        if (options.OnlyEmployee >= 0 && (deleted || live++ != options.OnlyEmployee))
+            return;
         v.resize(31);
         for (int n = 1; n <= 15; ++n)
             v.push_back(n == 5 ? aw05 : "0");

@@ -14,6 +14,9 @@ struct TMigrationFolderOptions {
     bool WithoutEIS = false;
     // Employees besides the fixture's own (a benchmark's).
     int MoreEmployees = 0;
+    // Only the employee of that place among the live ones (from 0), the
+    // code tables whole; -1: every employee.
+    int OnlyEmployee = -1;
 };
 
 void WriteUBSFolder(const QString& folder, const TMigrationFolderOptions& options = {});

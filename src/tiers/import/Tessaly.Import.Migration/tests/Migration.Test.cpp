@@ -84,6 +84,70 @@ TEST_F(Migration, UBSCreatesTheCodesAndEmployeesItReadsAndARerunCreatesNothing)
     EXPECT_EQ(again.size(), 16);
 }
 
+// One run makes each employee with the rules afresh, nothing of the one
+// before carried over: every table holds what runs of one employee each
+// write into another company (the first employee with his children and
+// fixed items, the next without, two of the same inputs after them).
+TEST_F(Migration, UBSMakesEachEmployeeAsThoughHeCameAlone)
+{
+    constexpr int kEmployees = 4;
+    WriteUBSFolder(Dir.path(), { .MoreEmployees = kEmployees - 2 });
+    TDataImport_UBS all;
+    Run(all, Dir.path());
+    ASSERT_TRUE(all.Success());
+
+    TPayrollSeed alone;
+    for (int k = 0; k < kEmployees; ++k) {
+        QTemporaryDir dir;
+        WriteUBSFolder(dir.path(), { .MoreEmployees = kEmployees - 2, .OnlyEmployee = k });
+        TDataImport_UBS one;
+        one.Import(dir.path(), TDataSnapBroker::New(alone.Connect(), TDataSnapSession::Open(alone.Db, "ADMIN")), {});
+        ASSERT_TRUE(one.Success()) << k;
+    }
+    const auto rows = [](const IDBConnectionPtr& db, const QString& table) {
+        QStringList lines;
+        for (auto ds = db->Open(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table)); !ds->Eof(); ds->Next()) {
+            QStringList values;
+            for (int i = 0; i < ds->FieldCount(); ++i)
+                values << (ds->Field(i)->IsNull() ? QStringLiteral("null") : ds->Field(i)->AsString());
+            lines << values.join(u'|');
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    EXPECT_EQ(Seed.Count("SELECT COUNT(*) FROM HR_EMP WHERE Code IN ('U001', 'U002', 'B00000', 'B00001')"), kEmployees);
+    for (const auto& table : TPayrollSchema::Schema().Tables)
+        EXPECT_EQ(rows(Seed.Db, table.Name), rows(alone.Db, table.Name)) << table.Name.toStdString();
+}
+
+// A code an earlier employee of the run had is looked up again for the
+// next: another user deleted the branch in between, so the next employee
+// of it is refused and the run keeps nothing.
+TEST_F(Migration, UBSLooksUpEachEmployeesCodesAsTheyStandThen)
+{
+    WriteUBSFolder(Dir.path(), { .MoreEmployees = 2 });
+    Seed.Db->Execute("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (GEN_ID(HR_BRANCH, 1), 'KL', 'KL', 0, 1, 1)");
+    const auto before = RowCounts();
+    TDataImport_UBS ubs;
+    int benchEmployees = 0;
+    QStringList lines;
+    try {
+        ubs.Import(Dir.path(), Broker(), [&](const QString& line) {
+            lines << line;
+            if (line == QLatin1String("Import Bench Employee") && ++benchEmployees == 2)
+                Seed.Db->Execute("DELETE FROM HR_BRANCH WHERE Code = 'KL'");
+        });
+        ADD_FAILURE() << "imported";
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("B00001"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(lines.filter(QStringLiteral("Import Bench Employee")).size(), 2);
+    EXPECT_FALSE(ubs.Success());
+    auto after = RowCounts();
+    EXPECT_EQ(after["HR_BRANCH"], before.at("HR_BRANCH") - 1);
+    after["HR_BRANCH"] = before.at("HR_BRANCH");
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(Migration, AFailureAtTheEmployeeStepLeavesTheCompanyAsItWas)
 {
     WriteUBSFolder(Dir.path(), { .TruncatedEmployees = true });
