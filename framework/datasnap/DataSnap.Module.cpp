@@ -317,6 +317,12 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     // through his views, and whatever else the read reads of an employee's
     // is held to them here.
     const IDBConnectionPtr c = DataSnapReadConnection(broker);
+    // The read's statements share one transaction, which reads as each of
+    // them would in its own (read committed: each sees what others
+    // committed before it ran), rather than each cursor starting and ending
+    // one of its own (some fifty for a pay sheet). Its rows are all in
+    // memory when it ends.
+    const IDBTransactionPtr reading = c->InTransaction() ? nullptr : c->StartTransaction();
     FPermitted.reset();
     FOutside = false;
     if (session && session->IsRestricted() && !FAccess.EmployeeFields().empty())
@@ -396,6 +402,8 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         r->OnGetDataSetProperties(main, params, handed);
     if (properties)
         *properties = std::move(handed);
+    if (reading)
+        reading->Commit();
     return main;
 }
 
