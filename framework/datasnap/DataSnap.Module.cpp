@@ -218,27 +218,31 @@ TDSPModule::TReadPlan TDSPModule::ReadPlan(const QString& dataSet, const IDS& so
     if (memDest && memSource) {
         // A memory dataset holds a name once, whatever its case: the field a
         // name finds in dest is the one at its own position, and in source
-        // the one of that name, mostly at the same position (dest's fields
-        // are source's, a rule's added after them).
+        // the one of that name, mostly the one after the field found last
+        // (dest's fields are source's in order, a rule's added among them).
         const TFieldDefs from = source.FieldDefs();
-        std::optional<TFieldNameIndex> names;
+        // Names of another length never read alike.
+        const auto same = [&](int j, const QString& name) {
+            const QString& n = from[size_t(j)].Name;
+            return n.size() == name.size() && (n == name || n.compare(name, Qt::CaseInsensitive) == 0);
+        };
+        int last = -1;
         for (int i = 0; i < int(defs.size()); ++i) {
             const TFieldDef& def = defs[size_t(i)];
             // A field a rule retyped (hours shown as a time) is the rule's to fill.
             if (def.DataType == TFieldType::DataSet)
                 continue;
             int at = -1;
-            if (i < int(from.size()) && from[size_t(i)].Name.compare(def.Name, Qt::CaseInsensitive) == 0)
-                at = i;
-            else {
-                if (!names) {
-                    names.emplace();
-                    for (int j = 0; j < int(from.size()); ++j)
-                        names->Insert(from[size_t(j)].Name, j);
-                }
-                at = names->Find(def.Name);
-            }
-            if (at < 0 || from[size_t(at)].DataType != def.DataType)
+            if (last + 1 < int(from.size()) && same(last + 1, def.Name))
+                at = last + 1;
+            else
+                for (int j = 0; j < int(from.size()) && at < 0; ++j)
+                    if (same(j, def.Name))
+                        at = j;
+            if (at < 0)
+                continue;
+            last = at;
+            if (from[size_t(at)].DataType != def.DataType)
                 continue;
             plan.Positions.emplace_back(i, at);
         }
