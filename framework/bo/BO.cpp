@@ -216,8 +216,10 @@ IBOPtr TBO::Find(const QString& name)
 {
     if (name.compare(QStringLiteral("Main"), Qt::CaseInsensitive) == 0)
         return FMasterBO.lock();
+    // Names of another length never read alike (a pay sheet asks among some
+    // forty details).
     for (const auto& [n, bo] : FDetails)
-        if (n.compare(name, Qt::CaseInsensitive) == 0)
+        if (n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0)
             return bo;
     const auto store = FStore->Detail(name);
     if (!store)
