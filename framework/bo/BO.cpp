@@ -33,14 +33,39 @@ IMemDataSetPtr TDataStore::Rows() const
     return rows->Detail(FField);
 }
 
-QStringList TDataStore::DetailNames() const
+namespace {
+
+// The nested datasets among a dataset's fields, in order.
+QStringList DataStoreDetailNames(const IMemDataSetPtr& rows)
 {
     QStringList names;
-    for (const auto& def : Rows()->FieldDefs())
+    for (const auto& def : rows->FieldDefs())
         if (def.DataType == TFieldType::DataSet)
             names << def.Name;
     return names;
 }
+
+bool DataStorePlainName(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether a detail's name reads as the name asked in capitals: two names of
+// plain letters do exactly when they are equal but for case, which needs no
+// capitals made (a pay sheet finds some forty details by name).
+bool DataStoreSameName(const QString& detail, const QString& name, const QString& upper, bool plain)
+{
+    if (plain && DataStorePlainName(detail))
+        return detail.compare(name, Qt::CaseInsensitive) == 0;
+    return detail.toUpper() == upper;
+}
+
+} // namespace
+
+QStringList TDataStore::DetailNames() const { return DataStoreDetailNames(Rows()); }
 
 IDataStorePtr TDataStore::Detail(const QString& name)
 {
@@ -48,20 +73,25 @@ IDataStorePtr TDataStore::Detail(const QString& name)
     if (auto it = FDetails.find(upper); it != FDetails.end())
         if (auto store = it.value().lock())
             return store;
-    const QStringList names = DetailNames();
+    const IMemDataSetPtr rows = Rows();
+    const QStringList names = DataStoreDetailNames(rows);
+    const bool plain = DataStorePlainName(name);
     for (const auto& detail : names)
-        if (detail.toUpper() == upper) {
+        if (DataStoreSameName(detail, name, upper, plain)) {
             auto store = std::make_shared<TDataStore>(Self<IDataStore>(this), detail);
             FDetails.insert(upper, store);
             return store;
         }
     // A detail kept inside a group: a nested dataset whose one row carries
-    // the detail (a pay sheet groups its details so).
+    // the detail (a pay sheet groups its details so). A group's details are
+    // read from the rows its store would read; the store is made for the
+    // group that holds the detail only.
+    const bool master = !rows->IsEmpty() && !rows->Eof();
     for (const auto& group : names) {
-        const IDataStorePtr groupStore = Detail(group);
-        if (!groupStore->DetailNames().contains(name, Qt::CaseInsensitive))
+        const IMemDataSetPtr groupRows = master ? rows->Detail(group) : rows->DetailTemplate(group);
+        if (!DataStoreDetailNames(groupRows).contains(name, Qt::CaseInsensitive))
             continue;
-        auto store = groupStore->Detail(name);
+        auto store = Detail(group)->Detail(name);
         FDetails.insert(upper, store);
         return store;
     }
@@ -189,8 +219,10 @@ IBOPtr TBO::Find(const QString& name)
 {
     if (name.compare(QStringLiteral("Main"), Qt::CaseInsensitive) == 0)
         return FMasterBO.lock();
+    // Names of another length never read alike (a pay sheet asks among some
+    // forty details).
     for (const auto& [n, bo] : FDetails)
-        if (n.compare(name, Qt::CaseInsensitive) == 0)
+        if (n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0)
             return bo;
     const auto store = FStore->Detail(name);
     if (!store)

@@ -21,7 +21,9 @@ bool ClientSameValue(const TVariant& a, const TVariant& b)
 {
     if (a.IsNull() || b.IsNull())
         return a.IsNull() == b.IsNull();
-    return a.AsString() == b.AsString();
+    // The same kind and value read the same; only values that differ are
+    // put into text (a sheet's save compares some two hundred).
+    return a == b || a.AsString() == b.AsString();
 }
 
 // Where each delta row came from, to take back what the server set.

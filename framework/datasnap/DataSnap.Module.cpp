@@ -154,29 +154,48 @@ bool TDSPModule::AcceptEmployee(const QString& dataSet, const IDS& source) const
     return code.isEmpty() || FPermitted->contains(code);
 }
 
+void TDSPModule::FileRules()
+{
+    const IDSPRulesPtr& rules = Rules();
+    if (FRulesFiled == rules->Count())
+        return;
+    FRulesByDataSet.clear();
+    FReadRules.clear();
+    FRulesFiled = rules->Count();
+    // A dataset's rules mostly come one after another: its name is folded
+    // once for the run of them (a pay sheet's module has some four hundred).
+    const QString* id = nullptr;
+    std::vector<TFiledRule>* filed = nullptr;
+    for (int i = 0; i < FRulesFiled; ++i) {
+        TDSPRule* rule = rules->Get(i).get();
+        if (!id || rule->ID() != *id) {
+            id = &rule->ID();
+            filed = &FRulesByDataSet[id->toCaseFolded()];
+        }
+        auto* read = dynamic_cast<TDSPRule_Read*>(rule);
+        filed->push_back({ rule, read, dynamic_cast<TDSPRule_Write*>(rule) });
+        if (read)
+            FReadRules.push_back(read);
+    }
+}
+
 const TDSPModule::TServingRules& TDSPModule::ServingRules(const QString& dataSet)
 {
     const IDSPRulesPtr& rules = Rules();
     TServingRules& serving = FServing[dataSet];
     if (serving.Count != rules->Count()) {
-        if (FRulesFiled != rules->Count()) {
-            FRulesByDataSet.clear();
-            FRulesFiled = rules->Count();
-            for (int i = 0; i < FRulesFiled; ++i) {
-                TDSPRule* rule = rules->Get(i).get();
-                FRulesByDataSet[rule->ID().toCaseFolded()].push_back(rule);
-            }
-        }
+        FileRules();
         serving = TServingRules();
         serving.Count = rules->Count();
         if (const auto filed = FRulesByDataSet.find(dataSet.toCaseFolded()); filed != FRulesByDataSet.end())
-            for (TDSPRule* rule : filed->second) {
-                if (!rule->Serves(dataSet))
+            for (const TFiledRule& f : filed->second) {
+                if (!f.Rule->Serves(dataSet))
                     continue;
-                if (auto r = dynamic_cast<TDSPRule_Read*>(rule))
-                    serving.Read.push_back(r);
-                if (auto w = dynamic_cast<TDSPRule_Write*>(rule))
-                    serving.Write.push_back(w);
+                serving.All.push_back(f.Rule);
+                if (f.Read)
+                    serving.Read.push_back(f.Read);
+                if (f.Write)
+                    serving.Write.push_back(f.Write);
             }
     }
     return serving;
@@ -204,6 +223,43 @@ TDSPModule::TReadPlan TDSPModule::ReadPlan(const QString& dataSet, const IDS& so
 {
     TReadPlan plan;
     const TFieldDefs defs = dest.FieldDefs();
+    const auto* memDest = dynamic_cast<const TMemDataSet*>(&dest);
+    const auto* memSource = dynamic_cast<const TMemDataSet*>(&source);
+    if (memDest && memSource) {
+        // A memory dataset holds a name once, whatever its case: the field a
+        // name finds in dest is the one at its own position, and in source
+        // the one of that name, mostly the one after the field found last
+        // (dest's fields are source's in order, a rule's added among them).
+        const TFieldDefs from = source.FieldDefs();
+        // Names of another length never read alike.
+        const auto same = [&](int j, const QString& name) {
+            const QString& n = from[size_t(j)].Name;
+            return n.size() == name.size() && (n == name || n.compare(name, Qt::CaseInsensitive) == 0);
+        };
+        int last = -1;
+        for (int i = 0; i < int(defs.size()); ++i) {
+            const TFieldDef& def = defs[size_t(i)];
+            // A field a rule retyped (hours shown as a time) is the rule's to fill.
+            if (def.DataType == TFieldType::DataSet)
+                continue;
+            int at = -1;
+            if (last + 1 < int(from.size()) && same(last + 1, def.Name))
+                at = last + 1;
+            else
+                for (int j = 0; j < int(from.size()) && at < 0; ++j)
+                    if (same(j, def.Name))
+                        at = j;
+            if (at < 0)
+                continue;
+            last = at;
+            if (from[size_t(at)].DataType != def.DataType)
+                continue;
+            plan.Positions.emplace_back(i, at);
+        }
+        plan.Source = memSource;
+        plan.Rules = ServingRules(dataSet).Read;
+        return plan;
+    }
     for (int i = 0; i < int(defs.size()); ++i) {
         const TFieldDef& def = defs[size_t(i)];
         // A field a rule retyped (hours shown as a time) is the rule's to fill.
@@ -231,6 +287,8 @@ void TDSPModule::ReadRow(const TReadPlan& plan, const IDS& source, IMemDataSet& 
     // The source's fields read its current row.
     for (const auto& [at, f] : plan.Columns)
         dest.SetValue(at, f->AsVariant());
+    for (const auto& [at, from] : plan.Positions)
+        dest.SetValue(at, *plan.Source->Value(from));
     for (auto* r : plan.Rules)
         r->OnRead(source, dest);
 }
@@ -273,6 +331,12 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     // through his views, and whatever else the read reads of an employee's
     // is held to them here.
     const IDBConnectionPtr c = DataSnapReadConnection(broker);
+    // The read's statements share one transaction, which reads as each of
+    // them would in its own (read committed: each sees what others
+    // committed before it ran), rather than each cursor starting and ending
+    // one of its own (some fifty for a pay sheet). Its rows are all in
+    // memory when it ends.
+    const IDBTransactionPtr reading = c->InTransaction() ? nullptr : c->StartTransaction();
     FPermitted.reset();
     FOutside = false;
     if (session && session->IsRestricted() && !FAccess.EmployeeFields().empty())
@@ -296,9 +360,9 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     // Every read rule, those of the nested datasets too, learns the read's
     // connection first: a rule that looks rows up (a child's name) reads
     // through it.
-    for (int i = 0; i < Rules()->Count(); ++i)
-        if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
-            r->BeforeGetRecords(c, params);
+    FileRules();
+    for (auto* r : FReadRules)
+        r->BeforeGetRecords(c, params);
 
     IMemDataSetPtr main;
     if (auto filled = Supports<IDataItem_DataSet>(FItem)) {
@@ -352,6 +416,8 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         r->OnGetDataSetProperties(main, params, handed);
     if (properties)
         *properties = std::move(handed);
+    if (reading)
+        reading->Commit();
     return main;
 }
 
@@ -458,14 +524,12 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
     const QString& updateTable)
 {
     const QString name = delta.Name();
-    const auto writers = ServingRules(name).Write;
+    const TServingRules& serving = ServingRules(name);
+    const auto writers = serving.Write;
     QStringList keys;
     QString version;
     bool manual = false;
-    for (int i = 0; i < Rules()->Count(); ++i) {
-        const auto& r = Rules()->Get(i);
-        if (!r->Serves(name))
-            continue;
+    for (TDSPRule* r : serving.All) {
         keys << r->KeyFields();
         manual = manual || r->ManualApplied();
         if (!r->VersionField().isEmpty())

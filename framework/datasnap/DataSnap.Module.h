@@ -87,6 +87,10 @@ private:
     // rules: worked out once for a run of rows of one source.
     struct TReadPlan {
         std::vector<std::pair<int, IDSFieldPtr>> Columns;
+        // A memory dataset's values are read in place by position (dest's
+        // field, source's field), with no field objects made for either.
+        const TMemDataSet* Source = nullptr;
+        std::vector<std::pair<int, int>> Positions;
         std::vector<TDSPRule_Read*> Rules;
     };
     TReadPlan ReadPlan(const QString& dataSet, const IDS& source, const IMemDataSet& dest);
@@ -103,15 +107,25 @@ private:
     // grown since is filed again.
     struct TServingRules {
         int Count = -1;
+        std::vector<TDSPRule*> All;
         std::vector<TDSPRule_Read*> Read;
         std::vector<TDSPRule_Write*> Write;
     };
     const TServingRules& ServingRules(const QString& dataSet);
+    // Files the rules by dataset (again when the list has grown), and every
+    // read rule of the module in order, whatever its dataset.
+    void FileRules();
+    struct TFiledRule {
+        TDSPRule* Rule;
+        TDSPRule_Read* Read;
+        TDSPRule_Write* Write;
+    };
 
     QString FModuleKey;
     IDSPRulesPtr FRules;
     std::unordered_map<QString, TServingRules> FServing;
-    std::unordered_map<QString, std::vector<TDSPRule*>> FRulesByDataSet; // by the rules' IDs, case folded
+    std::unordered_map<QString, std::vector<TFiledRule>> FRulesByDataSet; // by the rules' IDs, case folded
+    std::vector<TDSPRule_Read*> FReadRules;
     int FRulesFiled = -1;
     IDataItemPtr FItem;
     QHash<QString, QHash<QString, TFieldDef>> FColumns;

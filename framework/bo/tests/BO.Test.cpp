@@ -781,3 +781,38 @@ TEST(BORules, ARuleAddedByACheckRunsOnTheSameChange)
     bo->SetFieldValue("Code", TVariant(QStringLiteral("Z")));
     EXPECT_EQ(log->join(u'|').toStdString(), "kept:Validate Qty=4|added:Validate Qty=4|kept:Change Qty=4|added:Change Qty=4|code:Validate Code=Z|code:Change Code=Z");
 }
+
+// Among several groups the one that holds the detail serves it, whether the
+// master has a row (the row's group) or none (the groups' templates), a
+// group's own detail name and a direct detail found before any group's.
+TEST(BODetails, ADetailOfTheLaterOfSeveralGroupsIsFoundWithAndWithoutARow)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddField(BODef("Code", TFieldType::String));
+    ds->AddDetail("G1")->AddDetail("Other")->AddField(BODef("Seq", TFieldType::Integer));
+    ds->AddDetail("G2")->AddDetail("Lines")->AddField(BODef("Seq", TFieldType::Integer));
+    ds->AddDetail("Notes")->AddField(BODef("Seq", TFieldType::Integer));
+    {
+        auto order = std::make_shared<TBO>(TDataStore::New(ds));
+        const IBOPtr lines = order->Find("LINES");
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 0);
+        EXPECT_EQ(lines->DataStore()->Master()->Rows()->Name(), QStringLiteral("G2"));
+        EXPECT_EQ(order->Find("Notes")->DataStore()->Master(), order->DataStore());
+    }
+    ds->Append();
+    ds->SetValue("Code", "A");
+    ds->Detail("G1")->Append();
+    ds->Detail("G2")->Append();
+    for (int seq = 1; seq <= 3; ++seq) {
+        ds->Detail("G2")->Detail("Lines")->Append();
+        ds->Detail("G2")->Detail("Lines")->SetValue("Seq", seq);
+    }
+    auto order = std::make_shared<TBO>(TDataStore::New(ds));
+    const IBOPtr lines = order->Find("lines");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 3);
+    EXPECT_EQ(lines->DataStore()->Master()->Rows()->Name(), QStringLiteral("G2"));
+    EXPECT_TRUE(order->Find("Other"));
+    EXPECT_EQ(order->Find("Nothing"), nullptr);
+}

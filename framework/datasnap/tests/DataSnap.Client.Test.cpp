@@ -160,6 +160,55 @@ TEST_F(DataSnapClientTest, ChangesGoBackAsOneDeltaAndKeysAndVersionsComeBack)
     EXPECT_EQ(Rows("SELECT Seq, RowVer FROM CL_DTL WHERE AutoKey = 21"), "2,2");
 }
 
+// The fields an update of the main dataset carries as changed, of those it
+// names.
+class TChangedFieldsRule : public TDSPRule_Write {
+public:
+    TChangedFieldsRule(QStringList* changed, QStringList fields)
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+        , FChanged(changed)
+        , FFields(std::move(fields))
+    {
+    }
+    void DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&) override
+    {
+        for (const QString& f : FFields)
+            if (delta.IsChanged(f))
+                *FChanged << f;
+    }
+
+private:
+    QStringList* FChanged;
+    QStringList FFields;
+};
+
+// A field given again the value it held goes back unchanged, one given
+// another value (another text, a null, a value for a null) goes back changed.
+TEST_F(DataSnapClientTest, OnlyTheFieldsGivenAnotherValueGoBackChanged)
+{
+    QStringList changed;
+    Client->Server->Extra = [&](IDSPRules& rules) {
+        rules.Add(std::make_shared<TChangedFieldsRule>(&changed, QStringList { "Code", "Amount", "GeoLat", "IsActive" }));
+    };
+    Client->Open();
+    ASSERT_TRUE(Main()->Locate("Code", { TVariant("M") }));
+    Main()->Edit();
+    Main()->SetValue("Code", "M");
+    Main()->SetValue("Amount", TBcd::Parse(u"10.250"));
+    Main()->SetValue("IsActive", true);
+    Main()->SetValue("GeoLat", TVariant());
+    Main()->Post();
+    ASSERT_TRUE(Main()->Locate("Code", { TVariant("W") }));
+    Main()->Edit();
+    Main()->SetValue("Code", "W2");
+    Main()->SetValue("Amount", TBcd::Parse(u"3"));
+    Main()->Post();
+    Client->ApplyUpdates();
+    EXPECT_EQ(changed, QStringList({ "GeoLat", "Code", "Amount" }));
+    EXPECT_EQ(Rows("SELECT Code, Amount, GeoLat FROM CL_MAIN ORDER BY AutoKey"), "M,10.25,;W2,3,");
+}
+
 // A refusal leaves the database as it was and the client's changes in place
 // to be corrected; cancelling them shows the rows as read.
 TEST_F(DataSnapClientTest, ARefusedApplyKeepsTheChangesAndTheDatabase)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -612,6 +613,59 @@ TEST_F(DataSnapTest, AFilledTreeIsReadRowByRowThroughTheReadRules)
     }
     EXPECT_EQ(rows, QStringList({ "A1 2h 1.5 [1:x 2:y]", "B1 0h 0 []", "C1 7h 2.25 [1:z]" }));
     EXPECT_EQ(ds->FieldByName("Hours")->DataType(), TFieldType::String);
+}
+
+// Read rules that lay a dataset's fields out otherwise than its item: the
+// master's rate dropped, the lines' fields in reverse order behind a note
+// the rule fills, the text's name in capitals. Each value still lands in the
+// field of its name.
+class TRule_NoRate : public TDSPRule_Read {
+public:
+    TRule_NoRate() : TDSPRule(QString()), TDSPRule_Read(QString()) {}
+    void OnCreateFields(const TFieldDefs&, TFieldDefs& fields) override
+    {
+        std::erase_if(fields, [](const TFieldDef& f) { return f.Name == QLatin1String("Rate"); });
+    }
+};
+
+class TRule_LinesLaidOut : public TDSPRule_Read {
+public:
+    TRule_LinesLaidOut() : TDSPRule(QStringLiteral("Lines")), TDSPRule_Read(QStringLiteral("Lines")) {}
+    void OnCreateFields(const TFieldDefs&, TFieldDefs& fields) override
+    {
+        std::reverse(fields.begin(), fields.end());
+        for (TFieldDef& f : fields)
+            if (f.Name == QLatin1String("Text"))
+                f.Name = QStringLiteral("TEXT");
+        fields.insert(fields.begin(), TFieldDef { "Note", TFieldType::String, 20 });
+    }
+    void OnRead(const IDS& source, IMemDataSet& dest) override { dest.SetValue("Note", QStringLiteral("n") + source.FieldByName("Seq")->AsString()); }
+};
+
+class TLaidOutModule : public TTreeModule {
+public:
+    void DoCreateServices(IDSPRules& rules) override
+    {
+        rules.Add(std::make_shared<TRule_NoRate>());
+        rules.Add(std::make_shared<TRule_LinesLaidOut>());
+    }
+};
+
+TEST_F(DataSnapTest, ReadRulesThatLayTheFieldsOutOtherwiseKeepEachValueInItsField)
+{
+    TLaidOutModule m;
+    const IMemDataSetPtr ds = m.GetRecords(*Broker, TDBParams());
+    EXPECT_EQ(ds->FieldNames(), QStringList({ "Code", "Hours", "Lines" }));
+    EXPECT_EQ(ds->Detail("Lines")->FieldNames(), QStringList({ "Note", "TEXT", "Seq" }));
+    QStringList rows;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        QStringList lines;
+        const IMemDataSetPtr detail = ds->Detail("Lines");
+        for (detail->First(); !detail->Eof(); detail->Next())
+            lines << QStringLiteral("%1/%2/%3").arg(detail->Field(0)->AsString(), detail->Field(1)->AsString(), detail->Field(2)->AsString());
+        rows << QStringLiteral("%1 %2 [%3]").arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), lines.join(u' '));
+    }
+    EXPECT_EQ(rows, QStringList({ "A1 2 [n1/x/1 n2/y/2]", "B1 0 []", "C1 7 [n1/z/1]" }));
 }
 
 TEST(IntegrityDocument, RefusesDocumentsWithoutOneMaster)
