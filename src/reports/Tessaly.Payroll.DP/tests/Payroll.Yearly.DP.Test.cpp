@@ -676,12 +676,13 @@ TEST_F(YearlyListing, AllTypesGroupsAndLists)
 // --- Every pay-item type, summed from the lines -----------------------------------------
 
 // "Main" of every type is summed from the window's lines and entries in
-// the program. Beside it, the grouped select it replaced, on copies of its
-// tables, gives the same fields and rows in the same order for each choice
-// of groups and lists, over lines that try its edges: an amount that is
-// null (alone in its month, and beside others), work units null and not,
-// a line in a second project, texts that the engine orders by code point
-// and compares without trailing blanks, and an employee without a name.
+// the program. The same figures grouped by the engine in one select, on
+// copies of its tables, give the same fields and rows in the same order
+// for each choice of groups and lists, over lines that try the edges: an
+// amount that is null (alone in its month, and beside others), work units
+// null and not, a line in a second project, texts that the engine orders
+// by code point and compares without trailing blanks, and an employee
+// without a name.
 class YearlyAllTypesSummed : public YearlyIndividualBatches {
 protected:
     static void SetUpTestSuite()
@@ -689,7 +690,9 @@ protected:
         YearlyIndividualBatches::SetUpTestSuite();
         TPayrollSeed& s = *Seed;
         s.Db->Execute("UPDATE HR_EMP SET Name = NULL WHERE Code = 'E'");
-        const auto run = [&](int month) { return s.Db->Open("SELECT MAX(PRKey) FROM PT_PROCESS WHERE PayYear = 2024 AND PayMonth = ?", { month })->Field(0)->AsInt64(); };
+        const auto run = [&](int month) {
+            return s.Db->Open("SELECT MAX(PRKey) FROM PT_PROCESS WHERE PayYear = 2024 AND PayMonth = ?", { month })->Field(0)->AsInt64();
+        };
         const int64_t january = run(1), march = run(3);
         const TDateTime paid = TDateTime::EncodeDate(2024, 3, 20);
         struct TLine {
@@ -733,7 +736,7 @@ protected:
                                       QLatin1String(l.Entry) == QLatin1String("PT_AL") ? "0, " : ""),
                     { 910000000 + key, paid, paid, paid, QString::fromLatin1(l.Employee), QString::fromLatin1(l.Project), task, l.WorkUnit, l.Amount });
         }
-        // The old select's tables, filled for each case.
+        // The engine's select's tables, filled for each case.
         s.Db->ExecuteDDL("CREATE TABLE T_OLD_PROCESS (PRKey BIGINT, PRMonth INTEGER)");
         s.Db->ExecuteDDL("CREATE TABLE T_OLD_EMP (Code VARCHAR(30), Name VARCHAR(160), Branch VARCHAR(20), Department VARCHAR(20), HRGroup VARCHAR(20), "
                          "Category VARCHAR(20))");
@@ -742,8 +745,8 @@ protected:
         s.Db->ExecuteDDL("CREATE TABLE T_OLD_LIST (Code VARCHAR(30))");
     }
 
-    // The grouped select "Main" was made by, over the window ending with
-    // March 2024, its lists T_OLD_LIST of employees or projects.
+    // "Main" as one grouped select of the engine gives it, over the window
+    // ending with March 2024, its lists T_OLD_LIST of employees or projects.
     static IMemDataSetPtr OldMain(const IDataProcessorPtr& dp, const QString& groupBy, const QStringList& employees, const QStringList& projects)
     {
         TPayrollSeed& s = *Seed;
