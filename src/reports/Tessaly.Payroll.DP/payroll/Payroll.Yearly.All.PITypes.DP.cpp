@@ -1,8 +1,13 @@
 #include "Payroll.Yearly.All.PITypes.DP.h"
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
 #include <set>
+#include <unordered_map>
 
 #include "DB.FieldDefs.h"
+#include "Errors.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
@@ -28,6 +33,99 @@ const TAllPIType kAllPITypes[] = { { 0, 1, "WA", &rc_Wages }, { 0, 2, "AL", &rc_
 // The group fields in the order of "Main", each with the column of the
 // employee table (H) or of the item (A) in the inner selects.
 constexpr const char* kAllPITypesGroups[] = { "Employee", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" };
+// The first six are the employee's (T_Emp's columns in this order), the
+// others the item's.
+constexpr size_t kAllPITypesEmployeeGroups = 6;
+
+// A group's text as the engine's GROUP BY takes it: null, or its UTF-8
+// bytes without trailing blanks (texts that differ only in trailing blanks
+// are one group; which of them its row shows the engine leaves open, here
+// the first one read).
+struct TGroupText {
+    bool Null = true;
+    QByteArray Key;
+    QString Text;
+};
+
+TGroupText GroupText(const IDSField& field)
+{
+    TGroupText t;
+    if (field.IsNull())
+        return t;
+    t.Null = false;
+    t.Text = field.AsString();
+    t.Key = t.Text.toUtf8();
+    while (t.Key.endsWith(' '))
+        t.Key.chop(1);
+    return t;
+}
+
+// The engine's order of texts: nulls first, then by code point (the order
+// of the UTF-8 bytes), the shorter padded with blanks ("A\t" before "A").
+int EngineTextOrder(const TGroupText& a, const TGroupText& b)
+{
+    if (a.Null || b.Null)
+        return a.Null == b.Null ? 0 : (a.Null ? -1 : 1);
+    const qsizetype common = std::min(a.Key.size(), b.Key.size());
+    if (const int c = std::memcmp(a.Key.constData(), b.Key.constData(), size_t(common)); c != 0)
+        return c < 0 ? -1 : 1;
+    const bool aLonger = a.Key.size() > b.Key.size();
+    const QByteArray& longer = aLonger ? a.Key : b.Key;
+    for (qsizetype i = common; i < longer.size(); ++i)
+        if (const auto c = uchar(longer[i]); c != ' ')
+            return (c < ' ') == aLonger ? -1 : 1;
+    return 0;
+}
+
+// A sum that, as the engine's, overflows rather than wraps.
+void AddTo(int64_t& sum, int64_t value)
+{
+    if (__builtin_add_overflow(sum, value, &sum))
+        throw EOverflow(QStringLiteral("sum"));
+}
+
+// The distinct tuples of group texts, numbered in the order first met.
+class TGroupTuples {
+public:
+    int Id(std::vector<TGroupText> texts)
+    {
+        QByteArray key;
+        for (const TGroupText& t : texts) {
+            key += t.Null ? '0' : '1';
+            if (!t.Null)
+                key += QByteArray::number(t.Key.size()) + ':' + t.Key;
+        }
+        if (const auto it = FIds.constFind(key); it != FIds.cend())
+            return *it;
+        FIds.insert(key, int(FTuples.size()));
+        FTuples.push_back(std::move(texts));
+        return int(FTuples.size()) - 1;
+    }
+    const std::vector<TGroupText>& Tuple(int id) const { return FTuples[size_t(id)]; }
+    int Count() const { return int(FTuples.size()); }
+    // Each tuple's place in the engine's order of its texts, field by field.
+    std::vector<int> Ranks() const
+    {
+        std::vector<int> order(FTuples.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const auto& x = FTuples[size_t(a)];
+            const auto& y = FTuples[size_t(b)];
+            for (size_t i = 0; i < x.size(); ++i)
+                if (const int c = EngineTextOrder(x[i], y[i]); c != 0)
+                    return c < 0;
+            return false;
+        });
+        std::vector<int> rank(FTuples.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            rank[size_t(order[i])] = int(i);
+        return rank;
+    }
+
+private:
+    QHash<QByteArray, int> FIds;
+    std::vector<std::vector<TGroupText>> FTuples;
+};
 
 } // namespace
 
@@ -62,10 +160,6 @@ void TDP_Payroll_Yearly_All_PITypes::DefineTables(const IDataProcessorBrokerPtr&
         .AddInteger(QStringLiteral("PIGroup"))
         .AddInteger(QStringLiteral("PISeq"));
     T_PIType = TempTable().Add(connection, t, { QStringLiteral("PIType") });
-    auto te = TempTable().NewClause();
-    te->AddString(QStringLiteral("PIType"), ColumnSize(connection, trans, QStringLiteral("PIType")))
-        .AddString(QStringLiteral("Employee"), ColumnSize(connection, trans, QStringLiteral("Employee")));
-    T_PIType_Emp = TempTable().Add(connection, te, { QStringLiteral("PIType"), QStringLiteral("Employee") });
     auto c = TempTable().NewClause();
     c->AddString(QStringLiteral("PIType"), ColumnSize(connection, trans, QStringLiteral("PIType")))
         .AddString(QStringLiteral("PICode"), ColumnSize(connection, trans, QStringLiteral("PICode")))
@@ -120,11 +214,6 @@ void TDP_Payroll_Yearly_All_PITypes::Pump_T_PIType(const IDBConnectionPtr& conne
         { piType, description.left(60), piGroup, piSeq });
 }
 
-void TDP_Payroll_Yearly_All_PITypes::Pump_T_PIType_Emp(const IDBConnectionPtr& connection)
-{
-    connection->Execute(QStringLiteral("INSERT INTO %1 (PIType, Employee) SELECT A.PIType, B.Code FROM %2 A, %3 B").arg(T_PIType_Emp, T_PIType, T_Emp));
-}
-
 void TDP_Payroll_Yearly_All_PITypes::Pump_T_PICode(const IDBConnectionPtr& connection, const QString& piType, const QString& codeTable)
 {
     connection->Execute(QStringLiteral("INSERT INTO %1 (PIType, PICode, Description) SELECT CAST(? AS CHAR(2)), Code, Description FROM %2").arg(T_PICode, codeTable),
@@ -174,6 +263,289 @@ QString TDP_Payroll_Yearly_All_PITypes::GroupColumns() const
     return columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", "));
 }
 
+IMemDataSetPtr TDP_Payroll_Yearly_All_PITypes::MainRows(const IDBConnectionPtr& connection, bool fewEmployees) const
+{
+    const QString trans = QStringLiteral("PT_TRANS"), emp = QStringLiteral("HR_EMP");
+    std::vector<size_t> byEmployee, byItem;
+    for (size_t g = 0; g < std::size(kAllPITypesGroups); ++g)
+        if (FGroupBy.Contains(QLatin1String(kAllPITypesGroups[g])))
+            (g < kAllPITypesEmployeeGroups ? byEmployee : byItem).push_back(g);
+
+    // The employees, each with his group of the employee's fields chosen.
+    // Codes are matched as the engine matches them, without trailing blanks.
+    const auto unpadded = [](QString code) {
+        while (code.endsWith(u' '))
+            code.chop(1);
+        return code;
+    };
+    TGroupTuples employeeGroups;
+    std::vector<int> employeeGroup;
+    QHash<QString, int> employeeAt;
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Code, Name, Branch, Department, HRGroup, Category FROM %1").arg(T_Emp)); !ds->Eof();
+         ds->Next()) {
+        std::vector<TGroupText> texts;
+        for (size_t g : byEmployee)
+            texts.push_back(GroupText(*ds->Field(int(g))));
+        employeeAt.insert(unpadded(ds->Field(0)->AsString()), int(employeeGroup.size()));
+        employeeGroup.push_back(employeeGroups.Id(std::move(texts)));
+    }
+    QHash<QString, int> typeAt;
+    QStringList descriptions;
+    for (const auto& t : kAllPITypes) {
+        typeAt.insert(QLatin1String(t.PIType), int(typeAt.size()));
+        descriptions << LoadResString(*t.Description).left(60);
+    }
+    const int types = int(std::size(kAllPITypes)), employees = int(employeeGroup.size());
+
+    // The sums of a group of a type: the employee's fields chosen and the
+    // item's (null when the employee had no item of the type). Sums are
+    // 64-bit counts at the columns' scales, as the engine's SUM keeps them;
+    // work units apart, as few types have them.
+    struct TSums {
+        int Employees = 0, Items = 0, Units = -1;
+        int64_t Amount[12] {}, Total = 0;
+        // The months whose amount is not null: a month of lines whose
+        // amounts are all null sums to null (as the engine's SUM does)
+        // unless another line, a work unit or a type without items gives it
+        // a 0.
+        uint16_t Months = 0;
+    };
+    struct TUnitSums {
+        int64_t Units[12] {}, Total = 0;
+    };
+    constexpr uint16_t kEveryMonth = 0xFFF;
+    TGroupTuples itemGroups;
+    const int noItems = itemGroups.Id(std::vector<TGroupText>(byItem.size()));
+    // Per type its groups: without item fields one for each group of
+    // employees (each has lines or the type's zeros); else as met.
+    std::vector<std::vector<TSums>> sums(static_cast<size_t>(types));
+    std::vector<std::unordered_map<uint64_t, int>> sumAt(static_cast<size_t>(types));
+    std::vector<TUnitSums> unitSums;
+    if (byItem.empty())
+        for (auto& of : sums) {
+            of.resize(size_t(employeeGroups.Count()));
+            for (size_t g = 0; g < of.size(); ++g)
+                of[g].Employees = int(g);
+        }
+    const auto sumOf = [&](int type, int employee, int items) {
+        const int group = employeeGroup[size_t(employee)];
+        if (byItem.empty())
+            return group;
+        const uint64_t key = (uint64_t(uint32_t(group)) << 32) | uint64_t(uint32_t(items));
+        const auto [it, added] = sumAt[size_t(type)].try_emplace(key, int(sums[size_t(type)].size()));
+        if (added) {
+            sums[size_t(type)].emplace_back();
+            sums[size_t(type)].back().Employees = group;
+            sums[size_t(type)].back().Items = items;
+        }
+        return it->second;
+    };
+    const int firstMonth = FMonths.front().year() * 12 + FMonths.front().month() - 1;
+    const auto monthOf = [&](const IDSField& period) {
+        const int p = period.AsInteger(), m = p / 100 * 12 + p % 100 - 1 - firstMonth;
+        return m >= 0 && m < 12 ? m : -1;
+    };
+    const QString itemColumns = byItem.empty() ? QString() : QStringLiteral(", X.Project, X.Job, X.Task");
+    // Of a list of employees (a batch of a print), his lines of each run by
+    // PT_TRANS's index on the run and the employee; the outer join keeps
+    // that order. Of all, the window's lines read once; those of employees
+    // not chosen are left here (looking each line up in T_Emp cost the
+    // engine five times the read).
+    const auto lines = [&](const QString& columns) {
+        const QString from = fewEmployees
+            ? QStringLiteral("FROM %1 Y CROSS JOIN %2 H LEFT JOIN PT_TRANS X ON X.PRKey = Y.PRKey AND X.Employee = H.Code ").arg(T_Process, T_Emp)
+            : QStringLiteral("FROM %1 Y JOIN PT_TRANS X ON X.PRKey = Y.PRKey ").arg(T_Process);
+        return QStringLiteral("SELECT X.PIType, X.Employee, Y.PRMonth, %1 ").arg(columns + itemColumns) + from
+            + (fewEmployees ? QStringLiteral("WHERE X.PRKey IS NOT NULL") : QStringLiteral("WHERE 1 = 1")) + ItemFilters(QStringLiteral("X"));
+    };
+    // The item's group fields chosen, of the current line.
+    const auto itemsOf = [&](const IDS& ds, int first) {
+        if (byItem.empty())
+            return noItems;
+        std::vector<TGroupText> texts;
+        for (size_t g : byItem)
+            texts.push_back(GroupText(*ds.Field(first + int(g - kAllPITypesEmployeeGroups))));
+        return itemGroups.Id(std::move(texts));
+    };
+
+    // The work units of the five kinds that have them are their entries'
+    // (by TransKey): the window's lines of each kind, with their sums.
+    struct TEntryOf {
+        int64_t TransKey;
+        int Type, Sums, Month;
+        bool operator<(const TEntryOf& o) const { return TransKey < o.TransKey; }
+    };
+    const std::pair<const char*, const char*> entryTables[] = { { "WA", "PT_WA" }, { "AL", "PT_AL" }, { "OT", "PT_OT" }, { "CO", "PT_CO" }, { "DE", "PT_DE" } };
+    std::vector<int> entryTableOf(static_cast<size_t>(types), -1);
+    for (size_t i = 0; i < std::size(entryTables); ++i)
+        entryTableOf[size_t(typeAt.value(QLatin1String(entryTables[i].first)))] = int(i);
+    std::vector<std::vector<TEntryOf>> entriesOf(std::size(entryTables));
+
+    // The amounts: every line of the window of a type listed, summed per
+    // group in its month; the pairs of type and employee that had one.
+    std::vector<bool> hadItems(size_t(types) * size_t(employees));
+    {
+        const IDSPtr ds = connection->Open(lines(QStringLiteral("X.Amount, X.TransKey")));
+        const IDSFieldPtr type = ds->Field(0), employee = ds->Field(1), period = ds->Field(2), amount = ds->Field(3), transKey = ds->Field(4);
+        QString lastCode;
+        int lastEmployee = -1;
+        for (; !ds->Eof(); ds->Next()) {
+            const auto t = typeAt.constFind(type->AsString());
+            if (t == typeAt.cend())
+                continue;
+            if (QString code = employee->AsString(); code != lastCode) {
+                lastEmployee = employeeAt.value(unpadded(code), -1);
+                lastCode = std::move(code);
+            }
+            const int month = monthOf(*period);
+            if (lastEmployee < 0 || month < 0)
+                continue;
+            hadItems[size_t(*t) * size_t(employees) + size_t(lastEmployee)] = true;
+            const int at = sumOf(*t, lastEmployee, itemsOf(*ds, 5));
+            TSums& s = sums[size_t(*t)][size_t(at)];
+            if (amount->IsNull()) {
+                s.Months |= kEveryMonth & ~uint16_t(1u << month);
+            } else {
+                const int64_t a = amount->AsBcd().ToScaledInt64(2);
+                AddTo(s.Amount[month], a);
+                AddTo(s.Total, a);
+                s.Months = kEveryMonth;
+            }
+            if (const int table = entryTableOf[size_t(*t)]; table >= 0)
+                entriesOf[size_t(table)].push_back({ transKey->AsInt64(), *t, at, month });
+        }
+    }
+    // A type an employee had no item of has 0 in every month.
+    for (int t = 0; t < types; ++t)
+        for (int e = 0; e < employees; ++e)
+            if (!hadItems[size_t(t) * size_t(employees) + size_t(e)])
+                sums[size_t(t)][size_t(sumOf(t, e, noItems))].Months = kEveryMonth;
+    // Each entry table read once: of all, the range of keys of the window's
+    // lines (an index range, not a look-up a line); of a list, its
+    // employees' lines of the kind. Entries of no line here are left.
+    for (size_t table = 0; table < std::size(entryTables); ++table) {
+        std::vector<TEntryOf>& entries = entriesOf[table];
+        if (entries.empty())
+            continue;
+        std::sort(entries.begin(), entries.end());
+        const QString name = QLatin1String(entryTables[table].second);
+        const IDSPtr ds = fewEmployees
+            ? connection->Open(QStringLiteral("SELECT C.TransKey, C.WorkUnit FROM %1 H LEFT JOIN PT_TRANS X ON X.PIType = ? AND X.Employee = H.Code "
+                                              "LEFT JOIN %2 C ON C.TransKey = X.TransKey WHERE C.TransKey IS NOT NULL")
+                                   .arg(T_Emp, name),
+                  { QString::fromLatin1(entryTables[table].first) })
+            : connection->Open(QStringLiteral("SELECT TransKey, WorkUnit FROM %1 WHERE TransKey BETWEEN ? AND ?").arg(name),
+                  { entries.front().TransKey, entries.back().TransKey });
+        const IDSFieldPtr transKey = ds->Field(0), units = ds->Field(1);
+        for (; !ds->Eof(); ds->Next()) {
+            const auto it = std::lower_bound(entries.begin(), entries.end(), TEntryOf { transKey->AsInt64(), 0, 0, 0 });
+            if (it == entries.end() || it->TransKey != transKey->AsInt64())
+                continue;
+            TSums& s = sums[size_t(it->Type)][size_t(it->Sums)];
+            s.Months = kEveryMonth;
+            if (s.Units < 0) {
+                s.Units = int(unitSums.size());
+                unitSums.emplace_back();
+            }
+            if (!units->IsNull()) {
+                const int64_t u = units->AsBcd().ToScaledInt64(8);
+                AddTo(unitSums[size_t(s.Units)].Units[it->Month], u);
+                AddTo(unitSums[size_t(s.Units)].Total, u);
+            }
+        }
+        std::vector<TEntryOf>().swap(entries);
+    }
+    sumAt.clear();
+
+    // In the order of the engine's GROUP BY over the type and the group fields.
+    std::vector<int> typeRank(static_cast<size_t>(types));
+    {
+        std::vector<int> order(static_cast<size_t>(types));
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [](int a, int b) { return std::strcmp(kAllPITypes[a].PIType, kAllPITypes[b].PIType) < 0; });
+        for (int i = 0; i < types; ++i)
+            typeRank[size_t(order[size_t(i)])] = i;
+    }
+    const std::vector<int> employeeRank = employeeGroups.Ranks(), itemRank = itemGroups.Ranks();
+
+    // The fields as the grouped select gave them.
+    TFieldDefs defs;
+    const auto text = [&](const char* name, int size) { defs.push_back(NewFieldDef(QString::fromLatin1(name).toUpper(), TFieldType::String, size)); };
+    const auto integer = [&](const char* name) {
+        TFieldDef d = NewFieldDef(QLatin1String(name), TFieldType::Integer);
+        d.Precision = 9;
+        defs.push_back(d);
+    };
+    text("PIType", ColumnSize(connection, trans, QStringLiteral("PIType")));
+    integer("PIGROUP");
+    integer("PISEQ");
+    text("Description", 60);
+    for (size_t g = 0; g < std::size(kAllPITypesGroups); ++g) {
+        const QString n = QLatin1String(kAllPITypesGroups[g]);
+        const bool chosen = FGroupBy.Contains(n);
+        const QString table = !chosen || (g > 0 && g < kAllPITypesEmployeeGroups) ? emp : trans;
+        const QString column = n == QLatin1String("Employee") && table == emp ? QStringLiteral("Code") : n;
+        text(kAllPITypesGroups[g], ColumnSize(connection, table, column));
+    }
+    for (int i = 1; i <= 12; ++i) {
+        defs.push_back(NewFieldDef(QStringLiteral("M%1").arg(i), TFieldType::Decimal, 0, 2));
+        defs.push_back(NewFieldDef(QStringLiteral("M%1W").arg(i), TFieldType::Decimal, 0, 8));
+    }
+    defs.push_back(NewFieldDef(QStringLiteral("TOTAL"), TFieldType::Decimal, 0, 2));
+    defs.push_back(NewFieldDef(QStringLiteral("TOTALWORKUNIT"), TFieldType::Decimal, 0, 8));
+
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields(defs);
+    size_t rows = 0;
+    for (const auto& of : sums)
+        rows += of.size();
+    main->Reserve(int(rows));
+    constexpr int kFirstGroupField = 4, kFirstMonthField = kFirstGroupField + int(std::size(kAllPITypesGroups));
+    std::vector<int> typeOrder(static_cast<size_t>(types));
+    for (int t = 0; t < types; ++t)
+        typeOrder[size_t(typeRank[size_t(t)])] = t;
+    const TUnitSums noUnits;
+    for (const int type : typeOrder) {
+        std::vector<TSums>& of = sums[size_t(type)];
+        std::vector<int> order(of.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int x, int y) {
+            const TSums &a = of[size_t(x)], &b = of[size_t(y)];
+            return std::pair(employeeRank[size_t(a.Employees)], itemRank[size_t(a.Items)]) < std::pair(employeeRank[size_t(b.Employees)], itemRank[size_t(b.Items)]);
+        });
+        const TAllPIType& t = kAllPITypes[type];
+        for (const int at : order) {
+            const TSums& s = of[size_t(at)];
+            const TUnitSums& u = s.Units < 0 ? noUnits : unitSums[size_t(s.Units)];
+            main->Append();
+            main->SetValue(0, QString::fromLatin1(t.PIType));
+            main->SetValue(1, t.Group);
+            main->SetValue(2, t.Seq);
+            main->SetValue(3, descriptions[type]);
+            const auto& byEmployeeTexts = employeeGroups.Tuple(s.Employees);
+            for (size_t i = 0; i < byEmployee.size(); ++i)
+                if (!byEmployeeTexts[i].Null)
+                    main->SetValue(kFirstGroupField + int(byEmployee[i]), byEmployeeTexts[i].Text);
+            const auto& byItemTexts = itemGroups.Tuple(s.Items);
+            for (size_t i = 0; i < byItem.size(); ++i)
+                if (!byItemTexts[i].Null)
+                    main->SetValue(kFirstGroupField + int(byItem[i]), byItemTexts[i].Text);
+            for (int m = 0; m < 12; ++m) {
+                if (s.Months & (1u << m))
+                    main->SetValue(kFirstMonthField + 2 * m, TBcd::FromUnscaled(s.Amount[m], 2));
+                main->SetValue(kFirstMonthField + 2 * m + 1, TBcd::FromUnscaled(u.Units[m], 8));
+            }
+            main->SetValue(kFirstMonthField + 24, TBcd::FromUnscaled(s.Total, 2));
+            main->SetValue(kFirstMonthField + 25, TBcd::FromUnscaled(u.Total, 8));
+            main->Post();
+        }
+        // A type's sums go once its rows are made.
+        std::vector<TSums>().swap(of);
+    }
+    main->First();
+    return main;
+}
+
 void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_PayrollSelection::Process(broker, connection);
@@ -187,14 +559,13 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     }
     for (const auto& t : kAllPITypes)
         Pump_T_PIType(connection, QLatin1String(t.PIType), LoadResString(*t.Description), t.Group, t.Seq);
-    Pump_T_PIType_Emp(connection);
     for (const auto& [type, table] : { std::pair { "WA", "HR_WA" }, std::pair { "AL", "PR_AL" }, std::pair { "OT", "PR_OT" },
              std::pair { "CO", "PR_CO" }, std::pair { "CL", "PR_CL" }, std::pair { "DE", "PR_DE" } })
         Pump_T_PICode(connection, QLatin1String(type), QLatin1String(table));
     Pump_T_PICode_From_TaxItems(connection, QStringLiteral("TB"), true);
     Pump_T_PICode_From_TaxItems(connection, QStringLiteral("TD"), false);
 
-    // Each part of a statement sums its rows into the twelve months itself
+    // Each part of "Detail" sums its rows into the twelve months itself
     // (periods bound), so that the outer select adds up one row per group
     // and part, not one per month: sorting every month's row with its
     // type's description and the employee's code cost most of a listing.
@@ -216,13 +587,8 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     for (int i = 1; i <= 12; ++i)
         outerMonths << QStringLiteral("SUM(m%1) AS m%1, SUM(m%1w) AS m%1w").arg(i);
     const QString months = outerMonths.join(QStringLiteral(", "));
-    const QString empty = QStringLiteral("CAST(0 AS DECIMAL(18, 8))"), none = QStringLiteral("CAST(0 AS DECIMAL(18, 2))");
+    const QString empty = QStringLiteral("CAST(0 AS DECIMAL(18, 8))");
     const QString plain = QStringLiteral("H.Name, H.Branch, H.Department, H.HRGroup, H.Category, A.Project, A.Job, A.Task");
-    // A type an employee had no item of has 0 in every month.
-    QStringList aMonths;
-    for (int i = 1; i <= 12; ++i)
-        aMonths << QStringLiteral("CASE WHEN A.Employee IS NULL THEN 0 ELSE A.m%1 END AS m%1").arg(i);
-
     // Of a list of employees (a batch of a print), the selects of one type
     // reach its employees' lines by PT_TRANS's index on PIType and Employee,
     // then the rest; outer joins keep that order (inner ones had the engine
@@ -231,50 +597,11 @@ void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& brok
     // rows an inner join would not have.
     const bool fewEmployees = !GetParams().AsCodes(QStringLiteral("Employee")).isEmpty();
 
-    // "Main": every employee with every type (amounts), then the work units
-    // of the five kinds that have them. The amounts are summed per
-    // employee, type and item column before the names join them.
-    TDBParams mainParams;
-    QStringList parts;
-    parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, A.Amount, %3, %4 AS WorkUnit "
-                            "FROM %5 F JOIN %6 G ON F.PIType = G.PIType JOIN %7 H ON F.Employee = H.Code "
-                            "LEFT JOIN (SELECT X.PIType, X.Employee, X.Project, X.Job, X.Task, %8, SUM(X.Amount) AS Amount FROM PT_TRANS X "
-                            "JOIN %9 Y ON X.PRKey = Y.PRKey WHERE 1 = 1%10 GROUP BY X.PIType, X.Employee, X.Project, X.Job, X.Task) A "
-                            "ON F.PIType = A.PIType AND F.Employee = A.Employee")
-                 .arg(plain, aMonths.join(QStringLiteral(", ")), zeros(empty, QStringLiteral("w")), empty, T_PIType_Emp, T_PIType, T_Emp,
-                     pivot(mainParams, QStringLiteral("Y.PRMonth"), QStringLiteral("X.Amount"), QString()), T_Process)
-                 .arg(ItemFilters(QStringLiteral("X")));
-    for (const auto& [type, table] : { std::pair { "WA", "PT_WA" }, std::pair { "AL", "PT_AL" }, std::pair { "OT", "PT_OT" },
-             std::pair { "CO", "PT_CO" }, std::pair { "DE", "PT_DE" } }) {
-        const QString from = fewEmployees
-            ? QStringLiteral("FROM %7 H LEFT JOIN PT_TRANS A ON A.PIType = ? AND A.Employee = H.Code LEFT JOIN %8 B ON A.PRKey = B.PRKey "
-                             "LEFT JOIN %9 C ON A.TransKey = C.TransKey LEFT JOIN %5 F ON F.PIType = A.PIType AND F.Employee = A.Employee "
-                             "LEFT JOIN %6 G ON F.PIType = G.PIType "
-                             "WHERE B.PRKey IS NOT NULL AND C.TransKey IS NOT NULL AND F.PIType IS NOT NULL AND G.PIType IS NOT NULL%10 ")
-            : QStringLiteral("FROM %5 F JOIN %6 G ON F.PIType = G.PIType JOIN %7 H ON F.Employee = H.Code "
-                             "JOIN PT_TRANS A ON F.PIType = A.PIType AND F.Employee = A.Employee JOIN %8 B ON A.PRKey = B.PRKey "
-                             "JOIN %9 C ON A.TransKey = C.TransKey AND A.PIType = ? WHERE 1 = 1%10 ");
-        parts << (QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, %3 AS Amount, %4, SUM(C.WorkUnit) AS WorkUnit ")
-            + from + QStringLiteral("GROUP BY G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1"))
-                     .arg(plain, zeros(none, QString()), none, pivot(mainParams, QStringLiteral("B.PRMonth"), QStringLiteral("C.WorkUnit"), QStringLiteral("w")),
-                         T_PIType_Emp, T_PIType, T_Emp, T_Process, QLatin1String(table))
-                     .arg(ItemFilters(QStringLiteral("A")));
-        mainParams.Add(QString::fromLatin1(type));
-    }
-    const QString mainSQL = QStringLiteral("WITH T_RESULT AS (%1) SELECT PIType, PIGroup, PISeq, Description, %2, %3, "
-                                           "SUM(CASE WHEN Amount IS NULL THEN 0 ELSE Amount END) AS Total, SUM(WorkUnit) AS TotalWorkUnit "
-                                           "FROM T_RESULT GROUP BY PIType, PIGroup, PISeq, Description%4")
-                                .arg(parts.join(QStringLiteral(" UNION ALL ")), GroupFields(connection), months, GroupColumns());
-    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    {
-        const IDSPtr rows = connection->Open(mainSQL, mainParams);
-        main->CopyFrom(*rows);
-    }
-    main->First();
+    const IMemDataSetPtr main = MainRows(connection, fewEmployees);
 
     // "Detail": per item code known to the code tables or the tax items.
     TDBParams detailParams;
-    parts.clear();
+    QStringList parts;
     for (const auto& [type, table, withUnits] : { std::tuple { "WA", "PT_WA", true }, std::tuple { "AL", "PT_AL", true },
              std::tuple { "OT", "PT_OT", true }, std::tuple { "CO", "PT_CO", true }, std::tuple { "CL", "PT_CL", false },
              std::tuple { "DE", "PT_DE", true }, std::tuple { "TB", "PT_TB", false }, std::tuple { "TD", "PT_TD", false } }) {

@@ -29,9 +29,13 @@ private:
     void Pump_T_Process(const IDBConnectionPtr& connection);
     void Pump_T_Emp(const IDBConnectionPtr& connection);
     void Pump_T_PIType(const IDBConnectionPtr& connection, const QString& piType, const QString& description, int piGroup, int piSeq);
-    void Pump_T_PIType_Emp(const IDBConnectionPtr& connection);
     void Pump_T_PICode(const IDBConnectionPtr& connection, const QString& piType, const QString& codeTable);
     void Pump_T_PICode_From_TaxItems(const IDBConnectionPtr& connection, const QString& piType, bool benefits);
+    // "Main": every group of the chosen fields with every type, summed here
+    // from one read of the window's lines and one of each entry table's
+    // work units (fewEmployees: "Employee" lists them), in the order the
+    // engine's GROUP BY would give.
+    IMemDataSetPtr MainRows(const IDBConnectionPtr& connection, bool fewEmployees) const;
     // The select list of the nine group fields, or typed nulls for those
     // not chosen, and the group-by list of the chosen.
     QString GroupFields(const IDBConnectionPtr& connection) const;
@@ -40,7 +44,7 @@ private:
     QString ItemFilters(const QString& a) const;
     int Period(int index) const { return FMonths[size_t(index)].year() * 100 + FMonths[size_t(index)].month(); }
 
-    QString T_Process, T_PIType, T_PIType_Emp, T_PICode;
+    QString T_Process, T_PIType, T_PICode;
     std::vector<QDate> FMonths;
     TGroupBy FGroupBy;
 };

@@ -11,6 +11,7 @@
 #include "DP.Catalog.h"
 #include "Errors.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.GroupBy.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -671,3 +672,208 @@ TEST_F(YearlyListing, AllTypesGroupsAndLists)
     EXPECT_GT(tax, 0);
     EXPECT_THROW(Run("Payroll.Yearly.All.PITypes.DP", 0, 0), EDataProcessorError);
 }
+
+// --- Every pay-item type, summed from the lines -----------------------------------------
+
+// "Main" of every type is summed from the window's lines and entries in
+// the program. The same figures grouped by the engine in one select, on
+// copies of its tables, give the same fields and rows in the same order
+// for each choice of groups and lists, over lines that try the edges: an
+// amount that is null (alone in its month, and beside others), work units
+// null and not, a line in a second project, texts that the engine orders
+// by code point and compares without trailing blanks, and an employee
+// without a name.
+class YearlyAllTypesSummed : public YearlyIndividualBatches {
+protected:
+    static void SetUpTestSuite()
+    {
+        YearlyIndividualBatches::SetUpTestSuite();
+        TPayrollSeed& s = *Seed;
+        s.Db->Execute("UPDATE HR_EMP SET Name = NULL WHERE Code = 'E'");
+        const auto run = [&](int month) {
+            return s.Db->Open("SELECT MAX(PRKey) FROM PT_PROCESS WHERE PayYear = 2024 AND PayMonth = ?", { month })->Field(0)->AsInt64();
+        };
+        const int64_t january = run(1), march = run(3);
+        const TDateTime paid = TDateTime::EncodeDate(2024, 3, 20);
+        struct TLine {
+            int64_t Run;
+            const char* Type;
+            const char* Employee;
+            const char* Project;
+            const char* Task;
+            TVariant Amount;
+            const char* Entry; // the entry table, or none
+            TVariant WorkUnit;
+        };
+        const QString tab = QStringLiteral("T1\t"), umlaut = QStringLiteral("\u00C4"), privateUse = QString(QChar(0xE000));
+        const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+        const TLine lines[] = {
+            { march, "BO", "B", "----", "----", TVariant(), nullptr, TVariant() },
+            { january, "WA", "A", "----", "----", TVariant(), nullptr, TVariant() },
+            { march, "AL", "C", "----", "----", Currency::Parse(u"12.50"), "PT_AL", TBcd::Parse(u"2.25") },
+            { march, "AL", "C", "----", "----", Currency::Parse(u"1.00"), "PT_AL", TVariant() },
+            { january, "OT", "D", "----", "T1", Currency::Parse(u"5.00"), "PT_OT", TBcd::Parse(u"1.12345678") },
+            { march, "WA", "B", "P1", "----", Currency::Parse(u"10.00"), nullptr, TVariant() },
+            { march, "OT", "D", "----", "T1 ", Currency::Parse(u"7.00"), "PT_OT", TBcd::Parse(u"0.5") },
+            { march, "OT", "D", "----", nullptr, Currency::Parse(u"1.00"), nullptr, TVariant() },
+            { january, "CO", "E", "----", nullptr, Currency::Parse(u"2.00"), nullptr, TVariant() },
+            { march, "CO", "E", "----", nullptr, Currency::Parse(u"3.00"), nullptr, TVariant() },
+            { march, "CO", "A", "----", nullptr, Currency::Parse(u"4.00"), nullptr, TVariant() },
+        };
+        const QString tasks[] = { tab, umlaut, privateUse, emoji };
+        int next = 0;
+        for (const TLine& l : lines) {
+            const int64_t key = s.Db->NextValue("PT_TRANS");
+            // A null task stands for each odd text in turn.
+            const QString task = l.Task ? QString::fromLatin1(l.Task) : tasks[next++ % 4];
+            s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
+                          "VALUES (?, ?, ?, ?, '----', ?, ?, '----', ?, ?, 0)",
+                { key, l.Run, 910000000 + key, QString::fromLatin1(l.Type), QString::fromLatin1(l.Employee), QString::fromLatin1(l.Project), task, l.Amount });
+            if (l.Entry)
+                s.Db->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, %2Employee, Project, Job, Task, Code, WorkUnit, Amount) "
+                                             "VALUES (?, ?, ?, ?, %3?, ?, '----', ?, '----', ?, ?)")
+                                  .arg(QLatin1String(l.Entry), QLatin1String(l.Entry) == QLatin1String("PT_AL") ? "AutoPost, " : "",
+                                      QLatin1String(l.Entry) == QLatin1String("PT_AL") ? "0, " : ""),
+                    { 910000000 + key, paid, paid, paid, QString::fromLatin1(l.Employee), QString::fromLatin1(l.Project), task, l.WorkUnit, l.Amount });
+        }
+        // The engine's select's tables, filled for each case.
+        s.Db->ExecuteDDL("CREATE TABLE T_OLD_PROCESS (PRKey BIGINT, PRMonth INTEGER)");
+        s.Db->ExecuteDDL("CREATE TABLE T_OLD_EMP (Code VARCHAR(30), Name VARCHAR(160), Branch VARCHAR(20), Department VARCHAR(20), HRGroup VARCHAR(20), "
+                         "Category VARCHAR(20))");
+        s.Db->ExecuteDDL("CREATE TABLE T_OLD_PITYPE (PIType VARCHAR(2), Description VARCHAR(60), PIGroup INTEGER, PISeq INTEGER)");
+        s.Db->ExecuteDDL("CREATE TABLE T_OLD_PITYPE_EMP (PIType VARCHAR(2), Employee VARCHAR(30))");
+        s.Db->ExecuteDDL("CREATE TABLE T_OLD_LIST (Code VARCHAR(30))");
+    }
+
+    // "Main" as one grouped select of the engine gives it, over the window
+    // ending with March 2024, its lists T_OLD_LIST of employees or projects.
+    static IMemDataSetPtr OldMain(const IDataProcessorPtr& dp, const QString& groupBy, const QStringList& employees, const QStringList& projects)
+    {
+        TPayrollSeed& s = *Seed;
+        for (const char* t : { "T_OLD_PROCESS", "T_OLD_EMP", "T_OLD_PITYPE", "T_OLD_PITYPE_EMP", "T_OLD_LIST" })
+            s.Db->Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        for (const QString& c : employees + projects)
+            s.Db->Execute("INSERT INTO T_OLD_LIST (Code) VALUES (?)", { c });
+        const auto items = [&](const char* a) {
+            return projects.isEmpty() ? QString() : QStringLiteral(" AND %1.Project IN (SELECT Code FROM T_OLD_LIST)").arg(QLatin1String(a));
+        };
+        s.Db->Execute("INSERT INTO T_OLD_PROCESS SELECT PRKey, PayYear * 100 + PayMonth FROM PT_PROCESS WHERE PayYear * 100 + PayMonth BETWEEN 202304 AND 202403");
+        s.Db->Execute(QStringLiteral("INSERT INTO T_OLD_EMP SELECT C.Code, C.Name, C.Branch, C.Department, C.HRGroup, C.Category FROM HR_EMP C "
+                                     "WHERE EXISTS (SELECT 1 FROM T_OLD_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE B.Employee = C.Code%1)%2")
+                          .arg(items("B"), employees.isEmpty() ? QString() : QStringLiteral(" AND C.Code IN (SELECT Code FROM T_OLD_LIST)")));
+        const auto types = dp->GetDataItems().Get("PIType");
+        for (types->First(); !types->Eof(); types->Next())
+            s.Db->Execute("INSERT INTO T_OLD_PITYPE VALUES (?, ?, ?, ?)", { types->FieldByName("PIType")->AsVariant(), types->FieldByName("Description")->AsVariant(),
+                                                                              types->FieldByName("PIGroup")->AsVariant(), types->FieldByName("PISeq")->AsVariant() });
+        s.Db->Execute("INSERT INTO T_OLD_PITYPE_EMP SELECT A.PIType, B.Code FROM T_OLD_PITYPE A, T_OLD_EMP B");
+
+        TGroupBy chosen;
+        chosen.SetDelimiter(u';');
+        chosen.SetItems(groupBy);
+        QStringList fields, columns;
+        for (const char* g : { "Employee", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" }) {
+            const QString n = QLatin1String(g);
+            const int size = n == "Employee" ? 30 : (n == "Name" ? 160 : 20);
+            fields << (chosen.Contains(n) ? n : QStringLiteral("CAST(NULL AS VARCHAR(%1)) AS %2").arg(size).arg(n));
+            if (chosen.Contains(n))
+                columns << n;
+        }
+        TDBParams params;
+        const auto pivot = [&](const QString& month, const QString& value, const QString& suffix) {
+            QStringList c;
+            for (int i = 0; i < 12; ++i) {
+                c << QStringLiteral("SUM(CASE WHEN %1 = ? THEN %2 ELSE 0 END) AS m%3%4").arg(month, value).arg(i + 1).arg(suffix);
+                const QDate m = QDate(2023, 4, 1).addMonths(i);
+                params.Add(m.year() * 100 + m.month());
+            }
+            return c.join(", ");
+        };
+        const auto zeros = [](const QString& zero, const QString& suffix) {
+            QStringList c;
+            for (int i = 1; i <= 12; ++i)
+                c << QStringLiteral("%1 AS m%2%3").arg(zero).arg(i).arg(suffix);
+            return c.join(", ");
+        };
+        QStringList outer, aMonths;
+        for (int i = 1; i <= 12; ++i) {
+            outer << QStringLiteral("SUM(m%1) AS m%1, SUM(m%1w) AS m%1w").arg(i);
+            aMonths << QStringLiteral("CASE WHEN A.Employee IS NULL THEN 0 ELSE A.m%1 END AS m%1").arg(i);
+        }
+        const QString empty = "CAST(0 AS DECIMAL(18, 8))", none = "CAST(0 AS DECIMAL(18, 2))";
+        const QString plain = "H.Name, H.Branch, H.Department, H.HRGroup, H.Category, A.Project, A.Job, A.Task";
+        QStringList parts;
+        parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, A.Amount, %3, %4 AS WorkUnit "
+                                "FROM T_OLD_PITYPE_EMP F JOIN T_OLD_PITYPE G ON F.PIType = G.PIType JOIN T_OLD_EMP H ON F.Employee = H.Code "
+                                "LEFT JOIN (SELECT X.PIType, X.Employee, X.Project, X.Job, X.Task, %5, SUM(X.Amount) AS Amount FROM PT_TRANS X "
+                                "JOIN T_OLD_PROCESS Y ON X.PRKey = Y.PRKey WHERE 1 = 1%6 GROUP BY X.PIType, X.Employee, X.Project, X.Job, X.Task) A "
+                                "ON F.PIType = A.PIType AND F.Employee = A.Employee")
+                     .arg(plain, aMonths.join(", "), zeros(empty, "w"), empty, pivot("Y.PRMonth", "X.Amount", QString()), items("X"));
+        for (const auto& [type, table] : { std::pair { "WA", "PT_WA" }, std::pair { "AL", "PT_AL" }, std::pair { "OT", "PT_OT" },
+                 std::pair { "CO", "PT_CO" }, std::pair { "DE", "PT_DE" } }) {
+            parts << QStringLiteral("SELECT G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1, %2, %3 AS Amount, %4, SUM(C.WorkUnit) AS WorkUnit "
+                                    "FROM T_OLD_PITYPE_EMP F JOIN T_OLD_PITYPE G ON F.PIType = G.PIType JOIN T_OLD_EMP H ON F.Employee = H.Code "
+                                    "JOIN PT_TRANS A ON F.PIType = A.PIType AND F.Employee = A.Employee JOIN T_OLD_PROCESS B ON A.PRKey = B.PRKey "
+                                    "JOIN %5 C ON A.TransKey = C.TransKey AND A.PIType = ? WHERE 1 = 1%6 "
+                                    "GROUP BY G.PIType, G.PIGroup, G.PISeq, G.Description, F.Employee, %1")
+                         .arg(plain, zeros(none, QString()), none, pivot("B.PRMonth", "C.WorkUnit", "w"), QLatin1String(table), items("A"));
+            params.Add(QString::fromLatin1(type));
+        }
+        const QString sql = QStringLiteral("WITH T_RESULT AS (%1) SELECT PIType, PIGroup, PISeq, Description, %2, %3, "
+                                           "SUM(CASE WHEN Amount IS NULL THEN 0 ELSE Amount END) AS Total, SUM(WorkUnit) AS TotalWorkUnit "
+                                           "FROM T_RESULT GROUP BY PIType, PIGroup, PISeq, Description%4")
+                                .arg(parts.join(" UNION ALL "), fields.join(", "), outer.join(", "), columns.isEmpty() ? QString() : ", " + columns.join(", "));
+        const IMemDataSetPtr main = TMemDataSet::New("Main");
+        main->CopyFrom(*s.Db->Open(sql, params));
+        return main;
+    }
+
+    // The fields and every row, each value with its kind; texts without
+    // their trailing blanks (of texts equal but for them, the engine shows
+    // any one).
+    static QStringList LaidOut(const IMemDataSetPtr& ds)
+    {
+        QStringList out;
+        for (const TFieldDef& d : ds->FieldDefs())
+            out << QStringLiteral("field %1 %2 %3 %4 %5").arg(d.Name).arg(int(d.DataType)).arg(d.Size).arg(d.Precision).arg(d.Scale);
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            QStringList row;
+            for (int i = 0; i < ds->FieldCount(); ++i) {
+                const TVariant v = ds->Field(i)->AsVariant();
+                row << QStringLiteral("%1:%2").arg(int(v.GetKind())).arg(v.IsNull() ? QStringLiteral("null") : WithoutTrailingBlanks(v.AsString()).toString());
+            }
+            out << row.join('|');
+        }
+        return out;
+    }
+};
+
+struct TYearlySummed {
+    const char* Checks;
+    const char* GroupBy;
+    QStringList Employees, Projects;
+};
+void PrintTo(const TYearlySummed& c, std::ostream* os) { *os << c.Checks; }
+
+class YearlyAllTypesSummedAs : public YearlyAllTypesSummed, public ::testing::WithParamInterface<TYearlySummed> {};
+
+TEST_P(YearlyAllTypesSummedAs, TheGroupedSelectDid)
+{
+    const TYearlySummed& c = GetParam();
+    std::map<QString, IValuePtr> params { { "GroupBy", TValueString::New(c.GroupBy) } };
+    if (!c.Employees.isEmpty())
+        params["Employee"] = YearlyCodes(c.Employees);
+    if (!c.Projects.isEmpty())
+        params["Project"] = YearlyCodes(c.Projects);
+    const auto dp = Run("Payroll.Yearly.All.PITypes.DP", 2024, 3, params);
+    const QStringList summed = LaidOut(dp->GetDataItems().Get("Main"));
+    EXPECT_EQ(summed, LaidOut(OldMain(dp, c.GroupBy, c.Employees, c.Projects)));
+    EXPECT_GE(summed.size(), 39 + 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(, YearlyAllTypesSummedAs,
+    ::testing::Values(TYearlySummed { "ByEmployee", "Employee", {}, {} }, TYearlySummed { "Merged", "", {}, {} },
+        TYearlySummed { "ByNameNullFirst", "Name", {}, {} }, TYearlySummed { "ByTextsOfTheItems", "Project;Job;Task", {}, {} },
+        TYearlySummed { "ByEmployeeAndTask", "Task;Employee", {}, {} }, TYearlySummed { "ByBranchAndDepartment", "Branch;Department", {}, {} },
+        TYearlySummed { "OfAListOfEmployees", "Employee", { "A", "D", "E" }, {} },
+        TYearlySummed { "OfAListByTask", "Employee;Task", { "C", "D" }, {} }, TYearlySummed { "OfAProject", "Employee", {}, { "P1" } }),
+    [](const auto& info) { return std::string(info.param.Checks); });
