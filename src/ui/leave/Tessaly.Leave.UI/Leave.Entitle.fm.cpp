@@ -101,6 +101,9 @@ void TLeave_Entitle_fm::SetGridFormSet(TGridFormSet& set)
                 columns.back().DisplayFormat = dayFormat;
             }
     }
+    // The grid lays out its columns once, with the employee's added: each
+    // reset of a grid of every employee re-lays its headers and geometry.
+    const TGridModel::TColumnsHold hold(*set.Model());
     set.Model()->SetColumns(columns);
     // The employee's further fields beside his code, for the user to show.
     if (const ICreateColumnsPtr employee = TCreateColumns_TableField_Factory_Catalog::New(QStringLiteral("Employee"), QStringLiteral("Code")))

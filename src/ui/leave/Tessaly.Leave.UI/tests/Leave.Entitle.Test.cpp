@@ -7,7 +7,9 @@
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <chrono>
@@ -105,6 +107,31 @@ TEST_F(LeaveEntitle, AYearWithoutRowsIsProcessedAtOnceAndItsGridOpens)
             captions << c.Title();
     EXPECT_EQ(captions, QStringList({ "Code", "Name", "AL", "BF", "MC" }));
     EXPECT_EQ(set->Model()->RowCount(), 3);
+}
+
+// The form's columns and the employee's further ones reach the grid in one
+// reset: each reset of a grid of every employee lays out its headers again.
+TEST_F(LeaveEntitle, TheGridTakesItsColumnsAndTheEmployeesInOneReset)
+{
+    TGridFormSet* set = Process();
+    ASSERT_TRUE(set);
+    auto* form = dynamic_cast<TLeave_Entitle_fm*>(set->MainForm());
+    ASSERT_TRUE(form);
+    const auto fields = [set] {
+        QStringList out;
+        for (const auto& c : set->Model()->Columns())
+            out << c.FieldName + (c.Visible ? u'+' : u'-');
+        return out;
+    };
+    const QStringList before = fields();
+    // The employee's fields stand hidden for the user to show.
+    EXPECT_TRUE(before.filter(QRegularExpression(QStringLiteral("^Employee\\..+-$"))).size() > 0) << before.join(u' ').toStdString();
+    int resets = 0;
+    QObject::connect(set->Model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    form->SetGridFormSet(*set);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(fields(), before);
+    EXPECT_EQ(set->Grid()->Table()->horizontalHeader()->count(), set->Model()->columnCount());
 }
 
 // A processed year asks: closed, nothing; Open, the grid as stored; Overwrite,
