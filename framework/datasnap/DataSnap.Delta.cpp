@@ -28,6 +28,14 @@ void TDSPDelta::Append(TUpdateKind kind)
     FDetails.emplace_back();
 }
 
+void TDSPDelta::AddField(const TFieldDef& def)
+{
+    if (HasField(def.Name))
+        return;
+    FRows->AddField(def);
+    FNotWrittenAt.push_back(FNotWritten.contains(def.Name.toUpper()));
+}
+
 bool TDSPDelta::IsChanged(const QString& field) const
 {
     if (!IsAssigned(field))

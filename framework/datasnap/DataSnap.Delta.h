@@ -32,6 +32,10 @@ public:
 
     // Adds a row of that kind and makes it the current one.
     void Append(TUpdateKind kind);
+    // Adds a field the client did not send (null and not assigned in every
+    // row), after the others: the apply fills its old value from the row
+    // the company holds.
+    void AddField(const TFieldDef& def);
     int RowCount() const { return FRows->RecordCount(); }
     int Row() const { return FRows->RecNo(); }
     void SetRow(int row) { FRows->SetRecNo(row); }

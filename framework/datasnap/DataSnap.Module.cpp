@@ -7,6 +7,7 @@
 #include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
+#include "DB.Delta.h"
 
 namespace {
 
@@ -73,6 +74,51 @@ IDSPtr DataSnapOpenByKey(const IDBConnectionPtr& c, const QString& table, const 
             s->SetWhere(where);
     }
     return c->Open(s);
+}
+
+// Two values of a stored row read alike: nulls, the same kind and value, or
+// the same text but for trailing blanks (a CHAR column's).
+bool DataSnapSameStored(const TVariant& a, const TVariant& b)
+{
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() == b.IsNull();
+    if (a == b)
+        return true;
+    // A flag shown as a Boolean and stored as a number.
+    const auto flag = [](const TVariant& v) { return v.GetKind() == TVariant::Kind::Boolean; };
+    const auto number = [](const TVariant& v) { return v.GetKind() == TVariant::Kind::Integer || v.GetKind() == TVariant::Kind::Int64; };
+    if ((flag(a) && number(b)) || (number(a) && flag(b)))
+        return (a.AsInt64() != 0) == (b.AsInt64() != 0);
+    // Numbers of two kinds (an amount and a decimal, a count as either
+    // width) by value.
+    const auto decimal = [&](const TVariant& v) {
+        return number(v) || v.GetKind() == TVariant::Kind::Currency || v.GetKind() == TVariant::Kind::Bcd;
+    };
+    if (decimal(a) && decimal(b))
+        return a.AsBcd() == b.AsBcd();
+    QString x = a.AsString(), y = b.AsString();
+    while (x.endsWith(u' '))
+        x.chop(1);
+    while (y.endsWith(u' '))
+        y.chop(1);
+    return x == y;
+}
+
+// A field of the client's rows holds the column's values as stored (a rule
+// that shows a column otherwise, a number as a Boolean, retypes its field).
+bool DataSnapSameKind(TFieldType field, TFieldType column)
+{
+    const auto text = [](TFieldType t) { return t == TFieldType::String || t == TFieldType::FixedChar; };
+    return field == column || (text(field) && text(column));
+}
+
+// The refusal of a row changed or deleted since it was read, naming it by
+// its code where it has one, else by its key.
+[[noreturn]] void RefuseChanged(const TDSPDelta& delta, const QString& table, const QStringList& keys)
+{
+    const QString record = delta.HasField(QStringLiteral("Code")) ? delta.OldValue(QStringLiteral("Code")).AsString().trimmed()
+                                                                   : (keys.isEmpty() || !delta.HasField(keys.first()) ? QString() : delta.OldValue(keys.first()).AsString());
+    throw ERecordChanged(FormatResString(rc_RecordChangedByAnotherUser, { table, record }), table, record);
 }
 
 const QString kDataSnapEmployeeTable = QStringLiteral("HR_EMP");
@@ -433,17 +479,173 @@ std::optional<QStringList> TDSPModule::ReadTables() const
     return tables;
 }
 
+const TFieldDefs& TDSPModule::ColumnDefs(const IDBConnectionPtr& c, const QString& table)
+{
+    const QString key = table.toUpper();
+    auto it = FColumnDefs.find(key);
+    if (it == FColumnDefs.end())
+        it = FColumnDefs.insert(key, c->GetFieldDefs(table));
+    return it.value();
+}
+
 const QHash<QString, TFieldDef>& TDSPModule::Columns(const IDBConnectionPtr& c, const QString& table)
 {
     const QString key = table.toUpper();
     auto it = FColumns.find(key);
     if (it == FColumns.end()) {
         QHash<QString, TFieldDef> columns;
-        for (const auto& def : c->GetFieldDefs(table))
+        for (const auto& def : ColumnDefs(c, table))
             columns.insert(def.Name.toUpper(), def);
         it = FColumns.insert(key, columns);
     }
     return it.value();
+}
+
+TDSPModule::TStoredShape TDSPModule::StoredShape(const IDBConnectionPtr& c, const QString& dataSet, const IDataTablePtr& table, const QString& updateTable)
+{
+    TStoredShape shape;
+    shape.Table = table ? table->GetTableName() : updateTable;
+    QString ruleTable, ruleKey;
+    for (TDSPRule* r : ServingRules(dataSet).All) {
+        shape.Keys << r->KeyFields();
+        shape.MasterFields << r->MasterFields();
+        if (!r->VersionField().isEmpty())
+            shape.Version = r->VersionField();
+        if (ruleTable.isEmpty() && !r->StoredTable().isEmpty()) {
+            ruleTable = r->StoredTable();
+            ruleKey = r->StoredKeyField();
+        }
+    }
+    if (shape.Table.isEmpty())
+        shape.Table = ruleTable;
+    if (shape.Keys.isEmpty() && !ruleKey.isEmpty() && shape.Table.compare(ruleTable, Qt::CaseInsensitive) == 0)
+        shape.Keys << ruleKey;
+    if (!shape.Table.isEmpty() && Columns(c, shape.Table).isEmpty())
+        shape.Table.clear();
+    // A table that keeps a row version is judged by it, whether or not a
+    // rule of the module moves it.
+    if (shape.Version.isEmpty() && !shape.Table.isEmpty() && Columns(c, shape.Table).contains(QStringLiteral("ROWVER")))
+        shape.Version = QStringLiteral("RowVer");
+    if (!shape.Version.isEmpty() && (shape.Table.isEmpty() || !Columns(c, shape.Table).contains(shape.Version.toUpper())))
+        shape.Version.clear();
+    return shape;
+}
+
+void TDSPModule::RefuseChangedRow(const IDBConnectionPtr& c, const TDSPDelta& delta, const QString& table, const QStringList& keys)
+{
+    for (const TDSPRule_Write* r : ServingRules(delta.Name()).Write)
+        r->RefuseChangedRow(c, delta);
+    RefuseChanged(delta, table, keys);
+}
+
+void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, TDSPDelta* root,
+    const QString& updateTable)
+{
+    const TStoredShape shape = StoredShape(c, delta.Name(), table, updateTable);
+    bool stored = false;
+    delta.EachRow([&] { stored = stored || delta.Kind() != TUpdateKind::Insert; });
+    if (stored && !shape.Table.isEmpty() && !shape.Keys.isEmpty()) {
+        const TFieldDefs& columns = ColumnDefs(c, shape.Table);
+        // The client's fields, as it sent them: what it says it read.
+        const int sent = int(delta.FieldDefs().size());
+        for (const TFieldDef& def : columns)
+            delta.AddField(def);
+        QStringList names, where;
+        for (const TFieldDef& def : columns)
+            names << CheckSQLIdentifier(def.Name);
+        for (const QString& k : shape.Keys)
+            where << CheckSQLIdentifier(k) + QStringLiteral(" = ?");
+        // A table without a version is taken as it is read: nothing else
+        // tells a row changed between this read and the write.
+        const IDBStatementPtr read = c->Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                                                    .arg(names.join(QStringLiteral(", ")), CheckSQLIdentifier(shape.Table),
+                                                        where.join(QStringLiteral(" AND ")),
+                                                        shape.Version.isEmpty() ? QStringLiteral(" WITH LOCK") : QString()));
+        std::vector<int> at;
+        for (const TFieldDef& def : columns)
+            at.push_back(delta.IndexOf(def.Name));
+        const int version = shape.Version.isEmpty() ? -1 : delta.IndexOf(shape.Version);
+        for (int row = 0; row < delta.RowCount(); ++row) {
+            delta.SetRow(row);
+            if (delta.Kind() == TUpdateKind::Insert)
+                continue;
+            std::vector<TVariant> key;
+            for (const QString& k : shape.Keys) {
+                const int i = delta.IndexOf(k);
+                if (i < 0 || i >= sent || delta.OldValue(k).IsNull())
+                    RaiseResString(rc_ChangeNamesNoRow, { shape.Table, k });
+                key.push_back(delta.OldValue(k));
+            }
+            const IDSPtr rows = read->Open(TDBParams(std::move(key)));
+            if (rows->Eof()) {
+                RefuseChangedRow(c, delta, shape.Table, shape.Keys);
+            }
+            std::vector<TVariant> values;
+            values.reserve(columns.size());
+            for (size_t i = 0; i < columns.size(); ++i)
+                values.push_back(rows->Field(int(i))->AsVariant());
+            rows->Close();
+            // The row the client read: its version; where the table keeps
+            // none, the values it changes (an update) or those it read (a
+            // delete) are still stored.
+            if (!shape.Version.isEmpty()) {
+                const size_t v = size_t(std::find(at.begin(), at.end(), version) - at.begin());
+                if (version >= sent || !DataSnapSameStored(values[v], delta.OldValue(shape.Version))) {
+                    RefuseChangedRow(c, delta, shape.Table, shape.Keys);
+                }
+            } else
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    const int f = at[i];
+                    if (f >= sent || !delta.IsWrittenAt(f) || !DataSnapSameKind(delta.FieldDefs()[size_t(f)].DataType, columns[i].DataType))
+                        continue;
+                    const TVariant read = delta.OldValue(columns[i].Name);
+                    const bool judged = delta.Kind() == TUpdateKind::Update ? delta.IsChanged(columns[i].Name) : !read.IsNull();
+                    if (judged && !DataSnapSameStored(values[i], read)) {
+                        RefuseChangedRow(c, delta, shape.Table, shape.Keys);
+                    }
+                }
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (at[i] >= sent || DataSnapSameKind(delta.FieldDefs()[size_t(at[i])].DataType, columns[i].DataType))
+                    delta.SetOldValueAt(at[i], values[i]);
+        }
+    }
+    // A detail row is one of its master row's: it holds the master's value
+    // of the link (and the main row's of the fields the rules name), as
+    // stored and as given.
+    struct TShared {
+        QString Field, OwnerField;
+        TDSPDelta* Owner;
+    };
+    std::vector<TShared> shared;
+    if (master && table && !table->GetLinkField().isEmpty() && !table->GetMasterField().isEmpty())
+        shared.push_back({ table->GetLinkField(), table->GetMasterField(), master });
+    if (root && root != &delta)
+        for (const QString& f : shape.MasterFields)
+            shared.push_back({ f, f, root });
+    for (const TShared& s : shared) {
+        if (!delta.HasField(s.Field) || !s.Owner->HasField(s.OwnerField))
+            continue;
+        const TVariant stored = s.Owner->Kind() == TUpdateKind::Insert ? TVariant() : s.Owner->OldValue(s.OwnerField);
+        const TVariant owner = s.Owner->Value(s.OwnerField);
+        for (int row = 0; row < delta.RowCount(); ++row) {
+            delta.SetRow(row);
+            if (delta.Kind() == TUpdateKind::Insert) {
+                delta.SetNewValue(s.Field, owner);
+                continue;
+            }
+            if (!DataSnapSameStored(delta.OldValue(s.Field), stored) || (delta.IsAssigned(s.Field) && !DataSnapSameStored(delta.NewValue(s.Field), owner)))
+                RefuseChangedRow(c, delta, shape.Table.isEmpty() ? delta.Name() : shape.Table, shape.Keys);
+        }
+    }
+    for (int row = 0; row < delta.RowCount(); ++row) {
+        delta.SetRow(row);
+        for (const QString& detailName : delta.DetailNames()) {
+            const IDataTablePtr detailTable = FItem ? Supports<IDataTable>(FItem->Find(detailName)) : nullptr;
+            const TDSPDeltaPtr detail = delta.Detail(detailName);
+            TakeStoredRows(c, *detail, detailTable, &delta, root ? root : &delta, QString());
+            delta.SetRow(row);
+        }
+    }
 }
 
 // What the apply of one delta works out once for all its rows: the position
@@ -468,11 +670,7 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
             plan.Column[i] = columns.contains(defs[i].Name.toUpper());
     }
     const auto written = [&](size_t i) { return plan.Column[i] && delta.IsWrittenAt(int(i)); };
-    const auto refuse = [&] {
-        const QString record = delta.HasField(QStringLiteral("Code")) ? delta.OldValue(QStringLiteral("Code")).AsString()
-                                                                       : (keys.isEmpty() ? QString() : delta.OldValue(keys.first()).AsString());
-        throw ERecordChanged(FormatResString(rc_RecordChangedByAnotherUser, { table, record }), table, record);
-    };
+    const auto refuse = [&] { RefuseChanged(delta, table, keys); };
     const QString ver = !version.isEmpty() && columns.contains(version.toUpper()) && delta.HasField(version) ? version : QString();
     switch (delta.Kind()) {
     case TUpdateKind::Insert: {
@@ -633,14 +831,24 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     delta.SetSession(session.get());
     const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();
-    // The rows the rules lock come before everything else, so that what the
-    // rules then check and write is what another writer of them committed.
-    TDSPLocks locks;
-    CollectLocks(c, delta, locks);
-    locks.RefuseOutsideRestriction(c, session.get());
-    locks.Take(c);
     const IDataTablePtr table = Supports<IDataTable>(FItem);
-    ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
+    try {
+        // What the company holds of the rows changed comes first: the rules
+        // judge it, never what the client says the rows held.
+        TakeStoredRows(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
+        // The rows the rules lock come before everything else, so that what
+        // the rules then check and write is what another writer of them
+        // committed.
+        TDSPLocks locks;
+        CollectLocks(c, delta, locks);
+        locks.RefuseOutsideRestriction(c, session.get());
+        locks.Take(c);
+        ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
+    } catch (const EDeltaShape&) {
+        RaiseResString(rc_ChangesNotOfTheModule, { ModuleName() });
+    } catch (const std::out_of_range&) {
+        RaiseResString(rc_ChangesNotOfTheModule, { ModuleName() });
+    }
     tx->Commit();
     if (own)
         for (auto* r : ServingRules(delta.Name()).Write)

@@ -67,6 +67,30 @@ public:
     void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);
 
 private:
+    // Where a dataset's rows are stored: the table, the fields whose values
+    // find a row, the version field (the rules', else the table's RowVer;
+    // empty where the table keeps none) and the fields a detail row shares
+    // with the main row.
+    struct TStoredShape {
+        QString Table;
+        QStringList Keys;
+        QString Version;
+        QStringList MasterFields;
+    };
+    TStoredShape StoredShape(const IDBConnectionPtr& c, const QString& dataSet, const IDataTablePtr& table, const QString& updateTable);
+    // Before any rule judges the delta: the row the company holds of every
+    // update and delete, over the delta and its details, read by its key.
+    // A row that is gone, or that is no longer the one the client read (its
+    // version, or its values where the table keeps no version), or that is
+    // another master's row than the detail came with, refuses the apply.
+    // Each field's old value becomes the stored one, and a column the
+    // client left out is added with it, so that every rule (the employee's
+    // lock, the closed month, a script's kind) judges what the company
+    // holds and, for an update, what the client gives it.
+    void TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, TDSPDelta* root, const QString& updateTable);
+    // The refusal of the delta's current row as changed since it was read,
+    // in the words of the dataset's rules where one words it.
+    [[noreturn]] void RefuseChangedRow(const IDBConnectionPtr& c, const TDSPDelta& delta, const QString& table, const QStringList& keys);
     // The rows every lock rule names, over the delta and its details.
     void CollectLocks(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPLocks& locks);
     void ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable,
@@ -74,6 +98,8 @@ private:
     struct TWritePlan;
     void DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version, TWritePlan& plan);
     const QHash<QString, TFieldDef>& Columns(const IDBConnectionPtr& c, const QString& table);
+    // The table's columns in the table's order.
+    const TFieldDefs& ColumnDefs(const IDBConnectionPtr& c, const QString& table);
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     bool AcceptRow(const QString& dataSet, const IDS& source);
     // Whether the row is none of an employee outside the reader's
@@ -129,6 +155,7 @@ private:
     int FRulesFiled = -1;
     IDataItemPtr FItem;
     QHash<QString, QHash<QString, TFieldDef>> FColumns;
+    QHash<QString, TFieldDefs> FColumnDefs;
     TDSPAccess FAccess;
     // The codes of the employees a restricted reader may see, while a read
     // of his runs; none for any other reader.

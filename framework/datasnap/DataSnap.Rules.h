@@ -45,6 +45,15 @@ public:
     virtual bool ManualApplied() const { return false; }
     // The version field whose read value the update's WHERE carries.
     virtual QString VersionField() const { return {}; }
+    // The table the dataset's rows are stored in and the key field that
+    // finds one, where the data item does not say (a dataset its rules
+    // write): the apply reads the stored row of every update and delete.
+    virtual QString StoredTable() const { return {}; }
+    virtual QString StoredKeyField() const { return {}; }
+    // The fields a detail row holds its master row's values of (the pay
+    // sheet's employee and run): a stored row holding others is no row of
+    // the master's, and a new row takes the master's.
+    virtual QStringList MasterFields() const { return {}; }
 
 private:
     QString FID;
@@ -95,6 +104,11 @@ public:
     virtual void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) {}
     // Once over the whole delta before any row is applied.
     virtual void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) {}
+    // A row to change or delete is gone, or is no longer the one the client
+    // read: a rule that words that refusal for its dataset (the pay sheet
+    // it belongs to, by name) raises it here; else the apply refuses it as
+    // a row of its table changed by another user.
+    virtual void RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const {}
     // Once the apply's own transaction has committed (never when the apply
     // ran inside a transaction of the caller's): work that needs the rows
     // committed. The apply stands whatever happens here.

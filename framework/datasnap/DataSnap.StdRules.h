@@ -73,9 +73,27 @@ public:
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     QString VersionField() const override { return QStringLiteral("RowVer"); }
+    QString StoredTable() const override { return FTable; }
+    QString StoredKeyField() const override { return FKeyField; }
 
 private:
     QString FKeyField, FTable;
+};
+
+// A detail row holds its master row's values of the fields (the employee and
+// the run of a pay sheet's lines): the apply refuses a stored row of another
+// master's and gives a new row the master's values.
+class TDSPRule_MasterFields : public TDSPRule {
+public:
+    TDSPRule_MasterFields(const QString& id, QStringList fields)
+        : TDSPRule(id)
+        , FFields(std::move(fields))
+    {
+    }
+    QStringList MasterFields() const override { return FFields; }
+
+private:
+    QStringList FFields;
 };
 
 // A SMALLINT 0/1 column shown as a Boolean and stored as 0 or 1.

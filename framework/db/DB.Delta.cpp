@@ -37,7 +37,7 @@ int TDeltaDataSet::IndexOf(const QString& name) const
 const TDeltaDataSet::Row& TDeltaDataSet::Current() const
 {
     if (Eof())
-        throw EDBError(QStringLiteral("The delta has no current row"));
+        throw EDeltaShape(QStringLiteral("The delta has no current row"));
     return FRows[size_t(FRow)];
 }
 
@@ -51,25 +51,37 @@ void TDeltaDataSet::Append()
     FRow = int(FRows.size()) - 1;
 }
 
+void TDeltaDataSet::AddField(const TFieldDef& def)
+{
+    if (!FIndex.Insert(def.Name, int(FDefs.size())))
+        return;
+    FDefs.push_back(def);
+    for (Row& r : FRows) {
+        r.Old.emplace_back();
+        r.New.emplace_back();
+        r.Assigned.push_back(false);
+    }
+}
+
 void TDeltaDataSet::SetOldValue(const QString& field, const TVariant& value)
 {
     const int i = IndexOf(field);
     if (i < 0 || Eof())
-        throw EDBError(QStringLiteral("The delta has no field %1 or no current row").arg(field));
+        throw EDeltaShape(QStringLiteral("The delta has no field %1 or no current row").arg(field));
     FRows[size_t(FRow)].Old[size_t(i)] = value;
 }
 
 void TDeltaDataSet::SetOldValueAt(int field, const TVariant& value)
 {
     if (field < 0 || field >= int(FDefs.size()) || Eof())
-        throw EDBError(QStringLiteral("The delta has no field %1 or no current row").arg(field));
+        throw EDeltaShape(QStringLiteral("The delta has no field %1 or no current row").arg(field));
     FRows[size_t(FRow)].Old[size_t(field)] = value;
 }
 
 void TDeltaDataSet::SetNewValueAt(int field, const TVariant& value)
 {
     if (field < 0 || field >= int(FDefs.size()) || Eof())
-        throw EDBError(QStringLiteral("The delta has no field %1 or no current row").arg(field));
+        throw EDeltaShape(QStringLiteral("The delta has no field %1 or no current row").arg(field));
     FRows[size_t(FRow)].New[size_t(field)] = value;
     FRows[size_t(FRow)].Assigned[size_t(field)] = true;
 }
@@ -78,24 +90,32 @@ void TDeltaDataSet::SetNewValue(const QString& field, const TVariant& value)
 {
     const int i = IndexOf(field);
     if (i < 0 || Eof())
-        throw EDBError(QStringLiteral("The delta has no field %1 or no current row").arg(field));
+        throw EDeltaShape(QStringLiteral("The delta has no field %1 or no current row").arg(field));
     FRows[size_t(FRow)].New[size_t(i)] = value;
     FRows[size_t(FRow)].Assigned[size_t(i)] = true;
 }
 
+int TDeltaDataSet::Named(const QString& field) const
+{
+    const int i = IndexOf(field);
+    if (i < 0)
+        throw EDeltaShape(QStringLiteral("The changes sent have no field %1").arg(field));
+    return i;
+}
+
 TVariant TDeltaDataSet::OldValue(const QString& field) const
 {
-    return Current().Old.at(size_t(IndexOf(field)));
+    return Current().Old[size_t(Named(field))];
 }
 
 TVariant TDeltaDataSet::NewValue(const QString& field) const
 {
-    return Current().New.at(size_t(IndexOf(field)));
+    return Current().New[size_t(Named(field))];
 }
 
 bool TDeltaDataSet::IsAssigned(const QString& field) const
 {
-    return Current().Assigned.at(size_t(IndexOf(field)));
+    return Current().Assigned[size_t(Named(field))];
 }
 
 TVariant TDeltaDataSet::Value(int field) const
@@ -107,7 +127,7 @@ TVariant TDeltaDataSet::Value(int field) const
 IDSFieldPtr TDeltaDataSet::Field(int index) const
 {
     if (index < 0 || index >= int(FDefs.size()))
-        throw EDBError(QStringLiteral("Field index %1 is out of range").arg(index));
+        throw EDeltaShape(QStringLiteral("Field index %1 is out of range").arg(index));
     return std::make_shared<TDeltaField>(this, index, FDefs[size_t(index)]);
 }
 
@@ -121,7 +141,7 @@ IDSFieldPtr TDeltaDataSet::FieldByName(const QString& name) const
 {
     auto f = FindField(name);
     if (!f)
-        throw EDBError(QStringLiteral("Field %1 not found in the delta").arg(name));
+        throw EDeltaShape(QStringLiteral("Field %1 not found in the delta").arg(name));
     return f;
 }
 

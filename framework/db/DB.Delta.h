@@ -9,6 +9,13 @@
 #include "DB.FieldIndex.h"
 #include "DB.Intf.h"
 
+// A delta asked for a field it has not, or a row it has not: the changes a
+// client sent are not of the shape the server reads.
+class EDeltaShape : public EDBError {
+public:
+    using EDBError::EDBError;
+};
+
 class TDeltaDataSet : public TInterfacedObject, public virtual IDS {
 public:
     explicit TDeltaDataSet(TFieldDefs defs);
@@ -17,6 +24,8 @@ public:
     // Adds a row (every old value null, nothing assigned) and makes it the
     // current one.
     void Append();
+    // Adds a field after the others: null and not assigned in every row.
+    void AddField(const TFieldDef& def);
     void SetOldValue(const QString& field, const TVariant& value);
     // Assigns the field in the current row.
     void SetNewValue(const QString& field, const TVariant& value);
@@ -69,6 +78,8 @@ private:
         std::vector<bool> Assigned;
     };
     const Row& Current() const;
+    // The position of a field the delta must have (raises without it).
+    int Named(const QString& field) const;
 
     TFieldDefs FDefs;
     TFieldNameIndex FIndex;

@@ -78,22 +78,34 @@ QString TDSM_History_Type::AccessRight() const
     return QString::fromUtf16(ar_Maintain_History_Type);
 }
 
+namespace {
+// An employee's fixed items of a kind as the pending screens look them up:
+// read only, a change sent to them refused in words.
+void HRFixedItemsReadOnly(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_DisableInserts>());
+    rules.Add(std::make_shared<TDSPRule_DisableEdits>());
+    rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+} // namespace
+
 void TDSM_Employee_AL::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
-    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+    HRFixedItemsReadOnly(rules);
 }
 
 void TDSM_Employee_DE::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
-    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+    HRFixedItemsReadOnly(rules);
 }
 
 void TDSM_Employee_TB::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_IntegerOptions>(QString(), QStringLiteral("ContribAttr"), QStringLiteral("PCB"), 4));
-    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+    HRFixedItemsReadOnly(rules);
 }
 
 namespace {

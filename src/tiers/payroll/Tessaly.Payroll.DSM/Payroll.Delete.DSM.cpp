@@ -140,13 +140,17 @@ void TDSM_Delete_Payroll::AddRemoval(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_Delete_Payroll_Write>());
 }
 
+// The PT_INFO row is found by its key: its employee and run are the ones
+// the company holds, whatever the request says of them.
 void TDSM_Delete_Single_Employee::AddRemoval(IDSPRules& rules)
 {
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_Delete_Single_Employee_Write>());
 }
 
 void TDSM_Reset_Single_Employee::AddRemoval(IDSPRules& rules)
 {
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_Reset_Single_Employee>());
 }
 

@@ -222,6 +222,11 @@ void TDSM_LastProcess::DoCreateServices(IDSPRules& rules)
 
 void TDSM_PayrollList::DoCreateServices(IDSPRules& rules)
 {
+    // A change sent to a list is refused in words rather than taken as
+    // saved while nothing is written.
+    rules.Add(std::make_shared<TDSPRule_DisableInserts>());
+    rules.Add(std::make_shared<TDSPRule_DisableEdits>());
+    rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
 }
 

@@ -38,8 +38,8 @@ public:
     TDSPAccess Access() const override;
 };
 
-// The lists the payroll screens read, read only: a delta sent to them
-// writes nothing.
+// The lists the payroll screens read, read only: a delta sent to them is
+// refused.
 class TDSM_PayrollList : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;

@@ -47,6 +47,13 @@ void TPayrollLocks::RefuseSheetChanged(const IDBConnectionPtr& broker, int64_t r
     throw ERecordChanged(FormatResString(rc_PaySheetChangedByAnotherUser, { who, what }), QStringLiteral("PT_INFO"), code);
 }
 
+void TPayrollLocks::RefuseSheetRowChanged(const IDBConnectionPtr& broker, const TDSPDelta& delta)
+{
+    const TVariant run = delta.HasField(QStringLiteral("PRKey")) ? delta.OldValue(QStringLiteral("PRKey")) : TVariant(PayrollDeltaPRKey(delta));
+    const QString employee = delta.HasField(QStringLiteral("Employee")) ? delta.OldValue(QStringLiteral("Employee")).AsString() : QString();
+    RefuseSheetChanged(broker, run.IsNull() || run.AsInt64() == 0 ? PayrollDeltaPRKey(delta) : run.AsInt64(), employee);
+}
+
 void TPayrollLocks::RefuseRunGone(int64_t run)
 {
     throw ERecordChanged(LoadResString(rc_PayRunDeletedByAnotherUser), QStringLiteral("PT_PROCESS"), QString::number(run));
@@ -143,4 +150,21 @@ void TDSPRule_SingleType_MultiEmp_CheckRun::OnUpdateData(const IDBConnectionPtr&
     int year = 0, month = 0;
     if (!TPayrollClosedMonth::RunPeriod(broker, run, year, month))
         TPayrollLocks::RefuseRunGone(run);
+    if (!delta.HasField(QStringLiteral("TransKey")) || !delta.HasField(QStringLiteral("Employee")))
+        return;
+    const IDBStatementPtr posted = broker->Prepare(FPIType.isEmpty()
+            ? QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND TransKey = ? AND Employee = ?")
+            : QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND TransKey = ? AND Employee = ? AND PIType = ?"));
+    const int current = delta.Row();
+    for (int r = 0; r < delta.RowCount(); ++r) {
+        delta.SetRow(r);
+        if (delta.Kind() == TUpdateKind::Insert)
+            continue;
+        std::vector<TVariant> values { TVariant(run), delta.OldValue(QStringLiteral("TransKey")), delta.OldValue(QStringLiteral("Employee")) };
+        if (!FPIType.isEmpty())
+            values.emplace_back(FPIType);
+        if (posted->Open(TDBParams(std::move(values)))->Field(0)->AsInt64() == 0)
+            LockRefuseChanged(QStringLiteral("PT_TRANS"), delta.OldValue(QStringLiteral("TransKey")).AsString());
+    }
+    delta.SetRow(current);
 }

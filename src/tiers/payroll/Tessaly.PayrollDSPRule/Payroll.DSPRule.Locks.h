@@ -34,6 +34,9 @@ public:
     // next), or a run no longer stored.
     [[noreturn]] static void RefuseSheetChanged(const IDBConnectionPtr& broker, int64_t run, const QString& employee);
     [[noreturn]] static void RefuseRunGone(int64_t run);
+    // The same for a row of a pay sheet (its run and employee as the row
+    // carries them: the run of its field "PRKey", else of the delta's).
+    [[noreturn]] static void RefuseSheetRowChanged(const IDBConnectionPtr& broker, const TDSPDelta& delta);
 };
 
 // The PT_HRDF row of the pay month of the run whose key the field holds
@@ -78,9 +81,20 @@ private:
 
 // A processed item's run (the delta's "PRKey") must still be there: a write
 // to a run another user deleted meanwhile is refused as changed by another
-// user, before every other rule.
+// user, before every other rule. And every row changed or deleted is one of
+// that run's, as the company holds it: posted in it (PT_TRANS) for its
+// stored employee under its key, so that the run's checks (its month, its
+// dates) are the row's own. A posting type given narrows the posting to it.
 class TDSPRule_SingleType_MultiEmp_CheckRun : public TDSPRule_Write {
 public:
-    explicit TDSPRule_SingleType_MultiEmp_CheckRun(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
+    explicit TDSPRule_SingleType_MultiEmp_CheckRun(const QString& id = QString(), QString piType = QString())
+        : TDSPRule(id)
+        , TDSPRule_Write(id)
+        , FPIType(std::move(piType))
+    {
+    }
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+
+private:
+    QString FPIType;
 };

@@ -54,10 +54,7 @@ void TDSPRule_PT_Info_Update::DoBeforeUpdate(const IDBConnectionPtr& broker, TDS
             where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("RowVer"), SQLParam(read)));
     }
     update->SetWhere(where);
-    const auto refuse = [&] {
-        const TVariant run = delta.HasField(QStringLiteral("PRKey")) ? delta.OldValue(QStringLiteral("PRKey")) : TVariant(PayrollDeltaPRKey(delta));
-        TPayrollLocks::RefuseSheetChanged(broker, run.IsNull() ? 0 : run.AsInt64(), delta.OldValue(QStringLiteral("Employee")).AsString());
-    };
+    const auto refuse = [&] { TPayrollLocks::RefuseSheetRowChanged(broker, delta); };
     int64_t written = 0;
     try {
         written = broker->Execute(update);
@@ -195,6 +192,14 @@ void TDSPRule_PT_Process_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, T
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
     broker->Execute(QStringLiteral("UPDATE PT_PROCESS SET RowVer = COALESCE(RowVer, 0) + 1 WHERE PRKey = ?"), { delta.OldValue(QStringLiteral("PRKey")) });
+    // The version it left goes back to the client, whose next save is of it.
+    if (delta.HasField(QStringLiteral("RowVer"))) {
+        const IDSPtr now = broker->Open(QStringLiteral("SELECT RowVer FROM PT_PROCESS WHERE PRKey = ?"), { delta.OldValue(QStringLiteral("PRKey")) });
+        if (!now->Eof()) {
+            delta.SetNewValue(QStringLiteral("RowVer"), now->Field(0)->AsVariant());
+            options |= kDSPPropagateChanges;
+        }
+    }
     applied = true;
 }
 
@@ -268,4 +273,14 @@ void TDSPRule_Claim_RowVersion::DoBeforeUpdate(const IDBConnectionPtr& broker, T
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
     broker->Execute(QStringLiteral("UPDATE PT_CL SET Cloud_AutoKey = NULL WHERE TransKey = ?"), { delta.OldValue(QStringLiteral("TransKey")) });
+}
+
+void TDSPRule_PT_Info_Update::RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const
+{
+    TPayrollLocks::RefuseSheetRowChanged(broker, delta);
+}
+
+void TDSPRule_PT_Info_Child_Write::RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const
+{
+    TPayrollLocks::RefuseSheetRowChanged(broker, delta);
 }

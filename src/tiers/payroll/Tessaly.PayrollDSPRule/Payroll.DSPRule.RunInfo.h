@@ -24,6 +24,7 @@ public:
     {
     }
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const override;
 };
 
 // The employee's children in the run, written row by row (an update that
@@ -38,6 +39,7 @@ public:
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const override;
 };
 
 // "Name": the child's name from the employee's children (HR_EMP_CHILD by

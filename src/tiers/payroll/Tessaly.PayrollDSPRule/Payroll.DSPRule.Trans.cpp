@@ -2,6 +2,7 @@
 
 #include "DataSnap.TableRow.h"
 #include "Payroll.DBBroker.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.MY.Recalculate.h"
 #include "Payroll.ResStr.Trans.h"
@@ -267,6 +268,11 @@ void TDSPRule_PI_Update::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelt
     if (DeleteFromSource())
         broker->Execute(TTableRow2Clause_Delete::Execute(TTableRow(GetTableName()).AddKey(QStringLiteral("TransKey"), delta.OldValue(QStringLiteral("TransKey")))));
     TPayrollTransPosting::Delete(broker, TPayrollTransPosting::Of(GetD2P(), TransAsKey(TransValue(delta, QStringLiteral("PRKey"))), delta));
+}
+
+void TDSPRule_PI_Update::RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const
+{
+    TPayrollLocks::RefuseSheetRowChanged(broker, delta);
 }
 
 TDSPRule_PI_UpdateMember::TDSPRule_PI_UpdateMember(const QString& id, QString piType, QString table, QStringList insertAdds, QStringList updateAdds, bool deleteFromSource)

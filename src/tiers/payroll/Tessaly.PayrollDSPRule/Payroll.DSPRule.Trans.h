@@ -89,6 +89,8 @@ public:
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    // A line gone or changed since it was read: its pay sheet named.
+    void RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const override;
 
     virtual TD2P_Class GetD2P() const = 0;
     virtual QString GetTableName() const = 0;

@@ -381,7 +381,13 @@ TEST_F(HRTierTest, AnEmployeesFixedItemsAreReadOnly)
     rows->Edit();
     rows->SetValue("Description", TVariant(QStringLiteral("changed")));
     rows->Post();
-    al->ApplyUpdates();
+    // Refused in words, not taken as saved while nothing is written.
+    try {
+        al->ApplyUpdates();
+        ADD_FAILURE() << "a change of a read-only list was taken";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), LoadResString(rc_EditIsNotAllowed));
+    }
     EXPECT_EQ(Rows("SELECT COALESCE(Description, '-'), Rate FROM HR_EMP_AL ORDER BY AutoKey"), "-,100;-,200;-,300");
 
     EXPECT_EQ(open("HR.Employee.DE.DSC", "E1", "A1")->GetMainDataSet()->RecordCount(), 0);

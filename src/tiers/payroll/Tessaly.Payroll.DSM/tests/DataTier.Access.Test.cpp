@@ -145,12 +145,28 @@ protected:
                                                           { "PostDate", TDateTime::EncodeDate(2024, 3, 5) }, { "LeaveDay", TVariant(1) } });
             AccessRow(db, QStringLiteral("LV_ENTITLE"), { { "Code", code }, { "LeaveType", QStringLiteral("AL") }, { "EntitleYear", 2024 }, { "Days", TVariant(16) } });
             AccessRow(db, QStringLiteral("PT_TRANS_OB"), { { "Employee", code }, { "PayYear", 2024 }, { "PIType", QStringLiteral("WA") }, { "Amount", TVariant(100) } });
+            // A pending item of every kind, one of an open month and one of
+            // the closed January.
+            for (const char* table : { "PT_AD", "PT_BO", "PT_CL", "PT_CO", "PT_CP", "PT_TP", "PT_DE", "PT_DT", "PT_LO", "PT_OT", "PT_PL", "PT_TB", "PT_TD", "PT_UL",
+                     "PT_WA" })
+                for (const TDateTime day : { TDateTime::EncodeDate(2024, 3, 5), TDateTime::EncodeDate(2024, 1, 20) })
+                    AccessRow(db, QString::fromLatin1(table), { { "Employee", code }, { "PostDate", day }, { "TransDate", day }, { "EntryDate", day },
+                                                                  { "Project", QStringLiteral("----") }, { "Job", QStringLiteral("----") },
+                                                                  { "Task", QStringLiteral("----") }, { "PayYear", 2024 }, { "Amount", TVariant(10) } });
         }
         TDirectRun january;
         january.Month = 1;
         Run = DirectRunPay(db, january);
-        for (const QString& code : { kMine, kOther })
+        // A run of March not yet made: what a client misstating a row's run names.
+        Open = db->NextValue(QStringLiteral("PT_PROCESS"));
+        AccessRow(db, QStringLiteral("PT_PROCESS"), { { "PRKey", TVariant(Open) }, { "PayYear", 2024 }, { "PayMonth", 3 },
+                                                        { "DateFrom", TDateTime::EncodeDate(2024, 3, 1) }, { "DateTo", TDateTime::EncodeDate(2024, 3, 31) },
+                                                        { "ProcDate", TDateTime::EncodeDate(2024, 3, 31) }, { "IsMonthEnd", 0 } });
+        for (const QString& code : { kMine, kOther }) {
             Seed->PendingAllowance(code, QStringLiteral("TRAVEL"), Currency::FromUnits(50), TDateTime::EncodeDate(2024, 3, 5), 1);
+            // Left in a month its run has closed.
+            Seed->PendingAllowance(code, QStringLiteral("TRAVEL"), Currency::FromUnits(70), TDateTime::EncodeDate(2024, 1, 20), 1);
+        }
         db->ExecuteDDL(QStringLiteral("CREATE VIEW V_ACCESS_MINE AS SELECT * FROM HR_EMP WHERE Code = '%1'").arg(kMine));
     }
     static void TearDownTestSuite()
@@ -239,11 +255,12 @@ protected:
     }
 
     static TPayrollSeed* Seed;
-    static int64_t Run;
+    static int64_t Run, Open;
 };
 
 TPayrollSeed* DataTierAccess::Seed = nullptr;
 int64_t DataTierAccess::Run = 0;
+int64_t DataTierAccess::Open = 0;
 
 // Every module the program's tables name is served by its package; every
 // module served declares rights of the rights tree for reading and writing,
@@ -349,6 +366,9 @@ TEST_F(DataTierAccess, ARestrictedUserReadsAndWritesNothingOfAnotherEmployee)
                     ModuleOf(m)->ApplyUpdates(*restricted, *delta);
                     ADD_FAILURE() << "applied a row of another employee";
                 } catch (const EUserError& error) {
+                    // An update naming no row by its key is no change of any.
+                    if (kind == TUpdateKind::Update && error.Message().startsWith(QStringLiteral("A change of ")))
+                        continue;
                     EXPECT_EQ(error.Message().toStdString(),
                         (kind == TUpdateKind::Insert && addsEmployee ? LoadResString(rc_RestrictedUserAddsNoEmployee)
                                                                      : FormatResString(rc_EmployeeOutsideRestriction, { kOther }))
@@ -381,6 +401,157 @@ TEST_F(DataTierAccess, ARestrictedUserReadsAndWritesNothingOfAnotherEmployee)
     // The company gives the checks above rows of the other employee to
     // withhold in the modules of every area.
     EXPECT_GE(seen.size(), 20) << seen.join(u' ').toStdString();
+}
+
+// How a change sent back says what the row held: as it was read, with the
+// field left out, or with another value than the row holds.
+enum class TSaying { AsRead, LeftOut, Misstated };
+
+const char* SayingName(TSaying s)
+{
+    switch (s) {
+    case TSaying::AsRead: return "as read";
+    case TSaying::LeftOut: return "left out";
+    case TSaying::Misstated: return "misstated";
+    }
+    return "";
+}
+
+// The fields of a row that place it in a pay month, and what a client that
+// misstates them says instead: a day and a month of March and its run, which
+// is still open.
+std::vector<std::pair<QString, TVariant>> MonthFields(int64_t open)
+{
+    return { { QStringLiteral("PostDate"), TVariant(TDateTime::EncodeDate(2024, 3, 6)) },
+        { QStringLiteral("TransDate"), TVariant(TDateTime::EncodeDate(2024, 3, 6)) }, { QStringLiteral("PayMonth"), TVariant(3) },
+        { QStringLiteral("PRKey"), TVariant(open) } };
+}
+
+// The change a client sends of the current row of rows (as a screen read it):
+// an update of the row's amount or description, or its delete. The fields
+// said otherwise are the employee's (field) or the month's (month).
+TDSPDeltaPtr ChangeOf(IMemDataSet& rows, TUpdateKind kind, const QString& field, bool month, TSaying saying, const std::vector<TDSPProperty>& handed, int64_t run,
+    int64_t open)
+{
+    const auto months = MonthFields(open);
+    const auto said = [&](const QString& name) {
+        if (!month)
+            return name.compare(field, Qt::CaseInsensitive) == 0;
+        return std::any_of(months.begin(), months.end(), [&](const auto& f) { return f.first.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    TFieldDefs defs;
+    for (const TFieldDef& f : rows.FieldDefs())
+        if (f.DataType != TFieldType::DataSet && !(saying == TSaying::LeftOut && said(f.Name)))
+            defs.push_back(f);
+    auto delta = TDSPDelta::New(QString(), defs);
+    delta->Append(kind);
+    for (const TFieldDef& f : defs) {
+        TVariant value = rows.FieldByName(f.Name)->AsVariant();
+        if (saying == TSaying::Misstated && said(f.Name)) {
+            if (!month)
+                value = TVariant(kMine);
+            else
+                for (const auto& [name, other] : months)
+                    if (name.compare(f.Name, Qt::CaseInsensitive) == 0)
+                        value = other;
+        }
+        delta->SetOldValue(f.Name, value);
+    }
+    if (kind == TUpdateKind::Update) {
+        if (const IDSFieldPtr amount = rows.FindField(QStringLiteral("Amount")); amount && delta->HasField(QStringLiteral("Amount")) && !amount->IsNull())
+            delta->SetNewValue(QStringLiteral("Amount"), TVariant(amount->AsVariant().AsCurrency() + Currency::FromUnits(1)));
+        else if (delta->HasField(QStringLiteral("Description")))
+            delta->SetNewValue(QStringLiteral("Description"), TVariant(QStringLiteral("Changed")));
+        else if (delta->HasField(QStringLiteral("Name")))
+            delta->SetNewValue(QStringLiteral("Name"), TVariant(QStringLiteral("Changed")));
+    }
+    for (const TDSPProperty& p : handed)
+        if (p.InDelta)
+            delta->OptionalParams().Set(p.Name, p.Value);
+    // The run a processed item's screen works in, as the screens send it.
+    delta->OptionalParams().Set(QStringLiteral("PRKey"), TVariant(saying == TSaying::Misstated && month ? open : run));
+    return delta;
+}
+
+// What an apply did: refused (its words), or written.
+struct TApplied {
+    bool Refused = false;
+    QString Words;
+};
+
+// A change judged by what the client says of the row gets through where the
+// same change said as read does not. Of every module whose rows are an
+// employee's, each row of the other employee and each of a closed month is
+// sent as an update and as a delete: as read, with the employee (or the
+// month) left out, and misstated. The restricted user is refused each one
+// and the rows stay as they were; a user holding every right is refused
+// each that is refused him as read. Each apply runs in a transaction that
+// goes back afterwards.
+TEST_F(DataTierAccess, AChangeIsJudgedByTheStoredRowWhateverTheClientSaysOfIt)
+{
+    const IDataSnapBrokerPtr restricted = Restricted(), admin = Admin();
+    QStringList judged;
+    for (const TServedModule& m : ServedModules()) {
+        SCOPED_TRACE(m.Key.toStdString());
+        const TDSPAccess access = ModuleOf(m)->Access();
+        const QString field = access.EmployeeFieldOf(QString());
+        if (!access.IsDeclared() || field.isEmpty())
+            continue;
+        std::vector<TDSPProperty> handed;
+        IMemDataSetPtr rows;
+        try {
+            rows = ModuleOf(m)->GetRecords(*admin, Request(), &handed);
+        } catch (const std::exception&) {
+            continue;
+        }
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const IDSFieldPtr employee = rows->FindField(field);
+            if (!employee || employee->AsString().trimmed().isEmpty())
+                continue;
+            const bool others = employee->AsString().trimmed() == kOther;
+            const IDSFieldPtr post = rows->FindField(QStringLiteral("PostDate"));
+            const bool closed = (post && !post->IsNull() && post->AsVariant().AsDateTime().Month() == 1 && post->AsVariant().AsDateTime().Year() == 2024)
+                || (rows->FindField(QStringLiteral("PRKey")) && rows->FieldByName(QStringLiteral("PRKey"))->AsVariant().AsInt64() == Run);
+            if (!others && !closed)
+                continue;
+            if (!judged.contains(m.Key))
+                judged << m.Key;
+            const QString before = RowsOf(employee->AsString().trimmed());
+            for (const TUpdateKind kind : { TUpdateKind::Update, TUpdateKind::Delete }) {
+                const auto apply = [&](const IDataSnapBrokerPtr& broker, bool month, TSaying saying) {
+                    TApplied applied;
+                    const IDBTransactionPtr held = Seed->Db->StartTransaction();
+                    try {
+                        ModuleOf(m)->ApplyUpdates(*broker, *ChangeOf(*rows, kind, field, month, saying, handed, Run, Open));
+                    } catch (const EUserError& e) {
+                        applied.Refused = true;
+                        applied.Words = e.Message();
+                    } catch (const std::exception& e) {
+                        ADD_FAILURE() << "failed otherwise than in words: " << e.what();
+                        applied.Refused = true;
+                    }
+                    if (applied.Refused)
+                        EXPECT_EQ(RowsOf(employee->AsString().trimmed()).toStdString(), before.toStdString()) << "a refused apply wrote";
+                    return applied;
+                };
+                const char* what = kind == TUpdateKind::Update ? "update" : "delete";
+                for (const TSaying saying : { TSaying::AsRead, TSaying::LeftOut, TSaying::Misstated }) {
+                    if (others) {
+                        const TApplied a = apply(restricted, false, saying);
+                        EXPECT_TRUE(a.Refused) << "a restricted user's " << what << " of another's row with his code " << SayingName(saying) << " went through";
+                        if (a.Refused)
+                            EXPECT_FALSE(a.Words.contains(QStringLiteral("_M_"))) << a.Words.toStdString();
+                    }
+                }
+                if (closed && apply(admin, true, TSaying::AsRead).Refused)
+                    for (const TSaying saying : { TSaying::LeftOut, TSaying::Misstated })
+                        EXPECT_TRUE(apply(admin, true, saying).Refused)
+                            << "a " << what << " of a row of a closed month refused as read went through with its month " << SayingName(saying);
+            }
+        }
+    }
+    std::cout << "judged: " << judged.join(u' ').toStdString() << '\n';
+    EXPECT_GE(judged.size(), 30) << judged.join(u' ').toStdString();
 }
 
 // What every module guards, as it stands: printed for the record.
