@@ -277,6 +277,10 @@ enum class TSheetLayout { MY2008, MY2009, MY2016 };
 
 template <class T, class... A> void SheetAdd(IDSPRules& rules, const QString& id, A&&... args) { rules.Add(std::make_shared<T>(id, std::forward<A>(args)...)); }
 
+// Every row a sheet writes is of its employee and its run: a line or a run
+// row of another's is refused, a new one takes the sheet's.
+const QStringList kSheetOwnFields { QStringLiteral("Employee"), QStringLiteral("PRKey") };
+
 // The chain of an item detail: its key from the table's generator, what
 // lies between, then the manual-applied rule and the row's GUID; the
 // GUID-dependent rules after it.
@@ -285,6 +289,7 @@ void SheetItemChain(IDSPRules& rules, const char* dataSet, const char* table, co
 {
     const QString id = QLatin1String(dataSet);
     SheetAdd<TDSPRule_DSPKeyField>(rules, id, QStringLiteral("TransKey"));
+    SheetAdd<TDSPRule_MasterFields>(rules, id, kSheetOwnFields);
     SheetAdd<TDSPRule_RequiredStringField_QC100619>(rules, id, QLatin1String(table));
     SheetAdd<TDSPRule_AutoInc>(rules, id, QLatin1String(table), QStringLiteral("TransKey"));
     between(rules, id);
@@ -343,6 +348,7 @@ void SheetRunInfo(IDSPRules& rules, TSheetLayout layout)
     {
         const QString id = QStringLiteral("D_PT_Info");
         SheetAdd<TDSPRule_DSPKeyField>(rules, id, QStringLiteral("AutoKey"));
+        SheetAdd<TDSPRule_MasterFields>(rules, id, kSheetOwnFields);
         if (layout == TSheetLayout::MY2008)
             SheetAdd<TDSPRule_IntegerOptions>(rules, id, QStringLiteral("StateSet"), QStringLiteral("Finalize"), 128);
         else
@@ -356,6 +362,7 @@ void SheetRunInfo(IDSPRules& rules, TSheetLayout layout)
     {
         const QString id = QStringLiteral("D_PT_Info_Child");
         SheetAdd<TDSPRule_DSPKeyField>(rules, id, QStringLiteral("AutoKey"));
+        SheetAdd<TDSPRule_MasterFields>(rules, id, kSheetOwnFields);
         SheetAdd<TDSPRule_RequiredStringField_QC100619>(rules, id, QStringLiteral("PT_INFO_CHILD"));
         SheetAdd<TDSPRule_AutoInc>(rules, id, QStringLiteral("PT_INFO_CHILD"), QStringLiteral("AutoKey"));
         SheetAdd<TDSPRule_SmallIntToBool>(rules, id, QStringLiteral("AutoPost"));

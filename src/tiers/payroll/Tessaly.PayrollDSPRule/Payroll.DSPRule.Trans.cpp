@@ -247,9 +247,18 @@ void TDSPRule_PI_Update::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelt
     TPayrollTransPosting::Insert(broker, TPayrollTransPosting::Of(GetD2P(), TransAsKey(TransValue(delta, QStringLiteral("PRKey"))), delta));
 }
 
+void TDSPRule_PI_Update::CheckPostedInRun(const IDBConnectionPtr& broker, const TDSPDelta& delta) const
+{
+    const IDSPtr posted = broker->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND TransKey = ? AND Employee = ?"),
+        { TVariant(TransAsKey(TransValue(delta, QStringLiteral("PRKey")))), delta.OldValue(QStringLiteral("TransKey")), TransValue(delta, QStringLiteral("Employee")) });
+    if (posted->Field(0)->AsInt64() == 0)
+        TPayrollLocks::RefuseSheetRowChanged(broker, delta);
+}
+
 void TDSPRule_PI_Update::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    CheckPostedInRun(broker, delta);
     TTableRow row(GetTableName());
     for (const auto& f : UpdateFields())
         if (delta.HasField(f))
@@ -265,6 +274,7 @@ void TDSPRule_PI_Update::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelt
 void TDSPRule_PI_Update::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeDelete(broker, delta, applied, options);
+    CheckPostedInRun(broker, delta);
     if (DeleteFromSource())
         broker->Execute(TTableRow2Clause_Delete::Execute(TTableRow(GetTableName()).AddKey(QStringLiteral("TransKey"), delta.OldValue(QStringLiteral("TransKey")))));
     TPayrollTransPosting::Delete(broker, TPayrollTransPosting::Of(GetD2P(), TransAsKey(TransValue(delta, QStringLiteral("PRKey"))), delta));

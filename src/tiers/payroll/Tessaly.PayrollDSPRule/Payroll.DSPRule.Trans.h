@@ -97,6 +97,10 @@ public:
     virtual QStringList InsertFields() const;
     virtual QStringList UpdateFields() const;
     virtual bool DeleteFromSource() const { return true; }
+
+private:
+    // A line changed or removed is one of the sheet's run, as posted.
+    void CheckPostedInRun(const IDBConnectionPtr& broker, const TDSPDelta& delta) const;
 };
 
 // A member of the family: its item type, table and added columns.

@@ -554,6 +554,127 @@ TEST_F(DataTierAccess, AChangeIsJudgedByTheStoredRowWhateverTheClientSaysOfIt)
     EXPECT_GE(judged.size(), 30) << judged.join(u' ').toStdString();
 }
 
+// The nested datasets under the current row that hold rows, each as the path
+// of names from the row (a pay sheet's lines lie in groups).
+void DetailPaths(IMemDataSet& rows, const QStringList& path, std::vector<QStringList>& out)
+{
+    for (const TFieldDef& f : rows.FieldDefs()) {
+        if (f.DataType != TFieldType::DataSet)
+            continue;
+        const IMemDataSetPtr detail = rows.Detail(f.Name);
+        if (!detail || detail->RecordCount() == 0)
+            continue;
+        out.push_back(path + QStringList { f.Name });
+        detail->First();
+        DetailPaths(*detail, path + QStringList { f.Name }, out);
+    }
+}
+
+// The current row's values as an update that changes nothing, or a delete.
+void SendRowAs(TDSPDelta& delta, TUpdateKind kind, IMemDataSet& rows)
+{
+    delta.Append(kind);
+    for (const TFieldDef& f : delta.FieldDefs())
+        delta.SetOldValue(f.Name, rows.FieldByName(f.Name)->AsVariant());
+}
+
+TFieldDefs RowFields(const IMemDataSet& rows)
+{
+    TFieldDefs defs;
+    for (const TFieldDef& f : rows.FieldDefs())
+        if (f.DataType != TFieldType::DataSet)
+            defs.push_back(f);
+    return defs;
+}
+
+// A detail row goes with its master row: sent under a row of the user's own
+// employee, another employee's detail row (his allowance, a line of his pay
+// sheet) is refused, to the restricted user and to one who may see both
+// alike, and nothing of the other's changes.
+TEST_F(DataTierAccess, ADetailRowOfAnotherEmployeeUnderOnesOwnIsRefused)
+{
+    const IDataSnapBrokerPtr restricted = Restricted(), admin = Admin();
+    QStringList tried;
+    for (const TServedModule& m : ServedModules()) {
+        SCOPED_TRACE(m.Key.toStdString());
+        const TDSPAccess access = ModuleOf(m)->Access();
+        const QString field = access.EmployeeFieldOf(QString());
+        if (!access.IsDeclared() || field.isEmpty())
+            continue;
+        // Each employee's rows, asked for by his code.
+        const auto rowsOf = [&](const QString& code) -> IMemDataSetPtr {
+            TDBParams request = Request(QStringLiteral("Employee"), code);
+            request.Set(QStringLiteral("Code"), TVariant(code));
+            const IMemDataSetPtr rows = ReadOrNothing(m, admin, request);
+            if (!rows)
+                return nullptr;
+            for (rows->First(); !rows->Eof(); rows->Next())
+                if (const IDSFieldPtr f = rows->FindField(field); f && f->AsString().trimmed() == code)
+                    return rows;
+            return nullptr;
+        };
+        const IMemDataSetPtr mine = rowsOf(kMine), other = rowsOf(kOther);
+        if (!mine || !other)
+            continue;
+        std::vector<QStringList> paths;
+        DetailPaths(*other, {}, paths);
+        for (const QStringList& path : paths) {
+            // The path down mine, group rows and all, to the detail of that name.
+            std::vector<IMemDataSetPtr> down { mine };
+            IMemDataSetPtr theirs = other;
+            bool found = true;
+            for (const QString& name : path) {
+                const IMemDataSetPtr next = down.back()->Detail(name);
+                theirs = theirs->Detail(name);
+                if (!next || (name != path.last() && next->RecordCount() == 0)) {
+                    found = false;
+                    break;
+                }
+                next->First();
+                theirs->First();
+                down.push_back(next);
+            }
+            if (!found)
+                continue;
+            // A stored row of the leaf's (a group, a figure worked out on
+            // the read, is none) is refused; nothing of the other's changes
+            // either way.
+            bool stored = false;
+            const TDSPModulePtr module = ModuleOf(m);
+            const IDSPRulesPtr rules = module->Rules();
+            for (int i = 0; i < rules->Count(); ++i)
+                stored = stored || (rules->Get(i)->Serves(path.last()) && !rules->Get(i)->StoredTable().isEmpty());
+            if (stored)
+                tried << m.Key + u'/' + path.join(u'/');
+            for (const IDataSnapBrokerPtr& broker : { restricted, admin }) {
+                auto delta = TDSPDelta::New(QString(), RowFields(*mine));
+                SendRowAs(*delta, TUpdateKind::Update, *mine);
+                TDSPDelta* at = delta.get();
+                for (int i = 0; i < path.size(); ++i) {
+                    const bool leaf = i == path.size() - 1;
+                    const TDSPDeltaPtr detail = at->AddDetail(path[i], RowFields(leaf ? *theirs : *down[size_t(i) + 1]));
+                    SendRowAs(*detail, leaf ? TUpdateKind::Delete : TUpdateKind::Update, leaf ? *theirs : *down[size_t(i) + 1]);
+                    at = detail.get();
+                }
+                delta->OptionalParams().Set(QStringLiteral("PRKey"), TVariant(Run));
+                const QString before = RowsOf(kOther);
+                const IDBTransactionPtr held = Seed->Db->StartTransaction();
+                try {
+                    ModuleOf(m)->ApplyUpdates(*broker, *delta);
+                    if (stored)
+                        ADD_FAILURE() << "deleted " << path.join(u'/').toStdString() << " of another employee under one's own" << (broker == admin ? " (seeing both)" : "");
+                } catch (const EUserError&) {
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "failed otherwise than in words: " << e.what();
+                }
+                EXPECT_EQ(RowsOf(kOther).toStdString(), before.toStdString()) << path.join(u'/').toStdString();
+            }
+        }
+    }
+    std::cout << "tried: " << tried.join(u' ').toStdString() << '\n';
+    EXPECT_GE(tried.size(), 3) << tried.join(u' ').toStdString();
+}
+
 // What every module guards, as it stands: printed for the record.
 TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
 {
