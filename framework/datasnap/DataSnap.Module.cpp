@@ -585,6 +585,11 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
             for (size_t i = 0; i < columns.size(); ++i)
                 values.push_back(rows->Field(int(i))->AsVariant());
             rows->Close();
+            // What the client left out is the stored row's (a refusal names
+            // the row by it too).
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (at[i] >= sent)
+                    delta.SetOldValueAt(at[i], values[i]);
             // The row the client read: its version; where the table keeps
             // none, the values it changes (an update) or those it read (a
             // delete) are still stored.
@@ -605,7 +610,7 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
                     }
                 }
             for (size_t i = 0; i < columns.size(); ++i)
-                if (at[i] >= sent || DataSnapSameKind(delta.FieldDefs()[size_t(at[i])].DataType, columns[i].DataType))
+                if (at[i] < sent && DataSnapSameKind(delta.FieldDefs()[size_t(at[i])].DataType, columns[i].DataType))
                     delta.SetOldValueAt(at[i], values[i]);
         }
     }

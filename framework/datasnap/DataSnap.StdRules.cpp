@@ -95,12 +95,17 @@ TDSPRule_RowVersion::TDSPRule_RowVersion(const QString& id, const QString& keyFi
 
 void TDSPRule_RowVersion::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int& options)
 {
+    // A writer that sends no version of a new row leaves it to the table.
+    if (!delta.HasField(VersionField()))
+        return;
     delta.SetNewValue(VersionField(), TVariant(1));
     options |= kDSPPropagateChanges;
 }
 
 void TDSPRule_RowVersion::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int& options)
 {
+    if (!delta.HasField(VersionField()))
+        return;
     delta.SetNewValue(VersionField(), TVariant(delta.OldValue(VersionField()).AsInteger() + 1));
     options |= kDSPPropagateChanges;
 }

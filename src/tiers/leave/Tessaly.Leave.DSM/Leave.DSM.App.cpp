@@ -392,7 +392,7 @@ void TDSPRule_LeaveApp_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDS
     TTableRow row(kLeaveAppTable);
     row.AddValue(QStringLiteral("DocKey"), delta.NewValue(QStringLiteral("DocKey")))
         .AddValue(QStringLiteral("Code"), TVariant(GetCode(delta)));
-    for (const char* field : { "LeaveDate", "PostDate", "Description", "LeaveType", "LeaveDay", "TimeInMinute", "SourceKey" })
+    for (const char* field : { "LeaveDate", "PostDate", "Description", "LeaveType", "LeaveDay", "TimeInMinute", "SourceKey", "RowVer" })
         row.AddValue(QLatin1String(field), delta.HasField(QLatin1String(field)) ? delta.NewValue(QLatin1String(field)) : TVariant());
     const QString attachments = QStringLiteral("Attachments");
     const TVariant content = delta.HasField(attachments) ? delta.NewValue(attachments) : TVariant();
@@ -406,21 +406,29 @@ void TDSPRule_LeaveApp_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDS
     CheckLeaveDate(broker, delta);
     TTableRow row(kLeaveAppTable);
     row.AddValue(QStringLiteral("Code"), TVariant(GetCode(delta)));
-    for (const char* field : { "LeaveDate", "PostDate", "Description", "LeaveType", "LeaveDay", "TimeInMinute" })
+    for (const char* field : { "LeaveDate", "PostDate", "Description", "LeaveType", "LeaveDay", "TimeInMinute", "RowVer" })
         row.AddValue(QLatin1String(field), LeaveAppValue(delta, field));
     row.AddValue(QStringLiteral("Cloud_AutoKey"), TVariant());
     WriteStored(broker, delta, row);
 }
 
-// The stored row of the old key, and only while it still belongs to the
-// employee the change was read for: a key sent back by a client never
-// reaches another employee's application.
+// The stored row of the old key and the version read, and only while it
+// still belongs to the employee the change was read for: a key sent back by
+// a client never reaches another employee's application, and a save over an
+// application another user changed since it was read is refused.
 void TDSPRule_LeaveApp_Write::WriteStored(const IDBConnectionPtr& broker, const TDSPDelta& delta, TTableRow& row) const
 {
     row.AddKey(QStringLiteral("DocKey"), delta.OldValue(QStringLiteral("DocKey")))
         .AddKey(QStringLiteral("Code"), FStaticEmployee ? TVariant(GetCode(delta)) : delta.OldValue(QStringLiteral("Code")));
+    if (delta.HasField(QStringLiteral("RowVer")))
+        row.AddKey(QStringLiteral("RowVer"), delta.OldValue(QStringLiteral("RowVer")));
     if (broker->Execute(TTableRow2Clause_Update::Execute(row)) == 0)
         RaiseResString(rc_TheRecordHasBeenChangedByOtherUser);
+}
+
+void TDSPRule_LeaveApp_Write::RefuseChangedRow(const IDBConnectionPtr&, const TDSPDelta&) const
+{
+    RaiseResString(rc_TheRecordHasBeenChangedByOtherUser);
 }
 
 void TDSPRule_LeaveApp_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
@@ -433,6 +441,8 @@ void TDSPRule_LeaveApp_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDS
         .AddValue(QStringLiteral("LeaveDay"), TVariant(TBcd()))
         .AddValue(QStringLiteral("TimeInMinute"), TVariant(TBcd()))
         .AddValue(QStringLiteral("Cloud_AutoKey"), TVariant());
+    if (delta.HasField(QStringLiteral("RowVer")))
+        row.AddValue(QStringLiteral("RowVer"), TVariant(delta.OldValue(QStringLiteral("RowVer")).AsInteger() + 1));
     WriteStored(broker, delta, row);
 }
 
@@ -464,6 +474,7 @@ void TDSM_LeaveApp::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveDay>());
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveReplacement>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_OneDayOnDate>(QString(), true));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("DocKey"), kLeaveAppTable));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_Write>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_LeavePosting>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
@@ -482,6 +493,7 @@ void TDSM_LeaveApp_Batch::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveType>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveReplacement>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_OneDayOnDate>(QString(), false));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("DocKey"), kLeaveAppTable));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_Write>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeavePosting>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), kLeaveAppTable));

@@ -152,6 +152,9 @@ public:
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    // An application gone, changed since it was read, or another
+    // employee's: refused in the leave screens' own words.
+    void RefuseChangedRow(const IDBConnectionPtr& broker, const TDSPDelta& delta) const override;
 
     void CheckLeaveDate(const IDBConnectionPtr& broker, const TDSPDelta& delta) const;
     QString GetCode(const TDSPDelta& delta) const;

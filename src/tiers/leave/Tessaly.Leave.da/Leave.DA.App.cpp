@@ -2,10 +2,11 @@
 
 namespace {
 
+// The row version goes with the rows: a save is of the version read.
 const char* const kLeaveAppColumns[] = { "DocKey", "LeaveDate", "PostDate", "LeaveType", "Description", "LeaveDay", "TimeInMinute", "SourceKey",
-    "Attachments" };
+    "Attachments", "RowVer" };
 const char* const kLeaveAppBatchColumns[] = { "DocKey", "Code", "LeaveDate", "PostDate", "LeaveType", "Description", "LeaveDay", "TimeInMinute",
-    "SourceKey", "Attachments" };
+    "SourceKey", "Attachments", "RowVer" };
 
 TVariant LeaveParam(const IMemDataSetPtr& dataSet, const char* name)
 {

@@ -189,17 +189,63 @@ TEST_F(LeaveAppRules, AnEditKeepsSourceAndAttachmentsAndADeleteMarksTheRow)
     EXPECT_EQ(S.Value("SELECT Attachments FROM LV_APP").AsBytes(), QByteArray("ref-1\r\n"));
     EXPECT_TRUE(S.Value("SELECT Cloud_AutoKey FROM LV_APP").IsNull());
 
-    // The edit is checked as a new application would be.
-    auto bad = Change(ds, TUpdateKind::Update, old, { { "LeaveDate", TVariant(LvDay(2025, 1, 2)) } }, properties);
+    // The edit is checked as a new application would be (on the row as
+    // the edit left it, read again).
+    const IMemDataSetPtr now = Open(Single, QStringLiteral("E01"), 2024, properties);
+    TLeaveAppValues edited = old;
+    for (auto& [field, value] : edited)
+        if (QLatin1String(field) == QLatin1String("LeaveType"))
+            value = TVariant(QStringLiteral("MC"));
+        else if (QLatin1String(field) == QLatin1String("LeaveDay"))
+            value = Days("0.5");
+        else if (QLatin1String(field) == QLatin1String("TimeInMinute"))
+            value = Days("240");
+    auto bad = Change(now, TUpdateKind::Update, edited, { { "LeaveDate", TVariant(LvDay(2025, 1, 2)) } }, properties);
     EXPECT_EQ(Apply(Single, *bad), "02/01/2025 is not allowed in 2024 Leave, please record it in 2025 Leave");
 
     S.Db->Execute("UPDATE LV_APP SET Cloud_AutoKey = 9");
-    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Delete, old, {}, properties)), "(accepted)");
+    EXPECT_EQ(Apply(Single, *Change(now, TUpdateKind::Delete, edited, {}, properties)), "(accepted)");
     const QString mark = QString(QChar(0x5220));
     EXPECT_EQ(Rows(), QStringLiteral("%1 2024-04-01 %1 0 0").arg(mark));
     EXPECT_TRUE(S.Value("SELECT Cloud_AutoKey FROM LV_APP").IsNull());
     EXPECT_EQ(S.Value("SELECT COUNT(*) FROM V_LV_APP").AsInteger(), 0);
     EXPECT_EQ(Open(Single, QStringLiteral("E01"), 2024, properties)->RecordCount(), 0);
+}
+
+// Two users with one employee's applications open: the second save of a
+// day the first changed since the second read it is refused in words,
+// whether it changes the same field or another, and nothing of the first is
+// lost; read again, it goes.
+TEST_F(LeaveAppRules, ASaveOverAnApplicationChangedSinceItWasReadIsRefused)
+{
+    for (const char* second : { "Description", "LeaveDay" }) {
+        SCOPED_TRACE(second);
+        S.Db->Execute("DELETE FROM LV_APP");
+        const int64_t key = Stored(QStringLiteral("E01"), LvDay(2024, 4, 1), QStringLiteral("AL"), "1");
+        std::vector<TDSPProperty> properties;
+        const IMemDataSetPtr a = Open(Single, QStringLiteral("E01"), 2024, properties);
+        const IMemDataSetPtr b = Open(Single, QStringLiteral("E01"), 2024, properties);
+        const TLeaveAppValues read { { "DocKey", TVariant(key) }, { "LeaveDate", TVariant(LvDay(2024, 4, 1)) }, { "PostDate", TVariant(LvDay(2024, 4, 1)) },
+            { "LeaveType", TVariant(QStringLiteral("AL")) }, { "LeaveDay", Days("1") }, { "TimeInMinute", Days("480") }, { "Description", TVariant(QStringLiteral("leave")) } };
+        EXPECT_EQ(Apply(Single, *Change(b, TUpdateKind::Update, read, { { "LeaveDay", Days("0.5") }, { "TimeInMinute", Days("240") } }, properties)),
+            "(accepted)");
+        const TLeaveAppValues change = QLatin1String(second) == QLatin1String("LeaveDay")
+            ? TLeaveAppValues { { "LeaveDay", Days("1") }, { "TimeInMinute", Days("480") } }
+            : TLeaveAppValues { { "Description", TVariant(QStringLiteral("a note")) } };
+        EXPECT_EQ(Apply(Single, *Change(a, TUpdateKind::Update, read, change, properties)),
+            LoadResString(rc_TheRecordHasBeenChangedByOtherUser));
+        EXPECT_EQ(Rows(), "E01 2024-04-01 AL 0.5 240");
+        // Read again, the change is of the row as it stands.
+        const IMemDataSetPtr again = Open(Single, QStringLiteral("E01"), 2024, properties);
+        TLeaveAppValues now = read;
+        for (auto& [field, value] : now)
+            if (QLatin1String(field) == QLatin1String("LeaveDay"))
+                value = Days("0.5");
+            else if (QLatin1String(field) == QLatin1String("TimeInMinute"))
+                value = Days("240");
+        EXPECT_EQ(Apply(Single, *Change(again, TUpdateKind::Update, now, { { "Description", TVariant(QStringLiteral("a note")) } }, properties)), "(accepted)");
+        EXPECT_EQ(S.Value("SELECT RowVer FROM LV_APP").AsInteger(), 3);
+    }
 }
 
 // A key sent back under another employee's screen never reaches that
@@ -385,7 +431,7 @@ TEST_F(LeaveAppRules, ABatchCountsEachDateWithTheSavesOwnRows)
                 const TStoredRow& st = c.Stored[size_t(r.Stored)];
                 const TLeaveAppValues old { { "DocKey", TVariant(keys[size_t(r.Stored)]) }, { "Code", TVariant(QString::fromLatin1(st.Code)) },
                     { "LeaveDate", TVariant(st.Date) }, { "PostDate", TVariant(st.Date) }, { "LeaveType", TVariant(QStringLiteral("AL")) },
-                    { "LeaveDay", Days(st.Days) }, { "TimeInMinute", Days("480") } };
+                    { "LeaveDay", Days(st.Days) }, { "TimeInMinute", Days("480") }, { "RowVer", TVariant(1) } };
                 for (const auto& [field, value] : old)
                     d->SetOldValue(QString::fromLatin1(field), value);
                 if (r.Kind == TUpdateKind::Update)
@@ -551,12 +597,16 @@ TEST_F(LeaveAppRules, MoreThanADayOnADateNeedsThatDateConfirmed)
     Stored(QStringLiteral("E02"), day, QStringLiteral("AL"), "0.5");
     EXPECT_EQ(Insert(QStringLiteral("E02"), 2024, NewApp(day, "MC", { { "LeaveDay", Days("0.5") } })), "(accepted)");
     const int64_t key = S.Value("SELECT DocKey FROM LV_APP WHERE Code = 'E01' AND LeaveType = 'MC'").AsInt64();
-    const TLeaveAppValues old { { "DocKey", TVariant(key) }, { "LeaveDate", TVariant(day) }, { "PostDate", TVariant(day) },
-        { "LeaveType", TVariant(QStringLiteral("MC")) }, { "LeaveDay", Days("1") }, { "TimeInMinute", Days("480") } };
-    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old, { { "Description", TVariant(QStringLiteral("kept")) } }, properties)),
+    // Each edit is of the row as it stands (its version read afresh).
+    const auto old = [&](const char* days) {
+        return TLeaveAppValues { { "DocKey", TVariant(key) }, { "LeaveDate", TVariant(day) }, { "PostDate", TVariant(day) },
+            { "LeaveType", TVariant(QStringLiteral("MC")) }, { "LeaveDay", Days(days) }, { "TimeInMinute", Days("480") },
+            { "RowVer", S.Value(QStringLiteral("SELECT RowVer FROM LV_APP WHERE DocKey = %1").arg(key)) } };
+    };
+    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old("1"), { { "Description", TVariant(QStringLiteral("kept")) } }, properties)),
         "(accepted)");
-    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old, { { "LeaveDay", Days("0.5") } }, properties)), "(accepted)");
-    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old, { { "LeaveDay", Days("1.5") } }, properties)), refused);
+    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old("1"), { { "LeaveDay", Days("0.5") } }, properties)), "(accepted)");
+    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old("0.5"), { { "LeaveDay", Days("1.5") } }, properties)), refused);
 }
 
 } // namespace

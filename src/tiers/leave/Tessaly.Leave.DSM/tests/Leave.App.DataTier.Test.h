@@ -47,15 +47,24 @@ protected:
         return module.GetRecords(*Broker,
             TDBParams().Set("Code", code).Set("DateFrom", LvDay(year, 1, 1)).Set("DateTo", LvDay(year, 12, 31)), &properties);
     }
-    // A change of one row: its old values (an update or delete) and the new
-    // ones; the properties go with it.
+    // A change of one row: its old values (an update or delete; the row
+    // version as the read gave it, unless they name one) and the new ones;
+    // the properties go with it.
     static TDSPDeltaPtr Change(const IMemDataSetPtr& ds, TUpdateKind kind, const TLeaveAppValues& old, const TLeaveAppValues& now,
         const std::vector<TDSPProperty>& properties)
     {
         auto d = TDSPDelta::New(QString(), ds->FieldDefs());
         d->Append(kind);
-        for (const auto& [field, value] : old)
+        for (const auto& [field, value] : old) {
             d->SetOldValue(QString::fromLatin1(field), value);
+            if (QLatin1String(field) == QLatin1String("DocKey"))
+                for (ds->First(); !ds->Eof(); ds->Next())
+                    if (ds->FieldByName(QStringLiteral("DocKey"))->AsVariant() == value)
+                        d->SetOldValue(QStringLiteral("RowVer"), ds->FieldByName(QStringLiteral("RowVer"))->AsVariant());
+        }
+        for (const auto& [field, value] : old)
+            if (QLatin1String(field) == QLatin1String("RowVer"))
+                d->SetOldValue(QStringLiteral("RowVer"), value);
         for (const auto& [field, value] : now)
             d->SetNewValue(QString::fromLatin1(field), value);
         for (const TDSPProperty& p : properties)

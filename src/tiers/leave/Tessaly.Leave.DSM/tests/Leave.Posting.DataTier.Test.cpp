@@ -40,11 +40,11 @@ protected:
     // The stored application as a client read it.
     TLeaveAppValues AsRead(int64_t key)
     {
-        const IDSPtr r = S.Db->Open(QStringLiteral("SELECT DocKey, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute, Description FROM LV_APP "
+        const IDSPtr r = S.Db->Open(QStringLiteral("SELECT DocKey, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute, Description, RowVer FROM LV_APP "
                                                    "WHERE DocKey = ?"),
             { key });
         TLeaveAppValues v;
-        for (const char* f : { "DocKey", "LeaveDate", "PostDate", "LeaveType", "LeaveDay", "TimeInMinute", "Description" })
+        for (const char* f : { "DocKey", "LeaveDate", "PostDate", "LeaveType", "LeaveDay", "TimeInMinute", "Description", "RowVer" })
             v.emplace_back(f, r->FieldByName(QLatin1String(f))->AsVariant());
         return v;
     }

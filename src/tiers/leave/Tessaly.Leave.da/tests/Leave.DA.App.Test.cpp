@@ -86,7 +86,7 @@ TEST_F(LeaveDataSetTest, OneEmployeesApplicationsComeWithTheYearsEntitlement)
         fields << f.Name;
         EXPECT_FALSE(f.Required) << f.Name.toStdString();
     }
-    EXPECT_EQ(fields.join(u','), "DocKey,LeaveDate,PostDate,LeaveType,Description,LeaveDay,TimeInMinute,SourceKey,Attachments,LeaveDayAsTime");
+    EXPECT_EQ(fields.join(u','), "DocKey,LeaveDate,PostDate,LeaveType,Description,LeaveDay,TimeInMinute,SourceKey,Attachments,RowVer,LeaveDayAsTime");
     EXPECT_EQ(ds->FieldByName("LeaveDayAsTime")->DataType(), TFieldType::Time);
 
     // A range across the year's end takes the summary of its first year.

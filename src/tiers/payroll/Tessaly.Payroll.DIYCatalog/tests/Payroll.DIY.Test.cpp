@@ -12,6 +12,7 @@
 #include "DataSnap.OPF.h"
 #include "Host.Names.h"
 #include "Package.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Seed.h"
 #include "Script.Provider.h"
 
@@ -154,6 +155,58 @@ TEST_F(PayrollDIYTest, ObjectsOtherThanScriptsPassTheCheck)
     pf->Records()->Delete();
     EXPECT_THROW(pf->Save(), EUserError);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE GUID = ?", { guid }), "1");
+}
+
+// A script's kind is the one the company files it under, never the one the
+// client says: a user who may keep bonus-wage scripts only rewrites no
+// entitlement policy by sending its row under the GUID of a bonus-wage
+// script, nor by sending its filing as one of that kind; both rows stay.
+TEST_F(PayrollDIYTest, AScriptIsJudgedByTheKindItIsFiledUnder)
+{
+    const QString policy = TDIYScripts::Create(Broker, "LV_ENTITLE_POLICY", "Annual leave", "begin Result := 16; end.");
+    const QString wages = TDIYScripts::Create(Broker, "PR_BO_WAGES", "Bonus wages", "begin end.");
+    const auto clerk = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"),
+        QHash<QString, int> { { QString::fromUtf16(ar_Maintain_Employee), kAccessActionBasic } }));
+    struct TSent {
+        const char* Module;
+        const char* Field;     // said otherwise than stored
+        const char* Changed;   // and the change
+        TVariant To;
+    };
+    const TSent sent[] = {
+        { "System.DIY.Script.DSM", "GUID", "Data", TVariant(QByteArray("begin Result := 99; end.")) },
+        { "System.DIY.Object.DSM", "ObjectID", "GUID", TVariant(QStringLiteral("{0A1B2C3D-0000-4000-8000-0000000000AA}")) },
+    };
+    const QString before = Rows("SELECT AutoKey, Data, RowVer FROM SY_DIY ORDER BY AutoKey") + u'|' + Rows("SELECT AutoKey, ObjectID, GUID FROM SY_DIY_OBJECT ORDER BY AutoKey");
+    for (const TSent& s : sent) {
+        SCOPED_TRACE(s.Module);
+        TDSPModulePtr module = TDSPModuleFactory::New(QLatin1String(s.Module));
+        TDBParams byGuid;
+        byGuid.Set("GUID", TVariant(policy));
+        const IMemDataSetPtr rows = module->GetRecords(*Broker, byGuid);
+        ASSERT_EQ(rows->RecordCount(), 1);
+        rows->First();
+        TFieldDefs defs;
+        for (const TFieldDef& f : rows->FieldDefs())
+            if (f.DataType != TFieldType::DataSet)
+                defs.push_back(f);
+        for (const bool leftOut : { false, true }) {
+            TFieldDefs sending;
+            for (const TFieldDef& f : defs)
+                if (!(leftOut && f.Name.compare(QLatin1String(s.Field), Qt::CaseInsensitive) == 0))
+                    sending.push_back(f);
+            auto delta = TDSPDelta::New(QString(), sending);
+            delta->Append(TUpdateKind::Update);
+            for (const TFieldDef& f : sending)
+                delta->SetOldValue(f.Name, rows->FieldByName(f.Name)->AsVariant());
+            if (!leftOut)
+                delta->SetOldValue(QLatin1String(s.Field), QLatin1String(s.Field) == QLatin1String("GUID") ? TVariant(wages) : TVariant(QStringLiteral("PR_BO_WAGES")));
+            delta->SetNewValue(QLatin1String(s.Changed), s.To);
+            EXPECT_THROW(TDSPModuleFactory::New(QLatin1String(s.Module))->ApplyUpdates(*clerk, *delta), EAccessDenied) << (leftOut ? "left out" : "misstated");
+        }
+    }
+    EXPECT_EQ((Rows("SELECT AutoKey, Data, RowVer FROM SY_DIY ORDER BY AutoKey") + u'|' + Rows("SELECT AutoKey, ObjectID, GUID FROM SY_DIY_OBJECT ORDER BY AutoKey")).toStdString(),
+        before.toStdString());
 }
 
 // Each classic pay-sheet entry form is offered once, with its events, in a
