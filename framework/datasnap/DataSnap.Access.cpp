@@ -64,6 +64,46 @@ TDSPAccess& TDSPAccess::NoEmployeeRows(const QString& why)
     return *this;
 }
 
+TDSPAccess& TDSPAccess::FieldsOnlyFor(const QString& dataSet, QStringList fields, QStringList rights)
+{
+    TESSALY_ASSERT(!fields.isEmpty() && !rights.isEmpty(), "a field kept to some readers names them");
+    FFields.push_back({ dataSet, std::move(fields), std::move(rights) });
+    return *this;
+}
+
+TDSPAccess& TDSPAccess::DataSetOnlyFor(const QString& dataSet, QStringList rights)
+{
+    TESSALY_ASSERT(!dataSet.isEmpty() && !rights.isEmpty(), "a nested dataset kept to some readers names them");
+    FFields.push_back({ dataSet, {}, std::move(rights) });
+    return *this;
+}
+
+const TDSPAccess::TFieldRight* TDSPAccess::FieldRightOf(const QString& dataSet, const QString& field) const
+{
+    for (const TFieldRight& f : FFields)
+        if (f.DataSet.compare(dataSet, Qt::CaseInsensitive) == 0 && (field.isEmpty() ? f.Fields.isEmpty() : f.Fields.contains(field, Qt::CaseInsensitive)))
+            return &f;
+    return nullptr;
+}
+
+bool TDSPAccess::MayReadField(const TDataSnapSessionPtr& session, const QString& dataSet, const QString& field) const
+{
+    const TFieldRight* f = field.isEmpty() ? nullptr : FieldRightOf(dataSet, field);
+    return !f || DataSnapHoldsAny(f->Rights, session);
+}
+
+bool TDSPAccess::MayReadDataSet(const TDataSnapSessionPtr& session, const QString& dataSet) const
+{
+    const TFieldRight* f = dataSet.isEmpty() ? nullptr : FieldRightOf(dataSet, QString());
+    return !f || DataSnapHoldsAny(f->Rights, session);
+}
+
+void TDSPAccess::RefuseField(const QString& dataSet, const QString& field) const
+{
+    const TFieldRight* f = FieldRightOf(dataSet, field);
+    RaiseAccessDenied(f ? f->Rights.front() : FWrite.front());
+}
+
 bool TDSPAccess::IsDeclared() const
 {
     return (!FRead.isEmpty() || EveryUserReads()) && !FWrite.isEmpty() && (HoldsEmployeeRows() || !FNoEmployee.isEmpty());

@@ -21,7 +21,11 @@
 // - where its rows stand for many employees at once (a pay run, a year's
 //   entitlements), how its rules keep a restricted user to his own (they
 //   take the HR_EMP row of every employee they write);
-// - else why none of its rows is an employee's.
+// - else why none of its rows is an employee's;
+// - the fields, or whole nested datasets, only a holder of one of some rights
+//   may read (an employee's wages): a reader without them is handed neither
+//   the fields nor the datasets, and an apply that gives one of them a value
+//   (or sends a row of such a dataset) is refused naming the right.
 //
 // A module that declares nothing is served to nobody: its reads and applies
 // are refused (rc_ModuleDeclaresNoAccess), and the test that enumerates the
@@ -55,6 +59,18 @@ public:
     TDSPAccess& EmployeesByRules(const QString& how);
     // None of the module's rows is an employee's, for the reason given.
     TDSPAccess& NoEmployeeRows(const QString& why);
+    // The fields of the dataset (empty: the main one), or with no fields the
+    // whole nested dataset, are read and written only by a holder of one of
+    // the rights.
+    TDSPAccess& FieldsOnlyFor(const QString& dataSet, QStringList fields, QStringList rights);
+    TDSPAccess& DataSetOnlyFor(const QString& dataSet, QStringList rights);
+    // Whether the session may read the field of the dataset, or the dataset.
+    bool MayReadField(const TDataSnapSessionPtr& session, const QString& dataSet, const QString& field) const;
+    bool MayReadDataSet(const TDataSnapSessionPtr& session, const QString& dataSet) const;
+    // Raises EAccessDenied naming the right of the field (or the dataset)
+    // the session may not read.
+    [[noreturn]] void RefuseField(const QString& dataSet, const QString& field) const;
+    bool HasFieldRights() const { return !FFields.empty(); }
 
     struct TEmployeeField {
         QString DataSet, Field;
@@ -86,6 +102,13 @@ public:
     void CheckWrite(const QString& module, const TDataSnapSessionPtr& session) const;
 
 private:
+    struct TFieldRight {
+        QString DataSet;
+        QStringList Fields; // none: the whole dataset
+        QStringList Rights;
+    };
+    const TFieldRight* FieldRightOf(const QString& dataSet, const QString& field) const;
+    std::vector<TFieldRight> FFields;
     QStringList FRead, FWrite;
     QString FEveryUserReads;
     std::vector<TEmployeeField> FEmployee;

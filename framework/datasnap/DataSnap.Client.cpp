@@ -137,8 +137,11 @@ TNestedDataSetPtr TDataSnapClient::AddDataSet(const QString& name)
 
 void TDataSnapClient::SetupNestedDataSet()
 {
+    // A dataset the server withheld from this user (amounts of pay without
+    // the right to see them) stays unbound: the client has none of it.
     for (const auto& d : FNested)
-        d->SetDataSetField(FMain, d->Name());
+        if (FMain->FindField(d->Name()))
+            d->SetDataSetField(FMain, d->Name());
 }
 
 void TDataSnapClient::Open(const TDBParams& params)
@@ -200,7 +203,8 @@ QStringList TDataSnapClient::DataSetNames() const
 {
     QStringList names { kMainDataSet };
     for (const auto& d : FNested)
-        names << d->Name();
+        if (!FMain || d->IsBound())
+            names << d->Name();
     return names;
 }
 

@@ -50,8 +50,10 @@ public:
     virtual void Open(const TDBParams& params = TDBParams()) = 0;
     virtual bool Active() const = 0;
     virtual IMemDataSetPtr GetMainDataSet() const = 0;
-    // "Main" or a nested dataset's name (its rows under the current row).
+    // "Main" or a nested dataset's name (its rows under the current row);
+    // nothing for a dataset the server withheld from the user.
     virtual IMemDataSetPtr GetDataSet(const QString& name) const = 0;
+    // "Main" and the nested datasets the last read handed the user.
     virtual QStringList DataSetNames() const = 0;
     // The properties the server handed out with the data.
     virtual const std::vector<TDSPProperty>& Properties() const = 0;

@@ -252,7 +252,34 @@ TFieldDefs TDSPModule::ReadFields(const QString& dataSet, const TFieldDefs& sour
     TFieldDefs fields = source;
     for (auto* r : ServingRules(dataSet).Read)
         r->OnCreateFields(source, fields);
+    if (FAccess.HasFieldRights())
+        std::erase_if(fields, [&](const TFieldDef& f) {
+            return f.DataType == TFieldType::DataSet ? !FAccess.MayReadDataSet(FReader, f.Name) : !FAccess.MayReadField(FReader, dataSet, f.Name);
+        });
     return fields;
+}
+
+void TDSPModule::RefuseUnreadable(const TDSPDelta& delta, const TDataSnapSessionPtr& session) const
+{
+    if (!FAccess.HasFieldRights())
+        return;
+    if (delta.RowCount() > 0 && !FAccess.MayReadDataSet(session, delta.Name()))
+        FAccess.RefuseField(delta.Name(), QString());
+    auto& rows = const_cast<TDSPDelta&>(delta);
+    const TFieldDefs& defs = delta.FieldDefs();
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (!FAccess.MayReadField(session, delta.Name(), defs[i].Name))
+            for (int r = 0; r < rows.RowCount(); ++r) {
+                rows.SetRow(r);
+                if (rows.IsAssignedAt(int(i)))
+                    FAccess.RefuseField(delta.Name(), defs[i].Name);
+            }
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        rows.SetRow(r);
+        for (const QString& detail : rows.DetailNames())
+            RefuseUnreadable(*rows.Detail(detail), session);
+        rows.SetRow(r);
+    }
 }
 
 bool TDSPModule::AcceptRow(const QString& dataSet, const IDS& source)
@@ -346,16 +373,17 @@ void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet&
 
 void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest)
 {
+    const auto readable = [&](const QString& detail) { return FAccess.MayReadDataSet(FReader, detail); };
     if (dest->FieldCount() == 0) {
         dest->AddFields(ReadFields(dataSet, source.FieldDefs()));
         for (const auto& f : source.FieldDefs())
-            if (f.DataType == TFieldType::DataSet)
+            if (f.DataType == TFieldType::DataSet && readable(f.Name))
                 ReadTree(f.Name, *source.DetailTemplate(f.Name), dest->DetailTemplate(f.Name));
     }
     const TReadPlan plan = ReadPlan(dataSet, source, *dest);
     QStringList details;
     for (const auto& f : source.FieldDefs())
-        if (f.DataType == TFieldType::DataSet)
+        if (f.DataType == TFieldType::DataSet && readable(f.Name))
             details << f.Name;
     for (source.First(); !source.Eof(); source.Next()) {
         if (!AcceptEmployee(dataSet, source))
@@ -385,6 +413,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     const IDBTransactionPtr reading = c->InTransaction() ? nullptr : c->StartTransaction();
     FPermitted.reset();
     FOutside = false;
+    FReader = session;
     if (session && session->IsRestricted() && !FAccess.EmployeeFields().empty())
         FPermitted = DataSnapPermittedEmployees(broker.GetConnection(), session->EmployeeView());
     // A request of another employee than his reads as though the company
@@ -397,6 +426,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         {
             Module.FPermitted.reset();
             Module.FOutside = false;
+            Module.FReader.reset();
         }
     } forget { *this };
     if (!FItem)
@@ -439,7 +469,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         main->AddFields(ReadFields(QString(), source->FieldDefs()));
         std::vector<IDataTablePtr> details;
         for (int i = 0; i < FItem->Count(); ++i)
-            if (auto d = Supports<IDataTable>(FItem->GetItem(i))) {
+            if (auto d = Supports<IDataTable>(FItem->GetItem(i)); d && FAccess.MayReadDataSet(session, d->GetName())) {
                 details.push_back(d);
                 main->AddDetail(d->GetName())->AddFields(ReadFields(d->GetName(), c->GetFieldDefs(d->GetTableName())));
             }
@@ -834,6 +864,7 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     if (!FItem)
         FItem = NewDataItem();
     delta.SetSession(session.get());
+    RefuseUnreadable(delta, session);
     const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();
     const IDataTablePtr table = Supports<IDataTable>(FItem);

@@ -163,5 +163,11 @@ private:
     // The read's request names an employee outside the reader's
     // restriction: no row of it is served.
     bool FOutside = false;
+    // Who reads, while a read runs: the fields and datasets kept to some
+    // rights are left out of what he is handed.
+    TDataSnapSessionPtr FReader;
+    // Refuses a delta that gives a value to a field, or rows to a dataset,
+    // its sender may not read.
+    void RefuseUnreadable(const TDSPDelta& delta, const TDataSnapSessionPtr& session) const;
 };
 using TDSPModulePtr = std::shared_ptr<TDSPModule>;

@@ -211,10 +211,29 @@ void TEntryFormBinder::Refresh()
         Show(b);
 }
 
+namespace {
+// A field the server withheld from the user (wages without the right to see
+// them): the record has none, and its widget shows and takes nothing.
+bool EntryWithheld(const IBOPtr& record, const QString& field)
+{
+    if (!record)
+        return false;
+    const IDataStorePtr store = record->DataStore();
+    const IMemDataSetPtr rows = store ? store->Rows() : nullptr;
+    return rows && !rows->FindField(field);
+}
+} // namespace
+
 void TEntryFormBinder::Show(const TFieldBinding& b)
 {
     if (!b.Widget)
         return;
+    if (EntryWithheld(FRecord, b.Field)) {
+        b.Widget->setEnabled(false);
+        if (auto edit = qobject_cast<QLineEdit*>(b.Widget))
+            edit->clear();
+        return;
+    }
     const bool filled = FRecord && FRecord->IsFilled();
     // A widget of its own access reads the stored text and shows it its way.
     const QString text = !filled ? QString() : b.Access.Show ? FRecord->GetEditingText(b.Field) : TextOf(*FRecord, b.Field);
@@ -253,7 +272,7 @@ void TEntryFormBinder::Show(const TFieldBinding& b)
 
 void TEntryFormBinder::Write(const TFieldBinding& b)
 {
-    if (!FRecord || !b.Widget)
+    if (!FRecord || !b.Widget || EntryWithheld(FRecord, b.Field))
         return;
     const TFieldType type = EntryFieldType(*FRecord, b.Field);
     TVariant value;

@@ -91,8 +91,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser);
     // the loan whose schedule differs from it (rc_LoanScheduleDiffersFromLoan);
     // a run changed while it was posted by batches
-    // (rc_PayrollAccountingRunChangedWhilePosted).
-    EXPECT_EQ(rc, 943);
+    // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
+    // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
+    EXPECT_EQ(rc, 944);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

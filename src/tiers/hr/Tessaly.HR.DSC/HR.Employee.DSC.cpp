@@ -54,6 +54,8 @@ void TDSC_Employee::SetupNestedDataSet()
     const auto main = GetMainDataSet();
     for (main->First(); !main->Eof(); main->Next())
         for (const auto& d : NestedDataSets()) {
+            if (!d->IsBound())
+                continue;
             const auto rows = main->Detail(d->DataSetField());
             if (rows->RecordCount() > 1)
                 rows->Sort(d == FHistory ? QStringLiteral("PostDate;AutoKey") : QStringLiteral("AutoKey"));

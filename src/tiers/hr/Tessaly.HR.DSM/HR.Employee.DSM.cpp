@@ -48,12 +48,22 @@ const std::vector<std::pair<QString, QString>>& TDSM_Employee::CascadeDeletes()
     return tables;
 }
 
+// The wages, and the fixed allowances, deductions and history that are
+// amounts of pay, go only to a holder of "Show Employee Wages"; the bank
+// account only to those who keep the record or pay him.
 TDSPAccess TDSM_Employee::Access() const
 {
+    const QStringList wages { QString::fromUtf16(ar_ShowEmployeeWages) };
     return TDSPAccess::Rights({ QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Leave_Application), QString::fromUtf16(ar_Maintain_Loan),
                                   QString::fromUtf16(ar_Open_Payroll) },
         { QString::fromUtf16(ar_Maintain_Employee) })
-        .EmployeeRows(QString(), QStringLiteral("Code"));
+        .EmployeeRows(QString(), QStringLiteral("Code"))
+        .FieldsOnlyFor(QString(), { QStringLiteral("Wages") }, wages)
+        .DataSetOnlyFor(QStringLiteral("Allowance"), wages)
+        .DataSetOnlyFor(QStringLiteral("Deduction"), wages)
+        .DataSetOnlyFor(QStringLiteral("History"), wages)
+        .FieldsOnlyFor(QString(), { QStringLiteral("Bank"), QStringLiteral("BankAccNo") },
+            { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll) });
 }
 
 void TDSM_Employee::DoCreateServices(IDSPRules& rules)

@@ -117,7 +117,9 @@ void TBO_HR_EMP_Rule::DoNewBO(IBO& bo)
     for (const char* f : { "IsManager", "MgrApproval", "MgrReview", "LeaveMY" })
         bo.SetFieldValue(QString::fromLatin1(f), TVariant(false));
     EmpSetDefaultCode(bo, QStringLiteral("WagesType"), DefaultCodeOf(bo, QStringLiteral("Payroll.Wages.OPF")));
-    bo.SetFieldValue(QStringLiteral("Wages"), TVariant(TBcd()));
+    // A user without the right to see wages has no wages field to set.
+    if (bo.DataStore()->Rows()->FindField(QStringLiteral("Wages")))
+        bo.SetFieldValue(QStringLiteral("Wages"), TVariant(TBcd()));
     bo.SetFieldValue(QStringLiteral("BonusWages"), TVariant(kBonusWagesScript));
     EmpSetDefaultCode(bo, QStringLiteral("Frequency"), DefaultCodeOf(bo, QStringLiteral("Payroll.Frequency.OPF")));
     EmpSetDefaultCode(bo, QStringLiteral("PaymentMethod"), DefaultCodeOf(bo, QStringLiteral("Payroll.PaymentMethod.OPF")));

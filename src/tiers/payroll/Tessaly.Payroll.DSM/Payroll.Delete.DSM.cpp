@@ -1,5 +1,6 @@
 #include "Payroll.Delete.DSM.h"
 
+#include "App.Users.h"
 #include "BO.Binding.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.FieldRules.h"
@@ -138,6 +139,33 @@ void TDSM_Delete_Payroll::AddLoanReversal(IDSPRules& rules)
 void TDSM_Delete_Payroll::AddRemoval(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_Delete_Payroll_Write>());
+}
+
+void TDSM_Delete_Payroll::DoCreateServices(IDSPRules& rules)
+{
+    // The administrator's word first, then the run's row as the company
+    // holds it, found by its key.
+    rules.Add(std::make_shared<TDSPRule_Delete_Payroll_Confirmed>());
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("PRKey")));
+    TDSM_PayRunRemoval::DoCreateServices(rules);
+}
+
+void TDSPRule_Delete_Payroll_Confirmed::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::OnUpdateData(broker, delta);
+    bool removes = false;
+    delta.EachRow([&] { removes = removes || delta.Kind() == TUpdateKind::Delete; });
+    TDBParams& params = delta.OptionalParams();
+    const TVariant* code = params.Find(CodeParam);
+    const TVariant* password = params.Find(PasswordParam);
+    const QString given = password ? password->AsString() : QString();
+    if (password)
+        params.Set(PasswordParam, TVariant());
+    if (!removes || broker->Open(QStringLiteral("SELECT COUNT(*) FROM SY_USER"))->Field(0)->AsInt64() == 0)
+        return;
+    if (!code || code->AsString().trimmed().isEmpty())
+        RaiseResString(rc_PayRunRemovalNeedsAdministrator);
+    TAppUsers::ConfirmAdministrator(broker, code->AsString(), given);
 }
 
 // The PT_INFO row is found by its key: its employee and run are the ones

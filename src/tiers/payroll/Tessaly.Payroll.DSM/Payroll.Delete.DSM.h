@@ -45,6 +45,7 @@ protected:
 class TDSM_Delete_Payroll : public TDSM_PayRunRemoval {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
 
 protected:
     void AddLocks(IDSPRules& rules) override;
@@ -73,6 +74,25 @@ public:
 protected:
     void AddRemoval(IDSPRules& rules) override;
     TDSPAccess Access() const override;
+};
+
+// A run goes only on an administrator's word, whoever asks for it: the
+// delta's optional parameters "AdministratorCode" and
+// "AdministratorPassword" must sign in as a user who may set up users
+// (TAppUsers::ConfirmAdministrator), checked before anything is removed; the
+// password is cleared from the parameters once read. A company that has no
+// user yet has nobody to confirm and is not asked.
+class TDSPRule_Delete_Payroll_Confirmed : public TDSPRule_Write {
+public:
+    TDSPRule_Delete_Payroll_Confirmed()
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+    {
+    }
+    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+
+    static inline const QString CodeParam = QStringLiteral("AdministratorCode");
+    static inline const QString PasswordParam = QStringLiteral("AdministratorPassword");
 };
 
 // A run that is not a month-end run goes only while no month-end run of its

@@ -13,6 +13,7 @@
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Catalog.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.OPF.h"
 #include "DataSnap.RuleFactory.h"
@@ -121,7 +122,9 @@ protected:
         rows->SetValue("Nationality", "MY");
         rows->SetValue("Religion", "I");
         rows->SetValue("JoinDate", EmpDay(2020, 1, 2));
-        rows->SetValue("Wages", Currency::FromUnits(3000));
+        // A user who may not see wages has none to give.
+        if (rows->FindField("Wages"))
+            rows->SetValue("Wages", Currency::FromUnits(3000));
     }
     static void AddDetail(const IBOPFPtr& pf, const QString& name, std::initializer_list<std::pair<const char*, TVariant>> values)
     {
@@ -639,6 +642,77 @@ TEST_F(HREmployeeDataTier, WritesNeedTheRightToMaintainEmployees)
     pf->Records()->Post();
     EXPECT_EQ(Refusal([&] { pf->Save(); }), refused);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM HR_EMP"), 0);
+}
+
+// An employee's wages (and the fixed items and history that are amounts of
+// pay) go only to a holder of "Show Employee Wages", his bank account only
+// to those who keep the record or pay him: a clerk who maintains employees
+// without the wages right reads and saves the record without them, and a
+// change of them sent anyway is refused with nothing written.
+TEST_F(HREmployeeDataTier, WagesAndTheBankAccountGoOnlyToThoseWhoMaySeeThem)
+{
+    auto pf = Binding();
+    NewEmployee(pf, "E1");
+    pf->Records()->SetValue("BankAccNo", "5140-1234-5678");
+    AddDetail(pf, "Allowance", { { "PICode", "----" }, { "Rate", TBcd::Parse(u"250") } });
+    pf->Records()->Post();
+    pf->Save();
+    const auto sessionOf = [&](std::initializer_list<const char16_t*> rights) {
+        QHash<QString, int> held;
+        for (const char16_t* r : rights)
+            held.insert(QString::fromUtf16(r), 1);
+        return TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", held));
+    };
+    const struct {
+        const char* Who;
+        IDataSnapBrokerPtr Broker;
+        bool Wages, Bank;
+    } readers[] = {
+        { "keeps employees", sessionOf({ ar_Maintain_Employee }), false, true },
+        { "applies leave", sessionOf({ ar_Leave_Application }), false, false },
+        { "keeps employees and sees wages", sessionOf({ ar_Maintain_Employee, ar_ShowEmployeeWages }), true, true },
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.Who);
+        auto read = Binding(TDBParams().Set("Code", "E1"), TPersistenceClass::Single, r.Broker);
+        const IMemDataSetPtr rows = read->Records();
+        ASSERT_EQ(rows->RecordCount(), 1);
+        EXPECT_EQ(bool(rows->FindField("Wages")), r.Wages);
+        EXPECT_EQ(bool(rows->FindField("BankAccNo")), r.Bank);
+        EXPECT_EQ(bool(rows->FindField("Bank")), r.Bank);
+        EXPECT_EQ(read->Client()->DataSetNames().contains("Allowance"), r.Wages);
+        EXPECT_EQ(read->Client()->DataSetNames().contains("History"), r.Wages);
+        EXPECT_TRUE(read->Client()->DataSetNames().contains("Child"));
+    }
+    // Saved without them, the record keeps them.
+    const auto clerk = readers[0].Broker;
+    auto edit = Binding(TDBParams().Set("Code", "E1"), TPersistenceClass::Single, clerk);
+    edit->Records()->Edit();
+    edit->Records()->SetValue("Name", "Renamed");
+    edit->Records()->Post();
+    edit->Save();
+    const QString kept = Rows("SELECT Name, Wages, Bank, BankAccNo FROM HR_EMP") + u'|' + Rows("SELECT Rate FROM HR_EMP_AL");
+    EXPECT_EQ(kept.toStdString(), "Renamed,3000,,5140-1234-5678|250");
+    // Sent anyway, a change of them is refused naming the right.
+    const QString refused = FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(QString::fromUtf16(ar_ShowEmployeeWages)) });
+    const IDSPtr stored = Db->Open("SELECT AutoKey, Code, RowVer FROM HR_EMP");
+    auto wages = TDSPDelta::New(QString(), { { "AutoKey", TFieldType::BigInt }, { "Code", TFieldType::String, 30 }, { "RowVer", TFieldType::Integer },
+                                               { "Wages", TFieldType::Decimal, 0, 18, 4 } });
+    wages->Append(TUpdateKind::Update);
+    for (const char* f : { "AutoKey", "Code", "RowVer" })
+        wages->SetOldValue(QLatin1String(f), stored->FieldByName(QLatin1String(f))->AsVariant());
+    wages->SetNewValue("Wages", Currency::FromUnits(1));
+    EXPECT_EQ(Refusal([&] { TDSPModuleFactory::New("HR.Employee.DSM")->ApplyUpdates(*clerk, *wages); }), refused);
+    wages->SetNewValue("Wages", TVariant());
+    auto fixed = TDSPDelta::New(QString(), { { "AutoKey", TFieldType::BigInt }, { "Code", TFieldType::String, 30 }, { "RowVer", TFieldType::Integer } });
+    fixed->Append(TUpdateKind::Update);
+    for (const char* f : { "AutoKey", "Code", "RowVer" })
+        fixed->SetOldValue(QLatin1String(f), stored->FieldByName(QLatin1String(f))->AsVariant());
+    auto allowance = fixed->AddDetail("Allowance", { { "AutoKey", TFieldType::BigInt } });
+    allowance->Append(TUpdateKind::Delete);
+    allowance->SetOldValue("AutoKey", Seed.Value("SELECT AutoKey FROM HR_EMP_AL"));
+    EXPECT_EQ(Refusal([&] { TDSPModuleFactory::New("HR.Employee.DSM")->ApplyUpdates(*clerk, *fixed); }), refused);
+    EXPECT_EQ((Rows("SELECT Name, Wages, Bank, BankAccNo FROM HR_EMP") + u'|' + Rows("SELECT Rate FROM HR_EMP_AL")).toStdString(), kept.toStdString());
 }
 
 // The client module: details in the order entered, the history by its post

@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "App.Shell.ResStr.h"
+#include "Password.h"
+#include "App.SignIn.h"
+#include "App.Users.h"
 #include "BO.Binding.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
 #include "Host.Names.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Delete.DSM.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 
@@ -131,6 +138,40 @@ protected:
     IDataSnapBrokerPtr Broker;
     int64_t Travel = 0;
 };
+
+// A run goes only on an administrator's word, checked by the module whoever
+// sends the removal: without one, with a clerk's own password, or with a
+// wrong one, nothing goes; with the administrator's, the run goes.
+TEST_F(PayRunRemoval, ARunGoesOnlyOnAnAdministratorsWord)
+{
+    const int64_t run = Run({ "E001", "E002" });
+    TAppSignIn::CreateAdministrator(Db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
+    Db->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, 'CLERK', 'Clerk', ?, 1)"),
+        { TVariant(Db->NextValue(QStringLiteral("SY_USER"))), TVariant(TPasswordHash::Make(QStringLiteral("kerani-456"))) });
+    Broker = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"),
+        QHash<QString, int> { { QString::fromUtf16(ar_Open_Payroll), kAccessActionBasic } }));
+    const QString before = Everything();
+    const auto remove = [&](const char* code, const char* password) {
+        return Refusal([&] {
+            auto b = Binding(QStringLiteral("Payroll.Delete.OPF"));
+            b->Params().Set(QStringLiteral("PRKEY"), TVariant(run));
+            b->Load();
+            b->Delete();
+            if (code)
+                b->Persistence()->Client()->SetOptionalParam(TDSPRule_Delete_Payroll_Confirmed::CodeParam, TVariant(QLatin1String(code)));
+            if (password)
+                b->Persistence()->Client()->SetOptionalParam(TDSPRule_Delete_Payroll_Confirmed::PasswordParam, TVariant(QLatin1String(password)));
+            b->Save();
+        });
+    };
+    EXPECT_EQ(remove(nullptr, nullptr), LoadResString(rc_PayRunRemovalNeedsAdministrator));
+    EXPECT_EQ(remove("CLERK", "kerani-456"), FormatResString(rc_UsersNotAdministrator, { QStringLiteral("CLERK"),
+        TAccessRightItem_Repository::Instance().CaptionOf(TAppUsers::MaintainRight()) }));
+    EXPECT_FALSE(remove("ADMIN", "wrong-password").isEmpty());
+    EXPECT_EQ(Everything().toStdString(), before.toStdString());
+    EXPECT_EQ(remove("ADMIN", "rahsia-123"), QString());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM PT_PROCESS WHERE PRKey = ?"), { run }), "0");
+}
 
 // Deleting a run: the travel allowance he keyed in is pending again (its entry
 // row stays, no PT_TRANS row holds its key); the wages and the meal allowance

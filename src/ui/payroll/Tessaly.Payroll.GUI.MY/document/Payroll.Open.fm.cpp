@@ -433,26 +433,27 @@ void TOpenPayroll_Controller::OnDelete()
     if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, QStringLiteral("Delete payroll?"), qb_OK | qb_Cancel) != qb_OK)
         return;
     const IDataSnapBrokerPtr broker = OpenPayrollBroker();
-    {
-        TfmAdminPassword prompt;
-        // An administrator at the keyboard need only type his password.
-        const auto session = TAppSession::Current();
-        if (session && TAppUsers::Maintainers(broker->GetConnection()).contains(session->User(), Qt::CaseInsensitive))
-            prompt.User()->setText(session->User());
-        if (!TDialogs::Current()->ShowDialog(prompt))
-            return;
-        // A wrong password, or a user who is no administrator, raises here,
-        // before anything is removed.
-        const QString password = prompt.Password()->text();
-        prompt.Password()->clear();
-        TAppUsers::ConfirmAdministrator(broker->GetConnection(), prompt.User()->text(), password);
-    }
+    TfmAdminPassword prompt;
+    // An administrator at the keyboard need only type his password.
+    const auto session = TAppSession::Current();
+    if (session && TAppUsers::Maintainers(broker->GetConnection()).contains(session->User(), Qt::CaseInsensitive))
+        prompt.User()->setText(session->User());
+    if (!TDialogs::Current()->ShowDialog(prompt))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Delete.OPF"));
     binding->Params().Set(QStringLiteral("PRKey"), TVariant(key));
     binding->Load();
     binding->Delete();
+    // The server module checks the administrator's word before anything is
+    // removed: a wrong password, or a user who is no administrator, is
+    // refused there, in the same words signing in uses.
+    const IDataSnapClientPtr client = binding->Persistence()->Client();
+    client->SetOptionalParam(QStringLiteral("AdministratorCode"), TVariant(prompt.User()->text()));
+    client->SetOptionalParam(QStringLiteral("AdministratorPassword"), TVariant(prompt.Password()->text()));
+    prompt.Password()->clear();
+    const auto forget = qScopeGuard([&] { client->SetOptionalParam(QStringLiteral("AdministratorPassword"), TVariant()); });
     binding->Save();
     FHasCurrent = false;
     if (FChanged)

@@ -579,11 +579,13 @@ TEST_F(PayrollDocument, ARunTakenApartElsewhereIsToldAndNoLongerOffered)
     const QString shown = process->Text();
     EXPECT_FALSE(shown.isEmpty());
 
-    // The open-payroll list deletes the run.
+    // The open-payroll list deletes the run, on the administrator's word.
     const IBOBindingPtr whole = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Delete.OPF"));
     whole->Params().Set(QStringLiteral("PRKey"), TVariant(key));
     whole->Load();
     whole->Delete();
+    whole->Persistence()->Client()->SetOptionalParam(QStringLiteral("AdministratorCode"), TVariant(QStringLiteral("ADMIN")));
+    whole->Persistence()->Client()->SetOptionalParam(QStringLiteral("AdministratorPassword"), TVariant(QStringLiteral("rahsia-123")));
     whole->Save();
     const auto subOf = [&area](QWidget* form) {
         for (QMdiSubWindow* w : area.subWindowList())
