@@ -199,6 +199,13 @@ void TDSPRule_SMTP_URI::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
 void TDSPRule_SMTP_URI::OnRead(const IDS& source, IMemDataSet& dest)
 {
     const auto f = source.FindField(FField);
+    // The URI as stored (its password sealed) never goes to a client: only
+    // its parts, the password masked; a reader the module withholds the
+    // mail server from has no parts either.
+    if (dest.FindField(FField))
+        dest.SetValue(FField, TVariant());
+    if (!dest.FindField(Part("_Host")))
+        return;
     const TSMTPSettings s = TSMTPSettings::Parse(f ? f->AsString() : QString());
     dest.SetValue(Part("_Host"), TVariant(s.Host));
     dest.SetValue(Part("_Port"), s.Port > 0 ? TVariant(s.Port) : TVariant());
@@ -210,6 +217,8 @@ void TDSPRule_SMTP_URI::OnRead(const IDS& source, IMemDataSet& dest)
 
 void TDSPRule_SMTP_URI::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
 {
+    // The URI as written (its password sealed) never goes back either.
+    delta.SetNotReturned(FField);
     for (const char* suffix : { "_Host", "_Port", "_UserName", "_Passwd", "_UseTLS", "_SenderName" })
         if (delta.HasField(Part(suffix)))
             delta.ClearProviderFlags(Part(suffix));
@@ -295,7 +304,8 @@ void TDSPRule_APIKey::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
 void TDSPRule_APIKey::OnRead(const IDS& source, IMemDataSet& dest)
 {
     const auto f = source.FindField(FField);
-    if (!f || f->IsNull())
+    // Nothing for a reader the module withholds the key from.
+    if (!f || f->IsNull() || !dest.FindField(FField))
         return;
     try {
         dest.SetValue(FField, TVariant(TSecret::Reveal(f->AsString())));

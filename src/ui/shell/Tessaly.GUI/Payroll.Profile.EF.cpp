@@ -345,7 +345,8 @@ void TEF_Payroll_Profile::Open(const IDataSnapBrokerPtr& broker)
     Browse();
     // A secret sealed on another computer: told once, when the form opens;
     // the rest of the profile is there to work with.
-    if (record && record->IsFilled()) {
+    // (A reader who may not keep the profile is handed none of its secrets.)
+    if (record && record->IsFilled() && record->DataStore()->Rows()->FindField(QString::fromLatin1(TDSPRule_APIKey::NoticeField))) {
         const QString notice = record->GetFieldValue(QString::fromLatin1(TDSPRule_APIKey::NoticeField)).AsString();
         if (!notice.isEmpty())
             if (const auto dialogs = TDialogs::Current())

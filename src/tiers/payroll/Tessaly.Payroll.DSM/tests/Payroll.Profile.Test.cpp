@@ -89,7 +89,9 @@ TEST_F(ProfileModuleTest, MailServerPasswordIsStoredProtectedAndNeverReadBack)
     EXPECT_EQ(Text(pf, "SMTP_URI_Passwd"), TSecret::Mask);
     const QString uri = Stored("SMTP_URI");
     EXPECT_FALSE(uri.contains("pa:ss")) << uri.toStdString();
-    EXPECT_EQ(Text(pf, "SMTP_URI"), uri);
+    // Nor the URI as stored, its password sealed.
+    EXPECT_EQ(Text(pf, "SMTP_URI"), "");
+    EXPECT_EQ(Text(Profile(), "SMTP_URI"), "");
     const TSMTPSettings stored = TSMTPSettings::Parse(uri);
     EXPECT_TRUE(TSecret::IsProtected(stored.Password));
     EXPECT_EQ(stored.ClearPassword(), password);
@@ -318,6 +320,28 @@ TEST_F(ProfileModuleTest, RemarkStyleIsKeptBesideThePlainRemark)
 }
 
 // Without the company-profile right nothing is written; reading stays open.
+// The mail server and the map key are the profile keeper's: a user without
+// the right reads the profile without them (nor the URI as stored, which no
+// reader gets), and sends none of them back.
+TEST_F(ProfileModuleTest, ItsSecretsGoOnlyToTheProfileKeeper)
+{
+    auto pf = Profile();
+    pf->Records()->SetValue("SMTP_URI_Host", "smtp.example.com.my");
+    pf->Records()->SetValue("SMTP_URI_Passwd", "rahsia-mel");
+    pf->Records()->SetValue("GoogleMapsAPIKey", "AIzaKEY-123");
+    pf->Records()->Post();
+    pf->Save();
+    const auto nobody = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> {}));
+    const auto read = Profile(nobody);
+    ASSERT_EQ(read->Records()->RecordCount(), 1);
+    EXPECT_TRUE(read->Records()->FindField("CompanyName"));
+    for (const char* withheld : { "SMTP_URI_Host", "SMTP_URI_UserName", "SMTP_URI_Passwd", "GoogleMapsAPIKey", "SecretNotice" })
+        EXPECT_FALSE(read->Records()->FindField(QLatin1String(withheld))) << withheld;
+    EXPECT_TRUE(read->Records()->FieldByName("SMTP_URI")->IsNull());
+    EXPECT_EQ(Text(Profile(), "GoogleMapsAPIKey"), "AIzaKEY-123");
+    EXPECT_TRUE(Profile()->Records()->FieldByName("SMTP_URI")->IsNull());
+}
+
 TEST_F(ProfileModuleTest, ProfileWritesNeedTheRight)
 {
     const QString right = QString::fromUtf16(ar_Maintain_Company_Profile);
