@@ -3,6 +3,7 @@
 #include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
 #include "DataSnap.ResStr.h"
+#include "DataSnap.Session.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QSt
         for (size_t i = 1; i < earlier.size(); ++i)
             connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { earlier[i].Key });
         maker->CreateViews(connection, kRestrictedTable, code, condition);
+        TDataSnapSession::MarkUsersChanged(connection);
         tx->Commit();
     });
 }
@@ -102,6 +104,7 @@ void TUserEmployeeRestriction::Clear(const IDBConnectionPtr& connection, const Q
             DropUserView(connection, row.View);
             connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { row.Key });
         }
+        TDataSnapSession::MarkUsersChanged(connection);
         tx->Commit();
     });
 }

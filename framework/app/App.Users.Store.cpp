@@ -163,6 +163,9 @@ void TDSPRule_Users_Guard::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, 
 void TDSPRule_Users_Guard::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta&)
 {
     TAppUsers::CheckMaintainerLeft(broker);
+    // Every session of the company reads its user's rights again at its
+    // next request.
+    TDataSnapSession::MarkUsersChanged(broker);
 }
 
 // ---------------------------------------------------------------- a user

@@ -400,6 +400,9 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
 {
     Rules();
     const TDataSnapSessionPtr session = broker.GetSession();
+    // Rights and restrictions as the administrator left them by now.
+    if (session)
+        session->Refresh(broker.GetConnection());
     FAccess.CheckRead(ModuleName(), session);
     // A user restricted to some employees reads the tables of employees
     // through his views, and whatever else the read reads of an employee's
@@ -859,6 +862,8 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
 {
     Rules();
     const auto session = broker.GetSession();
+    if (session)
+        session->Refresh(broker.GetConnection());
     FAccess.CheckWrite(ModuleName(), session);
     const IDBConnectionPtr c = broker.GetConnection();
     if (!FItem)

@@ -1,5 +1,7 @@
 #include "DataSnap.Session.h"
 
+#include <QtCore/QUuid>
+
 #include "App.Clock.h"
 #include "DataSnap.ResStr.h"
 #include "SQL.Clauses.h"
@@ -10,6 +12,22 @@ void DataSnapAddRights(const IDSPtr& rows, QHash<QString, int>& rights)
 {
     for (; !rows->Eof(); rows->Next())
         rights[rows->Field(0)->AsString().trimmed().toUpper()] |= rows->Field(1)->AsInteger();
+}
+
+// The registry row every change of users, groups, rights and restrictions
+// gives a new value.
+constexpr char kDataSnapUsersStamp[] = "Users.Changed";
+
+// A store of users without a registry (a tool's, a test's) keeps no mark.
+bool DataSnapHasRegistry(const IDBConnectionPtr& connection)
+{
+    return !connection->GetFieldDefs(QStringLiteral("SY_REGISTRY")).empty();
+}
+
+QString DataSnapUsersStamp(const IDBConnectionPtr& connection)
+{
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { TVariant(QString::fromLatin1(kDataSnapUsersStamp)) });
+    return row->Eof() ? QString() : row->Field(0)->AsString();
 }
 
 // The user's views, when the company keeps any.
@@ -109,18 +127,56 @@ TDataSnapSessionPtr TDataSnapSession::Open(const IDBConnectionPtr& connection, c
     if (found->Eof())
         RaiseResString(rc_UserNotFound, { user });
     const QString code = found->Field(0)->AsString();
+    auto session = std::make_shared<TDataSnapSession>(code, QHash<QString, int>());
+    session->FStored = DataSnapHasRegistry(connection);
+    if (session->FStored)
+        session->FStamp = DataSnapUsersStamp(connection);
+    session->Read(connection);
+    return session;
+}
+
+void TDataSnapSession::Read(const IDBConnectionPtr& connection)
+{
     QHash<QString, int> rights;
     DataSnapAddRights(connection->Open(QStringLiteral("SELECT ObjectID, Options FROM SY_USER_RIGHT WHERE Code = ? AND ClassType = 'AC'"),
-                          { TVariant(code) }),
+                          { TVariant(FUser) }),
         rights);
     DataSnapAddRights(connection->Open(QStringLiteral("SELECT R.ObjectID, R.Options FROM SY_GROUP_RIGHT R "
                                                       "JOIN SY_USERGROUP G ON G.UserGroup = R.Code "
                                                       "WHERE G.Code = ? AND R.ClassType = 'AC'"),
-                          { TVariant(code) }),
+                          { TVariant(FUser) }),
         rights);
-    auto session = std::make_shared<TDataSnapSession>(code, rights);
-    session->SetViews(DataSnapReadViews(connection, code));
-    return session;
+    FRights = std::move(rights);
+    FViews = DataSnapReadViews(connection, FUser);
+}
+
+void TDataSnapSession::Refresh(const IDBConnectionPtr& connection)
+{
+    if (!FStored || !connection)
+        return;
+    const QString stamp = DataSnapUsersStamp(connection);
+    if (stamp == FStamp)
+        return;
+    const IDSPtr user = connection->Open(QStringLiteral("SELECT IsActive FROM SY_USER WHERE Code = ?"), { TVariant(FUser) });
+    if (user->Eof() || user->Field(0)->IsNull() || user->Field(0)->AsInteger() == 0) {
+        // Nothing more for him: his rights are none from now on, whatever
+        // is asked next.
+        FRights.clear();
+        FAllRights = false;
+        RaiseResString(rc_UserNoLongerActive, { FUser });
+    }
+    user->Close();
+    Read(connection);
+    FStamp = stamp;
+}
+
+void TDataSnapSession::MarkUsersChanged(const IDBConnectionPtr& connection)
+{
+    if (!DataSnapHasRegistry(connection))
+        return;
+    const TDBParams params { QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromLatin1(kDataSnapUsersStamp) };
+    if (connection->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RType = 1, RValue = ? WHERE RName = ?"), params) == 0)
+        connection->Execute(QStringLiteral("INSERT INTO SY_REGISTRY (RType, RValue, RName, RowVer) VALUES (1, ?, ?, 0)"), params);
 }
 
 QString TDataSnapSession::EmployeeView() const
@@ -139,6 +195,9 @@ IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
 
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)
 {
+    // A report is a request: it reads as the user's rights stand now.
+    if (const TDataSnapSessionPtr session = broker.GetSession())
+        session->Refresh(broker.GetConnection());
     return DataSnapReadConnection(broker);
 }
 

@@ -11,9 +11,14 @@
 // A user the administrator restricted to some employees reads views in place
 // of the tables: his SY_VIEW rows with FilterKey 0 name, per table
 // (ObjectID), the view he reads it through (ViewName): one of HR_EMP, the
-// employees he may see, and one of each table of employees' rows. They are
-// read once, when the session opens; a restriction set or cleared later
-// takes effect at his next sign-in.
+// employees he may see, and one of each table of employees' rows.
+//
+// A session opened from the company follows what the administrator changes
+// while it stands: every change of users, groups, rights or restrictions
+// marks the company (MarkUsersChanged), and the next request of the session
+// (Refresh, which the server modules call before they check a right) reads
+// the user's rights and views again; a user made inactive or removed is
+// refused from that request on.
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -38,6 +43,14 @@ public:
     TDataSnapSession(QString user, QHash<QString, int> rights, bool allRights = false);
 
     const QString& User() const { return FUser; }
+    // Reads the user's rights, views and whether he is still active again
+    // when the company's users changed since the session last read them;
+    // EUserError (rc_UserNoLongerActive) for a user made inactive or
+    // removed. A session given its rights by the caller stays as it is.
+    void Refresh(const IDBConnectionPtr& connection);
+    // Marks the company's users, groups, rights or restrictions changed,
+    // in the caller's transaction.
+    static void MarkUsersChanged(const IDBConnectionPtr& connection);
     // The working date: the day the clock gives, unless the user set one.
     TDateTime WorkingDate() const;
     void SetWorkingDate(const TDateTime& date) { FWorkingDate = date; }
@@ -59,7 +72,11 @@ public:
     bool IsRestricted() const { return !EmployeeView().isEmpty(); }
 
 private:
+    // The user's rights and views as the company holds them now.
+    void Read(const IDBConnectionPtr& connection);
     QString FUser;
+    bool FStored = false; // opened from the company's users
+    QString FStamp;       // the mark of the users' last change it read
     QHash<QString, int> FRights;
     bool FAllRights = false;
     TDateTime FWorkingDate;

@@ -7,7 +7,7 @@
 // chosen. Granting gives every action the right offers. Saving writes the
 // holder's rights (and a user's employees) as one write, which the server
 // checks like every change of users: rights take effect at the holder's
-// users' next sign-in.
+// users' next request, signed in or not (the note under the grid says so).
 
 #include <QtWidgets/QWidget>
 

@@ -330,6 +330,54 @@ TEST_F(OfficeUsers, ARestrictionSetOnTheUserCutsWhatHisNextSessionReads)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SY_VIEW"), 0);
 }
 
+// What the administrator changes holds from the user's next request, while
+// his program stays signed in: a right taken away is refused, a restriction
+// set cuts what he reads, and a user made inactive is refused everything.
+TEST_F(OfficeUsers, AChangeOfAUserHoldsFromHisNextRequestWhileHeIsSignedIn)
+{
+    NewUser({ .Code = "clerk2", .Rights = { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Leave_Application) } });
+    IDBConnectionPtr his = Seed->Connect();
+    const auto clerk = TAppSignIn::SignIn(his, QStringLiteral("clerk2"), QStringLiteral("mula-2024!"));
+    // What the employee screens read, through their binding.
+    const auto employees = [&] {
+        QStringList codes;
+        const IMemDataSetPtr rows = Open(clerk, QStringLiteral("HR.Employee.OPF"), QString(), his)->Records();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            codes << rows->FieldByName(QStringLiteral("Code"))->AsString();
+        codes.sort();
+        return codes;
+    };
+    EXPECT_EQ(employees(), QStringList({ "E001", "E002", "E003", "E004" }));
+
+    // Restricted: his next read has only his two.
+    auto pf = Open(Admin, SystemUser::UserOPF, QStringLiteral("clerk2"));
+    pf->Records()->Edit();
+    pf->Records()->SetValue(SystemUser::Employees, TVariant(QStringLiteral("E001\nE003")));
+    pf->Records()->Post();
+    pf->Save();
+    EXPECT_EQ(employees(), QStringList({ "E001", "E003" }));
+
+    // The right to read employees taken away: refused.
+    pf = Open(Admin, SystemUser::UserOPF, QStringLiteral("clerk2"));
+    RemoveRows(pf, SystemUser::Rights, QStringLiteral("ObjectID"), QString::fromUtf16(ar_Maintain_Employee));
+    RemoveRows(pf, SystemUser::Rights, QStringLiteral("ObjectID"), QString::fromUtf16(ar_Leave_Application));
+    pf->Save();
+    EXPECT_THROW(employees(), EAccessDenied);
+
+    // Given back, then made inactive: refused in words from then on.
+    pf = Open(Admin, SystemUser::UserOPF, QStringLiteral("clerk2"));
+    AddRows(pf, SystemUser::Rights, QStringLiteral("ObjectID"), { QString::fromUtf16(ar_Leave_Application) });
+    pf->Save();
+    EXPECT_EQ(employees(), QStringList({ "E001", "E003" }));
+    pf = Open(Admin, SystemUser::UserOPF, QStringLiteral("clerk2"));
+    pf->Records()->Edit();
+    pf->Records()->SetValue(QStringLiteral("IsActive"), TVariant(false));
+    pf->Records()->Post();
+    pf->Save();
+    for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(Refusal(employees), FormatResString(rc_UserNoLongerActive, { QStringLiteral("clerk2") }));
+}
+
 // Two administrators each take the other's right at the same moment: the
 // second save waits for the first, then sees what it committed and is
 // refused, whoever comes first.
