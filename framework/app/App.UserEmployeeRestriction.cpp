@@ -114,3 +114,56 @@ QString TUserEmployeeRestriction::EmployeeView(const IDBConnectionPtr& connectio
     const std::vector<TRestrictionRow> rows = RestrictionRows(connection, RestrictionUserCode(connection, user, true), kRestrictedTable);
     return rows.empty() ? QString() : rows.front().View;
 }
+
+int TUserEmployeeRestriction::FollowSchema(const IDBConnectionPtr& connection)
+{
+    // A company of an earlier build keeps no views of this kind yet.
+    bool kept = false, filtered = false;
+    for (const TFieldDef& f : connection->GetFieldDefs(QStringLiteral("SY_VIEW"))) {
+        kept = kept || f.Name.compare(QStringLiteral("ObjectID"), Qt::CaseInsensitive) == 0;
+        filtered = filtered || f.Name.compare(QStringLiteral("FilterKey"), Qt::CaseInsensitive) == 0;
+    }
+    if (!kept || !filtered)
+        return 0;
+    const auto names = [&](const QString& relation) {
+        QStringList out;
+        for (const TFieldDef& f : connection->GetFieldDefs(relation))
+            out << f.Name.toUpper();
+        return out;
+    };
+    const bool own = !connection->InTransaction();
+    auto tx = connection->StartTransaction();
+    struct TRow {
+        int64_t Key;
+        QString Table, View;
+    };
+    std::vector<TRow> rows;
+    for (IDSPtr r = connection->Open(QStringLiteral("SELECT AutoKey, ObjectID, ViewName FROM SY_VIEW WHERE FilterKey = 0 ORDER BY AutoKey")); !r->Eof(); r->Next())
+        rows.push_back({ r->Field(0)->AsInt64(), r->Field(1)->AsString().trimmed(), r->Field(2)->AsString().trimmed() });
+    int made = 0;
+    for (const TRow& row : rows) {
+        if (!TUniqueName::IsUnique(row.View, QStringLiteral("V_")) || row.Table.isEmpty())
+            continue;
+        const QStringList shown = names(row.View);
+        if (shown.isEmpty() || shown == names(row.Table))
+            continue;
+        const IDSPtr source = connection->Open(
+            QStringLiteral("SELECT CAST(RDB$VIEW_SOURCE AS VARCHAR(8000)) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { TVariant(row.View.toUpper()) });
+        if (source->Eof() || source->Field(0)->IsNull())
+            continue;
+        const QString select = source->Field(0)->AsString().trimmed();
+        source->Close();
+        // The view's own text, made again: its "*" now reads every column.
+        const QString view = TUniqueName::New(QStringLiteral("V_"));
+        connection->Execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(CheckSQLIdentifier(view), select));
+        connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { TVariant(view), TVariant(row.Key) });
+        DropUserView(connection, row.View);
+        ++made;
+    }
+    if (made > 0)
+        TDataSnapSession::MarkUsersChanged(connection);
+    tx->Commit();
+    if (own && made > 0)
+        DropRetiredViews(connection);
+    return made;
+}

@@ -10,7 +10,11 @@
 // earlier restriction in force, views and rows alike. The user's program may
 // be reading through his views meanwhile: the earlier views are retired,
 // never waited for, and dropped once nobody reads through them
-// (DropRetiredViews); his next sign-in reads the new ones.
+// (DropRetiredViews); his session reads the new ones at its next request.
+//
+// A view shows the columns its table had when it was made: a column added
+// since (an upgrade's) reaches a restricted user only once his views are
+// made again over the tables as they stand (FollowSchema).
 
 #include "DB.Intf.h"
 #include "SQL.Intf.h"
@@ -28,4 +32,10 @@ public:
     static void Clear(const IDBConnectionPtr& connection, const QString& user);
     // The user's view of HR_EMP; empty when he may see every employee.
     static QString EmployeeView(const IDBConnectionPtr& connection, const QString& user);
+    // Makes again, over the tables as they stand now, every user's view
+    // whose columns are no longer its table's: the same rows, under a new
+    // name recorded in its SY_VIEW row, the earlier view retired. One
+    // transaction (a savepoint in the caller's); answers how many views were
+    // made again.
+    static int FollowSchema(const IDBConnectionPtr& connection);
 };

@@ -557,8 +557,10 @@ TDSPModule::TStoredShape TDSPModule::StoredShape(const IDBConnectionPtr& c, cons
         shape.Table.clear();
     // A table that keeps a row version is judged by it, whether or not a
     // rule of the module moves it.
-    if (shape.Version.isEmpty() && !shape.Table.isEmpty() && Columns(c, shape.Table).contains(QStringLiteral("ROWVER")))
+    if (shape.Version.isEmpty() && !shape.Table.isEmpty() && Columns(c, shape.Table).contains(QStringLiteral("ROWVER"))) {
         shape.Version = QStringLiteral("RowVer");
+        shape.VersionUnmoved = true;
+    }
     if (!shape.Version.isEmpty() && (shape.Table.isEmpty() || !Columns(c, shape.Table).contains(shape.Version.toUpper())))
         shape.Version.clear();
     return shape;
@@ -631,7 +633,8 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
                 if (version >= sent || !DataSnapSameStored(values[v], delta.OldValue(shape.Version))) {
                     RefuseChangedRow(c, delta, shape.Table, shape.Keys);
                 }
-            } else
+            }
+            if (shape.Version.isEmpty() || shape.VersionUnmoved)
                 for (size_t i = 0; i < columns.size(); ++i) {
                     const int f = at[i];
                     if (f >= sent || !delta.IsWrittenAt(f) || !DataSnapSameKind(delta.FieldDefs()[size_t(f)].DataType, columns[i].DataType))

@@ -75,6 +75,9 @@ private:
         QString Table;
         QStringList Keys;
         QString Version;
+        // The version is the table's column, which no rule of the module
+        // moves: the values changed are judged too.
+        bool VersionUnmoved = false;
         QStringList MasterFields;
     };
     TStoredShape StoredShape(const IDBConnectionPtr& c, const QString& dataSet, const IDataTablePtr& table, const QString& updateTable);

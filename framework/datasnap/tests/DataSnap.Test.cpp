@@ -163,6 +163,94 @@ TEST_F(DataSnapTest, UpdateBumpsTheVersionAndRefusesAStaleRead)
     EXPECT_EQ(Rows("SELECT Description, Attr, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,4,4");
 }
 
+// An update or delete is judged by the row the company holds: a change that
+// leaves out or misstates what the row held gets no further than one that
+// says it as read. Each case is one delta against row A1 (version 3) and its
+// detail; the rows stay as they were after every refusal.
+TEST_F(DataSnapTest, AChangeIsJudgedByTheStoredRowNotByWhatTheClientSaysOfIt)
+{
+    const QString before = Rows("SELECT AutoKey, Code, Description, Attr, RowVer FROM CODE_T ORDER BY AutoKey") + u'|'
+        + Rows("SELECT AutoKey, Code, Seq FROM CODE_DTL ORDER BY AutoKey");
+    C->Execute("INSERT INTO CODE_DTL VALUES (2, 'B1', 1)");
+    const QString stored = Rows("SELECT AutoKey, Code, Seq FROM CODE_DTL ORDER BY AutoKey");
+    const struct {
+        const char* Checks;
+        std::function<void(TDSPDelta&)> Say;
+        const char* Refusal; // a part of its words
+    } cases[] = {
+        { "no key: no row to change", [](TDSPDelta& d) { d.SetOldValue("AutoKey", TVariant()); }, "names no row" },
+        { "no version: not the row read", [](TDSPDelta& d) { d.SetOldValue("RowVer", TVariant()); }, "CODE_T A1 was changed" },
+        { "a version never stored", [](TDSPDelta& d) { d.SetOldValue("RowVer", TVariant(9)); }, "CODE_T A1 was changed" },
+        { "a key no row holds", [](TDSPDelta& d) { d.SetOldValue("AutoKey", TVariant(int64_t(77))); }, "was changed or deleted" },
+        { "a detail row of another master under it",
+            [](TDSPDelta& d) {
+                auto detail = d.AddDetail("Detail", { { "AutoKey", TFieldType::BigInt }, { "Code", TFieldType::String, 20 }, { "Seq", TFieldType::Integer } });
+                detail->Append(TUpdateKind::Delete);
+                detail->SetOldValue("AutoKey", TVariant(int64_t(2)));
+                detail->SetOldValue("Code", TVariant("A1")); // B1's row, said to be A1's
+            },
+            "was changed or deleted" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        auto d = NewDelta();
+        d->Append(TUpdateKind::Update);
+        ReadRow(*d, 1);
+        d->SetNewValue("Description", TVariant("Mine"));
+        c.Say(*d);
+        try {
+            Module.ApplyUpdates(*Broker, *d);
+            ADD_FAILURE() << "applied";
+        } catch (const EUserError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Refusal))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Rows("SELECT AutoKey, Code, Description, Attr, RowVer FROM CODE_T ORDER BY AutoKey") + u'|' + Rows("SELECT AutoKey, Code, Seq FROM CODE_DTL ORDER BY AutoKey"),
+            before.section(u'|', 0, 0) + u'|' + stored);
+    }
+    // A change that leaves the code out is still the stored row's: the
+    // rename check and the reference cascade judge "A1".
+    TFieldDefs without;
+    const TDSPDeltaPtr served = NewDelta();
+    for (const TFieldDef& f : served->FieldDefs())
+        if (f.Name != QLatin1String("Code"))
+            without.push_back(f);
+    auto d = TDSPDelta::New("", without);
+    d->Append(TUpdateKind::Update);
+    for (const char* f : { "AutoKey", "Description", "IsActive", "Attr", "RowVer" }) {
+        auto r = C->Open(QStringLiteral("SELECT %1 FROM CODE_T WHERE AutoKey = 1").arg(QLatin1String(f)));
+        d->SetOldValue(QLatin1String(f), QLatin1String(f) == QLatin1String("IsActive") ? TVariant(r->Field(0)->AsInteger() != 0) : r->Field(0)->AsVariant());
+    }
+    d->SetNewValue("Description", TVariant("Kept"));
+    Module.ApplyUpdates(*Broker, *d);
+    EXPECT_EQ(Rows("SELECT Code, Description, RowVer FROM CODE_T WHERE AutoKey = 1"), "A1,Kept,4");
+}
+
+// A change whose shape no rule can read (a field a rule needs missing, a
+// kind of row past its rows) is refused in plain words, nothing written.
+TEST_F(DataSnapTest, AMalformedChangeIsRefusedInPlainWords)
+{
+    TTestModule needy;
+    needy.Extra = [](IDSPRules& rules) {
+        class TNeedsNote : public TDSPRule_Write {
+        public:
+            TNeedsNote() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+            void DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&) override { (void)delta.NewValue("Note"); }
+        };
+        rules.Add(std::make_shared<TNeedsNote>());
+    };
+    auto d = NewDelta();
+    d->Append(TUpdateKind::Update);
+    ReadRow(*d, 1);
+    d->SetNewValue("Description", TVariant("Mine"));
+    try {
+        needy.ApplyUpdates(*Broker, *d);
+        FAIL() << "applied";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_ChangesNotOfTheModule, { QStringLiteral("Test.Code.DI") }));
+    }
+    EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,3");
+}
+
 // Two clients save the same record at the same moment: the second waits for
 // the first's transaction, then is refused naming the record; the first
 // client's change stays.

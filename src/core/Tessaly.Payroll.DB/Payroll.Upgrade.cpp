@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "App.UserEmployeeRestriction.h"
 #include "App.SignIn.h"
 #include "DB.Firebird.h"
 #include "DB.Script.h"
@@ -379,6 +380,9 @@ TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vect
         }
         reached = step.Version;
     }
+    // A column a step added reaches the restricted users only through their
+    // views made again over the tables as they now stand.
+    TUserEmployeeRestriction::FollowSchema(c);
     return reached;
 }
 

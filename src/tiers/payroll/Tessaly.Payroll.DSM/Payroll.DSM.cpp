@@ -235,6 +235,11 @@ TDSPAccess TDSM_Profile::Access() const
 
 void TDSM_Type_MY::DoCreateServices(IDSPRules& rules)
 {
+    // A fixed list: a change sent to it is refused in words, never taken as
+    // saved while nothing is written.
+    rules.Add(std::make_shared<TDSPRule_DisableInserts>());
+    rules.Add(std::make_shared<TDSPRule_DisableEdits>());
+    rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
 }
 

@@ -73,6 +73,9 @@ int64_t PayRunOldKey(const TDSPDelta& delta)
 
 void TDSM_PayRunRemoval::DoCreateServices(IDSPRules& rules)
 {
+    // A removal removes: a row sent as new or changed is refused in words.
+    rules.Add(std::make_shared<TDSPRule_DisableInserts>());
+    rules.Add(std::make_shared<TDSPRule_DisableEdits>());
     AddLocks(rules);
     rules.Add(std::make_shared<TDSPRule_AllowDate_Read>());
     AddAllowDateCheck(rules);

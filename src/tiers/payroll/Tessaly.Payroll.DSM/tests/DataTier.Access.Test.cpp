@@ -554,6 +554,72 @@ TEST_F(DataTierAccess, AChangeIsJudgedByTheStoredRowWhateverTheClientSaysOfIt)
     EXPECT_GE(judged.size(), 30) << judged.join(u' ').toStdString();
 }
 
+// Two users on one row: both read it, both change it, both save. The
+// second save is refused in words and nothing of the first is lost, in
+// every module whose rows a user may edit (an edit refused for its own
+// reasons, a closed month, a read-only list, proves nothing here). Each
+// pair of saves runs in a transaction that goes back afterwards.
+TEST_F(DataTierAccess, TheSecondOfTwoSavesOfOneRowIsRefusedAndTheFirstKept)
+{
+    const IDataSnapBrokerPtr admin = Admin();
+    QStringList edited;
+    for (const TServedModule& m : ServedModules()) {
+        SCOPED_TRACE(m.Key.toStdString());
+        if (!ModuleOf(m)->Access().IsDeclared())
+            continue;
+        std::vector<TDSPProperty> handed;
+        IMemDataSetPtr first, second;
+        try {
+            first = ModuleOf(m)->GetRecords(*admin, Request(), &handed);
+            second = ModuleOf(m)->GetRecords(*admin, Request());
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (first->RecordCount() == 0)
+            continue;
+        // The same row in both reads (a read without an order may give its
+        // rows in another).
+        first->First();
+        const auto same = [&] {
+            for (const TFieldDef& f : first->FieldDefs())
+                if (f.DataType != TFieldType::DataSet && !(second->FieldByName(f.Name)->AsVariant() == first->FieldByName(f.Name)->AsVariant()))
+                    return false;
+            return true;
+        };
+        for (second->First(); !second->Eof() && !same(); second->Next())
+            ;
+        ASSERT_FALSE(second->Eof());
+        const auto change = [&](IMemDataSet& rows) { return ChangeOf(rows, TUpdateKind::Update, QString(), false, TSaying::AsRead, handed, Run, Open); };
+        const auto applied = [&](const TDSPDeltaPtr& d) {
+            try {
+                ModuleOf(m)->ApplyUpdates(*admin, *d);
+                return QString();
+            } catch (const EUserError& e) {
+                return e.Message();
+            }
+        };
+        const TDSPDeltaPtr mine = change(*first);
+        bool changes = false;
+        mine->EachRow([&] {
+            for (const TFieldDef& f : mine->FieldDefs())
+                changes = changes || mine->IsChanged(f.Name);
+        });
+        if (!changes)
+            continue;
+        const IDBTransactionPtr held = Seed->Db->StartTransaction();
+        if (!applied(mine).isEmpty())
+            continue;
+        const QString afterFirst = RowsOf(kMine) + u'#' + RowsOf(kOther);
+        const QString refusal = applied(change(*second));
+        EXPECT_FALSE(refusal.isEmpty()) << "the second save of a row read before the first was taken";
+        EXPECT_FALSE(refusal.contains(QStringLiteral("_M_"))) << refusal.toStdString();
+        EXPECT_EQ((RowsOf(kMine) + u'#' + RowsOf(kOther)).toStdString(), afterFirst.toStdString()) << "the first save lost";
+        edited << m.Key;
+    }
+    std::cout << "edited twice: " << edited.join(u' ').toStdString() << '\n';
+    EXPECT_GE(edited.size(), 20) << edited.join(u' ').toStdString();
+}
+
 // The nested datasets under the current row that hold rows, each as the path
 // of names from the row (a pay sheet's lines lie in groups).
 void DetailPaths(IMemDataSet& rows, const QStringList& path, std::vector<QStringList>& out)

@@ -384,7 +384,13 @@ TEST_F(PayrollDataTierTest, PayItemTypesWriteNothing)
     delta->Append(TUpdateKind::Insert);
     delta->SetNewValue("Code", TVariant("ZZ"));
     const QString before = Rows("SELECT COUNT(*) FROM PR_AL");
-    module->ApplyUpdates(*Broker, *delta); // nothing to write to, nothing written
+    // Nothing to write to: refused in words, never taken as saved.
+    try {
+        module->ApplyUpdates(*Broker, *delta);
+        ADD_FAILURE() << "a change of the fixed list was taken";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), LoadResString(rc_InsertIsNotAllowed));
+    }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PR_AL"), before);
 }
 

@@ -167,6 +167,8 @@ TEST_F(RunInfoRules, RunRowAndHeaderVersions)
         r.Add(std::make_shared<TDSPRule_PT_Process_Write>(QString()));
     });
     for (const char* text : { "changed", "again" }) {
+        // Each edit of the header as it stands (the rule writes none of it).
+        header->Refresh();
         rows = header->GetMainDataSet();
         rows->Edit();
         rows->SetValue("Description1", TVariant(QLatin1String(text)));

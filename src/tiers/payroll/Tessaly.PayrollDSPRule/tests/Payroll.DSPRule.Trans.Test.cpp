@@ -212,7 +212,11 @@ TEST_F(PayrollTransRules, PaySheetWritersOfItemRows)
     claims.ApplyUpdates(*Broker, *RowOf("PT_CL", TUpdateKind::Insert, {}, cl, prKey));
     claims.ApplyUpdates(*Broker, *RowOf("PT_CL", TUpdateKind::Delete, cl, {}, prKey));
     EXPECT_EQ(Rows("SELECT TransKey FROM PT_CL"), "13");
-    wages.ApplyUpdates(*Broker, *RowOf("PT_WA", TUpdateKind::Delete, values, {}, prKey));
+    // The line as it stands, in its run.
+    auto gone = RowOf("PT_WA", TUpdateKind::Delete, values, {}, prKey);
+    gone->SetOldValue("PRKey", int64_t(7));
+    gone->SetOldValue("Amount", 350_cur);
+    wages.ApplyUpdates(*Broker, *gone);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_WA"), "0");
     EXPECT_EQ(Rows("SELECT PIType FROM PT_TRANS ORDER BY PIType"), "BO");
 }

@@ -14,6 +14,7 @@
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
 #include "App.Users.Store.h"
+#include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
 #include "DB.RowLock.h"
 #include "DataSnap.AccessRight.h"
@@ -376,6 +377,33 @@ TEST_F(OfficeUsers, AChangeOfAUserHoldsFromHisNextRequestWhileHeIsSignedIn)
     pf->Save();
     for (int again = 0; again < 2; ++again)
         EXPECT_EQ(Refusal(employees), FormatResString(rc_UserNoLongerActive, { QStringLiteral("clerk2") }));
+}
+
+// A column added to the employees' table after a user was restricted (as
+// an upgrade adds one) reaches him once his views follow the schema, in the
+// same rows: until then a read naming it is refused by the database.
+TEST_F(OfficeUsers, ARestrictedUsersViewsFollowAColumnAddedLater)
+{
+    NewUser({ .Code = "clerk3", .Rights = { QString::fromUtf16(ar_Maintain_Employee) }, .Employees = "E001\nE003" });
+    IDBConnectionPtr his = Seed->Connect();
+    const auto clerk = TAppSignIn::SignIn(his, QStringLiteral("clerk3"), QStringLiteral("mula-2024!"));
+    const auto sizes = [&] {
+        QStringList out;
+        const IDBConnectionPtr reads = DataSnapReadConnection(*Broker(clerk, his));
+        for (IDSPtr r = reads->Open(QStringLiteral("SELECT Code, SHIRTSIZE FROM HR_EMP ORDER BY Code")); !r->Eof(); r->Next())
+            out << r->Field(0)->AsString() + u'=' + r->Field(1)->AsString();
+        return out;
+    };
+    Seed->Db->ExecuteDDL(QStringLiteral("ALTER TABLE HR_EMP ADD SHIRTSIZE INTEGER"));
+    Seed->Db->Execute(QStringLiteral("UPDATE HR_EMP SET SHIRTSIZE = 40"));
+    EXPECT_THROW(sizes(), EDBError) << "his view as it was made has no such column";
+    EXPECT_GE(TUserEmployeeRestriction::FollowSchema(Seed->Db), 1);
+    EXPECT_EQ(TUserEmployeeRestriction::FollowSchema(Seed->Db), 0) << "nothing more to follow";
+    // His next request reads his views as they now are.
+    const IMemDataSetPtr rows = Open(clerk, QStringLiteral("HR.Employee.OPF"), QString(), his)->Records();
+    EXPECT_TRUE(rows->FindField(QStringLiteral("SHIRTSIZE")));
+    EXPECT_EQ(rows->RecordCount(), 2);
+    EXPECT_EQ(sizes(), QStringList({ "E001=40", "E003=40" }));
 }
 
 // Two administrators each take the other's right at the same moment: the
