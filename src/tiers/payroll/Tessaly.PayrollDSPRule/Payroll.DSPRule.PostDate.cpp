@@ -247,6 +247,17 @@ void TDSPRule_PendingPayroll_CheckPostDate::DoBeforeUpdate(const IDBConnectionPt
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
     Check(broker, delta, rc_EmployeePayrollClosed_EditIsNotAllowed);
+    // Nor is an item the company holds in a closed month moved out of it.
+    const TVariant post = delta.HasField(QStringLiteral("PostDate")) ? delta.OldValue(QStringLiteral("PostDate")) : TVariant();
+    const QString employee = delta.HasField(QStringLiteral("Employee")) ? delta.OldValue(QStringLiteral("Employee")).AsString() : QString();
+    if (post.IsNull() || employee.isEmpty())
+        return;
+    auto it = FClosed.find(employee);
+    if (it == FClosed.end())
+        it = FClosed.emplace(employee, TPayrollClosedMonth::MonthEndRuns(broker, employee)).first;
+    for (const TPayrollClosedMonth::TRun& run : it->second)
+        if (run.Holds(post.AsDateTime().DateOnly()))
+            TPayrollClosedMonth::Refuse(rc_EmployeePayrollClosed_EditIsNotAllowed, employee, run.Year, run.Month);
 }
 
 namespace {

@@ -543,10 +543,18 @@ TEST_F(DataTierAccess, AChangeIsJudgedByTheStoredRowWhateverTheClientSaysOfIt)
                             EXPECT_FALSE(a.Words.contains(QStringLiteral("_M_"))) << a.Words.toStdString();
                     }
                 }
-                if (closed && apply(admin, true, TSaying::AsRead).Refused)
+                if (closed && apply(admin, true, TSaying::AsRead).Refused) {
                     for (const TSaying saying : { TSaying::LeftOut, TSaying::Misstated })
                         EXPECT_TRUE(apply(admin, true, saying).Refused)
                             << "a " << what << " of a row of a closed month refused as read went through with its month " << SayingName(saying);
+                    // Nor is it moved out of its month by the change itself.
+                    if (kind == TUpdateKind::Update && rows->FindField(QStringLiteral("PostDate"))) {
+                        const IDBTransactionPtr held = Seed->Db->StartTransaction();
+                        const TDSPDeltaPtr moved = ChangeOf(*rows, kind, field, true, TSaying::AsRead, handed, Run, Open);
+                        moved->SetNewValue(QStringLiteral("PostDate"), TVariant(TDateTime::EncodeDate(2024, 3, 6)));
+                        EXPECT_THROW(ModuleOf(m)->ApplyUpdates(*admin, *moved), EUserError) << "moved out of its closed month";
+                    }
+                }
             }
         }
     }
