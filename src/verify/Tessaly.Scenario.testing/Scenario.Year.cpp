@@ -145,10 +145,16 @@ TScenarioYear::TMade TScenarioYear::Make(const TOptions& options)
             e.SOCSOType = 2;
             e.EIS = false;
         }
-        if (n == 3)
-            e.Children = { { QStringLiteral("Priya a/p Rajesh"), YearDay(2016, 2, 10) }, { QStringLiteral("Arjun a/l Rajesh"), YearDay(2019, 8, 30) } };
         e.More = { { QStringLiteral("Race"), TVariant(QLatin1String(p.Race)) }, { QStringLiteral("Religion"), TVariant(QLatin1String(p.Religion)) },
             { QStringLiteral("JobTitle"), TVariant(QLatin1String(p.JobTitle)) } };
+        if (n == 3) {
+            e.Children = { { QStringLiteral("Priya a/p Rajesh"), YearDay(2016, 2, 10) }, { QStringLiteral("Arjun a/l Rajesh"), YearDay(2019, 8, 30) } };
+            // What his CP 22 tells of him: his home and his wife.
+            for (const auto& [field, value] : { std::pair { "Address1", "No. 12, Jalan Anggerik 3" }, std::pair { "Address2", "Taman Sri Nibong" },
+                     std::pair { "PostCode", "11900" }, std::pair { "City", "Bayan Lepas" }, std::pair { "State", "Pulau Pinang" },
+                     std::pair { "SpouseName", "Lakshmi a/p Muthu" }, std::pair { "SpouseICNo", "900314075126" } })
+                e.More.emplace_back(QLatin1String(field), TVariant(QLatin1String(value)));
+        }
         if (!p.ResignDate.IsNull())
             e.More.emplace_back(QStringLiteral("ResignDate"), TVariant(p.ResignDate));
         if (options.Unclassified == n) {

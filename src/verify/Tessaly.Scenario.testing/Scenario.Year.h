@@ -16,8 +16,9 @@
 //   2 Tan Wei Ming            Malaysian, Buddhism, single, RM 2,000 and a
 //                             bonus of RM 2,000 paid with June's pay.
 //   3 Rajesh a/l Kumar        Malaysian, Hinduism, married (spouse not
-//                             working), two children, RM 3,000, joined on
-//                             1 April, paid by cheque.
+//                             working, her name and identity on his
+//                             record), two children, RM 3,000, joined on
+//                             1 April, paid by cheque; his home address.
 //   4 Mary Anne Lim           Malaysian, Christianity, single, RM 2,800 with
 //                             the meal allowance (RM 200) and the petrol
 //                             allowance (RM 300), left on 30 September.

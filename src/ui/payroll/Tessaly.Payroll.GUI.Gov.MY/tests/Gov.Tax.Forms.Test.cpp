@@ -9,6 +9,7 @@
 #include <QtWidgets/QTableWidget>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
@@ -910,10 +911,29 @@ TEST_F(GovForms, CP22AFromTheCommandToTheAuthoritysFile)
     EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
-// CP22 lists the month's joiners from its own rows; CP21 opens on the
-// month's leavers to abroad.
+// CP22 lists the month's joiners from its own rows and prints a notice of
+// each with what its data holds: his spouse, his children, the allowances
+// of his record without a tax code (two of 125.00), his benefits and the
+// value of his living accommodation; CP21 opens on the month's leavers to
+// abroad.
 TEST_F(GovForms, CP22AndCP21ListTheirMonths)
 {
+    const auto& db = Seed->Db;
+    db->Execute("UPDATE HR_EMP SET SpouseName = ?, SpouseICNo = ?, SpouseTaxNo = ?, MaritalStatus = 'M' WHERE Code = ?",
+        { QStringLiteral("Ahmad Bin Salleh"), QStringLiteral("840102105511"), QStringLiteral("OG 2233445566"), Code(1) });
+    for (const char* rate : { "125", "125" })
+        db->Execute("INSERT INTO HR_EMP_AL (AutoKey, Code, PICode, Rate, WorkUnit) VALUES (?, ?, '----', ?, 1)",
+            { db->NextValue("HR_EMP_AL"), Code(1), TBcd::Parse(QString::fromLatin1(rate)) });
+    for (const auto& [item, amount] : { std::pair { "TB.1000", "300" }, std::pair { "TB.5500", "1200" } })
+        db->Execute("INSERT INTO HR_EMP_TB (AutoKey, Code, PICode, Amount) VALUES (?, ?, ?, ?)",
+            { db->NextValue("HR_EMP_TB"), Code(1), QString::fromLatin1(item), Currency::Parse(QString::fromLatin1(amount)) });
+    db->Execute("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name, DOB, Rate, TaxCode) VALUES (?, ?, ?, ?, 1, 'TC.1000')",
+        { db->NextValue("HR_EMP_CHILD"), Code(1), QStringLiteral("Sara Binti Ahmad"), TDateTime::EncodeDate(2006, 5, 4) });
+    const auto restore = qScopeGuard([&db] {
+        db->Execute("UPDATE HR_EMP SET SpouseName = NULL, SpouseICNo = NULL, SpouseTaxNo = NULL, MaritalStatus = 'S' WHERE Code = ?", { Code(1) });
+        for (const char* table : { "HR_EMP_AL", "HR_EMP_TB", "HR_EMP_CHILD" })
+            db->Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(QLatin1String(table)), { Code(1) });
+    });
     TGovDocuments documents;
     TReportWindow* window = OpenByCommand(documents, "{1045CA8C-9F67-4164-B729-81EA5E1A485D}");
     ASSERT_TRUE(window);
@@ -928,6 +948,33 @@ TEST_F(GovForms, CP22AndCP21ListTheirMonths)
     EXPECT_EQ(df->Grid()->FooterText(0), QStringLiteral("Count = %1").arg(kPeople));
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp22-data")).isEmpty());
+
+    // A page each, hers first by name.
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("cp22.pdf"));
+    TReportRenderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+    EXPECT_EQ(ReportPdf::Pages(pdf), kPeople);
+    EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp22-printed"))));
+    const QString page = ReportPdf::PageText(pdf, 1);
+    const auto line = [&page](const char* text) {
+        for (const QString& l : page.split(u'\n'))
+            if (l.contains(QLatin1String(text)))
+                return l.simplified();
+        return QString();
+    };
+    const std::pair<const char*, const char*> lines[] = {
+        { "Name ", "Name Aminah Binti Yusof" },
+        { "Marital status", "Married" },
+        { "Ahmad Bin Salleh", "Name Ahmad Bin Salleh" },
+        { "840102105511", "Income Tax No. OG 2233445566" },
+        { "Sara Binti Ahmad", "Sara Binti Ahmad 04/05/2006 1.0" },
+        { "Children ", "Children 1" },
+        { "Allowances on the employee's record", "250.00" },
+        { "Benefits in kind", "Benefits in kind 300.00" },
+        { "Value of living accommodation", "Value of living accommodation 1,200.00" },
+    };
+    for (const auto& [caption, held] : lines)
+        EXPECT_TRUE(line(caption).endsWith(QLatin1String(held))) << caption << ": " << line(caption).toStdString() << "\n" << page.toStdString();
 
     TReportWindow* cp21 = OpenByCommand(documents, "{07320744-663A-40E6-9398-0BD56BDA3F46}");
     ASSERT_TRUE(cp21);
