@@ -38,6 +38,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -604,6 +605,8 @@ struct TYearEndForm {
     const char* ReportType = nullptr; // the yearly report's type
     // Printed by batches of employees, the window showing how far it came.
     bool ByBatches = false;
+    // The form's "Merge Report" ticked.
+    bool Merged = false;
 };
 void PrintTo(const TYearEndForm& f, std::ostream* os) { *os << f.Checks; }
 
@@ -619,6 +622,8 @@ protected:
         SetYearMonth(p, f.Year, f.Month);
         if (f.ReportType)
             p.findChild<QComboBox*>(QStringLiteral("edReportType"))->setCurrentText(QLatin1String(f.ReportType));
+        if (f.Merged)
+            p.findChild<QCheckBox*>(QStringLiteral("edMergeReport"))->setChecked(true);
         return window;
     }
     // Batch Export into a folder of its own: page 1 of the file named.
@@ -650,8 +655,9 @@ protected:
             printer.setOutputFileName(path);
             EXPECT_GT(window.Print(printer), 0);
         }
-        // The year's six employees in one batch.
-        EXPECT_EQ(progress->Texts, f.ByBatches ? QStringList { QStringLiteral("Printing employees 1 to 6 of 6") } : QStringList()) << f.Checks;
+        // The year's six employees in one batch (a merged listing's one page).
+        const int rows = f.Merged ? 1 : 6;
+        EXPECT_EQ(progress->Texts, f.ByBatches ? QStringList { QStringLiteral("Printing employees 1 to %1 of %1").arg(rows) } : QStringList()) << f.Checks;
         EXPECT_FALSE(progress->IsOpen());
         if (f.ByBatches)
             ReportPdf::PagePng(path, 1,
@@ -769,6 +775,26 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
             { { "Nurul Huda binti Salleh", "50.00" }, { "Total ", "50.00" }, { "Employees ", "1" } } },
         TYearEndForm { "YearlyPCB: the months' PCB as amounts", "{0FEA919C-6C54-4F70-83BB-782386350BC5}", 2024, 12, "00001.pdf",
             { { "Aminah binti Yusof", "110.00 110.00 1,320.00" }, { "Total ", "110.00 1,320.00" } }, "Yearly PCB" },
+        // Aminah's year by item, her deductions and the employer's shares
+        // as amounts: 12 x 550, 24.75, 110, 9.90; 650, 86.65, 9.90; her net
+        // pay 4,305.35 a month.
+        TYearEndForm { "YearlyIndividual: Aminah's page, deductions and the employer's shares as amounts", "{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}",
+            2024, 12, "Payroll Yearly Individual.pdf",
+            { { "Payroll Yearly Individual Pay", "Syarikat Contoh Sdn. Bhd." }, { "Printed on", "Printed on 15/01/2025" },
+                { "Aminah binti Yusof", "00001 Aminah binti Yusof" }, { "Wages", "Wages 5,000.00 5,000.00" }, { "Wages", "5,000.00 60,000.00" },
+                { "Employee EPF", "Employee EPF 550.00 550.00" }, { "Employee EPF", "550.00 6,600.00" }, { "Employee SOCSO", "24.75 297.00" },
+                { "PCB Normal", "PCB Normal 110.00 110.00" }, { "PCB Normal", "110.00 1,320.00" }, { "Employee EIS", "9.90 118.80" },
+                { "Employer EPF", "Employer EPF 650.00 650.00" }, { "Employer EPF", "650.00 7,800.00" }, { "Employer SOCSO", "86.65 1,039.80" },
+                { "Employer EIS", "9.90 118.80" }, { "Net Pay", "4,305.35 51,664.20" } },
+            nullptr, true },
+        // Merged, the company's year: the employees' EPF of January (Aminah
+        // 550, Tan 220, Mary 330, Budi 198, Nurul 275) and December (Rajesh's
+        // 330 for Mary's), 21,076.00 in the year; Aminah's PCB alone.
+        TYearEndForm { "YearlyMerged: the company's year, deductions as amounts", "{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}", 2024, 12,
+            "Payroll Yearly Individual.pdf",
+            { { "Printed on", "Printed on 15/01/2025" }, { "Employee EPF", "Employee EPF 1,573.00" }, { "Employee EPF", "1,573.00 21,076.00" },
+                { "PCB Normal", "PCB Normal 110.00 110.00" }, { "PCB Normal", "110.00 1,320.00" } },
+            nullptr, true, true },
         // The summary of every run of the year: Aminah's wages and gross,
         // no zakat, then her EPF, SOCSO and EIS as the payslip states them.
         TYearEndForm { "Summary: the payroll summary's items by name, deductions as amounts", "{533B1B19-8F34-407C-8AD0-E680EE982896}", 2024, 0,
