@@ -296,6 +296,8 @@ TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
     EXPECT_TRUE(Line(nurul, QLatin1String("Gaji kasar")).endsWith(QLatin1String("30,000.00"))) << nurul.toStdString();
     EXPECT_TRUE(Line(budi, QLatin1String("No. Pasport")).endsWith(QLatin1String("C4567890"))) << budi.toStdString();
     EXPECT_TRUE(Line(budi, QLatin1String("No. K.P. Baru")).endsWith(QLatin1String("Baru"))) << budi.toStdString();
+    // His lodging, twelve months of RM 200, in B.4.
+    EXPECT_TRUE(budi.simplified().contains(QLatin1String("Nilai tempat kediaman 2,400.00"))) << budi.toStdString();
     ea->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(ea, QStringLiteral("Scenario.YearEnd.EA.Data"));
 }
@@ -664,17 +666,21 @@ protected:
                 QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.YearEnd.%1.Printed").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))));
         return ReportPdf::PageText(path, 1);
     }
+    // The first line that holds the caption, its blanks made single, holds
+    // what is held; what is held over several lines ("a\nb"), the lines
+    // from it on each their part.
     static void Holds(const QString& page, const TYearEndForm& f, const char* order)
     {
+        const QStringList lines = page.split(u'\n');
         for (const auto& [caption, held] : f.Lines) {
-            // The first line that holds the caption, its blanks made single.
-            QString line;
-            for (const QString& l : page.split(u'\n'))
-                if (l.simplified().contains(QLatin1String(caption))) {
-                    line = l.simplified();
-                    break;
-                }
-            EXPECT_TRUE(line.contains(QString::fromUtf8(held))) << order << ": " << caption << " ... " << held << "\n" << page.toStdString();
+            qsizetype at = 0;
+            while (at < lines.size() && !lines[at].simplified().contains(QLatin1String(caption)))
+                ++at;
+            const QStringList parts = QString::fromUtf8(held).split(u'\n');
+            bool holds = at + parts.size() <= lines.size();
+            for (qsizetype i = 0; holds && i < parts.size(); ++i)
+                holds = lines[at + i].simplified().contains(parts[i]);
+            EXPECT_TRUE(holds) << order << ": " << caption << " ... " << held << "\n" << page.toStdString();
         }
     }
 };
@@ -723,9 +729,9 @@ TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
 
 // Aminah: RM 5,000 a month, EPF 550, SOCSO 24.75 and EIS 9.90 (415.80 in
 // the year), PCB 110. The year's totals of CP 8D and e-Data Praisi: gross
-// 60,000 + 21,600 (Budi) + 27,000 (Mary, her petrol exempt) + 30,000
-// (Nurul) + 27,000 (Rajesh) + 29,600 (Tan: 24,000, his bonus and his car's
-// 3,600) = 195,200; EPF 6,600 + 2,376 + 2,970 + 3,300 + 2,970 + 2,860 =
+// 60,000 + 24,000 (Budi: 21,600 and his lodging's 2,400) + 27,000 (Mary,
+// her petrol exempt: 2,700) + 30,000 (Nurul) + 27,000 (Rajesh) + 29,600
+// (Tan: 24,000, his bonus and his car's 3,600) = 197,600; EPF 6,600 + 2,376 + 2,970 + 3,300 + 2,970 + 2,860 =
 // 21,076; SOCSO and EIS 415.80 + 185.85 + 205.80 + 185.85 + 163.80 =
 // 1,157.10; Rajesh's child relief 2 x 2,000.
 INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
@@ -737,18 +743,34 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
         TYearEndForm { "EC: the 2021 layout, Aminah's boxes", "{D99D0520-41FC-49AC-82FA-758C3628116B}", 2024, 0, "00001 EC 2024.pdf",
             { { "(C.P. 8C - Pin. 2021)", "(C.P. 8C - Pin. 2021)" }, { "Nama Penuh Pekerja", "Aminah binti Yusof" }, { "No. KWSP", "18765001" },
                 { "Gaji termasuk gaji cuti", "60,000.00" }, { "Potongan Cukai Bulanan (PCB)", "1,320.00" }, { "1. KWSP", "6,600.00" } } },
-        TYearEndForm { "CP8D: the 2022 layout with its amounts", "{8C384128-C9D6-4272-89F1-AEF122471EA5}", 2024, 0, "Income Tax CP 8D 2024.pdf",
-            { { "SOCSO+EIS", "SOCSO+EIS" }, { "Aminah binti Yusof", "60,000.00 0.00 6,600.00 1,320.00 0.00 415.80" },
-                { "Tan Wei Ming", "29,600.00 3,600.00 2,860.00 0.00 0.00 163.80" }, { "Total ", "195,200.00 3,600.00 21,076.00 1,320.00 0.00 1,157.10" },
+        // Each employee on two lines, I to N, then O to U under his tax
+        // number.
+        TYearEndForm { "CP8D: the 2022 layout with every box", "{8C384128-C9D6-4272-89F1-AEF122471EA5}", 2024, 0, "Income Tax CP 8D 2024.pdf",
+            { { "Gross pay", "Gross pay Benefits Housing ESOS Exempt Reliefs" }, { "Zakat TP1", "Zakat TP1 EPF Zakat PCB CP38 SOCSO+EIS" },
+                { "Aminah binti Yusof", "Aminah binti Yusof 60,000.00 0.00 0.00 0.00 0.00 0.00\nSG 10234561 0.00 6,600.00 0.00 1,320.00 0.00 415.80" },
+                { "Budi Santoso", "Budi Santoso 24,000.00 0.00 2,400.00 0.00 0.00 0.00\nSG 10234565 0.00 2,376.00 0.00 0.00 0.00 0.00" },
+                { "Mary Anne Lim", "Mary Anne Lim 27,000.00 0.00 0.00 0.00 2,700.00 0.00\nSG 10234564 0.00 2,970.00 0.00 0.00 0.00 185.85" },
+                { "Nurul Huda binti Salleh", "30,000.00 0.00 0.00 0.00 0.00 0.00\nSG 10234566 0.00 3,300.00 600.00 0.00 0.00 205.80" },
+                { "Tan Wei Ming", "Tan Wei Ming 29,600.00 3,600.00 0.00 0.00 0.00 0.00\nSG 10234562 0.00 2,860.00 0.00 0.00 0.00 163.80" },
+                { "Total ", "Total 197,600.00 3,600.00 2,400.00 0.00 2,700.00 0.00\n0.00 21,076.00 600.00 1,320.00 0.00 1,157.10" },
                 { "Employees ", "6" }, { "Printed on ", "15/01/2025" } } },
-        TYearEndForm { "Praisi: deductions as amounts with the year's totals", "{0D8230C0-4C1F-4C60-81DF-5A1B22500DBD}", 2024, 0,
+        // Each employee on three lines: category, children, child relief,
+        // gross, benefits and living accommodation; ESOS, exempt, TP1's two,
+        // EPF and zakat; PCB, CP38, medical insurance, SOCSO and EIS,
+        // donations.
+        TYearEndForm { "Praisi: every column with the year's totals", "{0D8230C0-4C1F-4C60-81DF-5A1B22500DBD}", 2024, 0,
             "Income Tax e-Data Praisi 2024.pdf",
-            { { "Aminah binti Yusof", "60,000.00 0.00 0.00 0.00 6,600.00 415.80 0.00 1,320.00 0.00 0.00" },
-                { "Rajesh a/l Kumar", "27,000.00 0.00 0.00 4,000.00 2,970.00 185.85 0.00 0.00 0.00 0.00" },
-                { "Tan Wei Ming", "29,600.00 3,600.00 0.00 0.00 2,860.00 163.80 0.00 0.00 0.00 0.00" },
-                { "Nurul Huda binti Salleh", "30,000.00 0.00 0.00 0.00 3,300.00 205.80 600.00 0.00 0.00 0.00" },
-                { "Total ", "195,200.00 3,600.00 2,700.00 4,000.00 21,076.00 1,157.10 600.00 1,320.00 0.00 0.00" }, { "Employees ", "6" },
-                { "Year ", "Year 2024" }, { "Printed on ", "15/01/2025" } } },
+            { { "Gross Remuneration", "Category Children Child Relief Gross Remuneration Benefit In Kind Living Accommodation" },
+                { "Aminah binti Yusof",
+                    "Aminah binti Yusof 1 0 0.00 60,000.00 0.00 0.00\nSG 10234561 0.00 0.00 0.00 0.00 6,600.00 0.00\n1,320.00 0.00 0.00 415.80 0.00" },
+                { "Budi Santoso", "Budi Santoso 1 0 0.00 24,000.00 0.00 2,400.00\nSG 10234565 0.00 0.00 0.00 0.00 2,376.00 0.00\n0.00 0.00 0.00 0.00 0.00" },
+                { "Mary Anne Lim", "Mary Anne Lim 1 0 0.00 27,000.00 0.00 0.00\nSG 10234564 0.00 2,700.00 0.00 0.00 2,970.00 0.00\n0.00 0.00 0.00 185.85 0.00" },
+                { "Rajesh a/l Kumar",
+                    "Rajesh a/l Kumar 2 2 4,000.00 27,000.00 0.00 0.00\nSG 10234563 0.00 0.00 0.00 0.00 2,970.00 0.00\n0.00 0.00 0.00 185.85 0.00" },
+                { "Tan Wei Ming", "Tan Wei Ming 1 0 0.00 29,600.00 3,600.00 0.00\nSG 10234562 0.00 0.00 0.00 0.00 2,860.00 0.00\n0.00 0.00 0.00 163.80 0.00" },
+                { "Nurul Huda binti Salleh", "1 0 0.00 30,000.00 0.00 0.00\nSG 10234566 0.00 0.00 0.00 0.00 3,300.00 600.00\n0.00 0.00 0.00 205.80 0.00" },
+                { "Total ", "Total 4,000.00 197,600.00 3,600.00 2,400.00\n0.00 2,700.00 0.00 0.00 21,076.00 600.00\n1,320.00 0.00 0.00 1,157.10 0.00" },
+                { "Employees ", "6" }, { "Year ", "Year 2024" }, { "Printed on ", "15/01/2025" } } },
         TYearEndForm { "LampiranB: Aminah's months and their totals", "{C3A29CFE-8164-4EA8-BD7A-BA839BF0EECD}", 2024, 0, "Income Tax Lampiran B 2024.pdf",
             { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "Jan ", "Jan 5,000.00" }, { "Dec ", "Dec 5,000.00" },
                 { "Total ", "Total 60,000.00" }, { "Gross Remuneration and Deductions", "Gross Remuneration and Deductions" } } },

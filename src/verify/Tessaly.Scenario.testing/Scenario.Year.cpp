@@ -176,13 +176,15 @@ TScenarioYear::TMade TScenarioYear::Make(const TOptions& options)
     TScenarioHR::AddFixedAllowance(made.Codes[3], QStringLiteral("PETROL"), YearMoney("300"));
 
     // Nurul's zakat on her income, deducted from her pay each month; Tan's
-    // company car, a benefit in kind of RM 300 a month.
+    // company car, a benefit in kind of RM 300 a month; Budi's lodging, the
+    // value of living accommodation of RM 200 a month.
     TScenarioDeduction zakat;
     zakat.Description = QStringLiteral("Zakat Pendapatan");
     zakat.Rate = YearMoney("50");
     zakat.DeductionType = 2;
     TScenarioHR::AddFixedDeduction(made.Codes[5], TScenarioPayroll::AddDeduction(zakat), YearMoney("50"));
     TScenarioHR::AddFixedBenefit(made.Codes[1], QStringLiteral("TB.1000"), YearMoney("300"));
+    TScenarioHR::AddFixedBenefit(made.Codes[4], QStringLiteral("TB.5500"), YearMoney("200"));
 
     // The year's leave: the entitlement the shipped policies give, then the
     // days taken, all of paid leave types (the pay is the month's).

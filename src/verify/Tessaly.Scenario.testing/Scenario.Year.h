@@ -29,7 +29,8 @@
 //                             zakat of RM 50 a month from her pay.
 //
 // Tan has a company car, a benefit in kind of RM 300 a month ("Motorcar
-// provided"). The year's leave entitlement is computed by the entitlement
+// provided"); Budi lodges in the company's quarters, living accommodation
+// valued at RM 200 a month. The year's leave entitlement is computed by the entitlement
 // processor (2024, then 2025), and paid leave is taken through the batch
 // leave grid: Aminah 14-15 March, Nurul 6 February (medical) and 21
 // October, Mary 20 May, Rajesh 9 July (medical), Tan 13-15 August, Budi 12

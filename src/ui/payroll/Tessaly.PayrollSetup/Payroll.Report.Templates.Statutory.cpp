@@ -209,63 +209,6 @@ QString TaxCP8DetailTemplate()
 </report>)xml");
 }
 
-// The yearly return of every employee, by the boxes of its layout, each
-// under its letter and what it holds; the deductions (the processor keeps
-// them negative) as amounts.
-struct TTaxCP8DBox {
-    const char* Letter;
-    const char* Holds;
-    const char* Field;
-    bool Deduction;
-};
-
-QString TaxCP8DTemplate(const char* name, const std::vector<TTaxCP8DBox>& boxes)
-{
-    QString captions = QStringLiteral(R"(<text x="0" y="19" w="50" h="5" bold="true">Employee</text>
-    <text x="50" y="19" w="24" h="5" bold="true">Tax No.</text>)");
-    QString row = QStringLiteral(R"(<text x="0" y="0" w="50" h="5.5" field="Employee.Name"/>
-    <text x="50" y="0" w="24" h="5.5" field="Employee.TaxNo"/>)");
-    QString totals = QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>)");
-    const qreal width = 112.0 / qreal(boxes.size());
-    qreal x = 74;
-    for (const TTaxCP8DBox& b : boxes) {
-        const QString negate = b.Deduction ? QStringLiteral(R"( negate="true")") : QString();
-        captions += QStringLiteral(R"(<text x="%1" y="22.5" w="%2" h="3.5" bold="true" align="right">%3</text><text x="%1" y="26" w="%2" h="3.5" size="6.5" align="right">%4</text>)")
-                        .arg(x)
-                        .arg(width)
-                        .arg(QLatin1String(b.Letter), QLatin1String(b.Holds));
-        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"%4/>)").arg(x).arg(width).arg(QLatin1String(b.Field), negate);
-        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="%2" h="5" bold="true" align="right" field="Main.%3" aggregate="sum" pattern=",0.00"%4/>)")
-                      .arg(x)
-                      .arg(width)
-                      .arg(QLatin1String(b.Field), negate);
-        x += width;
-    }
-    totals += QStringLiteral(R"(
-    <text x="0" y="7" w="30" h="5">Employees</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
-    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData(),
-        "Main", totals.toUtf8().constData());
-}
-
-QString TaxCP8D2015Template()
-{
-    return TaxCP8DTemplate("Income Tax CP 8D",
-        { { "C1", "Gross pay", "C1", false }, { "C2", "PCB pay", "C2", false }, { "C3", "PCB", "C3", true }, { "C4", "EPF", "C4", true } });
-}
-
-QString TaxCP8D2016Template()
-{
-    return TaxCP8DTemplate("Income Tax CP 8D", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
-                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true } });
-}
-
-QString TaxCP8D2022Template()
-{
-    return TaxCP8DTemplate("Income Tax CP 8D", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
-                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true }, { "U", "SOCSO+EIS", "C_U", true } });
-}
-
 // The notifications of leavers, a page each: the employer, the employee's
 // particulars with his first and last day, his remuneration of the year to
 // his last day box by box (B-6 his allowances), and the deductions made
@@ -909,14 +852,11 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{19B54D59-1A75-45D2-9275-825E0481C5AB}", &TaxCP39AListTemplate },
     { "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", &TaxCP8Template },
     { "{DEBCB7F3-752B-4D16-8685-D0342E1CA415}", &TaxCP8DetailTemplate },
-    { "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", &TaxCP8D2015Template },
     { "{34E278AA-2C76-49D9-9C08-01EBE1859264}", &TaxCP21Template },
     { "{9926A996-537B-4AB0-9882-F3EC7D144396}", &TaxCP22Template },
     { "{05A78566-3138-4DCD-81DB-4B3E41E59D37}", &TaxCP22AOldTemplate },
     { "{DD1C99A6-976D-4166-9B6E-93D5442A4FC5}", &TaxCP22ATemplate },
     { "{C518EA63-7DD4-4FA5-B202-56D5A3B0B4F0}", &TaxCP22BTemplate },
-    { "{537B5C66-5F46-4331-912D-44F006CC24EB}", &TaxCP8D2016Template },
-    { "{26315150-A33D-4A52-9CD2-0E7DE859629A}", &TaxCP8D2022Template },
 };
 
 const TRegistrationUnit kStatutoryReportTemplatesUnit(

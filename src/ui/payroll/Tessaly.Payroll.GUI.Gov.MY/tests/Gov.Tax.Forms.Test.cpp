@@ -520,13 +520,12 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
         QTemporaryDir work;
         const QString pdf = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
         TReportRenderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
-        const QString page = ReportPdf::PageText(pdf, 1);
-        QString total;
-        for (const QString& line : page.split(u'\n'))
-            if (line.simplified().startsWith(QLatin1String("Total ")))
-                total = line.simplified();
-        EXPECT_TRUE(total.contains(FormatFloat(QStringLiteral(",0.00"), Exact(pcbTotal)))) << total.toStdString();
-        EXPECT_FALSE(total.contains(u'-')) << total.toStdString();
+        QString page;
+        for (int n = 1; n <= ReportPdf::Pages(pdf); ++n)
+            page += ReportPdf::PageText(pdf, n) + u'\n';
+        GovExpectTotalsAsTheGrid(page, *df);
+        EXPECT_TRUE(page.simplified().contains(FormatFloat(QStringLiteral(",0.00"), Exact(pcbTotal)))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QLatin1String(" -"))) << page.toStdString();
         EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp8d-2022-page1"))));
     }
 
