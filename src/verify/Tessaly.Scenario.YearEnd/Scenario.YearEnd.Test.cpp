@@ -220,6 +220,34 @@ TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
     EXPECT_EQ(Line(cheque, QLatin1String("Payment Method")), QLatin1String("Payment Method: Cheque (CHQ)"));
 }
 
+// August's payslips, their leave as the year stands at the month's end
+// (the balance report below): Aminah's two days of March taken in the year
+// and none in the month, Tan's three of August in both, Rajesh's day of
+// medical leave in July; nothing brought forward into the first year
+// computed.
+TEST_F(ScenarioYearEnd, AugustsPayslipsAddUpTheYearsLeave)
+{
+    TReportWindow* payslips = Report("{AB6996A3-C43B-4D03-884D-55078D590692}", [](QWidget& p) {
+        p.findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(Year->Runs.at(8)));
+    });
+    const struct {
+        int Page;
+        const char* Name;
+        std::vector<const char*> Lines;
+    } slips[] = {
+        { 1, "Aminah binti Yusof", { "Annual Leave 16.00 0.00 0.00 2.00 14.00", "Medical Leave 22.00 0.00 0.00 0.00 22.00" } },
+        { 2, "Tan Wei Ming", { "Annual Leave 16.00 0.00 3.00 3.00 13.00", "Medical Leave 22.00 0.00 0.00 0.00 22.00" } },
+        { 3, "Rajesh a/l Kumar", { "Annual Leave 6.00 0.00 0.00 0.00 6.00", "Medical Leave 10.50 0.00 0.00 1.00 9.50" } },
+    };
+    for (const auto& s : slips) {
+        const QString page = Printed(*payslips, s.Page, QStringLiteral("Scenario.YearEnd.Payslip.August.%1").arg(s.Page));
+        ASSERT_TRUE(page.contains(QLatin1String(s.Name))) << page.toStdString();
+        EXPECT_FALSE(Line(page, QStringLiteral("Brought")).isEmpty()) << page.toStdString();
+        for (const char* line : s.Lines)
+            EXPECT_EQ(Line(page, QString::fromLatin1(line).section(u' ', 0, 1)), QLatin1String(line)) << s.Name << "\n" << page.toStdString();
+    }
+}
+
 // The EA forms the employees are handed, printed and read back: every box
 // of Aminah (the whole year, PCB every month) and of Rajesh (a joiner with
 // two children), the deductions as amounts and the boxes without a figure
