@@ -732,6 +732,14 @@ TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
         TReportWindow* window = Fresh(f);
         const QString exported = Exported(*window, f);
         Holds(exported, f, "Batch Export first");
+        // The screen shows what the export read (one drawn by batches read
+        // no rows to show).
+        if (!f.ByBatches) {
+            EXPECT_GT(window->Preview()->PageCount(), 0) << f.Checks;
+            if (window->DataForm())
+                window->Pages()->setCurrentWidget(window->DataForm());
+            TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.AfterBatch.%1").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0)));
+        }
         window->Run();
         Holds(Printed(*window, 1, QStringLiteral("Scenario.YearEnd.BatchFirst.%1").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))), f,
             "then Preview");

@@ -627,7 +627,8 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
 
 // Batch Export pressed on a fresh window, before any preview, writes the
 // layout the year's preview shows: the form's code and its employee's
-// figures in their boxes, not an older layout with the boxes of another.
+// figures in their boxes, not an older layout with the boxes of another;
+// the window then shows the pages it wrote.
 TEST_F(GovEA, BatchExportBeforeAPreviewWritesTheYearsLayout)
 {
     for (const bool ec : { false, true }) {
@@ -643,7 +644,9 @@ TEST_F(GovEA, BatchExportBeforeAPreviewWritesTheYearsLayout)
         const TReportBatchResult batch = window.BatchExport(folder.path());
         ASSERT_TRUE(batch.Ok()) << batch.Error.toStdString();
         ASSERT_EQ(batch.Written.size(), kPeople);
-        EXPECT_FALSE(window.ReportRun().DataProcessor()) << "nothing previewed";
+        // The window shows what the export read: a page an employee.
+        ASSERT_TRUE(window.ReportRun().DataProcessor());
+        EXPECT_EQ(window.Preview()->PageCount(), kPeople);
         // The page of the employee who paid PCB, box by box as the preview
         // has them.
         const auto preview = EAWindow(ec, 2023, *Seed, Clerk());

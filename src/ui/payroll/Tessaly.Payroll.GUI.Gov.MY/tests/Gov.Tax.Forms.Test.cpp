@@ -442,16 +442,19 @@ TEST_F(GovForms, CP8DParameterFormPicksTheYearsLayout)
 }
 
 // Batch Export pressed on a fresh CP8D window writes the listing of the
-// year's layout with its amounts: the same total line as the preview's,
-// not the first layout's boxes left empty over totals of 0.00.
+// year's layout with its amounts: the same totals as the preview's, not the
+// first layout's boxes left empty over totals of 0.00. The window then
+// shows what it read: the year's rows on its data form, its pages, and
+// Save To File works on them without a Preview first.
 TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
 {
+    // The totals under the last row, on the last page.
     const auto totalOf = [](const QString& pdf) {
-        for (const QString& line : ReportPdf::PageText(pdf, 1).split(u'\n'))
-            if (line.simplified().startsWith(QLatin1String("Total ")))
-                return line.simplified();
-        return QString();
+        const QString text = ReportPdf::PageText(pdf, ReportPdf::Pages(pdf)).simplified();
+        return text.mid(text.lastIndexOf(QLatin1String("Total "))).section(QStringLiteral(" Employees "), 0, 0);
     };
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
     TReportWindow fresh(TSetup_Payroll::NewReport_Tax_CP8D());
     auto* pf = dynamic_cast<TPF_Tax_CP8D*>(fresh.ReportRun().ParamForm());
     ASSERT_TRUE(pf);
@@ -462,6 +465,16 @@ TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
     ASSERT_EQ(batch.Written, QStringList { QStringLiteral("Income Tax CP 8D 2024.pdf") });
     const QString written = QDir(folder.path()).filePath(batch.Written.front());
     EXPECT_TRUE(ReportPdf::PageText(written, 1).contains(QLatin1String("SOCSO+EIS")));
+    auto* shownForm = dynamic_cast<TDF_Tax_CP8D_2022*>(fresh.DataForm());
+    ASSERT_TRUE(shownForm && shownForm->Model()) << "the year's data form shows what the export read";
+    EXPECT_EQ(shownForm->Model()->RowCount(), kPeople);
+    EXPECT_EQ(fresh.Preview()->PageCount(), ReportPdf::Pages(written));
+    dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [](QDialog&) { return false; });
+    const qsizetype told = dialogs->Texts().size();
+    emit shownForm->findChild<QLabel*>(QStringLiteral("cxLabel1"))->linkActivated(QStringLiteral("save"));
+    for (const QString& text : dialogs->Texts().mid(told))
+        EXPECT_FALSE(text.contains(QLatin1String("press Preview first"))) << text.toStdString();
+    EXPECT_FALSE(dialogs->FormsShown().isEmpty() && dialogs->DialogsShown().isEmpty()) << "Save To File went on to its files";
 
     TReportWindow preview(TSetup_Payroll::NewReport_Tax_CP8D());
     dynamic_cast<TPF_Tax_CP8D*>(preview.ReportRun().ParamForm())->Year()->setValue(2024);
@@ -470,7 +483,13 @@ TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
     const QString shown = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
     TReportRenderer(preview.ReportRun().Template(), preview.ReportRun().DataProcessor()->GetDataItems()).WritePdf(shown);
     const QString total = totalOf(shown);
-    EXPECT_FALSE(total.contains(QLatin1String(" 0.00 0.00 0.00"))) << total.toStdString();
+    // The year's gross pay leads them: the March run's wages.
+    Currency gross;
+    const IMemDataSetPtr main = preview.ReportRun().DataProcessor()->GetDataItems().Get(QStringLiteral("Main"));
+    for (main->First(); !main->Eof(); main->Next())
+        gross += main->FieldByName(QStringLiteral("C_I"))->AsCurrency();
+    EXPECT_GT(gross, Currency());
+    EXPECT_TRUE(total.startsWith(QStringLiteral("Total %1 ").arg(FormatFloat(QStringLiteral(",0.00"), Exact(gross))))) << total.toStdString();
     EXPECT_EQ(totalOf(written), total);
 }
 
