@@ -347,11 +347,15 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
     // The result log of the save stands over the save form, whose totals
     // it would otherwise hide.
     bool logOverForm = false;
+    // Whether the save form still stands once its save is over.
+    bool formOpen = false;
     dialogs.OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
         TWF_Tax_CP8D wf;
         wf.SetElement(element);
         wf.Dir()->setText(folder.path());
+        wf.show();
         wf.Save();
+        formOpen = wf.isVisible();
         return true;
     });
     QStringList listed;
@@ -378,13 +382,15 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
     emit link->linkActivated(QStringLiteral("save"));
     EXPECT_EQ(listed, QStringList { QStringLiteral("%1 Nurul Huda binti Salleh: Classification; Retirement Date or Contract Expiry Date").arg(Year->Codes[5]) });
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
+    EXPECT_TRUE(formOpen) << "Cancel leaves the save form for another choice";
 
-    // Open Employee: the list closes, nothing written, and her record is in
-    // front on the page of her classification.
+    // Open Employee: the list and the save form close, nothing written,
+    // and her record is in front on the page of her classification.
     choice = TChoice::OpenEmployee;
     const std::vector<QWidget*> before = Company->Documents();
     emit link->linkActivated(QStringLiteral("save"));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "opening her record writes nothing";
+    EXPECT_FALSE(formOpen) << "no save form stays modal over her record";
     QWidget* record = nullptr;
     for (QWidget* document : Company->Documents())
         if (std::find(before.begin(), before.end(), document) == before.end())

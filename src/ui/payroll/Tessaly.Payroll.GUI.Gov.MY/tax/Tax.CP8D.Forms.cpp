@@ -180,6 +180,7 @@ QWidget* TCP8DMissingDialog::OpenEmployee()
             editor->setFocus();
         }
     QWidget* shown = TAppDocuments::Show(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), set.release());
+    FOpened = true;
     reject();
     return shown;
 }
@@ -197,8 +198,11 @@ QStringList TWF_Tax_CP8D::Save()
     std::unique_ptr<CP8D::TCP8D> kept;
     if (const std::vector<CP8D::TCP8DMissing> missing = writer->Missing(); !missing.empty()) {
         TCP8DMissingDialog dialog(missing, this);
-        if (!TDialogs::Current()->ShowDialog(dialog))
+        if (!TDialogs::Current()->ShowDialog(dialog)) {
+            if (dialog.OpenedEmployee())
+                reject();
             return {};
+        }
         std::set<int> out;
         for (const auto& m : missing)
             out.insert(m.Index);
