@@ -93,7 +93,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // a run changed while it was posted by batches
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
     // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
-    EXPECT_EQ(rc, 944);
+    // What an upgrade tells the administrator of the settings it kept
+    // (rc_UpgradeKept... and the bases and grounds it names).
+    EXPECT_EQ(rc, 954);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
