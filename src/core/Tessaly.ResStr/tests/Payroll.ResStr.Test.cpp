@@ -94,8 +94,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
     // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
     // What an upgrade tells the administrator of the settings it kept
-    // (rc_UpgradeKept... and the bases and grounds it names).
-    EXPECT_EQ(rc, 954);
+    // (rc_UpgradeKept... and the bases and grounds it names); the View
+    // menu's calculator of the newest year (rc_Payroll_Calculator_Newest)
+    // and its word on a working date after that year
+    // (rc_CalculatorOnNewestRules).
+    EXPECT_EQ(rc, 956);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -51,6 +51,8 @@
 #include "Package.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DB.h"
+#include "Payroll.MY.Processor.AddOn.h"
+#include "App.Clock.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Upgrade.h"
 #include "Payroll.AppCommands.h"
@@ -153,6 +155,8 @@ const QStringList kShellNotInThisBuild { "{1B26CE25-A289-4F39-B1FA-141D3FFAE8E3}
 
 TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
 {
+    // A day of the newest statute year: no screen has a year to warn of.
+    const TAppClockOverride today(TDateTime::EncodeDate(TPayrollProcessorFactory::LastYear, 3, 15));
     auto dialogs = ShellScriptedSignIn({ { "admin", "", "rahsia-123", "" } });
     TDialogsOverride scripted(dialogs);
     TShellApp shell(Options());
