@@ -515,6 +515,21 @@ TEST_F(ScenarioYearEnd, ThePCBStatementAndEISBorang1)
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
 }
 
+// A year end printed on 15 January 2025 by a clerk still working on
+// December's date: every form of the pack carries the day it is printed,
+// the EA's date, the listings' "Printed on" and the PCB statement's alike.
+TEST_F(ScenarioYearEnd, TheYearEndPackCarriesTheDayItIsPrinted)
+{
+    Company->Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 12, 31));
+    const auto back = qScopeGuard([] { Company->Session()->SetWorkingDate(TDateTime::EncodeDate(2025, 1, 15)); });
+    TReportWindow* pcb2 = Report("{3FAD9114-19BF-4F44-B21D-B943BFA685D6}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    EXPECT_TRUE(Printed(*pcb2, 1, QStringLiteral("Scenario.YearEnd.PCB2.PrintedOn")).simplified().contains(QLatin1String("Printed on 15/01/2025")));
+    TReportWindow* ea = Report("{22C75605-E597-4B35-A638-F9526E625CCC}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    EXPECT_TRUE(Line(Printed(*ea, 1, QStringLiteral("Scenario.YearEnd.EA.PrintedOn")), QStringLiteral("Tarikh  ")).endsWith(QLatin1String("15/01/2025")));
+    TReportWindow* cp8d = Report("{8C384128-C9D6-4272-89F1-AEF122471EA5}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    EXPECT_TRUE(Printed(*cp8d, 1, QStringLiteral("Scenario.YearEnd.CP8D.PrintedOn")).simplified().contains(QLatin1String("Printed on 15/01/2025")));
+}
+
 // The accounting export of September's run, configured with accounts for
 // the wages and the payment methods alone: before anything is written the
 // clerk is told which items have no GL code, and No writes nothing.

@@ -17,6 +17,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 
+#include "App.Clock.h"
 #include "App.Command.h"
 #include "Contrib.Fill.h"
 #include "DB.FieldDefs.h"
@@ -148,9 +149,12 @@ TEST_F(GovForms, YearlyTaxParameterFormsChooseTheYearsSetup)
     const auto bParams = lampiranB.GetDataParams();
     EXPECT_EQ(AuditParamNames(bParams), (QStringList { "Year", "MinRemunerationPerMonth" }));
     EXPECT_EQ(bParams[1].second->AsVariant().AsCurrency(), Currency::FromUnits(2800));
-    // Empty selections still go, before the year and the printing date.
+    // Empty selections still go, before the year and the printing date,
+    // which is the day printed (as the other forms' dates), not the working
+    // date.
+    const TAppClockOverride printedOn(TDateTime::EncodeDate(2024, 4, 22));
     TPF_Tax_PCB2 pcb2Form;
-    EXPECT_EQ(pcb2Form.PrintingDate()->date(), QDate(2024, 4, 5));
+    EXPECT_EQ(pcb2Form.PrintingDate()->date(), QDate(2024, 4, 22));
     EXPECT_EQ(AuditParamNames(pcb2Form.GetDataParams()),
         (QStringList { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task", "Year", "PrintingDate" }));
     EXPECT_TRUE(pcb2Form.DropTarget());
