@@ -577,7 +577,7 @@ TEST_F(Calculator, ResetClearsTheInputsButKeepsMonthMethodAndToggles)
     EXPECT_FALSE(Enabled(*form, "btnPrint"));
     for (const char* box : { "edMth_RE_Normal", "edYTD_TD9500", "edMth_EPF_Normal", "edMth_RE_Normal_2" })
         EXPECT_EQ(Child(*form, QLatin1String(box))->text(), "0.00") << box;
-    EXPECT_EQ(Child(*form, QStringLiteral("edChildNo"))->text(), "0.0");
+    EXPECT_EQ(Child(*form, QStringLiteral("edChildNo"))->text(), "0") << "a count, whole until a half is typed";
     EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), "11");
     EXPECT_EQ(Child(*form, QStringLiteral("edER_EPF_Rate"))->text(), "12");
     for (const char* result : { "edEE_EPF", "edER_EIS", "edPCB", "edTotalNetPay" })
