@@ -250,6 +250,12 @@ std::vector<TVariant> TGridModel::ColumnValues(int column) const
     return values;
 }
 
+int TGridModel::TextLength(int column) const
+{
+    const TFieldDef def = ColumnDef(column);
+    return def.DataType == TFieldType::String || def.DataType == TFieldType::FixedChar ? std::max(def.Size, 0) : 0;
+}
+
 TFieldType TGridModel::FieldType(int column) const
 {
     return ColumnDef(column).DataType;

@@ -89,6 +89,9 @@ public:
     QString DisplayText(int row, int column) const;
     QString EditText(int row, int column) const;
     TFieldType FieldType(int column) const;
+    // The characters a text column's field holds; 0 for a column of
+    // another kind, or one whose length is not known.
+    int TextLength(int column) const;
     // A value shown as the column shows its cells.
     QString FormatValue(const TVariant& value, int column) const { return FormatCell(value, FFields.at(size_t(column)), Column(column)); }
     // The pattern a column's numbers are shown in: its own, else its

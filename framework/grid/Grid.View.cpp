@@ -7,6 +7,7 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
@@ -225,7 +226,13 @@ public:
     {
         if (auto* d = For(index))
             return d->createEditor(parent, option, index);
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A text cell takes no more than its field holds: the database would
+        // refuse the rest with a message of its own.
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            if (const int most = TextFieldLength(index); most > 0)
+                line->setMaxLength(most);
+        return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
@@ -258,6 +265,15 @@ protected:
     }
 
 private:
+    // The characters the cell's text field holds; 0 where it is no such
+    // field, or its length is not known.
+    int TextFieldLength(const QModelIndex& index) const
+    {
+        const auto* model = FGrid->Model();
+        if (!model || !index.isValid() || index.model() != model)
+            return 0;
+        return model->TextLength(index.column());
+    }
     QAbstractItemDelegate* For(const QModelIndex& index) const
     {
         // An index of a model the grid no longer shows (an editor released

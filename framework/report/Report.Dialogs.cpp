@@ -8,6 +8,10 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QScrollBar>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QVBoxLayout>
 #include <atomic>
 
@@ -38,19 +42,46 @@ TProgressTextDialog::TProgressTextDialog(const QString& caption, QWidget* parent
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    FList = new QListWidget(this);
-    layout->addWidget(FList, 1);
+    // A line longer than the box is wide wraps at its words (or, a path
+    // without spaces, anywhere) rather than running past the right edge.
+    FText = new QTextEdit(this);
+    FText->setObjectName(QStringLiteral("edLines"));
+    FText->setReadOnly(true);
+    FText->setUndoRedoEnabled(false);
+    FText->setAcceptRichText(false);
+    FText->setLineWrapMode(QTextEdit::WidgetWidth);
+    FText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    FText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(FText, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // A writer's status has a line per employee: the list scrolls once
-    // the lines that came together are in, not after each of them.
-    FList->setUniformItemSizes(true);
-    connect(this, &TProgressTextDialog::LineAdded, this, [this](const QString& line) {
-        FList->addItem(line);
-        ScrollSoon();
-    });
+    connect(this, &TProgressTextDialog::LineAdded, this, [this](const QString& line) { Append({ line }); });
     resize(520, 360);
+}
+
+// A writer's status has a line per employee: the lines that came together
+// go in as one text, and the box scrolls once they are in.
+void TProgressTextDialog::Append(const QStringList& lines)
+{
+    // A line wrapped hangs under its first words, so that where each line
+    // starts stays plain.
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(16);
+    hanging.setTextIndent(-16);
+    QTextCursor cursor(FText->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    for (const QString& line : lines) {
+        if (FLines.isEmpty())
+            cursor.setBlockFormat(hanging);
+        else
+            cursor.insertBlock(hanging);
+        cursor.insertText(line);
+        FLines << line;
+    }
+    cursor.endEditBlock();
+    ScrollSoon();
 }
 
 void TProgressTextDialog::ScrollSoon()
@@ -60,7 +91,7 @@ void TProgressTextDialog::ScrollSoon()
     FScrollPending = true;
     QTimer::singleShot(0, this, [this] {
         FScrollPending = false;
-        FList->scrollToBottom();
+        FText->verticalScrollBar()->setValue(FText->verticalScrollBar()->maximum());
     });
 }
 
@@ -89,8 +120,7 @@ void TProgressTextDialog::TakePostedLines()
     }
     if (lines.isEmpty())
         return;
-    FList->addItems(lines);
-    ScrollSoon();
+    Append(lines);
 }
 
 void TProgressTextDialog::Execute(const TProc& proc)
@@ -124,17 +154,14 @@ void TProgressTextDialog::Execute(const TProc& proc)
     // Lines whose call has not run yet go in before the failure's.
     TakePostedLines();
     if (failure) {
-        FList->addItem(message.isEmpty() ? QStringLiteral("The operation failed") : message);
+        Append({ message.isEmpty() ? QStringLiteral("The operation failed") : message });
         std::rethrow_exception(failure);
     }
 }
 
 QStringList TProgressTextDialog::Lines() const
 {
-    QStringList lines;
-    for (int i = 0; i < FList->count(); ++i)
-        lines << FList->item(i)->text();
-    return lines;
+    return FLines;
 }
 
 QStringList TProgressTextDialog::Run(const QString& caption, const TProc& proc, QWidget* parent)

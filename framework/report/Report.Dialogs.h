@@ -15,7 +15,7 @@
 #include "DB.Registry.h"
 #include "Progress.h"
 
-class QListWidget;
+class QTextEdit;
 
 // The dialog's sink: texts and captions reach the list in order, from any
 // thread.
@@ -58,8 +58,12 @@ signals:
 private:
     // The posted lines not yet in the list, taken in one go.
     void TakePostedLines();
+    void Append(const QStringList& lines);
     void ScrollSoon();
-    QListWidget* FList;
+    // The lines wrap within the box's width (a saved line names a whole
+    // path); the list keeps them as they came.
+    QTextEdit* FText;
+    QStringList FLines;
     bool FScrollPending = false;
     QMutex FPostedLock;
     QStringList FPosted;

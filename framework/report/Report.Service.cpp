@@ -366,6 +366,12 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
 {
     const IDataProcessorPtr dp = Prepare(access);
     dp->Execute(broker);
+    Show(dp);
+    return dp;
+}
+
+void TReportRun::Show(const IDataProcessorPtr& dp)
+{
     FProcessor = dp;
     FollowDataForm();
     if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))
@@ -373,7 +379,6 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
     if (auto* creator = dynamic_cast<IVisitor_DataProcessor_Creator*>(DataForm()))
         if (const IVisitor_DataProcessorPtr visitor = creator->New_Visitor_DataProcessor())
             visitor->Visit_DataProcessor(dp);
-    return dp;
 }
 
 TReportTemplate TReportRun::Template()

@@ -165,6 +165,10 @@ public:
     QStringList Existing() const { return FPlan.Existing(FFolder); }
     // Writes the planned files; a plan that could not start answers why.
     TReportBatchResult Write();
+    // The processor run, and whether it holds every row (none of a report
+    // drawn by batches into one file, whose run read "Main" alone).
+    const IDataProcessorPtr& Processor() const { return FProcessor; }
+    bool HoldsEveryRow() const { return !FProcessors; }
 
 private:
     IDataProcessorPtr FProcessor;
@@ -201,6 +205,10 @@ public:
     // year's layout), that form is made and shown the run; the old one is
     // handed to OnDataFormChanged (deleted when nothing takes it).
     IDataProcessorPtr Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
+    // What a run shows, of a processor run elsewhere for the values on
+    // screen (a batch export's): it becomes the run's, its data form shown
+    // it, as Execute shows the processor it runs.
+    void Show(const IDataProcessorPtr& dp);
     std::function<void(QWidget* old, QWidget* made)> OnDataFormChanged;
     // The processor of the setup (checked) with the parameters the form
     // holds now, not run and shown nowhere: the run a batch export makes of

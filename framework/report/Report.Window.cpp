@@ -613,6 +613,15 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
         if (user)
             dialog.exec();
     }
+    // A window that shows nothing yet shows what the export read, as a
+    // preview of those values would (a report drawn by batches read none of
+    // its rows to show); one that shows a preview keeps it.
+    if (!FRun.DataProcessor() && batch->HoldsEveryRow()) {
+        FRun.Show(batch->Processor());
+        ShowTitle(batch->Processor());
+        if (FRun.HasTemplate())
+            FPreview->SetReport(FRun.Template(), batch->Processor());
+    }
     finish();
     return result;
 }

@@ -113,7 +113,9 @@ public:
     // files of the names planned are in the folder, the user is asked once
     // whether to replace them; No writes nothing. One file of a report that
     // prints by batches of employees is written by batches, as Print...
-    // prints it.
+    // prints it. A window that showed nothing yet then shows what the
+    // export read (its data form and preview), unless it was drawn by
+    // batches; one that shows a preview keeps it.
     TReportBatchResult BatchExport(const QString& folder, const QString& splitField);
     TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Settle()->SplitField()); }
     bool Exporting() const { return FExporting; }

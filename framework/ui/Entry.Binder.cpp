@@ -327,7 +327,8 @@ bool TEntryFormBinder::Take(QWidget* widget)
             Write(b);
         } catch (const EUserError& e) {
             taken = false;
-            if (b.Caption.isEmpty())
+            // A message that names the box already is told as it is.
+            if (b.Caption.isEmpty() || e.Message().startsWith(b.Caption, Qt::CaseInsensitive))
                 TDialogs::ShowException(e);
             else if (const auto dialogs = TDialogs::Current())
                 dialogs->ShowMessage(TQuestionKind::Error, QStringLiteral("%1: %2").arg(b.Caption, e.Message()));

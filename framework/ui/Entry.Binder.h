@@ -50,7 +50,8 @@ public:
     // The widget's value goes into its field through the rules.
     void WidgetChanged(QWidget* widget);
     // The caption a refusal of the widget's value names ("9.(a) Tarikh mula
-    // berkhidmat: ..."), so that the user knows which box to mend.
+    // berkhidmat: ..."), so that the user knows which box to mend; a
+    // refusal that begins with the caption is told as it is.
     void SetCaption(QWidget* widget, const QString& caption);
     // Shows every field's value again (after the record changed underneath).
     void Refresh();

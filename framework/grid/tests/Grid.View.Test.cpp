@@ -464,6 +464,35 @@ TEST_F(GridViewTest, AnOpenEditorIsPostedAndADeletedModelReadsAsNone)
     EXPECT_EQ(Model.RowCount(), 3);
 }
 
+// A text cell's editor takes no more than its field holds (typed or
+// pasted), so that no save meets the database's refusal of a longer text; a
+// number's editor is not cut to a text length.
+TEST_F(GridViewTest, ATextCellTakesNoMoreThanItsFieldHolds)
+{
+    auto rows = GridViewTestRows();
+    TDataSetGridModel model(rows);
+    model.SetColumns(GridViewTestColumns(rows));
+    Grid.SetModel(&model);
+    Grid.show();
+    const struct {
+        int Column;
+        int Most; // 0: not cut
+    } cells[] = { { 0, 10 }, { 2, 10 }, { 3, 0 } };
+    for (const auto& c : cells) {
+        const QModelIndex cell = model.index(0, c.Column);
+        Grid.Table()->setCurrentIndex(cell);
+        Grid.Table()->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(Grid.Table()->indexWidget(cell));
+        ASSERT_NE(editor, nullptr) << c.Column;
+        editor->clear();
+        QTest::keyClicks(editor, c.Most ? QStringLiteral("ABCDEFGHIJKLMNOP") : QStringLiteral("1234567890123"));
+        EXPECT_EQ(editor->text().size(), c.Most ? c.Most : 13) << c.Column;
+        Grid.PostEditor();
+        TOffscreenKit::ProcessEvents();
+    }
+    EXPECT_EQ(model.Value(0, 0).AsString(), QStringLiteral("ABCDEFGHIJ"));
+}
+
 // A row without a name cannot be posted.
 class TGridViewTestRule_Post : public TRule_BO {
 public:

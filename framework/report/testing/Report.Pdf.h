@@ -2,7 +2,11 @@
 // Reading a PDF back with the poppler tools, as a user's viewer would.
 
 #include <QtCore/QProcess>
+#include <QtCore/QRectF>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
+
+#include <vector>
 
 namespace ReportPdf {
 // The tool's standard output; an empty text when it cannot run.
@@ -23,6 +27,26 @@ inline QString PageText(const QString& path, int page)
 {
     const QString n = QString::number(page);
     return Tool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-") });
+}
+// One page's words (from 1) as pdftotext boxes them, in points from the
+// page's top left corner, in the order it reads them.
+struct TWord {
+    QString Text;
+    QRectF Box;
+};
+inline std::vector<TWord> Words(const QString& path, int page)
+{
+    const QString n = QString::number(page);
+    const QString xml = Tool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-") });
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<TWord> words;
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        const qreal x1 = m.captured(1).toDouble(), y1 = m.captured(2).toDouble(), x2 = m.captured(3).toDouble(), y2 = m.captured(4).toDouble();
+        words.push_back({ m.captured(5), QRectF(QPointF(x1, y1), QPointF(x2, y2)) });
+    }
+    return words;
 }
 inline QString Info(const QString& path)
 {

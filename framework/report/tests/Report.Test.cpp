@@ -13,7 +13,9 @@
 #include <QtCore/QThread>
 #include <QtGui/QPdfWriter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
 
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
@@ -898,6 +900,27 @@ TEST_F(ReportFramework, ProgressTextDialogShowsTheLinesOfWorkDoneOffTheGuiThread
     }),
         EUserError);
     EXPECT_EQ(dialog.Lines(), (QStringList { "[A]: OK", "Disk full" }));
+}
+
+// A line longer than the dialog is wide (a file saved with warnings into a
+// deep folder) wraps within the box: nothing runs past its right edge for
+// the user to scroll to, and the lines stay as they were sent.
+TEST_F(ReportFramework, ProgressTextDialogWrapsALineLongerThanItsBox)
+{
+    TProgressTextDialog dialog(QStringLiteral("Create File"));
+    const QStringList sent { QStringLiteral("[00003] Rajesh a/l Kumar: the EPF number is missing; the agency may refuse the record"),
+        TProgressTextDialog::SavedLine(5, 0, QStringLiteral("/home/clerk/Documents/Syarikat Contoh Sdn Bhd/KWSP/2024/03/BORANG_A_MARCH_2024.TXT"), 1) };
+    dialog.Execute([&](IProgressSink& sink) {
+        for (const QString& line : sent)
+            sink.SetText(line);
+    });
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.Lines(), sent);
+    const auto* box = dialog.findChild<QAbstractScrollArea*>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << "a line runs past the box";
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("progress-text-long-line"), dialog.size());
 }
 
 TEST_F(ReportFramework, SuccessIsNeverClaimedWithFailures)

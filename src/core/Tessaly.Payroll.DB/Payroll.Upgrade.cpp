@@ -20,8 +20,10 @@
 #include "DataSnap.ProfileRules.h"
 #include "Package.h"
 #include "Password.h"
+#include "Payroll.Contrib.Defaults.h"
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Menu.h"
 #include "Payroll.Schema.h"
 #include "Secret.h"
 #include "Upgrade.Resource.h"
@@ -45,22 +47,44 @@ void UpgradeWiden(const IDBConnectionPtr& c, const char* table, const char* colu
         c->ExecuteDDL(QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE VARCHAR(%3)").arg(QLatin1String(table), QLatin1String(column)).arg(width));
 }
 
-// Contribution bits of the default commission: a build before the
-// correction gave it every base (159); a new company's are a new
-// commission's (additional PCB in place of PCB). A row the user changed
-// keeps its bits.
-constexpr int kUpgradeOldCommission = 159, kUpgradeCommission = PayItemDefaultRowContrib(TPayItemKind::Commission);
-// The default rows' bits that other builds of 130 gave them: the overtime
-// with EPF and the commission with the levy (the builds before 2b133ceb),
-// the allowance in the overtime base and the deduction without the levy
-// (the builds from it on).
-struct TUpgradeDefaultRow {
+// The contribution settings an upgrade keeps as it finds them (a company
+// may have chosen them, and the upgrade cannot tell) but tells the
+// administrator of where they differ from a new company's on legal
+// grounds: a base of a default row's and why a new company's row counts
+// for it or not. Earlier builds and versions left the default overtime
+// with EPF (143), the default commission with the levy (219) or with the
+// normal PCB in place of the additional one (159).
+struct TUpgradeLegalGround {
     const char* Table;
-    int Old;
     TPayItemKind Kind;
+    int Bit;
+    const TResStr& Base;
+    const TResStr& Why;
+    const TResStr& Screen;
 };
-constexpr TUpgradeDefaultRow kUpgradeDefaultRows[] = { { "PR_OT", 143, TPayItemKind::Overtime }, { "PR_CO", 219, TPayItemKind::Commission },
-    { "PR_AL", 191, TPayItemKind::Allowance }, { "PR_DE", 143, TPayItemKind::Deduction } };
+const TUpgradeLegalGround kUpgradeLegalGrounds[] = {
+    { "PR_OT", TPayItemKind::Overtime, PayrollContribBit::EPF, rc_UpgradeBaseEPF, rc_UpgradeGroundOvertimeEPF, rc_Maintain_Overtime },
+    { "PR_CO", TPayItemKind::Commission, PayrollContribBit::HRDF, rc_UpgradeBaseLevy, rc_UpgradeGroundLevyWages, rc_Maintain_Commission },
+    { "PR_CO", TPayItemKind::Commission, PayrollContribBit::PCB, rc_UpgradeBasePCB, rc_UpgradeGroundCommissionPCB, rc_Maintain_Commission },
+    { "PR_CO", TPayItemKind::Commission, PayrollContribBit::PCBAdditional, rc_UpgradeBasePCBAdditional, rc_UpgradeGroundCommissionPCB,
+        rc_Maintain_Commission },
+};
+
+// The grounds on which the company's default rows differ from a new
+// company's, with each row's description.
+std::vector<std::pair<const TUpgradeLegalGround*, QString>> UpgradeDifferingGrounds(const IDBConnectionPtr& c)
+{
+    std::vector<std::pair<const TUpgradeLegalGround*, QString>> found;
+    for (const TUpgradeLegalGround& g : kUpgradeLegalGrounds) {
+        const IDSPtr row = c->Open(QStringLiteral("SELECT ContribAttr, Description FROM %1 WHERE Code = '----'").arg(QLatin1String(g.Table)));
+        if (row->Eof())
+            continue;
+        const int bits = row->Field(0)->AsInteger();
+        if ((bits & g.Bit) != (PayItemDefaultRowContrib(g.Kind) & g.Bit))
+            found.push_back({ &g, row->Field(1)->AsString() });
+    }
+    return found;
+}
 
 // The pay-run lines that mirror the rows of a transaction table take its
 // keys as theirs.
@@ -592,7 +616,6 @@ void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
     const IDSPtr script = c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
     if (script->Field(0)->AsInteger() == 0)
         TPayrollDB::AddBonusWagesScript(c);
-    c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = ? WHERE Code = '----' AND ContribAttr = ?"), { kUpgradeCommission, kUpgradeOldCommission });
 
     // Users of an earlier program keep passwords in a form of its own, which
     // signs nobody in here: they are removed, so the company asks at its
@@ -614,7 +637,36 @@ void TPayrollUpgrade::Step130_2(const IDBConnectionPtr& c)
 
 void TPayrollUpgrade::Step130_3(const IDBConnectionPtr& c)
 {
-    for (const TUpgradeDefaultRow& r : kUpgradeDefaultRows)
-        c->Execute(QStringLiteral("UPDATE %1 SET ContribAttr = ? WHERE Code = '----' AND ContribAttr = ?").arg(QLatin1String(r.Table)),
-            { PayItemDefaultRowContrib(r.Kind), r.Old });
+    if (!UpgradeDifferingGrounds(c).empty())
+        c->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 3, ?, 0) MATCHING (RName)"),
+            { NoticeKey, QStringLiteral("130.3") });
+}
+
+QStringList TPayrollUpgrade::KeptSettings(const IDBConnectionPtr& c)
+{
+    QStringList said;
+    for (const auto& [g, row] : UpgradeDifferingGrounds(c)) {
+        const bool newCounts = PayItemDefaultRowContrib(g->Kind) & g->Bit;
+        said << FormatResString(newCounts ? rc_UpgradeKeptCountsNot : rc_UpgradeKeptCounts, { row, LoadResString(g->Base), LoadResString(g->Why) });
+    }
+    return said;
+}
+
+QString TPayrollUpgrade::TakeNotice(const IDBConnectionPtr& c)
+{
+    auto tx = c->StartTransaction();
+    if (c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_REGISTRY WHERE RName = ?"), { NoticeKey })->Field(0)->AsInteger() == 0)
+        return QString();
+    c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { NoticeKey });
+    QStringList screens;
+    for (const auto& found : UpgradeDifferingGrounds(c)) {
+        const QString screen = LoadResString(found.first->Screen);
+        if (!screens.contains(screen))
+            screens << screen;
+    }
+    const QStringList kept = KeptSettings(c);
+    tx->Commit();
+    if (kept.isEmpty())
+        return QString();
+    return FormatResString(rc_UpgradeKeptSettings, { kept.join(QStringLiteral("\n")), LoadResString(rc_Payroll_Maintenance), screens.join(QStringLiteral(", ")) });
 }

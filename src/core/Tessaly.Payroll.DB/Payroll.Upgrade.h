@@ -137,18 +137,30 @@ public:
 
     // The program's own step 130.1: the secret columns widened and their
     // clear values sealed, the new employee's bonus-wages script added where
-    // it is missing, the default commission's contribution bits of the
-    // builds before that were corrected; the passwords of users that hold no
-    // hash of this program removed (the first start asks for the
-    // administrator's), and every key series of the schema made where a
-    // step left it out, each standing at least at the highest key it
-    // numbers (its table's, and that of the pay-run lines mirroring them).
+    // it is missing; the passwords of users that hold no hash of this
+    // program removed (the first start asks for the administrator's), and
+    // every key series of the schema made where a step left it out, each
+    // standing at least at the highest key it numbers (its table's, and that
+    // of the pay-run lines mirroring them).
     static void Step130_1(const IDBConnectionPtr& connection);
     // Step 130.2: the shipped scripts a company's records may name, where
     // the company lacks them (TPayrollDB::AddShippedScripts).
     static void Step130_2(const IDBConnectionPtr& connection);
-    // Step 130.3: the default rows of allowance, deduction, overtime and
-    // commission with the bits a new company's have, where they hold what
-    // an earlier build gave them (a row the user changed keeps its bits).
+    // Step 130.3: no step changes how a company is paid. The default rows'
+    // contribution settings stay as they stand (a company may have chosen
+    // them, and an upgrade cannot tell); where one differs from a new
+    // company's on legal grounds (KeptSettings), the company keeps a notice
+    // (NoticeKey in SY_REGISTRY) for its administrator's next sign-in.
     static void Step130_3(const IDBConnectionPtr& connection);
+
+    static constexpr const char* NoticeKey = "upgrade.notice.contrib";
+    // The default rows' contribution settings that differ from a new
+    // company's on legal grounds, as they stand: a sentence each, saying
+    // what and why. None when they are a new company's.
+    static QStringList KeptSettings(const IDBConnectionPtr& connection);
+    // The notice an upgrade left, taken once: the kept settings as they
+    // stand now and the screens where they are changed, the company's record
+    // of the notice removed in the same transaction. Empty when no upgrade
+    // left one, or nothing differs any more.
+    static QString TakeNotice(const IDBConnectionPtr& connection);
 };

@@ -54,8 +54,9 @@ constexpr int PayItemDefaultContrib(TPayItemKind kind)
 // upgrade steps bring to this version holds them. The default overtime
 // bears no EPF and the default commission neither the levy nor the normal
 // PCB here too: the EPF Act's wages leave overtime out, the levy's wages
-// are basic pay and fixed allowances, and the upgrade mends the older
-// companies' rows alike.
+// are basic pay and fixed allowances. An upgrade keeps an older company's
+// rows as they stand and tells its administrator where they differ
+// (TPayrollUpgrade::Step130_3).
 constexpr int PayItemDefaultRowContrib(TPayItemKind kind)
 {
     using namespace PayrollContribBit;

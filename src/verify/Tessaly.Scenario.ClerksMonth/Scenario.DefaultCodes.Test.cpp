@@ -19,9 +19,17 @@
 //   14.30; with the commission 3,260 and 16.30).
 // - The commission is additional remuneration: its line carries the
 //   additional PCB's bit, not the normal one's.
+//
+// The same month in a company an earlier build made (the default overtime
+// with EPF, 143, the default commission with the levy, 219), opened by this
+// program: the upgrade keeps both, so the month is paid as that build paid
+// it: EPF on 3,460 (381.00 / 450.00), the levy on 3,260 (16.30); and the
+// administrator is told once, at his first sign-in, what differs from a
+// new company's and why.
 
 #include <gtest/gtest.h>
 
+#include "Payroll.EarlierBuild.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.Window.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
@@ -34,47 +42,64 @@ namespace {
 
 Currency DefaultsCur(const char* text) { return Currency::Parse(QString::fromLatin1(text)); }
 
+// The month's entries through the screens, and its month-end run.
+int64_t DefaultsEnterAndPayMarch(TScenarioCompany& company)
+{
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Siti Nurhaliza binti Omar");
+    e.NewIC = QStringLiteral("920815105432");
+    e.DOB = TDateTime::EncodeDate(1992, 8, 15);
+    e.Gender = QStringLiteral("F");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 6);
+    e.Wages = DefaultsCur("2600");
+    const QString code = TScenarioHR::AddEmployee(e);
+    TScenarioHR::AddFixedAllowance(code, QStringLiteral("----"), DefaultsCur("260"));
+    TScenarioHR::AddFixedDeduction(code, QStringLiteral("----"), DefaultsCur("100"));
+
+    const TDateTime day = TDateTime::EncodeDate(2024, 3, 16);
+    TScenarioPendingItem overtime { code, day, Currency(), QString(), { { QStringLiteral("WorkUnit"), TVariant(TBcd::Parse(u"2")) } } };
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingOvertime(), overtime, [](IBO& row) {
+        auto& ot = dynamic_cast<IBO_Overtime&>(row);
+        ot.CalculateSystemPayRate();
+        ot.SetPayRate(ot.GetCalc_PayRate());
+    });
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingCommission(), { code, day, DefaultsCur("500"), QString(), {} });
+
+    company.Dialogs().Answer(qb_Yes);
+    return TScenarioPayroll::RunMonthEnd(2024, 3);
+}
+
+Currency DefaultsSum(TScenarioCompany& company, int64_t run, const char* types)
+{
+    return company.Db()
+        ->Open(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE PRKey = ? AND PIType IN (%1)").arg(QLatin1String(types)),
+            { TVariant(run) })
+        ->Field(0)
+        ->AsCurrency();
+}
+
+// The levy, worked out as a report of the month first reads it: the
+// payroll summary of the run.
+void DefaultsReadTheSummary(TScenarioCompany& company)
+{
+    company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    auto* summary = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(company, QStringLiteral("{533B1B19-8F34-407C-8AD0-E680EE982896}")));
+    ASSERT_TRUE(summary);
+    summary->Run();
+}
+
 class DefaultCodes : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         Company = std::make_unique<TScenarioCompany>();
-        TScenarioEmployee e;
-        e.Name = QStringLiteral("Siti Nurhaliza binti Omar");
-        e.NewIC = QStringLiteral("920815105432");
-        e.DOB = TDateTime::EncodeDate(1992, 8, 15);
-        e.Gender = QStringLiteral("F");
-        e.JoinDate = TDateTime::EncodeDate(2020, 1, 6);
-        e.Wages = DefaultsCur("2600");
-        Code = TScenarioHR::AddEmployee(e);
-        TScenarioHR::AddFixedAllowance(Code, QStringLiteral("----"), DefaultsCur("260"));
-        TScenarioHR::AddFixedDeduction(Code, QStringLiteral("----"), DefaultsCur("100"));
-
-        const TDateTime day = TDateTime::EncodeDate(2024, 3, 16);
-        TScenarioPendingItem overtime { Code, day, Currency(), QString(), { { QStringLiteral("WorkUnit"), TVariant(TBcd::Parse(u"2")) } } };
-        TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingOvertime(), overtime, [](IBO& row) {
-            auto& ot = dynamic_cast<IBO_Overtime&>(row);
-            ot.CalculateSystemPayRate();
-            ot.SetPayRate(ot.GetCalc_PayRate());
-        });
-        TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingCommission(), { Code, day, DefaultsCur("500"), QString(), {} });
-
-        Company->Dialogs().Answer(qb_Yes);
-        Run = TScenarioPayroll::RunMonthEnd(2024, 3);
+        Run = DefaultsEnterAndPayMarch(*Company);
     }
     static void TearDownTestSuite() { Company.reset(); }
 
-    static Currency Sum(const char* types)
-    {
-        return Company->Db()
-            ->Open(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE PRKey = ? AND PIType IN (%1)").arg(QLatin1String(types)),
-                { TVariant(Run) })
-            ->Field(0)
-            ->AsCurrency();
-    }
+    static Currency Sum(const char* types) { return DefaultsSum(*Company, Run, types); }
 
     static inline std::unique_ptr<TScenarioCompany> Company;
-    static inline QString Code;
     static inline int64_t Run = 0;
 };
 
@@ -88,14 +113,41 @@ TEST_F(DefaultCodes, PayAsTheRulesOfTheirKindsGive)
                                ->AsInteger();
     EXPECT_EQ(commission & (4 | 64), 64);
 
-    // The levy is worked out as a report of the month first reads it: the
-    // payroll summary of the run.
-    Company->Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
-    auto* summary = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QStringLiteral("{533B1B19-8F34-407C-8AD0-E680EE982896}")));
-    ASSERT_TRUE(summary);
-    summary->Run();
+    DefaultsReadTheSummary(*Company);
     EXPECT_EQ(Sum("'WH'"), DefaultsCur("2760"));
     EXPECT_EQ(Sum("'HR'"), DefaultsCur("13.80"));
+}
+
+// A company of the builds before 2b133ceb (version 130.1), which gave the
+// default overtime EPF and the default commission the levy.
+TEST(UpgradedDefaultCodes, KeepTheirSettingsPayAsBeforeAndAreToldOnce)
+{
+    TScenarioCompany company(TScenarioCompany::TUpgradedStart { {}, [](const IDBConnectionPtr& c) {
+                                                                   ShapeAsEarlierBuild(c, { "e6cfef7", false, false, false, true, 1 });
+                                                               } });
+    const QString told = QStringLiteral(
+        "Default Overtime counts for EPF; a new company's does not: the EPF Act's wages leave overtime out.\n"
+        "Default Commission counts for the HRDF levy; a new company's does not: the levy's wages are basic pay and fixed allowances.");
+    ASSERT_EQ(company.Dialogs().Texts().size(), 1) << company.Dialogs().Texts().join(u'|').toStdString();
+    const QString notice = company.Dialogs().Texts().front();
+    EXPECT_TRUE(notice.contains(told)) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Payroll, Maintenance: Maintain Overtime..., Maintain Commission..."))) << notice.toStdString();
+    for (const auto& [table, bits] : { std::pair { "PR_OT", 143 }, std::pair { "PR_CO", 219 }, std::pair { "PR_AL", 159 }, std::pair { "PR_DE", 159 } })
+        EXPECT_EQ(company.Db()->Open(QStringLiteral("SELECT ContribAttr FROM %1 WHERE Code = '----'").arg(QLatin1String(table)))->Field(0)->AsInteger(), bits)
+            << table;
+
+    const int64_t run = DefaultsEnterAndPayMarch(company);
+    EXPECT_EQ(DefaultsSum(company, run, "'OT'"), DefaultsCur("200"));
+    EXPECT_EQ(-DefaultsSum(company, run, "'EE'"), DefaultsCur("381"));
+    EXPECT_EQ(-DefaultsSum(company, run, "'ER'"), DefaultsCur("450"));
+    DefaultsReadTheSummary(company);
+    EXPECT_EQ(DefaultsSum(company, run, "'WH'"), DefaultsCur("3260"));
+    EXPECT_EQ(DefaultsSum(company, run, "'HR'"), DefaultsCur("16.30"));
+
+    // Told once: his next sign-in says nothing of it.
+    const qsizetype before = company.Dialogs().Texts().size();
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+    EXPECT_EQ(company.Dialogs().Texts().size(), before) << company.Dialogs().Texts().join(u'|').toStdString();
 }
 
 } // namespace

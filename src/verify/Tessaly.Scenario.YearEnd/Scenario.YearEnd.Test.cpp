@@ -38,6 +38,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -219,6 +220,34 @@ TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
     EXPECT_EQ(Line(cheque, QLatin1String("Payment Method")), QLatin1String("Payment Method: Cheque (CHQ)"));
 }
 
+// August's payslips, their leave as the year stands at the month's end
+// (the balance report below): Aminah's two days of March taken in the year
+// and none in the month, Tan's three of August in both, Rajesh's day of
+// medical leave in July; nothing brought forward into the first year
+// computed.
+TEST_F(ScenarioYearEnd, AugustsPayslipsAddUpTheYearsLeave)
+{
+    TReportWindow* payslips = Report("{AB6996A3-C43B-4D03-884D-55078D590692}", [](QWidget& p) {
+        p.findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(Year->Runs.at(8)));
+    });
+    const struct {
+        int Page;
+        const char* Name;
+        std::vector<const char*> Lines;
+    } slips[] = {
+        { 1, "Aminah binti Yusof", { "Annual Leave 16.00 0.00 0.00 2.00 14.00", "Medical Leave 22.00 0.00 0.00 0.00 22.00" } },
+        { 2, "Tan Wei Ming", { "Annual Leave 16.00 0.00 3.00 3.00 13.00", "Medical Leave 22.00 0.00 0.00 0.00 22.00" } },
+        { 3, "Rajesh a/l Kumar", { "Annual Leave 6.00 0.00 0.00 0.00 6.00", "Medical Leave 10.50 0.00 0.00 1.00 9.50" } },
+    };
+    for (const auto& s : slips) {
+        const QString page = Printed(*payslips, s.Page, QStringLiteral("Scenario.YearEnd.Payslip.August.%1").arg(s.Page));
+        ASSERT_TRUE(page.contains(QLatin1String(s.Name))) << page.toStdString();
+        EXPECT_FALSE(Line(page, QStringLiteral("Brought")).isEmpty()) << page.toStdString();
+        for (const char* line : s.Lines)
+            EXPECT_EQ(Line(page, QString::fromLatin1(line).section(u' ', 0, 1)), QLatin1String(line)) << s.Name << "\n" << page.toStdString();
+    }
+}
+
 // The EA forms the employees are handed, printed and read back: every box
 // of Aminah (the whole year, PCB every month) and of Rajesh (a joiner with
 // two children), the deductions as amounts and the boxes without a figure
@@ -295,6 +324,8 @@ TEST_F(ScenarioYearEnd, TheEAFormsCarryEveryBoxAsWorkedByHand)
     EXPECT_TRUE(Line(nurul, QLatin1String("Gaji kasar")).endsWith(QLatin1String("30,000.00"))) << nurul.toStdString();
     EXPECT_TRUE(Line(budi, QLatin1String("No. Pasport")).endsWith(QLatin1String("C4567890"))) << budi.toStdString();
     EXPECT_TRUE(Line(budi, QLatin1String("No. K.P. Baru")).endsWith(QLatin1String("Baru"))) << budi.toStdString();
+    // His lodging, twelve months of RM 200, in B.4.
+    EXPECT_TRUE(budi.simplified().contains(QLatin1String("Nilai tempat kediaman 2,400.00"))) << budi.toStdString();
     ea->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(ea, QStringLiteral("Scenario.YearEnd.EA.Data"));
 }
@@ -316,11 +347,15 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
     // The result log of the save stands over the save form, whose totals
     // it would otherwise hide.
     bool logOverForm = false;
+    // Whether the save form still stands once its save is over.
+    bool formOpen = false;
     dialogs.OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
         TWF_Tax_CP8D wf;
         wf.SetElement(element);
         wf.Dir()->setText(folder.path());
+        wf.show();
         wf.Save();
+        formOpen = wf.isVisible();
         return true;
     });
     QStringList listed;
@@ -347,13 +382,15 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
     emit link->linkActivated(QStringLiteral("save"));
     EXPECT_EQ(listed, QStringList { QStringLiteral("%1 Nurul Huda binti Salleh: Classification; Retirement Date or Contract Expiry Date").arg(Year->Codes[5]) });
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "Cancel writes nothing";
+    EXPECT_TRUE(formOpen) << "Cancel leaves the save form for another choice";
 
-    // Open Employee: the list closes, nothing written, and her record is in
-    // front on the page of her classification.
+    // Open Employee: the list and the save form close, nothing written,
+    // and her record is in front on the page of her classification.
     choice = TChoice::OpenEmployee;
     const std::vector<QWidget*> before = Company->Documents();
     emit link->linkActivated(QStringLiteral("save"));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "opening her record writes nothing";
+    EXPECT_FALSE(formOpen) << "no save form stays modal over her record";
     QWidget* record = nullptr;
     for (QWidget* document : Company->Documents())
         if (std::find(before.begin(), before.end(), document) == before.end())
@@ -476,6 +513,21 @@ TEST_F(ScenarioYearEnd, ThePCBStatementAndEISBorang1)
     const QString text = ReportPdf::PageText(borang1->SavePdf(), 1);
     for (const char* expected : { "Syarikat Contoh Sdn. Bhd.", "201901000005", "E1234567890Z", "Rosnah binti Ahmad", "Tingkat 5, Menara Contoh" })
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+}
+
+// A year end printed on 15 January 2025 by a clerk still working on
+// December's date: every form of the pack carries the day it is printed,
+// the EA's date, the listings' "Printed on" and the PCB statement's alike.
+TEST_F(ScenarioYearEnd, TheYearEndPackCarriesTheDayItIsPrinted)
+{
+    Company->Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 12, 31));
+    const auto back = qScopeGuard([] { Company->Session()->SetWorkingDate(TDateTime::EncodeDate(2025, 1, 15)); });
+    TReportWindow* pcb2 = Report("{3FAD9114-19BF-4F44-B21D-B943BFA685D6}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    EXPECT_TRUE(Printed(*pcb2, 1, QStringLiteral("Scenario.YearEnd.PCB2.PrintedOn")).simplified().contains(QLatin1String("Printed on 15/01/2025")));
+    TReportWindow* ea = Report("{22C75605-E597-4B35-A638-F9526E625CCC}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    EXPECT_TRUE(Line(Printed(*ea, 1, QStringLiteral("Scenario.YearEnd.EA.PrintedOn")), QStringLiteral("Tarikh  ")).endsWith(QLatin1String("15/01/2025")));
+    TReportWindow* cp8d = Report("{8C384128-C9D6-4272-89F1-AEF122471EA5}", [](QWidget& p) { SetYearMonth(p, 2024, 0); });
+    EXPECT_TRUE(Printed(*cp8d, 1, QStringLiteral("Scenario.YearEnd.CP8D.PrintedOn")).simplified().contains(QLatin1String("Printed on 15/01/2025")));
 }
 
 // The accounting export of September's run, configured with accounts for
@@ -604,6 +656,8 @@ struct TYearEndForm {
     const char* ReportType = nullptr; // the yearly report's type
     // Printed by batches of employees, the window showing how far it came.
     bool ByBatches = false;
+    // The form's "Merge Report" ticked.
+    bool Merged = false;
 };
 void PrintTo(const TYearEndForm& f, std::ostream* os) { *os << f.Checks; }
 
@@ -619,6 +673,8 @@ protected:
         SetYearMonth(p, f.Year, f.Month);
         if (f.ReportType)
             p.findChild<QComboBox*>(QStringLiteral("edReportType"))->setCurrentText(QLatin1String(f.ReportType));
+        if (f.Merged)
+            p.findChild<QCheckBox*>(QStringLiteral("edMergeReport"))->setChecked(true);
         return window;
     }
     // Batch Export into a folder of its own: page 1 of the file named.
@@ -650,25 +706,30 @@ protected:
             printer.setOutputFileName(path);
             EXPECT_GT(window.Print(printer), 0);
         }
-        // The year's six employees in one batch.
-        EXPECT_EQ(progress->Texts, f.ByBatches ? QStringList { QStringLiteral("Printing employees 1 to 6 of 6") } : QStringList()) << f.Checks;
+        // The year's six employees in one batch (a merged listing's one page).
+        const int rows = f.Merged ? 1 : 6;
+        EXPECT_EQ(progress->Texts, f.ByBatches ? QStringList { QStringLiteral("Printing employees 1 to %1 of %1").arg(rows) } : QStringList()) << f.Checks;
         EXPECT_FALSE(progress->IsOpen());
         if (f.ByBatches)
             ReportPdf::PagePng(path, 1,
                 QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.YearEnd.%1.Printed").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))));
         return ReportPdf::PageText(path, 1);
     }
+    // The first line that holds the caption, its blanks made single, holds
+    // what is held; what is held over several lines ("a\nb"), the lines
+    // from it on each their part.
     static void Holds(const QString& page, const TYearEndForm& f, const char* order)
     {
+        const QStringList lines = page.split(u'\n');
         for (const auto& [caption, held] : f.Lines) {
-            // The first line that holds the caption, its blanks made single.
-            QString line;
-            for (const QString& l : page.split(u'\n'))
-                if (l.simplified().contains(QLatin1String(caption))) {
-                    line = l.simplified();
-                    break;
-                }
-            EXPECT_TRUE(line.contains(QString::fromUtf8(held))) << order << ": " << caption << " ... " << held << "\n" << page.toStdString();
+            qsizetype at = 0;
+            while (at < lines.size() && !lines[at].simplified().contains(QLatin1String(caption)))
+                ++at;
+            const QStringList parts = QString::fromUtf8(held).split(u'\n');
+            bool holds = at + parts.size() <= lines.size();
+            for (qsizetype i = 0; holds && i < parts.size(); ++i)
+                holds = lines[at + i].simplified().contains(parts[i]);
+            EXPECT_TRUE(holds) << order << ": " << caption << " ... " << held << "\n" << page.toStdString();
         }
     }
 };
@@ -692,6 +753,14 @@ TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
         TReportWindow* window = Fresh(f);
         const QString exported = Exported(*window, f);
         Holds(exported, f, "Batch Export first");
+        // The screen shows what the export read (one drawn by batches read
+        // no rows to show).
+        if (!f.ByBatches) {
+            EXPECT_GT(window->Preview()->PageCount(), 0) << f.Checks;
+            if (window->DataForm())
+                window->Pages()->setCurrentWidget(window->DataForm());
+            TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.AfterBatch.%1").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0)));
+        }
         window->Run();
         Holds(Printed(*window, 1, QStringLiteral("Scenario.YearEnd.BatchFirst.%1").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))), f,
             "then Preview");
@@ -717,9 +786,9 @@ TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
 
 // Aminah: RM 5,000 a month, EPF 550, SOCSO 24.75 and EIS 9.90 (415.80 in
 // the year), PCB 110. The year's totals of CP 8D and e-Data Praisi: gross
-// 60,000 + 21,600 (Budi) + 27,000 (Mary, her petrol exempt) + 30,000
-// (Nurul) + 27,000 (Rajesh) + 29,600 (Tan: 24,000, his bonus and his car's
-// 3,600) = 195,200; EPF 6,600 + 2,376 + 2,970 + 3,300 + 2,970 + 2,860 =
+// 60,000 + 24,000 (Budi: 21,600 and his lodging's 2,400) + 27,000 (Mary,
+// her petrol exempt: 2,700) + 30,000 (Nurul) + 27,000 (Rajesh) + 29,600
+// (Tan: 24,000, his bonus and his car's 3,600) = 197,600; EPF 6,600 + 2,376 + 2,970 + 3,300 + 2,970 + 2,860 =
 // 21,076; SOCSO and EIS 415.80 + 185.85 + 205.80 + 185.85 + 163.80 =
 // 1,157.10; Rajesh's child relief 2 x 2,000.
 INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
@@ -731,18 +800,34 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
         TYearEndForm { "EC: the 2021 layout, Aminah's boxes", "{D99D0520-41FC-49AC-82FA-758C3628116B}", 2024, 0, "00001 EC 2024.pdf",
             { { "(C.P. 8C - Pin. 2021)", "(C.P. 8C - Pin. 2021)" }, { "Nama Penuh Pekerja", "Aminah binti Yusof" }, { "No. KWSP", "18765001" },
                 { "Gaji termasuk gaji cuti", "60,000.00" }, { "Potongan Cukai Bulanan (PCB)", "1,320.00" }, { "1. KWSP", "6,600.00" } } },
-        TYearEndForm { "CP8D: the 2022 layout with its amounts", "{8C384128-C9D6-4272-89F1-AEF122471EA5}", 2024, 0, "Income Tax CP 8D 2024.pdf",
-            { { "SOCSO+EIS", "SOCSO+EIS" }, { "Aminah binti Yusof", "60,000.00 0.00 6,600.00 1,320.00 0.00 415.80" },
-                { "Tan Wei Ming", "29,600.00 3,600.00 2,860.00 0.00 0.00 163.80" }, { "Total ", "195,200.00 3,600.00 21,076.00 1,320.00 0.00 1,157.10" },
+        // Each employee on two lines, I to N, then O to U under his tax
+        // number.
+        TYearEndForm { "CP8D: the 2022 layout with every box", "{8C384128-C9D6-4272-89F1-AEF122471EA5}", 2024, 0, "Income Tax CP 8D 2024.pdf",
+            { { "Gross pay", "Gross pay Benefits Housing ESOS Exempt Reliefs" }, { "Zakat TP1", "Zakat TP1 EPF Zakat PCB CP38 SOCSO+EIS" },
+                { "Aminah binti Yusof", "Aminah binti Yusof 60,000.00 0.00 0.00 0.00 0.00 0.00\nSG 10234561 0.00 6,600.00 0.00 1,320.00 0.00 415.80" },
+                { "Budi Santoso", "Budi Santoso 24,000.00 0.00 2,400.00 0.00 0.00 0.00\nSG 10234565 0.00 2,376.00 0.00 0.00 0.00 0.00" },
+                { "Mary Anne Lim", "Mary Anne Lim 27,000.00 0.00 0.00 0.00 2,700.00 0.00\nSG 10234564 0.00 2,970.00 0.00 0.00 0.00 185.85" },
+                { "Nurul Huda binti Salleh", "30,000.00 0.00 0.00 0.00 0.00 0.00\nSG 10234566 0.00 3,300.00 600.00 0.00 0.00 205.80" },
+                { "Tan Wei Ming", "Tan Wei Ming 29,600.00 3,600.00 0.00 0.00 0.00 0.00\nSG 10234562 0.00 2,860.00 0.00 0.00 0.00 163.80" },
+                { "Total ", "Total 197,600.00 3,600.00 2,400.00 0.00 2,700.00 0.00\n0.00 21,076.00 600.00 1,320.00 0.00 1,157.10" },
                 { "Employees ", "6" }, { "Printed on ", "15/01/2025" } } },
-        TYearEndForm { "Praisi: deductions as amounts with the year's totals", "{0D8230C0-4C1F-4C60-81DF-5A1B22500DBD}", 2024, 0,
+        // Each employee on three lines: category, children, child relief,
+        // gross, benefits and living accommodation; ESOS, exempt, TP1's two,
+        // EPF and zakat; PCB, CP38, medical insurance, SOCSO and EIS,
+        // donations.
+        TYearEndForm { "Praisi: every column with the year's totals", "{0D8230C0-4C1F-4C60-81DF-5A1B22500DBD}", 2024, 0,
             "Income Tax e-Data Praisi 2024.pdf",
-            { { "Aminah binti Yusof", "60,000.00 0.00 0.00 0.00 6,600.00 415.80 0.00 1,320.00 0.00 0.00" },
-                { "Rajesh a/l Kumar", "27,000.00 0.00 0.00 4,000.00 2,970.00 185.85 0.00 0.00 0.00 0.00" },
-                { "Tan Wei Ming", "29,600.00 3,600.00 0.00 0.00 2,860.00 163.80 0.00 0.00 0.00 0.00" },
-                { "Nurul Huda binti Salleh", "30,000.00 0.00 0.00 0.00 3,300.00 205.80 600.00 0.00 0.00 0.00" },
-                { "Total ", "195,200.00 3,600.00 2,700.00 4,000.00 21,076.00 1,157.10 600.00 1,320.00 0.00 0.00" }, { "Employees ", "6" },
-                { "Year ", "Year 2024" }, { "Printed on ", "15/01/2025" } } },
+            { { "Gross Remuneration", "Category Children Child Relief Gross Remuneration Benefit In Kind Living Accommodation" },
+                { "Aminah binti Yusof",
+                    "Aminah binti Yusof 1 0 0.00 60,000.00 0.00 0.00\nSG 10234561 0.00 0.00 0.00 0.00 6,600.00 0.00\n1,320.00 0.00 0.00 415.80 0.00" },
+                { "Budi Santoso", "Budi Santoso 1 0 0.00 24,000.00 0.00 2,400.00\nSG 10234565 0.00 0.00 0.00 0.00 2,376.00 0.00\n0.00 0.00 0.00 0.00 0.00" },
+                { "Mary Anne Lim", "Mary Anne Lim 1 0 0.00 27,000.00 0.00 0.00\nSG 10234564 0.00 2,700.00 0.00 0.00 2,970.00 0.00\n0.00 0.00 0.00 185.85 0.00" },
+                { "Rajesh a/l Kumar",
+                    "Rajesh a/l Kumar 2 2 4,000.00 27,000.00 0.00 0.00\nSG 10234563 0.00 0.00 0.00 0.00 2,970.00 0.00\n0.00 0.00 0.00 185.85 0.00" },
+                { "Tan Wei Ming", "Tan Wei Ming 1 0 0.00 29,600.00 3,600.00 0.00\nSG 10234562 0.00 0.00 0.00 0.00 2,860.00 0.00\n0.00 0.00 0.00 163.80 0.00" },
+                { "Nurul Huda binti Salleh", "1 0 0.00 30,000.00 0.00 0.00\nSG 10234566 0.00 0.00 0.00 0.00 3,300.00 600.00\n0.00 0.00 0.00 205.80 0.00" },
+                { "Total ", "Total 4,000.00 197,600.00 3,600.00 2,400.00\n0.00 2,700.00 0.00 0.00 21,076.00 600.00\n1,320.00 0.00 0.00 1,157.10 0.00" },
+                { "Employees ", "6" }, { "Year ", "Year 2024" }, { "Printed on ", "15/01/2025" } } },
         TYearEndForm { "LampiranB: Aminah's months and their totals", "{C3A29CFE-8164-4EA8-BD7A-BA839BF0EECD}", 2024, 0, "Income Tax Lampiran B 2024.pdf",
             { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "Jan ", "Jan 5,000.00" }, { "Dec ", "Dec 5,000.00" },
                 { "Total ", "Total 60,000.00" }, { "Gross Remuneration and Deductions", "Gross Remuneration and Deductions" } } },
@@ -753,6 +838,14 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
             nullptr, true },
         TYearEndForm { "PCB2: Aminah's statement", "{3FAD9114-19BF-4F44-B21D-B943BFA685D6}", 2024, 0, "00001 PCB2 2024.pdf",
             { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "January ", "110.00" }, { "December ", "110.00" }, { "Total ", "1,320.00" } } },
+        TYearEndForm { "CP22: Rajesh's notification, his spouse and children", "{1045CA8C-9F67-4164-B729-81EA5E1A485D}", 2024, 4, "00003 2024-04.pdf",
+            { { "INCOME TAX CP 22", "April 2024" }, { "Name ", "Rajesh a/l Kumar" }, { "IC / Passport No.", "880921085373 Income Tax No. SG 10234563" },
+                { "Date of birth", "21/09/1988 Nationality Malaysia" }, { "Gender", "Male Marital status Married" },
+                { "Address", "No. 12, Jalan Anggerik 3, Taman Sri Nibong, 11900 Bayan Lepas, Pulau Pinang" },
+                { "Job title", "Technician Date of joining 01/04/2024" }, { "Lakshmi", "Lakshmi a/p Muthu" }, { "IC No. 900314075126", "900314075126" },
+                { "Priya a/p Rajesh", "10/02/2016 1.0" }, { "Arjun a/l Rajesh", "30/08/2019 1.0" }, { "Children ", "Children 2" },
+                { "Allowances on the employee's record", "(without a tax code)" }, { "Benefits in kind", "Benefits in kind" },
+                { "Value of living accommodation", "Value of living accommodation" } } },
         TYearEndForm { "CP22A: Mary's notification, her allowances and last day", "{6B6ABCD5-220C-42EF-B643-513DBC35DD94}", 2024, 9,
             "00004 2024-09.pdf",
             { { "Name ", "Mary Anne Lim" }, { "Last day of work", "30/09/2024" }, { "B-1 ", "25,200.00" }, { "B-6 ", "1,800.00" },
@@ -761,6 +854,26 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
             { { "Nurul Huda binti Salleh", "50.00" }, { "Total ", "50.00" }, { "Employees ", "1" } } },
         TYearEndForm { "YearlyPCB: the months' PCB as amounts", "{0FEA919C-6C54-4F70-83BB-782386350BC5}", 2024, 12, "00001.pdf",
             { { "Aminah binti Yusof", "110.00 110.00 1,320.00" }, { "Total ", "110.00 1,320.00" } }, "Yearly PCB" },
+        // Aminah's year by item, her deductions and the employer's shares
+        // as amounts: 12 x 550, 24.75, 110, 9.90; 650, 86.65, 9.90; her net
+        // pay 4,305.35 a month.
+        TYearEndForm { "YearlyIndividual: Aminah's page, deductions and the employer's shares as amounts", "{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}",
+            2024, 12, "Payroll Yearly Individual.pdf",
+            { { "Payroll Yearly Individual Pay", "Syarikat Contoh Sdn. Bhd." }, { "Printed on", "Printed on 15/01/2025" },
+                { "Aminah binti Yusof", "00001 Aminah binti Yusof" }, { "Wages", "Wages 5,000.00 5,000.00" }, { "Wages", "5,000.00 60,000.00" },
+                { "Employee EPF", "Employee EPF 550.00 550.00" }, { "Employee EPF", "550.00 6,600.00" }, { "Employee SOCSO", "24.75 297.00" },
+                { "PCB Normal", "PCB Normal 110.00 110.00" }, { "PCB Normal", "110.00 1,320.00" }, { "Employee EIS", "9.90 118.80" },
+                { "Employer EPF", "Employer EPF 650.00 650.00" }, { "Employer EPF", "650.00 7,800.00" }, { "Employer SOCSO", "86.65 1,039.80" },
+                { "Employer EIS", "9.90 118.80" }, { "Net Pay", "4,305.35 51,664.20" } },
+            nullptr, true },
+        // Merged, the company's year: the employees' EPF of January (Aminah
+        // 550, Tan 220, Mary 330, Budi 198, Nurul 275) and December (Rajesh's
+        // 330 for Mary's), 21,076.00 in the year; Aminah's PCB alone.
+        TYearEndForm { "YearlyMerged: the company's year, deductions as amounts", "{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}", 2024, 12,
+            "Payroll Yearly Individual.pdf",
+            { { "Printed on", "Printed on 15/01/2025" }, { "Employee EPF", "Employee EPF 1,573.00" }, { "Employee EPF", "1,573.00 21,076.00" },
+                { "PCB Normal", "PCB Normal 110.00 110.00" }, { "PCB Normal", "110.00 1,320.00" } },
+            nullptr, true, true },
         // The summary of every run of the year: Aminah's wages and gross,
         // no zakat, then her EPF, SOCSO and EIS as the payslip states them.
         TYearEndForm { "Summary: the payroll summary's items by name, deductions as amounts", "{533B1B19-8F34-407C-8AD0-E680EE982896}", 2024, 0,

@@ -14,6 +14,7 @@
 #include "Offscreen.Kit.h"
 #include "Payroll.DB.h"
 #include "Payroll.Setup.Commands.h"
+#include "Payroll.Startup.h"
 
 // The documents of the company's program: the forms a command or a screen
 // opens as documents, kept until the company closes (the program's window
@@ -100,6 +101,32 @@ TScenarioCompany::TScenarioCompany(const TOtherProgram& program)
     TAppDocuments::SetCurrent(FDocuments);
 }
 
+TScenarioCompany::TScenarioCompany(const TUpgradedStart& upgraded)
+    : FStart(upgraded.Start)
+    , FClock(upgraded.Start.Today)
+    , FDialogs(std::make_shared<TScriptedDialogs>())
+    , FDialogsScope(FDialogs)
+    , FDocuments(std::make_shared<TDocuments>())
+{
+    TESSALY_ASSERT(!TAppSession::Current(), "a scenario company is made while another company is open");
+    if (!FFolder.isValid())
+        throw EUserError(QStringLiteral("No temporary folder for the company"));
+    TOffscreenKit::App();
+    FDialogs->OnForm(QStringLiteral("Employee.ChangeHistory.Form"), [](const IInterfacePtr&) { return true; });
+    FPath = FFolder.filePath(QStringLiteral("company.fdb"));
+    LoadStartUpPackages();
+    FDb = TPayrollDB::Create(TTestServer::Throwaway(DatabaseName()));
+    TAppSignIn::CreateAdministrator(FDb, FStart.User, FStart.Name, FStart.Password);
+    if (upgraded.Shape)
+        upgraded.Shape(FDb);
+    FDb->Close();
+    // The program's start on it (Shell.App.cpp): opened, and so upgraded.
+    FDb = TPayrollDB::Open(TTestServer::Throwaway(DatabaseName()));
+    FPreviousOptions = TAppOptions::Current();
+    Enter(TAppSignIn::SignIn(FDb, FStart.User, FStart.Password));
+    TAppDocuments::SetCurrent(FDocuments);
+}
+
 void TScenarioCompany::Enter(TDataSnapSessionPtr session)
 {
     FSession = std::move(session);
@@ -108,6 +135,7 @@ void TScenarioCompany::Enter(TDataSnapSessionPtr session)
     TCommandRegistry& commands = TCommandRegistry::Application();
     commands.Clear();
     TSetupCommands_Payroll(commands, SessionHoldsRight(FSession));
+    PayrollTellUpgradeNotice(FDb, FSession);
 }
 
 void TScenarioCompany::SignIn(const QString& user, const QString& password, const QString& newPassword)

@@ -10,7 +10,8 @@
 // company opened for him as every screen finds it (TAppSession::Open: his
 // session current, a broker with it, the company's options) and the
 // program's command table for him (TSetupCommands_Payroll: what the menu
-// items and tiles run). The start-up registrations are the program's own: a
+// items and tiles run) and what an upgrade left to tell him
+// (PayrollTellUpgradeNotice). The start-up registrations are the program's own: a
 // program that links the fixture links the program's object libraries
 // (tessaly_add_scenario_test does). Nothing else is written: every further
 // record comes through the screens' bindings and business objects
@@ -31,6 +32,7 @@
 // capture size, and closed with it. One company at a time.
 
 #include <QtCore/QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,9 +66,20 @@ public:
         TDateTime Today = TDateTime::EncodeDate(2024, 3, 15);
     };
 
+    // A company an earlier build made and this program opens: made as the
+    // first start makes one, then left as that build left it (Shape writes
+    // what it wrote differently), closed, and opened again as the program
+    // opens a company, which upgrades it (TPayrollDB::Open); the
+    // administrator then signs in.
+    struct TUpgradedStart {
+        TFirstStart Start;
+        std::function<void(const IDBConnectionPtr&)> Shape;
+    };
+
     TScenarioCompany();
     explicit TScenarioCompany(const TFirstStart& start);
     explicit TScenarioCompany(const TOtherProgram& program);
+    explicit TScenarioCompany(const TUpgradedStart& upgraded);
     ~TScenarioCompany();
     TScenarioCompany(const TScenarioCompany&) = delete;
     TScenarioCompany& operator=(const TScenarioCompany&) = delete;

@@ -145,10 +145,16 @@ TScenarioYear::TMade TScenarioYear::Make(const TOptions& options)
             e.SOCSOType = 2;
             e.EIS = false;
         }
-        if (n == 3)
-            e.Children = { { QStringLiteral("Priya a/p Rajesh"), YearDay(2016, 2, 10) }, { QStringLiteral("Arjun a/l Rajesh"), YearDay(2019, 8, 30) } };
         e.More = { { QStringLiteral("Race"), TVariant(QLatin1String(p.Race)) }, { QStringLiteral("Religion"), TVariant(QLatin1String(p.Religion)) },
             { QStringLiteral("JobTitle"), TVariant(QLatin1String(p.JobTitle)) } };
+        if (n == 3) {
+            e.Children = { { QStringLiteral("Priya a/p Rajesh"), YearDay(2016, 2, 10) }, { QStringLiteral("Arjun a/l Rajesh"), YearDay(2019, 8, 30) } };
+            // What his CP 22 tells of him: his home and his wife.
+            for (const auto& [field, value] : { std::pair { "Address1", "No. 12, Jalan Anggerik 3" }, std::pair { "Address2", "Taman Sri Nibong" },
+                     std::pair { "PostCode", "11900" }, std::pair { "City", "Bayan Lepas" }, std::pair { "State", "Pulau Pinang" },
+                     std::pair { "SpouseName", "Lakshmi a/p Muthu" }, std::pair { "SpouseICNo", "900314075126" } })
+                e.More.emplace_back(QLatin1String(field), TVariant(QLatin1String(value)));
+        }
         if (!p.ResignDate.IsNull())
             e.More.emplace_back(QStringLiteral("ResignDate"), TVariant(p.ResignDate));
         if (options.Unclassified == n) {
@@ -170,13 +176,15 @@ TScenarioYear::TMade TScenarioYear::Make(const TOptions& options)
     TScenarioHR::AddFixedAllowance(made.Codes[3], QStringLiteral("PETROL"), YearMoney("300"));
 
     // Nurul's zakat on her income, deducted from her pay each month; Tan's
-    // company car, a benefit in kind of RM 300 a month.
+    // company car, a benefit in kind of RM 300 a month; Budi's lodging, the
+    // value of living accommodation of RM 200 a month.
     TScenarioDeduction zakat;
     zakat.Description = QStringLiteral("Zakat Pendapatan");
     zakat.Rate = YearMoney("50");
     zakat.DeductionType = 2;
     TScenarioHR::AddFixedDeduction(made.Codes[5], TScenarioPayroll::AddDeduction(zakat), YearMoney("50"));
     TScenarioHR::AddFixedBenefit(made.Codes[1], QStringLiteral("TB.1000"), YearMoney("300"));
+    TScenarioHR::AddFixedBenefit(made.Codes[4], QStringLiteral("TB.5500"), YearMoney("200"));
 
     // The year's leave: the entitlement the shipped policies give, then the
     // days taken, all of paid leave types (the pay is the month's).

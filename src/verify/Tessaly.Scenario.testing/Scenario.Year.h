@@ -16,8 +16,9 @@
 //   2 Tan Wei Ming            Malaysian, Buddhism, single, RM 2,000 and a
 //                             bonus of RM 2,000 paid with June's pay.
 //   3 Rajesh a/l Kumar        Malaysian, Hinduism, married (spouse not
-//                             working), two children, RM 3,000, joined on
-//                             1 April, paid by cheque.
+//                             working, her name and identity on his
+//                             record), two children, RM 3,000, joined on
+//                             1 April, paid by cheque; his home address.
 //   4 Mary Anne Lim           Malaysian, Christianity, single, RM 2,800 with
 //                             the meal allowance (RM 200) and the petrol
 //                             allowance (RM 300), left on 30 September.
@@ -28,7 +29,8 @@
 //                             zakat of RM 50 a month from her pay.
 //
 // Tan has a company car, a benefit in kind of RM 300 a month ("Motorcar
-// provided"). The year's leave entitlement is computed by the entitlement
+// provided"); Budi lodges in the company's quarters, living accommodation
+// valued at RM 200 a month. The year's leave entitlement is computed by the entitlement
 // processor (2024, then 2025), and paid leave is taken through the batch
 // leave grid: Aminah 14-15 March, Nurul 6 February (medical) and 21
 // October, Mary 20 May, Rajesh 9 July (medical), Tan 13-15 August, Budi 12

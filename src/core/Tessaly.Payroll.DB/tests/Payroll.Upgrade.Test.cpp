@@ -127,6 +127,22 @@ QStringList UpgradeEmployees(const IDBConnectionPtr& c)
     return rows;
 }
 
+// What the upgrade of a build's company tells of the settings it kept.
+QStringList UpgradeNoticeOf(const TEarlierBuild& build)
+{
+    QStringList lines;
+    if (build.OvertimeWithEPF)
+        lines << QStringLiteral("Default Overtime counts for EPF; a new company's does not: the EPF Act's wages leave overtime out.");
+    if (build.OldCommission || build.OvertimeWithEPF)
+        lines << QStringLiteral("Default Commission counts for the HRDF levy; a new company's does not: the levy's wages are basic pay and fixed allowances.");
+    if (build.OldCommission)
+        lines << QStringLiteral("Default Commission counts for the normal PCB; a new company's does not: a commission is additional remuneration for the "
+                                "monthly tax deduction.")
+              << QStringLiteral("Default Commission does not count for the additional PCB; a new company's does: a commission is additional "
+                                "remuneration for the monthly tax deduction.");
+    return lines;
+}
+
 // Local files only: a server's file is upgraded in place, so its server run
 // leaves these out (tessaly_add_server_run ... LOCAL_ONLY).
 class EarlierBuildLocalFileUpgrade : public ::testing::TestWithParam<TEarlierBuild> {};
@@ -158,6 +174,11 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
     before.at(QStringLiteral("SY_DIY_OBJECT")) += shipped;
     if (!build.Minor)
         ++before.at(QStringLiteral("SY_REGISTRY"));
+    // The notice for the administrator, where its settings differ from a
+    // new company's on legal grounds.
+    const QStringList notice = UpgradeNoticeOf(build);
+    if (!notice.isEmpty())
+        ++before.at(QStringLiteral("SY_REGISTRY"));
     EXPECT_EQ(after, before);
     EXPECT_EQ(UpgradeEmployees(c), employees);
     // The secrets are sealed and open to what was kept.
@@ -177,11 +198,19 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
                   ->Field(0)
                   ->AsInteger(),
         1);
-    // The default rows count as a new company's: the allowance outside the
-    // overtime base, the deduction for the levy, the overtime without EPF,
-    // the commission for the additional PCB without the levy.
-    for (const auto& [table, bits] : { std::pair { "PR_AL", 159 }, std::pair { "PR_DE", 159 }, std::pair { "PR_OT", 142 }, std::pair { "PR_CO", 203 } })
+    // The default rows keep the bits the build left them, whatever a new
+    // company's are: the company may have paid with them by choice.
+    const std::pair<const char*, int> keptRows[] = { { "PR_AL", build.NewItemRows ? 191 : 159 }, { "PR_DE", build.NewItemRows ? 143 : 159 },
+        { "PR_OT", build.OvertimeWithEPF ? 143 : 142 }, { "PR_CO", build.OldCommission ? 159 : build.OvertimeWithEPF ? 219 : 203 } };
+    for (const auto& [table, bits] : keptRows)
         EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM %1 WHERE Code = '----'").arg(QLatin1String(table)))->Field(0)->AsInteger(), bits) << table;
+    // What the administrator is told of them, once.
+    EXPECT_EQ(TPayrollUpgrade::KeptSettings(c), notice);
+    const QString told = TPayrollUpgrade::TakeNotice(c);
+    for (const QString& line : notice)
+        EXPECT_TRUE(told.contains(line)) << told.toStdString();
+    EXPECT_EQ(told.isEmpty(), notice.isEmpty()) << told.toStdString();
+    EXPECT_EQ(TPayrollUpgrade::TakeNotice(c), QString());
     c->Close();
     // The old file is kept as it was; no hidden copy stays behind.
     const QString kept = seed.FilePath() + QStringLiteral(".v%1.bak").arg(TSchemaVersion { 130, build.Minor }.Text());
@@ -204,10 +233,19 @@ INSTANTIATE_TEST_SUITE_P(PayrollUpgrade, EarlierBuildLocalFileUpgrade, ::testing
 TEST(PayrollUpgrade, TheStepChangesOnlyWhatAnEarlierBuildLeft)
 {
     TPayrollSeed seed;
+    {
+        const auto before = UpgradeRowCounts(seed.Db);
+        auto tx = seed.Db->StartTransaction();
+        TPayrollUpgrade::Step130_1(seed.Db);
+        TPayrollUpgrade::Step130_2(seed.Db);
+        TPayrollUpgrade::Step130_3(seed.Db);
+        tx->Commit();
+        EXPECT_EQ(UpgradeRowCounts(seed.Db), before) << "a new company's";
+    }
     const std::pair<const char*, int> changed[] = { { "PR_CO", 143 }, { "PR_OT", 15 }, { "PR_AL", 135 }, { "PR_DE", 0 } };
     for (const auto& [table, bits] : changed)
         seed.Db->Execute(QStringLiteral("UPDATE %1 SET ContribAttr = ? WHERE Code = '----'").arg(QLatin1String(table)), { bits });
-    const auto before = UpgradeRowCounts(seed.Db);
+    auto before = UpgradeRowCounts(seed.Db);
     {
         auto tx = seed.Db->StartTransaction();
         TPayrollUpgrade::Step130_1(seed.Db);
@@ -215,6 +253,8 @@ TEST(PayrollUpgrade, TheStepChangesOnlyWhatAnEarlierBuildLeft)
         TPayrollUpgrade::Step130_3(seed.Db);
         tx->Commit();
     }
+    // Only the notice of them for the administrator.
+    ++before.at(QStringLiteral("SY_REGISTRY"));
     EXPECT_EQ(UpgradeRowCounts(seed.Db), before);
     for (const auto& [table, bits] : changed)
         EXPECT_EQ(seed.Db->Open(QStringLiteral("SELECT ContribAttr FROM %1 WHERE Code = '----'").arg(QLatin1String(table)))->Field(0)->AsInteger(), bits)

@@ -93,7 +93,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // a run changed while it was posted by batches
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
     // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
-    EXPECT_EQ(rc, 944);
+    // What an upgrade tells the administrator of the settings it kept
+    // (rc_UpgradeKept... and the bases and grounds it names); the View
+    // menu's calculator of the newest year (rc_Payroll_Calculator_Newest)
+    // and its word on a working date after that year
+    // (rc_CalculatorOnNewestRules).
+    EXPECT_EQ(rc, 956);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

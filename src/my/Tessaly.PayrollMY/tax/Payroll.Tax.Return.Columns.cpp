@@ -5,31 +5,61 @@
 namespace {
 using TKind = TTaxReturnColumn::TKind;
 
+constexpr TKind kMoney = TKind::Money, kCount = TKind::Count;
+
 TTaxReturnColumns PraisiFrom2017(bool donation)
 {
-    TTaxReturnColumns columns { { "C4", "Category Of Employee", TKind::Count }, { "C6", "Number Of Children Qualified For Tax Relief", TKind::Count },
-        { "C7", "Total Qualifying Child Relief", TKind::Money, true }, { "C8", "Total Gross Remuneration" },
-        { "C8_1", "Total Gross Remuneration - Without Cents", TKind::Money, false, false }, { "C9", "Benefit In Kind" },
-        { "C10", "Value Of Living Accommodation" }, { "C11", "Employee Share Option Scheme Benefit" }, { "C12", "Tax Exempt" },
-        { "C13", "Total Claim For Relief By Employee Via Form TP1", TKind::Money, true },
-        { "C14", "Total Claim On Payment Of Zakat By Employee Via Form TP1", TKind::Money, true }, { "C15", "EPF Contribution", TKind::Money, true },
-        { "C16", "Zakat Paid Via Salary Deduction", TKind::Money, true }, { "C17", "PCB", TKind::Money, true }, { "C18", "CP38", TKind::Money, true },
-        { "C19", "Medical Insurance", TKind::Money, true }, { "C20", "SOCSO Contribution", TKind::Money, true } };
+    TTaxReturnColumns columns { { "C4", "Category Of Employee", kCount, false, true, nullptr, "Category" },
+        { "C6", "Number Of Children Qualified For Tax Relief", kCount, false, true, nullptr, "Children" },
+        { "C7", "Total Qualifying Child Relief", kMoney, true, true, nullptr, "Child Relief" },
+        { "C8", "Total Gross Remuneration", kMoney, false, true, nullptr, "Gross Remuneration" },
+        { "C8_1", "Total Gross Remuneration - Without Cents", kMoney, false, false }, { "C9", "Benefit In Kind" },
+        { "C10", "Value Of Living Accommodation", kMoney, false, true, nullptr, "Living Accommodation" },
+        { "C11", "Employee Share Option Scheme Benefit", kMoney, false, true, nullptr, "ESOS Benefit" }, { "C12", "Tax Exempt" },
+        { "C13", "Total Claim For Relief By Employee Via Form TP1", kMoney, true, true, nullptr, "TP1 Relief" },
+        { "C14", "Total Claim On Payment Of Zakat By Employee Via Form TP1", kMoney, true, true, nullptr, "TP1 Zakat" },
+        { "C15", "EPF Contribution", kMoney, true, true, nullptr, "EPF" },
+        { "C16", "Zakat Paid Via Salary Deduction", kMoney, true, true, nullptr, "Zakat (Salary)" }, { "C17", "PCB", kMoney, true },
+        { "C18", "CP38", kMoney, true }, { "C19", "Medical Insurance", kMoney, true },
+        { "C20", "SOCSO Contribution", kMoney, true, true, nullptr, "SOCSO" } };
     if (donation)
         columns.push_back({ "C21", "Donation" });
+    return columns;
+}
+
+// CP8D from 2016: the boxes I to S, and from 2022 U.
+TTaxReturnColumns CP8DFrom2016(bool socso)
+{
+    TTaxReturnColumns columns { { "C_I", "Gross pay", kMoney, false, true, "I" }, { "C_I_1", "I - Without Cents", kMoney, false, false },
+        { "C_J", "Benefits", kMoney, false, true, "J" }, { "C_K", "Housing", kMoney, false, true, "K" }, { "C_L", "ESOS", kMoney, false, true, "L" },
+        { "C_M", "Exempt", kMoney, false, true, "M" }, { "C_N", "Reliefs", kMoney, true, true, "N" }, { "C_O", "Zakat TP1", kMoney, true, true, "O" },
+        { "C_P", "EPF", kMoney, true, true, "P" }, { "C_Q", "Zakat", kMoney, true, true, "Q" }, { "C_R", "PCB", kMoney, true, true, "R" },
+        { "C_S", "CP38", kMoney, true, true, "S" } };
+    if (socso)
+        columns.push_back({ "C_U", "SOCSO+EIS", kMoney, true, true, "U" });
     return columns;
 }
 } // namespace
 
 const TTaxReturnColumns& TTaxReturnLayouts::Praisi(int layout)
 {
-    static const TTaxReturnColumns layout2016 { { "C4", "Total Gross Remuneration" },
-        { "C4_1", "Total Gross Remuneration - Without Cents", TKind::Money, false, false }, { "C5", "Tax Exempt" }, { "C6", "PCB", TKind::Money, true },
-        { "C7", "CP38", TKind::Money, true }, { "C8", "Deduction for Zakat", TKind::Money, true }, { "C9", "EPF Contribution", TKind::Money, true },
-        { "C10", "Medical Insurance", TKind::Money, true }, { "C11", "SOCSO Contribution", TKind::Money, true } };
+    static const TTaxReturnColumns layout2016 { { "C4", "Total Gross Remuneration", kMoney, false, true, nullptr, "Gross Remuneration" },
+        { "C4_1", "Total Gross Remuneration - Without Cents", kMoney, false, false }, { "C5", "Tax Exempt" }, { "C6", "PCB", kMoney, true },
+        { "C7", "CP38", kMoney, true }, { "C8", "Deduction for Zakat", kMoney, true, true, nullptr, "Zakat" },
+        { "C9", "EPF Contribution", kMoney, true, true, nullptr, "EPF" }, { "C10", "Medical Insurance", kMoney, true },
+        { "C11", "SOCSO Contribution", kMoney, true, true, nullptr, "SOCSO" } };
     static const TTaxReturnColumns layout2017 = PraisiFrom2017(false);
     static const TTaxReturnColumns layout2021 = PraisiFrom2017(true);
     return layout >= 2021 ? layout2021 : layout >= 2017 ? layout2017 : layout2016;
+}
+
+const TTaxReturnColumns& TTaxReturnLayouts::CP8D(int layout)
+{
+    static const TTaxReturnColumns layout2015 { { "C1", "Gross pay", kMoney, false, true, "C1" }, { "C2", "PCB pay", kMoney, false, true, "C2" },
+        { "C3", "PCB", kMoney, true, true, "C3" }, { "C4", "EPF", kMoney, true, true, "C4" } };
+    static const TTaxReturnColumns layout2016 = CP8DFrom2016(false);
+    static const TTaxReturnColumns layout2022 = CP8DFrom2016(true);
+    return layout >= 2022 ? layout2022 : layout >= 2016 ? layout2016 : layout2015;
 }
 
 const std::vector<TTaxReturnBand>& TTaxReturnLayouts::LampiranBMonths()

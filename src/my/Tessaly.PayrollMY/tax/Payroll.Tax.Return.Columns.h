@@ -1,9 +1,9 @@
 #pragma once
 // The columns of the yearly tax returns as their screens and their prints
-// state them: e-Data Praisi's employee rows in each layout, Lampiran B's
-// month rows in their bands and the names of Lampiran 2's calculators. One list for the grid and the page: a
-// deduction is kept negative by the payroll and stated by the form as an
-// amount, on either.
+// state them: CP8D's and e-Data Praisi's employee rows in each layout,
+// Lampiran B's month rows in their bands and the names of Lampiran 2's
+// calculators. One list for the grid and the page: a deduction is kept
+// negative by the payroll and stated by the form as an amount, on either.
 
 #include <utility>
 #include <vector>
@@ -16,6 +16,12 @@ struct TTaxReturnColumn {
     bool Deduction = false;
     // Shown unless the user chooses it (a figure the file alone needs).
     bool Visible = true;
+    // The form's box the column fills ("K"), where the form letters them:
+    // the grid and the page head the column with it over the caption.
+    const char* Box = nullptr;
+    // What the page heads a column with where its caption is too long for
+    // the room a page gives it (nullptr: the caption).
+    const char* Heading = nullptr;
 };
 using TTaxReturnColumns = std::vector<TTaxReturnColumn>;
 
@@ -29,6 +35,9 @@ public:
     // e-Data Praisi's amount columns of a layout (2016, 2017 or 2021; a
     // year between takes the layout before it), in the file's order.
     static const TTaxReturnColumns& Praisi(int layout);
+    // CP8D's boxes of a layout (2015, 2016 or 2022, as Praisi's), in the
+    // form's order.
+    static const TTaxReturnColumns& CP8D(int layout);
     // Lampiran B's twelve months: normal remuneration, additional
     // remuneration, then gross remuneration with the contributions and the
     // tax deducted.

@@ -210,11 +210,11 @@ const TEarlierCheck kEarlierChecks[] = {
     { "an employee's deduction: type from the attribute, attribute from the type", 72, kAlways,
         "SELECT Code, PICode, DeductionType, DeductionAttr, CAST(Rate AS VARCHAR(20)) FROM HR_EMP_DE", "E001|LOAN|3|2|50.00000000" },
     { "overtime: the pay-rate script moved into the customisation store and bound to its category; bits back to PCB, with EIS; the default "
-      "one without EPF",
+      "one kept with EPF, as the company paid it",
         1, kAlways,
         "SELECT o.Code, o.ContribAttr, CAST(o.Rate AS VARCHAR(20)), o.UnitType, d.Description, b.ObjectID, b.DIYType, d.Data FROM PR_OT o "
         "LEFT JOIN SY_DIY d ON d.GUID = o.PayRate LEFT JOIN SY_DIY_OBJECT b ON b.GUID = o.PayRate ORDER BY o.AutoKey",
-        "OT1|135|1.50000000|H|Overtime 1.5|PR_OT_PAYRATE|4|begin Result := 1.5; end; ----|142|1.00000000|D|null|null|null|null" },
+        "OT1|135|1.50000000|H|Overtime 1.5|PR_OT_PAYRATE|4|begin Result := 1.5; end; ----|143|1.00000000|D|null|null|null|null" },
     { "a script of a type: a script of the store bound to its category", 17, kAlways,
         "SELECT d.Description, b.ObjectID, b.DIYType, b.SubType, d.DataVer FROM SY_DIY d JOIN SY_DIY_OBJECT b ON b.GUID = d.GUID WHERE d.Description = 'Rounding'",
         "Rounding|PR_ROUNDING|4|null|1" },
@@ -359,8 +359,10 @@ const TEarlierCheck kEarlierChecks[] = {
     { "history types: the default and Increment", 1, kAlways, "SELECT Code, Description, IsDefault FROM HR_HISTORY_TYPE ORDER BY AutoKey",
         "----|Default History Type|1; Increment|Increment|0" },
     { "claims: the amount went, no limits", 1, kAlways, "SELECT Code, YearlyLimit, MonthlyLimit FROM PR_CL ORDER BY AutoKey", "TAXI|null|null; ----|null|null" },
-    { "the registry: the application and the version (its minor checked as the program's)", 1, kAlways,
-        "SELECT RName, RType, RValue FROM SY_REGISTRY WHERE RName <> 'db.version.minor' ORDER BY RName", "db.application|1|Tessaly; db.version|3|130" },
+    { "the registry: the application and the version (its minor checked as the program's), and the notice of the default overtime's EPF "
+      "for the administrator",
+        1, kAlways, "SELECT RName, RType, RValue FROM SY_REGISTRY WHERE RName <> 'db.version.minor' ORDER BY RName",
+        "db.application|1|Tessaly; db.version|3|130; upgrade.notice.contrib|3|130.3" },
 };
 
 class EarlierVersionUpgrade : public ::testing::TestWithParam<int> {};

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "DB.FieldDefs.h"
+#include "Payroll.MY.h"
 #include "Payroll.Yearly.DP.h"
 
 void TDP_PayrollYearly_Individual::CreateParams(TDataProcessorParams& params)
@@ -111,8 +113,25 @@ void TDP_PayrollYearly_Individual::Process(const IDataProcessorBrokerPtr& broker
     LinkDetail(subDetail, FDataSource_Detail, QStringLiteral("Employee;PIType"), QStringLiteral("Employee;PIType;PICode"));
     GetDataItems().Add(QStringLiteral("SubDetail"), subDetail);
     const IMemDataSetPtr piType = inner.Get(QStringLiteral("PIType"));
+    // Whether each type is kept negative (deductions and the employer's
+    // shares): the listing prints those as amounts.
+    const IMemDataSetPtr sign = TMemDataSet::New(QStringLiteral("Sign"));
+    for (const TFieldDef& d : piType->FieldDefs())
+        if (d.Name.compare(QLatin1String("PIType"), Qt::CaseInsensitive) == 0)
+            sign->AddField(d);
+    sign->AddField(NewFieldDef(QStringLiteral("Deduction"), TFieldType::Boolean));
+    const IPayrollItemCatalogPtr catalog = TMY_Payroll::GetPayrollItemCatalog();
+    for (piType->First(); !piType->Eof(); piType->Next()) {
+        const QString type = piType->FieldByName(QStringLiteral("PIType"))->AsString();
+        sign->Append();
+        sign->SetValue(0, type);
+        sign->SetValue(1, catalog->ContainsKey(type) && catalog->GetValue(type).GetSign() < 0);
+        sign->Post();
+    }
     LinkDetail(piType, FDataSource_Detail, QStringLiteral("PIType"), QStringLiteral("PIType"));
     GetDataItems().Add(QStringLiteral("PIType"), piType);
+    LinkDetail(sign, FDataSource_Detail, QStringLiteral("PIType"), QStringLiteral("PIType"));
+    GetDataItems().Add(QStringLiteral("Sign"), sign);
     const IMemDataSetPtr piCode = inner.Get(QStringLiteral("PICode"));
     LinkDetail(piCode, FDataSource_SubDetail, QStringLiteral("PIType;PICode"), QStringLiteral("PIType;PICode"));
     GetDataItems().Add(QStringLiteral("PICode"), piCode);

@@ -9,6 +9,8 @@
 // ("Payroll.Yearly.All.PITypes.DP") gets every parameter of this one and
 // chooses the employees; the yearly tax category gives each his category.
 // Both stay alive with this processor, whose details are their datasets.
+// "Sign" follows "Detail" by its type: "Deduction" where the payroll keeps
+// the type's amounts negative (deductions, the employer's shares).
 //
 // For a print by batches: "MasterOnly" (passed down with the rest) makes
 // "Main" with "Header" and "Month" only, the inner listing stopping once it

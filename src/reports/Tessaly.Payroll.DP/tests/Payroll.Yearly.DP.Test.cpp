@@ -425,9 +425,18 @@ TEST_F(YearlyIndividual, OneListingPerEmployee)
             EXPECT_EQ(sub->FieldByName("PIType")->AsString(), "WA");
         }
     }
+    // "Sign" follows the line: the types the payroll keeps negative are
+    // the deductions and the employer's shares.
+    const auto sign = dp->GetDataItems().Get("Sign");
+    for (const auto& [type, deduction] : { std::pair { "WA", false }, std::pair { "AL", false }, std::pair { "EE", true }, std::pair { "PC", true },
+             std::pair { "DE", true }, std::pair { "ER", true }, std::pair { "IR", true }, std::pair { "TB", false }, std::pair { "NP", false } }) {
+        ASSERT_TRUE(detail->Locate("PIType", { QString::fromLatin1(type) })) << type;
+        ASSERT_EQ(sign->RecordCount(), 1) << type;
+        EXPECT_EQ(sign->FieldByName("Deduction")->AsBoolean(), deduction) << type;
+    }
     EXPECT_EQ(dp->GetTitle(), "Apr-2023 till Mar-2024");
-    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Detail", "SubDetail", "PIType", "PICode", "Header", "Month", "Parameter", "Branch",
-                                              "Department", "HRGroup", "Category", "Project", "Job", "Task", "Profile" }));
+    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Detail", "SubDetail", "PIType", "Sign", "PICode", "Header", "Month", "Parameter",
+                                              "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Profile" }));
 }
 
 // Merged: one empty row over the figures of everybody together.

@@ -240,6 +240,16 @@ QString EPFRuleOfGroup(const QString& group, TDateTime day, bool foreign)
     return text;
 }
 
+// A label's words as a refusal names its box ("Join Date: ..."): without
+// the colon it ends with.
+QString BindingCaption(QString label)
+{
+    label = label.trimmed();
+    if (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    return label.trimmed();
+}
+
 QLabel* EmployeeLabel(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -501,6 +511,7 @@ void TEF_Employee::AddFieldPage(int index, const IDataSnapBrokerPtr& broker)
         QWidget* w = EmployeeFieldEditor(f, p, broker);
         EmployeeSizeField(w, f);
         QHBoxLayout* cell = AddField(grid, p, w, QLatin1String(f.Kind != TK::Check ? f.Caption : ""), QLatin1String(f.Field), row, column);
+        FBindings.back().Caption = BindingCaption(QLatin1String(f.Caption));
         AddFieldNotes(grid, p, cell, w, QLatin1String(f.Field), row, column, perColumn);
     }
     grid->setRowStretch(perColumn + 1, 1);
@@ -620,7 +631,7 @@ void TEF_Employee::AddMorePage()
         auto* e = new QLineEdit(more);
         e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
         e->setProperty("EmployeeDate", true);
-        FBindings.push_back({ e, QLatin1String(field) });
+        FBindings.push_back({ e, QLatin1String(field), BindingCaption(QLatin1String(caption)) });
         grid->addWidget(EmployeeLabel(QLatin1String(caption), more), r, 0);
         grid->addWidget(e, r++, 1);
     }
@@ -820,6 +831,8 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             connect(ic, &QLineEdit::editingFinished, this, &TEF_Employee::ShowRecord);
         } else
             binder.Bind(b.Widget, b.Field);
+        if (!b.Caption.isEmpty())
+            binder.SetCaption(b.Widget, b.Caption);
         // What shows beside a field follows it (after the binder wrote it);
         // what its rules set besides it shows once the clerk chose it (a
         // SOCSO type sets the EIS type and category).

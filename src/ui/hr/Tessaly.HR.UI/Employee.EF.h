@@ -102,6 +102,8 @@ private:
     struct TBinding {
         QWidget* Widget;
         QString Field;
+        // What a refusal of the box's value names (its label's words).
+        QString Caption = QString();
     };
     std::vector<TBinding> FBindings;
     struct TDetail {

@@ -53,6 +53,8 @@ QString LeaveListingTemplate(const QString& title, const QString& period, const 
 // reported, captioned by the type's description and the figure ("Annual
 // Leave Entitled"), as many columns to a page as fit and the rest on the
 // pages after; the company, the year and the day printed on every page.
+// The captions' band holds four lines above its rule: a caption centres in
+// the band's height ("Medical Leave / Brought / Forward" is three).
 QString LeaveBalanceTemplate()
 {
     return QStringLiteral(R"(<report name="Leave Balance Report" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="8" master="Main"
@@ -63,10 +65,10 @@ QString LeaveBalanceTemplate()
     <text x="0" y="8" w="180" h="5" bold="true" field="Profile.CompanyName"/>
     <text x="180" y="8" w="97" h="5" align="right">Printed on {Report.Date}</text>
   </band>
-  <band kind="columnHeader" height="12">
-    <text x="0" y="0" w="18" h="12" bold="true">Employee</text>
-    <text x="18" y="0" w="63" h="12" bold="true">Name</text>
-    <line x1="0" y1="11.5" x2="277" y2="11.5"/>
+  <band kind="columnHeader" height="16">
+    <text x="0" y="0" w="18" h="16" bold="true">Employee</text>
+    <text x="18" y="0" w="63" h="16" bold="true">Name</text>
+    <line x1="0" y1="15.5" x2="277" y2="15.5"/>
   </band>
   <band kind="columns" height="5">
     <text x="0" y="0" w="18" h="5" field="Main.Employee"/>

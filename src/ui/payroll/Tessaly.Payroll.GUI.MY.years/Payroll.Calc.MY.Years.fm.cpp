@@ -195,7 +195,7 @@ void TfmPayrollCalculator_MY::BuildHeader(QBoxLayout* page)
     grid->addLayout(row({ FSpouseWorking, FSpouseDisabled }), 1, 2, 1, 2);
 
     FChildNo = NewAmount(QStringLiteral("edChildNo"), QStringLiteral("No. of Children"), 60);
-    FChildNo->setText(QStringLiteral("0.0"));
+    FChildNo->setText(QStringLiteral("0"));
     grid->addWidget(new QLabel(QStringLiteral("No. of Children:"), this), 2, 0);
     grid->addLayout(row({ FChildNo }), 2, 1);
     FEE_EPF_Rate = NewAmount(QStringLiteral("edEE_EPF_Rate"), QStringLiteral("EPF Rate (Employee)"), 60);
@@ -688,7 +688,7 @@ void TfmPayrollCalculator_MY::Reset()
     FSpouseWorking->setChecked(false);
     FDisabled->setChecked(false);
     FSpouseDisabled->setChecked(false);
-    FChildNo->setText(QStringLiteral("0.0"));
+    FChildNo->setText(QStringLiteral("0"));
     // Fixed figures, not the month's defaults.
     FEE_EPF_Rate->setText(QStringLiteral("11"));
     FER_EPF_Rate->setText(QStringLiteral("12"));

@@ -6,8 +6,12 @@
 #include "App.Command.h"
 #include "App.Session.h"
 #include "Form.Factory.h"
+#include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Package.h"
+#include "Payroll.Calculators.h"
+#include "Payroll.MY.Processor.AddOn.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.Setup.FormSets.h"
 #include "DataSnap.AccessRight.h"
 #include "Report.Access.h"
@@ -31,11 +35,16 @@ void RequirePayrollScreen(const QString& formId)
         throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { formId }));
 }
 
-void OpenPayrollDocument(const TCommandCall& call, const char* formId)
+void OpenPayrollDocument(const TCommandCall& call, const QString& formId)
 {
     const auto documents = PayrollDocuments(call);
-    RequirePayrollScreen(QLatin1String(formId));
-    documents->OpenDocument(QLatin1String(formId));
+    RequirePayrollScreen(formId);
+    documents->OpenDocument(formId);
+}
+
+void OpenPayrollDocument(const TCommandCall& call, const char* formId)
+{
+    OpenPayrollDocument(call, QLatin1String(formId));
 }
 
 void OpenPayrollFormSet(const TCommandCall& call, const TClassicFormSetSetup& setup)
@@ -126,8 +135,21 @@ TESSALY_EXPORT_C void Command_659D398A9B454308869692E2DB96BAC0(TCommandCall& cal
 // "Payroll Calculator 2023".
 TESSALY_EXPORT_C void Command_EC742B8AC58F4375A43AE41D525B4BFF(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2023"); }
 
-// "Payroll Calculator 2024".
-TESSALY_EXPORT_C void Command_88D28273FB7B4684812EDD48CF744432(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2024"); }
+// "Payroll Calculator" of the newest statute year (TPayrollCalculators):
+// the View menu's item and the home screen's tile. Where the working date
+// is of a later year, the calculator says it works with the newest rules,
+// as a pay run of that year does.
+TESSALY_EXPORT_C void Command_88D28273FB7B4684812EDD48CF744432(TCommandCall& call)
+{
+    const TPayrollCalculator newest = TPayrollCalculators::Newest();
+    if (!newest.Year)
+        throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { TPayrollCalculators::FormOf(TPayrollProcessorFactory::LastYear) }));
+    OpenPayrollDocument(call, newest.FormID);
+    const TDateTime day = TAppSession::WorkingDate();
+    if (!day.IsNull() && day.Year() > newest.Year)
+        if (const auto dialogs = TDialogs::Current())
+            dialogs->ShowMessage(TQuestionKind::Warning, FormatResString(rc_CalculatorOnNewestRules, { day.Year(), newest.Year }));
+}
 
 // "Indemnity Calculator".
 TESSALY_EXPORT_C void Command_9F7E4FB51DAA48508484EDFA8F65E8FD(TCommandCall& call) { OpenPayrollDocument(call, "Form.Indemnity.Calculator"); }

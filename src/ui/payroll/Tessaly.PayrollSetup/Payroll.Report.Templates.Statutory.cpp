@@ -209,63 +209,6 @@ QString TaxCP8DetailTemplate()
 </report>)xml");
 }
 
-// The yearly return of every employee, by the boxes of its layout, each
-// under its letter and what it holds; the deductions (the processor keeps
-// them negative) as amounts.
-struct TTaxCP8DBox {
-    const char* Letter;
-    const char* Holds;
-    const char* Field;
-    bool Deduction;
-};
-
-QString TaxCP8DTemplate(const char* name, const std::vector<TTaxCP8DBox>& boxes)
-{
-    QString captions = QStringLiteral(R"(<text x="0" y="19" w="50" h="5" bold="true">Employee</text>
-    <text x="50" y="19" w="24" h="5" bold="true">Tax No.</text>)");
-    QString row = QStringLiteral(R"(<text x="0" y="0" w="50" h="5.5" field="Employee.Name"/>
-    <text x="50" y="0" w="24" h="5.5" field="Employee.TaxNo"/>)");
-    QString totals = QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>)");
-    const qreal width = 112.0 / qreal(boxes.size());
-    qreal x = 74;
-    for (const TTaxCP8DBox& b : boxes) {
-        const QString negate = b.Deduction ? QStringLiteral(R"( negate="true")") : QString();
-        captions += QStringLiteral(R"(<text x="%1" y="22.5" w="%2" h="3.5" bold="true" align="right">%3</text><text x="%1" y="26" w="%2" h="3.5" size="6.5" align="right">%4</text>)")
-                        .arg(x)
-                        .arg(width)
-                        .arg(QLatin1String(b.Letter), QLatin1String(b.Holds));
-        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"%4/>)").arg(x).arg(width).arg(QLatin1String(b.Field), negate);
-        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="%2" h="5" bold="true" align="right" field="Main.%3" aggregate="sum" pattern=",0.00"%4/>)")
-                      .arg(x)
-                      .arg(width)
-                      .arg(QLatin1String(b.Field), negate);
-        x += width;
-    }
-    totals += QStringLiteral(R"(
-    <text x="0" y="7" w="30" h="5">Employees</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
-    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData(),
-        "Main", totals.toUtf8().constData());
-}
-
-QString TaxCP8D2015Template()
-{
-    return TaxCP8DTemplate("Income Tax CP 8D",
-        { { "C1", "Gross pay", "C1", false }, { "C2", "PCB pay", "C2", false }, { "C3", "PCB", "C3", true }, { "C4", "EPF", "C4", true } });
-}
-
-QString TaxCP8D2016Template()
-{
-    return TaxCP8DTemplate("Income Tax CP 8D", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
-                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true } });
-}
-
-QString TaxCP8D2022Template()
-{
-    return TaxCP8DTemplate("Income Tax CP 8D", { { "I", "Gross pay", "C_I", false }, { "J", "Benefits", "C_J", false }, { "P", "EPF", "C_P", true },
-                                                        { "R", "PCB", "C_R", true }, { "S", "CP38", "C_S", true }, { "U", "SOCSO+EIS", "C_U", true } });
-}
-
 // The notifications of leavers, a page each: the employer, the employee's
 // particulars with his first and last day, his remuneration of the year to
 // his last day box by box (B-6 his allowances), and the deductions made
@@ -392,18 +335,86 @@ QString TaxCP22AOldTemplate()
     <text x="160" y="0" w="26" h="5.5" align="right" field="Main.C3" pattern=",0.00"/>)");
 }
 
-// The notification of joiners, from the processor's own rows.
+// The notification of joiners, a page each: the employer, the employee's
+// particulars with his day of joining, his spouse, the children his relief
+// counts in the year, and what he is given from the month he joined: the
+// allowances of his record without a tax code, his benefits in kind and the
+// value of his living accommodation.
 QString TaxCP22Template()
 {
-    return StatutoryListing("Income Tax CP 22", "INCOME TAX CP 22", "Employer Tax No. {Profile.Tax_EmployerNo}",
-        R"(<text x="0" y="19" w="80" h="5" bold="true">Employee</text>
-    <text x="80" y="19" w="50" h="5" bold="true">Job Title</text>
-    <text x="130" y="19" w="26" h="5" bold="true">Join Date</text>
-    <text x="156" y="19" w="30" h="5" bold="true">New IC</text>)",
-        R"(<text x="0" y="0" w="80" h="5.5" field="Main.Name"/>
-    <text x="80" y="0" w="50" h="5.5" field="Main.JobTitle"/>
-    <text x="130" y="0" w="26" h="5.5" field="Main.JoinDate"/>
-    <text x="156" y="0" w="30" h="5.5" field="Main.NewIC"/>)");
+    return QStringLiteral(R"xml(<report name="Income Tax CP 22" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main" pagePerRecord="true"
+        batchName="{Parameter.Year}-{Parameter.Month:00}" empty="No employee joined the company in {Parameter.Month:MMMM} {Parameter.Year}: there is no one to notify.">
+  <band kind="master" height="107">
+    <text x="0" y="0" w="130" h="7" size="13" bold="true">INCOME TAX CP 22</text>
+    <text x="130" y="0" w="56" h="7" align="right" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="7" w="186" h="5">NOTIFICATION BY EMPLOYER OF A NEW EMPLOYEE</text>
+    <line x1="0" y1="13" x2="186" y2="13"/>
+    <text x="0" y="15" w="40" h="5">Employer</text>
+    <text x="40" y="15" w="146" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="40" y="20" w="146" h="5">{Profile.Address1}, {Profile.Address2}, {Profile.PostCode} {Profile.City}, {Profile.State}</text>
+    <text x="0" y="25" w="40" h="5">Employer No. E</text>
+    <text x="40" y="25" w="70" h="5" field="Profile.Tax_EmployerNo"/>
+    <text x="110" y="25" w="76" h="5" align="right">Printed on {Report.Date}</text>
+    <line x1="0" y1="31" x2="186" y2="31"/>
+    <text x="0" y="33" w="186" h="6" bold="true">EMPLOYEE</text>
+    <text x="0" y="39" w="40" h="5">Name</text>
+    <text x="40" y="39" w="146" h="5" bold="true" field="Main.Name"/>
+    <text x="0" y="44" w="40" h="5">IC / Passport No.</text>
+    <text x="40" y="44" w="60" h="5">{Main.NewIC|Main.Passport}</text>
+    <text x="100" y="44" w="30" h="5">Income Tax No.</text>
+    <text x="130" y="44" w="56" h="5" field="Main.TaxNo"/>
+    <text x="0" y="49" w="40" h="5">Date of birth</text>
+    <text x="40" y="49" w="60" h="5" field="Main.DOB"/>
+    <text x="100" y="49" w="30" h="5">Nationality</text>
+    <text x="130" y="49" w="56" h="5" field="Nationality.Name"/>
+    <text x="0" y="54" w="40" h="5">Gender</text>
+    <text x="40" y="54" w="60" h="5" field="Main.Gender" map="M=Male;F=Female"/>
+    <text x="100" y="54" w="30" h="5">Marital status</text>
+    <text x="130" y="54" w="56" h="5" field="Main.MaritalStatus" map="S=Single;M=Married;D=Divorced;W=Widowed"/>
+    <text x="0" y="59" w="40" h="5">Address</text>
+    <text x="40" y="59" w="146" h="5">{Main.Address1}, {Main.Address2}, {Main.Address3}, {Main.Address4}, {Main.PostCode} {Main.City}, {Main.State}</text>
+    <text x="0" y="64" w="40" h="5">Job title</text>
+    <text x="40" y="64" w="60" h="5" field="Main.JobTitle"/>
+    <text x="100" y="64" w="30" h="5">Date of joining</text>
+    <text x="130" y="64" w="56" h="5" bold="true" field="Main.JoinDate"/>
+    <line x1="0" y1="71" x2="186" y2="71"/>
+    <text x="0" y="73" w="186" h="6" bold="true">SPOUSE</text>
+    <text x="0" y="79" w="40" h="5">Name</text>
+    <text x="40" y="79" w="146" h="5" field="Main.SpouseName"/>
+    <text x="0" y="84" w="40" h="5">IC No.</text>
+    <text x="40" y="84" w="60" h="5" field="Main.SpouseICNo"/>
+    <text x="100" y="84" w="30" h="5">Income Tax No.</text>
+    <text x="130" y="84" w="56" h="5">{Main.SpouseTaxBranch} {Main.SpouseTaxNo}</text>
+    <line x1="0" y1="91" x2="186" y2="91"/>
+    <text x="0" y="93" w="186" h="6" bold="true">CHILDREN QUALIFYING FOR RELIEF IN {Parameter.Year}</text>
+    <text x="4" y="100" w="96" h="5" bold="true">Name</text>
+    <text x="100" y="100" w="40" h="5" bold="true">Date of birth</text>
+    <text x="140" y="100" w="46" h="5" bold="true" align="right">Share of the relief</text>
+    <line x1="0" y1="106" x2="186" y2="106"/>
+  </band>
+  <band kind="detail" dataset="Child" height="5.5">
+    <text x="4" y="0" w="96" h="5.5" field="Child.Name"/>
+    <text x="100" y="0" w="40" h="5.5" field="Child.DOB"/>
+    <text x="140" y="0" w="46" h="5.5" align="right" field="Child.Rate" pattern="0.0"/>
+  </band>
+  <band kind="detailFooter" dataset="Child" height="36">
+    <text x="4" y="1" w="96" h="5">Children</text>
+    <text x="140" y="1" w="46" h="5" align="right" field="Child.Code" aggregate="count"/>
+    <line x1="0" y1="8" x2="186" y2="8"/>
+    <text x="0" y="10" w="140" h="6" bold="true">ALLOWANCES AND BENEFITS FROM THE MONTH OF JOINING</text>
+    <text x="140" y="10" w="46" h="6" bold="true" align="right">RM</text>
+    <text x="4" y="17" w="136" h="5.5">Allowances on the employee's record (without a tax code)</text>
+    <text x="140" y="17" w="46" h="5.5" align="right" field="Allowance.Amount" pattern=",0.00"/>
+    <text x="4" y="22.5" w="136" h="5.5">Benefits in kind</text>
+    <text x="140" y="22.5" w="46" h="5.5" align="right" field="TaxBenefit.Others" pattern=",0.00"/>
+    <text x="4" y="28" w="136" h="5.5">Value of living accommodation</text>
+    <text x="140" y="28" w="46" h="5.5" align="right" field="TaxBenefit.VOLA" pattern=",0.00"/>
+  </band>
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the employee's record.</text>
+    <text x="150" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
+  </band>
+</report>)xml");
 }
 
 // Borang 8A and EIS Lampiran 1: each employee's wages and both shares, and
@@ -841,14 +852,11 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{19B54D59-1A75-45D2-9275-825E0481C5AB}", &TaxCP39AListTemplate },
     { "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", &TaxCP8Template },
     { "{DEBCB7F3-752B-4D16-8685-D0342E1CA415}", &TaxCP8DetailTemplate },
-    { "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", &TaxCP8D2015Template },
     { "{34E278AA-2C76-49D9-9C08-01EBE1859264}", &TaxCP21Template },
     { "{9926A996-537B-4AB0-9882-F3EC7D144396}", &TaxCP22Template },
     { "{05A78566-3138-4DCD-81DB-4B3E41E59D37}", &TaxCP22AOldTemplate },
     { "{DD1C99A6-976D-4166-9B6E-93D5442A4FC5}", &TaxCP22ATemplate },
     { "{C518EA63-7DD4-4FA5-B202-56D5A3B0B4F0}", &TaxCP22BTemplate },
-    { "{537B5C66-5F46-4331-912D-44F006CC24EB}", &TaxCP8D2016Template },
-    { "{26315150-A33D-4A52-9CD2-0E7DE859629A}", &TaxCP8D2022Template },
 };
 
 const TRegistrationUnit kStatutoryReportTemplatesUnit(

@@ -1,7 +1,7 @@
 // The templates of the yearly tax screens' report groups: the Lampiran 2
-// and Lampiran B audit appendices and e-Data Praisi of its three layouts,
-// each a listing of the year's employees with the figures the authority
-// asks of them, and PCB 2(II), the statement of each employee.
+// and Lampiran B audit appendices, CP 8D and e-Data Praisi of their
+// layouts, each a listing of the year's employees with the figures the
+// authority asks of them, and PCB 2(II), the statement of each employee.
 
 #include "Package.h"
 #include "Payroll.Tax.Return.Columns.h"
@@ -47,35 +47,105 @@ QString TaxYearListing(const char* name, const char* title, const QString& colum
         .arg(width - 36);
 }
 
-// e-Data Praisi: the employee's name and tax number, then the amounts of
-// the layout named, captioned as the print shares its room, the
-// deductions as amounts, and their totals with the count under the rows.
-QString TaxPraisiTemplate(int layout, const std::vector<std::pair<const char*, const char*>>& amounts)
+// A yearly return of every employee, CP 8D and e-Data Praisi alike: his
+// name and tax number, then every column of the layout its grid shows (a
+// figure the file alone needs left out), in lines of at most eight under
+// their headings (a box's letter over what it holds), the deductions as
+// amounts; the totals of the amounts under the rows, and the count of
+// employees. So a page holds every figure its totals add up.
+QString TaxReturnListing(const char* name, const char* title, const TTaxReturnColumns& columns)
 {
-    QString captions = QStringLiteral(R"(<text x="0" y="20" w="62" h="8" bold="true">Employee</text>
-    <text x="62" y="20" w="30" h="8" bold="true">Tax No.</text>)");
-    QString row = QStringLiteral(R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
-    <text x="62" y="0" w="30" h="5.5" field="Employee.TaxNo"/>)");
-    QString totals = QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="0" y="7" w="30" h="5">Employees</text>
-    <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
-    const qreal width = 181.0 / qreal(amounts.size());
-    qreal x = 92;
-    for (const auto& [caption, field] : amounts) {
-        const TTaxReturnColumn* column = TTaxReturnLayouts::Find(TTaxReturnLayouts::Praisi(layout), field);
-        const QString negate = column && column->Deduction ? QStringLiteral(R"( negate="true")") : QString();
-        captions += QStringLiteral(R"(<text x="%1" y="20" w="%2" h="8" size="7" bold="true" align="right" wrap="true">%3</text>)").arg(x).arg(width - 1).arg(QLatin1String(caption));
-        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"%4/>)")
-                   .arg(x)
-                   .arg(width - 1)
-                   .arg(QLatin1String(field), negate);
-        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="%2" h="5" bold="true" align="right" field="Main.%3" aggregate="sum" pattern=",0.00"%4/>)")
-                      .arg(x)
-                      .arg(width - 1)
-                      .arg(QLatin1String(field), negate);
-        x += width;
+    std::vector<const TTaxReturnColumn*> shown;
+    for (const TTaxReturnColumn& c : columns)
+        if (c.Visible)
+            shown.push_back(&c);
+    const int lines = int(shown.size() + 7) / 8;
+    const int perLine = (int(shown.size()) + lines - 1) / lines;
+    constexpr qreal page = 273, first = 66, rowLine = 5, headLine = 8.5, headTop = 19;
+    const qreal width = (page - first) / perLine;
+    QString heads, row, totals;
+    if (lines > 1) {
+        heads += QStringLiteral(R"(<text x="0" y="%1" w="%2" h="5" bold="true">Employee / Tax No.</text>)").arg(headTop + 3).arg(first);
+        row += QStringLiteral(R"(<text x="0" y="0" w="%1" h="5" bold="true" field="Employee.Name"/>
+    <text x="0" y="5" w="%1" h="5" field="Employee.TaxNo"/>)")
+                   .arg(first);
+    } else {
+        heads += QStringLiteral(R"(<text x="0" y="%1" w="42" h="5" bold="true">Employee</text><text x="42" y="%1" w="24" h="5" bold="true">Tax No.</text>)")
+                     .arg(headTop + 3);
+        row += QStringLiteral(R"(<text x="0" y="0" w="42" h="5" field="Employee.Name"/>
+    <text x="42" y="0" w="24" h="5" field="Employee.TaxNo"/>)");
     }
-    return TaxYearListing("Income Tax e-Data Praisi", "INCOME TAX E-DATA PRAISI", captions, row, totals, true);
+    totals += QStringLiteral(R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>)");
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const TTaxReturnColumn& c = *shown[i];
+        const int line = int(i) / perLine;
+        const qreal x = first + (int(i) % perLine) * width, w = width - 1;
+        const QString caption = QString::fromUtf8(c.Heading ? c.Heading : c.Caption).toHtmlEscaped();
+        if (c.Box)
+            heads += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="4" bold="true" align="right">%4</text><text x="%1" y="%5" w="%3" h="4" size="6.5" align="right">%6</text>)")
+                         .arg(x)
+                         .arg(headTop + line * headLine)
+                         .arg(w)
+                         .arg(QLatin1String(c.Box))
+                         .arg(headTop + line * headLine + 4)
+                         .arg(caption);
+        else
+            heads += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="8" size="7" bold="true" align="right" wrap="true">%4</text>)")
+                         .arg(x)
+                         .arg(headTop + line * headLine)
+                         .arg(w)
+                         .arg(caption);
+        const bool money = c.Kind == TTaxReturnColumn::TKind::Money;
+        const QString shape = money ? QStringLiteral(R"( pattern=",0.00")") + (c.Deduction ? QStringLiteral(R"( negate="true")") : QString()) : QString();
+        row += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="5" align="right" field="Main.%4"%5/>)")
+                   .arg(x)
+                   .arg(line * rowLine)
+                   .arg(w)
+                   .arg(QLatin1String(c.Field), shape);
+        if (money)
+            totals += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="5" bold="true" align="right" field="Main.%4" aggregate="sum"%5/>)")
+                          .arg(x)
+                          .arg(1.5 + line * rowLine)
+                          .arg(w)
+                          .arg(QLatin1String(c.Field), shape);
+    }
+    const qreal under = headTop + lines * headLine + 0.5, counted = 2.5 + lines * rowLine;
+    totals += QStringLiteral(R"(<text x="0" y="%1" w="30" h="5">Employees</text><text x="30" y="%1" w="19" h="5" field="Main.Employee" aggregate="count"/>)")
+                  .arg(counted);
+    return QStringLiteral(R"xml(<report name="%1" page="A4" orientation="landscape" margin="12" font="DejaVu Sans" size="7.5" master="Main" batchName="{Parameter.Year}">
+  <band kind="page" height="%5">
+    <text x="0" y="0" w="%4" h="7" size="13" bold="true">%2</text>
+    <text x="0" y="7" w="150" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="12" w="150" h="5">Employer Tax No. {Profile.Tax_EmployerNo}</text>
+    <text x="%6" y="7" w="66" h="5" align="right" bold="true">Year {Parameter.Year}</text>
+    <text x="%6" y="12" w="66" h="5" align="right">Printed on {Report.Date}</text>
+    %3
+    <line x1="0" y1="%7" x2="%4" y2="%7"/>
+  </band>
+  <band kind="master" height="%8">
+    %9
+    <line x1="0" y1="%10" x2="%4" y2="%10"/>
+  </band>
+  <band kind="summary" height="%11">
+    <line x1="0" y1="0.5" x2="%4" y2="0.5"/>
+    %12
+  </band>
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="%13" h="6" size="7">Printed on {Report.Date} by the payroll from the year's processed pay.</text>
+    <text x="%13" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
+  </band>
+</report>)xml")
+        .arg(QLatin1String(name), QLatin1String(title), heads)
+        .arg(page)
+        .arg(under + 1)
+        .arg(page - 66)
+        .arg(under)
+        .arg(lines * rowLine + (lines > 1 ? 1.5 : 0.5))
+        .arg(row)
+        .arg(lines > 1 ? lines * rowLine + 0.75 : rowLine + 0.25)
+        .arg(counted + 6)
+        .arg(totals)
+        .arg(page - 36);
 }
 
 // The employer, the year and the day printed at the top of a page of an
@@ -234,26 +304,24 @@ QString TaxLampiranBTemplate()
         + bands + QStringLiteral("</report>");
 }
 
-QString TaxPraisi2016Template()
+QString TaxPraisiTemplate(int layout)
 {
-    return TaxPraisiTemplate(2016,
-        { { "Gross Remuneration", "C4" }, { "Tax Exempt", "C5" }, { "EPF", "C9" }, { "SOCSO", "C11" }, { "Zakat", "C8" }, { "PCB", "C6" },
-            { "CP38", "C7" } });
+    return TaxReturnListing("Income Tax e-Data Praisi", "INCOME TAX E-DATA PRAISI", TTaxReturnLayouts::Praisi(layout));
 }
 
-QString TaxPraisi2017Template()
+QString TaxPraisi2016Template() { return TaxPraisiTemplate(2016); }
+QString TaxPraisi2017Template() { return TaxPraisiTemplate(2017); }
+QString TaxPraisi2021Template() { return TaxPraisiTemplate(2021); }
+
+// CP 8D by the boxes of its layout.
+QString TaxCP8DTemplate(int layout)
 {
-    return TaxPraisiTemplate(2017,
-        { { "Gross Remuneration", "C8" }, { "Benefit In Kind", "C9" }, { "Tax Exempt", "C12" }, { "Child Relief", "C7" }, { "EPF", "C15" },
-            { "SOCSO", "C20" }, { "Zakat (Salary)", "C16" }, { "PCB", "C17" }, { "CP38", "C18" } });
+    return TaxReturnListing("Income Tax CP 8D", "INCOME TAX CP 8D", TTaxReturnLayouts::CP8D(layout));
 }
 
-QString TaxPraisi2021Template()
-{
-    return TaxPraisiTemplate(2021,
-        { { "Gross Remuneration", "C8" }, { "Benefit In Kind", "C9" }, { "Tax Exempt", "C12" }, { "Child Relief", "C7" }, { "EPF", "C15" },
-            { "SOCSO", "C20" }, { "Zakat (Salary)", "C16" }, { "PCB", "C17" }, { "CP38", "C18" }, { "Donation", "C21" } });
-}
+QString TaxCP8D2015Template() { return TaxCP8DTemplate(2015); }
+QString TaxCP8D2016Template() { return TaxCP8DTemplate(2016); }
+QString TaxCP8D2022Template() { return TaxCP8DTemplate(2022); }
 
 // PCB 2(II): the statement handed to each employee, one page each: the
 // employer, the employee, and a line a month of the PCB and the CP38
@@ -413,6 +481,9 @@ struct TTaxYearTemplate {
 const TTaxYearTemplate kTaxYearTemplates[] = {
     { "{0F313864-3F33-41D7-A992-861A0F89B52C}", &TaxLampiran2Template },
     { "{31D07EB1-EBB6-4365-9419-ECD1CEBA9DDA}", &TaxLampiranBTemplate },
+    { "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", &TaxCP8D2015Template },
+    { "{537B5C66-5F46-4331-912D-44F006CC24EB}", &TaxCP8D2016Template },
+    { "{26315150-A33D-4A52-9CD2-0E7DE859629A}", &TaxCP8D2022Template },
     { "{7D5EEBBA-4F85-4DEA-B118-ADBCF65B5010}", &TaxPraisi2016Template },
     { "{D1CF43F6-B182-4CAC-986A-DCA56135523F}", &TaxPraisi2017Template },
     { "{638E566E-EA91-42F2-B299-300C93338B86}", &TaxPraisi2021Template },

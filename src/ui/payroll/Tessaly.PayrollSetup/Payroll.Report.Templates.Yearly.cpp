@@ -137,15 +137,17 @@ QString PendingListingTemplateText()
 }
 
 // A page per employee (one for the merged report): his lines of the twelve
-// months, in the order of their groups.
+// months, in the order of their groups, deductions and the employer's
+// shares as amounts.
 QString IndividualTemplateText()
 {
-    const TYearlyTemplateMonths months = YearlyTemplateMonths(65, 16, QStringLiteral("Detail"), "Total");
+    const TYearlyTemplateMonths months = YearlyTemplateMonths(65, 16, QStringLiteral("Detail"), "Total", QStringLiteral(R"( negate="@Sign.Deduction")"));
     return QStringLiteral(R"xml(<report name="Payroll Yearly Individual" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="7" master="Main" pagePerRecord="true">
   <band kind="page" height="28">
     <text x="0" y="0" w="180" h="7" size="12" bold="true">Payroll Yearly Individual Pay</text>
     <text x="180" y="0" w="97" h="7" align="right" bold="true" field="Profile.CompanyName"/>
     <text x="0" y="8" w="180" h="5">{Header.m1} till {Header.m12}</text>
+    <text x="180" y="8" w="97" h="5" align="right">Printed on {Report.Date}</text>
     <text x="0" y="21" w="65" h="5" bold="true">Description</text>
 )xml") + months.Captions
         + QStringLiteral(R"xml(    <line x1="0" y1="27" x2="277" y2="27"/>

@@ -11,7 +11,9 @@
 // masked but for its last four digits), the pay period and the payment
 // date; earnings beside deductions with their totals level, the net pay,
 // the employer's own EPF, SOCSO and EIS apart from what the employee pays,
-// the month and year to date, the leave balances and the company's message.
+// the month and year to date, the leave of each entitled type (entitled,
+// brought forward, taken in the month and in the year to its end, the
+// balance they leave) and the company's message.
 // The employer's registration number is the new one, the old where the
 // profile holds no other. An allowance, a claim or a deduction is a line
 // per item, named by the item's description (the item rows keep a
@@ -142,18 +144,25 @@ QString PayslipTemplateText()
     <pair caption="Income Tax (PCB)" field="YTD.YTDTotalPCB"/>
     <pair caption="Employer EPF" field="YTD.YTDEmployerEPF"/>
   </band>
-  <band kind="master" height="11">
-    <text x="0" y="4" w="60" h="6" bold="true">LEAVE</text>
-    <text x="60" y="4" w="30" h="6" bold="true" align="right">Entitled</text>
-    <text x="90" y="4" w="30" h="6" bold="true" align="right">Taken</text>
-    <text x="120" y="4" w="30" h="6" bold="true" align="right">Balance</text>
-    <line x1="0" y1="10.5" x2="150" y2="10.5"/>
+  <band kind="master" height="15">
+    <text x="0" y="4" w="56" h="6" bold="true">LEAVE</text>
+    <text x="56" y="4" w="26" h="5" bold="true" align="right">Entitled</text>
+    <text x="82" y="4" w="26" h="5" bold="true" align="right">Brought</text>
+    <text x="82" y="8.5" w="26" h="5" bold="true" align="right">Forward</text>
+    <text x="108" y="4" w="26" h="5" bold="true" align="right">Taken in</text>
+    <text x="108" y="8.5" w="26" h="5" bold="true" align="right">the Month</text>
+    <text x="134" y="4" w="26" h="5" bold="true" align="right">Taken in</text>
+    <text x="134" y="8.5" w="26" h="5" bold="true" align="right">the Year</text>
+    <text x="160" y="4" w="26" h="5" bold="true" align="right">Balance</text>
+    <line x1="0" y1="14.5" x2="186" y2="14.5"/>
   </band>
   <band kind="detail" dataset="Leave" height="5">
-    <text x="0" y="0" w="60" h="5" field="Leave.LeaveType"/>
-    <text x="60" y="0" w="30" h="5" align="right" field="Leave.Entitle" pattern="0.00"/>
-    <text x="90" y="0" w="30" h="5" align="right" field="Leave.Taken" pattern="0.00"/>
-    <text x="120" y="0" w="30" h="5" align="right" field="Leave.Balance" pattern="0.00"/>
+    <text x="0" y="0" w="56" h="5">{Leave.Description|Leave.LeaveType}</text>
+    <text x="56" y="0" w="26" h="5" align="right" field="Leave.Entitle" pattern="0.00"/>
+    <text x="82" y="0" w="26" h="5" align="right" field="Leave.BFDays" pattern="0.00"/>
+    <text x="108" y="0" w="26" h="5" align="right" field="Leave.Taken" pattern="0.00"/>
+    <text x="134" y="0" w="26" h="5" align="right" field="Leave.YTD" pattern="0.00"/>
+    <text x="160" y="0" w="26" h="5" align="right" field="Leave.Balance" pattern="0.00"/>
   </band>
   <band kind="master" height="10">
     <text x="0" y="3" w="186" h="6" field="Parameter.Message"/>

@@ -5,6 +5,8 @@
 namespace {
 // The returns of a month or year: one document, not a file per employee.
 constexpr const char* kWholeReport = "";
+// A notice of the employee records themselves: a file per record's code.
+constexpr const char* kByEmployeeRecord = "Code";
 } // namespace
 
 const std::vector<TPayrollReportSetupRow>& TSetup_Payroll::ReportSetups()
@@ -48,7 +50,7 @@ const std::vector<TPayrollReportSetupRow>& TSetup_Payroll::ReportSetups()
         { "NewReport_Tax_BorangEC_2021", "Tax.BorangEC.PF", "Tax.BorangEC.DF", "Tax.BorangEC.2021.DP", "{C058A7A6-AA6C-4A9B-A906-D944551A2DF0}", "G" },
         { "NewReport_Tax_BorangEC_2022", "Tax.BorangEC.PF", "Tax.BorangEC.DF", "Tax.BorangEC.2022.DP", "{C058A7A6-AA6C-4A9B-A906-D944551A2DF0}", "G" },
         { "NewReport_Tax_CP21", "Tax.CP21.PF", "Tax.CP21.2015.DF", "Tax.CP21.2015.DP", "{34E278AA-2C76-49D9-9C08-01EBE1859264}", "C" },
-        { "NewReport_Tax_CP22", "Tax.CP22.PF", "Tax.CP22.DF", "Tax.CP22.DP", "{9926A996-537B-4AB0-9882-F3EC7D144396}", "C" },
+        { "NewReport_Tax_CP22", "Tax.CP22.PF", "Tax.CP22.DF", "Tax.CP22.DP", "{9926A996-537B-4AB0-9882-F3EC7D144396}", "C", kByEmployeeRecord },
         { "NewReport_Tax_CP22A", "Tax.CP22A.PF", "Tax.CP22A.DF", "Tax.CP22A.DP", "{05A78566-3138-4DCD-81DB-4B3E41E59D37}", "C" },
         { "NewReport_Tax_CP22B", "Tax.CP22B.PF", "Tax.CP22B.DF", "Tax.CP22B.DP", "{C518EA63-7DD4-4FA5-B202-56D5A3B0B4F0}", "C" },
         { "NewReport_Tax_CP8", "Tax.CP8.PF", "Tax.CP8.DF", "Tax.CP8.DP", "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", "C", kWholeReport },

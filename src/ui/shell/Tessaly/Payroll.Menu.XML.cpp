@@ -2,6 +2,8 @@
 
 #include "App.Menu.XML.h"
 #include "Package.h"
+#include "Payroll.Calculators.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.ResStr.Menu.h"
 
 void TPayrollMenuXML::New(IXMLMenubarType& bar)
@@ -35,7 +37,11 @@ void TPayrollMenuXML::New(IXMLMenubarType& bar)
     b.I(LoadResString(rc_View_SOCSO_Table), QStringLiteral("{ED87B36D-B375-44EA-AA6A-0DB9D66CACCD}"), QString(), QStringLiteral("View.Socso.16"));
     b.I(LoadResString(rc_View_EIS_Table), QStringLiteral("{A8859CE5-F943-456F-86C6-CBD446612C0E}"));
     b.S();
-    b.I(LoadResString(rc_Payroll_Calculator_2024), QStringLiteral("{88D28273-FB7B-4684-812E-DD48CF744432}"), QString(), QStringLiteral("PR.Calculator.16"));
+    // The newest statute year's calculator, named by its year (the newest
+    // statute year's where no name table says which serves one).
+    const int newest = TPayrollCalculators::Newest().Year;
+    b.I(FormatResString(rc_Payroll_Calculator_Newest, { QString::number(newest ? newest : TPayrollProcessorFactory::LastYear) }),
+        QStringLiteral("{88D28273-FB7B-4684-812E-DD48CF744432}"), QString(), QStringLiteral("PR.Calculator.16"));
     b.M(LoadResString(rc_View_OtherCalculator), QStringLiteral("{9D026F42-42F3-4F37-AC76-4D73F2A326CE}"));
     b.I(LoadResString(rc_Payroll_Calculator_Other), QStringLiteral("{C05CB7EA-A4D0-4AEB-8BE3-B26A6DBE4033}"), QString(), QStringLiteral("PR.Calculator.16"));
     b.I(LoadResString(rc_Indemnity_Calculator), QStringLiteral("{9F7E4FB5-1DAA-4850-8484-EDFA8F65E8FD}"));

@@ -50,7 +50,7 @@ const std::vector<TPayrollCommandEntry>& PayrollCommandTable()
         { "{FABE186D-4920-4BAE-9AAA-1D6A257E3A80}", TCommandKind::Package, "Tessaly.PayrollCommand.bpl", nullptr }, // 38 payroll calculator of 2021
         { "{659D398A-9B45-4308-8696-92E2DB96BAC0}", TCommandKind::Package, "Tessaly.PayrollCommand.bpl", nullptr }, // 39 payroll calculator of 2022
         { "{EC742B8A-C58F-4375-A43A-E41D525B4BFF}", TCommandKind::Package, "Tessaly.PayrollCommand.bpl", nullptr }, // 40 payroll calculator of 2023
-        { "{88D28273-FB7B-4684-812E-DD48CF744432}", TCommandKind::Package, "Tessaly.PayrollCommand.bpl", nullptr }, // 41 Payroll Calculator 2024
+        { "{88D28273-FB7B-4684-812E-DD48CF744432}", TCommandKind::Package, "Tessaly.PayrollCommand.bpl", nullptr }, // 41 Payroll Calculator of the newest statute year
         { "{C05CB7EA-A4D0-4AEB-8BE3-B26A6DBE4033}", TCommandKind::Package, "Tessaly.PayrollCommand.bpl", nullptr }, // 42 Payroll Calculator...
         { "{9F7E4FB5-1DAA-4850-8484-EDFA8F65E8FD}", TCommandKind::Package, "Tessaly.PayrollCommand.bpl", nullptr }, // 43 Indemnity Calculator
         { "{0F6ADFA6-BB25-4EF2-8613-38E9EC7D8CFE}", TCommandKind::Group, nullptr, &rc_HumanResource }, // 44 Human Resource

@@ -7,10 +7,14 @@
 
 #include "App.Session.h"
 #include "App.Settings.h"
+#include "App.Users.h"
+#include "BO.Question.h"
+#include "DataSnap.AccessRight.h"
 #include "DB.Settings.h"
 #include "DP.Base.h"
 #include "Package.h"
 #include "Payroll.DB.h"
+#include "Payroll.Upgrade.h"
 
 namespace {
 
@@ -122,4 +126,13 @@ TStorageMetadata PayrollProfileMetadata(const IDBConnectionPtr& connection)
             entries << QStringLiteral("%1=%2").arg(present[int(i)], values[i].IsNull() ? QString() : values[i].AsString());
     }
     return { { QStringLiteral("profile"), PayrollDelimitedText(entries) } };
+}
+
+void PayrollTellUpgradeNotice(const IDBConnectionPtr& connection, const std::shared_ptr<TDataSnapSession>& session)
+{
+    if (!session || !TAccessRight(session).HasRight(TAppUsers::MaintainRight()))
+        return;
+    const QString notice = TPayrollUpgrade::TakeNotice(connection);
+    if (!notice.isEmpty())
+        TQuestions::Inform(notice);
 }

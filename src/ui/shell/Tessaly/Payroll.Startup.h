@@ -6,8 +6,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <memory>
+
 #include "App.Storage.h"
 #include "DB.Intf.h"
+
+class TDataSnapSession;
 
 // The optional release package: loaded when present in the plug-in
 // directory, and only from there (a file of that name beside the program or
@@ -50,3 +54,9 @@ QString PayrollDefaultCompanyPath();
 TStorageMetadata PayrollProfileMetadata(const IDBConnectionPtr& connection);
 // The joining rule alone.
 QString PayrollDelimitedText(const QStringList& entries);
+
+// After a sign-in: the notice an upgrade of the company left for its
+// administrator (TPayrollUpgrade::TakeNotice), told once, as a notice of the
+// questions service, to the first user who signs in holding the right to
+// maintain users; another user's sign-in leaves it for him.
+void PayrollTellUpgradeNotice(const IDBConnectionPtr& connection, const std::shared_ptr<TDataSnapSession>& session);

@@ -294,6 +294,7 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
 
     if (FWindow) {
         FWindow->Reset(WindowInfo());
+        TellUpgradeNotice();
         return;
     }
     FWindow = std::make_unique<TTessalyMainWindow>(WindowInfo(), [this](const QString& id) {
@@ -321,6 +322,16 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
         TDialogs::Guard([this] { FWindow->SetCompany(CompanyTitle()); });
     });
     follow->start();
+    TellUpgradeNotice();
+}
+
+void TShellApp::TellUpgradeNotice()
+{
+    // Once the window stands, over it.
+    Later([this] {
+        if (FDb && FSession)
+            PayrollTellUpgradeNotice(FDb, FSession);
+    });
 }
 
 void TShellApp::Later(std::function<void()> action)

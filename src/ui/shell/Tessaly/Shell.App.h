@@ -110,6 +110,9 @@ private:
     // The action after the command that asked for it has returned: a
     // command never sees the registry or the window it ran from replaced.
     void Later(std::function<void()> action);
+    // What an upgrade of the company left to tell its administrator, told
+    // after his sign-in once the window stands.
+    void TellUpgradeNotice();
 
     TShellOptions FOptions;
     IDBConnectionPtr FDb;

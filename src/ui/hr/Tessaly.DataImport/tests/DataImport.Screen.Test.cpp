@@ -77,8 +77,7 @@ TEST_F(DataImportScreen, AutoCountAsksBeforeRestoringAndShowsItsProgress)
     migration.Import(file, Broker(), [&](const QString& line) { dialog.AddLine(line); });
     QCoreApplication::processEvents();
     dialog.resize(640, 480);
-    const auto* list = dialog.findChild<QListWidget*>();
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("2 records imported."));
+    ASSERT_FALSE(dialog.Lines().isEmpty());
+    EXPECT_EQ(dialog.Lines().last(), QStringLiteral("2 records imported."));
     TOffscreenKit::SavePng(&dialog, QStringLiteral("DataImport.AutoCount.Progress"), QSize(640, 480));
 }

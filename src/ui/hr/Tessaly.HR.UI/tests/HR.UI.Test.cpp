@@ -384,7 +384,8 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
     }
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
     // Too few digits for a birth date: the clerk is told in the system's
-    // words, once, and the box goes back to what the record holds.
+    // words, once (they name the box already: its caption is not put before
+    // them again), and the box goes back to what the record holds.
     const QString cleared = ic->text();
     ic->setText(QStringLiteral("9001"));
     emit ic->editingFinished();
@@ -439,6 +440,33 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
     form->findChild<QTabWidget*>(QStringLiteral("pc"))->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsDeduction")));
     set.resize(TOffscreenKit::CaptureSize);
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-deduction").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
+// A date the record refuses is told with the caption of the box it was typed
+// in, on whichever page the box stands, and the box goes back to the date
+// the record holds.
+TEST_F(HRScreens, ARefusedDateNamesItsBox)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    for (const auto& [box, typed, caption] : { std::tuple { "edJoinDate", "31/02/2024", "Join Date" }, std::tuple { "edDOB", "30/13/1988", "D.O.B" },
+             std::tuple { "edResignDate", "99/99/9999", "Resign Date" }, std::tuple { "edRetirementDate", "someday", "Retirement Date" } }) {
+        SCOPED_TRACE(box);
+        auto* edit = form->findChild<QLineEdit*>(QLatin1String(box));
+        ASSERT_TRUE(edit);
+        const QString held = edit->text();
+        const qsizetype told = Dialogs->Texts().size();
+        edit->setText(QLatin1String(typed));
+        emit edit->editingFinished();
+        const QStringList texts = Dialogs->Texts().mid(told);
+        ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts[0].startsWith(QLatin1String(caption) + QStringLiteral(": "))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(QLatin1String(typed))) << texts[0].toStdString();
+        EXPECT_EQ(edit->text(), held);
+    }
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 

@@ -303,6 +303,33 @@ TEST_F(LeaveReports, TheBalancePrintsReadableCaptionsUnderItsHeader)
     const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
     for (main->First(); !main->Eof(); main->Next())
         EXPECT_TRUE(ReportPdf::Text(pdf).contains(main->FieldByName(QStringLiteral("Name"))->AsString()));
+
+    // A caption that wraps to three lines ("Medical Leave / Brought /
+    // Forward") ends clear of the rule under the captions (a millimetre, as
+    // a printer's letters may run wider than the screen's).
+    const TReportTemplate t = TReportTemplates::Get(TSetup_LV::NewReport_Leave_Balance()->ReportID());
+    qreal top = t.Margin, rule = -1, height = 0;
+    for (const auto& band : t.Bands)
+        if (band.BandKind == TReportBand::Kind::Page)
+            top += band.Height;
+        else if (band.BandKind == TReportBand::Kind::ColumnHeader) {
+            height = band.Height;
+            for (const auto& item : band.Items)
+                if (item.ItemKind == TReportItem::Kind::Line)
+                    rule = top + item.Y;
+        }
+    ASSERT_GT(rule, top) << "the captions' rule";
+    const auto points = [](qreal mm) { return mm * 72 / 25.4; };
+    int captions = 0, forwards = 0;
+    for (const auto& w : ReportPdf::Words(pdf, 1)) {
+        if (w.Box.top() < points(top) - 0.5 || w.Box.top() >= points(top + height))
+            continue;
+        ++captions;
+        forwards += w.Text == QLatin1String("Forward");
+        EXPECT_LE(w.Box.bottom(), points(rule - 1)) << w.Text.toStdString() << " runs into the rule";
+    }
+    EXPECT_EQ(forwards, 2) << "both types' third caption line in the header";
+    EXPECT_GE(captions, 26);
 }
 
 } // namespace

@@ -114,6 +114,9 @@ void TBorangDateEdit::focusOutEvent(QFocusEvent* event)
 
 namespace {
 const QString kBorangMoneyFormat = QStringLiteral(",0.00;-,0.00;-");
+// A count the form allows halves of (the children a relief counts): whole
+// counts shown whole.
+const QString kBorangCountFormat = QStringLiteral("0.#;(0.#)");
 
 QLabel* BorangEntryLabel(QWidget* parent, const QString& text, qreal scale = 1, bool bold = false, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -196,8 +199,10 @@ TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const
             continue; // a box the layout does not keep is not offered
         const TBorangField& field = it->second;
         QWidget* editor;
+        // The one-decimal box is a count, the others amounts.
+        const QString format = field.Size == 1 ? kBorangCountFormat : kBorangMoneyFormat;
         if (field.DataType == TFieldType::Decimal) {
-            auto* money = new TBorangMoneyEdit(field.Size == 1 ? QStringLiteral("0.0;(0.0)") : kBorangMoneyFormat, this, heading.IsDeduction(field.Name));
+            auto* money = new TBorangMoneyEdit(format, this, heading.IsDeduction(field.Name));
             money->setFixedWidth(150);
             editor = money;
         } else if (field.DataType == TFieldType::Date) {
@@ -220,7 +225,7 @@ TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const
         g->addWidget(number, row, 0);
         g->addWidget(text, row, 1);
         g->addWidget(editor, row, 2, Qt::AlignLeft);
-        FEditors.push_back({ field.Name, editor, QStringLiteral("%1 %2").arg(QLatin1String(line.Number), QLatin1String(line.Caption)).trimmed() });
+        FEditors.push_back({ field.Name, editor, QStringLiteral("%1 %2").arg(QLatin1String(line.Number), QLatin1String(line.Caption)).trimmed(), format });
         ++row;
     }
     v->addLayout(g);
@@ -250,7 +255,7 @@ void TBorangEntryForm::ShowComputed(const IDS& row)
             const Exact value = Exact::Parse(f->AsString());
             if (value == Exact())
                 continue;
-            shown = FormatFloat(f->Def().Size == 1 ? QStringLiteral("0.0") : QStringLiteral(",0.00"), FPrinted.IsDeduction(e.Box) ? -value : value);
+            shown = FormatFloat(e.Format, FPrinted.IsDeduction(e.Box) ? -value : value);
         } else
             shown = f->AsString();
         if (!shown.trimmed().isEmpty())
@@ -262,7 +267,7 @@ void TBorangEntryForm::BindEditors(TEntryFormBinder& binder)
 {
     QLabel* year = FYear;
     binder.Bind(FYear, FYearField, TEntryFormBinder::TAccess { [year](const QString& text) { year->setText(text); }, [year] { return year->text(); } });
-    for (const auto& [name, editor, caption] : FEditors) {
+    for (const auto& [name, editor, caption, format] : FEditors) {
         if (auto* money = qobject_cast<TBorangMoneyEdit*>(editor)) {
             binder.Bind(money, name, TEntryFormBinder::TAccess { [money](const QString& text) { money->SetAmountText(text); }, [money] { return money->AmountText(); } });
             connect(money, &QLineEdit::editingFinished, &binder, [&binder, money] { binder.WidgetChanged(money); });

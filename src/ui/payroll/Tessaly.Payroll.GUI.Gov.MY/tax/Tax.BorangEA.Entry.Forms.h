@@ -81,6 +81,7 @@ private:
         QString Box;
         QWidget* Editor;
         QString Caption; // the box's number and caption, which a refusal names
+        QString Format;  // an amount's, or a count's (the children: 2, 1.5)
     };
     std::vector<TEditor> FEditors;
     QLabel* FYear;

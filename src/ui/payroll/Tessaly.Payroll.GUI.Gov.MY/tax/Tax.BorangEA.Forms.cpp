@@ -257,7 +257,11 @@ TGridColumns TBorangDF::CreateColumns(int year) const
         c.Caption = BorangGridCaption(form, f.Name);
         c.ReadOnly = true;
         c.Visible = f.Visible;
-        if (f.DataType == TFieldType::Decimal) {
+        if (f.DataType == TFieldType::Decimal && f.Size == 1) {
+            // The children a relief counts (halves allowed): shown whole,
+            // summed by nobody.
+            c.DisplayFormat = QStringLiteral("0.#");
+        } else if (f.DataType == TFieldType::Decimal) {
             c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
             c.NullAsZero = true;
             c.Footer = TGridFooterKind::Sum;

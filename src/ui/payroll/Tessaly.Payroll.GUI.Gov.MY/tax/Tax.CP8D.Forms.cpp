@@ -9,6 +9,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <map>
 
 #include "App.Session.h"
 #include "Contrib.Fill.h"
@@ -17,6 +18,7 @@
 #include "HR.Setup.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Export.h"
+#include "Payroll.Tax.Return.Columns.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.Trans.Setup.h"
 #include "Tax.CP8D.LHDN.h"
@@ -49,40 +51,37 @@ template class TCP8DDataForm<CP8D::TCP8D_2016>;
 template class TCP8DDataForm<CP8D::TCP8D_2022>;
 
 namespace {
-// The columns of the 2016 layout, with the 2022 layout's U after S.
-std::vector<TContribColumn> CP8DColumns2016(bool withU)
+// The form's boxes of a layout as the print heads them: each box's letter
+// over what it holds; the deductions as amounts.
+std::vector<TContribColumn> CP8DColumns(int layout)
 {
-    // The form's boxes by letter, with what each holds; the deductions as
-    // amounts.
-    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false }, { "I\nGross pay", "C_I", true },
-        { "I - Without Cents", "C_I_1", true, false } };
-    static const TContribColumn boxes[] = { { "J\nBenefits", "C_J", true }, { "K\nHousing", "C_K", true },
-        { "L\nESOS", "C_L", true }, { "M\nExempt", "C_M", true }, { "N\nReliefs", "C_N", true, true, true },
-        { "O\nZakat TP1", "C_O", true, true, true }, { "P\nEPF", "C_P", true, true, true }, { "Q\nZakat", "C_Q", true, true, true },
-        { "R\nPCB", "C_R", true, true, true }, { "S\nCP38", "C_S", true, true, true } };
-    for (const auto& box : boxes)
-        columns.push_back(box);
-    if (withU)
-        columns.push_back({ "U\nSOCSO+EIS", "C_U", true, true, true });
+    static std::map<int, std::vector<QByteArray>> captions;
+    std::vector<QByteArray>& held = captions[layout];
+    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false } };
+    const TTaxReturnColumns& boxes = TTaxReturnLayouts::CP8D(layout);
+    if (held.empty())
+        for (const TTaxReturnColumn& c : boxes)
+            held.push_back(c.Box ? QByteArray(c.Box) + '\n' + c.Caption : QByteArray(c.Caption));
+    for (size_t i = 0; i < boxes.size(); ++i)
+        columns.push_back({ held[i].constData(), boxes[i].Field, boxes[i].Kind == TTaxReturnColumn::TKind::Money, boxes[i].Visible, boxes[i].Deduction });
     return columns;
 }
 } // namespace
 
 TDF_Tax_CP8D::TDF_Tax_CP8D(QWidget* owner)
-    : TCP8DDataForm(owner, { { "Employee", "Employee", false, false }, { "C1\nGross pay", "C1", true }, { "C2\nPCB pay", "C2", true },
-                               { "C3\nPCB", "C3", true, true, true }, { "C4\nEPF", "C4", true, true, true } })
+    : TCP8DDataForm(owner, CP8DColumns(2015))
 {
     setObjectName(QStringLiteral("DF_Tax_CP8D"));
 }
 
 TDF_Tax_CP8D_2016::TDF_Tax_CP8D_2016(QWidget* owner)
-    : TCP8DDataForm(owner, CP8DColumns2016(false))
+    : TCP8DDataForm(owner, CP8DColumns(2016))
 {
     setObjectName(QStringLiteral("DF_Tax_CP8D_2016"));
 }
 
 TDF_Tax_CP8D_2022::TDF_Tax_CP8D_2022(QWidget* owner)
-    : TCP8DDataForm(owner, CP8DColumns2016(true))
+    : TCP8DDataForm(owner, CP8DColumns(2022))
 {
     setObjectName(QStringLiteral("DF_Tax_CP8D_2022"));
 }
@@ -181,6 +180,7 @@ QWidget* TCP8DMissingDialog::OpenEmployee()
             editor->setFocus();
         }
     QWidget* shown = TAppDocuments::Show(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), set.release());
+    FOpened = true;
     reject();
     return shown;
 }
@@ -198,8 +198,11 @@ QStringList TWF_Tax_CP8D::Save()
     std::unique_ptr<CP8D::TCP8D> kept;
     if (const std::vector<CP8D::TCP8DMissing> missing = writer->Missing(); !missing.empty()) {
         TCP8DMissingDialog dialog(missing, this);
-        if (!TDialogs::Current()->ShowDialog(dialog))
+        if (!TDialogs::Current()->ShowDialog(dialog)) {
+            if (dialog.OpenedEmployee())
+                reject();
             return {};
+        }
         std::set<int> out;
         for (const auto& m : missing)
             out.insert(m.Index);

@@ -75,17 +75,23 @@ public:
     // field to fill; the list closes, nothing written, so that the record
     // is in front and the save is asked again once it is complete.
     QWidget* OpenEmployee();
+    // Whether it closed on a record opened: the save it stands over is
+    // given up, its form closed with it.
+    bool OpenedEmployee() const { return FOpened; }
 
 private:
     QTableWidget* FList;
     std::vector<CP8D::TCP8DMissing> FMissing;
+    bool FOpened = false;
 };
 
 // The tax authority's files of the document's year: the M file beside the
 // P file of the employees, the P file's lines and totals told. Before
 // anything is written the employees whose records lack what the files need
 // are listed (TCP8DMissingDialog); the files are written whole, both or
-// neither, of every employee or of those the clerk did not leave out.
+// neither, of every employee or of those the clerk did not leave out. An
+// employee's record opened from the list closes the form too, so that no
+// modal form stands over the record.
 class TWF_Tax_CP8D final : public TContribWriteForm {
     Q_OBJECT
 public:

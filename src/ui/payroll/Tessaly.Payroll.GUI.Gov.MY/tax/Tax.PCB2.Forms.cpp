@@ -6,6 +6,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 
+#include "App.Clock.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Options.h"
@@ -29,7 +30,10 @@ TPF_Tax_PCB2::TPF_Tax_PCB2(QWidget* owner)
     edPrintingDate->setCalendarPopup(true);
     edPrintingDate->setDisplayFormat(TDisplayFormat::Date());
     edPrintingDate->setMinimumWidth(110);
-    edPrintingDate->setDate(TAppSession::WorkingDate().ToDate());
+    // The day it is printed, as every other form of the year end dates
+    // itself (the EA's date, the listings' "Printed on"), whatever day the
+    // clerk works on.
+    edPrintingDate->setDate(TAppClock::Today().ToDate());
     auto* label = new QLabel(QStringLiteral("Printing Date:"), this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FLayout->addWidget(label, 1, 0);

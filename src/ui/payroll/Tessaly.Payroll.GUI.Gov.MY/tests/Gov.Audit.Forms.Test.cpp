@@ -17,6 +17,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 
+#include "App.Clock.h"
 #include "App.Command.h"
 #include "Contrib.Fill.h"
 #include "DB.FieldDefs.h"
@@ -148,9 +149,12 @@ TEST_F(GovForms, YearlyTaxParameterFormsChooseTheYearsSetup)
     const auto bParams = lampiranB.GetDataParams();
     EXPECT_EQ(AuditParamNames(bParams), (QStringList { "Year", "MinRemunerationPerMonth" }));
     EXPECT_EQ(bParams[1].second->AsVariant().AsCurrency(), Currency::FromUnits(2800));
-    // Empty selections still go, before the year and the printing date.
+    // Empty selections still go, before the year and the printing date,
+    // which is the day printed (as the other forms' dates), not the working
+    // date.
+    const TAppClockOverride printedOn(TDateTime::EncodeDate(2024, 4, 22));
     TPF_Tax_PCB2 pcb2Form;
-    EXPECT_EQ(pcb2Form.PrintingDate()->date(), QDate(2024, 4, 5));
+    EXPECT_EQ(pcb2Form.PrintingDate()->date(), QDate(2024, 4, 22));
     EXPECT_EQ(AuditParamNames(pcb2Form.GetDataParams()),
         (QStringList { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task", "Year", "PrintingDate" }));
     EXPECT_TRUE(pcb2Form.DropTarget());
@@ -225,15 +229,15 @@ TEST_F(GovForms, PraisiDataFormsShowTheirLayoutsColumns)
             : l.Form == std::string_view("Tax.eData.Praisi.2017.DF")                     ? QStringLiteral("{D1CF43F6-B182-4CAC-986A-DCA56135523F}")
                                                                                           : QStringLiteral("{638E566E-EA91-42F2-B299-300C93338B86}");
         TReportRenderer(TReportTemplates::Get(group), dp->GetDataItems()).WritePdf(pdf);
-        const QString page = ReportPdf::PageText(pdf, 1);
+        QString page;
+        for (int n = 1; n <= ReportPdf::Pages(pdf); ++n)
+            page += ReportPdf::PageText(pdf, n) + u'\n';
         EXPECT_FALSE(page.contains(QLatin1String(" -"))) << page.toStdString();
         EXPECT_TRUE(page.contains(amount)) << page.toStdString();
-        QString total;
-        for (const QString& line : page.split(u'\n'))
-            if (line.simplified().startsWith(QLatin1String("Total ")))
-                total = line.simplified();
-        EXPECT_TRUE(total.startsWith(QStringLiteral("Total %1").arg(FormatFloat(QStringLiteral(",0.00"), Exact(grossTotal))))) << total.toStdString();
-        EXPECT_TRUE(total.contains(FormatFloat(QStringLiteral(",0.00"), Exact(epfTotal)))) << total.toStdString();
+        GovExpectTotalsAsTheGrid(page, *df);
+        const QString totals = page.simplified().mid(page.simplified().lastIndexOf(QLatin1String("Total ")));
+        EXPECT_TRUE(totals.contains(FormatFloat(QStringLiteral(",0.00"), Exact(grossTotal)))) << totals.toStdString();
+        EXPECT_TRUE(totals.contains(FormatFloat(QStringLiteral(",0.00"), Exact(epfTotal)))) << totals.toStdString();
         EXPECT_TRUE(page.contains(QLatin1String("Printed on "))) << page.toStdString();
     }
 }

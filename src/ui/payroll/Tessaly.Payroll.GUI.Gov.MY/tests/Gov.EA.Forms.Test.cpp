@@ -5,6 +5,7 @@
 // the printed forms give one page per employee with the processor's
 // figures on it.
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -627,7 +628,8 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
 
 // Batch Export pressed on a fresh window, before any preview, writes the
 // layout the year's preview shows: the form's code and its employee's
-// figures in their boxes, not an older layout with the boxes of another.
+// figures in their boxes, not an older layout with the boxes of another;
+// the window then shows the pages it wrote.
 TEST_F(GovEA, BatchExportBeforeAPreviewWritesTheYearsLayout)
 {
     for (const bool ec : { false, true }) {
@@ -643,7 +645,9 @@ TEST_F(GovEA, BatchExportBeforeAPreviewWritesTheYearsLayout)
         const TReportBatchResult batch = window.BatchExport(folder.path());
         ASSERT_TRUE(batch.Ok()) << batch.Error.toStdString();
         ASSERT_EQ(batch.Written.size(), kPeople);
-        EXPECT_FALSE(window.ReportRun().DataProcessor()) << "nothing previewed";
+        // The window shows what the export read: a page an employee.
+        ASSERT_TRUE(window.ReportRun().DataProcessor());
+        EXPECT_EQ(window.Preview()->PageCount(), kPeople);
         // The page of the employee who paid PCB, box by box as the preview
         // has them.
         const auto preview = EAWindow(ec, 2023, *Seed, Clerk());
@@ -882,6 +886,7 @@ TEST_F(GovEA, TheCustomiseFormKeepsWhatTheClerkTypes)
     EXPECT_EQ(hint("D_1"), "") << "no PCB was deducted";
 
     EAKeys(form, "A_9_a", QStringLiteral("01/04/2023"));
+    EAKeys(form, "A_8", QStringLiteral("2"));
     EAKeys(form, "D_1", QStringLiteral("3062"));
     EAKeys(form, "A_9_b", QStringLiteral("31/02/2023"));
     EAKeys(form, "B_1_a", QStringLiteral("12a"));
@@ -913,6 +918,7 @@ TEST_F(GovEA, TheCustomiseFormKeepsWhatTheClerkTypes)
     ASSERT_TRUE(page);
     form = page->EntryForm();
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edA_9_a"))->text(), "01/04/2023");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edA_8"))->text(), "2") << "a count of children, shown whole";
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edA_9_b"))->text(), "30/09/2023");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edD_1"))->text(), "3,062.00");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_a"))->text(), "10,800.00");
@@ -931,4 +937,16 @@ TEST_F(GovEA, TheCustomiseFormKeepsWhatTheClerkTypes)
     EXPECT_TRUE(EALine(mine, QStringLiteral("Tarikh mula berkhidmat")).endsWith(QLatin1String("01/04/2023")));
     EXPECT_TRUE(EALine(mine, QStringLiteral("Tarikh berhenti kerja")).endsWith(QLatin1String("30/09/2023")));
     EXPECT_TRUE(EALine(mine, QStringLiteral("Potongan Cukai Bulanan")).endsWith(QLatin1String("3,062.00")));
+    EXPECT_TRUE(EALine(mine, QStringLiteral("Bilangan anak")).endsWith(QLatin1String(" 2"))) << EALine(mine, QStringLiteral("Bilangan anak")).toStdString();
+    // Its data form shows the count whole, and sums it nowhere.
+    auto* df = window->DataForm();
+    ASSERT_TRUE(df);
+    const TGridView* grid = df->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    const int children = grid->Model()->ColumnOf(QStringLiteral("A_8"));
+    ASSERT_GE(children, 0);
+    for (int r = 0; r < grid->Model()->RowCount(); ++r)
+        if (grid->Model()->Value(r, QStringLiteral("Employee")).AsString() == Code(2))
+            EXPECT_EQ(grid->Model()->DisplayText(r, children), "2");
+    EXPECT_EQ(grid->Model()->Column(children).Footer, TGridFooterKind::None);
 }

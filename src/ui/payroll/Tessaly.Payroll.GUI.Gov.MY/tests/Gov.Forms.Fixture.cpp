@@ -2,12 +2,39 @@
 
 #include "App.Session.h"
 #include "App.SignIn.h"
+#include "Contrib.Forms.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 #include "DataSnap.AccessRight.h"
 #include "MVP.Services.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.UI.h"
 #include "Report.Window.h"
+
+void GovExpectTotalsAsTheGrid(const QString& page, const TContribDF& df)
+{
+    const QString text = page.simplified();
+    const qsizetype from = text.lastIndexOf(QLatin1String("Total "));
+    ASSERT_GE(from, 0) << page.toStdString();
+    const QString totals = text.mid(from).section(QStringLiteral(" Employees "), 0, 0);
+    const TDataSetGridModel* model = df.Model();
+    ASSERT_TRUE(model);
+    qsizetype at = 0;
+    int amounts = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const TGridColumn& column = model->Column(c);
+        if (!column.Visible || column.Footer != TGridFooterKind::Sum)
+            continue;
+        const QString sum = df.Grid()->FooterText(c);
+        const qsizetype found = totals.indexOf(u' ' + sum, at);
+        EXPECT_GE(found, 0) << column.Caption.toStdString() << " " << sum.toStdString() << " in " << totals.toStdString();
+        if (found >= 0)
+            at = found + sum.size();
+        ++amounts;
+    }
+    EXPECT_GT(amounts, 3);
+}
 
 TPayrollSeed* GovForms::Seed = nullptr;
 int64_t GovForms::March = 0;

@@ -14,6 +14,13 @@
 #include "Report.Setup.h"
 
 class TReportWindow;
+class TContribDF;
+
+// What a printed return's totals say (from its last "Total " to the count
+// of its employees, blanks single) against its grid: every amount column
+// shown, in its order, with the sum the grid's footer shows. A page that
+// leaves a column out does not add up to them.
+void GovExpectTotalsAsTheGrid(const QString& page, const TContribDF& df);
 
 
 class GovForms : public ::testing::Test {

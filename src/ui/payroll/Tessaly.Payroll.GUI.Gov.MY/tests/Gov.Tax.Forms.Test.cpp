@@ -9,6 +9,7 @@
 #include <QtWidgets/QTableWidget>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
@@ -441,16 +442,19 @@ TEST_F(GovForms, CP8DParameterFormPicksTheYearsLayout)
 }
 
 // Batch Export pressed on a fresh CP8D window writes the listing of the
-// year's layout with its amounts: the same total line as the preview's,
-// not the first layout's boxes left empty over totals of 0.00.
+// year's layout with its amounts: the same totals as the preview's, not the
+// first layout's boxes left empty over totals of 0.00. The window then
+// shows what it read: the year's rows on its data form, its pages, and
+// Save To File works on them without a Preview first.
 TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
 {
+    // The totals under the last row, on the last page.
     const auto totalOf = [](const QString& pdf) {
-        for (const QString& line : ReportPdf::PageText(pdf, 1).split(u'\n'))
-            if (line.simplified().startsWith(QLatin1String("Total ")))
-                return line.simplified();
-        return QString();
+        const QString text = ReportPdf::PageText(pdf, ReportPdf::Pages(pdf)).simplified();
+        return text.mid(text.lastIndexOf(QLatin1String("Total "))).section(QStringLiteral(" Employees "), 0, 0);
     };
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
     TReportWindow fresh(TSetup_Payroll::NewReport_Tax_CP8D());
     auto* pf = dynamic_cast<TPF_Tax_CP8D*>(fresh.ReportRun().ParamForm());
     ASSERT_TRUE(pf);
@@ -461,6 +465,16 @@ TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
     ASSERT_EQ(batch.Written, QStringList { QStringLiteral("Income Tax CP 8D 2024.pdf") });
     const QString written = QDir(folder.path()).filePath(batch.Written.front());
     EXPECT_TRUE(ReportPdf::PageText(written, 1).contains(QLatin1String("SOCSO+EIS")));
+    auto* shownForm = dynamic_cast<TDF_Tax_CP8D_2022*>(fresh.DataForm());
+    ASSERT_TRUE(shownForm && shownForm->Model()) << "the year's data form shows what the export read";
+    EXPECT_EQ(shownForm->Model()->RowCount(), kPeople);
+    EXPECT_EQ(fresh.Preview()->PageCount(), ReportPdf::Pages(written));
+    dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [](QDialog&) { return false; });
+    const qsizetype told = dialogs->Texts().size();
+    emit shownForm->findChild<QLabel*>(QStringLiteral("cxLabel1"))->linkActivated(QStringLiteral("save"));
+    for (const QString& text : dialogs->Texts().mid(told))
+        EXPECT_FALSE(text.contains(QLatin1String("press Preview first"))) << text.toStdString();
+    EXPECT_FALSE(dialogs->FormsShown().isEmpty() && dialogs->DialogsShown().isEmpty()) << "Save To File went on to its files";
 
     TReportWindow preview(TSetup_Payroll::NewReport_Tax_CP8D());
     dynamic_cast<TPF_Tax_CP8D*>(preview.ReportRun().ParamForm())->Year()->setValue(2024);
@@ -469,7 +483,13 @@ TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
     const QString shown = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
     TReportRenderer(preview.ReportRun().Template(), preview.ReportRun().DataProcessor()->GetDataItems()).WritePdf(shown);
     const QString total = totalOf(shown);
-    EXPECT_FALSE(total.contains(QLatin1String(" 0.00 0.00 0.00"))) << total.toStdString();
+    // The year's gross pay leads them: the March run's wages.
+    Currency gross;
+    const IMemDataSetPtr main = preview.ReportRun().DataProcessor()->GetDataItems().Get(QStringLiteral("Main"));
+    for (main->First(); !main->Eof(); main->Next())
+        gross += main->FieldByName(QStringLiteral("C_I"))->AsCurrency();
+    EXPECT_GT(gross, Currency());
+    EXPECT_TRUE(total.startsWith(QStringLiteral("Total %1 ").arg(FormatFloat(QStringLiteral(",0.00"), Exact(gross))))) << total.toStdString();
     EXPECT_EQ(totalOf(written), total);
 }
 
@@ -519,13 +539,12 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
         QTemporaryDir work;
         const QString pdf = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
         TReportRenderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
-        const QString page = ReportPdf::PageText(pdf, 1);
-        QString total;
-        for (const QString& line : page.split(u'\n'))
-            if (line.simplified().startsWith(QLatin1String("Total ")))
-                total = line.simplified();
-        EXPECT_TRUE(total.contains(FormatFloat(QStringLiteral(",0.00"), Exact(pcbTotal)))) << total.toStdString();
-        EXPECT_FALSE(total.contains(u'-')) << total.toStdString();
+        QString page;
+        for (int n = 1; n <= ReportPdf::Pages(pdf); ++n)
+            page += ReportPdf::PageText(pdf, n) + u'\n';
+        GovExpectTotalsAsTheGrid(page, *df);
+        EXPECT_TRUE(page.simplified().contains(FormatFloat(QStringLiteral(",0.00"), Exact(pcbTotal)))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QLatin1String(" -"))) << page.toStdString();
         EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp8d-2022-page1"))));
     }
 
@@ -910,10 +929,29 @@ TEST_F(GovForms, CP22AFromTheCommandToTheAuthoritysFile)
     EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
-// CP22 lists the month's joiners from its own rows; CP21 opens on the
-// month's leavers to abroad.
+// CP22 lists the month's joiners from its own rows and prints a notice of
+// each with what its data holds: his spouse, his children, the allowances
+// of his record without a tax code (two of 125.00), his benefits and the
+// value of his living accommodation; CP21 opens on the month's leavers to
+// abroad.
 TEST_F(GovForms, CP22AndCP21ListTheirMonths)
 {
+    const auto& db = Seed->Db;
+    db->Execute("UPDATE HR_EMP SET SpouseName = ?, SpouseICNo = ?, SpouseTaxNo = ?, MaritalStatus = 'M' WHERE Code = ?",
+        { QStringLiteral("Ahmad Bin Salleh"), QStringLiteral("840102105511"), QStringLiteral("OG 2233445566"), Code(1) });
+    for (const char* rate : { "125", "125" })
+        db->Execute("INSERT INTO HR_EMP_AL (AutoKey, Code, PICode, Rate, WorkUnit) VALUES (?, ?, '----', ?, 1)",
+            { db->NextValue("HR_EMP_AL"), Code(1), TBcd::Parse(QString::fromLatin1(rate)) });
+    for (const auto& [item, amount] : { std::pair { "TB.1000", "300" }, std::pair { "TB.5500", "1200" } })
+        db->Execute("INSERT INTO HR_EMP_TB (AutoKey, Code, PICode, Amount) VALUES (?, ?, ?, ?)",
+            { db->NextValue("HR_EMP_TB"), Code(1), QString::fromLatin1(item), Currency::Parse(QString::fromLatin1(amount)) });
+    db->Execute("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name, DOB, Rate, TaxCode) VALUES (?, ?, ?, ?, 1, 'TC.1000')",
+        { db->NextValue("HR_EMP_CHILD"), Code(1), QStringLiteral("Sara Binti Ahmad"), TDateTime::EncodeDate(2006, 5, 4) });
+    const auto restore = qScopeGuard([&db] {
+        db->Execute("UPDATE HR_EMP SET SpouseName = NULL, SpouseICNo = NULL, SpouseTaxNo = NULL, MaritalStatus = 'S' WHERE Code = ?", { Code(1) });
+        for (const char* table : { "HR_EMP_AL", "HR_EMP_TB", "HR_EMP_CHILD" })
+            db->Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(QLatin1String(table)), { Code(1) });
+    });
     TGovDocuments documents;
     TReportWindow* window = OpenByCommand(documents, "{1045CA8C-9F67-4164-B729-81EA5E1A485D}");
     ASSERT_TRUE(window);
@@ -928,6 +966,33 @@ TEST_F(GovForms, CP22AndCP21ListTheirMonths)
     EXPECT_EQ(df->Grid()->FooterText(0), QStringLiteral("Count = %1").arg(kPeople));
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp22-data")).isEmpty());
+
+    // A page each, hers first by name.
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("cp22.pdf"));
+    TReportRenderer(window->ReportRun().Template(), window->ReportRun().DataProcessor()->GetDataItems()).WritePdf(pdf);
+    EXPECT_EQ(ReportPdf::Pages(pdf), kPeople);
+    EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp22-printed"))));
+    const QString page = ReportPdf::PageText(pdf, 1);
+    const auto line = [&page](const char* text) {
+        for (const QString& l : page.split(u'\n'))
+            if (l.contains(QLatin1String(text)))
+                return l.simplified();
+        return QString();
+    };
+    const std::pair<const char*, const char*> lines[] = {
+        { "Name ", "Name Aminah Binti Yusof" },
+        { "Marital status", "Married" },
+        { "Ahmad Bin Salleh", "Name Ahmad Bin Salleh" },
+        { "840102105511", "Income Tax No. OG 2233445566" },
+        { "Sara Binti Ahmad", "Sara Binti Ahmad 04/05/2006 1.0" },
+        { "Children ", "Children 1" },
+        { "Allowances on the employee's record", "250.00" },
+        { "Benefits in kind", "Benefits in kind 300.00" },
+        { "Value of living accommodation", "Value of living accommodation 1,200.00" },
+    };
+    for (const auto& [caption, held] : lines)
+        EXPECT_TRUE(line(caption).endsWith(QLatin1String(held))) << caption << ": " << line(caption).toStdString() << "\n" << page.toStdString();
 
     TReportWindow* cp21 = OpenByCommand(documents, "{07320744-663A-40E6-9398-0BD56BDA3F46}");
     ASSERT_TRUE(cp21);

@@ -23,6 +23,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
 
+#include "Payroll.MY.Processor.AddOn.h"
 #include "App.Session.h"
 #include "App.SignIn.h"
 #include "BO.Binding.h"
@@ -103,7 +104,9 @@ TEST(PaySheetLayouts, APayYearTakesTheLayoutAndSetupOfItsPackage)
              TCase { 2016, 2016, "NewPaySheet_2016", 17, 20, 45, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2012.Form", false },
              TCase { 2020, 2020, "NewPaySheet_2019", 17, 20, 45, "PaySheet.Claim.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
              TCase { 2021, 2021, "NewPaySheet_2019", 17, 20, 45, "Claim.Payroll.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
-             TCase { 2025, 2024, "NewPaySheet_2022", 17, 20, 45, "Claim.Payroll.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
+             // A year after the newest statute year takes the newest's package.
+             TCase { TPayrollProcessorFactory::LastYear + 1, TPayrollProcessorFactory::LastYear, "NewPaySheet_2022", 17, 20, 45, "Claim.Payroll.Form",
+                 "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
          }) {
         EXPECT_EQ(TPaySheetFactory::PackageYear(c.PayYear), c.Package) << c.PayYear;
         const TPaySheetLayout& l = TPaySheetLayout::Of(c.Package);
@@ -737,7 +740,8 @@ protected:
 };
 
 // The document of a pay year opens the form of the package found (2005 the
-// 2009 form, 2027 the 2024 one) with the pay year in its values; the print
+// 2009 form, three years after the newest statute year the newest's) with
+// the pay year in its values; the print
 // hands the processor the employee as a list of one code; the package stays
 // loaded through the document's controller.
 TEST_F(OpeningDocuments, APayYearOpensTheFormOfItsPackage)
@@ -746,7 +750,8 @@ TEST_F(OpeningDocuments, APayYearOpensTheFormOfItsPackage)
         int PayYear;
         int Layout;
     };
-    for (const TCase c : { TCase { 2005, 2009 }, TCase { 2012, 2012 }, TCase { 2021, 2021 }, TCase { 2027, 2024 } }) {
+    for (const TCase c : { TCase { 2005, 2009 }, TCase { 2012, 2012 }, TCase { 2021, 2021 },
+             TCase { TPayrollProcessorFactory::LastYear + 3, TPayrollProcessorFactory::LastYear } }) {
         const IMVPPresenterPtr document = OpenOpening(c.PayYear);
         ASSERT_TRUE(document);
         auto* form = dynamic_cast<TfmPayrollTransOpening_MY*>(Doc(document).Form());

@@ -265,11 +265,16 @@ TEST(OnlinePCBAddress, TheHeadValuesFollowTheSheet)
     EXPECT_THROW(OnlinePCBAddress(TOnlinePCBForm::Of(2024), kOnlineBase, OnlineRequest(bad)), EConvertError);
 }
 
+// A form for each year from 2018 to 2024, read downwards: a later statute
+// year fills in the newest until it has a form of its own.
 TEST(OnlinePCBForms, EachFormAdmitsItsMethodsAndNamesItsPage)
 {
-    for (int year = 2018; year <= TPayrollProcessorFactory::LastYear; ++year) {
+    constexpr int kNewestForm = 2024;
+    for (int year = 2018; year <= TPayrollProcessorFactory::LastYear + 1; ++year) {
         const TOnlinePCBForm& form = TOnlinePCBForm::Of(year);
-        EXPECT_EQ(form.Page(), QStringLiteral("pcb_calc_%1.php?").arg(year));
+        const int own = std::min(year, kNewestForm);
+        EXPECT_EQ(form.Year, own) << year;
+        EXPECT_EQ(form.Page(), QStringLiteral("pcb_calc_%1.php?").arg(own));
         for (const TSTD2009 m : { std_None, std_TableFormula, std_Formula })
             EXPECT_FALSE(form.Admits(m)) << year << " " << int(m);
         for (const TSTD2009 m : { std_Computerized, std_ReturnExpertProgram, std_KnowledgeWorker_IRDA })

@@ -11,6 +11,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -18,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -32,7 +34,9 @@
 #include "Form.Host.h"
 #include "Format.h"
 #include "Offscreen.Kit.h"
+#include "Package.h"
 #include "Payroll.Calc.MY.Print.h"
+#include "Payroll.Calculators.h"
 #include "Payroll.Calc.MY.Years.fm.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.Contrib.h"
@@ -42,6 +46,7 @@
 #include "Payroll.MY.STD.Viewer.h"
 #include "Payroll.MY.STD.Worksheet.h"
 #include "Payroll.MY.Tax.Items.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.TestCase.Database.h"
 #include "Report.Pdf.h"
 
@@ -86,6 +91,9 @@ std::map<QString, QString> WorksheetElements(const IXMLStdTypePtr& sheet)
             out[e.tagName()] = e.text();
     return out;
 }
+
+// The View menu's item and the home screen's tile: the newest calculator.
+constexpr const char* kNewestCalculatorCommand = "{88D28273-FB7B-4684-812E-DD48CF744432}";
 
 class Calculator : public ::testing::Test {
 protected:
@@ -569,7 +577,7 @@ TEST_F(Calculator, ResetClearsTheInputsButKeepsMonthMethodAndToggles)
     EXPECT_FALSE(Enabled(*form, "btnPrint"));
     for (const char* box : { "edMth_RE_Normal", "edYTD_TD9500", "edMth_EPF_Normal", "edMth_RE_Normal_2" })
         EXPECT_EQ(Child(*form, QLatin1String(box))->text(), "0.00") << box;
-    EXPECT_EQ(Child(*form, QStringLiteral("edChildNo"))->text(), "0.0");
+    EXPECT_EQ(Child(*form, QStringLiteral("edChildNo"))->text(), "0") << "a count, whole until a half is typed";
     EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), "11");
     EXPECT_EQ(Child(*form, QStringLiteral("edER_EPF_Rate"))->text(), "12");
     for (const char* result : { "edEE_EPF", "edER_EIS", "edPCB", "edTotalNetPay" })
@@ -677,9 +685,9 @@ TEST_F(Calculator, ThePrintedWorksheetShowsTheCalculatorsPCBAndEPF)
 
 // ---- The commands, the company and the screens ----
 
-// The menu's calculator commands of 2024 and 2017 open their year's form
-// from the built packages; calculating, printing and resetting write
-// nothing to the company.
+// The menu's calculator command (of the newest statute year) and the
+// picker's of 2017 open their year's form from the built packages;
+// calculating, printing and resetting write nothing to the company.
 TEST_F(Calculator, TheCommandsOpenTheYearsFormAndNothingIsWritten)
 {
     const auto before = TTestCompany::RowCounts(Db());
@@ -687,7 +695,7 @@ TEST_F(Calculator, TheCommandsOpenTheYearsFormAndNothingIsWritten)
         const char* Guid;
         int Year;
     };
-    for (const TCase& c : { TCase { "{88D28273-FB7B-4684-812E-DD48CF744432}", 2024 }, TCase { "{F9619291-91F6-4B3B-8040-33AD0E78F005}", 2017 } }) {
+    for (const TCase& c : { TCase { kNewestCalculatorCommand, TPayrollProcessorFactory::LastYear }, TCase { "{F9619291-91F6-4B3B-8040-33AD0E78F005}", 2017 } }) {
         SCOPED_TRACE(c.Year);
         TCommandRegistry commands;
         commands.Add(std::make_shared<TCommand_Package>(QLatin1String(c.Guid), QStringLiteral("Tessaly.PayrollCommand.bpl")));
@@ -708,6 +716,45 @@ TEST_F(Calculator, TheCommandsOpenTheYearsFormAndNothingIsWritten)
     }
     EXPECT_EQ(Printer->Calls.size(), 4u);
     EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
+}
+
+// On a working date of the year after the newest statute year (its pay
+// runs take the newest rules), the menu's calculator is the newest year's,
+// and it says so; on one of that year it says nothing. A year's screen
+// package without a calculator leaves its year to the one before.
+TEST_F(Calculator, AYearPastTheNewestOpensTheNewestCalculatorAndSaysSo)
+{
+    const int newest = TPayrollProcessorFactory::LastYear;
+    for (const int year : { newest + 1, newest }) {
+        SCOPED_TRACE(year);
+        TAppSession::Current()->SetWorkingDate(TDateTime::EncodeDate(year, 1, 15));
+        const qsizetype told = Dialogs->Texts().size();
+        TCommandRegistry commands;
+        commands.Add(std::make_shared<TCommand_Package>(QLatin1String(kNewestCalculatorCommand), QStringLiteral("Tessaly.PayrollCommand.bpl")));
+        const auto documents = std::make_shared<TCalcDocuments>();
+        const TCommandResult opened = commands.Execute(QLatin1String(kNewestCalculatorCommand), documents);
+        ASSERT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
+        ASSERT_EQ(documents->Forms.size(), 1u);
+        auto* form = dynamic_cast<TfmPayrollCalculator_MY*>(documents->Forms.front().get());
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->Year(), newest);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Payroll Calculator %1").arg(newest));
+        const QStringList said = Dialogs->Texts().mid(told);
+        if (year > newest) {
+            EXPECT_EQ(said, QStringList { FormatResString(rc_CalculatorOnNewestRules, { year, newest }) });
+            const auto box = TWidgetDialogs::NewMessageBox(TQuestionKind::Warning, said.value(0));
+            box->adjustSize();
+            EXPECT_FALSE(TOffscreenKit::SavePng(box.get(), QStringLiteral("Payroll.Calculator.YearPastTheNewest"), box->size()).isEmpty());
+        } else
+            EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+    }
+    EXPECT_EQ(TPayrollCalculators::Of(newest + 1).FormID, QStringLiteral("Form.Payroll.Calculator.%1").arg(newest));
+    EXPECT_EQ(TPayrollCalculators::Of(2007).FormID, QStringLiteral("Form.Payroll.Calculator"));
+    const std::vector<QString> newestForm { TPayrollCalculators::FormOf(newest) };
+    const QString package = TFormFactoryCatalog::PackageOf(newestForm.front());
+    TPackageNames::UnRegister(TFormFactoryCatalog::Kind(), newestForm);
+    const auto back = qScopeGuard([&] { TPackageNames::Register(TFormFactoryCatalog::Kind(), newestForm, package); });
+    EXPECT_EQ(TPayrollCalculators::Newest().Year, newest - 1);
 }
 
 // The screens as the user sees them: a new 2024 form (Print and Reset

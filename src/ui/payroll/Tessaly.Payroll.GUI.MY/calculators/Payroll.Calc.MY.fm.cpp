@@ -18,9 +18,11 @@
 #include "App.Command.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
+#include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Format.h"
 #include "Options.h"
+#include "UI.ResStr.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.TypedRate.h"
 #include "App.Session.h"
@@ -395,33 +397,13 @@ void TfmIndemnityCalculator::Rebuild()
 
 // ---- The calculator picker ----
 
-namespace {
-const std::pair<int, const char*> kCalculatorCommands[] = {
-    { 2008, "{0B397AB9-E7DD-4BC9-BCAD-135506D43C64}" },
-    { 2009, "{3045A633-01EE-4364-B1D9-46A5EC73E7D1}" },
-    { 2010, "{5B752B02-9104-4615-B765-32F4112366E0}" },
-    { 2011, "{E7CA4A5E-A8B7-4923-B5C5-A9DF96760A96}" },
-    { 2012, "{56C46423-2C42-4CAA-AD91-077FC2D505E5}" },
-    { 2013, "{7B0F22B0-3F92-43FB-883C-86A12360A940}" },
-    { 2014, "{47513B1A-3769-4D1B-94A6-24C58E550A47}" },
-    { 2015, "{7F7AA8AE-AAA7-4076-88BD-08AA48E60613}" },
-    { 2016, "{A4F83396-F7FF-459D-B390-07077F609FD8}" },
-    { 2017, "{F9619291-91F6-4B3B-8040-33AD0E78F005}" },
-    { 2018, "{0923802A-2695-459F-BA97-9760E1A1AE92}" },
-    { 2019, "{1C84CEF8-AE73-4425-809D-9B03A6CFFAFF}" },
-    { 2020, "{207AD7B0-A7C5-42CA-B053-26B0C9B25F6F}" },
-    { 2021, "{FABE186D-4920-4BAE-9AAA-1D6A257E3A80}" },
-    { 2022, "{659D398A-9B45-4308-8696-92E2DB96BAC0}" },
-    { 2023, "{EC742B8A-C58F-4375-A43A-E41D525B4BFF}" },
-};
-} // namespace
-
-QString TfmPayrollCalculatorOther::CommandOf(int year)
+std::vector<TPayrollCalculator> TfmPayrollCalculatorOther::Offered()
 {
-    for (const auto& [y, guid] : kCalculatorCommands)
-        if (y == year)
-            return QLatin1String(guid);
-    return QString();
+    // The newest stands in the View menu itself.
+    std::vector<TPayrollCalculator> offered = TPayrollCalculators::All();
+    const int newest = TPayrollCalculators::Newest().Year;
+    std::erase_if(offered, [newest](const TPayrollCalculator& c) { return c.Year == newest; });
+    return offered;
 }
 
 TfmPayrollCalculatorOther::TfmPayrollCalculatorOther(QWidget* owner)
@@ -431,17 +413,18 @@ TfmPayrollCalculatorOther::TfmPayrollCalculatorOther(QWidget* owner)
     setWindowTitle(QStringLiteral("Payroll Calculators"));
     auto* grid = new QGridLayout(this);
     int i = 0;
-    for (const auto& [year, guid] : kCalculatorCommands) {
-        auto* button = new QPushButton(QString::number(year));
-        button->setObjectName(QStringLiteral("btn%1").arg(year));
+    for (const TPayrollCalculator& calculator : Offered()) {
+        auto* button = new QPushButton(QString::number(calculator.Year));
+        button->setObjectName(QStringLiteral("btn%1").arg(calculator.Year));
         button->setMinimumWidth(90);
-        connect(button, &QPushButton::clicked, this, [guid = QLatin1String(guid)] {
-            TDialogs::Guard([&guid] {
-                const TCommandResult r = TCommandRegistry::Application().Execute(guid, TAppDocuments::Current());
-                if (r.Outcome == TCommandOutcome::Failed)
-                    throw EUserError(r.Message);
-                if (r.NotInThisBuild())
-                    TDialogs::Current()->ShowMessage(TQuestionKind::Information, r.Message);
+        connect(button, &QPushButton::clicked, this, [form = calculator.FormID] {
+            TDialogs::Guard([&form] {
+                const IAppDocumentsPtr documents = TAppDocuments::Current();
+                if (!documents)
+                    throw EUserError(QStringLiteral("The payroll screens open only in the program's window"));
+                if (!TFormFactoryCatalog::IsServed(form))
+                    throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { form }));
+                documents->OpenDocument(form);
             });
         });
         grid->addWidget(button, i / 8, i % 8);

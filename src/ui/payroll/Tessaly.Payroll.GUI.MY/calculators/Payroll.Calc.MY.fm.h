@@ -1,12 +1,14 @@
 #pragma once
 // The calculators menu's small screens: the 2008 payroll calculator, the
-// indemnity calculator and the picker of each year's payroll calculator.
+// indemnity calculator and the picker of each year's payroll calculator
+// (TPayrollCalculators, every one but the newest's).
 // None reads or writes company data.
 
 #include <QtWidgets/QWidget>
 #include <vector>
 
 #include "Payroll.Calc.MY.h"
+#include "Payroll.Calculators.h"
 
 class QCheckBox;
 class QComboBox;
@@ -85,6 +87,7 @@ class TfmPayrollCalculatorOther : public QWidget {
 public:
     Q_INVOKABLE explicit TfmPayrollCalculatorOther(QWidget* owner = nullptr);
 
-    // The command each year's button runs.
-    static QString CommandOf(int year);
+    // A button a year of every calculator but the newest's (which the View
+    // menu offers itself), in order: each opens its year's calculator.
+    static std::vector<TPayrollCalculator> Offered();
 };

@@ -19,6 +19,7 @@
 #include "Form.Host.h"
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.Calc.MY.fm.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Database.h"
 #include "Screen.Company.Fixture.h"
 
@@ -267,22 +268,24 @@ TEST_F(Calculators, TheIndemnityCalculatorRebuildsItsGrid)
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
 }
 
-TEST_F(Calculators, ThePickerRunsEachYearsCalculatorCommand)
+// A button for every statute year but the newest, whose calculator the View
+// menu offers itself; each opens its year's calculator.
+TEST_F(Calculators, ThePickerOpensEveryYearsCalculatorButTheNewest)
 {
     auto form = Open<TfmPayrollCalculatorOther>("Payroll.Calculator.Other.Form");
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->findChildren<QPushButton*>().size(), 16);
-    EXPECT_FALSE(form->findChild<QPushButton*>(QStringLiteral("btn2024")));
+    QStringList years;
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        years << button->text();
+    QStringList expected;
+    for (int year = TPayrollProcessorFactory::FirstYear; year < TPayrollProcessorFactory::LastYear; ++year)
+        expected << QString::number(year);
+    EXPECT_EQ(years, expected);
     TOffscreenKit::SavePng(form.get(), "payroll-calculators-picker");
 
-    const QString guid = TfmPayrollCalculatorOther::CommandOf(2008);
-    TCommandRegistry::Application().Add(std::make_shared<TCommand_Package>(guid, QStringLiteral("Tessaly.PayrollCommand.bpl")));
     const auto documents = std::make_shared<TCalculatorDocuments>();
     TAppDocuments::SetCurrent(documents);
-    const auto restore = qScopeGuard([&guid] {
-        TAppDocuments::SetCurrent(nullptr);
-        TCommandRegistry::Application().Remove(guid);
-    });
+    const auto restore = qScopeGuard([] { TAppDocuments::SetCurrent(nullptr); });
     Child<QPushButton>(*form, "btn2008")->click();
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
     ASSERT_EQ(documents->Forms.size(), 1u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -189,3 +190,32 @@ TEST_F(PendingOvertime, ADirectorsFeeThatBearsNoEPFShowsNoEPFRate)
 }
 
 } // namespace
+
+// A pending tax benefit's references take no more than their columns hold
+// (20 characters): a longer one typed is cut where its cell ends, so the
+// row is never refused with the database's message.
+TEST_F(PendingOvertime, ATaxBenefitsReferencesTakeNoMoreThanTheirColumns)
+{
+    TGridFormSet set(TSetup_Trans::NewPendingTaxBenefit(), Broker);
+    set.Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2024, 4, 1)) }, { QStringLiteral("DateTo"), TValueDate::New(D(2024, 4, 30)) } });
+    TGridView& grid = *set.Grid();
+    TGridModel& model = *grid.Model();
+    set.resize(TOffscreenKit::CaptureSize);
+    set.show();
+    ASSERT_TRUE(set.Execute(QStringLiteral("Entry.Insert")));
+    for (const char* field : { "Ref1", "Ref2" }) {
+        const int column = model.ColumnOf(QLatin1String(field));
+        ASSERT_GE(column, 0) << field;
+        EXPECT_EQ(model.TextLength(column), 20) << field;
+        model.SetColumnVisible(column, true);
+        const QModelIndex cell = model.index(model.RowCount() - 1, column);
+        grid.Table()->setCurrentIndex(cell);
+        grid.Table()->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(grid.Table()->indexWidget(cell));
+        ASSERT_TRUE(editor) << field;
+        QTest::keyClicks(editor, QStringLiteral("CP38 instalment 2024/12345"));
+        EXPECT_EQ(editor->text(), QStringLiteral("CP38 instalment 2024")) << field;
+        grid.PostEditor();
+    }
+    EXPECT_TRUE(set.Execute(QStringLiteral("Entry.Cancel")));
+}

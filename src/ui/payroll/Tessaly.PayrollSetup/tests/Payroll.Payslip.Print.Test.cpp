@@ -141,6 +141,14 @@ protected:
         r.Employees = codes;
         r.Description = QStringLiteral("March 2024 month end");
         Run = DirectRunPay(Seed->Db, r);
+        // The first employee's annual leave of the year: 14 days with 3.5
+        // brought forward, a day taken in February and a day and a half in
+        // March.
+        Seed->Db->Execute("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, BFDays, Days, RowVer) VALUES (?, 2024, 'E001', 'AL', 3.5, 14, 0)",
+            { Seed->Db->NextValue("LV_ENTITLE") });
+        for (const auto& [day, days] : { std::pair { TDateTime::EncodeDate(2024, 2, 12), "1" }, std::pair { TDateTime::EncodeDate(2024, 3, 4), "1.5" } })
+            Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, RowVer) VALUES (?, 'E001', ?, ?, 'AL', ?, 0)",
+                { Seed->Db->NextValue("LV_APP"), day, day, TBcd::Parse(QString::fromLatin1(days)) });
         // A negative adjustment for the Tamil-named employee.
         Seed->Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
                           "VALUES (?, ?, ?, 'AJ', 'E003', '----', '----', '----', ?, 0)",
@@ -305,6 +313,9 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
     EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Allowance")), "Transport Allowance 250.00 SOCSO 14.75");
     EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Overtime")), QStringLiteral("Overtime 180.00 EIS %1").arg(Figure(dp, "Main", "EmployeeEIS", "E001", true)));
     EXPECT_TRUE(PayslipLine(pages[2], QStringLiteral("Adjustment")).endsWith(QLatin1String("Adjustment (1,234.56)"))) << pages[2].toStdString();
+    // Her annual leave adds up: 14 entitled and 3.5 brought forward, less
+    // the 2.5 days taken in the year (1.5 of them in March), leave 15.
+    EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Annual Leave")), "Annual Leave 14.00 3.50 1.50 2.50 15.00") << pages[0].toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("March 2024")));
 
     // Page 1 as a viewer renders it, and as the preview draws it.

@@ -8,6 +8,7 @@
 #include "DataSnap.Session.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.AppCommands.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.Menu.XML.h"
 
 namespace {
@@ -95,15 +96,18 @@ TEST(PayrollMenu, NinthMenuStartsWithCloudSyncAndASeparator)
     EXPECT_EQ(CountCommand(*bar, AppCommandID::Tools_Cloud), 0);
 }
 
-TEST(PayrollMenu, ViewMenuOffersThe2024CalculatorAndTheOthersUnderOne)
+// The newest statute year's calculator, named by its year, and the others
+// under one.
+TEST(PayrollMenu, ViewMenuOffersTheNewestCalculatorAndTheOthersUnderOne)
 {
     auto bar = PayrollBar();
     const auto view = MenubarEntryAt(*bar, { 2 });
     EXPECT_EQ(Captions(*view),
         QStringList({ "Home", "Status Bar", "-", "Smart Card Reader...", "-", "Payroll Dashboard", "Leave Dashboard", "-", "View PCB Table...",
-            "View EPF Table...", "View SOCSO Table...", "View EIS Table...", "-", "Payroll Calculator 2024", "Other Calculator", "Calculator" }));
+            "View EPF Table...", "View SOCSO Table...", "View EIS Table...", "-", QStringLiteral("Payroll Calculator %1").arg(TPayrollProcessorFactory::LastYear),
+            "Other Calculator", "Calculator" }));
     EXPECT_EQ(Captions(*MenubarEntryAt(*bar, { 2, 14 })), QStringList({ "Payroll Calculator...", "Indemnity Calculator" }));
-    EXPECT_EQ(CountCommand(*bar, "{88D28273-FB7B-4684-812E-DD48CF744432}"), 1); // 2024
+    EXPECT_EQ(CountCommand(*bar, "{88D28273-FB7B-4684-812E-DD48CF744432}"), 1); // the newest
     EXPECT_EQ(CountCommand(*bar, "{EC742B8A-C58F-4375-A43A-E41D525B4BFF}"), 0); // 2023: the tree's only
 }
 

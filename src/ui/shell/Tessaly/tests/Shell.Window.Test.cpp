@@ -51,6 +51,8 @@
 #include "Package.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DB.h"
+#include "Payroll.MY.Processor.AddOn.h"
+#include "App.Clock.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Upgrade.h"
 #include "Payroll.AppCommands.h"
@@ -153,6 +155,8 @@ const QStringList kShellNotInThisBuild { "{1B26CE25-A289-4F39-B1FA-141D3FFAE8E3}
 
 TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
 {
+    // A day of the newest statute year: no screen has a year to warn of.
+    const TAppClockOverride today(TDateTime::EncodeDate(TPayrollProcessorFactory::LastYear, 3, 15));
     auto dialogs = ShellScriptedSignIn({ { "admin", "", "rahsia-123", "" } });
     TDialogsOverride scripted(dialogs);
     TShellApp shell(Options());
@@ -695,7 +699,8 @@ TEST_F(ShellWindow, ACompanyWhoseUsersKeepNoPasswordAsksForTheAdministrator)
 // program: before it is upgraded the program asks for its administrator,
 // saying why; the upgrade makes him, and he signs in first, his name already
 // in the form. Asked and cancelled, the company is not upgraded, and the
-// program says so.
+// program says so. Its default overtime kept its EPF: once the window
+// stands, the administrator is told so, once.
 TEST_F(ShellWindow, AnEarlierVersionAsksForItsAdministratorBeforeItIsUpgraded)
 {
     const TShellOptions options { Dir->filePath("earlier.fdb"), Dir->filePath("earlier.ini"), Dir->filePath("default.fdb") };
@@ -704,6 +709,7 @@ TEST_F(ShellWindow, AnEarlierVersionAsksForItsAdministratorBeforeItIsUpgraded)
         for (const char* user : { "ADMIN", "CLERK" })
             c->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, 'old-form', 1)"),
                 { c->NextValue(QStringLiteral("SY_USER")), QString::fromLatin1(user), QString::fromLatin1(user) });
+        c->Execute(QStringLiteral("UPDATE PR_OT SET ContribAttr = 143 WHERE Code = '----'"));
         TPayrollUpgrade::WriteVersion(c, { 130, 0 });
         c->Close();
     }
@@ -770,6 +776,16 @@ TEST_F(ShellWindow, AnEarlierVersionAsksForItsAdministratorBeforeItIsUpgraded)
     window->show();
     TOffscreenKit::ProcessEvents();
     EXPECT_FALSE(TOffscreenKit::SavePng(window, "upgraded-company-window").isEmpty());
+    const auto notices = [&] { return dialogs->Texts().filter(QStringLiteral("Default Overtime counts for EPF")); };
+    ASSERT_EQ(notices().size(), 1) << dialogs->Texts().join(u'|').toStdString();
+    {
+        const auto box = TWidgetDialogs::NewMessageBox(TQuestionKind::Information, notices().front());
+        box->adjustSize();
+        EXPECT_FALSE(TOffscreenKit::SavePng(box.get(), "upgraded-company-notice", box->size()).isEmpty());
+    }
+    ASSERT_TRUE(shell.LogOff());
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(notices().size(), 1) << "told once";
     window->close();
 }
 
