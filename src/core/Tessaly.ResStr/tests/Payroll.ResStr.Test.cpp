@@ -74,7 +74,8 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // claim the posting refused and the pay run tells of (rc_CloudClaim...),
     // and the attendance export taken before (rc_Click...Taken...). A
     // company refused as it opens with its keys and indexes not all in use
-    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing), and an earlier
+    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing) or holding code or
+    // views of nobody's making (rc_CompanyForeignObjects...), and an earlier
     // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
     // The refusal of a new employee to a user restricted to some
     // (rc_RestrictedUserAddsNoEmployee). The bank credit's note of the run's
@@ -93,7 +94,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // a run changed while it was posted by batches
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
     // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
-    EXPECT_EQ(rc, 944);
+    EXPECT_EQ(rc, 946);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
