@@ -13,7 +13,7 @@
 // clock out coming back from the service taken without a word, April
 // fetched again storing nothing twice, and the month end itself: unpaid
 // leave, overtime at its rate and each net pay against figures worked by
-// hand.
+// hand. A claim the service sends twice for a month end is paid once.
 
 #include <gtest/gtest.h>
 
@@ -750,4 +750,72 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     }
     qunsetenv("TESSALY_CLOUD_SERVICE");
     qunsetenv("TESSALY_SECRET_KEY_FILE");
+}
+
+// The cloud's download for March's month end sends claim 35 (Medical,
+// 120.00, of 10 March) twice: the preview lists it once, it is posted as
+// one pending claim, the clerk is told of the repeat by its key, employee
+// and amount, and the run pays 120.00 of claims, not 240.00.
+TEST(ScenarioHROfficer, AClaimTheServiceSendsTwiceIsPaidOnce)
+{
+    TOffscreenKit::App();
+    QTemporaryDir keys;
+    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
+    TCloudStandIn standIn;
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCompany company;
+    const IDBConnectionPtr db = company.Db();
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.MaritalStatus = QStringLiteral("S");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Cur("2600");
+    const QString aminah = TScenarioHR::AddEmployee(e);
+    TScenarioHR::AddCode(TSetup_PR::NewClaim(), QStringLiteral("MED"), QStringLiteral("Medical"));
+
+    // The first synchronisation registers the company with the service.
+    auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+    ASSERT_TRUE(cloud);
+    Child<QToolButton>(*cloud, "btnSync")->click();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    TOffscreenKit::ProcessEvents();
+    while (!Child<QToolButton>(*cloud, "btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                  ->Load()
+                                  ->GetFieldValue(QStringLiteral("CompanyID"))
+                                  .AsInt64();
+    ASSERT_GT(companyID, 0);
+
+    standIn.Put(TCloudStandIn::TKind::Claim, companyID,
+        QStringLiteral(R"({"autokey":35,"status":1,"postdate":"2024-03-10T00:00:00.000Z","entrydate":null,"transdate":null,"employee":"%1",)"
+                       R"("picode":"MED","description":"Klinik Kesihatan","ref1":null,"ref2":null,"amount":"120.00","note":null,"attachments":null,)"
+                       R"("lastmodified":1})")
+            .arg(aminah)
+            .toUtf8());
+    standIn.ClaimRepeats = 2;
+    int previewRows = -1;
+    company.Dialogs().OnDialog(QStringLiteral("fmCloudPendingClaimPreview"), [&](QDialog& d) {
+        d.resize(TOffscreenKit::CaptureSize);
+        d.show();
+        TOffscreenKit::ProcessEvents();
+        previewRows = d.findChild<TGridView*>() ? d.findChild<TGridView*>()->Model()->RowCount() : -1;
+        TOffscreenKit::SavePng(&d, QStringLiteral("Scenario.HROfficer.ClaimPreview"));
+        return true;
+    });
+    const qsizetype told = company.Dialogs().Texts().size();
+    company.Dialogs().Answer(qb_Yes); // no final payroll of February
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    EXPECT_EQ(previewRows, 1);
+    EXPECT_EQ(company.Dialogs().Texts().mid(told).filter(QStringLiteral("cloud service")),
+        QStringList { "These claims of the cloud service were not posted:\nClaim 35 of the cloud service (" + aminah
+            + ", 120.00) came 2 times in one download; it is taken once." });
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, Code, Amount, Cloud_AutoKey FROM PT_CL")), aminah + QStringLiteral(",MED,120,35"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'CL'").arg(run)), QStringLiteral("120"));
 }
