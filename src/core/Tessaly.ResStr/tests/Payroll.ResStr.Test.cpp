@@ -72,7 +72,8 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
     // tells at its end (rc_CloudSyncNotTaken and the lines it lists). A cloud
     // claim the posting refused and the pay run tells of (rc_CloudClaim...,
-    // a claim sent twice or paid at another amount among them),
+    // a claim sent twice or paid at another amount among them, and a leave
+    // application repeating one payroll holds, rc_CloudLeaveAppRepeats),
     // and the attendance export taken before (rc_Click...Taken...). A
     // company refused as it opens with its keys and indexes not all in use
     // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing) or holding code or
@@ -95,7 +96,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // a run changed while it was posted by batches
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
     // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
-    EXPECT_EQ(rc, 948);
+    EXPECT_EQ(rc, 949);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -13,7 +13,8 @@
 // clock out coming back from the service taken without a word, April
 // fetched again storing nothing twice, and the month end itself: unpaid
 // leave, overtime at its rate and each net pay against figures worked by
-// hand. A claim the service sends twice for a month end is paid once.
+// hand. A claim the service sends twice for a month end is paid once, and a
+// half day it sends again after a resync is deducted once.
 
 #include <gtest/gtest.h>
 
@@ -818,4 +819,88 @@ TEST(ScenarioHROfficer, AClaimTheServiceSendsTwiceIsPaidOnce)
             + ", 120.00) came 2 times in one download; it is taken once." });
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, Code, Amount, Cloud_AutoKey FROM PT_CL")), aminah + QStringLiteral(",MED,120,35"));
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'CL'").arg(run)), QStringLiteral("120"));
+}
+
+// Half a day of unpaid leave on 6 March, applied for and approved in the
+// cloud, is taken at a synchronisation whose reports of it never reach the
+// service (it answers them and forgets them, the application staying
+// approved); the officer then resyncs, and the service sends it approved
+// again. The register holds the half day once, under its key, and March's
+// month end deducts half a day of the default wages: 2,600.00 / 31 days x
+// 0.5 = 41.94, not a whole day's 83.87.
+TEST(ScenarioHROfficer, AHalfDaySentAgainAfterAResyncIsTakenOnce)
+{
+    TOffscreenKit::App();
+    QTemporaryDir keys;
+    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
+    TCloudStandIn standIn;
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCompany company;
+    const IDBConnectionPtr db = company.Db();
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.MaritalStatus = QStringLiteral("S");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Cur("2600");
+    const QString aminah = TScenarioHR::AddEmployee(e);
+
+    auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+    ASSERT_TRUE(cloud);
+    const auto sync = [&](QAction* resync = nullptr) {
+        if (resync)
+            resync->trigger();
+        else
+            Child<QToolButton>(*cloud, "btnSync")->click();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        TOffscreenKit::ProcessEvents();
+        while (!Child<QToolButton>(*cloud, "btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int i = 0; i < 3; ++i)
+            TOffscreenKit::ProcessEvents();
+    };
+    sync();
+    const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                  ->Load()
+                                  ->GetFieldValue(QStringLiteral("CompanyID"))
+                                  .AsInt64();
+    ASSERT_GT(companyID, 0);
+    standIn.Put(TCloudStandIn::TKind::LeaveApp, companyID,
+        QStringLiteral(R"({"autokey":85,"employee":"%1","leavedate":"2024-03-06T00:00:00.000Z","postdate":"2024-03-04T00:00:00.000Z",)"
+                       R"("description":"Half day","leavetype":"UL","leaveday":"0.5","leavefrom":null,"leaveto":null,"sign":null,)"
+                       R"("source_dockey":null,"status":1,"attachments":null})")
+            .arg(aminah)
+            .toUtf8());
+    // Downloaded; taken at the next synchronisation, whose reports are lost.
+    sync();
+    standIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb == "POST" && route == u"leaveapps/packets")
+            return TLoopbackHttpServer::Json("{\"leaveapps\":[]}");
+        return std::nullopt;
+    });
+    sync();
+    standIn.Answer({});
+    const QString once = QStringLiteral("2024-03-06,UL,0.5,85");
+    const QString lv = QStringLiteral("SELECT LeaveDate, LeaveType, LeaveDay, Cloud_AutoKey FROM LV_APP WHERE Code = '%1' ORDER BY DocKey").arg(aminah);
+    ASSERT_EQ(ScenarioRows(db, lv), once);
+    ASSERT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 85, "status"), QByteArray("1"));
+
+    QToolButton* shown = Child<QToolButton>(*cloud, "btnSync");
+    QAction* resync = shown->menu() ? shown->menu()->findChild<QAction*>(QStringLiteral("miResync")) : nullptr;
+    ASSERT_TRUE(resync);
+    const qsizetype told = company.Dialogs().Texts().size();
+    sync(resync);
+    sync();
+    EXPECT_EQ(ScenarioRows(db, lv), once);
+    EXPECT_EQ(company.Dialogs().Texts().mid(told).filter(QStringLiteral("not taken")), QStringList());
+    EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 85, "status"), QByteArray("4"));
+
+    company.Dialogs().Answer(qb_Yes); // no final payroll of February
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'UL'").arg(run)), QStringLiteral("-41.94"));
 }
