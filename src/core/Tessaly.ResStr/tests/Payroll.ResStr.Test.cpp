@@ -74,8 +74,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // claim the posting refused and the pay run tells of (rc_CloudClaim...,
     // a claim sent twice or paid at another amount among them, and a leave
     // application repeating one payroll holds, rc_CloudLeaveAppRepeats),
-    // and the attendance export taken before (rc_Click...Taken...). A
-    // company refused as it opens with its keys and indexes not all in use
+    // and the attendance export's records payroll holds already, how they
+    // go in and how many a page's file holds (rc_Click...Taken...,
+    // rc_ClickRecordsMore, rc_ClickImport..., rc_ClickReading,
+    // rc_ClickPageRows...). A company refused as it opens with its keys and indexes not all in use
     // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing) or holding code or
     // views of nobody's making (rc_CompanyForeignObjects...), and an earlier
     // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
@@ -96,7 +98,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // a run changed while it was posted by batches
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
     // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
-    EXPECT_EQ(rc, 949);
+    EXPECT_EQ(rc, 956);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -13,12 +13,15 @@
 // clock out coming back from the service taken without a word, April
 // fetched again storing nothing twice, and the month end itself: unpaid
 // leave, overtime at its rate and each net pay against figures worked by
-// hand. A claim the service sends twice for a month end is paid once, and a
-// half day it sends again after a resync is deducted once.
+// hand. A claim the service sends twice for a month end is paid once, a
+// half day it sends again after a resync is deducted once, and the days two
+// attendance exports both hold are paid once.
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -39,6 +42,7 @@
 #include <optional>
 
 #include "App.Session.h"
+#include "App.Zip.h"
 #include "Cloud.StandIn.h"
 #include "DIY.Scripts.h"
 #include "Form.Factory.h"
@@ -903,4 +907,77 @@ TEST(ScenarioHROfficer, AHalfDaySentAgainAfterAResyncIsTakenOnce)
     company.Dialogs().Answer(qb_Yes); // no final payroll of February
     const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'UL'").arg(run)), QStringLiteral("-41.94"));
+}
+
+// The attendance software's export of 8 and 9 April and then its export of
+// 9 and 10 April, each a meal allowance of 50.00 a day, imported through
+// the Click Time Attendance screen: the second names 9 April's record as
+// in payroll already and, answered Yes, takes 10 April's only; the second
+// export again with other line endings takes nothing. April's month end
+// pays three days of meals: 3 x 50.00 = 150.00, not 200.00.
+TEST(ScenarioHROfficer, OverlappingAttendanceExportsPayEachDayOnce)
+{
+    TOffscreenKit::App();
+    TScenarioCompany::TFirstStart start;
+    start.Today = April(30);
+    TScenarioCompany company(start);
+    const IDBConnectionPtr db = company.Db();
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.MaritalStatus = QStringLiteral("S");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Cur("2600");
+    const QString aminah = TScenarioHR::AddEmployee(e);
+    TScenarioPayroll::AddAllowance({ QStringLiteral("MEAL"), QStringLiteral("Meal Allowance"), Cur("50") });
+
+    QTemporaryDir folder;
+    const auto exported = [&](const char* name, const QStringList& days, const QByteArray& lineEnd) {
+        QByteArray text = "EMPLOYEE,CODE,POSTDATE,RATE" + lineEnd;
+        for (const QString& day : days)
+            text += (aminah + QStringLiteral(",MEAL,") + day + QStringLiteral(",50.00")).toLatin1() + lineEnd;
+        const QByteArray inner = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+        TZipWriter zip;
+        zip.AddBytes(QStringLiteral("pending.allowance.csv"), text);
+        zip.AddBytes(QStringLiteral("pending.allowance.hash"), QCryptographicHash::hash(inner, QCryptographicHash::Md5).toHex());
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(zip.ToBytes());
+        return path;
+    };
+    QWidget* screen = TScenarioScreens::Run(company, QStringLiteral("{1752326E-B8A2-4814-BC78-5FEDE67B6DCB}"));
+    ASSERT_TRUE(screen);
+    const auto import = [&](const QString& zip) {
+        Child<QLineEdit>(*screen, "edFile")->setText(zip);
+        Child<QPushButton>(*screen, "btnOpen")->click();
+        TOffscreenKit::ProcessEvents();
+        Child<QPushButton>(*screen, "btnExecute")->click();
+        TOffscreenKit::ProcessEvents();
+    };
+    const auto meals = [&] {
+        return ScenarioRows(db, QStringLiteral("SELECT PostDate, Rate FROM PT_AL WHERE Employee = '%1' AND Code = 'MEAL' ORDER BY PostDate").arg(aminah));
+    };
+    import(exported("a.zip", { "2024-04-08", "2024-04-09" }, "\r\n"));
+    EXPECT_EQ(meals(), QStringLiteral("2024-04-08,50;2024-04-09,50"));
+    qsizetype told = company.Dialogs().Texts().size();
+    company.Dialogs().Answer(qb_Yes);
+    const QString b = exported("b.zip", { "2024-04-09", "2024-04-10" }, "\r\n");
+    import(b);
+    TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.HROfficer.ClickImport"));
+    EXPECT_EQ(company.Dialogs().Texts().mid(told),
+        (QStringList { "Of the 2 records of this archive, payroll holds 1 already (imported before, from this export or another, or entered by hand):\n"
+                       "pending.allowance.csv, row 1: "
+                + aminah + " Aminah binti Yusof, 09/04/2024, MEAL\nImport only the records it lacks (1)? Those it holds are not imported again.",
+            "Done." }));
+    EXPECT_EQ(meals(), QStringLiteral("2024-04-08,50;2024-04-09,50;2024-04-10,50"));
+    told = company.Dialogs().Texts().size();
+    import(exported("b-lf.zip", { "2024-04-09", "2024-04-10" }, "\n"));
+    ASSERT_EQ(company.Dialogs().Texts().size(), told + 1);
+    EXPECT_TRUE(company.Dialogs().Texts().back().startsWith(QStringLiteral("Payroll holds every record of this archive already (2;")));
+    EXPECT_EQ(meals(), QStringLiteral("2024-04-08,50;2024-04-09,50;2024-04-10,50"));
+
+    company.Dialogs().Answer(qb_Yes); // no final payroll of March
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'AL'").arg(run)), QStringLiteral("150"));
 }
