@@ -59,9 +59,9 @@ private:
 
 } // namespace
 
-QStringList TAppBackup::RemoveInterruptedRestores()
+QStringList TAppBackup::RemoveInterruptedCopies()
 {
-    return TFBDatabase::RemoveInterruptedRestores();
+    return TFBDatabase::RemoveInterruptedCopies();
 }
 
 QString TAppBackup::SizeText(qint64 bytes)

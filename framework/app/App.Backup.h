@@ -38,9 +38,9 @@ public:
     using TCompanyCheck = std::function<QStringList(const IDBConnectionPtr&)>;
     static QStringList Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress,
         const TCompanyCheck& company);
-    // Removes what restores killed part-way left (TFBDatabase's records of
-    // them), before any company opens: the program's start.
-    static QStringList RemoveInterruptedRestores();
+    // Removes what restores and backups killed part-way left (TFBDatabase's
+    // records of them), before any company opens: the program's start.
+    static QStringList RemoveInterruptedCopies();
     // "12.3 MB" of a size in bytes.
     static QString SizeText(qint64 bytes);
 };

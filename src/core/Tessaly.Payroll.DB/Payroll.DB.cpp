@@ -438,6 +438,8 @@ void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
         else if (ds->Field(3)->AsString() == u"PRIMARY KEY")
             keyed.insert(ds->Field(0)->AsString().toUpper());
     }
+    if (notInUse.size() == 1)
+        RaiseResString(rc_CompanyIndexNotInUse, { c->DatabaseName(), notInUse.front() });
     if (!notInUse.isEmpty())
         RaiseResString(rc_CompanyIndexesNotInUse, { c->DatabaseName(), QString::number(notInUse.size()), notInUse.mid(0, 3).join(QStringLiteral(", ")) });
     if (!schemaKeys)
@@ -446,6 +448,8 @@ void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
     for (const TSchemaTable& t : TPayrollSchema::Schema().Tables)
         if (!t.PrimaryKey.isEmpty() && !keyed.contains(t.Name.toUpper()))
             missing << t.Name;
+    if (missing.size() == 1)
+        RaiseResString(rc_CompanyKeyMissing, { c->DatabaseName(), missing.front() });
     if (!missing.isEmpty())
         RaiseResString(rc_CompanyKeysMissing, { c->DatabaseName(), QString::number(missing.size()), missing.mid(0, 3).join(QStringLiteral(", ")) });
 }

@@ -457,7 +457,11 @@ TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
     // The employee's code, unique.
     const QString key = QStringLiteral("HR_EMP_IDX");
     c->ExecuteDDL(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(key));
-    EXPECT_EQ(refusal(), FormatResString(rc_CompanyIndexesNotInUse, { path, "1", key }));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyIndexNotInUse, { path, key }));
+    EXPECT_TRUE(refusal().contains(QStringLiteral("one of its keys and indexes is not in use (HR_EMP_IDX)"))) << refusal().toStdString();
+    c->ExecuteDDL(QStringLiteral("ALTER INDEX PT_WA_INDEX INACTIVE"));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyIndexesNotInUse, { path, "2", QStringLiteral("HR_EMP_IDX, PT_WA_INDEX") }));
+    c->ExecuteDDL(QStringLiteral("ALTER INDEX PT_WA_INDEX ACTIVE"));
     c->ExecuteDDL(QStringLiteral("ALTER INDEX %1 ACTIVE").arg(key));
     EXPECT_EQ(refusal(), QString());
     const QString primary = c->Open("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'PT_TRANS' "
@@ -465,7 +469,8 @@ TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
                                 ->Field(0)
                                 ->AsString();
     c->ExecuteDDL(QStringLiteral("ALTER TABLE PT_TRANS DROP CONSTRAINT %1").arg(primary));
-    EXPECT_EQ(refusal(), FormatResString(rc_CompanyKeysMissing, { path, "1", "PT_TRANS" }));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyKeyMissing, { path, "PT_TRANS" }));
+    EXPECT_TRUE(refusal().contains(QStringLiteral("one of its tables has no key (PT_TRANS)"))) << refusal().toStdString();
     c->Close();
 }
 

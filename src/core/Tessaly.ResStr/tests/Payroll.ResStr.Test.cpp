@@ -78,7 +78,8 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // go in and how many a page's file holds (rc_Click...Taken...,
     // rc_ClickRecordsMore, rc_ClickImport..., rc_ClickReading,
     // rc_ClickPageRows...). A company refused as it opens with its keys and indexes not all in use
-    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing) or holding code or
+    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing, and for one of
+    // them rc_CompanyIndexNotInUse, rc_CompanyKeyMissing) or holding code or
     // views of nobody's making (rc_CompanyForeignObjects...), and an earlier
     // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
     // The refusal of a new employee to a user restricted to some
@@ -93,12 +94,13 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // of the default session (rc_WorkScheduleWrittenOfDefaultSession). A pay
     // run's window and a pay sheet whose rows were deleted while they stood
     // open (rc_PayRunGone, rc_PaySheetGone), and a save over them refused in
-    // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser);
+    // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser,
+    // and an employee's opening balances, rc_OpeningBalancesWords);
     // the loan whose schedule differs from it (rc_LoanScheduleDiffersFromLoan);
     // a run changed while it was posted by batches
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
     // without an administrator's word (rc_PayRunRemovalNeedsAdministrator).
-    EXPECT_EQ(rc, 956);
+    EXPECT_EQ(rc, 959);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

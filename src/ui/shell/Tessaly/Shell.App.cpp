@@ -242,10 +242,11 @@ TTessalyMainWindow* TShellApp::Start()
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
         TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
 
-    // What restores killed part-way left (hidden databases, a shadow not set
-    // free) goes before any company opens.
+    // What restores and backups killed part-way left (hidden databases, a
+    // shadow not set free, a backup's hidden file) goes before any company
+    // opens.
     try {
-        TAppBackup::RemoveInterruptedRestores();
+        TAppBackup::RemoveInterruptedCopies();
     } catch (const std::exception& e) {
         QTextStream(stderr) << e.what() << Qt::endl;
     }
