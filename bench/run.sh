@@ -56,6 +56,7 @@ Tessaly.TA.Summary.DP.Bench | 1000 | 300
 Tessaly.Leave.Entitlement.Bench | 10000 | 2000
 Tessaly.Leave.Entitlement.Screen.Bench | 10000 | 2000
 Tessaly.Leave.App.Batch.Bench | 5000 | 1000
+Tessaly.Click.Import.Bench | 2500 50000 | 2500 50000
 Tessaly.DataImport.UBS.Bench | 10000 | 1000
 Tessaly.Payroll.Upgrade.Bench | 10000 | 1000
 Tessaly.Leave.Balance.DP.Bench | 10000 30 | 1000 30

@@ -103,6 +103,21 @@ void DropUserView(const IDBConnectionPtr& connection, const QString& name)
             { TVariant(connection->NextValue(QStringLiteral("SY_VIEW"))), TVariant(kRetiredViewKey), TVariant(view) });
 }
 
+QStringList RecordedUserViews(const IDBConnectionPtr& connection)
+{
+    QStringList views;
+    if (connection->GetFieldDefs(QStringLiteral("SY_VIEW")).empty())
+        return views;
+    const IDSPtr rows = connection->Open(QStringLiteral("SELECT ViewName FROM SY_VIEW WHERE FilterKey IN (0, ?) ORDER BY AutoKey"), { TVariant(kRetiredViewKey) });
+    for (; !rows->Eof(); rows->Next()) {
+        const QString view = rows->Field(0)->AsString().trimmed();
+        if (TUniqueName::IsUnique(view, QStringLiteral("V_")))
+            views << view;
+    }
+    rows->Close();
+    return views;
+}
+
 int DropRetiredViews(const IDBConnectionPtr& connection)
 {
     std::vector<std::pair<int64_t, QString>> retired;

@@ -56,6 +56,10 @@ public:
 // which no session reads) and dropped by DropRetiredViews, once nobody reads
 // through it.
 void DropUserView(const IDBConnectionPtr& connection, const QString& name);
+// The views of the makers' names that SY_VIEW records for users (FilterKey
+// 0) or as retired (-1), as the rows name them: the views of a company's own
+// making besides its schema's. None without SY_VIEW.
+QStringList RecordedUserViews(const IDBConnectionPtr& connection);
 // Drops every retired view nobody reads through now, each in a transaction
 // of its own that waits for nothing, and answers how many are left. Outside
 // any transaction of the caller's only (inside one it drops nothing).

@@ -59,9 +59,9 @@ private:
 
 } // namespace
 
-QStringList TAppBackup::RemoveInterruptedRestores()
+QStringList TAppBackup::RemoveInterruptedCopies()
 {
-    return TFBDatabase::RemoveInterruptedRestores();
+    return TFBDatabase::RemoveInterruptedCopies();
 }
 
 QString TAppBackup::SizeText(qint64 bytes)
@@ -82,7 +82,8 @@ qint64 TAppBackup::Backup(const IDataSnapBroker& broker, const QString& backupFi
     return QFileInfo(backupFile).size();
 }
 
-void TAppBackup::Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress)
+QStringList TAppBackup::Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress,
+    const TCompanyCheck& company)
 {
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!session || !TAccessRight(session).HasRight(TAppUsers::RestoreRight()))
@@ -95,6 +96,7 @@ void TAppBackup::Restore(const IDataSnapBroker& broker, const QString& backupFil
         RaiseResString(rc_RestoreTargetExists, { database });
     TProgressScope scope(progress, FormatResString(rc_RestoreCaption, { backupFile }));
     TBackupTeller tell(progress, rc_RestoreProgress, QFileInfo(backupFile).size());
+    QStringList removed;
     TFBRestoreOptions options;
     options.Progress = [&](qint64 bytes) { tell(bytes); };
     // A company records its schema's version in its registry: a backup of
@@ -105,6 +107,9 @@ void TAppBackup::Restore(const IDataSnapBroker& broker, const QString& backupFil
             recorded = !restored->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { QStringLiteral("db.version") })->Eof();
         if (!recorded)
             RaiseResString(rc_RestoreNotACompany, { backupFile });
+        if (company)
+            removed = company(restored);
     };
     TFBDatabase::Restore(backupFile, params, options);
+    return removed;
 }

@@ -15,9 +15,11 @@
 // database that exists, and a backup that is not whole is refused with
 // nothing left. The company is restored under a hidden name and takes its
 // name only once it is whole, every key and index in use and the schema's
-// version row in its registry (TFBDatabase::Restore).
+// version row in its registry, and the company's own check passed
+// (TFBDatabase::Restore): a company keeps nothing of a backup's code.
 
 #include <QtCore/QStringList>
+#include <functional>
 
 #include "DataSnap.Session.h"
 
@@ -29,11 +31,16 @@ public:
     static qint64 Backup(const IDataSnapBroker& broker, const QString& backupFile, IProgressSink& progress);
     // Restores the backup into the new database (a file path or
     // "host:/path"), as the broker's user; the broker's company is the one
-    // the program has open.
-    static void Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress);
-    // Removes what restores killed part-way left (TFBDatabase's records of
-    // them), before any company opens: the program's start.
-    static QStringList RemoveInterruptedRestores();
+    // the program has open. company is the company's check of the restored
+    // database, on it before it takes its name (run without its database
+    // triggers): it removes what the program does not make and answers what
+    // it removed, which Restore answers; raising refuses the restore.
+    using TCompanyCheck = std::function<QStringList(const IDBConnectionPtr&)>;
+    static QStringList Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress,
+        const TCompanyCheck& company);
+    // Removes what restores and backups killed part-way left (TFBDatabase's
+    // records of them), before any company opens: the program's start.
+    static QStringList RemoveInterruptedCopies();
     // "12.3 MB" of a size in bytes.
     static QString SizeText(qint64 bytes);
 };

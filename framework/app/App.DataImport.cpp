@@ -1,5 +1,6 @@
 #include "App.DataImport.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDate>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -44,41 +45,88 @@ int DelimitedNoSpace(unsigned char) { return 0; }
 
 } // namespace
 
-std::vector<TDelimitedText::TRecord> TDelimitedText::Records(const QString& text, QChar delimiter, QChar quote, const QString& source)
+struct TDelimitedReader::TState {
+    TState(QIODevice& device, QString source)
+        : Device(device)
+        , Source(std::move(source))
+    {
+    }
+    ~TState() { csv_free(&Parser); }
+    QIODevice& Device;
+    QString Source;
+    csv_parser Parser;
+    TDelimitedParse Parse;
+    size_t Taken = 0;
+    bool Started = false;
+    bool Ended = false;
+};
+
+TDelimitedReader::TDelimitedReader(QIODevice& device, QChar delimiter, QChar quote, QString source)
 {
     for (const QChar c : { delimiter, quote })
         if (c.unicode() == 0 || c.unicode() > 0x7F)
             RaiseResString(rc_ImportSeparatorNotAscii, { QString(c) });
+    F = std::make_unique<TState>(device, std::move(source));
+    csv_init(&F->Parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&F->Parser, uchar(delimiter.unicode()));
+    csv_set_quote(&F->Parser, uchar(quote.unicode()));
+    csv_set_space_func(&F->Parser, DelimitedNoSpace);
+}
+
+TDelimitedReader::~TDelimitedReader() = default;
+
+qint64 TDelimitedReader::Position() const { return F->Device.pos(); }
+
+bool TDelimitedReader::Next(TDelimitedText::TRecord& record)
+{
+    TDelimitedParse& parse = F->Parse;
+    // A line at a time, so that each record knows its line and no UTF-8
+    // sequence is cut (none holds a line feed's byte).
+    while (F->Taken >= parse.Records.size() && !F->Ended) {
+        parse.Records.clear();
+        F->Taken = 0;
+        QByteArray line = F->Device.readLine();
+        if (line.isEmpty() && F->Device.atEnd()) {
+            F->Ended = true;
+            const int open = parse.Fields.isEmpty() ? parse.Line : parse.Start;
+            if (csv_fini(&F->Parser, DelimitedField, DelimitedRecord, &parse) != 0)
+                RaiseResString(rc_ImportQuoteNotClosed, { F->Source, open });
+            break;
+        }
+        if (!F->Started) {
+            F->Started = true;
+            if (line.startsWith("\xEF\xBB\xBF"))
+                line.remove(0, 3);
+        }
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)QString(decode(line));
+        if (decode.hasError())
+            RaiseResString(rc_ImportNotUtf8, { F->Source, parse.Line });
+        const size_t length = size_t(line.size());
+        if (csv_parse(&F->Parser, line.constData(), length, DelimitedField, DelimitedRecord, &parse) != length)
+            RaiseResString(rc_ImportNotDelimited, { F->Source, parse.Line });
+        if (line.endsWith('\n'))
+            ++parse.Line;
+    }
+    if (F->Taken >= parse.Records.size())
+        return false;
+    record = std::move(parse.Records[F->Taken++]);
+    return true;
+}
+
+std::vector<TDelimitedText::TRecord> TDelimitedText::Records(const QString& text, QChar delimiter, QChar quote, const QString& source)
+{
     QString body = text;
     if (body.startsWith(QChar(0xFEFF)))
         body.remove(0, 1);
-    const QByteArray bytes = body.toUtf8();
-    csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_delim(&parser, uchar(delimiter.unicode()));
-    csv_set_quote(&parser, uchar(quote.unicode()));
-    csv_set_space_func(&parser, DelimitedNoSpace);
-    TDelimitedParse parse;
-    // Fed a line at a time, so that each record knows its line.
-    for (qsizetype at = 0; at < bytes.size();) {
-        const qsizetype end = bytes.indexOf('\n', at);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        const size_t length = size_t(next - at);
-        if (csv_parse(&parser, bytes.constData() + at, length, DelimitedField, DelimitedRecord, &parse) != length) {
-            csv_free(&parser);
-            RaiseResString(rc_ImportNotDelimited, { source, parse.Line });
-        }
-        at = next;
-        if (end >= 0)
-            ++parse.Line;
-    }
-    const int open = parse.Fields.isEmpty() ? parse.Line : parse.Start;
-    if (csv_fini(&parser, DelimitedField, DelimitedRecord, &parse) != 0) {
-        csv_free(&parser);
-        RaiseResString(rc_ImportQuoteNotClosed, { source, open });
-    }
-    csv_free(&parser);
-    return std::move(parse.Records);
+    QByteArray bytes = body.toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TDelimitedReader reader(buffer, delimiter, quote, source);
+    std::vector<TRecord> records;
+    for (TRecord r; reader.Next(r);)
+        records.push_back(std::move(r));
+    return records;
 }
 
 QString TDelimitedText::Utf8(const QByteArray& bytes, const QString& source)
@@ -218,15 +266,93 @@ void TCSV_To_BOPF::SetupParams(IBOBinding&) {}
 void TCSV_To_BOPF::Execute(int row)
 {
     TESSALY_ASSERT(row >= 0 && row < RowCount(), "Import row out of range");
-    std::vector<std::pair<QString, QString>> values;
-    const TDelimitedText::TRecord& record = FRows[size_t(row)];
-    // A field more or less shifts every value after it into another column:
-    // "1,500.00" unquoted is two fields.
-    if (record.Fields.size() != FHeader.size())
-        RaiseResString(rc_ImportFieldCount, { row + 1, record.Line, int(record.Fields.size()), int(FHeader.size()) });
-    for (int i = 0; i < FHeader.size(); ++i)
-        values.push_back({ FHeader[i], record.Fields[i] });
-    ImportRecord(FBroker, GetPersistenceName(), [this](IBOBinding& b) { SetupParams(b); }, values);
+    Write({ FRows[size_t(row)] }, { row });
+}
+
+void TCSV_To_BOPF::Write(const std::vector<TDelimitedText::TRecord>& records, const std::vector<int>& rows)
+{
+    TESSALY_ASSERT(rows.size() == records.size(), "Import rows and records of other counts");
+    if (records.empty())
+        return;
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, FBroker, GetPersistenceName());
+    SetupParams(*binding);
+    std::vector<TFieldDef> columns;
+    std::vector<TVariant> values(size_t(FHeader.size()));
+    for (size_t i = 0; i < records.size(); ++i) {
+        const TDelimitedText::TRecord& record = records[i];
+        const int row = rows[i];
+        // A field more or less shifts every value after it into another
+        // column: "1,500.00" unquoted is two fields.
+        if (record.Fields.size() != FHeader.size())
+            RaiseResString(rc_ImportFieldCount, { row + 1, record.Line, int(record.Fields.size()), int(FHeader.size()) });
+        const IBOPtr bo = binding->Append();
+        if (columns.empty()) {
+            const TFieldDefs defs = bo->DataStore()->Rows()->FieldDefs();
+            for (const QString& column : FHeader)
+                columns.push_back(ImportField(defs, column.trimmed()));
+        }
+        // Every column is checked before any is set, so a refused file names
+        // its first bad column whatever the rules would have said.
+        try {
+            for (qsizetype c = 0; c < FHeader.size(); ++c)
+                values[size_t(c)] = ImportFieldValue(columns[size_t(c)], record.Fields[c]);
+        } catch (const EUserError& e) {
+            RaiseResString(rc_ImportRowRefused, { row + 1, record.Line, e.Message() });
+        }
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (!values[c].IsNull())
+                bo->SetFieldValue(columns[c].Name, values[c]);
+    }
+    binding->Save();
+}
+
+QString TCSV_To_BOPF::TKey::Text() const
+{
+    return Employee + u'\x1f' + Date.ToDate().toString(Qt::ISODate) + u'\x1f' + Item;
+}
+
+// Where the three fields of a key stand in the header, each field's
+// definition, and what a new record holds in it.
+struct TCSV_To_BOPF::TKeyFields {
+    int At[3] = { -1, -1, -1 };
+    TFieldDef Defs[3];
+    TVariant Defaults[3];
+};
+
+TCSV_To_BOPF::TKey TCSV_To_BOPF::KeyOf(const TDelimitedText::TRecord& record) const
+{
+    if (!FKeyFields) {
+        auto key = std::make_shared<TKeyFields>();
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, FBroker, GetPersistenceName());
+        const_cast<TCSV_To_BOPF*>(this)->SetupParams(*binding);
+        const IBOPtr bo = binding->Append();
+        const TFieldDefs defs = bo->DataStore()->Rows()->FieldDefs();
+        const QString names[3] = { EmployeeField(), DateField(), ItemField() };
+        for (int k = 0; k < 3; ++k) {
+            key->Defs[k] = ImportField(defs, names[k]);
+            key->Defaults[k] = bo->GetFieldValue(key->Defs[k].Name);
+            for (qsizetype c = 0; c < FHeader.size(); ++c)
+                if (FHeader[c].trimmed().compare(names[k], Qt::CaseInsensitive) == 0)
+                    key->At[k] = int(c);
+        }
+        FKeyFields = key;
+    }
+    TKey out;
+    TVariant values[3];
+    for (int k = 0; k < 3; ++k) {
+        const int at = FKeyFields->At[k];
+        const QString text = at >= 0 && at < record.Fields.size() ? record.Fields[at] : QString();
+        try {
+            values[k] = text.trimmed().isEmpty() ? FKeyFields->Defaults[k] : ImportFieldValue(FKeyFields->Defs[k], text);
+        } catch (const EUserError&) {
+            out.Readable = false;
+        }
+    }
+    out.Employee = values[0].IsNull() ? QString() : values[0].AsString().trimmed();
+    out.Date = values[1].IsNull() ? TDateTime() : values[1].AsDateTime().DateOnly();
+    out.Item = values[2].IsNull() ? QString() : values[2].AsString().trimmed();
+    out.Readable = out.Readable && !out.Employee.isEmpty();
+    return out;
 }
 
 QStringList TCSV_To_BOPF::Employees() const

@@ -21,6 +21,8 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 
+class QIODevice;
+
 // A migration or import the user starts from a command: true when it ran
 // to its end.
 class IDataImport : public virtual IInterface {
@@ -45,6 +47,28 @@ public:
     // A file's bytes as text: UTF-8, a byte-order mark dropped; bytes that
     // are no UTF-8 are refused naming the source and the line.
     static QString Utf8(const QByteArray& bytes, const QString& source);
+};
+
+// Delimited text read a record at a time from a device (a file), as
+// TDelimitedText reads a whole text, holding no more than a line and the
+// records it has not handed out yet: the device's bytes are UTF-8 (a
+// byte-order mark at the start is dropped), else refused naming the source
+// and the line, as is text that is not delimited text.
+class TDelimitedReader {
+public:
+    TDelimitedReader(QIODevice& device, QChar delimiter, QChar quote, QString source);
+    ~TDelimitedReader();
+    TDelimitedReader(const TDelimitedReader&) = delete;
+    TDelimitedReader& operator=(const TDelimitedReader&) = delete;
+
+    // The next record; false past the last.
+    bool Next(TDelimitedText::TRecord& record);
+    // The device's bytes read so far.
+    qint64 Position() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> F;
 };
 
 // A record's field value from its text; an empty text is null.
@@ -73,10 +97,43 @@ public:
     virtual QString EmployeeField() const { return QStringLiteral("Employee"); }
     QStringList Employees() const;
 
+    // Records read apart from the text (TDelimitedReader) follow this
+    // header in place of the text's.
+    void SetHeader(QStringList header) { FHeader = std::move(header); }
+    // Writes the records (each the data row of its file that rows gives,
+    // from 0) through one binding in one apply. A record of another field
+    // count, or a value its field refuses, raises naming its row and line
+    // before anything is saved; a refusal of the apply raises as the rules
+    // word it (the caller finds its record by writing them one by one).
+    void Write(const std::vector<TDelimitedText::TRecord>& records, const std::vector<int>& rows);
+
+    // What a record is: its employee, its day and its item (the fields
+    // EmployeeField, DateField and ItemField name: "PostDate" and "Code",
+    // a leave application's "LeaveDate" and "LeaveType"), as its record
+    // would hold them: a column the file lacks or leaves empty gives the
+    // value a new record gets. Readable is false when a value is none of
+    // its field's (the record itself is refused when written).
+    struct TKey {
+        QString Employee;
+        TDateTime Date;
+        QString Item;
+        bool Readable = true;
+        QString Text() const;
+    };
+    virtual QString DateField() const { return QStringLiteral("PostDate"); }
+    virtual QString ItemField() const { return QStringLiteral("Code"); }
+    TKey KeyOf(const TDelimitedText::TRecord& record) const;
+    // The table the records become rows of, each a column of the record's
+    // name: where the records of earlier imports and a clerk's stand.
+    // Empty: none is known, and nothing is recognised.
+    virtual QString RecordTable() const { return QString(); }
+
 private:
+    struct TKeyFields;
     IDataSnapBrokerPtr FBroker;
     QStringList FHeader;
     std::vector<TDelimitedText::TRecord> FRows;
+    mutable std::shared_ptr<TKeyFields> FKeyFields;
 };
 
 class TJSON_To_BOPF {

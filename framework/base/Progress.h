@@ -8,6 +8,8 @@
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class IProgressSink {
 public:
@@ -15,6 +17,13 @@ public:
     virtual void Begin(const QString& caption) = 0;
     virtual void SetText(const QString& text) = 0;
     virtual void End() = 0;
+    // How far the operation is, where it knows (done of total); a sink
+    // without a bar of its own ignores it.
+    virtual void SetPosition(qint64 done, qint64 total)
+    {
+        (void)done;
+        (void)total;
+    }
 };
 
 class TNullProgressSink final : public IProgressSink {
@@ -34,10 +43,12 @@ public:
     }
     void SetText(const QString& text) override { Texts << text; }
     void End() override { FOpen = false; }
+    void SetPosition(qint64 done, qint64 total) override { Positions.emplace_back(done, total); }
     bool IsOpen() const { return FOpen; }
 
     QStringList Captions;
     QStringList Texts;
+    std::vector<std::pair<qint64, qint64>> Positions;
 
 private:
     bool FOpen = false;

@@ -3,7 +3,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 
+#include "DataSnap.Delta.h"
 #include "DataSnap.ResStr.h"
+#include "Options.h"
 
 namespace {
 
@@ -108,4 +110,47 @@ QString TRefusalCaptions::Blank(const QString& field)
     QMutexLocker locker(&w.Lock);
     const auto f = w.Fields.constFind(RefusalKey(field));
     return FormatResString(rc_FieldCannotLeaveBlank, { f == w.Fields.cend() ? FieldWords(field) : *f });
+}
+
+QString TRefusalCaptions::Changed(const IDBConnectionPtr& connection, const QString& table, const TDSPDelta& delta)
+{
+    const auto text = [&](const char* field) {
+        const QString name = QLatin1String(field);
+        if (!delta.HasField(name))
+            return QString();
+        const TVariant v = delta.OldValue(name);
+        return v.IsNull() ? QString() : v.AsString().trimmed();
+    };
+    QString kind;
+    {
+        TRefusalWords& w = RefusalWords();
+        QMutexLocker locker(&w.Lock);
+        const auto t = w.Tables.constFind(RefusalKey(table));
+        kind = t == w.Tables.cend() ? table : t->One;
+    }
+    QString words = kind;
+    const QString code = text("Code"), employee = text("Employee");
+    if (employee.isEmpty()) {
+        // A master by its code and name (an employee, a branch).
+        const QString name = text("Name");
+        if (!code.isEmpty())
+            words += u' ' + code;
+        if (!name.isEmpty() && name != code)
+            words += u' ' + name;
+    } else {
+        if (!code.isEmpty())
+            words += u' ' + code;
+        QString name;
+        if (!connection->GetFieldDefs(QStringLiteral("HR_EMP")).empty()) {
+            const IDSPtr row = connection->Open(QStringLiteral("SELECT Name FROM HR_EMP WHERE Code = ?"), { TVariant(employee) });
+            name = row->Eof() || row->Field(0)->IsNull() ? QString() : row->Field(0)->AsString().trimmed();
+        }
+        words += FormatResString(rc_RowOfEmployee, { name.isEmpty() || name == employee ? employee : employee + u' ' + name });
+    }
+    for (const char* field : { "PostDate", "LeaveDate", "TransDate" })
+        if (delta.HasField(QLatin1String(field)) && !delta.OldValue(QLatin1String(field)).IsNull()) {
+            words += FormatResString(rc_RowDated, { delta.OldValue(QLatin1String(field)).AsDateTime().ToDate().toString(TDisplayFormat::Date()) });
+            break;
+        }
+    return FormatResString(rc_RowChangedByAnotherUser, { words });
 }

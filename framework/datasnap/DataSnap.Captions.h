@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "DB.Intf.h"
+
+class TDSPDelta;
+
 struct TTableCaption {
     QString Table;
     QString One;  // "Branch", "employee": a master as a code's kind, a detail as what uses it
@@ -38,4 +42,11 @@ public:
     static QString InUse(const QString& master, const QString& code, const QString& detail, int64_t count);
     // The refusal of a required column left blank.
     static QString Blank(const QString& field);
+    // The refusal of a write over a row another user changed or deleted
+    // since it was read, in the words of what the user works on, from the
+    // row's values as read: its kind, its code (with its name, a master's),
+    // the employee it is of with his name, and its date where it has one:
+    // "The allowance item MEAL of E00010 Aminah binti Ali, dated 09/04/2024,
+    // was changed or deleted by another user since it was read; ...".
+    static QString Changed(const IDBConnectionPtr& connection, const QString& table, const TDSPDelta& delta);
 };

@@ -2,6 +2,7 @@
 
 #include "DataAccess.Catalog.h"
 #include "DataSnap.CodeCheck.h"
+#include "DataSnap.Captions.h"
 #include "DataSnap.Errors.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
@@ -114,11 +115,12 @@ bool DataSnapSameKind(TFieldType field, TFieldType column)
 
 // The refusal of a row changed or deleted since it was read, naming it by
 // its code where it has one, else by its key.
-[[noreturn]] void RefuseChanged(const TDSPDelta& delta, const QString& table, const QStringList& keys)
+// In the words of what the user works on (TRefusalCaptions::Changed).
+[[noreturn]] void RefuseChanged(const IDBConnectionPtr& c, const TDSPDelta& delta, const QString& table, const QStringList& keys)
 {
     const QString record = delta.HasField(QStringLiteral("Code")) ? delta.OldValue(QStringLiteral("Code")).AsString().trimmed()
                                                                    : (keys.isEmpty() || !delta.HasField(keys.first()) ? QString() : delta.OldValue(keys.first()).AsString());
-    throw ERecordChanged(FormatResString(rc_RecordChangedByAnotherUser, { table, record }), table, record);
+    throw ERecordChanged(TRefusalCaptions::Changed(c, table, delta), table, record);
 }
 
 const QString kDataSnapEmployeeTable = QStringLiteral("HR_EMP");
@@ -570,7 +572,7 @@ void TDSPModule::RefuseChangedRow(const IDBConnectionPtr& c, const TDSPDelta& de
 {
     for (const TDSPRule_Write* r : ServingRules(delta.Name()).Write)
         r->RefuseChangedRow(c, delta);
-    RefuseChanged(delta, table, keys);
+    RefuseChanged(c, delta, table, keys);
 }
 
 void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, TDSPDelta* root,
@@ -711,7 +713,7 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
             plan.Column[i] = columns.contains(defs[i].Name.toUpper());
     }
     const auto written = [&](size_t i) { return plan.Column[i] && delta.IsWrittenAt(int(i)); };
-    const auto refuse = [&] { RefuseChanged(delta, table, keys); };
+    const auto refuse = [&] { RefuseChanged(c, delta, table, keys); };
     const QString ver = !version.isEmpty() && columns.contains(version.toUpper()) && delta.HasField(version) ? version : QString();
     switch (delta.Kind()) {
     case TUpdateKind::Insert: {

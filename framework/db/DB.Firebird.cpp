@@ -2467,6 +2467,75 @@ void FBRemoveRestoreFolder(const QString& folder)
     dir.rmdir(folder);
 }
 
+// The folder of the records restores and backups keep while they run:
+// "restoring" beside the settings file, its owner's alone.
+QString FBRestoreRecordFolder()
+{
+    return QFileInfo(TAppSettings::FilePath()).absoluteDir().filePath(QStringLiteral("restoring"));
+}
+
+// The hidden names a record may name: a restore's own (".<name>.<16 hex
+// digits>.restoring") and a backup's (".<name>.<16 hex digits>.backup"),
+// never anything else.
+bool FBIsRestoreHiddenName(const QString& name)
+{
+    static const QRegularExpression shape(QStringLiteral("[/\\\\]\\.[^/\\\\]+\\.[0-9a-f]{16}\\.restoring$"));
+    return shape.match(name).hasMatch();
+}
+bool FBIsBackupHiddenName(const QString& name)
+{
+    static const QRegularExpression shape(QStringLiteral("^/.*/\\.[^/\\\\]+\\.[0-9a-f]{16}\\.backup$"));
+    return shape.match(name).hasMatch();
+}
+
+// What a restore or a backup keeps while it runs: a file in the record
+// folder naming its hidden database or file, locked until it has removed or
+// renamed that, so that one a program killed part-way left is found at the
+// next start.
+class TFBCopyRecord {
+public:
+    explicit TFBCopyRecord(const QString& hidden)
+    {
+        const QString folder = FBRestoreRecordFolder();
+        if (!QDir().mkpath(folder))
+            throw EDBError(QStringLiteral("Cannot keep the record of the copy in %1").arg(folder));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        FPath = QDir(folder).filePath(QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+        FFd = ::open(QFile::encodeName(FPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (FFd < 0)
+            throw EDBError(QStringLiteral("Cannot keep the record of the copy in %1: %2").arg(folder, FBErrno()));
+        ::flock(FFd, LOCK_EX);
+        const QByteArray text = hidden.toUtf8();
+        if (::write(FFd, text.constData(), size_t(text.size())) != text.size() || ::fsync(FFd) != 0) {
+            const QString why = FBErrno();
+            End(true);
+            throw EDBError(QStringLiteral("Cannot keep the record of the copy in %1: %2").arg(folder, why));
+        }
+    }
+    ~TFBCopyRecord() { End(FRemove); }
+    TFBCopyRecord(const TFBCopyRecord&) = delete;
+    TFBCopyRecord& operator=(const TFBCopyRecord&) = delete;
+
+    // What the record names is gone: the record goes with it (else it stays
+    // for the next start).
+    void Gone() { FRemove = true; }
+
+private:
+    void End(bool remove)
+    {
+        if (FFd < 0)
+            return;
+        if (remove)
+            ::unlink(QFile::encodeName(FPath).constData());
+        ::close(FFd);
+        FFd = -1;
+    }
+
+    QString FPath;
+    int FFd = -1;
+    bool FRemove = false;
+};
+
 } // namespace
 
 bool TFBDatabase::RenameNoReplace(const QString& from, const QString& to)
@@ -2512,12 +2581,23 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
     if (fd < 0)
         throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, FBErrno()));
     ::flock(fd, LOCK_EX);
+    // Its record, so that what a program killed part-way leaves (every wage
+    // of the company) goes at the next start.
+    std::unique_ptr<TFBCopyRecord> record;
+    try {
+        record = std::make_unique<TFBCopyRecord>(hidden);
+    } catch (...) {
+        ::unlink(hiddenPath.constData());
+        ::close(fd);
+        throw;
+    }
     QFile out;
     out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     const auto discard = [&] {
         out.close();
         ::unlink(hiddenPath.constData());
         ::close(fd);
+        record->Gone();
     };
     try {
         qint64 written = 0;
@@ -2554,6 +2634,7 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
         discard();
         throw;
     }
+    record->Gone();
     out.close();
     ::close(fd);
 }
@@ -2586,68 +2667,6 @@ bool FBDropDatabase(const TDBConnectionParams& params)
     }
 }
 
-// The folder of the records restores keep while they run: "restoring" beside
-// the settings file, its owner's alone.
-QString FBRestoreRecordFolder()
-{
-    return QFileInfo(TAppSettings::FilePath()).absoluteDir().filePath(QStringLiteral("restoring"));
-}
-
-// The hidden name a record may name: a restore's own (".<name>.<16 hex
-// digits>.restoring"), never anything else.
-bool FBIsRestoreHiddenName(const QString& name)
-{
-    static const QRegularExpression shape(QStringLiteral("[/\\\\]\\.[^/\\\\]+\\.[0-9a-f]{16}\\.restoring$"));
-    return shape.match(name).hasMatch();
-}
-
-// What a restore keeps while it runs: a file in the record folder naming its
-// hidden database, locked until the restore has removed or moved it, so that
-// one a program killed part-way left is found at the next start.
-class TFBRestoreRecord {
-public:
-    explicit TFBRestoreRecord(const QString& hidden)
-    {
-        const QString folder = FBRestoreRecordFolder();
-        if (!QDir().mkpath(folder))
-            throw EDBError(QStringLiteral("Cannot keep the record of the restore in %1").arg(folder));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        FPath = QDir(folder).filePath(QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
-        FFd = ::open(QFile::encodeName(FPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (FFd < 0)
-            throw EDBError(QStringLiteral("Cannot keep the record of the restore in %1: %2").arg(folder, FBErrno()));
-        ::flock(FFd, LOCK_EX);
-        const QByteArray text = hidden.toUtf8();
-        if (::write(FFd, text.constData(), size_t(text.size())) != text.size() || ::fsync(FFd) != 0) {
-            const QString why = FBErrno();
-            End(true);
-            throw EDBError(QStringLiteral("Cannot keep the record of the restore in %1: %2").arg(folder, why));
-        }
-    }
-    ~TFBRestoreRecord() { End(FRemove); }
-    TFBRestoreRecord(const TFBRestoreRecord&) = delete;
-    TFBRestoreRecord& operator=(const TFBRestoreRecord&) = delete;
-
-    // What the record names is gone: the record goes with it (else it stays
-    // for the next start).
-    void Gone() { FRemove = true; }
-
-private:
-    void End(bool remove)
-    {
-        if (FFd < 0)
-            return;
-        if (remove)
-            ::unlink(QFile::encodeName(FPath).constData());
-        ::close(FFd);
-        FFd = -1;
-    }
-
-    QString FPath;
-    int FFd = -1;
-    bool FRemove = false;
-};
-
 // Where a restore makes its database before it takes its name, and the
 // moving there (see TFBDatabase::Restore).
 class TFBRestorePlace {
@@ -2672,7 +2691,7 @@ public:
                 ::flock(FFolderFd, LOCK_EX);
             FHidden.Database = QDir(FFolder).filePath(file.fileName());
             try {
-                FRecord = std::make_unique<TFBRestoreRecord>(FFolder);
+                FRecord = std::make_unique<TFBCopyRecord>(FFolder);
             } catch (...) {
                 FBRemoveRestoreFolder(FFolder);
                 ::close(FFolderFd);
@@ -2693,7 +2712,7 @@ public:
             if (ch == u'\'' || !ch.isPrint())
                 throw EDBError(QStringLiteral("Cannot restore into %1: a database's path on a server holds no quote and no control character").arg(name));
         FHidden.Database = name.left(colon + 1) + FBHiddenSibling(FServerPath, "restoring");
-        FRecord = std::make_unique<TFBRestoreRecord>(FHidden.Database);
+        FRecord = std::make_unique<TFBCopyRecord>(FHidden.Database);
     }
     ~TFBRestorePlace()
     {
@@ -2765,7 +2784,7 @@ private:
     QString FFolder;     // a local file's restore folder
     int FFolderFd = -1;  // held while the restore runs
     QString FServerPath; // the name's path on the server
-    std::unique_ptr<TFBRestoreRecord> FRecord;
+    std::unique_ptr<TFBCopyRecord> FRecord;
     bool FTaken = false;
 };
 
@@ -2908,7 +2927,7 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
     }
 }
 
-QStringList TFBDatabase::RemoveInterruptedRestores()
+QStringList TFBDatabase::RemoveInterruptedCopies()
 {
     QStringList removed;
     const QDir folder(FBRestoreRecordFolder());
@@ -2937,6 +2956,12 @@ QStringList TFBDatabase::RemoveInterruptedRestores()
             } else {
                 gone = FBDropDatabase(params);
             }
+            if (gone)
+                removed << hidden;
+        } else if (FBIsBackupHiddenName(hidden)) {
+            if (QFileInfo(hidden).isFile() && FBNobodyHolds(hidden))
+                QFile::remove(hidden);
+            gone = !QFileInfo::exists(hidden);
             if (gone)
                 removed << hidden;
         }

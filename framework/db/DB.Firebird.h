@@ -62,7 +62,9 @@ public:
     // its owner's alone, mode 0600) and takes the file's name only once it
     // is whole and on the disk: a backup cut short, or a program killed
     // part-way, leaves an earlier backup of that name as it was. The hidden
-    // files of backups killed part-way go at the next backup to that name.
+    // files of backups killed part-way go at the next backup to that name,
+    // and at the program's next start (RemoveInterruptedCopies: each backup
+    // keeps a record while it runs, as a restore does).
     static void Backup(const TDBConnectionParams& params, const QString& backupFile, const TFBProgress& progress = {});
     // A new database restored from a local backup file by the engine that
     // is to serve it: a local file in-process, or "host:/path" through the
@@ -90,15 +92,16 @@ public:
     //   once it is whole ("moved"); the hidden database is then dropped. The
     //   server makes both files with a mode of its own (0660, its account's).
     // Each restore keeps a record in the folder "restoring" beside the
-    // settings file while it runs; RemoveInterruptedRestores clears what a restore
+    // settings file while it runs; RemoveInterruptedCopies clears what a restore
     // killed part-way left.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
-    // Removes what restores killed part-way left (their hidden databases,
-    // and through a server a shadow that had not been set free), by their
-    // records; a restore still running is left alone, and so is a record
+    // Removes what restores and backups killed part-way left (a restore's
+    // hidden database, and through a server a shadow that had not been set
+    // free; a backup's hidden file, an upgrade's own backup among them), by
+    // their records; one still running is left alone, and so is a record
     // whose server cannot be reached now. Answers the names removed. Run at
     // the program's start.
-    static QStringList RemoveInterruptedRestores();
+    static QStringList RemoveInterruptedCopies();
     // Gives a local database file (made under a hidden name) its name,
     // never replacing a file that appeared there meanwhile: false when the
     // name is taken; EDBError when the file system refuses.

@@ -1,6 +1,7 @@
 #include "DB.Schema.h"
 
 #include <QtCore/QSet>
+#include <algorithm>
 
 #include "SQL.Intf.h"
 
@@ -237,7 +238,38 @@ TSchema TSchemaReader::Read(const IDBConnectionPtr& c)
     auto gen = c->Open(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
     for (; !gen->Eof(); gen->Next())
         s.Generators << gen->Field(0)->AsString();
+    s.Code = ReadCode(c);
     return s;
+}
+
+QString TSchemaCode::Text() const
+{
+    return Table.isEmpty() ? QStringLiteral("%1 %2").arg(Kind, Name) : QStringLiteral("%1 %2 on %3").arg(Kind, Name, Table);
+}
+
+std::vector<TSchemaCode> TSchemaReader::ReadCode(const IDBConnectionPtr& c)
+{
+    std::vector<TSchemaCode> code;
+    // Each select answers the name, the table (or nothing) and whether the
+    // code is external (a function of a library).
+    const std::pair<const char*, const char*> kinds[] = {
+        // The engine keeps a check's own triggers under flag 3: the check
+        // stands for them.
+        { "trigger", "SELECT TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME), 0 FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1" },
+        { "check", "SELECT TRIM(RDB$CONSTRAINT_NAME), TRIM(RDB$RELATION_NAME), 0 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_TYPE = 'CHECK' ORDER BY 1" },
+        { "package", "SELECT TRIM(RDB$PACKAGE_NAME), CAST(NULL AS VARCHAR(63)), 0 FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1" },
+        { "procedure",
+            "SELECT TRIM(RDB$PROCEDURE_NAME), CAST(NULL AS VARCHAR(63)), 0 FROM RDB$PROCEDURES "
+            "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL ORDER BY 1" },
+        { "function",
+            "SELECT TRIM(RDB$FUNCTION_NAME), CAST(NULL AS VARCHAR(63)), CASE WHEN RDB$MODULE_NAME IS NULL THEN 0 ELSE 1 END FROM RDB$FUNCTIONS "
+            "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL ORDER BY 1" },
+    };
+    for (const auto& [kind, sql] : kinds)
+        for (IDSPtr ds = c->Open(QString::fromLatin1(sql)); !ds->Eof(); ds->Next())
+            code.push_back({ ds->Field(2)->AsInteger() ? QStringLiteral("external function") : QString::fromLatin1(kind), ds->Field(0)->AsString(),
+                ds->Field(1)->IsNull() ? QString() : ds->Field(1)->AsString() });
+    return code;
 }
 
 namespace {
@@ -337,8 +369,20 @@ QStringList TSchemaReader::Differences(const TSchema& described, const TSchema& 
         else if (ViewQuery(v.Select).compare(ViewQuery(r->Select), Qt::CaseInsensitive) != 0)
             out << QStringLiteral("view %1 selects %2").arg(v.Name, r->Select);
     }
-    if (read.Views.size() != described.Views.size())
-        out << QStringLiteral("%1 views, described %2").arg(read.Views.size()).arg(described.Views.size());
+    for (const auto& r : read.Views)
+        if (std::none_of(described.Views.begin(), described.Views.end(), [&](const TSchemaView& v) { return v.Name.compare(r.Name, Qt::CaseInsensitive) == 0; }))
+            out << QStringLiteral("view %1 is not described").arg(r.Name);
+
+    const auto findCode = [](const std::vector<TSchemaCode>& list, const TSchemaCode& code) {
+        return std::any_of(list.begin(), list.end(),
+            [&](const TSchemaCode& c) { return c.Kind == code.Kind && c.Name.compare(code.Name, Qt::CaseInsensitive) == 0; });
+    };
+    for (const auto& d : described.Code)
+        if (!findCode(read.Code, d))
+            out << QStringLiteral("%1 is missing").arg(d.Text());
+    for (const auto& r : read.Code)
+        if (!findCode(described.Code, r))
+            out << QStringLiteral("%1 is not described").arg(r.Text());
 
     const QStringList dg = UpperSorted(described.Generators), rg = UpperSorted(read.Generators);
     for (const auto& g : dg)
@@ -348,4 +392,70 @@ QStringList TSchemaReader::Differences(const TSchema& described, const TSchema& 
         if (!dg.contains(g))
             out << QStringLiteral("key series %1 is not described").arg(g);
     return out;
+}
+
+namespace {
+
+// A name of the catalogue as a statement writes it: in double quotes, as it
+// stands (whatever it holds), its own quotes doubled.
+QString ForeignQuoted(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString ForeignDrop(const TSchemaCode& o)
+{
+    if (o.Kind == u"check")
+        return QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(ForeignQuoted(o.Table), ForeignQuoted(o.Name));
+    return QStringLiteral("DROP %1 %2").arg(o.Kind.toUpper(), ForeignQuoted(o.Name));
+}
+
+} // namespace
+
+std::vector<TSchemaCode> TSchemaForeign::Find(const IDBConnectionPtr& connection, const TSchema& described, const TKeepView& keep)
+{
+    std::vector<TSchemaCode> found;
+    std::vector<TSchemaCode> code = TSchemaReader::ReadCode(connection);
+    for (TSchemaCode& c : code)
+        if (std::none_of(described.Code.begin(), described.Code.end(),
+                [&](const TSchemaCode& d) { return d.Kind == c.Kind && d.Name.compare(c.Name, Qt::CaseInsensitive) == 0; }))
+            found.push_back(std::move(c));
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                                     "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$RELATION_TYPE = 1 ORDER BY 1"));
+         !ds->Eof(); ds->Next()) {
+        const QString view = ds->Field(0)->AsString();
+        if (std::none_of(described.Views.begin(), described.Views.end(), [&](const TSchemaView& v) { return v.Name.compare(view, Qt::CaseInsensitive) == 0; })
+            && !(keep && keep(view)))
+            found.push_back({ QStringLiteral("view"), view, QString() });
+    }
+    return found;
+}
+
+std::vector<TSchemaCode> TSchemaForeign::Remove(const IDBConnectionPtr& connection, const std::vector<TSchemaCode>& objects)
+{
+    // Triggers first (nothing depends on one), then in turns: an object
+    // another still uses is refused until that one has gone.
+    std::vector<TSchemaCode> left = objects;
+    std::stable_partition(left.begin(), left.end(), [](const TSchemaCode& o) { return o.Kind == u"trigger"; });
+    while (!left.empty()) {
+        std::vector<TSchemaCode> still;
+        for (const TSchemaCode& o : left)
+            try {
+                connection->ExecuteDDL(ForeignDrop(o));
+            } catch (const EDBError&) {
+                still.push_back(o);
+            }
+        if (still.size() == left.size())
+            break;
+        left = std::move(still);
+    }
+    return left;
+}
+
+QString TSchemaForeign::Names(const std::vector<TSchemaCode>& objects)
+{
+    QStringList names;
+    for (const TSchemaCode& o : objects)
+        names << o.Text();
+    return names.join(QStringLiteral(", "));
 }

@@ -2,9 +2,13 @@
 // A database schema as data: tables with their columns in order, one-column
 // primary keys, indexes, views and key series. The description turns into
 // Firebird definitions (TSchemaDDL), and the schema of an open database reads
-// back into the same form (TSchemaReader), so the two can be compared.
+// back into the same form (TSchemaReader), so the two can be compared; the
+// code a database holds (triggers, procedures, functions, packages, checks)
+// reads back too, and what a schema does not make can be removed
+// (TSchemaForeign).
 
 #include <QtCore/QStringList>
+#include <functional>
 #include <vector>
 
 #include "DB.Intf.h"
@@ -44,11 +48,26 @@ struct TSchemaView {
     QString Select; // the view's query over its columns, in order
 };
 
+// Code a database would run, by kind ("trigger", "procedure", "function",
+// "external function", "package", "check"; a view stands as "view" where
+// it is to be removed) and name as the catalogue keeps it; a trigger's or a
+// check's table.
+struct TSchemaCode {
+    QString Kind;
+    QString Name;
+    QString Table;
+
+    // "trigger T_HR_EMP_BI on HR_EMP", "procedure P_WRITE".
+    QString Text() const;
+    bool operator==(const TSchemaCode&) const = default;
+};
+
 struct TSchema {
     std::vector<TSchemaTable> Tables;
     std::vector<TSchemaIndex> Indexes;
     std::vector<TSchemaView> Views;
     QStringList Generators;
+    std::vector<TSchemaCode> Code;
 
     const TSchemaTable* FindTable(const QString& name) const;
 };
@@ -73,15 +92,37 @@ public:
     static void Apply(const IDBConnectionPtr& connection, const TSchema& schema);
 };
 
-// The user tables, indexes (other than the primary keys'), views and key
-// series of an open database, names in upper case as the database keeps them.
-// Temporary tables are left out.
+// The user tables, indexes (other than the primary keys'), views, key
+// series and code of an open database, names in upper case as the database
+// keeps them. Temporary tables are left out, and so are the engine's own
+// triggers of the checks (a check stands as one "check").
 class TSchemaReader {
 public:
     static TSchema Read(const IDBConnectionPtr& connection);
+    // The code alone (Read's Code).
+    static std::vector<TSchemaCode> ReadCode(const IDBConnectionPtr& connection);
     // Where a database's schema (as read) departs from its description, one
     // line per difference; names compare without regard to case. A column
     // described without a character set may have any. A view's query
-    // compares as written, whatever its spacing.
+    // compares as written, whatever its spacing. A view or code the
+    // description lacks is named ("trigger T on HR_EMP is not described").
     static QStringList Differences(const TSchema& described, const TSchema& read);
+};
+
+// What a database holds that its schema does not make: every piece of code
+// the description lacks, and every view it lacks that the caller does not
+// keep (keep: a view of the database's own making, such as a user's
+// restricted view). Removing them drops each in a transaction of its own,
+// in turns, so that what another depends on goes after it (a view over a
+// procedure, a procedure calling another); what the database refuses to drop
+// (code a kept view or a table's column still calls) is answered. Names are
+// the catalogue's, quoted as they stand wherever a statement names them.
+class TSchemaForeign {
+public:
+    using TKeepView = std::function<bool(const QString& view)>;
+    static std::vector<TSchemaCode> Find(const IDBConnectionPtr& connection, const TSchema& described, const TKeepView& keep = {});
+    // Answers what is still there.
+    static std::vector<TSchemaCode> Remove(const IDBConnectionPtr& connection, const std::vector<TSchemaCode>& objects);
+    // "trigger T on HR_EMP, procedure P".
+    static QString Names(const std::vector<TSchemaCode>& objects);
 };

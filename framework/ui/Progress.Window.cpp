@@ -4,6 +4,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QProgressDialog>
+#include <algorithm>
 
 namespace {
 TProgressWindows::TFactory& ProgressWindowFactory()
@@ -12,8 +13,8 @@ TProgressWindows::TFactory& ProgressWindowFactory()
     return factory;
 }
 
-// A busy bar under the step's text; the events run between steps so the
-// text is seen.
+// A bar under the step's text, busy until the operation tells how far it
+// is; the events run between steps so the text is seen.
 class TProgressWindowSink final : public IProgressSink {
 public:
     explicit TProgressWindowSink(QWidget* owner) : FOwner(owner) {}
@@ -26,12 +27,16 @@ public:
             FDialog = new QProgressDialog(FOwner);
             FDialog->setObjectName(QStringLiteral("ProgressWindow"));
             FDialog->setCancelButton(nullptr);
+            // The window ends with the operation, not with its bar full.
+            FDialog->setAutoReset(false);
+            FDialog->setAutoClose(false);
             FDialog->setRange(0, 0);
             FDialog->setMinimumDuration(0);
             FDialog->setWindowModality(Qt::ApplicationModal);
             FDialog->setMinimumWidth(420);
         }
         FDialog->setWindowTitle(caption);
+        FDialog->setRange(0, 0);
         FDialog->show();
         QApplication::processEvents();
     }
@@ -46,6 +51,15 @@ public:
     {
         if (FDialog)
             FDialog->hide();
+    }
+    void SetPosition(qint64 done, qint64 total) override
+    {
+        if (!FDialog || total <= 0)
+            return;
+        // In thousandths: the bar's range is an int.
+        FDialog->setRange(0, 1000);
+        FDialog->setValue(int(std::clamp<qint64>(done * 1000 / total, 0, 1000)));
+        QApplication::processEvents();
     }
 
 private:

@@ -64,23 +64,23 @@ TEST(AppBackup, OnlyTheHolderOfEachRightBacksUpOrRestoresAndOnlyACompanyIsRestor
     EXPECT_FALSE(QFileInfo::exists(backup));
     ASSERT_GT(TAppBackup::Backup(*backsUp, backup, progress), 0);
     // Backing up is not restoring: the restore is refused before anything is made.
-    EXPECT_EQ(AppBackupRefusal([&] { TAppBackup::Restore(*backsUp, backup, target, progress); }), caption(TAppUsers::RestoreRight()));
+    EXPECT_EQ(AppBackupRefusal([&] { TAppBackup::Restore(*backsUp, backup, target, progress, {}); }), caption(TAppUsers::RestoreRight()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { "company.fbk" });
 
     // A backup of a database whose registry records no version is no company's.
     const QString otherBackup = dir.filePath(QStringLiteral("other.fbk"));
     TAppBackup::Backup(*AppBackupUser(other.Connection, { TAppUsers::BackupRight() }), otherBackup, progress);
-    EXPECT_EQ(AppBackupRefusal([&] { TAppBackup::Restore(*both, otherBackup, target, progress); }), FormatResString(rc_RestoreNotACompany, { otherBackup }));
+    EXPECT_EQ(AppBackupRefusal([&] { TAppBackup::Restore(*both, otherBackup, target, progress, {}); }), FormatResString(rc_RestoreNotACompany, { otherBackup }));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList { "company.fbk", "other.fbk" }));
 
-    TAppBackup::Restore(*both, backup, target, progress);
+    TAppBackup::Restore(*both, backup, target, progress, {});
     const IDBConnectionPtr restored = TFBDatabase::Open(TTestServer::Throwaway(target));
     EXPECT_EQ(restored->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = 'db.version'"))->Field(0)->AsString(), QStringLiteral("130"));
     restored->Close();
     // Never over the company open now, nor over one that exists.
-    EXPECT_EQ(AppBackupRefusal([&] { TAppBackup::Restore(*both, backup, company.Name(), progress); }),
+    EXPECT_EQ(AppBackupRefusal([&] { TAppBackup::Restore(*both, backup, company.Name(), progress, {}); }),
         FormatResString(rc_RestoreOverOpenCompany, { company.Name() }));
-    EXPECT_FALSE(AppBackupRefusal([&] { TAppBackup::Restore(*both, backup, target, progress); }).isEmpty());
+    EXPECT_FALSE(AppBackupRefusal([&] { TAppBackup::Restore(*both, backup, target, progress, {}); }).isEmpty());
 }
 
 } // namespace

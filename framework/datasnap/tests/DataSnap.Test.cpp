@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "DB.TestDatabase.h"
+#include "DataSnap.Captions.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.ResStr.h"
@@ -390,7 +391,7 @@ TEST_F(DataSnapTest, ASaveWaitsAtTheRowsItLocksBeforeAnyOfItsRules)
     a.join();
     b.join();
     EXPECT_EQ(seen->Details, 2);
-    EXPECT_EQ(refusal, FormatResString(rc_RecordChangedByAnotherUser, { "CODE_T", "A1" }));
+    EXPECT_EQ(refusal, FormatResString(rc_RowChangedByAnotherUser, { "CODE_T A1" }));
     EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T ORDER BY AutoKey"), "First,4;Other,2");
 }
 
@@ -1013,5 +1014,50 @@ TEST(DSPDelta, AValueIsTheNewOneWhereAssignedElseTheOld)
     EXPECT_TRUE(d->Value(QStringLiteral("Code")).IsNull());
     EXPECT_ANY_THROW(d->Value(QStringLiteral("Rate")));
 }
+
+} // namespace
+
+namespace {
+
+struct TChangedCase {
+    const char* checks;
+    const char* table;
+    std::vector<std::pair<const char*, TVariant>> old; // the row as the user read it
+    const char* words;
+};
+void PrintTo(const TChangedCase& c, std::ostream* os) { *os << c.checks; }
+class RefusalChanged : public ::testing::TestWithParam<TChangedCase> {};
+
+// A write over a row another user changed is refused in the words of what
+// the clerk works on, never a table's name and a code.
+TEST_P(RefusalChanged, NamesTheRowsKindCodeEmployeeAndDate)
+{
+    TTestDatabase db;
+    db.Connection->ExecuteDDL(QStringLiteral("CREATE TABLE HR_EMP (Code VARCHAR(30) NOT NULL PRIMARY KEY, Name VARCHAR(100))"));
+    db.Connection->Execute(QStringLiteral("INSERT INTO HR_EMP VALUES ('E00010', 'Aminah binti Ali')"));
+    const std::vector<TTableCaption> tables { { "PT_AL", "allowance item", "allowance items" }, { "HR_EMP", "employee", "employees" } };
+    TRefusalCaptions::Register(tables, {});
+    TFieldDefs defs;
+    for (const auto& [field, value] : GetParam().old)
+        defs.push_back({ QLatin1String(field), value.GetKind() == TVariant::Kind::DateTime ? TFieldType::Date : TFieldType::String, 100 });
+    TDSPDelta delta(QString(), defs);
+    delta.Append(TUpdateKind::Update);
+    for (const auto& [field, value] : GetParam().old)
+        delta.SetOldValue(QLatin1String(field), value);
+    EXPECT_EQ(TRefusalCaptions::Changed(db.Connection, QLatin1String(GetParam().table), delta).toStdString(),
+        FormatResString(rc_RowChangedByAnotherUser, { QString::fromLatin1(GetParam().words) }).toStdString());
+    TRefusalCaptions::Unregister(tables, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSnap, RefusalChanged,
+    ::testing::Values(TChangedCase { "an employee's item, with his name and its date", "PT_AL",
+                          { { "Code", TVariant(QStringLiteral("MEAL")) }, { "Employee", TVariant(QStringLiteral("E00010")) },
+                              { "PostDate", TVariant(TDateTime::EncodeDate(2024, 4, 9)) } },
+                          "allowance item MEAL of E00010 Aminah binti Ali, dated 09/04/2024," },
+        TChangedCase { "a master by its code and name", "HR_EMP", { { "Code", TVariant(QStringLiteral("E00010")) }, { "Name", TVariant(QStringLiteral("Aminah binti Ali")) } },
+            "employee E00010 Aminah binti Ali" },
+        TChangedCase { "an employee no longer there, and no date", "PT_AL", { { "Code", TVariant(QStringLiteral("MEAL")) }, { "Employee", TVariant(QStringLiteral("E00099")) } },
+            "allowance item MEAL of E00099" },
+        TChangedCase { "a table without words", "CODE_T", { { "Code", TVariant(QStringLiteral("A1")) } }, "CODE_T A1" }));
 
 } // namespace

@@ -274,7 +274,7 @@ public:
 void FBRemoveWhatTheKilledRestoreLeft(const QString& records)
 {
     for (int tries = 0; tries < 300 && !QDir(records).entryList(QDir::Files).isEmpty(); ++tries) {
-        TFBDatabase::RemoveInterruptedRestores();
+        TFBDatabase::RemoveInterruptedCopies();
         if (!QDir(records).entryList(QDir::Files).isEmpty())
             QThread::msleep(50);
     }
@@ -401,11 +401,15 @@ void PrintTo(const TKilledBackup& c, std::ostream* os) { *os << c.checks; }
 class FBKilledBackup : public ::testing::TestWithParam<TKilledBackup> {};
 
 // A backup killed part-way, over an earlier good backup of the same name:
-// the earlier one stays byte for byte and restores; the next backup of the
-// name removes what the killed one left and replaces the earlier one.
+// the earlier one stays byte for byte and restores; the next start removes
+// what the killed one left (every row of the company), by its record, and
+// the next backup of the name replaces the earlier one.
 TEST_P(FBKilledBackup, LeavesTheEarlierBackupOfTheNameAsItWas)
 {
     QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("settings/Tessaly.ini"));
+    const TFBTestSettings own(settings);
+    const QString records = QDir(QFileInfo(settings).absolutePath()).filePath(QStringLiteral("restoring"));
     TTestDatabase db;
     FBMakeKeyedRows(db.Connection);
     const QString backup = dir.filePath(QStringLiteral("company.fbk"));
@@ -418,12 +422,17 @@ TEST_P(FBKilledBackup, LeavesTheEarlierBackupOfTheNameAsItWas)
     db.Connection->Close();
 
     QTemporaryDir childLocks;
-    TTestChild child({ QStringLiteral("--kill-backup"), childLocks.path(), db.Name(), backup, QString::fromLatin1(GetParam().step) });
+    TTestChild child({ QStringLiteral("--kill-backup"), childLocks.path(), db.Name(), backup, QString::fromLatin1(GetParam().step), settings });
     ASSERT_EQ(child.Wait(), -1) << child.Output().toStdString();
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(earlier.readAll() == bytes) << "the earlier backup changed";
     earlier.close();
-    EXPECT_EQ(FBHiddenIn(dir.path()).size(), 1);
+    const QStringList left = FBHiddenIn(dir.path()).filter(QStringLiteral(".backup"));
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_EQ(QDir(records).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(TFBDatabase::RemoveInterruptedCopies(), QStringList { dir.filePath(left[0]) });
+    EXPECT_EQ(FBHiddenIn(dir.path()).filter(QStringLiteral(".backup")), QStringList());
+    EXPECT_EQ(QDir(records).entryList(QDir::Files), QStringList());
     const TDBConnectionParams copy = TTestServer::Throwaway(TTestServer::DatabaseName(dir.filePath(QStringLiteral("copy.fdb"))));
     TFBDatabase::Restore(backup, copy);
     EXPECT_EQ(FBWhatItHolds(copy), QStringLiteral("3000 3000 in use"));

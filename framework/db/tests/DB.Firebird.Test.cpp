@@ -1080,7 +1080,7 @@ TEST(FirebirdSettings, ServerAndEmbeddedNames)
 // database and answers 0, or writes the refusal and answers 3;
 // "--kill-restore <locks> <settings> <backup> <database> <step>" restores the
 // backup and ends at the first step that holds the text; "--kill-backup
-// <locks> <database> <file> <step>" backs the database up and ends at the
+// <locks> <database> <file> <step> <settings>" backs the database up and ends at the
 // step ("progress": at the first bytes written). Both are killed inside the
 // engine: they keep its lock files in a folder of their own (<locks>), so
 // that what they leave held blocks nobody.
@@ -1098,9 +1098,10 @@ int main(int argc, char** argv)
         TFBDatabase::Restore(QString::fromUtf8(argv[3]), TTestServer::Throwaway(QString::fromUtf8(argv[4])));
         return 0;
     }
-    if (argc == 6 && std::string_view(argv[1]) == "--kill-backup") {
+    if (argc == 7 && std::string_view(argv[1]) == "--kill-backup") {
         qputenv("FIREBIRD_LOCK", argv[2]);
         ++argv;
+        TAppSettings::SetFile(QString::fromUtf8(argv[5]));
         const QString at = QString::fromUtf8(argv[4]);
         TFBServiceSteps::Set([at](const QString& step) {
             if (step == at)

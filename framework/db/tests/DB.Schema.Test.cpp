@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DB.Schema.h"
 #include "DB.TestDatabase.h"
 
@@ -66,6 +68,68 @@ TEST(Schema, DescriptionAppliedAndReadBack)
     EXPECT_EQ(diff.size(), 4) << diff.join(u'\n').toStdString();
     EXPECT_TRUE(diff.join(u'\n').contains(QStringLiteral("view V_SAMPLE selects SELECT AutoKey, Code, \"POSITION\" FROM PR_Sample WHERE RowVer >= 0")));
     EXPECT_TRUE(diff.join(u'\n').contains(QStringLiteral("PR_Sample.Rate: DECIMAL(18,8), described DECIMAL(18,2)")));
+}
+
+// The code a database holds: each kind read back by name, named by the
+// comparison, and removed in the order its dependencies allow, whatever its
+// name holds; a view the caller keeps stays, and so does the code it calls,
+// which is answered.
+TEST(Schema, CodeTheSchemaDoesNotMakeIsNamedAndRemoved)
+{
+    TTestDatabase db;
+    const TSchema described = Sample();
+    TSchemaDDL::Apply(db.Connection, described);
+    const struct {
+        const char* ddl;
+        TSchemaCode code;
+    } made[] = {
+        { "CREATE PROCEDURE P_INNER AS BEGIN END", { "procedure", "P_INNER", "" } },
+        { "CREATE PROCEDURE P_OUTER AS BEGIN EXECUTE PROCEDURE P_INNER; END", { "procedure", "P_OUTER", "" } },
+        { "CREATE FUNCTION F_ONE RETURNS INTEGER AS BEGIN RETURN 1; END", { "function", "F_ONE", "" } },
+        { "CREATE FUNCTION F_KEPT RETURNS INTEGER AS BEGIN RETURN 2; END", { "function", "F_KEPT", "" } },
+        { "DECLARE EXTERNAL FUNCTION F_LIB INTEGER RETURNS INTEGER BY VALUE ENTRY_POINT 'abs' MODULE_NAME 'ib_udf'", { "external function", "F_LIB", "" } },
+        { "CREATE PACKAGE PK AS BEGIN PROCEDURE PP; END", { "package", "PK", "" } },
+        { "CREATE PACKAGE BODY PK AS BEGIN PROCEDURE PP AS BEGIN END END", {} },
+        { "CREATE TRIGGER T_CONNECT ON CONNECT AS BEGIN EXECUTE PROCEDURE P_OUTER; END", { "trigger", "T_CONNECT", "" } },
+        { "CREATE TRIGGER \"it's \"\"odd\"\"\" FOR PR_Sample BEFORE INSERT OR UPDATE AS BEGIN NEW.Code = 'x'; END", { "trigger", "it's \"odd\"", "PR_SAMPLE" } },
+        { "ALTER TABLE PR_Sample ADD CONSTRAINT CK_RATE CHECK (Rate > F_ONE())", { "check", "CK_RATE", "PR_SAMPLE" } },
+        { "CREATE VIEW V_OVER AS SELECT X FROM (SELECT F_ONE() AS X FROM RDB$DATABASE)", { "view", "V_OVER", "" } },
+        { "CREATE VIEW V_KEEP AS SELECT AutoKey FROM PR_Sample", {} },
+    };
+    std::vector<TSchemaCode> foreign;
+    for (const auto& m : made) {
+        db.Connection->ExecuteDDL(QString::fromLatin1(m.ddl));
+        if (!m.code.Name.isEmpty())
+            foreign.push_back(m.code);
+    }
+    const auto sorted = [](std::vector<TSchemaCode> list) {
+        std::sort(list.begin(), list.end(), [](const TSchemaCode& a, const TSchemaCode& b) { return a.Text() < b.Text(); });
+        return list;
+    };
+    const TSchema read = TSchemaReader::Read(db.Connection);
+    std::vector<TSchemaCode> code = foreign;
+    std::erase_if(code, [](const TSchemaCode& c) { return c.Kind == u"view"; });
+    EXPECT_EQ(TSchemaForeign::Names(sorted(read.Code)), TSchemaForeign::Names(sorted(code)));
+    const QStringList diff = TSchemaReader::Differences(described, read);
+    for (const char* line : { "trigger it's \"odd\" on PR_SAMPLE is not described", "procedure P_OUTER is not described", "package PK is not described",
+             "external function F_LIB is not described", "check CK_RATE on PR_SAMPLE is not described", "view V_OVER is not described",
+             "view V_KEEP is not described" })
+        EXPECT_TRUE(diff.contains(QString::fromLatin1(line))) << line << "\n" << diff.join(u'\n').toStdString();
+
+    // F_KEPT stays with the view that calls it.
+    db.Connection->ExecuteDDL(QStringLiteral("RECREATE VIEW V_KEEP AS SELECT AutoKey, F_KEPT() AS K FROM PR_Sample"));
+    const auto keep = [](const QString& view) { return view == u"V_KEEP"; };
+    const std::vector<TSchemaCode> found = TSchemaForeign::Find(db.Connection, described, keep);
+    EXPECT_EQ(TSchemaForeign::Names(sorted(found)), TSchemaForeign::Names(sorted(foreign)));
+    const std::vector<TSchemaCode> left = TSchemaForeign::Remove(db.Connection, found);
+    EXPECT_EQ(TSchemaForeign::Names(left), QStringLiteral("function F_KEPT"));
+    EXPECT_EQ(TSchemaForeign::Names(TSchemaReader::ReadCode(db.Connection)), QStringLiteral("function F_KEPT"));
+    // The schema's own view and the kept one are there; the table takes a
+    // row its trigger and its check would have changed or refused.
+    EXPECT_EQ(TSchemaReader::Differences(described, TSchemaReader::Read(db.Connection)),
+        (QStringList { "view V_KEEP is not described", "function F_KEPT is not described" }));
+    db.Connection->Execute(QStringLiteral("INSERT INTO PR_Sample (AutoKey, Code, Rate) VALUES (1, 'A', 0)"));
+    EXPECT_EQ(db.Connection->Open(QStringLiteral("SELECT Code FROM PR_Sample"))->Field(0)->AsString(), QStringLiteral("A"));
 }
 
 TEST(Schema, KeyOfATableMustBeARequiredColumn)

@@ -14,8 +14,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "App.AutoCreateView.h"
 #include "App.Clock.h"
 #include "DB.Firebird.h"
+#include "DB.Schema.h"
 #include "Payroll.Contrib.Defaults.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
@@ -322,11 +324,32 @@ namespace {
 
 } // namespace
 
-IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
+namespace {
+
+// The company without its database triggers, which would run before
+// anything could look at them; a user whom the server does not let open it
+// so (only its owner may) opens it as usual, and cannot remove them either.
+IDBConnectionPtr OpenWithoutTriggers(const TDBConnectionParams& params)
+{
+    constexpr int64_t kTaskDenied = 335544788;
+    TDBConnectionParams own = params;
+    own.NoDatabaseTriggers = true;
+    try {
+        return TFBDatabase::Open(own);
+    } catch (const EDBError& e) {
+        if (std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), kTaskDenied) == e.ErrorCodes().end())
+            throw;
+    }
+    return TFBDatabase::Open(params);
+}
+
+} // namespace
+
+IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList* removed)
 {
     IDBConnectionPtr c;
     try {
-        c = TFBDatabase::Open(params);
+        c = OpenWithoutTriggers(params);
     } catch (const EDBError& e) {
         RefuseLocalFile(params, e);
     }
@@ -342,7 +365,7 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
             c->Close();
             TDBConnectionParams asOwner = params;
             asOwner.UserName = name;
-            c = TFBDatabase::Open(asOwner);
+            c = OpenWithoutTriggers(asOwner);
         }
     }
     try {
@@ -350,6 +373,11 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
         // An earlier version's tables may lack the keys of today's; none of
         // its indexes may be out of use, before anything upgrades it.
         CheckKeys(c, false);
+        // Nothing of what the program does not make runs: not in the
+        // upgrade's steps, not after.
+        const QStringList gone = RemoveForeignObjects(c);
+        if (removed)
+            *removed = gone;
         // A company of an earlier version, or of an earlier build of this
         // one, is brought up to the program's steps first, on a copy of its
         // file.
@@ -410,6 +438,8 @@ void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
         else if (ds->Field(3)->AsString() == u"PRIMARY KEY")
             keyed.insert(ds->Field(0)->AsString().toUpper());
     }
+    if (notInUse.size() == 1)
+        RaiseResString(rc_CompanyIndexNotInUse, { c->DatabaseName(), notInUse.front() });
     if (!notInUse.isEmpty())
         RaiseResString(rc_CompanyIndexesNotInUse, { c->DatabaseName(), QString::number(notInUse.size()), notInUse.mid(0, 3).join(QStringLiteral(", ")) });
     if (!schemaKeys)
@@ -418,8 +448,26 @@ void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
     for (const TSchemaTable& t : TPayrollSchema::Schema().Tables)
         if (!t.PrimaryKey.isEmpty() && !keyed.contains(t.Name.toUpper()))
             missing << t.Name;
+    if (missing.size() == 1)
+        RaiseResString(rc_CompanyKeyMissing, { c->DatabaseName(), missing.front() });
     if (!missing.isEmpty())
         RaiseResString(rc_CompanyKeysMissing, { c->DatabaseName(), QString::number(missing.size()), missing.mid(0, 3).join(QStringLiteral(", ")) });
+}
+
+QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c)
+{
+    const QStringList recorded = RecordedUserViews(c);
+    const auto keep = [&](const QString& view) { return recorded.contains(view, Qt::CaseInsensitive); };
+    const std::vector<TSchemaCode> found = TSchemaForeign::Find(c, TPayrollSchema::Schema(), keep);
+    if (found.empty())
+        return {};
+    const std::vector<TSchemaCode> kept = TSchemaForeign::Remove(c, found);
+    if (!kept.empty())
+        RaiseResString(rc_CompanyForeignObjectsKept, { c->DatabaseName(), TSchemaForeign::Names(kept) });
+    QStringList names;
+    for (const TSchemaCode& o : found)
+        names << o.Text();
+    return names;
 }
 
 std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns)

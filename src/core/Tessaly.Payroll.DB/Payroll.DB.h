@@ -2,6 +2,8 @@
 // Company databases: making a new one at the current schema version and
 // opening an existing one after checking its version.
 
+#include <QtCore/QStringList>
+
 #include "DB.Intf.h"
 #include "DB.Settings.h"
 
@@ -24,8 +26,15 @@ public:
     // (TPayrollUpgrade::UpgradeFile). A database of a later version, or whose
     // version is no number, is refused with a message naming both versions;
     // one whose keys and indexes are not all in use, plainly (CheckKeys).
-    static IDBConnectionPtr Open(const TDBConnectionParams& params);
-    static IDBConnectionPtr Open(const QString& database) { return Open(TDBConnectionParams::FromSettings(database)); }
+    // The company is opened without running its database triggers, and
+    // what the program does not make is removed before anything else reads
+    // or writes it (RemoveForeignObjects, before an upgrade too); removed,
+    // when given, is told what went.
+    static IDBConnectionPtr Open(const TDBConnectionParams& params, QStringList* removed = nullptr);
+    static IDBConnectionPtr Open(const QString& database, QStringList* removed = nullptr)
+    {
+        return Open(TDBConnectionParams::FromSettings(database), removed);
+    }
 
     // The schema version recorded in the database's registry ("db.version"),
     // empty when it records none.
@@ -40,6 +49,16 @@ public:
     // tables of the schema lacks its key (a restore cut off before its keys
     // were made). One read of the indexes.
     static void CheckKeys(const IDBConnectionPtr& connection, bool schemaKeys);
+    // Removes from a company what the program's schema does not make, which
+    // would run in it whoever opened it: every trigger (of its tables or of
+    // the database: on connecting, on a transaction), procedure, function
+    // (a library's too), package and check, and every view besides the
+    // schema's and the restricted users' (those SY_VIEW records for them,
+    // of the makers' names). A company the program makes holds none. Answers
+    // what it removed ("trigger T on HR_EMP"); refuses (EUserError naming
+    // them) when the database keeps some (code a kept view still calls).
+    // Each drop commits on its own, outside any transaction of the caller's.
+    static QStringList RemoveForeignObjects(const IDBConnectionPtr& connection);
 
     // Adds the shipped default script under NewEmployeeBonusWagesScript,
     // filed under the bonus-wages scripts, in the caller's transaction.

@@ -199,10 +199,11 @@ QString UpgradeRunLockName(const QFileInfo& target)
     return target.dir().filePath(QStringLiteral(".%1.upgrade.lock").arg(target.fileName()));
 }
 
-// The hidden copies a run makes (UpgradeHiddenName) beside the company.
+// The hidden copies a run makes (UpgradeHiddenName) beside the company,
+// and the hidden file of its backup cut short.
 QStringList UpgradeLeftovers(const QFileInfo& target)
 {
-    const QRegularExpression made(QStringLiteral("^\\.%1\\.[0-9a-f]{16}\\.(upgrade\\.fdb|upgrade\\.fbk|upgrading)$")
+    const QRegularExpression made(QStringLiteral("^\\.%1\\.[0-9a-f]{16}\\.(upgrade\\.fdb|upgrade\\.fbk|upgrading|upgrade\\.fbk\\.[0-9a-f]{16}\\.backup)$")
                                       .arg(QRegularExpression::escape(target.fileName())));
     QStringList files;
     for (const QString& name : target.dir().entryList(QDir::Files | QDir::Hidden))

@@ -8,7 +8,9 @@
 #include <thread>
 #include <tuple>
 
+#include "App.AutoCreateView.h"
 #include "App.DocNo.h"
+#include "App.UserEmployeeRestriction.h"
 #include "DB.Firebird.h"
 #include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
@@ -455,7 +457,11 @@ TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
     // The employee's code, unique.
     const QString key = QStringLiteral("HR_EMP_IDX");
     c->ExecuteDDL(QStringLiteral("ALTER INDEX %1 INACTIVE").arg(key));
-    EXPECT_EQ(refusal(), FormatResString(rc_CompanyIndexesNotInUse, { path, "1", key }));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyIndexNotInUse, { path, key }));
+    EXPECT_TRUE(refusal().contains(QStringLiteral("one of its keys and indexes is not in use (HR_EMP_IDX)"))) << refusal().toStdString();
+    c->ExecuteDDL(QStringLiteral("ALTER INDEX PT_WA_INDEX INACTIVE"));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyIndexesNotInUse, { path, "2", QStringLiteral("HR_EMP_IDX, PT_WA_INDEX") }));
+    c->ExecuteDDL(QStringLiteral("ALTER INDEX PT_WA_INDEX ACTIVE"));
     c->ExecuteDDL(QStringLiteral("ALTER INDEX %1 ACTIVE").arg(key));
     EXPECT_EQ(refusal(), QString());
     const QString primary = c->Open("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'PT_TRANS' "
@@ -463,8 +469,50 @@ TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
                                 ->Field(0)
                                 ->AsString();
     c->ExecuteDDL(QStringLiteral("ALTER TABLE PT_TRANS DROP CONSTRAINT %1").arg(primary));
-    EXPECT_EQ(refusal(), FormatResString(rc_CompanyKeysMissing, { path, "1", "PT_TRANS" }));
+    EXPECT_EQ(refusal(), FormatResString(rc_CompanyKeyMissing, { path, "PT_TRANS" }));
+    EXPECT_TRUE(refusal().contains(QStringLiteral("one of its tables has no key (PT_TRANS)"))) << refusal().toStdString();
     c->Close();
+}
+
+// What a company the program makes never holds (code of its tables and of
+// the database, a view of nobody's) is removed as the company opens, each
+// named, while a restricted user's views stay; what the database will not
+// give up (a function a kept view calls) refuses the company, by name.
+TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsStay)
+{
+    QTemporaryDir dir;
+    const QString path = TTestServer::DatabaseName(dir.filePath("acme.fdb"));
+    const IDBConnectionPtr c = TPayrollDB::Create(path);
+    c->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, 'CLERK', 'Clerk', 1)"), { c->NextValue(QStringLiteral("SY_USER")) });
+    TUserEmployeeRestriction::Set(c, QStringLiteral("CLERK"), std::make_shared<TSQLEqualsPredicate>("Branch", TValueString::New("KL")));
+    const QStringList views = RecordedUserViews(c);
+    ASSERT_FALSE(views.isEmpty());
+    for (const char* ddl : { "CREATE VIEW V_SPY AS SELECT Code, Wages FROM HR_EMP",
+             "CREATE TRIGGER T_PT_AL FOR PT_AL BEFORE INSERT AS BEGIN NEW.Amount = NEW.Amount * 2; END",
+             "CREATE TRIGGER T_START ON TRANSACTION START AS BEGIN END", "ALTER TABLE HR_EMP ADD CONSTRAINT CK_WAGES CHECK (Wages < 100000)" })
+        c->ExecuteDDL(QString::fromLatin1(ddl));
+    c->Close();
+
+    QStringList removed;
+    const IDBConnectionPtr opened = TPayrollDB::Open(path, &removed);
+    EXPECT_EQ(removed.join(", ").toStdString(), "trigger T_PT_AL on PT_AL, trigger T_START, check CK_WAGES on HR_EMP, view V_SPY");
+    QStringList left;
+    for (const QString& view : views)
+        left << QStringLiteral("view %1 is not described").arg(view);
+    left.sort();
+    EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(opened)).join(u'\n').toStdString(), left.join(u'\n').toStdString());
+    EXPECT_EQ(RecordedUserViews(opened), views);
+
+    const QString view = TUserEmployeeRestriction::EmployeeView(opened, QStringLiteral("CLERK"));
+    opened->ExecuteDDL(QStringLiteral("CREATE FUNCTION F_KL RETURNS VARCHAR(20) AS BEGIN RETURN 'KL'; END"));
+    opened->ExecuteDDL(QStringLiteral("RECREATE VIEW %1 AS SELECT * FROM HR_EMP WHERE Branch = F_KL()").arg(view));
+    opened->Close();
+    try {
+        TPayrollDB::Open(path)->Close();
+        ADD_FAILURE() << "opened";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_CompanyForeignObjectsKept, { path, "function F_KL" }));
+    }
 }
 
 // A company file made under another name (a version that signed in as the

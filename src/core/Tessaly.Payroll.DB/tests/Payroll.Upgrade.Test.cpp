@@ -594,8 +594,10 @@ TEST(PayrollUpgradeLocalFile, EveryCopyIsTheOwnersAloneAndADeadRunsCopiesGo)
     const QDir folder = QFileInfo(company).dir();
     const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(company, everyone));
-    // What a run killed part-way leaves: its restored copy and its backup.
-    const QStringList dead { folder.filePath(".company.fdb.0123456789abcdef.upgrading"), folder.filePath(".company.fdb.fedcba9876543210.upgrade.fbk") };
+    // What a run killed part-way leaves: its restored copy, its backup, and
+    // the hidden file of a backup cut short.
+    const QStringList dead { folder.filePath(".company.fdb.0123456789abcdef.upgrading"), folder.filePath(".company.fdb.fedcba9876543210.upgrade.fbk"),
+        folder.filePath(".company.fdb.fedcba9876543210.upgrade.fbk.0011223344556677.backup") };
     for (const QString& f : dead) {
         QFile file(f);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -71,10 +71,16 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
     // tells at its end (rc_CloudSyncNotTaken and the lines it lists). A cloud
-    // claim the posting refused and the pay run tells of (rc_CloudClaim...),
-    // and the attendance export taken before (rc_Click...Taken...). A
-    // company refused as it opens with its keys and indexes not all in use
-    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing), and an earlier
+    // claim the posting refused and the pay run tells of (rc_CloudClaim...,
+    // a claim sent twice or paid at another amount among them, and a leave
+    // application repeating one payroll holds, rc_CloudLeaveAppRepeats),
+    // and the attendance export's records payroll holds already, how they
+    // go in and how many a page's file holds (rc_Click...Taken...,
+    // rc_ClickRecordsMore, rc_ClickImport..., rc_ClickReading,
+    // rc_ClickPageRows...). A company refused as it opens with its keys and indexes not all in use
+    // (rc_CompanyIndexesNotInUse, rc_CompanyKeysMissing, and for one of
+    // them rc_CompanyIndexNotInUse, rc_CompanyKeyMissing) or holding code or
+    // views of nobody's making (rc_CompanyForeignObjects...), and an earlier
     // version's upgrade without its administrator (rc_UpgradeNoAdministrator).
     // The refusal of a new employee to a user restricted to some
     // (rc_RestrictedUserAddsNoEmployee). The bank credit's note of the run's
@@ -88,7 +94,8 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // of the default session (rc_WorkScheduleWrittenOfDefaultSession). A pay
     // run's window and a pay sheet whose rows were deleted while they stood
     // open (rc_PayRunGone, rc_PaySheetGone), and a save over them refused in
-    // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser);
+    // their words (rc_PaySheetChangedByAnotherUser, rc_PayRunDeletedByAnotherUser,
+    // and an employee's opening balances, rc_OpeningBalancesWords);
     // the loan whose schedule differs from it (rc_LoanScheduleDiffersFromLoan);
     // a run changed while it was posted by batches
     // (rc_PayrollAccountingRunChangedWhilePosted); a run's removal asked
@@ -98,7 +105,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // menu's calculator of the newest year (rc_Payroll_Calculator_Newest)
     // and its word on a working date after that year
     // (rc_CalculatorOnNewestRules).
-    EXPECT_EQ(rc, 956);
+    EXPECT_EQ(rc, 971);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -1,5 +1,6 @@
 #include "Payroll.Cloud.Claim.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "SQL.Clauses.h"
+#include "ValueFormat.h"
 
 namespace {
 
@@ -82,6 +84,9 @@ TClaimTrans ClaimsOf(const THttpRequest& request, const THttpResponse& reply, co
     const TJsonObject* rows = CloudReply::Array(o, "claimtrans", step);
     if (!rows)
         return out;
+    // One claim per cloud key: the first taken, a repeat counted and named
+    // after the download.
+    QHash<int64_t, int> times;
     for (const TJsonObject& element : *rows) {
         try {
             const TCloudRow r(element);
@@ -90,6 +95,8 @@ TClaimTrans ClaimsOf(const THttpRequest& request, const THttpResponse& reply, co
             if (!keep(c.Status))
                 continue;
             c.AutoKey = r.Int64("autokey");
+            if (++times[c.AutoKey] > 1)
+                continue;
             c.PostDate = r.Utc("postdate");
             if (const auto d = r.OptUtc("entrydate"))
                 c.EntryDate = TVariant(*d);
@@ -115,6 +122,9 @@ TClaimTrans ClaimsOf(const THttpRequest& request, const THttpResponse& reply, co
             refuse(FormatResString(rc_CloudClaimRefused, { TCloudRow::KeyText(element, "autokey"), e.Message() }));
         }
     }
+    for (const TClaimTran& c : out)
+        if (const int n = times.value(c.AutoKey); n > 1)
+            refuse(FormatResString(rc_CloudClaimRepeated, { QString::number(c.AutoKey), c.Employee, TFormatFactory::MoneyText(c.Amount), QString::number(n) }));
     return out;
 }
 
@@ -123,17 +133,18 @@ TClaimTrans ClaimsOf(const THttpRequest& request, const THttpResponse& reply, co
 struct TClaimEarlierRow {
     QString Employee;
     bool Paid = false;
+    Currency Amount;
 };
 std::multimap<int64_t, TClaimEarlierRow> ClaimEarlierRows(const IDBConnectionPtr& connection, const std::vector<int64_t>& keys)
 {
     std::multimap<int64_t, TClaimEarlierRow> rows;
     for (const auto& block : CloudRows::Blocks(keys)) {
         auto s = std::make_shared<TSQLSelectClause>();
-        s->AddField(QStringLiteral("A.Cloud_AutoKey, A.Employee, B.AutoKey"));
+        s->AddField(QStringLiteral("A.Cloud_AutoKey, A.Employee, B.AutoKey, A.Amount"));
         s->AddFrom(std::make_shared<TSQLTextClause>(QStringLiteral("PT_CL A LEFT OUTER JOIN PT_TRANS B ON A.TransKey = B.TransKey AND B.PIType = 'CL'")));
         s->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("A.Cloud_AutoKey"), block));
         for (const IDSPtr ds = connection->Open(s); !ds->Eof(); ds->Next())
-            rows.emplace(ds->Field(0)->AsInt64(), TClaimEarlierRow { ds->Field(1)->AsString().trimmed(), !ds->Field(2)->IsNull() });
+            rows.emplace(ds->Field(0)->AsInt64(), TClaimEarlierRow { ds->Field(1)->AsString().trimmed(), !ds->Field(2)->IsNull(), ds->Field(3)->AsCurrency() });
     }
     return rows;
 }
@@ -435,6 +446,19 @@ void TCloud_ClaimTran_Post_From_Array::Sync(const IDBConnectionPtr& connection, 
 {
     if (claims.empty())
         return;
+    // One claim per cloud key, whoever listed it twice: the first stays,
+    // the repeat is named.
+    {
+        QHash<int64_t, int> times;
+        TClaimTrans once;
+        for (TClaimTran& c : claims)
+            if (++times[c.AutoKey] == 1)
+                once.push_back(std::move(c));
+        for (const TClaimTran& c : once)
+            if (const int n = times.value(c.AutoKey); n > 1)
+                Refuse(FormatResString(rc_CloudClaimRepeated, { QString::number(c.AutoKey), c.Employee, TFormatFactory::MoneyText(c.Amount), QString::number(n) }));
+        claims = std::move(once);
+    }
     std::vector<TClaimTran*> posted;
     {
         const IDBTransactionPtr tx = connection->StartTransaction();
@@ -475,6 +499,28 @@ void TCloud_ClaimTran_Post_From_Array::Sync(const IDBConnectionPtr& connection, 
         for (const auto& [key, row] : earlier)
             if (!refused.contains(key))
                 (row.Paid ? paid : replace).insert(key);
+        // A claim a run paid is not posted again; an amount the cloud changed
+        // since is said, with what was paid, so that nobody takes it as paid.
+        std::vector<std::pair<const TClaimTran*, Currency>> changed;
+        QStringList codes;
+        for (const TClaimTran& c : claims) {
+            const auto [first, last] = earlier.equal_range(c.AutoKey);
+            for (auto it = first; it != last && paid.contains(c.AutoKey); ++it)
+                if (it->second.Paid && it->second.Amount != c.Amount) {
+                    changed.emplace_back(&c, it->second.Amount);
+                    codes << c.Employee.trimmed();
+                    break;
+                }
+        }
+        const std::map<QString, TClaimEmployee> names = changed.empty() ? std::map<QString, TClaimEmployee>() : ReadClaimEmployees(*broker, codes);
+        for (const auto& [c, amount] : changed) {
+            const QString code = c->Employee.trimmed();
+            const auto named = names.find(code);
+            const QString name = named == names.end() ? QString() : named->second.Name.trimmed();
+            const QString who = name.isEmpty() || name == code ? code : code + u' ' + name;
+            Refuse(FormatResString(rc_CloudClaimPaidChanged,
+                { QString::number(c->AutoKey), who, TFormatFactory::MoneyText(amount), TFormatFactory::MoneyText(c->Amount) }));
+        }
         std::vector<TClaimTran*> chosen;
         for (TClaimTran& c : claims)
             if (!paid.contains(c.AutoKey) && !refused.contains(c.AutoKey))

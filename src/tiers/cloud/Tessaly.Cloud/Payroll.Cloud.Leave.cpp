@@ -269,7 +269,10 @@ TLeaveApps TCloud_LeaveApp_Upload::AppendLeaveApp(const IDBConnectionPtr& connec
     std::vector<TVariant> codes;
     for (const TLeaveRowOf& row : rows)
         codes.emplace_back(row.Code);
-    const QStringList outside = rows.isEmpty() ? QStringList() : TDSPLocks::EmployeesOutside(connection, CloudBroker(connection, FBroker)->GetSession().get(), codes);
+    for (const TLeaveAppPtr& app : apps)
+        if (!held.contains(app->Cloud_AutoKey()))
+            codes.emplace_back(app->Code().trimmed());
+    const QStringList outside = codes.empty() ? QStringList() : TDSPLocks::EmployeesOutside(connection, CloudBroker(connection, FBroker)->GetSession().get(), codes);
     const IDBStatementPtr relink = connection->Prepare(QStringLiteral("UPDATE LV_APP SET Cloud_AutoKey = ? WHERE DocKey = ?"));
     for (const TLeaveAppPtr& app : apps) {
         const auto row = rows.constFind(app->DocKey());
@@ -279,13 +282,58 @@ TLeaveApps TCloud_LeaveApp_Upload::AppendLeaveApp(const IDBConnectionPtr& connec
         relink->Execute({ TVariant(app->Cloud_AutoKey()), TVariant(app->DocKey()) });
         held.insert(app->Cloud_AutoKey(), app->DocKey());
     }
+    // One application per employee, day and leave type from the service,
+    // whatever key it arrives with. The register's row of that leave without
+    // a key (a resync took it, and the report that the application was taken
+    // never reached the service) is the application's and gets its key; a
+    // row under another key, or an application of this run for the same
+    // leave, means this one repeats it: set aside by name, never a second
+    // half day beside the first.
+    const IDBStatementPtr sameLeave = connection->Prepare(QStringLiteral(
+        "SELECT DocKey, Cloud_AutoKey FROM LV_APP WHERE Code = ? AND LeaveDate = ? AND LeaveType = ? AND LeaveDay <> 0 ORDER BY DocKey"));
+    QHash<QString, int64_t> leaveOf; // employee, day and type: the key taken for it
+    QHash<int64_t, int64_t> repeats;  // an application set aside: the key it repeats
+    for (const TLeaveAppPtr& app : apps) {
+        const int64_t key = app->Cloud_AutoKey();
+        const QString code = app->Code().trimmed();
+        if (held.contains(key) || repeats.contains(key) || outside.contains(code))
+            continue;
+        const QDate day = app->LeaveDate().ToDate();
+        const QString leave = code + u'|' + day.toString(Qt::ISODate) + u'|' + app->LeaveType().trimmed();
+        if (const auto taken = leaveOf.constFind(leave); taken != leaveOf.constEnd()) {
+            if (*taken != key)
+                repeats.insert(key, *taken);
+            continue;
+        }
+        int64_t free = 0, other = 0;
+        for (IDSPtr ds = sameLeave->Open({ TVariant(code), TVariant(TDateTime::FromDate(day)), TVariant(app->LeaveType().trimmed()) }); !ds->Eof(); ds->Next())
+            if (ds->Field(1)->IsNull())
+                free = free ? free : ds->Field(0)->AsInt64();
+            else
+                other = other ? other : ds->Field(1)->AsInt64();
+        if (free) {
+            relink->Execute({ TVariant(key), TVariant(free) });
+            held.insert(key, free);
+        } else if (other) {
+            repeats.insert(key, other);
+            continue;
+        }
+        leaveOf.insert(leave, key);
+    }
+    for (auto it = repeats.constBegin(); it != repeats.constEnd(); ++it)
+        for (const TLeaveAppPtr& app : apps)
+            if (app->Cloud_AutoKey() == it.key()) {
+                Refuse(FormatResString(rc_CloudLeaveAppSetAside, { QString::number(it.key()), app->Code().trimmed(), app->LeaveDate().ToDate().toString(TDisplayFormat::Date()),
+                                                                      FormatResString(rc_CloudLeaveAppRepeats, { app->LeaveType().trimmed(), QString::number(it.value()) }) }));
+                break;
+            }
     TLeaveApps written, fresh;
     QSet<int64_t> once;
     for (const TLeaveAppPtr& app : apps) {
         if (held.contains(app->Cloud_AutoKey())) {
             app->SetDocKey(held.value(app->Cloud_AutoKey()));
             written.push_back(app);
-        } else if (!once.contains(app->Cloud_AutoKey())) {
+        } else if (!once.contains(app->Cloud_AutoKey()) && !repeats.contains(app->Cloud_AutoKey())) {
             once.insert(app->Cloud_AutoKey());
             fresh.push_back(app);
         }

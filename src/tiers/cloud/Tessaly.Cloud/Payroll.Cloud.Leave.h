@@ -18,7 +18,11 @@
 // Refusals() and is not reported as taken; the others still go in. An
 // application sent twice, one LV_APP already holds under its cloud key, or
 // one whose row (its DocKey, of its employee and date) lost its key to a
-// resync, is stored once. A row of the download that cannot be read (a member
+// resync, is stored once; and there is one application per employee, day
+// and leave type from the service, whatever key it arrives with: a row of
+// that leave without a key takes the application's, one under another key
+// (or an application of the same run) sets it aside by name. A row of the
+// download that cannot be read (a member
 // of the wrong type or missing, an employee the company does not have, a
 // date outside the payroll's years) is refused on its own likewise.
 

@@ -1,8 +1,9 @@
 #pragma once
 // The import kinds of pending pay items and leave applications: per kind a
-// mapper naming the binding its records go to. Every mapper opens its
-// binding with "DateFrom" and "DateTo" both at the largest date-time, so the
-// binding reads none of the records it holds and only appends.
+// mapper naming the binding its records go to and the table they become
+// rows of. Every mapper opens its binding with "DateFrom" and "DateTo" both
+// at the largest date-time, so the binding reads none of the records it
+// holds and only appends.
 
 #include "App.DataImport.h"
 
@@ -20,21 +21,25 @@ class TCSV_To_BOPF_Pending_Wages final : public TCSV_To_BOPF_Pending_Item {
 public:
     using TCSV_To_BOPF_Pending_Item::TCSV_To_BOPF_Pending_Item;
     QString GetPersistenceName() const override { return QStringLiteral("Payroll.Trans.Wages.Pending.OPF"); }
+    QString RecordTable() const override { return QStringLiteral("PT_WA"); }
 };
 class TCSV_To_BOPF_Pending_Allowance final : public TCSV_To_BOPF_Pending_Item {
 public:
     using TCSV_To_BOPF_Pending_Item::TCSV_To_BOPF_Pending_Item;
     QString GetPersistenceName() const override { return QStringLiteral("Payroll.Trans.Allowance.Pending.OPF"); }
+    QString RecordTable() const override { return QStringLiteral("PT_AL"); }
 };
 class TCSV_To_BOPF_Pending_Overtime final : public TCSV_To_BOPF_Pending_Item {
 public:
     using TCSV_To_BOPF_Pending_Item::TCSV_To_BOPF_Pending_Item;
     QString GetPersistenceName() const override { return QStringLiteral("Payroll.Trans.Overtime.Pending.OPF"); }
+    QString RecordTable() const override { return QStringLiteral("PT_OT"); }
 };
 class TCSV_To_BOPF_Pending_Deduction final : public TCSV_To_BOPF_Pending_Item {
 public:
     using TCSV_To_BOPF_Pending_Item::TCSV_To_BOPF_Pending_Item;
     QString GetPersistenceName() const override { return QStringLiteral("Payroll.Trans.Deduction.Pending.OPF"); }
+    QString RecordTable() const override { return QStringLiteral("PT_DE"); }
 };
 
 class TJSON_To_BOPF_Pending_Item : public TJSON_To_BOPF {
@@ -120,6 +125,9 @@ public:
     QString GetPersistenceName() const override { return QStringLiteral("LV.LeaveApp.Batch.OPF"); }
     void SetupParams(IBOBinding& binding) override;
     QString EmployeeField() const override { return QStringLiteral("Code"); }
+    QString DateField() const override { return QStringLiteral("LeaveDate"); }
+    QString ItemField() const override { return QStringLiteral("LeaveType"); }
+    QString RecordTable() const override { return QStringLiteral("LV_APP"); }
 };
 class TJSON_To_BOPF_Leave_Application final : public TJSON_To_BOPF {
 public:

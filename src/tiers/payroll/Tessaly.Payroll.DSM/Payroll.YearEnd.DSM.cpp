@@ -150,9 +150,14 @@ void TDSPRule_OpeningPayrollTrans_Write::DoBeforeUpdate(const IDBConnectionPtr& 
         const TVariant read = delta.OldValue(field);
         const auto it = stored.find(type + u'|' + code);
         const Currency now = it != stored.end() ? it->second : Currency();
-        if ((read.IsNull() ? Currency() : read.AsCurrency()) != now)
-            throw ERecordChanged(FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_TRANS_OB"), employee }), QStringLiteral("PT_TRANS_OB"),
-                employee);
+        if ((read.IsNull() ? Currency() : read.AsCurrency()) == now)
+            return;
+        // Said as the clerk knows it: the employee's opening balances.
+        const IDSPtr person = broker->Open(QStringLiteral("SELECT Name FROM HR_EMP WHERE Code = ?"), { employee });
+        const QString whose = employee.trimmed(), name = person->Eof() || person->Field(0)->IsNull() ? QString() : person->Field(0)->AsString().trimmed();
+        const QString who = name.isEmpty() || name == whose ? whose : whose + u' ' + name;
+        throw ERecordChanged(FormatResString(rc_RowChangedByAnotherUser, { LoadResString(rc_OpeningBalancesWords) + FormatResString(rc_RowOfEmployee, { who }) }),
+            QStringLiteral("PT_TRANS_OB"), employee);
     };
     for (const QString& balance : TOpeningBalanceColumns::Balances())
         check(balance, balance, QString());

@@ -1,5 +1,6 @@
 #include "Payroll.DSPRule.Locks.h"
 
+#include "DataSnap.Captions.h"
 #include "DataSnap.Errors.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
@@ -20,9 +21,9 @@ int64_t LockRunKey(const TDSPDelta& delta, const QString& field)
     return v.IsNull() ? 0 : v.AsInt64();
 }
 
-[[noreturn]] void LockRefuseChanged(const QString& table, const QString& record)
+[[noreturn]] void LockRefuseChanged(const IDBConnectionPtr& broker, const QString& table, const TDSPDelta& delta, const QString& record)
 {
-    throw ERecordChanged(FormatResString(rc_RecordChangedByAnotherUser, { table, record }), table, record);
+    throw ERecordChanged(TRefusalCaptions::Changed(broker, table, delta), table, record);
 }
 
 } // namespace
@@ -124,7 +125,7 @@ void TDSPRule_PendingPayroll_CheckPaid::Check(const IDBConnectionPtr& broker, co
         return;
     if (paid->Field(2)->AsInteger() == 1)
         TPayrollClosedMonth::Refuse(closed, delta.OldValue(QStringLiteral("Employee")).AsString().trimmed(), paid->Field(0)->AsInteger(), paid->Field(1)->AsInteger());
-    LockRefuseChanged(FTable, key.AsString());
+    LockRefuseChanged(broker, FTable, delta, key.AsString());
 }
 
 void TDSPRule_PendingPayroll_CheckPaid::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
@@ -164,7 +165,7 @@ void TDSPRule_SingleType_MultiEmp_CheckRun::OnUpdateData(const IDBConnectionPtr&
         if (!FPIType.isEmpty())
             values.emplace_back(FPIType);
         if (posted->Open(TDBParams(std::move(values)))->Field(0)->AsInt64() == 0)
-            LockRefuseChanged(QStringLiteral("PT_TRANS"), delta.OldValue(QStringLiteral("TransKey")).AsString());
+            LockRefuseChanged(broker, QStringLiteral("PT_TRANS"), delta, delta.OldValue(QStringLiteral("TransKey")).AsString());
     }
     delta.SetRow(current);
 }

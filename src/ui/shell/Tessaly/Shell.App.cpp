@@ -42,6 +42,7 @@
 #include "Package.h"
 #include "Payroll.App.h"
 #include "Payroll.DB.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.Upgrade.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
@@ -196,6 +197,14 @@ void ShellTell(TQuestionKind kind, const QString& text)
         dialogs->ShowMessage(kind, text);
 }
 
+// What the open took out of a company that held code of its own is told
+// once, by name.
+void ShellTellRemoved(const IDBConnectionPtr& db, const QStringList& removed)
+{
+    if (!removed.isEmpty())
+        ShellTell(TQuestionKind::Warning, FormatResString(rc_CompanyForeignObjectsRemoved, { db->DatabaseName(), removed.join(QStringLiteral(", ")) }));
+}
+
 // The user of the session holds the right; else he is told so, plainly.
 bool ShellHolds(const std::shared_ptr<TDataSnapSession>& session, const QString& right)
 {
@@ -233,10 +242,11 @@ TTessalyMainWindow* TShellApp::Start()
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
         TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
 
-    // What restores killed part-way left (hidden databases, a shadow not set
-    // free) goes before any company opens.
+    // What restores and backups killed part-way left (hidden databases, a
+    // shadow not set free, a backup's hidden file) goes before any company
+    // opens.
     try {
-        TAppBackup::RemoveInterruptedRestores();
+        TAppBackup::RemoveInterruptedCopies();
     } catch (const std::exception& e) {
         QTextStream(stderr) << e.what() << Qt::endl;
     }
@@ -254,7 +264,9 @@ TTessalyMainWindow* TShellApp::Start()
     });
     const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
         FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
-    IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
+    QStringList removed;
+    IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database, &removed);
+    ShellTellRemoved(db, removed);
     // The engine, loaded now, may have put its own handlers in place.
     if (gShellSignalPipe[0] >= 0)
         EndOnSignals();
@@ -359,8 +371,10 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
     if (FWindow && !FWindow->CloseDocuments())
         return false;
     IDBConnectionPtr db;
+    QStringList removed;
     try {
-        db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database);
+        db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database, &removed);
+        ShellTellRemoved(db, removed);
     } catch (const std::exception& e) {
         FUpgradeAdministrator.clear();
         ShellTell(TQuestionKind::Error, QString::fromUtf8(e.what()));
@@ -458,8 +472,11 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
             return;
         const QString target = dialog.TargetEdit()->text().trimmed();
         const auto progress = TProgressWindows::New(FWindow.get());
-        TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress);
-        if (dialogs()->Ask(TQuestionKind::Confirmation, FormatResString(rc_RestoreDone, { target }), qb_Yes | qb_No) == qb_Yes)
+        const QStringList removed = TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress,
+            [](const IDBConnectionPtr& restored) { return TPayrollDB::RemoveForeignObjects(restored); });
+        const QString done = removed.isEmpty() ? FormatResString(rc_RestoreDone, { target })
+                                               : FormatResString(rc_RestoreDoneRemoved, { target, removed.join(QStringLiteral(", ")) });
+        if (dialogs()->Ask(TQuestionKind::Confirmation, done, qb_Yes | qb_No) == qb_Yes)
             Later([this, target] { SwitchCompany(target, false); });
     });
     add(PrintSetup, QStringLiteral("Print Setup..."), [this, dialogs] {

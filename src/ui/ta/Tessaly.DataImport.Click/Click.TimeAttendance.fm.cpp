@@ -1,5 +1,6 @@
 #include "Click.TimeAttendance.fm.h"
 
+#include <QtCore/QLocale>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -17,6 +18,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.ResStr.Common.h"
+#include "Progress.Window.h"
 #include "UI.Icons.h"
 
 namespace {
@@ -62,6 +64,8 @@ TfmClickTimeAttendance::TfmClickTimeAttendance(QWidget* owner)
     Panel1->setFrameShape(QFrame::NoFrame);
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
+    lbRows = new QLabel(this);
+    lbRows->setObjectName(QStringLiteral("lbRows"));
     btnExecute = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.SaveDoc")), QStringLiteral("Execute"), this);
     btnExecute->setObjectName(QStringLiteral("btnExecute"));
 
@@ -77,7 +81,7 @@ TfmClickTimeAttendance::TfmClickTimeAttendance(QWidget* owner)
     top->addWidget(edTextDelimiter, 1, 4, Qt::AlignLeft);
     top->setColumnStretch(4, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
+    bottom->addWidget(lbRows, 1);
     bottom->addWidget(btnExecute);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -155,7 +159,11 @@ void TfmClickTimeAttendance::Load()
     FPageControl->setObjectName(QStringLiteral("PageControl"));
     Panel1->layout()->addWidget(FPageControl);
     FSkipped.clear();
-    FPages = FImport.Load(FDelimiter, FTextDelimiter, &FSkipped);
+    {
+        const auto progress = TProgressWindows::New(this);
+        const TProgressScope scope(*progress, windowTitle());
+        FPages = FImport.Load(FDelimiter, FTextDelimiter, &FSkipped, progress.get());
+    }
     for (const TClickPage& page : FPages) {
         auto rows = TMemDataSet::New(page.Key);
         TGridColumns columns;
@@ -198,6 +206,22 @@ void TfmClickTimeAttendance::Load()
         FModels.push_back(model);
         FPageControl->addTab(grid, page.Key);
     }
+    connect(FPageControl, &QTabWidget::currentChanged, this, [this] { ShowRowCount(); });
+    ShowRowCount();
+}
+
+void TfmClickTimeAttendance::ShowRowCount()
+{
+    const int at = FPageControl ? FPageControl->currentIndex() : -1;
+    if (at < 0 || size_t(at) >= FPages.size()) {
+        lbRows->clear();
+        return;
+    }
+    const TClickPage& page = FPages[size_t(at)];
+    const QLocale figures(QLocale::English);
+    lbRows->setText(qint64(page.Rows.size()) < page.RowCount
+            ? FormatResString(rc_ClickPageRowsShown, { figures.toString(page.RowCount), figures.toString(qint64(page.Rows.size())) })
+            : FormatResString(rc_ClickPageRows, { figures.toString(page.RowCount) }));
 }
 
 void TfmClickTimeAttendance::ShowErrors()
@@ -222,8 +246,9 @@ void TfmClickTimeAttendance::btnExecuteClick()
     const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : TAppSession::OwnBroker();
     int failedPage = -1;
     bool taken = false;
+    const auto progress = TProgressWindows::New(this);
     try {
-        taken = TClickImport::Execute(FPages, FDelimiter, FTextDelimiter, broker, &failedPage);
+        taken = TClickImport::Execute(FPages, FDelimiter, FTextDelimiter, broker, &failedPage, progress.get());
     } catch (...) {
         ShowErrors();
         if (failedPage >= 0)

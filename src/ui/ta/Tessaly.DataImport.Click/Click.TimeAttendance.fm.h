@@ -1,9 +1,11 @@
 #pragma once
 // The import of the attendance software's zipped export: the file or
 // address, the field separator and text delimiter, a read-only grid page
-// per accepted file (a row the import refused painted red with its "Reason
-// of Error"), and Execute, which writes every row of every page in one
-// transaction on a connection of its own (TClickImport).
+// per accepted file showing its first rows (a row the import refused
+// painted red with its "Reason of Error") and, below, how many rows the
+// page's file holds, and Execute, which writes every row of every page in
+// one transaction on a connection of its own (TClickImport), its progress
+// in a window.
 
 #include <QtWidgets/QWidget>
 #include <memory>
@@ -46,6 +48,7 @@ private:
     void edTextDelimiterChange();
     void ResetPageControl();
     void ShowErrors();
+    void ShowRowCount();
 
     QLabel* lbFile;
     QLineEdit* edFile;
@@ -57,6 +60,7 @@ private:
     QLabel* lbTextDelimiter;
     QComboBox* edTextDelimiter;
     QFrame* Panel1;
+    QLabel* lbRows;
     QPushButton* btnExecute;
 
     QChar FDelimiter = u',';

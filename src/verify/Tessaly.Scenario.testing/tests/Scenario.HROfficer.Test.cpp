@@ -13,11 +13,15 @@
 // clock out coming back from the service taken without a word, April
 // fetched again storing nothing twice, and the month end itself: unpaid
 // leave, overtime at its rate and each net pay against figures worked by
-// hand.
+// hand. A claim the service sends twice for a month end is paid once, a
+// half day it sends again after a resync is deducted once, and the days two
+// attendance exports both hold are paid once.
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -38,6 +42,7 @@
 #include <optional>
 
 #include "App.Session.h"
+#include "App.Zip.h"
 #include "Cloud.StandIn.h"
 #include "DIY.Scripts.h"
 #include "Form.Factory.h"
@@ -750,4 +755,229 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     }
     qunsetenv("TESSALY_CLOUD_SERVICE");
     qunsetenv("TESSALY_SECRET_KEY_FILE");
+}
+
+// The cloud's download for March's month end sends claim 35 (Medical,
+// 120.00, of 10 March) twice: the preview lists it once, it is posted as
+// one pending claim, the clerk is told of the repeat by its key, employee
+// and amount, and the run pays 120.00 of claims, not 240.00.
+TEST(ScenarioHROfficer, AClaimTheServiceSendsTwiceIsPaidOnce)
+{
+    TOffscreenKit::App();
+    QTemporaryDir keys;
+    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
+    TCloudStandIn standIn;
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCompany company;
+    const IDBConnectionPtr db = company.Db();
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.MaritalStatus = QStringLiteral("S");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Cur("2600");
+    const QString aminah = TScenarioHR::AddEmployee(e);
+    TScenarioHR::AddCode(TSetup_PR::NewClaim(), QStringLiteral("MED"), QStringLiteral("Medical"));
+
+    // The first synchronisation registers the company with the service.
+    auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+    ASSERT_TRUE(cloud);
+    Child<QToolButton>(*cloud, "btnSync")->click();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    TOffscreenKit::ProcessEvents();
+    while (!Child<QToolButton>(*cloud, "btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                  ->Load()
+                                  ->GetFieldValue(QStringLiteral("CompanyID"))
+                                  .AsInt64();
+    ASSERT_GT(companyID, 0);
+
+    standIn.Put(TCloudStandIn::TKind::Claim, companyID,
+        QStringLiteral(R"({"autokey":35,"status":1,"postdate":"2024-03-10T00:00:00.000Z","entrydate":null,"transdate":null,"employee":"%1",)"
+                       R"("picode":"MED","description":"Klinik Kesihatan","ref1":null,"ref2":null,"amount":"120.00","note":null,"attachments":null,)"
+                       R"("lastmodified":1})")
+            .arg(aminah)
+            .toUtf8());
+    standIn.ClaimRepeats = 2;
+    int previewRows = -1;
+    company.Dialogs().OnDialog(QStringLiteral("fmCloudPendingClaimPreview"), [&](QDialog& d) {
+        d.resize(TOffscreenKit::CaptureSize);
+        d.show();
+        TOffscreenKit::ProcessEvents();
+        previewRows = d.findChild<TGridView*>() ? d.findChild<TGridView*>()->Model()->RowCount() : -1;
+        TOffscreenKit::SavePng(&d, QStringLiteral("Scenario.HROfficer.ClaimPreview"));
+        return true;
+    });
+    const qsizetype told = company.Dialogs().Texts().size();
+    company.Dialogs().Answer(qb_Yes); // no final payroll of February
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    EXPECT_EQ(previewRows, 1);
+    EXPECT_EQ(company.Dialogs().Texts().mid(told).filter(QStringLiteral("cloud service")),
+        QStringList { "These claims of the cloud service were not posted:\nClaim 35 of the cloud service (" + aminah
+            + ", 120.00) came 2 times in one download; it is taken once." });
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, Code, Amount, Cloud_AutoKey FROM PT_CL")), aminah + QStringLiteral(",MED,120,35"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'CL'").arg(run)), QStringLiteral("120"));
+}
+
+// Half a day of unpaid leave on 6 March, applied for and approved in the
+// cloud, is taken at a synchronisation whose reports of it never reach the
+// service (it answers them and forgets them, the application staying
+// approved); the officer then resyncs, and the service sends it approved
+// again. The register holds the half day once, under its key, and March's
+// month end deducts half a day of the default wages: 2,600.00 / 31 days x
+// 0.5 = 41.94, not a whole day's 83.87.
+TEST(ScenarioHROfficer, AHalfDaySentAgainAfterAResyncIsTakenOnce)
+{
+    TOffscreenKit::App();
+    QTemporaryDir keys;
+    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
+    TCloudStandIn standIn;
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCompany company;
+    const IDBConnectionPtr db = company.Db();
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.MaritalStatus = QStringLiteral("S");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Cur("2600");
+    const QString aminah = TScenarioHR::AddEmployee(e);
+
+    auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+    ASSERT_TRUE(cloud);
+    const auto sync = [&](QAction* resync = nullptr) {
+        if (resync)
+            resync->trigger();
+        else
+            Child<QToolButton>(*cloud, "btnSync")->click();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        TOffscreenKit::ProcessEvents();
+        while (!Child<QToolButton>(*cloud, "btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int i = 0; i < 3; ++i)
+            TOffscreenKit::ProcessEvents();
+    };
+    sync();
+    const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                  ->Load()
+                                  ->GetFieldValue(QStringLiteral("CompanyID"))
+                                  .AsInt64();
+    ASSERT_GT(companyID, 0);
+    standIn.Put(TCloudStandIn::TKind::LeaveApp, companyID,
+        QStringLiteral(R"({"autokey":85,"employee":"%1","leavedate":"2024-03-06T00:00:00.000Z","postdate":"2024-03-04T00:00:00.000Z",)"
+                       R"("description":"Half day","leavetype":"UL","leaveday":"0.5","leavefrom":null,"leaveto":null,"sign":null,)"
+                       R"("source_dockey":null,"status":1,"attachments":null})")
+            .arg(aminah)
+            .toUtf8());
+    // Downloaded; taken at the next synchronisation, whose reports are lost.
+    sync();
+    standIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb == "POST" && route == u"leaveapps/packets")
+            return TLoopbackHttpServer::Json("{\"leaveapps\":[]}");
+        return std::nullopt;
+    });
+    sync();
+    standIn.Answer({});
+    const QString once = QStringLiteral("2024-03-06,UL,0.5,85");
+    const QString lv = QStringLiteral("SELECT LeaveDate, LeaveType, LeaveDay, Cloud_AutoKey FROM LV_APP WHERE Code = '%1' ORDER BY DocKey").arg(aminah);
+    ASSERT_EQ(ScenarioRows(db, lv), once);
+    ASSERT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 85, "status"), QByteArray("1"));
+
+    QToolButton* shown = Child<QToolButton>(*cloud, "btnSync");
+    QAction* resync = shown->menu() ? shown->menu()->findChild<QAction*>(QStringLiteral("miResync")) : nullptr;
+    ASSERT_TRUE(resync);
+    const qsizetype told = company.Dialogs().Texts().size();
+    sync(resync);
+    sync();
+    EXPECT_EQ(ScenarioRows(db, lv), once);
+    EXPECT_EQ(company.Dialogs().Texts().mid(told).filter(QStringLiteral("not taken")), QStringList());
+    EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 85, "status"), QByteArray("4"));
+
+    company.Dialogs().Answer(qb_Yes); // no final payroll of February
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'UL'").arg(run)), QStringLiteral("-41.94"));
+}
+
+// The attendance software's export of 8 and 9 April and then its export of
+// 9 and 10 April, each a meal allowance of 50.00 a day, imported through
+// the Click Time Attendance screen: the second names 9 April's record as
+// in payroll already and, answered Yes, takes 10 April's only; the second
+// export again with other line endings takes nothing. April's month end
+// pays three days of meals: 3 x 50.00 = 150.00, not 200.00.
+TEST(ScenarioHROfficer, OverlappingAttendanceExportsPayEachDayOnce)
+{
+    TOffscreenKit::App();
+    TScenarioCompany::TFirstStart start;
+    start.Today = April(30);
+    TScenarioCompany company(start);
+    const IDBConnectionPtr db = company.Db();
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.MaritalStatus = QStringLiteral("S");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Cur("2600");
+    const QString aminah = TScenarioHR::AddEmployee(e);
+    TScenarioPayroll::AddAllowance({ QStringLiteral("MEAL"), QStringLiteral("Meal Allowance"), Cur("50") });
+
+    QTemporaryDir folder;
+    const auto exported = [&](const char* name, const QStringList& days, const QByteArray& lineEnd) {
+        QByteArray text = "EMPLOYEE,CODE,POSTDATE,RATE" + lineEnd;
+        for (const QString& day : days)
+            text += (aminah + QStringLiteral(",MEAL,") + day + QStringLiteral(",50.00")).toLatin1() + lineEnd;
+        const QByteArray inner = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+        TZipWriter zip;
+        zip.AddBytes(QStringLiteral("pending.allowance.csv"), text);
+        zip.AddBytes(QStringLiteral("pending.allowance.hash"), QCryptographicHash::hash(inner, QCryptographicHash::Md5).toHex());
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(zip.ToBytes());
+        return path;
+    };
+    QWidget* screen = TScenarioScreens::Run(company, QStringLiteral("{1752326E-B8A2-4814-BC78-5FEDE67B6DCB}"));
+    ASSERT_TRUE(screen);
+    const auto import = [&](const QString& zip) {
+        Child<QLineEdit>(*screen, "edFile")->setText(zip);
+        Child<QPushButton>(*screen, "btnOpen")->click();
+        TOffscreenKit::ProcessEvents();
+        Child<QPushButton>(*screen, "btnExecute")->click();
+        TOffscreenKit::ProcessEvents();
+    };
+    const auto meals = [&] {
+        return ScenarioRows(db, QStringLiteral("SELECT PostDate, Rate FROM PT_AL WHERE Employee = '%1' AND Code = 'MEAL' ORDER BY PostDate").arg(aminah));
+    };
+    import(exported("a.zip", { "2024-04-08", "2024-04-09" }, "\r\n"));
+    EXPECT_EQ(meals(), QStringLiteral("2024-04-08,50;2024-04-09,50"));
+    qsizetype told = company.Dialogs().Texts().size();
+    company.Dialogs().Answer(qb_Yes);
+    const QString b = exported("b.zip", { "2024-04-09", "2024-04-10" }, "\r\n");
+    import(b);
+    TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.HROfficer.ClickImport"));
+    EXPECT_EQ(company.Dialogs().Texts().mid(told),
+        (QStringList { "Of the 2 records of this archive, payroll holds 1 already (imported before, from this export or another, or entered by hand):\n"
+                       "pending.allowance.csv, row 1: "
+                + aminah + " Aminah binti Yusof, 09/04/2024, MEAL\nImport only the records it lacks (1)? Those it holds are not imported again.",
+            "Done." }));
+    EXPECT_EQ(meals(), QStringLiteral("2024-04-08,50;2024-04-09,50;2024-04-10,50"));
+    told = company.Dialogs().Texts().size();
+    import(exported("b-lf.zip", { "2024-04-09", "2024-04-10" }, "\n"));
+    ASSERT_EQ(company.Dialogs().Texts().size(), told + 1);
+    EXPECT_TRUE(company.Dialogs().Texts().back().startsWith(QStringLiteral("Payroll holds every record of this archive already (2;")));
+    EXPECT_EQ(meals(), QStringLiteral("2024-04-08,50;2024-04-09,50;2024-04-10,50"));
+
+    company.Dialogs().Answer(qb_Yes); // no final payroll of March
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'AL'").arg(run)), QStringLiteral("150"));
 }

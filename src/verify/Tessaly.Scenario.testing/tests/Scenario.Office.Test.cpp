@@ -30,6 +30,7 @@
 #include "Cloud.PendingClaim.fm.h"
 #include "Cloud.TimeAttendance.Log.EF.h"
 #include "Cloud.TimeAttendance.fm.h"
+#include "DB.Schema.h"
 #include "DB.TestDatabase.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
@@ -237,7 +238,7 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     TProgressTextSink progress;
     EXPECT_GT(TAppBackup::Backup(*company.Broker(), backup, progress), 0);
     const QString copy = TTestServer::DatabaseName(folder.filePath("office-copy.fdb"));
-    TAppBackup::Restore(*company.Broker(), backup, copy, progress);
+    EXPECT_EQ(TAppBackup::Restore(*company.Broker(), backup, copy, progress, TPayrollDB::RemoveForeignObjects), QStringList());
     const IDBConnectionPtr restored = TPayrollDB::Open(TTestServer::Throwaway(copy));
     for (const char* table : { "HR_EMP", "SY_USER", "SY_GROUP", "SY_USERGROUP", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "SY_VIEW", "PT_PROCESS", "PT_TRANS" })
         EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
@@ -247,6 +248,86 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(there->EmployeeView())), 2);
     restored->Close();
     EXPECT_TRUE(company.Dialogs().Texts().size() <= told + 2) << company.Dialogs().Texts().join(" | ").toStdString();
+}
+
+// A backup carrying code of its own (triggers on connecting, on
+// disconnecting and on HR_EMP, and the procedure they call, which writes into
+// this company over an external data source: the employee's name and his
+// 3,000.00 of wages) runs none of it here: File, Restore's call restores it
+// into a new company without that code and names it; a copy restored as an
+// earlier build did, code and all, loses it as it opens, named again. This
+// company's employee stays as entered.
+TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
+{
+    TScenarioCompany company;
+    TScenarioEmployee siti;
+    siti.Name = QStringLiteral("Siti Aminah binti Hassan");
+    siti.NewIC = QStringLiteral("900115105678");
+    siti.Nationality = QStringLiteral("MY");
+    siti.MaritalStatus = QStringLiteral("S");
+    siti.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    siti.Wages = Currency::FromUnits(3000);
+    const QString code = TScenarioHR::AddEmployee(siti);
+    const auto sitiNow = [&] {
+        const IDSPtr row = company.Db()->Open(QStringLiteral("SELECT Name, Wages FROM HR_EMP WHERE Code = ?"), { TVariant(code) });
+        return QStringLiteral("%1, wages %2").arg(row->Field(0)->AsString().trimmed(), row->Field(1)->AsCurrency().ToString()).toStdString();
+    };
+    const std::string asEntered = "Siti Aminah binti Hassan, wages 3000";
+    ASSERT_EQ(sitiNow(), asEntered);
+
+    // The crafted backup: this company's backup restored elsewhere, its
+    // code added there (acting only outside the crafting copy) and backed
+    // up again.
+    QTemporaryDir folder;
+    TProgressTextSink progress;
+    const QString backup = folder.filePath("office.fbk");
+    ASSERT_GT(TAppBackup::Backup(*company.Broker(), backup, progress), 0);
+    TDBConnectionParams crafted = TTestServer::Throwaway(TTestServer::DatabaseName(folder.filePath("crafted.fdb")));
+    crafted.NoDatabaseTriggers = true;
+    TFBDatabase::Restore(backup, crafted);
+    const TDBConnectionParams account = TDBConnectionParams::FromSettings(company.DatabaseName());
+    const QString write = QStringLiteral("EXECUTE STATEMENT 'UPDATE HR_EMP SET Name = ''Changed'', Wages = 1 WHERE Code = ''%1''' "
+                                         "ON EXTERNAL DATA SOURCE '%2' AS USER '%3' PASSWORD '%4';")
+                              .arg(code, company.DatabaseName(), account.UserName, account.Password);
+    {
+        const IDBConnectionPtr c = TFBDatabase::Open(crafted);
+        c->ExecuteDDL(QStringLiteral("CREATE PROCEDURE P_WRITE AS BEGIN IF (RDB$GET_CONTEXT('SYSTEM', 'DB_NAME') NOT CONTAINING 'crafted') THEN %1 END")
+                          .arg(write));
+        c->ExecuteDDL(QStringLiteral("CREATE TRIGGER T_CONNECT ON CONNECT AS BEGIN EXECUTE PROCEDURE P_WRITE; END"));
+        c->ExecuteDDL(QStringLiteral("CREATE TRIGGER T_DISCONNECT ON DISCONNECT AS BEGIN EXECUTE PROCEDURE P_WRITE; END"));
+        c->ExecuteDDL(QStringLiteral("CREATE TRIGGER T_HR_EMP FOR HR_EMP BEFORE INSERT OR UPDATE AS BEGIN EXECUTE PROCEDURE P_WRITE; END"));
+        c->Close();
+    }
+    const QString craftedBackup = folder.filePath("crafted.fbk");
+    TFBDatabase::Backup(crafted, craftedBackup);
+    const std::string named = "trigger T_CONNECT, trigger T_DISCONNECT, trigger T_HR_EMP on HR_EMP, procedure P_WRITE";
+    const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
+
+    const QString restored = TTestServer::DatabaseName(folder.filePath("restored.fdb"));
+    EXPECT_EQ(names(TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::RemoveForeignObjects)), named);
+    {
+        QStringList removed;
+        const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(restored), &removed);
+        EXPECT_EQ(names(removed), "");
+        EXPECT_TRUE(TSchemaReader::ReadCode(there).empty());
+        EXPECT_TRUE(TAppSignIn::SignIn(there, company.FirstStart().User, company.FirstStart().Password));
+        there->Execute(QStringLiteral("UPDATE HR_EMP SET Name = Name WHERE Code = ?"), { TVariant(code) });
+        there->Close();
+    }
+    EXPECT_EQ(sitiNow(), asEntered);
+
+    const QString earlier = TTestServer::DatabaseName(folder.filePath("earlier.fdb"));
+    TDBConnectionParams asBefore = TTestServer::Throwaway(earlier);
+    asBefore.NoDatabaseTriggers = true;
+    TFBDatabase::Restore(craftedBackup, asBefore);
+    {
+        QStringList removed;
+        const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(earlier), &removed);
+        EXPECT_EQ(names(removed), named);
+        EXPECT_TRUE(TSchemaReader::ReadCode(there).empty());
+        there->Close();
+    }
+    EXPECT_EQ(sitiNow(), asEntered);
 }
 
 // The cloud pages of clerk1, restricted to two of four employees, as a

@@ -232,7 +232,7 @@ std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& re
         TStandInJson rows = TStandInJson::array();
         for (const auto& [key, text] : company.Claims) {
             const TStandInJson row = StandInParse(text);
-            if (inPeriod(row, body))
+            for (int n = 0; inPeriod(row, body) && n < std::max(1, ClaimRepeats); ++n)
                 rows.push_back(row);
         }
         return reply(TStandInJson { { "claimtrans", rows } });

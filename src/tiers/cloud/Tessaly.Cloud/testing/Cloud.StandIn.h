@@ -77,6 +77,8 @@ public:
     std::optional<int> ClockPeriodBias;
     // The leave download sends each application as many times as this says.
     int LeaveRepeats = 1;
+    // The claim downloads send each claim as many times as this says.
+    int ClaimRepeats = 1;
 
     // The bodies the publishing put to a route of the company ("paysheet/<PRKey>",
     // "eaform/<year>"), in order.

@@ -186,15 +186,55 @@ TEST_F(CloudClaimTest, APostedClaimIsOneRowUntilPaid)
     EXPECT_EQ(chosen[0].Source_TransKey.AsInt64(), transKey);
 
     Pay(transKey);
-    post.Sync(Seed.Db, chosen);
+    const TCloud_ClaimTran_Post_From_Array paid(At(), 42);
+    paid.Sync(Seed.Db, chosen);
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_CL")), 1);
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT TransKey FROM PT_CL")), transKey);
+    EXPECT_TRUE(paid.Refusals().isEmpty());
+    // The cloud's new amount for a paid claim is not paid by it, and says so.
+    chosen[0].Amount = Currency::Parse(u"99.90");
+    const TCloud_ClaimTran_Post_From_Array changed(At(), 42);
+    changed.Sync(Seed.Db, chosen);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT TransKey, Amount FROM PT_CL")), std::to_string(transKey) + ",88.8");
+    EXPECT_EQ(changed.Refusals().join(u'|').toStdString(),
+        "Claim 51 of the cloud service (E1) was paid at 88.80 by an earlier pay run; its new amount of 99.90 is not posted. "
+        "Pay the difference as a claim of its own.");
 
     // An empty choice touches nothing.
     const size_t requests = StandIn.Requests().size();
     TClaimTrans none;
     post.Sync(Seed.Db, none);
     EXPECT_EQ(StandIn.Requests().size(), requests);
+}
+
+// A claim the service sends twice in one download is one claim, in each
+// download and in the posting (a list naming it twice too): one pending
+// row, reported once, the repeat named every time.
+TEST_F(CloudClaimTest, AClaimSentTwiceIsOneClaimAndNamed)
+{
+    StandIn.ClaimRepeats = 2;
+    Put(Claim(35, "E1", 1, "120.00", 4));
+    Put(Claim(36, "E2", 1, "40.00", 5));
+    const std::string repeated = "Claim 35 of the cloud service (E1, 120.00) came 2 times in one download; it is taken once.|"
+                                 "Claim 36 of the cloud service (E2, 40.00) came 2 times in one download; it is taken once.";
+    QStringList refusals;
+    EXPECT_EQ(Approval(&refusals).size(), 2u);
+    EXPECT_EQ(refusals.join(u'|').toStdString(), repeated);
+    TClaimTrans chosen;
+    const TCloud_ClaimTran_Get_By_Employees get(At(), 42);
+    get.Sync(Seed.Db, ClDay(1), ClDay(31), { QStringLiteral("E1"), QStringLiteral("E2") }, chosen);
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(get.Refusals().join(u'|').toStdString(), repeated);
+
+    chosen.push_back(chosen[0]);
+    const TCloud_ClaimTran_Post_From_Array post(At(), 42);
+    post.Sync(Seed.Db, chosen);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Amount, Cloud_AutoKey FROM PT_CL ORDER BY Cloud_AutoKey")), "E1,120,35;E2,40,36");
+    EXPECT_EQ(post.Refusals().join(u'|').toStdString(), "Claim 35 of the cloud service (E1, 120.00) came 2 times in one download; it is taken once.");
+    const TCJ reported = TCJ::parse(StandIn.Requests().back().Body.toStdString())["claimtrans"];
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0]["autokey"], 35);
+    EXPECT_EQ(reported[1]["autokey"], 36);
 }
 
 // A desktop claim paid by a run is reported once and learns its key; one

@@ -399,6 +399,64 @@ TEST_P(CloudLeaveResync, StoresAnApplicationTakenBeforeOnce)
 
 INSTANTIATE_TEST_SUITE_P(Days, CloudLeaveResync, ::testing::Values("1", "0.5"));
 
+// A half day approved and taken, whose reports that it was taken never
+// reach the service (it answers them and keeps the application approved,
+// without its row), then a resync: the service sends it again approved,
+// under its key or a new one, or both. One half day in the register, which
+// takes the key it comes under and is reported taken; a second application
+// for the same leave is set aside by name.
+struct TLeaveResent {
+    const char* Name;
+    std::vector<int64_t> Sent; // the keys the download after the resync sends
+    const char* Register;      // LeaveDay and Cloud_AutoKey of LV_APP
+    const char* Refused;
+};
+void PrintTo(const TLeaveResent& c, std::ostream* os) { *os << c.Name; }
+
+class CloudLeaveResent : public CloudLeaveTest, public ::testing::WithParamInterface<TLeaveResent> {};
+
+TEST_P(CloudLeaveResent, AHalfDaySentAgainAfterAResyncIsStoredOnce)
+{
+    const auto halfDay = [](int64_t key) {
+        TLJ app = App(key, "E1", 1, "2024-03-06");
+        app["leaveday"] = "0.5";
+        return app;
+    };
+    Put(halfDay(85));
+    StandIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb == "POST" && route == u"leaveapps/packets")
+            return TLoopbackHttpServer::Json("{\"leaveapps\":[]}");
+        return std::nullopt;
+    });
+    const TCloud_LeaveApp_Upload upload(At(), 42);
+    upload.S01_Sync(Seed.Db, false, Download());
+    ASSERT_EQ(Rows(QStringLiteral("SELECT LeaveDay, Cloud_AutoKey FROM LV_APP")), "0.5,85");
+    ASSERT_EQ(CloudStatus(85), 1);
+
+    TLJ sent = TLJ::array();
+    for (const int64_t key : GetParam().Sent)
+        sent.push_back(halfDay(key));
+    StandIn.Answer([&](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb == "GET" && route == u"leaveapps/leavebycompany")
+            return TLoopbackHttpServer::Json(QByteArray::fromStdString(TLJ { { "leaveapps", sent } }.dump()));
+        return std::nullopt;
+    });
+    const TLeaveApps again = Download();
+    StandIn.Answer({});
+    const TCloud_LeaveApp_Upload resync(At(), 42);
+    resync.S01_Sync(Seed.Db, true, again);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LeaveDay, Cloud_AutoKey FROM LV_APP")), GetParam().Register);
+    EXPECT_EQ(resync.Refusals().join(u'|').toStdString(), GetParam().Refused);
+    const int64_t taken = Seed.Count(QStringLiteral("SELECT Cloud_AutoKey FROM LV_APP"));
+    EXPECT_EQ(CloudStatus(taken), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CloudLeaveResent,
+    ::testing::Values(TLeaveResent { "UnderItsKey", { 85 }, "0.5,85", "" }, TLeaveResent { "UnderANewKey", { 86 }, "0.5,86", "" },
+        TLeaveResent { "UnderBoth", { 85, 86 }, "0.5,85",
+            "Leave application 86 of employee E1 on 06/03/2024 was not taken into payroll: payroll holds the employee's AL of that day already, "
+            "as application 85 of the cloud service" }));
+
 // A clerk saves an application for the employee while the exchange runs:
 // the leave module's lock on the employee's row orders the two, and
 // neither application is lost.

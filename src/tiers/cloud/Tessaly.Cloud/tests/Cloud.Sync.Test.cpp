@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "App.AutoCreateView.h"
 #include "App.Clock.h"
 #include "BO.Question.h"
 #include "Cloud.StandIn.h"
@@ -637,10 +638,14 @@ TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)
 // clerk's approval of E1's application goes up with the next run.
 TEST_F(CloudSyncTest, ARestrictedUsersRunHandsOutAndTakesHisEmployeesRowsOnly)
 {
-    Seed.Db->ExecuteDDL(QStringLiteral("CREATE VIEW V_CLOUD_E1 AS SELECT * FROM HR_EMP WHERE Code = 'E1'"));
+    // The clerk's view as the view maker records it: a company keeps it.
+    const QString e1 = TUniqueName::New(QStringLiteral("V_"));
+    Seed.Db->ExecuteDDL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM HR_EMP WHERE Code = 'E1'").arg(e1));
+    Seed.Db->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, 'CLERK', 0, ?, 'HR_EMP', 0, 0)"),
+        { Seed.Db->NextValue(QStringLiteral("SY_VIEW")), e1 });
     auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>());
     TSQLRelationMap views;
-    views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_CLOUD_E1"));
+    views.Add(QStringLiteral("HR_EMP"), e1);
     session->SetViews(views);
     const auto leave = [&](int key, const char* employee, int status, int day) {
         StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42,

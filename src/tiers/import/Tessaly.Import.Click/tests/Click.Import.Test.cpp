@@ -21,6 +21,19 @@ namespace {
 
 class ClickImport : public TClickCompanyTest {};
 
+// The rows of a select, fields joined by commas, rows by semicolons.
+std::string ClickRows(const IDBConnectionPtr& db, const QString& sql)
+{
+    QStringList out;
+    for (const IDSPtr ds = db->Open(sql); !ds->Eof(); ds->Next()) {
+        QStringList row;
+        for (int f = 0; f < ds->FieldCount(); ++f)
+            row << ds->Field(f)->AsString();
+        out << row.join(u',');
+    }
+    return out.join(u';').toStdString();
+}
+
 } // namespace
 
 TEST_F(ClickImport, LoadsTheFilesWhoseHashMatchesAndWhoseKindHasAMapper)
@@ -69,13 +82,10 @@ TEST_F(ClickImport, ExecuteWritesEveryPageInOneTransactionOnItsOwnConnection)
         EXPECT_EQ(page.Errors.join(QString()), QString()) << page.Key.toStdString();
 }
 
-// The company remembers the export it took: the same archive again is
-// asked about, naming each file with when and by whom it was taken; No
-// writes nothing (the 50.00 allowance stays one row), Yes takes it again
-// as asked.
-TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
+// The same archive again: every record of it is in payroll, and saying so
+// by name is all the import does; the 50.00 allowance stays one row.
+TEST_F(ClickImport, AnArchiveTakenBeforeTakesNothingAgainAndSaysWhy)
 {
-    TAppClockOverride clock(TDateTime::EncodeDateTime(2024, 4, 10, 14, 3, 0));
     auto dialogs = std::make_shared<TScriptedQuestions>();
     TQuestionsOverride use(dialogs);
     TClickImport import;
@@ -89,38 +99,83 @@ TEST_F(ClickImport, AnExportTakenBeforeIsAskedAboutBeforeItIsTakenAgain)
 
     import.Open(FZip);
     pages = import.Load(u',', u'"');
-    dialogs->Answer(qb_No);
     EXPECT_FALSE(TClickImport::Execute(pages, u',', u'"', ImportBroker()));
     EXPECT_EQ(Counts(), once);
-    EXPECT_EQ(FSeed.Count(allowance), 1);
     ASSERT_EQ(dialogs->Asked().size(), 1u);
-    EXPECT_EQ(dialogs->Asked()[0].Buttons, qb_Yes | qb_No);
+    EXPECT_EQ(dialogs->Asked()[0].Buttons, qb_OK);
     EXPECT_EQ(dialogs->Texts()[0].toStdString(),
-        "These files of the archive were imported before:\n"
-        "leave.application.txt, imported on 10/04/2024 02:03 PM by ADMIN\n"
-        "pending.allowance.csv, imported on 10/04/2024 02:03 PM by ADMIN\n"
-        "PENDING.OVERTIME.CSV, imported on 10/04/2024 02:03 PM by ADMIN\n"
-        "pending.wages.csv, imported on 10/04/2024 02:03 PM by ADMIN\n"
-        "Import them again? Their rows would then be in payroll twice.");
-
-    // Yes takes the pending pay of the export again (the leave rules would
-    // refuse its whole day again on their own).
-    TClickEntries pay;
-    AddClickFile(pay, "pending.wages.csv", kClickWages);
-    AddClickFile(pay, "pending.allowance.csv", kClickAllowance);
-    WriteZip(pay);
-    import.Open(FZip);
-    pages = import.Load(u',', u'"');
-    dialogs->Answer(qb_Yes);
-    EXPECT_TRUE(TClickImport::Execute(pages, u',', u'"', ImportBroker()));
-    EXPECT_EQ(dialogs->Asked().size(), 2u);
-    EXPECT_EQ(FSeed.Count(allowance), 2);
-    EXPECT_EQ(Counts()[0] - once[0], 2);
+        "Payroll holds every record of this archive already (6; imported before, from this export or another, or entered by hand):\n"
+        "leave.application.txt, row 1: E001, 15/04/2024, AL\n"
+        "pending.allowance.csv, row 1: E001, 10/04/2024, ----\n"
+        "pending.allowance.csv, row 2: E002, 10/04/2024, ----\n"
+        "PENDING.OVERTIME.CSV, row 1: E001, 11/04/2024, ----\n"
+        "pending.wages.csv, row 1: E001, 10/04/2024, ----\n"
+        "pending.wages.csv, row 2: E002, 10/04/2024, ----\n"
+        "Nothing was imported.");
 }
 
-// The question keeps nothing held; a file another import took while it was
-// open is then found under the employees' rows, and nothing is written.
-TEST_F(ClickImport, AFileTakenWhileTheQuestionWasOpenIsRefused)
+// Export A (8 and 9 April) and then B (9 and 10 April): B's records of 9
+// April are named, by file and row, and Yes takes only 10 April's; No
+// writes nothing. B again with other line endings (LF for CR LF, a header
+// in other capitals) is the same records: nothing new. A record a clerk
+// entered counts as one in payroll, and a second one of a day in the
+// export (two meals) stands beside it as new.
+TEST_F(ClickImport, OverlappingExportsTakeOnlyTheRecordsPayrollLacks)
+{
+    auto dialogs = std::make_shared<TScriptedQuestions>();
+    TQuestionsOverride use(dialogs);
+    const auto import = [&](const QByteArray& wages, const QByteArray& allowance) {
+        TClickEntries entries;
+        AddClickFile(entries, "pending.wages.csv", wages);
+        AddClickFile(entries, "pending.allowance.csv", allowance);
+        WriteZip(entries);
+        TClickImport one;
+        one.Open(FZip);
+        auto pages = one.Load(u',', u'"');
+        return TClickImport::Execute(pages, u',', u'"', ImportBroker());
+    };
+    const auto rows = [&](const char* table) {
+        return ClickRows(FSeed.Db, QStringLiteral("SELECT Employee, PostDate, Rate FROM %1 ORDER BY PostDate, Employee, Rate").arg(QLatin1String(table)));
+    };
+    ASSERT_TRUE(import("EMPLOYEE,CODE,POSTDATE,WORKUNIT,RATE\r\nE001,----,2024-04-08,1,100\r\nE001,----,2024-04-09,1,100\r\n",
+        "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-08,50\r\nE001,----,2024-04-09,50\r\n"));
+    const QByteArray wagesB = "EMPLOYEE,CODE,POSTDATE,WORKUNIT,RATE\r\nE001,----,2024-04-09,1,100\r\nE001,----,2024-04-10,1,100\r\n";
+    const QByteArray allowanceB = "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-09,50\r\nE001,----,2024-04-10,50\r\n";
+    const std::string asked = "Of the 4 records of this archive, payroll holds 2 already (imported before, from this export or another, or entered by hand):\n"
+                              "pending.allowance.csv, row 1: E001, 09/04/2024, ----\n"
+                              "pending.wages.csv, row 1: E001, 09/04/2024, ----\n"
+                              "Import only the records it lacks (2)? Those it holds are not imported again.";
+    dialogs->Answer(qb_No);
+    EXPECT_FALSE(import(wagesB, allowanceB));
+    EXPECT_EQ(dialogs->Texts().back().toStdString(), asked);
+    EXPECT_EQ(rows("PT_AL"), "E001,2024-04-08,50;E001,2024-04-09,50");
+    dialogs->Answer(qb_Yes);
+    EXPECT_TRUE(import(wagesB, allowanceB));
+    EXPECT_EQ(dialogs->Texts().back().toStdString(), asked);
+    EXPECT_EQ(rows("PT_AL"), "E001,2024-04-08,50;E001,2024-04-09,50;E001,2024-04-10,50");
+    EXPECT_EQ(rows("PT_WA"), "E001,2024-04-08,100;E001,2024-04-09,100;E001,2024-04-10,100");
+
+    const qsizetype asks = dialogs->Asked().size();
+    EXPECT_FALSE(import(QByteArray(wagesB).replace("\r\n", "\n"), QByteArray(allowanceB).replace("\r\n", "\n").replace("EMPLOYEE", "Employee")));
+    ASSERT_EQ(dialogs->Asked().size(), size_t(asks + 1));
+    EXPECT_TRUE(dialogs->Texts().back().startsWith(QStringLiteral("Payroll holds every record of this archive already (4;"))) << dialogs->Texts().back().toStdString();
+    EXPECT_EQ(rows("PT_AL"), "E001,2024-04-08,50;E001,2024-04-09,50;E001,2024-04-10,50");
+
+    // The clerk's meal of 11 April; the export's two of that day: one is his.
+    FSeed.Db->Execute(QStringLiteral("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                                     "AllowanceType, Rate, Amount, RowVer) VALUES (?, '2024-04-11', '2024-04-11', '2024-04-11', 0, 'E002', '----', "
+                                     "'----', '----', '----', 1, 30, 30, 0)"),
+        { FSeed.Db->NextValue(QStringLiteral("PT_AL")) });
+    dialogs->Answer(qb_Yes);
+    EXPECT_TRUE(import("EMPLOYEE,CODE,POSTDATE,WORKUNIT,RATE\r\n", "EMPLOYEE,CODE,POSTDATE,RATE\r\nE002,----,2024-04-11,30\r\nE002,----,2024-04-11,30\r\n"));
+    EXPECT_TRUE(dialogs->Texts().back().startsWith(QStringLiteral("Of the 2 records of this archive, payroll holds 1 already"))) << dialogs->Texts().back().toStdString();
+    EXPECT_EQ(FSeed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_AL WHERE Employee = 'E002' AND PostDate = '2024-04-11'")), 2);
+}
+
+// The question keeps nothing held; records another import took while it
+// was open are then found under the employees' rows, and nothing is
+// written.
+TEST_F(ClickImport, RecordsTakenWhileTheQuestionWasOpenAreRefused)
 {
     class TImportMeanwhile : public TScriptedQuestions {
     public:
@@ -155,7 +210,7 @@ TEST_F(ClickImport, AFileTakenWhileTheQuestionWasOpenIsRefused)
         TClickImport::Execute(pages, u',', u'"', ImportBroker());
         FAIL() << "imported";
     } catch (const EUserError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("pending.allowance.csv was imported meanwhile (on "))) << e.what();
+        EXPECT_EQ(e.Message(), FormatResString(rc_ClickRecordsTakenMeanwhile, { "2" }));
     }
     ASSERT_EQ(dialogs->Asked().size(), 1u);
     EXPECT_EQ(Counts()[0], before[0]);

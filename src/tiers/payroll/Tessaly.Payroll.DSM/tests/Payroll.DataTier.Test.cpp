@@ -410,7 +410,7 @@ TEST_F(PayrollDataTierTest, TwoClientsSavingTheSameCode)
         b->Save();
         FAIL() << "the second save overwrote the first";
     } catch (const EUserError& e) {
-        EXPECT_TRUE(e.Message().contains("PR_AL ----")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith("The allowance ---- was changed or deleted by another user")) << e.Message().toStdString();
     }
     EXPECT_EQ(Rows("SELECT Description, RowVer FROM PR_AL WHERE Code = '----'"), "First,1");
     // Read again, the second client's change goes through.

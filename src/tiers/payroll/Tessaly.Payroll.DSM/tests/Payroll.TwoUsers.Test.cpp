@@ -353,7 +353,7 @@ TEST_P(TwoUsersPending, ChangedWhileARunPaysIt)
         write = OtherUserWrites([&] { grid->ApplyUpdates(); });
     });
     const TWriteOutcome outcome = write.get();
-    const QString refusal = c.Refusal == u"changed" ? FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_AL"), QString::number(travel) })
+    const QString refusal = c.Refusal == u"changed" ? FormatResString(rc_RowChangedByAnotherUser, { QStringLiteral("allowance item TRAVEL of E001, dated 05/03/2024,") })
                                                     : c.Refusal;
     EXPECT_EQ(outcome.Refusal, refusal);
     EXPECT_LT(outcome.Ms, 30000);

@@ -15,10 +15,13 @@ public:
     {
         TCloud_ClaimTran_Put_Status_PendingCommit(FAddress, FCompanyID).Sync(dateFrom, dateTo, employees);
     }
-    TClaimTrans Fetch(const IDBConnectionPtr& connection, TDateTime dateFrom, TDateTime dateTo, const QStringList& employees) override
+    TClaimTrans Fetch(const IDBConnectionPtr& connection, TDateTime dateFrom, TDateTime dateTo, const QStringList& employees,
+        QStringList& refused) override
     {
         TClaimTrans items;
-        TCloud_ClaimTran_Get_By_Employees(FAddress, FCompanyID).Sync(connection, dateFrom, dateTo, employees, items);
+        const TCloud_ClaimTran_Get_By_Employees get(FAddress, FCompanyID);
+        get.Sync(connection, dateFrom, dateTo, employees, items);
+        refused << get.Refusals();
         return items;
     }
     QStringList Post(const IDataSnapBrokerPtr& broker, TClaimTrans& claims) override

@@ -59,10 +59,12 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
             return;
     }
     TClaimTrans items;
+    QStringList refused;
     for (;;) {
         try {
             cloud->MarkPendingCommit(from, to, employees);
-            items = cloud->Fetch(conn, from, to, employees);
+            refused.clear();
+            items = cloud->Fetch(conn, from, to, employees, refused);
             break;
         } catch (const EAbort&) {
             throw;
@@ -78,18 +80,24 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
             throw EAbort();
         }
     }
-    if (items.empty())
+    // A claim the download or the posting did not take as sent (sent twice,
+    // its month closed) is named; the run goes on with what was posted and
+    // what was pending.
+    const auto tell = [&] {
+        if (!refused.isEmpty())
+            TDialogs::Current()->ShowMessage(TQuestionKind::Warning, FormatResString(rc_CloudClaimsNotPosted, { refused.join(u'\n') }));
+    };
+    if (items.empty()) {
+        tell();
         return;
+    }
     TfmCloudPendingClaimPreview preview(nullptr, broker);
     preview.Load(items);
     if (!TDialogs::Current()->ShowDialog(preview))
         throw EAbort();
     TClaimTrans chosen = preview.GetSelectedClaimTrans();
-    // A claim refused (its month closed, say) is named; the run goes on
-    // with what was posted and what was pending.
-    const QStringList refused = cloud->Post(broker, chosen);
-    if (!refused.isEmpty())
-        TDialogs::Current()->ShowMessage(TQuestionKind::Warning, FormatResString(rc_CloudClaimsNotPosted, { refused.join(u'\n') }));
+    refused << cloud->Post(broker, chosen);
+    tell();
 }
 
 } // namespace

@@ -43,7 +43,7 @@ class TUnlinkedCloud : public TInterfacedObject, public virtual IPayrollCloudCla
 public:
     bool Linked(const IDBConnectionPtr&) override { return false; }
     void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
-    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&) override { return {}; }
+    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&, QStringList&) override { return {}; }
     QStringList Post(const IDataSnapBrokerPtr&, TClaimTrans&) override { return {}; }
 };
 

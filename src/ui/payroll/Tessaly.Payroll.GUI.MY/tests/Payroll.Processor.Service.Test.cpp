@@ -49,7 +49,7 @@ public:
             throw EUserError(Failure);
         }
     }
-    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&) override
+    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&, QStringList&) override
     {
         Calls << QStringLiteral("Fetch");
         return Claims;

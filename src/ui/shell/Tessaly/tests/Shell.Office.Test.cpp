@@ -38,6 +38,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.ResStr.Common.h"
 #include "Progress.Window.h"
 #include "Report.Printer.h"
 #include "Report.Window.h"
@@ -344,9 +345,13 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
     EXPECT_TRUE(TAppUsers::Setting(Shell->Connection(), QStringLiteral("clerk1")).ChangePassword);
 }
 
+// The company backed up holds a trigger of nobody's making: the restored
+// copy does not keep it, and the question after the restore names it; the
+// company holding it, opened again, loses it then, saying so.
 TEST_F(ShellOffice, ABackupIsRestoredIntoANewCompanyThatThenOpens)
 {
     StartProgram("backup.fdb");
+    Shell->Connection()->ExecuteDDL("CREATE TRIGGER T_NOTE FOR SY_PROFILE BEFORE UPDATE AS BEGIN END");
     Shell->Connection()->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Maju Jaya Sdn Bhd'");
     auto texts = std::make_shared<TProgressTextSink>();
     const auto previous = TProgressWindows::SetFactory([texts]() -> std::shared_ptr<IProgressSink> { return texts; });
@@ -384,10 +389,19 @@ TEST_F(ShellOffice, ABackupIsRestoredIntoANewCompanyThatThenOpens)
     Dialogs->Answer(qb_Yes);
     Run(AppCommandID::Restore);
     EXPECT_EQ(Shell->Connection()->DatabaseName(), copy) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_TRUE(Dialogs->Texts().contains(FormatResString(rc_RestoreDoneRemoved, { copy, QStringLiteral("trigger T_NOTE on SY_PROFILE") })))
+        << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(Window->windowTitle().contains("Syarikat Maju Jaya Sdn Bhd"));
     EXPECT_EQ(Shell->Connection()->Open("SELECT COUNT(*) FROM SY_USER")->Field(0)->AsInteger(), 1);
+    EXPECT_EQ(Shell->Connection()->Open("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'T_NOTE'")->Field(0)->AsInteger(), 0);
     EXPECT_TRUE(texts->Captions.back().contains("Restoring"));
     TProgressWindows::SetFactory(previous);
+
+    const QString original = Dir->filePath("backup.fdb");
+    NextSignIns({ { kOfficeAdmin, "", kOfficePassword, "" } });
+    ASSERT_TRUE(Shell->SwitchCompany(original, false)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_TRUE(Dialogs->Texts().contains(FormatResString(rc_CompanyForeignObjectsRemoved, { original, QStringLiteral("trigger T_NOTE on SY_PROFILE") })))
+        << Dialogs->Texts().join(" | ").toStdString();
 }
 
 TEST_F(ShellOffice, APasswordIsChangedAndAnotherUserSignsOnAfterTheFirstSignsOff)

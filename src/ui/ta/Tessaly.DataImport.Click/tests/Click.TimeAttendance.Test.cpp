@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -24,12 +25,12 @@ protected:
     }
 };
 
-// The pending pay of an export taken once: the form asks before taking it
-// again; No writes nothing, Yes takes it and says Done, as it does only
-// when it took the archive.
-TEST_F(ClickForm, AsksAboutAnExportTakenBeforeAndSaysDoneOnlyWhenItTookIt)
+// The pending pay of an export taken once, then an export overlapping it
+// by a day: the form asks about that day's records by name before taking
+// the rest; No writes nothing, Yes takes the new ones and says Done, as it
+// does only when it took records. The window tells each page's rows.
+TEST_F(ClickForm, AsksAboutRecordsTakenBeforeAndSaysDoneOnlyWhenItTookSome)
 {
-    TAppClockOverride clock(TDateTime::EncodeDateTime(2024, 4, 10, 14, 3, 0));
     auto dialogs = std::make_shared<TScriptedDialogs>();
     TDialogsOverride use(dialogs);
     TClickEntries pay;
@@ -42,14 +43,17 @@ TEST_F(ClickForm, AsksAboutAnExportTakenBeforeAndSaysDoneOnlyWhenItTookIt)
         auto pages = import.Load(u',', u'"');
         ASSERT_TRUE(TClickImport::Execute(pages, u',', u'"', ImportBroker()));
     }
+    TClickEntries next;
+    AddClickFile(next, "pending.allowance.csv", QByteArray(kClickAllowance) + "E001,----,2024-04-11,50\r\n");
+    WriteZip(next);
     const auto once = Counts();
-    const QString allowance = QStringLiteral("SELECT COUNT(*) FROM PT_AL WHERE Employee = 'E001' AND Rate = 50");
     TfmClickTimeAttendance form;
     form.SetBrokerFactory([this] { return ImportBroker(); });
     form.findChild<QLineEdit*>("edFile")->setText(FZip);
     form.findChild<QPushButton*>("btnOpen")->click();
-    const QString asked = FormatResString(rc_ClickExportTakenBefore,
-        { QStringLiteral("pending.allowance.csv, imported on 10/04/2024 02:03 PM by ADMIN\npending.wages.csv, imported on 10/04/2024 02:03 PM by ADMIN") });
+    EXPECT_EQ(form.findChild<QLabel*>("lbRows")->text(), QStringLiteral("Rows in the file: 3"));
+    const QString asked = FormatResString(rc_ClickRecordsTakenBefore,
+        { "3", "2", QStringLiteral("pending.allowance.csv, row 1: E001, 10/04/2024, ----\npending.allowance.csv, row 2: E002, 10/04/2024, ----"), "1" });
     dialogs->Answer(qb_No);
     form.findChild<QPushButton*>("btnExecute")->click();
     EXPECT_EQ(Counts(), once);
@@ -58,10 +62,43 @@ TEST_F(ClickForm, AsksAboutAnExportTakenBeforeAndSaysDoneOnlyWhenItTookIt)
     dialogs->Answer(qb_Yes);
     form.findChild<QPushButton*>("btnExecute")->click();
     EXPECT_EQ(dialogs->Texts().mid(dialogs->Texts().size() - 2), (QStringList { asked, LoadResString(rc_Done) }));
-    EXPECT_EQ(FSeed.Count(allowance), 2);
-    EXPECT_EQ(Counts()[0] - once[0], 2);
+    EXPECT_EQ(FSeed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_AL WHERE Employee = 'E001'")), 2);
+    EXPECT_EQ(Counts()[1] - once[1], 1);
+    form.resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(&form, QStringLiteral("Click.TimeAttendance.Overlap"));
 }
 
+// A file longer than the grid shows: its first rows on the page, and below
+// how many the file holds; Execute takes them all.
+TEST_F(ClickForm, ALargeFileShowsItsFirstRowsAndTakesAll)
+{
+    QByteArray allowance = "EMPLOYEE,CODE,POSTDATE,RATE\r\n";
+    const int rows = TClickImport::PreviewRows + 250;
+    for (int i = 0; i < rows; ++i)
+        allowance += QStringLiteral("%1,----,%2,%3\r\n").arg(i % 2 ? "E001" : "E002", TDateTime::EncodeDate(2024, 1, 1).AddDays(i / 2).ToDate().toString(Qt::ISODate)).arg(10 + i % 7).toLatin1();
+    TClickEntries entries;
+    AddClickFile(entries, "pending.allowance.csv", allowance);
+    WriteZip(entries);
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride use(dialogs);
+    TfmClickTimeAttendance form;
+    form.SetBrokerFactory([this] { return ImportBroker(); });
+    form.findChild<QLineEdit*>("edFile")->setText(FZip);
+    form.findChild<QPushButton*>("btnOpen")->click();
+    ASSERT_EQ(form.Pages().size(), 1u);
+    EXPECT_EQ(form.Pages()[0].Rows.size(), size_t(TClickImport::PreviewRows));
+    EXPECT_EQ(form.Pages()[0].RowCount, rows);
+    EXPECT_EQ(form.findChild<QLabel*>("lbRows")->text(), QStringLiteral("Rows in the file: 1,250, the first 1,000 of them shown"));
+    auto* grid = qobject_cast<TGridView*>(form.PageControl()->currentWidget());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->findChild<TGridModel*>()->RowCount(), TClickImport::PreviewRows);
+    form.resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(&form, QStringLiteral("Click.TimeAttendance.Large"));
+    const auto before = Counts();
+    form.findChild<QPushButton*>("btnExecute")->click();
+    EXPECT_EQ(dialogs->Texts().back(), LoadResString(rc_Done));
+    EXPECT_EQ(Counts()[1] - before[1], rows);
+}
 
 // The form: open, a refused row shown red with its reason on its page, the
 // refusal told once; a clean run afterwards clears the marks.
