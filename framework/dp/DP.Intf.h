@@ -9,6 +9,7 @@
 // the output parameters.
 
 #include <QtCore/QStringList>
+#include <functional>
 #include <vector>
 
 #include "DB.Intf.h"
@@ -27,26 +28,34 @@ public:
     virtual IDBConnectionPtr GetConnection() const = 0;
     // Empty when the user may see every employee.
     virtual QString GetEmployeeView() const { return QString(); }
+    // Whether the user the run is for holds the right (a part of a report
+    // kept to some: the work-unit summary's amounts); a run for nobody in
+    // particular (a tool's) holds every right.
+    virtual bool HasRight(const QString& rightID) const { return true; }
 };
 using IDataProcessorBrokerPtr = std::shared_ptr<IDataProcessorBroker>;
 
 class TDataProcessorBroker : public TInterfacedObject, public virtual IDataProcessorBroker {
 public:
-    explicit TDataProcessorBroker(IDBConnectionPtr connection, QString employeeView = QString())
+    using TRights = std::function<bool(const QString&)>;
+    explicit TDataProcessorBroker(IDBConnectionPtr connection, QString employeeView = QString(), TRights rights = nullptr)
         : FConnection(std::move(connection))
         , FEmployeeView(std::move(employeeView))
+        , FRights(std::move(rights))
     {
     }
-    static IDataProcessorBrokerPtr New(const IDBConnectionPtr& connection, const QString& employeeView = QString())
+    static IDataProcessorBrokerPtr New(const IDBConnectionPtr& connection, const QString& employeeView = QString(), TRights rights = nullptr)
     {
-        return std::make_shared<TDataProcessorBroker>(connection, employeeView);
+        return std::make_shared<TDataProcessorBroker>(connection, employeeView, std::move(rights));
     }
     IDBConnectionPtr GetConnection() const override { return FConnection; }
     QString GetEmployeeView() const override { return FEmployeeView; }
+    bool HasRight(const QString& rightID) const override { return !FRights || FRights(rightID); }
 
 private:
     IDBConnectionPtr FConnection;
     QString FEmployeeView;
+    TRights FRights;
 };
 
 // A parameter whose value is a dataset: a screen that prints its own rows

@@ -94,5 +94,6 @@ void TDataProcessorRights::Check(const QString& key, const TAccessRight& access)
 IDataProcessorBrokerPtr DataProcessorBrokerOf(const IDataSnapBroker& broker)
 {
     const TDataSnapSessionPtr session = broker.GetSession();
-    return TDataProcessorBroker::New(DataSnapReportConnection(broker), session ? session->EmployeeView() : QString());
+    return TDataProcessorBroker::New(DataSnapReportConnection(broker), session ? session->EmployeeView() : QString(),
+        [session](const QString& right) { return session && TAccessRight(session).HasRight(right); });
 }

@@ -1,5 +1,6 @@
 #include "WorkUnit.Summary.DP.h"
 
+#include "Payroll.AccessRight.h"
 #include "Payroll.Pivot.h"
 
 namespace {
@@ -82,7 +83,9 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
             groupBy << QLatin1String(column);
         }
     groupBy << QStringLiteral("A.PIType") << QStringLiteral("A.PICode");
-    const bool showAmount = params.AsBoolean(QStringLiteral("ShowAmount"));
+    // The amounts only for a user who may see them, whatever the request
+    // asks.
+    const bool showAmount = params.AsBoolean(QStringLiteral("ShowAmount")) && broker->HasRight(QString::fromUtf16(ar_Print_WorkUnit_Summary_ShowAmount));
     fields << QStringLiteral("A.PIType") << QStringLiteral("A.PICode") << QStringLiteral("SUM(B.WorkUnit) AS WorkUnit")
            << (showAmount ? QStringLiteral("SUM(A.Amount) AS Amount") : QStringLiteral("CAST(0 AS DECIMAL(18, 2)) AS Amount"));
     const QString filters = ListFilter(QStringLiteral("Project"), QStringLiteral("A.Project")) + ListFilter(QStringLiteral("Job"), QStringLiteral("A.Job"))

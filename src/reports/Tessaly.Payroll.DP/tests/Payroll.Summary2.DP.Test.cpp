@@ -101,14 +101,15 @@ protected:
             { key, d, d, d, employee, project, code, Currency::FromUnits(amount) });
     }
 
-    static IDataProcessorPtr Run(const QString& key, const std::map<QString, IValuePtr>& params = {})
+    // A run for a user holding the rights given (every right without any).
+    static IDataProcessorPtr Run(const QString& key, const std::map<QString, IValuePtr>& params = {}, TDataProcessorBroker::TRights rights = nullptr)
     {
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
         if (!dp)
             throw EDataProcessorError("no processor " + key);
         for (const auto& [name, value] : params)
             dp->GetParams().Set(name, value);
-        dp->Execute(TDataProcessorBroker::New(Seed->Db));
+        dp->Execute(TDataProcessorBroker::New(Seed->Db, QString(), std::move(rights)));
         return dp;
     }
 
@@ -340,6 +341,12 @@ TEST_F(PayrollSummaries, WorkUnitsPerItem)
         const auto dp = Run(c.Key, c.Params);
         EXPECT_EQ(Table(dp, c.Fields, c.Prefix), Expected(c.Group, c.Where, join, c.Value));
         EXPECT_EQ(dp->GetParams().AsString("Warning"), "");
+    }
+    // Asked for the amounts, a user who may not see them gets none.
+    {
+        SCOPED_TRACE("amounts asked by a user who may not see them");
+        const auto dp = Run("WorkUnit.Summary.DP", { { "ShowAmount", TValueBoolean::New(true) } }, [](const QString&) { return false; });
+        EXPECT_EQ(Table(dp, { "Employee" }, "A"), Expected("'null'", "1 = 1", join, "CAST(0 AS DECIMAL(18, 2))"));
     }
     const auto dp = Run("WorkUnit.Summary.Wages.DP");
     EXPECT_EQ(dp->GetTitle(), "All process selected");
