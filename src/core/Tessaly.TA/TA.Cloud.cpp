@@ -1139,8 +1139,15 @@ void TTALog_Processor::RunOTRule(const TDayKey& key, const TMemFilter& selection
     FOTDS->SetFilter(selection);
     if (guid.isEmpty() || FOTDS->IsEmpty())
         return;
+    // The script sees the one rule row of its day and period: the shipped
+    // rules (and every rule made from them) read "OTDS" from its first row,
+    // and the rules of every employee, day type and period are many rows.
+    auto rule = TMemDataSet::New(QStringLiteral("OTDS"));
+    rule->AddFields(FOTRulesDS->FieldDefs());
+    rule->AppendFrom(*FOTRulesDS);
+    rule->Post();
     QString json;
-    TTA_GetOTCode::GetOTCodeByScript(Script(guid), {}, FOTRulesDS, FOTDS, FProcessed_OTDS, json);
+    TTA_GetOTCode::GetOTCodeByScript(Script(guid), {}, rule, FOTDS, FProcessed_OTDS, json);
     const TDateTime post = PostingDate(key.Employee, key.Date);
     const TRow t { FProcessed_OTDS };
     // The script's rows are those it left without an employee.

@@ -14,7 +14,9 @@
 #include "Payroll.DB.h"
 #include "Script.Provider.h"
 #include "TA.Cloud.h"
+#include "TA.OTRule.h"
 #include "TA.Rules.Testing.h"
+#include "TA.Session.h"
 
 namespace {
 
@@ -538,6 +540,66 @@ TEST_F(ClockLogRulesTest, OvertimeRulesAllDayAndPerPeriodWithMinimum)
 
     Run(QStringLiteral("OT-NONE"), {}, QString(), day);
     EXPECT_EQ(Overtime(QStringLiteral("OT-NONE")), (QStringList { " 90 p", " 30 p", " 100 p" }));
+}
+
+// Each day's overtime takes the code of the rule of its own day type, as
+// the shipped tier rule codes it (it reads the rule from the first row it is
+// handed): a work day after work at 1.5, a public holiday at 3.0 and a rest
+// day at 2.0, among the rules of other employees.
+TEST_F(ClockLogRulesTest, EachDayTakesTheCodeOfItsOwnDayTypesRule)
+{
+    const QString employee = QStringLiteral("OT-DAYS"), workOT = QStringLiteral("WOT-DAYS"), session = QStringLiteral("S-DAYS");
+    AddEmployee(employee, 1, TDateTime(), workOT);
+    const TDateTime workDay = At(2024, 6, 3), holiday = At(2024, 6, 4), restDay = At(2024, 6, 8);
+    AddDay(employee, workDay, session);
+    // A holiday and a rest day without a session: the whole day, clocking only.
+    for (const auto& [day, type] : { std::pair { holiday, 2 }, std::pair { restDay, 1 } })
+        Db->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, WorkDuration, "
+                                   "LateInBuffer, EarlyOutBuffer, LogClock) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 1)"),
+            { Db->NextValue(QStringLiteral("TA_CALENDAR")), day, day, day.AddDays(1), employee, TVariant(type) });
+    const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
+    tier->SetOTStart(TASession::TimeOfDay(0, 0));
+    tier->SetMaxOT1(720);
+    tier->SetOTRuleOption(or_Tier);
+    const QString guid = QUuid::createUuid().toString().toUpper();
+    AddScript(guid, TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
+    Db->Execute(QStringLiteral("INSERT INTO TA_OT (AutoKey, Code) VALUES (?, ?)"), { Db->NextValue(QStringLiteral("TA_OT")), workOT });
+    const struct {
+        int DayType, OTPeriod;
+        const char* Session;
+        const char* Code;
+    } rules[] = { { 2, TAClockLog::PeriodAllDay, nullptr, "OT30" }, { 1, TAClockLog::PeriodAllDay, nullptr, "OT20" },
+        { 3, TAClockLog::PeriodAfterWork, "S-DAYS", "OT15" } };
+    for (const auto& r : rules)
+        Db->Execute(QStringLiteral("INSERT INTO TA_OT_DTL (AutoKey, Code, DayType, OTPeriod, Session, MinOT, OT1, OTRule) "
+                                   "VALUES (?, ?, ?, ?, ?, 30, ?, ?)"),
+            { Db->NextValue(QStringLiteral("TA_OT_DTL")), workOT, r.DayType, r.OTPeriod,
+                r.Session ? TVariant(QLatin1String(r.Session)) : TVariant(), TVariant(QLatin1String(r.Code)), guid });
+
+    TAppClockOverride clock(At(2024, 6, 11, 12, 0));
+    P = std::make_unique<TTALog_Processor>(Db, workDay, false);
+    P->PrepareData();
+    auto main = P->GetDatasets()[0];
+    int64_t key = 800;
+    for (const auto& [day, in, out] : { std::tuple { workDay, "08:00", "20:00" }, std::tuple { holiday, "09:00", "14:00" },
+             std::tuple { restDay, "09:00", "13:00" } }) {
+        main->Append();
+        main->SetValue(QStringLiteral("Employee"), employee);
+        main->SetValue(QStringLiteral("InKey"), ++key);
+        main->SetValue(QStringLiteral("OutKey"), ++key);
+        main->SetValue(QStringLiteral("AdjInTime"), TARulesTesting::ClockTime(day, QLatin1String(in)));
+        main->SetValue(QStringLiteral("AdjOutTime"), TARulesTesting::ClockTime(day, QLatin1String(out)));
+        main->SetValue(QStringLiteral("IsOT"), 1);
+    }
+    P->Process(main);
+    QStringList coded;
+    const auto ot = P->GetDatasets()[2];
+    for (ot->First(); !ot->Eof(); ot->Next())
+        if (ot->FieldByName(QStringLiteral("Employee"))->AsString() == employee)
+            coded << QStringLiteral("%1 %2 %3").arg(ot->FieldByName(QStringLiteral("TransDate"))->AsDateTime().ToDate().toString(Qt::ISODate),
+                         ot->FieldByName(QStringLiteral("PICode"))->AsString(), ot->FieldByName(QStringLiteral("AdjAllowable"))->AsString());
+    coded.sort();
+    EXPECT_EQ(coded, QStringList({ "2024-06-03 OT15 120", "2024-06-04 OT30 300", "2024-06-08 OT20 240" }));
 }
 
 // A leave rule that allows 0 minutes cancels the row ("CC"); rows keep the

@@ -3,7 +3,8 @@
 // offscreen: the public holidays, the work schedule, the year's
 // entitlement computed out of the box, leave applications (one over the
 // month's limit, allowed; half a day of medical leave on a day worked the
-// other half), the overtime rule, a synchronisation made before the phones
+// other half), the overtime rules of work days, rest days and public
+// holidays, each at its own rate, a synchronisation made before the phones
 // upload April, then the clock records brought in from the cloud (a
 // stand-in service that sends every record twice, whatever period was
 // asked), their review (a missing clock out completed in the log dialog,
@@ -154,8 +155,10 @@ QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
 // the company's default contribution group; the 2024 rules as the March
 // scenario of the fixture states them):
 // - Overtime: the hourly rate is the month's wages over 26 days of 8
-//   hours, 2,600 / 208 = 12.50 and 2,080 / 208 = 10.00; at 1.5: Aminah 3
-//   hours, 56.25; Tan 2 hours, 30.00.
+//   hours, 2,600 / 208 = 12.50 and 2,080 / 208 = 10.00. Aminah: 3 hours
+//   after work at 1.5, 56.25, and 5 hours of Hari Raya at 3.0, 187.50:
+//   243.75. Tan: 2 hours after work at 1.5, 30.00, and 4 hours of a
+//   Saturday at 2.0, 80.00: 110.00.
 // - Unpaid leave, the shipped amount of a day: the month's wages over its
 //   30 days, 86.67 (Aminah's unpaid 22 April) and 69.33 (Tan's absence of
 //   23 April).
@@ -164,16 +167,17 @@ QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
 //   (band to 2,520): 11% 277.20 -> 278.00, 13% 327.60 -> 328.00; Tan
 //   2,010.67 (band to 2,020): 222.20 -> 223.00, 262.60 -> 263.00.
 // - SOCSO and EIS on the wages with overtime, less unpaid leave, by the
-//   First Schedule's bands of RM 100: Aminah 2,569.58 (2,500.01 to
-//   2,600.00): 12.75 / 44.65, EIS 5.10; Tan 2,040.67 (2,000.01 to
-//   2,100.00): 10.25 / 35.85, EIS 4.10.
+//   First Schedule's bands of RM 100, 0.5% / 1.75% and 0.2% of the band's
+//   middle, up to 5 sen: Aminah 2,757.08 (2,700.01 to 2,800.00): 13.75 /
+//   48.15, EIS 5.50; Tan 2,120.67 (2,100.01 to 2,200.00): 10.75 / 37.65,
+//   EIS 4.30.
 // - Aminah's half day of medical leave on 18 April (240 of her 480
 //   minutes) is paid: the morning she was away is neither time off nor
 //   unpaid leave, and her pay is the same.
 // - PCB: P = (Y1 - K1) x 9 - 9,000 stays under the first band (at most
-//   2,291.58 x 9 - 9,000 = 11,624): 0.00.
-// - Net pay: 2,600 + 56.25 - 86.67 - 278 - 12.75 - 5.10 = 2,273.73;
-//   2,080 + 30 - 69.33 - 223 - 10.25 - 4.10 = 1,803.32.
+//   2,479.08 x 9 - 9,000 = 13,311.72): 0.00.
+// - Net pay: 2,600 + 243.75 - 86.67 - 278 - 13.75 - 5.50 = 2,459.83;
+//   2,080 + 110 - 69.33 - 223 - 10.75 - 4.30 = 1,882.62.
 namespace {
 
 // Whether the first row's cell of the field lines up at the right; none
@@ -273,26 +277,38 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
                                      "Days before 01/04/2024, the working date, were not given the session: a schedule never rewrites past "
                                      "days. To prepare an earlier month, set File > Working Date to its first day and run the wizard again.\r\n"
                                      "Rest days kept as they were (Skip Rest Day): 156\r\nPublic holidays kept: 6") });
-    // Overtime at one and a half times the hourly rate, and the work OT
-    // rule of a work day: overtime after work from 18:00, up to four
-    // hours, at least half an hour, paid under that code.
-    TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QStringLiteral("OT15")) },
-                                                        { QStringLiteral("Description"), TVariant(QStringLiteral("Overtime 1.5")) },
-                                                        { QStringLiteral("Rate"), TVariant(TBcd::Parse(u"1.5")) },
-                                                        { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
+    // Overtime by the hour at one and a half, two and three times the
+    // hourly rate, and the work OT rules: on a work day, overtime after work
+    // from 18:00, up to four hours, at 1.5; on a rest day every hour worked,
+    // up to twelve, at 2.0; on a public holiday the same at 3.0; each at
+    // least half an hour.
+    for (const auto& [code, description, rate] : { std::tuple { "OT15", "Overtime 1.5", u"1.5" }, std::tuple { "OT20", "Rest day 2.0", u"2" },
+             std::tuple { "OT30", "Public holiday 3.0", u"3" } })
+        TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QLatin1String(code)) },
+                                                            { QStringLiteral("Description"), TVariant(QLatin1String(description)) },
+                                                            { QStringLiteral("Rate"), TVariant(TBcd::Parse(rate)) },
+                                                            { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
     {
-        const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
-        tier->SetOTStart(TASession::TimeOfDay(18, 0));
-        tier->SetMaxOT1(240);
-        tier->SetAllowAdHoc(true);
-        tier->SetOTRuleOption(or_Tier);
-        const QString rule = TDIYScripts::Create(company.Broker(), QStringLiteral("TA_OT_RULE"), QStringLiteral("After work from 18:00"),
-            TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
+        const auto tierRule = [&](int fromHour, int maxMinutes, const char* name) {
+            const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
+            tier->SetOTStart(TASession::TimeOfDay(fromHour, 0));
+            tier->SetMaxOT1(maxMinutes);
+            tier->SetAllowAdHoc(true);
+            tier->SetOTRuleOption(or_Tier);
+            return TDIYScripts::Create(company.Broker(), QStringLiteral("TA_OT_RULE"), QLatin1String(name),
+                TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
+        };
+        const QString afterWork = tierRule(18, 240, "After work from 18:00"), wholeDay = tierRule(0, 720, "Every hour of the day");
         TScenarioRecords::Change(TSetup_TA::NewWorkOT(), QStringLiteral("----"), {}, [&](IBO& workOT) {
             TScenarioRecords::AddDetailRow(workOT, QStringLiteral("WorkOTDetail"),
                 { { QStringLiteral("DayType"), TVariant(3) }, { QStringLiteral("OTPeriod"), TVariant(3) },
                     { QStringLiteral("Session"), TVariant(QStringLiteral("----")) }, { QStringLiteral("OT1"), TVariant(QStringLiteral("OT15")) },
-                    { QStringLiteral("MinOT"), TVariant(30) }, { QStringLiteral("OTRule"), TVariant(rule) } });
+                    { QStringLiteral("MinOT"), TVariant(30) }, { QStringLiteral("OTRule"), TVariant(afterWork) } });
+            for (const auto& [dayType, code] : { std::pair { 1, "OT20" }, std::pair { 2, "OT30" } })
+                TScenarioRecords::AddDetailRow(workOT, QStringLiteral("WorkOTDetail"),
+                    { { QStringLiteral("DayType"), TVariant(dayType) }, { QStringLiteral("OTPeriod"), TVariant(1) },
+                        { QStringLiteral("OT1"), TVariant(QLatin1String(code)) }, { QStringLiteral("MinOT"), TVariant(30) },
+                        { QStringLiteral("OTRule"), TVariant(wholeDay) } });
         });
     }
 
@@ -447,6 +463,12 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     // 20:00 on 5 April and forgetting to clock out on 8 April. The service
     // sends each record twice and whatever period is asked.
     TScenarioClock phone(standIn, companyID);
+    // Aminah works five hours of Hari Raya, 10 April, and Tan four hours
+    // of Saturday 6 April, both clocked out as overtime.
+    phone.In(aminah, April(10, 9, 0));
+    phone.Out(aminah, April(10, 14, 0), true);
+    phone.In(tan, April(6, 9, 0));
+    phone.Out(tan, April(6, 13, 0), true);
     for (int day = 1; day <= 30; ++day) {
         const int weekday = April(day).ToDate().dayOfWeek();
         if (weekday > 5 || day == 10 || day == 11)
@@ -565,6 +587,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     showTab("OT");
     auto* otGrid = Child<TGridView>(*review, "gvOTMaster");
     choose(otGrid, aminah, April(4), "Overtime", true);
+    choose(otGrid, aminah, April(10), "Overtime", true);
+    choose(otGrid, tan, April(6), "Overtime", true);
     choose(otGrid, tan, April(5), "Overtime", false);
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.OT"));
     ASSERT_TRUE(Child<QToolButton>(*cloud, "btnUpdate")->isVisible());
@@ -584,11 +608,11 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     // aside), each April work day of both employees a pair, Tan's 8 April
     // closed at 18:00; the overtime pending for payroll, in hours of its
     // code, and the absence as a day of unpaid leave.
-    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT InKey) FROM TA_LOG_PAIR")), QStringLiteral("40,33"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT InKey) FROM TA_LOG_PAIR")), QStringLiteral("42,35"));
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT AdjOutTime, WorkDuration FROM TA_LOG_PAIR WHERE Employee = '00002' AND TransDate = '2024-04-08'")),
         QStringLiteral("2024-04-08T18:00:00,540"));
-    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, WorkUnit, TimeInMinute FROM PT_OT ORDER BY Employee")),
-        QStringLiteral("00001,2024-04-04,OT15,3,180;00002,2024-04-05,OT15,2,120"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, WorkUnit, TimeInMinute FROM PT_OT ORDER BY Employee, TransDate")),
+        QStringLiteral("00001,2024-04-04,OT15,3,180;00001,2024-04-10,OT30,5,300;00002,2024-04-05,OT15,2,120;00002,2024-04-06,OT20,4,240"));
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, LeaveDay FROM PT_UL ORDER BY TransDate")),
         QStringLiteral("00001,2024-04-22,UL,1;00002,2024-04-23,UL,1"));
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Updated"));
@@ -610,8 +634,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     EXPECT_EQ(company.Dialogs().Texts().mid(told),
         QStringList({ "You haven't processed Mar 2024 Final payroll.\r\nDo you still want to continue?",
             "This overtime would be paid 0.00, because the overtime base of its employees is 0.00: neither their wages type nor a fixed "
-            "allowance counts for overtime.\r\n00001 Aminah binti Yusof: OT15 3.00 hours on 04/04/2024\r\n00002 Tan Chee Keong: OT15 2.00 "
-            "hours on 05/04/2024\r\nTo pay it, tick OT on the employee's wages type (Maintain Wages) or fixed allowance, then process again.\r\n"
+            "allowance counts for overtime.\r\n00001 Aminah binti Yusof: OT15 3.00 hours on 04/04/2024, OT30 5.00 hours on 10/04/2024\r\n"
+            "00002 Tan Chee Keong: OT15 2.00 hours on 05/04/2024, OT20 4.00 hours on 06/04/2024\r\nTo pay it, tick OT on the employee's wages type (Maintain Wages) or fixed allowance, then process again.\r\n"
             "Process now and leave this overtime pending?" }));
     TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(true) } });
     // A new company's default leave group prices a day of unpaid leave with
@@ -624,8 +648,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         const char* Name;
         Currency Overtime, UnpaidLeave, EE_EPF, ER_EPF, EE_SOCSO, ER_SOCSO, EIS, PCB, NetPay;
     } paid[] = {
-        { "Aminah binti Yusof", Cur("56.25"), Cur("86.67"), Cur("278"), Cur("328"), Cur("12.75"), Cur("44.65"), Cur("5.10"), Cur("0"), Cur("2273.73") },
-        { "Tan Chee Keong", Cur("30"), Cur("69.33"), Cur("223"), Cur("263"), Cur("10.25"), Cur("35.85"), Cur("4.10"), Cur("0"), Cur("1803.32") },
+        { "Aminah binti Yusof", Cur("243.75"), Cur("86.67"), Cur("278"), Cur("328"), Cur("13.75"), Cur("48.15"), Cur("5.50"), Cur("0"), Cur("2459.83") },
+        { "Tan Chee Keong", Cur("110"), Cur("69.33"), Cur("223"), Cur("263"), Cur("10.75"), Cur("37.65"), Cur("4.30"), Cur("0"), Cur("1882.62") },
     };
     for (int i = 0; i < codes.size(); ++i) {
         const auto& e = paid[i];
@@ -658,17 +682,18 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     syncAll();
     EXPECT_EQ(Child<QLabel>(*cloud, "lbStatus")->toolTip(), QStringLiteral("Sync completed."));
     EXPECT_EQ(counts(), stored);
-    // 40 pairs and as many daily summaries: 33 with records (Aminah 18
-    // days, Tan 15), the six days of whole-day leave and Tan's absence of 23
-    // April; TA_TRANS: two overtime, the late arrival and the absence, and
+    // 42 pairs and as many daily summaries: 35 with records (Aminah 19
+    // days, Tan 16), the six days of whole-day leave and Tan's absence of 23
+    // April; TA_TRANS: four overtime, the late arrival and the absence, and
     // no time off for the morning of 18 April; eight applications: the
     // seven entered and the unpaid leave of the absence. The minutes worked,
     // 09:00 to 18:00 a day being 540 (breaks not taken off): Aminah 15 such
     // days, 3 April from 09:30 (510), 4 April to 21:00 (720 less 180 of
     // overtime: 540) and the afternoon of 18 April (240), 9,390; Tan 13 such
     // days, 5 April to 20:00 (660 less 120: 540) and 8 April closed at 18:00
-    // (540), 8,100; together 17,490.
-    EXPECT_EQ(stored, QStringLiteral("40,40,4,2,8,17490"));
+    // (540), 8,100; together 17,490. The hours of the holiday and the
+    // Saturday, outside any session, are all overtime, none of them work.
+    EXPECT_EQ(stored, QStringLiteral("42,42,6,4,8,17490"));
     EXPECT_EQ(company.Dialogs().Texts().mid(toldBefore).filter(QStringLiteral("was not taken")), QStringList());
     // The completed clock out went up with the time it was given, 18:00
     // local (10:00 UTC), never without one.
@@ -743,12 +768,12 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         TGridView* grid = window->DataForm()->findChild<TGridView*>();
         ASSERT_TRUE(grid && grid->Model());
         const TGridModel& rows = *grid->Model();
-        ASSERT_EQ(rows.RowCount(), 4);
+        ASSERT_EQ(rows.RowCount(), 6);
         QStringList reasons;
         for (int r = 0; r < rows.RowCount(); ++r)
             reasons << rows.DisplayText(r, rows.ColumnOf(QStringLiteral("TransType")));
         reasons.sort();
-        EXPECT_EQ(reasons, QStringList({ "Absent", "Late in", "OT", "OT" }));
+        EXPECT_EQ(reasons, QStringList({ "Absent", "Late in", "OT", "OT", "OT", "OT" }));
         for (const auto& [field, right] : { std::pair { "TransType", false }, std::pair { "PIType", false }, std::pair { "AdjAllowable", true } })
             EXPECT_EQ(ScenarioAlignedRight(rows, field), std::optional<bool>(right)) << field;
         TOffscreenKit::SavePng(window, QStringLiteral("Scenario.HROfficer.TAUnassigned"));
