@@ -33,7 +33,12 @@ TEST_F(TTestCase_Bug_3621, Test_Pending_Overtime)
         IntfCast<IBO_UnpaidLeave>(row)->SetLeaveDay(Dec("1"));
         IntfCast<IBO_UnpaidLeave>(row)->SetOT(true);
     });
-    AddPending("Overtime", from, to, day, FCode, [](const IBOPtr& row) { IntfCast<IBO_Overtime>(row)->SetWorkUnit(Dec("1")); });
+    // A day of overtime at the day rate.
+    const QString daily = NewOvertimeCode(QStringLiteral("D"), "1");
+    AddPending("Overtime", from, to, day, FCode, [&](const IBOPtr& row) {
+        IntfCast<IBO_Overtime>(row)->SetPayrollCode(daily);
+        IntfCast<IBO_Overtime>(row)->SetWorkUnit(Dec("1"));
+    });
     const int64_t key = ProcessMonthEndPeriod(2016, 1, from, to, to, 31, { FCode });
     const TOpenSheet s = OpenSheet("Payroll.PaySheet.2016.OPF", key, FCode);
     // The leave 5000 / 31 = 161.29 leaves a base of 4838.71; / 26 = 186.10.

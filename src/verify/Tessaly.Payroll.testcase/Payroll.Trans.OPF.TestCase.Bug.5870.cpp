@@ -1,6 +1,7 @@
 // A pending overtime entered in minutes: its work units follow from the
-// minutes as soon as they are typed, a day of eight hours without an item
-// code and an hour with an hour-unit code, to eight decimals.
+// minutes as soon as they are typed, a day of eight hours with a day-unit
+// code and an hour once the code is one of hours (the minutes typed stay),
+// to eight decimals.
 
 #include "Payroll.Trans.OPF.TestCase.Sheets.h"
 
@@ -11,7 +12,7 @@ TTestCompany& kBug5870Company [[maybe_unused]] = AddTestCompany();
 struct TMinutesCase {
     const char* Name;
     const char* Minutes;
-    const char* WithoutCode;
+    const char* WithDayCode;
     const char* WithHourCode;
 };
 
@@ -29,14 +30,16 @@ protected:
             e->SetWages(Dec("2000"));
             binding->Save();
         }
+        const QString daily = NewOvertimeCode(QStringLiteral("D"), "1.5");
         const QString code = NewOvertimeCode(QStringLiteral("H"), "1.5");
         auto binding = NewMultiBinding(QStringLiteral("Payroll.Trans.Overtime.Pending.OPF"));
         binding->Params().Set(QStringLiteral("DateFrom"), TVariant(Day(1, 1, 1)));
         binding->Params().Set(QStringLiteral("DateTo"), TVariant(Day(9999, 12, 31)));
         auto row = IntfCast<IBO_Overtime>(binding->Append());
         row->SetEmployee(employee);
+        row->SetPayrollCode(daily);
         row->SetTimeInMinute(Dec(c.Minutes));
-        EXPECT_EQ(Text(row->GetWorkUnit()), QString::fromLatin1(c.WithoutCode));
+        EXPECT_EQ(Text(row->GetWorkUnit()), QString::fromLatin1(c.WithDayCode));
         row->SetPayrollCode(code);
         EXPECT_EQ(Text(row->GetWorkUnit()), QString::fromLatin1(c.WithHourCode));
     }

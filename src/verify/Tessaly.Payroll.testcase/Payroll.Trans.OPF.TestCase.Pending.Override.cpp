@@ -112,8 +112,9 @@ TEST_F(TTestCase_Process_Pending_Override_01, Test_Pending_Allowance)
     CheckFlags(item, { false, false, false, true, false, false });
 }
 
-// An amount keyed on an overtime row is paid as it stands: no pay rate is
-// worked out (it stays 0), and the rate keeps the master's.
+// An amount keyed on an overtime row is paid as it stands: the pay rate
+// worked out as the code was chosen (3,600 / 26) stays as it was, and the
+// rate keeps the master's.
 TEST_F(TTestCase_Process_Pending_Override_01, Test_Pending_Overtime)
 {
     ChangeEmployee([](const IBOPtr& e) { IntfCast<IBO_HR_EMP>(e)->SetWages(Dec("3600")); });
@@ -134,7 +135,7 @@ TEST_F(TTestCase_Process_Pending_Override_01, Test_Pending_Overtime)
         [](IBO_PayrollProcessor& r) { r.SetFreqCalcOT(true); });
     auto ot = IntfCast<IBO_Overtime>(item);
     EXPECT_EQ(ot->GetRate().ToString(true), "2");
-    EXPECT_EQ(ot->GetPayRate().ToString(true), "0");
+    EXPECT_EQ(ot->GetPayRate().ToString(true), "138.46153846");
     Check(item, c, c, "895.92");
     CheckFlags(item, { true, false, false, false, true, false });
 }

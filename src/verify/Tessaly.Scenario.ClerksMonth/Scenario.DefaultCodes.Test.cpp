@@ -1,14 +1,14 @@
 // A new company's default codes ("----") as a clerk who makes no codes of
 // his own pays with them: one employee of RM 2,600 (the default wages type)
 // with a fixed allowance of RM 260 and a fixed deduction of RM 100 of the
-// default codes, two days of the default overtime (a day's pay, "Calc
+// default codes, two hours of the default overtime (an hour's pay, "Calc
 // System Pay Rate" taken) and a commission of RM 500 of the default code,
 // paid in March 2024. Worked by hand:
 //
 // - The overtime base is the wages alone: the default allowance counts for
-//   every base but the overtime one. A day's pay 2,600 / 26 = 100.00, the
-//   overtime 2 x 1 x 100.00 = 200.00 (with the allowance in the base it
-//   was 2,860 / 26 x 2 = 220.00).
+//   every base but the overtime one. An hour's pay 2,600 / 26 / 8 = 12.50,
+//   the overtime 2 x 1 x 12.50 = 25.00 (with the allowance in the base it
+//   was 2,860 / 208 x 2 = 27.50).
 // - EPF wages leave the overtime out (the EPF Act's wages): 2,600 + 260 +
 //   500 - 100 = 3,260, a band's upper end itself: employee 11 % 358.60, up
 //   to 359.00; employer 13 % 423.80, up to 424.00 (with EPF on the
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(DefaultCodes, PayAsTheRulesOfTheirKindsGive)
 {
-    EXPECT_EQ(Sum("'OT'"), DefaultsCur("200"));
+    EXPECT_EQ(Sum("'OT'"), DefaultsCur("25"));
     EXPECT_EQ(-Sum("'EE'"), DefaultsCur("359"));
     EXPECT_EQ(-Sum("'ER'"), DefaultsCur("424"));
     const int commission = Company->Db()->Open(QStringLiteral("SELECT ContribAttr FROM PT_TRANS WHERE PRKey = ? AND PIType = 'CO'"), { TVariant(Run) })

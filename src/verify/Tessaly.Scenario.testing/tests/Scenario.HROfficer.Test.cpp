@@ -592,6 +592,11 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     choose(otGrid, tan, April(5), "Overtime", false);
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.OT"));
     ASSERT_TRUE(Child<QToolButton>(*cloud, "btnUpdate")->isVisible());
+    // The company's wages type counts for no overtime as the overtime goes
+    // to payroll (a new company's does; the officer unticked it, meaning to
+    // pay overtime on an allowance he has not set up): it is priced from a
+    // base of nothing, 0.00, for the run to price again.
+    TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(false) } });
     QStringList warnings;
     static QStringList* caught = nullptr;
     caught = &warnings;
@@ -611,8 +616,10 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT InKey) FROM TA_LOG_PAIR")), QStringLiteral("42,35"));
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT AdjOutTime, WorkDuration FROM TA_LOG_PAIR WHERE Employee = '00002' AND TransDate = '2024-04-08'")),
         QStringLiteral("2024-04-08T18:00:00,540"));
-    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, WorkUnit, TimeInMinute FROM PT_OT ORDER BY Employee, TransDate")),
-        QStringLiteral("00001,2024-04-04,OT15,3,180;00001,2024-04-10,OT30,5,300;00002,2024-04-05,OT15,2,120;00002,2024-04-06,OT20,4,240"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, WorkUnit, TimeInMinute, PayRate, Amount FROM PT_OT "
+                                              "ORDER BY Employee, TransDate")),
+        QStringLiteral("00001,2024-04-04,OT15,3,180,0,0;00001,2024-04-10,OT30,5,300,0,0;00002,2024-04-05,OT15,2,120,0,0;"
+                       "00002,2024-04-06,OT20,4,240,0,0"));
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, LeaveDay FROM PT_UL ORDER BY TransDate")),
         QStringLiteral("00001,2024-04-22,UL,1;00002,2024-04-23,UL,1"));
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Updated"));
@@ -622,11 +629,9 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     };
     const QString stored = counts();
 
-    // The month end. The company's wages type counts for no overtime (a new
-    // company's does; the officer unticked it, meaning to pay overtime on an
-    // allowance he has not set up): the wizard lists the overtime that would
-    // be paid 0.00, and the officer goes to set the base first.
-    TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(false) } });
+    // The month end, the wages type still counting for no overtime: the
+    // wizard lists the overtime that would be paid 0.00, and the officer
+    // goes to set the base first.
     company.Dialogs().Answer(qb_Yes); // no final payroll of March
     company.Dialogs().Answer(qb_No);  // the overtime of a base of nothing
     const qsizetype told = company.Dialogs().Texts().size();

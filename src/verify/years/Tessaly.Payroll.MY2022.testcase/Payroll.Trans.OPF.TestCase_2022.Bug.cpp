@@ -105,7 +105,10 @@ TEST_F(TTestCase_Bug_5699, TestCase1)
         e.SetWages(Dec("3000"));
         e.SetContrib(QStringLiteral("Bug_5699_Contrib"));
     });
-    AddPending2021("Overtime", Day(2022, 8, 1), Day(2022, 8, 31), code, { { Day(2022, 8, 2), Currency(), [](const IBOPtr& row) {
+    // Ten days of overtime at one and a half times the day rate.
+    const QString daily = NewOvertimeCode(QStringLiteral("D"), "1");
+    AddPending2021("Overtime", Day(2022, 8, 1), Day(2022, 8, 31), code, { { Day(2022, 8, 2), Currency(), [daily](const IBOPtr& row) {
+                                                                               IntfCast<IBO_Overtime>(row)->SetPayrollCode(daily);
                                                                                IntfCast<IBO_Overtime>(row)->SetRate(Dec("1.5"));
                                                                                IntfCast<IBO_Overtime>(row)->SetWorkUnit(Dec("10"));
                                                                            } } });

@@ -314,7 +314,7 @@ TEST_F(CloudSyncTest, ARefusedReplyEndsTheRunWithItsText)
 TEST_F(CloudSyncTest, AFailedAttendanceUploadAndARerunStoreTheOvertimeOnce)
 {
     Seed.Db->Execute(QStringLiteral("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, "
-                                    "RowVer) VALUES (?, 'OTH', 'Overtime OTH', 0, 1, 13, 1.5, 'H', 0, 0)"),
+                                    "RowVer) VALUES (?, 'OTH', 'Overtime OTH', 0, 1, 13, 1.5, 'H', NULL, 0)"),
         { Seed.Db->NextValue(QStringLiteral("PR_OT")) });
     const auto c = NewController();
     c->SetManageTimeAttendance(true);

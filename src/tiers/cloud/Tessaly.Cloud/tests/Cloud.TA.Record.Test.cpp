@@ -28,7 +28,7 @@ protected:
             Seed.Employee(e);
         }
         Seed.Db->Execute(QStringLiteral("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, "
-                                        "RowVer) VALUES (?, 'OTH', 'Overtime OTH', 0, 1, 13, 1.5, 'H', 0, 0)"),
+                                        "RowVer) VALUES (?, 'OTH', 'Overtime OTH', 0, 1, 13, 1.5, 'H', NULL, 0)"),
             { Seed.Db->NextValue(QStringLiteral("PR_OT")) });
         TTALog_Processor p(nullptr, RecDay(1), false);
         p.CreateResultDatasets();

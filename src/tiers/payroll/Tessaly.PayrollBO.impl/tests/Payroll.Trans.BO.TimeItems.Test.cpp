@@ -214,15 +214,15 @@ protected:
 
 // ---- Overtime ----
 
-// A new item: the company's default code with its multiplier, unit and
-// switches, no quantity, no pay rate.
+// A new item: the company's default code with its multiplier, unit (the
+// hour, as overtime is keyed) and switches, no quantity, no pay rate.
 TEST_F(TimeItemsTest, ANewOvertimeItemTakesTheDefaultCodeAndNothingToPay)
 {
     auto item = NewItem<TBO_Overtime_Pending>(OvertimeRows());
     EXPECT_EQ(item->GetPayrollCode(), "----");
     EXPECT_EQ(item->GetDescription(), "Default Overtime");
     EXPECT_EQ(item->GetRate(), TBcd(1));
-    EXPECT_EQ(item->GetUnitType(), "D");
+    EXPECT_EQ(item->GetUnitType(), "H");
     EXPECT_EQ(Switches(*item), "01101001"); // 142: SOCSO, PCB, EA, EIS; overtime bears no EPF
     EXPECT_EQ(item->GetWorkUnit(), TBcd());
     EXPECT_EQ(item->GetPayRate(), TBcd());
@@ -235,7 +235,8 @@ TEST_F(TimeItemsTest, ANewOvertimeItemTakesTheDefaultCodeAndNothingToPay)
 
 // The pay rate of a pending item from the employee's base: wages and fixed
 // items that count for overtime and hold the period's first or last day,
-// over the group's days (and hours). No working time gives 0 and a notice.
+// over the group's days (and hours), worked out as the code is chosen and
+// again when asked. No working time gives 0 and a notice, told once.
 TEST_F(TimeItemsTest, AnOvertimePayRateIsTheBaseOverTheGroupsWorkingTime)
 {
     const struct {
@@ -264,7 +265,8 @@ TEST_F(TimeItemsTest, AnOvertimePayRateIsTheBaseOverTheGroupsWorkingTime)
         auto item = NewItem<TBO_Overtime_Pending>(OvertimeRows());
         item->SetEmployee(QLatin1String(c.Employee));
         item->SetPayrollCode(QLatin1String(c.Code));
-        EXPECT_EQ(item->GetPayRate(), TBcd()) << "a pending item is priced only when asked";
+        EXPECT_EQ(item->GetPayRate(), Dec(c.PayRate)) << "priced as its code is chosen";
+        item->SetPayRate(Dec("9"));
         item->CalculatePayRate();
         EXPECT_EQ(item->GetPayRate(), Dec(c.PayRate));
         EXPECT_EQ(questions->Texts().size(), c.Notice ? 1 : 0);
@@ -326,21 +328,49 @@ TEST_F(TimeItemsTest, AnOvertimeAmountIsUnitsTimesMultiplierTimesPayRate)
     EXPECT_EQ(item->GetCalc_PayRate(), Dec("7.78"));
 }
 
-// A pending item's new code takes the quantity from the minutes in the new
-// code's unit: 480 minutes are 8 hours, or one day of 8 hours.
-TEST_F(TimeItemsTest, APendingOvertimeCodeKeepsTheMinutesAndChangesTheQuantity)
+// A pending item's new code keeps what was typed, units or minutes, and
+// prices the row at the new code's unit and rate, whatever rate it held (a
+// deleted run's). 8 hours typed stay 8: at 1.5 of 13.75, 165.00; as days
+// of 110.00 (8 days of 8 hours), 1,320.00. 480 minutes typed stay 480: 8
+// hours, 165.00, or one day, 165.00.
+TEST_F(TimeItemsTest, APendingOvertimeCodeKeepsWhatWasTypedAndTakesItsOwnRate)
 {
-    auto item = NewItem<TBO_Overtime_Pending>(OvertimeRows());
-    item->SetEmployee("E1");
-    item->SetPayrollCode("OTH");
-    item->SetPayRate(Dec("10"));
-    item->SetTimeInMinute(TBcd(480));
-    EXPECT_EQ(item->GetWorkUnit(), TBcd(8));
-    EXPECT_EQ(item->GetAmount(), Currency::FromUnits(120));
-    item->SetPayrollCode("OTD");
-    EXPECT_EQ(item->GetWorkUnit(), TBcd(1));
-    EXPECT_EQ(item->GetTimeInMinute(), TBcd(480));
-    EXPECT_EQ(item->GetAmount(), Currency::FromUnits(15));
+    struct TChange {
+        const char* Code;
+        const char* Units;
+        int Minutes;
+        const char* PayRate;
+        const char* Amount;
+    };
+    const struct {
+        const char* Typed;
+        bool Minutes;
+        std::vector<TChange> Changes;
+    } cases[] = {
+        { "8 units", false, { { "OTD", "8", 3840, "110", "1320" }, { "OTH", "8", 480, "13.75", "165" } } },
+        { "480 minutes", true, { { "OTD", "1", 480, "110", "165" }, { "OTH", "8", 480, "13.75", "165" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto item = NewItem<TBO_Overtime_Pending>(OvertimeRows());
+        item->SetEmployee("E1");
+        item->SetPayrollCode("OTH");
+        item->SetPayRate(Dec("10"));
+        if (c.Minutes)
+            item->SetTimeInMinute(TBcd(480));
+        else
+            item->SetWorkUnit(TBcd(8));
+        EXPECT_EQ(item->GetWorkUnit(), TBcd(8));
+        EXPECT_EQ(item->GetAmount(), Currency::FromUnits(120));
+        for (const TChange& change : c.Changes) {
+            SCOPED_TRACE(change.Code);
+            item->SetPayrollCode(QLatin1String(change.Code));
+            EXPECT_EQ(item->GetWorkUnit(), Dec(change.Units));
+            EXPECT_EQ(item->GetTimeInMinute(), TBcd(change.Minutes));
+            EXPECT_EQ(item->GetPayRate(), Dec(change.PayRate));
+            EXPECT_EQ(item->GetAmount(), Currency::Parse(QString::fromLatin1(change.Amount)));
+        }
+    }
 }
 
 // An open item prices itself from its run on every change of employee or

@@ -2,6 +2,7 @@
 
 #include "BO.Binding.h"
 #include "BO.Question.h"
+#include "BO.Rules.h"
 #include "DataSnap.Session.h"
 #include "Payroll.BO.Default.h"
 #include "Payroll.BO.Rules.h"
@@ -84,7 +85,11 @@ std::optional<TBcd> TOvertimePayRate::Calculate(const IDataSnapBrokerPtr& broker
             group.WorkingHourPerDay, item.PostDate.Year(), item.PostDate.Month(), item.DaysBetweenStartAndEndDate);
     const bool perHour = unitType == u"H", perDay = unitType == u"D";
     if ((perHour || perDay) && (group.WorkingDayPerMonth.IsZero() || (perHour && group.WorkingHourPerDay.IsZero()))) {
-        TQuestions::Inform(FormatResString(rc_OvertimePayRateWithoutWorkingTime, { item.Employee }));
+        const QString notice = FormatResString(rc_OvertimePayRateWithoutWorkingTime, { item.Employee });
+        if (item.Tell)
+            item.Tell(notice);
+        else
+            TQuestions::Inform(notice);
         return TBcd::FromExact(Exact(), 8);
     }
     return TMY_Payroll_CalcOvertime::GetPayRateByDefault(amount, unitType, group.WorkingDayPerMonth, group.WorkingHourPerDay);
@@ -92,7 +97,7 @@ std::optional<TBcd> TOvertimePayRate::Calculate(const IDataSnapBrokerPtr& broker
 
 // ---- The business objects ----
 
-std::optional<TBcd> TBO_Overtime::WorkOutPayRate()
+std::optional<TBcd> TBO_Overtime::WorkOutPayRate(bool told)
 {
     TOvertimePayRate::TItem item;
     item.Employee = GetEmployee();
@@ -104,6 +109,12 @@ std::optional<TBcd> TBO_Overtime::WorkOutPayRate()
     GetDateRange(item.PeriodStart, item.PeriodEnd);
     item.DaysBetweenStartAndEndDate = GetDaysBetweenStartAndEndDate();
     item.AddRunItems = [this](const IMemDataSetPtr& base) { GetOTContrib(base); };
+    item.Tell = [this, told](const QString& notice) {
+        if (told && !FTold.contains(notice)) {
+            FTold.insert(notice);
+            TQuestions::Inform(notice);
+        }
+    };
     return TOvertimePayRate::Calculate(broker, item);
 }
 
@@ -126,6 +137,17 @@ void TBO_Overtime::GetDateRange(TDateTime& start, TDateTime& end) { TPayrollItem
 int TBO_Overtime::GetDaysBetweenStartAndEndDate() { return TPayrollItemData::DaysInMonthOf(GetPostDate()); }
 
 void TBO_Overtime::GetOTContrib(const IMemDataSetPtr&) {}
+
+bool TBO_Overtime::MinutesTyped() { return FMinutesTyped.contains(GetInt64(QStringLiteral("TransKey"))); }
+
+void TBO_Overtime::NoteTyped(bool minutes)
+{
+    const int64_t key = GetInt64(QStringLiteral("TransKey"));
+    if (minutes)
+        FMinutesTyped.insert(key);
+    else
+        FMinutesTyped.remove(key);
+}
 
 void TBO_Overtime_Pending::CreateRules(IRules& rules) { InstallRuleSet<TRule_Pending_Overtime>(rules); }
 
@@ -219,6 +241,33 @@ void TBO_Overtime_Rule_PostDate_Employee::DoChange(IBO& bo, const QString& field
     bo.SetFieldValue(QStringLiteral("DayType"), TVariant(rows->Eof() ? 0 : rows->FieldByName(QStringLiteral("DayType"))->AsInteger()));
 }
 
+void TBO_Overtime_Pending_Rule_Typed::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (BORuleWriting(bo))
+        return;
+    if (auto* overtime = dynamic_cast<TBO_Overtime*>(&bo))
+        overtime->NoteTyped(FMinutes);
+}
+
+void TBO_Overtime_Pending_Rule_Code_Quantity::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    auto* overtime = dynamic_cast<TBO_Overtime*>(&bo);
+    if (overtime && overtime->MinutesTyped())
+        FUnitsFromMinutes.DoChange(bo, field, value);
+    else
+        FMinutesFromUnits.DoChange(bo, field, value);
+}
+
+void TBO_Overtime_Pending_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (auto* overtime = dynamic_cast<TBO_Overtime*>(&bo))
+        if (const auto rate = overtime->WorkOutPayRate(false))
+            overtime->SetPayRate(*rate);
+}
+
 void TBO_Overtime_Processed_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
@@ -247,12 +296,13 @@ void SetupOvertime(IRules& rules, bool open)
     rules.Add(QStringLiteral("Employee"), dayType);
     if (open)
         rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_Overtime_Processed_Rule_Employee>());
+    else
+        rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_Overtime_Pending_Rule_Employee>());
     rules.Add(QStringLiteral("PostDate"), dayType);
     rules.Add(QStringLiteral("Code"), std::make_shared<TBO_Overtime_Rule_Code>());
-    if (open)
-        rules.Add(QStringLiteral("Code"), std::make_shared<TBO_Overtime_Processed_Rule_Code>());
-    else
-        rules.Add(QStringLiteral("Code"), std::make_shared<TBO_Overtime_Rule_TimeMinute2Bcd>());
+    if (!open)
+        rules.Add(QStringLiteral("Code"), std::make_shared<TBO_Overtime_Pending_Rule_Code_Quantity>());
+    rules.Add(QStringLiteral("Code"), std::make_shared<TBO_Overtime_Processed_Rule_Code>());
     rules.Add(QStringLiteral("WorkUnit"), amount);
     rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
     rules.Add(QStringLiteral("Rate"), amount);
@@ -261,8 +311,12 @@ void SetupOvertime(IRules& rules, bool open)
     rules.Add(QStringLiteral("Calc_PayRate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Calc_PayRate")));
     rules.Add(QStringLiteral("WorkUnit"), std::make_shared<TBO_Rule_WorkUnit>());
     rules.Add(QStringLiteral("WorkUnit"), std::make_shared<TBO_Overtime_Rule_Bcd2TimeMinute>());
+    if (!open)
+        rules.Add(QStringLiteral("WorkUnit"), std::make_shared<TBO_Overtime_Pending_Rule_Typed>(false));
     rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Overtime_Rule_TimeMinute2Bcd>());
     rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Rule_TimeMinute>());
+    if (!open)
+        rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Overtime_Pending_Rule_Typed>(true));
     rules.Add(QStringLiteral("WorkUnitAsTime"), std::make_shared<TBO_Rule_Time2TimeMinute>(QStringLiteral("TimeInMinute")));
     AddContribSwitchRules(rules);
 }

@@ -3,6 +3,8 @@
 // multiplier of the employee's pay rate, kept before a pay run (pending) or
 // in an opened run (open).
 
+#include <QtCore/QSet>
+
 #include <functional>
 #include <optional>
 
@@ -30,6 +32,8 @@ public:
         int DaysBetweenStartAndEndDate = 0;
         // Adds the run's own items to the base (nothing for a pending item).
         std::function<void(const IMemDataSetPtr&)> AddRunItems;
+        // Tells the user why the rate is 0 (TQuestions::Inform when unset).
+        std::function<void(const QString&)> Tell;
     };
     // Nothing when the item has no employee or no code.
     static std::optional<TBcd> Calculate(const IDataSnapBrokerPtr& broker, const TItem& item);
@@ -67,13 +71,24 @@ public:
     // In slot order.
     virtual Currency GetContribOTAmount();
     // The rate the row's employee and code give, or nothing without them.
-    std::optional<TBcd> WorkOutPayRate();
+    // Why a rate is 0 is told (once for the object, however many of its rows
+    // or changes meet it) unless told is false.
+    std::optional<TBcd> WorkOutPayRate(bool told = true);
     // The period whose fixed items count: the calendar month of PostDate.
     virtual void GetDateRange(TDateTime& start, TDateTime& end);
     // The days of that month.
     virtual int GetDaysBetweenStartAndEndDate();
     // The run's own items that count for overtime: none before a run.
     virtual void GetOTContrib(const IMemDataSetPtr& dataSet);
+
+    // Whether the current row's quantity was last typed as minutes (else as
+    // units, or not typed on this object at all).
+    bool MinutesTyped();
+    void NoteTyped(bool minutes);
+
+private:
+    QSet<QString> FTold;
+    QSet<int64_t> FMinutesTyped; // by TransKey
 };
 
 class TBO_Overtime_Pending : public TBO_Overtime {
@@ -124,7 +139,40 @@ public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
 };
 
-// An open item prices itself again when its employee or code changes.
+// What a pending item's user typed last, its units or its minutes, noted
+// for the row (a rule's own write of the other field is not typing).
+class TBO_Overtime_Pending_Rule_Typed : public TRule_Value {
+public:
+    explicit TBO_Overtime_Pending_Rule_Typed(bool minutes)
+        : FMinutes(minutes)
+    {
+    }
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    bool FMinutes;
+};
+
+// A pending item's quantity under a new code: what was typed stays, units
+// or minutes, and the other follows it in the new code's unit. A row whose
+// units were typed (or that nobody typed on here) keeps its units.
+class TBO_Overtime_Pending_Rule_Code_Quantity : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    TBO_Overtime_Rule_Bcd2TimeMinute FMinutesFromUnits;
+    TBO_Overtime_Rule_TimeMinute2Bcd FUnitsFromMinutes;
+};
+
+// A pending item prices itself again when its employee changes, saying
+// nothing: the code chosen next decides the rate, and says why it is 0.
+class TBO_Overtime_Pending_Rule_Employee : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+};
+
+// An item prices itself again when its employee or code changes.
 class TBO_Overtime_Processed_Rule_Employee : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
@@ -136,8 +184,9 @@ public:
 
 // ---- Rule sets ----
 
-// Pending overtime: its pay rate is what the user or the caller sets; a new
-// code recomputes the quantity from the minutes in the code's unit.
+// Pending overtime prices itself again on a change of employee or code, as
+// open overtime does, so that the rate shown is the code's; a new code keeps
+// the quantity typed.
 class TRule_Pending_Overtime : public TRule_PayrollItem_Contrib {
 public:
     void Setup(IRules& rules) override;

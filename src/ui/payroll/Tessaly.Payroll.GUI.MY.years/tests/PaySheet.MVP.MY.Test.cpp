@@ -1014,7 +1014,7 @@ TEST_F(PaySheetScreens, EachItemPageIsServedUnderItsIDWithTheColumnsOfItsKind)
         { "Overtime.Payroll.Form", "TOvertime_Payroll_MY_fm", "Overtime",
             shared + " CODE DESCRIPTION UnitType- WorkUnit RATE PayRate DayType- AMOUNT " + timed, "CODE", -1 },
         { "Overtime.Payroll.Pending.Form", "TOvertime_Payroll_Pending_MY_fm", "Overtime",
-            shared + " CODE DESCRIPTION UnitType- WorkUnit RATE PayRate- DayType- Calc_PayRate- TRANSKEY- AMOUNT- " + timed, "CODE", -1 },
+            shared + " CODE DESCRIPTION UnitType WorkUnit RATE PayRate DayType- Calc_PayRate- TRANSKEY- AMOUNT " + timed, "CODE", -1 },
         { "Commission.Payroll.Form", "TCommission_Payroll_MY_fm", "Commission",
             shared + " CODE DESCRIPTION Ref1- Ref2- WorkUnit- RATE- AMOUNT " + timed, "CODE", -1 },
         { "Claim.Payroll.Form", "TClaim_Payroll_MY_fm", "Claim", shared + " CODE DESCRIPTION Ref1 Ref2 AttachmentCount- AMOUNT UpdateStatus-", "CODE", -1 },

@@ -84,7 +84,10 @@ TGridColumns TOvertime_Payroll_MY_fm::KindColumns()
     TGridColumn dayType = ChoiceColumn("DayType", "Day Type",
         { { TVariant(0), QStringLiteral("W"), {} }, { TVariant(1), QStringLiteral("R"), {} }, { TVariant(2), QStringLiteral("P"), {} } }, false);
     dayType.ReadOnly = true;
-    return { LookupColumn("CODE", "Code", "Overtime.LP"), Column("DESCRIPTION", "Description"),
+    // A code's description read whole ("Overtime by the hour").
+    TGridColumn description = Column("DESCRIPTION", "Description");
+    description.FitText = true;
+    return { LookupColumn("CODE", "Code", "Overtime.LP"), description,
         ChoiceColumn("UnitType", "UOM",
             { { TVariant(), QStringLiteral("None"), {} }, { TVariant(QStringLiteral("D")), QStringLiteral("Daily"), {} },
                 { TVariant(QStringLiteral("H")), QStringLiteral("Hourly"), {} } },
@@ -178,10 +181,15 @@ void TOvertime_Payroll_Pending_MY_fm::CopySystemPayRate()
 
 void TOvertime_Payroll_Pending_MY_fm::AdjustColumns(TGridColumns& columns)
 {
-    if (TGridColumn* payRate = PayrollItemColumnOf(columns, "PayRate"))
-        payRate->Visible = false;
+    // Hours or days, as the code says: shown, never typed apart from it.
+    if (TGridColumn* unit = PayrollItemColumnOf(columns, "UnitType")) {
+        unit->Visible = true;
+        unit->ReadOnly = true;
+    }
     PayrollItemInsertAfter(columns, "DayType", Column("Calc_PayRate", "System Pay Rate", false));
-    PayrollItemInsertAfter(columns, "Calc_PayRate", Column("TRANSKEY", "TRANSKEY", false));
+    TGridColumn key = Column("TRANSKEY", "Trans Key", false);
+    key.Customisable = false;
+    PayrollItemInsertAfter(columns, "Calc_PayRate", key);
 }
 
 TCommission_Payroll_MY_fm::TCommission_Payroll_MY_fm(QWidget* owner)

@@ -43,11 +43,11 @@ protected:
 };
 
 // Pending overtime, keyed before the run by its hours or days (the work
-// unit) at the code's rate; its pay rate and amount, which the run works
-// out, are hidden for the user to show. The rate a pay run would pay each
-// selected row at
-// (the "system pay rate"), worked out on request and copied into the rows'
-// own pay rate when the user says so. Both act on rows being edited.
+// unit, in the unit its code shows) at the code's rate, beside the pay rate
+// and amount the row will be paid at. The rate a pay run would pay each
+// selected row at (the "system pay rate"), worked out on request and copied
+// into the rows' own pay rate when the user says so. Both act on rows being
+// edited.
 class TOvertime_Payroll_Pending_MY_fm final : public TOvertime_Payroll_MY_fm {
     Q_OBJECT
 public:
@@ -62,7 +62,6 @@ public:
     void FillPopupMenu(QMenu& menu);
 
 protected:
-    bool AmountShown() const override { return false; }
     void AdjustColumns(TGridColumns& columns) override;
 };
 

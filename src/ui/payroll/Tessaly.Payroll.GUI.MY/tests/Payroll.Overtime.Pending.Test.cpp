@@ -117,10 +117,12 @@ TEST_F(PendingOvertime, TheSystemPayRateIsWorkedOutAndCopiedWhenTheUserSaysSo)
     EXPECT_EQ(Rows("SELECT Code, PayRate FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), "OTD,115.38461538;OTH,14.42307692");
 }
 
-// Overtime is keyed before the run: the grid shows the hours (the work
-// unit) and the code's rate beside the employee and code; its pay rate and
-// amount, which the run works out, are a right click away.
-TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursBeforeTheRun)
+// Overtime is keyed before the run: the grid shows the unit of the code
+// beside the hours or days typed, the code's rate, the pay rate and the
+// amount the row will be paid. 3.5 hours at 1.5 of 14.42307692 (3,000 / 26
+// / 8) are 75.72; the same row moved to the daily code keeps its 3.5, now
+// days of 115.38461538 (3,000 / 26): 605.77; back to hours, 75.72 again.
+TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursAndShowsWhatItPays)
 {
     auto set = OpenSet();
     TGridView& grid = *set->Grid();
@@ -129,12 +131,7 @@ TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursBeforeTheRun)
     for (const auto& c : model.Columns())
         if (c.Visible)
             shown << c.Title();
-    EXPECT_EQ(shown, QStringList({ "Trans Date", "Post Date", "Employee", "Code", "Description", "Work Unit", "Rate" }));
-    for (const char* hidden : { "PayRate", "AMOUNT", "Calc_PayRate" }) {
-        const int c = model.ColumnOf(QLatin1String(hidden));
-        ASSERT_GE(c, 0) << hidden;
-        EXPECT_TRUE(model.Column(c).Customisable) << hidden;
-    }
+    EXPECT_EQ(shown, QStringList({ "Trans Date", "Post Date", "Employee", "Code", "Description", "UOM", "Work Unit", "Rate", "Pay Rate", "Amount" }));
 
     // A new row: the employee and code picked, the hours typed into their
     // cell, then saved.
@@ -155,10 +152,27 @@ TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursBeforeTheRun)
     ASSERT_TRUE(editor);
     QTest::keyClicks(editor, QStringLiteral(".5"));
     grid.PostEditor();
-    EXPECT_EQ(TBcd(model.Value(row, QStringLiteral("WorkUnit")).AsBcd()).ToString(), "3.50000000");
+    const auto cells = [&] {
+        QStringList out;
+        for (const char* field : { "UnitType", "WorkUnit", "RATE", "PayRate", "AMOUNT", "TimeInMinute" })
+            out << model.DisplayText(row, model.ColumnOf(QLatin1String(field)));
+        return out.join(u' ');
+    };
+    const struct {
+        const char* Code;
+        const char* Shown;
+    } codes[] = { { nullptr, "Hourly 3.50 1.50 14.42 75.72 3:30" }, { "OTD", "Daily 3.50 1.50 115.38 605.77 28:00" },
+        { "OTH", "Hourly 3.50 1.50 14.42 75.72 3:30" } };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.Code ? c.Code : "typed");
+        if (c.Code)
+            ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QStringLiteral("CODE"))), QLatin1String(c.Code), Qt::EditRole));
+        EXPECT_EQ(cells(), QLatin1String(c.Shown));
+    }
     TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-overtime-keyed"));
     ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save")));
-    EXPECT_EQ(Rows("SELECT Code, WorkUnit, Rate FROM PT_OT WHERE Employee = 'OT1' AND PostDate = '2024-04-20'"), "OTH,3.5,1.5");
+    EXPECT_EQ(Rows("SELECT Code, WorkUnit, Rate, PayRate, Amount, TimeInMinute FROM PT_OT WHERE Employee = 'OT1' AND PostDate = '2024-04-20'"),
+        "OTH,3.5,1.5,14.42307692,75.72,210");
 }
 
 } // namespace

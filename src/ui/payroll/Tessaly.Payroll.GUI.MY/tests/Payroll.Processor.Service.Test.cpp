@@ -229,7 +229,7 @@ TEST_F(PayRunGate, OvertimeFromABaseOfNothingIsListedBeforeTheRun)
         { TVariant(db.NextValue(QStringLiteral("HR_WA"))) });
     db.Execute(QStringLiteral("UPDATE HR_EMP SET WagesType = 'NOOT' WHERE Code = 'G01'"));
     db.Execute(QStringLiteral("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, RowVer) "
-                              "VALUES (?, 'OTZ', 'Overtime 1.5', 0, 1, 143, 1.5, 'H', 0, 0)"),
+                              "VALUES (?, 'OTZ', 'Overtime 1.5', 0, 1, 143, 1.5, 'H', NULL, 0)"),
         { TVariant(db.NextValue(QStringLiteral("PR_OT"))) });
     const auto overtime = [&](const char* employee, int day, const char* hours, const char* amount) {
         db.Execute(QStringLiteral("INSERT INTO PT_OT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, WorkUnit, UnitType, "

@@ -73,7 +73,7 @@ protected:
         Seed->Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd', BRN = '123-A', CompanyID = 42, APIVer = 1, TimeZoneBias = 480, "
                                           "URL_Quarvel = 'https://files.acme.test/s/k1', GoogleMapsAPIKey = NULL"));
         Seed->Db->Execute(QStringLiteral("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, "
-                                          "RowVer) VALUES (?, 'OTN', 'Overtime normal day', 0, 1, 13, 1.5, 'H', 0, 0)"),
+                                          "RowVer) VALUES (?, 'OTN', 'Overtime normal day', 0, 1, 13, 1.5, 'H', NULL, 0)"),
             { Seed->Db->NextValue(QStringLiteral("PR_OT")) });
         TTAReportSeed ta(*Seed);
         ta.Session("S1", 9, 0, 540);
