@@ -210,6 +210,10 @@ TFieldDefs TTimeAttendanceReview::LogMasterFields()
     for (const char* f : { "NoClockInCount", "NoClockOutCount", "LateInCount", "EarlyOutCount", "TravellerCount", "AbsentCount", "LeaveCount",
              "TimeOffCount" })
         d.push_back(ReviewDef(f, TFieldType::Integer));
+    // The day's minutes outside work not marked as overtime, and why they
+    // are no overtime.
+    d.push_back(ReviewDef("Unmarked", TFieldType::Integer));
+    d.push_back(ReviewDef("Note", TFieldType::String, 300));
     return d;
 }
 
@@ -242,6 +246,9 @@ TFieldDefs TTimeAttendanceReview::OTMasterFields()
     d.push_back(ReviewDef("PIType", TFieldType::String, 2));
     d.push_back(ReviewDef("Action", TFieldType::String, 12));
     d.push_back(ReviewDef("EmptyCodeCount", TFieldType::Integer));
+    // A day offered for its minutes not marked Is OT: how many, and why.
+    d.push_back(ReviewDef("Unmarked", TFieldType::Integer));
+    d.push_back(ReviewDef("Note", TFieldType::String, 300));
     return d;
 }
 
@@ -302,6 +309,7 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
     if (!FLog->FindField(QStringLiteral("AutoKey")))
         FLog->AddFields(TCloud_TimeAttendanceRecord::ClockRecordFields());
     ReadEmployees();
+    ReadOTMinimums();
 
     // The employee-days holding a pair without its other half.
     std::vector<int64_t> keys;
@@ -449,6 +457,66 @@ void TTimeAttendanceReview::ReadEmployees()
         take(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), codes.mid(at, kBlock)));
 }
 
+void TTimeAttendanceReview::ReadOTMinimums()
+{
+    FMinOT.clear();
+    if (!FConn)
+        return;
+    const IDSPtr rules = FConn->Open(ReviewSelect({ "E.Code", "D.DayType", "D.Session", "D.MinOT" },
+        std::make_shared<TSQLInnerJoinClause>(ReviewTable("HR_EMP E"), ReviewTable("TA_OT_DTL D"), ReviewEquals("E.WorkOT", "D.Code"))));
+    for (rules->First(); !rules->Eof(); rules->Next()) {
+        const QString key = QStringLiteral("%1|%2|%3").arg(rules->Field(0)->AsString().trimmed()).arg(rules->Field(1)->AsInteger()).arg(
+            rules->Field(2)->IsNull() ? QString() : rules->Field(2)->AsString().trimmed());
+        const int minOT = std::max(rules->Field(3)->IsNull() ? 0 : rules->Field(3)->AsInteger(), 1);
+        const auto it = FMinOT.find(key);
+        if (it == FMinOT.end() || minOT < *it)
+            FMinOT.insert(key, minOT);
+    }
+}
+
+std::map<TTAEmployeeDay, int> TTimeAttendanceReview::UnmarkedOvertime() const
+{
+    // The minutes the clock-log processor would make overtime of, were the
+    // pair marked: after the expected end, else before the expected start,
+    // less the break; a pair outside any session is all before its start.
+    std::map<TTAEmployeeDay, int> minutes;
+    std::map<TTAEmployeeDay, QString> ruleKeys;
+    for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+        const TReviewRow p { *FLogPair };
+        if (p.Int("IsOT") == 1 || p.Null("AdjInTime") || p.Null("AdjOutTime"))
+            continue;
+        const int out = std::max(p.Int("DiffOutTime"), 0), in = std::max(p.Int("DiffInTime"), 0);
+        const int m = (out > 0 ? out : in) - p.Int("BreakTime");
+        if (m <= 0)
+            continue;
+        const TTAEmployeeDay day { p.Str("Employee"), p.DT("TransDate").DateOnly() };
+        minutes[day] += m;
+        ruleKeys[day] = QStringLiteral("%1|%2|%3").arg(day.Employee.trimmed()).arg(p.Int("DayType")).arg(p.Str("Session").trimmed());
+    }
+    // A day already holding overtime was marked, its rule judged it.
+    for (FOT->First(); !FOT->Eof(); FOT->Next()) {
+        const TReviewRow o { *FOT };
+        minutes.erase({ o.Str("Employee"), o.DT("TransDate").DateOnly() });
+    }
+    for (auto it = minutes.begin(); it != minutes.end();) {
+        if (it->second < FMinOT.value(ruleKeys[it->first], 1))
+            it = minutes.erase(it);
+        else
+            ++it;
+    }
+    return minutes;
+}
+
+TDateTime TTimeAttendanceReview::OpenPostDate(const QString& employee, TDateTime day) const
+{
+    // As the clock-log processor posts: the same day of the first month
+    // whose month-end run does not hold the date.
+    TDateTime post = day.DateOnly();
+    for (int months = 1; months <= 24 && !CheckEditable(employee, post); ++months)
+        post = day.DateOnly().AddMonths(months);
+    return post;
+}
+
 bool TTimeAttendanceReview::Accepts(const QString& session, const QString& employee) const
 {
     const auto it = FEmployees.constFind(employee);
@@ -581,6 +649,7 @@ void TTimeAttendanceReview::Apply(const TTAReviewFilter& filter)
     FFilteredLogPair->EmptyDataSet();
     FLogMaster->EmptyDataSet();
     FLogDetails->EmptyDataSet();
+    const std::map<TTAEmployeeDay, int> unmarked = UnmarkedOvertime();
     std::set<TTAEmployeeDay> seen;
     for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
         const TReviewRow p { *FLogPair };
@@ -628,6 +697,10 @@ void TTimeAttendanceReview::Apply(const TTAReviewFilter& filter)
                     ReviewSet(*FLogMaster, "LeaveCount", 1);
                 if (status == TAClockLog::StatusTimeOff)
                     ReviewSet(*FLogMaster, "TimeOffCount", 1);
+            }
+            if (const auto it = unmarked.find(key); it != unmarked.end()) {
+                ReviewSet(*FLogMaster, "Unmarked", it->second);
+                ReviewSet(*FLogMaster, "Note", FormatResString(rc_TAOvertimeNotMarked, { it->second }));
             }
             FLogMaster->Post();
         }
@@ -731,6 +804,26 @@ void TTimeAttendanceReview::RefreshOTGrid()
         FOTDetails->Post();
         ReviewSet(*FOT, "RecNo", recNo);
     }
+    // The days whose minutes outside work wait to be marked as overtime.
+    for (const auto& [day, minutes] : UnmarkedOvertime()) {
+        if (!InDates(day.Day) || !PairRowsOf(day.Employee, day.Day).size())
+            continue;
+        FLogPair->SetRecNo(PairRowsOf(day.Employee, day.Day).front());
+        const TReviewRow p { *FLogPair };
+        if (!Accepts(p.Str("Session"), day.Employee))
+            continue;
+        FOTMaster->Append();
+        ReviewSet(*FOTMaster, "TransDate", day.Day);
+        ReviewSet(*FOTMaster, "PostDate", OpenPostDate(day.Employee, day.Day));
+        ReviewSet(*FOTMaster, "Employee", day.Employee);
+        ReviewCopy(*FOTMaster, *FLogPair, { "DayType", "Session" });
+        ReviewSetUnits(*FOTMaster, FEmployees.value(day.Employee));
+        ReviewSet(*FOTMaster, "Action", TTAReviewAction::OTText(QString()));
+        ReviewSet(*FOTMaster, "EmptyCodeCount", 0);
+        ReviewSet(*FOTMaster, "Unmarked", minutes);
+        ReviewSet(*FOTMaster, "Note", FormatResString(rc_TAOvertimeNotMarked, { minutes }));
+        FOTMaster->Post();
+    }
     FOTMaster->First();
 }
 
@@ -809,6 +902,34 @@ void TTimeAttendanceReview::SetOTAction(int masterRow, const QString& actionText
     const TDateTime day = m.DT("TransDate");
     const TVariant postDate = m.Var("PostDate");
     const QString code = TTAReviewAction::Code(actionText);
+    if (m.Int("Unmarked") > 0) {
+        if (code != u"OT")
+            return;
+        // Marked as overtime, the day is worked out again; its overtime then
+        // takes the action as any day's does.
+        for (int row : PairRowsOf(employee, day)) {
+            FLogPair->SetRecNo(row);
+            ReviewSet(*FLogPair, "IsOT", 1);
+            ReviewSet(*FLogPair, "Status", 1);
+            FLogPair->Post();
+        }
+        FFilteredLogPair->SetFilter(ReviewDayFilter(employee, day));
+        for (FFilteredLogPair->First(); !FFilteredLogPair->Eof(); FFilteredLogPair->Next()) {
+            ReviewSet(*FFilteredLogPair, "IsOT", 1);
+            FFilteredLogPair->Post();
+        }
+        FFilteredLogPair->ClearFilter();
+        Recalculate({ { employee, day.DateOnly() } });
+        RefreshOTGrid();
+        for (FOTMaster->First(); !FOTMaster->Eof(); FOTMaster->Next()) {
+            const TReviewRow again { *FOTMaster };
+            if (again.Str("Employee") == employee && again.DT("TransDate").DateOnly() == day.DateOnly() && again.Int("Unmarked") == 0) {
+                SetOTAction(FOTMaster->RecNo(), actionText);
+                return;
+            }
+        }
+        return;
+    }
     FOT->SetFilter(ReviewDayFilter(employee, day));
     for (FOT->First(); !FOT->Eof(); FOT->Next()) {
         ReviewSet(*FOT, "PostDate", postDate);

@@ -22,6 +22,7 @@
 #include <QtCore/QHash>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "DB.MemDataSet.h"
@@ -120,8 +121,18 @@ public:
 
     // The OT master row at the position takes the action: every overtime row
     // of its day gets the action's code, the master's post date and Status
-    // 1; the tab is rebuilt.
+    // 1; the tab is rebuilt. A day whose minutes outside work are overtime
+    // only once marked (its row's "Unmarked" minutes) has its pairs marked
+    // Is OT and recalculated first when the action is Overtime.
     void SetOTAction(int masterRow, const QString& actionText);
+
+    // The minutes outside work (before the expected start, after the
+    // expected end, or all of a day without a session) of the employee-days
+    // whose pairs were not marked Is OT, so that they made no overtime: as
+    // many as the day's overtime rule takes (at least its least MinOT; any
+    // minute without a rule). Such a day shows them on its Log row and is
+    // offered on the OT tab.
+    std::map<TTAEmployeeDay, int> UnmarkedOvertime() const;
     void SetOTPostDate(int masterRow, TDateTime postDate);
 
     // The Leave row at the position after the user changed its Deductible:
@@ -207,6 +218,8 @@ private:
     void AppendFilteredLogPair(const IMemDataSet& pair);
     bool Accepts(const QString& session, const QString& employee) const;
     bool InDates(TDateTime day) const;
+    void ReadOTMinimums();
+    TDateTime OpenPostDate(const QString& employee, TDateTime day) const;
 
     IDBConnectionPtr FConn;
     QString FShareLink;
@@ -215,6 +228,9 @@ private:
     IMemDataSetPtr FLogPair, FSummary, FOT, FLeave, FLog;
     IMemDataSetPtr FLogMaster, FLogDetails, FFilteredLogPair, FOTMaster, FOTDetails, FFilteredOT, FLeaveRows;
     QHash<QString, TTAReviewEmployee> FEmployees;
+    // The least MinOT of an employee's work OT rules of a day type and
+    // session ("<employee>|<day type>|<session>").
+    QHash<QString, int> FMinOT;
     TTAReviewFilter FFilter;
     int64_t FTempAutoKey = 0;
     bool FIsEdited = false;

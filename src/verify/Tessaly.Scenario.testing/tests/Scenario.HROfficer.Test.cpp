@@ -155,10 +155,10 @@ QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
 // the company's default contribution group; the 2024 rules as the March
 // scenario of the fixture states them):
 // - Overtime: the hourly rate is the month's wages over 26 days of 8
-//   hours, 2,600 / 208 = 12.50 and 2,080 / 208 = 10.00. Aminah: 3 hours
-//   after work at 1.5, 56.25, and 5 hours of Hari Raya at 3.0, 187.50:
-//   243.75. Tan: 2 hours after work at 1.5, 30.00, and 4 hours of a
-//   Saturday at 2.0, 80.00: 110.00.
+//   hours, 2,600 / 208 = 12.50 and 2,080 / 208 = 10.00. Aminah: 3 and 2
+//   hours after work at 1.5, 56.25 and 37.50, and 5 hours of Hari Raya at
+//   3.0, 187.50: 281.25. Tan: 2 hours after work at 1.5, 30.00, and 4 hours
+//   of a Saturday at 2.0, 80.00: 110.00.
 // - Unpaid leave, the shipped amount of a day: the month's wages over its
 //   30 days, 86.67 (Aminah's unpaid 22 April) and 69.33 (Tan's absence of
 //   23 April).
@@ -168,15 +168,15 @@ QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
 //   2,010.67 (band to 2,020): 222.20 -> 223.00, 262.60 -> 263.00.
 // - SOCSO and EIS on the wages with overtime, less unpaid leave, by the
 //   First Schedule's bands of RM 100, 0.5% / 1.75% and 0.2% of the band's
-//   middle, up to 5 sen: Aminah 2,757.08 (2,700.01 to 2,800.00): 13.75 /
+//   middle, up to 5 sen: Aminah 2,794.58 (2,700.01 to 2,800.00): 13.75 /
 //   48.15, EIS 5.50; Tan 2,120.67 (2,100.01 to 2,200.00): 10.75 / 37.65,
 //   EIS 4.30.
 // - Aminah's half day of medical leave on 18 April (240 of her 480
 //   minutes) is paid: the morning she was away is neither time off nor
 //   unpaid leave, and her pay is the same.
 // - PCB: P = (Y1 - K1) x 9 - 9,000 stays under the first band (at most
-//   2,479.08 x 9 - 9,000 = 13,311.72): 0.00.
-// - Net pay: 2,600 + 243.75 - 86.67 - 278 - 13.75 - 5.50 = 2,459.83;
+//   2,516.58 x 9 - 9,000 = 13,649.22): 0.00.
+// - Net pay: 2,600 + 281.25 - 86.67 - 278 - 13.75 - 5.50 = 2,497.33;
 //   2,080 + 110 - 69.33 - 223 - 10.75 - 4.30 = 1,882.62.
 namespace {
 
@@ -458,8 +458,9 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
 
     // April's clock records, uploaded on 2 May: every work day at 09:00 and
     // 18:00 but leave days and holidays; Aminah late on 3 April (09:30),
-    // working overtime till 21:00 on 4 April and only the afternoon of 18
-    // April (14:00 to 18:00); Tan absent on 23 April, working overtime till
+    // working overtime till 21:00 on 4 April, till 20:00 on 17 April without
+    // marking it overtime, and only the afternoon of 18 April (14:00 to
+    // 18:00); Tan absent on 23 April, working overtime till
     // 20:00 on 5 April and forgetting to clock out on 8 April. The service
     // sends each record twice and whatever period is asked.
     TScenarioClock phone(standIn, companyID);
@@ -481,6 +482,10 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             else if (day == 4) {
                 phone.In(aminah, April(day, 9, 0));
                 phone.Out(aminah, April(day, 21, 0), true);
+            } else if (day == 17) {
+                // Two hours after work, the clock out not marked as overtime.
+                phone.In(aminah, April(day, 9, 0));
+                phone.Out(aminah, April(day, 20, 0));
             } else
                 phone.Day(aminah, day);
         }
@@ -582,10 +587,29 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     EXPECT_EQ(exceptions, QStringList({ "00001 2024-04-03 Late in 30", "00002 2024-04-23 Absent 480" }));
     choose(leaveGrid, tan, April(23), "Unpaid Leave", true);
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Leave"));
-    // Both days of overtime are paid: the second choice still open in its
-    // drop-down when the officer presses "Update Payroll".
+    // Aminah's 17 April: the Log says why its two hours after work are no
+    // overtime, and the OT tab offers them.
+    showTab("Log");
+    auto* logGrid = Child<TGridView>(*review, "gvLogMaster");
+    ASSERT_GE(RowOf(logGrid, aminah, April(17)), 0);
+    logGrid->SetCurrentRow(RowOf(logGrid, aminah, April(17)));
+    TOffscreenKit::ProcessEvents();
+    const QString notMarked = QStringLiteral("120 minutes outside work are not overtime: the clock record was not marked Is OT. To pay them, "
+                                             "choose Overtime for the day on the OT tab.");
+    EXPECT_EQ(Child<QLabel>(*review, "lbLogNote")->text(), notMarked);
+    EXPECT_TRUE(Child<QLabel>(*review, "lbLogNote")->isVisible());
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.NotMarked"));
+    // Every day of overtime is paid, the 17th's too: the last choice still
+    // open in its drop-down when the officer presses "Update Payroll".
     showTab("OT");
     auto* otGrid = Child<TGridView>(*review, "gvOTMaster");
+    otGrid->SetCurrentRow(RowOf(otGrid, aminah, April(17)));
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Child<QLabel>(*review, "lbOTNote")->text(), notMarked);
+    choose(otGrid, aminah, April(17), "Overtime", true);
+    EXPECT_EQ(otGrid->Model()->Value(RowOf(otGrid, aminah, April(17)), QStringLiteral("Unmarked")).AsInteger(), 0)
+        << "marked and worked out again";
+    EXPECT_EQ(otGrid->Model()->Value(RowOf(otGrid, aminah, April(17)), QStringLiteral("Action")).AsString(), QStringLiteral("Overtime"));
     choose(otGrid, aminah, April(4), "Overtime", true);
     choose(otGrid, aminah, April(10), "Overtime", true);
     choose(otGrid, tan, April(6), "Overtime", true);
@@ -618,8 +642,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         QStringLiteral("2024-04-08T18:00:00,540"));
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, WorkUnit, TimeInMinute, PayRate, Amount FROM PT_OT "
                                               "ORDER BY Employee, TransDate")),
-        QStringLiteral("00001,2024-04-04,OT15,3,180,0,0;00001,2024-04-10,OT30,5,300,0,0;00002,2024-04-05,OT15,2,120,0,0;"
-                       "00002,2024-04-06,OT20,4,240,0,0"));
+        QStringLiteral("00001,2024-04-04,OT15,3,180,0,0;00001,2024-04-10,OT30,5,300,0,0;00001,2024-04-17,OT15,2,120,0,0;"
+                       "00002,2024-04-05,OT15,2,120,0,0;00002,2024-04-06,OT20,4,240,0,0"));
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, TransDate, Code, LeaveDay FROM PT_UL ORDER BY TransDate")),
         QStringLiteral("00001,2024-04-22,UL,1;00002,2024-04-23,UL,1"));
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Updated"));
@@ -639,7 +663,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     EXPECT_EQ(company.Dialogs().Texts().mid(told),
         QStringList({ "You haven't processed Mar 2024 Final payroll.\r\nDo you still want to continue?",
             "This overtime would be paid 0.00, because the overtime base of its employees is 0.00: neither their wages type nor a fixed "
-            "allowance counts for overtime.\r\n00001 Aminah binti Yusof: OT15 3.00 hours on 04/04/2024, OT30 5.00 hours on 10/04/2024\r\n"
+            "allowance counts for overtime.\r\n00001 Aminah binti Yusof: OT15 3.00 hours on 04/04/2024, OT30 5.00 hours on 10/04/2024, OT15 2.00 hours "
+            "on 17/04/2024\r\n"
             "00002 Tan Chee Keong: OT15 2.00 hours on 05/04/2024, OT20 4.00 hours on 06/04/2024\r\nTo pay it, tick OT on the employee's wages type (Maintain Wages) or fixed allowance, then process again.\r\n"
             "Process now and leave this overtime pending?" }));
     TScenarioRecords::Change(TSetup_PR::NewWages(), QStringLiteral("----"), { { QStringLiteral("OT"), TVariant(true) } });
@@ -653,7 +678,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         const char* Name;
         Currency Overtime, UnpaidLeave, EE_EPF, ER_EPF, EE_SOCSO, ER_SOCSO, EIS, PCB, NetPay;
     } paid[] = {
-        { "Aminah binti Yusof", Cur("243.75"), Cur("86.67"), Cur("278"), Cur("328"), Cur("13.75"), Cur("48.15"), Cur("5.50"), Cur("0"), Cur("2459.83") },
+        { "Aminah binti Yusof", Cur("281.25"), Cur("86.67"), Cur("278"), Cur("328"), Cur("13.75"), Cur("48.15"), Cur("5.50"), Cur("0"), Cur("2497.33") },
         { "Tan Chee Keong", Cur("110"), Cur("69.33"), Cur("223"), Cur("263"), Cur("10.75"), Cur("37.65"), Cur("4.30"), Cur("0"), Cur("1882.62") },
     };
     for (int i = 0; i < codes.size(); ++i) {
@@ -689,16 +714,17 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     EXPECT_EQ(counts(), stored);
     // 42 pairs and as many daily summaries: 35 with records (Aminah 19
     // days, Tan 16), the six days of whole-day leave and Tan's absence of 23
-    // April; TA_TRANS: four overtime, the late arrival and the absence, and
+    // April; TA_TRANS: five overtime, the late arrival and the absence, and
     // no time off for the morning of 18 April; eight applications: the
     // seven entered and the unpaid leave of the absence. The minutes worked,
-    // 09:00 to 18:00 a day being 540 (breaks not taken off): Aminah 15 such
+    // 09:00 to 18:00 a day being 540 (breaks not taken off): Aminah 14 such
     // days, 3 April from 09:30 (510), 4 April to 21:00 (720 less 180 of
-    // overtime: 540) and the afternoon of 18 April (240), 9,390; Tan 13 such
-    // days, 5 April to 20:00 (660 less 120: 540) and 8 April closed at 18:00
-    // (540), 8,100; together 17,490. The hours of the holiday and the
+    // overtime: 540), 17 April to 20:00 (660 less 120: 540) and the
+    // afternoon of 18 April (240), 9,390; Tan 13 such days, 5 April to
+    // 20:00 (660 less 120: 540) and 8 April closed at 18:00 (540), 8,100;
+    // together 17,490. The hours of the holiday and the
     // Saturday, outside any session, are all overtime, none of them work.
-    EXPECT_EQ(stored, QStringLiteral("42,42,6,4,8,17490"));
+    EXPECT_EQ(stored, QStringLiteral("42,42,7,5,8,17490"));
     EXPECT_EQ(company.Dialogs().Texts().mid(toldBefore).filter(QStringLiteral("was not taken")), QStringList());
     // The completed clock out went up with the time it was given, 18:00
     // local (10:00 UTC), never without one.
@@ -773,12 +799,12 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         TGridView* grid = window->DataForm()->findChild<TGridView*>();
         ASSERT_TRUE(grid && grid->Model());
         const TGridModel& rows = *grid->Model();
-        ASSERT_EQ(rows.RowCount(), 6);
+        ASSERT_EQ(rows.RowCount(), 7);
         QStringList reasons;
         for (int r = 0; r < rows.RowCount(); ++r)
             reasons << rows.DisplayText(r, rows.ColumnOf(QStringLiteral("TransType")));
         reasons.sort();
-        EXPECT_EQ(reasons, QStringList({ "Absent", "Late in", "OT", "OT", "OT", "OT" }));
+        EXPECT_EQ(reasons, QStringList({ "Absent", "Late in", "OT", "OT", "OT", "OT", "OT" }));
         for (const auto& [field, right] : { std::pair { "TransType", false }, std::pair { "PIType", false }, std::pair { "AdjAllowable", true } })
             EXPECT_EQ(ScenarioAlignedRight(rows, field), std::optional<bool>(right)) << field;
         TOffscreenKit::SavePng(window, QStringLiteral("Scenario.HROfficer.TAUnassigned"));

@@ -373,6 +373,56 @@ TEST_F(ReviewTest, OTTabColoursADayByItsMissingCodesAndLeaveTabShowsNoOvertime)
     EXPECT_EQ(r.LeaveRows()->FieldByName("LeaveType")->AsString(), QStringLiteral("UPL"));
 }
 
+// Minutes outside work on pairs not marked Is OT made no overtime: the day
+// says so on its Log row and is offered on the OT tab, when the day's rule
+// would take them (at least its MinOT, 30 for E1's work day; any minute
+// without a rule, E2's). A marked day with its overtime is not offered.
+TEST_F(ReviewTest, MinutesOutsideWorkNotMarkedAsOvertimeAreToldAndOffered)
+{
+    Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET WorkOT = 'WOT1' WHERE Code = 'E1'"));
+    Seed.Db->Execute(QStringLiteral("INSERT INTO TA_OT (AutoKey, Code) VALUES (?, 'WOT1')"), { TVariant(Seed.Db->NextValue(QStringLiteral("TA_OT"))) });
+    for (const int minOT : { 30, 60 })
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_OT_DTL (AutoKey, Code, DayType, OTPeriod, Session, MinOT) VALUES (?, 'WOT1', 3, 3, 'S1', ?)"),
+            { TVariant(Seed.Db->NextValue(QStringLiteral("TA_OT_DTL"))), TVariant(minOT) });
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 20, 35), 0, 155);
+    Pair("E1", 5, RvAt(5, 9, 0), RvAt(5, 18, 20), 0, 20);
+    Pair("E1", 6, RvAt(6, 8, 0), RvAt(6, 18, 0), 60, 0, 15);
+    Pair("E2", 4, RvAt(4, 9, 0), RvAt(4, 20, 0), 0, 120, 10);
+    Trans(2, "E2", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 20, 0), 110, "", "OT1");
+    Pair("E2", 7, RvAt(7, 9, 0), RvAt(7, 19, 0), 0, 60);
+    for (Sets[0]->First(); !Sets[0]->Eof(); Sets[0]->Next()) {
+        Sets[0]->SetValue(QStringLiteral("DayType"), 3);
+        Sets[0]->SetValue(QStringLiteral("Session"), QStringLiteral("S1"));
+        Sets[0]->SetValue(QStringLiteral("IsOT"), 0);
+        Sets[0]->Post();
+    }
+    ASSERT_TRUE(Sets[0]->Locate("Employee;TransDate", { QStringLiteral("E2"), RvDay(4) }));
+    Sets[0]->SetValue(QStringLiteral("IsOT"), 1);
+    Sets[0]->Post();
+    const TTimeAttendanceReview r = LoadedReview();
+
+    QStringList unmarked;
+    for (const auto& [day, minutes] : r.UnmarkedOvertime())
+        unmarked << QStringLiteral("%1 %2 %3").arg(day.Employee).arg(day.Day.ToDate().day()).arg(minutes);
+    // E1's 6th: an hour before work less the quarter-hour break.
+    EXPECT_EQ(unmarked, QStringList({ "E1 4 155", "E1 6 45", "E2 7 60" }));
+    ASSERT_TRUE(r.LogMaster()->Locate("Employee;TransDate", { QStringLiteral("E1"), RvDay(4) }));
+    EXPECT_EQ(r.LogMaster()->FieldByName("Unmarked")->AsInteger(), 155);
+    EXPECT_EQ(r.LogMaster()->FieldByName("Note")->AsString(),
+        QStringLiteral("155 minutes outside work are not overtime: the clock record was not marked Is OT. To pay them, choose Overtime for the day "
+                       "on the OT tab."));
+    ASSERT_TRUE(r.LogMaster()->Locate("Employee;TransDate", { QStringLiteral("E1"), RvDay(5) }));
+    EXPECT_EQ(r.LogMaster()->FieldByName("Note")->AsString(), QString());
+    QStringList offered;
+    for (r.OTMaster()->First(); !r.OTMaster()->Eof(); r.OTMaster()->Next())
+        offered << QStringLiteral("%1 %2 %3 %4")
+                       .arg(r.OTMaster()->FieldByName("Employee")->AsString())
+                       .arg(r.OTMaster()->FieldByName("TransDate")->AsDateTime().ToDate().day())
+                       .arg(r.OTMaster()->FieldByName("Unmarked")->AsInteger())
+                       .arg(r.OTMaster()->FieldByName("Action")->AsString());
+    EXPECT_EQ(offered, QStringList({ "E2 4 0 Unassigned", "E1 4 155 Unassigned", "E1 6 45 Unassigned", "E2 7 60 Unassigned" }));
+}
+
 TEST_F(ReviewTest, AnActionIsCheckedAndTheLastFailingCheckIsShown)
 {
     Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));

@@ -61,6 +61,17 @@ QPushButton* TAPageButton(QWidget* parent, QHBoxLayout* row, const char* objectN
     return b;
 }
 
+// The line under a tab's grid that says what the current day's row needs.
+QLabel* TANoteLabel(QWidget* page, const char* name)
+{
+    auto* note = new QLabel(page);
+    note->setObjectName(QLatin1String(name));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    note->setVisible(false);
+    return note;
+}
+
 int TACurrentSourceRow(TGridView* grid)
 {
     const int row = grid->CurrentRow();
@@ -120,6 +131,8 @@ void TfmTimeAttendance::BuildLogTab()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
+    FLogNote = TANoteLabel(FLogPage, "lbLogNote");
+    layout->addWidget(FLogNote);
     FTabs->addTab(FLogPage, QStringLiteral("Log"));
     connect(edit, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { actEditLogExecute(); }); });
     connect(map, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { actShowMapExecute(); }); });
@@ -147,6 +160,8 @@ void TfmTimeAttendance::BuildOTTab()
     FOTDetails = new TGridView(split);
     FOTDetails->setObjectName(QStringLiteral("gvOTDetails"));
     layout->addWidget(split, 1);
+    FOTNote = TANoteLabel(FOTPage, "lbOTNote");
+    layout->addWidget(FOTNote);
     FTabs->addTab(FOTPage, QStringLiteral("OT"));
     connect(edit, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { actEditOTExecute(); }); });
     FOTMaster->Table()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -210,6 +225,7 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     master.push_back(TAColumn("TotalWork", "Total Work Duration", false));
     master.push_back(TAColumn("TotalOT", "Total OT", true, true, 70));
     master.push_back(TAColumn("TotalBreakTime", "Total Break Time", false));
+    master.push_back(TAColumn("Unmarked", "OT Not Marked", true, true, 110));
     TGridColumn dayType = TAChoiceColumn("DayType", "Day Type", TADayTypeChoices());
     dayType.Visible = false;
     master.push_back(dayType);
@@ -262,8 +278,10 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     FLogDetails->SetModel(FLogDetailModel);
     FLogDetails->SetColumnsFitWidth(true);
     FLogDetails->SetFooterVisible(false);
-    connect(FLogMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { ShowDetailsOf(FLogMaster, FLogMasterModel, FLogDetailModel); });
+    connect(FLogMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        ShowDetailsOf(FLogMaster, FLogMasterModel, FLogDetailModel);
+        ShowNoteOf(FLogMaster, FLogMasterModel, FLogNote);
+    });
 
     FOTMasterModel = new TTAGridModel(FReview->OTMaster(), this);
     TGridColumn otDate = TAColumn("TransDate", "Date", true, true, 90);
@@ -278,6 +296,7 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     TGridColumn empty = TAColumn("EmptyCodeCount", "Empty Code Count", false);
     empty.Customisable = false;
     otMaster.push_back(empty);
+    otMaster.push_back(TAColumn("Unmarked", "OT Not Marked", true, true, 110));
     FOTMasterModel->SetColumns(std::move(otMaster));
     FOTMasterModel->SetOnWrite([this](int row, const QString& field, const TVariant& value) { return OTWrite(row, field, value); });
     FOTMasterModel->SetCellStyler([](const TGridModel& model, int row, int, TGridCellStyle& style) {
@@ -307,8 +326,10 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     FOTDetails->SetModel(FOTDetailModel);
     FOTDetails->SetColumnsFitWidth(true);
     FOTDetails->SetFooterVisible(false);
-    connect(FOTMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { ShowDetailsOf(FOTMaster, FOTMasterModel, FOTDetailModel); });
+    connect(FOTMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        ShowDetailsOf(FOTMaster, FOTMasterModel, FOTDetailModel);
+        ShowNoteOf(FOTMaster, FOTMasterModel, FOTNote);
+    });
 
     FLeaveModel = new TTAGridModel(FReview->LeaveRows(), this);
     TGridColumn leaveDate = TAColumn("TransDate", "Date", true, true, 90);
@@ -364,6 +385,14 @@ void TfmTimeAttendance::ShowDetailsOf(TGridView* master, TTAGridModel* masterMod
     details->Refresh();
 }
 
+void TfmTimeAttendance::ShowNoteOf(TGridView* master, TTAGridModel* model, QLabel* note)
+{
+    const int row = master->CurrentRow();
+    const QString text = row >= 0 ? model->Value(row, QStringLiteral("Note")).AsString() : QString();
+    note->setText(text);
+    note->setVisible(!text.isEmpty());
+}
+
 void TfmTimeAttendance::RefreshModels()
 {
     for (TTAGridModel* m : { FLogMasterModel, FOTMasterModel, FLeaveModel })
@@ -373,10 +402,14 @@ void TfmTimeAttendance::RefreshModels()
         FLogMaster->SetCurrentRow(0);
     if (FOTMasterModel && FOTMasterModel->RowCount() > 0 && FOTMaster->CurrentRow() < 0)
         FOTMaster->SetCurrentRow(0);
-    if (FLogMasterModel)
+    if (FLogMasterModel) {
         ShowDetailsOf(FLogMaster, FLogMasterModel, FLogDetailModel);
-    if (FOTMasterModel)
+        ShowNoteOf(FLogMaster, FLogMasterModel, FLogNote);
+    }
+    if (FOTMasterModel) {
         ShowDetailsOf(FOTMaster, FOTMasterModel, FOTDetailModel);
+        ShowNoteOf(FOTMaster, FOTMasterModel, FOTNote);
+    }
 }
 
 void TfmTimeAttendance::btnApplyClick()

@@ -4,7 +4,9 @@
 // filter on three tabs: Log (an employee-day and its pairs), OT (a day's
 // overtime and its action) and Leave (each exception with its action, post
 // date, deductible minutes and leave type). Pairs missing a side are put to
-// the user at once in the pair editor's error mode. Corrections of pairs are
+// the user at once in the pair editor's error mode. A day whose minutes
+// outside work were not marked Is OT says so under the Log and OT grids, and
+// the OT tab offers it: Overtime marks it and works it out again. Corrections of pairs are
 // recalculated at once; everything lands in the shared datasets with Status
 // 1 for the next synchronisation to store. Refusals (a closed month, a
 // missing post date, a day with unpaired records) are told once through the
@@ -70,6 +72,8 @@ public:
     TGridView* OTDetails() const { return FOTDetails; }
     TGridView* LeaveGrid() const { return FLeave; }
     QLabel* LastUpdate() const { return FLastUpdate; }
+    QLabel* LogNote() const { return FLogNote; }
+    QLabel* OTNote() const { return FOTNote; }
     QPushButton* ApplyButton() const { return FApply; }
 
 private:
@@ -77,6 +81,9 @@ private:
     void BuildOTTab();
     void BuildLeaveTab();
     void ShowDetailsOf(TGridView* master, TTAGridModel* masterModel, TTAGridModel* details);
+    // The note of the master's current day (why its minutes outside work
+    // are no overtime), shown under the grid while there is one.
+    void ShowNoteOf(TGridView* master, TTAGridModel* model, QLabel* note);
     void ShowLog(const QString& employee, const QString& name, TDateTime day);
     void AfterPairEditor(class TEF_TimeAttendance_Log& editor);
     bool OTWrite(int sourceRow, const QString& field, const TVariant& value);
@@ -105,6 +112,8 @@ private:
     TTAGridModel* FOTMasterModel = nullptr;
     TTAGridModel* FOTDetailModel = nullptr;
     TTAGridModel* FLeaveModel = nullptr;
+    QLabel* FLogNote = nullptr;
+    QLabel* FOTNote = nullptr;
     QWidget* FLogPage;
     QWidget* FOTPage;
     QWidget* FLeavePage;
