@@ -505,11 +505,17 @@ void TDSPRule_WorkOT_Session::DoBeforeUpdate(const IDBConnectionPtr& broker, TDS
 {
     if (delta.Kind() == TUpdateKind::Update)
         TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
-    if (TACarried(delta, QStringLiteral("Session")).AsString().trimmed().isEmpty())
-        return;
     const TVariant dayType = TAEffective(delta, QStringLiteral("DayType"));
-    if (dayType.IsNull() || dayType.AsInteger() != 3)
-        RaiseResString(rc_CannotHaveSessionForRestDayAndPublicHoliday);
+    const bool workDay = !dayType.IsNull() && dayType.AsInteger() == 3;
+    if (!TACarried(delta, QStringLiteral("Session")).AsString().trimmed().isEmpty()) {
+        if (!workDay)
+            RaiseResString(rc_CannotHaveSessionForRestDayAndPublicHoliday);
+        return;
+    }
+    // A work day's overtime is sought by the day's session: a work day's row
+    // without one would never apply.
+    if (workDay && TAEffective(delta, QStringLiteral("Session")).AsString().trimmed().isEmpty())
+        RaiseResString(rc_WorkDayOTRuleNeedsSession);
 }
 
 void TDSM_WorkOT::DoCreateServices(IDSPRules& rules)

@@ -382,6 +382,25 @@ TEST_F(WorkOTScreen, ACustomRuleIsNeverOverwrittenAndCancelWritesNothing)
     EXPECT_TRUE(StoredText(generated).contains(QStringLiteral("MaxOT1=45")));
 }
 
+// A work day's row without its session would never apply: Save refuses
+// it and says why, nothing is stored; a rest day's row needs none.
+TEST_F(WorkOTScreen, AWorkDayRowWithoutASessionIsRefused)
+{
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Press("btnAdd");
+    const int r = Model()->RowCount() - 1;
+    ASSERT_TRUE(Model()->SetValue(r, Model()->ColumnOf(QStringLiteral("DayType")), TVariant(3)));
+    EXPECT_FALSE(Run(TEntryFormSet::Save));
+    EXPECT_EQ(Dialogs->Texts(), QStringList { QStringLiteral("A Work Day row needs the work session it is for: a work day's overtime is found by its "
+                                                             "work session, so a row without one would never apply. Choose its Work Session, then "
+                                                             "save again.") });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_OT_DTL WHERE Code = '----'"), 0);
+    TOffscreenKit::SavePng(Set.get(), QStringLiteral("TA.WorkOT.WorkDayWithoutSession"));
+    ASSERT_TRUE(Model()->SetValue(r, Model()->ColumnOf(QStringLiteral("DayType")), TVariant(1)));
+    ASSERT_TRUE(Run(TEntryFormSet::Save)) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows("SELECT DayType, OTPeriod, COALESCE(Session, '') FROM TA_OT_DTL WHERE Code = '----'"), "1,1,");
+}
+
 // While the code is only browsed the rule opens read only and the row is
 // left as it is.
 TEST_F(WorkOTScreen, BrowsedTheRuleOnlyShows)
