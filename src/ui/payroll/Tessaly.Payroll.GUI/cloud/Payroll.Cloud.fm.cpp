@@ -22,6 +22,7 @@
 #include "Cloud.Publish.h"
 #include "Cloud.Report.Picker.h"
 #include "DataSnap.Session.h"
+#include "Date.Edit.h"
 #include "Dialog.Service.h"
 #include "Options.h"
 #include "Payroll.AccessRight.h"
@@ -61,11 +62,13 @@ bool CloudAskFetchAgain(QWidget* owner, TDateTime& from, TDateTime& to)
     layout->addWidget(note);
     auto* form = new QFormLayout();
     const QDate working = TAppSession::WorkingDate().ToDate();
+    // The program's date editor: a date typed whole ("30/04/2024") is the
+    // date taken, never one whose month a separator skipped.
     const auto dateBox = [&](const char* name, QDate value) {
-        auto* box = new QDateEdit(value, &dialog);
+        auto* box = new TDateEdit(value, &dialog);
         box->setObjectName(QLatin1String(name));
-        box->setDisplayFormat(TDisplayFormat::Date());
         box->setCalendarPopup(true);
+        DateEdit::SetDateRange(box);
         return box;
     };
     auto* fromBox = dateBox("edFetchFrom", QDate(working.year(), working.month(), 1));

@@ -29,6 +29,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
+#include <QtTest/QTest>
 
 #include "App.Clock.h"
 #include "Cloud.PendingClaim.Report.h"
@@ -401,7 +402,8 @@ TEST_F(CloudScreen, WithoutTheServiceAddressTheClerkIsToldWhatToAskFor)
 
 // "Fetch Clock Records Again..." asks for the days, defaulting to the
 // working date's month up to the day before it, and runs the clock-record
-// exchange with them; a period that ends before it starts is refused.
+// exchange with them, the days typed as typed; a period that ends before it
+// starts is refused.
 TEST_F(CloudScreen, ClockRecordsOfChosenDaysAreFetchedAgain)
 {
     Open();
@@ -434,6 +436,28 @@ TEST_F(CloudScreen, ClockRecordsOfChosenDaysAreFetchedAgain)
     EXPECT_EQ(StandIn->Log().filter(QStringLiteral("timeattendancelogbycompany?datefrom=2024-03-04%2000:00:00&dateto=2024-03-14%2023:59:59")).size(), 1)
         << StandIn->Log().join(u'\n').toStdString();
     EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync completed."));
+
+    // The days typed, as a clerk types them, are the days fetched.
+    Dialogs->OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        for (const auto& [name, text] : { std::pair { "edFetchFrom", "01/02/2024" }, std::pair { "edFetchTo", "29/02/2024" } }) {
+            auto* box = d.findChild<QDateEdit*>(QLatin1String(name));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QLatin1String(text));
+        }
+        QTest::keyClick(d.findChild<QDateEdit*>(QStringLiteral("edFetchTo")), Qt::Key_Return);
+        return d.result() == QDialog::Accepted;
+    });
+    again->trigger();
+    TOffscreenKit::ProcessEvents();
+    while (!Child<QToolButton>("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 5; ++i)
+        TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(StandIn->Log().filter(QStringLiteral("timeattendancelogbycompany?datefrom=2024-02-01%2000:00:00&dateto=2024-02-29%2023:59:59")).size(), 1)
+        << StandIn->Log().join(u'\n').toStdString();
 
     const qsizetype asked = StandIn->Log().size();
     Dialogs->OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
