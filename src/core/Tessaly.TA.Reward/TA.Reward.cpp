@@ -1,5 +1,6 @@
 #include "TA.Reward.h"
 
+#include <QtCore/QSet>
 #include <typeindex>
 
 #include "Payroll.Trans.BO.Intf.Items.h"
@@ -294,4 +295,29 @@ bool TAttendanceRewardPostDB::Execute(const IDataSnapBrokerPtr& broker, const st
         throw;
     }
     return true;
+}
+
+std::vector<TAttendanceRewardNotPosted> TAttendanceRewardNotPosted::Of(const IDBConnectionPtr& connection, const QStringList& employees,
+    TDateTime from, TDateTime to, const QString& allowance)
+{
+    std::vector<TAttendanceRewardNotPosted> out;
+    if (!connection || employees.isEmpty())
+        return out;
+    QString code = allowance.trimmed();
+    if (code.isEmpty()) {
+        const IDSPtr d = connection->Open(QStringLiteral("SELECT Code FROM PR_AL WHERE IsDefault = 1 ORDER BY Code"));
+        code = d->Eof() ? QString() : d->Field(0)->AsString().trimmed();
+    }
+    const QSet<QString> chosen(employees.begin(), employees.end());
+    const TVariant first(from.DateOnly()), last(to.DateOnly());
+    const IDSPtr rows = connection->Open(
+        QStringLiteral("SELECT E.Code, E.Name FROM HR_EMP E WHERE COALESCE(TRIM(E.AttendanceReward), '') <> '' "
+                       "AND EXISTS (SELECT 1 FROM TA_SUMMARY S WHERE S.Employee = E.Code AND S.TransDate BETWEEN ? AND ?) "
+                       "AND NOT EXISTS (SELECT 1 FROM PT_AL A WHERE A.Employee = E.Code AND A.PostDate BETWEEN ? AND ? AND A.Code = ?) "
+                       "ORDER BY E.Code"),
+        { first, last, first, last, TVariant(code) });
+    for (; !rows->Eof(); rows->Next())
+        if (chosen.contains(rows->Field(0)->AsString()))
+            out.push_back({ rows->Field(0)->AsString(), rows->Field(1)->AsString() });
+    return out;
 }

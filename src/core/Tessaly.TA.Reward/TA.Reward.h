@@ -19,6 +19,12 @@
 #include "BO.Binding.h"
 #include "Element.h"
 
+// The setting that keeps the allowance code rewards are paid under (the
+// code the last review saved with).
+namespace TAttendanceRewardSetting {
+inline constexpr char Allowance[] = "AttendanceReward/AL";
+}
+
 // One reward run: its range and the allowance code the rewards are paid under.
 struct TAttendanceRewardProcessor {
     TAttendanceRewardProcessor(TDateTime dateFrom, TDateTime dateTo, QString allowance)
@@ -105,4 +111,15 @@ public:
     // failure (a rule of the pending allowance refusing a value, a database
     // error) rolls the whole posting back and is raised again.
     static bool Execute(const IDataSnapBrokerPtr& broker, const std::vector<TPendingItemPtr>& items);
+};
+
+// Employees whose attendance rewards look not yet posted for a period: each
+// has a reward chosen and days of the attendance summary in the period, but
+// no pending allowance of the reward's code (the company's default
+// allowance when none is kept) posted in it. In the order of their codes,
+// only those of the list given.
+struct TAttendanceRewardNotPosted {
+    QString Employee, Name;
+    static std::vector<TAttendanceRewardNotPosted> Of(const IDBConnectionPtr& connection, const QStringList& employees, TDateTime from,
+        TDateTime to, const QString& allowance);
 };

@@ -23,6 +23,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -36,6 +37,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QMenu>
 #include <QtGui/QAction>
@@ -65,6 +67,7 @@
 #include "TA.OTRule.h"
 #include "TA.Session.h"
 #include "TA.Setup.h"
+#include "Script.Resource.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -195,6 +198,11 @@ std::optional<bool> ScenarioAlignedRight(const TGridModel& model, const char* fi
 TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
 {
     TOffscreenKit::App();
+    // The officer's settings (the allowance rewards are paid under) are
+    // this run's own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QTemporaryDir keys;
     qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
     TCloudStandIn standIn;
@@ -653,15 +661,27 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     };
     const QString stored = counts();
 
+    // Aminah is to have a meal allowance of 20.00 for each day of two hours
+    // of overtime or more: the shipped reward, made the company's own, on
+    // her record.
+    const QString meal = TDIYScripts::Create(company.Broker(), QStringLiteral("TA_REWARD"), QStringLiteral("Meal for two hours of OT"),
+        TScriptResource::Text(QStringLiteral("Attendance.Reward.OT2H.Meal.pas")));
+    TScenarioRecords::Change(TSetup_HR::NewEmployee(), aminah, { { QStringLiteral("AttendanceReward"), TVariant(meal) } });
+
     // The month end, the wages type still counting for no overtime: the
-    // wizard lists the overtime that would be paid 0.00, and the officer
-    // goes to set the base first.
+    // wizard reminds of Aminah's reward, not posted, and lists the overtime
+    // that would be paid 0.00; the officer goes to set the base first.
     company.Dialogs().Answer(qb_Yes); // no final payroll of March
+    company.Dialogs().Answer(qb_Yes); // on without the reward, posted later
     company.Dialogs().Answer(qb_No);  // the overtime of a base of nothing
     const qsizetype told = company.Dialogs().Texts().size();
     EXPECT_THROW(TScenarioPayroll::RunMonthEnd(2024, 4), EUserError);
+    const QString rewardNotPosted = QStringLiteral(
+        "No attendance reward of Apr 2024 is pending for these employees, though each has an attendance reward and days of attendance in the "
+        "month:\r\n00001 Aminah binti Yusof\r\nTo pay what they earned, run Attendance Reward on the month's attendance summary (Time "
+        "Attendance, Attendance Summary) and save it first.\r\nProcess now without their rewards?");
     EXPECT_EQ(company.Dialogs().Texts().mid(told),
-        QStringList({ "You haven't processed Mar 2024 Final payroll.\r\nDo you still want to continue?",
+        QStringList({ "You haven't processed Mar 2024 Final payroll.\r\nDo you still want to continue?", rewardNotPosted,
             "This overtime would be paid 0.00, because the overtime base of its employees is 0.00: neither their wages type nor a fixed "
             "allowance counts for overtime.\r\n00001 Aminah binti Yusof: OT15 3.00 hours on 04/04/2024, OT30 5.00 hours on 10/04/2024, OT15 2.00 hours "
             "on 17/04/2024\r\n"
@@ -672,6 +692,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     // the shipped amount: the month's wages over the days of the month.
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT CalcAmount FROM LV_GROUP_DTL WHERE Code = '----' AND LeaveType = 'UL'")),
         QStringLiteral("{071681B0-49FF-434B-A65E-E43C58F57836}"));
+    company.Dialogs().Answer(qb_Yes);
     company.Dialogs().Answer(qb_Yes);
     const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
     const struct {
@@ -781,6 +802,46 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         ASSERT_TRUE(grid && grid->Model());
         EXPECT_EQ(ScenarioAlignedRight(*grid->Model(), "DayType"), std::optional<bool>(false));
         TOffscreenKit::SavePng(window, QStringLiteral("Scenario.HROfficer.TASummary"));
+
+        // Aminah's reward of April, worked out after April is paid: the days
+        // of two hours of overtime or more, 4, 10 and 17 April, a meal each.
+        // April's payroll is closed, so they go to the same days of May.
+        int reviewed = 0;
+        company.Dialogs().OnDialog(QStringLiteral("fmAttendanceReward"), [&](QDialog& d) {
+            auto* rows = Child<QTableWidget>(d, "gv");
+            if (!rows || reviewed++ > 0)
+                return false;
+            const auto column = [rows](const char* caption) {
+                for (int c = 0; c < rows->columnCount(); ++c)
+                    if (rows->horizontalHeaderItem(c)->text() == QLatin1String(caption))
+                        return c;
+                return -1;
+            };
+            QStringList shown;
+            for (int r = 0; r < rows->rowCount(); ++r)
+                shown << rows->item(r, column("Employee"))->text() + u' ' + rows->item(r, column("Post Date"))->text();
+            EXPECT_EQ(shown, QStringList({ "00001 04/04/2024", "00001 10/04/2024", "00001 17/04/2024" })) << "review " << reviewed;
+            // Saved before a code is chosen: told, and the rows stay; then
+            // the company's default allowance.
+            Child<QPushButton>(d, "btnSave")->click();
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_TRUE(Child<TLookupEdit>(d, "edAllowance")->SetValue(QStringLiteral("----")));
+            TOffscreenKit::SavePng(&d, QStringLiteral("Scenario.HROfficer.Reward"), d.size());
+            Child<QPushButton>(d, "btnSave")->click();
+            return d.result() == QDialog::Accepted;
+        });
+        const qsizetype beforeReward = company.Dialogs().Texts().size();
+        company.Dialogs().Answer(qb_OK);  // the code to choose
+        company.Dialogs().Answer(qb_Yes); // to May
+        Child<QPushButton>(*window->DataForm(), "btnAttendanceReward")->click();
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(company.Dialogs().Texts().mid(beforeReward),
+            QStringList({ "Choose the Allowance Code the rewards are paid under, then save again.",
+                "The payroll of these rewards' months is already closed, so they cannot be posted there:\r\n3 of Apr 2024 to May 2024\r\n"
+                          "Post them on the same days of the month named? No returns to the review, the rewards kept, to change their post dates.",
+                "Pending transactions are saved." }));
+        EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT Employee, PostDate, WorkUnit, Rate FROM PT_AL ORDER BY PostDate")),
+            QStringLiteral("00001,2024-05-04,1,20;00001,2024-05-10,1,20;00001,2024-05-17,1,20"));
     }
     // The month's attendance transactions and what became of them: the
     // reasons in words at the left, the minutes at the right.

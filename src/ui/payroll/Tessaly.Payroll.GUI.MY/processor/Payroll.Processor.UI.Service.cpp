@@ -1,5 +1,6 @@
 #include "Payroll.Processor.UI.Service.h"
 
+#include "App.Settings.h"
 #include "BO.Binding.h"
 #include "BO.Question.h"
 #include "Claim.WF.h"
@@ -15,6 +16,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Trans.h"
+#include "TA.Reward.h"
 
 namespace {
 
@@ -100,6 +102,28 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
     tell();
 }
 
+// A month end closes the month for attendance rewards too: rewards not
+// posted by then can only go to a later month. Employees who look to have
+// none posted are named, and the clerk chooses.
+void ServiceRewardsPosted(IBO_PayrollProcessor& request)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(dynamic_cast<IBO&>(request));
+    if (!broker)
+        return;
+    TDateTime from, to;
+    TPayrollClosedMonth::PayMonthRange(request.GetPayrollYear(), request.GetPayrollMonth(), request.GetCutOffDay(), from, to);
+    const QString allowance = TAppSettings::Open()->value(QLatin1String(TAttendanceRewardSetting::Allowance)).toString().trimmed();
+    QStringList lines;
+    for (const TAttendanceRewardNotPosted& e :
+        TAttendanceRewardNotPosted::Of(DataSnapReadConnection(*broker), request.GetEmployeeList(), from, to, allowance))
+        lines << QStringLiteral("%1 %2").arg(e.Employee, e.Name);
+    if (lines.isEmpty())
+        return;
+    const QString month = QStringLiteral("%1 %2").arg(TPayrollClosedMonth::ShortMonthName(request.GetPayrollMonth())).arg(request.GetPayrollYear());
+    if (!ServiceConfirmed(FormatResString(rc_AttendanceRewardsNotPosted, { month, lines.join(QStringLiteral("\r\n")) })))
+        throw EAbort();
+}
+
 } // namespace
 
 void TPayrollProcessorService::VisitBO(IBO& bo)
@@ -161,16 +185,16 @@ void TPayrollProcessorService_MonthEnd::Validate(IBO_PayrollProcessor& request)
     const IDataSnapBrokerPtr broker = BrokerOf(dynamic_cast<IBO&>(request));
     const IBOPtr before = ServiceLoad(broker, "Payroll.Process.Before.OPF", { { "PayYear", TVariant(year) }, { "PayMonth", TVariant(month) } });
     const int64_t earlier = before->GetFieldValue(QStringLiteral("ProcessCount")).AsInt64();
-    if (earlier == 0 && month == 1)
-        return;
-    const int previousMonth = month == 1 ? 12 : month - 1;
-    const int previousYear = month == 1 ? year - 1 : year;
-    const IBOPtr final = ServiceLoad(broker, "Payroll.Process.OPF",
-        { { "PayMonth", TVariant(previousMonth) }, { "PayYear", TVariant(previousYear) }, { "IsMonthEnd", TVariant(1) } });
-    if (final && final->IsFilled())
-        return;
-    if (!ServiceConfirmed(FormatResString(rc_YouHaventProcessedFinalPayroll, { TPayrollClosedMonth::ShortMonthName(previousMonth), previousYear })))
-        throw EAbort();
+    if (earlier != 0 || month != 1) {
+        const int previousMonth = month == 1 ? 12 : month - 1;
+        const int previousYear = month == 1 ? year - 1 : year;
+        const IBOPtr final = ServiceLoad(broker, "Payroll.Process.OPF",
+            { { "PayMonth", TVariant(previousMonth) }, { "PayYear", TVariant(previousYear) }, { "IsMonthEnd", TVariant(1) } });
+        if (!(final && final->IsFilled())
+            && !ServiceConfirmed(FormatResString(rc_YouHaventProcessedFinalPayroll, { TPayrollClosedMonth::ShortMonthName(previousMonth), previousYear })))
+            throw EAbort();
+    }
+    ServiceRewardsPosted(request);
 }
 
 void TPayrollProcessorService_Frequency::Validate(IBO_PayrollProcessor& request)

@@ -7,9 +7,13 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <QtCore/QSet>
+#include <algorithm>
+#include <map>
 
 #include "App.Session.h"
 #include "Dialog.Service.h"
+#include "Format.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Options.h"
@@ -17,6 +21,8 @@
 #include "Payroll.ResStr.Trans.h"
 #include "UI.Icons.h"
 #include "App.Settings.h"
+#include "DataSnap.Session.h"
+#include "Payroll.DSPRule.PostDate.h"
 
 namespace {
 const char* const kRewardCaptions[] = { "Trans Date", "Post Date", "Employee", "Name", "Branch", "Department", "HR Group", "Category", "Project", "Job",
@@ -39,7 +45,24 @@ TDateTime RewardDateOf(const QString& text)
 TBcd RewardBcdOf(const QString& text)
 {
     TBcd value;
-    return TBcd::TryParse(text.trimmed(), value) ? value : TBcd();
+    return TBcd::TryParse(QString(text).remove(u',').trimmed(), value) ? value : TBcd();
+}
+
+// A work unit or a rate as the payroll's grids show it: two decimals at
+// least, every one it has.
+QString RewardNumberText(const TBcd& value)
+{
+    return FormatFloat(QStringLiteral("0.00######"), value.ToExact());
+}
+
+// What a row pays: its amount, else its units at its rate (the pending
+// allowance's own calculation of a row with a rate), else nothing known.
+Currency RewardAmountOf(const TPendingItem& item)
+{
+    if (!item.Amount.IsZero() || item.Rate.IsZero())
+        return item.Amount;
+    const TBcd units = item.WorkUnit.IsZero() ? TBcd(1) : item.WorkUnit;
+    return (units.ToExact() * item.Rate.ToExact()).ToCurrency(2, TRoundingMode::HalfAwayFromZero);
 }
 } // namespace
 
@@ -63,8 +86,14 @@ TfmAttendanceReward::TfmAttendanceReward(QWidget* owner)
     for (const char* c : kRewardCaptions)
         captions << QLatin1String(c);
     FGrid->setHorizontalHeaderLabels(captions);
-    for (const int hidden : { gvTransDate, gvBranch, gvDepartment, gvHRGroup, gvCategory, gvProject, gvJob, gvTask, gvTimeInMinute, gvElementIndex })
+    // Every row is paid under the code of the box above: the row's own code
+    // is not shown.
+    for (const int hidden : { gvTransDate, gvBranch, gvDepartment, gvHRGroup, gvCategory, gvProject, gvJob, gvTask, gvPICode, gvTimeInMinute,
+             gvElementIndex })
         FGrid->setColumnHidden(hidden, true);
+    // Names read whole, on one line.
+    FGrid->setWordWrap(false);
+    FGrid->horizontalHeader()->setSectionResizeMode(gvName, QHeaderView::ResizeToContents);
     FGrid->horizontalHeader()->setSectionResizeMode(gvDescription, QHeaderView::Stretch);
     FGrid->setColumnWidth(gvRate, 140);
     FGrid->setColumnWidth(gvAmount, 170);
@@ -128,6 +157,9 @@ void TfmAttendanceReward::Fill()
             auto* c = new QTableWidgetItem(text);
             if (!editable)
                 c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+            // Figures line up at the right.
+            if (column == gvWorkUnit || column == gvRate || column == gvAmount)
+                c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             FGrid->setItem(row, column, c);
         };
         cell(gvTransDate, RewardDateText(item.TransDate), false);
@@ -143,9 +175,9 @@ void TfmAttendanceReward::Fill()
         cell(gvTask, item.Task, false);
         cell(gvPICode, item.PICode, true);
         cell(gvDescription, item.Description, true);
-        cell(gvWorkUnit, item.WorkUnit.IsZero() ? QString() : item.WorkUnit.ToString(true), true);
+        cell(gvWorkUnit, item.WorkUnit.IsZero() ? QString() : RewardNumberText(item.WorkUnit), true);
         cell(gvTimeInMinute, QString(), false);
-        cell(gvRate, item.Rate.IsZero() ? kRewardDefaultRate : item.Rate.ToString(true), true);
+        cell(gvRate, item.Rate.IsZero() ? kRewardDefaultRate : RewardNumberText(item.Rate), true);
         cell(gvAmount, item.Amount.IsZero() ? kRewardDefaultAmount : item.Amount.ToString(2), true);
         cell(gvElementIndex, QString::number(row), false);
     }
@@ -177,10 +209,11 @@ void TfmAttendanceReward::RowChanged(int row, int column)
         break;
     case gvWorkUnit:
         item.WorkUnit = RewardBcdOf(text);
+        FGrid->item(row, column)->setText(item.WorkUnit.IsZero() ? QString() : RewardNumberText(item.WorkUnit));
         break;
     case gvRate:
         item.Rate = RewardBcdOf(text);
-        FGrid->item(row, column)->setText(item.Rate.IsZero() ? kRewardDefaultRate : item.Rate.ToString(true));
+        FGrid->item(row, column)->setText(item.Rate.IsZero() ? kRewardDefaultRate : RewardNumberText(item.Rate));
         break;
     case gvAmount: {
         Currency amount;
@@ -213,42 +246,58 @@ void TfmAttendanceReward::ShowFooter()
     Currency sum;
     if (FItems)
         for (const auto& item : *FItems)
-            sum = sum + item->Amount;
+            sum = sum + RewardAmountOf(*item);
     FCount->setText(QStringLiteral("Count = %1").arg(FItems ? FItems->size() : 0));
-    FSum->setText(QStringLiteral("Amount: %1").arg(sum.ToString(2)));
+    FSum->setText(QStringLiteral("Amount: %1").arg(FormatFloat(QStringLiteral(",0.00"), Exact(sum))));
 }
 
 void TfmAttendanceReward::Save()
 {
     // A cell still being typed in counts: leaving it commits it.
     FGrid->setCurrentIndex(QModelIndex());
+    // Every row is paid under the code chosen: without one nothing posts.
+    if (Allowance().trimmed().isEmpty())
+        RaiseResString(rc_AttendanceRewardNeedsAllowance);
     accept();
 }
 
 QString TAttendanceRewardRun::StoredAllowance()
 {
-    return TAppSettings::Open()->value(QStringLiteral("AttendanceReward/AL")).toString().trimmed();
+    return TAppSettings::Open()->value(QLatin1String(TAttendanceRewardSetting::Allowance)).toString().trimmed();
 }
 
 void TAttendanceRewardRun::StoreAllowance(const QString& code)
 {
-    TAppSettings::Open()->setValue(QStringLiteral("AttendanceReward/AL"), code);
+    TAppSettings::Open()->setValue(QLatin1String(TAttendanceRewardSetting::Allowance), code);
 }
 
-QString TAttendanceRewardRun::NothingToRewardText(const IMemDataSetPtr& employees, TDateTime from, TDateTime to)
+QString TAttendanceRewardRun::NothingToRewardText(const IMemDataSetPtr& summary, const IMemDataSetPtr& employees, TDateTime from, TDateTime to)
 {
-    int listed = 0, rewarded = 0;
+    // The employees of the summary's rows, each read where the summary's
+    // first row of him puts the employee rows (they follow the summary).
+    std::vector<std::pair<QString, int>> listed;
+    QSet<QString> seen;
+    if (summary->FindField(QStringLiteral("Employee")))
+        for (summary->First(); !summary->Eof(); summary->Next()) {
+            const QString code = summary->FieldByName(QStringLiteral("Employee"))->AsString();
+            if (!seen.contains(code)) {
+                seen.insert(code);
+                listed.emplace_back(code, summary->RecNo());
+            }
+        }
+    int rewarded = 0;
     const bool hasReward = employees->FindField(QStringLiteral("AttendanceReward")) != nullptr;
-    for (employees->First(); !employees->Eof(); employees->Next()) {
-        ++listed;
-        if (hasReward && !employees->FieldByName(QStringLiteral("AttendanceReward"))->AsString().trimmed().isEmpty())
+    for (const auto& [code, row] : listed) {
+        summary->SetRecNo(row);
+        if (hasReward && employees->Locate(QStringLiteral("Code"), { TVariant(code) })
+            && !employees->FieldByName(QStringLiteral("AttendanceReward"))->AsString().trimmed().isEmpty())
             ++rewarded;
     }
     const auto day = [](TDateTime d) { return d.ToDate().toString(TDisplayFormat::Date()); };
-    if (listed == 0)
+    if (listed.empty())
         return FormatResString(rc_AttendanceRewardNobodyListed, { day(from), day(to) });
     if (rewarded == 0)
-        return FormatResString(rc_AttendanceRewardNoneChosen, { listed });
+        return FormatResString(rc_AttendanceRewardNoneChosen, { int(listed.size()) });
     return FormatResString(rc_AttendanceRewardNothingEarned, { rewarded, day(from), day(to) });
 }
 
@@ -272,7 +321,7 @@ void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnap
     std::vector<TPendingItemPtr> pending = TAttendanceRewardProcessorDB::Process(broker->GetConnection(), run, main, detail, employee);
     if (pending.empty()) {
         // Nothing to review: said why, rather than an empty review.
-        TDialogs::Current()->ShowMessage(TQuestionKind::Information, NothingToRewardText(employee, run.FDateFrom, run.FDateTo));
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, NothingToRewardText(main, employee, run.FDateFrom, run.FDateTo));
         return;
     }
     TfmAttendanceReward dialog(owner);
@@ -282,9 +331,68 @@ void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnap
         dialog.SetAllowance(run.FAllowance);
     else
         dialog.SetAllowance(dialog.Allowance());
-    if (!TDialogs::Current()->ShowDialog(dialog))
+    // A refusal returns to the review with its rows, never loses them.
+    for (;;) {
+        if (!TDialogs::Current()->ShowDialog(dialog))
+            return;
+        if (!OpenPostDates(DataSnapReadConnection(*broker), pending)) {
+            dialog.SetPendingItems(pending);
+            continue;
+        }
+        dialog.SetPendingItems(pending);
+        try {
+            if (TAttendanceRewardPostDB::Execute(broker, pending))
+                TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_PendingTransactionsAreSaved));
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TDialogs::Current()->ShowMessage(TQuestionKind::Warning, FormatResString(rc_AttendanceRewardNotSaved, { QString::fromUtf8(e.what()) }));
+            continue;
+        }
+        StoreAllowance(dialog.Allowance());
         return;
-    if (TAttendanceRewardPostDB::Execute(broker, pending))
-        TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_PendingTransactionsAreSaved));
-    StoreAllowance(dialog.Allowance());
+    }
+}
+
+bool TAttendanceRewardRun::OpenPostDates(const IDBConnectionPtr& connection, std::vector<TPendingItemPtr>& items)
+{
+    std::map<QString, std::vector<TPayrollClosedMonth::TRun>> runs;
+    const auto closed = [&](const QString& employee, TDateTime day) {
+        auto it = runs.find(employee);
+        if (it == runs.end())
+            it = runs.emplace(employee, TPayrollClosedMonth::MonthEndRuns(connection, employee)).first;
+        return std::any_of(it->second.begin(), it->second.end(), [day](const TPayrollClosedMonth::TRun& r) { return r.Holds(day); });
+    };
+    // Each reward dated in a closed month goes to the same day of the first
+    // month still open for its employee; the clerk is told how many of
+    // which month go where.
+    std::vector<std::pair<TPendingItem*, TDateTime>> moves;
+    std::map<std::pair<int, int>, std::pair<int, QString>> told; // month from: count, months to
+    for (const TPendingItemPtr& item : items) {
+        const TDateTime day = (item->PostDate.IsNull() ? TAppSession::WorkingDate() : item->PostDate).DateOnly();
+        if (!closed(item->Employee, day))
+            continue;
+        TDateTime to = day;
+        for (int months = 1; months <= 120 && closed(item->Employee, to); ++months)
+            to = day.AddMonths(months);
+        moves.emplace_back(item.get(), to);
+        auto& [count, where] = told[{ day.Year(), day.Month() }];
+        ++count;
+        const QString month = QStringLiteral("%1 %2").arg(TPayrollClosedMonth::ShortMonthName(to.Month())).arg(to.Year());
+        if (!where.split(QStringLiteral(", ")).contains(month))
+            where = where.isEmpty() ? month : where + QStringLiteral(", ") + month;
+    }
+    if (moves.empty())
+        return true;
+    QStringList lines;
+    for (const auto& [month, what] : told)
+        lines << FormatResString(rc_AttendanceRewardMovedLine,
+            { what.first, QStringLiteral("%1 %2").arg(TPayrollClosedMonth::ShortMonthName(month.second)).arg(month.first), what.second });
+    if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, FormatResString(rc_AttendanceRewardMonthClosed, { lines.join(QStringLiteral("\r\n")) }),
+            qb_Yes | qb_No)
+        != qb_Yes)
+        return false;
+    for (auto& [item, to] : moves)
+        item->PostDate = to;
+    return true;
 }

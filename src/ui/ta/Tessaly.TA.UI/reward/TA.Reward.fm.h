@@ -57,12 +57,20 @@ private:
 // nobody with a reward chosen, or no allowance earned) and no dialog; else
 // the dialog; on Save the posting, told "Pending transactions
 // are saved." when anything was posted; the code chosen kept in the
-// setting "AttendanceReward"/"AL".
+// setting "AttendanceReward"/"AL". Rewards dated in a month whose payroll
+// is already closed are offered the next open month; refused there, or
+// refused by the posting, the review comes back with its rows.
 class TAttendanceRewardRun {
 public:
     static void Run(const IDataProcessorPtr& summary, const IDataSnapBrokerPtr& broker, QWidget* owner);
-    // Why a run over these employees rewarded nobody.
-    static QString NothingToRewardText(const IMemDataSetPtr& employees, TDateTime from, TDateTime to);
+    // Why a run over the summary's employees rewarded nobody (the employee
+    // rows follow the summary's, as the summary links them).
+    static QString NothingToRewardText(const IMemDataSetPtr& summary, const IMemDataSetPtr& employees, TDateTime from, TDateTime to);
+    // The rewards whose post date (the working date when they have none)
+    // lies in a month whose month-end run holds their employee: with the
+    // clerk's yes, moved to the same day of the first month still open for
+    // him; false, nothing moved, when he says no.
+    static bool OpenPostDates(const IDBConnectionPtr& connection, std::vector<TPendingItemPtr>& items);
     // The allowance code of the setting (empty: the default allowance).
     static QString StoredAllowance();
     static void StoreAllowance(const QString& code);

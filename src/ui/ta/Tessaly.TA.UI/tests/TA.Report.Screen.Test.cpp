@@ -210,6 +210,27 @@ TEST_F(AttendanceReportForms, TheRewardReviewWritesRowsBackIntoTheirItems)
     TOffscreenKit::SavePng(&dialog, QStringLiteral("TA.Reward.Review"), dialog.size());
 }
 
+IMemDataSetPtr SummaryItem(const char* name, const std::vector<std::pair<const char*, TFieldType>>& fields)
+{
+    const IMemDataSetPtr d = TMemDataSet::New(QLatin1String(name));
+    for (const auto& [field, type] : fields) {
+        TFieldDef def;
+        def.Name = QLatin1String(field);
+        def.DataType = type;
+        def.Size = 40;
+        d->AddField(def);
+    }
+    return d;
+}
+
+void SummaryRow(const IMemDataSetPtr& d, const std::vector<std::pair<const char*, TVariant>>& values)
+{
+    d->Append();
+    for (const auto& [field, value] : values)
+        d->SetValue(QLatin1String(field), value);
+    d->Post();
+}
+
 // The run: refused unless every clock status was chosen, before any script
 // runs; a run with nothing to reward says why and opens no review; the
 // code a review saves with is kept for the next run.
@@ -251,47 +272,28 @@ TEST_F(AttendanceReportForms, TheRewardRunNeedsEveryClockStatus)
     EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_AttendanceRewardNobodyListed, { "01/03/2024", "31/03/2024" }));
     EXPECT_EQ(TAttendanceRewardRun::StoredAllowance(), code);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_AL"), pending);
-    // Employees listed, none with a reward chosen.
-    const auto listed = summary(true);
-    const IMemDataSetPtr employees = listed->GetDataItems().Find(QStringLiteral("Employee"));
-    TFieldDef reward;
-    reward.Name = QStringLiteral("AttendanceReward");
-    reward.DataType = TFieldType::String;
-    reward.Size = 38;
-    employees->AddField(reward);
-    for (int i = 0; i < 2; ++i) {
-        employees->Append();
-        employees->Post();
+    // Five employees listed over two days each, the employee rows following
+    // the summary's as the summary links them; none with a reward chosen,
+    // then one.
+    const IMemDataSetPtr days = SummaryItem("Main", { { "Employee", TFieldType::String }, { "TransDate", TFieldType::Date } });
+    const IMemDataSetPtr employees = SummaryItem("Employee", { { "Code", TFieldType::String }, { "AttendanceReward", TFieldType::String } });
+    for (int e = 1; e <= 5; ++e) {
+        const QString code = QStringLiteral("E%1").arg(e);
+        SummaryRow(employees, { { "Code", TVariant(code) } });
+        for (int d = 4; d <= 5; ++d)
+            SummaryRow(days, { { "Employee", TVariant(code) }, { "TransDate", TVariant(D(2024, 3, d)) } });
     }
-    EXPECT_EQ(TAttendanceRewardRun::NothingToRewardText(employees, D(2024, 3, 1), D(2024, 3, 31)),
-        FormatResString(rc_AttendanceRewardNoneChosen, { 2 }));
-    employees->First();
+    employees->SetMasterLink(days, QStringLiteral("Employee"), QStringLiteral("Code"));
+    days->First();
+    EXPECT_EQ(TAttendanceRewardRun::NothingToRewardText(days, employees, D(2024, 3, 1), D(2024, 3, 31)),
+        FormatResString(rc_AttendanceRewardNoneChosen, { 5 }));
+    days->SetRecNo(6);
+    ASSERT_TRUE(employees->Locate(QStringLiteral("Code"), { TVariant(QStringLiteral("E4")) }));
     employees->Edit();
     employees->SetValue(QStringLiteral("AttendanceReward"), TVariant(QStringLiteral("{1383812B-3E30-4178-80F2-F557084B96E3}")));
     employees->Post();
-    EXPECT_EQ(TAttendanceRewardRun::NothingToRewardText(employees, D(2024, 3, 1), D(2024, 3, 31)),
+    EXPECT_EQ(TAttendanceRewardRun::NothingToRewardText(days, employees, D(2024, 3, 1), D(2024, 3, 31)),
         FormatResString(rc_AttendanceRewardNothingEarned, { 1, "01/03/2024", "31/03/2024" }));
-}
-
-IMemDataSetPtr SummaryItem(const char* name, const std::vector<std::pair<const char*, TFieldType>>& fields)
-{
-    const IMemDataSetPtr d = TMemDataSet::New(QLatin1String(name));
-    for (const auto& [field, type] : fields) {
-        TFieldDef def;
-        def.Name = QLatin1String(field);
-        def.DataType = type;
-        def.Size = 40;
-        d->AddField(def);
-    }
-    return d;
-}
-
-void SummaryRow(const IMemDataSetPtr& d, const std::vector<std::pair<const char*, TVariant>>& values)
-{
-    d->Append();
-    for (const auto& [field, value] : values)
-        d->SetValue(QLatin1String(field), value);
-    d->Post();
 }
 
 // The summary: a day with three detail rows is three lines, the last two
