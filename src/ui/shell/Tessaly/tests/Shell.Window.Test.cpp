@@ -554,10 +554,17 @@ TEST_F(ShellWindow, TileAndCascadeKeepTheWindowsSizeAndCloseAllBringsTheTabsBack
 }
 
 // The working date is typed as the clerk types a date, the calendar
-// untouched; a date outside the pay years is not taken.
+// untouched; a date outside the pay years is not taken. The dialog says
+// the date is kept, as it is, for his next sign-in.
 TEST_F(ShellWindow, TheWorkingDateIsTypedIntoItsBox)
 {
     TOffscreenKit::App();
+    {
+        TShellWorkingDateDialog dialog(TDateTime::EncodeDate(2026, 12, 12));
+        const QString prompt = dialog.findChild<QLabel*>(QStringLiteral("lbPrompt"))->text();
+        EXPECT_TRUE(prompt.contains(QLatin1String("kept for your next sign-in"))) << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains(QLatin1String("log off"))) << prompt.toStdString();
+    }
     for (const auto& [keys, taken] : { std::pair { "31/03/2024", QDate(2024, 3, 31) }, std::pair { "31032024", QDate(2024, 3, 31) },
              std::pair { "31/12/0000", QDate(2026, 12, 12) } }) {
         SCOPED_TRACE(keys);

@@ -1,5 +1,8 @@
 #include "TA.Time.Box.h"
 
+#include "Payroll.ResStr.TA.h"
+#include "ResourceString.h"
+
 #include <QtCore/QTime>
 #include <QtWidgets/QLineEdit>
 
@@ -49,12 +52,12 @@ std::optional<TDateTime> TTATimeBox::Parse(const QString& text)
     const QString typed = text.trimmed().toUpper();
     if (typed.isEmpty())
         return std::nullopt;
-    for (const char* format : { "h:mm AP", "h:mmAP", "hh:mm AP", "h AP", "hAP", "H:mm", "HH:mm", "HHmm", "Hmm" }) {
+    for (const char* format : { "h:mm AP", "h:mmAP", "hh:mm AP", "h AP", "hAP", "hhmm AP", "hhmmAP", "hmm AP", "hmmAP", "H:mm", "HH:mm", "HHmm", "Hmm" }) {
         const QTime t = QTime::fromString(typed, QLatin1String(format));
         if (t.isValid())
             return TASession::TimeOfDay(t.hour(), t.minute());
     }
-    throw EUserError(QStringLiteral("%1 is not a time of day").arg(text.trimmed()));
+    RaiseResString(rc_NotATimeOfDay, { text.trimmed() });
 }
 
 void TTATimeBox::Write()

@@ -1,7 +1,7 @@
 #pragma once
 // A clock time typed into a line edit and kept in a record's time field:
-// shown "hh:mm AM" (12-hour), empty shows "-". Typed as "9:30 pm", "21:30"
-// or "2130"; empty text clears the field. Text that is no time is refused
+// shown "hh:mm AM" (12-hour), empty shows "-". Typed as "9:30 pm", "0930PM",
+// "21:30" or "2130"; empty text clears the field. Text that is no time is refused
 // through the dialog service and the field's value shown again.
 
 #include <QtCore/QObject>

@@ -24,6 +24,7 @@
 #include "Payroll.ResStr.PayRun.h"
 #include "Report.FormSet.Screens.h"
 #include "TA.OTRule.fm.h"
+#include "TA.Time.Box.h"
 #include "TA.OTRule.h"
 #include "TA.Session.h"
 #include "TA.Setup.h"
@@ -218,6 +219,27 @@ TEST_F(OTRuleEditor, ReadOnlyWhileTheCodeIsOnlyBrowsed)
     EXPECT_FALSE(W<QRadioButton>(editor, "rbCustom")->isEnabled());
     EXPECT_FALSE(W<QSpinBox>(editor, "edMaxOT")->isEnabled());
     EXPECT_EQ(Confirmed(editor), "open");
+}
+
+// A clock time is read in the forms a clerk types it, with or without a
+// colon or a space before AM/PM; any other text is refused with the forms
+// it takes.
+TEST(TATimeBox, ReadsTheFormsAClerkTypesAndNamesThemWhenNot)
+{
+    const std::pair<const char*, const char*> read[] = { { "6:00 pm", "18:00" }, { "0600PM", "18:00" }, { "0600 pm", "18:00" },
+        { "600PM", "18:00" }, { "9:30am", "09:30" }, { "12:15 AM", "00:15" }, { "18:00", "18:00" }, { "1800", "18:00" }, { "930", "09:30" } };
+    for (const auto& [typed, time] : read) {
+        const std::optional<TDateTime> t = TTATimeBox::Parse(QLatin1String(typed));
+        ASSERT_TRUE(t) << typed;
+        EXPECT_EQ(t->ToDateTime().time().toString(QStringLiteral("HH:mm")), QLatin1String(time)) << typed;
+    }
+    EXPECT_FALSE(TTATimeBox::Parse(QStringLiteral("  ")));
+    try {
+        TTATimeBox::Parse(QStringLiteral("6 o'clock"));
+        ADD_FAILURE() << "read";
+    } catch (const EUserError& e) {
+        EXPECT_STREQ(e.what(), "6 o'clock is not a time of day: type it as 06:00 PM, 0600PM or 18:00.");
+    }
 }
 
 TEST(WorkOTPeriods, AWorkDayOffersThreePeriodsAnyOtherDayAllDay)
