@@ -645,9 +645,14 @@ void TGridView::FillChooser() const
     if (FModel)
         for (int c = 0; c < FModel->columnCount(); ++c) {
             const auto& column = FModel->Column(c);
+            // A column the user can neither see nor show (a key the grid
+            // keeps for itself) is none of his business.
+            if (!column.Customisable && !column.Visible)
+                continue;
             // Made whole before the list takes it: a change to an item in
-            // the list is a signal to its view.
-            auto* item = new QListWidgetItem(column.Title());
+            // the list is a signal to its view. A column headed blank (a
+            // narrow flag's) is listed by its field's name.
+            auto* item = new QListWidgetItem(column.Title().trimmed().isEmpty() ? column.FieldName : column.Title());
             item->setData(Qt::UserRole, c);
             item->setCheckState(column.Visible ? Qt::Checked : Qt::Unchecked);
             if (!column.Customisable)

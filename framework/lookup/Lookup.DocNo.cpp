@@ -1,5 +1,6 @@
 #include "Lookup.DocNo.h"
 
+#include "Format.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 
@@ -20,9 +21,25 @@ ILookupPropPtr TLP_SY_DocNo::New(const QString& docType)
     return prop;
 }
 
+namespace {
+// A set's format shown by the numbers it makes ("%.5d": "00001, 00002, ..."),
+// never as the conversion itself.
+TLookupColumns DocNoColumns()
+{
+    TLookupColumn format(QStringLiteral("Format"), QStringLiteral("Numbers Like"));
+    format.Text = [](const TVariant& value) {
+        const QString pattern = value.AsString();
+        try {
+            return Format(pattern, { 1 }) + QStringLiteral(", ") + Format(pattern, { 2 }) + QStringLiteral(", ...");
+        } catch (const std::exception&) {
+            return pattern;
+        }
+    };
+    return { { QStringLiteral("Description"), QStringLiteral("Description") }, format, { QStringLiteral("DocKey"), QStringLiteral("Key"), false } };
+}
+} // namespace
+
 TLF_SY_DocNo::TLF_SY_DocNo(QWidget* owner)
-    : TLookupForm(owner, QStringLiteral("Document Number"),
-          { { QStringLiteral("Description"), QStringLiteral("Description") }, { QStringLiteral("Format"), QStringLiteral("Format") },
-              { QStringLiteral("DocKey"), QStringLiteral("Key"), false } })
+    : TLookupForm(owner, QStringLiteral("Document Number"), DocNoColumns())
 {
 }

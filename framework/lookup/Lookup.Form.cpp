@@ -72,6 +72,8 @@ QString TLookupRowsModel::Display(int row, const TLookupColumn& column) const
     const TVariant v = Value(row, column.Field);
     if (v.IsNull())
         return QString();
+    if (column.Text)
+        return column.Text(v);
     // Dates as the program writes them everywhere else, not as ISO text.
     if (v.GetKind() == TVariant::Kind::DateTime)
         return v.AsDateTime().IsNull() ? QString() : v.AsDateTime().ToDate().toString(column.DisplayFormat.isEmpty() ? TDisplayFormat::Date() : column.DisplayFormat);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // A lookup form: the grid a lookup shows its rows in (one grid view,
 // "LookupGridView", filling the form, with the grid's column chooser and
 // sorting), with columns bound by field name.
@@ -44,6 +45,9 @@ struct TLookupColumn {
     // Whether the user may show or hide it through the grid's column chooser.
     bool Customisable = true;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Where set, the text a value shows as (a number format shown by what it
+    // makes of a number); empty values still show nothing.
+    std::function<QString(const TVariant& value)> Text;
 };
 using TLookupColumns = std::vector<TLookupColumn>;
 

@@ -148,6 +148,22 @@ TEST_F(GridViewTest, TheHeadersMenuOpensAndClosesTheColumnChooser)
     EXPECT_FALSE(Grid.ColumnChooser()->isVisible());
 }
 
+// The chooser names a column headed blank by its field and leaves out a
+// hidden column the user may not show.
+TEST_F(GridViewTest, TheColumnChooserNamesEveryColumnItOffers)
+{
+    TGridColumns columns = GridViewTestColumns(Rows);
+    columns[2].Caption = QStringLiteral(" ");
+    columns[4].Visible = false;
+    columns[4].Customisable = false;
+    Model.SetColumns(columns);
+    Grid.ShowColumnChooser();
+    QStringList listed;
+    for (int i = 0; i < Grid.ColumnChooser()->count(); ++i)
+        listed << Grid.ColumnChooser()->item(i)->text();
+    EXPECT_EQ(listed, QStringList({ "Code", "Name", "Department", "Basic", "Active" }));
+}
+
 TEST_F(GridViewTest, TheColumnChooserLeavesAColumnThatIsNotCustomisableAlone)
 {
     Grid.ShowColumnChooser();

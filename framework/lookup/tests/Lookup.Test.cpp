@@ -9,6 +9,7 @@
 
 #include "DB.TestDatabase.h"
 #include "Lookup.Catalog.h"
+#include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
 #include "Lookup.Form.h"
 #include "Lookup.Script.h"
@@ -306,6 +307,35 @@ TEST_F(LookupCatalogTest, AKeyNobodyServesRaisesWithItsName)
     EXPECT_THROW(TLookupFactory::Register(kTestLookups, { "Other.LP", "Colour.LP" }), EDuplicateKey);
     EXPECT_TRUE(TLookupFactory::IsRegistered(QStringLiteral("Other.LP")));
     TLookupFactory::UnRegister({ "Other.LP" });
+}
+
+} // namespace
+
+namespace {
+
+// A numbering's list shows what each set's format makes of a number, never
+// the conversion itself; a format it cannot read shows as it is.
+TEST(LookupDocNo, AFormatShowsTheNumbersItMakes)
+{
+    TOffscreenKit::App();
+    TLF_SY_DocNo form(nullptr);
+    const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("DocNo"));
+    rows->AddField({ QStringLiteral("DocKey"), TFieldType::Integer });
+    rows->AddField({ QStringLiteral("Description"), TFieldType::String, 40 });
+    rows->AddField({ QStringLiteral("Format"), TFieldType::String, 40 });
+    for (const auto& [description, format] : { std::pair { "Employee", "%.5d" }, std::pair { "Loan", "LO-%.3d" }, std::pair { "Odd", "%s" } }) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("Description"), TVariant(QLatin1String(description)));
+        rows->SetValue(QStringLiteral("Format"), TVariant(QLatin1String(format)));
+        rows->Post();
+    }
+    TLookupRowsModel& model = *form.Model();
+    model.SetRows(rows);
+    ASSERT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Numbers Like"));
+    QStringList shown;
+    for (int r = 0; r < model.rowCount(); ++r)
+        shown << model.data(model.index(r, 1), Qt::DisplayRole).toString();
+    EXPECT_EQ(shown, QStringList({ "00001, 00002, ...", "LO-001, LO-002, ...", "%s" }));
 }
 
 } // namespace

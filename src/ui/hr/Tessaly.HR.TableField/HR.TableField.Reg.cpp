@@ -68,7 +68,8 @@ std::vector<ICreateColumns_TableFieldPtr> HRTableField::Creators(bool showWages)
 {
     std::vector<ICreateColumns_TableFieldPtr> creators;
     for (const auto& d : kHRTableFields) {
-        QStringList leftOut;
+        // A row's key and version are the system's, nothing a clerk reads.
+        QStringList leftOut { QStringLiteral("AutoKey"), QStringLiteral("RowVer") };
         // Without the right no grid may offer an employee's wages at all.
         if (!showWages && qstrcmp(d.Table, "HR_EMP") == 0)
             leftOut << QStringLiteral("Wages");

@@ -130,9 +130,10 @@ const std::vector<TGiroBank>& GiroBanks()
                         WithExample(Edit("edUni_ClientBatchID", "Client Batch ID", eClientBatchID, 30, "For client's own reference"), "e.g:"),
                         When("edUni_ValueDate", "Value Date", "Current or maximum of 14 days future date"),
                         Edit("edUni_DebitRef", "Debit Reference", eDebitRef, 55), Edit("edUni_DebitDesc", "Debit Description", eDebitDesc, 55),
-                        WithText(Edit("edUni_RecipientRef", "Customer Ref. Format", eRecipientRef, 30,
-                                     "Use to create unique customer reference number for each record in one file"),
-                            "%.5d") })
+                        WithExample(WithText(Edit("edUni_RecipientRef", "Customer Ref. Format", eRecipientRef, 30,
+                                                 "Use to create unique customer reference number for each record in one file"),
+                                        "%.5d"),
+                            "e.g:") })
                     .InGroup("Maybank2e"),
                   { "HRPay File Format", "MBBEMY_1",
                       { Edit("edHR_ClientCode", "Client Code", eClientCode, 20, "Client ID given by the bank."),

@@ -1,5 +1,6 @@
 #include "Bank.Giro.MBBEMY.fm.h"
 #include "App.Session.h"
+#include "Format.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -17,6 +18,20 @@ TBankGiro_MBBEMY::TBankGiro_MBBEMY(QWidget* owner)
         dir->setText(QStringLiteral("Save to"));
     if (QLabel* batch = Example("edUni_ClientBatchID"))
         batch->setText(Default_ClientBatchID_Caption());
+    // The references the format makes, as it is typed: "%.5d" is no text a
+    // clerk reads.
+    auto* reference = findChild<QLineEdit*>(QStringLiteral("edUni_RecipientRef"));
+    if (QLabel* example = Example("edUni_RecipientRef"); reference && example) {
+        const auto show = [example](const QString& format) {
+            try {
+                example->setText(QStringLiteral("e.g: %1, %2, ...").arg(Format(format, { 1 }), Format(format, { 2 })));
+            } catch (const std::exception&) {
+                example->setText(QStringLiteral("One number in the reference, as %.5d gives 00001"));
+            }
+        };
+        connect(reference, &QLineEdit::textChanged, example, show);
+        show(reference->text());
+    }
 }
 
 QLineEdit* TBankGiro_MBBEMY::CustomerProduct() const

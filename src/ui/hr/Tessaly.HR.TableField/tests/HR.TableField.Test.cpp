@@ -102,6 +102,9 @@ TEST_F(HRTableFieldTest, TheProgramsNamesLoadThePackageWhichHidesWagesFromAUserW
         const QStringList added = grid.Added(name);
         EXPECT_FALSE(added.isEmpty());
         EXPECT_FALSE(added.contains("CODE")); // the table's key is the grid's own column
+        // The row's key and version are the system's own.
+        EXPECT_FALSE(added.contains("ROWVER"));
+        EXPECT_FALSE(added.contains("AUTOKEY"));
     }
 
     TGrid grid;

@@ -351,7 +351,15 @@ TEST_F(GiroDialogs, MaybankFormatsAndWhatASaveKeeps)
     EXPECT_TRUE(d->FormatButton(0)->isChecked());
     EXPECT_EQ(mbb.Default_ClientBatchID_Caption(), "e.g: SALARY-20240203");
     EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lbedUni_ClientBatchIDExample"))->text(), "e.g: SALARY-20240203");
-    EXPECT_EQ(static_cast<QLineEdit*>(d->Control(0, QStringLiteral("edUni_RecipientRef")))->text(), "%.5d");
+    auto* reference = static_cast<QLineEdit*>(d->Control(0, QStringLiteral("edUni_RecipientRef")));
+    EXPECT_EQ(reference->text(), "%.5d");
+    // The references the format makes are shown under it, as it is typed.
+    QLabel* references = d->findChild<QLabel*>(QStringLiteral("lbedUni_RecipientRefExample"));
+    ASSERT_TRUE(references);
+    EXPECT_EQ(references->text(), "e.g: 00001, 00002, ...");
+    reference->setText(QStringLiteral("PAY%.3d"));
+    EXPECT_EQ(references->text(), "e.g: PAY001, PAY002, ...");
+    reference->setText(QStringLiteral("%.5d"));
     EXPECT_EQ(d->ProgressCaption(), "Create Text File");
     EXPECT_FALSE(TOffscreenKit::SavePng(d.get(), QStringLiteral("giro-maybank-universal"), QSize(820, d->sizeHint().height())).isEmpty());
 
