@@ -279,14 +279,22 @@ void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const I
         d.Name = QStringLiteral("Description");
         descriptions->AddField(d);
     }
-    for (const auto& [type, table] : { std::pair { "WA", "HR_WA" }, std::pair { "AL", "PR_AL" }, std::pair { "OT", "PR_OT" },
-             std::pair { "CO", "PR_CO" }, std::pair { "CL", "PR_CL" }, std::pair { "DE", "PR_DE" } })
-        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code, Description FROM %1 ORDER BY Code").arg(QLatin1String(table)));
+    // A company's default item ("----", "Default Wages") heads its column
+    // by its kind: the wages, the allowance.
+    const struct {
+        const char* Type;
+        const char* Table;
+        const TResStr* Kind;
+    } kinds[] = { { "WA", "HR_WA", &rc_Wages }, { "AL", "PR_AL", &rc_Allowance }, { "OT", "PR_OT", &rc_Overtime },
+        { "CO", "PR_CO", &rc_Commission }, { "CL", "PR_CL", &rc_Claim }, { "DE", "PR_DE", &rc_Deduction } };
+    for (const auto& k : kinds)
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code, Description, IsDefault FROM %1 ORDER BY Code").arg(QLatin1String(k.Table)));
              !rows->Eof(); rows->Next()) {
+            const bool byKind = rows->Field(0)->AsString().trimmed() == u"----" && rows->Field(2)->AsInteger() == 1;
             descriptions->Append();
-            descriptions->SetValue(0, QString::fromLatin1(type));
+            descriptions->SetValue(0, QString::fromLatin1(k.Type));
             descriptions->SetValue(1, rows->Field(0)->AsString());
-            descriptions->SetValue(2, rows->Field(1)->AsString());
+            descriptions->SetValue(2, byKind ? LoadResString(*k.Kind) : rows->Field(1)->AsString());
             descriptions->Post();
         }
     for (const auto& [type, list] : { std::pair { "TB", &TMY_Payroll_TaxItem::GetTaxBenefitXML }, std::pair { "TD", &TMY_Payroll_TaxItem::GetTaxDeductionXML } }) {

@@ -583,7 +583,13 @@ TEST_F(PayrollReportForms, PayrollSummaryPrintsTheColumnsShownInTheirOrder)
         else
             EXPECT_TRUE(caption != code && !caption.isEmpty()) << field.toStdString() << " is headed " << caption.toStdString();
     }
-    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const QString& f) { return model->Column(model->ColumnOf(f)).Caption == u"Default Wages"; }));
+    // The company's default wages type heads its column as the wages, not
+    // by the default's own name.
+    const auto headed = [&](const char16_t* caption) {
+        return std::any_of(items.begin(), items.end(), [&](const QString& f) { return model->Column(model->ColumnOf(f)).Caption == caption; });
+    };
+    EXPECT_TRUE(headed(u"Wages"));
+    EXPECT_FALSE(headed(u"Default Wages"));
     // Net pay's column: the processor's total of it.
     int npColumn = -1;
     QString npField;
