@@ -1,5 +1,7 @@
 #include "Form.Host.h"
 
+#include <QtWidgets/QApplication>
+
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -193,6 +195,16 @@ QWidget* TAppDocuments::Show(const QString& formId, QWidget* form)
         if (QWidget* shown = documents->AddDocument(formId, form))
             return shown;
     form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setProperty("FormID", formId);
     form->show();
     return form;
+}
+
+void TAppDocuments::Close(const std::function<bool(const QString& formId)>& which)
+{
+    if (const IAppDocumentsPtr documents = Current())
+        documents->CloseDocuments(which);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (const QVariant id = w->property("FormID"); id.isValid() && which(id.toString()))
+            w->close();
 }

@@ -14,6 +14,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+#include <functional>
 
 #include "Intf.h"
 
@@ -81,6 +82,9 @@ public:
         (void)form;
         return nullptr;
     }
+    // Closes the documents whose IDs the test picks (what they showed is
+    // gone: a deleted run's windows).
+    virtual void CloseDocuments(const std::function<bool(const QString& formId)>& which) { (void)which; }
 };
 using IAppDocumentsPtr = std::shared_ptr<IAppDocuments>;
 
@@ -94,6 +98,9 @@ public:
     static IAppDocumentsPtr Current();
     static void SetCurrent(const IAppDocumentsPtr& documents);
     static QWidget* Show(const QString& formId, QWidget* form);
+    // Closes the documents, and the windows Show made of its own, whose IDs
+    // the test picks.
+    static void Close(const std::function<bool(const QString& formId)>& which);
 };
 
 class TAppDocuments_MDI : public TInterfacedObject, public virtual IAppDocuments {
@@ -106,6 +113,13 @@ public:
     QWidget* AddDocument(const QString& formId, QWidget* form) override
     {
         return FHost ? FHost->Add(formId, form) : nullptr;
+    }
+    void CloseDocuments(const std::function<bool(const QString& formId)>& which) override
+    {
+        if (FHost)
+            for (const QString& id : FHost->Documents())
+                if (which(id))
+                    FHost->Close(id);
     }
 
 private:

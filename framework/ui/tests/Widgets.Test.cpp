@@ -234,6 +234,26 @@ TEST_F(WidgetsTest, MDIHostKeepsOneDocumentPerID)
     EXPECT_EQ(host->Documents(), QStringList({ "Made.Elsewhere" }));
 }
 
+// The program's documents closed by a test of their IDs: the host's, and a
+// window Show made of its own where no host stands.
+TEST_F(WidgetsTest, DocumentsAreClosedByTheirIDs)
+{
+    QMdiArea area;
+    TMDIDocumentHost host(&area);
+    for (const char* id : { "Payroll.Document.7", "Payroll.Document.17", "Payroll.Opening.7" })
+        host.Add(QLatin1String(id), new QLabel(QLatin1String(id)));
+    TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(host));
+    TAppDocuments::Close([](const QString& id) { return id.endsWith(QLatin1String(".7")) && id.startsWith(QLatin1String("Payroll.Document.")); });
+    EXPECT_EQ(host.Documents(), QStringList({ "Payroll.Document.17", "Payroll.Opening.7" }));
+    TAppDocuments::SetCurrent(nullptr);
+
+    const QPointer<QWidget> alone = TAppDocuments::Show(QStringLiteral("Payroll.Document.7"), new QLabel(QStringLiteral("alone")));
+    ASSERT_TRUE(alone);
+    TAppDocuments::Close([](const QString& id) { return id == u"Payroll.Document.7"; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alone.isNull());
+}
+
 // A small dialog with a long title is shown wide enough for the title on
 // the window's bar, the program's name beside it; a wide one keeps its size.
 TEST_F(WidgetsTest, ADialogIsShownAsWideAsItsTitle)

@@ -455,6 +455,12 @@ void TOpenPayroll_Controller::OnDelete()
     prompt.Password()->clear();
     const auto forget = qScopeGuard([&] { client->SetOptionalParam(QStringLiteral("AdministratorPassword"), TVariant()); });
     binding->Save();
+    // The run's own windows show what is gone: they go with it. (Documents
+    // of a year carry the year where a run carries its key.)
+    const QString suffix = QStringLiteral(".%1").arg(key);
+    TAppDocuments::Close([&suffix](const QString& id) {
+        return id.endsWith(suffix) && !id.startsWith(QLatin1String("Payroll.Opening.")) && !id.startsWith(QLatin1String("Tax.Receipt."));
+    });
     FHasCurrent = false;
     if (FChanged)
         FChanged();

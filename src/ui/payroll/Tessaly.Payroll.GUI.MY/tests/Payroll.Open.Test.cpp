@@ -479,10 +479,17 @@ TEST_F(OpenPayroll, ADeleteNeedsOKAndAnAdministratorsPassword)
         EXPECT_FALSE(TOffscreenKit::SavePng(&prompt, QStringLiteral("Payroll.Open.AdminPassword"), prompt.sizeHint().expandedTo(QSize(360, 0))).isEmpty());
     }
 
-    // An administrator who is not called ADMIN.
+    // An administrator who is not called ADMIN; the run's window, open,
+    // goes with it.
+    page.Tiles()->Select(0, 0);
+    controller.OnOpenProcess();
+    const QPointer<QWidget> runWindow = controller.LastOpened();
+    ASSERT_TRUE(runWindow);
     Dialogs->Answer(qb_OK);
     password("boss", "kuasa-2024");
     deleteRun();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_TRUE(runWindow.isNull()) << "the deleted run's window stays";
     EXPECT_EQ(Description(Runs[2]), "<gone>");
     EXPECT_EQ(Dialogs->Texts().back(), "Delete done.");
     EXPECT_TRUE(page.Tiles()->Groups()[0].Items.empty());
