@@ -368,6 +368,11 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
         SolveMissingClock(unpaired);
     if (!FReview->MinDate().IsNull())
         FLastUpdate->setText(FormatResString(rc_TimeAttendanceUpdatedTo, { TPayrollClosedMonth::ShortDate(FReview->MinDate()) }));
+    // Days synchronised before the dates shown (the month before the
+    // working date's) are brought into them, from their month's first day.
+    if (const TDateTime first = FReview->MinDate(); !first.IsNull() && FFilter->DateBox()->isChecked()
+        && first.DateOnly() < FFilter->DateFrom().DateOnly())
+        FFilter->SetDateRange(TDateTime::EncodeDate(first.Year(), first.Month(), 1), FFilter->DateTo());
     FApply->setEnabled(true);
     btnApplyClick();
 }

@@ -206,6 +206,25 @@ TPayrollSeed* AttendanceReview::Seed = nullptr;
 std::unique_ptr<TCloudStandIn> AttendanceReview::StandIn = std::make_unique<TCloudStandIn>();
 QTemporaryDir AttendanceReview::Keys;
 
+// A synchronisation of April read while the dates shown are May's (the
+// working date's month) shows April: the dates take its first day.
+TEST_F(AttendanceReview, AnEarlierMonthSynchronisedIsShown)
+{
+    TfmTimeAttendance* page = OpenReview();
+    ASSERT_TRUE(page);
+    page->Filter()->SetDateRange(TaD(5, 1), TaD(5, 31));
+    TTALog_Processor p(nullptr, TaD(4, 1), false);
+    p.CreateResultDatasets();
+    auto sets = p.GetDatasets();
+    sets[4] = TMemDataSet::New(QStringLiteral("Log"));
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [](QDialog&) { return false; });
+    page->Load(sets, { TaD(4, 1), TaD(4, 30) });
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(page->Filter()->DateFrom().DateOnly(), TaD(4, 1));
+    EXPECT_EQ(page->Filter()->DateTo().DateOnly(), TaD(5, 31));
+    EXPECT_GT(page->LogMaster()->Model()->RowCount(), 0);
+}
+
 TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToTheUser)
 {
     int errorRows = -1;
