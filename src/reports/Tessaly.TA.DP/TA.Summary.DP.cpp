@@ -400,8 +400,10 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     if (flags.ShowsPairs()) {
         QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.SessionInNo, A.SessionOutNo, A.ActualInTime, A.ActualOutTime, A.AdjInTime, "
                                      "A.AdjOutTime, A.DiffInTime, A.DiffOutTime, A.IsTraveller, A.AttachmentsIn, A.AttachmentsOut, A.RemarkIn, "
-                                     "A.RemarkOut FROM TA_LOG_PAIR A%1 WHERE A.SessionInNo <> 0 "
-                                     "AND A.SessionOutNo <> 0 AND A.TransDate BETWEEN ? AND ?")
+                                     "A.RemarkOut FROM TA_LOG_PAIR A%1 WHERE ((A.SessionInNo <> 0 AND A.SessionOutNo <> 0) "
+                                     // A whole pair outside every session (a rest day's work).
+                                     "OR (COALESCE(A.SessionInNo, 0) = 0 AND COALESCE(A.SessionOutNo, 0) = 0 AND A.AdjInTime IS NOT NULL "
+                                     "AND A.AdjOutTime IS NOT NULL)) AND A.TransDate BETWEEN ? AND ?")
                           .arg(chosen.Join(QStringLiteral("A.Employee")));
         if (const QString c = PairCondition(); !c.isEmpty())
             sql += QStringLiteral(" AND ") + c;

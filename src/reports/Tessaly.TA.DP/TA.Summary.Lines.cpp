@@ -114,7 +114,13 @@ QString TTASummaryDayLines::Build(const TTADay& day, std::vector<TTADetailLine>&
         int previousSession = 0;
         TDateTime previousOut;
         for (const TTADayPair& p : day.Pairs) {
-            const int i = p.SessionIn, o = p.SessionOut;
+            int i = p.SessionIn, o = p.SessionOut;
+            // A pair outside every session (a rest day's or a holiday's
+            // work, or work wholly outside the day's sessions) shows in the
+            // first session's columns, on a line of its own.
+            const bool outside = i == 0 && o == 0 && !p.AdjIn.IsNull() && !p.AdjOut.IsNull();
+            if (outside)
+                i = o = 1;
             // Session numbers run from 1 to 4, the in-session never after
             // the out-session.
             if (i < 1 || i > 4 || o < i || o > 4)
@@ -135,7 +141,7 @@ QString TTASummaryDayLines::Build(const TTADay& day, std::vector<TTADetailLine>&
                 out = TANote(out, FEarlyOut, -p.DiffOut);
                 ++counts[WordEarlyOut];
             }
-            if (previousSession >= 1 && previousSession == i) {
+            if (!outside && previousSession >= 1 && previousSession == i) {
                 const int64_t gap = (p.AdjIn.Ms() - previousOut.Ms()) / 60000;
                 in = TANote(in, FTimeOff, int(gap < 0 ? -gap : gap));
                 ++counts[WordTimeOff];
@@ -154,7 +160,7 @@ QString TTASummaryDayLines::Build(const TTADay& day, std::vector<TTADetailLine>&
             l[so + RemarkOut] = p.RemarkOut;
             for (int s = i; s <= o; ++s)
                 next[size_t(s)] = L + 1;
-            previousSession = o;
+            previousSession = outside ? 0 : o;
             previousOut = TAWholeMinute(p.AdjOut);
         }
 

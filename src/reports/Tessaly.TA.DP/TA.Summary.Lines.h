@@ -2,7 +2,8 @@
 // The lines of one day of the attendance summary and its clock-status text.
 //
 // A day's lines show side by side the clock pairs of up to four sessions
-// (the n-th pair of each session on the n-th line), the overtime of the day
+// (the n-th pair of each session on the n-th line; a pair outside every
+// session, as on a rest day or a holiday, in the first session's), the overtime of the day
 // in the overtime columns of the same lines, and each leave day on a line of
 // its own before them. Clock times read "h:nn AM"; a leading "*" marks a
 // time adjusted from the one clocked, and notes in parentheses tell late

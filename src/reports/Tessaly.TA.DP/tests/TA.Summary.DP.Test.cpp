@@ -168,7 +168,9 @@ TEST_F(AttendanceSummary, DayLinesAndClockStatusText)
         { "E1", 6, { "9:20 AM (Late in 20)-6:00 PM | . | . | ." }, "Late in" },
         { "E1", 7, { "9:00 AM-5:30 PM (Early out 30) | . | . | ." }, "Early out" },
         { "E1", 8, {}, "Absent" },
-        { "E1", 9, { ". | . | . | . ; OT 10:00 AM 120" }, "On time" },
+        // A rest day's work, outside every session: its clock times in the
+        // first session's columns, on the line of its overtime.
+        { "E1", 9, { "10:00 AM-12:30 PM | . | . | . ; OT 10:00 AM 120" }, "On time" },
         { "E2", 4, { "9:00 AM-12:00 PM | 1:00 PM-6:00 PM | . | ." }, "On time" },
         { "E2", 5, { "9:00 AM-12:00 PM | --- | . | ." }, "Time off" },
         // Posted overtime shares the line of the day's pair; overtime

@@ -89,6 +89,9 @@ TEST(AttendanceDayLines, WherePairsOvertimeAndLeaveGo)
             { "9:00 AM-12:00 PM | --- | . | ." }, "Time off" },
         { "a time-off day without pairs shows '-' in every session the calendar starts", NewDay(6, {}, 3),
             { "--- | --- | --- | ." }, "Time off (3)" },
+        { "a rest day's or a holiday's work, outside every session, shows in the first session's columns",
+            NewDay(3, { Pair(0, 0, "09:00", "13:00", 240), Pair(0, 0, "14:00", "16:00", 120) }, 0),
+            { "9:00 AM-1:00 PM | . | . | .", "2:00 PM-4:00 PM | . | . | ." }, "On time" },
         { "words are counted", late3, { "9:05 AM (Late in 5)-10:00 AM | 1:10 PM (Late in 10)-3:00 PM | 4:01 PM (Late in 1)-6:00 PM | ." }, "Late in (3)" },
     };
     for (const TLayoutCase& c : cases) {
