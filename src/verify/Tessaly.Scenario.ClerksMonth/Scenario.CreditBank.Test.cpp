@@ -129,8 +129,9 @@ TEST_F(CreditBank, ThePaySheetsMethodIsTheRunsAndTheListingSaysWhoItLeavesOut)
     {
         TReportWindow* listing = Listing();
         EXPECT_EQ(Note(*listing).toStdString(),
-            "3 employees of this run are not in this listing (2 paid by cash or cheque when the run was made, 1 paid by another method). "
-            "Choose the payment method on each one's pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.");
+            "3 employees of this run are not in this listing (2 paid by cash or cheque when the run was made, 1 paid by another method, in "
+            "its own listing: Default Payment Method). Should one of them be paid by this listing's method, choose it on his pay sheet (Edit, "
+            "Payment Method on Payroll Info, Save), then list again.");
         TOffscreenKit::SavePng(listing, QStringLiteral("CreditBank.NoneListed"));
     }
 
@@ -143,8 +144,9 @@ TEST_F(CreditBank, ThePaySheetsMethodIsTheRunsAndTheListingSaysWhoItLeavesOut)
     EXPECT_EQ(Info(Codes[2]), "MBB/3");
 
     TReportWindow* listing = Listing();
-    const QString note = "1 employee of this run is not in this listing (1 paid by cash or cheque when the run was made). Choose the payment "
-                         "method on each one's pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.";
+    const QString note = "1 employee of this run is not in this listing (1 paid by cash or cheque when the run was made). Should one of them "
+                         "be paid by this listing's method, choose it on his pay sheet (Edit, Payment Method on Payroll Info, Save), then list "
+                         "again.";
     EXPECT_EQ(Note(*listing).toStdString(), note.toStdString());
     TOffscreenKit::SavePng(listing, QStringLiteral("CreditBank.OneLeftOut"));
     // Printed under the totals: the two employees' net pays, 2,000 less EPF

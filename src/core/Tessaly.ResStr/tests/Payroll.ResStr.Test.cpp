@@ -104,8 +104,14 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_UpgradeKept... and the bases and grounds it names); the View
     // menu's calculator of the newest year (rc_Payroll_Calculator_Newest)
     // and its word on a working date after that year
-    // (rc_CalculatorOnNewestRules).
-    EXPECT_EQ(rc, 971);
+    // (rc_CalculatorOnNewestRules). Minutes outside work not marked as
+    // overtime (rc_TAOvertimeNotMarked), a work day's overtime row without
+    // its session (rc_WorkDayOTRuleNeedsSession), a clock time not read
+    // (rc_NotATimeOfDay), the attendance rewards' review and posting
+    // (rc_AttendanceRewardNeedsAllowance, rc_AttendanceRewardMonthClosed,
+    // rc_AttendanceRewardMovedLine, rc_AttendanceRewardNotSaved) and the
+    // month end's reminder of them (rc_AttendanceRewardsNotPosted).
+    EXPECT_EQ(rc, 979);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -1,5 +1,7 @@
 #include "Payroll.CreditBank.DP.h"
 
+#include <QtCore/QHash>
+
 #include "Payroll.ResStr.Reports.h"
 
 void TDP_Payroll_CreditBank::CreateParams(TDataProcessorParams& params)
@@ -123,11 +125,25 @@ void TDP_Payroll_CreditBank::CountNotListed(const IDBConnectionPtr& connection)
     const auto select = NetPayRows({ "B.PaymentMethod", "B.PayType" }, {});
     int otherType = 0;
     int otherMethod = 0;
+    QStringList otherMethods;
     for (const IDSPtr rows = connection->Open(select); !rows->Eof(); rows->Next()) {
-        if (rows->Field(0)->AsString().trimmed() != method)
+        const QString of = rows->Field(0)->AsString().trimmed();
+        if (of != method) {
             ++otherMethod;
-        else if (rows->Field(1)->AsInteger() != kPayTypeTransfer)
+            if (!otherMethods.contains(of))
+                otherMethods << of;
+        } else if (rows->Field(1)->AsInteger() != kPayTypeTransfer)
             ++otherType;
+    }
+    // The other methods by their names, as the clerk knows them.
+    QStringList methodNames;
+    if (!otherMethods.isEmpty()) {
+        QHash<QString, QString> names;
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code, Description FROM PR_PM")); !rows->Eof(); rows->Next())
+            names.insert(rows->Field(0)->AsString().trimmed(), rows->Field(1)->AsString().trimmed());
+        otherMethods.sort();
+        for (const QString& code : otherMethods)
+            methodNames << (names.value(code).isEmpty() ? code : names.value(code));
     }
     QString note;
     if (otherType + otherMethod > 0) {
@@ -135,7 +151,7 @@ void TDP_Payroll_CreditBank::CountNotListed(const IDBConnectionPtr& connection)
         if (otherType > 0)
             why << FormatResString(rc_CreditBank_PaidByCashOrCheque, { otherType });
         if (otherMethod > 0)
-            why << FormatResString(rc_CreditBank_PaidByAnotherMethod, { otherMethod });
+            why << FormatResString(rc_CreditBank_PaidByAnotherMethod, { otherMethod, methodNames.join(QStringLiteral(", ")) });
         const QString change = LoadResString(rc_CreditBank_ChooseOnPaySheet);
         note = otherType + otherMethod == 1 ? FormatResString(rc_CreditBank_NotListedOne, { why.join(QStringLiteral(", ")), change })
                                             : FormatResString(rc_CreditBank_NotListedMany, { otherType + otherMethod, why.join(QStringLiteral(", ")), change });
