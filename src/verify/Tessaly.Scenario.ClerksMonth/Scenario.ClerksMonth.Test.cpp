@@ -444,18 +444,23 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
         EXPECT_EQ(trailer.mid(24, 15).trimmed().toLongLong(), 309100);
     }
     {
-        TReportWindow* socso = OpenReport("{41C59243-4E49-4FCE-B241-ED1C782DA42D}", &SetMonth);
-        const QString page = Printed(*socso, QStringLiteral("Clerk.SOCSO.8A")).value(0).simplified();
-        EXPECT_TRUE(page.contains(QLatin1String("EF1234567 Rahim Uddin 9,800.00 61.90 0.00 61.90"))) << page.toStdString();
-        EXPECT_TRUE(page.contains(QLatin1String("Total 42,600.00 306.75 52.25 359.00 Employees 5"))) << page.toStdString();
-        socso->Pages()->setCurrentWidget(socso->DataForm());
-        TOffscreenKit::SavePng(socso, QStringLiteral("Clerk.SOCSO.8A.Data"));
+        // Saved to file straight away, no Preview pressed: the month's
+        // figures are worked out for it.
+        auto* socso = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QStringLiteral("{41C59243-4E49-4FCE-B241-ED1C782DA42D}")));
+        ASSERT_TRUE(socso && socso->DataForm());
+        SetMonth(*socso->ReportRun().ParamForm());
         SaveToFile(*socso->DataForm(), "SOCSO.Borang8A.WF", [](QWidget& form) { form.findChild<QPushButton*>(QStringLiteral("btnSave"))->click(); });
+        EXPECT_FALSE(Told().contains(QLatin1String("press Preview first"))) << Told().toStdString();
         int64_t sen = 0;
         for (const QByteArray& r : ClerkRecords(SavedFile(QStringLiteral("BRG8A.txt"))))
             sen += r.mid(200, 14).trimmed().toLongLong();
         // 39.40 + 84.40 + 61.90 + 111.40 + 61.90.
         EXPECT_EQ(sen, 35900);
+        const QString page = Printed(*socso, QStringLiteral("Clerk.SOCSO.8A")).value(0).simplified();
+        EXPECT_TRUE(page.contains(QLatin1String("EF1234567 Rahim Uddin 9,800.00 61.90 0.00 61.90"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QLatin1String("Total 42,600.00 306.75 52.25 359.00 Employees 5"))) << page.toStdString();
+        socso->Pages()->setCurrentWidget(socso->DataForm());
+        TOffscreenKit::SavePng(socso, QStringLiteral("Clerk.SOCSO.8A.Data"));
     }
     {
         TReportWindow* eis = OpenReport("{8FE67F1E-889A-4148-AB85-88F77E3CD04F}", &SetMonth);

@@ -1,5 +1,7 @@
 #include "Contrib.Forms.h"
 
+#include "Report.Window.h"
+
 #include "Format.h"
 
 #include "Exact.h"
@@ -281,7 +283,12 @@ TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TCont
         auto* link = new QLabel(QStringLiteral("<a href=\"save\">Save To File</a>"), this);
         link->setObjectName(QStringLiteral("cxLabel1"));
         link->setContentsMargins(6, 4, 6, 6);
-        connect(link, &QLabel::linkActivated, this, [this] { TDialogs::Guard([this] { SaveToFile(); }); });
+        connect(link, &QLabel::linkActivated, this, [this] {
+            TDialogs::Guard([this] {
+                RunIfNotRun();
+                SaveToFile();
+            });
+        });
         layout->addWidget(link);
     }
 }
@@ -403,6 +410,19 @@ std::vector<int> TContribDF::ShownRows() const
     for (int r = 0; r < FModel->RowCount(); ++r)
         rows.push_back(FModel->SourceRow(r));
     return rows;
+}
+
+void TContribDF::RunIfNotRun()
+{
+    // Saving needs the report's data: a window not yet run is run for the
+    // values on screen, as its Preview would.
+    if (FDataProcessor)
+        return;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* window = qobject_cast<TReportWindow*>(w)) {
+            window->Run();
+            return;
+        }
 }
 
 TDataItems& TContribDF::ItemsToSave() const

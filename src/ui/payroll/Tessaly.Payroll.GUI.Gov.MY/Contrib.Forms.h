@@ -134,6 +134,8 @@ public:
     // "Save To File": the document of the rows shown, the format chosen
     // and its write form shown over it.
     virtual void SaveToFile() {}
+    // The report window the form sits in, run when it has not been.
+    void RunIfNotRun();
 
 protected:
     // A return's own touches to its columns (a code shown by its name),
