@@ -375,6 +375,11 @@ TEST_F(ClerksMonth, APaidMonthIsCorrectedOnThePaySheet)
         ASSERT_TRUE(rows->SetEditText(0, rows->ColumnOf(QStringLiteral("AMOUNT")), QStringLiteral("500")));
         ASSERT_TRUE(rows->PostEdit());
         TOffscreenKit::ProcessEvents();
+        // The sheet's figures follow the row at once, before the save.
+        const auto figure = [&](const char* field) { return sheet->Sheet()->GetFieldValue(QLatin1String(field)).AsCurrency(); };
+        EXPECT_EQ(figure("EE"), kCorrectedE1.EE_EPF);
+        EXPECT_EQ(figure("ER"), kCorrectedE1.ER_EPF);
+        EXPECT_EQ(figure("NP"), kCorrectedE1.NetPay);
         TOffscreenKit::SavePng(window, QStringLiteral("Clerk.PaySheet.Correction"));
         save->trigger();
         EXPECT_FALSE(save->isEnabled()) << Told().toStdString();

@@ -14,16 +14,19 @@
 //   end: 11 % 451.00, 13 % 533.00.
 // - SOCSO and EIS on the wages with the overtime, 4,395.67, the band of
 //   4,300.01 to 4,400.00 at its middle 4,350: employee 0.5 % 21.75,
-//   employer 1.75 % 76.125, 76.15; EIS 0.2 % 8.70 each.
+//   employer 1.75 % 76.125, its sen cut to the ten sen and 5 sen on,
+//   76.15; EIS 0.2 % 8.70 each.
 // - PCB, June (n = 6), nothing paid before: P = (4,395.67 - 451) x 7 -
 //   9,000 = 18,612.69: 1 % of 13,612.69 less the 400 rebate, 0.00.
 // - Net pay 4,100 + 295.67 - 451 - 21.75 - 8.70 = 3,914.22.
+// The hours are then put right on the pay sheet, which follows at once.
 
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBar>
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -119,6 +122,44 @@ TEST(KeyedOvertime, HoursTypedArePaidAsHoursAtTheRateOfTheirCode)
         { "IE", "8.70" }, { "IR", "8.70" }, { "TotalPCB", "0" }, { "NP", "3914.22" } };
     for (const auto& [field, amount] : figures)
         EXPECT_EQ(figure(field), KeyedCur(amount)) << field;
+
+    // The clerk finds she worked 12 hours, and puts it right on the pay
+    // sheet's overtime page: 12 hours at 1.5 of 19.71153846, 354.81; the
+    // sheet's figures follow before the save: SOCSO and EIS on 4,454.81,
+    // the band of 4,400.01 to 4,500.00 at 4,450 now: 22.25 / 77.85 (77.875,
+    // its sen cut to the ten sen and 5 sen on), EIS 8.90; net pay 4,100 +
+    // 354.81 - 451 - 22.25 - 8.90 = 3,972.66.
+    QWidget* window = sheet->Window();
+    const auto action = [&](const char* bar, const char* name) -> QAction* {
+        for (auto* tb : window->findChildren<QToolBar*>(QLatin1String(bar)))
+            for (QAction* a : tb->actions())
+                if (a->objectName() == QLatin1String(name))
+                    return a;
+        return nullptr;
+    };
+    QAction* edit = action("tbFormSet", "Entry.Edit");
+    QAction* save = action("tbFormSet", "Entry.Save");
+    ASSERT_TRUE(edit && save);
+    edit->trigger();
+    sheet->Presenter()->FindCommand(QStringLiteral("OT"))->Execute();
+    TOffscreenKit::ProcessEvents();
+    TGridModel* rows = nullptr;
+    for (TGridView* g : window->findChildren<TGridView*>())
+        if (g->isVisible() && g->Model() && g->Model()->ColumnOf(QStringLiteral("WorkUnit")) >= 0 && g->Model()->RowCount() == 1)
+            rows = g->Model();
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(rows->SetEditText(0, rows->ColumnOf(QStringLiteral("WorkUnit")), QStringLiteral("12")));
+    ASSERT_TRUE(rows->PostEdit());
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(rows->DisplayText(0, rows->ColumnOf(QStringLiteral("AMOUNT"))), QStringLiteral("354.81"));
+    const std::pair<const char*, const char*> corrected[] = { { "EE", "451" }, { "SE", "22.25" }, { "SR", "77.85" }, { "IE", "8.90" },
+        { "NP", "3972.66" } };
+    for (const auto& [field, amount] : corrected)
+        EXPECT_EQ(figure(field), KeyedCur(amount)) << field << " before the save";
+    TOffscreenKit::SavePng(window, QStringLiteral("Clerk.Overtime.PaySheet.Corrected"));
+    save->trigger();
+    EXPECT_FALSE(save->isEnabled()) << company.Dialogs().Texts().join(u'|').toStdString();
+    EXPECT_EQ(paid("OT"), KeyedCur("354.81"));
 }
 
 } // namespace
