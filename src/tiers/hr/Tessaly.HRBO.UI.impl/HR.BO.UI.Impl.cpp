@@ -168,6 +168,19 @@ void TBO_HR_EMP_UI_Rule_IsActive::DoChange(IBO& bo, const QString& field, const 
         bo.SetFieldValue(field, TVariant(true));
 }
 
+void TBO_HR_EMP_UI_Rule_ResignDate::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (value.IsNull() || value.AsDateTime().IsNull())
+        return;
+    const QString code = bo.GetFieldValue(QStringLiteral("Code")).AsString();
+    const Currency balance = THR_BOContext::LoanBalance(bo, code);
+    if (balance <= Currency())
+        return;
+    if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { code, balance })))
+        bo.SetFieldValue(field, TVariant());
+}
+
 void TBO_HR_EMP_UI_Rule_Nationality::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
@@ -250,6 +263,7 @@ void TBO_HR_EMP_UI::CreateRules(IRules& rules)
     rules.Add(std::make_shared<TBO_HR_EMP_UI_Rule>());
     rules.Add(QStringLiteral("Name"), std::make_shared<TBO_HR_EMP_UI_Rule_Name>());
     rules.Add(QStringLiteral("IsActive"), std::make_shared<TBO_HR_EMP_UI_Rule_IsActive>());
+    rules.Add(QStringLiteral("ResignDate"), std::make_shared<TBO_HR_EMP_UI_Rule_ResignDate>());
     rules.Add(QStringLiteral("Nationality"), std::make_shared<TBO_HR_EMP_UI_Rule_Nationality>());
     rules.Add(QStringLiteral("TaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_TaxCategory>());
     rules.Add(QStringLiteral("OverrideTaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_OverrideTaxCategory>());

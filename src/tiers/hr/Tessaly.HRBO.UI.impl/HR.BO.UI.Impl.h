@@ -1,7 +1,7 @@
 #pragma once
 // The employee as the entry screen edits it: the employee's rules and the
 // checks that talk to the user through the question handler - a name that
-// another employee has, a deactivation with a loan balance, a foreign
+// another employee has, a deactivation or resignation with a loan balance, a foreign
 // worker's SOCSO category, the PCB tax category set by hand, the change
 // history proposed on save and a delete that takes attendance records.
 // The loan as its entry screen edits it: a schedule that does not repay the
@@ -34,6 +34,12 @@ public:
 
 // Deactivating an employee who still owes on an active loan is confirmed.
 class TBO_HR_EMP_UI_Rule_IsActive : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+};
+
+// So is a resignation date given to one: any answer but Yes takes it back.
+class TBO_HR_EMP_UI_Rule_ResignDate : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
 };

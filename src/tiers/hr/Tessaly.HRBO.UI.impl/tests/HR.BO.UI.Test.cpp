@@ -223,6 +223,8 @@ TEST_F(HREmployeeCompanyTest, TheScreenAsksBeforeTakingAnotherEmployeesName)
                                     "Employee name (E90) already exists.\r\nContinue with this name?" }));
 }
 
+// Deactivating or resigning an employee who still owes on an active loan is
+// confirmed; No keeps him active, or takes the resignation date back.
 TEST_F(HREmployeeCompanyTest, DeactivatingAnEmployeeWhoOwesOnALoanIsConfirmed)
 {
     auto answers = std::make_shared<TScriptedQuestions>();
@@ -258,6 +260,21 @@ TEST_F(HREmployeeCompanyTest, DeactivatingAnEmployeeWhoOwesOnALoanIsConfirmed)
     EXPECT_FALSE(Employee->GetIsActive());
     EXPECT_EQ(answers->Texts(), QStringList({ "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?",
                                     "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?" }));
+
+    Saved("OWES", "Still owes");
+    const qsizetype asked = answers->Texts().size();
+    const TDateTime resigned = TDateTime::EncodeDate(2024, 6, 30);
+    answers->Answer(qb_No);
+    Employee->SetResignDate(resigned);
+    EXPECT_TRUE(Employee->GetResignDate().IsNull());
+    answers->Answer(qb_Yes);
+    Employee->SetResignDate(resigned);
+    EXPECT_EQ(Employee->GetResignDate(), resigned);
+    EXPECT_EQ(answers->Texts().mid(asked), QStringList({ "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?",
+                                                "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?" }));
+    Saved("PAID", "Paid up");
+    Employee->SetResignDate(resigned);
+    EXPECT_EQ(answers->Texts().size(), asked + 2) << "nothing owed, nothing asked";
 }
 
 TEST_F(HREmployeeCompanyTest, AForeignWorkerIsInSOCSOsInjurySchemeOnly)

@@ -10,10 +10,12 @@
 #include "Format.h"
 #include "Payroll.Claim.DB.h"
 #include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.MY.LeaverLoan.h"
 #include "Payroll.MY.ZeroBaseOvertime.h"
 #include "Payroll.Processor.CloudClaims.h"
 #include "Payroll.Processor.Switches.h"
 #include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.HR.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Trans.h"
 #include "TA.Reward.h"
@@ -124,6 +126,20 @@ void ServiceRewardsPosted(IBO_PayrollProcessor& request)
         throw EAbort();
 }
 
+// A leaver's last run asks, as her resignation did, about a loan she still
+// owes on.
+void ServiceLeaverLoans(IBO_PayrollProcessor& request)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(dynamic_cast<IBO&>(request));
+    if (!broker)
+        return;
+    TDateTime from, to;
+    TPayrollClosedMonth::PayMonthRange(request.GetPayrollYear(), request.GetPayrollMonth(), request.GetCutOffDay(), from, to);
+    for (const TLeaverLoan& e : LeaversWithLoanBalance(DataSnapReadConnection(*broker), request.GetEmployeeList(), from, to))
+        if (!ServiceConfirmed(FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { e.Employee, e.Balance })))
+            throw EAbort();
+}
+
 } // namespace
 
 void TPayrollProcessorService::VisitBO(IBO& bo)
@@ -195,6 +211,7 @@ void TPayrollProcessorService_MonthEnd::Validate(IBO_PayrollProcessor& request)
             throw EAbort();
     }
     ServiceRewardsPosted(request);
+    ServiceLeaverLoans(request);
 }
 
 void TPayrollProcessorService_Frequency::Validate(IBO_PayrollProcessor& request)

@@ -267,6 +267,60 @@ TEST_F(PayRunGate, OvertimeFromABaseOfNothingIsListedBeforeTheRun)
     db.Execute(QStringLiteral("UPDATE HR_EMP SET WagesType = '----' WHERE Code = 'G01'"));
 }
 
+// A month end asks about each leaver of the month who still owes on an
+// active loan, and about employees with an attendance reward and days of
+// attendance but no reward pending; No writes nothing. Paid-up loans,
+// leavers of another month and a posted reward ask nothing.
+TEST_F(PayRunGate, AMonthEndAsksAboutALeaversLoanAndRewardsNotPosted)
+{
+    auto& db = *Db();
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET ResignDate = ? WHERE Code = 'G01'"), { ServiceDate(2018, 1, 20) });
+    const auto loan = [&](int64_t key, const char* employee, int lent, int repaid) {
+        db.Execute(QStringLiteral("INSERT INTO HR_LO (AutoKey, DocNo, DocDate, Code, IsActive) VALUES (?, ?, ?, ?, 1)"),
+            { TVariant(key), TVariant(QStringLiteral("LO-%1").arg(key)), ServiceDate(2018, 1, 1), TVariant(QLatin1String(employee)) });
+        db.Execute(QStringLiteral("INSERT INTO HR_LO_TRANS (AutoKey, ParentKey, TransDate, TransType, DR, CR) VALUES (?, ?, ?, 'LA', ?, 0)"),
+            { TVariant(key * 10), TVariant(key), ServiceDate(2018, 1, 31), TVariant(Currency::FromUnits(lent)) });
+        db.Execute(QStringLiteral("INSERT INTO HR_LO_TRANS (AutoKey, ParentKey, TransDate, TransType, DR, CR) VALUES (?, ?, ?, 'PR', 0, ?)"),
+            { TVariant(key * 10 + 1), TVariant(key), ServiceDate(2018, 2, 28), TVariant(Currency::FromUnits(repaid)) });
+    };
+    loan(8801, "G01", 1000, 250);
+    loan(8802, "G02", 500, 500);
+    TPayrollProcessorService_MonthEnd service;
+    // January of the first year paid: no month before to ask about.
+    Dialogs->Answer(qb_No);
+    EXPECT_EQ(Gate(service, Request(2018, 1)), "abort");
+    EXPECT_EQ(Dialogs->Texts(), QStringList { "Employee [G01] still has loan balance 750.00.\r\nDo you still want to continue?" });
+    Dialogs->Answer(qb_Yes);
+    EXPECT_EQ(Gate(service, Request(2018, 1)), "");
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET ResignDate = ? WHERE Code = 'G01'"), { ServiceDate(2018, 2, 20) });
+    const qsizetype asked = Dialogs->Texts().size();
+    EXPECT_EQ(Gate(service, Request(2018, 1)), "") << "she leaves in February";
+    EXPECT_EQ(Dialogs->Texts().size(), asked);
+
+    // G02's reward and January's attendance, his allowance of the reward
+    // not posted, then posted.
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET AttendanceReward = '{1383812B-3E30-4178-80F2-F557084B96E3}' WHERE Code = 'G02'"));
+    db.Execute(QStringLiteral("INSERT INTO TA_SUMMARY (AutoKey, CalKey, TransDate, Employee, TotalWork) VALUES (?, 1, ?, 'G02', 480)"),
+        { TVariant(db.NextValue(QStringLiteral("TA_SUMMARY"))), ServiceDate(2018, 1, 8) });
+    Dialogs->Answer(qb_No);
+    EXPECT_EQ(Gate(service, Request(2018, 1)), "abort");
+    EXPECT_TRUE(Dialogs->Texts().back().startsWith(QStringLiteral("No attendance reward of Jan 2018 is pending for these employees"))) << Dialogs->Texts().back().toStdString();
+    EXPECT_TRUE(Dialogs->Texts().back().contains(QStringLiteral("\r\nG02 "))) << Dialogs->Texts().back().toStdString();
+    db.Execute(QStringLiteral("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Amount, ContribAttr) "
+                              "VALUES (?, ?, ?, ?, 0, 'G02', '----', '----', '----', '----', 20, 0)"),
+        { TVariant(db.NextValue(QStringLiteral("PT_TRANS")) + 8800000), ServiceDate(2018, 1, 8), ServiceDate(2018, 1, 8), ServiceDate(2018, 1, 8) });
+    const qsizetype before = Dialogs->Texts().size();
+    EXPECT_EQ(Gate(service, Request(2018, 1)), "");
+    EXPECT_EQ(Dialogs->Texts().size(), before) << Dialogs->Texts().join(u'|').toStdString();
+
+    db.Execute(QStringLiteral("DELETE FROM PT_AL WHERE Employee = 'G02' AND PostDate = ?"), { ServiceDate(2018, 1, 8) });
+    db.Execute(QStringLiteral("DELETE FROM TA_SUMMARY WHERE Employee = 'G02'"));
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET AttendanceReward = NULL WHERE Code = 'G02'"));
+    db.Execute(QStringLiteral("DELETE FROM HR_LO_TRANS WHERE ParentKey IN (8801, 8802)"));
+    db.Execute(QStringLiteral("DELETE FROM HR_LO WHERE AutoKey IN (8801, 8802)"));
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET ResignDate = NULL WHERE Code = 'G01'"));
+}
+
 struct TRefusalCase {
     const char* Checks;
     int Kind; // 0 month end, 1 frequency, 2 ad hoc
