@@ -207,10 +207,14 @@ public:
 using IBO_LV_App_BatchPtr = std::shared_ptr<IBO_LV_App_Batch>;
 
 // The application of the entry screen: whether exceeding the monthly limit
-// is asked about rather than refused.
+// is asked about rather than refused; and, for a range of days picked at
+// once, before each of its days how many follow it: the answer given for
+// one day over the limit is the answer for those that follow. A negative
+// count ends the range and forgets the answer.
 class IBO_LV_App_GUI : public virtual IBO_LV_App {
 public:
     static constexpr const char* IID = "{4DFA2EEC-FBE5-4DD7-82B9-8B21BFC10FEE}";
     virtual void SetPromptExceedLimit(bool value) = 0;
+    virtual void HoldLimitAnswer(int following) = 0;
 };
 using IBO_LV_App_GUIPtr = std::shared_ptr<IBO_LV_App_GUI>;

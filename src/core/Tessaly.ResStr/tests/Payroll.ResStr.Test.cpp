@@ -110,8 +110,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_NotATimeOfDay), the attendance rewards' review and posting
     // (rc_AttendanceRewardNeedsAllowance, rc_AttendanceRewardMonthClosed,
     // rc_AttendanceRewardMovedLine, rc_AttendanceRewardNotSaved) and the
-    // month end's reminder of them (rc_AttendanceRewardsNotPosted).
-    EXPECT_EQ(rc, 979);
+    // month end's reminder of them (rc_AttendanceRewardsNotPosted). Leave
+    // that takes the year's balance below zero (rc_LeaveYearBalanceBelowZero)
+    // and one answer for a range (rc_LeaveLimitAnswerHoldsForDaysPicked).
+    EXPECT_EQ(rc, 981);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

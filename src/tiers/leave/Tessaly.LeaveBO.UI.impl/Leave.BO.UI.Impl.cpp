@@ -126,35 +126,70 @@ void TBO_LV_App_UI::CalcEntitleDaysOfAMonth()
     const TLeaveLimitResult r = limit.Check(TLeave(date, GetLeaveDay()));
     if (r.Allowed)
         return;
+    TBcd yearTaken = GetLeaveDay();
+    for (const TLeave& l : taken)
+        yearTaken += l.Day;
+    const TBcd balance = entitle + bf - yearTaken;
+    const bool belowZero = balance < TBcd();
+    // A range's answer holds for its later days, but a day that takes the
+    // year's balance below zero is asked about again unless the answer was
+    // given knowing it.
+    if (FFollowing >= 0 && FHeldAnswer >= 0 && (FHeldBelowZero || !belowZero || !FPromptExceedLimit)) {
+        TakeLimitAnswer(FHeldAnswer, employee);
+        return;
+    }
+    const auto hold = [&](int answer) {
+        if (FFollowing < 0)
+            return;
+        FHeldAnswer = answer;
+        FHeldBelowZero = belowZero;
+    };
     if (!FPromptExceedLimit) {
-        if (!MayExceedLimit(name, typeName, r))
-            Cancel();
+        const int answer = MayExceedLimit(name, typeName, r) ? 0 : 1;
+        hold(answer);
+        TakeLimitAnswer(answer, employee);
         return;
     }
     const QString month = QLocale().monthName(r.Month, QLocale::LongFormat);
-    const QString message = FormatResString(rc_YouHaveTakenNumDaysOfLeaveType_ButLeaveTypeLimitForMonthYearIsNumDays,
+    QString message = FormatResString(rc_YouHaveTakenNumDaysOfLeaveType_ButLeaveTypeLimitForMonthYearIsNumDays,
         { r.Taken.ToString(true), typeName, typeName, month, date.Year(), r.Entitle });
+    if (belowZero)
+        message += QStringLiteral("\r\n") + FormatResString(rc_LeaveYearBalanceBelowZero, { typeName, year, balance.ToString(true) });
+    if (FFollowing > 0)
+        message += QStringLiteral("\r\n") + LoadResString(rc_LeaveLimitAnswerHoldsForDaysPicked);
     const QStringList choices { LoadResString(rc_Allow), LoadResString(rc_NotAllow), LoadResString(rc_TransferToUnpaidLeave) };
     for (;;) {
         int choice = TQuestions::Current()->Choose(LoadResString(rc_LeaveApplication), message, choices);
         if (choice < 0 || choice > 2)
             choice = 1; // closed without a choice: not allowed
-        if (choice == 0) {
-            if (MayExceedLimit(name, typeName, r))
-                return;
+        if (choice == 0 && !MayExceedLimit(name, typeName, r))
             continue;
-        }
-        if (choice == 1) {
-            Cancel();
-            return;
-        }
-        const QString unpaid = UnpaidType(employee);
-        if (!unpaid.isEmpty()) {
-            BeginUpdate();
-            SetLeaveType(unpaid);
-            EndUpdate();
-        }
+        hold(choice);
+        TakeLimitAnswer(choice, employee);
         return;
+    }
+}
+
+void TBO_LV_App_UI::HoldLimitAnswer(int following)
+{
+    FFollowing = following;
+    if (following < 0)
+        FHeldAnswer = -1;
+}
+
+void TBO_LV_App_UI::TakeLimitAnswer(int answer, const QString& employee)
+{
+    if (answer == 1) {
+        Cancel();
+        return;
+    }
+    if (answer != 2)
+        return;
+    const QString unpaid = UnpaidType(employee);
+    if (!unpaid.isEmpty()) {
+        BeginUpdate();
+        SetLeaveType(unpaid);
+        EndUpdate();
     }
 }
 

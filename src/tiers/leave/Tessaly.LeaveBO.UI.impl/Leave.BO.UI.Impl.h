@@ -16,11 +16,15 @@ public:
     using TBO_LV_App::TBO_LV_App;
 
     void SetPromptExceedLimit(bool value) override { FPromptExceedLimit = value; }
+    void HoldLimitAnswer(int following) override;
     // The month's limit of the row's leave type: nothing for a type that is
     // not entitled or a row outside the document's year; a day over the
     // limit is allowed (under the right), cancelled, or moved to the
     // employee's first active unpaid type, as the user chooses (without the
-    // prompt: allowed under the right, else cancelled).
+    // prompt: allowed under the right, else cancelled). The question says
+    // when the day takes the year's balance below zero; within a range it
+    // is asked once, and again only where the balance first goes below
+    // zero.
     void CalcEntitleDaysOfAMonth();
     // The dates the user went ahead with more than a day on go with the
     // save, so the server stores the excess he saw and refuses one he never
@@ -42,8 +46,13 @@ private:
     // The first active unpaid type of the employee's leave group; empty when
     // the group has none.
     QString UnpaidType(const QString& employee);
+    // 0 allowed, 1 cancelled, 2 moved to unpaid leave.
+    void TakeLimitAnswer(int answer, const QString& employee);
 
     bool FPromptExceedLimit = true;
+    int FFollowing = -1; // days of the range after this one; -1 no range
+    int FHeldAnswer = -1; // the range's answer, -1 none yet
+    bool FHeldBelowZero = false; // it was given for a balance below zero
     QSet<QString> FExceedConfirmed; // TLeaveExceedDays entries
 };
 

@@ -444,11 +444,23 @@ void TLeave_App_Employee_fm::ApplyDays(const std::vector<TDateTime>& days)
         if (!take)
             skipped.insert(off.begin(), off.end());
     }
-    for (const TDateTime day : days) {
-        if (clearing)
+    if (clearing) {
+        for (const TDateTime day : days)
             RemoveFirstOf(day);
-        else if (!skipped.count(day.ToDate()))
-            AppendDay(day, type);
+    } else {
+        // The days of a range over the month's limit are asked about once.
+        std::vector<TDateTime> taken;
+        for (const TDateTime day : days)
+            if (!skipped.count(day.ToDate()))
+                taken.push_back(day);
+        struct TRangeEnd {
+            IBO_LV_App_GUI& BO;
+            ~TRangeEnd() { BO.HoldLimitAnswer(-1); }
+        } end { *FBO };
+        for (size_t i = 0; i < taken.size(); ++i) {
+            FBO->HoldLimitAnswer(int(taken.size() - i - 1));
+            AppendDay(taken[i], type);
+        }
     }
     RefreshRows();
     CalNav->update();

@@ -419,6 +419,54 @@ TEST_F(LeaveAppEmployee, ADayPickedOverTheMonthsLimitIsKeptOnlyWhenAllowed)
     EXPECT_EQ(Balance(form, "MC"), "0:14");
 }
 
+// A range picked over the month's limit is asked about once, its answer
+// going for its other days; the day that takes the year's balance below
+// zero is asked about again, saying so. With ten days of AL stored by
+// April, 6 to 9 May: May's limit is 12 x 5 / 12 = 5 days, the year's 12.
+TEST_F(LeaveAppEmployee, ARangeOverTheLimitIsAskedOnceAndTellsOfABalanceBelowZero)
+{
+    const QString holds = LoadResString(rc_LeaveLimitAnswerHoldsForDaysPicked);
+    const QString belowZero = FormatResString(rc_LeaveYearBalanceBelowZero, { "Annual Leave", 2024, "-1" });
+    const QString first = LimitText("11", 5, "5") + "\r\n" + holds;
+    const struct {
+        const char* Name;
+        int Choice;
+        QStringList Asked;
+        const char* May; // the sheet's May rows
+        const char* Taken; // AL taken:balance
+    } cases[] = {
+        { "allow", 0, { first, LimitText("13", 5, "5") + "\r\n" + belowZero + "\r\n" + holds },
+            "2024-05-06 AL 1,2024-05-07 AL 1,2024-05-08 AL 1,2024-05-09 AL 1", "14:-2" },
+        { "not allow", 1, { first }, "", "10:2" },
+        { "transfer", 2, { first }, "2024-05-06 UL 1,2024-05-07 UL 1,2024-05-08 UL 1,2024-05-09 UL 1", "10:2" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE Code = 'E1'");
+        for (const TDateTime day : { D(2024, 2, 1), D(2024, 2, 2), D(2024, 2, 5), D(2024, 2, 6), D(2024, 2, 7), D(2024, 2, 8), D(2024, 2, 9),
+                 D(2024, 4, 1), D(2024, 4, 2), D(2024, 4, 3) })
+            Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, 'AL', 1, 480)",
+                { Seed->Db->NextValue(QStringLiteral("LV_APP")), day, day });
+        Dialogs = std::make_shared<TScriptedDialogs>();
+        TDialogsOverride scope(Dialogs);
+        TLeave_App_Employee_fm* form = OpenInNewWindow("E1");
+        ASSERT_TRUE(form);
+        ASSERT_EQ(Balance(form, "AL"), "10:2");
+        form->Button(QStringLiteral("AL"))->setChecked(true);
+        for (qsizetype i = 0; i < c.Asked.size(); ++i)
+            Dialogs->Answer(c.Choice);
+        form->ApplyDays({ D(2024, 5, 6), D(2024, 5, 7), D(2024, 5, 8), D(2024, 5, 9) });
+        EXPECT_EQ(Dialogs->Texts(), c.Asked);
+        EXPECT_EQ(SheetRows().split(u',').filter(QStringLiteral("2024-05-")).join(u','), QLatin1String(c.May));
+        EXPECT_EQ(Balance(form, "AL"), QLatin1String(c.Taken));
+        // A day picked alone afterwards is asked about afresh.
+        Dialogs->Answer(1);
+        form->ApplyDays({ D(2024, 5, 10) });
+        ASSERT_EQ(Dialogs->Texts().size(), c.Asked.size() + 1);
+        EXPECT_FALSE(Dialogs->Texts().back().contains(holds));
+    }
+}
+
 // An application after the employee's resignation: the server refuses the
 // save, the user is told once, and the rows stay on the screen to mend.
 TEST_F(LeaveAppEmployee, ALeaveAfterTheResignationIsRefusedOnceAndTheRowsStay)
