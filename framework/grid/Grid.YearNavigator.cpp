@@ -114,8 +114,20 @@ int TGridYearNavigator::MonthsPerRow() const
 
 QSize TGridYearNavigator::minimumSizeHint() const
 {
-    // Three months a row at the least, where a layout gives it its minimum.
-    return { 3 * (kNavigatorColumns * DayCellWidth() + 8), 4 * kNavigatorRows * 16 };
+    // Three months a row at the least, where a layout gives it its minimum;
+    // as wide as four a row, three rows of months are all it needs, so that
+    // the grids beside it in a splitter keep their room.
+    const int monthRows = MonthsPerRow() >= 4 ? 3 : 4;
+    return { 3 * (kNavigatorColumns * DayCellWidth() + 8), monthRows * kNavigatorRows * 16 };
+}
+
+void TGridYearNavigator::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (const int perRow = MonthsPerRow(); perRow != FMonthsPerRow) {
+        FMonthsPerRow = perRow;
+        updateGeometry();
+    }
 }
 
 QRect TGridYearNavigator::MonthRect(int month) const

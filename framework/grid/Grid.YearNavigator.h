@@ -76,6 +76,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The minimum height follows the months a row holds.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QRect MonthRect(int month) const;
@@ -90,4 +92,5 @@ private:
     TDayBander FBander;
     std::array<QColor, 7> FCaptionColors;
     QMenu* FMenu;
+    int FMonthsPerRow = 0;
 };

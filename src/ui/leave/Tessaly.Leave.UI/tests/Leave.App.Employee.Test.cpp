@@ -11,6 +11,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtCore/QLocale>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
@@ -194,6 +196,40 @@ TEST_F(LeaveAppEmployee, TwoPicksWithATypeAppendRowsAndMoveTheBalance)
     ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
     EXPECT_EQ(Rows("SELECT LeaveDate, LeaveType, LeaveDay FROM LV_APP WHERE Code = 'E1' ORDER BY LeaveDate"),
         "2024-03-04,AL,1;2024-03-05,AL,1");
+}
+
+// At 1280 x 800, and in the 1280 x 727 the program's window of that size
+// leaves a document, the months take three rows of four and the grids
+// under them keep room for rows; the splitter moves both ways, down to
+// the months at their least.
+TEST_F(LeaveAppEmployee, TheGridsUnderTheMonthsKeepRoomAndTheSplitterMoves)
+{
+    TLeave_App_Employee_fm* form = Open("E1");
+    ASSERT_TRUE(form);
+    auto* splitter = form->findChild<QSplitter*>(QStringLiteral("LeaveSplitter"));
+    ASSERT_TRUE(splitter);
+    QTableView* table = form->FormSetGrid()->Table();
+    const auto rowsShown = [&] { return table->viewport()->height() / table->verticalHeader()->defaultSectionSize(); };
+    for (const int height : { 800, 727 }) {
+        SCOPED_TRACE(height);
+        Host->resize(1280, height);
+        TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.App.Employee.Rows.%1").arg(height), Host->size());
+        EXPECT_EQ(form->Navigator()->MonthsPerRow(), 4);
+        EXPECT_GE(rowsShown(), height == 800 ? 6 : 4);
+        const int months = form->Navigator()->height();
+        const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
+        splitter->setSizes({ months + 60, total - months - 60 });
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(form->Navigator()->height(), months + 60);
+        splitter->setSizes({ 1, total - 1 });
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(form->Navigator()->height(), form->Navigator()->minimumSizeHint().height());
+        EXPECT_GE(form->Navigator()->height(), 3 * 8 * 16);
+        EXPECT_LE(form->Navigator()->height(), months);
+        splitter->setSizes({ months, total - months });
+        TOffscreenKit::ProcessEvents();
+    }
+    Host->resize(TOffscreenKit::CaptureSize);
 }
 
 // Two users adding leave to one sheet: what the other saved meanwhile comes
