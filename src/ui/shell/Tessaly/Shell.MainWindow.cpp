@@ -1,6 +1,10 @@
 #include "Shell.MainWindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -42,6 +46,70 @@ QString ShellDocumentCaption(const QString& caption)
     if (plain.startsWith(QLatin1String("Print ")))
         plain.remove(0, 6);
     return plain;
+}
+
+// Lengths that share a total: the longest least first, each takes the
+// larger of its least and an even share of what is left.
+std::vector<int> ShellShares(const std::vector<int>& least, int total)
+{
+    std::vector<size_t> order(least.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return least[a] > least[b]; });
+    std::vector<int> out(least.size());
+    int rest = total;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t i = order[k];
+        out[i] = std::max(least[i], std::max(0, rest) / int(order.size() - k));
+        rest -= out[i];
+    }
+    return out;
+}
+
+// Tile: the windows in rows across the area, as many a row as the square
+// root of their number where their least widths fit side by side, fewer
+// where they do not; the rows share the area's height and each row's
+// windows its width, no window below its least size. The area scrolls
+// only where the least sizes cannot fit at all.
+void ShellTile(QMdiArea* area)
+{
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    if (windows.isEmpty())
+        return;
+    const QSize room = area->viewport()->size();
+    const auto least = [](QMdiSubWindow* w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); };
+    const int perRow = int(std::ceil(std::sqrt(double(windows.size()))));
+    std::vector<std::vector<QMdiSubWindow*>> rows(1);
+    int width = 0;
+    for (QMdiSubWindow* w : windows) {
+        const int need = least(w).width();
+        if (!rows.back().empty() && (int(rows.back().size()) == perRow || width + need > room.width())) {
+            rows.emplace_back();
+            width = 0;
+        }
+        rows.back().push_back(w);
+        width += need;
+    }
+    std::vector<int> heights;
+    for (const auto& row : rows) {
+        int h = 0;
+        for (QMdiSubWindow* w : row)
+            h = std::max(h, least(w).height());
+        heights.push_back(h);
+    }
+    const std::vector<int> rowHeights = ShellShares(heights, room.height());
+    int y = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<int> widths;
+        for (QMdiSubWindow* w : rows[r])
+            widths.push_back(least(w).width());
+        const std::vector<int> cellWidths = ShellShares(widths, room.width());
+        int x = 0;
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            rows[r][i]->setGeometry(x, y, cellWidths[i], rowHeights[r]);
+            x += cellWidths[i];
+        }
+        y += rowHeights[r];
+    }
 }
 
 // A command whose right the user lacks is offered disabled, saying why.
@@ -360,7 +428,7 @@ void TTessalyMainWindow::ArrangeDocuments(bool tile)
         if (window->isMaximized() || window->isMinimized())
             window->showNormal();
     if (tile)
-        FArea->tileSubWindows();
+        ShellTile(FArea);
     else
         FArea->cascadeSubWindows();
 }

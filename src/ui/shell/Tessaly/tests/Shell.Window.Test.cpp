@@ -25,6 +25,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
@@ -509,8 +510,9 @@ TEST_F(ShellWindow, AfterCloseAllScreensOpenAsDocumentTabsAgain)
 
 // Window > Tile and Cascade set the documents side by side, or one over the
 // other, within the program's window as it stands: the window keeps its
-// size whatever the documents would need (an area scrolls where they do
-// not fit); Close All brings the tabs back.
+// size whatever the documents would need; tiled, they share the area
+// without scrolling where their least sizes fit in it. Close All brings
+// the tabs back.
 TEST_F(ShellWindow, TileAndCascadeKeepTheWindowsSizeAndCloseAllBringsTheTabsBack)
 {
     auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
@@ -537,6 +539,32 @@ TEST_F(ShellWindow, TileAndCascadeKeepTheWindowsSizeAndCloseAllBringsTheTabsBack
         for (QMdiSubWindow* sub : area->subWindowList()) {
             EXPECT_FALSE(sub->isMaximized()) << sub->windowTitle().toStdString();
             EXPECT_TRUE(sub->isVisible()) << sub->windowTitle().toStdString();
+        }
+        if (command == AppCommandID::TileWindows) {
+            // Side by side within the area, none over another and none
+            // beyond its edge: the area needs no scrolling. The report
+            // windows, too wide to share a row, take a row each; the home
+            // page and the profile share one.
+            const QList<QMdiSubWindow*> subs = area->subWindowList();
+            for (QMdiSubWindow* sub : subs) {
+                EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry())) << sub->windowTitle().toStdString();
+                EXPECT_GE(sub->width(), sub->minimumSizeHint().width()) << sub->windowTitle().toStdString();
+                EXPECT_GE(sub->height(), sub->minimumSizeHint().height()) << sub->windowTitle().toStdString();
+                for (QMdiSubWindow* other : subs)
+                    if (other != sub)
+                        EXPECT_FALSE(sub->geometry().intersects(other->geometry())) << sub->windowTitle().toStdString();
+            }
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+            const auto titled = [&](const char* title) {
+                for (QMdiSubWindow* sub : subs)
+                    if (sub->windowTitle() == QLatin1String(title))
+                        return sub->geometry();
+                return QRect();
+            };
+            EXPECT_EQ(titled("Home").top(), titled("Company Profile").top());
+            EXPECT_EQ(titled("Home").width() + titled("Company Profile").width(), area->viewport()->width());
+            EXPECT_EQ(titled("Pay Slip").width(), area->viewport()->width());
         }
         EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("window-%1").arg(QString::fromLatin1(caption).toLower())).isEmpty());
     }
