@@ -11,8 +11,7 @@
 //   was 2,860 / 208 x 2 = 27.50).
 // - EPF wages leave the overtime out (the EPF Act's wages): 2,600 + 260 +
 //   500 - 100 = 3,260, a band's upper end itself: employee 11 % 358.60, up
-//   to 359.00; employer 13 % 423.80, up to 424.00 (with EPF on the
-//   overtime 3,460: 381.00 / 450.00).
+//   to 359.00; employer 13 % 423.80, up to 424.00.
 // - HRDF wages are the wages, the allowance and the deduction, neither the
 //   overtime nor the commission: 2,600 + 260 - 100 = 2,760, the levy at the
 //   company's 0.5 % 13.80 (without the deduction, as it was, 2,860 and
@@ -21,9 +20,10 @@
 //   additional PCB's bit, not the normal one's.
 //
 // The same month in a company an earlier build made (the default overtime
-// with EPF, 143, the default commission with the levy, 219), opened by this
-// program: the upgrade keeps both, so the month is paid as that build paid
-// it: EPF on 3,460 (381.00 / 450.00), the levy on 3,260 (16.30); and the
+// by the day and with EPF, 143, the default commission with the levy, 219),
+// opened by this program: the upgrade keeps them, so the month is paid as
+// that build paid it: the two units days, 2 x 2,600 / 26 = 200.00, EPF on
+// 3,460 (381.00 / 450.00), the levy on 3,260 (16.30); and the
 // administrator is told once, at his first sign-in, what differs from a
 // new company's and why.
 
@@ -135,6 +135,7 @@ TEST(UpgradedDefaultCodes, KeepTheirSettingsPayAsBeforeAndAreToldOnce)
     for (const auto& [table, bits] : { std::pair { "PR_OT", 143 }, std::pair { "PR_CO", 219 }, std::pair { "PR_AL", 159 }, std::pair { "PR_DE", 159 } })
         EXPECT_EQ(company.Db()->Open(QStringLiteral("SELECT ContribAttr FROM %1 WHERE Code = '----'").arg(QLatin1String(table)))->Field(0)->AsInteger(), bits)
             << table;
+    EXPECT_EQ(company.Db()->Open(QStringLiteral("SELECT UnitType FROM PR_OT WHERE Code = '----'"))->Field(0)->AsString(), "D");
 
     const int64_t run = DefaultsEnterAndPayMarch(company);
     EXPECT_EQ(DefaultsSum(company, run, "'OT'"), DefaultsCur("200"));

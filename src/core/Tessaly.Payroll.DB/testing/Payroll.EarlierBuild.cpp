@@ -38,6 +38,7 @@ void ShapeAsEarlierBuild(const IDBConnectionPtr& c, const TEarlierBuild& b)
         c->Execute(
             QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = NULL, CalcEntitle = NULL, CalcBF = NULL, CalcAmount = NULL WHERE Code = '----'"));
     }
+    c->Execute(QStringLiteral("UPDATE PR_OT SET UnitType = 'D' WHERE Code = '----'"));
     if (b.LacksBonusScript)
         c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
     if (b.OvertimeWithEPF) {

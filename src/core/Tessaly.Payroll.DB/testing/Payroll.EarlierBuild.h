@@ -15,7 +15,8 @@
 // - before e6cfef7 (version 130.1): of the shipped scripts only the new
 //   employee's bonus-wages one, filed under no kind, and the default leave
 //   group's lines naming none;
-// - every one before e6cfef7: no minor version in the registry.
+// - every one before e6cfef7: no minor version in the registry;
+// - every one of them: the default overtime by the day.
 // 5ee0bed7 (130.2) kept every shipped script.
 
 #include <ostream>
