@@ -200,7 +200,7 @@ std::vector<TClickPage> TClickImport::Load(QChar delimiter, QChar quote, QString
 }
 
 bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed,
-    IProgressSink* progress)
+    IProgressSink* progress, qint64* written)
 {
     const IDBConnectionPtr connection = broker->GetConnection();
     TNullProgressSink silent;
@@ -302,6 +302,7 @@ bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
     }
 
     auto tx = connection->StartTransaction();
+    qint64 toWrite = 0;
     try {
         // The employees first, as every writer of their pay takes them: an
         // import of the same export at once waits here, and one that went
@@ -316,7 +317,7 @@ bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
             if (again > repeated)
                 RaiseResString(rc_ClickRecordsTakenMeanwhile, { QString::number(again - repeated) });
         }
-        const qint64 toWrite = total - repeated;
+        toWrite = total - repeated;
         qint64 done = 0;
         told.SetPosition(0, toWrite);
         for (size_t p = 0; p < pages.size(); ++p) {
@@ -384,5 +385,7 @@ bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
         throw;
     }
     tx->Commit();
+    if (written)
+        *written = toWrite;
     return true;
 }

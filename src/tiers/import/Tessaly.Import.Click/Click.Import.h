@@ -86,9 +86,9 @@ public:
     // tells which page. A run that passes clears the marks. Records already
     // in payroll are asked about through TQuestions; false: the user chose
     // not to import, or nothing was new, and nothing was written. progress
-    // is told the records written of all.
+    // is told the records written of all; written, how many were written.
     static bool Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed = nullptr,
-        IProgressSink* progress = nullptr);
+        IProgressSink* progress = nullptr, qint64* written = nullptr);
 
 private:
     std::unique_ptr<QTemporaryDir> FFolder;

@@ -246,9 +246,10 @@ void TfmClickTimeAttendance::btnExecuteClick()
     const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : TAppSession::OwnBroker();
     int failedPage = -1;
     bool taken = false;
+    qint64 written = 0;
     const auto progress = TProgressWindows::New(this);
     try {
-        taken = TClickImport::Execute(FPages, FDelimiter, FTextDelimiter, broker, &failedPage, progress.get());
+        taken = TClickImport::Execute(FPages, FDelimiter, FTextDelimiter, broker, &failedPage, progress.get(), &written);
     } catch (...) {
         ShowErrors();
         if (failedPage >= 0)
@@ -257,7 +258,7 @@ void TfmClickTimeAttendance::btnExecuteClick()
     }
     ShowErrors();
     if (taken)
-        TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_Done));
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_ClickImported, { QLocale(QLocale::English).toString(written) }));
 }
 
 void TfmClickTimeAttendance::edSeparatorChange()

@@ -1086,7 +1086,7 @@ TEST(ScenarioHROfficer, OverlappingAttendanceExportsPayEachDayOnce)
         (QStringList { "Of the 2 records of this archive, payroll holds 1 already (imported before, from this export or another, or entered by hand):\n"
                        "pending.allowance.csv, row 1: "
                 + aminah + " Aminah binti Yusof, 09/04/2024, MEAL\nImport only the records it lacks (1)? Those it holds are not imported again.",
-            "Done." }));
+            "Import done: records written: 1." }));
     EXPECT_EQ(meals(), QStringLiteral("2024-04-08,50;2024-04-09,50;2024-04-10,50"));
     told = company.Dialogs().Texts().size();
     import(exported("b-lf.zip", { "2024-04-09", "2024-04-10" }, "\n"));

@@ -61,7 +61,7 @@ TEST_F(ClickForm, AsksAboutRecordsTakenBeforeAndSaysDoneOnlyWhenItTookSome)
 
     dialogs->Answer(qb_Yes);
     form.findChild<QPushButton*>("btnExecute")->click();
-    EXPECT_EQ(dialogs->Texts().mid(dialogs->Texts().size() - 2), (QStringList { asked, LoadResString(rc_Done) }));
+    EXPECT_EQ(dialogs->Texts().mid(dialogs->Texts().size() - 2), (QStringList { asked, "Import done: records written: 1." }));
     EXPECT_EQ(FSeed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_AL WHERE Employee = 'E001'")), 2);
     EXPECT_EQ(Counts()[1] - once[1], 1);
     form.resize(TOffscreenKit::CaptureSize);
@@ -96,7 +96,7 @@ TEST_F(ClickForm, ALargeFileShowsItsFirstRowsAndTakesAll)
     TOffscreenKit::SavePng(&form, QStringLiteral("Click.TimeAttendance.Large"));
     const auto before = Counts();
     form.findChild<QPushButton*>("btnExecute")->click();
-    EXPECT_EQ(dialogs->Texts().back(), LoadResString(rc_Done));
+    EXPECT_EQ(dialogs->Texts().back(), "Import done: records written: 1,250.");
     EXPECT_EQ(Counts()[1] - before[1], rows);
 }
 
