@@ -594,10 +594,11 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
             where << CheckSQLIdentifier(k) + QStringLiteral(" = ?");
         // A table without a version is taken as it is read: nothing else
         // tells a row changed between this read and the write.
-        const IDBStatementPtr read = c->Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
-                                                    .arg(names.join(QStringLiteral(", ")), CheckSQLIdentifier(shape.Table),
-                                                        where.join(QStringLiteral(" AND ")),
-                                                        shape.Version.isEmpty() ? QStringLiteral(" WITH LOCK") : QString()));
+        // Opened by its text, so that the connection's prepared statement
+        // serves every save of the table, not one compiled a save.
+        const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                                 .arg(names.join(QStringLiteral(", ")), CheckSQLIdentifier(shape.Table), where.join(QStringLiteral(" AND ")),
+                                     shape.Version.isEmpty() ? QStringLiteral(" WITH LOCK") : QString());
         std::vector<int> at;
         for (const TFieldDef& def : columns)
             at.push_back(delta.IndexOf(def.Name));
@@ -613,7 +614,7 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
                     RaiseResString(rc_ChangeNamesNoRow, { shape.Table, k });
                 key.push_back(delta.OldValue(k));
             }
-            const IDSPtr rows = read->Open(TDBParams(std::move(key)));
+            const IDSPtr rows = c->Open(read, TDBParams(std::move(key)));
             if (rows->Eof()) {
                 RefuseChangedRow(c, delta, shape.Table, shape.Keys);
             }
