@@ -32,10 +32,9 @@ void TDSPLocks::RefuseOutsideRestriction(const IDBConnectionPtr& connection, con
             continue;
         std::vector<TVariant> codes = t.Keys;
         std::sort(codes.begin(), codes.end(), &TDBRowLock::Before);
-        const IDBStatementPtr within
-            = connection->Prepare(QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE V.Code = ?").arg(CheckSQLIdentifier(view)));
+        const QString within = QStringLiteral("SELECT COUNT(*) FROM %1 V WHERE V.Code = ?").arg(CheckSQLIdentifier(view));
         for (const TVariant& code : codes)
-            if (!code.IsNull() && !code.AsString().trimmed().isEmpty() && within->Open({ code })->Field(0)->AsInteger() == 0)
+            if (!code.IsNull() && !code.AsString().trimmed().isEmpty() && connection->Open(within, { code })->Field(0)->AsInteger() == 0)
                 RaiseResString(rc_EmployeeOutsideRestriction, { code.AsString().trimmed() });
     }
 }
@@ -46,12 +45,12 @@ QStringList TDSPLocks::EmployeesOutside(const IDBConnectionPtr& connection, cons
     if (view.isEmpty())
         return {};
     std::sort(codes.begin(), codes.end(), &TDBRowLock::Before);
-    const IDBStatementPtr outside = connection->Prepare(
-        QStringLiteral("SELECT COUNT(*) FROM HR_EMP E WHERE E.Code = ? AND NOT EXISTS (SELECT 1 FROM %1 V WHERE V.Code = E.Code)").arg(CheckSQLIdentifier(view)));
+    const QString outside
+        = QStringLiteral("SELECT COUNT(*) FROM HR_EMP E WHERE E.Code = ? AND NOT EXISTS (SELECT 1 FROM %1 V WHERE V.Code = E.Code)").arg(CheckSQLIdentifier(view));
     QStringList out;
     for (const TVariant& code : codes) {
         const QString text = code.AsString().trimmed();
-        if (!code.IsNull() && !out.contains(text) && outside->Open({ code })->Field(0)->AsInteger() > 0)
+        if (!code.IsNull() && !out.contains(text) && connection->Open(outside, { code })->Field(0)->AsInteger() > 0)
             out << text;
     }
     return out;
