@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -263,40 +264,182 @@ QString TDP_Payroll_Yearly_All_PITypes::GroupColumns() const
     return columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", "));
 }
 
-IMemDataSetPtr TDP_Payroll_Yearly_All_PITypes::MainRows(const IDBConnectionPtr& connection, bool fewEmployees) const
+namespace {
+
+// The entry tables of the five kinds whose lines have work units.
+constexpr std::pair<const char*, const char*> kAllPITypesEntryTables[] = { { "WA", "PT_WA" }, { "AL", "PT_AL" }, { "OT", "PT_OT" }, { "CO", "PT_CO" },
+    { "DE", "PT_DE" } };
+
+// A code as the engine matches it, without trailing blanks.
+QString AllPITypesUnpadded(QString code)
 {
-    const QString trans = QStringLiteral("PT_TRANS"), emp = QStringLiteral("HR_EMP");
-    std::vector<size_t> byEmployee, byItem;
-    for (size_t g = 0; g < std::size(kAllPITypesGroups); ++g)
-        if (FGroupBy.Contains(QLatin1String(kAllPITypesGroups[g])))
-            (g < kAllPITypesEmployeeGroups ? byEmployee : byItem).push_back(g);
+    while (code.endsWith(u' '))
+        code.chop(1);
+    return code;
+}
 
-    // The employees, each with his group of the employee's fields chosen.
-    // Codes are matched as the engine matches them, without trailing blanks.
-    const auto unpadded = [](QString code) {
-        while (code.endsWith(u' '))
-            code.chop(1);
-        return code;
-    };
-    TGroupTuples employeeGroups;
-    std::vector<int> employeeGroup;
-    QHash<QString, int> employeeAt;
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Code, Name, Branch, Department, HRGroup, Category FROM %1").arg(T_Emp)); !ds->Eof();
-         ds->Next()) {
-        std::vector<TGroupText> texts;
-        for (size_t g : byEmployee)
-            texts.push_back(GroupText(*ds->Field(int(g))));
-        employeeAt.insert(unpadded(ds->Field(0)->AsString()), int(employeeGroup.size()));
-        employeeGroup.push_back(employeeGroups.Id(std::move(texts)));
+// The sums of "Main" while they are gathered: the groups of the employees'
+// fields chosen and of the items', and per type the sums of each group.
+class TAllPITypesSums {
+public:
+    TAllPITypesSums(const TGroupBy& groupBy, QDate firstMonth)
+        : FFirstMonth(firstMonth.year() * 12 + firstMonth.month() - 1)
+    {
+        for (size_t g = 0; g < std::size(kAllPITypesGroups); ++g)
+            if (groupBy.Contains(QLatin1String(kAllPITypesGroups[g])))
+                (g < kAllPITypesEmployeeGroups ? FByEmployee : FByItem).push_back(g);
+        for (const auto& t : kAllPITypes) {
+            FTypeAt.insert(QLatin1String(t.PIType), int(FTypeAt.size()));
+            FDescriptions << LoadResString(*t.Description).left(60);
+        }
+        FEntryTableOf.assign(std::size(kAllPITypes), -1);
+        for (size_t i = 0; i < std::size(kAllPITypesEntryTables); ++i)
+            FEntryTableOf[size_t(FTypeAt.value(QLatin1String(kAllPITypesEntryTables[i].first)))] = int(i);
+        FEntriesOf.resize(std::size(kAllPITypesEntryTables));
+        FNoItems = FItemGroups.Id(std::vector<TGroupText>(FByItem.size()));
+        FSums.resize(std::size(kAllPITypes));
+        FSumAt.resize(std::size(kAllPITypes));
     }
-    QHash<QString, int> typeAt;
-    QStringList descriptions;
-    for (const auto& t : kAllPITypes) {
-        typeAt.insert(QLatin1String(t.PIType), int(typeAt.size()));
-        descriptions << LoadResString(*t.Description).left(60);
-    }
-    const int types = int(std::size(kAllPITypes)), employees = int(employeeGroup.size());
 
+    // Whether an item's field is chosen: the lines then bring the item's.
+    bool ByItem() const { return !FByItem.empty(); }
+
+    // The employees (Code, Name, Branch, Department, HRGroup, Category),
+    // each with his group of the employee's fields chosen. Without item
+    // fields each type has one sum for each group of employees (each has
+    // lines or the type's zeros); else they are made as met.
+    void AddEmployees(IDS& employees)
+    {
+        for (; !employees.Eof(); employees.Next()) {
+            std::vector<TGroupText> texts;
+            for (size_t g : FByEmployee)
+                texts.push_back(GroupText(*employees.Field(int(g))));
+            FEmployeeAt.insert(AllPITypesUnpadded(employees.Field(0)->AsString()), int(FEmployeeGroup.size()));
+            FEmployeeGroup.push_back(FEmployeeGroups.Id(std::move(texts)));
+        }
+        if (FByItem.empty())
+            for (auto& of : FSums) {
+                of.resize(size_t(FEmployeeGroups.Count()));
+                for (size_t g = 0; g < of.size(); ++g)
+                    of[g].Employees = int(g);
+            }
+    }
+
+    // The amounts: every line of the window (PIType, Employee, PRMonth,
+    // Amount, TransKey, then the item's fields) of a type listed, summed per
+    // group in its month; then a type an employee had no line of has 0 in
+    // every month.
+    void AddLines(IDS& lines)
+    {
+        const int employees = int(FEmployeeGroup.size()), types = int(std::size(kAllPITypes));
+        std::vector<bool> hadItems(size_t(types) * size_t(employees));
+        const IDSFieldPtr type = lines.Field(0), employee = lines.Field(1), period = lines.Field(2), amount = lines.Field(3), transKey = lines.Field(4);
+        QString lastCode;
+        int lastEmployee = -1;
+        for (; !lines.Eof(); lines.Next()) {
+            const auto t = FTypeAt.constFind(type->AsString());
+            if (t == FTypeAt.cend())
+                continue;
+            if (QString code = employee->AsString(); code != lastCode) {
+                lastEmployee = FEmployeeAt.value(AllPITypesUnpadded(code), -1);
+                lastCode = std::move(code);
+            }
+            const int month = MonthOf(*period);
+            if (lastEmployee < 0 || month < 0)
+                continue;
+            hadItems[size_t(*t) * size_t(employees) + size_t(lastEmployee)] = true;
+            const int at = SumOf(*t, lastEmployee, ItemsOf(lines, 5));
+            TSums& s = FSums[size_t(*t)][size_t(at)];
+            if (amount->IsNull()) {
+                s.Months |= kEveryMonth & ~uint16_t(1u << month);
+            } else {
+                const int64_t a = amount->AsBcd().ToScaledInt64(2);
+                AddTo(s.Amount[month], a);
+                AddTo(s.Total, a);
+                s.Months = kEveryMonth;
+            }
+            if (const int table = FEntryTableOf[size_t(*t)]; table >= 0)
+                FEntriesOf[size_t(table)].push_back({ transKey->AsInt64(), *t, at, month });
+        }
+        for (int t = 0; t < types; ++t)
+            for (int e = 0; e < employees; ++e)
+                if (!hadItems[size_t(t) * size_t(employees) + size_t(e)])
+                    FSums[size_t(t)][size_t(SumOf(t, e, FNoItems))].Months = kEveryMonth;
+    }
+
+    // The lowest and highest TransKey of the window's lines of an entry
+    // table's kind; none when it has none.
+    std::optional<std::pair<int64_t, int64_t>> EntryKeys(size_t table)
+    {
+        std::vector<TEntryOf>& entries = FEntriesOf[table];
+        if (entries.empty())
+            return std::nullopt;
+        std::sort(entries.begin(), entries.end());
+        return std::pair { entries.front().TransKey, entries.back().TransKey };
+    }
+
+    // An entry table's rows (TransKey, WorkUnit) into the sums of their
+    // lines; entries of no line here are left. The kind's lines go after.
+    void AddUnits(size_t table, IDS& ds)
+    {
+        std::vector<TEntryOf>& entries = FEntriesOf[table];
+        const IDSFieldPtr transKey = ds.Field(0), units = ds.Field(1);
+        for (; !ds.Eof(); ds.Next()) {
+            const auto it = std::lower_bound(entries.begin(), entries.end(), TEntryOf { transKey->AsInt64(), 0, 0, 0 });
+            if (it == entries.end() || it->TransKey != transKey->AsInt64())
+                continue;
+            TSums& s = FSums[size_t(it->Type)][size_t(it->Sums)];
+            s.Months = kEveryMonth;
+            if (s.Units < 0) {
+                s.Units = int(FUnitSums.size());
+                FUnitSums.emplace_back();
+            }
+            if (!units->IsNull()) {
+                const int64_t u = units->AsBcd().ToScaledInt64(8);
+                AddTo(FUnitSums[size_t(s.Units)].Units[it->Month], u);
+                AddTo(FUnitSums[size_t(s.Units)].Total, u);
+            }
+        }
+        std::vector<TEntryOf>().swap(entries);
+    }
+
+    // Every line read: the look-ups of the groups' sums go.
+    void LinesDone() { FSumAt.clear(); }
+
+    // "Main" of the fields given, in the order of the engine's GROUP BY over
+    // the type and the group fields; a type's sums go once its rows are made.
+    IMemDataSetPtr Rows(const TFieldDefs& defs)
+    {
+        std::vector<int> typeOrder(std::size(kAllPITypes));
+        std::iota(typeOrder.begin(), typeOrder.end(), 0);
+        std::sort(typeOrder.begin(), typeOrder.end(), [](int a, int b) { return std::strcmp(kAllPITypes[a].PIType, kAllPITypes[b].PIType) < 0; });
+        const std::vector<int> employeeRank = FEmployeeGroups.Ranks(), itemRank = FItemGroups.Ranks();
+
+        const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+        main->AddFields(defs);
+        size_t rows = 0;
+        for (const auto& of : FSums)
+            rows += of.size();
+        main->Reserve(int(rows));
+        const TUnitSums noUnits;
+        for (const int type : typeOrder) {
+            std::vector<TSums>& of = FSums[size_t(type)];
+            std::vector<int> order(of.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), [&](int x, int y) {
+                const TSums &a = of[size_t(x)], &b = of[size_t(y)];
+                return std::pair(employeeRank[size_t(a.Employees)], itemRank[size_t(a.Items)])
+                    < std::pair(employeeRank[size_t(b.Employees)], itemRank[size_t(b.Items)]);
+            });
+            for (const int at : order)
+                AppendRow(*main, type, of[size_t(at)], of[size_t(at)].Units < 0 ? noUnits : FUnitSums[size_t(of[size_t(at)].Units)]);
+            std::vector<TSums>().swap(of);
+        }
+        main->First();
+        return main;
+    }
+
+private:
     // The sums of a group of a type: the employee's fields chosen and the
     // item's (null when the employee had no item of the type). Sums are
     // 64-bit counts at the columns' scales, as the engine's SUM keeps them;
@@ -313,162 +456,132 @@ IMemDataSetPtr TDP_Payroll_Yearly_All_PITypes::MainRows(const IDBConnectionPtr& 
     struct TUnitSums {
         int64_t Units[12] {}, Total = 0;
     };
-    constexpr uint16_t kEveryMonth = 0xFFF;
-    TGroupTuples itemGroups;
-    const int noItems = itemGroups.Id(std::vector<TGroupText>(byItem.size()));
-    // Per type its groups: without item fields one for each group of
-    // employees (each has lines or the type's zeros); else as met.
-    std::vector<std::vector<TSums>> sums(static_cast<size_t>(types));
-    std::vector<std::unordered_map<uint64_t, int>> sumAt(static_cast<size_t>(types));
-    std::vector<TUnitSums> unitSums;
-    if (byItem.empty())
-        for (auto& of : sums) {
-            of.resize(size_t(employeeGroups.Count()));
-            for (size_t g = 0; g < of.size(); ++g)
-                of[g].Employees = int(g);
-        }
-    const auto sumOf = [&](int type, int employee, int items) {
-        const int group = employeeGroup[size_t(employee)];
-        if (byItem.empty())
-            return group;
-        const uint64_t key = (uint64_t(uint32_t(group)) << 32) | uint64_t(uint32_t(items));
-        const auto [it, added] = sumAt[size_t(type)].try_emplace(key, int(sums[size_t(type)].size()));
-        if (added) {
-            sums[size_t(type)].emplace_back();
-            sums[size_t(type)].back().Employees = group;
-            sums[size_t(type)].back().Items = items;
-        }
-        return it->second;
-    };
-    const int firstMonth = FMonths.front().year() * 12 + FMonths.front().month() - 1;
-    const auto monthOf = [&](const IDSField& period) {
-        const int p = period.AsInteger(), m = p / 100 * 12 + p % 100 - 1 - firstMonth;
-        return m >= 0 && m < 12 ? m : -1;
-    };
-    const QString itemColumns = byItem.empty() ? QString() : QStringLiteral(", X.Project, X.Job, X.Task");
-    // Of a list of employees (a batch of a print), his lines of each run by
-    // PT_TRANS's index on the run and the employee; the outer join keeps
-    // that order. Of all, the window's lines read once; those of employees
-    // not chosen are left here (looking each line up in T_Emp cost the
-    // engine five times the read).
-    const auto lines = [&](const QString& columns) {
-        const QString from = fewEmployees
-            ? QStringLiteral("FROM %1 Y CROSS JOIN %2 H LEFT JOIN PT_TRANS X ON X.PRKey = Y.PRKey AND X.Employee = H.Code ").arg(T_Process, T_Emp)
-            : QStringLiteral("FROM %1 Y JOIN PT_TRANS X ON X.PRKey = Y.PRKey ").arg(T_Process);
-        return QStringLiteral("SELECT X.PIType, X.Employee, Y.PRMonth, %1 ").arg(columns + itemColumns) + from
-            + (fewEmployees ? QStringLiteral("WHERE X.PRKey IS NOT NULL") : QStringLiteral("WHERE 1 = 1")) + ItemFilters(QStringLiteral("X"));
-    };
-    // The item's group fields chosen, of the current line.
-    const auto itemsOf = [&](const IDS& ds, int first) {
-        if (byItem.empty())
-            return noItems;
-        std::vector<TGroupText> texts;
-        for (size_t g : byItem)
-            texts.push_back(GroupText(*ds.Field(first + int(g - kAllPITypesEmployeeGroups))));
-        return itemGroups.Id(std::move(texts));
-    };
-
-    // The work units of the five kinds that have them are their entries'
-    // (by TransKey): the window's lines of each kind, with their sums.
+    // A line of a kind with work units, by TransKey, with its sums.
     struct TEntryOf {
         int64_t TransKey;
         int Type, Sums, Month;
         bool operator<(const TEntryOf& o) const { return TransKey < o.TransKey; }
     };
-    const std::pair<const char*, const char*> entryTables[] = { { "WA", "PT_WA" }, { "AL", "PT_AL" }, { "OT", "PT_OT" }, { "CO", "PT_CO" }, { "DE", "PT_DE" } };
-    std::vector<int> entryTableOf(static_cast<size_t>(types), -1);
-    for (size_t i = 0; i < std::size(entryTables); ++i)
-        entryTableOf[size_t(typeAt.value(QLatin1String(entryTables[i].first)))] = int(i);
-    std::vector<std::vector<TEntryOf>> entriesOf(std::size(entryTables));
+    static constexpr uint16_t kEveryMonth = 0xFFF;
+    static constexpr int kFirstGroupField = 4, kFirstMonthField = kFirstGroupField + int(std::size(kAllPITypesGroups));
 
-    // The amounts: every line of the window of a type listed, summed per
-    // group in its month; the pairs of type and employee that had one.
-    std::vector<bool> hadItems(size_t(types) * size_t(employees));
+    // The sum of a type of the employee's group and the items' group.
+    int SumOf(int type, int employee, int items)
     {
-        const IDSPtr ds = connection->Open(lines(QStringLiteral("X.Amount, X.TransKey")));
-        const IDSFieldPtr type = ds->Field(0), employee = ds->Field(1), period = ds->Field(2), amount = ds->Field(3), transKey = ds->Field(4);
-        QString lastCode;
-        int lastEmployee = -1;
-        for (; !ds->Eof(); ds->Next()) {
-            const auto t = typeAt.constFind(type->AsString());
-            if (t == typeAt.cend())
-                continue;
-            if (QString code = employee->AsString(); code != lastCode) {
-                lastEmployee = employeeAt.value(unpadded(code), -1);
-                lastCode = std::move(code);
-            }
-            const int month = monthOf(*period);
-            if (lastEmployee < 0 || month < 0)
-                continue;
-            hadItems[size_t(*t) * size_t(employees) + size_t(lastEmployee)] = true;
-            const int at = sumOf(*t, lastEmployee, itemsOf(*ds, 5));
-            TSums& s = sums[size_t(*t)][size_t(at)];
-            if (amount->IsNull()) {
-                s.Months |= kEveryMonth & ~uint16_t(1u << month);
-            } else {
-                const int64_t a = amount->AsBcd().ToScaledInt64(2);
-                AddTo(s.Amount[month], a);
-                AddTo(s.Total, a);
-                s.Months = kEveryMonth;
-            }
-            if (const int table = entryTableOf[size_t(*t)]; table >= 0)
-                entriesOf[size_t(table)].push_back({ transKey->AsInt64(), *t, at, month });
+        const int group = FEmployeeGroup[size_t(employee)];
+        if (FByItem.empty())
+            return group;
+        const uint64_t key = (uint64_t(uint32_t(group)) << 32) | uint64_t(uint32_t(items));
+        const auto [it, added] = FSumAt[size_t(type)].try_emplace(key, int(FSums[size_t(type)].size()));
+        if (added) {
+            FSums[size_t(type)].emplace_back();
+            FSums[size_t(type)].back().Employees = group;
+            FSums[size_t(type)].back().Items = items;
         }
+        return it->second;
     }
-    // A type an employee had no item of has 0 in every month.
-    for (int t = 0; t < types; ++t)
-        for (int e = 0; e < employees; ++e)
-            if (!hadItems[size_t(t) * size_t(employees) + size_t(e)])
-                sums[size_t(t)][size_t(sumOf(t, e, noItems))].Months = kEveryMonth;
+    // The month of the window of a period (year * 100 + month), -1 outside.
+    int MonthOf(const IDSField& period) const
+    {
+        const int p = period.AsInteger(), m = p / 100 * 12 + p % 100 - 1 - FFirstMonth;
+        return m >= 0 && m < 12 ? m : -1;
+    }
+    // The group of the item's fields chosen of the current line, read from
+    // field first on.
+    int ItemsOf(const IDS& ds, int first)
+    {
+        if (FByItem.empty())
+            return FNoItems;
+        std::vector<TGroupText> texts;
+        for (size_t g : FByItem)
+            texts.push_back(GroupText(*ds.Field(first + int(g - kAllPITypesEmployeeGroups))));
+        return FItemGroups.Id(std::move(texts));
+    }
+    void AppendRow(IMemDataSet& main, int type, const TSums& s, const TUnitSums& u) const
+    {
+        const TAllPIType& t = kAllPITypes[type];
+        main.Append();
+        main.SetValue(0, QString::fromLatin1(t.PIType));
+        main.SetValue(1, t.Group);
+        main.SetValue(2, t.Seq);
+        main.SetValue(3, FDescriptions[type]);
+        const auto& byEmployeeTexts = FEmployeeGroups.Tuple(s.Employees);
+        for (size_t i = 0; i < FByEmployee.size(); ++i)
+            if (!byEmployeeTexts[i].Null)
+                main.SetValue(kFirstGroupField + int(FByEmployee[i]), byEmployeeTexts[i].Text);
+        const auto& byItemTexts = FItemGroups.Tuple(s.Items);
+        for (size_t i = 0; i < FByItem.size(); ++i)
+            if (!byItemTexts[i].Null)
+                main.SetValue(kFirstGroupField + int(FByItem[i]), byItemTexts[i].Text);
+        for (int m = 0; m < 12; ++m) {
+            if (s.Months & (1u << m))
+                main.SetValue(kFirstMonthField + 2 * m, TBcd::FromUnscaled(s.Amount[m], 2));
+            main.SetValue(kFirstMonthField + 2 * m + 1, TBcd::FromUnscaled(u.Units[m], 8));
+        }
+        main.SetValue(kFirstMonthField + 24, TBcd::FromUnscaled(s.Total, 2));
+        main.SetValue(kFirstMonthField + 25, TBcd::FromUnscaled(u.Total, 8));
+        main.Post();
+    }
+
+    int FFirstMonth;
+    std::vector<size_t> FByEmployee, FByItem;
+    QHash<QString, int> FTypeAt;
+    QStringList FDescriptions;
+    TGroupTuples FEmployeeGroups, FItemGroups;
+    int FNoItems = 0;
+    // Per employee of T_Emp, by his code, and his group.
+    QHash<QString, int> FEmployeeAt;
+    std::vector<int> FEmployeeGroup;
+    // Per type its groups' sums, and (with item fields) where each group's is.
+    std::vector<std::vector<TSums>> FSums;
+    std::vector<std::unordered_map<uint64_t, int>> FSumAt;
+    std::vector<TUnitSums> FUnitSums;
+    std::vector<int> FEntryTableOf;
+    std::vector<std::vector<TEntryOf>> FEntriesOf;
+};
+
+} // namespace
+
+IMemDataSetPtr TDP_Payroll_Yearly_All_PITypes::MainRows(const IDBConnectionPtr& connection, bool fewEmployees) const
+{
+    TAllPITypesSums sums(FGroupBy, FMonths.front());
+    sums.AddEmployees(*connection->Open(QStringLiteral("SELECT Code, Name, Branch, Department, HRGroup, Category FROM %1").arg(T_Emp)));
+
+    // Of a list of employees (a batch of a print), his lines of each run by
+    // PT_TRANS's index on the run and the employee; the outer join keeps
+    // that order. Of all, the window's lines read once; those of employees
+    // not chosen are left here (looking each line up in T_Emp cost the
+    // engine five times the read).
+    const QString itemColumns = sums.ByItem() ? QStringLiteral(", X.Project, X.Job, X.Task") : QString();
+    const QString from = fewEmployees
+        ? QStringLiteral("FROM %1 Y CROSS JOIN %2 H LEFT JOIN PT_TRANS X ON X.PRKey = Y.PRKey AND X.Employee = H.Code ").arg(T_Process, T_Emp)
+        : QStringLiteral("FROM %1 Y JOIN PT_TRANS X ON X.PRKey = Y.PRKey ").arg(T_Process);
+    sums.AddLines(*connection->Open(QStringLiteral("SELECT X.PIType, X.Employee, Y.PRMonth, X.Amount, X.TransKey%1 ").arg(itemColumns) + from
+        + (fewEmployees ? QStringLiteral("WHERE X.PRKey IS NOT NULL") : QStringLiteral("WHERE 1 = 1")) + ItemFilters(QStringLiteral("X"))));
+
     // Each entry table read once: of all, the range of keys of the window's
     // lines (an index range, not a look-up a line); of a list, its
-    // employees' lines of the kind. Entries of no line here are left.
-    for (size_t table = 0; table < std::size(entryTables); ++table) {
-        std::vector<TEntryOf>& entries = entriesOf[table];
-        if (entries.empty())
+    // employees' lines of the kind.
+    for (size_t table = 0; table < std::size(kAllPITypesEntryTables); ++table) {
+        const std::optional<std::pair<int64_t, int64_t>> keys = sums.EntryKeys(table);
+        if (!keys)
             continue;
-        std::sort(entries.begin(), entries.end());
-        const QString name = QLatin1String(entryTables[table].second);
+        const QString name = QLatin1String(kAllPITypesEntryTables[table].second);
         const IDSPtr ds = fewEmployees
             ? connection->Open(QStringLiteral("SELECT C.TransKey, C.WorkUnit FROM %1 H LEFT JOIN PT_TRANS X ON X.PIType = ? AND X.Employee = H.Code "
                                               "LEFT JOIN %2 C ON C.TransKey = X.TransKey WHERE C.TransKey IS NOT NULL")
                                    .arg(T_Emp, name),
-                  { QString::fromLatin1(entryTables[table].first) })
-            : connection->Open(QStringLiteral("SELECT TransKey, WorkUnit FROM %1 WHERE TransKey BETWEEN ? AND ?").arg(name),
-                  { entries.front().TransKey, entries.back().TransKey });
-        const IDSFieldPtr transKey = ds->Field(0), units = ds->Field(1);
-        for (; !ds->Eof(); ds->Next()) {
-            const auto it = std::lower_bound(entries.begin(), entries.end(), TEntryOf { transKey->AsInt64(), 0, 0, 0 });
-            if (it == entries.end() || it->TransKey != transKey->AsInt64())
-                continue;
-            TSums& s = sums[size_t(it->Type)][size_t(it->Sums)];
-            s.Months = kEveryMonth;
-            if (s.Units < 0) {
-                s.Units = int(unitSums.size());
-                unitSums.emplace_back();
-            }
-            if (!units->IsNull()) {
-                const int64_t u = units->AsBcd().ToScaledInt64(8);
-                AddTo(unitSums[size_t(s.Units)].Units[it->Month], u);
-                AddTo(unitSums[size_t(s.Units)].Total, u);
-            }
-        }
-        std::vector<TEntryOf>().swap(entries);
+                  { QString::fromLatin1(kAllPITypesEntryTables[table].first) })
+            : connection->Open(QStringLiteral("SELECT TransKey, WorkUnit FROM %1 WHERE TransKey BETWEEN ? AND ?").arg(name), { keys->first, keys->second });
+        sums.AddUnits(table, *ds);
     }
-    sumAt.clear();
+    sums.LinesDone();
+    return sums.Rows(MainFields(connection));
+}
 
-    // In the order of the engine's GROUP BY over the type and the group fields.
-    std::vector<int> typeRank(static_cast<size_t>(types));
-    {
-        std::vector<int> order(static_cast<size_t>(types));
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [](int a, int b) { return std::strcmp(kAllPITypes[a].PIType, kAllPITypes[b].PIType) < 0; });
-        for (int i = 0; i < types; ++i)
-            typeRank[size_t(order[size_t(i)])] = i;
-    }
-    const std::vector<int> employeeRank = employeeGroups.Ranks(), itemRank = itemGroups.Ranks();
-
-    // The fields as the grouped select gave them.
+TFieldDefs TDP_Payroll_Yearly_All_PITypes::MainFields(const IDBConnectionPtr& connection) const
+{
+    const QString trans = QStringLiteral("PT_TRANS"), emp = QStringLiteral("HR_EMP");
     TFieldDefs defs;
     const auto text = [&](const char* name, int size) { defs.push_back(NewFieldDef(QString::fromLatin1(name).toUpper(), TFieldType::String, size)); };
     const auto integer = [&](const char* name) {
@@ -493,57 +606,7 @@ IMemDataSetPtr TDP_Payroll_Yearly_All_PITypes::MainRows(const IDBConnectionPtr& 
     }
     defs.push_back(NewFieldDef(QStringLiteral("TOTAL"), TFieldType::Decimal, 0, 2));
     defs.push_back(NewFieldDef(QStringLiteral("TOTALWORKUNIT"), TFieldType::Decimal, 0, 8));
-
-    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    main->AddFields(defs);
-    size_t rows = 0;
-    for (const auto& of : sums)
-        rows += of.size();
-    main->Reserve(int(rows));
-    constexpr int kFirstGroupField = 4, kFirstMonthField = kFirstGroupField + int(std::size(kAllPITypesGroups));
-    std::vector<int> typeOrder(static_cast<size_t>(types));
-    for (int t = 0; t < types; ++t)
-        typeOrder[size_t(typeRank[size_t(t)])] = t;
-    const TUnitSums noUnits;
-    for (const int type : typeOrder) {
-        std::vector<TSums>& of = sums[size_t(type)];
-        std::vector<int> order(of.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int x, int y) {
-            const TSums &a = of[size_t(x)], &b = of[size_t(y)];
-            return std::pair(employeeRank[size_t(a.Employees)], itemRank[size_t(a.Items)]) < std::pair(employeeRank[size_t(b.Employees)], itemRank[size_t(b.Items)]);
-        });
-        const TAllPIType& t = kAllPITypes[type];
-        for (const int at : order) {
-            const TSums& s = of[size_t(at)];
-            const TUnitSums& u = s.Units < 0 ? noUnits : unitSums[size_t(s.Units)];
-            main->Append();
-            main->SetValue(0, QString::fromLatin1(t.PIType));
-            main->SetValue(1, t.Group);
-            main->SetValue(2, t.Seq);
-            main->SetValue(3, descriptions[type]);
-            const auto& byEmployeeTexts = employeeGroups.Tuple(s.Employees);
-            for (size_t i = 0; i < byEmployee.size(); ++i)
-                if (!byEmployeeTexts[i].Null)
-                    main->SetValue(kFirstGroupField + int(byEmployee[i]), byEmployeeTexts[i].Text);
-            const auto& byItemTexts = itemGroups.Tuple(s.Items);
-            for (size_t i = 0; i < byItem.size(); ++i)
-                if (!byItemTexts[i].Null)
-                    main->SetValue(kFirstGroupField + int(byItem[i]), byItemTexts[i].Text);
-            for (int m = 0; m < 12; ++m) {
-                if (s.Months & (1u << m))
-                    main->SetValue(kFirstMonthField + 2 * m, TBcd::FromUnscaled(s.Amount[m], 2));
-                main->SetValue(kFirstMonthField + 2 * m + 1, TBcd::FromUnscaled(u.Units[m], 8));
-            }
-            main->SetValue(kFirstMonthField + 24, TBcd::FromUnscaled(s.Total, 2));
-            main->SetValue(kFirstMonthField + 25, TBcd::FromUnscaled(u.Total, 8));
-            main->Post();
-        }
-        // A type's sums go once its rows are made.
-        std::vector<TSums>().swap(of);
-    }
-    main->First();
-    return main;
+    return defs;
 }
 
 void TDP_Payroll_Yearly_All_PITypes::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

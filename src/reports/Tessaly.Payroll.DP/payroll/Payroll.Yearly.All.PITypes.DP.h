@@ -36,6 +36,8 @@ private:
     // work units (fewEmployees: "Employee" lists them), in the order the
     // engine's GROUP BY would give.
     IMemDataSetPtr MainRows(const IDBConnectionPtr& connection, bool fewEmployees) const;
+    // The fields of "Main" as the grouped select gave them.
+    TFieldDefs MainFields(const IDBConnectionPtr& connection) const;
     // The select list of the nine group fields, or typed nulls for those
     // not chosen, and the group-by list of the chosen.
     QString GroupFields(const IDBConnectionPtr& connection) const;
