@@ -83,16 +83,14 @@ bool TAPositive(std::optional<int64_t> v)
     return v && *v > 0;
 }
 
-} // namespace
-
 // The chosen employees of a run. The period's rows are read by their date
 // whoever is chosen; when most of the company is chosen, each row's employee
 // is looked up here, where the join with the chosen employees' table cost
 // as much again as the read. A few chosen employees are joined as before,
 // so their rows are found through the employee's index.
-class TDP_TASummary::TChosen {
+class TTASummaryChosen {
 public:
-    TChosen(const IDBConnectionPtr& connection, const QString& emp)
+    TTASummaryChosen(const IDBConnectionPtr& connection, const QString& emp)
         : FEmp(emp)
     {
         for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(emp)); !r->Eof(); r->Next())
@@ -115,14 +113,17 @@ private:
     bool FHere = false;
 };
 
-class TDP_TASummary::TDayTotals {
+// The totals of "Overall" of the days "Main" read when every day is shown:
+// only the calendar's expected days and each day's overtime are read, the
+// summary days are added up as they are read.
+class TTASummaryDayTotals {
 public:
     // The calendar's expected days per employee and each day's decided
     // overtime, as the totals' statement gathers them.
     // Both are grouped by employee: without the join, an employee not chosen
     // has his groups, but no summary day of his is added, so his calendar's
     // row is left out of "Overall" and his overtime is never asked for.
-    TDayTotals(const IDBConnectionPtr& connection, const TChosen& chosen, const TVariant& from, const TVariant& to)
+    TTASummaryDayTotals(const IDBConnectionPtr& connection, const TTASummaryChosen& chosen, const TVariant& from, const TVariant& to)
     {
         FCalendar = connection->Open(
             QStringLiteral("SELECT X.Employee, "
@@ -198,8 +199,6 @@ public:
         // read from a keyed table, and the sums may be.
         for (const int count : { 5, 7, 9, 11, 13, 15, 16, 18, 21 })
             defs[size_t(count)].Required = true;
-        {
-        }
         overall->AddFields(defs);
         for (; !FCalendar->Eof(); FCalendar->Next()) {
             const auto it = FEmployees.find(FCalendar->Field(0)->AsString());
@@ -232,6 +231,314 @@ private:
     std::map<TTADayKey, std::pair<std::optional<int64_t>, std::optional<int64_t>>> FOvertime;
     std::unordered_map<QString, TEmployee> FEmployees;
 };
+
+// The lines of the days, each source read once for the period and found
+// by the day's key.
+struct TTASummarySources {
+    TTADayMap<std::vector<TTADayPair>> Pairs;
+    TTADayMap<std::vector<TTADayOvertime>> Overtime;
+    TTADayMap<QStringList> RuleNames;
+    TTADayMap<std::vector<TTADayLeave>> Leave;
+
+    // The lines are at most the pairs, overtime and leave days, and one a
+    // day more.
+    size_t MostLines(size_t days) const
+    {
+        size_t lines = days;
+        for (const auto& [key, list] : Pairs)
+            lines += list.size();
+        for (const auto& [key, list] : Overtime)
+            lines += list.size();
+        for (const auto& [key, list] : Leave)
+            lines += list.size();
+        return lines;
+    }
+    // Hands the day its pairs, overtime, leave and rule names.
+    void Fill(TTADay& day)
+    {
+        const TTADayKey key { day.Date.Days(), day.Employee };
+        if (auto it = Pairs.find(key); it != Pairs.end())
+            day.Pairs = std::move(it->second);
+        if (auto it = Overtime.find(key); it != Overtime.end())
+            day.Overtime = std::move(it->second);
+        if (auto it = Leave.find(key); it != Leave.end())
+            day.Leave = std::move(it->second);
+        if (auto it = RuleNames.find(key); it != RuleNames.end())
+            day.RuleNames = it->second;
+    }
+};
+
+// The clock pairs of the period that fall in a session, or outside every
+// session whole, of the chosen employees and the pairs' condition.
+TTADayMap<std::vector<TTADayPair>> TASummaryPairs(const IDBConnectionPtr& connection, const TTASummaryChosen& chosen, const QString& condition,
+    const TVariant& from, const TVariant& to)
+{
+    TTADayMap<std::vector<TTADayPair>> pairs;
+    QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.SessionInNo, A.SessionOutNo, A.ActualInTime, A.ActualOutTime, A.AdjInTime, "
+                                 "A.AdjOutTime, A.DiffInTime, A.DiffOutTime, A.IsTraveller, A.AttachmentsIn, A.AttachmentsOut, A.RemarkIn, "
+                                 "A.RemarkOut FROM TA_LOG_PAIR A%1 WHERE ((A.SessionInNo <> 0 AND A.SessionOutNo <> 0) "
+                                 // A whole pair outside every session (a rest day's work).
+                                 "OR (COALESCE(A.SessionInNo, 0) = 0 AND COALESCE(A.SessionOutNo, 0) = 0 AND A.AdjInTime IS NOT NULL "
+                                 "AND A.AdjOutTime IS NOT NULL)) AND A.TransDate BETWEEN ? AND ?")
+                      .arg(chosen.Join(QStringLiteral("A.Employee")));
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" AND ") + condition;
+    // Each day's few pairs are put in time order here: sorting every
+    // pair of the period in the database costs more.
+    for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next()) {
+        if (!chosen.Has(*r->Field(1)))
+            continue;
+        TTADayPair p;
+        p.SessionIn = r->Field(2)->AsInteger();
+        p.SessionOut = r->Field(3)->AsInteger();
+        p.ActualIn = r->Field(4)->AsDateTime();
+        p.ActualOut = r->Field(5)->AsDateTime();
+        p.AdjIn = r->Field(6)->AsDateTime();
+        p.AdjOut = r->Field(7)->AsDateTime();
+        p.DiffIn = r->Field(8)->AsInteger();
+        p.DiffOut = r->Field(9)->AsInteger();
+        p.Traveller = r->Field(10)->AsInteger() == 1;
+        p.AttachmentsIn = r->Field(11)->AsBytes();
+        p.AttachmentsOut = r->Field(12)->AsBytes();
+        p.RemarkIn = r->Field(13)->AsVariant();
+        p.RemarkOut = r->Field(14)->AsVariant();
+        pairs[TADayKeyOf(*r, 0, 1)].push_back(std::move(p));
+    }
+    for (auto& [key, day] : pairs)
+        std::stable_sort(day.begin(), day.end(), [](const TTADayPair& a, const TTADayPair& b) { return a.AdjIn < b.AdjIn; });
+    return pairs;
+}
+
+// The claimable overtime of the period of the employees of emp.
+TTADayMap<std::vector<TTADayOvertime>> TASummaryOvertime(const IDBConnectionPtr& connection, const QString& emp, const TVariant& from, const TVariant& to)
+{
+    TTADayMap<std::vector<TTADayOvertime>> overtime;
+    const QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.StartTime, A.EndTime, A.AdjAllowable AS Claimable, A.Remark FROM TA_TRANS A "
+                                       "INNER JOIN %1 B ON A.Employee = B.Code WHERE A.TransType = 1 AND A.TransDate BETWEEN ? AND ? "
+                                       "AND A.AdjAllowable > 0 AND A.PIType NOT IN ('', 'CC') ORDER BY A.TransDate, A.Employee, A.StartTime")
+                            .arg(emp);
+    for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next())
+        overtime[TADayKeyOf(*r, 0, 1)].push_back({ r->Field(2)->AsDateTime(), r->Field(3)->AsDateTime(), r->Field(4)->AsInteger(), r->Field(5)->AsVariant() });
+    return overtime;
+}
+
+// The names of the rules behind each day's transactions of the chosen
+// words, each once; none chosen asks for no names.
+TTADayMap<QStringList> TASummaryRuleNames(const IDBConnectionPtr& connection, const QString& emp, const TTASummaryFlags& flags, const TVariant& from,
+    const TVariant& to)
+{
+    TTADayMap<QStringList> ruleNames;
+    std::vector<int64_t> ruleTypes;
+    if (flags.Has(0))
+        ruleTypes.push_back(2);
+    if (flags.Has(1))
+        ruleTypes.push_back(3);
+    if (flags.Has(2))
+        ruleTypes.push_back(6);
+    if (ruleTypes.empty())
+        return ruleNames;
+    ruleTypes.push_back(7);
+    QStringList marks;
+    TDBParams params { from, to };
+    for (const int64_t t : ruleTypes) {
+        marks << QStringLiteral("?");
+        params.Add(TVariant(t));
+    }
+    const QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.Script FROM TA_TRANS A INNER JOIN %1 B ON A.Employee = B.Code "
+                                       "WHERE A.TransDate BETWEEN ? AND ? AND A.TransType IN (%2) AND A.Script IS NOT NULL "
+                                       "ORDER BY A.TransDate, A.Employee, A.AutoKey")
+                            .arg(emp, marks.join(QStringLiteral(", ")));
+    for (const IDSPtr r = connection->Open(sql, params); !r->Eof(); r->Next()) {
+        const QString name = TTASummaryDayLines::RuleName(r->Field(2)->AsBytes());
+        if (name.isEmpty())
+            continue;
+        QStringList& names = ruleNames[TADayKeyOf(*r, 0, 1)];
+        if (!names.contains(name))
+            names << name;
+    }
+    return ruleNames;
+}
+
+// The leave days of the period of the employees of emp.
+TTADayMap<std::vector<TTADayLeave>> TASummaryLeave(const IDBConnectionPtr& connection, const QString& emp, const TVariant& from, const TVariant& to)
+{
+    TTADayMap<std::vector<TTADayLeave>> leave;
+    const QString sql = QStringLiteral("SELECT A.LeaveDate, A.Code, A.LeaveType, A.Description FROM V_LV_APP A INNER JOIN %1 B ON A.Code = B.Code "
+                                       "WHERE A.LeaveDate BETWEEN ? AND ? ORDER BY A.LeaveDate, A.Code, A.DocKey")
+                            .arg(emp);
+    for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next())
+        leave[TADayKeyOf(*r, 0, 1)].push_back({ r->Field(2)->AsVariant(), r->Field(3)->AsVariant() });
+    return leave;
+}
+
+// The company's shared folder link, empty for none.
+QString TASummaryAttachmentAddress(const IDBConnectionPtr& connection)
+{
+    if (const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE")); !profile->Eof())
+        return profile->Field(0)->AsString();
+    return QString();
+}
+
+// A row of "Main": what its day's lines are made from, and its values.
+struct TTASummaryDay {
+    enum { MTransDate, MEmployee, MActual, MClockStatus, MDayType, MSession, MTotalWork, MTotalOT, MTotalBreakTime, MTotalLateIn, MTotalEarlyOut,
+        MLocationStatus, MCount };
+    TTADay Day;
+    std::array<TVariant, MCount> Values;
+};
+
+// The days of the main query of the chosen employees, each added to the
+// totals when they are added up here.
+std::vector<TTASummaryDay> TASummaryDays(const IDBConnectionPtr& connection, const QString& sql, const TTASummaryChosen& chosen, const TVariant& from,
+    const TVariant& to, TTASummaryDayTotals* totals)
+{
+    std::vector<TTASummaryDay> days;
+    for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next()) {
+        if (!chosen.Has(*r->Field(1)))
+            continue;
+        TTASummaryDay& row = days.emplace_back();
+        TTADay& day = row.Day;
+        day.Date = r->Field(0)->AsDate();
+        day.Employee = r->Field(1)->AsString();
+        day.StoredStatus = r->Field(2)->AsInteger();
+        for (int s = 0; s < 4; ++s)
+            day.SessionStarts[size_t(s)] = !r->Field(11 + s)->IsNull();
+        std::array<TVariant, TTASummaryDay::MCount>& m = row.Values;
+        m[TTASummaryDay::MTransDate] = TVariant(day.Date);
+        m[TTASummaryDay::MEmployee] = r->Field(1)->AsVariant();
+        m[TTASummaryDay::MActual] = r->Field(2)->AsVariant();
+        m[TTASummaryDay::MDayType] = r->Field(9)->AsVariant();
+        m[TTASummaryDay::MSession] = r->Field(10)->AsVariant();
+        for (int f = 0; f < 6; ++f)
+            m[size_t(TTASummaryDay::MTotalWork + f)] = r->Field(3 + f)->AsVariant();
+        if (totals)
+            totals->Add({ day.Date.Days(), day.Employee }, TAOptional(*r, 2), TAOptional(*r, 3), TAOptional(*r, 6), TAOptional(*r, 7), TAOptional(*r, 9),
+                !r->Field(10)->IsNull(), TAOptional(*r, 15));
+    }
+    return days;
+}
+
+// The days in date and employee order, days of the same both in the order
+// read; sorting the few keys here costs less than sorting the wide rows in
+// the database. The employees are ranked once, so the days sort on numbers
+// and the wide rows are not moved.
+std::vector<size_t> TASummaryDayOrder(const std::vector<TTASummaryDay>& days)
+{
+    std::vector<QString> staff;
+    {
+        QSet<QString> seen;
+        for (const TTASummaryDay& row : days)
+            if (!seen.contains(row.Day.Employee)) {
+                seen.insert(row.Day.Employee);
+                staff.push_back(row.Day.Employee);
+            }
+    }
+    std::sort(staff.begin(), staff.end());
+    QHash<QString, int> rank;
+    rank.reserve(qsizetype(staff.size()));
+    for (size_t i = 0; i < staff.size(); ++i)
+        rank.insert(staff[i], int(i));
+    std::vector<std::tuple<int64_t, int, size_t>> order;
+    order.reserve(days.size());
+    for (size_t i = 0; i < days.size(); ++i)
+        order.emplace_back(days[i].Day.Date.Ms(), rank.value(days[i].Day.Employee), i);
+    std::sort(order.begin(), order.end());
+    std::vector<size_t> at;
+    at.reserve(order.size());
+    for (const auto& [date, employee, i] : order)
+        at.push_back(i);
+    return at;
+}
+
+// Texts are never cut: a field is as wide as its longest text.
+struct TTASummaryWidths {
+    int Status = 100, Session = 30, Time = 30;
+};
+
+// The lines of the days in their order, each day's clock-status text set
+// on its row; the days' inputs are let go as their lines are made.
+std::vector<TTADetailLine> TASummaryLines(std::vector<TTASummaryDay>& days, const std::vector<size_t>& order, TTASummarySources& sources,
+    const TTASummaryFlags& flags, const QString& address, TTASummaryWidths& widths)
+{
+    std::vector<TTADetailLine> lines;
+    lines.reserve(sources.MostLines(days.size()));
+    TTASummaryDayLines builder(flags, address);
+    for (const size_t at : order) {
+        TTASummaryDay& row = days[at];
+        sources.Fill(row.Day);
+        const QString status = builder.Build(row.Day, lines);
+        row.Values[TTASummaryDay::MClockStatus] = TVariant(status);
+        widths.Status = TAWidest(widths.Status, status);
+        widths.Session = TAWidest(widths.Session, row.Values[TTASummaryDay::MSession].AsString());
+        row.Day = TTADay();
+    }
+    for (const TTADetailLine& l : lines)
+        for (int s = 1; s <= 4; ++s) {
+            widths.Time = TAWidest(widths.Time, l[TADetail::Session(s) + TADetail::In].AsString());
+            widths.Time = TAWidest(widths.Time, l[TADetail::Session(s) + TADetail::Out].AsString());
+        }
+    return lines;
+}
+
+// "Main": the days in their order.
+IMemDataSetPtr TASummaryMain(const IDBConnectionPtr& connection, const std::vector<TTASummaryDay>& days, const std::vector<size_t>& order,
+    const TTASummaryWidths& widths)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("TransDate"), QStringLiteral("TransDate")),
+        TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("Employee"), QStringLiteral("Employee")),
+        TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("ClockStatus"), QStringLiteral("ActualClockStatus")),
+        TASummaryField(QStringLiteral("ClockStatus"), TFieldType::String, widths.Status), TASummaryField(QStringLiteral("DayType"), TFieldType::Integer),
+        TASummaryField(QStringLiteral("Session"), TFieldType::String, widths.Session) });
+    for (const char* column : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "LocationStatus" })
+        main->AddField(TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QLatin1String(column), QLatin1String(column)));
+    for (const size_t at : order) {
+        const auto& m = days[at].Values;
+        main->Append();
+        for (int f = 0; f < TTASummaryDay::MCount; ++f)
+            if (!m[size_t(f)].IsNull())
+                main->SetValue(f, m[size_t(f)]);
+        main->Post();
+    }
+    main->First();
+    return main;
+}
+
+// "Detail": the days' lines; remarkSize: the size of TA_TRANS's Remark.
+IMemDataSetPtr TASummaryDetail(const IDBConnectionPtr& connection, const std::vector<TTADetailLine>& lines, const TTASummaryWidths& widths, int remarkSize)
+{
+    const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
+    detail->AddFields({ TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("Employee"), QStringLiteral("Employee")),
+        TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TransDate"), QStringLiteral("TransDate")),
+        TAColumnField(connection, QStringLiteral("LV_APP"), QStringLiteral("LeaveType"), QStringLiteral("Leave")),
+        TAColumnField(connection, QStringLiteral("LV_APP"), QStringLiteral("Description"), QStringLiteral("LeaveDesc")) });
+    for (int s = 1; s <= 4; ++s) {
+        const QString n = QString::number(s);
+        detail->AddFields({ TASummaryField(QStringLiteral("In") + n, TFieldType::String, widths.Time),
+            TASummaryField(QStringLiteral("Out") + n, TFieldType::String, widths.Time),
+            TASummaryField(QStringLiteral("AttachmentsIn") + n, TFieldType::Memo), TASummaryField(QStringLiteral("AttachmentsOut") + n, TFieldType::Memo),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("RemarkIn"), QStringLiteral("RemarkIn") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("RemarkOut"), QStringLiteral("RemarkOut") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjInTime"), QStringLiteral("InTime") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjOutTime"), QStringLiteral("OutTime") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("DiffInTime"), QStringLiteral("DiffIn") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("DiffOutTime"), QStringLiteral("DiffOut") + n) });
+    }
+    detail->AddFields({ TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjInTime"), QStringLiteral("InOT")),
+        TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjOutTime"), QStringLiteral("OutOT")),
+        TASummaryField(QStringLiteral("ClaimableOT"), TFieldType::Integer),
+        TASummaryField(QStringLiteral("Remark"), TFieldType::String, std::max(100, remarkSize)),
+        TASummaryField(QStringLiteral("Index"), TFieldType::Integer) });
+    for (const TTADetailLine& l : lines) {
+        detail->Append();
+        for (const auto& [f, v] : l.Values())
+            if (!v.IsNull())
+                detail->SetValue(f, v);
+        detail->Post();
+    }
+    return detail;
+}
+} // namespace
 
 void TDP_TASummary::CreateParams(TDataProcessorParams& params)
 {
@@ -384,7 +691,7 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     const TTASummaryFlags flags = Flags();
     const QString emp = CheckSQLIdentifier(T_Emp);
     const TVariant from(DateFrom()), to(DateTo());
-    const TChosen chosen(connection, emp);
+    const TTASummaryChosen chosen(connection, emp);
 
     // Main query.
     QString mainSQL = QStringLiteral(
@@ -395,97 +702,20 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     if (const QString c = DayCondition(); !c.isEmpty())
         mainSQL += QStringLiteral(" AND ") + c;
 
-    // The detail sources, read once and followed by the day's key.
-    TTADayMap<std::vector<TTADayPair>> pairs;
-    if (flags.ShowsPairs()) {
-        QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.SessionInNo, A.SessionOutNo, A.ActualInTime, A.ActualOutTime, A.AdjInTime, "
-                                     "A.AdjOutTime, A.DiffInTime, A.DiffOutTime, A.IsTraveller, A.AttachmentsIn, A.AttachmentsOut, A.RemarkIn, "
-                                     "A.RemarkOut FROM TA_LOG_PAIR A%1 WHERE ((A.SessionInNo <> 0 AND A.SessionOutNo <> 0) "
-                                     // A whole pair outside every session (a rest day's work).
-                                     "OR (COALESCE(A.SessionInNo, 0) = 0 AND COALESCE(A.SessionOutNo, 0) = 0 AND A.AdjInTime IS NOT NULL "
-                                     "AND A.AdjOutTime IS NOT NULL)) AND A.TransDate BETWEEN ? AND ?")
-                          .arg(chosen.Join(QStringLiteral("A.Employee")));
-        if (const QString c = PairCondition(); !c.isEmpty())
-            sql += QStringLiteral(" AND ") + c;
-        // Each day's few pairs are put in time order here: sorting every
-        // pair of the period in the database costs more.
-        for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next()) {
-            if (!chosen.Has(*r->Field(1)))
-                continue;
-            TTADayPair p;
-            p.SessionIn = r->Field(2)->AsInteger();
-            p.SessionOut = r->Field(3)->AsInteger();
-            p.ActualIn = r->Field(4)->AsDateTime();
-            p.ActualOut = r->Field(5)->AsDateTime();
-            p.AdjIn = r->Field(6)->AsDateTime();
-            p.AdjOut = r->Field(7)->AsDateTime();
-            p.DiffIn = r->Field(8)->AsInteger();
-            p.DiffOut = r->Field(9)->AsInteger();
-            p.Traveller = r->Field(10)->AsInteger() == 1;
-            p.AttachmentsIn = r->Field(11)->AsBytes();
-            p.AttachmentsOut = r->Field(12)->AsBytes();
-            p.RemarkIn = r->Field(13)->AsVariant();
-            p.RemarkOut = r->Field(14)->AsVariant();
-            pairs[TADayKeyOf(*r, 0, 1)].push_back(std::move(p));
-        }
-        for (auto& [key, day] : pairs)
-            std::stable_sort(day.begin(), day.end(), [](const TTADayPair& a, const TTADayPair& b) { return a.AdjIn < b.AdjIn; });
-    }
-    TTADayMap<std::vector<TTADayOvertime>> overtime;
-    if (flags.Has(6)) {
-        const QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.StartTime, A.EndTime, A.AdjAllowable AS Claimable, A.Remark FROM TA_TRANS A "
-                                           "INNER JOIN %1 B ON A.Employee = B.Code WHERE A.TransType = 1 AND A.TransDate BETWEEN ? AND ? "
-                                           "AND A.AdjAllowable > 0 AND A.PIType NOT IN ('', 'CC') ORDER BY A.TransDate, A.Employee, A.StartTime")
-                                .arg(emp);
-        for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next())
-            overtime[TADayKeyOf(*r, 0, 1)].push_back({ r->Field(2)->AsDateTime(), r->Field(3)->AsDateTime(), r->Field(4)->AsInteger(), r->Field(5)->AsVariant() });
-    }
-    // The rule types of the chosen words; none chosen asks for no names.
-    std::vector<int64_t> ruleTypes;
-    if (flags.Has(0))
-        ruleTypes.push_back(2);
-    if (flags.Has(1))
-        ruleTypes.push_back(3);
-    if (flags.Has(2))
-        ruleTypes.push_back(6);
-    TTADayMap<QStringList> ruleNames;
-    if (!ruleTypes.empty()) {
-        ruleTypes.push_back(7);
-        QStringList marks;
-        TDBParams params { from, to };
-        for (const int64_t t : ruleTypes) {
-            marks << QStringLiteral("?");
-            params.Add(TVariant(t));
-        }
-        const QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.Script FROM TA_TRANS A INNER JOIN %1 B ON A.Employee = B.Code "
-                                           "WHERE A.TransDate BETWEEN ? AND ? AND A.TransType IN (%2) AND A.Script IS NOT NULL "
-                                           "ORDER BY A.TransDate, A.Employee, A.AutoKey")
-                                .arg(emp, marks.join(QStringLiteral(", ")));
-        for (const IDSPtr r = connection->Open(sql, params); !r->Eof(); r->Next()) {
-            const QString name = TTASummaryDayLines::RuleName(r->Field(2)->AsBytes());
-            if (name.isEmpty())
-                continue;
-            QStringList& names = ruleNames[TADayKeyOf(*r, 0, 1)];
-            if (!names.contains(name))
-                names << name;
-        }
-    }
-    TTADayMap<std::vector<TTADayLeave>> leave;
-    if (flags.Has(4)) {
-        const QString sql = QStringLiteral("SELECT A.LeaveDate, A.Code, A.LeaveType, A.Description FROM V_LV_APP A INNER JOIN %1 B ON A.Code = B.Code "
-                                           "WHERE A.LeaveDate BETWEEN ? AND ? ORDER BY A.LeaveDate, A.Code, A.DocKey")
-                                .arg(emp);
-        for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next())
-            leave[TADayKeyOf(*r, 0, 1)].push_back({ r->Field(2)->AsVariant(), r->Field(3)->AsVariant() });
-    }
-
-    QString address;
-    if (const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE")); !profile->Eof())
-        address = profile->Field(0)->AsString();
+    // The detail sources, of the flags chosen.
+    TTASummarySources sources;
+    if (flags.ShowsPairs())
+        sources.Pairs = TASummaryPairs(connection, chosen, PairCondition(), from, to);
+    if (flags.Has(6))
+        sources.Overtime = TASummaryOvertime(connection, emp, from, to);
+    sources.RuleNames = TASummaryRuleNames(connection, emp, flags, from, to);
+    if (flags.Has(4))
+        sources.Leave = TASummaryLeave(connection, emp, from, to);
+    const QString address = TASummaryAttachmentAddress(connection);
 
     // Every day shown: the totals are added up from the days read here;
     // else the database gathers them over all the days.
-    std::optional<TDayTotals> dayTotals;
+    std::optional<TTASummaryDayTotals> dayTotals;
     IMemDataSetPtr overall;
     if (flags.All)
         dayTotals.emplace(connection, chosen, from, to);
@@ -493,150 +723,15 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         overall = Totals(connection);
 
     // The days and their lines.
-    enum { MTransDate, MEmployee, MActual, MClockStatus, MDayType, MSession, MTotalWork, MTotalOT, MTotalBreakTime, MTotalLateIn,
-        MTotalEarlyOut, MLocationStatus, MCount };
-    struct TMainRow {
-        TTADay Day;
-        std::array<TVariant, MCount> Values;
-    };
-    std::vector<TMainRow> days;
-    for (const IDSPtr r = connection->Open(mainSQL, { from, to }); !r->Eof(); r->Next()) {
-        if (!chosen.Has(*r->Field(1)))
-            continue;
-        TMainRow& row = days.emplace_back();
-        TTADay& day = row.Day;
-        day.Date = r->Field(0)->AsDate();
-        day.Employee = r->Field(1)->AsString();
-        day.StoredStatus = r->Field(2)->AsInteger();
-        for (int s = 0; s < 4; ++s)
-            day.SessionStarts[size_t(s)] = !r->Field(11 + s)->IsNull();
-        std::array<TVariant, MCount>& m = row.Values;
-        m[MTransDate] = TVariant(day.Date);
-        m[MEmployee] = r->Field(1)->AsVariant();
-        m[MActual] = r->Field(2)->AsVariant();
-        m[MDayType] = r->Field(9)->AsVariant();
-        m[MSession] = r->Field(10)->AsVariant();
-        for (int f = 0; f < 6; ++f)
-            m[size_t(MTotalWork + f)] = r->Field(3 + f)->AsVariant();
-        if (dayTotals)
-            dayTotals->Add({ day.Date.Days(), day.Employee }, TAOptional(*r, 2), TAOptional(*r, 3), TAOptional(*r, 6), TAOptional(*r, 7),
-                TAOptional(*r, 9), !r->Field(10)->IsNull(), TAOptional(*r, 15));
-    }
+    std::vector<TTASummaryDay> days = TASummaryDays(connection, mainSQL, chosen, from, to, dayTotals ? &*dayTotals : nullptr);
     if (dayTotals)
         overall = dayTotals->Overall();
-    // In date and employee order, days of the same both in the order read;
-    // sorting the few keys here costs less than sorting the wide rows in the
-    // database. The employees are ranked once, so the days sort on numbers
-    // and the wide rows are not moved.
-    std::vector<QString> staff;
-    {
-        QSet<QString> seen;
-        for (const TMainRow& row : days)
-            if (!seen.contains(row.Day.Employee)) {
-                seen.insert(row.Day.Employee);
-                staff.push_back(row.Day.Employee);
-            }
-    }
-    std::sort(staff.begin(), staff.end());
-    QHash<QString, int> rank;
-    rank.reserve(qsizetype(staff.size()));
-    for (size_t i = 0; i < staff.size(); ++i)
-        rank.insert(staff[i], int(i));
-    std::vector<std::tuple<int64_t, int, size_t>> order;
-    order.reserve(days.size());
-    for (size_t i = 0; i < days.size(); ++i)
-        order.emplace_back(days[i].Day.Date.Ms(), rank.value(days[i].Day.Employee), i);
-    std::sort(order.begin(), order.end());
+    const std::vector<size_t> order = TASummaryDayOrder(days);
+    TTASummaryWidths widths;
+    const std::vector<TTADetailLine> lines = TASummaryLines(days, order, sources, flags, address, widths);
 
-    // The lines are at most the pairs, overtime and leave days, and one a
-    // day more.
-    size_t expectedLines = days.size();
-    for (const auto& [key, list] : pairs)
-        expectedLines += list.size();
-    for (const auto& [key, list] : overtime)
-        expectedLines += list.size();
-    for (const auto& [key, list] : leave)
-        expectedLines += list.size();
-    std::vector<TTADetailLine> lines;
-    lines.reserve(expectedLines);
-    TTASummaryDayLines builder(flags, address);
-    int statusWidth = 100, sessionWidth = 30;
-    for (const auto& [date, employee, at] : order) {
-        TMainRow& row = days[at];
-        TTADay& day = row.Day;
-        const TTADayKey key { day.Date.Days(), day.Employee };
-        if (auto it = pairs.find(key); it != pairs.end())
-            day.Pairs = std::move(it->second);
-        if (auto it = overtime.find(key); it != overtime.end())
-            day.Overtime = std::move(it->second);
-        if (auto it = leave.find(key); it != leave.end())
-            day.Leave = std::move(it->second);
-        if (auto it = ruleNames.find(key); it != ruleNames.end())
-            day.RuleNames = it->second;
-        const QString status = builder.Build(day, lines);
-        row.Values[MClockStatus] = TVariant(status);
-        statusWidth = TAWidest(statusWidth, status);
-        sessionWidth = TAWidest(sessionWidth, row.Values[MSession].AsString());
-        // The day's inputs are not needed again.
-        day = TTADay();
-    }
-
-    // Texts are never cut: a field is as wide as its longest text.
-    int timeWidth = 30;
-    for (const TTADetailLine& l : lines)
-        for (int s = 1; s <= 4; ++s) {
-            timeWidth = TAWidest(timeWidth, l[TADetail::Session(s) + TADetail::In].AsString());
-            timeWidth = TAWidest(timeWidth, l[TADetail::Session(s) + TADetail::Out].AsString());
-        }
-
-    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    main->AddFields({ TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("TransDate"), QStringLiteral("TransDate")),
-        TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("Employee"), QStringLiteral("Employee")),
-        TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("ClockStatus"), QStringLiteral("ActualClockStatus")),
-        TASummaryField(QStringLiteral("ClockStatus"), TFieldType::String, statusWidth), TASummaryField(QStringLiteral("DayType"), TFieldType::Integer),
-        TASummaryField(QStringLiteral("Session"), TFieldType::String, sessionWidth) });
-    for (const char* column : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "LocationStatus" })
-        main->AddField(TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QLatin1String(column), QLatin1String(column)));
-    for (const auto& [date, employee, at] : order) {
-        const auto& m = days[at].Values;
-        main->Append();
-        for (int f = 0; f < MCount; ++f)
-            if (!m[size_t(f)].IsNull())
-                main->SetValue(f, m[size_t(f)]);
-        main->Post();
-    }
-    main->First();
-
-    const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
-    detail->AddFields({ TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("Employee"), QStringLiteral("Employee")),
-        TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TransDate"), QStringLiteral("TransDate")),
-        TAColumnField(connection, QStringLiteral("LV_APP"), QStringLiteral("LeaveType"), QStringLiteral("Leave")),
-        TAColumnField(connection, QStringLiteral("LV_APP"), QStringLiteral("Description"), QStringLiteral("LeaveDesc")) });
-    for (int s = 1; s <= 4; ++s) {
-        const QString n = QString::number(s);
-        detail->AddFields({ TASummaryField(QStringLiteral("In") + n, TFieldType::String, timeWidth),
-            TASummaryField(QStringLiteral("Out") + n, TFieldType::String, timeWidth),
-            TASummaryField(QStringLiteral("AttachmentsIn") + n, TFieldType::Memo), TASummaryField(QStringLiteral("AttachmentsOut") + n, TFieldType::Memo),
-            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("RemarkIn"), QStringLiteral("RemarkIn") + n),
-            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("RemarkOut"), QStringLiteral("RemarkOut") + n),
-            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjInTime"), QStringLiteral("InTime") + n),
-            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjOutTime"), QStringLiteral("OutTime") + n),
-            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("DiffInTime"), QStringLiteral("DiffIn") + n),
-            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("DiffOutTime"), QStringLiteral("DiffOut") + n) });
-    }
-    detail->AddFields({ TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjInTime"), QStringLiteral("InOT")),
-        TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjOutTime"), QStringLiteral("OutOT")),
-        TASummaryField(QStringLiteral("ClaimableOT"), TFieldType::Integer),
-        TASummaryField(QStringLiteral("Remark"), TFieldType::String, std::max(100, ColumnSize(connection, QStringLiteral("TA_TRANS"), QStringLiteral("Remark")))),
-        TASummaryField(QStringLiteral("Index"), TFieldType::Integer) });
-    for (const TTADetailLine& l : lines) {
-        detail->Append();
-        for (const auto& [f, v] : l.Values())
-            if (!v.IsNull())
-                detail->SetValue(f, v);
-        detail->Post();
-    }
-
+    const IMemDataSetPtr main = TASummaryMain(connection, days, order, widths);
+    const IMemDataSetPtr detail = TASummaryDetail(connection, lines, widths, ColumnSize(connection, QStringLiteral("TA_TRANS"), QStringLiteral("Remark")));
     const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
 
     GetDataItems().Add(QStringLiteral("Main"), main);

@@ -29,12 +29,6 @@ private:
     QString PairCondition();
     // The period's totals per employee gathered by the database ("Overall").
     IMemDataSetPtr Totals(const IDBConnectionPtr& connection);
-    // The same totals of the days "Main" read when every day is shown: only
-    // the calendar's expected days and each day's overtime are read, the
-    // summary days are added up as they are read.
-    class TDayTotals;
-    // The chosen employees, looked up in the database or here.
-    class TChosen;
 
     // Per chosen employee, the calendar's expected days of the period.
     QString T_Calendar;
