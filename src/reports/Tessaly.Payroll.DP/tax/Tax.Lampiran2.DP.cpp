@@ -630,6 +630,254 @@ IMemDataSetPtr Lampiran2Detail(const IDBConnectionPtr& connection, const ISQLSel
     return ds;
 }
 
+// The employee's record, or none.
+Lampiran2::TAuditData* Lampiran2RecordOf(const Lampiran2::TAuditRecords& records, const QString& code)
+{
+    const auto found = records.find(code);
+    return found == records.end() ? nullptr : found->second.get();
+}
+
+// The item rows of every employee paid, in the order of the kinds: the
+// fixed rows and the deductions' rows as the year's lines gave them
+// (let go once written), the others read by entry. An employee's code is
+// the record's (one text for all his rows), the descriptions of entries
+// shared down their column.
+void Lampiran2ItemRows(const IDBConnectionPtr& connection, int year, const QString& employees, const Lampiran2::TAuditRecords& records,
+    std::vector<TLampiran2FixedRows>& fixed, std::vector<TLampiran2EntryRow>& deductionRows, const IMemDataSetPtr& payroll)
+{
+    const auto codeOf = [&](const QString& employee) {
+        const auto found = records.find(employee);
+        return found == records.end() ? employee : found->first;
+    };
+    TRecentTexts descriptions;
+    for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
+        const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
+        if (!Lampiran2Fixed(row) && row.Entry.Table) {
+            // The deductions' rows came with their month sums.
+            TESSALY_ASSERT(row.Taxable && row.Entry.Table == kTaxFormDeductionNotZakat.Table && !row.Entry.Equal
+                    && row.Entry.Value == kTaxFormDeductionNotZakat.Value,
+                "The deductions' item rows are those the month sums keep");
+            for (const TLampiran2EntryRow& r : deductionRows)
+                Lampiran2Append(payroll, codeOf(r.EmployeeRead), row.PISeq, r.CodeRead, descriptions.Shared(r.DescriptionRead), r.Months, TLampiran2Total::Sum);
+            std::vector<TLampiran2EntryRow>().swap(deductionRows);
+            continue;
+        }
+        if (!Lampiran2Fixed(row)) {
+            Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year, employees)), payroll, row.PISeq, codeOf, descriptions);
+            continue;
+        }
+        // The fixed description is set here, not in a statement, so no
+        // text of the message table reaches the SQL.
+        const QString description = LoadResString(*row.Description);
+        for (const auto& [employee, sums] : fixed[k].Rows) {
+            TLampiran2Months months;
+            for (int m = 0; m < kLampiran2Months; ++m)
+                months[size_t(m)] = sums[size_t(m)];
+            Lampiran2Append(payroll, codeOf(employee), row.PISeq, TVariant(), description, months, TLampiran2Total::Sum);
+        }
+    }
+    std::vector<TLampiran2FixedRows>().swap(fixed);
+}
+
+// The audit rows of the records into "Payroll" and "Detail". Their texts
+// are made once and shared by the rows (each a text of its own was a tenth
+// of the rows' memory). Two passes: the first counts the rows, so that the
+// datasets take room for them at once instead of growing by doubling
+// (every row moved, up to twice the room held at the peak); the second
+// makes them and lets each record go once its rows are made.
+class TLampiran2AuditRows {
+public:
+    TLampiran2AuditRows(IMemDataSetPtr payroll, IMemDataSetPtr detail, int year)
+        : FPayroll(std::move(payroll))
+        , FDetail(std::move(detail))
+        , FAllowances(Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxAllowanceXML(year)))
+        , FDeductions(Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxDeductionXML(year)))
+        , FPayrollRows(FPayroll->RecordCount())
+    {
+    }
+
+    void Append(Lampiran2::TAuditRecords& records, Currency epfLimit)
+    {
+        for (const bool pass : { true, false }) {
+            FCounting = pass;
+            if (!FCounting) {
+                FPayroll->Reserve(FPayrollRows);
+                FDetail->Reserve(FDetailRows);
+            }
+            for (auto& [code, data] : records) {
+                if (FCounting)
+                    data->CalcGrossAndNet(epfLimit);
+                const std::vector<TTaxReliefData*> reliefs = CodedReliefs(*data);
+                Declared(code, *data, reliefs);
+                Claimed(code, *data, reliefs);
+                Remuneration(code, *data);
+                Facts(code, *data);
+                if (!FCounting)
+                    data.reset();
+            }
+        }
+    }
+
+private:
+    // What was declared from earlier employment (21-28), each exemption's
+    // and coded relief's in "Detail" before its sum.
+    void Declared(const QString& code, const Lampiran2::TAuditData& a, const std::vector<TTaxReliefData*>& reliefs)
+    {
+        Dropped(code, 21, rc_GrossRemunerationTP3, Lampiran2First(a.Opening_Remuneration));
+        Dropped(code, 22, rc_EmployeeEPFTP3, Lampiran2First(a.Opening_EPF * TPI_EPF_Normal::GetSign()));
+        Dropped(code, 23, rc_NetRemunerationTP3, Lampiran2First(a.Opening_Net));
+        Dropped(code, 24, rc_ZakatTP3, Lampiran2First(a.Opening_Zakat * TPI_Zakat::GetSign()));
+        Dropped(code, 25, rc_DepartureLevyTP3, Lampiran2First(a.Opening_DepartureLevy * TPI_Tax_Deduction::GetSign()));
+        Dropped(code, 26, rc_PCBTP3, Lampiran2First(a.Opening_PCB * TPI_PCB_Normal::GetSign()));
+
+        Currency allowableBF;
+        for (const auto& rel : a.TaxExemptionRels) {
+            allowableBF += rel->Data().AllowableBF();
+            Put(FDetail, code, 27, TVariant(rel->Data().Code()), Lampiran2DescriptionOf(rel->Data().Code(), FAllowances),
+                Lampiran2First(rel->Data().AllowableBF()), TLampiran2Total::Sum, false);
+        }
+        Dropped(code, 27, rc_TaxExemptedAllowanceTP3, Lampiran2First(allowableBF));
+
+        Currency claimableBF;
+        for (TTaxReliefData* d : reliefs) {
+            claimableBF += d->ClaimableBF() * FReliefSign;
+            Put(FDetail, code, 28, TVariant(d->Code()), Lampiran2DescriptionOf(d->Code(), FDeductions), Lampiran2First(d->ClaimableBF() * FReliefSign),
+                TLampiran2Total::Sum, false);
+        }
+        Dropped(code, 28, rc_OptionalTaxReliefTP3, Lampiran2First(claimableBF));
+    }
+
+    // The reliefs, zakat and departure levy claimed in the year (31-33),
+    // each coded relief's claims and adjustments in "Detail" first.
+    void Claimed(const QString& code, const Lampiran2::TAuditData& a, const std::vector<TTaxReliefData*>& reliefs)
+    {
+        for (TTaxReliefData* d : reliefs) {
+            const QString description = Lampiran2DescriptionOf(d->Code(), FDeductions);
+            Put(FDetail, code, 31, TVariant(d->Code()), description, Lampiran2Each([&](int m) { return d->GetItems(m).Claimable() * FReliefSign; }),
+                TLampiran2Total::Sum, false);
+            Put(FDetail, code, 31, TVariant(d->Code()), AdjustmentOf(description),
+                Lampiran2Each([&](int m) { return d->GetItems(m).LastAccumAdj() * FReliefSign; }), TLampiran2Total::Sum, true);
+        }
+        Dropped(code, 31, rc_OptionalTaxReliefTP1, Lampiran2Each([&](int m) {
+            Currency sum;
+            for (TTaxReliefData* d : reliefs)
+                sum += (d->GetItems(m).Claimable() + d->GetItems(m).LastAccumAdj()) * FReliefSign;
+            return sum;
+        }));
+        Dropped(code, 32, rc_ZakatTP1, MonthsOf(a, &Lampiran2::TAuditItem::Zakat));
+        Dropped(code, 33, rc_DepartureLevyTP1, MonthsOf(a, &Lampiran2::TAuditItem::DepartureLevy));
+    }
+
+    // Gross and net remuneration, EPF, PCB and exempt amounts, normal and
+    // additional (41-53), each exemption's in "Detail".
+    void Remuneration(const QString& code, const Lampiran2::TAuditData& a)
+    {
+        Kept(code, 41, rc_GrossRemunerationNormal, MonthsOf(a, &Lampiran2::TAuditItem::N_Gross));
+        Kept(code, 46, rc_GrossRemunerationAdditional, MonthsOf(a, &Lampiran2::TAuditItem::A_Gross));
+        Kept(code, 43, rc_NetRemunerationNormal, MonthsOf(a, &Lampiran2::TAuditItem::N_Net));
+        Kept(code, 48, rc_NetRemunerationAdditional, MonthsOf(a, &Lampiran2::TAuditItem::A_Net));
+        Kept(code, 42, rc_EPFNormal, MonthsOf(a, &Lampiran2::TAuditItem::N_EPF, TPI_EPF_Normal::GetSign()));
+        Kept(code, 47, rc_EPFAdditional, MonthsOf(a, &Lampiran2::TAuditItem::A_EPF, TPI_EPF_Additional::GetSign()));
+        Kept(code, 44, rc_PCBNormal, MonthsOf(a, &Lampiran2::TAuditItem::N_PCB));
+        Kept(code, 49, rc_PCBAdditional, MonthsOf(a, &Lampiran2::TAuditItem::A_PCB));
+
+        Kept(code, 45, rc_TaxExemptedAllowanceNormal, Lampiran2Each([&](int m) { return a.ExemptN(m); }));
+        Kept(code, 50, rc_TaxExemptedAllowanceAdditional, Lampiran2Each([&](int m) { return a.ExemptA(m); }));
+        for (const auto& rel : a.TaxExemptionRels) {
+            const QString description = Lampiran2DescriptionOf(rel->Data().Code(), FAllowances);
+            Put(FDetail, code, 45, TVariant(rel->Data().Code()), description,
+                Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableN(); }), TLampiran2Total::Sum, false);
+            Put(FDetail, code, 50, TVariant(rel->Data().Code()), description,
+                Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableA(); }), TLampiran2Total::Sum, false);
+        }
+
+        const TLampiran2Months exemptCompensation = MonthsOf(a, &Lampiran2::TAuditItem::A_Exempt_Compensation);
+        if (!Lampiran2AllZero(exemptCompensation))
+            Kept(code, 51, rc_TaxExemptedCompensation, exemptCompensation, TLampiran2Total::None);
+        Kept(code, 53, rc_PCB, Lampiran2Each([&](int m) { return a.Item(m).N_PCB + a.Item(m).A_PCB; }), TLampiran2Total::None);
+    }
+
+    // The PCB facts of the months with a category (101-114).
+    void Facts(const QString& code, const Lampiran2::TAuditData& a)
+    {
+        const auto facts = [&](const std::function<Currency(const Lampiran2::TAuditItem&)>& of) {
+            TLampiran2Months months;
+            for (int m = 1; m <= kLampiran2Months; ++m)
+                if (!a.Item(m).TaxCategory.isEmpty())
+                    months[size_t(m - 1)] = of(a.Item(m));
+            return months;
+        };
+        const auto flag = [](bool on) { return Currency::FromUnits(on ? 1 : 0); };
+        Kept(code, 101, rc_PCBCategory, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(TPCBCategory::TaxCategoryOf(i.TaxCategory)); }),
+            TLampiran2Total::None);
+        Kept(code, 102, rc_NumberOfChildrenEligible, facts([](const Lampiran2::TAuditItem& i) { return TPCBCategory::ChildrenOf(i.TaxCategory); }),
+            TLampiran2Total::None);
+        Kept(code, 111, rc_STDCalculator, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(i.STD2009); }), TLampiran2Total::None);
+        Kept(code, 112, rc_Resident, facts([&](const Lampiran2::TAuditItem& i) { return flag(i.TaxResident); }), TLampiran2Total::None);
+        Kept(code, 113, rc_IndividualDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.Disabled); }), TLampiran2Total::None);
+        Kept(code, 114, rc_SpouseDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.SpouseDisabled); }), TLampiran2Total::None);
+    }
+
+    // The reliefs of the year that have a code.
+    static std::vector<TTaxReliefData*> CodedReliefs(const Lampiran2::TAuditData& a)
+    {
+        std::vector<TTaxReliefData*> list;
+        for (const auto& rel : a.TaxReliefRels)
+            for (TTaxReliefData* d : rel->DataArray())
+                if (!d->Code().isEmpty())
+                    list.push_back(d);
+        return list;
+    }
+    // A month field of the record, month by month, times sign.
+    static TLampiran2Months MonthsOf(const Lampiran2::TAuditData& a, Currency Lampiran2::TAuditItem::*field, int sign = 1)
+    {
+        return Lampiran2Each([&](int m) { return a.Item(m).*field * sign; });
+    }
+
+    // A row counted in the first pass, appended in the second.
+    template <class... A>
+    void Put(const IMemDataSetPtr& ds, A&&... row)
+    {
+        if (FCounting)
+            ++(ds == FPayroll ? FPayrollRows : FDetailRows);
+        else
+            Lampiran2Append(ds, std::forward<A>(row)...);
+    }
+    // A row that vanishes when every month is zero; its Detail rows stay.
+    void Dropped(const QString& code, int piSeq, const TResStr& text, const TLampiran2Months& months)
+    {
+        if (!Lampiran2AllZero(months))
+            Put(FPayroll, code, piSeq, TVariant(), TextOf(text), months, TLampiran2Total::Sum);
+    }
+    void Kept(const QString& code, int piSeq, const TResStr& text, const TLampiran2Months& months, TLampiran2Total total = TLampiran2Total::Sum)
+    {
+        Put(FPayroll, code, piSeq, TVariant(), TextOf(text), months, total);
+    }
+    const QString& TextOf(const TResStr& text)
+    {
+        auto found = FTexts.find(&text);
+        if (found == FTexts.end())
+            found = FTexts.emplace(&text, LoadResString(text)).first;
+        return found->second;
+    }
+    const QString& AdjustmentOf(const QString& description)
+    {
+        auto found = FAdjustments.find(description);
+        if (found == FAdjustments.end())
+            found = FAdjustments.insert(description, FormatResString(rc_TaxItemAdjustment, { description }));
+        return *found;
+    }
+
+    IMemDataSetPtr FPayroll, FDetail;
+    // The aliases of the tax items of the year.
+    std::map<QString, QString> FAllowances, FDeductions;
+    const int FReliefSign = TPI_Tax_Deduction::GetSign();
+    std::map<const TResStr*, QString> FTexts;
+    QHash<QString, QString> FAdjustments;
+    bool FCounting = true;
+    int FPayrollRows = 0, FDetailRows = 0;
+};
+
 } // namespace
 
 void TDP_Tax_Lampiran2::CreateParams(TDataProcessorParams& params)
@@ -802,13 +1050,10 @@ void TDP_Tax_Lampiran2::AppendRecord_Main(const IDBConnectionPtr& connection, co
 
 void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& payroll, const IMemDataSetPtr& detail)
 {
-    // 1. A record for everyone with a category in the year.
-    Lampiran2::TAuditRecords records;
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT Employee FROM %1").arg(T_Info)); !ds->Eof(); ds->Next())
-        records.emplace(ds->Field(0)->AsString(), std::make_unique<Lampiran2::TAuditData>());
+    Lampiran2::TAuditRecords records = ReadRecords(connection);
 
-    // 2. The year's lines and the deductions' month sums, into the records
-    // and the fixed item rows.
+    // The year's lines and the deductions' month sums, into the records
+    // and the fixed item rows; then the item rows of every employee paid.
     std::vector<TLampiran2FixedRows> fixed(std::size(kLampiran2ItemRows));
     std::vector<TLampiran2EntryRow> deductionRows;
     FUsedCodes = {};
@@ -816,52 +1061,27 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     Lampiran2ToRecords(*connection->Open(Lampiran2DeductionQuery(year, FEmployees)), records, fixed, FUsedCodes, deductionRows);
     for (TLampiran2FixedRows& rows : fixed)
         Lampiran2InDatabaseOrder(rows);
+    Lampiran2ItemRows(connection, year, FEmployees, records, fixed, deductionRows, payroll);
 
-    // 3. The item rows of every employee paid. An employee's code is the
-    // record's (one text for all his rows), the descriptions of entries
-    // shared down their column.
-    const auto codeOf = [&](const QString& employee) {
-        const auto found = records.find(employee);
-        return found == records.end() ? employee : found->first;
-    };
-    TRecentTexts descriptions;
-    for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
-        const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
-        if (!Lampiran2Fixed(row) && row.Entry.Table) {
-            // The deductions' rows came with their month sums.
-            TESSALY_ASSERT(row.Taxable && row.Entry.Table == kTaxFormDeductionNotZakat.Table && !row.Entry.Equal
-                    && row.Entry.Value == kTaxFormDeductionNotZakat.Value,
-                "The deductions' item rows are those the month sums keep");
-            for (const TLampiran2EntryRow& r : deductionRows)
-                Lampiran2Append(payroll, codeOf(r.EmployeeRead), row.PISeq, r.CodeRead, descriptions.Shared(r.DescriptionRead), r.Months, TLampiran2Total::Sum);
-            std::vector<TLampiran2EntryRow>().swap(deductionRows);
-            continue;
-        }
-        if (!Lampiran2Fixed(row)) {
-            Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year, FEmployees)), payroll, row.PISeq, codeOf, descriptions);
-            continue;
-        }
-        // The fixed description is set here, not in a statement, so no
-        // text of the message table reaches the SQL.
-        const QString description = LoadResString(*row.Description);
-        for (const auto& [employee, sums] : fixed[k].Rows) {
-            TLampiran2Months months;
-            for (int m = 0; m < kLampiran2Months; ++m)
-                months[size_t(m)] = sums[size_t(m)];
-            Lampiran2Append(payroll, codeOf(employee), row.PISeq, TVariant(), description, months, TLampiran2Total::Sum);
-        }
-    }
-    std::vector<TLampiran2FixedRows>().swap(fixed);
+    ReadOpenings(connection, year, records);
+    ReadRelations(connection, year, records);
+    ReadMonthAttributes(connection, year, records);
+    FCategories.reset();
 
-    // The aliases of the tax items of the year.
-    const std::map<QString, QString> allowances = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxAllowanceXML(year));
-    const std::map<QString, QString> deductions = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxDeductionXML(year));
+    const Currency epfLimit = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetEPFReliefYearly();
+    TLampiran2AuditRows(payroll, detail, year).Append(records, epfLimit);
+}
 
-    // 4. What was declared from earlier employment in the year.
-    const auto record = [&](const QString& code) -> Lampiran2::TAuditData* {
-        const auto found = records.find(code);
-        return found == records.end() ? nullptr : found->second.get();
-    };
+Lampiran2::TAuditRecords TDP_Tax_Lampiran2::ReadRecords(const IDBConnectionPtr& connection)
+{
+    Lampiran2::TAuditRecords records;
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT Employee FROM %1").arg(T_Info)); !ds->Eof(); ds->Next())
+        records.emplace(ds->Field(0)->AsString(), std::make_unique<Lampiran2::TAuditData>());
+    return records;
+}
+
+void TDP_Tax_Lampiran2::ReadOpenings(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records)
+{
     // A batch's by the index on PayYear and Employee, not a walk of the
     // year's opening rows looking each up in the key table.
     const QString opening = FEmployees.isEmpty()
@@ -877,7 +1097,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
                                                 .arg(opening),
              { year });
          !ds->Eof(); ds->Next()) {
-        Lampiran2::TAuditData* data = record(ds->FieldByName(QStringLiteral("Employee"))->AsString());
+        Lampiran2::TAuditData* data = Lampiran2RecordOf(records, ds->FieldByName(QStringLiteral("Employee"))->AsString());
         if (!data)
             continue;
         const auto amount = [&](const char* f) {
@@ -890,176 +1110,24 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
         data->Opening_Zakat = amount("Zakat");
         data->Opening_DepartureLevy = amount("Levy");
     }
+}
 
-    // 6. The exemption and relief relations of the year.
+void TDP_Tax_Lampiran2::ReadRelations(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records)
+{
     // Each goes with its employee's record; one without a record at once.
     for (auto& rel : TTaxExemptionDB::Get(connection, year, FEmployees))
-        if (Lampiran2::TAuditData* data = record(rel->Employee()))
+        if (Lampiran2::TAuditData* data = Lampiran2RecordOf(records, rel->Employee()))
             data->TaxExemptionRels.push_back(std::move(rel));
     for (auto& rel : TTaxReliefDB::Get(connection, year, FEmployees))
-        if (Lampiran2::TAuditData* data = record(rel->Employee()))
+        if (Lampiran2::TAuditData* data = Lampiran2RecordOf(records, rel->Employee()))
             data->TaxReliefRels.push_back(std::move(rel));
-
-    // 7. The month's category, calculator and residence, the disabilities.
-    ReadMonthAttributes(connection, year, records);
-    FCategories.reset();
-
-    // 8. The year's EPF relief limit.
-    const Currency epfLimit = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetEPFReliefYearly();
-
-    // 9. The audit rows. Their texts are made once and shared by the rows
-    // (each a text of its own was a tenth of the rows' memory); each record
-    // goes once its rows are made.
-    const int reliefSign = TPI_Tax_Deduction::GetSign();
-    std::map<const TResStr*, QString> texts;
-    const auto textOf = [&](const TResStr& text) -> const QString& {
-        auto found = texts.find(&text);
-        if (found == texts.end())
-            found = texts.emplace(&text, LoadResString(text)).first;
-        return found->second;
-    };
-    QHash<QString, QString> adjustments;
-    const auto adjustmentOf = [&](const QString& description) -> const QString& {
-        auto found = adjustments.find(description);
-        if (found == adjustments.end())
-            found = adjustments.insert(description, FormatResString(rc_TaxItemAdjustment, { description }));
-        return *found;
-    };
-    // Two passes: the first counts the rows, so that the datasets take
-    // room for them at once instead of growing by doubling (every row moved,
-    // up to twice the room held at the peak); the second makes them.
-    bool counting = true;
-    int payrollRows = payroll->RecordCount(), detailRows = 0;
-    const auto put = [&](const IMemDataSetPtr& ds, auto&&... row) {
-        if (counting)
-            ++(ds == payroll ? payrollRows : detailRows);
-        else
-            Lampiran2Append(ds, std::forward<decltype(row)>(row)...);
-    };
-    for (const bool pass : { true, false }) {
-        counting = pass;
-        if (!counting) {
-            payroll->Reserve(payrollRows);
-            detail->Reserve(detailRows);
-        }
-        for (auto& [code, data] : records) {
-            Lampiran2::TAuditData& a = *data;
-            if (counting)
-                a.CalcGrossAndNet(epfLimit);
-            const auto codedReliefs = [&] {
-                std::vector<TTaxReliefData*> list;
-                for (const auto& rel : a.TaxReliefRels)
-                    for (TTaxReliefData* d : rel->DataArray())
-                        if (!d->Code().isEmpty())
-                            list.push_back(d);
-                return list;
-            }();
-            // Rows that vanish when every month is zero; their Detail rows stay.
-            const auto dropped = [&](int piSeq, const TResStr& text, const TLampiran2Months& months) {
-                if (!Lampiran2AllZero(months))
-                    put(payroll, code, piSeq, TVariant(), textOf(text), months, TLampiran2Total::Sum);
-            };
-            const auto kept = [&](int piSeq, const TResStr& text, const TLampiran2Months& months, TLampiran2Total total = TLampiran2Total::Sum) {
-                put(payroll, code, piSeq, TVariant(), textOf(text), months, total);
-            };
-            const auto item = [&](Currency Lampiran2::TAuditItem::*field, int sign = 1) {
-                return Lampiran2Each([&](int m) { return a.Item(m).*field * sign; });
-            };
-
-            dropped(21, rc_GrossRemunerationTP3, Lampiran2First(a.Opening_Remuneration));
-            dropped(22, rc_EmployeeEPFTP3, Lampiran2First(a.Opening_EPF * TPI_EPF_Normal::GetSign()));
-            dropped(23, rc_NetRemunerationTP3, Lampiran2First(a.Opening_Net));
-            dropped(24, rc_ZakatTP3, Lampiran2First(a.Opening_Zakat * TPI_Zakat::GetSign()));
-            dropped(25, rc_DepartureLevyTP3, Lampiran2First(a.Opening_DepartureLevy * TPI_Tax_Deduction::GetSign()));
-            dropped(26, rc_PCBTP3, Lampiran2First(a.Opening_PCB * TPI_PCB_Normal::GetSign()));
-
-            Currency allowableBF;
-            for (const auto& rel : a.TaxExemptionRels) {
-                allowableBF += rel->Data().AllowableBF();
-                put(detail, code, 27, TVariant(rel->Data().Code()), Lampiran2DescriptionOf(rel->Data().Code(), allowances),
-                    Lampiran2First(rel->Data().AllowableBF()), TLampiran2Total::Sum, false);
-            }
-            dropped(27, rc_TaxExemptedAllowanceTP3, Lampiran2First(allowableBF));
-
-            Currency claimableBF;
-            for (TTaxReliefData* d : codedReliefs) {
-                claimableBF += d->ClaimableBF() * reliefSign;
-                put(detail, code, 28, TVariant(d->Code()), Lampiran2DescriptionOf(d->Code(), deductions), Lampiran2First(d->ClaimableBF() * reliefSign),
-                    TLampiran2Total::Sum, false);
-            }
-            dropped(28, rc_OptionalTaxReliefTP3, Lampiran2First(claimableBF));
-
-            for (TTaxReliefData* d : codedReliefs) {
-                const QString description = Lampiran2DescriptionOf(d->Code(), deductions);
-                put(detail, code, 31, TVariant(d->Code()), description,
-                    Lampiran2Each([&](int m) { return d->GetItems(m).Claimable() * reliefSign; }), TLampiran2Total::Sum, false);
-                put(detail, code, 31, TVariant(d->Code()), adjustmentOf(description),
-                    Lampiran2Each([&](int m) { return d->GetItems(m).LastAccumAdj() * reliefSign; }), TLampiran2Total::Sum, true);
-            }
-            dropped(31, rc_OptionalTaxReliefTP1, Lampiran2Each([&](int m) {
-                Currency sum;
-                for (TTaxReliefData* d : codedReliefs)
-                    sum += (d->GetItems(m).Claimable() + d->GetItems(m).LastAccumAdj()) * reliefSign;
-                return sum;
-            }));
-            dropped(32, rc_ZakatTP1, item(&Lampiran2::TAuditItem::Zakat));
-            dropped(33, rc_DepartureLevyTP1, item(&Lampiran2::TAuditItem::DepartureLevy));
-
-            kept(41, rc_GrossRemunerationNormal, item(&Lampiran2::TAuditItem::N_Gross));
-            kept(46, rc_GrossRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Gross));
-            kept(43, rc_NetRemunerationNormal, item(&Lampiran2::TAuditItem::N_Net));
-            kept(48, rc_NetRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Net));
-            kept(42, rc_EPFNormal, item(&Lampiran2::TAuditItem::N_EPF, TPI_EPF_Normal::GetSign()));
-            kept(47, rc_EPFAdditional, item(&Lampiran2::TAuditItem::A_EPF, TPI_EPF_Additional::GetSign()));
-            kept(44, rc_PCBNormal, item(&Lampiran2::TAuditItem::N_PCB));
-            kept(49, rc_PCBAdditional, item(&Lampiran2::TAuditItem::A_PCB));
-
-            kept(45, rc_TaxExemptedAllowanceNormal, Lampiran2Each([&](int m) { return a.ExemptN(m); }));
-            kept(50, rc_TaxExemptedAllowanceAdditional, Lampiran2Each([&](int m) { return a.ExemptA(m); }));
-            for (const auto& rel : a.TaxExemptionRels) {
-                const QString description = Lampiran2DescriptionOf(rel->Data().Code(), allowances);
-                put(detail, code, 45, TVariant(rel->Data().Code()), description,
-                    Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableN(); }), TLampiran2Total::Sum, false);
-                put(detail, code, 50, TVariant(rel->Data().Code()), description,
-                    Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableA(); }), TLampiran2Total::Sum, false);
-            }
-
-            const TLampiran2Months exemptCompensation = item(&Lampiran2::TAuditItem::A_Exempt_Compensation);
-            if (!Lampiran2AllZero(exemptCompensation))
-                kept(51, rc_TaxExemptedCompensation, exemptCompensation, TLampiran2Total::None);
-            kept(53, rc_PCB, Lampiran2Each([&](int m) { return a.Item(m).N_PCB + a.Item(m).A_PCB; }), TLampiran2Total::None);
-
-            // The PCB facts of the months with a category.
-            const auto facts = [&](const std::function<Currency(const Lampiran2::TAuditItem&)>& of) {
-                TLampiran2Months months;
-                for (int m = 1; m <= kLampiran2Months; ++m)
-                    if (!a.Item(m).TaxCategory.isEmpty())
-                        months[size_t(m - 1)] = of(a.Item(m));
-                return months;
-            };
-            const auto flag = [](bool on) { return Currency::FromUnits(on ? 1 : 0); };
-            kept(101, rc_PCBCategory, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(TPCBCategory::TaxCategoryOf(i.TaxCategory)); }),
-                TLampiran2Total::None);
-            kept(102, rc_NumberOfChildrenEligible, facts([](const Lampiran2::TAuditItem& i) { return TPCBCategory::ChildrenOf(i.TaxCategory); }),
-                TLampiran2Total::None);
-            kept(111, rc_STDCalculator, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(i.STD2009); }), TLampiran2Total::None);
-            kept(112, rc_Resident, facts([&](const Lampiran2::TAuditItem& i) { return flag(i.TaxResident); }), TLampiran2Total::None);
-            kept(113, rc_IndividualDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.Disabled); }), TLampiran2Total::None);
-            kept(114, rc_SpouseDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.SpouseDisabled); }), TLampiran2Total::None);
-            if (!counting)
-                data.reset();
-        }
-    }
 }
 
 void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records)
 {
     // Each read's fields are found once: the reads have a row per employee
     // and month.
-    const auto record = [&](const IDSFieldPtr& employee) -> Lampiran2::TAuditData* {
-        const auto found = records.find(employee->AsString());
-        return found == records.end() ? nullptr : found->second.get();
-    };
+    const auto record = [&](const IDSFieldPtr& employee) { return Lampiran2RecordOf(records, employee->AsString()); };
     // T_Info's PayMonth is year * 100 + month; its rows as Main read them,
     // every row again.
     {

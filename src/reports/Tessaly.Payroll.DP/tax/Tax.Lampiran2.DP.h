@@ -120,6 +120,13 @@ protected:
     void AppendRecord_ChartAccount(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& chart);
 
 private:
+    // A record for everyone with a category in the year.
+    Lampiran2::TAuditRecords ReadRecords(const IDBConnectionPtr& connection);
+    // What was declared from earlier employment in the year.
+    void ReadOpenings(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records);
+    // The exemption and relief relations of the year.
+    void ReadRelations(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records);
+    // The month's category, calculator and residence, the disabilities.
     void ReadMonthAttributes(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records);
 
     // The master of "Detail".
