@@ -30,6 +30,19 @@ protected:
     virtual QStringList GetPITypes() const { return {}; }
 
 private:
+    // The runs chosen into T_Process and the chosen employees into T_Emp,
+    // then the employee listing of them ("Employee").
+    IMemDataSetPtr ListEmployees(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
+    // The grouping, by known names only; by employee shows the name.
+    QStringList Groups();
+    // The restriction of the lines (A) and their runs' details (B) to the
+    // member's types, the pay types and the item lists; every value bound.
+    QString ItemFilter(TDBParams& values);
+    // The statement by which the database sums the lines of each group and
+    // item of the runs chosen (whose pay years it adds to years); the types,
+    // the pay types and every code are bound.
+    QString ItemSumsSQL(const IDBConnectionPtr& connection, const QStringList& groups, TDBParams& values, QList<int>& years);
+
     QString T_Process;
     // Held while its "Employee" dataset is published.
     IDataProcessorPtr FEmployeeDP;
