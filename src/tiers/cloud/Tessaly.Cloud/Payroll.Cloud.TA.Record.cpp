@@ -150,6 +150,260 @@ QString TARecordLeavePIType(const IMemDataSet& ds)
     return piType;
 }
 
+// The employees and days of pairs kept without a calendar day.
+using TTARecordKeptDays = std::set<std::pair<QString, int64_t>>;
+
+// A new log pair. A pair on a day the calendar lacks is kept, never lost:
+// under the key of no day, and told by employee and date.
+void TARecordInsertPair(TTARecordWriter& writer, const IDBConnectionPtr& connection, const IMemDataSet& pairs, TTARecordKeptDays& keptDays)
+{
+    const auto negative = [&](const char* f) {
+        const IDSFieldPtr k = pairs.FieldByName(QString::fromLatin1(f));
+        return !k->IsNull() && k->AsInt64() < 0;
+    };
+    TTARecordValues v { { QStringLiteral("AutoKey"), TVariant(connection->NextValue(QStringLiteral("TA_LOG_PAIR"))) } };
+    if (pairs.FieldByName(QStringLiteral("CalKey"))->IsNull()) {
+        v.emplace_back(QStringLiteral("CalKey"), TVariant(TCloud_TimeAttendanceRecord::NoCalendarDay));
+        TDateTime day = pairs.FieldByName(QStringLiteral("TransDate"))->AsDateTime();
+        for (const char* f : { "ActualInTime", "ActualOutTime" })
+            if (day.IsNull())
+                day = pairs.FieldByName(QString::fromLatin1(f))->AsDateTime().DateOnly();
+        keptDays.insert({ TARecordText(pairs, "Employee"), day.Days() });
+    } else {
+        TARecordPut(v, pairs, "CalKey");
+    }
+    for (const char* f : { "TransDate", "Employee", "SessionInNo", "SessionOutNo", "WorkDuration", "BreakTime", "DiffInTime", "DiffOutTime",
+             "LocationStatus", "IsTraveller", "IsOT", "InByManager", "OutByManager" })
+        TARecordPut(v, pairs, f);
+    for (const char* f : { "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime" })
+        TARecordPutSet(v, pairs, f);
+    TARecordPutBlob(v, pairs, "AttachmentsIn");
+    TARecordPutBlob(v, pairs, "AttachmentsOut");
+    TARecordPut(v, pairs, "RemarkIn");
+    TARecordPut(v, pairs, "RemarkOut");
+    v.emplace_back(QStringLiteral("IsPending"), TVariant((negative("InKey") || negative("OutKey")) ? 1 : 0));
+    v.emplace_back(QStringLiteral("RowVer"), TVariant(0));
+    // A day stored as absent without records, evaluated again: its records
+    // came after all, or it is marked anew; the row stored before goes, and
+    // its absence unless someone has acted on it already.
+    const TDateTime day = pairs.FieldByName(QStringLiteral("TransDate"))->AsDateTime();
+    if (!day.IsNull()) {
+        const TDBParams at { TVariant(TARecordText(pairs, "Employee")), TVariant(day.DateOnly()) };
+        if (writer.Run(QStringLiteral("DELETE FROM TA_LOG_PAIR WHERE Employee=? AND TransDate=? AND InKey IS NULL AND OutKey IS NULL"), at) > 0) {
+            TDBParams absent = at;
+            absent.Add(TVariant(kTARecordAbsent));
+            writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=? AND COALESCE(PIType,'')=''"), absent);
+        }
+    }
+    writer.Insert(QStringLiteral("TA_LOG_PAIR"), v);
+}
+
+// A stored log pair the processor changed.
+void TARecordUpdatePair(TTARecordWriter& writer, const IMemDataSet& pairs)
+{
+    TTARecordValues v;
+    for (const char* f : { "CalKey", "DiffInTime", "DiffOutTime", "SessionInNo", "SessionOutNo", "WorkDuration", "IsOT", "BreakTime", "LocationStatus" })
+        TARecordPut(v, pairs, f);
+    TARecordPutSet(v, pairs, "InKey");
+    TARecordPutSet(v, pairs, "OutKey");
+    // A pair that lost its session forgets its expected times.
+    TARecordPut(v, pairs, "ExpectedInTime");
+    TARecordPut(v, pairs, "ExpectedOutTime");
+    for (const char* f : { "ActualOutTime", "AdjInTime", "AdjOutTime" })
+        TARecordPutSet(v, pairs, f);
+    TARecordPutBlob(v, pairs, "AttachmentsOut");
+    TARecordPut(v, pairs, "RemarkOut");
+    writer.Update(QStringLiteral("TA_LOG_PAIR"), v, { QStringLiteral("IsPending=1"), QStringLiteral("RowVer=COALESCE(RowVer,0)+1") },
+        pairs.FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+}
+
+// The log pairs, new and changed, in date order.
+void TARecordStorePairs(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& pairs, TTARecordKeptDays& keptDays)
+{
+    pairs.Sort(QStringLiteral("TransDate;Employee;ActualInTime;ActualOutTime"));
+    for (pairs.First(); !pairs.Eof(); pairs.Next()) {
+        if (!TARecordHasKey(pairs))
+            TARecordInsertPair(writer, connection, pairs, keptDays);
+        else if (TARecordStatus(pairs) == 1)
+            TARecordUpdatePair(writer, pairs);
+    }
+}
+
+// The daily summaries, new (each taking its key) and changed.
+void TARecordStoreSummaries(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& days)
+{
+    for (days.First(); !days.Eof(); days.Next()) {
+        TTARecordValues v;
+        for (const char* f : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "ClockStatus", "LocationStatus" })
+            TARecordPut(v, days, f);
+        if (!TARecordHasKey(days)) {
+            // A day the calendar lacks has nothing to sum against.
+            if (days.FieldByName(QStringLiteral("CalKey"))->IsNull())
+                continue;
+            const int64_t key = connection->NextValue(QStringLiteral("TA_SUMMARY"));
+            TTARecordValues head { { QStringLiteral("AutoKey"), TVariant(key) } };
+            for (const char* f : { "CalKey", "TransDate", "Employee" })
+                TARecordPut(head, days, f);
+            head.insert(head.end(), v.begin(), v.end());
+            head.emplace_back(QStringLiteral("RowVer"), TVariant(0));
+            writer.Insert(QStringLiteral("TA_SUMMARY"), head);
+            TARecordSetValue(days, "AutoKey", TVariant(key));
+        } else if (TARecordStatus(days) == 1) {
+            writer.Update(QStringLiteral("TA_SUMMARY"), v, { QStringLiteral("RowVer=COALESCE(RowVer,0)+1") }, days.FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+        }
+    }
+}
+
+// One day's overtime replaced by its rows: a day with an incomplete
+// overtime row posts none of its overtime.
+void TARecordReplaceOvertimeDay(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& overtime, const TTARecordDay& day,
+    QString piType, const std::vector<int>& rows)
+{
+    bool incomplete = false;
+    for (int r : rows) {
+        overtime.SetRecNo(r);
+        if (TARecordText(overtime, "PICode").isEmpty() || TARecordInt(overtime, "AdjAllowable") == 0)
+            incomplete = true;
+    }
+    if (incomplete && piType == u"OT")
+        piType.clear();
+    // The stored rows the review read must still be there as read:
+    // another reviewer's save of the day since refuses this one, so a day
+    // never holds the overtime of both.
+    for (int r : rows) {
+        overtime.SetRecNo(r);
+        if (!TARecordHasKey(overtime))
+            continue;
+        int64_t gone = 0;
+        const IDSFieldPtr version = overtime.FindField(QStringLiteral("RowVer"));
+        try {
+            gone = writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE AutoKey=? AND COALESCE(RowVer,0)=?"),
+                { TVariant(overtime.FieldByName(QStringLiteral("AutoKey"))->AsInt64()), TVariant(version ? version->AsInteger() : 0) });
+        } catch (const EDBError& e) {
+            const auto& codes = e.ErrorCodes();
+            if (!TDBRowLock::IsHeldElsewhere(e) && std::find(codes.begin(), codes.end(), 335544451) == codes.end())
+                throw;
+        }
+        if (gone != 1)
+            throw ECloudError(FormatResString(rc_TimeAttendanceDayChangedByAnotherUser,
+                { day.first, TPayrollClosedMonth::ShortDate(TDateTime::FromDays(day.second)) }));
+    }
+    writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=?"),
+        { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
+    for (int r : rows) {
+        overtime.SetRecNo(r);
+        TARecordInsertTrans(writer, connection, overtime, piType, true);
+    }
+}
+
+// Overtime: a day's overtime is replaced as a whole, of each day with a
+// changed row (under the PIType of its first).
+void TARecordStoreOvertime(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& overtime)
+{
+    std::map<TTARecordDay, QString> changed;
+    std::map<TTARecordDay, std::vector<int>> rowsOf;
+    for (overtime.First(); !overtime.Eof(); overtime.Next()) {
+        const TTARecordDay day = TARecordDayOf(overtime);
+        rowsOf[day].push_back(overtime.RecNo());
+        if (TARecordStatus(overtime) == 1 && !changed.count(day))
+            changed.emplace(day, TARecordText(overtime, "PIType"));
+    }
+    for (const auto& [day, piType] : changed)
+        TARecordReplaceOvertimeDay(writer, connection, overtime, day, piType, rowsOf[day]);
+}
+
+// Leave: a row dated before the window replaces the day's other
+// transactions; one inside it is only added.
+void TARecordStoreLeave(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& leave, TDateTime minDate)
+{
+    std::set<TTARecordDay> replaced;
+    std::map<TTARecordDay, std::vector<int>> rowsOf;
+    for (leave.First(); !leave.Eof(); leave.Next())
+        rowsOf[TARecordDayOf(leave)].push_back(leave.RecNo());
+    for (leave.First(); !leave.Eof(); leave.Next()) {
+        if (TARecordStatus(leave) != 1)
+            continue;
+        if (leave.FieldByName(QStringLiteral("TransDate"))->AsDateTime().DateOnly() < minDate)
+            replaced.insert(TARecordDayOf(leave));
+        else if (!TARecordHasKey(leave))
+            TARecordInsertTrans(writer, connection, leave, TARecordLeavePIType(leave), false);
+    }
+    for (const TTARecordDay& day : replaced) {
+        writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType<>?"),
+            { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
+        for (int r : rowsOf[day]) {
+            leave.SetRecNo(r);
+            TARecordInsertTrans(writer, connection, leave, TARecordLeavePIType(leave), false);
+        }
+    }
+}
+
+// The binding of name over the broker, loaded empty (no row is dated at
+// the end of time) to take new records.
+IBOBindingPtr TARecordNewItems(const IDataSnapBrokerPtr& through, const QString& name)
+{
+    IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, through, name);
+    if (!binding)
+        return binding;
+    binding->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
+    binding->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
+    binding->Load();
+    return binding;
+}
+
+// The changed overtime ready for payroll as pending overtime; the binding
+// opened only when it has a record to take.
+void TARecordPendingOvertime(const IDataSnapBrokerPtr& through, IMemDataSet& overtime)
+{
+    IBOBindingPtr pending;
+    for (overtime.First(); !overtime.Eof(); overtime.Next()) {
+        if (TARecordStatus(overtime) != 1 || TARecordText(overtime, "PIType") != u"OT" || TARecordText(overtime, "PICode").isEmpty()
+            || TARecordInt(overtime, "AdjAllowable") <= 0)
+            continue;
+        if (!pending) {
+            pending = TARecordNewItems(through, QStringLiteral("Payroll.Trans.OverTime.Pending.OPF"));
+            TESSALY_ASSERT(pending != nullptr, "no package serves the pending overtime");
+        }
+        const auto item = IntfCast<IBO_Overtime>(pending->Append());
+        const TDateTime date = overtime.FieldByName(QStringLiteral("TransDate"))->AsDateTime();
+        item->SetEmployee(TARecordText(overtime, "Employee"));
+        item->SetEntryDate(date);
+        item->SetTransDate(date);
+        item->SetPostDate(overtime.FieldByName(QStringLiteral("PostDate"))->AsDateTime());
+        item->SetPayrollCode(TARecordText(overtime, "PICode"));
+        item->SetSourceKey(overtime.FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+        item->SetTimeInMinute(TBcd(TARecordInt(overtime, "AdjAllowable")));
+    }
+    if (pending)
+        pending->Save();
+}
+
+// The changed leave ready for payroll as batch leave applications; the
+// binding opened only when it has a record to take.
+void TARecordLeaveApplications(const IDataSnapBrokerPtr& through, IMemDataSet& leave)
+{
+    IBOBindingPtr apps;
+    for (leave.First(); !leave.Eof(); leave.Next()) {
+        if (TARecordStatus(leave) != 1 || TARecordText(leave, "PICode").isEmpty() || TARecordInt(leave, "AdjAllowable") <= 0)
+            continue;
+        if (!apps) {
+            apps = TARecordNewItems(through, QStringLiteral("LV.LeaveApp.Batch.OPF"));
+            TESSALY_ASSERT(apps != nullptr, "no package serves the batch leave applications");
+        }
+        const auto app = IntfCast<IBO_LV_App_Batch>(apps->Append());
+        app->SetCode(TARecordText(leave, "Employee"));
+        app->SetLeaveDate(leave.FieldByName(QStringLiteral("TransDate"))->AsDateTime());
+        app->SetLeaveType(TARecordText(leave, "PICode"));
+        app->SetTimeInMinute(TBcd(TARecordInt(leave, "AdjAllowable")));
+        app->SetSourceKey(leave.FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+        const TDateTime post = leave.FieldByName(QStringLiteral("PostDate"))->AsDateTime();
+        if (!post.IsNull())
+            app->SetPostDate(post);
+    }
+    if (apps)
+        apps->Save();
+}
+
 } // namespace
 
 IDataSnapBrokerPtr CloudBroker(const IDBConnectionPtr& connection, const IDataSnapBrokerPtr& given)
@@ -213,232 +467,27 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
         "UPDATE TA_LOG_PAIR P SET CalKey = (SELECT MIN(C.AutoKey) FROM TA_CALENDAR C WHERE C.Employee = P.Employee AND C.CalDate = P.TransDate) "
         "WHERE P.CalKey = ? AND EXISTS (SELECT 1 FROM TA_CALENDAR C WHERE C.Employee = P.Employee AND C.CalDate = P.TransDate)"),
         { TVariant(NoCalendarDay) });
-    std::set<std::pair<QString, int64_t>> keptDays;
-
-    // Log pairs.
-    if (IMemDataSet* pairs = dataSets[0].get()) {
-        pairs->Sort(QStringLiteral("TransDate;Employee;ActualInTime;ActualOutTime"));
-        for (pairs->First(); !pairs->Eof(); pairs->Next()) {
-            if (!TARecordHasKey(*pairs)) {
-                const auto negative = [&](const char* f) {
-                    const IDSFieldPtr k = pairs->FieldByName(QString::fromLatin1(f));
-                    return !k->IsNull() && k->AsInt64() < 0;
-                };
-                TTARecordValues v { { QStringLiteral("AutoKey"), TVariant(connection->NextValue(QStringLiteral("TA_LOG_PAIR"))) } };
-                // A pair on a day the calendar lacks is kept, never lost:
-                // under the key of no day, and told by employee and date.
-                if (pairs->FieldByName(QStringLiteral("CalKey"))->IsNull()) {
-                    v.emplace_back(QStringLiteral("CalKey"), TVariant(NoCalendarDay));
-                    TDateTime day = pairs->FieldByName(QStringLiteral("TransDate"))->AsDateTime();
-                    for (const char* f : { "ActualInTime", "ActualOutTime" })
-                        if (day.IsNull())
-                            day = pairs->FieldByName(QString::fromLatin1(f))->AsDateTime().DateOnly();
-                    keptDays.insert({ TARecordText(*pairs, "Employee"), day.Days() });
-                } else {
-                    TARecordPut(v, *pairs, "CalKey");
-                }
-                for (const char* f : { "TransDate", "Employee", "SessionInNo", "SessionOutNo", "WorkDuration", "BreakTime", "DiffInTime",
-                         "DiffOutTime", "LocationStatus", "IsTraveller", "IsOT", "InByManager", "OutByManager" })
-                    TARecordPut(v, *pairs, f);
-                for (const char* f : { "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime" })
-                    TARecordPutSet(v, *pairs, f);
-                TARecordPutBlob(v, *pairs, "AttachmentsIn");
-                TARecordPutBlob(v, *pairs, "AttachmentsOut");
-                TARecordPut(v, *pairs, "RemarkIn");
-                TARecordPut(v, *pairs, "RemarkOut");
-                v.emplace_back(QStringLiteral("IsPending"), TVariant((negative("InKey") || negative("OutKey")) ? 1 : 0));
-                v.emplace_back(QStringLiteral("RowVer"), TVariant(0));
-                // A day stored as absent without records, evaluated again:
-                // its records came after all, or it is marked anew; the row
-                // stored before goes, and its absence unless someone has
-                // acted on it already.
-                const TDateTime day = pairs->FieldByName(QStringLiteral("TransDate"))->AsDateTime();
-                if (!day.IsNull()) {
-                    const TDBParams at { TVariant(TARecordText(*pairs, "Employee")), TVariant(day.DateOnly()) };
-                    if (writer.Run(QStringLiteral("DELETE FROM TA_LOG_PAIR WHERE Employee=? AND TransDate=? AND InKey IS NULL AND OutKey IS NULL"), at) > 0) {
-                        TDBParams absent = at;
-                        absent.Add(TVariant(kTARecordAbsent));
-                        writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=? AND COALESCE(PIType,'')=''"), absent);
-                    }
-                }
-                writer.Insert(QStringLiteral("TA_LOG_PAIR"), v);
-            } else if (TARecordStatus(*pairs) == 1) {
-                TTARecordValues v;
-                for (const char* f : { "CalKey", "DiffInTime", "DiffOutTime", "SessionInNo", "SessionOutNo", "WorkDuration", "IsOT", "BreakTime",
-                         "LocationStatus" })
-                    TARecordPut(v, *pairs, f);
-                TARecordPutSet(v, *pairs, "InKey");
-                TARecordPutSet(v, *pairs, "OutKey");
-                // A pair that lost its session forgets its expected times.
-                TARecordPut(v, *pairs, "ExpectedInTime");
-                TARecordPut(v, *pairs, "ExpectedOutTime");
-                for (const char* f : { "ActualOutTime", "AdjInTime", "AdjOutTime" })
-                    TARecordPutSet(v, *pairs, f);
-                TARecordPutBlob(v, *pairs, "AttachmentsOut");
-                TARecordPut(v, *pairs, "RemarkOut");
-                writer.Update(QStringLiteral("TA_LOG_PAIR"), v, { QStringLiteral("IsPending=1"), QStringLiteral("RowVer=COALESCE(RowVer,0)+1") },
-                    pairs->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
-            }
-        }
-    }
-
-    // Daily summaries.
-    if (IMemDataSet* days = dataSets[1].get()) {
-        for (days->First(); !days->Eof(); days->Next()) {
-            TTARecordValues v;
-            for (const char* f : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "ClockStatus", "LocationStatus" })
-                TARecordPut(v, *days, f);
-            if (!TARecordHasKey(*days)) {
-                // A day the calendar lacks has nothing to sum against.
-                if (days->FieldByName(QStringLiteral("CalKey"))->IsNull())
-                    continue;
-                const int64_t key = connection->NextValue(QStringLiteral("TA_SUMMARY"));
-                TTARecordValues head { { QStringLiteral("AutoKey"), TVariant(key) } };
-                for (const char* f : { "CalKey", "TransDate", "Employee" })
-                    TARecordPut(head, *days, f);
-                head.insert(head.end(), v.begin(), v.end());
-                head.emplace_back(QStringLiteral("RowVer"), TVariant(0));
-                writer.Insert(QStringLiteral("TA_SUMMARY"), head);
-                TARecordSetValue(*days, "AutoKey", TVariant(key));
-            } else if (TARecordStatus(*days) == 1) {
-                writer.Update(QStringLiteral("TA_SUMMARY"), v, { QStringLiteral("RowVer=COALESCE(RowVer,0)+1") },
-                    days->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
-            }
-        }
-    }
-
-    // Overtime: a day's overtime is replaced as a whole.
-    IMemDataSet* overtime = dataSets[2].get();
-    if (overtime) {
-        std::map<TTARecordDay, QString> changed;
-        std::map<TTARecordDay, std::vector<int>> rowsOf;
-        for (overtime->First(); !overtime->Eof(); overtime->Next()) {
-            const TTARecordDay day = TARecordDayOf(*overtime);
-            rowsOf[day].push_back(overtime->RecNo());
-            if (TARecordStatus(*overtime) == 1 && !changed.count(day))
-                changed.emplace(day, TARecordText(*overtime, "PIType"));
-        }
-        for (auto& [day, piType] : changed) {
-            const std::vector<int>& rows = rowsOf[day];
-            // A day with an incomplete overtime row posts none of its overtime.
-            bool incomplete = false;
-            for (int r : rows) {
-                overtime->SetRecNo(r);
-                if (TARecordText(*overtime, "PICode").isEmpty() || TARecordInt(*overtime, "AdjAllowable") == 0)
-                    incomplete = true;
-            }
-            if (incomplete && piType == u"OT")
-                piType.clear();
-            // The stored rows the review read must still be there as read:
-            // another reviewer's save of the day since refuses this one, so
-            // a day never holds the overtime of both.
-            for (int r : rows) {
-                overtime->SetRecNo(r);
-                if (!TARecordHasKey(*overtime))
-                    continue;
-                int64_t gone = 0;
-                const IDSFieldPtr version = overtime->FindField(QStringLiteral("RowVer"));
-                try {
-                    gone = writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE AutoKey=? AND COALESCE(RowVer,0)=?"),
-                        { TVariant(overtime->FieldByName(QStringLiteral("AutoKey"))->AsInt64()), TVariant(version ? version->AsInteger() : 0) });
-                } catch (const EDBError& e) {
-                    const auto& codes = e.ErrorCodes();
-                    if (!TDBRowLock::IsHeldElsewhere(e) && std::find(codes.begin(), codes.end(), 335544451) == codes.end())
-                        throw;
-                }
-                if (gone != 1)
-                    throw ECloudError(FormatResString(rc_TimeAttendanceDayChangedByAnotherUser,
-                        { day.first, TPayrollClosedMonth::ShortDate(TDateTime::FromDays(day.second)) }));
-            }
-            writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=?"),
-                { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
-            for (int r : rows) {
-                overtime->SetRecNo(r);
-                TARecordInsertTrans(writer, connection, *overtime, piType, true);
-            }
-        }
-    }
-
-    // Leave: a row dated before the window replaces the day's other
-    // transactions; one inside it is only added.
-    IMemDataSet* leave = dataSets[3].get();
-    if (leave) {
-        std::set<TTARecordDay> replaced;
-        std::map<TTARecordDay, std::vector<int>> rowsOf;
-        for (leave->First(); !leave->Eof(); leave->Next())
-            rowsOf[TARecordDayOf(*leave)].push_back(leave->RecNo());
-        for (leave->First(); !leave->Eof(); leave->Next()) {
-            if (TARecordStatus(*leave) != 1)
-                continue;
-            if (leave->FieldByName(QStringLiteral("TransDate"))->AsDateTime().DateOnly() < minDate)
-                replaced.insert(TARecordDayOf(*leave));
-            else if (!TARecordHasKey(*leave))
-                TARecordInsertTrans(writer, connection, *leave, TARecordLeavePIType(*leave), false);
-        }
-        for (const TTARecordDay& day : replaced) {
-            writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType<>?"),
-                { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
-            for (int r : rowsOf[day]) {
-                leave->SetRecNo(r);
-                TARecordInsertTrans(writer, connection, *leave, TARecordLeavePIType(*leave), false);
-            }
-        }
-    }
+    TTARecordKeptDays keptDays;
+    IMemDataSet* const pairs = dataSets[0].get();
+    IMemDataSet* const days = dataSets[1].get();
+    IMemDataSet* const overtime = dataSets[2].get();
+    IMemDataSet* const leave = dataSets[3].get();
+    if (pairs)
+        TARecordStorePairs(writer, connection, *pairs, keptDays);
+    if (days)
+        TARecordStoreSummaries(writer, connection, *days);
+    if (overtime)
+        TARecordStoreOvertime(writer, connection, *overtime);
+    if (leave)
+        TARecordStoreLeave(writer, connection, *leave, minDate);
 
     // What is ready for payroll, through payroll's and the leave module's
-    // bindings; each opened only when it has a record to take.
+    // bindings.
     const IDataSnapBrokerPtr through = CloudBroker(connection, broker);
-    if (overtime) {
-        IBOBindingPtr pending;
-        for (overtime->First(); !overtime->Eof(); overtime->Next()) {
-            if (TARecordStatus(*overtime) != 1 || TARecordText(*overtime, "PIType") != u"OT" || TARecordText(*overtime, "PICode").isEmpty()
-                || TARecordInt(*overtime, "AdjAllowable") <= 0)
-                continue;
-            if (!pending) {
-                pending = TBOBinding::New(TPersistenceClass::Multi, through, QStringLiteral("Payroll.Trans.OverTime.Pending.OPF"));
-                TESSALY_ASSERT(pending != nullptr, "no package serves the pending overtime");
-                pending->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
-                pending->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
-                pending->Load();
-            }
-            const auto item = IntfCast<IBO_Overtime>(pending->Append());
-            const TDateTime date = overtime->FieldByName(QStringLiteral("TransDate"))->AsDateTime();
-            item->SetEmployee(TARecordText(*overtime, "Employee"));
-            item->SetEntryDate(date);
-            item->SetTransDate(date);
-            item->SetPostDate(overtime->FieldByName(QStringLiteral("PostDate"))->AsDateTime());
-            item->SetPayrollCode(TARecordText(*overtime, "PICode"));
-            item->SetSourceKey(overtime->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
-            item->SetTimeInMinute(TBcd(TARecordInt(*overtime, "AdjAllowable")));
-        }
-        if (pending)
-            pending->Save();
-    }
-    if (leave) {
-        IBOBindingPtr apps;
-        for (leave->First(); !leave->Eof(); leave->Next()) {
-            if (TARecordStatus(*leave) != 1 || TARecordText(*leave, "PICode").isEmpty() || TARecordInt(*leave, "AdjAllowable") <= 0)
-                continue;
-            if (!apps) {
-                apps = TBOBinding::New(TPersistenceClass::Multi, through, QStringLiteral("LV.LeaveApp.Batch.OPF"));
-                TESSALY_ASSERT(apps != nullptr, "no package serves the batch leave applications");
-                apps->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
-                apps->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
-                apps->Load();
-            }
-            const auto app = IntfCast<IBO_LV_App_Batch>(apps->Append());
-            app->SetCode(TARecordText(*leave, "Employee"));
-            app->SetLeaveDate(leave->FieldByName(QStringLiteral("TransDate"))->AsDateTime());
-            app->SetLeaveType(TARecordText(*leave, "PICode"));
-            app->SetTimeInMinute(TBcd(TARecordInt(*leave, "AdjAllowable")));
-            app->SetSourceKey(leave->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
-            const TDateTime post = leave->FieldByName(QStringLiteral("PostDate"))->AsDateTime();
-            if (!post.IsNull())
-                app->SetPostDate(post);
-        }
-        if (apps)
-            apps->Save();
-    }
+    if (overtime)
+        TARecordPendingOvertime(through, *overtime);
+    if (leave)
+        TARecordLeaveApplications(through, *leave);
     tx->Commit();
     if (kept)
         for (const auto& [employee, day] : keptDays)
