@@ -211,6 +211,28 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     const std::unique_ptr<TTAGridModel> oldModels[] = { std::unique_ptr<TTAGridModel>(FLogMasterModel),
         std::unique_ptr<TTAGridModel>(FLogDetailModel), std::unique_ptr<TTAGridModel>(FOTMasterModel),
         std::unique_ptr<TTAGridModel>(FOTDetailModel), std::unique_ptr<TTAGridModel>(FLeaveModel) };
+    ShowLogMasterRows();
+    ShowLogDetailRows();
+    ShowOTMasterRows();
+    ShowOTDetailRows();
+    ShowLeaveRows();
+
+    // Pairs missing a side are put right before anything is shown.
+    if (!unpaired.empty())
+        SolveMissingClock(unpaired);
+    if (!FReview->MinDate().IsNull())
+        FLastUpdate->setText(FormatResString(rc_TimeAttendanceUpdatedTo, { TPayrollClosedMonth::ShortDate(FReview->MinDate()) }));
+    // Days synchronised before the dates shown (the month before the
+    // working date's) are brought into them, from their month's first day.
+    if (const TDateTime first = FReview->MinDate(); !first.IsNull() && FFilter->DateBox()->isChecked()
+        && first.DateOnly() < FFilter->DateFrom().DateOnly())
+        FFilter->SetDateRange(TDateTime::EncodeDate(first.Year(), first.Month(), 1), FFilter->DateTo());
+    FApply->setEnabled(true);
+    btnApplyClick();
+}
+
+void TfmTimeAttendance::ShowLogMasterRows()
+{
     FLogMasterModel = new TTAGridModel(FReview->LogMaster(), this);
     TGridColumn date = TAColumn("TransDate", "Date", true, true, 90);
     date.Footer = TGridFooterKind::Count;
@@ -243,7 +265,10 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     FLogMasterModel->SetReadOnly(true);
     FLogMaster->SetModel(FLogMasterModel);
     FLogMaster->SetColumnsFitWidth(true);
+}
 
+void TfmTimeAttendance::ShowLogDetailRows()
+{
     FLogDetailModel = new TTAGridModel(FReview->LogDetails(), this);
     const TGridColumn traveller = TACheckColumn("IsTraveller", "Traveller");
     const TGridColumn isOT = TACheckColumn("IsOT", "Is OT", true, true, 60);
@@ -282,7 +307,10 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
         ShowDetailsOf(FLogMaster, FLogMasterModel, FLogDetailModel);
         ShowNoteOf(FLogMaster, FLogMasterModel, FLogNote);
     });
+}
 
+void TfmTimeAttendance::ShowOTMasterRows()
+{
     FOTMasterModel = new TTAGridModel(FReview->OTMaster(), this);
     TGridColumn otDate = TAColumn("TransDate", "Date", true, true, 90);
     otDate.Footer = TGridFooterKind::Count;
@@ -313,7 +341,10 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     });
     FOTMaster->SetModel(FOTMasterModel);
     FOTMaster->SetColumnsFitWidth(true);
+}
 
+void TfmTimeAttendance::ShowOTDetailRows()
+{
     FOTDetailModel = new TTAGridModel(FReview->OTDetails(), this);
     TGridColumn recNo = TAColumn("RecNo", "RecNo", false);
     recNo.Customisable = false;
@@ -330,7 +361,10 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
         ShowDetailsOf(FOTMaster, FOTMasterModel, FOTDetailModel);
         ShowNoteOf(FOTMaster, FOTMasterModel, FOTNote);
     });
+}
 
+void TfmTimeAttendance::ShowLeaveRows()
+{
     FLeaveModel = new TTAGridModel(FReview->LeaveRows(), this);
     TGridColumn leaveDate = TAColumn("TransDate", "Date", true, true, 90);
     leaveDate.Footer = TGridFooterKind::Count;
@@ -362,19 +396,6 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     FLeaveModel->SetOnWritten([this](int row, const QString& field) { LeaveWritten(row, field); });
     FLeave->SetModel(FLeaveModel);
     FLeave->SetColumnsFitWidth(true);
-
-    // Pairs missing a side are put right before anything is shown.
-    if (!unpaired.empty())
-        SolveMissingClock(unpaired);
-    if (!FReview->MinDate().IsNull())
-        FLastUpdate->setText(FormatResString(rc_TimeAttendanceUpdatedTo, { TPayrollClosedMonth::ShortDate(FReview->MinDate()) }));
-    // Days synchronised before the dates shown (the month before the
-    // working date's) are brought into them, from their month's first day.
-    if (const TDateTime first = FReview->MinDate(); !first.IsNull() && FFilter->DateBox()->isChecked()
-        && first.DateOnly() < FFilter->DateFrom().DateOnly())
-        FFilter->SetDateRange(TDateTime::EncodeDate(first.Year(), first.Month(), 1), FFilter->DateTo());
-    FApply->setEnabled(true);
-    btnApplyClick();
 }
 
 void TfmTimeAttendance::ShowDetailsOf(TGridView* master, TTAGridModel* masterModel, TTAGridModel* details)

@@ -80,6 +80,13 @@ private:
     void BuildLogTab();
     void BuildOTTab();
     void BuildLeaveTab();
+    // The grids over the review's rows just loaded: each tab's models made
+    // anew with their columns, editors and writes.
+    void ShowLogMasterRows();
+    void ShowLogDetailRows();
+    void ShowOTMasterRows();
+    void ShowOTDetailRows();
+    void ShowLeaveRows();
     void ShowDetailsOf(TGridView* master, TTAGridModel* masterModel, TTAGridModel* details);
     // The note of the master's current day (why its minutes outside work
     // are no overtime), shown under the grid while there is one.
