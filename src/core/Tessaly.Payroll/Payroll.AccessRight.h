@@ -4,8 +4,10 @@
 // the granted rights are stored under: they never change from one version to
 // the next, or the rights granted on them are lost.
 //
-// The items are registered with the access-control repository when the
-// library is loaded and removed when it is unloaded, in the order below; the
+// The items are the rows of the command table that offer rights
+// (Payroll.Command.Table.h), where each is declared with its group and
+// caption. They are registered with the access-control repository when the
+// library is loaded and removed when it is unloaded, in the table's order; the
 // captions are read from the message table at that moment, in the user's
 // language. The two dashboard items are denials. With them go the rights
 // that keep the company's scripts (TDIYScriptRights): the Scripts screen's

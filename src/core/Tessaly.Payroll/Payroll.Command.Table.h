@@ -9,9 +9,9 @@
 // A row without a kind is a right alone (a report's part, a pending kind, a
 // denial); a row without rights is a command the rights tree does not list.
 // The rights tree shows the rows in the order below; the menu, the tree and
-// the tiles each take their rows in the order their place numbers give (a
-// new entry takes a number between its neighbours', the numbers after it
-// raised). A new command is its row and its package's export
+// the tiles each take their rows in the order their place numbers give,
+// numbered in tens so that a new entry takes a number between its
+// neighbours'. A new command is its row and its package's export
 // Command_<GUID digits> (App.Command.h).
 
 #include <optional>
