@@ -1,12 +1,11 @@
 #include "Payroll.Report.Rights.h"
 
+#include "DataSnap.ProfileRules.h"
 #include "Package.h"
 #include "Payroll.AccessRight.h"
 #include "Report.Access.h"
 
 namespace {
-// The company profile's command guards the profile listing.
-constexpr char16_t kCompanyProfileRight[] = u"{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}";
 // The tax-receipt screen's own right guards the receipt it prints.
 constexpr char16_t kTaxReceiptRight[] = u"{54F498C0-CE11-4C20-8C94-964D9188B036}";
 } // namespace
@@ -14,8 +13,9 @@ constexpr char16_t kTaxReceiptRight[] = u"{54F498C0-CE11-4C20-8C94-964D9188B036}
 const std::vector<TPayrollReportRight>& PayrollReportRights()
 {
     static const std::vector<TPayrollReportRight> rights {
-        { "App.DP", kCompanyProfileRight, false },
-        { "System.Profile.DP", kCompanyProfileRight, false },
+        // The company profile's command guards the profile listing.
+        { "App.DP", ar_Maintain_Company_Profile, false },
+        { "System.Profile.DP", ar_Maintain_Company_Profile, false },
         // Master data listings.
         { "Payroll.Wages.DP", ar_Maintain_Wages, false },
         { "Payroll.Allowance.DP", ar_Maintain_Allowance, false },
