@@ -5,11 +5,6 @@
 #include "Payroll.AccessRight.h"
 #include "Report.Access.h"
 
-namespace {
-// The tax-receipt screen's own right guards the receipt it prints.
-constexpr char16_t kTaxReceiptRight[] = u"{54F498C0-CE11-4C20-8C94-964D9188B036}";
-} // namespace
-
 const std::vector<TPayrollReportRight>& PayrollReportRights()
 {
     static const std::vector<TPayrollReportRight> rights {
@@ -69,7 +64,8 @@ const std::vector<TPayrollReportRight>& PayrollReportRights()
         { "Tax.LampiranB.", ar_Print_Income_Tax_LampiranB, true },
         { "Tax.Lampiran2.", ar_Print_Income_Tax_Lampiran2, true },
         { "Tax.PCB2.", ar_Print_Income_Tax_PCB_2II, true },
-        { "Tax.Receipt.DP", kTaxReceiptRight, false },
+        // The receipts are kept on the open-payroll window, under its right.
+        { "Tax.Receipt.DP", ar_Open_Payroll, false },
         { "Payroll.HRDF.", ar_Print_HRDF, true },
         { "Payroll.Zakat.", ar_Print_Zakat, true },
         { "Payroll.TabungHaji.", ar_Print_TabungHaji, true },

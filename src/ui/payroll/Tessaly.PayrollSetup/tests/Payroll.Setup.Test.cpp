@@ -88,6 +88,9 @@ TEST(PayrollReportRights, EveryRegisteredProcessorIsGuarded)
         EXPECT_FALSE(TDataProcessorRights::MayRun(key, nobody)) << key.toStdString();
         const QString right = TDataProcessorRights::RightOf(key);
         ASSERT_FALSE(right.isEmpty()) << key.toStdString();
+        // A right the Access Rights screen does not offer is one no clerk
+        // can be given: the report would be the administrator's alone.
+        EXPECT_NE(items.Find(right), nullptr) << key.toStdString() << " runs under " << right.toStdString();
         const TAccessRight holder(std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int> { { right, 255 } }), items);
         EXPECT_TRUE(TDataProcessorRights::MayRun(key, holder)) << key.toStdString();
     }
