@@ -24,6 +24,9 @@ writes through its module's data items, processors, server or client
 modules and reads, whose reads go through the user's views, and opens no
 connection of its own.
 
+No two sources define one class name at namespace scope (see
+check_class_names), as no two headers share a file name.
+
 A test program also reads only its own package's tests/ folder: no build file
 names another package's tests/, and no source includes a header found only
 in another package's tests/. What several programs share is a *_testing
@@ -174,6 +177,70 @@ def check_includes(root):
             elif not may_have_widgets(rel) and any(target.startswith(a + "/") for a in SCREEN_AREAS):
                 faults.append(f"{rel} includes {target} of the screens")
     return faults
+
+
+# A class name at namespace scope names one class in the whole tree: two
+# definitions of one name meet in one program (a library and a plug-in it
+# loads, two libraries of one program) and the linker keeps one of their
+# inline members, vtables and type information for both. A namespace is part
+# of the name; classes of an anonymous namespace, of a class or of a function
+# are not at namespace scope. A class named as another on purpose is named in
+# CLASS_NAME_STANDINS with why.
+CLASS_HEAD = re.compile(r"\b(class|struct|union)\s+(?:alignas\s*\([^)]*\)\s*)?(?:\[\[[^\]]*\]\]\s*)?(?:[A-Z_][A-Z0-9_]*\s+)*"
+                        r"(?!final\b)([A-Za-z_]\w*)\s*(?:final\s*)?(?::(?!:)[^;{}]*)?$")
+NAMESPACE_HEAD = re.compile(r"\b(?:inline\s+)?namespace\s*([\w:]*)\s*$")
+EXTERN_HEAD = re.compile(r'\bextern\s*"\s*"\s*$')
+PREPROCESSOR_LINE = re.compile(r"^[ \t]*#[^\n]*", re.M)
+CLASS_NAME_STANDINS = {
+    # The drop tests' stand-in of the loan report form, which a drop target
+    # names by its class; the test never loads the form's package.
+    ("src/ui/hr/Tessaly.HR.DragDropAction/tests/HR.DragAndDrop.Test.Forms.h", "TPF_Loan_Repayment_History"),
+}
+
+
+def namespace_classes(text):
+    """(qualified name, line) of each class, struct or union a source defines at namespace scope."""
+    code = PREPROCESSOR_LINE.sub(lambda m: " " * len(m.group(0)), code_of(text))
+    found, scopes, start = [], [], 0
+    for m in re.finditer(r"[{};]", code):
+        if m.group(0) != "{":
+            if m.group(0) == "}" and scopes:
+                scopes.pop()
+            start = m.end()
+            continue
+        head, start = code[start:m.start()], m.end()
+        at_namespace = all(kind in ("namespace", "extern") for kind, _ in scopes)
+        namespace = NAMESPACE_HEAD.search(head)
+        if namespace:
+            scopes.append(("namespace", namespace.group(1)) if namespace.group(1) else ("anonymous", ""))
+            continue
+        if EXTERN_HEAD.search(head):
+            scopes.append(("extern", ""))
+            continue
+        cls = CLASS_HEAD.search(head)
+        if cls and not re.search(r"\benum\s*$", head[:cls.start()]):
+            if at_namespace:
+                name = "::".join([n for kind, n in scopes if kind == "namespace"] + [cls.group(2)])
+                found.append((name, code.count("\n", 0, m.start()) + 1))
+            scopes.append(("class", ""))
+            continue
+        scopes.append(("other", ""))
+    return found
+
+
+def class_name_faults(files):
+    """The faults of (path, text) sources that define one class name twice."""
+    places = {}
+    for rel, text in files:
+        for name, line in namespace_classes(text):
+            if (rel, name) not in CLASS_NAME_STANDINS:
+                places.setdefault(name, []).append((rel, line))
+    return [f"{' and '.join(f'{r}:{l}' for r, l in sorted(at))} define the class {name}: a class name at namespace scope names one class"
+            for name, at in sorted(places.items()) if len({r for r, _ in at}) > 1]
+
+
+def check_class_names(root):
+    return class_name_faults(sources(root, "framework", "src", "bench"))
 
 
 def tests_owner(path):
@@ -521,6 +588,23 @@ def self_test():
               if display_formats_in(rel, 'QStringLiteral("dd/MM/yyyy")')]
     if display_formats_in(os.path.join("src", "ui", "ta", "Tessaly.TA.UI", "masters", "TA.Time.Box.cpp"), '{ "HH:mm", "HH:MM" }') != []:
         wrong.append("TA.Time.Box.cpp: a layout named with why judged a display format")
+    classes = [
+        ("one name in two libraries", [("a/A.h", "class TX : public virtual IX {\n};\n"), ("b/B.h", "struct TX {\n    int F;\n};\n")], 1),
+        ("a template and a class", [("a/A.h", "template <class T>\nclass TX : public TBase<T> {\n};\n"), ("b/B.h", "class TX {};\n")], 1),
+        ("capitals before final", [("a/A.h", "class TPI_EPF final : public TPI_Kind<IPI_EPF, -1> { using TPI_Kind::TPI_Kind; };\n"),
+                                   ("b/B.h", "class TPI_EPF {\n};\n")], 1),
+        ("an export macro, a namespace closed before", [("a/A.h", "class TESSALY_LOCAL TX {\n};\n"), ("b/B.h", "namespace Bank_A {\n}\nclass TX {\n};\n")], 1),
+        ("one namespace in two files", [("a/A.h", "namespace Bank_A {\nclass TX {};\n}\n"), ("b/B.h", "namespace Bank_A {\nstruct TX {\n};\n}\n")], 1),
+        ("a namespace each", [("a/A.h", "namespace Bank_A {\nclass TX {};\n}\n"), ("b/B.h", "namespace Bank_B::Giro {\nclass TX {};\n}\nclass TY {};\n"),
+                              ("c/C.h", "class TX {};\n"), ("d/D.h", "namespace Bank_B {\nclass TY {};\n}\n")], 0),
+        ("anonymous, nested, local", [("a/A.cpp", "namespace {\nstruct TX {};\n}\n"), ("c/C.cpp", "struct TX {};\n"),
+                                      ("b/B.h", "class TY {\n    struct TX {};\n};\nvoid f()\n{\n    struct TX {};\n}\n")], 0),
+        ("declarations, a specialization, an enum", [("a/A.h", "class TX;\ntemplate <>\nstruct std::hash<TX> {\n};\nenum class TX2 {\n    A,\n};\n"),
+                                                     ("b/B.h", "class TX final : public TBase<TX, -1> {\n};\nclass TX2 {\n};\n")], 0),
+        ("comments and texts", [("a/A.h", "// class TX {\nconst char* k = \"struct TX {\";\n/* struct TX { */\n"), ("b/B.h", "class TX {\n};\n")], 0),
+        ("one header", [("a/A.h", "class TX {\n};\n"), ("a/A.h", "class TX {\n};\n")], 0),
+    ]
+    wrong += [f"classes: {name}" for name, files, n in classes if len(class_name_faults(files)) != n]
     for w in wrong:
         print(f"self-test: misjudged {w}")
     return 1 if wrong else 0
@@ -642,7 +726,7 @@ def main():
         return self_test()
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
-    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root)
+    faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root)
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
               + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root))
@@ -651,7 +735,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text, uses the statement builder or opens a connection; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; no screen holds a statement text, uses the statement builder or opens a connection; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

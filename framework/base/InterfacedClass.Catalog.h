@@ -4,7 +4,7 @@
 // copy of this unit (the object library fw_catalog_intfclass), so its store is
 // private to the package; the package's plain export NewIntf answers from it.
 //
-// On the host side, TInterfacedClassFactory::New(name) finds the package that
+// On the host side, TInterfacedClassHost::New(name) finds the package that
 // serves the name, loads it on first use and calls its NewIntf.
 
 #include <vector>
@@ -41,7 +41,7 @@ public:
 // Signature of the plain export "NewIntf".
 using TNewIntfExport = void (*)(const QString& name, IInterfacePtr& result);
 
-class TInterfacedClassFactory {
+class TInterfacedClassHost {
 public:
     // Nothing when no package serves the name; nothing is loaded then.
     static IInterfacePtr New(const QString& name);

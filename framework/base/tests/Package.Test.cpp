@@ -28,12 +28,12 @@ protected:
 TEST_F(PackageTest, FirstRequestLoadsThePackageOnce)
 {
     EXPECT_TRUE(TPackage(kPackageA).IsPresent());
-    auto alpha = Supports<ITestGreeter>(TInterfacedClassFactory::New("Test.Alpha"));
+    auto alpha = Supports<ITestGreeter>(TInterfacedClassHost::New("Test.Alpha"));
     ASSERT_TRUE(alpha);
     EXPECT_EQ(alpha->Greet(), QStringLiteral("alpha"));
     EXPECT_EQ(TPackage::LoadCount(kPackageA), 1);
 
-    auto shared = Supports<ITestGreeter>(TInterfacedClassFactory::New("Test.Shared"));
+    auto shared = Supports<ITestGreeter>(TInterfacedClassHost::New("Test.Shared"));
     ASSERT_TRUE(shared);
     EXPECT_EQ(TPackage::LoadCount(kPackageA), 1);
 
@@ -54,17 +54,17 @@ TEST_F(PackageTest, FirstRequestLoadsThePackageOnce)
 TEST_F(PackageTest, UnknownNamesAnswerNothingAndLoadNothing)
 {
     const QStringList before = TPackage::LoadedPackages();
-    EXPECT_EQ(TInterfacedClassFactory::New("Test.Unknown"), nullptr);
-    EXPECT_EQ(TInterfacedClassFactory::New("test.alpha"), nullptr); // names are exact text
+    EXPECT_EQ(TInterfacedClassHost::New("Test.Unknown"), nullptr);
+    EXPECT_EQ(TInterfacedClassHost::New("test.alpha"), nullptr); // names are exact text
     EXPECT_EQ(TDataItemFactory::New("Test.Unknown.DI"), nullptr);
     EXPECT_EQ(TPackage::LoadedPackages(), before);
     // A name the host sends to a package that never registered it: nothing.
-    EXPECT_EQ(TInterfacedClassFactory::New("Test.NotInPackage"), nullptr);
+    EXPECT_EQ(TInterfacedClassHost::New("Test.NotInPackage"), nullptr);
 }
 
 TEST_F(PackageTest, CatalogsArePrivateToTheirPackage)
 {
-    auto beta = Supports<ITestGreeter>(TInterfacedClassFactory::New("Test.Beta"));
+    auto beta = Supports<ITestGreeter>(TInterfacedClassHost::New("Test.Beta"));
     ASSERT_TRUE(beta);
     // Both packages registered "Test.Shared"; each export answers from its own catalog.
     for (const auto& [package, expected] : { std::pair { kPackageA, "shared-a" }, std::pair { kPackageB, "shared-b" } }) {

@@ -20,11 +20,11 @@ TDashboardData_LV::TDashboardData_LV(int year, int month, TDateTime date)
     YTD.DateTo = TDateTime::EncodeDate(year, 12, 31);
 }
 
-TLeaveSummary LeaveAppSummary(const TLeaveApps& apps, TDateTime from, TDateTime to, const QStringList& types)
+TLeaveSummary LeaveAppSummary(const TLeaveDashboardApps& apps, TDateTime from, TDateTime to, const QStringList& types)
 {
     TLeaveSummary out;
     QSet<QString> employees;
-    for (const TLeaveApp& a : apps) {
+    for (const TLeaveDashboardApp& a : apps) {
         if (a.LeaveDate < from || a.LeaveDate > to)
             continue;
         for (const QString& type : types) {
@@ -119,7 +119,7 @@ int Movements(const IDBConnectionPtr& connection, const QString& column, TDateTi
                                  std::make_shared<TSQLLessThanOrEqualsPredicate>(column, TValueDate::New(to)) });
 }
 
-void FillWindow(const IDBConnectionPtr& connection, TLVWindow& w, const TLeaveApps& apps, const QString& lt0, const QString& lt1,
+void FillWindow(const IDBConnectionPtr& connection, TLVWindow& w, const TLeaveDashboardApps& apps, const QString& lt0, const QString& lt1,
     const QStringList& others)
 {
     w.TotalEE = HeadCount(connection, w.DateTo);
@@ -186,7 +186,7 @@ std::unique_ptr<TDashboardData_LV> TDashboardDataProvider_LV::GetData(TDateTime 
     days->AddOrderBy(QStringLiteral("A.Code"));
     for (const IDSPtr rows = OpenLeaveQuery(FConn, QStringLiteral("Dashboard.Leave.Days"), days); !rows->Eof(); rows->Next()) {
         const auto text = [&](const char* f) { return rows->FieldByName(QLatin1String(f))->AsString(); };
-        TLeaveApp a;
+        TLeaveDashboardApp a;
         a.Employee = text("Code");
         a.Name = text("Name");
         a.Branch = text("Branch");

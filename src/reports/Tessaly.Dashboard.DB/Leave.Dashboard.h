@@ -19,13 +19,13 @@
 #include "Exact.h"
 
 // One leave-day record (a live leave application) with its employee.
-struct TLeaveApp {
+struct TLeaveDashboardApp {
     QString Branch, Category, Department, Description, Employee, HRGroup;
     TDateTime LeaveDate;
     TBcd LeaveDay;
     QString LeaveType, Name;
 };
-using TLeaveApps = std::vector<TLeaveApp>;
+using TLeaveDashboardApps = std::vector<TLeaveDashboardApp>;
 
 // One bar of the attendance chart: a branch or department and the shares of
 // its heads on leave of LT0, LT1 and other types and at work.
@@ -57,7 +57,7 @@ public:
     QString LT0, LT1;
     TLVWindow MTD, YTD;
     // Every leave-day record of the year window, in the order read.
-    TLeaveApps LeaveApps;
+    TLeaveDashboardApps LeaveApps;
 };
 
 // The day totals and distinct employees of the records of a type list
@@ -66,7 +66,7 @@ struct TLeaveSummary {
     TBcd Days;
     int Employees = 0;
 };
-TLeaveSummary LeaveAppSummary(const TLeaveApps& apps, TDateTime from, TDateTime to, const QStringList& types);
+TLeaveSummary LeaveAppSummary(const TLeaveDashboardApps& apps, TDateTime from, TDateTime to, const QStringList& types);
 // The integer part of resigned / head count * 100; 0 without heads.
 int TurnoverRate(int resigned, int totalEE);
 // The integer part of days / (calendar days * heads) * 100; 0 without heads.

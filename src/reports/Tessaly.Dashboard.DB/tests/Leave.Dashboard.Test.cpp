@@ -140,7 +140,7 @@ TEST_F(LeaveDashboardData, MonthAndYearFiguresCoverTheWholeWindow)
     // The year's records with their employees, the unlisted type among
     // them; none of last year, of X9 or withdrawn.
     EXPECT_EQ(data->LeaveApps.size(), 10u);
-    for (const TLeaveApp& a : data->LeaveApps) {
+    for (const TLeaveDashboardApp& a : data->LeaveApps) {
         EXPECT_NE(a.Employee, "X9");
         EXPECT_FALSE(a.LeaveDay.IsZero());
         EXPECT_EQ(a.LeaveDate.Year(), 2024);
@@ -190,7 +190,7 @@ TEST(LeaveDashboardRates, TurnoverAndAbsenceAreWholePercentsCutTowardZero)
     EXPECT_EQ(AbsenceRate(Days("30.99"), 31, 10), 9);
     EXPECT_EQ(AbsenceRate(Days("31"), 31, 0), 0);
     // An employee is counted once over all the types of a list.
-    const TLeaveApps apps {
+    const TLeaveDashboardApps apps {
         { "", "", "", "", "E1", "", D(2024, 3, 1), Days("1"), "UL", "" },
         { "", "", "", "", "E1", "", D(2024, 3, 2), Days("0.5"), "T/O", "" },
         { "", "", "", "", "E2", "", D(2024, 4, 1), Days("1"), "UL", "" },

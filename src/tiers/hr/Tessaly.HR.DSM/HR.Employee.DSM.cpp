@@ -159,7 +159,7 @@ void TDSM_Employee::AddChild(IDSPRules& rules)
 {
     const QString id = QStringLiteral("Child"), table = QStringLiteral("HR_EMP_CHILD");
     AddEmployeeDetailKeys(rules, id, table);
-    rules.Add(TDSPRule_NumOfChildren::New(id));
+    rules.Add(HRDSM::TDSPRule_NumOfChildren::New(id));
     AddEmployeeRule<TDSPRule_Employee_Child_CheckPayroll>(rules, id);
     AddEmployeeRule<TDSPRule_RowVersion>(rules, id, QStringLiteral("AutoKey"), table);
     AddEmployeeRule<TDSPRule_CheckAnalysisCode_TaxChild>(rules, id, QStringLiteral("TaxCode"));

@@ -163,6 +163,8 @@ void TDSPRule_SysCalcTaxCategory_Write::OnUpdateData(const IDBConnectionPtr&, TD
 
 // --- Relief count of a child -----------------------------------------------
 
+namespace HRDSM {
+
 IDSPRulesPtr TDSPRule_NumOfChildren::New(const QString& id)
 {
     auto rules = TDSPRules::New();
@@ -209,6 +211,8 @@ void TDSPRule_NumOfChildren_Write::OnUpdateData(const IDBConnectionPtr&, TDSPDel
 {
     EmployeeRuleNotWritten(delta, QStringLiteral("NumOfChildren"));
 }
+
+} // namespace HRDSM
 
 // --- Fixed pay items -------------------------------------------------------
 

@@ -69,13 +69,15 @@ public:
 };
 
 // NumOfChildren of a child row: what that one child counts for child relief
-// under the rules of today's year.
+// under the rules of today's year. The pay sheet's rule of the name counts
+// by the pay year: this one lives in the module's namespace.
+class ITaxDeductChild_Calculator;
+
+namespace HRDSM {
 class TDSPRule_NumOfChildren {
 public:
     static IDSPRulesPtr New(const QString& id);
 };
-
-class ITaxDeductChild_Calculator;
 
 class TDSPRule_NumOfChildren_Read : public TDSPRule_Read {
 public:
@@ -95,6 +97,7 @@ public:
     explicit TDSPRule_NumOfChildren_Write(const QString& id);
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 };
+} // namespace HRDSM
 
 // A fixed allowance, deduction or tax benefit runs either from a date to a
 // date or without dates: a write that touches either date may not leave only

@@ -5,13 +5,13 @@
 #include <QtCore/QLocale>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QUuid>
 
 #include "DB.FieldDefs.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "Integrity.Resource.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.DSPRule.Fields.h"
 #include "Payroll.ResStr.TA.h"
 #include "Script.Provider.h"
 
@@ -398,44 +398,6 @@ void TDSPRule_WorkCalendar_CalDate_Write::OnUpdateData(const IDBConnectionPtr& b
 {
     TDSPRule_Write::OnUpdateData(broker, delta);
     delta.ClearProviderFlags(QStringLiteral("DayOfTheWeek"));
-}
-
-TDSPRule_GUID_Read::TDSPRule_GUID_Read(const QString& id)
-    : TDSPRule(id)
-    , TDSPRule_Read(id)
-{
-}
-
-void TDSPRule_GUID_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
-{
-    TDSPRule_Read::OnCreateFields(source, fields);
-    AddFieldDefOnce(fields, QStringLiteral("GUID"), TFieldType::String, 38);
-}
-
-void TDSPRule_GUID_Read::OnRead(const IDS& source, IMemDataSet& dest)
-{
-    TDSPRule_Read::OnRead(source, dest);
-    dest.SetValue(QStringLiteral("GUID"), TVariant(QUuid::createUuid().toString(QUuid::WithBraces).toUpper()));
-}
-
-TDSPRule_GUID_Write::TDSPRule_GUID_Write(const QString& id)
-    : TDSPRule(id)
-    , TDSPRule_Write(id)
-{
-}
-
-void TDSPRule_GUID_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
-{
-    TDSPRule_Write::OnUpdateData(broker, delta);
-    delta.ClearProviderFlags(QStringLiteral("GUID"));
-}
-
-IDSPRulesPtr TDSPRule_GUID::New(const QString& id)
-{
-    auto rules = TDSPRules::New();
-    rules->Add(std::make_shared<TDSPRule_GUID_Read>(id));
-    rules->Add(std::make_shared<TDSPRule_GUID_Write>(id));
-    return rules;
 }
 
 void TDSM_WorkCalendar::DoCreateServices(IDSPRules& rules)

@@ -148,25 +148,6 @@ public:
     }
 };
 
-// "GUID": a new braced GUID for every row read, never written.
-class TDSPRule_GUID_Read : public TDSPRule_Read {
-public:
-    explicit TDSPRule_GUID_Read(const QString& id = QString());
-    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
-    void OnRead(const IDS& source, IMemDataSet& dest) override;
-};
-
-class TDSPRule_GUID_Write : public TDSPRule_Write {
-public:
-    explicit TDSPRule_GUID_Write(const QString& id = QString());
-    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
-};
-
-class TDSPRule_GUID {
-public:
-    static IDSPRulesPtr New(const QString& id);
-};
-
 class TDSM_WorkCalendar : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("TA.WorkCalendar.DI"); }

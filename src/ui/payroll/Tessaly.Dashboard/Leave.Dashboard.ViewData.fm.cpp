@@ -25,7 +25,7 @@ const struct {
     { "LeaveDay", "Leave Day", true },
 };
 
-IMemDataSetPtr RowsOf(const TLeaveApps& apps)
+IMemDataSetPtr RowsOf(const TLeaveDashboardApps& apps)
 {
     auto rows = TMemDataSet::New();
     rows->AddFields({ { QStringLiteral("Employee"), TFieldType::String, 30 }, { QStringLiteral("Name"), TFieldType::String, 160 },
@@ -33,7 +33,7 @@ IMemDataSetPtr RowsOf(const TLeaveApps& apps)
         { QStringLiteral("HRGroup"), TFieldType::String, 20 }, { QStringLiteral("Category"), TFieldType::String, 20 },
         { QStringLiteral("LeaveDate"), TFieldType::Date }, { QStringLiteral("Description"), TFieldType::String, 160 },
         { QStringLiteral("LeaveType"), TFieldType::String, 20 }, { QStringLiteral("LeaveDay"), TFieldType::Decimal, 0, 18, 8 } });
-    for (const TLeaveApp& a : apps) {
+    for (const TLeaveDashboardApp& a : apps) {
         rows->Append();
         rows->SetValue(QStringLiteral("Employee"), a.Employee);
         rows->SetValue(QStringLiteral("Name"), a.Name);

@@ -37,11 +37,11 @@
 #include "Payroll.ResStr.Reports.h"
 #include "ResourceString.h"
 
-std::vector<TTopEmployeeLeaveApp::TData> TTopEmployeeLeaveApp::Analyze(const TLeaveApps& apps) const
+std::vector<TTopEmployeeLeaveApp::TData> TTopEmployeeLeaveApp::Analyze(const TLeaveDashboardApps& apps) const
 {
     std::vector<TData> out;
     QHash<QString, size_t> at;
-    for (const TLeaveApp& a : apps) {
+    for (const TLeaveDashboardApp& a : apps) {
         if (a.LeaveType != FLeaveType || a.LeaveDate < FDateFrom || a.LeaveDate > FDateTo)
             continue;
         auto found = at.constFind(a.Employee);
@@ -460,7 +460,7 @@ void TfmLVDashboard::OpenDetails(int tile)
     if (!FData)
         return;
     TLeaveAppLists lists(2);
-    for (const TLeaveApp& a : FData->LeaveApps) {
+    for (const TLeaveDashboardApp& a : FData->LeaveApps) {
         const bool taken = tile == 0 ? a.LeaveType == FData->LT0 : tile == 1 ? a.LeaveType == FData->LT1 : a.LeaveType != FData->LT0 && a.LeaveType != FData->LT1;
         if (!taken)
             continue;

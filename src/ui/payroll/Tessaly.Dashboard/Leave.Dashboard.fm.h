@@ -35,11 +35,11 @@ struct TTopEmployeeLeaveApp {
     QString FLeaveType;
     TDateTime FDateFrom, FDateTo;
     static TTopEmployeeLeaveApp Create(const QString& leaveType, TDateTime from, TDateTime to) { return { leaveType, from, to }; }
-    std::vector<TData> Analyze(const TLeaveApps& apps) const;
+    std::vector<TData> Analyze(const TLeaveDashboardApps& apps) const;
 };
 
 // The records of a tile handed to its drill-down: [month list, year list].
-using TLeaveAppLists = std::vector<TLeaveApps>;
+using TLeaveAppLists = std::vector<TLeaveDashboardApps>;
 
 class TfmLVDashboard : public QWidget {
     Q_OBJECT

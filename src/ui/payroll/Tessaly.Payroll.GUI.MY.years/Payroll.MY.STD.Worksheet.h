@@ -19,6 +19,7 @@
 #include <QtWidgets/QWidget>
 #include <optional>
 
+#include "App.Resource.h"
 #include "Errors.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.STD.XML.h"
@@ -26,12 +27,6 @@
 class QPagedPaintDevice;
 class QTextBrowser;
 class QPushButton;
-
-// A resource the package does not carry; the message names it.
-class EResourceNotFound : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class TSTDWorksheetModule {
 public:

@@ -688,7 +688,7 @@ TEST_F(DashboardScreens, TheFiguresAgreeWithTheYearlyListings)
 TEST(LeaveDashboardRanking, MostDaysFirstThenByName)
 {
     const auto app = [](const char* employee, const char* name, int day, const char* type, const char* days) {
-        TLeaveApp a;
+        TLeaveDashboardApp a;
         a.Employee = QLatin1String(employee);
         a.Name = QLatin1String(name);
         a.LeaveDate = TDateTime::EncodeDate(2024, 3, day);
@@ -696,7 +696,7 @@ TEST(LeaveDashboardRanking, MostDaysFirstThenByName)
         a.LeaveDay = TBcd::Parse(QString::fromLatin1(days));
         return a;
     };
-    const TLeaveApps apps { app("E3", "Zainal", 1, "AL", "3"), app("E1", "Badrul", 2, "AL", "2"), app("E2", "Anand", 3, "AL", "3"),
+    const TLeaveDashboardApps apps { app("E3", "Zainal", 1, "AL", "3"), app("E1", "Badrul", 2, "AL", "2"), app("E2", "Anand", 3, "AL", "3"),
         app("E1", "Badrul", 4, "AL", "1.5"), app("E4", "Chong", 5, "MC", "9"), app("E5", "Devi", 6, "al", "9"), app("E6", "Ean", 31, "AL", "1"),
         app("E6", "Ean", 1, "AL", "1") };
     QStringList ranked;

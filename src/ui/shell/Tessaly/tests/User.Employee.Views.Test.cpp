@@ -632,7 +632,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, UserEmployeeReadPaths,
                 // outlive the data.
                 const auto data = TDashboardDataProvider_LV(DataSnapReadConnection(*b)).GetData(ViewsDay(10, 31));
                 QStringList codes;
-                for (const TLeaveApp& a : data->LeaveApps)
+                for (const TLeaveDashboardApp& a : data->LeaveApps)
                     codes << a.Employee.trimmed();
                 return UserEmployeePaths::Sorted(codes);
             },

@@ -1,6 +1,6 @@
 #include "InterfacedClass.Catalog.h"
 
-IInterfacePtr TInterfacedClassFactory::New(const QString& name)
+IInterfacePtr TInterfacedClassHost::New(const QString& name)
 {
     const TPackageAddOnPtr addOn = TPackageNames::Find(PackageKind::InterfacedClass, name);
     if (!addOn)
