@@ -377,17 +377,31 @@ def literals(text):
         yield text.count("\n", 0, m.start()) + 1, m.group(2) if m.group(2) is not None else m.group(3)
 
 
-# Dates and times show as TDisplayFormat names them (DISPLAY_FORMAT_HOME):
-# no other source spells a display format of its own, the day-first date, a
-# clock time (of either clock, or in the "nn" spelling Qt does not read).
-# ISO texts and times with seconds are the layouts of files and messages
-# written for other programs. A literal that is such a layout although it
-# looks like a display format is named in DISPLAY_FORMAT_LAYOUTS with why.
+# Dates, times and amounts show as TDisplayFormat names them
+# (DISPLAY_FORMAT_HOME): no other source spells a display format of its own,
+# a date with the day or the month first (whatever its separators, its month
+# in digits or by name), a clock time (of either clock, or in the "nn"
+# spelling Qt does not read), an amount with thousands apart (in a screen's
+# column, a text or a report's pattern="..."). ISO texts, times with seconds
+# and dates of digits alone are the layouts of files and messages written
+# for other programs. A literal that is such a layout although it looks like
+# a display format is named in DISPLAY_FORMAT_LAYOUTS with why.
 DISPLAY_FORMAT_HOME = "framework/base/Options.cpp"
-DISPLAY_FORMAT = re.compile(r"dd/MM/yyyy|\b(?:hh|HH):(?:mm|nn)\b(?!:ss)|\bh:mm\s*(?:AP|ap|AM|am)\b")
+DISPLAY_FORMAT = re.compile(r"\b(?:d{1,2}[ ./-]{1,2}M{1,4}|(?:d{3,4}\s+)?M{1,4}[ ./-]{1,2}d{1,2},?)[ ./-]{1,2}y{2,4}\b"
+                            r"|\b(?:hh|HH):(?:mm|nn)\b(?!:ss)|\bh:mm\s*(?:AP|ap|AM|am)\b"
+                            r'|(?:^|")(?:#,##0|#?,0)\.00(?:;[-(](?:#,##0|#?,0)\.00\)?)?(?:;[- ])?(?:$|")')
 DISPLAY_FORMAT_LAYOUTS = {
     # The dates of an imported sheet, as the spreadsheets it comes from write them.
     ("framework/app/App.DataImport.cpp", "dd/MM/yyyy"),
+    # The other forms a date typed into a box is read in.
+    ("framework/ui/Entry.Binder.cpp", "d/M/yyyy"),
+    ("src/ui/payroll/Tessaly.Payroll.GUI.Gov.MY/tax/Tax.BorangEA.Entry.Forms.cpp", "d/M/yyyy"),
+    ("src/ui/payroll/Tessaly.Payroll.GUI.Gov.MY/tax/Tax.BorangEA.Entry.Forms.cpp", "d-M-yyyy"),
+    ("src/ui/payroll/Tessaly.Payroll.GUI.Gov.MY/tax/Tax.BorangEA.Entry.Forms.cpp", "d.M.yyyy"),
+    # The dates of the other program's export files, as it writes them.
+    ("src/tiers/import/Tessaly.Import.Migration/Payroll.Migration.EMAS.cpp", "dd-MMM-yyyy"),
+    # The cell format of the amounts in the bank's own spreadsheet.
+    ("src/my/Tessaly.Payroll.GUI.Bank.MY/Bank.Giro.PBBEMY.cpp", "#,##0.00"),
     # The forms a time typed into a time box is read in, of either clock.
     ("src/ui/ta/Tessaly.TA.UI/masters/TA.Time.Box.cpp", "h:mm AP"),
     ("src/ui/ta/Tessaly.TA.UI/masters/TA.Time.Box.cpp", "h:mmAP"),
@@ -582,6 +596,19 @@ def self_test():
         ('// shown "dd/MM/yyyy"', 0),
         ('Column("TimeInMinute", "Time (h:mm)", false);', 0),
         ('return d.toString(TDisplayFormat::Date());', 0),
+        ('title = date.toString(QStringLiteral("dd MMM yyyy"));', 1),
+        ('return QLocale().toString(d, QStringLiteral("d-M-yy"));', 1),
+        ('edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));', 1),
+        ('const QString kShape = QStringLiteral("dd.MM.yyyy");', 1),
+        ('return d.toString(QStringLiteral("yyyy/MM/dd"));', 0),
+        ('return QLocale::c().toString(d, QStringLiteral("MMMM yyyy"));', 0),
+        ('c.DisplayFormat = QStringLiteral(",0.00");', 1),
+        ('return FormatFloat(QStringLiteral("#,##0.00"), amount);', 1),
+        ('column("Amount", ",0.00;-,0.00;-");', 1),
+        ('QStringLiteral(R"(<text x="1" w="20" field="Main.Net" pattern=",0.00;(,0.00)"/>)")', 1),
+        ('QStringLiteral(R"(<text x="1" w="20" field="Main.Net" pattern="Amount"/>)")', 0),
+        ('c.DisplayFormat = QStringLiteral("0.00");', 0),
+        ('c.DisplayFormat = TDisplayFormat::Amount();', 0),
     ]
     wrong += [f"{screen}: {text}" for text, n in formats if len(display_formats_in(screen, text)) != n]
     wrong += [f"{rel}: a format judged where it may be spelt" for rel in (DISPLAY_FORMAT_HOME, os.path.join("src", "ui", "X", "tests", "Y.cpp"))

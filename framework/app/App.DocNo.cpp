@@ -4,6 +4,7 @@
 
 #include "DB.RowLock.h"
 #include "Errors.h"
+#include "Options.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ QString TDocNo_NextNo::Run(const IDBConnectionPtr& c)
         row = c->Open(QStringLiteral("SELECT AutoKey, NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ? AND DateFrom <= ? AND DateTo >= ? ORDER BY DateFrom DESC, AutoKey"),
             { FDocKey, day, day });
         if (row->IsEmpty())
-            throw EUserError(QStringLiteral("Document number set %1 has no number range for %2.").arg(FDocKey).arg(FDate.ToDate().toString(QStringLiteral("d MMM yyyy"))));
+            throw EUserError(QStringLiteral("Document number set %1 has no number range for %2.").arg(FDocKey).arg(TDisplayFormat::Text(FDate.ToDate())));
     } else {
         range = DocNoRangeOf(reset, FDate);
         row = c->Open(QStringLiteral("SELECT AutoKey, NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ? AND DateFrom = ? ORDER BY AutoKey"), { FDocKey, range.From });

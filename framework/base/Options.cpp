@@ -1,4 +1,6 @@
 
+#include <QtCore/QLocale>
+
 #include "Format.h"
 
 #include "Options.h"
@@ -7,10 +9,10 @@ namespace {
 const std::map<QString, QString>& Defaults()
 {
     static const std::map<QString, QString> d {
-        { QStringLiteral("PayrollValueDisplayFormat"), QStringLiteral(",0.00;-,0.00;-") },
-        { QStringLiteral("RateDisplayFormat"), QStringLiteral(",0.00;-,0.00;-") },
+        { QStringLiteral("PayrollValueDisplayFormat"), TDisplayFormat::AmountOrDash() },
+        { QStringLiteral("RateDisplayFormat"), TDisplayFormat::AmountOrDash() },
         { QStringLiteral("Rate.RoundingPrecision"), QStringLiteral("-8") },
-        { QStringLiteral("WorkUnitDisplayFormat"), QStringLiteral(",0.00;-,0.00;-") },
+        { QStringLiteral("WorkUnitDisplayFormat"), TDisplayFormat::AmountOrDash() },
         { QStringLiteral("DayDisplayFormat"), QStringLiteral("0.00") },
         { QStringLiteral("FinalizePaySheet"), QStringLiteral("0") },
     };
@@ -58,6 +60,59 @@ QString TDisplayFormat::DateTimeHint()
 QString TDisplayFormat::HoursMinutes()
 {
     return QStringLiteral("hh:mm");
+}
+
+QString TDisplayFormat::DateWithMonthName()
+{
+    return QStringLiteral("dd MMM yyyy");
+}
+
+QString TDisplayFormat::Text(const QDate& date)
+{
+    return QLocale::c().toString(date, DateWithMonthName());
+}
+
+QString TDisplayFormat::CalendarDay()
+{
+    return QStringLiteral("ddd MMM dd, yyyy");
+}
+
+QString TDisplayFormat::Amount()
+{
+    return QStringLiteral(",0.00");
+}
+
+QString TDisplayFormat::AmountOrDash()
+{
+    return QStringLiteral(",0.00;-,0.00;-");
+}
+
+QString TDisplayFormat::AmountOrBlank()
+{
+    return QStringLiteral(",0.00;-,0.00; ");
+}
+
+QString TDisplayFormat::AmountInBrackets()
+{
+    return QStringLiteral(",0.00;(,0.00)");
+}
+
+QString TDisplayFormat::AmountInBracketsOrDash()
+{
+    return QStringLiteral(",0.00;(,0.00);-");
+}
+
+QString TDisplayFormat::Pattern(const QString& nameOrPattern)
+{
+    static const std::map<QString, QString (*)()> named {
+        { QStringLiteral("Amount"), &Amount },
+        { QStringLiteral("AmountOrDash"), &AmountOrDash },
+        { QStringLiteral("AmountOrBlank"), &AmountOrBlank },
+        { QStringLiteral("AmountInBrackets"), &AmountInBrackets },
+        { QStringLiteral("AmountInBracketsOrDash"), &AmountInBracketsOrDash },
+    };
+    const auto it = named.find(nameOrPattern);
+    return it == named.end() ? nameOrPattern : it->second();
 }
 
 QString TAppOptions::DefaultOf(const QString& key)

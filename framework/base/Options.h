@@ -3,6 +3,7 @@
 // key, with the defaults the system ships. The options of the open company
 // replace the in-memory defaults once its database is opened.
 
+#include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <map>
@@ -11,13 +12,20 @@
 
 #include "Intf.h"
 
-// How every screen and printed report shows a date and a time: the day
-// first, times of day on the 12-hour clock. Named here once so that no
-// screen spells its own; a file written for another program (a bank's, an
+// How every screen and printed report shows a date, a time and an amount of
+// money: the day first, times of day on the 12-hour clock, amounts with
+// thousands apart and two decimals. Named here once so that no screen
+// spells its own; a file written for another program (a bank's, an
 // agency's, a CSV layout) keeps the layout its reader expects instead.
 class TDisplayFormat {
 public:
     static QString Date(); // 31/03/2024
+    // A day named in a title or a message, its month in English whatever
+    // the computer's language: 05 Mar 2024.
+    static QString DateWithMonthName();
+    static QString Text(const QDate& date); // 05 Mar 2024 (DateWithMonthName)
+    // A day of the calendar with its weekday: Tue Mar 05, 2024.
+    static QString CalendarDay();
     static QString Time(); // 08:30 AM
     static QString DateTime(); // 31/03/2024 08:30 AM
     // The same clock without the hour's leading zero (9:05 AM), where a
@@ -30,6 +38,18 @@ public:
     // A length of time under a day as hours and minutes (08:30), never a
     // clock.
     static QString HoursMinutes();
+
+    // Amounts (FormatFloat patterns): 1,234.50 and -12.00, zero 0.00; the
+    // same with zero as a dash or left blank; a negative amount in brackets
+    // (12.00), zero 0.00 or a dash.
+    static QString Amount();
+    static QString AmountOrDash();
+    static QString AmountOrBlank();
+    static QString AmountInBrackets();
+    static QString AmountInBracketsOrDash();
+    // A printed report's pattern: the shape of an amount format named here
+    // ("Amount", "AmountOrBlank", ...), any other pattern as it stands.
+    static QString Pattern(const QString& nameOrPattern);
 };
 
 class IAppOptions : public virtual IInterface {

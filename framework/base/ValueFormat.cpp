@@ -1,6 +1,7 @@
 #include "ValueFormat.h"
 
 #include "Format.h"
+#include "Options.h"
 
 QString TValueFormat::FormatValue(const Exact& value) const
 {
@@ -29,7 +30,7 @@ QString TFormatFactory::MoneyText(const Exact& amount)
 {
     const TValueFormatPtr money = Find(QString::fromLatin1(MoneyFormat));
     const QString pattern = money ? money->GetDisplayFormat() : QString();
-    return FormatFloat(pattern.isEmpty() ? QStringLiteral(",0.00") : pattern, amount);
+    return FormatFloat(pattern.isEmpty() ? TDisplayFormat::Amount() : pattern, amount);
 }
 
 TValueFormatPtr TFormatFactory::Find(const QString& name)

@@ -177,7 +177,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
             return v.AsString();
         const QString format = !pattern.isEmpty() ? pattern
             : !display.isEmpty()                  ? TAppOptions::Current()->GetDisplayFormat(display)
-                                                  : QStringLiteral(",0.00");
+                                                  : TDisplayFormat::Amount();
         if (v.GetKind() == TVariant::Kind::Bcd)
             return FormatFloat(format, negate ? (-v.AsBcd()).ToExact() : v.AsBcd().ToExact());
         return FormatFloat(format, Exact(negate ? -v.AsCurrency() : v.AsCurrency()));
@@ -362,7 +362,7 @@ QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, c
     const QString format = !pattern.isEmpty() ? pattern
         : !display.isEmpty()                  ? TAppOptions::Current()->GetDisplayFormat(display)
         : whole                               ? QStringLiteral("0")
-                                              : QStringLiteral(",0.00");
+                                              : TDisplayFormat::Amount();
     return FormatFloat(format, negate ? -sum : sum);
 }
 

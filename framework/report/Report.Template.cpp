@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "Options.h"
+
 namespace {
 qreal TemplateNumber(const QDomElement& e, const char* name, qreal fallback = 0)
 {
@@ -90,7 +92,7 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Text = e.text();
     item.Field = e.attribute(QStringLiteral("field"));
     item.Display = e.attribute(QStringLiteral("display"));
-    item.Pattern = e.attribute(QStringLiteral("pattern"));
+    item.Pattern = TDisplayFormat::Pattern(e.attribute(QStringLiteral("pattern")));
     item.Size = TemplateNumber(e, "size");
     item.Bold = TemplateFlag(e, "bold");
     // negate="@Dataset.Field": the sign turned where the data says so (a

@@ -55,13 +55,15 @@
 // are the numbers of the page's first and last column.
 //
 // In a band: <text x y w h [align=left|right|center] [size] [bold]
-// [field="Dataset.Field"] [display="option key"] [pattern=",0.00" or
+// [field="Dataset.Field"] [display="option key"] [pattern="Amount", an
+// amount format TDisplayFormat names, or ",0.0000" or
 // pattern="@Dataset.Field", the pattern a field of the data holds]
 // [negate="true" or negate="@Dataset.Field", turned where that field is
 // true] [mask="4"] [wrap="true"]>literal</text>, <line x1 y1 x2 y2/>,
 // <box x y w h/>, <image x y w h field="Dataset.Field"/>. A field's amount is written through FormatFloat with the
 // pattern given, or the display format the company's option of that key
-// holds; a date as dd/MM/yyyy, or through a date pattern ("MMMM yyyy"); a
+// holds, else as TDisplayFormat::Amount(); a date as dd/MM/yyyy, or through
+// a date pattern ("MMMM yyyy"); a
 // whole number with the pattern "MMMM" as the name of that month. negate
 // writes an amount with its sign turned (deductions are kept negative, a
 // payslip shows them as amounts); mask shows only the last letters or digits

@@ -152,7 +152,7 @@ QString TEntryFormBinder::TextOf(IBO& record, const QString& field)
     if (def->DataType == TFieldType::Decimal) {
         QString pattern = FieldDisplayFormat(*def, record.DataStore()->Rows()->FieldMetadata(def->Name));
         if (pattern.isEmpty() && IsMoneyField(*def))
-            pattern = QStringLiteral(",0.00");
+            pattern = TDisplayFormat::Amount();
         if (!pattern.isEmpty())
             return FormatFloat(pattern, value.AsBcd().ToExact());
     }

@@ -263,7 +263,7 @@ TEST_F(ReportFramework, ColumnsRunOnAcrossPagesAndGroupsAreTotalled)
 
 // A listing's totals: the summary band once, under the last row on the last
 // page, each sum over the rows printed (a subset printed sums the subset),
-// exact and in the item's format.
+// exact and in the item's format (here an amount format named by TDisplayFormat).
 TEST_F(ReportFramework, SummaryBandTotalsTheRowsPrintedOnce)
 {
     TDataItems items;
@@ -271,7 +271,7 @@ TEST_F(ReportFramework, SummaryBandTotalsTheRowsPrintedOnce)
     QString xml = QString::fromLatin1(kListing);
     xml.replace(QLatin1String("</report>"), QLatin1String(R"xml(  <band kind="summary" height="7">
     <text x="0" y="1" w="100" h="6" bold="true">Grand Total</text>
-    <text x="140" y="1" w="50" h="6" align="right" bold="true" field="Main.Amount" aggregate="sum" pattern=",0.00;(,0.00)"/>
+    <text x="140" y="1" w="50" h="6" align="right" bold="true" field="Main.Amount" aggregate="sum" pattern="AmountInBrackets"/>
   </band>
 </report>)xml"));
     const TReportTemplate aTemplate = TReportTemplate::Parse(xml);

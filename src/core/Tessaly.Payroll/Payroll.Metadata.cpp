@@ -21,7 +21,7 @@ IMetadataPtr TUIMetadataType_NumericOption::CreateMetadata() const
 
 IMetadataPtr TUIMetadataType_CalendarDay::CreateMetadata() const
 {
-    return std::make_shared<TUIMetadata_Date>(QStringLiteral("ddd MMM dd, yyyy"));
+    return std::make_shared<TUIMetadata_Date>(TDisplayFormat::CalendarDay());
 }
 
 IMetadataPtr TUIMetadataType_ClockTime::CreateMetadata() const

@@ -151,28 +151,6 @@ std::multimap<int64_t, TClaimEarlierRow> ClaimEarlierRows(const IDBConnectionPtr
 
 } // namespace
 
-std::map<QString, TClaimEmployee> ReadClaimEmployees(const IDataSnapBroker& broker, const QStringList& codes)
-{
-    // Well below the engine's limit on the values of one IN list.
-    constexpr qsizetype kCodesPerRead = 1000;
-    std::map<QString, TClaimEmployee> employees;
-    const IDBConnectionPtr connection = DataSnapReadConnection(broker);
-    QStringList distinct = codes;
-    distinct.removeDuplicates();
-    for (qsizetype first = 0; first < distinct.size(); first += kCodesPerRead) {
-        auto select = TSQLSelectClause::New();
-        for (const char* field : { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
-            select->AddField(QLatin1String(field));
-        select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
-        select->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), distinct.mid(first, kCodesPerRead)));
-        for (const IDSPtr row = connection->Open(select); !row->Eof(); row->Next()) {
-            auto text = [&](int i) { return row->Field(i)->IsNull() ? QString() : row->Field(i)->AsString(); };
-            employees[text(0)] = { text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8) };
-        }
-    }
-    return employees;
-}
-
 QStringList TClaimTran::AttachmentsToStringArray() const { return ClaimLines(Attachments); }
 
 std::vector<QByteArray> TJSONProvider_Claim::Get(const IDBConnectionPtr& connection, bool resync)
@@ -512,7 +490,7 @@ void TCloud_ClaimTran_Post_From_Array::Sync(const IDBConnectionPtr& connection, 
                     break;
                 }
         }
-        const std::map<QString, TClaimEmployee> names = changed.empty() ? std::map<QString, TClaimEmployee>() : ReadClaimEmployees(*broker, codes);
+        const std::map<QString, TCloudEmployee> names = changed.empty() ? std::map<QString, TCloudEmployee>() : ReadCloudEmployees(*broker, codes);
         for (const auto& [c, amount] : changed) {
             const QString code = c->Employee.trimmed();
             const auto named = names.find(code);

@@ -72,18 +72,6 @@ struct TClaimTran {
 };
 using TClaimTrans = std::vector<TClaimTran>;
 
-class IDataSnapBroker;
-
-// The name and organisation of a claim's or a leave application's
-// employee, as the cloud pages and the claim preview show them.
-struct TClaimEmployee {
-    QString Name, Branch, Department, HRGroup, Category, Project, Job, Task;
-};
-// The employees of the codes, read through the broker's read connection
-// (the user's views), each once, in one statement for up to a thousand
-// codes: a code that is none of the employees he may see has no entry.
-std::map<QString, TClaimEmployee> ReadClaimEmployees(const IDataSnapBroker& broker, const QStringList& codes);
-
 // One JSON text per claim type (PR_CL row); with resync every version is
 // raised first.
 class TJSONProvider_Claim {

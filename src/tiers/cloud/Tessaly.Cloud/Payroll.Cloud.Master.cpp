@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 
 #include "DB.JSON.h"
+#include "DataSnap.Session.h"
 #include "Payroll.ResStr.HR.h"
 #include "SQL.Clauses.h"
 
@@ -264,4 +265,26 @@ void TRule_Employee::Execute(const IDBConnectionPtr& connection)
             RaiseResString(rc_EmployeesCannotHaveSameEmail, { name, *it, address });
         taken.insert(address, name);
     }
+}
+
+std::map<QString, TCloudEmployee> ReadCloudEmployees(const IDataSnapBroker& broker, const QStringList& codes)
+{
+    // Well below the engine's limit on the values of one IN list.
+    constexpr qsizetype kCodesPerRead = 1000;
+    std::map<QString, TCloudEmployee> employees;
+    const IDBConnectionPtr connection = DataSnapReadConnection(broker);
+    QStringList distinct = codes;
+    distinct.removeDuplicates();
+    for (qsizetype first = 0; first < distinct.size(); first += kCodesPerRead) {
+        auto select = TSQLSelectClause::New();
+        for (const char* field : { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+            select->AddField(QLatin1String(field));
+        select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+        select->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), distinct.mid(first, kCodesPerRead)));
+        for (const IDSPtr row = connection->Open(select); !row->Eof(); row->Next()) {
+            auto text = [&](int i) { return row->Field(i)->IsNull() ? QString() : row->Field(i)->AsString(); };
+            employees[text(0)] = { text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8) };
+        }
+    }
+    return employees;
 }

@@ -10,9 +10,22 @@
 // rows are read by the codes of the block's employees.
 
 #include <QtCore/QStringList>
+#include <map>
 #include <vector>
 
 #include "Payroll.Cloud.Item.h"
+
+class IDataSnapBroker;
+
+// The name and organisation of an employee, as the cloud's claim and leave
+// pages and the claim preview show them.
+struct TCloudEmployee {
+    QString Name, Branch, Department, HRGroup, Category, Project, Job, Task;
+};
+// The employees of the codes, read through the broker's read connection
+// (the user's views), each once, in one statement for up to a thousand
+// codes: a code that is none of the employees he may see has no entry.
+std::map<QString, TCloudEmployee> ReadCloudEmployees(const IDataSnapBroker& broker, const QStringList& codes);
 
 // The first address of an Email column (a comma-separated list) that is not
 // empty once trimmed of blanks and control characters and cleared of every

@@ -15,5 +15,7 @@ IDSPtr ReadEmployeeLeaveTypes(const IDataSnapBroker& broker, const QString& empl
     from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE C")), on("B.LeaveType", "C.Code"));
     s->AddFrom(from);
     s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(employee)));
+    // The list a lookup shows, by code.
+    s->AddOrderBy(QStringLiteral("C.Code"));
     return DataSnapReadConnection(broker)->Open(s);
 }

@@ -5,6 +5,6 @@
 #include "DataSnap.Session.h"
 
 // The leave types of the employee's leave group, active or not: Code,
-// Description and IsDefault; none for an employee without a group, or one
-// the user does not see.
+// Description and IsDefault, by code; none for an employee without a group,
+// or one the user does not see.
 IDSPtr ReadEmployeeLeaveTypes(const IDataSnapBroker& broker, const QString& employee);

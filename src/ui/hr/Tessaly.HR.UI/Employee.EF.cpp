@@ -27,6 +27,7 @@
 #include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
 #include "Lookup.Texts.h"
+#include "Options.h"
 #include "Payroll.AccessRight.h"
 #include "Picture.Edit.h"
 #include "Rich.Text.Edit.h"
@@ -276,7 +277,7 @@ QString TEF_Employee::EPFRuleText(const QString& employeeRate, const QString& em
         if (r.endsWith(u'%'))
             return r;
         const Currency amount = Currency::Parse(r);
-        return QStringLiteral("RM%1 a month").arg(FormatFloat(QStringLiteral(",0.00"), Exact(amount)));
+        return QStringLiteral("RM%1 a month").arg(FormatFloat(TDisplayFormat::Amount(), Exact(amount)));
     };
     const bool employeeAuto = employeeRate.trimmed() == QLatin1String("A");
     const bool employerAuto = employerRate.trimmed() == QLatin1String("A");

@@ -51,7 +51,7 @@ TGridColumn THRBrowseForm::ColumnOf(const THRBrowseColumn& c)
         break;
     case THRColumnKind::Money:
         col.EditorName = kGridEditor_Currency;
-        col.DisplayFormat = QStringLiteral(",0.00");
+        col.DisplayFormat = TDisplayFormat::Amount();
         break;
     case THRColumnKind::Choices:
         col.EditorName = kGridEditor_ImageCombo;

@@ -47,7 +47,7 @@ QString HRReportTemplates::TemplateText(const TGroup& group)
     qreal x = 0;
     for (const auto& c : group.Columns) {
         const QString align = c.Right ? QStringLiteral(" align=\"right\"") : QString();
-        const QString pattern = c.Right ? QStringLiteral(" pattern=\",0.00\"") : QString();
+        const QString pattern = c.Right ? QStringLiteral(" pattern=\"Amount\"") : QString();
         const QString code = c.Code ? QStringLiteral(" code=\"true\"") : QString();
         page += QStringLiteral("    <text x=\"%1\" y=\"10\" w=\"%2\" h=\"6\" bold=\"true\"%3>%4</text>\n").arg(x).arg(c.Width).arg(align, HRTemplateEscaped(QLatin1String(c.Caption)));
         master += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5.5\"%3%4%5 field=\"Main.%6\"/>\n").arg(x).arg(c.Width).arg(align, pattern, code, QLatin1String(c.Field));

@@ -8,7 +8,6 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QValueAxis>
 #include <QtCore/QHash>
-#include <QtCore/QLocale>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -426,7 +425,7 @@ void TfmLVDashboard::ShowChart()
     QString pattern = LoadResString(department ? rc_Dashboard_DepartmentAttendance : rc_Dashboard_BranchAttendance);
     if (date == TAppClock::Today())
         pattern += LoadResString(rc_Dashboard_Today);
-    RefreshChart(Format(pattern, { QLocale().toString(FData->Date.ToDate(), QStringLiteral("dd MMM yyyy")) }), FData->LT0, FData->LT1, attendance);
+    RefreshChart(Format(pattern, { TDisplayFormat::Text(FData->Date.ToDate()) }), FData->LT0, FData->LT1, attendance);
 }
 
 void TfmLVDashboard::RefreshChart(const QString& title, const QString& lt0, const QString& lt1, const std::vector<TAttendance>& attendance)

@@ -34,6 +34,7 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Lookup.Form.h"
+#include "Options.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Payroll.ResStr.Export.h"
 #include "Report.Dialogs.h"
@@ -250,7 +251,7 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
 
 std::function<QString(const TVariant&)> ContribDeductionText()
 {
-    return [](const TVariant& v) { return FormatFloat(QStringLiteral(",0.00;-,0.00"), -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
+    return [](const TVariant& v) { return FormatFloat(TDisplayFormat::Amount(), -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
 }
 
 TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TContribColumn> columns, const QString& countField, bool saves)
@@ -318,7 +319,7 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
         g.Visible = c.Visible;
         g.ReadOnly = true;
         if (c.Money) {
-            g.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+            g.DisplayFormat = TDisplayFormat::Amount();
             g.NullAsZero = true;
             g.Footer = TGridFooterKind::Sum;
             if (c.Negate)

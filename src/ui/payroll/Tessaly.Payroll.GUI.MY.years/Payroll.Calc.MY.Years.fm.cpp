@@ -20,6 +20,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Format.h"
+#include "Options.h"
 #include "Payroll.Calc.MY.Print.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.EPF.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-const QString kCalcAmountFormat = QStringLiteral("#,0.00;(#,0.00)");
+const QString kCalcAmountFormat = TDisplayFormat::AmountInBrackets();
 const QString kCalcZero = QStringLiteral("0.00");
 constexpr int kCalcBoxWidth = 110;
 

@@ -14,6 +14,7 @@
 #include "Exact.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.Claim.DB.h"
 
 TfmPaySheetClaim::TfmPaySheetClaim(QWidget* owner)
@@ -60,7 +61,7 @@ TGridColumns TfmPaySheetClaim::FormSetColumns()
         column("UpdateStatus", "Update Status", false) };
     cs[3].Footer = TGridFooterKind::Count;
     cs[10].Footer = TGridFooterKind::Sum;
-    cs[10].DisplayFormat = QStringLiteral(",0.00");
+    cs[10].DisplayFormat = TDisplayFormat::Amount();
     cs[11].Customisable = false;
     return cs;
 }

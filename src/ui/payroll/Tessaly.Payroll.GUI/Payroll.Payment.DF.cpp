@@ -14,6 +14,7 @@
 #include "Errors.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.Bank.h"
 #include "Payroll.ResStr.Export.h"
 #include "ResourceString.h"
@@ -300,7 +301,7 @@ void TDF_PayrollCoinage::Visit_DataProcessor(const IDataProcessorPtr& processor)
         c.Footer = d.DataType == TFieldType::String || d.DataType == TFieldType::FixedChar ? TGridFooterKind::Count : TGridFooterKind::Sum;
         c.Visible = d.Name.compare(QLatin1String("Employee"), Qt::CaseInsensitive) != 0;
         if (d.DataType == TFieldType::Decimal)
-            c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+            c.DisplayFormat = TDisplayFormat::Amount();
         columns.push_back(c);
     }
     Show(processor, std::move(columns));

@@ -14,6 +14,7 @@
 #include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.Reports.h"
 #include "ResourceString.h"
+#include "Options.h"
 #include "ValueFormat.h"
 
 namespace {
@@ -77,10 +78,10 @@ TFieldDef SummaryFieldDef(const IMemDataSetPtr& ds, const QString& field, const 
     return d;
 }
 
-QString SummaryFormat(const char* name, const char* fallback)
+QString SummaryFormat(const char* name, const QString& fallback)
 {
     const TValueFormatPtr format = TFormatFactory::Find(QLatin1String(name));
-    return format ? format->GetDisplayFormat() : QLatin1String(fallback);
+    return format ? format->GetDisplayFormat() : fallback;
 }
 } // namespace
 
@@ -256,7 +257,7 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(con
     const TItemCaptions captions(processor);
     if (types->Eof())
         return out;
-    const QString format = SummaryFormat("Payroll.Value", ",0.00;-,0.00");
+    const QString format = SummaryFormat("Payroll.Value", TDisplayFormat::Amount());
     // The columns the processor filled come first; the first without an
     // item type ends them.
     for (const TFieldDef& d : types->FieldDefs()) {

@@ -57,7 +57,7 @@ QString IndividualAmountText(const IDSFieldPtr& f, const char* formatKey)
         return QString();
     const QString pattern = TAppOptions::Current()->GetDisplayFormat(QLatin1String(formatKey));
     const TVariant v = f->AsVariant();
-    const QString format = pattern.isEmpty() ? QStringLiteral(",0.00") : pattern;
+    const QString format = pattern.isEmpty() ? TDisplayFormat::Amount() : pattern;
     if (v.GetKind() == TVariant::Kind::Bcd)
         return FormatFloat(format, v.AsBcd().ToExact());
     return FormatFloat(format, Exact(v.AsCurrency()));

@@ -3,13 +3,14 @@
 #include "DB.MemDataSet.h"
 #include "Payroll.ResStr.Reports.h"
 #include "ResourceString.h"
+#include "Options.h"
 #include "ValueFormat.h"
 
 namespace {
-QString WorkUnitFormat(const char* name, const char* fallback)
+QString WorkUnitFormat(const char* name, const QString& fallback)
 {
     const TValueFormatPtr format = TFormatFactory::Find(QLatin1String(name));
-    return format ? format->GetDisplayFormat() : QLatin1String(fallback);
+    return format ? format->GetDisplayFormat() : fallback;
 }
 
 // The units' pattern with the amounts' zero: a zero reads alike in every
@@ -51,8 +52,8 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_WorkUnitSummary::ItemColumns(con
     std::vector<TItemColumn> units, amounts;
     if (types->Eof())
         return units;
-    const QString amountFormat = WorkUnitFormat("Payroll.Value", ",0.00;-,0.00");
-    const QString unitFormat = WorkUnitPatternWithZeroOf(WorkUnitFormat("Payroll.WorkUnit", ",0.00;-,0.00"), amountFormat);
+    const QString amountFormat = WorkUnitFormat("Payroll.Value", TDisplayFormat::Amount());
+    const QString unitFormat = WorkUnitPatternWithZeroOf(WorkUnitFormat("Payroll.WorkUnit", TDisplayFormat::Amount()), amountFormat);
     for (const TFieldDef& d : types->FieldDefs()) {
         const IDSFieldPtr type = types->FieldByName(d.Name);
         if (type->IsNull() || type->AsString().trimmed().isEmpty())

@@ -4,6 +4,7 @@
 #include <QtWidgets/QApplication>
 #include <map>
 
+#include "Options.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Accounting.h"
 #include "Payroll.Bank.h"
@@ -313,7 +314,7 @@ TLookupColumn PRColumn(const char* field, const char* caption, bool visible = tr
 TLookupColumn PRMaxValue()
 {
     TLookupColumn c = PRColumn("MaxValue", "Max Value");
-    c.DisplayFormat = QStringLiteral(",0.00;(,0.00);-");
+    c.DisplayFormat = TDisplayFormat::AmountInBracketsOrDash();
     c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
     return c;
 }

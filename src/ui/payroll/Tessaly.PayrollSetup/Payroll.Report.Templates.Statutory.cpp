@@ -89,8 +89,8 @@ QString ContributionReturnTemplate(const TContributionReturn& r)
     for (const auto& [caption, field] : { std::pair { "Wages", r.Wages }, std::pair { "Employer", r.Employer }, std::pair { "Employee", r.Employee },
              std::pair { r.TotalCaption, r.Total } }) {
         heads += QStringLiteral(R"(<text x="%1" y="19" w="21" h="5" bold="true" align="right">%2</text>)").arg(x).arg(QLatin1String(caption));
-        row += QStringLiteral(R"(<text x="%1" y="0" w="21" h="5.5" align="right" field="Main.%2" pattern=",0.00"/>)").arg(x).arg(QLatin1String(field));
-        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="21" h="5" bold="true" align="right" field="Main.%2" aggregate="sum" pattern=",0.00"/>)")
+        row += QStringLiteral(R"(<text x="%1" y="0" w="21" h="5.5" align="right" field="Main.%2" pattern="Amount"/>)").arg(x).arg(QLatin1String(field));
+        totals += QStringLiteral(R"(<text x="%1" y="1.5" w="21" h="5" bold="true" align="right" field="Main.%2" aggregate="sum" pattern="Amount"/>)")
                       .arg(x)
                       .arg(QLatin1String(field));
         x += 21;
@@ -122,12 +122,12 @@ QString TaxCP39Template(const char* name, const char* title, const char* empty)
         R"(<text x="0" y="0" w="64" h="5.5" field="Employee.Name"/>
     <text x="64" y="0" w="32" h="5.5">{Employee.NewIC|Employee.Passport}</text>
     <text x="96" y="0" w="34" h="5.5" field="Employee.TaxNo"/>
-    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.PCBContribution" pattern=",0.00"/>
-    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern=",0.00"/>)",
+    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.PCBContribution" pattern="Amount"/>
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern="Amount"/>)",
         "Main",
         R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="130" y="1.5" w="28" h="5" bold="true" align="right" field="Main.PCBContribution" aggregate="sum" pattern=",0.00"/>
-    <text x="158" y="1.5" w="28" h="5" bold="true" align="right" field="Main.CP38Contribution" aggregate="sum" pattern=",0.00"/>
+    <text x="130" y="1.5" w="28" h="5" bold="true" align="right" field="Main.PCBContribution" aggregate="sum" pattern="Amount"/>
+    <text x="158" y="1.5" w="28" h="5" bold="true" align="right" field="Main.CP38Contribution" aggregate="sum" pattern="Amount"/>
     <text x="0" y="7" w="30" h="5">Employees</text>
     <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)",
         empty);
@@ -168,11 +168,11 @@ QString TaxCP8Template()
   </band>
   <band kind="master" height="5.5">
     <text x="0" y="0" w="30" h="5.5" field="Main.Mth" pattern="MMMM"/>
-    <text x="30" y="0" w="27" h="5.5" align="right" field="Main.B1" pattern=",0.00"/>
-    <text x="57" y="0" w="27" h="5.5" align="right" field="Main.B2" pattern=",0.00"/>
-    <text x="84" y="0" w="27" h="5.5" align="right" field="Main.B3" pattern=",0.00"/>
-    <text x="111" y="0" w="27" h="5.5" align="right" field="Main.B4" pattern=",0.00"/>
-    <text x="138" y="0" w="24" h="5.5" align="right" field="Main.B5" pattern=",0.00"/>
+    <text x="30" y="0" w="27" h="5.5" align="right" field="Main.B1" pattern="Amount"/>
+    <text x="57" y="0" w="27" h="5.5" align="right" field="Main.B2" pattern="Amount"/>
+    <text x="84" y="0" w="27" h="5.5" align="right" field="Main.B3" pattern="Amount"/>
+    <text x="111" y="0" w="27" h="5.5" align="right" field="Main.B4" pattern="Amount"/>
+    <text x="138" y="0" w="24" h="5.5" align="right" field="Main.B5" pattern="Amount"/>
     <text x="162" y="0" w="24" h="5.5" align="right" field="Main.B6"/>
   </band>
 </report>)xml");
@@ -194,17 +194,17 @@ QString TaxCP8DetailTemplate()
   </band>
   <band kind="master" height="6">
     <text x="0" y="0.5" w="78" h="5.5" bold="true" field="Employee.Name"/>
-    <text x="78" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B1" pattern=",0.00"/>
-    <text x="105" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B2" pattern=",0.00"/>
-    <text x="132" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B3" pattern=",0.00"/>
-    <text x="159" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B5" pattern=",0.00"/>
+    <text x="78" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B1" pattern="Amount"/>
+    <text x="105" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B2" pattern="Amount"/>
+    <text x="132" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B3" pattern="Amount"/>
+    <text x="159" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B5" pattern="Amount"/>
   </band>
   <band kind="detail" dataset="Detail" height="5">
     <text x="6" y="0" w="72" h="5" field="Detail.PIType"/>
-    <text x="78" y="0" w="27" h="5" align="right" field="Detail.B1" pattern=",0.00"/>
-    <text x="105" y="0" w="27" h="5" align="right" field="Detail.B2" pattern=",0.00"/>
-    <text x="132" y="0" w="27" h="5" align="right" field="Detail.B3" pattern=",0.00"/>
-    <text x="159" y="0" w="27" h="5" align="right" field="Detail.B5" pattern=",0.00"/>
+    <text x="78" y="0" w="27" h="5" align="right" field="Detail.B1" pattern="Amount"/>
+    <text x="105" y="0" w="27" h="5" align="right" field="Detail.B2" pattern="Amount"/>
+    <text x="132" y="0" w="27" h="5" align="right" field="Detail.B3" pattern="Amount"/>
+    <text x="159" y="0" w="27" h="5" align="right" field="Detail.B5" pattern="Amount"/>
   </band>
 </report>)xml");
 }
@@ -235,7 +235,7 @@ QString TaxLeaverTemplate(const char* name, const char* title, bool carAndShares
     const auto line = [&](const TBox& b, bool negate) {
         body += QStringLiteral(R"(    <text x="4" y="%1" w="16" h="5.5">%2</text>
     <text x="20" y="%1" w="120" h="5.5">%3</text>
-    <text x="140" y="%1" w="46" h="5.5" align="right" field="Main.%4" pattern=",0.00;-,0.00;-"%5/>
+    <text x="140" y="%1" w="46" h="5.5" align="right" field="Main.%4" pattern="AmountOrDash"%5/>
 )")
                     .arg(y)
                     .arg(QLatin1String(b.Code), QLatin1String(b.Caption), QLatin1String(b.Field))
@@ -329,10 +329,10 @@ QString TaxCP22AOldTemplate()
     <text x="134" y="19" w="26" h="5" bold="true" align="right">B3</text>
     <text x="160" y="19" w="26" h="5" bold="true" align="right">C3</text>)",
         R"(<text x="0" y="0" w="80" h="5.5" field="Employee.Name"/>
-    <text x="80" y="0" w="27" h="5.5" align="right" field="Main.B1" pattern=",0.00"/>
-    <text x="107" y="0" w="27" h="5.5" align="right" field="Main.B2" pattern=",0.00"/>
-    <text x="134" y="0" w="26" h="5.5" align="right" field="Main.B3" pattern=",0.00"/>
-    <text x="160" y="0" w="26" h="5.5" align="right" field="Main.C3" pattern=",0.00"/>)");
+    <text x="80" y="0" w="27" h="5.5" align="right" field="Main.B1" pattern="Amount"/>
+    <text x="107" y="0" w="27" h="5.5" align="right" field="Main.B2" pattern="Amount"/>
+    <text x="134" y="0" w="26" h="5.5" align="right" field="Main.B3" pattern="Amount"/>
+    <text x="160" y="0" w="26" h="5.5" align="right" field="Main.C3" pattern="Amount"/>)");
 }
 
 // The notification of joiners, a page each: the employer, the employee's
@@ -404,11 +404,11 @@ QString TaxCP22Template()
     <text x="0" y="10" w="140" h="6" bold="true">ALLOWANCES AND BENEFITS FROM THE MONTH OF JOINING</text>
     <text x="140" y="10" w="46" h="6" bold="true" align="right">RM</text>
     <text x="4" y="17" w="136" h="5.5">Allowances on the employee's record (without a tax code)</text>
-    <text x="140" y="17" w="46" h="5.5" align="right" field="Allowance.Amount" pattern=",0.00"/>
+    <text x="140" y="17" w="46" h="5.5" align="right" field="Allowance.Amount" pattern="Amount"/>
     <text x="4" y="22.5" w="136" h="5.5">Benefits in kind</text>
-    <text x="140" y="22.5" w="46" h="5.5" align="right" field="TaxBenefit.Others" pattern=",0.00"/>
+    <text x="140" y="22.5" w="46" h="5.5" align="right" field="TaxBenefit.Others" pattern="Amount"/>
     <text x="4" y="28" w="136" h="5.5">Value of living accommodation</text>
-    <text x="140" y="28" w="46" h="5.5" align="right" field="TaxBenefit.VOLA" pattern=",0.00"/>
+    <text x="140" y="28" w="46" h="5.5" align="right" field="TaxBenefit.VOLA" pattern="Amount"/>
   </band>
   <band kind="footer" height="6">
     <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the employee's record.</text>
@@ -440,16 +440,16 @@ QString SOCSOEISContribTemplate()
     <text x="124" y="19" w="31" h="5" bold="true" align="right">Employee EIS</text>
     <text x="155" y="19" w="31" h="5" bold="true" align="right">Employer EIS</text>)",
         R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
-    <text x="62" y="0" w="31" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
-    <text x="93" y="0" w="31" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
-    <text x="124" y="0" w="31" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
-    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)",
+    <text x="62" y="0" w="31" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern="Amount"/>
+    <text x="93" y="0" w="31" h="5.5" align="right" field="Main.EmployerSOCSO" pattern="Amount"/>
+    <text x="124" y="0" w="31" h="5.5" align="right" field="Main.EmployeeEIS" pattern="Amount"/>
+    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern="Amount"/>)",
         "Main",
         R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="62" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeSOCSO" aggregate="sum" pattern=",0.00"/>
-    <text x="93" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerSOCSO" aggregate="sum" pattern=",0.00"/>
-    <text x="124" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeEIS" aggregate="sum" pattern=",0.00"/>
-    <text x="155" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerEIS" aggregate="sum" pattern=",0.00"/>
+    <text x="62" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeSOCSO" aggregate="sum" pattern="Amount"/>
+    <text x="93" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerSOCSO" aggregate="sum" pattern="Amount"/>
+    <text x="124" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployeeEIS" aggregate="sum" pattern="Amount"/>
+    <text x="155" y="1.5" w="31" h="5" bold="true" align="right" field="Main.EmployerEIS" aggregate="sum" pattern="Amount"/>
     <text x="0" y="7" w="30" h="5">Employees</text>
     <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
@@ -463,12 +463,12 @@ QString HRDFTemplate()
     <text x="150" y="19" w="36" h="5" bold="true" align="right">HRDF</text>)",
         R"(<text x="0" y="0" w="40" h="5.5" field="Main.Employee"/>
     <text x="40" y="0" w="70" h="5.5" field="Main.Name"/>
-    <text x="110" y="0" w="40" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
-    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)",
+    <text x="110" y="0" w="40" h="5.5" align="right" field="Main.Remuneration" pattern="Amount"/>
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern="Amount"/>)",
         "Main",
         R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="110" y="1.5" w="40" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern=",0.00"/>
-    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.HRDF" aggregate="sum" pattern=",0.00"/>
+    <text x="110" y="1.5" w="40" h="5" bold="true" align="right" field="Main.Remuneration" aggregate="sum" pattern="Amount"/>
+    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.HRDF" aggregate="sum" pattern="Amount"/>
     <text x="0" y="7" w="30" h="5">Employees</text>
     <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)");
 }
@@ -482,10 +482,10 @@ QString DeductionTemplate(const char* name, const char* title, const char* empty
     <text x="150" y="19" w="36" h="5" bold="true" align="right">Amount</text>)",
         R"(<text x="0" y="0" w="40" h="5.5" field="Employee.Name"/>
     <text x="40" y="0" w="70" h="5.5" field="Employee.NewIC"/>
-    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern=",0.00"/>)",
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern="Amount"/>)",
         "Main",
         R"(<text x="0" y="1.5" w="60" h="5" bold="true">Total</text>
-    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern=",0.00"/>
+    <text x="150" y="1.5" w="36" h="5" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern="Amount"/>
     <text x="0" y="7" w="30" h="5">Employees</text>
     <text x="30" y="7" w="19" h="5" field="Main.Employee" aggregate="count"/>)",
         empty);
@@ -577,10 +577,10 @@ QString EPFScheduleTemplate()
     <text x="46" y="11" w="46" h="5" bold="true" align="right">to</text>
     <text x="92" y="11" w="46" h="5" bold="true" align="right">Employer EPF</text>
     <text x="138" y="11" w="46" h="5" bold="true" align="right">Employee EPF</text>)",
-        R"(<text x="0" y="0" w="46" h="5" align="right" field="Main.StartWith" pattern=",0.00"/>
-    <text x="46" y="0" w="46" h="5" align="right" field="Main.EndWith" pattern=",0.00"/>
-    <text x="92" y="0" w="46" h="5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>
-    <text x="138" y="0" w="46" h="5" align="right" field="Main.EmployeeEPF" pattern=",0.00"/>)");
+        R"(<text x="0" y="0" w="46" h="5" align="right" field="Main.StartWith" pattern="Amount"/>
+    <text x="46" y="0" w="46" h="5" align="right" field="Main.EndWith" pattern="Amount"/>
+    <text x="92" y="0" w="46" h="5" align="right" field="Main.EmployerEPF" pattern="Amount"/>
+    <text x="138" y="0" w="46" h="5" align="right" field="Main.EmployeeEPF" pattern="Amount"/>)");
 }
 
 QString SOCSOScheduleTemplate()
@@ -592,12 +592,12 @@ QString SOCSOScheduleTemplate()
     <text x="90" y="11" w="30" h="5" bold="true" align="right">Employee</text>
     <text x="120" y="11" w="30" h="5" bold="true" align="right">Total</text>
     <text x="150" y="11" w="36" h="5" bold="true" align="right">Employer only</text>)",
-        R"(<text x="0" y="0" w="30" h="5" align="right" field="Main.StartWith" pattern=",0.00"/>
-    <text x="30" y="0" w="30" h="5" align="right" field="Main.EndWith" pattern=",0.00"/>
-    <text x="60" y="0" w="30" h="5" align="right" field="Main.EmployerShare" pattern=",0.00"/>
-    <text x="90" y="0" w="30" h="5" align="right" field="Main.EmployeeShare" pattern=",0.00"/>
-    <text x="120" y="0" w="30" h="5" align="right" field="Main.Total" pattern=",0.00"/>
-    <text x="150" y="0" w="36" h="5" align="right" field="Main.EmployerOnly" pattern=",0.00"/>)");
+        R"(<text x="0" y="0" w="30" h="5" align="right" field="Main.StartWith" pattern="Amount"/>
+    <text x="30" y="0" w="30" h="5" align="right" field="Main.EndWith" pattern="Amount"/>
+    <text x="60" y="0" w="30" h="5" align="right" field="Main.EmployerShare" pattern="Amount"/>
+    <text x="90" y="0" w="30" h="5" align="right" field="Main.EmployeeShare" pattern="Amount"/>
+    <text x="120" y="0" w="30" h="5" align="right" field="Main.Total" pattern="Amount"/>
+    <text x="150" y="0" w="36" h="5" align="right" field="Main.EmployerOnly" pattern="Amount"/>)");
 }
 
 QString EISScheduleTemplate()
@@ -608,11 +608,11 @@ QString EISScheduleTemplate()
     <text x="74" y="11" w="37" h="5" bold="true" align="right">Employer EIS</text>
     <text x="111" y="11" w="37" h="5" bold="true" align="right">Employee EIS</text>
     <text x="148" y="11" w="37" h="5" bold="true" align="right">Total</text>)",
-        R"(<text x="0" y="0" w="37" h="5" align="right" field="Main.StartWith" pattern=",0.00"/>
-    <text x="37" y="0" w="37" h="5" align="right" field="Main.EndWith" pattern=",0.00"/>
-    <text x="74" y="0" w="37" h="5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
-    <text x="111" y="0" w="37" h="5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
-    <text x="148" y="0" w="37" h="5" align="right" field="Main.Total" pattern=",0.00"/>)");
+        R"(<text x="0" y="0" w="37" h="5" align="right" field="Main.StartWith" pattern="Amount"/>
+    <text x="37" y="0" w="37" h="5" align="right" field="Main.EndWith" pattern="Amount"/>
+    <text x="74" y="0" w="37" h="5" align="right" field="Main.EmployerEIS" pattern="Amount"/>
+    <text x="111" y="0" w="37" h="5" align="right" field="Main.EmployeeEIS" pattern="Amount"/>
+    <text x="148" y="0" w="37" h="5" align="right" field="Main.Total" pattern="Amount"/>)");
 }
 
 // The PCB schedule across an A4 page: a band's bounds and category 1 on

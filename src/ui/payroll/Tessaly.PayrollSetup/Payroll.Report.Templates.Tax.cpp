@@ -96,7 +96,7 @@ QString TaxReturnListing(const char* name, const char* title, const TTaxReturnCo
                          .arg(w)
                          .arg(caption);
         const bool money = c.Kind == TTaxReturnColumn::TKind::Money;
-        const QString shape = money ? QStringLiteral(R"( pattern=",0.00")") + (c.Deduction ? QStringLiteral(R"( negate="true")") : QString()) : QString();
+        const QString shape = money ? QStringLiteral(R"( pattern="Amount")") + (c.Deduction ? QStringLiteral(R"( negate="true")") : QString()) : QString();
         row += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="5" align="right" field="Main.%4"%5/>)")
                    .arg(x)
                    .arg(line * rowLine)
@@ -265,12 +265,12 @@ QString TaxLampiranBTemplate()
                          .arg(x)
                          .arg(width - 0.5)
                          .arg(QLatin1String(c.Caption));
-            row += QStringLiteral(R"(    <text x="%1" y="0" w="%2" h="4.2" align="right" field="Payroll.%3" pattern=",0.00;-,0.00; "%4/>
+            row += QStringLiteral(R"(    <text x="%1" y="0" w="%2" h="4.2" align="right" field="Payroll.%3" pattern="AmountOrBlank"%4/>
 )")
                        .arg(x)
                        .arg(width - 0.5)
                        .arg(QLatin1String(c.Field), negate);
-            totals += QStringLiteral(R"(    <text x="%1" y="0.5" w="%2" h="4.5" bold="true" align="right" field="Payroll.%3" aggregate="sum" pattern=",0.00;-,0.00; "%4/>
+            totals += QStringLiteral(R"(    <text x="%1" y="0.5" w="%2" h="4.5" bold="true" align="right" field="Payroll.%3" aggregate="sum" pattern="AmountOrBlank"%4/>
 )")
                           .arg(x)
                           .arg(width - 0.5)
@@ -362,8 +362,8 @@ QString TaxPCB2Template()
     <text x="165" y="53" w="21" h="5" bold="true">Date</text>
     <line x1="0" y1="58" x2="186" y2="58"/>
 %1    <text x="0" y="131" w="30" h="6" bold="true">Total</text>
-    <text x="30" y="131" w="26" h="6" bold="true" align="right" field="Main.TotalPCB" pattern=",0.00"/>
-    <text x="118" y="131" w="22" h="6" bold="true" align="right" field="Main.TotalCP38" pattern=",0.00"/>
+    <text x="30" y="131" w="26" h="6" bold="true" align="right" field="Main.TotalPCB" pattern="Amount"/>
+    <text x="118" y="131" w="22" h="6" bold="true" align="right" field="Main.TotalCP38" pattern="Amount"/>
     <line x1="0" y1="137.5" x2="186" y2="137.5"/>
     <text x="0" y="141" w="186" h="5">Printed on {Parameter.PrintingDate}. The amounts above were deducted from the employee's remuneration</text>
     <text x="0" y="146" w="186" h="5">and remitted to the Inland Revenue Board under the receipts shown.</text>
@@ -372,102 +372,102 @@ QString TaxPCB2Template()
   <band kind="detail" dataset="Arrears" height="5.5">
     <text x="0" y="0" w="30" h="5.5" field="Arrears.PayYear"/>
     <text x="30" y="0" w="60" h="5.5" field="Arrears.PIType"/>
-    <text x="90" y="0" w="26" h="5.5" align="right" field="Arrears.PCBAmount" pattern=",0.00"/>
+    <text x="90" y="0" w="26" h="5.5" align="right" field="Arrears.PCBAmount" pattern="Amount"/>
   </band>
 </report>)xml")
         .arg(QStringLiteral(R"(    <text x="0" y="58.0" w="30" h="6">January</text>
-    <text x="30" y="58.0" w="26" h="6" align="right" field="Main.m1_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="58.0" w="26" h="6" align="right" field="Main.m1_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="58.0" w="34" h="6" field="Main.m1_PCB_DocNo"/>
     <text x="94" y="58.0" w="22" h="6" field="Main.m1_PCB_DocDate"/>
-    <text x="118" y="58.0" w="22" h="6" align="right" field="Main.m1_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="58.0" w="22" h="6" align="right" field="Main.m1_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="58.0" w="22" h="6" field="Main.m1_CP38_DocNo"/>
     <text x="165" y="58.0" w="21" h="6" field="Main.m1_CP38_DocDate"/>
     <line x1="0" y1="64.0" x2="186" y2="64.0"/>
     <text x="0" y="64.0" w="30" h="6">February</text>
-    <text x="30" y="64.0" w="26" h="6" align="right" field="Main.m2_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="64.0" w="26" h="6" align="right" field="Main.m2_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="64.0" w="34" h="6" field="Main.m2_PCB_DocNo"/>
     <text x="94" y="64.0" w="22" h="6" field="Main.m2_PCB_DocDate"/>
-    <text x="118" y="64.0" w="22" h="6" align="right" field="Main.m2_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="64.0" w="22" h="6" align="right" field="Main.m2_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="64.0" w="22" h="6" field="Main.m2_CP38_DocNo"/>
     <text x="165" y="64.0" w="21" h="6" field="Main.m2_CP38_DocDate"/>
     <line x1="0" y1="70.0" x2="186" y2="70.0"/>
     <text x="0" y="70.0" w="30" h="6">March</text>
-    <text x="30" y="70.0" w="26" h="6" align="right" field="Main.m3_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="70.0" w="26" h="6" align="right" field="Main.m3_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="70.0" w="34" h="6" field="Main.m3_PCB_DocNo"/>
     <text x="94" y="70.0" w="22" h="6" field="Main.m3_PCB_DocDate"/>
-    <text x="118" y="70.0" w="22" h="6" align="right" field="Main.m3_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="70.0" w="22" h="6" align="right" field="Main.m3_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="70.0" w="22" h="6" field="Main.m3_CP38_DocNo"/>
     <text x="165" y="70.0" w="21" h="6" field="Main.m3_CP38_DocDate"/>
     <line x1="0" y1="76.0" x2="186" y2="76.0"/>
     <text x="0" y="76.0" w="30" h="6">April</text>
-    <text x="30" y="76.0" w="26" h="6" align="right" field="Main.m4_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="76.0" w="26" h="6" align="right" field="Main.m4_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="76.0" w="34" h="6" field="Main.m4_PCB_DocNo"/>
     <text x="94" y="76.0" w="22" h="6" field="Main.m4_PCB_DocDate"/>
-    <text x="118" y="76.0" w="22" h="6" align="right" field="Main.m4_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="76.0" w="22" h="6" align="right" field="Main.m4_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="76.0" w="22" h="6" field="Main.m4_CP38_DocNo"/>
     <text x="165" y="76.0" w="21" h="6" field="Main.m4_CP38_DocDate"/>
     <line x1="0" y1="82.0" x2="186" y2="82.0"/>
     <text x="0" y="82.0" w="30" h="6">May</text>
-    <text x="30" y="82.0" w="26" h="6" align="right" field="Main.m5_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="82.0" w="26" h="6" align="right" field="Main.m5_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="82.0" w="34" h="6" field="Main.m5_PCB_DocNo"/>
     <text x="94" y="82.0" w="22" h="6" field="Main.m5_PCB_DocDate"/>
-    <text x="118" y="82.0" w="22" h="6" align="right" field="Main.m5_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="82.0" w="22" h="6" align="right" field="Main.m5_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="82.0" w="22" h="6" field="Main.m5_CP38_DocNo"/>
     <text x="165" y="82.0" w="21" h="6" field="Main.m5_CP38_DocDate"/>
     <line x1="0" y1="88.0" x2="186" y2="88.0"/>
     <text x="0" y="88.0" w="30" h="6">June</text>
-    <text x="30" y="88.0" w="26" h="6" align="right" field="Main.m6_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="88.0" w="26" h="6" align="right" field="Main.m6_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="88.0" w="34" h="6" field="Main.m6_PCB_DocNo"/>
     <text x="94" y="88.0" w="22" h="6" field="Main.m6_PCB_DocDate"/>
-    <text x="118" y="88.0" w="22" h="6" align="right" field="Main.m6_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="88.0" w="22" h="6" align="right" field="Main.m6_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="88.0" w="22" h="6" field="Main.m6_CP38_DocNo"/>
     <text x="165" y="88.0" w="21" h="6" field="Main.m6_CP38_DocDate"/>
     <line x1="0" y1="94.0" x2="186" y2="94.0"/>
     <text x="0" y="94.0" w="30" h="6">July</text>
-    <text x="30" y="94.0" w="26" h="6" align="right" field="Main.m7_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="94.0" w="26" h="6" align="right" field="Main.m7_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="94.0" w="34" h="6" field="Main.m7_PCB_DocNo"/>
     <text x="94" y="94.0" w="22" h="6" field="Main.m7_PCB_DocDate"/>
-    <text x="118" y="94.0" w="22" h="6" align="right" field="Main.m7_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="94.0" w="22" h="6" align="right" field="Main.m7_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="94.0" w="22" h="6" field="Main.m7_CP38_DocNo"/>
     <text x="165" y="94.0" w="21" h="6" field="Main.m7_CP38_DocDate"/>
     <line x1="0" y1="100.0" x2="186" y2="100.0"/>
     <text x="0" y="100.0" w="30" h="6">August</text>
-    <text x="30" y="100.0" w="26" h="6" align="right" field="Main.m8_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="100.0" w="26" h="6" align="right" field="Main.m8_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="100.0" w="34" h="6" field="Main.m8_PCB_DocNo"/>
     <text x="94" y="100.0" w="22" h="6" field="Main.m8_PCB_DocDate"/>
-    <text x="118" y="100.0" w="22" h="6" align="right" field="Main.m8_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="100.0" w="22" h="6" align="right" field="Main.m8_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="100.0" w="22" h="6" field="Main.m8_CP38_DocNo"/>
     <text x="165" y="100.0" w="21" h="6" field="Main.m8_CP38_DocDate"/>
     <line x1="0" y1="106.0" x2="186" y2="106.0"/>
     <text x="0" y="106.0" w="30" h="6">September</text>
-    <text x="30" y="106.0" w="26" h="6" align="right" field="Main.m9_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="106.0" w="26" h="6" align="right" field="Main.m9_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="106.0" w="34" h="6" field="Main.m9_PCB_DocNo"/>
     <text x="94" y="106.0" w="22" h="6" field="Main.m9_PCB_DocDate"/>
-    <text x="118" y="106.0" w="22" h="6" align="right" field="Main.m9_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="106.0" w="22" h="6" align="right" field="Main.m9_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="106.0" w="22" h="6" field="Main.m9_CP38_DocNo"/>
     <text x="165" y="106.0" w="21" h="6" field="Main.m9_CP38_DocDate"/>
     <line x1="0" y1="112.0" x2="186" y2="112.0"/>
     <text x="0" y="112.0" w="30" h="6">October</text>
-    <text x="30" y="112.0" w="26" h="6" align="right" field="Main.m10_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="112.0" w="26" h="6" align="right" field="Main.m10_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="112.0" w="34" h="6" field="Main.m10_PCB_DocNo"/>
     <text x="94" y="112.0" w="22" h="6" field="Main.m10_PCB_DocDate"/>
-    <text x="118" y="112.0" w="22" h="6" align="right" field="Main.m10_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="112.0" w="22" h="6" align="right" field="Main.m10_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="112.0" w="22" h="6" field="Main.m10_CP38_DocNo"/>
     <text x="165" y="112.0" w="21" h="6" field="Main.m10_CP38_DocDate"/>
     <line x1="0" y1="118.0" x2="186" y2="118.0"/>
     <text x="0" y="118.0" w="30" h="6">November</text>
-    <text x="30" y="118.0" w="26" h="6" align="right" field="Main.m11_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="118.0" w="26" h="6" align="right" field="Main.m11_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="118.0" w="34" h="6" field="Main.m11_PCB_DocNo"/>
     <text x="94" y="118.0" w="22" h="6" field="Main.m11_PCB_DocDate"/>
-    <text x="118" y="118.0" w="22" h="6" align="right" field="Main.m11_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="118.0" w="22" h="6" align="right" field="Main.m11_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="118.0" w="22" h="6" field="Main.m11_CP38_DocNo"/>
     <text x="165" y="118.0" w="21" h="6" field="Main.m11_CP38_DocDate"/>
     <line x1="0" y1="124.0" x2="186" y2="124.0"/>
     <text x="0" y="124.0" w="30" h="6">December</text>
-    <text x="30" y="124.0" w="26" h="6" align="right" field="Main.m12_PCB" pattern=",0.00;-,0.00; "/>
+    <text x="30" y="124.0" w="26" h="6" align="right" field="Main.m12_PCB" pattern="AmountOrBlank"/>
     <text x="60" y="124.0" w="34" h="6" field="Main.m12_PCB_DocNo"/>
     <text x="94" y="124.0" w="22" h="6" field="Main.m12_PCB_DocDate"/>
-    <text x="118" y="124.0" w="22" h="6" align="right" field="Main.m12_CP38" pattern=",0.00;-,0.00; "/>
+    <text x="118" y="124.0" w="22" h="6" align="right" field="Main.m12_CP38" pattern="AmountOrBlank"/>
     <text x="143" y="124.0" w="22" h="6" field="Main.m12_CP38_DocNo"/>
     <text x="165" y="124.0" w="21" h="6" field="Main.m12_CP38_DocDate"/>
     <line x1="0" y1="130.0" x2="186" y2="130.0"/>

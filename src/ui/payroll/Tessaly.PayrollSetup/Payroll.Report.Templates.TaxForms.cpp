@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 
+#include "Options.h"
 #include "Package.h"
 #include "Payroll.Tax.Borang.Lines.h"
 #include "Payroll.Tax.BorangEA.h"
@@ -31,7 +32,7 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
     const auto esc = [](const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); };
     constexpr qreal row = 3.4;
     // An empty box stays empty: zero prints nothing.
-    const QString money = QStringLiteral(",0.00;-,0.00; ");
+    const QString money = TDisplayFormat::AmountOrBlank();
     // The number of children is whole unless a half is shared with a spouse.
     const QString count = QStringLiteral("0.#;-0.#; ");
     // A caption longer than its column's line takes the lines it needs
@@ -126,7 +127,7 @@ QString TaxEADetailTemplate()
 )")
                      .arg(x)
                      .arg(QLatin1String(months[m]));
-        cells += QStringLiteral(R"(    <text x="%1" y="0" w="19" h="4.5" align="right" field="Detail1.%2" pattern=",0.00"/>
+        cells += QStringLiteral(R"(    <text x="%1" y="0" w="19" h="4.5" align="right" field="Detail1.%2" pattern="Amount"/>
 )")
                      .arg(x)
                      .arg(m < 12 ? QStringLiteral("M%1").arg(m + 1) : QStringLiteral("Total"));

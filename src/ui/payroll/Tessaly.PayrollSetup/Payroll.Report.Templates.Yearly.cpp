@@ -26,11 +26,11 @@ TYearlyTemplateMonths YearlyTemplateMonths(qreal x, qreal w, const QString& data
                                       .arg(w)
                                       .arg(field)
                                 : QStringLiteral("    <text x=\"%1\" y=\"21\" w=\"%2\" h=\"5\" bold=\"true\" align=\"right\">Total</text>\n").arg(left).arg(w);
-        out.Row += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5\" align=\"right\" field=\"%3.%4\" pattern=\",0.00;-,0.00\"%5/>\n")
+        out.Row += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5\" align=\"right\" field=\"%3.%4\" pattern=\"Amount\"%5/>\n")
                        .arg(left)
                        .arg(w)
                        .arg(dataset, field, negate);
-        out.Sums += QStringLiteral("    <text x=\"%1\" y=\"1\" w=\"%2\" h=\"5\" bold=\"true\" align=\"right\" field=\"%3.%4\" aggregate=\"sum\" pattern=\",0.00;-,0.00\"%5/>\n")
+        out.Sums += QStringLiteral("    <text x=\"%1\" y=\"1\" w=\"%2\" h=\"5\" bold=\"true\" align=\"right\" field=\"%3.%4\" aggregate=\"sum\" pattern=\"Amount\"%5/>\n")
                         .arg(left)
                         .arg(w)
                         .arg(dataset, field, negate);
@@ -93,12 +93,12 @@ QString TransListingTemplateText(const QString& title)
     <text x="58" y="0" w="22" h="5" field="Main.PostDate"/>
     <text x="80" y="0" w="22" h="5" field="Main.Code" code="true"/>
     <text x="102" y="0" w="56" h="5" field="Main.Description"/>
-    <text x="158" y="0" w="28" h="5" align="right" field="Main.Amount" pattern=",0.00;-,0.00"/>
+    <text x="158" y="0" w="28" h="5" align="right" field="Main.Amount" pattern="Amount"/>
   </band>
   <band kind="summary" height="8">
     <line x1="0" y1="0.5" x2="186" y2="0.5"/>
     <text x="0" y="1" w="100" h="6" bold="true">Total</text>
-    <text x="158" y="1" w="28" h="6" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern=",0.00;-,0.00"/>
+    <text x="158" y="1" w="28" h="6" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern="Amount"/>
   </band>
 </report>)xml")
         .arg(title);
@@ -126,12 +126,12 @@ QString PendingListingTemplateText()
     <text x="32" y="0" w="60" h="5">{Main.Employee} {Main.Name}</text>
     <text x="92" y="0" w="22" h="5" field="Main.Code" code="true"/>
     <text x="114" y="0" w="44" h="5" field="Main.Description"/>
-    <text x="158" y="0" w="28" h="5" align="right" field="Main.Amount" pattern=",0.00;-,0.00"/>
+    <text x="158" y="0" w="28" h="5" align="right" field="Main.Amount" pattern="Amount"/>
   </band>
   <band kind="summary" height="8">
     <line x1="0" y1="0.5" x2="186" y2="0.5"/>
     <text x="0" y="1" w="100" h="6" bold="true">Total</text>
-    <text x="158" y="1" w="28" h="6" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern=",0.00;-,0.00"/>
+    <text x="158" y="1" w="28" h="6" bold="true" align="right" field="Main.Amount" aggregate="sum" pattern="Amount"/>
   </band>
 </report>)xml");
 }
@@ -175,8 +175,8 @@ QString ContribInfoTemplateText()
     for (int i = 0; i < 15; ++i) {
         const qreal x = 37 + i * 16;
         heads += QStringLiteral("    <text x=\"%1\" y=\"15\" w=\"16\" h=\"5\" size=\"5.5\" bold=\"true\" align=\"right\">%2</text>\n").arg(x).arg(QLatin1String(captions[i]));
-        row += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"16\" h=\"5\" align=\"right\" field=\"Main.%2\" pattern=\",0.00;-,0.00\"/>\n").arg(x).arg(QLatin1String(fields[i]));
-        sums += QStringLiteral("    <text x=\"%1\" y=\"1\" w=\"16\" h=\"5\" bold=\"true\" align=\"right\" field=\"Main.%2\" aggregate=\"sum\" pattern=\",0.00;-,0.00\"/>\n")
+        row += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"16\" h=\"5\" align=\"right\" field=\"Main.%2\" pattern=\"Amount\"/>\n").arg(x).arg(QLatin1String(fields[i]));
+        sums += QStringLiteral("    <text x=\"%1\" y=\"1\" w=\"16\" h=\"5\" bold=\"true\" align=\"right\" field=\"Main.%2\" aggregate=\"sum\" pattern=\"Amount\"/>\n")
                     .arg(x)
                     .arg(QLatin1String(fields[i]));
     }

@@ -113,13 +113,13 @@ void TfmCloudPendingClaimPreview::Load(const TClaimTrans& claims)
     QStringList codes;
     for (const auto& c : claims)
         codes << c.Employee;
-    std::map<QString, TClaimEmployee> employees = ReadClaimEmployees(*FBroker, codes);
+    std::map<QString, TCloudEmployee> employees = ReadCloudEmployees(*FBroker, codes);
     FClaimTrans = claims;
 
     FRows->EmptyDataSet();
     for (size_t i = 0; i < FClaimTrans.size(); ++i) {
         const TClaimTran& c = FClaimTrans[i];
-        const TClaimEmployee& e = employees[c.Employee];
+        const TCloudEmployee& e = employees[c.Employee];
         FRows->Append();
         FRows->SetValue(QStringLiteral("Checked"), TVariant(c.Status == CloudClaim::PendingCommit));
         FRows->SetValue(QStringLiteral("PostDate"), TVariant(c.PostDate));

@@ -7,7 +7,7 @@
 // neither.
 //
 // The claims' employees are read in one read through the tier
-// (ReadClaimEmployees over the broker: the user's views), each once: an
+// (ReadCloudEmployees over the broker: the user's views), each once: an
 // employee he may not see shows no name. A read that fails fails the load
 // and the grid stays empty.
 
@@ -16,6 +16,7 @@
 #include "DataSnap.Session.h"
 #include "Grid.Model.h"
 #include "Payroll.Cloud.Claim.h"
+#include "Payroll.Cloud.Master.h"
 
 class TGridView;
 class QPushButton;

@@ -16,6 +16,7 @@
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 
 TPayrollMasterBrowse::TPayrollMasterBrowse(QWidget* owner, const QString& formClass, std::vector<TMasterColumn> columns)
     : QWidget(owner)
@@ -48,7 +49,7 @@ TGridColumns TPayrollMasterBrowse::BrowseColumns(const IMemDataSetPtr&)
         case TMasterColumnKind::Check: col.EditorName = kGridEditor_Check; break;
         case TMasterColumnKind::Money:
             col.EditorName = kGridEditor_Currency;
-            col.DisplayFormat = QStringLiteral(",0.00");
+            col.DisplayFormat = TDisplayFormat::Amount();
             break;
         case TMasterColumnKind::Rate: col.DisplayFormat = QStringLiteral(",0.00##"); break;
         case TMasterColumnKind::Integer:

@@ -11,6 +11,7 @@
 
 #include "Bcd.h"
 #include "Format.h"
+#include "Options.h"
 
 namespace {
 const QString kOptionPayrollValue = QStringLiteral("PayrollValueDisplayFormat");
@@ -41,10 +42,10 @@ TfmOptionGeneral::TfmOptionGeneral(QWidget* owner)
         grid->addWidget(FRows.back().Sample, r, 2);
         grid->addWidget(FRows.back().Result, r, 3);
     };
-    const QStringList rateChoices { QStringLiteral(",0;-,0;-"), QStringLiteral(",0.0;-,0.0;-"), QStringLiteral(",0.00;-,0.00;-"),
+    const QStringList rateChoices { QStringLiteral(",0;-,0;-"), QStringLiteral(",0.0;-,0.0;-"), TDisplayFormat::AmountOrDash(),
         QStringLiteral(",0.0000;-,0.0000;-") };
     row(kOptionPayrollValue, QStringLiteral("Payroll Value"),
-        { QStringLiteral(",0.00;-,0.00;-"), QStringLiteral(",0.00;(,0.00);-"), QStringLiteral(",0.00;(,0.00)") }, QStringLiteral("1234.1234"));
+        { TDisplayFormat::AmountOrDash(), TDisplayFormat::AmountInBracketsOrDash(), TDisplayFormat::AmountInBrackets() }, QStringLiteral("1234.1234"));
     row(kOptionRate, QStringLiteral("Rate"), rateChoices, QStringLiteral("1.9234"));
 
     // The precision is kept as a power of ten (-2: hundredths); the clerk

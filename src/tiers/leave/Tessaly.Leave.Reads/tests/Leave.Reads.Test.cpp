@@ -11,23 +11,23 @@ QStringList LeaveReadsCodes(const IDSPtr& rows)
     QStringList codes;
     for (; !rows->Eof(); rows->Next())
         codes << rows->FieldByName(QStringLiteral("Code"))->AsString();
-    codes.sort();
     return codes;
 }
 
 } // namespace
 
-// The types of the employee's group, an inactive one too; none for an
-// employee the user does not see, nor for a code that is no employee's.
+// The types of the employee's group by code, an inactive one too, whatever
+// order they were made in; none for an employee the user does not see, nor
+// for a code that is no employee's.
 TEST(LeaveReads, AnEmployeesLeaveTypesAreHisGroupsForWhoeverSeesHim)
 {
     TPayrollSeed seed;
     auto& db = *seed.Db;
-    for (const auto& [code, active] : { std::pair { "ZAL", 1 }, std::pair { "ZOLD", 0 }, std::pair { "ZMC", 1 } })
+    for (const auto& [code, active] : { std::pair { "ZOLD", 0 }, std::pair { "ZMC", 1 }, std::pair { "ZAL", 1 } })
         db.Execute(QStringLiteral("INSERT INTO LV_TYPE (AutoKey, Code, Description, IsActive, IsDefault, IsEntitle, IsUnpaid, IsBF) VALUES (?, ?, ?, ?, 0, 1, 0, 0)"),
             { db.NextValue(QStringLiteral("LV_TYPE")), code, code, active });
     db.Execute(QStringLiteral("INSERT INTO LV_GROUP (AutoKey, Code, Description, IsActive, IsDefault) VALUES (?, 'ZG1', 'ZG1', 1, 0)"), { db.NextValue(QStringLiteral("LV_GROUP")) });
-    for (const char* type : { "ZAL", "ZOLD" })
+    for (const char* type : { "ZOLD", "ZAL" })
         db.Execute(QStringLiteral("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType) VALUES (?, 'ZG1', ?)"), { db.NextValue(QStringLiteral("LV_GROUP_DTL")), type });
     for (const char* e : { "E1", "E2" })
         seed.Employee({ .Code = QString::fromLatin1(e) });

@@ -589,6 +589,12 @@ TEST_F(DashboardScreens, TheLeaveDashboardShowsTheMonthAndTheDaysAttendance)
     // A day without clock records shows nobody at work.
     for (int g = 0; g < stack->barSets()[0]->count(); ++g)
         EXPECT_EQ(stack->barSets()[0]->at(g), 0.0) << g;
+    // The month is named in English on a computer set to Malay too.
+    const QLocale computers;
+    QLocale::setDefault(QLocale(QLocale::Malay, QLocale::Malaysia));
+    Child<QDateEdit>(form, "edDate")->setDate(QDate(2024, 3, 27));
+    QLocale::setDefault(computers);
+    EXPECT_EQ(chart->title(), "Department Attendance of 27 Mar 2024");
     EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
     Db()->Execute(QStringLiteral("DELETE FROM TA_LOG_PAIR WHERE Employee = 'D02'"));
 }

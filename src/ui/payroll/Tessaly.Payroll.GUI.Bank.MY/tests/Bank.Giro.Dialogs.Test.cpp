@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <map>
 
 #include "Bank.Giro.Dialog.h"
 #include "Bank.Giro.MBBEMY.fm.h"
@@ -567,6 +568,15 @@ TEST_F(GiroDialogs, ThePackageServesTheDialogs)
     const auto list = package.Export<TGetFormList>("GetFormList");
     const auto make = package.Export<TNewForm>("NewForm");
     ASSERT_TRUE(list && make);
+    // Each bank's dialog is titled with the bank's name, as its clerks know it.
+    const std::map<QString, QString> titles {
+        { "HLBBMY", "Hong Leong Bank" }, { "MBBEMY", "Maybank" }, { "OCBCMY", "OCBC Bank" }, { "RHBBMY", "RHB Bank" },
+        { "PBBEMY", "Public Bank" }, { "CIBBMY", "CIMB Bank" }, { "BMMBMY", "Bank Muamalat" }, { "MFBBMY", "Alliance Bank" },
+        { "ARBKMY", "AmBank" }, { "HBMBMY", "HSBC" }, { "UOVBMY", "UOB" }, { "BSNAMY", "BSN" }, { "SCBLMY", "Standard Chartered" },
+        { "SMBCMY", "SMBC" }, { "PHBMMY", "Affin Bank" }, { "RJHIMY", "Al Rajhi Bank" }, { "BOTKMY", "MUFG" }, { "BIMBMY", "Bank Islam" },
+        { "MHCBMY", "Mizuho" }, { "AGOBMY", "Agro Bank" }, { "AFBQMY", "MBSB Bank" }, { "CITIMY", "Citibank" }, { "BKCHMY", "Bank of China" },
+        { "PCBCMY", "China Construction Bank" }, { "MSSHMY", "Merchantrade" },
+    };
     QStringList listed;
     list(listed);
     listed.sort();
@@ -574,11 +584,13 @@ TEST_F(GiroDialogs, ThePackageServesTheDialogs)
     QStringList sorted = forms;
     sorted.sort();
     EXPECT_EQ(listed, sorted);
+    ASSERT_EQ(size_t(forms.size()), titles.size());
     for (int i = 0; i < forms.size(); ++i) {
         QWidget* w = nullptr;
         make(forms[i], nullptr, w);
         ASSERT_TRUE(w) << forms[i].toStdString();
-        EXPECT_EQ(w->windowTitle(), TBankGiroDialog::Bank(forms[i]).Caption);
+        ASSERT_TRUE(titles.count(forms[i])) << forms[i].toStdString();
+        EXPECT_EQ(w->windowTitle(), titles.at(forms[i])) << forms[i].toStdString();
         if (forms[i] == u"CIBBMY") {
             TGiroFormat doc;
             FillGiroFixture(doc);

@@ -17,6 +17,7 @@
 #include "Grid.CheckList.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.Intf.Records.h"
@@ -139,7 +140,7 @@ void TDF_HRDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
             g.FieldName = QLatin1String(field);
             g.Caption = QLatin1String(caption);
             g.ReadOnly = true;
-            g.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+            g.DisplayFormat = TDisplayFormat::Amount();
             g.NullAsZero = true;
             columns.push_back(g);
         }
@@ -209,20 +210,20 @@ void TfmOpenHRDF::RefreshGrid()
         FStoredRates.push_back(rows->FieldByName(QStringLiteral("Rate"))->AsVariant());
     rows->First();
     TGridColumns columns;
-    const auto column = [&](const char* field, const char* caption, const char* format, bool editable = false) {
+    const auto column = [&](const char* field, const char* caption, const QString& format, bool editable = false) {
         TGridColumn g;
         g.FieldName = QLatin1String(field);
         g.Caption = QLatin1String(caption);
         g.ReadOnly = !editable;
-        g.DisplayFormat = QLatin1String(format);
+        g.DisplayFormat = format;
         columns.push_back(g);
     };
-    column("PayYear", "Year", "0");
-    column("PayMonth", "Month", "0");
-    column("HRDF", "HRDF", ",0.00;-,0.00");
-    column("Headcount", "Headcount", "0");
-    column("Remuneration", "Remuneration", ",0.00;-,0.00");
-    column("Rate", "Rate", "0.00", true);
+    column("PayYear", "Year", QStringLiteral("0"));
+    column("PayMonth", "Month", QStringLiteral("0"));
+    column("HRDF", "HRDF", TDisplayFormat::Amount());
+    column("Headcount", "Headcount", QStringLiteral("0"));
+    column("Remuneration", "Remuneration", TDisplayFormat::Amount());
+    column("Rate", "Rate", QStringLiteral("0.00"), true);
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TDataSetGridModel(rows);

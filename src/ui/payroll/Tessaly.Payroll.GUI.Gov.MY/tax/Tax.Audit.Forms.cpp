@@ -35,7 +35,7 @@ TGridColumn TaxAmountColumn(const QString& field, const QString& caption)
     const auto options = TAppOptions::Current();
     c.DisplayFormat = options ? options->GetDisplayFormat(QStringLiteral("PayrollValueDisplayFormat")) : QString();
     if (c.DisplayFormat.isEmpty())
-        c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+        c.DisplayFormat = TDisplayFormat::Amount();
     return c;
 }
 

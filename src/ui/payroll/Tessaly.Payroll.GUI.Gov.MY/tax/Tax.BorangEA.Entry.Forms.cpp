@@ -113,7 +113,7 @@ void TBorangDateEdit::focusOutEvent(QFocusEvent* event)
 // ---------------------------------------------------------------- forms
 
 namespace {
-const QString kBorangMoneyFormat = QStringLiteral(",0.00;-,0.00;-");
+const QString kBorangMoneyFormat = TDisplayFormat::AmountOrDash();
 // A count the form allows halves of (the children a relief counts): whole
 // counts shown whole.
 const QString kBorangCountFormat = QStringLiteral("0.#;(0.#)");

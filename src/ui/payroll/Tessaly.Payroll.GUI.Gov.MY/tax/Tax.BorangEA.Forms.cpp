@@ -26,6 +26,7 @@
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Tax.Borang.Lines.h"
 #include "Payroll.Tax.BorangEA.h"
@@ -262,12 +263,12 @@ TGridColumns TBorangDF::CreateColumns(int year) const
             // summed by nobody.
             c.DisplayFormat = QStringLiteral("0.#");
         } else if (f.DataType == TFieldType::Decimal) {
-            c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+            c.DisplayFormat = TDisplayFormat::Amount();
             c.NullAsZero = true;
             c.Footer = TGridFooterKind::Sum;
             // Deductions as the form states them: amounts.
             if (form.IsDeduction(f.Name))
-                c.Text = [](const TVariant& v) { return v.IsNull() ? QString() : FormatFloat(QStringLiteral(",0.00;-,0.00"), -Exact(v.AsCurrency())); };
+                c.Text = [](const TVariant& v) { return v.IsNull() ? QString() : FormatFloat(TDisplayFormat::Amount(), -Exact(v.AsCurrency())); };
             // A year's sums of a company stay readable whole, under a
             // heading read whole.
             c.Width = fontMetrics().horizontalAdvance(QStringLiteral("-9,999,999.99")) + 16;

@@ -27,6 +27,7 @@
 #include "Lookup.Delegate.h"
 #include "Lookup.Edit.h"
 #include "Lookup.TableField.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Trans.h"
 #include "ResourceString.h"
@@ -214,7 +215,7 @@ TCP38_Batch_MY_fm::TCP38_Batch_MY_fm(TGridFormSet& target, QWidget* owner)
     cs[5].Width = 90;
     cs[6].Width = 90;
     cs[7].Width = 100;
-    cs[7].DisplayFormat = QStringLiteral(",0.00");
+    cs[7].DisplayFormat = TDisplayFormat::Amount();
     cs[7].Footer = TGridFooterKind::Sum;
     FModel->SetColumns(cs);
     gv = new TGridView(this);

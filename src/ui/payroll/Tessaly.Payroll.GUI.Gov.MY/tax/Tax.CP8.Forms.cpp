@@ -11,6 +11,7 @@
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Report.Window.h"
@@ -33,7 +34,7 @@ TGridColumn CP8Amount(const char* field)
     if (it != captions.end() && it->second.second)
         c.Text = ContribDeductionText();
     c.ReadOnly = true;
-    c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    c.DisplayFormat = TDisplayFormat::Amount();
     c.NullAsZero = true;
     c.Footer = TGridFooterKind::Sum;
     return c;

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kCalculatorMoney = QStringLiteral(",0.00;(,0.00)");
+const QString kCalculatorMoney = TDisplayFormat::AmountInBrackets();
 const QString kIndemnityMoney = QStringLiteral("0.00;-0.00");
 
 // A typed amount, exactly; a box that holds no amount is refused by its

@@ -16,6 +16,7 @@
 #include "DB.MemDataSet.h"
 #include "Format.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.ResStr.Common.h"
 #include "UI.Icons.h"
 
@@ -311,9 +312,9 @@ void TWF_Claim::RefreshSummary()
         return;
     }
     TClaimCalculator(c->PayYear(), c->DateTo()).Calculate(*c);
-    FTotalAmt->setText(FormatFloat(QStringLiteral(",0.00;-,0.00"), Exact(c->TotalAmountOfMonth())));
-    FMthExAmt->setText(FormatFloat(QStringLiteral(",0.00"), Exact(c->_MonthlyExceedAmount())));
-    FYrExAmt->setText(FormatFloat(QStringLiteral(",0.00"), Exact(c->_YearlyExceedAmount())));
+    FTotalAmt->setText(FormatFloat(TDisplayFormat::Amount(), Exact(c->TotalAmountOfMonth())));
+    FMthExAmt->setText(FormatFloat(TDisplayFormat::Amount(), Exact(c->_MonthlyExceedAmount())));
+    FYrExAmt->setText(FormatFloat(TDisplayFormat::Amount(), Exact(c->_YearlyExceedAmount())));
 }
 
 QString TWF_Claim::TotalText() const { return FTotalAmt->text(); }

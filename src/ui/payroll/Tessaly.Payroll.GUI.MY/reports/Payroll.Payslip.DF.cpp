@@ -12,6 +12,7 @@
 #include "Errors.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.DefaultCode.h"
 
 namespace {
@@ -106,7 +107,7 @@ void TDF_PayrollPayslip::Visit_DataProcessor(const IDataProcessorPtr& processor)
         c.Customisable = !remark;
         c.ReadOnly = !remark;
         if (main->FieldByName(f)->DataType() == TFieldType::Decimal)
-            c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+            c.DisplayFormat = TDisplayFormat::Amount();
         // A new company's default code "----" is no code a clerk reads.
         for (const char* code : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
             if (f == QLatin1String(code))

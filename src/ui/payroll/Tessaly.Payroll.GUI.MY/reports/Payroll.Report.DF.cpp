@@ -10,10 +10,6 @@
 #include "Options.h"
 #include "Payroll.DefaultCode.h"
 
-namespace {
-constexpr char kPayrollReportAmountFormat[] = ",0.00;-,0.00";
-}
-
 void PayrollReportShowCodes(TGridColumns& columns, std::initializer_list<const char*> fields)
 {
     for (TGridColumn& c : columns)
@@ -34,7 +30,7 @@ TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollR
         c.Footer = footer;
         const TFieldType type = main.FieldByName(field)->DataType();
         if (type == TFieldType::Decimal && amount) {
-            c.DisplayFormat = QLatin1String(kPayrollReportAmountFormat);
+            c.DisplayFormat = TDisplayFormat::Amount();
             c.NullAsZero = true;
         } else if (type == TFieldType::Decimal && display)
             c.DisplayFormat = TAppOptions::Current()->GetDisplayFormat(QLatin1String(display));

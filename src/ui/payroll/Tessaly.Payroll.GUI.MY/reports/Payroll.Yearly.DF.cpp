@@ -7,6 +7,7 @@
 #include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.Report.DF.h"
 
 namespace {
@@ -73,7 +74,7 @@ void TDF_PayrollYearlyCommon::Visit_DataProcessor(const IDataProcessorPtr& proce
         if (!header->Eof() && header->FindField(QStringLiteral("Deduction")) && header->FieldByName(QStringLiteral("Deduction"))->AsBoolean())
             for (TGridColumn& c : columns)
                 if (months.contains(c.FieldName) || c.FieldName == QLatin1String("Total")) {
-                    const QString format = c.DisplayFormat.isEmpty() ? QStringLiteral(",0.00;-,0.00") : c.DisplayFormat;
+                    const QString format = c.DisplayFormat.isEmpty() ? TDisplayFormat::Amount() : c.DisplayFormat;
                     c.Text = [format](const TVariant& v) { return FormatFloat(format, -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
                 }
     }

@@ -14,6 +14,7 @@
 #include "DropDown.Edit.h"
 #include "Exact.h"
 #include "Format.h"
+#include "Options.h"
 #include "Values.h"
 
 TfmClaimChart::TfmClaimChart(QWidget* owner)
@@ -73,7 +74,7 @@ void TfmClaimChart::RefreshData()
     auto* series = new QStackedBarSeries();
     series->setBarWidth(0.4);
     for (size_t i = 0; i < data.size(); ++i) {
-        auto* set = new QBarSet(QStringLiteral("%1  %2").arg(FLabels.at(int(i)), FormatFloat(QStringLiteral("#,##0.00"), Exact(data[i].FAmount))));
+        auto* set = new QBarSet(QStringLiteral("%1  %2").arg(FLabels.at(int(i)), FormatFloat(TDisplayFormat::Amount(), Exact(data[i].FAmount))));
         set->setColor(QColor(80, 177, 192));
         set->setBorderColor(QColor(80, 177, 192));
         // The chart draws heights in its own floating type; the amount

@@ -203,7 +203,7 @@ void TfmCloudLeaveApp::Load(const TLeaveApps& leaveApps)
     }
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     if (!codes.isEmpty() && broker)
-        for (const auto& [code, e] : ReadClaimEmployees(*broker, codes))
+        for (const auto& [code, e] : ReadCloudEmployees(*broker, codes))
             FEmployees[code] = TEmployee::Create(e.Name, e.Branch, e.Department, e.HRGroup, e.Category, e.Project, e.Job, e.Task);
     FApply->setEnabled(true);
     if (FOnUpdateButtonVisible)

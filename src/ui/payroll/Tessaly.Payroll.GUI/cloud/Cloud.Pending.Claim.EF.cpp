@@ -6,6 +6,7 @@
 
 #include "Cloud.Approval.h"
 #include "Grid.View.h"
+#include "Options.h"
 #include "Payroll.Cloud.Version.h"
 #include "Payroll.ResStr.Common.h"
 
@@ -69,7 +70,7 @@ TEF_CloudPendingClaim::TEF_CloudPendingClaim(QWidget* owner, IDBConnectionPtr co
         ClaimEditColumn("ElementIndex", "Element Index", false, true) };
     columns[5].Footer = TGridFooterKind::Count;
     columns[9].Footer = TGridFooterKind::Sum;
-    columns[9].DisplayFormat = QStringLiteral(",0.00");
+    columns[9].DisplayFormat = TDisplayFormat::Amount();
     for (int i : { 1, 4, 11 })
         columns[size_t(i)].Customisable = false;
     FModel->SetColumns(std::move(columns));

@@ -21,6 +21,7 @@
 #include "Cloud.PendingClaim.Report.h"
 #include "App.Session.h"
 #include "DataSnap.Session.h"
+#include "Options.h"
 #include "Report.Dialogs.h"
 #include "Report.Window.h"
 #include "Dialog.Service.h"
@@ -155,14 +156,14 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBroker
         master[i].Customisable = false;
     for (TGridColumn& c : master)
         if (c.FieldName.endsWith(QLatin1String("Amt")) || c.FieldName.contains(QLatin1String("Limit")) || c.FieldName == QLatin1String("YTD"))
-            c.DisplayFormat = QStringLiteral(",0.00");
+            c.DisplayFormat = TDisplayFormat::Amount();
     master[24].ReadOnly = false;
     master[24].Editor = TGridEditorFactory_Proc::New(
         [this](const TGridColumn&, QObject* parent) { return new TClaimChartDelegate([this](int status) { return GetChartData(status); }, parent); });
     for (TGridColumn& c : master) {
         if (c.FieldName == QLatin1String("Year") || c.FieldName == QLatin1String("Mth") || c.FieldName.endsWith(QLatin1String("Count")))
             c.DisplayFormat = QStringLiteral("0");
-        c.Width = c.DisplayFormat == QLatin1String(",0.00") ? 120 : 70;
+        c.Width = c.DisplayFormat == TDisplayFormat::Amount() ? 120 : 70;
     }
     master[3].Width = 170;
     master[16].Width = master[18].Width = 150;
@@ -199,7 +200,7 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBroker
         PendingClaimColumn("Amount", "Amount"), PendingClaimColumn("Note", "Note", false), PendingClaimColumn("Attachments", "Attachments"),
         PendingClaimColumn("AttachmentURL", "Attachment URL"), PendingClaimColumn("RejectReason", "Reject Reason"), PendingClaimColumn("Status", ""),
         PendingClaimColumn("ElementIndex", "Element Index", false) };
-    detail[5].DisplayFormat = QStringLiteral(",0.00");
+    detail[5].DisplayFormat = TDisplayFormat::Amount();
     detail[9].ReadOnly = false;
     detail[9].Editor = TGridEditorFactory_Proc::New([this](const TGridColumn& column, QObject* parent) {
         return FDetailApproval->ReasonEditor()->CreateDelegate(column, parent);
