@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "SQL.Intf.h"
 
 class TAutoCreateView {

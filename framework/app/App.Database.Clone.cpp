@@ -6,8 +6,8 @@
 #include <QtCore/QUuid>
 #include <algorithm>
 
+#include "DB.Connection.h"
 #include "DB.Firebird.h"
-#include "DB.Intf.h"
 
 namespace {
 std::vector<IDatabaseCloneControllerPtr>& CloneControllers()

@@ -17,7 +17,7 @@
 // number back. The date is the server session's working date, never one a
 // client sent.
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "DateTime.h"
 
 enum class TDocNoReset { Custom = 0, Never = 1, Monthly = 2, Yearly = 3 };

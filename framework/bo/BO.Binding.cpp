@@ -7,6 +7,7 @@
 
 #include "App.Clock.h"
 #include "BO.Catalog.h"
+#include "DB.Connection.h"
 #include "DataSnap.Client.h"
 #include "DataSnap.Session.h"
 

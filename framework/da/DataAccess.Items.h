@@ -12,6 +12,7 @@
 //
 // TDataAccess runs them against a connection.
 
+#include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "DataAccess.Intf.h"
 #include "SQL.Clauses.h"

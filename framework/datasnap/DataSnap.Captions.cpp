@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 
+#include "DB.Connection.h"
 #include "DataSnap.Delta.h"
 #include "DataSnap.ResStr.h"
 #include "Options.h"

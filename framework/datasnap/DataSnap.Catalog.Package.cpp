@@ -3,6 +3,7 @@
 // (with its export) into itself, so its store is its own.
 
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Module.h"
 #include "DataSnap.OPF.h"
 
 #if defined(TESSALY_CATALOG_DSM)

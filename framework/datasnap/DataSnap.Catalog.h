@@ -8,8 +8,11 @@
 // (the object libraries fw_catalog_dsm, fw_catalog_dsc and fw_catalog_opf,
 // compiled into each package that carries one, with the export).
 
-#include "DataSnap.Module.h"
+#include "DataSnap.Session.h"
 #include "Package.h"
+
+class TDSPModule;
+using TDSPModulePtr = std::shared_ptr<TDSPModule>;
 
 class IDataSnapClient;
 using IDataSnapClientPtr = std::shared_ptr<IDataSnapClient>;

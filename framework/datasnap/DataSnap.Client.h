@@ -13,7 +13,9 @@
 // a new row version) come back into the rows, so the next edit carries them;
 // a refused apply leaves every change in place for the user to correct.
 
+#include "DB.MemDataSet.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Property.h"
 
 // A nested client dataset: the detail of the main dataset's current row.
 class TNestedDataSet {

@@ -7,7 +7,7 @@
 // that row first; every module naming the same tables in the same order,
 // two applies never wait for each other.
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 class TDataSnapSession;
 

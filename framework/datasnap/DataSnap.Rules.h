@@ -8,21 +8,15 @@
 // The broker a rule receives is the apply's connection: its statements run in
 // the apply's transaction.
 
+#include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "DataSnap.Delta.h"
+#include "DataSnap.Property.h"
 
 class TDataSnapSession;
 
 // Option bit of a write hook: the row's changed values go back to the client.
 constexpr int kDSPPropagateChanges = 0x1000;
-
-// A property handed to the client with the data: name, value and whether the
-// client sends it back with every delta.
-struct TDSPProperty {
-    QString Name;
-    TVariant Value;
-    bool InDelta = true;
-};
 
 class TDSPRule : public TInterfacedObject, public virtual IInterface {
 public:

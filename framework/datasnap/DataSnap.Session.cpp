@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 
 #include "App.Clock.h"
+#include "DB.Connection.h"
 #include "DataSnap.ResStr.h"
 #include "SQL.Clauses.h"
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 struct TDBStoredCode {
     QString Kind; // "trigger", "view", "package", "procedure", "function"

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "DB.Settings.h"
 
 // What a backup or a restore tells as it goes: the bytes of the backup

@@ -3,7 +3,7 @@
 // Values longer than a short text (a document, a file's bytes) are byte
 // streams in the row's data column.
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 class TDBRegistry {
 public:

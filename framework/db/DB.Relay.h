@@ -19,7 +19,7 @@
 #include <memory>
 #include <mutex>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 class TDBRelay {
 public:

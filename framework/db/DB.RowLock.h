@@ -16,7 +16,7 @@
 // a held row without taking it first meets the update conflict after its
 // wait: every writer of the rows takes them first.
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 class TDBRowLock {
 public:

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 enum class TSchemaType { SmallInt, Integer, BigInt, Decimal, Date, Time, TimeStamp, Char, VarChar, Blob };
 

@@ -15,7 +15,7 @@
 #include <QtCore/QStringList>
 #include <functional>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 class EDBScriptError : public EDBError {
 public:

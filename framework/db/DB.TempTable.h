@@ -15,7 +15,7 @@
 
 #include <QtCore/QStringList>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 class TTempTable {
 public:

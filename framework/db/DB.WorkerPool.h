@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 class TDBWorkerPool {
 public:

@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 #include <algorithm>
 
+#include "DB.Connection.h"
 #include "DataSnap.OPF.h"
 #include "Script.Scripter.h"
 

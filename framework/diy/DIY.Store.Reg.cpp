@@ -4,6 +4,7 @@
 // list each kind's keys with their classes.
 
 #include "DIY.Store.h"
+#include "DataSnap.Module.h"
 
 #if defined(TESSALY_CATALOG_BO)
 #include "BO.Catalog.h"

@@ -2,8 +2,10 @@
 
 #include <QtCore/QUuid>
 
+#include "DB.Connection.h"
 #include "DIY.Catalog.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Module.h"
 #include "DataSnap.StdRules.h"
 
 namespace {

@@ -18,7 +18,9 @@
 // (TDIYScriptRights); a new one, filed by its writer afterwards, by the
 // holder of any of those rights, the filing then judging its kind.
 
+#include "DB.Connection.h"
 #include "DataSnap.Client.h"
+#include "DataSnap.Module.h"
 #include "DataSnap.OPF.h"
 
 namespace SystemDIY {

@@ -1,6 +1,6 @@
 #include "Grid.CheckList.h"
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "Grid.Model.h"
 
 TGridCheckList::TGridCheckList(QWidget* parent)

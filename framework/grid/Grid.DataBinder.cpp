@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QTableView>
 
+#include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "Dialog.Service.h"
 #include "Grid.Model.h"

@@ -4,7 +4,7 @@
 #include <QtCore/QModelIndex>
 #include <mutex>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "Grid.Model.h"
 

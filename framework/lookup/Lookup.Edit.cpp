@@ -12,6 +12,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.ResStr.h"

@@ -1,5 +1,6 @@
 #include "Lookup.Prop.h"
 
+#include "DB.Connection.h"
 #include "Lookup.ResStr.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

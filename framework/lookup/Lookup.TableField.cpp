@@ -7,6 +7,7 @@
 #include <QtWidgets/QTableView>
 
 #include "App.Session.h"
+#include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Grid.View.h"
 #include "SQL.Clauses.h"

@@ -16,6 +16,7 @@
 #include <atomic>
 
 #include "App.Session.h"
+#include "DB.Registry.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "DB.Intf.h"
-#include "DB.Registry.h"
 #include "Progress.h"
 
 class QTextEdit;

@@ -10,7 +10,7 @@
 // least recently used entries make room. Every run starts from fresh inputs
 // and runs under the limits it is given.
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "Script.Provider.h"
 #include "Script.Scripter.h"
 

@@ -5,7 +5,7 @@
 
 #include <QtWidgets/QDialog>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 
+#include "DB.Connection.h"
 #include "Dialog.Service.h"
 
 IDocumentRows::~IDocumentRows() = default;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DB.Connection.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Prop.h"
 

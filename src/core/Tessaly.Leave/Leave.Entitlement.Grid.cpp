@@ -1,5 +1,6 @@
 #include "Leave.Entitlement.Grid.h"
 
+#include "DB.Connection.h"
 #include "DataAccess.Intf.h"
 
 QString TLVEntitleGrid::DaysColumn(const QString& leaveType)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "DB.Connection.h"
 #include "SQL.Clauses.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 #include <map>
 
+#include "DB.Connection.h"
 #include "Payroll.Loan.h"
 #include "Payroll.ResStr.HR.h"
 #include "SQL.Clauses.h"

@@ -9,6 +9,7 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "BO.h"
+#include "DB.Connection.h"
 #include "DIY.Scripts.h"
 #include "Exact.h"
 #include "Leave.Script.CalcAmount.h"

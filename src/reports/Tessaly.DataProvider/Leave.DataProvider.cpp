@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 
 #include "App.Clock.h"
+#include "DB.Connection.h"
 #include "Payroll.Cloud.Leave.h"
 #include "Payroll.Cloud.Version.h"
 #include "SQL.Clauses.h"

@@ -1,6 +1,7 @@
 #include "Payroll.Contacts.h"
 
 #include "App.Session.h"
+#include "DB.Connection.h"
 #include "Package.h"
 #include "Payroll.ResStr.Common.h"
 #include "SQL.Clauses.h"

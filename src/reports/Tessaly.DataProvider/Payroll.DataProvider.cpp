@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 
 #include "App.Clock.h"
+#include "DB.Connection.h"
 #include "Payroll.AccessRight.h"
 #include "SQL.Clauses.h"
 

@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "App.Clock.h"
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"

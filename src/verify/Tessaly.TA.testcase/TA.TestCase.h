@@ -6,7 +6,7 @@
 // they do in a pay run. A template missing from the program fails the whole
 // package, naming it.
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "Payroll.TestCase.Frame.h"
 
 namespace TATestCase {

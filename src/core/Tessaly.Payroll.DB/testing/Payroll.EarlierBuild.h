@@ -21,7 +21,7 @@
 
 #include <ostream>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 struct TEarlierBuild {
     const char* Commit;

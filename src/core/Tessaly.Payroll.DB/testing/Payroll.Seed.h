@@ -9,8 +9,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include "Currency.h"
+#include "DB.Connection.h"
 #include "DateTime.h"
-#include "DB.Intf.h"
 
 class TPayrollSeed {
 public:

@@ -1,5 +1,6 @@
 #include "EPFA.Rates.h"
 
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "Payroll.Intf.MY.EPF.h"
 #include "Payroll.Intf.MY.Factory.h"

@@ -1,5 +1,6 @@
 #include "Payroll.MY.HRDF.UI.h"
 
+#include "DB.Connection.h"
 #include "Export.Text.h"
 #include "Payroll.ResStr.PayRun.h"
 

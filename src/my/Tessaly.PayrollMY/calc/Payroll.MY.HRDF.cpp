@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "Payroll.MY.HRDF.UI.h"
 

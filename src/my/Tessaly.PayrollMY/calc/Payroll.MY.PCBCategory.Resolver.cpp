@@ -1,7 +1,7 @@
 #include "Payroll.MY.PCBCategory.Resolver.h"
 
+#include "DB.Connection.h"
 #include "Payroll.Core.h"
-#include "DB.Intf.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"

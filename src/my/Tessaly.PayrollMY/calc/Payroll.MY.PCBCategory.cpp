@@ -5,7 +5,7 @@
 
 #include <QtCore/QHash>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 

@@ -7,6 +7,7 @@
 
 #include <QtCore/QHash>
 
+#include "DB.Connection.h"
 #include "Payroll.Intf.MY.PayRun.h"
 
 class TDBBroker : public TInterfacedObject, public virtual IDBBroker {

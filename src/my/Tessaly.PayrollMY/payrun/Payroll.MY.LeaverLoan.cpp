@@ -2,7 +2,7 @@
 
 #include <QtCore/QSet>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 std::vector<TLeaverLoan> LeaversWithLoanBalance(const IDBConnectionPtr& connection, const QStringList& employees, TDateTime from, TDateTime to)
 {

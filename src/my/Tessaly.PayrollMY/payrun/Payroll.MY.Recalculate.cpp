@@ -1,5 +1,6 @@
 #include "Payroll.MY.Recalculate.h"
 
+#include "DB.Connection.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.Frequency.h"
 #include "Payroll.Intf.MY.Payroll.h"

@@ -3,6 +3,7 @@
 // the table the figures are entered in (PT_AL, PT_TD), under the dataset's
 // names and never required.
 
+#include "DB.Connection.h"
 #include "DB.Intf.h"
 #include "DB.MemDataSet.h"
 

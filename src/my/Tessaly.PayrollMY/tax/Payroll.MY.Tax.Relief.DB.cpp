@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "DB.Connection.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Tax.DS.h"

@@ -10,7 +10,7 @@
 #include <QtCore/QStringList>
 
 #include "Currency.h"
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "Payroll.Intf.MY.Frequency.h"
 #include "Payroll.Intf.MY.PayRun.h"
 #include "Payroll.Intf.MY.Payroll.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 
 struct TEarlierRows {
     int Version;        // the version whose tables the statements write

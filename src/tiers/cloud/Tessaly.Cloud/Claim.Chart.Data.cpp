@@ -1,5 +1,6 @@
 #include "Claim.Chart.Data.h"
 
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <algorithm>
 
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

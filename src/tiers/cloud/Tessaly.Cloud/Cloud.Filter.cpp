@@ -1,6 +1,7 @@
 #include "Cloud.Filter.h"
 
 #include "App.Session.h"
+#include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"

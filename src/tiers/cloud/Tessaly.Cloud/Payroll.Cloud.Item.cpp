@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DB.Connection.h"
 #include "DB.Settings.h"
 #include "Errors.h"
 #include "Payroll.ResStr.Common.h"

@@ -1,6 +1,7 @@
 #include "HR.Employee.Columns.h"
 
 #include "App.Clock.h"
+#include "DB.Connection.h"
 #include "Payroll.Bank.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Period.h"

@@ -1,5 +1,6 @@
 #include "HR.Reads.h"
 
+#include "DB.Connection.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 

@@ -1,6 +1,7 @@
 #include "Payroll.Migration.h"
 
 #include "BO.Binding.h"
+#include "DB.Connection.h"
 #include "Payroll.ResStr.Common.h"
 
 QString MigrationText(const QString& text)

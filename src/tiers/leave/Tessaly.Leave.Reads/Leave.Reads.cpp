@@ -1,5 +1,6 @@
 #include "Leave.Reads.h"
 
+#include "DB.Connection.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 

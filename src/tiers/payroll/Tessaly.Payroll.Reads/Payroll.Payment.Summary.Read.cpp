@@ -1,5 +1,6 @@
 #include "Payroll.Payment.Summary.Read.h"
 
+#include "DB.Connection.h"
 #include "Payroll.GroupBy.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

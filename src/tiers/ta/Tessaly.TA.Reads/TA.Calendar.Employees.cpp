@@ -2,6 +2,7 @@
 
 #include <QtCore/QSet>
 
+#include "DB.Connection.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 

@@ -3,6 +3,7 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "BO.Question.h"
+#include "DB.Connection.h"
 #include "Payroll.ResStr.TA.h"
 #include "SQL.Clauses.h"
 #include "TA.WorkSchedule.Processor.h"

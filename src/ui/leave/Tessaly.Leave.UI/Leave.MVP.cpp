@@ -10,6 +10,7 @@
 #include "App.Command.h"
 #include "App.ResStr.h"
 #include "App.Session.h"
+#include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Grid.DataBinder.h"

@@ -1,5 +1,6 @@
 #include "Leave.Open.fm.h"
 
+#include "DB.Connection.h"
 #include "Leave.Processor.fm.h"
 
 #include <QtCore/QEvent>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Cloud.StandIn.h"
-#include "DB.Intf.h"
+#include "DB.Connection.h"
 #include "Payroll.Cloud.Item.h"
 
 inline TCloudAddress CloudTestAddress(const TCloudStandIn& standIn, int timeoutMs = 5000)

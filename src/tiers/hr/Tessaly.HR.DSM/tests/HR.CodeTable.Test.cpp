@@ -1,6 +1,7 @@
 // The HR code tables through their business objects, bindings, client and
 // server modules, and the read-only modules over an employee's fixed items.
 
+#include "DataSnap.Module.h"
 #include "HR.DataTier.Test.h"
 
 #include <functional>

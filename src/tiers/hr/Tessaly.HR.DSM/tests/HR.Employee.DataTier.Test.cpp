@@ -14,6 +14,7 @@
 #include "BO.Catalog.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Module.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.OPF.h"
 #include "DataSnap.RuleFactory.h"

@@ -9,6 +9,7 @@
 #include "DIY.Catalog.h"
 #include "DIY.Scripts.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Module.h"
 #include "DataSnap.OPF.h"
 #include "Host.Names.h"
 #include "Package.h"

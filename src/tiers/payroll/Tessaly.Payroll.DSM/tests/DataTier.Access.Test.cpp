@@ -19,6 +19,7 @@
 #include "DataSnap.Access.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Module.h"
 #include "DataSnap.ResStr.h"
 #include "Integrity.Resource.h"
 #include "Package.h"

@@ -6,6 +6,7 @@
 
 #include "DataAccess.Catalog.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Module.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.OPF.h"

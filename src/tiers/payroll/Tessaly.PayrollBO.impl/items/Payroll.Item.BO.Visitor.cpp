@@ -1,6 +1,7 @@
 #include "Payroll.Item.BO.Visitor.h"
 
 #include "BO.Binding.h"
+#include "DB.Connection.h"
 #include "DataSnap.Client.h"
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.Core.h"

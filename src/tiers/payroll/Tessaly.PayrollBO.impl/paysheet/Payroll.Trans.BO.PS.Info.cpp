@@ -1,6 +1,7 @@
 #include "Payroll.Trans.BO.PS.Info.h"
 
 #include "BO.Binding.h"
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.Core.h"

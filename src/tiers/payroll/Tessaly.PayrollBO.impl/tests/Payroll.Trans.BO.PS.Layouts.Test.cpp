@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BO.Catalog.h"
+#include "DB.Connection.h"
 #include "Errors.h"
 #include "Format.h"
 #include "Payroll.Core.MY.h"

@@ -1,5 +1,6 @@
 #include "Payroll.Trans.BO.ItemData.h"
 
+#include "DB.Connection.h"
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.MY.Visitor.h"

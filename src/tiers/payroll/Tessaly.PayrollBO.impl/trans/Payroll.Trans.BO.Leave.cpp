@@ -1,6 +1,7 @@
 #include "Payroll.Trans.BO.Leave.h"
 
 #include "BO.Binding.h"
+#include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Format.h"
 #include "Options.h"

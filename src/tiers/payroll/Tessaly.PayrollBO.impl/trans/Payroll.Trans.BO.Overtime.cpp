@@ -3,6 +3,7 @@
 #include "BO.Binding.h"
 #include "BO.Question.h"
 #include "BO.Rules.h"
+#include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Payroll.BO.Default.h"
 #include "Payroll.BO.Rules.h"

@@ -13,6 +13,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include "DB.Registry.h"
 #include "Deduction.Forms.h"
 #include "Dialog.Service.h"
 #include "Gov.Forms.Fixture.h"

@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include "App.Clock.h"
+#include "DB.Registry.h"
 #include "Dialog.Service.h"
 #include "EIS.Forms.h"
 #include "EIS.Lampiran1.Banks.h"

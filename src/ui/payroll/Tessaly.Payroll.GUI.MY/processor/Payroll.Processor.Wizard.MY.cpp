@@ -4,6 +4,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 
+#include "DB.Connection.h"
 #include "Options.h"
 #include "Payroll.PayRun.Hooks.h"
 #include "Progress.Window.h"

@@ -18,6 +18,7 @@
 #include <QtWidgets/QTableView>
 #include <QtPrintSupport/QPrinter>
 
+#include "DB.Registry.h"
 #include "DP.Catalog.h"
 #include "DataSnap.AccessRight.h"
 #include "Dialog.Service.h"

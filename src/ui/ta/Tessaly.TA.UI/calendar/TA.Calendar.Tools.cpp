@@ -3,6 +3,7 @@
 #include <QtWidgets/QWidget>
 
 #include "BO.Binding.h"
+#include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Payroll.ResStr.TA.h"
 #include "Progress.Window.h"

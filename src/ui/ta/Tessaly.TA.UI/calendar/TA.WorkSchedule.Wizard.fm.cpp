@@ -16,6 +16,7 @@
 
 #include "App.Clock.h"
 #include "App.Session.h"
+#include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Grid.YearNavigator.h"
