@@ -248,7 +248,7 @@ void TfmAttendanceReward::ShowFooter()
         for (const auto& item : *FItems)
             sum = sum + RewardAmountOf(*item);
     FCount->setText(QStringLiteral("Count = %1").arg(FItems ? FItems->size() : 0));
-    FSum->setText(QStringLiteral("Amount: %1").arg(FormatFloat(QStringLiteral(",0.00"), Exact(sum))));
+    FSum->setText(QStringLiteral("Amount: %1").arg(FormatFloat(TDisplayFormat::Amount(), Exact(sum))));
 }
 
 void TfmAttendanceReward::Save()
