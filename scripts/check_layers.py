@@ -19,10 +19,13 @@ scenario tests' program-made company.
 Screens write no SQL: no string literal of a source under src/ui/ (outside
 tests/ and testing/) holds a statement text, and no such source uses the
 statement builder (SQL.Clauses.h, a TSQL class, RenderSQL ...) or the
-database engine's layer (DB.Firebird.h, TFBDatabase). A screen reads and
-writes through its module's data items, processors, server or client
-modules and reads, whose reads go through the user's views, and opens no
-connection of its own.
+database engine's layer (DB.Firebird.h, TFBDatabase). By structure: no
+screen's source reaches the running side of the database (DB.Connection.h)
+through its includes, so none runs a statement, a transaction or a lock
+however it is spelt (see RUNNING_SIDE; SCREEN_DATA_WORK lists the sources
+still to move). A screen reads and writes through its module's data items,
+processors, server or client modules and reads, whose reads go through the
+user's views, and opens no connection of its own.
 
 No two sources define one class name at namespace scope (see
 check_class_names), as no two headers share a file name.
@@ -370,6 +373,124 @@ def check_screen_data_layer(root):
     return [f for rel, text in sources(root, "src/ui") for f in data_layer_uses_in(rel, text)]
 
 
+# What runs a statement, holds a transaction or takes a lock is the running
+# side of the database (RUNNING_SIDE: a connection, its transactions and
+# prepared statements; every header that includes it, a row lock, the
+# registry, the engine, a data item, a server module, is of that side too).
+# A screen's source reaches none of it through its includes, nor through the
+# headers those include: without it the compiler knows no member of a
+# connection, so a screen runs no statement of its own however its text is
+# made, and takes no transaction and no lock. A screen reaches the tiers'
+# headers of meaning (their reads, business objects, client modules), which
+# name a connection at most. Nor does a screen make a statement of its own
+# by implementing the builder's interfaces (an ISQL class of its own).
+RUNNING_SIDE = "DB.Connection.h"
+# The screens' sources that still reach the running side, one path a line:
+# those doing data work of their own (transactions, registry writes, data
+# processors, posting), those registering server modules or data processors
+# from a screen package, and those including a tier's or the framework's
+# header that carries the running side for inline work of its own. Each
+# leaves the list when its work moves to its tier (or src/reports) or the
+# header it includes stops carrying it. A source of the screens reaching the
+# running side and not listed fails the check; a listed one that no longer
+# reaches it fails too, so that the list only shrinks.
+SCREEN_DATA_WORK = """
+src/ui/hr/Tessaly.HR.DIY/HR.DIY.Reg.cpp
+src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
+src/ui/leave/Tessaly.Leave.UI/Leave.Entitle.fm.cpp
+src/ui/leave/Tessaly.Leave.UI/Leave.Entitle.fm.h
+src/ui/leave/Tessaly.Leave.UI/Leave.GUI.Reg.cpp
+src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
+src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
+src/ui/leave/Tessaly.Leave.UI/Leave.Processor.fm.cpp
+src/ui/leave/Tessaly.LeaveCommand/Leave.Command.cpp
+src/ui/payroll/Tessaly.Payroll.GUI.MY.years/PaySheet.MVP.MY2009.Common.cpp
+src/ui/payroll/Tessaly.Payroll.GUI.MY/document/PaySheet.Index.MY.fm.cpp
+src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.UI.Service.cpp
+src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
+src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.PendingClaim.Report.cpp
+src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.TimeAttendance.ShowLog.fm.cpp
+src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.TimeAttendance.fm.cpp
+src/ui/payroll/Tessaly.Payroll.GUI/cloud/TimeAttendance.Map.fm.cpp
+src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp
+src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.fm.cpp
+src/ui/shell/Tessaly.GUI/Payroll.Profile.EF.cpp
+src/ui/shell/Tessaly.GUI/System.AccessRight.fm.cpp
+src/ui/shell/Tessaly.GUI/System.Group.fm.cpp
+src/ui/shell/Tessaly.GUI/System.User.fm.cpp
+src/ui/shell/Tessaly/HR.DP.Catalog.cpp
+src/ui/shell/Tessaly/Leave.DP.Catalog.cpp
+src/ui/shell/Tessaly/Payroll.DP.Catalog.cpp
+src/ui/shell/Tessaly/Payroll.Startup.cpp
+src/ui/shell/Tessaly/Shell.App.cpp
+src/ui/shell/Tessaly/Shell.SignIn.cpp
+src/ui/shell/Tessaly/Shell.SignIn.h
+src/ui/shell/Tessaly/TA.DP.Catalog.cpp
+src/ui/ta/Tessaly.TA.UI/calendar/TA.Calendar.Tools.cpp
+src/ui/ta/Tessaly.TA.UI/calendar/TA.WorkSchedule.Wizard.fm.cpp
+src/ui/ta/Tessaly.TA.UI/reward/TA.Reward.fm.cpp
+""".split()
+SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
+
+
+def include_chain(rel, goal, includes_of):
+    """The includes from rel to the header named goal (rel first), or None."""
+    came, todo = {rel: None}, [rel]
+    while todo:
+        here = todo.pop(0)
+        for h in includes_of(here):
+            if h in came:
+                continue
+            came[h] = here
+            if os.path.basename(h) == goal:
+                chain = [h]
+                while came[chain[-1]] is not None:
+                    chain.append(came[chain[-1]])
+                return chain[::-1]
+            todo.append(h)
+    return None
+
+
+def running_side_faults(files):
+    """The faults of (path, text) sources of the screens that reach the running
+    side through their includes, or implement the builder's interfaces."""
+    texts = dict(files)
+    headers = {}
+    for rel in texts:
+        if rel.endswith((".h", ".inc")):
+            headers.setdefault(os.path.basename(rel), rel)
+    found = {}
+
+    def includes_of(rel):
+        if rel not in found:
+            found[rel] = [headers[os.path.basename(n)] for k, n in INCLUDE.findall(code_of(texts.get(rel, "")))
+                          if k == '"' and os.path.basename(n) in headers]
+        return found[rel]
+
+    faults = []
+    for rel in sorted(texts):
+        if not screen_source(rel):
+            continue
+        chain = include_chain(rel, RUNNING_SIDE, includes_of)
+        listed = rel in SCREEN_DATA_WORK
+        if chain and not listed:
+            faults.append(f"{rel} reaches the running side of the database ({' -> '.join(os.path.basename(c) for c in chain)}):"
+                          " a screen asks its module's tier for what it needs by meaning, and runs no statement, transaction or lock of its own")
+        elif listed and not chain:
+            faults.append(f"{rel} no longer reaches {RUNNING_SIDE}: take it off SCREEN_DATA_WORK")
+        code = code_of(texts[rel])
+        for m in SQL_INTERFACE_USE.finditer(code):
+            line = code.count("\n", 0, m.start()) + 1
+            faults.append(f"{rel}:{line} implements the statement builder's {m.group(1)}: a screen's statements are its tier's")
+    return faults
+
+
+def check_running_side(root):
+    files = list(sources(root, "framework", "src"))
+    gone = [f"{rel} is on SCREEN_DATA_WORK and is no source of the screens" for rel in SCREEN_DATA_WORK if not screen_source(rel) or rel not in dict(files)]
+    return gone + running_side_faults(files)
+
+
 def literals(text):
     """(line, body) of each string literal of a source, comments left out."""
     text = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)) if m.group(0).count('"') % 2 == 0 else m.group(0), text)
@@ -563,9 +684,23 @@ def self_test():
         ('{ 2030, "may", true },', 0),
         ("if (year >= 2030)", 0),
         ("const int y = std::max(layoutYear, 2009);", 0),
+        ("constexpr int kNewestLayout = 2030;\nif (year <= kNewestLayout)", 1),
+        ("static const int kLast { 2030 };", 1),
+        ("#define NEWEST_YEAR 2030", 1),
+        ("enum { kNewest = 2030 };", 1),
+        ("int newest = 2030;\nif (year > newest)", 1),
+        ("void Fill(int year = 2030);", 1),
+        ('return { 2030, "may", true };', 0),
+        ("if (year > 2030)", 1),
+        ("if (2030 < year)", 1),
+        ("if (year >= 2031)", 1),
+        ("if (2031 > year)", 1),
+        ("if (2030 <= year)", 0),
+        ("TfmPayrollCalculator2030(QWidget* owner) : TfmPayrollCalculator_MY(2030, owner) {}", 0),
     ]
     wrong += [f"{screen}: {text}" for text, n in bounds if len(year_bounds_in(screen, text, 2030)) != n]
-    wrong += [f"{rel}: bounds judged where years are named" for rel in (os.path.join("src", "my", "years", "X", "Y.cpp"), os.path.join("src", "ui", "X", "tests", "Y.cpp"))
+    wrong += [f"{rel}: bounds judged where years are named" for rel in (os.path.join("src", "my", "years", "X", "Y.cpp"), os.path.join("src", "ui", "X", "tests", "Y.cpp"),
+                                                                       os.path.join("src", "ui", "X", "testing", "Y.cpp"), os.path.join("bench", "Y.Bench.cpp"), YEARS_HEADER)
               if year_bounds_in(rel, "if (year == 2030)", 2030)]
     form = "src/ui/hr/Tessaly.HR.UI/Form.cpp"
     screens = [
@@ -583,6 +718,33 @@ def self_test():
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", '#include "SQL.Clauses.h"\n#include "DB.Firebird.h"\n', 0),
     ]
     wrong += [f"{rel}: {text.strip()}" for rel, text, n in screens if len(data_layer_uses_in(rel, text)) != n]
+    # A tree of its own: the running side, a tier's header of meaning and one
+    # that carries the running side, and screens planting each kind of way round.
+    tree = [
+        ("framework/db/DB.Intf.h", "class IDBConnection;\nusing IDBConnectionPtr = std::shared_ptr<IDBConnection>;\n"),
+        ("framework/db/DB.Connection.h", '#include "DB.Intf.h"\nclass IDBConnection {\n};\n'),
+        ("framework/db/DB.RowLock.h", '#include "DB.Connection.h"\nclass TDBRowLock {\n};\n'),
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.h", '#include "DB.Intf.h"\nTEmployeeRows ReadEmployees(const IDBConnectionPtr& c);\n'),
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Store.h", '#include "DB.Connection.h"\n'),
+        ("src/ui/hr/Tessaly.HR.UI/Clean.cpp", '#include "HR.Reads.h"\n// #include "DB.Connection.h"\nconst QString t = "#include \\"DB.RowLock.h\\"";\n'),
+        ("src/ui/hr/Tessaly.HR.UI/tests/Form.Test.cpp", '#include "DB.Connection.h"\nconn->StartTransaction();\n'),
+        ("src/ui/hr/Tessaly.HR.UI/Made.cpp", '#include "HR.Store.h"\nconst QString t = QStringLiteral("SEL") + "ECT * FR" + "OM HR_EMP";\nconn->Open(t);\n'),
+        ("src/ui/hr/Tessaly.HR.UI/Tx.cpp", '#include "../../../framework/db/DB.Connection.h"\nconst auto tx = conn->StartTransaction();\n'),
+        ("src/ui/hr/Tessaly.HR.UI/Lock.cpp", '#include "DB.RowLock.h"\nTDBRowLock lock(conn, "SY_REGISTRY", key);\n'),
+        ("src/ui/hr/Tessaly.HR.UI/Text.cpp", '#include "HR.Reads.h"\nclass TTextSelect final : public TInterfacedObject, public virtual ISQLSelectClause {\n};\n'),
+    ]
+    expected = {"Made.cpp": 1, "Tx.cpp": 1, "Lock.cpp": 1, "Text.cpp": 1}
+    got = {}
+    for fault in running_side_faults(tree):
+        name = fault.split(" ", 1)[0].split(":")[0].rsplit("/", 1)[-1]
+        got[name] = got.get(name, 0) + 1
+    wrong += [f"running side: {name} {got.get(name, 0)} faults, {n} expected" for name, n in sorted(expected.items()) if got.get(name, 0) != n]
+    wrong += [f"running side: {name} judged" for name in sorted(set(got) - set(expected))]
+    listed = SCREEN_DATA_WORK[0]
+    if running_side_faults([(listed, '#include "DB.Intf.h"\n'), ("framework/db/DB.Intf.h", "")]) == []:
+        wrong.append("running side: a listed source that no longer reaches it passed")
+    if running_side_faults([(listed, '#include "DB.Connection.h"\n'), ("framework/db/DB.Connection.h", "")]) != []:
+        wrong.append("running side: a listed source judged")
     screen = os.path.join("src", "ui", "payroll", "Tessaly.Payroll.GUI", "Form.cpp")
     formats = [
         ('edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));', 1),
@@ -659,21 +821,30 @@ RANGE_OF_YEARS = re.compile(r"\bRANGE\s+(?:19|20)\d\d\b")
 
 def year_bound_patterns(last):
     """What bounds a table or a choice at the literal last statute year: a
-    comparison with it, a clamp or min to it, a case of it, a row running
-    from a year to it. A year newer than the last would fall outside them;
-    a table keyed by the year each row starts in, read downwards, has none."""
+    comparison that singles out the years up to it or after it (either way
+    round, or with the year after it), a clamp or min to it, a case of it, a
+    row running from a year to it, a name given it (a constant, a variable, an
+    enumerator, a default, a macro: whatever the comparisons with the name
+    then say). A year newer than the last would fall outside them; a table
+    keyed by the year each row starts in, read downwards, has none, and a
+    rule from a year (>= it) is no bound."""
     L, N = str(last), str(last + 1)
     return [re.compile(p) for p in (
-        r"(?:==|<=|!=)\s*" + L + r"\b", r"\b" + L + r"\s*(?:==|>=|!=)", r"<\s*" + N + r"\b",
+        r"(?:==|<=|!=|>(?!=))\s*" + L + r"\b", r"\b" + L + r"\s*(?:==|>=|!=|<(?!=))", r"(?:<|>=)\s*" + N + r"\b",
+        r"\b" + N + r"\s*(?:>(?!=)|<=)",
         r"\bclamp\([^;]*,\s*" + L + r"\s*\)", r"\bmin\([^;]*\b" + L + r"\s*\)",
-        r"\bcase\s+" + L + r"\s*:", r"\b(?:19|20)\d\d\s*,\s*" + L + r"\s*\}")]
+        r"\bcase\s+" + L + r"\s*:", r"\b(?:19|20)\d\d\s*,\s*" + L + r"\s*\}",
+        r"\b(?!return\b)[A-Za-z_]\w*\s*(?:=\s*|\{\s*)" + L + r"\s*[;},)]",
+        r"#\s*define\s+\w+\s+\(?" + L + r"\b")]
 
 
 def year_bounds_in(rel, body, last):
-    # The year plug-ins name their own year; tests and worked examples name
-    # the years they check.
+    # The year plug-ins name their own year; tests, their fixtures, benchmarks
+    # and worked examples name the years they check; the one list holds the
+    # last year.
     parts = rel.split(os.sep)
-    if rel.startswith(os.path.join("src", "my", "years")) or rel.startswith(os.path.join("src", "verify")) or "tests" in parts:
+    if (rel.startswith(os.path.join("src", "my", "years")) or rel.startswith(os.path.join("src", "verify")) or "tests" in parts or "testing" in parts
+            or parts[0] == "bench" or rel.replace(os.sep, "/") == YEARS_HEADER):
         return []
     faults = []
     for pattern in year_bound_patterns(last):
@@ -753,7 +924,7 @@ def main():
         return self_test()
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
-    faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root)
+    faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root) + check_running_side(root)
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
               + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root))
@@ -762,7 +933,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; no screen holds a statement text, uses the statement builder or opens a connection; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 
