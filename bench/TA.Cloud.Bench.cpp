@@ -21,6 +21,7 @@
 #include <map>
 
 #include "Cloud.TA.Review.h"
+#include "DB.Connection.h"
 #include "Payroll.DB.h"
 #include "Script.Provider.h"
 #include "Script.Resource.h"

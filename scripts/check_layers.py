@@ -397,13 +397,8 @@ RUNNING_SIDE = "DB.Connection.h"
 SCREEN_DATA_WORK = """
 src/ui/hr/Tessaly.HR.DIY/HR.DIY.Reg.cpp
 src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
-src/ui/leave/Tessaly.Leave.UI/Leave.Entitle.fm.cpp
-src/ui/leave/Tessaly.Leave.UI/Leave.Entitle.fm.h
-src/ui/leave/Tessaly.Leave.UI/Leave.GUI.Reg.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
-src/ui/leave/Tessaly.Leave.UI/Leave.Processor.fm.cpp
-src/ui/leave/Tessaly.LeaveCommand/Leave.Command.cpp
 src/ui/payroll/Tessaly.Payroll.GUI.MY.years/PaySheet.MVP.MY2009.Common.cpp
 src/ui/payroll/Tessaly.Payroll.GUI.MY/document/PaySheet.Index.MY.fm.cpp
 src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.UI.Service.cpp
@@ -411,7 +406,6 @@ src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.PendingClaim.Report.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.TimeAttendance.ShowLog.fm.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.TimeAttendance.fm.cpp
-src/ui/payroll/Tessaly.Payroll.GUI/cloud/TimeAttendance.Map.fm.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.fm.cpp
 src/ui/shell/Tessaly.GUI/Payroll.Profile.EF.cpp

@@ -1,5 +1,7 @@
 #include "Script.Provider.h"
 
+#include "DB.Connection.h"
+
 TScriptSource TScriptProvider::Get(IDBConnection& connection, const QString& guid)
 {
     const QString key = guid.trimmed();

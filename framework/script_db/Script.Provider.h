@@ -5,7 +5,7 @@
 // records (overtime codes, payment methods, leave groups, work sessions ...)
 // name their scripts by that GUID.
 
-#include "DB.Connection.h"
+#include "DB.Intf.h"
 
 // No script is stored under the GUID a setup record names.
 class EScriptNotFound : public Exception {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "App.Clock.h"
+#include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "Payroll.ResStr.Leave.h"
 #include "Script.Scripter.h"

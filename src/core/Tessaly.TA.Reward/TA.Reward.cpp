@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 #include <typeindex>
 
+#include "DB.Connection.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "Script.DBDataset.h"
 #include "Script.Provider.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "App.Clock.h"
+#include "DB.Connection.h"
 #include "TA.Script.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 
+#include "DB.Connection.h"
 #include "DIY.Scripts.h"
 #include "App.Clock.h"
 #include "Payroll.DB.h"

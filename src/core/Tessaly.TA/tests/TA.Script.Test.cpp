@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DB.Connection.h"
 #include "Script.Fixture.h"
 
 #include <QtCore/QJsonDocument>
