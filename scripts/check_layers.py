@@ -412,14 +412,10 @@ src/ui/shell/Tessaly.GUI/Payroll.Profile.EF.cpp
 src/ui/shell/Tessaly.GUI/System.AccessRight.fm.cpp
 src/ui/shell/Tessaly.GUI/System.Group.fm.cpp
 src/ui/shell/Tessaly.GUI/System.User.fm.cpp
-src/ui/shell/Tessaly/HR.DP.Catalog.cpp
-src/ui/shell/Tessaly/Leave.DP.Catalog.cpp
-src/ui/shell/Tessaly/Payroll.DP.Catalog.cpp
 src/ui/shell/Tessaly/Payroll.Startup.cpp
 src/ui/shell/Tessaly/Shell.App.cpp
 src/ui/shell/Tessaly/Shell.SignIn.cpp
 src/ui/shell/Tessaly/Shell.SignIn.h
-src/ui/shell/Tessaly/TA.DP.Catalog.cpp
 src/ui/ta/Tessaly.TA.UI/calendar/TA.Calendar.Tools.cpp
 src/ui/ta/Tessaly.TA.UI/calendar/TA.WorkSchedule.Wizard.fm.cpp
 src/ui/ta/Tessaly.TA.UI/reward/TA.Reward.fm.cpp

@@ -1,6 +1,7 @@
 // The package side of the data-processor catalog: compiled into each
 // data-processor package (with its export), so its store is its own.
 
+#include "DP.Base.h"
 #include "DP.Catalog.h"
 
 namespace {

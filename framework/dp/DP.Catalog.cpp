@@ -2,6 +2,8 @@
 
 #include "DP.Catalog.h"
 
+#include "DP.Base.h"
+
 void TDataProcessorFactoryCatalog::Register(const std::vector<QString>& keys, const QString& packageFileName)
 {
     TPackageNames::Register(PackageKind::DataProcessor, keys, packageFileName);

@@ -10,8 +10,10 @@
 // attaches the package's controller to the processor, so the package stays
 // loaded while the processor lives.
 
-#include "DP.Base.h"
+#include "DP.Intf.h"
 #include "Package.h"
+
+class TDataProcessor;
 
 namespace PackageKind {
 inline const QString DataProcessor = QStringLiteral("DP");

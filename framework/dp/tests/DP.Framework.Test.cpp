@@ -6,6 +6,7 @@
 
 #include "DB.Firebird.h"
 #include "DB.TestDatabase.h"
+#include "DP.Base.h"
 #include "DP.Catalog.h"
 
 namespace {

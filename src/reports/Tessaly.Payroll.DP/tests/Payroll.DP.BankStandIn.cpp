@@ -1,6 +1,7 @@
 // "HR.Bank.DP" as the HR package serves it: Code, Alias and Name of every
 // bank of the payroll engine's bank list, obsolete ones included.
 
+#include "DP.Base.h"
 #include "DP.Catalog.h"
 #include "Payroll.Bank.h"
 

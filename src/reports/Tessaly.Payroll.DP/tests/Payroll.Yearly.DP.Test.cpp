@@ -8,6 +8,7 @@
 
 #include "Batch.Rows.h"
 #include "DB.TestDatabase.h"
+#include "DP.Base.h"
 #include "DP.Catalog.h"
 #include "Errors.h"
 #include "Payroll.MY.DirectRun.h"

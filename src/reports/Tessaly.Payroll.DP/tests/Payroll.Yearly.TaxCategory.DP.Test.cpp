@@ -6,6 +6,7 @@
 
 #include "DB.TempTable.h"
 #include "DB.TestDatabase.h"
+#include "DP.Base.h"
 #include "DP.Catalog.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.Frequency.h"
