@@ -409,9 +409,6 @@ src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.TimeAttendance.fm.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.fm.cpp
 src/ui/shell/Tessaly.GUI/Payroll.Profile.EF.cpp
-src/ui/shell/Tessaly.GUI/System.AccessRight.fm.cpp
-src/ui/shell/Tessaly.GUI/System.Group.fm.cpp
-src/ui/shell/Tessaly.GUI/System.User.fm.cpp
 src/ui/shell/Tessaly/Payroll.Startup.cpp
 src/ui/shell/Tessaly/Shell.App.cpp
 src/ui/shell/Tessaly/Shell.SignIn.cpp

@@ -23,26 +23,10 @@
 // removing a user or a group removes his memberships, rights and views.
 // Rights take effect at each user's next sign-in.
 
+#include "App.Users.Names.h"
 #include "DataSnap.Client.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.OPF.h"
-
-namespace SystemUser {
-inline const QString UserDSM = QStringLiteral("System.User.DSM");
-inline const QString UserDSC = QStringLiteral("System.User.DSC");
-inline const QString UserOPF = QStringLiteral("System.User.OPF");
-inline const QString GroupDSM = QStringLiteral("System.Group.DSM");
-inline const QString GroupDSC = QStringLiteral("System.Group.DSC");
-inline const QString GroupOPF = QStringLiteral("System.Group.OPF");
-// The details.
-inline const QString Groups = QStringLiteral("Groups");
-inline const QString Users = QStringLiteral("Users");
-inline const QString Rights = QStringLiteral("Rights");
-// The user's fields that stand in for his setting and his password.
-inline const QString NewPassword = QStringLiteral("NewPassword");
-inline const QString ChangePassword = QStringLiteral("ChangePassword");
-inline const QString Employees = QStringLiteral("Employees");
-} // namespace SystemUser
 
 class TDSM_System_User : public TDSPModule {
 public:

@@ -13,7 +13,7 @@
 
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
-#include "App.Users.Store.h"
+#include "App.Users.Names.h"
 #include "DB.FieldDefs.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"

@@ -4,7 +4,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "App.Shell.ResStr.h"
-#include "App.Users.Store.h"
+#include "App.Users.Names.h"
 #include "DataSnap.Catalog.h"
 #include "Grid.CheckList.h"
 #include "Grid.Model.h"

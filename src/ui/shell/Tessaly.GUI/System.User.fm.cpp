@@ -7,7 +7,7 @@
 
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
-#include "App.Users.Store.h"
+#include "App.Users.Names.h"
 #include "DataSnap.Catalog.h"
 #include "Grid.CheckList.h"
 #include "Grid.Editors.h"
