@@ -400,12 +400,8 @@ src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
 src/ui/payroll/Tessaly.Payroll.GUI.MY.years/PaySheet.MVP.MY2009.Common.cpp
-src/ui/payroll/Tessaly.Payroll.GUI.MY/document/PaySheet.Index.MY.fm.cpp
-src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.UI.Service.cpp
 src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.PendingClaim.Report.cpp
-src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.TimeAttendance.ShowLog.fm.cpp
-src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.TimeAttendance.fm.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.fm.cpp
 src/ui/shell/Tessaly.GUI/Payroll.Profile.EF.cpp
@@ -415,7 +411,6 @@ src/ui/shell/Tessaly/Shell.SignIn.cpp
 src/ui/shell/Tessaly/Shell.SignIn.h
 src/ui/ta/Tessaly.TA.UI/calendar/TA.Calendar.Tools.cpp
 src/ui/ta/Tessaly.TA.UI/calendar/TA.WorkSchedule.Wizard.fm.cpp
-src/ui/ta/Tessaly.TA.UI/reward/TA.Reward.fm.cpp
 """.split()
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
 

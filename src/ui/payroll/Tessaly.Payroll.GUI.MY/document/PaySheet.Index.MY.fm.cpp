@@ -13,7 +13,7 @@
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "MVP.Services.h"
-#include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.ClosedMonth.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"

@@ -9,7 +9,7 @@
 #include "Dialog.Service.h"
 #include "Format.h"
 #include "Payroll.Claim.DB.h"
-#include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.ClosedMonth.h"
 #include "Payroll.MY.LeaverLoan.h"
 #include "Payroll.MY.ZeroBaseOvertime.h"
 #include "Payroll.Processor.CloudClaims.h"

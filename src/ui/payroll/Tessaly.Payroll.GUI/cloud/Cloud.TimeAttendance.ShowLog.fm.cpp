@@ -7,7 +7,7 @@
 #include "Cloud.TA.Review.h"
 #include "Cloud.TimeAttendance.Grid.h"
 #include "Grid.View.h"
-#include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.ClosedMonth.h"
 
 TfmTimeAttendanceLog::TfmTimeAttendanceLog(QWidget* owner, const QString& employee, const QString& name, TDateTime day)
     : QDialog(owner)

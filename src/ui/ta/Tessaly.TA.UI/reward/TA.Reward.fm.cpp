@@ -17,12 +17,12 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Options.h"
+#include "Payroll.ClosedMonth.h"
 #include "Payroll.ResStr.TA.h"
 #include "Payroll.ResStr.Trans.h"
 #include "UI.Icons.h"
 #include "App.Settings.h"
 #include "DataSnap.Session.h"
-#include "Payroll.DSPRule.PostDate.h"
 
 namespace {
 const char* const kRewardCaptions[] = { "Trans Date", "Post Date", "Employee", "Name", "Branch", "Department", "HR Group", "Category", "Project", "Job",
