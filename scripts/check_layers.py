@@ -404,7 +404,6 @@ src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.PendingClaim.Report.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp
 src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.fm.cpp
-src/ui/shell/Tessaly.GUI/Payroll.Profile.EF.cpp
 src/ui/shell/Tessaly/Payroll.Startup.cpp
 src/ui/shell/Tessaly/Shell.App.cpp
 src/ui/shell/Tessaly/Shell.SignIn.cpp

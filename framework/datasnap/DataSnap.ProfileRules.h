@@ -5,11 +5,8 @@
 // (TSecret), never shown to the client as stored, and never written into a
 // message.
 
+#include "DataSnap.Profile.Names.h"
 #include "DataSnap.StdRules.h"
-
-// The company-profile command's id guards the profile, as a command's id
-// guards the report it opens.
-inline constexpr char16_t ar_Maintain_Company_Profile[] = u"{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}";
 
 // "RemarkMarkup": the remark's style as a short style text
 // ("background-color:#FFFF00;color:#000000;font-weight:bold;font-style:italic;
@@ -97,7 +94,7 @@ inline constexpr char kSecretComputerRegistryName[] = "Secret.Computer";
 // module's composition; the key now comes from the secret key file.
 class TDSPRule_APIKey : public TDSPRule_Read, public TDSPRule_Write {
 public:
-    static constexpr const char* NoticeField = "SecretNotice";
+    static constexpr const char* NoticeField = kProfileSecretNoticeField;
 
     TDSPRule_APIKey(const QString& field, const QString& relatedField);
     void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) override;

@@ -1,6 +1,6 @@
 #include "Payroll.Report.Rights.h"
 
-#include "DataSnap.ProfileRules.h"
+#include "DataSnap.Profile.Names.h"
 #include "Package.h"
 #include "Payroll.AccessRight.h"
 #include "Report.Access.h"

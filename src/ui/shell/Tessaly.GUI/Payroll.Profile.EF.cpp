@@ -24,7 +24,7 @@
 #include "App.Session.h"
 #include "BO.Binding.h"
 #include "DataSnap.AccessRight.h"
-#include "DataSnap.ProfileRules.h"
+#include "DataSnap.Profile.Names.h"
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
@@ -346,8 +346,8 @@ void TEF_Payroll_Profile::Open(const IDataSnapBrokerPtr& broker)
     // A secret sealed on another computer: told once, when the form opens;
     // the rest of the profile is there to work with.
     // (A reader who may not keep the profile is handed none of its secrets.)
-    if (record && record->IsFilled() && record->DataStore()->Rows()->FindField(QString::fromLatin1(TDSPRule_APIKey::NoticeField))) {
-        const QString notice = record->GetFieldValue(QString::fromLatin1(TDSPRule_APIKey::NoticeField)).AsString();
+    if (record && record->IsFilled() && record->DataStore()->Rows()->FindField(QString::fromLatin1(kProfileSecretNoticeField))) {
+        const QString notice = record->GetFieldValue(QString::fromLatin1(kProfileSecretNoticeField)).AsString();
         if (!notice.isEmpty())
             if (const auto dialogs = TDialogs::Current())
                 dialogs->ShowMessage(TQuestionKind::Warning, notice);
