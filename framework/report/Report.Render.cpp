@@ -3,6 +3,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
@@ -197,7 +198,7 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
     const auto coded = [&item](const QString& value) { return item.Code ? TReportTemplates::CodeText(value) : value; };
     const bool negate = Negated(item);
     if (item.Total != TReportItem::Aggregate::None && (FTotalRows || FTotalDetail))
-        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, FTotalRows ? *FTotalRows : std::vector<int>(), negate);
+        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, FTotalRows.value_or(std::span<const int>()), negate);
     else if (!item.Field.isEmpty())
         text = coded(mapped(FieldText(item.Field, item.Display, item.Pattern, negate)));
     else {
@@ -313,7 +314,7 @@ QStringList TReportRenderer::ColumnFields() const
 }
 
 QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
-    const std::vector<int>& rows, bool negate) const
+    std::span<const int> rows, bool negate) const
 {
     Exact sum;
     bool whole = true;
@@ -378,8 +379,9 @@ QString TReportRenderer::GroupValue(const QString& field, int row) const
 // the height drawn) and how each kind of band is drawn there.
 class TReportRenderer::TWalk {
 public:
-    TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore);
-    // The pages laid out; answers their number.
+    TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore, const TWalkRun& run);
+    // The pages laid out; answers their number, or -1 where the walk
+    // stopped before the end.
     int Run();
 
 private:
@@ -396,11 +398,13 @@ private:
     // A new page when the band's height does not fit on this one.
     void Room(qreal h);
     // A band drawn once over rows: a group's footer, the summary.
-    void DrawTotals(const TReportBand& b, const std::vector<int>& over);
+    void DrawTotals(const TReportBand& b, std::span<const int> over);
     // The master row's groups that start (from the first that changes) and
     // end (inner footers first) at its place among the rows printed.
     void DrawGroupHeaders(size_t at);
-    void DrawGroupFooters(size_t at, std::vector<std::vector<int>>& groupRows);
+    void DrawGroupFooters(size_t at);
+    // Raised where the walk stops at a page's start.
+    struct TStop { };
     // A band of the master row.
     void DrawBand(const TReportBand& b, int row);
     void DrawDetail(const TReportBand& b);
@@ -415,7 +419,14 @@ private:
     const std::function<QPainter*(int page)>& FNewPage;
     const qreal FDpi;
     const int FPagesBefore;
+    const TWalkRun FRun;
     const QSizeF FPageMm;
+    // The row being laid out, as a page that starts within it keeps it;
+    // and where each group footer's rows begin, now.
+    TPageStart FRow;
+    std::vector<int> FGroupFrom;
+    // The first page whose start was not known when the walk began.
+    const int FFirstNew;
     qreal FBottom = 0;
     int FPageAt = -1;
     QPainter* FPainter = nullptr;
@@ -427,13 +438,16 @@ private:
     std::vector<const TReportBand*> FGroupHeaders, FGroupFooters;
 };
 
-TReportRenderer::TWalk::TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore)
+TReportRenderer::TWalk::TWalk(
+    TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore, const TWalkRun& run)
     : FRenderer(renderer)
     , FT(renderer.FTemplate)
     , FNewPage(newPage)
     , FDpi(dpi)
     , FPagesBefore(pagesBefore)
+    , FRun(run)
     , FPageMm(ReportPageMm(renderer.FTemplate))
+    , FFirstNew(int(renderer.FStarts.size()))
 {
     qreal footerHeight = 0;
     for (const auto& b : FT.Bands)
@@ -541,6 +555,13 @@ void TReportRenderer::TWalk::DrawCells(const TReportBand& b, qreal top, TCells c
 void TReportRenderer::TWalk::StartPage()
 {
     EndPage();
+    const int page = FPageAt + 1;
+    std::vector<TPageStart>& starts = FRenderer.FStarts;
+    if (size_t(page) == starts.size())
+        starts.push_back(FRow);
+    // A count stops at a page's start once it has laid out a page of its own.
+    if ((FRun.Stop >= 0 && page > FRun.Stop) || (page > FFirstNew && FRun.Deadline.hasExpired()))
+        throw TStop();
     FPainter = FNewPage(++FPageAt);
     FRenderer.FPage = FPagesBefore + FPageAt + 1;
     FY = FT.Margin;
@@ -563,14 +584,14 @@ void TReportRenderer::TWalk::Room(qreal h)
         StartPage();
 }
 
-void TReportRenderer::TWalk::DrawTotals(const TReportBand& b, const std::vector<int>& over)
+void TReportRenderer::TWalk::DrawTotals(const TReportBand& b, std::span<const int> over)
 {
     Room(b.Height);
-    FRenderer.FTotalRows = &over;
+    FRenderer.FTotalRows = over;
     DrawItems(b.Items, FY);
     if (!FT.ColumnPrefix.isEmpty())
         DrawCells(b, FY, TCells::Totals);
-    FRenderer.FTotalRows = nullptr;
+    FRenderer.FTotalRows.reset();
     FY += b.Height;
 }
 
@@ -586,28 +607,55 @@ int TReportRenderer::TWalk::Run()
             FGroupHeaders.push_back(&b);
         else if (b.BandKind == TReportBand::Kind::GroupFooter)
             FGroupFooters.push_back(&b);
+    // Whoever reads the master between walks finds it where it was.
+    const int masterAt = FMaster->RecNo();
+    const auto restore = qScopeGuard([&] {
+        if (masterAt >= 0 && masterAt < FMaster->RecordCount())
+            FMaster->SetRecNo(masterAt);
+    });
     // Without columns one pass; with them one pass per page of columns,
     // each starting on a page of its own.
     const int columnPages = FT.ColumnPrefix.isEmpty() ? 1 : std::max(1, int((FColumnFields.size() + FPerPage - 1) / FPerPage));
-    for (int columnPage = 0; columnPage < columnPages; ++columnPage) {
-        FRenderer.FColumnFirst = std::min(int(FColumnFields.size()), columnPage * FPerPage);
-        FRenderer.FColumnEnd = std::min(int(FColumnFields.size()), FRenderer.FColumnFirst + FPerPage);
-        if (columnPage > 0)
-            StartPage();
-        std::vector<std::vector<int>> groupRows(FGroupFooters.size());
-        for (size_t at = 0; at < FRows.size(); ++at) {
-            const int row = FRows[at];
-            DrawGroupHeaders(at);
-            for (auto& r : groupRows)
-                r.push_back(row);
-            FMaster->SetRecNo(row);
-            for (const auto& b : FT.Bands)
-                DrawBand(b, row);
-            DrawGroupFooters(at, groupRows);
+    const TPageStart* from = FRun.From;
+    try {
+        for (int columnPage = from ? from->ColumnPage : 0; columnPage < columnPages; ++columnPage) {
+            FRenderer.FColumnFirst = std::min(int(FColumnFields.size()), columnPage * FPerPage);
+            FRenderer.FColumnEnd = std::min(int(FColumnFields.size()), FRenderer.FColumnFirst + FPerPage);
+            size_t first = 0;
+            FGroupFrom.assign(FGroupFooters.size(), 0);
+            if (from) {
+                // Laid out again from where the page's row began, drawn from
+                // the page asked.
+                first = size_t(from->At);
+                FGroupFrom = from->GroupFrom;
+                FPageAt = from->PageAt;
+                FY = from->Y;
+                from = nullptr;
+            }
+            for (size_t at = first; at <= FRows.size(); ++at) {
+                FRow.ColumnPage = columnPage;
+                FRow.At = int(at);
+                FRow.PageAt = FPageAt;
+                FRow.Y = FY;
+                FRow.GroupFrom = FGroupFrom;
+                if (at == FRows.size()) {
+                    for (const auto& b : FT.Bands)
+                        if (b.BandKind == TReportBand::Kind::Summary && FPageAt >= 0)
+                            DrawTotals(b, FRows);
+                    break;
+                }
+                if (columnPage > 0 && at == 0)
+                    StartPage();
+                const int row = FRows[at];
+                DrawGroupHeaders(at);
+                FMaster->SetRecNo(row);
+                for (const auto& b : FT.Bands)
+                    DrawBand(b, row);
+                DrawGroupFooters(at);
+            }
         }
-        for (const auto& b : FT.Bands)
-            if (b.BandKind == TReportBand::Kind::Summary && FPageAt >= 0)
-                DrawTotals(b, FRows);
+    } catch (const TStop&) {
+        return -1;
     }
     if (FPageAt >= 0)
         EndPage();
@@ -635,11 +683,12 @@ void TReportRenderer::TWalk::DrawGroupHeaders(size_t at)
     }
 }
 
-void TReportRenderer::TWalk::DrawGroupFooters(size_t at, std::vector<std::vector<int>>& groupRows)
+void TReportRenderer::TWalk::DrawGroupFooters(size_t at)
 {
     const int row = FRows[at];
     // A group ends where the next row's value (or an outer group's)
-    // differs; inner footers come first.
+    // differs; inner footers come first. Its rows are those printed since
+    // its last footer.
     size_t firstFooter = FGroupFooters.size();
     for (size_t g = 0; g < FGroupFooters.size(); ++g)
         if (at + 1 == FRows.size() || FRenderer.GroupValue(FGroupFooters[g]->GroupField, row) != FRenderer.GroupValue(FGroupFooters[g]->GroupField, FRows[at + 1])) {
@@ -648,8 +697,8 @@ void TReportRenderer::TWalk::DrawGroupFooters(size_t at, std::vector<std::vector
         }
     for (size_t g = FGroupFooters.size(); g-- > firstFooter;) {
         FMaster->SetRecNo(row);
-        DrawTotals(*FGroupFooters[g], groupRows[g]);
-        groupRows[g].clear();
+        DrawTotals(*FGroupFooters[g], std::span<const int>(FRows).subspan(size_t(FGroupFrom[g]), at + 1 - size_t(FGroupFrom[g])));
+        FGroupFrom[g] = int(at + 1);
     }
 }
 
@@ -786,9 +835,19 @@ void TReportRenderer::TWalk::DrawListRow(const TReportBand& b, const TCellTexts&
     FY += b.Height;
 }
 
+int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore, const TWalkRun& run)
+{
+    const int pages = TWalk(*this, newPage, dpi, pagesBefore, run).Run();
+    if (pages >= 0) {
+        TESSALY_ASSERT(size_t(pages) == FStarts.size(), "Every page's start is kept");
+        FCounted = true;
+    }
+    return pages;
+}
+
 int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore)
 {
-    return TWalk(*this, newPage, dpi, pagesBefore).Run();
+    return Walk(newPage, dpi, pagesBefore, TWalkRun());
 }
 
 int TReportRenderer::Print(QPagedPaintDevice& device)
@@ -818,9 +877,43 @@ int TReportRenderer::Print(QPainter& painter, QPagedPaintDevice& device, int pag
         device.logicalDpiY(), pagesBefore);
 }
 
+bool TReportRenderer::CountPages(int milliseconds, int pages)
+{
+    if (FCounted)
+        return true;
+    // On from the last page known (a copy: the walk adds to the starts).
+    const std::optional<TPageStart> from = FStarts.empty() ? std::nullopt : std::optional<TPageStart>(FStarts.back());
+    TWalkRun run;
+    run.From = from ? &*from : nullptr;
+    run.Deadline = QDeadlineTimer(std::max(0, milliseconds));
+    if (pages < std::numeric_limits<int>::max())
+        run.Stop = int(FStarts.size()) + std::max(0, pages - 1);
+    Walk([](int) -> QPainter* { return nullptr; }, kReportPdfDpi, FPagesBefore, run);
+    return FCounted;
+}
+
 int TReportRenderer::PageCount()
 {
-    return Walk([](int) -> QPainter* { return nullptr; }, kReportPdfDpi);
+    while (!CountPages(1000)) {
+    }
+    return int(FStarts.size());
+}
+
+bool TReportRenderer::DrawPage(int page, QPainter& painter, qreal dpi)
+{
+    if (page < 0)
+        return false;
+    while (size_t(page) >= FStarts.size() && !CountPages(1000)) {
+    }
+    if (size_t(page) >= FStarts.size())
+        return false;
+    // A copy: the walk adds to the starts.
+    const TPageStart from = FStarts[size_t(page)];
+    TWalkRun run;
+    run.From = &from;
+    run.Stop = page;
+    Walk([&](int p) -> QPainter* { return p == page ? &painter : nullptr; }, dpi, FPagesBefore, run);
+    return true;
 }
 
 QImage TReportRenderer::PageImage(int page, int dpi)
@@ -830,24 +923,11 @@ QImage TReportRenderer::PageImage(int page, int dpi)
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
-    QPainter painter;
-    bool drawn = false;
-    Walk(
-        [&](int p) -> QPainter* {
-            if (p != page) {
-                if (painter.isActive())
-                    painter.end();
-                return nullptr;
-            }
-            painter.begin(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            drawn = true;
-            return &painter;
-        },
-        dpi);
-    if (painter.isActive())
-        painter.end();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const bool drawn = DrawPage(page, painter, dpi);
+    painter.end();
     return drawn ? image : QImage();
 }
 

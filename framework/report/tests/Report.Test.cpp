@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractScrollArea>
@@ -290,6 +291,123 @@ TEST_F(ReportFramework, SummaryBandTotalsTheRowsPrintedOnce)
         EXPECT_EQ(text.count(QLatin1String("Grand Total")), 1) << c.Total;
         EXPECT_TRUE(text.split(u'\f').value(c.Pages - 1).contains(QLatin1String("Grand Total"))) << c.Total;
         EXPECT_TRUE(text.contains(QLatin1String(c.Total))) << c.Total << "\n" << text.toStdString();
+    }
+}
+
+// Any page is drawn from its own start as the whole print draws it: its
+// number, the rows of a group that runs over pages (and its totals), an
+// employee's lines that run on to the next page, the columns of a later page
+// of columns; whether the pages were counted first, a few at a time, or not
+// at all, and in whatever order they are asked for.
+TEST_F(ReportFramework, AnyPageIsDrawnFromItsOwnStartAsTheWholePrintDrawsIt)
+{
+    // Employees in branches of 1, 7 and 12; each with as many lines as his
+    // number (the last ones' run over a page), and a column per line number.
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Branch"), TFieldType::String, 10),
+        NewFieldDef(QStringLiteral("Amount"), TFieldType::Decimal, 18, 2) });
+    const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header"));
+    const int columns = 20;
+    for (int c = 1; c <= columns; ++c) {
+        main->AddField(NewFieldDef(QStringLiteral("C%1").arg(c), TFieldType::Decimal, 18, 2));
+        header->AddField(NewFieldDef(QStringLiteral("C%1").arg(c), TFieldType::String, 20));
+    }
+    header->Append();
+    for (int c = 1; c <= columns; ++c)
+        header->SetValue(c - 1, QStringLiteral("Col%1").arg(c));
+    header->Post();
+    const IMemDataSetPtr lines = TMemDataSet::New(QStringLiteral("Line"));
+    lines->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("No"), TFieldType::Integer) });
+    const int people = 20;
+    for (int i = 1; i <= people; ++i) {
+        const QString code = QStringLiteral("E%1").arg(i, 2, 10, QChar(u'0'));
+        main->Append();
+        main->SetValue(0, code);
+        main->SetValue(1, i == 1 ? QStringLiteral("A") : i <= 8 ? QStringLiteral("B") : QStringLiteral("C"));
+        main->SetValue(2, Currency::FromUnits(i));
+        for (int c = 1; c <= columns; ++c)
+            main->SetValue(2 + c, Currency::FromUnits(100 * i + c));
+        main->Post();
+        for (int n = 1; n <= i * 3; ++n) {
+            lines->Append();
+            lines->SetValue(0, code);
+            lines->SetValue(1, n);
+            lines->Post();
+        }
+    }
+    main->First();
+    LinkDetail(lines, TDataSourceFactory::New(main), QStringLiteral("Employee"), QStringLiteral("Employee"));
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    items.Add(QStringLiteral("Line"), lines);
+    items.Add(QStringLiteral("Header"), header);
+    const char* const page = R"(<band kind="page" height="8"><text x="0" y="0" w="100" h="6">Page {Report.Page}</text></band>)";
+    const char* const branch = R"(<band kind="groupHeader" field="Main.Branch" height="6"><text x="0" y="0" w="60" h="6">Branch {Main.Branch}</text></band>)";
+    const char* const totals = R"(<band kind="groupFooter" field="Main.Branch" height="6">
+    <text x="0" y="0" w="30" h="6" field="Main.Employee" aggregate="count"/>
+    <text x="30" y="0" w="30" h="6" field="Main.Amount" aggregate="sum"/>
+  </band>
+  <band kind="summary" height="6"><text x="0" y="0" w="40" h="6">All</text><text x="40" y="0" w="30" h="6" field="Main.Amount" aggregate="sum"/></band>
+  <band kind="footer" height="6"><text x="0" y="0" w="100" h="6">Foot of {Report.Page}</text></band>)";
+    const struct {
+        const char* Checks;
+        QString Xml;
+    } cases[] = {
+        { "a detail over pages, groups over pages",
+            QStringLiteral(R"(<report name="Lines" margin="10" master="Main">%1%2
+  <band kind="master" height="6"><text x="0" y="0" w="40" h="6" field="Main.Employee"/></band>
+  <band kind="detail" dataset="Line" height="5"><text x="10" y="0" w="40" h="5">line {Line.No}</text></band>
+  %3
+</report>)")
+                .arg(QLatin1String(page), QLatin1String(branch), QLatin1String(totals)) },
+        { "columns run on across pages",
+            QStringLiteral(R"(<report name="Wide" orientation="landscape" margin="10" master="Main" columns="C" columnHeader="Header" columnX="57" columnWidth="26">%1
+  <band kind="columnHeader" height="8"><text x="0" y="0" w="40" h="6">Who</text></band>%2
+  <band kind="columns" height="40"><text x="0" y="0" w="40" h="6" field="Main.Employee"/></band>
+  %3
+</report>)")
+                .arg(QLatin1String(page), QLatin1String(branch), QLatin1String(totals)) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        const TReportTemplate aTemplate = TReportTemplate::Parse(c.Xml);
+        const QString whole = Path(QStringLiteral("whole.pdf"));
+        const int pages = TReportRenderer(aTemplate, items).WritePdf(whole);
+        ASSERT_GT(pages, 6);
+        const QStringList printed = ReportPdf::Text(whole).split(u'\f');
+        ASSERT_GE(printed.size(), pages);
+        for (const bool counted : { true, false }) {
+            TReportRenderer renderer(aTemplate, items);
+            if (counted) {
+                // A few pages a call, each call going on from the last.
+                int calls = 0;
+                while (!renderer.CountPages(0))
+                    ++calls;
+                EXPECT_GT(calls, 2);
+                EXPECT_EQ(renderer.PagesKnown(), pages);
+            }
+            // The last, the first, then back from the one before the last.
+            std::vector<int> order { pages - 1, 0 };
+            for (int p = pages - 2; p > 0; --p)
+                order.push_back(p);
+            const QString drawn = Path(QStringLiteral("drawn.pdf"));
+            {
+                QPdfWriter writer(drawn);
+                SetReportPdf(writer, aTemplate);
+                QPainter painter(&writer);
+                for (size_t i = 0; i < order.size(); ++i) {
+                    if (i > 0)
+                        writer.newPage();
+                    ASSERT_TRUE(renderer.DrawPage(order[i], painter, writer.logicalDpiY()));
+                }
+                EXPECT_FALSE(renderer.DrawPage(pages, painter, writer.logicalDpiY()));
+            }
+            EXPECT_TRUE(renderer.PagesCounted());
+            const QStringList texts = ReportPdf::Text(drawn).split(u'\f');
+            ASSERT_GE(texts.size(), order.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                EXPECT_EQ(texts[i].toStdString(), printed[order[i]].toStdString()) << "page " << order[i] + 1 << (counted ? ", counted first" : "");
+        }
     }
 }
 
