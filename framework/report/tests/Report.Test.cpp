@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -17,16 +18,21 @@
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
+#include <QtTest/QTest>
 
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
 #include "Dialog.Service.h"
 #include "Offscreen.Kit.h"
+#include "Format.h"
 #include "Options.h"
 #include "Report.Access.h"
 #include "Report.Batches.h"
 #include "Report.Dialogs.h"
+#include "Report.Pages.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Service.h"
@@ -551,6 +557,84 @@ TEST_F(ReportFramework, AReportWithoutRowsSaysWhyAndAPrintIsNamedForItsRun)
     EXPECT_EQ(QFileInfo(preview.SavePdf()).fileName(), "chosen.pdf");
     ASSERT_FALSE(dialogs->FilesProposed().empty());
     EXPECT_EQ(dialogs->FilesProposed().back(), "Income Tax EA Form - 2024.pdf");
+}
+
+// The clerk turns a long report's pages by the buttons and by the page's
+// number: the first page shows before the others are counted ("so far",
+// Last not offered), the count goes on while he reads, and each page shown,
+// at each zoom, is the one the report prints there.
+TEST_F(ReportFramework, ThePreviewTurnsPagesByButtonsAndByNumberWhileTheyAreCounted)
+{
+    const int rows = 150000;
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), ListingRows(rows));
+    class TListingDP : public TDataProcessor {
+    public:
+        void Fill(TDataItems& from) { GetDataItems().Add(QStringLiteral("Main"), from.Get(QStringLiteral("Main"))); }
+    };
+    const auto dp = TDataProcessor::Create<TListingDP>();
+    dp->Fill(items);
+    const TReportTemplate listing = TReportTemplate::Parse(QString::fromLatin1(kListing));
+    TReportRenderer renderer(listing, items);
+    // 43 rows a page: 259 mm between the page band and the footer.
+    const int pages = (rows + 42) / 43;
+
+    TReportPreview preview;
+    preview.resize(1000, 700);
+    preview.show();
+    preview.SetReport(listing, dp);
+    auto* box = preview.findChild<QSpinBox*>(QStringLiteral("edPage"));
+    auto* count = preview.findChild<QLabel*>(QStringLiteral("lbPage"));
+    auto* image = preview.findChild<QLabel*>(QStringLiteral("lbPageImage"));
+    const auto button = [&preview](const char* name) { return preview.findChild<QToolButton*>(QLatin1String(name)); };
+    ASSERT_TRUE(box && count && image && button("btnFirstPage") && button("btnLastPage"));
+    const auto shows = [&](int page) {
+        EXPECT_EQ(preview.CurrentPage(), page);
+        EXPECT_EQ(box->value(), page + 1);
+        EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), renderer.PageImage(page, preview.Zoom() * 96 / 100))
+            << "page " << page + 1 << " at " << preview.Zoom() << "%";
+    };
+    ASSERT_FALSE(preview.PagesCounted()) << rows << " rows are not laid out in the moment the first page takes";
+    shows(0);
+    EXPECT_EQ(count->text(), QStringLiteral("of %1 so far").arg(FormatFloat(QStringLiteral(",0"), Exact(preview.PagesKnown()))));
+    EXPECT_EQ(box->maximum(), preview.PagesKnown());
+    EXPECT_FALSE(button("btnFirstPage")->isEnabled() || button("btnPreviousPage")->isEnabled() || button("btnLastPage")->isEnabled());
+    EXPECT_TRUE(button("btnNextPage")->isEnabled());
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    EXPECT_EQ(preview.CurrentPage(), 0) << "a page shows when its number is whole";
+    QTest::keyClick(box, Qt::Key_Return);
+    shows(2);
+    button("btnNextPage")->click();
+    shows(3);
+    button("btnPreviousPage")->click();
+    shows(2);
+    preview.ZoomIn();
+    shows(2);
+    button("btnFirstPage")->click();
+    shows(0);
+    TOffscreenKit::SavePng(&preview, QStringLiteral("report-preview-counting"));
+
+    QDeadlineTimer patience(120000);
+    while (!preview.PagesCounted() && !patience.hasExpired())
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(preview.PagesCounted());
+    EXPECT_EQ(preview.PagesKnown(), pages);
+    EXPECT_EQ(count->text(), QStringLiteral("of %1").arg(FormatFloat(QStringLiteral(",0"), Exact(pages))));
+    ASSERT_TRUE(button("btnLastPage")->isEnabled());
+    button("btnLastPage")->click();
+    shows(pages - 1);
+    EXPECT_FALSE(button("btnNextPage")->isEnabled() || button("btnLastPage")->isEnabled());
+    EXPECT_TRUE(button("btnFirstPage")->isEnabled() && button("btnPreviousPage")->isEnabled());
+    TOffscreenKit::SavePng(&preview, QStringLiteral("report-preview-last-page"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1234"));
+    QTest::keyClick(box, Qt::Key_Return);
+    shows(1233);
+    EXPECT_EQ(preview.PageCount(), pages);
 }
 
 // What a text item shows: its field, or its literal with the fields it names
@@ -1268,6 +1352,56 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReportByBatches,
     [](const ::testing::TestParamInfo<TReportBatchCase>& info) {
         return "Batch" + std::to_string(info.param.Batch) + (info.param.Reversed ? "Reversed" : "");
     });
+
+// A preview by batches draws the whole print's pages, numbers and all, in
+// whatever order they are asked for, from blocks of employees run on its own
+// thread (a page past those counted waits for the count), holding a few
+// blocks at a time; an employee gone since the order was read is left out.
+TEST_F(ReportByBatches, APreviewByBlocksDrawsTheWholePrintsPages)
+{
+    for (const bool gone : { false, true }) {
+        SCOPED_TRACE(gone ? "Chong gone" : "everyone");
+        TBatchDP::TOptions options;
+        if (gone)
+            options.Gone = QStringList { "E5" };
+        const auto wholeLog = std::make_shared<TBatchLog>();
+        const IDataProcessorPtr whole = TBatchDP::New(wholeLog, options);
+        whole->Execute(Broker);
+        TReportRenderer renderer(Yearly, whole->GetDataItems());
+        const int pages = renderer.PageCount();
+        ASSERT_EQ(pages, gone ? 4 : 6);
+        const auto log = std::make_shared<TBatchLog>();
+        {
+            const IDataProcessorBrokerPtr broker = Broker;
+            TReportBatchPages preview(Yearly, [log, options] { return TBatchDP::New(log, options); }, broker, [broker] { return broker; }, 2);
+            EXPECT_EQ(preview.EmptyText(), "No employee was paid this year.");
+            // The last page first, then the first, then back from the end.
+            std::vector<int> order { pages - 1, 0 };
+            for (int p = pages - 2; p > 0; --p)
+                order.push_back(p);
+            for (const int p : order)
+                EXPECT_EQ(preview.Image(p, 60), renderer.PageImage(p, 60)) << "page " << p + 1;
+            EXPECT_EQ(preview.Count(), pages);
+            EXPECT_TRUE(preview.Counted());
+            EXPECT_TRUE(preview.Image(pages, 60).isNull());
+        }
+        EXPECT_EQ(log->MasterOnlyRuns, 1);
+        // Blocks of two: Aisyah and Bala, Chong and Farid, Gopal.
+        for (const QStringList& batch : log->Batches)
+            EXPECT_TRUE(batch == QStringList({ "E3", "E1" }) || batch == QStringList({ "E5", "E2" }) || batch == QStringList({ "E4" }))
+                << batch.join(u',').toStdString();
+        EXPECT_EQ(log->Processors, 0);
+    }
+
+    TBatchDP::TOptions none;
+    none.Employees = 0;
+    const auto emptyLog = std::make_shared<TBatchLog>();
+    TReportBatchPages empty(Yearly, [&] { return TBatchDP::New(emptyLog, none); }, Broker, [this] { return Broker; });
+    EXPECT_TRUE(empty.Counted());
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_TRUE(empty.Image(0, 60).isNull());
+    EXPECT_TRUE(emptyLog->Batches.empty());
+}
 
 // An employee gone between the run of the order and his batch's is left
 // out, the pages after his numbered on; a report without employees says why

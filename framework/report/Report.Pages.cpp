@@ -1,0 +1,387 @@
+#include "Report.Pages.h"
+
+#include <QtCore/QFileInfo>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "Errors.h"
+#include "Export.Save.h"
+#include "Report.Batches.h"
+
+TReportRunPages::TReportRunPages(const TReportTemplate& aTemplate, IDataProcessorPtr processor)
+    : FTemplate(aTemplate)
+    , FProcessor(std::move(processor))
+    , FRenderer(FTemplate, FProcessor->GetDataItems())
+{
+}
+
+int TReportRunPages::Print(QPagedPaintDevice& device)
+{
+    if (Count() == 0)
+        throw EUserError(EmptyText());
+    return FRenderer.Print(device);
+}
+
+QString TReportRunPages::WritePdf(const QString& path)
+{
+    if (Count() == 0)
+        throw EUserError(EmptyText());
+    const QFileInfo file(path);
+    return SaveExportFile(file.absolutePath(), file.fileName(), FRenderer.PdfBytes());
+}
+
+namespace {
+// The blocks a preview by batches holds, the one shown last first: that one,
+// the next one in the direction of reading and the two before them.
+constexpr size_t kReportPreviewBlocksHeld = 4;
+
+// A block of employees run, laid out, its pages counted.
+struct TReportPreviewBlock {
+    int Index = 0;
+    IDataProcessorPtr Processor;
+    std::unique_ptr<TReportRenderer> Renderer;
+    // Of each employee of the block: his pages, and the first of them
+    // among the block's (-1 where he has none).
+    std::vector<int> Pages, First;
+};
+} // namespace
+
+// What the screens' thread and the preview's own share, under Mutex, and
+// what the preview's thread alone touches (its connection, its blocks).
+struct TReportBatchPages::TState {
+    TReportTemplate Template;
+    std::function<IDataProcessorPtr()> NewProcessor;
+    IDataProcessorBrokerPtr Broker;
+    std::function<IDataProcessorBrokerPtr()> NewBroker;
+    int Block = kReportPreviewBlock;
+    // Read by both threads, written before the preview's starts (but for
+    // its run, which the screens' thread alone holds).
+    TReportBatchOrder Order;
+
+    std::mutex Mutex;
+    std::condition_variable Wake, Done;
+    bool Stop = false;
+    // Each employee's pages (-1: not counted yet); the first page of each
+    // employee up to the first not counted (Counted of them).
+    std::vector<int> PagesOf;
+    std::vector<int> StartOf { 0 };
+    int CountedEmployees = 0;
+    // Why the count stopped short.
+    QString CountError;
+    // The page asked for and its answer.
+    int AskedPage = -1, AskedDpi = 96;
+    uint64_t Asked = 0, Answered = 0;
+    QImage Answer;
+    QString AnswerError;
+    // The page asked for last, and whether the clerk reads backwards.
+    int LastPage = 0;
+    int Direction = 1;
+    std::thread Thread;
+
+    // The preview's thread alone.
+    IDataProcessorBrokerPtr Own;
+    std::vector<std::unique_ptr<TReportPreviewBlock>> Held;
+
+    int Employees() const { return int(Order.Codes.size()); }
+    int Blocks() const { return (Employees() + Block - 1) / Block; }
+    int Known() const { return StartOf[size_t(CountedEmployees)]; }
+    bool Counted() const { return CountedEmployees == Employees(); }
+    // The employee a known page is of (Mutex held).
+    int EmployeeOf(int page) const
+    {
+        const auto end = StartOf.begin() + CountedEmployees + 1;
+        return int(std::upper_bound(StartOf.begin(), end, page) - StartOf.begin()) - 1;
+    }
+    // The blocks worth holding (Mutex held): the last page's, and the next
+    // one in the direction of reading.
+    std::pair<int, int> Wanted() const
+    {
+        if (LastPage >= Known())
+            return { -1, -1 };
+        const int shown = EmployeeOf(LastPage) / Block;
+        const int next = shown + Direction;
+        return { shown, next >= 0 && next < Blocks() ? next : -1 };
+    }
+    TReportPreviewBlock* HeldBlock(int index)
+    {
+        for (size_t i = 0; i < Held.size(); ++i)
+            if (Held[i]->Index == index) {
+                std::rotate(Held.begin(), Held.begin() + ptrdiff_t(i), Held.begin() + ptrdiff_t(i) + 1);
+                return Held.front().get();
+            }
+        return nullptr;
+    }
+    void Keep(std::unique_ptr<TReportPreviewBlock> block)
+    {
+        Held.insert(Held.begin(), std::move(block));
+        if (Held.size() > kReportPreviewBlocksHeld)
+            Held.pop_back();
+    }
+
+    // Runs block index and lays it out (the preview's thread, Mutex not
+    // held); its counts replace those known of its employees.
+    std::unique_ptr<TReportPreviewBlock> Run(int index);
+    // Each employee's first page again from the first whose count changed
+    // (Mutex held).
+    void Recount(int from);
+    // The page asked for, its block run where it is not held (the
+    // preview's thread, Mutex not held).
+    QImage Draw(int page, int dpi);
+    // Runs what is worth running before the clerk asks: the next block in
+    // the direction he reads, else the next block to count. False where
+    // there is none (Mutex held on entry and on return).
+    bool Prepare(std::unique_lock<std::mutex>& lock);
+    void Work();
+};
+
+std::unique_ptr<TReportPreviewBlock> TReportBatchPages::TState::Run(int index)
+{
+    if (!Own)
+        Own = NewBroker();
+    auto block = std::make_unique<TReportPreviewBlock>();
+    block->Index = index;
+    const int from = index * Block, to = std::min(Employees(), from + Block);
+    std::vector<int> rows, places;
+    block->Processor = ReportBatchRun(NewProcessor, Own, Template, Order, from, to, rows, &places);
+    block->Pages.assign(size_t(to - from), 0);
+    block->First.assign(size_t(to - from), -1);
+    if (!rows.empty()) {
+        block->Renderer = std::make_unique<TReportRenderer>(Template, block->Processor->GetDataItems());
+        block->Renderer->SetRows(std::move(rows));
+        const int pages = block->Renderer->PageCount();
+        for (int q = 0; q < pages; ++q) {
+            const size_t employee = size_t(places[size_t(block->Renderer->PageRow(q))] - from);
+            if (block->First[employee] < 0)
+                block->First[employee] = q;
+            ++block->Pages[employee];
+        }
+    }
+    std::lock_guard guard(Mutex);
+    int changed = -1;
+    for (int e = from; e < to; ++e)
+        if (PagesOf[size_t(e)] != block->Pages[size_t(e - from)]) {
+            PagesOf[size_t(e)] = block->Pages[size_t(e - from)];
+            if (changed < 0)
+                changed = e;
+        }
+    if (changed >= 0)
+        Recount(changed);
+    Done.notify_all();
+    return block;
+}
+
+void TReportBatchPages::TState::Recount(int from)
+{
+    if (from < CountedEmployees) {
+        CountedEmployees = from;
+        StartOf.resize(size_t(from) + 1);
+    }
+    while (CountedEmployees < Employees() && PagesOf[size_t(CountedEmployees)] >= 0) {
+        StartOf.push_back(StartOf.back() + PagesOf[size_t(CountedEmployees)]);
+        ++CountedEmployees;
+    }
+}
+
+QImage TReportBatchPages::TState::Draw(int page, int dpi)
+{
+    std::unique_lock lock(Mutex);
+    // A page past those counted: the count goes on to it first.
+    while (page >= Known() && !Counted() && !Stop) {
+        const int next = CountedEmployees / Block;
+        lock.unlock();
+        std::unique_ptr<TReportPreviewBlock> block = Run(next);
+        lock.lock();
+        if (Wanted().first == next || page < Known())
+            Keep(std::move(block));
+    }
+    if (page < 0 || page >= Known())
+        return QImage();
+    const int employee = EmployeeOf(page), within = page - StartOf[size_t(employee)];
+    const int index = employee / Block;
+    // The block's pages numbered on from those of the blocks before it.
+    const int before = StartOf[size_t(index * Block)];
+    lock.unlock();
+    TReportPreviewBlock* block = HeldBlock(index);
+    if (!block) {
+        Keep(Run(index));
+        block = Held.front().get();
+    }
+    const size_t at = size_t(employee - index * Block);
+    // The block's own lay-out says where his pages are (a run of a moment
+    // ago may have found fewer).
+    if (!block->Renderer || block->First[at] < 0 || within >= block->Pages[at])
+        return QImage();
+    block->Renderer->SetPagesBefore(before);
+    return block->Renderer->PageImage(block->First[at] + within, dpi);
+}
+
+bool TReportBatchPages::TState::Prepare(std::unique_lock<std::mutex>& lock)
+{
+    if (!CountError.isEmpty())
+        return false;
+    const auto [shown, next] = Wanted();
+    int run = -1;
+    for (const int wanted : { shown, next })
+        if (run < 0 && wanted >= 0 && std::none_of(Held.begin(), Held.end(), [wanted](const auto& b) { return b->Index == wanted; }))
+            run = wanted;
+    const bool counting = run < 0;
+    if (counting) {
+        if (Counted())
+            return false;
+        run = CountedEmployees / Block;
+    }
+    lock.unlock();
+    std::unique_ptr<TReportPreviewBlock> block;
+    QString error;
+    try {
+        block = Run(run);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    lock.lock();
+    if (!error.isEmpty()) {
+        // Counted no further; a page of the block, asked for, says why.
+        CountError = error;
+        Done.notify_all();
+        return true;
+    }
+    const auto [nowShown, nowNext] = Wanted();
+    if (!counting || run == nowShown || run == nowNext)
+        Keep(std::move(block));
+    return true;
+}
+
+void TReportBatchPages::TState::Work()
+{
+    std::unique_lock lock(Mutex);
+    while (!Stop) {
+        if (Asked != Answered) {
+            const uint64_t asked = Asked;
+            const int page = AskedPage, dpi = AskedDpi;
+            lock.unlock();
+            QImage image;
+            QString error;
+            try {
+                image = Draw(page, dpi);
+            } catch (const std::exception& e) {
+                error = QString::fromUtf8(e.what());
+            }
+            lock.lock();
+            Answer = image;
+            AnswerError = error;
+            Answered = asked;
+            Done.notify_all();
+            continue;
+        }
+        if (!Prepare(lock))
+            Wake.wait(lock, [this] { return Stop || Asked != Answered; });
+    }
+    // What this thread made goes on this thread, its connection last.
+    lock.unlock();
+    Held.clear();
+    Own.reset();
+}
+
+TReportBatchPages::TReportBatchPages(const TReportTemplate& aTemplate, std::function<IDataProcessorPtr()> newProcessor, IDataProcessorBrokerPtr broker,
+    std::function<IDataProcessorBrokerPtr()> newBroker, int block)
+    : F(std::make_shared<TState>())
+{
+    TESSALY_ASSERT(block > 0, "A block holds at least one employee");
+    F->Template = aTemplate;
+    F->NewProcessor = std::move(newProcessor);
+    F->Broker = std::move(broker);
+    F->NewBroker = std::move(newBroker);
+    F->Block = block;
+    F->Order = ReportBatchOrder(F->NewProcessor, F->Broker, F->Template);
+    F->PagesOf.assign(size_t(F->Employees()), -1);
+    if (F->Employees() > 0)
+        F->Thread = std::thread([state = F] {
+            try {
+                state->Work();
+            } catch (...) {
+                // Nothing of its own left to tell: the screens' thread
+                // waits no longer.
+                std::lock_guard guard(state->Mutex);
+                state->Stop = true;
+                state->CountError = QStringLiteral("The preview stopped reading the report");
+                state->Done.notify_all();
+            }
+        });
+}
+
+TReportBatchPages::~TReportBatchPages()
+{
+    {
+        std::lock_guard guard(F->Mutex);
+        F->Stop = true;
+    }
+    F->Wake.notify_all();
+    if (F->Thread.joinable())
+        F->Thread.join();
+}
+
+IDataProcessorPtr TReportBatchPages::TakeOrderRun()
+{
+    return std::exchange(F->Order.Processor, nullptr);
+}
+
+int TReportBatchPages::Known()
+{
+    std::lock_guard guard(F->Mutex);
+    return F->Known();
+}
+
+bool TReportBatchPages::Counted()
+{
+    std::lock_guard guard(F->Mutex);
+    return F->Counted();
+}
+
+int TReportBatchPages::Count()
+{
+    std::unique_lock lock(F->Mutex);
+    F->Done.wait(lock, [this] { return F->Counted() || F->Stop || !F->CountError.isEmpty(); });
+    if (!F->Counted())
+        throw EUserError(F->CountError.isEmpty() ? QStringLiteral("The pages were not counted") : F->CountError);
+    return F->Known();
+}
+
+QImage TReportBatchPages::Image(int page, int dpi)
+{
+    if (F->Employees() == 0 || page < 0)
+        return QImage();
+    std::unique_lock lock(F->Mutex);
+    if (F->Stop)
+        throw EUserError(F->CountError);
+    F->Direction = page >= F->LastPage ? 1 : -1;
+    F->LastPage = page;
+    F->AskedPage = page;
+    F->AskedDpi = dpi;
+    const uint64_t asked = ++F->Asked;
+    F->Wake.notify_all();
+    F->Done.wait(lock, [&] { return F->Answered >= asked || F->Stop; });
+    if (F->Answered < asked)
+        throw EUserError(F->CountError);
+    if (!F->AnswerError.isEmpty())
+        throw EUserError(F->AnswerError);
+    return F->Answer;
+}
+
+QString TReportBatchPages::EmptyText()
+{
+    return F->Order.Empty;
+}
+
+int TReportBatchPages::Print(QPagedPaintDevice& device)
+{
+    return PrintReportByBatches(F->NewProcessor, F->Broker, F->Template, device);
+}
+
+QString TReportBatchPages::WritePdf(const QString& path)
+{
+    WriteReportPdfByBatches(F->NewProcessor, F->Broker, F->Template, path);
+    return path;
+}
