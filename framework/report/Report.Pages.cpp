@@ -81,9 +81,11 @@ struct TReportBatchPages::TState {
     int Direction = 1;
     std::thread Thread;
 
-    // The preview's thread alone.
+    // The preview's thread alone: its connection, its blocks and the lines
+    // their pages draw, laid out once for all of them.
     IDataProcessorBrokerPtr Own;
     std::vector<std::unique_ptr<TReportPreviewBlock>> Held;
+    std::shared_ptr<TReportTextLines> Lines = std::make_shared<TReportTextLines>();
 
     int Employees() const { return int(Order.Codes.size()); }
     int Blocks() const { return (Employees() + Block - 1) / Block; }
@@ -151,6 +153,7 @@ std::unique_ptr<TReportPreviewBlock> TReportBatchPages::TState::Run(int index)
     if (!rows.empty()) {
         block->Renderer = std::make_unique<TReportRenderer>(Template, block->Processor->GetDataItems());
         block->Renderer->SetRows(std::move(rows));
+        block->Renderer->ShareTextLines(Lines);
         const int pages = block->Renderer->PageCount();
         for (int q = 0; q < pages; ++q) {
             const size_t employee = size_t(places[size_t(block->Renderer->PageRow(q))] - from);
@@ -282,6 +285,7 @@ void TReportBatchPages::TState::Work()
     // What this thread made goes on this thread, its connection last.
     lock.unlock();
     Held.clear();
+    Lines.reset();
     Own.reset();
 }
 

@@ -9,6 +9,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtGui/QPicture>
+#include <QtGui/QTextLayout>
+#include <map>
+#include <tuple>
 
 #include "App.Clock.h"
 #include "DP.Base.h"
@@ -98,28 +101,131 @@ std::vector<TReportPlaceholder> ReportPlaceholders(const QString& text, QString&
     return parts;
 }
 
-// "Dataset.Field" at the dataset's current row (its first when it stands
-// past the end); nothing when the dataset, a row or the field is absent.
-IDSFieldPtr ReportFieldAt(const TDataItems& items, const QString& field)
+// The lines kept laid out in a font before they are let go.
+constexpr qsizetype kReportLinesKept = 2048;
+
+// A single line of text laid out once: its layout (none: drawn by
+// drawText), its natural width, its advance and its height.
+struct TReportLine {
+    std::shared_ptr<QTextLayout> Layout;
+    qreal Width = 0, Advance = 0, Height = 0;
+};
+
+// A single line laid out as QPainter::drawText lays it out, in the font the
+// painter holds and for its device: none where the text is not one plain
+// line (drawText turns its tabs and breaks into spaces).
+TReportLine ReportLine(const QString& text, const QPainter& painter)
 {
-    const int dot = field.indexOf(u'.');
-    const IMemDataSetPtr ds = items.Find(field.left(dot));
-    if (!ds)
-        return nullptr;
-    if (ds->Eof())
-        ds->First();
-    return ds->Eof() ? nullptr : ds->FindField(field.mid(dot + 1));
+    TReportLine line;
+    for (const QChar c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(ushort(0x9c)))
+            return line;
+    auto layout = std::make_unique<QTextLayout>(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine first = layout->createLine();
+    if (!first.isValid())
+        return line;
+    first.setLineWidth(0x01000000);
+    first.setPosition(QPointF(0, 0));
+    const bool more = layout->createLine().isValid();
+    layout->endLayout();
+    if (more)
+        return line;
+    line.Width = first.naturalTextWidth();
+    line.Advance = first.horizontalAdvance();
+    line.Height = first.ascent() + first.descent();
+    line.Layout = std::move(layout);
+    return line;
+}
+} // namespace
+
+// By font (as its key names it, at its device's resolution), then by text;
+// the lines of the font in use.
+struct TReportTextLines::TLines {
+    std::map<std::pair<QString, int>, QHash<QString, TReportLine>> ByFont;
+    QHash<QString, TReportLine>* Used = nullptr;
+    const QPaintDevice* UsedOn = nullptr;
+};
+
+TReportTextLines::TReportTextLines()
+    : F(std::make_unique<TLines>())
+{
 }
 
-// The picture a field's bytes hold; a null image when there is none.
-QImage ReportFieldImage(const TDataItems& items, const QString& field)
+TReportTextLines::~TReportTextLines() = default;
+
+void TReportTextLines::Use(const QPainter& painter)
 {
-    const IDSFieldPtr f = ReportFieldAt(items, field);
+    F->UsedOn = painter.device();
+    F->Used = F->UsedOn && F->UsedOn->devType() == QInternal::Image ? &F->ByFont[{ painter.font().key(), F->UsedOn->logicalDpiY() }] : nullptr;
+}
+
+void TReportTextLines::Draw(QPainter& painter, const QRectF& box, int flags, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!F->Used || F->UsedOn != painter.device() || (flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere))) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    auto it = F->Used->find(text);
+    if (it == F->Used->end()) {
+        if (F->Used->size() >= kReportLinesKept)
+            F->Used->clear();
+        it = F->Used->insert(text, ReportLine(text, painter));
+    }
+    const TReportLine& line = *it;
+    // Placed in its box as drawText places a line: its top centred in the
+    // height, its natural width aligned.
+    const qreal y = flags & Qt::AlignBottom ? box.height() - line.Height : flags & Qt::AlignVCenter ? (box.height() - line.Height) / 2 : 0;
+    const auto x = [&flags, &box](qreal width) {
+        return flags & Qt::AlignRight ? box.width() - width : flags & Qt::AlignHCenter ? (box.width() - width) / 2 : 0;
+    };
+    // A line that does not fit is clipped to its box: drawText does that.
+    if (!line.Layout || !box.contains(QRectF(box.x() + x(line.Width), box.y() + y, line.Width, line.Height))) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    line.Layout->lineAt(0).draw(&painter, QPointF(box.x() + x(line.Advance), box.y() + y));
+}
+
+IDSFieldPtr TReportRenderer::FieldAt(const QString& field) const
+{
+    auto it = FFields.constFind(field);
+    if (it == FFields.constEnd()) {
+        // Found once: a page reads the same few hundred fields again.
+        const qsizetype dot = field.indexOf(u'.');
+        TFieldRef ref;
+        ref.DataSet = FItems.Find(field.left(dot));
+        if (ref.DataSet)
+            ref.Field = ref.DataSet->FindField(field.mid(dot + 1));
+        it = FFields.insert(field, ref);
+    }
+    const IMemDataSetPtr& ds = it->DataSet;
+    if (!ds)
+        return nullptr;
+    // Asked once where the dataset stands on a row (never of the detail
+    // whose rows are being drawn): a detail's question follows its master.
+    if (ds.get() != FOnRow && ds->Eof()) {
+        ds->First();
+        if (ds->Eof())
+            return nullptr;
+    }
+    return it->Field;
+}
+
+QImage TReportRenderer::FieldImage(const QString& field) const
+{
+    const IDSFieldPtr f = FieldAt(field);
     if (!f || f->IsNull())
         return QImage();
     return QImage::fromData(f->AsBytes());
 }
-} // namespace
 
 void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& t)
 {
@@ -137,6 +243,7 @@ void SetReportPdf(QPdfWriter& writer, const TReportTemplate& t)
 TReportRenderer::TReportRenderer(TReportTemplate aTemplate, TDataItems& items)
     : FTemplate(std::move(aTemplate))
     , FItems(items)
+    , FLines(std::make_shared<TReportTextLines>())
 {
 }
 
@@ -145,7 +252,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
     // "@Dataset.Field": the pattern the run chose, read from its data.
     QString pattern = written;
     if (pattern.startsWith(u'@')) {
-        const IDSFieldPtr from = ReportFieldAt(FItems, pattern.mid(1));
+        const IDSFieldPtr from = FieldAt(pattern.mid(1));
         pattern = from ? from->AsString() : QString();
     }
     if (field == QLatin1String("Report.Date"))
@@ -156,7 +263,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
         return FColumnEnd > FColumnFirst ? QString::number(FColumnFirst + 1) : QString();
     if (field == QLatin1String("Columns.Last"))
         return FColumnEnd > FColumnFirst ? QString::number(FColumnEnd) : QString();
-    const IDSFieldPtr f = ReportFieldAt(FItems, field);
+    const IDSFieldPtr f = FieldAt(field);
     if (!f)
         return QString();
     const TVariant v = f->AsVariant();
@@ -239,7 +346,7 @@ bool TReportRenderer::Negated(const TReportItem& item) const
 {
     if (item.NegateField.isEmpty())
         return item.Negate;
-    const IDSFieldPtr f = ReportFieldAt(FItems, item.NegateField);
+    const IDSFieldPtr f = FieldAt(item.NegateField);
     return f && !f->IsNull() && f->AsBoolean();
 }
 
@@ -247,7 +354,7 @@ bool TReportRenderer::RowShown(const TReportBand& band) const
 {
     if (band.RowField.isEmpty())
         return true;
-    const IDSFieldPtr f = ReportFieldAt(FItems, band.RowField);
+    const IDSFieldPtr f = FieldAt(band.RowField);
     if (!f || f->IsNull())
         return false;
     const Exact value = f->AsVariant().GetKind() == TVariant::Kind::Bcd ? f->AsVariant().AsBcd().ToExact() : Exact(f->AsCurrency());
@@ -282,7 +389,7 @@ std::vector<std::pair<QString, QString>> TReportRenderer::ShownPairs(const std::
             continue;
         }
         if (p.SkipZero.value_or(band.SkipZero)) {
-            const IDSFieldPtr f = ReportFieldAt(FItems, p.Field);
+            const IDSFieldPtr f = FieldAt(p.Field);
             if (!f || f->IsNull() || f->AsCurrency() == Currency())
                 continue;
         }
@@ -353,7 +460,7 @@ QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, c
         const int at = master->RecNo();
         for (const int row : rows) {
             master->SetRecNo(row);
-            add(ReportFieldAt(FItems, field));
+            add(FieldAt(field));
         }
         if (at >= 0 && at < master->RecordCount())
             master->SetRecNo(at);
@@ -371,7 +478,7 @@ QString TReportRenderer::GroupValue(const QString& field, int row) const
 {
     const IMemDataSetPtr master = FItems.Get(FTemplate.Master);
     master->SetRecNo(row);
-    const IDSFieldPtr f = ReportFieldAt(FItems, field);
+    const IDSFieldPtr f = FieldAt(field);
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
@@ -386,6 +493,18 @@ public:
 
 private:
     qreal Px(qreal mm) const { return mm * FDpi / 25.4; }
+    // The painter's font set only where it changes: a font set again costs
+    // a look-up of its faces, a text drawn in the font of the one before
+    // does not.
+    void UseFont(qreal size, bool bold);
+    // The pen of a rule (a fifth of a millimetre) or of a text, set where
+    // it changes.
+    void UsePen(bool rule);
+    // A text in its box as QPainter::drawText draws it; on an image, a
+    // single line that fits its box is laid out once in its font and
+    // resolution and its glyphs drawn again wherever it falls (a page's
+    // captions, dashes and month names repeat on every page).
+    void DrawText(const QRectF& box, int flags, const QString& text);
     void DrawItems(const std::vector<TReportItem>& items, qreal top);
     // The columns run on across pages: what a page of them shows, a
     // caption, a value or a total of each, right-aligned in its cell.
@@ -431,6 +550,13 @@ private:
     int FPageAt = -1;
     QPainter* FPainter = nullptr;
     qreal FY = 0;
+    // The font last set, and on which painter.
+    QPainter* FFontPainter = nullptr;
+    qreal FFontSize = 0;
+    bool FFontBold = false;
+    // The pen last set (a rule's or a text's), and on which painter.
+    QPainter* FPenPainter = nullptr;
+    bool FPenRule = false;
     QStringList FColumnFields;
     int FPerPage = 1;
     IMemDataSetPtr FMaster;
@@ -458,6 +584,38 @@ TReportRenderer::TWalk::TWalk(
     FPerPage = std::max(1, int((FPageMm.width() - 2 * FT.Margin - FT.ColumnX + 0.001) / FT.ColumnWidth));
 }
 
+void TReportRenderer::TWalk::UseFont(qreal size, bool bold)
+{
+    if (FFontPainter == FPainter && FFontSize == size && FFontBold == bold)
+        return;
+    FPainter->setFont(ReportFont(FT, size, bold));
+    FFontPainter = FPainter;
+    FFontSize = size;
+    FFontBold = bold;
+    FRenderer.FLines->Use(*FPainter);
+}
+
+void TReportRenderer::TWalk::UsePen(bool rule)
+{
+    if (FPenPainter == FPainter && FPenRule == rule)
+        return;
+    if (rule)
+        FPainter->setPen(QPen(Qt::black, Px(0.2)));
+    else
+        FPainter->setPen(Qt::black);
+    FPenPainter = FPainter;
+    FPenRule = rule;
+}
+
+void TReportRenderer::TWalk::DrawText(const QRectF& box, int flags, const QString& text)
+{
+    // The lines know the painter's font only where the walk set it.
+    if (FFontPainter != FPainter)
+        FPainter->drawText(box, flags, text);
+    else
+        FRenderer.FLines->Draw(*FPainter, box, flags, text);
+}
+
 void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qreal top)
 {
     if (!FPainter)
@@ -466,15 +624,15 @@ void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qr
         const qreal x = FT.Margin + item.X;
         switch (item.ItemKind) {
         case TReportItem::Kind::Line:
-            FPainter->setPen(QPen(Qt::black, Px(0.2)));
+            UsePen(true);
             FPainter->drawLine(QPointF(Px(x), Px(top + item.Y)), QPointF(Px(FT.Margin + item.W), Px(top + item.H)));
             break;
         case TReportItem::Kind::Box:
-            FPainter->setPen(QPen(Qt::black, Px(0.2)));
+            UsePen(true);
             FPainter->drawRect(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)));
             break;
         case TReportItem::Kind::Image: {
-            const QImage image = ReportFieldImage(FRenderer.FItems, item.Field);
+            const QImage image = FRenderer.FieldImage(item.Field);
             if (image.isNull())
                 break;
             const QRectF box(Px(x), Px(top + item.Y), Px(item.W), Px(item.H));
@@ -490,10 +648,10 @@ void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qr
             const QString text = FRenderer.ItemText(item);
             if (text.isEmpty())
                 break;
-            FPainter->setFont(ReportFont(FT, item.Size, item.Bold));
-            FPainter->setPen(Qt::black);
+            UseFont(item.Size, item.Bold);
+            UsePen(false);
             const int flags = item.Wrap ? int(item.Align | Qt::AlignTop) | Qt::TextWordWrap : int(item.Align | Qt::AlignVCenter) | Qt::TextSingleLine;
-            FPainter->drawText(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)), flags, text);
+            DrawText(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)), flags, text);
             break;
         }
         }
@@ -516,8 +674,8 @@ void TReportRenderer::TWalk::DrawCells(const TReportBand& b, qreal top, TCells c
 {
     if (!FPainter)
         return;
-    FPainter->setFont(ReportFont(FT, 0, cells != TCells::Values));
-    FPainter->setPen(Qt::black);
+    UseFont(0, cells != TCells::Values);
+    UsePen(false);
     const IMemDataSetPtr header = FRenderer.FItems.Find(FT.ColumnHeader);
     for (int c = FRenderer.FColumnFirst; c < FRenderer.FColumnEnd; ++c) {
         const QString& field = FColumnFields[c];
@@ -545,10 +703,11 @@ void TReportRenderer::TWalk::DrawCells(const TReportBand& b, qreal top, TCells c
             while (font.pointSizeF() > 5 && widest(font) > cell.width())
                 font.setPointSizeF(font.pointSizeF() - 0.5);
             FPainter->setFont(font);
+            FFontPainter = nullptr;
         }
-        FPainter->drawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+        DrawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
         if (cells == TCells::Captions)
-            FPainter->setFont(ReportFont(FT, 0, true));
+            UseFont(0, true);
     }
 }
 
@@ -744,6 +903,10 @@ void TReportRenderer::TWalk::DrawDetail(const TReportBand& b)
     const IMemDataSetPtr ds = FRenderer.FItems.Find(b.DataSet);
     if (!ds)
         return;
+    // The rows' fields are read where the loop stands: a detail asked again
+    // whether it is on a row would follow its master again.
+    FRenderer.FOnRow = ds.get();
+    const auto done = qScopeGuard([this] { FRenderer.FOnRow = nullptr; });
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (!FRenderer.RowShown(b))
             continue;
@@ -775,16 +938,16 @@ void TReportRenderer::TWalk::DrawPairs(const TReportBand& b)
     for (size_t i = 0; i < shown.size(); i += size_t(b.Columns)) {
         Room(b.Height);
         if (FPainter) {
-            FPainter->setFont(ReportFont(FT, 0, false));
-            FPainter->setPen(Qt::black);
+            UseFont(0, false);
+            UsePen(false);
             for (size_t c = 0; c < size_t(b.Columns) && i + c < shown.size(); ++c) {
                 // A gap between cells; the last one ends at the margin,
                 // under the amounts of a band above.
                 const qreal x = FT.Margin + c * width;
                 const qreal w = c + 1 == size_t(b.Columns) ? width : width - 6;
                 const QRectF cell(Px(x), Px(FY), Px(w), Px(b.Height));
-                FPainter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
-                FPainter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
+                DrawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
+                DrawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
             }
         }
         FY += b.Height;
@@ -816,20 +979,20 @@ void TReportRenderer::TWalk::DrawListRow(const TReportBand& b, const TCellTexts&
 {
     Room(b.Height);
     if (FPainter) {
-        FPainter->setFont(ReportFont(FT, 0, bold));
+        UseFont(0, bold);
         for (size_t l = 0; l < b.Lists.size(); ++l) {
             const TReportList& list = b.Lists[l];
             const qreal x = FT.Margin + list.X;
             if (rule) {
-                FPainter->setPen(QPen(Qt::black, Px(0.2)));
+                UsePen(true);
                 FPainter->drawLine(QPointF(Px(x), Px(FY)), QPointF(Px(x + list.W), Px(FY)));
             }
             if (r >= cells[l].size())
                 continue;
-            FPainter->setPen(Qt::black);
+            UsePen(false);
             const QRectF cell(Px(x), Px(FY), Px(list.W), Px(b.Height));
-            FPainter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
-            FPainter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
+            DrawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
+            DrawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
         }
     }
     FY += b.Height;

@@ -13,9 +13,11 @@
 // every page before it; the pages are counted a little at a time.
 
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -29,6 +31,23 @@ class QPainter;
 // The resolution of the PDFs the renderer writes.
 inline constexpr int kReportPdfDpi = 300;
 
+// Texts drawn as QPainter::drawText draws them in their boxes. On an image,
+// a single line that fits its box is laid out once in its font and drawn
+// again wherever it falls: a preview's pages repeat their captions, dashes
+// and month names, and drawing them again is drawing their glyphs. Use
+// tells it the font the painter was set to.
+class TReportTextLines {
+public:
+    TReportTextLines();
+    ~TReportTextLines();
+    void Use(const QPainter& painter);
+    void Draw(QPainter& painter, const QRectF& box, int flags, const QString& text);
+
+private:
+    struct TLines;
+    std::unique_ptr<TLines> F;
+};
+
 class TReportRenderer {
 public:
     TReportRenderer(TReportTemplate aTemplate, TDataItems& items);
@@ -40,6 +59,9 @@ public:
     // counts on from where a page is drawn alone (DrawPage, PageImage): a
     // batch of employees of a longer report.
     void SetPagesBefore(int pages) { FPagesBefore = pages; }
+    // The lines laid out kept with others' (the renderers of one thread's
+    // blocks of employees share them).
+    void ShareTextLines(std::shared_ptr<TReportTextLines> lines) { FLines = std::move(lines); }
 
     // Draws every page onto a paged device (its page size and resolution set
     // by the caller, margins none); answers the number of pages.
@@ -127,6 +149,12 @@ private:
         std::span<const int> rows, bool negate = false) const;
     // A group band's value at a master row.
     QString GroupValue(const QString& field, int row) const;
+    // "Dataset.Field" at the dataset's current row (its first when it
+    // stands past the end); nothing when the dataset, a row or the field
+    // is absent.
+    IDSFieldPtr FieldAt(const QString& field) const;
+    // The picture a field's bytes hold; a null image when there is none.
+    QImage FieldImage(const QString& field) const;
     // Whether an item's amount is written with its sign turned.
     bool Negated(const TReportItem& item) const;
     // Whether the current row of a detail band's dataset is one it prints.
@@ -144,6 +172,16 @@ private:
     IMemDataSetPtr FTotalDetail;
     const TReportBand* FTotalBand = nullptr;
     int FPage = 0; // the page being drawn, from 1
+    // The fields the texts name, found once each.
+    struct TFieldRef {
+        IMemDataSetPtr DataSet;
+        IDSFieldPtr Field;
+    };
+    mutable QHash<QString, TFieldRef> FFields;
+    // The detail whose rows a band draws, on a row throughout.
+    const IMemDataSet* FOnRow = nullptr;
+    // The lines laid out on images.
+    std::shared_ptr<TReportTextLines> FLines;
     // Each page's start, from the first, as far as the pages are laid out.
     std::vector<TPageStart> FStarts;
     bool FCounted = false;

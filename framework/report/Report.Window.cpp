@@ -283,7 +283,7 @@ void TReportPreview::Draw()
     else if (FMode == TZoomMode::Auto)
         FZoom = std::min(100, FitZoom());
     FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
-    const QImage page = FPages ? FPages->Image(FPage, std::max(1, FZoom * kReportScreenDpi / 100)) : QImage();
+    QImage page = FPages ? FPages->Image(FPage, std::max(1, FZoom * kReportScreenDpi / 100)) : QImage();
     if (page.isNull()) {
         FImage->clear();
         FImage->resize(0, 0);
@@ -310,7 +310,7 @@ void TReportPreview::Draw()
     FImage->setWordWrap(false);
     FImage->setAutoFillBackground(false);
     FImage->setFrameStyle(QFrame::NoFrame);
-    FImage->setPixmap(QPixmap::fromImage(page));
+    FImage->setPixmap(QPixmap::fromImage(std::move(page)));
     FImage->adjustSize();
     ShowBar();
 }

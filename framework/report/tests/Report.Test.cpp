@@ -559,6 +559,67 @@ TEST_F(ReportFramework, AReportWithoutRowsSaysWhyAndAPrintIsNamedForItsRun)
     EXPECT_EQ(dialogs->FilesProposed().back(), "Income Tax EA Form - 2024.pdf");
 }
 
+// A line laid out once and drawn again is the line QPainter::drawText draws
+// in its box, pixel for pixel, at any alignment and resolution; one that
+// does not fit is clipped to its box as drawText clips it.
+TEST_F(ReportFramework, ALineDrawnAgainIsTheLineDrawTextDraws)
+{
+    const struct {
+        const char* Text;
+        int Align;
+        qreal Width;
+        qreal Points;
+        bool Bold;
+        int Dpi;
+    } cases[] = {
+        { "Gross Remuneration Normal", Qt::AlignLeft, 60, 9, false, 96 },
+        { "3,550.00", Qt::AlignRight, 20, 9, false, 96 },
+        { "-", Qt::AlignRight, 20, 7, false, 105 },
+        { "Mar", Qt::AlignHCenter, 20, 7, true, 115 },
+        { "INCOME TAX LAMPIRAN 2", Qt::AlignLeft, 120, 13, true, 300 },
+        { "Ng Siew Lan ", Qt::AlignRight, 40, 9, false, 96 },
+        { "  Payable", Qt::AlignHCenter, 40, 9, false, 96 },
+        { "முருகன் சுப்பிரமணியம்", Qt::AlignLeft, 70, 9, false, 96 },
+        { "陈美玲", Qt::AlignRight, 30, 9, false, 144 },
+        { "A name far too long for the narrow box it is given", Qt::AlignRight, 30, 9, false, 96 },
+        { "Tab\tand break\nhere", Qt::AlignLeft, 60, 9, false, 96 },
+    };
+    TReportTextLines lines;
+    for (const auto& c : cases) {
+        QFont font;
+        font.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Lohit Tamil") });
+        font.setPointSizeF(c.Points);
+        font.setBold(c.Bold);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        const QString text = QString::fromUtf8(c.Text);
+        const QRectF box(13.3 * c.Dpi / 96, 7.7 * c.Dpi / 96, c.Width * c.Dpi / 25.4, 5 * c.Dpi / 25.4);
+        const int flags = c.Align | Qt::AlignVCenter | Qt::TextSingleLine;
+        const auto image = [&](bool again) {
+            QImage page(qRound(box.right() + 40), qRound(box.bottom() + 20), QImage::Format_RGB32);
+            page.setDotsPerMeterX(qRound(c.Dpi / 0.0254));
+            page.setDotsPerMeterY(qRound(c.Dpi / 0.0254));
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            if (!again) {
+                painter.drawText(box, flags, text);
+                return page;
+            }
+            // Laid out at the first draw, drawn again from the layout.
+            for (int i = 0; i < 2; ++i) {
+                page.fill(Qt::white);
+                lines.Use(painter);
+                lines.Draw(painter, box, flags, text);
+            }
+            return page;
+        };
+        EXPECT_EQ(image(true), image(false)) << c.Text << " at " << c.Dpi << " dpi";
+    }
+}
+
 // The clerk turns a long report's pages by the buttons and by the page's
 // number: the first page shows before the others are counted ("so far",
 // Last not offered), the count goes on while he reads, and each page shown,
