@@ -46,11 +46,16 @@ struct TReportPreviewBlock {
     // Of each employee of the block: his pages, and the first of them
     // among the block's (-1 where he has none).
     std::vector<int> Pages, First;
+    // The screens' thread is drawing one of its pages: let go only after.
+    int Pins = 0;
 };
 } // namespace
 
 // What the screens' thread and the preview's own share, under Mutex, and
-// what the preview's thread alone touches (its connection, its blocks).
+// what the preview's thread alone touches (its connection). The blocks held
+// are the preview's thread's but for the screens' thread drawing a page of
+// one of them, pinned meanwhile: a block let go is retired and goes on the
+// preview's thread once no page of it is being drawn.
 struct TReportBatchPages::TState {
     TReportTemplate Template;
     std::function<IDataProcessorPtr()> NewProcessor;
@@ -81,11 +86,14 @@ struct TReportBatchPages::TState {
     int Direction = 1;
     std::thread Thread;
 
-    // The preview's thread alone: its connection, its blocks and the lines
-    // their pages draw, laid out once for all of them.
+    // The blocks held (Mutex), and those let go.
+    std::vector<std::unique_ptr<TReportPreviewBlock>> Held, Retired;
+    // The preview's thread alone: its connection, and the lines the pages
+    // it draws are made of, laid out once for every block; the screens'
+    // thread draws with lines of its own.
     IDataProcessorBrokerPtr Own;
-    std::vector<std::unique_ptr<TReportPreviewBlock>> Held;
     std::shared_ptr<TReportTextLines> Lines = std::make_shared<TReportTextLines>();
+    std::shared_ptr<TReportTextLines> ScreenLines = std::make_shared<TReportTextLines>();
 
     int Employees() const { return int(Order.Codes.size()); }
     int Blocks() const { return (Employees() + Block - 1) / Block; }
@@ -107,6 +115,7 @@ struct TReportBatchPages::TState {
         const int next = shown + Direction;
         return { shown, next >= 0 && next < Blocks() ? next : -1 };
     }
+    // The held block of index, made the last used (Mutex held).
     TReportPreviewBlock* HeldBlock(int index)
     {
         for (size_t i = 0; i < Held.size(); ++i)
@@ -116,12 +125,32 @@ struct TReportBatchPages::TState {
             }
         return nullptr;
     }
+    // Holds a block, the one used least long ago retired (Mutex held).
     void Keep(std::unique_ptr<TReportPreviewBlock> block)
     {
         Held.insert(Held.begin(), std::move(block));
-        if (Held.size() > kReportPreviewBlocksHeld)
+        if (Held.size() > kReportPreviewBlocksHeld) {
+            Retired.push_back(std::move(Held.back()));
             Held.pop_back();
+        }
     }
+    // The retired blocks no page is being drawn of, taken out (Mutex held)
+    // to go on the preview's thread.
+    std::vector<std::unique_ptr<TReportPreviewBlock>> Unpinned()
+    {
+        std::vector<std::unique_ptr<TReportPreviewBlock>> gone;
+        for (auto it = Retired.begin(); it != Retired.end();)
+            if ((*it)->Pins == 0) {
+                gone.push_back(std::move(*it));
+                it = Retired.erase(it);
+            } else
+                ++it;
+        return gone;
+    }
+    // The page drawn from the block holding it, where one is held and its
+    // place known (Mutex held on entry and on return, let go meanwhile);
+    // lines are the drawing thread's. False where no block holds it.
+    bool DrawHeld(std::unique_lock<std::mutex>& lock, int page, int dpi, const std::shared_ptr<TReportTextLines>& lines, QImage& image);
 
     // Runs block index and lays it out (the preview's thread, Mutex not
     // held); its counts replace those known of its employees.
@@ -202,23 +231,51 @@ QImage TReportBatchPages::TState::Draw(int page, int dpi)
     }
     if (page < 0 || page >= Known())
         return QImage();
+    QImage image;
+    if (DrawHeld(lock, page, dpi, Lines, image))
+        return image;
+    const int index = EmployeeOf(page) / Block;
+    lock.unlock();
+    std::unique_ptr<TReportPreviewBlock> block = Run(index);
+    lock.lock();
+    Keep(std::move(block));
+    DrawHeld(lock, page, dpi, Lines, image);
+    return image;
+}
+
+bool TReportBatchPages::TState::DrawHeld(std::unique_lock<std::mutex>& lock, int page, int dpi, const std::shared_ptr<TReportTextLines>& lines, QImage& image)
+{
+    if (page < 0 || page >= Known())
+        return false;
     const int employee = EmployeeOf(page), within = page - StartOf[size_t(employee)];
     const int index = employee / Block;
+    TReportPreviewBlock* block = HeldBlock(index);
+    if (!block)
+        return false;
     // The block's pages numbered on from those of the blocks before it.
     const int before = StartOf[size_t(index * Block)];
-    lock.unlock();
-    TReportPreviewBlock* block = HeldBlock(index);
-    if (!block) {
-        Keep(Run(index));
-        block = Held.front().get();
-    }
     const size_t at = size_t(employee - index * Block);
     // The block's own lay-out says where his pages are (a run of a moment
     // ago may have found fewer).
+    image = QImage();
     if (!block->Renderer || block->First[at] < 0 || within >= block->Pages[at])
-        return QImage();
-    block->Renderer->SetPagesBefore(before);
-    return block->Renderer->PageImage(block->First[at] + within, dpi);
+        return true;
+    ++block->Pins;
+    lock.unlock();
+    try {
+        block->Renderer->ShareTextLines(lines);
+        block->Renderer->SetPagesBefore(before);
+        image = block->Renderer->PageImage(block->First[at] + within, dpi);
+    } catch (...) {
+        lock.lock();
+        --block->Pins;
+        throw;
+    }
+    lock.lock();
+    --block->Pins;
+    if (!Retired.empty())
+        Wake.notify_all();
+    return true;
 }
 
 bool TReportBatchPages::TState::Prepare(std::unique_lock<std::mutex>& lock)
@@ -261,6 +318,14 @@ void TReportBatchPages::TState::Work()
 {
     std::unique_lock lock(Mutex);
     while (!Stop) {
+        if (std::vector<std::unique_ptr<TReportPreviewBlock>> gone = Unpinned(); !gone.empty()) {
+            // A processor lets its tables go through this thread's
+            // connection, not holding the others up.
+            lock.unlock();
+            gone.clear();
+            lock.lock();
+            continue;
+        }
         if (Asked != Answered) {
             const uint64_t asked = Asked;
             const int page = AskedPage, dpi = AskedDpi;
@@ -280,11 +345,16 @@ void TReportBatchPages::TState::Work()
             continue;
         }
         if (!Prepare(lock))
-            Wake.wait(lock, [this] { return Stop || Asked != Answered; });
+            Wake.wait(lock, [this] {
+                return Stop || Asked != Answered || std::any_of(Retired.begin(), Retired.end(), [](const auto& b) { return b->Pins == 0; });
+            });
     }
-    // What this thread made goes on this thread, its connection last.
+    // What this thread made goes on this thread, its connection last (the
+    // screens' thread draws nothing more: the pages are going).
+    std::vector<std::unique_ptr<TReportPreviewBlock>> held = std::move(Held), retired = std::move(Retired);
     lock.unlock();
-    Held.clear();
+    held.clear();
+    retired.clear();
     Lines.reset();
     Own.reset();
 }
@@ -362,6 +432,12 @@ QImage TReportBatchPages::Image(int page, int dpi)
         throw EUserError(F->CountError);
     F->Direction = page >= F->LastPage ? 1 : -1;
     F->LastPage = page;
+    // A page of a block held is drawn here, as the page of a run held
+    // whole is; the preview's thread runs the next block meanwhile.
+    F->Wake.notify_all();
+    QImage held;
+    if (F->DrawHeld(lock, page, dpi, F->ScreenLines, held))
+        return held;
     F->AskedPage = page;
     F->AskedDpi = dpi;
     const uint64_t asked = ++F->Asked;
