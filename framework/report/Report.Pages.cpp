@@ -38,9 +38,12 @@ namespace {
 // the next one in the direction of reading and the two before them.
 constexpr size_t kReportPreviewBlocksHeld = 4;
 
-// A block of employees run, laid out, its pages counted.
+// A block of employees run, laid out, its pages counted: one of the
+// blocks the pages are counted by (Index), or the employee alone of a page
+// asked for in a block not held (Index -1).
 struct TReportPreviewBlock {
     int Index = 0;
+    int From = 0, To = 0;
     IDataProcessorPtr Processor;
     std::unique_ptr<TReportRenderer> Renderer;
     // Of each employee of the block: his pages, and the first of them
@@ -115,11 +118,11 @@ struct TReportBatchPages::TState {
         const int next = shown + Direction;
         return { shown, next >= 0 && next < Blocks() ? next : -1 };
     }
-    // The held block of index, made the last used (Mutex held).
-    TReportPreviewBlock* HeldBlock(int index)
+    // The held block of an employee, made the last used (Mutex held).
+    TReportPreviewBlock* HeldBlock(int employee)
     {
         for (size_t i = 0; i < Held.size(); ++i)
-            if (Held[i]->Index == index) {
+            if (Held[i]->From <= employee && employee < Held[i]->To) {
                 std::rotate(Held.begin(), Held.begin() + ptrdiff_t(i), Held.begin() + ptrdiff_t(i) + 1);
                 return Held.front().get();
             }
@@ -152,9 +155,10 @@ struct TReportBatchPages::TState {
     // lines are the drawing thread's. False where no block holds it.
     bool DrawHeld(std::unique_lock<std::mutex>& lock, int page, int dpi, const std::shared_ptr<TReportTextLines>& lines, QImage& image);
 
-    // Runs block index and lays it out (the preview's thread, Mutex not
-    // held); its counts replace those known of its employees.
-    std::unique_ptr<TReportPreviewBlock> Run(int index);
+    // Runs block index, or the employee alone (index -1), and lays it out
+    // (the preview's thread, Mutex not held); its counts replace those known
+    // of its employees.
+    std::unique_ptr<TReportPreviewBlock> Run(int index, int employee = -1);
     // Each employee's first page again from the first whose count changed
     // (Mutex held).
     void Recount(int from);
@@ -168,13 +172,15 @@ struct TReportBatchPages::TState {
     void Work();
 };
 
-std::unique_ptr<TReportPreviewBlock> TReportBatchPages::TState::Run(int index)
+std::unique_ptr<TReportPreviewBlock> TReportBatchPages::TState::Run(int index, int employee)
 {
     if (!Own)
         Own = NewBroker();
     auto block = std::make_unique<TReportPreviewBlock>();
     block->Index = index;
-    const int from = index * Block, to = std::min(Employees(), from + Block);
+    const int from = index >= 0 ? index * Block : employee, to = index >= 0 ? std::min(Employees(), from + Block) : employee + 1;
+    block->From = from;
+    block->To = to;
     std::vector<int> rows, places;
     block->Processor = ReportBatchRun(NewProcessor, Own, Template, Order, from, to, rows, &places);
     block->Pages.assign(size_t(to - from), 0);
@@ -185,10 +191,10 @@ std::unique_ptr<TReportPreviewBlock> TReportBatchPages::TState::Run(int index)
         block->Renderer->ShareTextLines(Lines);
         const int pages = block->Renderer->PageCount();
         for (int q = 0; q < pages; ++q) {
-            const size_t employee = size_t(places[size_t(block->Renderer->PageRow(q))] - from);
-            if (block->First[employee] < 0)
-                block->First[employee] = q;
-            ++block->Pages[employee];
+            const size_t at = size_t(places[size_t(block->Renderer->PageRow(q))] - from);
+            if (block->First[at] < 0)
+                block->First[at] = q;
+            ++block->Pages[at];
         }
     }
     std::lock_guard guard(Mutex);
@@ -234,9 +240,11 @@ QImage TReportBatchPages::TState::Draw(int page, int dpi)
     QImage image;
     if (DrawHeld(lock, page, dpi, Lines, image))
         return image;
-    const int index = EmployeeOf(page) / Block;
+    // A page far from those held: its employee's run alone draws it; his
+    // block follows while the clerk reads (Prepare).
+    const int employee = EmployeeOf(page);
     lock.unlock();
-    std::unique_ptr<TReportPreviewBlock> block = Run(index);
+    std::unique_ptr<TReportPreviewBlock> block = Run(-1, employee);
     lock.lock();
     Keep(std::move(block));
     DrawHeld(lock, page, dpi, Lines, image);
@@ -248,13 +256,12 @@ bool TReportBatchPages::TState::DrawHeld(std::unique_lock<std::mutex>& lock, int
     if (page < 0 || page >= Known())
         return false;
     const int employee = EmployeeOf(page), within = page - StartOf[size_t(employee)];
-    const int index = employee / Block;
-    TReportPreviewBlock* block = HeldBlock(index);
+    TReportPreviewBlock* block = HeldBlock(employee);
     if (!block)
         return false;
-    // The block's pages numbered on from those of the blocks before it.
-    const int before = StartOf[size_t(index * Block)];
-    const size_t at = size_t(employee - index * Block);
+    // The block's pages numbered on from those of the employees before it.
+    const int before = StartOf[size_t(block->From)];
+    const size_t at = size_t(employee - block->From);
     // The block's own lay-out says where his pages are (a run of a moment
     // ago may have found fewer).
     image = QImage();

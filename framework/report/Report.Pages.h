@@ -15,7 +15,9 @@
 // two threads. It holds a few blocks: those shown last and the next one in
 // the direction the clerk reads, which it runs while he reads; meanwhile it
 // counts the pages block by block in print order, each block let go once
-// counted.
+// counted. A page of a block held is drawn on the thread that asks for it;
+// a page far from those held, by a run of its employee alone, his block
+// following while the clerk reads.
 
 #include <QtGui/QImage>
 #include <functional>

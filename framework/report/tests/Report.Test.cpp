@@ -1447,9 +1447,11 @@ TEST_F(ReportByBatches, APreviewByBlocksDrawsTheWholePrintsPages)
             EXPECT_TRUE(preview.Image(pages, 60).isNull());
         }
         EXPECT_EQ(log->MasterOnlyRuns, 1);
-        // Blocks of two: Aisyah and Bala, Chong and Farid, Gopal.
+        // Blocks of two (Aisyah and Bala, Chong and Farid, Gopal), or the
+        // employee alone of a page far from the blocks held.
         for (const QStringList& batch : log->Batches)
-            EXPECT_TRUE(batch == QStringList({ "E3", "E1" }) || batch == QStringList({ "E5", "E2" }) || batch == QStringList({ "E4" }))
+            EXPECT_TRUE(batch == QStringList({ "E3", "E1" }) || batch == QStringList({ "E5", "E2" }) || batch == QStringList({ "E4" })
+                || (batch.size() == 1 && QStringList({ "E1", "E2", "E3", "E5" }).contains(batch[0])))
                 << batch.join(u',').toStdString();
         EXPECT_EQ(log->Processors, 0);
     }
