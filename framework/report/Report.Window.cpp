@@ -783,9 +783,13 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     // preview of those values would (a report drawn by batches read none of
     // its rows to show); one that shows a preview keeps it.
     if (!FRun.DataProcessor() && batch->HoldsEveryRow()) {
+        // A preview by blocks of the same values stays; the data form it
+        // left behind is shown the export's run.
+        const bool byBlocks = FDataFormBehind;
         FRun.Show(batch->Processor());
+        FDataFormBehind = false;
         ShowTitle(batch->Processor());
-        if (FRun.HasTemplate())
+        if (FRun.HasTemplate() && !byBlocks)
             FPreview->SetReport(FRun.Template(), batch->Processor());
     }
     finish();
