@@ -8,7 +8,7 @@
 //   preview's own thread) and previewed whole (once their data page is read).
 //
 // Each preview is the report window's, offscreen at 1280 x 700, its pages
-// counted before the rounds. Per round, each turn a clerk makes five times
+// counted before the rounds. Per round, each turn a clerk makes three times
 // from where it starts: Next, Previous, a page typed, First, Last, Zoom In,
 // Zoom Out, Fit Width and a narrower window (each a page drawn anew), timed
 // from the click to the page shown, beside the same page drawn plainly at
@@ -20,7 +20,8 @@
 // round's the slowest kind's, after a first round unmeasured that caches
 // each zoom's glyphs for both sides; goal 2. A preview by blocks prints two
 // figures: the turns within the blocks it holds, and a page typed far off,
-// in a block it does not hold, which runs that block's processor. The
+// in a block it does not hold, which runs the processor for that page's
+// employee alone (his block follows while the clerk reads). The
 // clerk reads each page a moment between turns, as the preview's thread
 // runs the next block meanwhile, and each plain drawing comes after such a
 // moment too.
@@ -198,8 +199,8 @@ std::vector<TPreviewBenchTurn> PreviewBenchTurns()
     };
 }
 
-// Each kind of turn five times a round.
-constexpr int kPreviewBenchReps = 5;
+// Each kind of turn three times a round.
+constexpr int kPreviewBenchReps = 3;
 
 struct TPreviewBenchRounds {
     // Each round's slowest kind of turn (its median against the median of
@@ -214,7 +215,7 @@ TPreviewBenchRounds PreviewBenchTurnRounds(TReportPreview& preview, TPreviewBenc
 {
     TPreviewBenchRounds out;
     std::map<std::string, std::vector<double>> byTurn;
-    const int reading = byBlocks ? 400 : 100;
+    const int reading = byBlocks ? 250 : 60;
     // A first round unmeasured: each zoom's glyphs are cached for both
     // sides alike.
     for (int round = -1; round < rounds; ++round) {
