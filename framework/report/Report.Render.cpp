@@ -293,7 +293,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
     return v.AsString();
 }
 
-QString TReportRenderer::ItemText(const TReportItem& item) const
+QString TReportRenderer::ItemText(const TReportItem& item, const bool negate) const
 {
     QString text;
     const auto mapped = [&item](const QString& value) {
@@ -303,7 +303,6 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         return value;
     };
     const auto coded = [&item](const QString& value) { return item.Code ? TReportTemplates::CodeText(value) : value; };
-    const bool negate = Negated(item);
     if (item.Total != TReportItem::Aggregate::None && (FTotalRows || FTotalDetail))
         text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, FTotalRows.value_or(std::span<const int>()), negate);
     else if (!item.Field.isEmpty())
@@ -620,6 +619,23 @@ void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qr
 {
     if (!FPainter)
         return;
+    // A band's items stand on one row: the field that turns their signs (a
+    // month's amounts and their total) is read once for them, not once
+    // each through every master it follows. A total moves the rows it adds
+    // up: it reads its own, and the items after it read theirs again.
+    std::vector<std::pair<const QString*, bool>> negated;
+    const auto negate = [&](const TReportItem& item) {
+        if (item.Total != TReportItem::Aggregate::None)
+            negated.clear();
+        if (item.NegateField.isEmpty() || item.Total != TReportItem::Aggregate::None)
+            return FRenderer.Negated(item);
+        for (const auto& [field, value] : negated)
+            if (*field == item.NegateField)
+                return value;
+        const bool value = FRenderer.Negated(item);
+        negated.emplace_back(&item.NegateField, value);
+        return value;
+    };
     for (const auto& item : items) {
         const qreal x = FT.Margin + item.X;
         switch (item.ItemKind) {
@@ -645,7 +661,7 @@ void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qr
             break;
         }
         case TReportItem::Kind::Text: {
-            const QString text = FRenderer.ItemText(item);
+            const QString text = FRenderer.ItemText(item, negate(item));
             if (text.isEmpty())
                 break;
             UseFont(item.Size, item.Bold);

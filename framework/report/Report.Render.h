@@ -104,7 +104,9 @@ public:
     QString FieldText(const QString& field, const QString& display, const QString& pattern, bool negate = false) const;
     // The text a text item shows for the current rows: its field, or its
     // literal with the fields it names filled in (Report.Template.h).
-    QString ItemText(const TReportItem& item) const;
+    QString ItemText(const TReportItem& item) const { return ItemText(item, Negated(item)); }
+    // The same with its sign turned or not, as the caller found it.
+    QString ItemText(const TReportItem& item, bool negate) const;
     // What the report says where it has no page: the template's empty text
     // for the current rows, else a general sentence.
     QString EmptyText() const;

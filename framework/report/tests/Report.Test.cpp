@@ -425,12 +425,15 @@ TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
     const IMemDataSetPtr main = ListingRows(2);
     const IMemDataSetPtr months = TMemDataSet::New(QStringLiteral("Month"));
     months->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Month"), TFieldType::Integer),
-        NewFieldDef(QStringLiteral("PCB"), TFieldType::Decimal, 18, 2) });
-    for (const auto& [employee, month, pcb] : { std::tuple { "E01", 1, "-110" }, std::tuple { "E01", 2, "-120.5" }, std::tuple { "E02", 1, "-7" } }) {
+        NewFieldDef(QStringLiteral("PCB"), TFieldType::Decimal, 18, 2), NewFieldDef(QStringLiteral("Refund"), TFieldType::Boolean) });
+    // Refund: the row's own sign, beside the one of the whole report.
+    for (const auto& [employee, month, pcb, refund] :
+        { std::tuple { "E01", 1, "-110", false }, std::tuple { "E01", 2, "-120.5", true }, std::tuple { "E02", 1, "-7", true } }) {
         months->Append();
         months->SetValue(0, QString::fromLatin1(employee));
         months->SetValue(1, month);
         months->SetValue(2, Currency::Parse(QString::fromLatin1(pcb)));
+        months->SetValue(3, refund);
         months->Post();
     }
     LinkDetail(months, TDataSourceFactory::New(main), QStringLiteral("Employee"), QStringLiteral("Employee"));
@@ -448,6 +451,7 @@ TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
   <band kind="detail" dataset="Month" height="6">
     <text x="0" y="0" w="30" h="6" field="Month.Month" pattern="MMMM"/>
     <text x="30" y="0" w="40" h="6" align="right" field="Month.PCB" pattern=",0.00" negate="@Parameter.Deduction"/>
+    <text x="70" y="0" w="40" h="6" align="right" field="Month.PCB" pattern=",0.00" negate="@Month.Refund"/>
   </band>
   <band kind="detailFooter" dataset="Month" height="6">
     <text x="0" y="0" w="30" h="6">Total</text>
@@ -467,8 +471,8 @@ TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
             for (const QString& line : ReportPdf::PageText(path, page).split(u'\n'))
                 if (!line.simplified().isEmpty())
                     *lines << line.simplified();
-        EXPECT_EQ(first, QStringList({ "Person 1", "January " + sign + "110.00", "February " + sign + "120.50", "Total " + sign + "230.50 2" }));
-        EXPECT_EQ(second, QStringList({ "Person 2", "January " + sign + "7.00", "Total " + sign + "7.00 1" }));
+        EXPECT_EQ(first, QStringList({ "Person 1", "January " + sign + "110.00 -110.00", "February " + sign + "120.50 120.50", "Total " + sign + "230.50 2" }));
+        EXPECT_EQ(second, QStringList({ "Person 2", "January " + sign + "7.00 7.00", "Total " + sign + "7.00 1" }));
     }
     EXPECT_THROW(TReportTemplate::Parse(QStringLiteral(R"(<report><band kind="master"><text negate="@Deduction"/></band></report>)")), EReportTemplateError);
 
