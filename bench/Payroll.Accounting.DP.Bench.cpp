@@ -151,7 +151,7 @@ void MeasureAccounting(TPayrollSeed& seed, int employees, int rounds, int64_t pr
         [&] { sums = DirectAccountingSums(seed.Db, prKey); });
     BenchPrintRounds(QStringLiteral("Payroll.Accounting.MY.DP journal, %1 employees, %2 journal lines (%3 grouped sums)").arg(employees).arg(lines).arg(sums),
         measured, "journal", QStringLiteral("; documents %1 % of the journal").arg(BenchMedian(docShares) * 100, 0, 'f', 0));
-    BenchResult("Payroll.Accounting.MY.DP journal, against a grouped select", employees, measured.Ratios, 3);
+    BenchResult("Payroll.Accounting.MY.DP journal, against a grouped select", employees, measured.Ratios, 2);
     peak.Add(employees, BenchPeakOf([&] { RunAccountingJournal(seed.Db, prKey, journal); }));
 
     // The documents alone, from the run's input and from twice the input.

@@ -22,7 +22,13 @@
 //     (default 5000) the same request on an embedded copy beside a copy
 //     served by a loopback Firebird server that the program starts for
 //     itself (scripts/fbserver.sh in a folder of its own) and stops; goal: the
-//     server run within 1.25 times the embedded run. With --cores the server
+//     server run within 1.25 times the embedded run. Beside them, the rows
+//     that run writes sent through the same server by Firebird's own
+//     interface in EXECUTE BLOCKs (as many rows a block as a message of
+//     30,000 bytes holds, at most 64; TESSALY_BENCH_RAW_MESSAGE and
+//     TESSALY_BENCH_RAW_ROWS try others), the rows fetched outside the time:
+//     the floor of a served writer on Firebird 3, which has no batch of its
+//     own; goal: the served run within 1.1 times it. With --cores the server
 //     is kept to the same cores as the program (it inherits them).
 //   Tessaly.Payroll.MonthEnd.Bench --dump employees file
 //     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
@@ -40,6 +46,7 @@
 #include <QtCore/QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include <ibase.h>
@@ -218,8 +225,157 @@ public:
         return seconds;
     }
 
+    // The same rows through a server: each table's rows fetched whole from
+    // the embedded source in the message of the insert (its CHAR parameters
+    // taken as VARCHAR, as a writer that sends no padding takes them),
+    // outside the time, then sent in EXECUTE BLOCKs of as many rows as fit
+    // in the message given (at most maxRows), each block's parameters the
+    // rows' values in their own types, the last rows in a block of their
+    // own count; one transaction. The least a served writer of these rows
+    // does on Firebird 3, which has no batch of its own.
+    double InsertServed(const QString& from, const QString& to, const QStringList& tables, unsigned maxMessage, unsigned maxRows)
+    {
+        using namespace Firebird;
+        IAttachment* source = Attach(from);
+        IAttachment* target = Attach(to, true);
+        ITransaction* read = source->startTransaction(&FStatus, 0, nullptr);
+        const std::vector<unsigned char> tpb = WriteTpb();
+        double seconds = 0;
+        QElapsedTimer t;
+        t.start();
+        ITransaction* write = target->startTransaction(&FStatus, unsigned(tpb.size()), tpb.data());
+        seconds += BenchSeconds(t);
+        for (const QString& table : tables) {
+            const QByteArray select = QStringLiteral("SELECT * FROM %1").arg(table).toUtf8();
+            IStatement* query = source->prepare(&FStatus, read, 0, select.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* columns = query->getOutputMetadata(&FStatus);
+            QStringList names;
+            for (unsigned i = 0; i < columns->getCount(&FStatus); ++i)
+                names << QString::fromUtf8(columns->getField(&FStatus, i));
+            columns->release();
+            const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES (").arg(table, names.join(u','));
+            const QByteArray insertText = (head + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')').toUtf8();
+            t.restart();
+            IStatement* insert = target->prepare(&FStatus, write, 0, insertText.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* described = insert->getInputMetadata(&FStatus);
+            IMetadataBuilder* builder = described->getBuilder(&FStatus);
+            for (unsigned i = 0; i < described->getCount(&FStatus); ++i)
+                if (described->getType(&FStatus, i) == SQL_TEXT)
+                    builder->setType(&FStatus, i, SQL_VARYING);
+            IMessageMetadata* message = builder->getMetadata(&FStatus);
+            builder->release();
+            described->release();
+            seconds += BenchSeconds(t);
+            const unsigned length = message->getMessageLength(&FStatus);
+            const unsigned count = message->getCount(&FStatus);
+            std::vector<unsigned char> rows;
+            {
+                IResultSet* cursor = query->openCursor(&FStatus, read, nullptr, nullptr, message, 0);
+                std::vector<unsigned char> one(length);
+                while (cursor->fetchNext(&FStatus, one.data()) == IStatus::RESULT_OK)
+                    rows.insert(rows.end(), one.begin(), one.end());
+                cursor->close(&FStatus);
+            }
+            const size_t total = rows.size() / length;
+            const unsigned perBlock = std::max(1u, std::min(maxRows, maxMessage / length));
+            // The blocks of each size, compiled as they are first needed.
+            std::map<unsigned, std::pair<IStatement*, IMessageMetadata*>> blocks;
+            const auto block = [&](unsigned size) {
+                auto& b = blocks[size];
+                if (b.first)
+                    return b;
+                QString text = QStringLiteral("EXECUTE BLOCK (");
+                for (unsigned r = 0; r < size; ++r)
+                    for (unsigned c = 0; c < count; ++c)
+                        text += QStringLiteral("%1P%2 %3 = ?").arg(r + c ? QStringLiteral(", ") : QString()).arg(r * count + c).arg(RawParamType(message, c));
+                text += QStringLiteral(") AS BEGIN\n");
+                for (unsigned r = 0; r < size; ++r) {
+                    text += head;
+                    for (unsigned c = 0; c < count; ++c)
+                        text += QStringLiteral("%1:P%2").arg(c ? QStringLiteral(", ") : QString()).arg(r * count + c);
+                    text += QStringLiteral(");\n");
+                }
+                text += QStringLiteral("END");
+                const QByteArray utf8 = text.toUtf8();
+                b.first = target->prepare(&FStatus, write, unsigned(utf8.size()), utf8.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+                b.second = b.first->getInputMetadata(&FStatus);
+                return b;
+            };
+            std::vector<unsigned char> buffer;
+            t.restart();
+            for (size_t done = 0; done < total;) {
+                const unsigned size = unsigned(std::min<size_t>(perBlock, total - done));
+                if (size == 1) {
+                    insert->execute(&FStatus, write, message, rows.data() + done * length, nullptr, nullptr);
+                    ++done;
+                    continue;
+                }
+                const auto [statement, in] = block(size);
+                buffer.assign(in->getMessageLength(&FStatus), 0);
+                for (unsigned r = 0; r < size; ++r) {
+                    const unsigned char* row = rows.data() + (done + r) * length;
+                    for (unsigned c = 0; c < count; ++c) {
+                        const unsigned to = r * count + c;
+                        memcpy(buffer.data() + in->getNullOffset(&FStatus, to), row + message->getNullOffset(&FStatus, c), sizeof(short));
+                        unsigned bytes = message->getLength(&FStatus, c);
+                        if (message->getType(&FStatus, c) == SQL_VARYING) {
+                            uint16_t used;
+                            memcpy(&used, row + message->getOffset(&FStatus, c), sizeof used);
+                            bytes = sizeof used + used;
+                        }
+                        memcpy(buffer.data() + in->getOffset(&FStatus, to), row + message->getOffset(&FStatus, c), bytes);
+                    }
+                }
+                statement->execute(&FStatus, write, in, buffer.data(), nullptr, nullptr);
+                done += size;
+            }
+            seconds += BenchSeconds(t);
+            for (auto& [size, b] : blocks) {
+                b.second->release();
+                b.first->free(&FStatus);
+            }
+            message->release();
+            insert->free(&FStatus);
+            query->free(&FStatus);
+        }
+        read->commit(&FStatus);
+        t.restart();
+        write->commit(&FStatus);
+        seconds += BenchSeconds(t);
+        source->detach(&FStatus);
+        target->detach(&FStatus);
+        return seconds;
+    }
+
 private:
-    Firebird::IAttachment* Attach(const QString& path)
+    // A block parameter's type: the column's own, so that a value's bytes
+    // are the same in the row's message and the block's.
+    QString RawParamType(Firebird::IMessageMetadata* m, unsigned c)
+    {
+        const int scale = m->getScale(&FStatus, c);
+        const auto number = [&](const char* plain, int digits) {
+            return scale == 0 ? QString::fromLatin1(plain) : QStringLiteral("NUMERIC(%1, %2)").arg(digits).arg(-scale);
+        };
+        switch (m->getType(&FStatus, c)) {
+        case SQL_SHORT: return number("SMALLINT", 4);
+        case SQL_LONG: return number("INTEGER", 9);
+        case SQL_INT64: return number("BIGINT", 18);
+        case SQL_TYPE_DATE: return QStringLiteral("DATE");
+        case SQL_TYPE_TIME: return QStringLiteral("TIME");
+        case SQL_TIMESTAMP: return QStringLiteral("TIMESTAMP");
+        case SQL_BOOLEAN: return QStringLiteral("BOOLEAN");
+        case SQL_DOUBLE: return QStringLiteral("DOUBLE PRECISION");
+        case SQL_FLOAT: return QStringLiteral("FLOAT");
+        case SQL_VARYING: {
+            const unsigned charSet = m->getCharSet(&FStatus, c);
+            const unsigned bytes = charSet == 4 ? 4 : charSet == 3 ? 3 : 1;
+            const char* name = charSet == 4 ? "UTF8" : charSet == 3 ? "UNICODE_FSS" : charSet == 2 ? "ASCII" : charSet == 1 ? "OCTETS" : "NONE";
+            return QStringLiteral("VARCHAR(%1) CHARACTER SET %2").arg(m->getLength(&FStatus, c) / bytes).arg(QLatin1String(name));
+        }
+        default: throw EDBError(QStringLiteral("A column of type %1 has no block parameter here").arg(m->getType(&FStatus, c)));
+        }
+    }
+    Firebird::IAttachment* Attach(const QString& path, bool served = false)
     {
         using namespace Firebird;
         const TDBConnectionParams p = TDBConnectionParams::FromSettings(path);
@@ -229,7 +385,7 @@ private:
             dpb->insertString(&FStatus, isc_dpb_password, p.Password.toUtf8().constData());
         dpb->insertString(&FStatus, isc_dpb_lc_ctype, "UTF8");
         dpb->insertTag(&FStatus, isc_dpb_utf8_filename);
-        dpb->insertString(&FStatus, isc_dpb_config, "Providers=Engine12");
+        dpb->insertString(&FStatus, isc_dpb_config, served ? "Providers=Remote" : "Providers=Engine12");
         const QByteArray file = path.toUtf8();
         IAttachment* a = FProvider->attachDatabase(&FStatus, file.constData(), dpb->getBufferLength(&FStatus), dpb->getBuffer(&FStatus));
         dpb->dispose();
@@ -402,6 +558,11 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
     }
 }
 
+// The raw blocks of the served reference: as many rows as a message of
+// this size holds, at most this many (the sizes a served writer of these
+// rows does best with on Firebird 3).
+constexpr unsigned kMonthEndRawMessage = 30000, kMonthEndRawRows = 64;
+
 // A loopback server of the program's own, stopped when it goes.
 class TMonthEndServer {
 public:
@@ -443,6 +604,10 @@ private:
 void MonthEndServer(const std::vector<int>& sizes, int rounds)
 {
     const TMonthEndServer server;
+    // The raw blocks: as many rows as fit in a message of this size, at
+    // most this many.
+    const unsigned rawMessage = qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_MESSAGE") ? unsigned(qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_MESSAGE")) : kMonthEndRawMessage;
+    const unsigned rawRows = qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_ROWS") ? unsigned(qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_ROWS")) : kMonthEndRawRows;
     for (const int employees : sizes) {
         TPayrollSeed seed;
         const QString master = MonthEndCompany(seed, employees);
@@ -452,8 +617,21 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
             MonthEndRequested(warm);
             warm->Close();
         }
+        // The rows a run writes, for the raw side to send.
+        const QString sourcePath = BenchPayRunCopy(master, dir, QStringLiteral("source.fdb"));
+        QStringList tables;
+        int rows = 0;
+        {
+            const IDBConnectionPtr source = TPayrollDB::Open(sourcePath);
+            MonthEndRequested(source);
+            rows = PTTransCount(source);
+            for (const QString& table : MonthEndTables(source))
+                if (!source->Open(QStringLiteral("SELECT FIRST 1 1 FROM %1").arg(table))->Eof())
+                    tables << table;
+            source->Close();
+        }
         std::vector<int> counts;
-        std::vector<double> served, embedded;
+        std::vector<double> served, embedded, raws;
         auto timed = [&](const QString& name, std::vector<double>& times) {
             const IDBConnectionPtr db = TPayrollDB::Open(name);
             QElapsedTimer t;
@@ -463,19 +641,35 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
             counts.push_back(PTTransCount(db));
             db->Close();
         };
-        BenchInterleaved(
-            rounds, [&] { timed(server.Name(BenchPayRunCopy(master, dir, QStringLiteral("served.fdb"))), served); },
-            [&] { timed(BenchPayRunCopy(master, dir, QStringLiteral("embedded.fdb")), embedded); });
-        if (std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
+        // Three sides a round, each going first in turn.
+        const std::function<void()> sides[] = {
+            [&] { timed(server.Name(BenchPayRunCopy(master, dir, QStringLiteral("served.fdb"))), served); },
+            [&] { timed(BenchPayRunCopy(master, dir, QStringLiteral("embedded.fdb")), embedded); },
+            [&] {
+                const QString name = server.Name(BenchPayRunCopy(master, dir, QStringLiteral("raw.fdb")));
+                raws.push_back(TMonthEndRaw().InsertServed(sourcePath, name, tables, rawMessage, rawRows));
+                if (const IDBConnectionPtr db = TPayrollDB::Open(name); PTTransCount(db) != rows)
+                    throw EDBError(QStringLiteral("The raw blocks wrote other rows than the run"));
+            },
+        };
+        for (int r = 0; r < rounds; ++r)
+            for (int side = 0; side < 3; ++side)
+                sides[(r + side) % 3]();
+        if (std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end() || counts.front() != rows)
             throw EDBError(QStringLiteral("The served and the embedded run wrote other rows"));
-        std::vector<double> ratios;
-        for (size_t i = 0; i < served.size(); ++i)
-            ratios.push_back(served[i] / embedded[i]);
-        std::sort(ratios.begin(), ratios.end());
-        std::printf("%d employees through the server: ratio median %.2f (%.2f .. %.2f), goal 1.25; served %.2f s, embedded %.2f s (medians)\n",
-            employees, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(served), BenchMedian(embedded));
+        std::vector<double> overEmbedded = BenchRatios(served, embedded), overRaw = BenchRatios(served, raws);
+        std::sort(overEmbedded.begin(), overEmbedded.end());
+        std::sort(overRaw.begin(), overRaw.end());
+        std::printf("%d employees through the server: ratio median %.2f (%.2f .. %.2f) against embedded, goal 1.25; %.2f (%.2f .. %.2f) against the "
+                    "raw blocks (a message of %u bytes, at most %u rows), goal 1.1; served %.2f s, embedded %.2f s, raw blocks %.2f s (medians)\n",
+            employees, overEmbedded[overEmbedded.size() / 2], overEmbedded.front(), overEmbedded.back(), overRaw[overRaw.size() / 2], overRaw.front(),
+            overRaw.back(), rawMessage, rawRows, BenchMedian(served), BenchMedian(embedded), BenchMedian(raws));
         BenchResult(QStringLiteral("month end through a loopback server, against embedded, client and server on %1 cores").arg(BenchCores()).toStdString(),
-            employees, ratios, 1.25);
+            employees, overEmbedded, 1.25);
+        BenchResult(
+            QStringLiteral("month end through a loopback server, against the raw interface's blocks of its rows through it, on %1 cores").arg(BenchCores())
+                .toStdString(),
+            employees, overRaw, 1.1);
         std::fflush(stdout);
     }
 }

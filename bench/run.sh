@@ -89,6 +89,7 @@ Tessaly.Tax.YearEnd.DP.Bench | --case Payroll.Yearly.Individual.DP 1000 50000 | 
 Tessaly.Tax.YearEnd.DP.Bench | --case PT.Yearly.Allowance.DP 1000 50000 | --case PT.Yearly.Allowance.DP 1000
 Tessaly.Tax.Lampiran2.DP.Bench | 1000 50000 | 1000
 Tessaly.Tax.eData.Praisi.DP.Bench | 1000 50000 | 1000
+Tessaly.Report.Preview.Bench | 1000 50000 | 1000
 Tessaly.Cloud.Packet.Bench | 10000 | 2000
 Tessaly.DataSnap.Apply.Bench | 10000 | 10000
 Tessaly.Grid.Bench | 10000 9 | 10000 5

@@ -1,5 +1,7 @@
 #include "Exact.h"
 
+#include <limits>
+
 #include "Bcd.h"
 #include "Int128.h"
 
@@ -32,10 +34,17 @@ QString ToDecimalString(int128_t v)
     char buf[48];
     int i = sizeof buf;
     buf[--i] = '\0';
-    do {
+    // The digits beyond 64 bits by the wide division, the rest (nearly
+    // every amount's) by the machine's own.
+    while (u > std::numeric_limits<uint64_t>::max()) {
         buf[--i] = char('0' + int(u % 10));
         u /= 10;
-    } while (u != 0);
+    }
+    uint64_t w = uint64_t(u);
+    do {
+        buf[--i] = char('0' + int(w % 10));
+        w /= 10;
+    } while (w != 0);
     if (v < 0)
         buf[--i] = '-';
     return QString::fromLatin1(buf + i);
@@ -49,8 +58,16 @@ int128_t DivRound(int128_t n, int128_t d, TRoundingMode mode)
         n = Sub(0, n);
         d = Sub(0, d);
     }
-    const int128_t q = n / d;
-    const int128_t r = n % d;
+    int128_t q, r;
+    // Both within 64 bits (an amount and a power of ten): the machine's own
+    // division.
+    if (n >= std::numeric_limits<int64_t>::min() && n <= std::numeric_limits<int64_t>::max() && d <= std::numeric_limits<int64_t>::max()) {
+        q = int64_t(n) / int64_t(d);
+        r = int64_t(n) % int64_t(d);
+    } else {
+        q = n / d;
+        r = n % d;
+    }
     if (r == 0)
         return q;
     const int sign = n < 0 ? -1 : 1;

@@ -1,5 +1,9 @@
 #include "Format.h"
 
+#include <QtCore/QHash>
+#include <algorithm>
+#include <vector>
+
 #include "Errors.h"
 
 namespace {
@@ -305,55 +309,85 @@ TSection ScanSection(const QString& s)
 
 } // namespace
 
+namespace {
+// A pattern's sections as scanned, with whether each was given (an empty
+// section is not one).
+struct TScannedPattern {
+    std::vector<TSection> Sections;
+    std::vector<bool> Given;
+};
+
+// The sections of a pattern, scanned once a thread: a report formats the
+// same few patterns thousands of times a page.
+const TScannedPattern& ScannedPattern(const QString& pattern)
+{
+    thread_local QHash<QString, TScannedPattern> scanned;
+    if (const auto it = scanned.constFind(pattern); it != scanned.constEnd())
+        return *it;
+    if (scanned.size() >= 256)
+        scanned.clear();
+    TScannedPattern p;
+    for (const QString& section : SplitSections(pattern)) {
+        p.Sections.push_back(ScanSection(section));
+        p.Given.push_back(!section.isEmpty());
+    }
+    return *scanned.insert(pattern, std::move(p));
+}
+} // namespace
+
 QString FormatFloat(const QString& pattern, const Exact& value)
 {
     if (pattern.isEmpty())
         return value.ToString();
-    const QStringList sections = SplitSections(pattern);
-    auto sectionText = [&](int i) -> QString { return i < sections.size() ? sections[i] : QString(); };
+    const TScannedPattern& scanned = ScannedPattern(pattern);
+    const auto given = [&](size_t i) { return i < scanned.Given.size() && scanned.Given[i]; };
+    static const TSection kNone;
+    const auto section = [&](size_t i) -> const TSection& { return i < scanned.Sections.size() ? scanned.Sections[i] : kNone; };
 
-    int chosen = 0;
-    if (value.Sign() < 0 && sections.size() > 1 && !sectionText(1).isEmpty())
+    size_t chosen = 0;
+    if (value.Sign() < 0 && given(1))
         chosen = 1;
-    TSection sec = ScanSection(sectionText(chosen));
-    const int decimals = sec.FracZeros + sec.FracHashes;
-    QString ip, fp;
-    SplitFixed(value, decimals, ip, fp);
-    const bool roundsToZero = ip.count(u'0') == ip.size() && fp.count(u'0') == fp.size();
-    if (roundsToZero) {
-        if (sections.size() > 2 && !sectionText(2).isEmpty()) {
-            chosen = 2;
-            sec = ScanSection(sectionText(2));
-            SplitFixed(Exact(0), sec.FracZeros + sec.FracHashes, ip, fp);
-        } else if (chosen == 1) {
-            chosen = 0;
-            sec = ScanSection(sectionText(0));
-            SplitFixed(Exact(0), sec.FracZeros + sec.FracHashes, ip, fp);
-        }
+    const TSection* sec = &section(chosen);
+    // |value| at the section's decimals: its digits, the point among them.
+    QString digits = value.Abs().ToString(sec->FracZeros + sec->FracHashes, TRoundingMode::HalfAwayFromZero);
+    const bool roundsToZero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
+    if (roundsToZero && (given(2) || chosen == 1)) {
+        chosen = given(2) ? 2 : 0;
+        sec = &section(chosen);
+        digits = Exact(0).ToString(sec->FracZeros + sec->FracHashes, TRoundingMode::HalfAwayFromZero);
     }
-    if (!sec.AnyPlaceholder)
-        return sec.Prefix + sec.IntInside + sec.FracInside + sec.Suffix;
+    if (!sec->AnyPlaceholder)
+        return sec->Prefix + sec->IntInside + sec->FracInside + sec->Suffix;
 
+    const qsizetype point = digits.indexOf(u'.');
+    const qsizetype intEnd = point < 0 ? digits.size() : point;
     // Optional fraction digits ('#') are dropped when they are trailing zeros.
-    while (fp.size() > sec.FracZeros && fp.endsWith(u'0'))
-        fp.chop(1);
-    // The integer part: at least IntZeros digits; none when it is 0 and no '0' asks for it.
+    qsizetype fracEnd = digits.size();
+    while (point >= 0 && fracEnd - point - 1 > sec->FracZeros && digits[fracEnd - 1] == u'0')
+        --fracEnd;
+    // The integer part: at least IntZeros digits; none when it is 0 and no
+    // '0' asks for it.
     qsizetype lead = 0;
-    while (lead < ip.size() && ip[lead] == u'0')
+    while (lead < intEnd && digits[lead] == u'0')
         ++lead;
-    ip.remove(0, lead);
-    if (ip.size() < sec.IntZeros)
-        ip = QString(sec.IntZeros - ip.size(), u'0') + ip;
-    if (sec.Thousands)
-        ip = GroupThousands(ip);
+    const qsizetype shown = std::max<qsizetype>(intEnd - lead, sec->IntZeros);
+    const qsizetype padding = shown - (intEnd - lead);
 
-    QString r = sec.Prefix;
+    QString r;
+    r.reserve(sec->Prefix.size() + 1 + shown + shown / 3 + sec->IntInside.size() + (fracEnd - intEnd) + sec->FracInside.size() + sec->Suffix.size());
+    r += sec->Prefix;
     if (chosen == 0 && value.Sign() < 0 && !roundsToZero)
         r += u'-';
-    r += ip + sec.IntInside;
-    if (!fp.isEmpty())
-        r += u'.' + fp;
-    r += sec.FracInside + sec.Suffix;
+    for (qsizetype i = 0; i < shown; ++i) {
+        if (sec->Thousands && i > 0 && (shown - i) % 3 == 0)
+            r += u',';
+        r += i < padding ? QChar(u'0') : digits[lead + i - padding];
+    }
+    r += sec->IntInside;
+    if (point >= 0 && fracEnd > point + 1)
+        r += QStringView(digits).mid(point, fracEnd - point);
+    r += sec->FracInside;
+    r += sec->Suffix;
     return r;
 }
 

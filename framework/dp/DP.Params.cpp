@@ -1,5 +1,7 @@
 #include "DP.Intf.h"
 
+#include <QtCore/QSet>
+
 namespace {
 bool SameParamName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 } // namespace
@@ -60,11 +62,17 @@ QStringList TDataProcessorParams::AsCodes(const QString& name) const
         raw = list->AsStrings();
     else
         raw << v->AsString();
+    // A batch of ten thousand employees' codes: each looked up in a set,
+    // not in the list so far.
     QStringList codes;
+    QSet<QString> seen;
+    codes.reserve(raw.size());
     for (const auto& c : raw) {
         const QString t = c.trimmed();
-        if (!t.isEmpty() && !codes.contains(t))
+        if (!t.isEmpty() && !seen.contains(t)) {
+            seen.insert(t);
             codes << t;
+        }
     }
     return codes;
 }

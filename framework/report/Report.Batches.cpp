@@ -44,67 +44,86 @@ bool ReportPrintsByBatches(IDataProcessor& processor, const TReportTemplate& aTe
     });
 }
 
+TReportBatchOrder ReportBatchOrder(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker, const TReportTemplate& aTemplate)
+{
+    TReportBatchOrder order;
+    order.Processor = newProcessor();
+    order.Processor->GetParams().Set(kDPMasterOnlyParam, TValueBoolean::New(true));
+    order.Processor->Execute(broker);
+    const IMemDataSetPtr main = order.Processor->GetDataItems().Get(aTemplate.Master);
+    const IDSFieldPtr code = ReportBatchCode(main);
+    for (int row = 0; row < main->RecordCount(); ++row) {
+        main->SetRecNo(row);
+        const QString c = code->AsString();
+        if (!order.Position.contains(c)) {
+            order.Position.insert(c, int(order.Codes.size()));
+            order.Codes << c;
+        }
+    }
+    order.Empty = TReportRenderer(aTemplate, order.Processor->GetDataItems()).EmptyText();
+    return order;
+}
+
+IDataProcessorPtr ReportBatchRun(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker,
+    const TReportTemplate& aTemplate, const TReportBatchOrder& order, int from, int to, std::vector<int>& rows, std::vector<int>* places)
+{
+    const IValueListPtr codes = TValueList::New();
+    for (int i = from; i < to; ++i)
+        codes->Add(TValueString::New(order.Codes[i]));
+    const IDataProcessorPtr dp = newProcessor();
+    dp->GetParams().Set(kDPMasterOnlyParam, TValueBoolean::New(false));
+    dp->GetParams().Set(kDPEmployeeListParam, codes);
+    dp->Execute(broker);
+    // The rows of this batch's employees in the order of the whole print,
+    // whatever order the batch's run gave them.
+    const IMemDataSetPtr main = dp->GetDataItems().Get(aTemplate.Master);
+    const IDSFieldPtr code = ReportBatchCode(main);
+    std::vector<std::pair<int, int>> placed;
+    for (int row = 0; row < main->RecordCount(); ++row) {
+        main->SetRecNo(row);
+        const int at = order.Position.value(code->AsString(), -1);
+        if (at >= from && at < to)
+            placed.emplace_back(at, row);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    rows.clear();
+    rows.reserve(placed.size());
+    if (places)
+        places->clear();
+    for (const auto& p : placed) {
+        rows.push_back(p.second);
+        if (places)
+            places->push_back(p.first);
+    }
+    main->First();
+    return dp;
+}
+
 int PrintReportByBatches(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker, const TReportTemplate& aTemplate,
     QPagedPaintDevice& device, int batchSize, const TReportBatchRan& ran, const TReportBatchStarting& starting)
 {
     TESSALY_ASSERT(batchSize > 0, "A batch holds at least one employee");
-    // The employees in print order, and each one's place in it.
-    QStringList order;
-    QHash<QString, int> position;
-    QString empty;
-    {
-        const IDataProcessorPtr first = newProcessor();
-        first->GetParams().Set(kDPMasterOnlyParam, TValueBoolean::New(true));
-        first->Execute(broker);
-        const IMemDataSetPtr main = first->GetDataItems().Get(aTemplate.Master);
-        const IDSFieldPtr code = ReportBatchCode(main);
-        for (int row = 0; row < main->RecordCount(); ++row) {
-            main->SetRecNo(row);
-            const QString c = code->AsString();
-            if (!position.contains(c)) {
-                position.insert(c, int(order.size()));
-                order << c;
-            }
-        }
-        empty = TReportRenderer(aTemplate, first->GetDataItems()).EmptyText();
-    }
-    if (order.isEmpty())
-        throw EUserError(empty);
+    // The employees in print order, and each one's place in it; the run of
+    // Main alone is let go before the first batch runs.
+    TReportBatchOrder order = ReportBatchOrder(newProcessor, broker, aTemplate);
+    order.Processor.reset();
+    if (order.Codes.isEmpty())
+        throw EUserError(order.Empty);
 
     QPainter painter;
     int pages = 0;
-    for (qsizetype from = 0; from < order.size(); from += batchSize) {
-        const qsizetype to = std::min(order.size(), from + qsizetype(batchSize));
+    const int total = int(order.Codes.size());
+    for (int from = 0; from < total; from += batchSize) {
+        const int to = std::min(total, from + batchSize);
         if (starting)
-            starting(int(from) + 1, int(to), int(order.size()));
-        const IValueListPtr codes = TValueList::New();
-        for (qsizetype i = from; i < to; ++i)
-            codes->Add(TValueString::New(order[i]));
+            starting(from + 1, to, total);
+        std::vector<int> rows;
         // Declared in the loop: this batch's rows go before the next runs.
-        const IDataProcessorPtr dp = newProcessor();
-        dp->GetParams().Set(kDPMasterOnlyParam, TValueBoolean::New(false));
-        dp->GetParams().Set(kDPEmployeeListParam, codes);
-        dp->Execute(broker);
-        // The rows of this batch's employees in the order of the whole
-        // print, whatever order the batch's run gave them.
-        const IMemDataSetPtr main = dp->GetDataItems().Get(aTemplate.Master);
-        const IDSFieldPtr code = ReportBatchCode(main);
-        std::vector<std::pair<int, int>> placed;
-        for (int row = 0; row < main->RecordCount(); ++row) {
-            main->SetRecNo(row);
-            const int at = position.value(code->AsString(), -1);
-            if (at >= from && at < to)
-                placed.emplace_back(at, row);
-        }
-        std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const IDataProcessorPtr dp = ReportBatchRun(newProcessor, broker, aTemplate, order, from, to, rows);
         if (ran)
             ran(dp);
-        if (placed.empty())
+        if (rows.empty())
             continue; // no rows given to SetRows would print every row
-        std::vector<int> rows;
-        rows.reserve(placed.size());
-        for (const auto& p : placed)
-            rows.push_back(p.second);
         TReportRenderer renderer(aTemplate, dp->GetDataItems());
         renderer.SetRows(std::move(rows));
         if (!painter.isActive() && !painter.begin(&device))
@@ -112,7 +131,7 @@ int PrintReportByBatches(const std::function<IDataProcessorPtr()>& newProcessor,
         pages += renderer.Print(painter, device, pages);
     }
     if (pages == 0)
-        throw EUserError(empty);
+        throw EUserError(order.Empty);
     painter.end();
     return pages;
 }

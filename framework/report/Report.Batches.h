@@ -6,7 +6,9 @@
 // batch's rows drawn and let go before the next runs. Page numbers count on
 // across batches; the document is the one a print of every row makes.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 
 #include "DP.Intf.h"
@@ -30,6 +32,22 @@ using TReportBatchStarting = std::function<void(int first, int last, int total)>
 // "Main", and no summary, group, column header or columns band (totals over
 // every row need every row) nor columns run on across pages.
 bool ReportPrintsByBatches(IDataProcessor& processor, const TReportTemplate& aTemplate);
+
+// The employees a print by batches prints, in its order, from a run of
+// Main alone: their codes, each one's place among them, and what the report
+// says where it has no page; the run is kept (a print is named for it).
+struct TReportBatchOrder {
+    QStringList Codes;
+    QHash<QString, int> Position;
+    QString Empty;
+    IDataProcessorPtr Processor;
+};
+TReportBatchOrder ReportBatchOrder(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker, const TReportTemplate& aTemplate);
+// The run of the employees from .. to (past the last) of the order, and the
+// rows of its master that print, in the order's order (an employee gone
+// meanwhile has none), with each row's employee's place in the order.
+IDataProcessorPtr ReportBatchRun(const std::function<IDataProcessorPtr()>& newProcessor, const IDataProcessorBrokerPtr& broker,
+    const TReportTemplate& aTemplate, const TReportBatchOrder& order, int from, int to, std::vector<int>& rows, std::vector<int>* places = nullptr);
 
 // Prints onto the device (its page set by the caller) by batches of
 // employees. newProcessor gives a fresh processor with the report's

@@ -3,11 +3,15 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtGui/QPicture>
+#include <QtGui/QTextLayout>
+#include <map>
+#include <tuple>
 
 #include "App.Clock.h"
 #include "DP.Base.h"
@@ -97,28 +101,131 @@ std::vector<TReportPlaceholder> ReportPlaceholders(const QString& text, QString&
     return parts;
 }
 
-// "Dataset.Field" at the dataset's current row (its first when it stands
-// past the end); nothing when the dataset, a row or the field is absent.
-IDSFieldPtr ReportFieldAt(const TDataItems& items, const QString& field)
+// The lines kept laid out in a font before they are let go.
+constexpr qsizetype kReportLinesKept = 2048;
+
+// A single line of text laid out once: its layout (none: drawn by
+// drawText), its natural width, its advance and its height.
+struct TReportLine {
+    std::shared_ptr<QTextLayout> Layout;
+    qreal Width = 0, Advance = 0, Height = 0;
+};
+
+// A single line laid out as QPainter::drawText lays it out, in the font the
+// painter holds and for its device: none where the text is not one plain
+// line (drawText turns its tabs and breaks into spaces).
+TReportLine ReportLine(const QString& text, const QPainter& painter)
 {
-    const int dot = field.indexOf(u'.');
-    const IMemDataSetPtr ds = items.Find(field.left(dot));
-    if (!ds)
-        return nullptr;
-    if (ds->Eof())
-        ds->First();
-    return ds->Eof() ? nullptr : ds->FindField(field.mid(dot + 1));
+    TReportLine line;
+    for (const QChar c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(ushort(0x9c)))
+            return line;
+    auto layout = std::make_unique<QTextLayout>(text, painter.font(), painter.device());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine first = layout->createLine();
+    if (!first.isValid())
+        return line;
+    first.setLineWidth(0x01000000);
+    first.setPosition(QPointF(0, 0));
+    const bool more = layout->createLine().isValid();
+    layout->endLayout();
+    if (more)
+        return line;
+    line.Width = first.naturalTextWidth();
+    line.Advance = first.horizontalAdvance();
+    line.Height = first.ascent() + first.descent();
+    line.Layout = std::move(layout);
+    return line;
+}
+} // namespace
+
+// By font (as its key names it, at its device's resolution), then by text;
+// the lines of the font in use.
+struct TReportTextLines::TLines {
+    std::map<std::pair<QString, int>, QHash<QString, TReportLine>> ByFont;
+    QHash<QString, TReportLine>* Used = nullptr;
+    const QPaintDevice* UsedOn = nullptr;
+};
+
+TReportTextLines::TReportTextLines()
+    : F(std::make_unique<TLines>())
+{
 }
 
-// The picture a field's bytes hold; a null image when there is none.
-QImage ReportFieldImage(const TDataItems& items, const QString& field)
+TReportTextLines::~TReportTextLines() = default;
+
+void TReportTextLines::Use(const QPainter& painter)
 {
-    const IDSFieldPtr f = ReportFieldAt(items, field);
+    F->UsedOn = painter.device();
+    F->Used = F->UsedOn && F->UsedOn->devType() == QInternal::Image ? &F->ByFont[{ painter.font().key(), F->UsedOn->logicalDpiY() }] : nullptr;
+}
+
+void TReportTextLines::Draw(QPainter& painter, const QRectF& box, int flags, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!F->Used || F->UsedOn != painter.device() || (flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere))) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    auto it = F->Used->find(text);
+    if (it == F->Used->end()) {
+        if (F->Used->size() >= kReportLinesKept)
+            F->Used->clear();
+        it = F->Used->insert(text, ReportLine(text, painter));
+    }
+    const TReportLine& line = *it;
+    // Placed in its box as drawText places a line: its top centred in the
+    // height, its natural width aligned.
+    const qreal y = flags & Qt::AlignBottom ? box.height() - line.Height : flags & Qt::AlignVCenter ? (box.height() - line.Height) / 2 : 0;
+    const auto x = [&flags, &box](qreal width) {
+        return flags & Qt::AlignRight ? box.width() - width : flags & Qt::AlignHCenter ? (box.width() - width) / 2 : 0;
+    };
+    // A line that does not fit is clipped to its box: drawText does that.
+    if (!line.Layout || !box.contains(QRectF(box.x() + x(line.Width), box.y() + y, line.Width, line.Height))) {
+        painter.drawText(box, flags, text);
+        return;
+    }
+    line.Layout->lineAt(0).draw(&painter, QPointF(box.x() + x(line.Advance), box.y() + y));
+}
+
+IDSFieldPtr TReportRenderer::FieldAt(const QString& field) const
+{
+    auto it = FFields.constFind(field);
+    if (it == FFields.constEnd()) {
+        // Found once: a page reads the same few hundred fields again.
+        const qsizetype dot = field.indexOf(u'.');
+        TFieldRef ref;
+        ref.DataSet = FItems.Find(field.left(dot));
+        if (ref.DataSet)
+            ref.Field = ref.DataSet->FindField(field.mid(dot + 1));
+        it = FFields.insert(field, ref);
+    }
+    const IMemDataSetPtr& ds = it->DataSet;
+    if (!ds)
+        return nullptr;
+    // Asked once where the dataset stands on a row (never of the detail
+    // whose rows are being drawn): a detail's question follows its master.
+    if (ds.get() != FOnRow && ds->Eof()) {
+        ds->First();
+        if (ds->Eof())
+            return nullptr;
+    }
+    return it->Field;
+}
+
+QImage TReportRenderer::FieldImage(const QString& field) const
+{
+    const IDSFieldPtr f = FieldAt(field);
     if (!f || f->IsNull())
         return QImage();
     return QImage::fromData(f->AsBytes());
 }
-} // namespace
 
 void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& t)
 {
@@ -136,6 +243,7 @@ void SetReportPdf(QPdfWriter& writer, const TReportTemplate& t)
 TReportRenderer::TReportRenderer(TReportTemplate aTemplate, TDataItems& items)
     : FTemplate(std::move(aTemplate))
     , FItems(items)
+    , FLines(std::make_shared<TReportTextLines>())
 {
 }
 
@@ -144,7 +252,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
     // "@Dataset.Field": the pattern the run chose, read from its data.
     QString pattern = written;
     if (pattern.startsWith(u'@')) {
-        const IDSFieldPtr from = ReportFieldAt(FItems, pattern.mid(1));
+        const IDSFieldPtr from = FieldAt(pattern.mid(1));
         pattern = from ? from->AsString() : QString();
     }
     if (field == QLatin1String("Report.Date"))
@@ -155,7 +263,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
         return FColumnEnd > FColumnFirst ? QString::number(FColumnFirst + 1) : QString();
     if (field == QLatin1String("Columns.Last"))
         return FColumnEnd > FColumnFirst ? QString::number(FColumnEnd) : QString();
-    const IDSFieldPtr f = ReportFieldAt(FItems, field);
+    const IDSFieldPtr f = FieldAt(field);
     if (!f)
         return QString();
     const TVariant v = f->AsVariant();
@@ -185,7 +293,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
     return v.AsString();
 }
 
-QString TReportRenderer::ItemText(const TReportItem& item) const
+QString TReportRenderer::ItemText(const TReportItem& item, const bool negate) const
 {
     QString text;
     const auto mapped = [&item](const QString& value) {
@@ -195,9 +303,8 @@ QString TReportRenderer::ItemText(const TReportItem& item) const
         return value;
     };
     const auto coded = [&item](const QString& value) { return item.Code ? TReportTemplates::CodeText(value) : value; };
-    const bool negate = Negated(item);
     if (item.Total != TReportItem::Aggregate::None && (FTotalRows || FTotalDetail))
-        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, FTotalRows ? *FTotalRows : std::vector<int>(), negate);
+        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, FTotalRows.value_or(std::span<const int>()), negate);
     else if (!item.Field.isEmpty())
         text = coded(mapped(FieldText(item.Field, item.Display, item.Pattern, negate)));
     else {
@@ -238,7 +345,7 @@ bool TReportRenderer::Negated(const TReportItem& item) const
 {
     if (item.NegateField.isEmpty())
         return item.Negate;
-    const IDSFieldPtr f = ReportFieldAt(FItems, item.NegateField);
+    const IDSFieldPtr f = FieldAt(item.NegateField);
     return f && !f->IsNull() && f->AsBoolean();
 }
 
@@ -246,7 +353,7 @@ bool TReportRenderer::RowShown(const TReportBand& band) const
 {
     if (band.RowField.isEmpty())
         return true;
-    const IDSFieldPtr f = ReportFieldAt(FItems, band.RowField);
+    const IDSFieldPtr f = FieldAt(band.RowField);
     if (!f || f->IsNull())
         return false;
     const Exact value = f->AsVariant().GetKind() == TVariant::Kind::Bcd ? f->AsVariant().AsBcd().ToExact() : Exact(f->AsCurrency());
@@ -281,7 +388,7 @@ std::vector<std::pair<QString, QString>> TReportRenderer::ShownPairs(const std::
             continue;
         }
         if (p.SkipZero.value_or(band.SkipZero)) {
-            const IDSFieldPtr f = ReportFieldAt(FItems, p.Field);
+            const IDSFieldPtr f = FieldAt(p.Field);
             if (!f || f->IsNull() || f->AsCurrency() == Currency())
                 continue;
         }
@@ -313,7 +420,7 @@ QStringList TReportRenderer::ColumnFields() const
 }
 
 QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
-    const std::vector<int>& rows, bool negate) const
+    std::span<const int> rows, bool negate) const
 {
     Exact sum;
     bool whole = true;
@@ -352,7 +459,7 @@ QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, c
         const int at = master->RecNo();
         for (const int row : rows) {
             master->SetRecNo(row);
-            add(ReportFieldAt(FItems, field));
+            add(FieldAt(field));
         }
         if (at >= 0 && at < master->RecordCount())
             master->SetRecNo(at);
@@ -370,7 +477,7 @@ QString TReportRenderer::GroupValue(const QString& field, int row) const
 {
     const IMemDataSetPtr master = FItems.Get(FTemplate.Master);
     master->SetRecNo(row);
-    const IDSFieldPtr f = ReportFieldAt(FItems, field);
+    const IDSFieldPtr f = FieldAt(field);
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
@@ -378,12 +485,25 @@ QString TReportRenderer::GroupValue(const QString& field, int row) const
 // the height drawn) and how each kind of band is drawn there.
 class TReportRenderer::TWalk {
 public:
-    TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore);
-    // The pages laid out; answers their number.
+    TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore, const TWalkRun& run);
+    // The pages laid out; answers their number, or -1 where the walk
+    // stopped before the end.
     int Run();
 
 private:
     qreal Px(qreal mm) const { return mm * FDpi / 25.4; }
+    // The painter's font set only where it changes: a font set again costs
+    // a look-up of its faces, a text drawn in the font of the one before
+    // does not.
+    void UseFont(qreal size, bool bold);
+    // The pen of a rule (a fifth of a millimetre) or of a text, set where
+    // it changes.
+    void UsePen(bool rule);
+    // A text in its box as QPainter::drawText draws it; on an image, a
+    // single line that fits its box is laid out once in its font and
+    // resolution and its glyphs drawn again wherever it falls (a page's
+    // captions, dashes and month names repeat on every page).
+    void DrawText(const QRectF& box, int flags, const QString& text);
     void DrawItems(const std::vector<TReportItem>& items, qreal top);
     // The columns run on across pages: what a page of them shows, a
     // caption, a value or a total of each, right-aligned in its cell.
@@ -396,11 +516,13 @@ private:
     // A new page when the band's height does not fit on this one.
     void Room(qreal h);
     // A band drawn once over rows: a group's footer, the summary.
-    void DrawTotals(const TReportBand& b, const std::vector<int>& over);
+    void DrawTotals(const TReportBand& b, std::span<const int> over);
     // The master row's groups that start (from the first that changes) and
     // end (inner footers first) at its place among the rows printed.
     void DrawGroupHeaders(size_t at);
-    void DrawGroupFooters(size_t at, std::vector<std::vector<int>>& groupRows);
+    void DrawGroupFooters(size_t at);
+    // Raised where the walk stops at a page's start.
+    struct TStop { };
     // A band of the master row.
     void DrawBand(const TReportBand& b, int row);
     void DrawDetail(const TReportBand& b);
@@ -415,11 +537,25 @@ private:
     const std::function<QPainter*(int page)>& FNewPage;
     const qreal FDpi;
     const int FPagesBefore;
+    const TWalkRun FRun;
     const QSizeF FPageMm;
+    // The row being laid out, as a page that starts within it keeps it;
+    // and where each group footer's rows begin, now.
+    TPageStart FRow;
+    std::vector<int> FGroupFrom;
+    // The first page whose start was not known when the walk began.
+    const int FFirstNew;
     qreal FBottom = 0;
     int FPageAt = -1;
     QPainter* FPainter = nullptr;
     qreal FY = 0;
+    // The font last set, and on which painter.
+    QPainter* FFontPainter = nullptr;
+    qreal FFontSize = 0;
+    bool FFontBold = false;
+    // The pen last set (a rule's or a text's), and on which painter.
+    QPainter* FPenPainter = nullptr;
+    bool FPenRule = false;
     QStringList FColumnFields;
     int FPerPage = 1;
     IMemDataSetPtr FMaster;
@@ -427,13 +563,16 @@ private:
     std::vector<const TReportBand*> FGroupHeaders, FGroupFooters;
 };
 
-TReportRenderer::TWalk::TWalk(TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore)
+TReportRenderer::TWalk::TWalk(
+    TReportRenderer& renderer, const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore, const TWalkRun& run)
     : FRenderer(renderer)
     , FT(renderer.FTemplate)
     , FNewPage(newPage)
     , FDpi(dpi)
     , FPagesBefore(pagesBefore)
+    , FRun(run)
     , FPageMm(ReportPageMm(renderer.FTemplate))
+    , FFirstNew(int(renderer.FStarts.size()))
 {
     qreal footerHeight = 0;
     for (const auto& b : FT.Bands)
@@ -444,23 +583,72 @@ TReportRenderer::TWalk::TWalk(TReportRenderer& renderer, const std::function<QPa
     FPerPage = std::max(1, int((FPageMm.width() - 2 * FT.Margin - FT.ColumnX + 0.001) / FT.ColumnWidth));
 }
 
+void TReportRenderer::TWalk::UseFont(qreal size, bool bold)
+{
+    if (FFontPainter == FPainter && FFontSize == size && FFontBold == bold)
+        return;
+    FPainter->setFont(ReportFont(FT, size, bold));
+    FFontPainter = FPainter;
+    FFontSize = size;
+    FFontBold = bold;
+    FRenderer.FLines->Use(*FPainter);
+}
+
+void TReportRenderer::TWalk::UsePen(bool rule)
+{
+    if (FPenPainter == FPainter && FPenRule == rule)
+        return;
+    if (rule)
+        FPainter->setPen(QPen(Qt::black, Px(0.2)));
+    else
+        FPainter->setPen(Qt::black);
+    FPenPainter = FPainter;
+    FPenRule = rule;
+}
+
+void TReportRenderer::TWalk::DrawText(const QRectF& box, int flags, const QString& text)
+{
+    // The lines know the painter's font only where the walk set it.
+    if (FFontPainter != FPainter)
+        FPainter->drawText(box, flags, text);
+    else
+        FRenderer.FLines->Draw(*FPainter, box, flags, text);
+}
+
 void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qreal top)
 {
     if (!FPainter)
         return;
+    // A band's items stand on one row: the field that turns their signs (a
+    // month's amounts and their total) is read once for them, not once
+    // each through every master it follows. A total moves the rows it adds
+    // up: it reads its own, and the items after it read theirs again.
+    std::vector<std::pair<const QString*, bool>> negated;
+    const auto negate = [&](const TReportItem& item) {
+        if (item.Total != TReportItem::Aggregate::None)
+            negated.clear();
+        if (item.NegateField.isEmpty() || item.Total != TReportItem::Aggregate::None)
+            return FRenderer.Negated(item);
+        for (const auto& [field, value] : negated)
+            if (*field == item.NegateField)
+                return value;
+        const bool value = FRenderer.Negated(item);
+        negated.emplace_back(&item.NegateField, value);
+        return value;
+    };
     for (const auto& item : items) {
         const qreal x = FT.Margin + item.X;
         switch (item.ItemKind) {
         case TReportItem::Kind::Line:
-            FPainter->setPen(QPen(Qt::black, Px(0.2)));
+            UsePen(true);
             FPainter->drawLine(QPointF(Px(x), Px(top + item.Y)), QPointF(Px(FT.Margin + item.W), Px(top + item.H)));
             break;
         case TReportItem::Kind::Box:
-            FPainter->setPen(QPen(Qt::black, Px(0.2)));
+            UsePen(true);
             FPainter->drawRect(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)));
             break;
         case TReportItem::Kind::Image: {
-            const QImage image = ReportFieldImage(FRenderer.FItems, item.Field);
+            const QImage image = FRenderer.FieldImage(item.Field);
             if (image.isNull())
                 break;
             const QRectF box(Px(x), Px(top + item.Y), Px(item.W), Px(item.H));
@@ -473,13 +661,13 @@ void TReportRenderer::TWalk::DrawItems(const std::vector<TReportItem>& items, qr
             break;
         }
         case TReportItem::Kind::Text: {
-            const QString text = FRenderer.ItemText(item);
+            const QString text = FRenderer.ItemText(item, negate(item));
             if (text.isEmpty())
                 break;
-            FPainter->setFont(ReportFont(FT, item.Size, item.Bold));
-            FPainter->setPen(Qt::black);
+            UseFont(item.Size, item.Bold);
+            UsePen(false);
             const int flags = item.Wrap ? int(item.Align | Qt::AlignTop) | Qt::TextWordWrap : int(item.Align | Qt::AlignVCenter) | Qt::TextSingleLine;
-            FPainter->drawText(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)), flags, text);
+            DrawText(QRectF(Px(x), Px(top + item.Y), Px(item.W), Px(item.H)), flags, text);
             break;
         }
         }
@@ -502,8 +690,8 @@ void TReportRenderer::TWalk::DrawCells(const TReportBand& b, qreal top, TCells c
 {
     if (!FPainter)
         return;
-    FPainter->setFont(ReportFont(FT, 0, cells != TCells::Values));
-    FPainter->setPen(Qt::black);
+    UseFont(0, cells != TCells::Values);
+    UsePen(false);
     const IMemDataSetPtr header = FRenderer.FItems.Find(FT.ColumnHeader);
     for (int c = FRenderer.FColumnFirst; c < FRenderer.FColumnEnd; ++c) {
         const QString& field = FColumnFields[c];
@@ -531,16 +719,24 @@ void TReportRenderer::TWalk::DrawCells(const TReportBand& b, qreal top, TCells c
             while (font.pointSizeF() > 5 && widest(font) > cell.width())
                 font.setPointSizeF(font.pointSizeF() - 0.5);
             FPainter->setFont(font);
+            FFontPainter = nullptr;
         }
-        FPainter->drawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+        DrawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
         if (cells == TCells::Captions)
-            FPainter->setFont(ReportFont(FT, 0, true));
+            UseFont(0, true);
     }
 }
 
 void TReportRenderer::TWalk::StartPage()
 {
     EndPage();
+    const int page = FPageAt + 1;
+    std::vector<TPageStart>& starts = FRenderer.FStarts;
+    if (size_t(page) == starts.size())
+        starts.push_back(FRow);
+    // A count stops at a page's start once it has laid out a page of its own.
+    if ((FRun.Stop >= 0 && page > FRun.Stop) || (page > FFirstNew && FRun.Deadline.hasExpired()))
+        throw TStop();
     FPainter = FNewPage(++FPageAt);
     FRenderer.FPage = FPagesBefore + FPageAt + 1;
     FY = FT.Margin;
@@ -563,14 +759,14 @@ void TReportRenderer::TWalk::Room(qreal h)
         StartPage();
 }
 
-void TReportRenderer::TWalk::DrawTotals(const TReportBand& b, const std::vector<int>& over)
+void TReportRenderer::TWalk::DrawTotals(const TReportBand& b, std::span<const int> over)
 {
     Room(b.Height);
-    FRenderer.FTotalRows = &over;
+    FRenderer.FTotalRows = over;
     DrawItems(b.Items, FY);
     if (!FT.ColumnPrefix.isEmpty())
         DrawCells(b, FY, TCells::Totals);
-    FRenderer.FTotalRows = nullptr;
+    FRenderer.FTotalRows.reset();
     FY += b.Height;
 }
 
@@ -586,28 +782,55 @@ int TReportRenderer::TWalk::Run()
             FGroupHeaders.push_back(&b);
         else if (b.BandKind == TReportBand::Kind::GroupFooter)
             FGroupFooters.push_back(&b);
+    // Whoever reads the master between walks finds it where it was.
+    const int masterAt = FMaster->RecNo();
+    const auto restore = qScopeGuard([&] {
+        if (masterAt >= 0 && masterAt < FMaster->RecordCount())
+            FMaster->SetRecNo(masterAt);
+    });
     // Without columns one pass; with them one pass per page of columns,
     // each starting on a page of its own.
     const int columnPages = FT.ColumnPrefix.isEmpty() ? 1 : std::max(1, int((FColumnFields.size() + FPerPage - 1) / FPerPage));
-    for (int columnPage = 0; columnPage < columnPages; ++columnPage) {
-        FRenderer.FColumnFirst = std::min(int(FColumnFields.size()), columnPage * FPerPage);
-        FRenderer.FColumnEnd = std::min(int(FColumnFields.size()), FRenderer.FColumnFirst + FPerPage);
-        if (columnPage > 0)
-            StartPage();
-        std::vector<std::vector<int>> groupRows(FGroupFooters.size());
-        for (size_t at = 0; at < FRows.size(); ++at) {
-            const int row = FRows[at];
-            DrawGroupHeaders(at);
-            for (auto& r : groupRows)
-                r.push_back(row);
-            FMaster->SetRecNo(row);
-            for (const auto& b : FT.Bands)
-                DrawBand(b, row);
-            DrawGroupFooters(at, groupRows);
+    const TPageStart* from = FRun.From;
+    try {
+        for (int columnPage = from ? from->ColumnPage : 0; columnPage < columnPages; ++columnPage) {
+            FRenderer.FColumnFirst = std::min(int(FColumnFields.size()), columnPage * FPerPage);
+            FRenderer.FColumnEnd = std::min(int(FColumnFields.size()), FRenderer.FColumnFirst + FPerPage);
+            size_t first = 0;
+            FGroupFrom.assign(FGroupFooters.size(), 0);
+            if (from) {
+                // Laid out again from where the page's row began, drawn from
+                // the page asked.
+                first = size_t(from->At);
+                FGroupFrom = from->GroupFrom;
+                FPageAt = from->PageAt;
+                FY = from->Y;
+                from = nullptr;
+            }
+            for (size_t at = first; at <= FRows.size(); ++at) {
+                FRow.ColumnPage = columnPage;
+                FRow.At = int(at);
+                FRow.PageAt = FPageAt;
+                FRow.Y = FY;
+                FRow.GroupFrom = FGroupFrom;
+                if (at == FRows.size()) {
+                    for (const auto& b : FT.Bands)
+                        if (b.BandKind == TReportBand::Kind::Summary && FPageAt >= 0)
+                            DrawTotals(b, FRows);
+                    break;
+                }
+                if (columnPage > 0 && at == 0)
+                    StartPage();
+                const int row = FRows[at];
+                DrawGroupHeaders(at);
+                FMaster->SetRecNo(row);
+                for (const auto& b : FT.Bands)
+                    DrawBand(b, row);
+                DrawGroupFooters(at);
+            }
         }
-        for (const auto& b : FT.Bands)
-            if (b.BandKind == TReportBand::Kind::Summary && FPageAt >= 0)
-                DrawTotals(b, FRows);
+    } catch (const TStop&) {
+        return -1;
     }
     if (FPageAt >= 0)
         EndPage();
@@ -635,11 +858,12 @@ void TReportRenderer::TWalk::DrawGroupHeaders(size_t at)
     }
 }
 
-void TReportRenderer::TWalk::DrawGroupFooters(size_t at, std::vector<std::vector<int>>& groupRows)
+void TReportRenderer::TWalk::DrawGroupFooters(size_t at)
 {
     const int row = FRows[at];
     // A group ends where the next row's value (or an outer group's)
-    // differs; inner footers come first.
+    // differs; inner footers come first. Its rows are those printed since
+    // its last footer.
     size_t firstFooter = FGroupFooters.size();
     for (size_t g = 0; g < FGroupFooters.size(); ++g)
         if (at + 1 == FRows.size() || FRenderer.GroupValue(FGroupFooters[g]->GroupField, row) != FRenderer.GroupValue(FGroupFooters[g]->GroupField, FRows[at + 1])) {
@@ -648,8 +872,8 @@ void TReportRenderer::TWalk::DrawGroupFooters(size_t at, std::vector<std::vector
         }
     for (size_t g = FGroupFooters.size(); g-- > firstFooter;) {
         FMaster->SetRecNo(row);
-        DrawTotals(*FGroupFooters[g], groupRows[g]);
-        groupRows[g].clear();
+        DrawTotals(*FGroupFooters[g], std::span<const int>(FRows).subspan(size_t(FGroupFrom[g]), at + 1 - size_t(FGroupFrom[g])));
+        FGroupFrom[g] = int(at + 1);
     }
 }
 
@@ -695,6 +919,10 @@ void TReportRenderer::TWalk::DrawDetail(const TReportBand& b)
     const IMemDataSetPtr ds = FRenderer.FItems.Find(b.DataSet);
     if (!ds)
         return;
+    // The rows' fields are read where the loop stands: a detail asked again
+    // whether it is on a row would follow its master again.
+    FRenderer.FOnRow = ds.get();
+    const auto done = qScopeGuard([this] { FRenderer.FOnRow = nullptr; });
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (!FRenderer.RowShown(b))
             continue;
@@ -726,16 +954,16 @@ void TReportRenderer::TWalk::DrawPairs(const TReportBand& b)
     for (size_t i = 0; i < shown.size(); i += size_t(b.Columns)) {
         Room(b.Height);
         if (FPainter) {
-            FPainter->setFont(ReportFont(FT, 0, false));
-            FPainter->setPen(Qt::black);
+            UseFont(0, false);
+            UsePen(false);
             for (size_t c = 0; c < size_t(b.Columns) && i + c < shown.size(); ++c) {
                 // A gap between cells; the last one ends at the margin,
                 // under the amounts of a band above.
                 const qreal x = FT.Margin + c * width;
                 const qreal w = c + 1 == size_t(b.Columns) ? width : width - 6;
                 const QRectF cell(Px(x), Px(FY), Px(w), Px(b.Height));
-                FPainter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
-                FPainter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
+                DrawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
+                DrawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
             }
         }
         FY += b.Height;
@@ -767,28 +995,38 @@ void TReportRenderer::TWalk::DrawListRow(const TReportBand& b, const TCellTexts&
 {
     Room(b.Height);
     if (FPainter) {
-        FPainter->setFont(ReportFont(FT, 0, bold));
+        UseFont(0, bold);
         for (size_t l = 0; l < b.Lists.size(); ++l) {
             const TReportList& list = b.Lists[l];
             const qreal x = FT.Margin + list.X;
             if (rule) {
-                FPainter->setPen(QPen(Qt::black, Px(0.2)));
+                UsePen(true);
                 FPainter->drawLine(QPointF(Px(x), Px(FY)), QPointF(Px(x + list.W), Px(FY)));
             }
             if (r >= cells[l].size())
                 continue;
-            FPainter->setPen(Qt::black);
+            UsePen(false);
             const QRectF cell(Px(x), Px(FY), Px(list.W), Px(b.Height));
-            FPainter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
-            FPainter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
+            DrawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
+            DrawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
         }
     }
     FY += b.Height;
 }
 
+int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore, const TWalkRun& run)
+{
+    const int pages = TWalk(*this, newPage, dpi, pagesBefore, run).Run();
+    if (pages >= 0) {
+        TESSALY_ASSERT(size_t(pages) == FStarts.size(), "Every page's start is kept");
+        FCounted = true;
+    }
+    return pages;
+}
+
 int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi, int pagesBefore)
 {
-    return TWalk(*this, newPage, dpi, pagesBefore).Run();
+    return Walk(newPage, dpi, pagesBefore, TWalkRun());
 }
 
 int TReportRenderer::Print(QPagedPaintDevice& device)
@@ -818,9 +1056,43 @@ int TReportRenderer::Print(QPainter& painter, QPagedPaintDevice& device, int pag
         device.logicalDpiY(), pagesBefore);
 }
 
+bool TReportRenderer::CountPages(int milliseconds, int pages)
+{
+    if (FCounted)
+        return true;
+    // On from the last page known (a copy: the walk adds to the starts).
+    const std::optional<TPageStart> from = FStarts.empty() ? std::nullopt : std::optional<TPageStart>(FStarts.back());
+    TWalkRun run;
+    run.From = from ? &*from : nullptr;
+    run.Deadline = QDeadlineTimer(std::max(0, milliseconds));
+    if (pages < std::numeric_limits<int>::max())
+        run.Stop = int(FStarts.size()) + std::max(0, pages - 1);
+    Walk([](int) -> QPainter* { return nullptr; }, kReportPdfDpi, FPagesBefore, run);
+    return FCounted;
+}
+
 int TReportRenderer::PageCount()
 {
-    return Walk([](int) -> QPainter* { return nullptr; }, kReportPdfDpi);
+    while (!CountPages(1000)) {
+    }
+    return int(FStarts.size());
+}
+
+bool TReportRenderer::DrawPage(int page, QPainter& painter, qreal dpi)
+{
+    if (page < 0)
+        return false;
+    while (size_t(page) >= FStarts.size() && !CountPages(1000)) {
+    }
+    if (size_t(page) >= FStarts.size())
+        return false;
+    // A copy: the walk adds to the starts.
+    const TPageStart from = FStarts[size_t(page)];
+    TWalkRun run;
+    run.From = &from;
+    run.Stop = page;
+    Walk([&](int p) -> QPainter* { return p == page ? &painter : nullptr; }, dpi, FPagesBefore, run);
+    return true;
 }
 
 QImage TReportRenderer::PageImage(int page, int dpi)
@@ -830,24 +1102,11 @@ QImage TReportRenderer::PageImage(int page, int dpi)
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
-    QPainter painter;
-    bool drawn = false;
-    Walk(
-        [&](int p) -> QPainter* {
-            if (p != page) {
-                if (painter.isActive())
-                    painter.end();
-                return nullptr;
-            }
-            painter.begin(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            drawn = true;
-            return &painter;
-        },
-        dpi);
-    if (painter.isActive())
-        painter.end();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const bool drawn = DrawPage(page, painter, dpi);
+    painter.end();
     return drawn ? image : QImage();
 }
 

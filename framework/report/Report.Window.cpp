@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -30,6 +32,7 @@
 #include "Report.Printer.h"
 #include "Report.Access.h"
 #include "Report.Batches.h"
+#include "Report.Pages.h"
 #include "Report.Render.h"
 #include "UI.Icons.h"
 
@@ -38,6 +41,8 @@ namespace {
 const int kReportZoomSteps[] = { 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 300 };
 // The screen resolution a zoom of 100% draws at.
 constexpr int kReportScreenDpi = 96;
+// The pages a preview counts as it opens, before it shows the first.
+constexpr int kReportPreviewPagesAtOnce = 300;
 // The grey around the page and the room left on each side of it.
 constexpr int kReportPageGap = 12;
 
@@ -70,11 +75,26 @@ TReportPreview::TReportPreview(QWidget* parent)
     layout->setSpacing(4);
     auto* bar = new QHBoxLayout();
     bar->setContentsMargins(4, 0, 4, 0);
-    auto* previous = ReportPreviewButton(this, "btnPreviousPage", "Edit.Prior", QStringLiteral("Previous Page"));
-    auto* next = ReportPreviewButton(this, "btnNextPage", "Edit.Next", QStringLiteral("Next Page"));
+    FFirst = ReportPreviewButton(this, "btnFirstPage", "Edit.First", QStringLiteral("First Page"));
+    FPrevious = ReportPreviewButton(this, "btnPreviousPage", "Edit.Prior", QStringLiteral("Previous Page"));
+    FNext = ReportPreviewButton(this, "btnNextPage", "Edit.Next", QStringLiteral("Next Page"));
+    FLast = ReportPreviewButton(this, "btnLastPage", "Edit.Last", QStringLiteral("Last Page"));
+    FPageCaption = new QLabel(QStringLiteral("Page"), this);
+    FPageCaption->setObjectName(QStringLiteral("lbPageCaption"));
+    // The page's number, typed: the page shows when the number is whole
+    // (Enter, or leaving the box), not at each digit.
+    FPageBox = new QSpinBox(this);
+    FPageBox->setObjectName(QStringLiteral("edPage"));
+    FPageBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    FPageBox->setKeyboardTracking(false);
+    FPageBox->setAlignment(Qt::AlignRight);
+    FPageBox->setGroupSeparatorShown(true);
+    FPageBox->setRange(1, 1);
+    FPageBox->setToolTip(QStringLiteral("The page to show"));
+    FPageBox->setMinimumWidth(FPageBox->fontMetrics().horizontalAdvance(QStringLiteral("999,999")) + 16);
     FStatus = new QLabel(this);
     FStatus->setObjectName(QStringLiteral("lbPage"));
-    FStatus->setMinimumWidth(FStatus->fontMetrics().horizontalAdvance(QStringLiteral("Page 9999 of 9999")) + 12);
+    FStatus->setMinimumWidth(FStatus->fontMetrics().horizontalAdvance(QStringLiteral("of 999,999 so far")) + 8);
     auto* zoomOut = new QToolButton(this);
     zoomOut->setObjectName(QStringLiteral("btnZoomOut"));
     auto* zoomIn = new QToolButton(this);
@@ -99,9 +119,14 @@ TReportPreview::TReportPreview(QWidget* parent)
     bar->addWidget(print);
     bar->addWidget(pdf);
     bar->addSpacing(12);
-    bar->addWidget(previous);
-    bar->addWidget(next);
+    bar->addWidget(FFirst);
+    bar->addWidget(FPrevious);
+    bar->addSpacing(4);
+    bar->addWidget(FPageCaption);
+    bar->addWidget(FPageBox);
     bar->addWidget(FStatus);
+    bar->addWidget(FNext);
+    bar->addWidget(FLast);
     bar->addStretch(1);
     bar->addWidget(zoomOut);
     bar->addWidget(FZoomText);
@@ -119,14 +144,30 @@ TReportPreview::TReportPreview(QWidget* parent)
     FScroll->setWidget(FImage);
     FScroll->setWidgetResizable(false);
     layout->addWidget(FScroll, 1);
-    connect(previous, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage - 1); }); });
-    connect(next, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage + 1); }); });
+    // While the pages are counted: a little at a time on this thread, or
+    // what the preview's own thread has counted, shown.
+    FCounting = new QTimer(this);
+    connect(FCounting, &QTimer::timeout, this, [this] {
+        TDialogs::Guard([this] {
+            if (!FPages || (FPages->CountsHere() ? FPages->CountMore(20) : FPages->Counted()))
+                FCounting->stop();
+            ShowBar();
+        });
+    });
+    connect(FFirst, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(0); }); });
+    connect(FPrevious, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage - 1); }); });
+    connect(FNext, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage + 1); }); });
+    connect(FLast, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowLastPage(); }); });
+    connect(FPageBox, &QSpinBox::valueChanged, this, [this](int number) {
+        if (number != FPage + 1)
+            TDialogs::Guard([this, number] { ShowPage(number - 1); });
+    });
     connect(zoomIn, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomIn(); }); });
     connect(zoomOut, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomOut(); }); });
     connect(fit, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { FitWidth(); }); });
     connect(print, &QToolButton::clicked, this, [this] {
         TDialogs::Guard([this] {
-            if (!FProcessor)
+            if (!FPages)
                 throw EUserError(QStringLiteral("The preview shows no report"));
             QPrinter printer(QPrinter::HighResolution);
             QPrintDialog dialog(&printer, this);
@@ -136,18 +177,62 @@ TReportPreview::TReportPreview(QWidget* parent)
         });
     });
     connect(pdf, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { SavePdf(); }); });
-    FStatus->setText(QStringLiteral("No pages"));
     FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
+    ShowBar();
 }
+
+TReportPreview::~TReportPreview() = default;
 
 void TReportPreview::SetReport(const TReportTemplate& aTemplate, const IDataProcessorPtr& processor)
 {
+    Show(aTemplate, std::make_unique<TReportRunPages>(aTemplate, processor));
+}
+
+IDataProcessorPtr TReportPreview::SetReportByBatches(const TReportTemplate& aTemplate, std::function<IDataProcessorPtr()> newProcessor,
+    const IDataProcessorBrokerPtr& broker, std::function<IDataProcessorBrokerPtr()> newBroker)
+{
+    // The pages shown before go first, and their thread with them.
+    FCounting->stop();
+    FPages.reset();
+    auto pages = std::make_unique<TReportBatchPages>(aTemplate, std::move(newProcessor), broker, std::move(newBroker));
+    IDataProcessorPtr order = pages->TakeOrderRun();
+    Show(aTemplate, std::move(pages));
+    return order;
+}
+
+void TReportPreview::Show(const TReportTemplate& aTemplate, std::unique_ptr<TReportPages> pages)
+{
+    FCounting->stop();
+    FPages.reset();
     FTemplate = aTemplate;
-    FProcessor = processor;
-    TReportRenderer renderer(FTemplate, FProcessor->GetDataItems());
-    FPageCount = renderer.PageCount();
+    FPages = std::move(pages);
     FPage = 0;
-    ShowPage(0);
+    // A report of a few hundred pages is counted at once; a longer one
+    // shows its first page while the others are counted.
+    if (FPages->CountsHere())
+        FPages->CountMore(std::numeric_limits<int>::max(), kReportPreviewPagesAtOnce);
+    Draw();
+    if (!FPages->Counted())
+        FCounting->start(FPages->CountsHere() ? 0 : 250);
+}
+
+int TReportPreview::PageCount()
+{
+    if (!FPages)
+        return 0;
+    const int pages = FPages->Count();
+    ShowBar();
+    return pages;
+}
+
+int TReportPreview::PagesKnown() const
+{
+    return FPages ? FPages->Known() : 0;
+}
+
+bool TReportPreview::PagesCounted() const
+{
+    return !FPages || FPages->Counted();
 }
 
 int TReportPreview::FitZoom() const
@@ -162,6 +247,35 @@ int TReportPreview::FitZoom() const
     return std::clamp(int(room * 100 / pageWidth), kReportZoomSteps[0], kReportZoomSteps[std::size(kReportZoomSteps) - 1]);
 }
 
+bool TReportPreview::NoPages() const
+{
+    return FPages && FPages->Known() == 0 && FPages->Counted();
+}
+
+void TReportPreview::ShowBar()
+{
+    const int known = PagesKnown();
+    const bool counted = PagesCounted();
+    const bool pages = known > 0;
+    FPageCaption->setVisible(pages);
+    FPageBox->setVisible(pages);
+    {
+        const QSignalBlocker quiet(FPageBox);
+        FPageBox->setRange(1, std::max(1, known));
+        FPageBox->setValue(FPage + 1);
+    }
+    const QString count = FormatFloat(QStringLiteral(",0"), Exact(known));
+    FStatus->setText(!pages ? (FPages && !counted ? QStringLiteral("Counting pages...") : QStringLiteral("No pages"))
+            : counted       ? QStringLiteral("of %1").arg(count)
+                            : QStringLiteral("of %1 so far").arg(count));
+    FFirst->setEnabled(pages && FPage > 0);
+    FPrevious->setEnabled(pages && FPage > 0);
+    FNext->setEnabled(pages && FPage + 1 < known);
+    // The last page is known once every page is counted.
+    FLast->setEnabled(pages && counted && FPage + 1 < known);
+    FLast->setToolTip(counted || !pages ? QStringLiteral("Last Page") : QStringLiteral("Last Page (the pages are still being counted)"));
+}
+
 void TReportPreview::Draw()
 {
     if (FMode == TZoomMode::FitWidth)
@@ -169,13 +283,13 @@ void TReportPreview::Draw()
     else if (FMode == TZoomMode::Auto)
         FZoom = std::min(100, FitZoom());
     FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
-    if (!FProcessor || FPageCount == 0) {
+    QImage page = FPages ? FPages->Image(FPage, std::max(1, FZoom * kReportScreenDpi / 100)) : QImage();
+    if (page.isNull()) {
         FImage->clear();
         FImage->resize(0, 0);
-        FStatus->setText(QStringLiteral("No pages"));
         // A report run without rows says so, and why, where its page
         // would be.
-        if (FProcessor) {
+        if (NoPages()) {
             // Black on a white card, where the page would stand.
             QPalette card = FImage->palette();
             card.setColor(QPalette::Base, Qt::white);
@@ -186,25 +300,31 @@ void TReportPreview::Draw()
             FImage->setAutoFillBackground(true);
             FImage->setFrameStyle(QFrame::Box | QFrame::Plain);
             FImage->setWordWrap(true);
-            FImage->setText(TReportRenderer(FTemplate, FProcessor->GetDataItems()).EmptyText());
+            FImage->setText(FPages->EmptyText());
             const int room = std::clamp(width() - 8 * kReportPageGap, 240, 560);
             FImage->resize(room, FImage->heightForWidth(room) + 2 * kReportPageGap);
         }
+        ShowBar();
         return;
     }
     FImage->setWordWrap(false);
     FImage->setAutoFillBackground(false);
     FImage->setFrameStyle(QFrame::NoFrame);
-    TReportRenderer renderer(FTemplate, FProcessor->GetDataItems());
-    FImage->setPixmap(QPixmap::fromImage(renderer.PageImage(FPage, std::max(1, FZoom * kReportScreenDpi / 100))));
+    FImage->setPixmap(QPixmap::fromImage(std::move(page)));
     FImage->adjustSize();
-    FStatus->setText(QStringLiteral("Page %1 of %2").arg(FPage + 1).arg(FPageCount));
+    ShowBar();
 }
 
 void TReportPreview::ShowPage(int page)
 {
-    FPage = FPageCount == 0 ? 0 : std::clamp(page, 0, FPageCount - 1);
+    const int known = PagesKnown();
+    FPage = known == 0 ? 0 : std::clamp(page, 0, known - 1);
     Draw();
+}
+
+void TReportPreview::ShowLastPage()
+{
+    ShowPage(PageCount() - 1);
 }
 
 void TReportPreview::SetZoom(int percent)
@@ -240,7 +360,7 @@ void TReportPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // What a run without pages says takes the width the view gives it.
-    if (FProcessor && FPageCount == 0) {
+    if (NoPages()) {
         Draw();
         return;
     }
@@ -251,10 +371,9 @@ void TReportPreview::resizeEvent(QResizeEvent* event)
 
 QString TReportPreview::SavePagePng(int page, const QString& path, int dpi)
 {
-    if (!FProcessor)
+    if (!FPages)
         throw EUserError(QStringLiteral("The preview shows no report"));
-    TReportRenderer renderer(FTemplate, FProcessor->GetDataItems());
-    const QImage image = renderer.PageImage(page, dpi);
+    const QImage image = FPages->Image(page, dpi);
     if (image.isNull())
         throw EUserError(QStringLiteral("The report has no page %1").arg(page + 1));
     if (!image.save(path, "PNG"))
@@ -262,12 +381,12 @@ QString TReportPreview::SavePagePng(int page, const QString& path, int dpi)
     return path;
 }
 
-void TReportPreview::CheckPages() const
+void TReportPreview::CheckPages()
 {
-    if (!FProcessor)
+    if (!FPages)
         throw EUserError(QStringLiteral("The preview shows no report"));
-    if (FPageCount == 0)
-        throw EUserError(TReportRenderer(FTemplate, FProcessor->GetDataItems()).EmptyText());
+    if (FPages->Known() == 0 && FPages->Count() == 0)
+        throw EUserError(FPages->EmptyText());
 }
 
 QString TReportPreview::DocumentName() const
@@ -281,7 +400,7 @@ int TReportPreview::Print(QPrinter& printer)
     printer.setFullPage(true);
     printer.setDocName(DocumentName());
     SetReportPage(printer, FTemplate);
-    return TReportRenderer(FTemplate, FProcessor->GetDataItems()).Print(printer);
+    return FPages->Print(printer);
 }
 
 QString TReportPreview::SavePdf()
@@ -296,10 +415,9 @@ QString TReportPreview::SavePdf()
         TDialogs::Current()->ChooseSaveFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"), name + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return QString();
-    const QFileInfo file(path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf"));
     // Written under a temporary name first: a file of that name is
     // replaced whole or not at all.
-    return SaveExportFile(file.absolutePath(), file.fileName(), TReportRenderer(FTemplate, FProcessor->GetDataItems()).PdfBytes());
+    return FPages->WritePdf(path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf"));
 }
 
 TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, QWidget* parent)
@@ -366,10 +484,20 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
 
     connect(FButtons[0], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
-            Run();
+            ShowPreview();
             // A report without a printed form is read on its data page.
             FPages->setCurrentWidget(FRun.HasTemplate() || !DataForm() ? static_cast<QWidget*>(FPreview) : DataForm());
         });
+    });
+    connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (FDataFormBehind && DataForm() && FPages->widget(index) == DataForm())
+            TDialogs::Guard([this] {
+                // The same pages, now of the whole run: the one the clerk
+                // read stays.
+                const int page = FPreview->CurrentPage();
+                Run();
+                FPreview->ShowPage(page);
+            });
     });
     connect(FButtons[1], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
@@ -461,21 +589,59 @@ void TReportWindow::Run()
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
     const IDataProcessorPtr dp = FRun.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
+    FDataFormBehind = false;
     ShowTitle(dp);
     if (FRun.HasTemplate())
         FPreview->SetReport(FRun.Template(), dp);
 }
 
-void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+void TReportWindow::UseCompany(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
 {
     const TAccessRight user = access; // may be the one kept, replaced below
     FBroker = broker;
     FAccess.reset();
     FAccess.emplace(user);
+}
+
+void TReportWindow::ShowPreview(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+{
+    UseCompany(broker, access);
+    ShowPreview();
+}
+
+void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+{
+    UseCompany(broker, access);
+    const TAccessRight user = *FAccess;
     const IDataProcessorPtr dp = FRun.Execute(broker, user);
+    FDataFormBehind = false;
     ShowTitle(dp);
     if (FRun.HasTemplate())
         FPreview->SetReport(FRun.Template(), dp);
+}
+
+bool TReportWindow::PrintsByBatches()
+{
+    return !dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm()) && FRun.HasTemplate()
+        && ReportPrintsByBatches(*FRun.Prepare(Access()), FRun.Template());
+}
+
+void TReportWindow::ShowPreview()
+{
+    if (!PrintsByBatches())
+        return Run();
+    const IDataProcessorBrokerPtr broker = Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    // The preview's own thread reads on a connection of its own, as the
+    // same user, his employees alone.
+    const auto connection = [name = broker->GetConnection()->DatabaseName(), view = broker->GetEmployeeView()] {
+        return TDataProcessorBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(name)), view);
+    };
+    const IDataProcessorPtr order = FPreview->SetReportByBatches(FRun.Template(), FRun.PreparedProcessors(Access()), broker, connection);
+    ShowTitle(order);
+    FDataFormBehind = DataForm() != nullptr;
+    FPages->setCurrentWidget(FPreview);
 }
 
 int TReportWindow::Print(QPrinter& printer)
@@ -617,9 +783,13 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     // preview of those values would (a report drawn by batches read none of
     // its rows to show); one that shows a preview keeps it.
     if (!FRun.DataProcessor() && batch->HoldsEveryRow()) {
+        // A preview by blocks of the same values stays; the data form it
+        // left behind is shown the export's run.
+        const bool byBlocks = FDataFormBehind;
         FRun.Show(batch->Processor());
+        FDataFormBehind = false;
         ShowTitle(batch->Processor());
-        if (FRun.HasTemplate())
+        if (FRun.HasTemplate() && !byBlocks)
             FPreview->SetReport(FRun.Template(), batch->Processor());
     }
     finish();
@@ -641,7 +811,7 @@ TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IRe
 {
     auto* window = new TReportWindow(setup, opening);
     if (runAtOnce)
-        TDialogs::Guard([window] { window->Run(); });
+        TDialogs::Guard([window] { window->ShowPreview(); });
     // The opener may name a window its run has not named yet (the program
     // names it by its menu item); one it leaves untitled takes its report's
     // name, never the ID it is kept under.

@@ -10,14 +10,23 @@
 // touching what is written, and the window closes only when the export is
 // over. A report whose print follows its data form (a print visitor) is
 // previewed first, and its files readied by that form as the preview's are.
+//
+// A report that prints by batches of employees is previewed by blocks of
+// them (TReportBatchPages) and printed by batches, never holding every row;
+// its data form is shown a whole run only when the clerk turns to it.
 
 #include <QtWidgets/QWidget>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "DataSnap.AccessRight.h"
 #include "Report.Service.h"
 
 class QLabel;
+class QSpinBox;
+class QTimer;
+class TReportPages;
 class QPrinter;
 class QScrollArea;
 class QSplitter;
@@ -27,17 +36,37 @@ class QToolButton;
 
 // Pages of a report drawn as images, one shown at a time: at their printed
 // size, or smaller to fit the width of the view, until the user zooms or
-// fits the page to the width. The pages shown are printed ("Print...") or
-// written as a PDF file the user names ("Save as PDF...") from its bar.
+// fits the page to the width. The clerk turns them by First, Previous, Next
+// and Last, or types a page's number. The first page shows at once and the
+// others are counted while he reads ("of 1,234 so far"), Last offered once
+// they are. Any page is drawn without drawing those before it, whatever its
+// zoom (Report.Pages.h). The pages shown are printed ("Print...") or written
+// as a PDF file the user names ("Save as PDF...") from its bar.
 class TReportPreview : public QWidget {
     Q_OBJECT
 public:
     explicit TReportPreview(QWidget* parent = nullptr);
+    ~TReportPreview() override;
     // Draws the template over the processor's datasets; page 1 is shown.
     void SetReport(const TReportTemplate& aTemplate, const IDataProcessorPtr& processor);
-    int PageCount() const { return FPageCount; }
+    // A report that prints by batches of employees (Report.Batches.h),
+    // previewed a block of employees at a time on a thread of the preview's
+    // own, never holding every row: newProcessor gives processors with the
+    // report's parameters (on any thread), broker is the company and user
+    // here (the run of Main alone, a print), newBroker, called on that
+    // thread, a connection of its own to them. Page 1 is shown; answers the
+    // run of Main alone.
+    IDataProcessorPtr SetReportByBatches(const TReportTemplate& aTemplate, std::function<IDataProcessorPtr()> newProcessor,
+        const IDataProcessorBrokerPtr& broker, std::function<IDataProcessorBrokerPtr()> newBroker);
+    // Every page, counted first where the count is not done.
+    int PageCount();
+    // The pages counted so far, and whether they are all.
+    int PagesKnown() const;
+    bool PagesCounted() const;
     int CurrentPage() const { return FPage; }
+    // A page of those counted (a number past them shows the last of them).
     void ShowPage(int page);
+    void ShowLastPage();
     // The page (from 0) as the preview draws it, written as a PNG; answers
     // the path. Raises when there is no such page or the file cannot be
     // written.
@@ -69,23 +98,31 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Show(const TReportTemplate& aTemplate, std::unique_ptr<TReportPages> pages);
     void Draw();
+    // The page's number, the count and the buttons as the pages stand.
+    void ShowBar();
     int FitZoom() const;
+    // Whether the report has no page at all.
+    bool NoPages() const;
     // Raises, in the clerk's words, where there is nothing to print.
-    void CheckPages() const;
+    void CheckPages();
 
     TReportTemplate FTemplate;
-    IDataProcessorPtr FProcessor;
+    std::unique_ptr<TReportPages> FPages;
     QString FDocumentName;
-    int FPageCount = 0;
     int FPage = 0;
     enum class TZoomMode { Auto, Fixed, FitWidth };
     int FZoom = 100;
     TZoomMode FMode = TZoomMode::Auto;
     QLabel* FImage;
+    QLabel* FPageCaption;
+    QSpinBox* FPageBox;
     QLabel* FStatus;
     QLabel* FZoomText;
+    QToolButton *FFirst, *FPrevious, *FNext, *FLast;
     QScrollArea* FScroll;
+    QTimer* FCounting;
 };
 
 class TReportWindow : public QWidget {
@@ -96,6 +133,14 @@ public:
     // Runs the report on the signed-in session's company and shows the
     // first page; errors propagate (the buttons show them).
     void Run();
+    // What "Preview" does: a report that prints by batches of employees
+    // (Report.Batches.h), without a print visitor, is previewed so, by
+    // blocks of employees, never holding every row, and the preview is
+    // shown; its data form is shown a whole run when the clerk turns to it.
+    // Any other report is Run().
+    void ShowPreview();
+    // The same on that company as that user (as Run).
+    void ShowPreview(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
     // Runs on that company as that user; a batch export and a print then
     // run on them too.
     void Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
@@ -145,11 +190,16 @@ protected:
 
 private:
     void ShowTitle(const IDataProcessorPtr& dp);
+    // Keeps the company and user the window runs on from now.
+    void UseCompany(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
     // The company and user of the runs: those the window ran with, else
     // the signed-in session's.
     IDataProcessorBrokerPtr Broker() const;
     TAccessRight Access() const;
     void SetBusy(bool busy);
+    // Whether the report prints by batches of employees as the values on
+    // screen stand (the template of the layout they choose).
+    bool PrintsByBatches();
 
     TReportRun FRun;
     TReportPreview* FPreview;
@@ -162,4 +212,7 @@ private:
     bool FExporting = false;
     bool FCloseAfterExport = false;
     bool FUserSized = false;
+    // The data form shows an earlier run than the preview: it is run whole
+    // when the clerk turns to it.
+    bool FDataFormBehind = false;
 };

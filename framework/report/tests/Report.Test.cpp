@@ -7,25 +7,32 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
+#include <QtTest/QTest>
 
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
 #include "Dialog.Service.h"
 #include "Offscreen.Kit.h"
+#include "Format.h"
 #include "Options.h"
 #include "Report.Access.h"
 #include "Report.Batches.h"
 #include "Report.Dialogs.h"
+#include "Report.Pages.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Service.h"
@@ -293,6 +300,123 @@ TEST_F(ReportFramework, SummaryBandTotalsTheRowsPrintedOnce)
     }
 }
 
+// Any page is drawn from its own start as the whole print draws it: its
+// number, the rows of a group that runs over pages (and its totals), an
+// employee's lines that run on to the next page, the columns of a later page
+// of columns; whether the pages were counted first, a few at a time, or not
+// at all, and in whatever order they are asked for.
+TEST_F(ReportFramework, AnyPageIsDrawnFromItsOwnStartAsTheWholePrintDrawsIt)
+{
+    // Employees in branches of 1, 7 and 12; each with as many lines as his
+    // number (the last ones' run over a page), and a column per line number.
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Branch"), TFieldType::String, 10),
+        NewFieldDef(QStringLiteral("Amount"), TFieldType::Decimal, 18, 2) });
+    const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header"));
+    const int columns = 20;
+    for (int c = 1; c <= columns; ++c) {
+        main->AddField(NewFieldDef(QStringLiteral("C%1").arg(c), TFieldType::Decimal, 18, 2));
+        header->AddField(NewFieldDef(QStringLiteral("C%1").arg(c), TFieldType::String, 20));
+    }
+    header->Append();
+    for (int c = 1; c <= columns; ++c)
+        header->SetValue(c - 1, QStringLiteral("Col%1").arg(c));
+    header->Post();
+    const IMemDataSetPtr lines = TMemDataSet::New(QStringLiteral("Line"));
+    lines->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("No"), TFieldType::Integer) });
+    const int people = 20;
+    for (int i = 1; i <= people; ++i) {
+        const QString code = QStringLiteral("E%1").arg(i, 2, 10, QChar(u'0'));
+        main->Append();
+        main->SetValue(0, code);
+        main->SetValue(1, i == 1 ? QStringLiteral("A") : i <= 8 ? QStringLiteral("B") : QStringLiteral("C"));
+        main->SetValue(2, Currency::FromUnits(i));
+        for (int c = 1; c <= columns; ++c)
+            main->SetValue(2 + c, Currency::FromUnits(100 * i + c));
+        main->Post();
+        for (int n = 1; n <= i * 3; ++n) {
+            lines->Append();
+            lines->SetValue(0, code);
+            lines->SetValue(1, n);
+            lines->Post();
+        }
+    }
+    main->First();
+    LinkDetail(lines, TDataSourceFactory::New(main), QStringLiteral("Employee"), QStringLiteral("Employee"));
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    items.Add(QStringLiteral("Line"), lines);
+    items.Add(QStringLiteral("Header"), header);
+    const char* const page = R"(<band kind="page" height="8"><text x="0" y="0" w="100" h="6">Page {Report.Page}</text></band>)";
+    const char* const branch = R"(<band kind="groupHeader" field="Main.Branch" height="6"><text x="0" y="0" w="60" h="6">Branch {Main.Branch}</text></band>)";
+    const char* const totals = R"(<band kind="groupFooter" field="Main.Branch" height="6">
+    <text x="0" y="0" w="30" h="6" field="Main.Employee" aggregate="count"/>
+    <text x="30" y="0" w="30" h="6" field="Main.Amount" aggregate="sum"/>
+  </band>
+  <band kind="summary" height="6"><text x="0" y="0" w="40" h="6">All</text><text x="40" y="0" w="30" h="6" field="Main.Amount" aggregate="sum"/></band>
+  <band kind="footer" height="6"><text x="0" y="0" w="100" h="6">Foot of {Report.Page}</text></band>)";
+    const struct {
+        const char* Checks;
+        QString Xml;
+    } cases[] = {
+        { "a detail over pages, groups over pages",
+            QStringLiteral(R"(<report name="Lines" margin="10" master="Main">%1%2
+  <band kind="master" height="6"><text x="0" y="0" w="40" h="6" field="Main.Employee"/></band>
+  <band kind="detail" dataset="Line" height="5"><text x="10" y="0" w="40" h="5">line {Line.No}</text></band>
+  %3
+</report>)")
+                .arg(QLatin1String(page), QLatin1String(branch), QLatin1String(totals)) },
+        { "columns run on across pages",
+            QStringLiteral(R"(<report name="Wide" orientation="landscape" margin="10" master="Main" columns="C" columnHeader="Header" columnX="57" columnWidth="26">%1
+  <band kind="columnHeader" height="8"><text x="0" y="0" w="40" h="6">Who</text></band>%2
+  <band kind="columns" height="40"><text x="0" y="0" w="40" h="6" field="Main.Employee"/></band>
+  %3
+</report>)")
+                .arg(QLatin1String(page), QLatin1String(branch), QLatin1String(totals)) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        const TReportTemplate aTemplate = TReportTemplate::Parse(c.Xml);
+        const QString whole = Path(QStringLiteral("whole.pdf"));
+        const int pages = TReportRenderer(aTemplate, items).WritePdf(whole);
+        ASSERT_GT(pages, 6);
+        const QStringList printed = ReportPdf::Text(whole).split(u'\f');
+        ASSERT_GE(printed.size(), pages);
+        for (const bool counted : { true, false }) {
+            TReportRenderer renderer(aTemplate, items);
+            if (counted) {
+                // A few pages a call, each call going on from the last.
+                int calls = 0;
+                while (!renderer.CountPages(0))
+                    ++calls;
+                EXPECT_GT(calls, 2);
+                EXPECT_EQ(renderer.PagesKnown(), pages);
+            }
+            // The last, the first, then back from the one before the last.
+            std::vector<int> order { pages - 1, 0 };
+            for (int p = pages - 2; p > 0; --p)
+                order.push_back(p);
+            const QString drawn = Path(QStringLiteral("drawn.pdf"));
+            {
+                QPdfWriter writer(drawn);
+                SetReportPdf(writer, aTemplate);
+                QPainter painter(&writer);
+                for (size_t i = 0; i < order.size(); ++i) {
+                    if (i > 0)
+                        writer.newPage();
+                    ASSERT_TRUE(renderer.DrawPage(order[i], painter, writer.logicalDpiY()));
+                }
+                EXPECT_FALSE(renderer.DrawPage(pages, painter, writer.logicalDpiY()));
+            }
+            EXPECT_TRUE(renderer.PagesCounted());
+            const QStringList texts = ReportPdf::Text(drawn).split(u'\f');
+            ASSERT_GE(texts.size(), order.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                EXPECT_EQ(texts[i].toStdString(), printed[order[i]].toStdString()) << "page " << order[i] + 1 << (counted ? ", counted first" : "");
+        }
+    }
+}
+
 // A detail footer adds up the detail's rows of each master row where it
 // stands; a text negated by a field of the data is turned where that field
 // is true (a listing of deductions), left as it is where not.
@@ -301,12 +425,15 @@ TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
     const IMemDataSetPtr main = ListingRows(2);
     const IMemDataSetPtr months = TMemDataSet::New(QStringLiteral("Month"));
     months->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Month"), TFieldType::Integer),
-        NewFieldDef(QStringLiteral("PCB"), TFieldType::Decimal, 18, 2) });
-    for (const auto& [employee, month, pcb] : { std::tuple { "E01", 1, "-110" }, std::tuple { "E01", 2, "-120.5" }, std::tuple { "E02", 1, "-7" } }) {
+        NewFieldDef(QStringLiteral("PCB"), TFieldType::Decimal, 18, 2), NewFieldDef(QStringLiteral("Refund"), TFieldType::Boolean) });
+    // Refund: the row's own sign, beside the one of the whole report.
+    for (const auto& [employee, month, pcb, refund] :
+        { std::tuple { "E01", 1, "-110", false }, std::tuple { "E01", 2, "-120.5", true }, std::tuple { "E02", 1, "-7", true } }) {
         months->Append();
         months->SetValue(0, QString::fromLatin1(employee));
         months->SetValue(1, month);
         months->SetValue(2, Currency::Parse(QString::fromLatin1(pcb)));
+        months->SetValue(3, refund);
         months->Post();
     }
     LinkDetail(months, TDataSourceFactory::New(main), QStringLiteral("Employee"), QStringLiteral("Employee"));
@@ -324,6 +451,7 @@ TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
   <band kind="detail" dataset="Month" height="6">
     <text x="0" y="0" w="30" h="6" field="Month.Month" pattern="MMMM"/>
     <text x="30" y="0" w="40" h="6" align="right" field="Month.PCB" pattern=",0.00" negate="@Parameter.Deduction"/>
+    <text x="70" y="0" w="40" h="6" align="right" field="Month.PCB" pattern=",0.00" negate="@Month.Refund"/>
   </band>
   <band kind="detailFooter" dataset="Month" height="6">
     <text x="0" y="0" w="30" h="6">Total</text>
@@ -343,8 +471,8 @@ TEST_F(ReportFramework, DetailFootersTotalTheirRowsAndTheDataSaysWhatIsNegated)
             for (const QString& line : ReportPdf::PageText(path, page).split(u'\n'))
                 if (!line.simplified().isEmpty())
                     *lines << line.simplified();
-        EXPECT_EQ(first, QStringList({ "Person 1", "January " + sign + "110.00", "February " + sign + "120.50", "Total " + sign + "230.50 2" }));
-        EXPECT_EQ(second, QStringList({ "Person 2", "January " + sign + "7.00", "Total " + sign + "7.00 1" }));
+        EXPECT_EQ(first, QStringList({ "Person 1", "January " + sign + "110.00 -110.00", "February " + sign + "120.50 120.50", "Total " + sign + "230.50 2" }));
+        EXPECT_EQ(second, QStringList({ "Person 2", "January " + sign + "7.00 7.00", "Total " + sign + "7.00 1" }));
     }
     EXPECT_THROW(TReportTemplate::Parse(QStringLiteral(R"(<report><band kind="master"><text negate="@Deduction"/></band></report>)")), EReportTemplateError);
 
@@ -433,6 +561,145 @@ TEST_F(ReportFramework, AReportWithoutRowsSaysWhyAndAPrintIsNamedForItsRun)
     EXPECT_EQ(QFileInfo(preview.SavePdf()).fileName(), "chosen.pdf");
     ASSERT_FALSE(dialogs->FilesProposed().empty());
     EXPECT_EQ(dialogs->FilesProposed().back(), "Income Tax EA Form - 2024.pdf");
+}
+
+// A line laid out once and drawn again is the line QPainter::drawText draws
+// in its box, pixel for pixel, at any alignment and resolution; one that
+// does not fit is clipped to its box as drawText clips it.
+TEST_F(ReportFramework, ALineDrawnAgainIsTheLineDrawTextDraws)
+{
+    const struct {
+        const char* Text;
+        int Align;
+        qreal Width;
+        qreal Points;
+        bool Bold;
+        int Dpi;
+    } cases[] = {
+        { "Gross Remuneration Normal", Qt::AlignLeft, 60, 9, false, 96 },
+        { "3,550.00", Qt::AlignRight, 20, 9, false, 96 },
+        { "-", Qt::AlignRight, 20, 7, false, 105 },
+        { "Mar", Qt::AlignHCenter, 20, 7, true, 115 },
+        { "INCOME TAX LAMPIRAN 2", Qt::AlignLeft, 120, 13, true, 300 },
+        { "Ng Siew Lan ", Qt::AlignRight, 40, 9, false, 96 },
+        { "  Payable", Qt::AlignHCenter, 40, 9, false, 96 },
+        { "முருகன் சுப்பிரமணியம்", Qt::AlignLeft, 70, 9, false, 96 },
+        { "陈美玲", Qt::AlignRight, 30, 9, false, 144 },
+        { "A name far too long for the narrow box it is given", Qt::AlignRight, 30, 9, false, 96 },
+        { "Tab\tand break\nhere", Qt::AlignLeft, 60, 9, false, 96 },
+    };
+    TReportTextLines lines;
+    for (const auto& c : cases) {
+        QFont font;
+        font.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Lohit Tamil") });
+        font.setPointSizeF(c.Points);
+        font.setBold(c.Bold);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        const QString text = QString::fromUtf8(c.Text);
+        const QRectF box(13.3 * c.Dpi / 96, 7.7 * c.Dpi / 96, c.Width * c.Dpi / 25.4, 5 * c.Dpi / 25.4);
+        const int flags = c.Align | Qt::AlignVCenter | Qt::TextSingleLine;
+        const auto image = [&](bool again) {
+            QImage page(qRound(box.right() + 40), qRound(box.bottom() + 20), QImage::Format_RGB32);
+            page.setDotsPerMeterX(qRound(c.Dpi / 0.0254));
+            page.setDotsPerMeterY(qRound(c.Dpi / 0.0254));
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            if (!again) {
+                painter.drawText(box, flags, text);
+                return page;
+            }
+            // Laid out at the first draw, drawn again from the layout.
+            for (int i = 0; i < 2; ++i) {
+                page.fill(Qt::white);
+                lines.Use(painter);
+                lines.Draw(painter, box, flags, text);
+            }
+            return page;
+        };
+        EXPECT_EQ(image(true), image(false)) << c.Text << " at " << c.Dpi << " dpi";
+    }
+}
+
+// The clerk turns a long report's pages by the buttons and by the page's
+// number: the first page shows before the others are counted ("so far",
+// Last not offered), the count goes on while he reads, and each page shown,
+// at each zoom, is the one the report prints there.
+TEST_F(ReportFramework, ThePreviewTurnsPagesByButtonsAndByNumberWhileTheyAreCounted)
+{
+    const int rows = 150000;
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), ListingRows(rows));
+    class TListingDP : public TDataProcessor {
+    public:
+        void Fill(TDataItems& from) { GetDataItems().Add(QStringLiteral("Main"), from.Get(QStringLiteral("Main"))); }
+    };
+    const auto dp = TDataProcessor::Create<TListingDP>();
+    dp->Fill(items);
+    const TReportTemplate listing = TReportTemplate::Parse(QString::fromLatin1(kListing));
+    TReportRenderer renderer(listing, items);
+    // 43 rows a page: 259 mm between the page band and the footer.
+    const int pages = (rows + 42) / 43;
+
+    TReportPreview preview;
+    preview.resize(1000, 700);
+    preview.show();
+    preview.SetReport(listing, dp);
+    auto* box = preview.findChild<QSpinBox*>(QStringLiteral("edPage"));
+    auto* count = preview.findChild<QLabel*>(QStringLiteral("lbPage"));
+    auto* image = preview.findChild<QLabel*>(QStringLiteral("lbPageImage"));
+    const auto button = [&preview](const char* name) { return preview.findChild<QToolButton*>(QLatin1String(name)); };
+    ASSERT_TRUE(box && count && image && button("btnFirstPage") && button("btnLastPage"));
+    const auto shows = [&](int page) {
+        EXPECT_EQ(preview.CurrentPage(), page);
+        EXPECT_EQ(box->value(), page + 1);
+        EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), renderer.PageImage(page, preview.Zoom() * 96 / 100))
+            << "page " << page + 1 << " at " << preview.Zoom() << "%";
+    };
+    ASSERT_FALSE(preview.PagesCounted()) << rows << " rows are not laid out in the moment the first page takes";
+    shows(0);
+    EXPECT_EQ(count->text(), QStringLiteral("of %1 so far").arg(FormatFloat(QStringLiteral(",0"), Exact(preview.PagesKnown()))));
+    EXPECT_EQ(box->maximum(), preview.PagesKnown());
+    EXPECT_FALSE(button("btnFirstPage")->isEnabled() || button("btnPreviousPage")->isEnabled() || button("btnLastPage")->isEnabled());
+    EXPECT_TRUE(button("btnNextPage")->isEnabled());
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    EXPECT_EQ(preview.CurrentPage(), 0) << "a page shows when its number is whole";
+    QTest::keyClick(box, Qt::Key_Return);
+    shows(2);
+    button("btnNextPage")->click();
+    shows(3);
+    button("btnPreviousPage")->click();
+    shows(2);
+    preview.ZoomIn();
+    shows(2);
+    button("btnFirstPage")->click();
+    shows(0);
+    TOffscreenKit::SavePng(&preview, QStringLiteral("report-preview-counting"));
+
+    QDeadlineTimer patience(120000);
+    while (!preview.PagesCounted() && !patience.hasExpired())
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(preview.PagesCounted());
+    EXPECT_EQ(preview.PagesKnown(), pages);
+    EXPECT_EQ(count->text(), QStringLiteral("of %1").arg(FormatFloat(QStringLiteral(",0"), Exact(pages))));
+    ASSERT_TRUE(button("btnLastPage")->isEnabled());
+    button("btnLastPage")->click();
+    shows(pages - 1);
+    EXPECT_FALSE(button("btnNextPage")->isEnabled() || button("btnLastPage")->isEnabled());
+    EXPECT_TRUE(button("btnFirstPage")->isEnabled() && button("btnPreviousPage")->isEnabled());
+    TOffscreenKit::SavePng(&preview, QStringLiteral("report-preview-last-page"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1234"));
+    QTest::keyClick(box, Qt::Key_Return);
+    shows(1233);
+    EXPECT_EQ(preview.PageCount(), pages);
 }
 
 // What a text item shows: its field, or its literal with the fields it names
@@ -1150,6 +1417,58 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReportByBatches,
     [](const ::testing::TestParamInfo<TReportBatchCase>& info) {
         return "Batch" + std::to_string(info.param.Batch) + (info.param.Reversed ? "Reversed" : "");
     });
+
+// A preview by batches draws the whole print's pages, numbers and all, in
+// whatever order they are asked for, from blocks of employees run on its own
+// thread (a page past those counted waits for the count), holding a few
+// blocks at a time; an employee gone since the order was read is left out.
+TEST_F(ReportByBatches, APreviewByBlocksDrawsTheWholePrintsPages)
+{
+    for (const bool gone : { false, true }) {
+        SCOPED_TRACE(gone ? "Chong gone" : "everyone");
+        TBatchDP::TOptions options;
+        if (gone)
+            options.Gone = QStringList { "E5" };
+        const auto wholeLog = std::make_shared<TBatchLog>();
+        const IDataProcessorPtr whole = TBatchDP::New(wholeLog, options);
+        whole->Execute(Broker);
+        TReportRenderer renderer(Yearly, whole->GetDataItems());
+        const int pages = renderer.PageCount();
+        ASSERT_EQ(pages, gone ? 4 : 6);
+        const auto log = std::make_shared<TBatchLog>();
+        {
+            const IDataProcessorBrokerPtr broker = Broker;
+            TReportBatchPages preview(Yearly, [log, options] { return TBatchDP::New(log, options); }, broker, [broker] { return broker; }, 2);
+            EXPECT_EQ(preview.EmptyText(), "No employee was paid this year.");
+            // The last page first, then the first, then back from the end.
+            std::vector<int> order { pages - 1, 0 };
+            for (int p = pages - 2; p > 0; --p)
+                order.push_back(p);
+            for (const int p : order)
+                EXPECT_EQ(preview.Image(p, 60), renderer.PageImage(p, 60)) << "page " << p + 1;
+            EXPECT_EQ(preview.Count(), pages);
+            EXPECT_TRUE(preview.Counted());
+            EXPECT_TRUE(preview.Image(pages, 60).isNull());
+        }
+        EXPECT_EQ(log->MasterOnlyRuns, 1);
+        // Blocks of two (Aisyah and Bala, Chong and Farid, Gopal), or the
+        // employee alone of a page far from the blocks held.
+        for (const QStringList& batch : log->Batches)
+            EXPECT_TRUE(batch == QStringList({ "E3", "E1" }) || batch == QStringList({ "E5", "E2" }) || batch == QStringList({ "E4" })
+                || (batch.size() == 1 && QStringList({ "E1", "E2", "E3", "E5" }).contains(batch[0])))
+                << batch.join(u',').toStdString();
+        EXPECT_EQ(log->Processors, 0);
+    }
+
+    TBatchDP::TOptions none;
+    none.Employees = 0;
+    const auto emptyLog = std::make_shared<TBatchLog>();
+    TReportBatchPages empty(Yearly, [&] { return TBatchDP::New(emptyLog, none); }, Broker, [this] { return Broker; });
+    EXPECT_TRUE(empty.Counted());
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_TRUE(empty.Image(0, 60).isNull());
+    EXPECT_TRUE(emptyLog->Batches.empty());
+}
 
 // An employee gone between the run of the order and his batch's is left
 // out, the pages after his numbered on; a report without employees says why

@@ -782,6 +782,29 @@ TEST_P(ScenarioYearEndForms, WhicheverButtonIsPressedFirst)
             TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Data.Right").arg(name));
         }
     }
+    if (f.ByBatches) {
+        // Preview shows the form by blocks of employees, Last goes to the
+        // last of them; a Batch Export after it keeps those pages, and the
+        // data page then shows the year's rows.
+        TReportWindow* window = Fresh(f);
+        const QString name = QString::fromLatin1(f.Checks).section(u':', 0, 0);
+        ASSERT_TRUE(TOffscreenKit::Click(window, "btnPreview"));
+        EXPECT_EQ(window->Pages()->currentWidget(), window->Preview()) << f.Checks;
+        const int pages = window->Preview()->PageCount();
+        EXPECT_GT(pages, 0) << f.Checks;
+        TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Blocks").arg(name));
+        window->Preview()->findChild<QToolButton*>(QStringLiteral("btnLastPage"))->click();
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(window->Preview()->CurrentPage(), pages - 1) << f.Checks;
+        TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Blocks.Last").arg(name));
+        Holds(Exported(*window, f), f, "Preview, then Batch Export");
+        EXPECT_EQ(window->Preview()->PageCount(), pages) << f.Checks;
+        if (window->DataForm()) {
+            window->Pages()->setCurrentWidget(window->DataForm());
+            EXPECT_TRUE(window->ReportRun().DataProcessor()) << f.Checks;
+            TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.%1.Blocks.Data").arg(name));
+        }
+    }
 }
 
 // Aminah: RM 5,000 a month, EPF 550, SOCSO 24.75 and EIS 9.90 (415.80 in

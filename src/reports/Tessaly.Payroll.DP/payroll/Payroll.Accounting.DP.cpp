@@ -53,43 +53,10 @@ void TDP_Payroll_Accounting::DefineTables(const IDataProcessorBrokerPtr& broker,
         .AddInteger(QStringLiteral("Sign"));
     T_PIType = TempTable().Add(connection, t, { QStringLiteral("PIType") });
 
-    auto d = TempTable().NewClause();
-    d->AddInt64(QStringLiteral("TransKey"), true)
-        .AddString(QStringLiteral("PIType"), typeSize, true)
-        .AddString(QStringLiteral("PIDesc"), textSize)
-        .AddString(QStringLiteral("TransDesc"), textSize);
-    T_Desc = TempTable().Add(connection, d, { QStringLiteral("TransKey"), QStringLiteral("PIType") });
+    FTextSize = textSize;
 }
 
-void TDP_Payroll_Accounting::PumpDesc(const IDBConnectionPtr& connection, const QString& type, const QString& entryTable, const QString& setupTable)
-{
-    // Table names are this package's own or generated; the type is bound.
-    // The setup row is joined outer, so an item whose code has gone keeps
-    // its own text.
-    // With employees chosen (a batch of a large run) only the items within
-    // the range of their codes: the texts of the whole run for every batch
-    // would cost the run again each. (Joined to the chosen employees, the
-    // engine took twice as long as over the range alone; a text of an
-    // employee not chosen is never read.)
-    const QString range = EmployeeRange("A");
-    const QString sql = setupTable.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 (TransKey, PIType, PIDesc, TransDesc) "
-                         "SELECT A.TransKey, A.PIType, NULL, C.Description FROM PT_TRANS A "
-                         "JOIN %2 B ON A.PRKey = B.PRKey "
-                         "JOIN %3 C ON A.TransKey = C.TransKey "
-                         "WHERE A.PIType = ?%4")
-              .arg(T_Desc, T_Process, entryTable, range)
-        : QStringLiteral("INSERT INTO %1 (TransKey, PIType, PIDesc, TransDesc) "
-                         "SELECT A.TransKey, A.PIType, D.Description, C.Description FROM PT_TRANS A "
-                         "JOIN %2 B ON A.PRKey = B.PRKey "
-                         "JOIN %3 C ON A.TransKey = C.TransKey "
-                         "LEFT JOIN %4 D ON C.Code = D.Code "
-                         "WHERE A.PIType = ?%5")
-              .arg(T_Desc, T_Process, entryTable, setupTable, range);
-    connection->Execute(sql, WithEmployeeRange({ type }));
-}
-
-void TDP_Payroll_Accounting::Pump_T_Desc(const IDBConnectionPtr& connection)
+std::vector<TAccountingTexts> TDP_Payroll_Accounting::TextSources() const
 {
     static const char* const kTypes[][3] = {
         { "WA", "PT_WA", "HR_WA" },
@@ -107,10 +74,10 @@ void TDP_Payroll_Accounting::Pump_T_Desc(const IDBConnectionPtr& connection)
         { "UL", "PT_UL", "" },
         { "AD", "PT_AD", "" },
     };
+    std::vector<TAccountingTexts> texts;
     for (const auto& t : kTypes)
-        PumpDesc(connection, QLatin1String(t[0]), QLatin1String(t[1]), QLatin1String(t[2]));
-    // Types kept in PT_TRANS alone (AJ, the contributions) have no texts:
-    // their lines find no row here and post with empty texts.
+        texts.push_back({ QLatin1String(t[0]), QLatin1String(t[1]), QLatin1String(t[2]) });
+    return texts;
 }
 
 void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -187,27 +154,56 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
                                                     .arg(T_Process, T_Emp, EmployeeRange("A")),
         infoParams));
 
-    // 5. The items' texts (none for the runs' employees alone).
-    if (!employeesOnly)
-        Pump_T_Desc(connection);
-
-    // 6.-7. The lines, in posting order within each employee. The texts are
-    // joined outer: an item whose entry or setup row is missing still posts.
+    // 5.-7. The lines with their texts, in one read: a line of a type kept
+    // in an entry table finds its entry's text and the setup text of the
+    // entry's code, each by key, through the branch of its type alone (an
+    // item whose entry or setup row is missing still posts, with empty
+    // texts). (The texts copied into a table of their own, a read of the
+    // lines each type, and joined back to the lines cost a third of the
+    // posting.) The enumerator puts them in posting order.
+    const std::vector<TAccountingTexts> texts = TextSources();
+    const std::vector<TPIType> types = GetPIType();
     const auto lines = [&](const QString& name, bool employee) {
+        // Table names are this package's own; the types are bound.
+        QString pidesc, transdesc;
+        TDBParams params;
+        std::vector<TVariant> pidescTypes;
+        for (const TAccountingTexts& t : texts) {
+            const bool posted = std::any_of(types.begin(), types.end(), [&](const TPIType& p) { return p.PIType == t.PIType && p.EmployeeTrans == employee; });
+            if (!posted)
+                continue;
+            transdesc += QStringLiteral(" WHEN ? THEN (SELECT T.Description FROM %1 T WHERE T.TransKey = A.TransKey)").arg(t.EntryTable);
+            params.Add(t.PIType);
+            if (!t.SetupTable.isEmpty()) {
+                pidesc += QStringLiteral(" WHEN ? THEN (SELECT S.Description FROM %1 T JOIN %2 S ON T.Code = S.Code WHERE T.TransKey = A.TransKey)")
+                              .arg(t.EntryTable, t.SetupTable);
+                pidescTypes.push_back(t.PIType);
+            }
+        }
+        // The parameters in the order of their marks: the setup texts' types
+        // come first in the statement.
+        TDBParams ordered;
+        for (const TVariant& v : pidescTypes)
+            ordered.Add(v);
+        for (const TVariant& v : params.Positional())
+            ordered.Add(v);
+        ordered.Add(employee ? 1 : 0);
+        const QString none = QStringLiteral("CAST(NULL AS VARCHAR(%1))").arg(FTextSize);
+        const auto branch = [&none](const QString& whens) { return whens.isEmpty() ? none : QStringLiteral("CASE A.PIType%1 END").arg(whens); };
+        const QString sql = QStringLiteral("SELECT A.PRKey, A.Employee, C.PIType_New AS PIType, A.PICode, A.Project, A.Job, A.Task, A.Amount * C.Sign AS Amount, "
+                                           "C.PISeq, %1C.Description AS DefaultDesc, %2 AS PIDesc, %3 AS TransDesc "
+                                           "FROM PT_TRANS A "
+                                           "JOIN %4 B ON A.PRKey = B.PRKey "
+                                           "JOIN %5 C ON A.PIType = C.PIType "
+                                           "JOIN %6 E ON A.Employee = E.Code "
+                                           "WHERE C.EmployeeTrans = ?%7")
+                                .arg(employee ? QStringLiteral("C.PIType AS PIType_Old, ") : QString(), branch(pidesc), branch(transdesc), T_Process,
+                                    T_PIType, T_Emp, EmployeeRange("A"));
         const IMemDataSetPtr ds = TMemDataSet::New(name);
-        ds->CopyFrom(*connection->Open(
-            QStringLiteral("SELECT A.PRKey, A.Employee, C.PIType_New AS PIType, A.PICode, A.Project, A.Job, A.Task, A.Amount * C.Sign AS Amount, "
-                           "C.PISeq, %4C.Description AS DefaultDesc, D.PIDesc, D.TransDesc "
-                           "FROM PT_TRANS A "
-                           "JOIN %1 B ON A.PRKey = B.PRKey "
-                           "JOIN %2 C ON A.PIType = C.PIType "
-                           "JOIN %3 E ON A.Employee = E.Code "
-                           "LEFT JOIN %5 D ON A.TransKey = D.TransKey AND A.PIType = D.PIType "
-                           "WHERE C.EmployeeTrans = ?%6")
-                .arg(T_Process, T_PIType, T_Emp, employee ? QStringLiteral("C.PIType AS PIType_Old, ") : QString(), T_Desc, EmployeeRange("A")),
-            WithEmployeeRange({ employee ? 1 : 0 })));
-        // Put in order here: the database would sort the wide rows whole.
-        ds->Sort(QStringLiteral("PRKey;Employee;PISeq"));
+        ds->CopyFrom(*connection->Open(sql, WithEmployeeRange(ordered)));
+        // Put in posting order by the enumerator, employee by employee:
+        // the database would sort the wide rows whole, and a sort of the
+        // dataset compares their texts.
         return ds;
     };
     const IMemDataSetPtr employeeTrans = employeesOnly ? nullptr : lines(QStringLiteral("EmployeeTrans"), true);
@@ -287,6 +283,32 @@ struct TAccountingLineFields {
     IDSFieldPtr Employee, PIType, PICode, Project, Job, Task, Amount, PISeq, PIType_Old, DefaultDesc, PIDesc, TransDesc;
 };
 
+// The run's lines of its employees in posting order: by the employee's
+// place, then by the item's sequence, lines of one sequence as read; each
+// the employee's place and the line's row. A line of an employee not
+// listed is left out.
+std::vector<std::pair<size_t, int>> AccountingLineOrder(
+    const IMemDataSetPtr& ds, const TAccountingLineFields& f, const std::unordered_map<QString, size_t>& employees)
+{
+    struct TLine {
+        size_t Employee;
+        int Seq;
+        int Row;
+    };
+    std::vector<TLine> lines;
+    lines.reserve(size_t(ds->RecordCount()));
+    int row = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++row)
+        if (const auto at = employees.find(f.Employee->AsString()); at != employees.end())
+            lines.push_back({ at->second, f.PISeq->AsInteger(), row });
+    std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) { return a.Employee != b.Employee ? a.Employee < b.Employee : a.Seq < b.Seq; });
+    std::vector<std::pair<size_t, int>> order;
+    order.reserve(lines.size());
+    for (const TLine& l : lines)
+        order.emplace_back(l.Employee, l.Row);
+    return order;
+}
+
 } // namespace
 
 TPayrollProcessPtr TEnumerator_PayrollProcess::GetCurrent() const
@@ -331,11 +353,9 @@ TPayrollProcessPtr TEnumerator_PayrollProcess::GetCurrent() const
     }
     {
         const TAccountingLineFields f(FEmployeeTrans);
-        for (FEmployeeTrans->First(); !FEmployeeTrans->Eof(); FEmployeeTrans->Next()) {
-            const auto at = index.find(f.Employee->AsString());
-            if (at == index.end())
-                continue;
-            std::vector<TTran>& trans = p->EmployeePayrolls[at->second].EmployeeTrans;
+        for (const auto& [employee, row] : AccountingLineOrder(FEmployeeTrans, f, index)) {
+            FEmployeeTrans->SetRecNo(row);
+            std::vector<TTran>& trans = p->EmployeePayrolls[employee].EmployeeTrans;
             const QString type = f.PIType->AsString();
             // A type posted under another (the four kinds of tax deduction
             // as one) joins the employee's first line of that type.
@@ -351,10 +371,9 @@ TPayrollProcessPtr TEnumerator_PayrollProcess::GetCurrent() const
     }
     {
         const TAccountingLineFields f(FEmployerTrans);
-        for (FEmployerTrans->First(); !FEmployerTrans->Eof(); FEmployerTrans->Next()) {
-            const auto at = index.find(f.Employee->AsString());
-            if (at != index.end())
-                p->EmployeePayrolls[at->second].EmployerTrans.push_back(f.Line());
+        for (const auto& [employee, row] : AccountingLineOrder(FEmployerTrans, f, index)) {
+            FEmployerTrans->SetRecNo(row);
+            p->EmployeePayrolls[employee].EmployerTrans.push_back(f.Line());
         }
     }
     FOwned.push_back(p);

@@ -23,6 +23,15 @@
 #include "DP.Base.h"
 #include "Payroll.Accounting.h"
 
+// Where the lines of a type kept in an entry table find their texts: the
+// entry (by TransKey) and the setup row of its code (none: the entry's own
+// text alone).
+struct TAccountingTexts {
+    QString PIType;
+    QString EntryTable;
+    QString SetupTable;
+};
+
 struct TPIType {
     TPIType(int aPISeq, QString aPIType, QString aPIType_New, QString aDesc, bool aEmployeeTrans, int aSign)
         : Desc(std::move(aDesc)), EmployeeTrans(aEmployeeTrans), PISeq(aPISeq), PIType(std::move(aPIType)), PIType_New(std::move(aPIType_New)),
@@ -49,13 +58,11 @@ protected:
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     // The item types posted, in posting order; none here.
     virtual std::vector<TPIType> GetPIType() const;
-    // Fills T_Desc with the texts of the runs' items: the description of the
-    // item's code in its setup table and the one typed on the item.
-    virtual void Pump_T_Desc(const IDBConnectionPtr& connection);
-
-    // The texts of the runs' items of one type kept in an entry table, with
-    // the code's description from its setup table when the type has one.
-    void PumpDesc(const IDBConnectionPtr& connection, const QString& type, const QString& entryTable, const QString& setupTable = QString());
+    // The types whose lines are kept in an entry table, where their texts
+    // are: the description of the item's code in its setup table and the one
+    // typed on the item. Types kept in PT_TRANS alone (adjustments, the
+    // contributions) have no texts.
+    virtual std::vector<TAccountingTexts> TextSources() const;
 
     QString T_Process;
     QString T_Emp;
@@ -73,7 +80,8 @@ private:
     QString T_Employee;
     std::optional<std::pair<TVariant, TVariant>> FEmployeeRange;
     QString T_PIType;
-    QString T_Desc;
+    // The size of the texts of the lines.
+    int FTextSize = 0;
 };
 
 // The runs of a processor's datasets as pay processes, one per row of

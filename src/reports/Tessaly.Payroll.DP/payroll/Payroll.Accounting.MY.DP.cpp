@@ -48,8 +48,9 @@ std::vector<TPIType> TDP_Payroll_Accounting_MY::GetPIType() const
     };
 }
 
-void TDP_Payroll_Accounting_MY::Pump_T_Desc(const IDBConnectionPtr& connection)
+std::vector<TAccountingTexts> TDP_Payroll_Accounting_MY::TextSources() const
 {
-    TDP_Payroll_Accounting::Pump_T_Desc(connection);
-    PumpDesc(connection, QStringLiteral("TP"), QStringLiteral("PT_TP"));
+    std::vector<TAccountingTexts> texts = TDP_Payroll_Accounting::TextSources();
+    texts.push_back({ QStringLiteral("TP"), QStringLiteral("PT_TP"), QString() });
+    return texts;
 }

@@ -12,5 +12,5 @@ class TDP_Payroll_Accounting_MY : public TDP_Payroll_Accounting {
 protected:
     void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     std::vector<TPIType> GetPIType() const override;
-    void Pump_T_Desc(const IDBConnectionPtr& connection) override;
+    std::vector<TAccountingTexts> TextSources() const override;
 };

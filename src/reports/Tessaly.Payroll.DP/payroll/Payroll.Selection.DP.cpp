@@ -66,6 +66,14 @@ QString TDP_PayrollSelection::ListFilter(const QString& list, const QString& col
     return QString();
 }
 
+QString TDP_PayrollSelection::EmployeeTable(const QString& alias) const
+{
+    for (const auto& [name, table] : FKeyTables)
+        if (name == QLatin1String("Employee"))
+            return QStringLiteral("%1 KE JOIN HR_EMP %2 ON %2.Code = KE.Code").arg(table, alias);
+    return QStringLiteral("HR_EMP %1").arg(alias);
+}
+
 void TDP_PayrollSelection::FillEmp(const IDBConnectionPtr& connection)
 {
     connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, Department, HRGroup, Category) "

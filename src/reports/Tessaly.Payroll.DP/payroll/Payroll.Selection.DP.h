@@ -23,6 +23,10 @@ protected:
     // " AND column IN (SELECT key FROM keytable)" for a list that names
     // codes, else nothing.
     QString ListFilter(const QString& list, const QString& column) const;
+    // "HR_EMP alias", reached from the key table of the "Employee" list
+    // where it names codes: a batch of a few employees of a large company
+    // reads their rows by key, not every employee's.
+    QString EmployeeTable(const QString& alias) const;
     // Fills T_Emp with the employees the five employee lists choose
     // (resigned ones too).
     void FillEmp(const IDBConnectionPtr& connection);

@@ -198,14 +198,17 @@ void TDP_Payroll_Yearly_All_PITypes::Pump_T_Emp(const IDBConnectionPtr& connecti
 {
     // Each employee once, asked whether a run of the window has an item of
     // his: a DISTINCT over the window's items sorted every item with the
-    // employee's name and codes, some 2 s a thousand employees.
+    // employee's name and codes, some 2 s a thousand employees. The lists
+    // chosen are asked first, a list of employees by key: a batch of a few
+    // employees of a large company asks the window's runs of them alone.
     connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, Department, HRGroup, Category) "
-                                       "SELECT C.Code, C.Name, C.Branch, C.Department, C.HRGroup, C.Category FROM HR_EMP C "
-                                       "WHERE EXISTS (SELECT 1 FROM %2 A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE B.Employee = C.Code%3)")
-                            .arg(T_Emp, T_Process, ItemFilters(QStringLiteral("B")))
+                                       "SELECT C.Code, C.Name, C.Branch, C.Department, C.HRGroup, C.Category FROM %2 WHERE 1 = 1")
+                            .arg(T_Emp, EmployeeTable(QStringLiteral("C")))
         + ListFilter(QStringLiteral("Employee"), QStringLiteral("C.Code")) + ListFilter(QStringLiteral("Branch"), QStringLiteral("C.Branch"))
         + ListFilter(QStringLiteral("Department"), QStringLiteral("C.Department")) + ListFilter(QStringLiteral("Group"), QStringLiteral("C.HRGroup"))
-        + ListFilter(QStringLiteral("Category"), QStringLiteral("C.Category")));
+        + ListFilter(QStringLiteral("Category"), QStringLiteral("C.Category"))
+        + QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE B.Employee = C.Code%2)")
+              .arg(T_Process, ItemFilters(QStringLiteral("B"))));
 }
 
 void TDP_Payroll_Yearly_All_PITypes::Pump_T_PIType(const IDBConnectionPtr& connection, const QString& piType, const QString& description, int piGroup,

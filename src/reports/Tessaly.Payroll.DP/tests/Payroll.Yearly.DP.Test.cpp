@@ -464,6 +464,11 @@ TEST_F(YearlyIndividual, ListsReachTheInnerListing)
 {
     const auto pg = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "Branch", YearlyCodes({ "PG" }) } });
     EXPECT_EQ(Column(pg->GetDataItems().Get("Main"), "Code"), QStringList { "B" });
+    // A list of employees and a branch: those of the list in the branch.
+    const auto both = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "Employee", YearlyCodes({ "A", "B" }) }, { "Branch", YearlyCodes({ "PG" }) } });
+    EXPECT_EQ(Column(both->GetDataItems().Get("Main"), "Code"), QStringList { "B" });
+    const auto listed = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "Employee", YearlyCodes({ "C", "A" }) }, { "SortBy", TValueString::New("Code") } });
+    EXPECT_EQ(Column(listed->GetDataItems().Get("Main"), "Code"), (QStringList { "A", "C" }));
     const auto none = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "Branch", YearlyCodes({ "NOWHERE" }) } });
     EXPECT_TRUE(none->GetDataItems().Get("Main")->IsEmpty());
     EXPECT_EQ(none->GetDataItems().Get("Header")->RecordCount(), 1);

@@ -285,6 +285,50 @@ TEST_F(GovForms, Lampiran2RowsReadByTheirKind)
     }
 }
 
+// Lampiran 2's Preview never reads every employee's rows: its pages come by
+// blocks of employees on a thread of the preview's own, and are the whole
+// run's, page for page; the data page, left behind meanwhile, reads the
+// whole run when the clerk turns to it.
+TEST_F(GovForms, Lampiran2IsPreviewedByBlocksAndItsDataPageReadWhenTurnedTo)
+{
+    const TAuditTaxNumbers numbers(*Seed);
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TGovDocuments documents;
+    TReportWindow* window = AuditOpenByCommand(documents, kLampiran2Command);
+    ASSERT_TRUE(window);
+    auto* df = dynamic_cast<TDF_Tax_Lampiran2*>(window->DataForm());
+    ASSERT_TRUE(df);
+    window->ShowPreview(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    EXPECT_EQ(window->Pages()->currentWidget(), window->Preview());
+    EXPECT_FALSE(window->ReportRun().DataProcessor()) << "no whole run";
+    EXPECT_EQ(window->windowTitle(), "Income Tax Lampiran 2 - 2024");
+
+    const IDataProcessorPtr whole = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.Lampiran2.DP"));
+    whole->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(2024));
+    whole->Execute(TDataProcessorBroker::New(Seed->Db));
+    TReportRenderer renderer(window->ReportRun().Template(), whole->GetDataItems());
+    const int pages = renderer.PageCount();
+    ASSERT_GE(pages, kPeople);
+    TReportPreview* preview = window->Preview();
+    EXPECT_EQ(preview->PageCount(), pages);
+    for (const int page : { pages - 1, 0, pages / 2 }) {
+        QTemporaryDir work;
+        const QString png = preview->SavePagePng(page, QDir(work.path()).filePath(QStringLiteral("page.png")), 60);
+        EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), renderer.PageImage(page, 60)) << "page " << page + 1;
+    }
+    preview->ShowPage(pages / 2);
+    window->resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-lampiran2-preview")).isEmpty());
+
+    window->Pages()->setCurrentWidget(df);
+    ASSERT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(" | ").toStdString();
+    ASSERT_TRUE(window->ReportRun().DataProcessor());
+    ASSERT_TRUE(df->Employees()->Model());
+    EXPECT_EQ(df->Employees()->Model()->RowCount(), kPeople);
+    EXPECT_EQ(preview->CurrentPage(), pages / 2) << "the preview keeps its page";
+}
+
 // Lampiran 2 2024 as a clerk files it: the employees, the rows of the one
 // focused with the lines of a row, the chart; "Save To File" writes the
 // three files of every employee in the processor's order whatever the

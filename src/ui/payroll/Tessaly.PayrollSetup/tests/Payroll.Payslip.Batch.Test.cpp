@@ -16,6 +16,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
@@ -265,7 +266,8 @@ TEST_F(PayslipBatch, TheWindowGivesThePagesTheRoom)
         window->Preview()->ZoomOut();
         EXPECT_FALSE(window->Preview()->FitsWidth());
         window->Preview()->ShowPage(23);
-        EXPECT_EQ(window->Preview()->findChild<QLabel*>(QStringLiteral("lbPage"))->text(), "Page 24 of 24");
+        EXPECT_EQ(window->Preview()->findChild<QSpinBox*>(QStringLiteral("edPage"))->value(), 24);
+        EXPECT_EQ(window->Preview()->findChild<QLabel*>(QStringLiteral("lbPage"))->text(), "of 24");
 
         window->Pages()->setCurrentWidget(window->DataForm());
         TOffscreenKit::Capture(window.get(), size);
