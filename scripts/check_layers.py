@@ -24,6 +24,9 @@ writes through its module's data items, processors, server or client
 modules and reads, whose reads go through the user's views, and opens no
 connection of its own.
 
+The database engine's internals (framework/db/DB.Firebird.<part>.h) are
+framework/db's own: outside it, nothing includes them.
+
 A test program also reads only its own package's tests/ folder: no build file
 names another package's tests/, and no source includes a header found only
 in another package's tests/. What several programs share is a *_testing
@@ -168,12 +171,25 @@ def check_includes(root):
             if "/tests/" in rel and (target in HARNESS_HEADERS
                                      or any(target.startswith(f + "/") for f in HARNESS_FOLDERS)):
                 continue
+            faults += engine_internals_faults(rel, target)
             target_layer = layer_of(target)
             if target_layer is not None and target_layer > layer:
                 faults.append(f"{rel} includes {target} of the higher layer {LAYERS[target_layer]}/")
             elif not may_have_widgets(rel) and any(target.startswith(a + "/") for a in SCREEN_AREAS):
                 faults.append(f"{rel} includes {target} of the screens")
     return faults
+
+
+# The Firebird connection's own pieces (DB.Firebird.<part>.h, their classes in
+# fbimpl): framework/db's alone; everyone else opens a database through
+# DB.Firebird.h and works through DB.Intf.h.
+ENGINE_INTERNALS = re.compile(r"^framework/db/DB\.Firebird\.[^/]+\.h$")
+
+
+def engine_internals_faults(rel, target):
+    if ENGINE_INTERNALS.match(target) and not rel.startswith("framework/db/"):
+        return [f"{rel} includes {target}, the database engine's internals: outside framework/db a connection is an IDBConnection"]
+    return []
 
 
 def tests_owner(path):
@@ -502,6 +518,14 @@ def self_test():
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", '#include "SQL.Clauses.h"\n#include "DB.Firebird.h"\n', 0),
     ]
     wrong += [f"{rel}: {text.strip()}" for rel, text, n in screens if len(data_layer_uses_in(rel, text)) != n]
+    internals = [
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "framework/db/DB.Firebird.Session.h", 1),
+        ("framework/datasnap/DataSnap.Server.cpp", "framework/db/DB.Firebird.Engine.h", 1),
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "framework/db/DB.Firebird.h", 0),
+        ("framework/db/DB.Firebird.cpp", "framework/db/DB.Firebird.Connection.h", 0),
+        ("framework/db/tests/DB.Firebird.Test.cpp", "framework/db/DB.Firebird.Prepared.h", 0),
+    ]
+    wrong += [f"{rel} including {target}" for rel, target, n in internals if len(engine_internals_faults(rel, target)) != n]
     screen = os.path.join("src", "ui", "payroll", "Tessaly.Payroll.GUI", "Form.cpp")
     formats = [
         ('edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));', 1),
@@ -651,7 +675,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text, uses the statement builder or opens a connection; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder or opens a connection; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 
