@@ -30,6 +30,9 @@ user's views, and opens no connection of its own.
 No two sources define one class name at namespace scope (see
 check_class_names), as no two headers share a file name.
 
+The database engine's internals (framework/db/DB.Firebird.<part>.h) are
+framework/db's own: outside it, nothing includes them.
+
 A test program also reads only its own package's tests/ folder: no build file
 names another package's tests/, and no source includes a header found only
 in another package's tests/. What several programs share is a *_testing
@@ -174,6 +177,7 @@ def check_includes(root):
             if "/tests/" in rel and (target in HARNESS_HEADERS
                                      or any(target.startswith(f + "/") for f in HARNESS_FOLDERS)):
                 continue
+            faults += engine_internals_faults(rel, target)
             target_layer = layer_of(target)
             if target_layer is not None and target_layer > layer:
                 faults.append(f"{rel} includes {target} of the higher layer {LAYERS[target_layer]}/")
@@ -244,6 +248,18 @@ def class_name_faults(files):
 
 def check_class_names(root):
     return class_name_faults(sources(root, "framework", "src", "bench"))
+
+
+# The Firebird connection's own pieces (DB.Firebird.<part>.h, their classes in
+# fbimpl): framework/db's alone; everyone else opens a database through
+# DB.Firebird.h and works through DB.Connection.h.
+ENGINE_INTERNALS = re.compile(r"^framework/db/DB\.Firebird\.[^/]+\.h$")
+
+
+def engine_internals_faults(rel, target):
+    if ENGINE_INTERNALS.match(target) and not rel.startswith("framework/db/"):
+        return [f"{rel} includes {target}, the database engine's internals: outside framework/db a connection is an IDBConnection"]
+    return []
 
 
 def tests_owner(path):
@@ -726,6 +742,14 @@ def self_test():
         wrong.append("running side: a listed source that no longer reaches it passed")
     if running_side_faults([(listed, '#include "DB.Connection.h"\n'), ("framework/db/DB.Connection.h", "")]) != []:
         wrong.append("running side: a listed source judged")
+    internals = [
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "framework/db/DB.Firebird.Session.h", 1),
+        ("framework/datasnap/DataSnap.Server.cpp", "framework/db/DB.Firebird.Engine.h", 1),
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "framework/db/DB.Firebird.h", 0),
+        ("framework/db/DB.Firebird.cpp", "framework/db/DB.Firebird.Connection.h", 0),
+        ("framework/db/tests/DB.Firebird.Test.cpp", "framework/db/DB.Firebird.Prepared.h", 0),
+    ]
+    wrong += [f"{rel} including {target}" for rel, target, n in internals if len(engine_internals_faults(rel, target)) != n]
     screen = os.path.join("src", "ui", "payroll", "Tessaly.Payroll.GUI", "Form.cpp")
     formats = [
         ('edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));', 1),
@@ -914,7 +938,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

@@ -1,0 +1,75 @@
+#include "DB.Firebird.Transaction.h"
+
+using namespace Firebird;
+
+namespace fbimpl {
+
+TFBTransaction::TFBTransaction(std::shared_ptr<TFBSession> session, size_t level, uint64_t id)
+    : FSession(std::move(session))
+    , FLevel(level)
+    , FId(id)
+{
+}
+
+TFBTransaction::~TFBTransaction()
+{
+    if (IsActive()) {
+        try {
+            Rollback();
+        } catch (...) {
+        }
+    }
+}
+
+bool TFBTransaction::IsActive() const
+{
+    const auto& l = FSession->Levels;
+    return FSession->Att && FLevel < l.size() && l[FLevel] == FId;
+}
+
+void TFBTransaction::Commit()
+{
+    if (!IsActive())
+        throw EDBError(QStringLiteral("The transaction is no longer active"));
+    auto& s = *FSession;
+    if (s.Levels.size() != FLevel + 1)
+        throw EDBError(QStringLiteral("A transaction started inside this one is still active"));
+    if (FLevel == 0) {
+        s.EndCursors(s.Tra);
+        Guard([&] { s.Tra->commit(&s.St); });
+        s.Tra = nullptr;
+    } else {
+        Guard([&] { s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("RELEASE SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
+    }
+    s.Levels.pop_back();
+}
+
+void TFBTransaction::Rollback()
+{
+    if (!IsActive())
+        throw EDBError(QStringLiteral("The transaction is no longer active"));
+    auto& s = *FSession;
+    // What was read inside may have been written inside.
+    ++s.AllChanges;
+    // Rolling back undoes everything started inside it as well.
+    if (FLevel == 0) {
+        s.EndCursors(s.Tra);
+        s.Levels.clear();
+        ITransaction* t = s.Tra;
+        s.Tra = nullptr;
+        try {
+            t->rollback(&s.St);
+        } catch (const FbException& e) {
+            t->release();
+            throw ToError(e);
+        }
+        return;
+    }
+    s.Levels.resize(FLevel);
+    Guard([&] {
+        s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("ROLLBACK TO SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+        s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("RELEASE SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
+} // namespace fbimpl
