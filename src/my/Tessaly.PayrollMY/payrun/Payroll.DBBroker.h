@@ -8,6 +8,7 @@
 #include <QtCore/QHash>
 
 #include "DB.Connection.h"
+#include "DataSnap.Session.h"
 #include "Payroll.Intf.MY.PayRun.h"
 
 class TDBBroker : public TInterfacedObject, public virtual IDBBroker {
@@ -56,3 +57,7 @@ public:
 private:
     IDBBrokerPtr FBroker;
 };
+
+// The data-service factory of the company the broker has open, on its
+// connection (the PCB of earlier pay years reads through it).
+IDSFactoryPtr PayrollDSFactoryOf(const IDataSnapBroker& broker);

@@ -118,7 +118,7 @@ IDSFactoryPtr PSCalcDSFactory(IBO& sheet)
     const IDataSnapBrokerPtr broker = BrokerOf(sheet);
     if (!broker)
         return nullptr;
-    return std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(broker->GetConnection()));
+    return PayrollDSFactoryOf(*broker);
 }
 
 // Sets the "Override" parameter of the relief rows' dataset for its
