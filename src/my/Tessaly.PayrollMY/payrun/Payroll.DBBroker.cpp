@@ -63,8 +63,3 @@ void MeasurePayRunIndexes(const IDBConnectionPtr& connection)
     } catch (const EDBError&) {
     }
 }
-
-IDSFactoryPtr PayrollDSFactoryOf(const IDataSnapBroker& broker)
-{
-    return std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(broker.GetConnection()));
-}

@@ -8,7 +8,6 @@
 #include <QtCore/QHash>
 
 #include "DB.Connection.h"
-#include "DataSnap.Session.h"
 #include "Payroll.Intf.MY.PayRun.h"
 
 class TDBBroker : public TInterfacedObject, public virtual IDBBroker {
@@ -57,7 +56,3 @@ public:
 private:
     IDBBrokerPtr FBroker;
 };
-
-// The data-service factory of the company the broker has open, on its
-// connection (the PCB of earlier pay years reads through it).
-IDSFactoryPtr PayrollDSFactoryOf(const IDataSnapBroker& broker);

@@ -8,7 +8,7 @@
 #include "Dialog.Service.h"
 #include "Dock.Site.h"
 #include "Errors.h"
-#include "Payroll.DBBroker.h"
+#include "Payroll.DSFactory.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.EPF.h"
 #include "Payroll.Intf.MY.Factory.h"

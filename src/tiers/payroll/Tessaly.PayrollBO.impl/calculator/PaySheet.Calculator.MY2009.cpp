@@ -1,7 +1,7 @@
 #include "PaySheet.Calculator.MY.h"
 
 #include "BO.Binding.h"
-#include "Payroll.DBBroker.h"
+#include "Payroll.DSFactory.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.EIS.h"
 #include "Payroll.Intf.MY.Frequency.h"
