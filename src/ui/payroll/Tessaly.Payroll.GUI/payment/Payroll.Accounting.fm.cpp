@@ -1,5 +1,6 @@
 #include "Payroll.Accounting.fm.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -29,7 +30,7 @@
 #include "DataSnap.Client.h"
 #include "DataSnap.Session.h"
 #include "DB.MemDataSet.h"
-#include "DP.Base.h"
+#include "DP.Intf.h"
 #include "Date.Edit.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
