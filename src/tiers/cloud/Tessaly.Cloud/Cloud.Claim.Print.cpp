@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
 #include "Payroll.DefaultCode.h"

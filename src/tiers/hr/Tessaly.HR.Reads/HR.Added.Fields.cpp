@@ -1,5 +1,6 @@
 #include "HR.Added.Fields.h"
 
+#include "DB.Connection.h"
 #include "Payroll.Schema.h"
 
 QStringList HRDIY::AddedFields(const IDBConnectionPtr& connection, const QString& table)

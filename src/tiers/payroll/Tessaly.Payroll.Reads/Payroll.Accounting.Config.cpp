@@ -1,5 +1,6 @@
 #include "Payroll.Accounting.Config.h"
 
+#include "DB.Connection.h"
 #include "DB.Registry.h"
 #include "DB.RowLock.h"
 
