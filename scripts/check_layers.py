@@ -411,21 +411,14 @@ RUNNING_SIDE = "DB.Connection.h"
 # running side and not listed fails the check; a listed one that no longer
 # reaches it fails too, so that the list only shrinks.
 SCREEN_DATA_WORK = """
-src/ui/hr/Tessaly.HR.DIY/HR.DIY.Reg.cpp
 src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
-src/ui/payroll/Tessaly.Payroll.GUI.MY.years/PaySheet.MVP.MY2009.Common.cpp
 src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
-src/ui/payroll/Tessaly.Payroll.GUI/cloud/Cloud.PendingClaim.Report.cpp
-src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp
-src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.fm.cpp
 src/ui/shell/Tessaly/Payroll.Startup.cpp
 src/ui/shell/Tessaly/Shell.App.cpp
 src/ui/shell/Tessaly/Shell.SignIn.cpp
 src/ui/shell/Tessaly/Shell.SignIn.h
-src/ui/ta/Tessaly.TA.UI/calendar/TA.Calendar.Tools.cpp
-src/ui/ta/Tessaly.TA.UI/calendar/TA.WorkSchedule.Wizard.fm.cpp
 """.split()
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
 

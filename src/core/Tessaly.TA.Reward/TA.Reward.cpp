@@ -245,6 +245,12 @@ std::vector<TPendingItemPtr> TAttendanceRewardProcessorDB::Process(const IDBConn
     return result;
 }
 
+std::vector<TPendingItemPtr> TAttendanceRewardProcessorDB::Process(const IDataSnapBroker& broker, const TAttendanceRewardProcessor& processor,
+    const IMemDataSetPtr& summary, const IDSPtr& detail, const IDSPtr& employee)
+{
+    return Process(broker.GetConnection(), processor, summary, detail, employee);
+}
+
 void TVisitorPendingAllowanceDB::Visit(TPendingItem& item)
 {
     const IBO_AllowancePtr al = IntfCast<IBO_Allowance>(FBinding->Append());

@@ -80,6 +80,9 @@ public:
     // the items made so far go.
     static std::vector<TPendingItemPtr> Process(const IDBConnectionPtr& connection, const TAttendanceRewardProcessor& processor,
         const IMemDataSetPtr& summary, const IDSPtr& detail, const IDSPtr& employee);
+    // The same in the company the broker has open.
+    static std::vector<TPendingItemPtr> Process(const IDataSnapBroker& broker, const TAttendanceRewardProcessor& processor,
+        const IMemDataSetPtr& summary, const IDSPtr& detail, const IDSPtr& employee);
 };
 
 // Posting visitors: one per class of pending item, appending to the pending

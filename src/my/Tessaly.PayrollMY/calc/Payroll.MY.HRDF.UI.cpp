@@ -54,3 +54,21 @@ void THRDFProcessorUI::Run(const IDBConnectionPtr& aConn, const IDSPtr& aPending
         THRDFSubProcessor().Process(aConn, p.AutoKey, p.Year, p.Month, p.Rate);
     }
 }
+
+namespace {
+void HRDFLevyOf(const IDataSnapBroker& broker, IProgressSink& sink, const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step)
+{
+    THRDFProcessorUI levy(std::shared_ptr<IProgressSink>(&sink, [](IProgressSink*) {}));
+    RunHRDFLevyStep(levy, broker.GetConnection(), step);
+}
+} // namespace
+
+void ComputeHRDFLevy(const IDataSnapBroker& broker, IProgressSink& sink)
+{
+    HRDFLevyOf(broker, sink, [](THRDFProcessor& levy, const IDBConnectionPtr& c) { levy.ProcessAll(c); });
+}
+
+void ComputeHRDFLevy(const IDataSnapBroker& broker, IProgressSink& sink, int year, int month)
+{
+    HRDFLevyOf(broker, sink, [&](THRDFProcessor& levy, const IDBConnectionPtr& c) { levy.ProcessMonth(c, year, month); });
+}

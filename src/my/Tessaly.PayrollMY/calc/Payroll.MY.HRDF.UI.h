@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "DataSnap.Session.h"
 #include "Payroll.MY.HRDF.h"
 #include "Progress.h"
 
@@ -26,3 +27,10 @@ private:
 
     std::shared_ptr<IProgressSink> FSink;
 };
+
+// The levy of every pending month, or of one month, computed in the
+// company the broker has open as the reports compute it (RunHRDFLevyStep:
+// a month another user is computing is waited for, never written twice),
+// telling the sink which month it is on.
+void ComputeHRDFLevy(const IDataSnapBroker& broker, IProgressSink& sink);
+void ComputeHRDFLevy(const IDataSnapBroker& broker, IProgressSink& sink, int year, int month);

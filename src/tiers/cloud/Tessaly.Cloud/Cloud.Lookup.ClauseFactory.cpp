@@ -1,5 +1,6 @@
 #include "Cloud.Lookup.ClauseFactory.h"
 
+#include "DB.Connection.h"
 #include "ResourceString.h"
 
 TClauseFactory_ActionCode::TClauseFactory_ActionCode(TParamValue leaveType, TParamValue employee, TParamValue transDate)

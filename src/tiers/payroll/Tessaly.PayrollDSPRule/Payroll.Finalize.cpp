@@ -22,3 +22,8 @@ void TPayrollFinalize::Execute(const IDBConnectionPtr& connection, int64_t prKey
             throw EUserError(QStringLiteral("Employee %1 is not in payroll %2; no employee was finalized").arg(e).arg(prKey));
     tx->Commit();
 }
+
+void TPayrollFinalize::Execute(const IDataSnapBroker& broker, int64_t prKey, const QStringList& employees, bool value)
+{
+    Execute(broker.GetConnection(), prKey, employees, value);
+}

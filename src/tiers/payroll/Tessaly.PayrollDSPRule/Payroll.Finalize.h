@@ -9,11 +9,14 @@
 #include <QtCore/QStringList>
 
 #include "DB.Intf.h"
+#include "DataSnap.Session.h"
 
 class TPayrollFinalize {
 public:
     static constexpr int FinalizedBit = 128;
     static void Execute(const IDBConnectionPtr& connection, int64_t prKey, const QStringList& employees, bool value);
+    // The same in the company the broker has open.
+    static void Execute(const IDataSnapBroker& broker, int64_t prKey, const QStringList& employees, bool value);
     // The state set with the bit given or cleared, the other bits kept.
     static int StateOf(int stateSet, bool finalized) { return finalized ? (stateSet | FinalizedBit) : (stateSet & ~FinalizedBit); }
 };

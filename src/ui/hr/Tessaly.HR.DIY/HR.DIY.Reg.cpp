@@ -2,9 +2,7 @@
 
 #include "App.Session.h"
 #include "DIY.Decorator.Catalog.h"
-#include "DataSnap.Session.h"
 #include "Grid.DIY.h"
-#include "Payroll.Schema.h"
 
 void TDIYFormProvider_HR_EMP_Browse::DoAddItems(IInterfaceList& items)
 {
@@ -26,22 +24,9 @@ const std::vector<QString>& HRDIY::FormIDs()
     return ids;
 }
 
-QStringList HRDIY::AddedFields(const IDBConnectionPtr& connection, const QString& table)
-{
-    const TSchemaTable* described = TPayrollSchema::Schema().FindTable(table);
-    if (!connection || !described)
-        return {};
-    QStringList fields;
-    for (const auto& def : connection->GetFieldDefs(table.toUpper()))
-        if (!described->FindColumn(def.Name))
-            fields << def.Name;
-    return fields;
-}
-
 QStringList HRDIY::AddedFieldsOfOpenCompany(const QString& table)
 {
-    const auto broker = TAppSession::Broker();
-    return broker ? AddedFields(broker->GetConnection(), table) : QStringList();
+    return AddedFieldsOf(TAppSession::Broker(), table);
 }
 
 void HRDIY::Register()

@@ -5,7 +5,7 @@
 // data map.
 
 #include "DIY.Decorator.h"
-#include "DB.Intf.h"
+#include "HR.Added.Fields.h"
 
 // The browse grid's provider: the grid-table-view item for HR_EMP.
 class TDIYFormProvider_HR_EMP_Browse : public TDIYDecoratorItemsProvider {
@@ -26,11 +26,8 @@ inline const QString EmployeeDatamap = QStringLiteral("{114685A7-6CE8-4D5F-9025-
 inline const QString EmployeeDatamapMain = QStringLiteral("Main");
 // The form IDs of HR.DIY.Names.inc: "HR.Employee.Browse", "HR.Employee.Entry".
 const std::vector<QString>& FormIDs();
-// The fields of the table in the database that the program's schema does
-// not describe, in the table's order, as the database names them; none for
-// a table the schema does not describe (nothing there is the company's own).
-QStringList AddedFields(const IDBConnectionPtr& connection, const QString& table);
-// The same on the open company's connection; none while no company is open.
+// The fields the open company added to the table (AddedFields of
+// HR.Added.Fields.h); none while no company is open.
 QStringList AddedFieldsOfOpenCompany(const QString& table);
 // What the package does when it is loaded and unloaded.
 void Register();

@@ -8,7 +8,7 @@
 #include "Dialog.Service.h"
 #include "Dock.Site.h"
 #include "Errors.h"
-#include "Payroll.DBBroker.h"
+#include "Payroll.DSFactory.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.EPF.h"
 #include "Payroll.Intf.MY.Factory.h"
@@ -145,7 +145,7 @@ void TCommand_Print_PCB_2012::ShowWorksheets(const IBOPtr& bo, TSTD2009 method, 
             const IDataSnapBrokerPtr broker = TAppSession::Broker();
             if (!broker)
                 throw EUserError(QStringLiteral("No company is open"));
-            dsFactory = std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(broker->GetConnection()));
+            dsFactory = PayrollDSFactoryOf(*broker);
         }
         const int payYear = remuneration->GetPayYear();
         const IMY_Payroll_2009Ptr past = NewPayrollProcessorFactory_MY(payYear)->NewPayroll_PCB_PastYear(dsFactory,

@@ -1,7 +1,7 @@
 #include "PaySheet.Calculator.MY.h"
 
 #include "BO.Binding.h"
-#include "Payroll.DBBroker.h"
+#include "Payroll.DSFactory.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.EIS.h"
 #include "Payroll.Intf.MY.Frequency.h"
@@ -118,7 +118,7 @@ IDSFactoryPtr PSCalcDSFactory(IBO& sheet)
     const IDataSnapBrokerPtr broker = BrokerOf(sheet);
     if (!broker)
         return nullptr;
-    return std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(broker->GetConnection()));
+    return PayrollDSFactoryOf(*broker);
 }
 
 // Sets the "Override" parameter of the relief rows' dataset for its

@@ -39,16 +39,11 @@ IDataSnapBrokerPtr HRDFBroker()
     return broker;
 }
 
-// The levy computed by the processor that tells its months in the
-// progress dialog, as the reports compute it (a month another user is
-// computing is waited for, never written twice).
-void RunHRDFLevy(const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step)
+// The levy computed in the progress dialog, which tells its months.
+void RunHRDFLevy(const std::function<void(const IDataSnapBroker&, IProgressSink&)>& compute)
 {
-    const IDBConnectionPtr connection = HRDFBroker()->GetConnection();
-    TProgressTextDialog::Run(QStringLiteral("HRDF"), [&](IProgressSink& sink) {
-        THRDFProcessorUI levy(std::shared_ptr<IProgressSink>(&sink, [](IProgressSink*) {}));
-        RunHRDFLevyStep(levy, connection, step);
-    });
+    const IDataSnapBrokerPtr broker = HRDFBroker();
+    TProgressTextDialog::Run(QStringLiteral("HRDF"), [&](IProgressSink& sink) { compute(*broker, sink); });
 }
 } // namespace
 
@@ -201,7 +196,7 @@ TfmOpenHRDF::~TfmOpenHRDF()
 
 void TfmOpenHRDF::RefreshGrid()
 {
-    RunHRDFLevy([](THRDFProcessor& levy, const IDBConnectionPtr& c) { levy.ProcessAll(c); });
+    RunHRDFLevy([](const IDataSnapBroker& broker, IProgressSink& sink) { ComputeHRDFLevy(broker, sink); });
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("HRDF"));
     rows->CopyFrom(*OpenHRDFSummary(DataSnapReadConnection(*HRDFBroker())));
     rows->First();
@@ -278,7 +273,7 @@ void TfmOpenHRDF::RateChanged(int row)
         revert();
         throw;
     }
-    RunHRDFLevy([&](THRDFProcessor& p, const IDBConnectionPtr& c) { p.ProcessMonth(c, year, month); });
+    RunHRDFLevy([&](const IDataSnapBroker& broker, IProgressSink& sink) { ComputeHRDFLevy(broker, sink, year, month); });
     RefreshGrid();
 }
 

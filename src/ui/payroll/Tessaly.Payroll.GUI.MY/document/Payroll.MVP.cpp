@@ -348,7 +348,7 @@ void TPayrollPresenter::Finalize(const QStringList& codes, bool value)
                 save->Execute();
             FDockSite->ClosePage(code);
         }
-    TPayrollFinalize::Execute(DocumentBroker()->GetConnection(), FPRKey, codes, value);
+    TPayrollFinalize::Execute(*DocumentBroker(), FPRKey, codes, value);
     SetAttr(codes, value);
 }
 

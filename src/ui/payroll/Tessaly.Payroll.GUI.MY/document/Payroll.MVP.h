@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "BO.h"
 #include "Dock.Site.h"
 #include "Document.Rows.h"
 #include "MVP.h"

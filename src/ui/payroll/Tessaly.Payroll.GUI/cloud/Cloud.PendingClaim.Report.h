@@ -1,44 +1,17 @@
 #pragma once
-// The pending-claim page's print: the claims the page lists, one row each
-// with its master row's employee, claim code, limits and year-to-date
-// total, and one attachment row per link, typed after the company's claim
-// and employee columns. The rows run under "System.Profile.DP" (company
-// profile, display options, user), with the employee, branch, department
-// and claim tables following "Main", and are drawn with the template of
-// the claim listing's report group.
+// The pending-claim page's print: its data (Cloud.Claim.Print.h) drawn with
+// the templates of the claim listing's report group, registered as the
+// package loads: the plain listing first, then with the limits, by branch
+// and department, and by those and the claim code.
 
-#include <QtCore/QStringList>
+#include <QtCore/QString>
 #include <vector>
 
-#include "DB.Intf.h"
-#include "DP.Intf.h"
-#include "Payroll.Cloud.Claim.h"
+#include "Cloud.Claim.Print.h"
 
 // The report group of the claim listing.
 inline constexpr char16_t kCloudClaimReportGroup[] = u"{A25D6550-3972-44C2-B455-AE10967610CF}";
 
-// One master row of the page as printed: its cells, and the claims listed
-// under it. A limit without a value (unlimited) stays empty.
-struct TCloudClaimPrintRow {
-    QString Employee, Name, Branch, Department, HRGroup, Category, Project, Job, Task, Code;
-    TVariant MonthlyLimit, YearlyLimit, YTD;
-    std::vector<const TClaimTran*> Claims;
-};
-
-class TCloudClaimPrint {
-public:
-    // "Main" and "Attachment" of the rows, unordered.
-    static IMemDataSetPtr NewMain(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows);
-    static IMemDataSetPtr NewAttachment(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows);
-    // The processor the template is drawn over: "System.Profile.DP" run on
-    // the connection, with "Main" ordered by branch, department, employee,
-    // claim code, post date and key, and its linked items.
-    static IDataProcessorPtr Run(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows, const QString& user);
-    // The listing's template text.
-    static QString TemplateText();
-    // The group's four listings, the plain one first: with the limits, by
-    // branch and department, and by those and the claim code.
-    static std::vector<QString> TemplateTexts();
-    // The order a listing groups its rows in (empty: the page's order).
-    static QString SortOf(const QString& templateName);
-};
+// The listing's template text, and the group's four.
+QString CloudClaimPrintTemplateText();
+std::vector<QString> CloudClaimPrintTemplateTexts();

@@ -1,102 +1,30 @@
 #include "Cloud.Publish.h"
 
-#include <QtCore/QCryptographicHash>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-
 #include "App.Session.h"
-#include "DP.Intf.h"
 #include "DataSnap.AccessRight.h"
-#include "DataSnap.Session.h"
-#include "Payroll.Cloud.PaySheet.h"
 #include "Report.Service.h"
 #include "Report.Template.h"
 
 namespace {
 
-QByteArray CloudPublishJsonText(const QString& text)
+// The documents as the report service makes them: the processor with the
+// user's right checked, split by "Employee" under the chosen template.
+TCloudDocuments CloudPublishDocuments()
 {
-    QByteArray a = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
-    return a.mid(1, a.size() - 2);
-}
-
-// Base64 in lines of 76 characters, as MIME writes it.
-QByteArray CloudPublishMime(const QByteArray& bytes)
-{
-    const QByteArray b64 = bytes.toBase64();
-    QByteArray out;
-    out.reserve(b64.size() + b64.size() / 76 * 2 + 2);
-    for (qsizetype i = 0; i < b64.size(); i += 76) {
-        if (i > 0)
-            out += "\r\n";
-        out += b64.mid(i, 76);
-    }
-    return out;
+    return { [](const QString& key) { return TReportService::NewDataProcessor(key, TAccessRight(TAppSession::Current())); },
+        [](const QString& report, TDataItems& items, const TCloudDocuments::TDocument& document) {
+            TReportService::SplitExport(TReportTemplates::Get(report), items, QStringLiteral("Employee"), document);
+        } };
 }
 
 } // namespace
 
-QByteArray TCloud_Report::Entry(const QString& employee, const QByteArray& document, const QString& suffix)
-{
-    const QByteArray data = CloudPublishMime(document);
-    const QByteArray name = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex() + suffix.toUtf8();
-    return "{\"employee\":" + CloudPublishJsonText(employee) + ",\"data\":" + CloudPublishJsonText(QString::fromLatin1(data))
-        + ",\"filename\":" + CloudPublishJsonText(QString::fromUtf8(name)) + '}';
-}
-
-std::vector<QByteArray> TCloud_Report::Bodies(const QByteArray& member, const std::vector<QByteArray>& entries)
-{
-    std::vector<QByteArray> bodies;
-    QByteArray body;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (body.isEmpty())
-            body = "{\"" + member + "\":[";
-        body += entries[i];
-        // The body as it would close here.
-        if (body.size() + 2 >= BodyLimit || i + 1 == entries.size()) {
-            bodies.push_back(body + "]}");
-            body.clear();
-        } else
-            body += ',';
-    }
-    return bodies;
-}
-
-void TCloud_Report::Publish(const IDBConnectionPtr& connection, const QString& processor, const QString& parameter, const IValuePtr& value,
-    const QString& report, const QByteArray& member, const QString& resource) const
-{
-    const auto session = TAppSession::Current();
-    const IDataProcessorPtr dp = TReportService::NewDataProcessor(processor, TAccessRight(session));
-    dp->GetParams().Set(parameter, value);
-    dp->Execute(TDataProcessorBroker::New(connection, session ? session->EmployeeView() : QString()));
-    std::vector<QByteArray> entries;
-    TReportService::SplitExport(TReportTemplates::Get(report), dp->GetDataItems(), QStringLiteral("Employee"),
-        [&](const QString& employee, const QByteArray& bytes, const QString& suffix) { entries.push_back(Entry(employee, bytes, suffix)); });
-    for (const QByteArray& body : Bodies(member, entries)) {
-        THttpRequest request = NewCompanyEndPoint("PUT", resource);
-        SetJsonBody(request, body);
-        CheckResponse(Execute(request));
-    }
-}
-
-void TCloud_Report_Payslip::Sync(const IDBConnectionPtr& connection, int64_t prKey, const QString& reportGUID) const
-{
-    Publish(connection, QStringLiteral("Payroll.Payslip.DP"), QStringLiteral("PRKey"), TValueInt64::New(prKey), reportGUID, "payslip",
-        QStringLiteral("paysheet/%1").arg(prKey));
-}
-
-void TCloud_Report_EAForm::Sync(const IDBConnectionPtr& connection, int eaYear, const QString& reportGUID) const
-{
-    Publish(connection, QLatin1String(EAFormProcessorOf(eaYear).Key), QStringLiteral("Year"), TValueInteger::New(eaYear), reportGUID, "eaform",
-        QStringLiteral("eaform/%1").arg(eaYear));
-}
-
 void TCloudPublish::Payslip(const IDBConnectionPtr& connection, const TCloudAddress& address, int64_t companyID, int64_t prKey, const QString& report)
 {
-    TCloud_Report_Payslip(address, companyID, {}).Sync(connection, prKey, report);
+    TCloud_Report_Payslip(address, companyID, {}).Sync(connection, prKey, report, CloudPublishDocuments());
 }
 
 void TCloudPublish::EAForm(const IDBConnectionPtr& connection, const TCloudAddress& address, int64_t companyID, int year, const QString& report)
 {
-    TCloud_Report_EAForm(address, companyID, {}).Sync(connection, year, report);
+    TCloud_Report_EAForm(address, companyID, {}).Sync(connection, year, report, CloudPublishDocuments());
 }

@@ -1,5 +1,6 @@
 #include "Payroll.Accounting.fm.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -29,7 +30,7 @@
 #include "DataSnap.Client.h"
 #include "DataSnap.Session.h"
 #include "DB.MemDataSet.h"
-#include "DP.Base.h"
+#include "DP.Intf.h"
 #include "Date.Edit.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
@@ -663,7 +664,7 @@ void TfmPayrollAccounting::Configure()
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     if (!broker)
         return;
-    const TStoredConfig stored = TStoredConfig::Read(broker->GetConnection());
+    const TStoredConfig stored = TStoredConfig::Read(broker);
     TTemplate current = stored.GetTemplate();
     if (current.GetTasks().empty())
         current.AddTasks({ TTemplateTask { QStringLiteral("TemplateTask1"), QString(), QStringLiteral("PV"), QString(), QString(), QString(), false, false } });
@@ -674,7 +675,7 @@ void TfmPayrollAccounting::Configure()
         return;
     TTemplate next;
     dialog.GUI_To_Template(next);
-    if (!TStoredConfig::Write(broker->GetConnection(), stored, { next.ToText(), dialog.GetGLAcc() }))
+    if (!TStoredConfig::Write(broker, stored, { next.ToText(), dialog.GetGLAcc() }))
         TDialogs::Current()->ShowMessage(TQuestionKind::Warning, LoadResString(rc_PayrollAccountingChangedByAnotherUser));
 }
 
@@ -683,7 +684,7 @@ QStringList TfmPayrollAccounting::Generate()
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     if (!broker)
         return {};
-    const TStoredConfig stored = TStoredConfig::Read(broker->GetConnection());
+    const TStoredConfig stored = TStoredConfig::Read(broker);
     const TTemplate tpl = stored.GetTemplate();
     if (tpl.GetTasks().empty()) {
         TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_YouMustFirstConfigurePayrollAccounting));

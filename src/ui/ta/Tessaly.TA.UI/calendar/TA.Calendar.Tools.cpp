@@ -2,8 +2,6 @@
 
 #include <QtWidgets/QWidget>
 
-#include "BO.Binding.h"
-#include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Payroll.ResStr.TA.h"
 #include "Progress.Window.h"
@@ -30,11 +28,9 @@ QString TACalendarTools::DayTypeName(int dayType)
 }
 
 TTAScheduleRun::TTAScheduleRun(IDataSnapBrokerPtr broker, int year)
-    : FBroker(std::move(broker))
-    , FYear(year)
+    : FBroker(broker)
+    , FWrite(std::move(broker), year)
 {
-    if (!FBroker)
-        throw EUserError(QStringLiteral("No company is open"));
 }
 
 IProgressSink& TTAScheduleRun::Progress()
@@ -44,33 +40,9 @@ IProgressSink& TTAScheduleRun::Progress()
     return *FProgress;
 }
 
-void TTAScheduleRun::RunOver(const QString& key, QStringList employees, const QString& caption, const TText& text,
-    const std::function<void(const IBOPtr& rows, const QString& employee)>& step)
-{
-    employees.sort();
-    employees.removeDuplicates();
-    IProgressSink& sink = Progress();
-    TProgressScope progress(sink, caption);
-    const IDBTransactionPtr transaction = FBroker->GetConnection()->StartTransaction();
-    for (const QString& employee : employees) {
-        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, FBroker, key);
-        if (!binding)
-            throw EUserError(QStringLiteral("%1 is not in this build").arg(key));
-        binding->Params()
-            .Set(QStringLiteral("Employee"), TVariant(employee))
-            .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(FYear, 1, 1)))
-            .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(FYear, 12, 31)));
-        const IBOPtr rows = binding->Load();
-        sink.SetText(text(employee));
-        step(rows, employee);
-        binding->Save();
-    }
-    transaction->Commit();
-}
-
 void TTAScheduleRun::Run(TWorkSchedule_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TStep& step)
 {
-    RunOver(QStringLiteral("TA.WorkCalendar.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
+    FWrite.Run(Progress(), QStringLiteral("TA.WorkCalendar.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
         processor.SetBO(IntfCast<IBO_TA_Calendar>(rows));
         step(processor, employee);
     });
@@ -78,7 +50,7 @@ void TTAScheduleRun::Run(TWorkSchedule_Processor& processor, QStringList employe
 
 void TTAScheduleRun::Run(TLocation_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TLocationStep& step)
 {
-    RunOver(QStringLiteral("TA.WorkLocation.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
+    FWrite.Run(Progress(), QStringLiteral("TA.WorkLocation.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
         processor.SetBO(IntfCast<IBO_TA_Location>(rows));
         step(processor, employee);
     });

@@ -4,12 +4,11 @@
 // work-schedule processor over the checked employees' calendars of the year
 // (the wizard, "Copy From", "Clear All", the conflicts overwrite).
 //
-// A run is one transaction: every employee's calendar is opened for the
-// whole year through "TA.WorkCalendar.OPF", given to the processor,
-// rewritten and saved, in ascending order of code, and the run commits
-// after the last; a refusal half-way (a rule of the server on the 200th
-// employee-day) leaves every calendar as it was. Days before today that
-// carry a session are the processor's to keep.
+// A run is one write (TTAScheduleWrite): every employee's calendar is
+// opened for the whole year through "TA.WorkCalendar.OPF", given to the
+// processor, rewritten and saved; a refusal half-way leaves every calendar
+// as it was. Days before today that carry a session are the processor's to
+// keep.
 
 #include <QtCore/QStringList>
 #include <functional>
@@ -17,6 +16,7 @@
 
 #include "DataSnap.Session.h"
 #include "TA.Location.Processor.h"
+#include "TA.Schedule.Write.h"
 #include "TA.WorkSchedule.Processor.h"
 
 class IProgressSink;
@@ -48,13 +48,11 @@ public:
     bool ResolveConflicts(TWorkSchedule_Processor& processor, QWidget* owner);
 
     IProgressSink& Progress();
+    // The runs as one write (the wizard's rest days and work schedule).
+    void AsOneWrite(const std::function<void()>& runs) const { FWrite.AsOneWrite(runs); }
 
 private:
-    // Each employee's rows of the year through the binding, handed to the
-    // step and saved; one transaction.
-    void RunOver(const QString& binding, QStringList employees, const QString& caption, const TText& text,
-        const std::function<void(const IBOPtr& rows, const QString& employee)>& step);
     IDataSnapBrokerPtr FBroker;
-    int FYear;
+    TTAScheduleWrite FWrite;
     std::shared_ptr<IProgressSink> FProgress;
 };

@@ -16,7 +16,6 @@
 
 #include "App.Clock.h"
 #include "App.Session.h"
-#include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Grid.YearNavigator.h"
@@ -229,12 +228,12 @@ void TfmWorkScheduleWizard::Process()
         if (!broker)
             throw EUserError(QStringLiteral("No company is open"));
         // The rest days and the work schedule are one write.
-        const IDBTransactionPtr transaction = broker->GetConnection()->StartTransaction();
-        if (FRestKind->currentIndex() != 0)
-            GenerateRestDay();
-        if (FWorkKind->currentIndex() != 0)
-            GenerateWorkSchedule();
-        transaction->Commit();
+        TTAScheduleRun(broker, FYear).AsOneWrite([this] {
+            if (FRestKind->currentIndex() != 0)
+                GenerateRestDay();
+            if (FWorkKind->currentIndex() != 0)
+                GenerateWorkSchedule();
+        });
         // What was written and what was not, and why; then the user's choice
         // of the conflicts, which waits for no open write.
         if (FWorkProcessor) {

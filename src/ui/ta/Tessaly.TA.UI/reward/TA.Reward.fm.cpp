@@ -318,7 +318,7 @@ void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnap
     parameter->First();
     const TAttendanceRewardProcessor run(parameter->FieldByName(QStringLiteral("DateFrom"))->AsDateTime(),
         parameter->FieldByName(QStringLiteral("DateTo"))->AsDateTime(), StoredAllowance());
-    std::vector<TPendingItemPtr> pending = TAttendanceRewardProcessorDB::Process(broker->GetConnection(), run, main, detail, employee);
+    std::vector<TPendingItemPtr> pending = TAttendanceRewardProcessorDB::Process(*broker, run, main, detail, employee);
     if (pending.empty()) {
         // Nothing to review: said why, rather than an empty review.
         TDialogs::Current()->ShowMessage(TQuestionKind::Information, NothingToRewardText(main, employee, run.FDateFrom, run.FDateTo));

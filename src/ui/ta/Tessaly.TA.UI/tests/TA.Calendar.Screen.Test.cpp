@@ -231,6 +231,32 @@ TEST_F(CalendarScreens, TheWizardsRefusalsWriteNothing)
     EXPECT_EQ(AllRows(), 0);
 }
 
+// The rest days and the work schedule are one write: a refusal on E2's
+// work days, after both employees' weekend rest days and E1's work days
+// were saved, leaves no day of either.
+TEST_F(CalendarScreens, TheWizardsRestDaysAndScheduleAreOneWrite)
+{
+    Seed->Db->Execute("CREATE EXCEPTION E_TA_TEST 'Calendar is locked'");
+    Seed->Db->Execute("CREATE TRIGGER TA_TEST_REFUSE FOR TA_CALENDAR BEFORE INSERT OR UPDATE AS BEGIN "
+                      "IF (NEW.Employee = 'E2' AND NEW.Session IS NOT NULL) THEN EXCEPTION E_TA_TEST; END");
+    Screen->CheckEmployees({ QStringLiteral("E1"), QStringLiteral("E2") });
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetRestKind(1);
+        w.List(QStringLiteral("rdDays"))->SetChecked(0, false);
+        w.List(QStringLiteral("rdDays"))->SetChecked(6, true);
+        w.List(QStringLiteral("rdDays"))->SetChecked(7, true);
+        w.SetWorkKind(1);
+        w.SetSession(QStringLiteral("S08"));
+    });
+    Screen->Wizard();
+    Seed->Db->Execute("DROP TRIGGER TA_TEST_REFUSE");
+    Seed->Db->Execute("DROP EXCEPTION E_TA_TEST");
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_TRUE(Dialogs->Texts().first().contains(QStringLiteral("Calendar is locked"))) << Dialogs->Texts().first().toStdString();
+    EXPECT_EQ(Progress->Captions, QStringList({ "Generate Rest Day", "Generate Work Schedule" }));
+    EXPECT_EQ(AllRows(), 0) << Rows("SELECT Employee, COUNT(*), MIN(CalDate), MAX(CalDate) FROM TA_CALENDAR GROUP BY Employee").toStdString();
+}
+
 // E1's days of 3 to 5 April are copied to E2, whose night session of 2
 // April runs into the morning of 3 April: the copy writes the other days,
 // the conflicts dialog offers 3 April, and its overwrite writes it and

@@ -1,0 +1,8 @@
+#include "Payroll.DSFactory.h"
+
+#include "Payroll.DBBroker.h"
+
+IDSFactoryPtr PayrollDSFactoryOf(const IDataSnapBroker& broker)
+{
+    return std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(broker.GetConnection()));
+}
