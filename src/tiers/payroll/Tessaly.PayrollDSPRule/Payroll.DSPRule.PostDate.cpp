@@ -248,8 +248,11 @@ void TDSPRule_PendingPayroll_CheckPostDate::DoBeforeUpdate(const IDBConnectionPt
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
     Check(broker, delta, rc_EmployeePayrollClosed_EditIsNotAllowed);
     // Nor is an item the company holds in a closed month moved out of it.
-    const TVariant post = delta.HasField(QStringLiteral("PostDate")) ? delta.OldValue(QStringLiteral("PostDate")) : TVariant();
-    const QString employee = delta.HasField(QStringLiteral("Employee")) ? delta.OldValue(QStringLiteral("Employee")).AsString() : QString();
+    // Its old values are the stored row's (the apply read it by its key and
+    // added every column the client left out), so a pending row without
+    // them is no pending row and is refused as malformed.
+    const TVariant post = delta.OldValue(QStringLiteral("PostDate"));
+    const QString employee = delta.OldValue(QStringLiteral("Employee")).AsString();
     if (post.IsNull() || employee.isEmpty())
         return;
     auto it = FClosed.find(employee);

@@ -549,12 +549,19 @@ TEST_F(DataTierAccess, AChangeIsJudgedByTheStoredRowWhateverTheClientSaysOfIt)
                         EXPECT_TRUE(apply(admin, true, saying).Refused)
                             << "a " << what << " of a row of a closed month refused as read went through with its month " << SayingName(saying);
                     // Nor is it moved out of its month by the change itself.
-                    if (kind == TUpdateKind::Update && rows->FindField(QStringLiteral("PostDate"))) {
-                        const IDBTransactionPtr held = Seed->Db->StartTransaction();
-                        const TDSPDeltaPtr moved = ChangeOf(*rows, kind, field, true, TSaying::AsRead, handed, Run, Open);
-                        moved->SetNewValue(QStringLiteral("PostDate"), TVariant(TDateTime::EncodeDate(2024, 3, 6)));
-                        EXPECT_THROW(ModuleOf(m)->ApplyUpdates(*admin, *moved), EUserError) << "moved out of its closed month";
-                    }
+                    // Whatever the change says its month was.
+                    if (kind == TUpdateKind::Update && rows->FindField(QStringLiteral("PostDate")))
+                        for (const TSaying saying : { TSaying::AsRead, TSaying::LeftOut, TSaying::Misstated }) {
+                            const IDBTransactionPtr held = Seed->Db->StartTransaction();
+                            const TDSPDeltaPtr moved = ChangeOf(*rows, kind, field, true, saying, handed, Run, Open);
+                            // Left out, the month comes as a new value alone.
+                            if (!moved->HasField(QStringLiteral("PostDate")))
+                                for (const TFieldDef& def : rows->FieldDefs())
+                                    if (def.Name.compare(QStringLiteral("PostDate"), Qt::CaseInsensitive) == 0)
+                                        moved->AddField(def);
+                            moved->SetNewValue(QStringLiteral("PostDate"), TVariant(TDateTime::EncodeDate(2024, 3, 6)));
+                            EXPECT_THROW(ModuleOf(m)->ApplyUpdates(*admin, *moved), EUserError) << "moved out of its closed month, its month " << SayingName(saying);
+                        }
                 }
             }
         }
