@@ -86,8 +86,12 @@ void TDP_PayrollSelection::FillEmp(const IDBConnectionPtr& connection)
 
 void TDP_PayrollSelection::PublishLookups(const IDBConnectionPtr& connection)
 {
+    PublishLookups(connection, TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp));
+}
+
+void TDP_PayrollSelection::PublishLookups(const IDBConnectionPtr& connection, const IMemDataSetPtr& employee)
+{
     const IDataSourcePtr source = GetMainDataSource();
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
     LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     for (const auto& [field, table] : kSelectionLookups) {

@@ -43,6 +43,8 @@ protected:
     // Publishes "Employee" (HR_EMP's rows of T_Emp) and the whole code
     // tables "Branch" .. "Task", each following "Main" by its own field.
     void PublishLookups(const IDBConnectionPtr& connection);
+    // The same with the processor's own "Employee" rows.
+    void PublishLookups(const IDBConnectionPtr& connection, const IMemDataSetPtr& employee);
     // "HR.Employee.DP" making the listing a summary prints beside its rows,
     // without the listing's details (allowances, children, history and the
     // rest, some 3 KB an employee), which no summary prints.

@@ -209,15 +209,6 @@ void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const I
     items.Add(QStringLiteral("PICodeDescription"), descriptions);
     SetCoverage(connection, T_Process);
     PublishParams();
-    const IDataSourcePtr source = GetMainDataSource();
-    LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
-    items.Add(QStringLiteral("Employee"), employee);
-    for (const auto& [field, table] : { std::pair { "Branch", "HR_BRANCH" }, std::pair { "Department", "HR_DEPARTMENT" },
-             std::pair { "HRGroup", "HR_GROUP" }, std::pair { "Category", "HR_CATEGORY" }, std::pair { "Project", "HR_PROJECT" },
-             std::pair { "Job", "HR_JOB" }, std::pair { "Task", "HR_TASK" } }) {
-        const IMemDataSetPtr ds = TTableToMemDS::New(connection, QLatin1String(table));
-        LinkDetail(ds, source, QLatin1String(field), QStringLiteral("Code"));
-        items.Add(QLatin1String(field), ds);
-    }
+    PublishLookups(connection, employee);
     items.Add(QStringLiteral("Process"), TTableToMemDS::New(connection, QStringLiteral("PT_PROCESS"), T_Process, QStringLiteral("PRKey")));
 }
