@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "App.SignIn.h"
+#include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Offscreen.Kit.h"
 #include "Package.h"

@@ -415,10 +415,6 @@ src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
 src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
-src/ui/shell/Tessaly/Payroll.Startup.cpp
-src/ui/shell/Tessaly/Shell.App.cpp
-src/ui/shell/Tessaly/Shell.SignIn.cpp
-src/ui/shell/Tessaly/Shell.SignIn.h
 """.split()
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
 

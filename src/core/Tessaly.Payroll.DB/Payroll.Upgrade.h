@@ -35,6 +35,7 @@
 #include "DB.Script.h"
 #include "DB.Settings.h"
 #include "Errors.h"
+#include "Payroll.Upgrade.Administrator.h"
 
 struct TSchemaVersion {
     int Major = 0;
@@ -63,16 +64,6 @@ struct TUpgradeStep {
     // the version itself (the code steps of the chain).
     std::function<void(const TUpgradeRun&)> Routine;
 };
-
-// The administrator an upgrade makes (TAppSignIn's rules for his code and
-// password), and where the program asks for him: the database's name in,
-// nothing back when the user would not choose one.
-struct TUpgradeAdministrator {
-    QString Code;
-    QString Name;
-    QString Password;
-};
-using TUpgradeAdministratorSource = std::function<std::optional<TUpgradeAdministrator>(const QString& database)>;
 
 // A code step of Tessaly.upgrade, exported as Upgrade_<n>: runs its scripts
 // (names) and its migration on the open database, recording the version.

@@ -11,10 +11,9 @@
 #include "BO.Question.h"
 #include "DataSnap.AccessRight.h"
 #include "DB.Settings.h"
-#include "DP.Base.h"
 #include "Package.h"
+#include "Payroll.Company.Start.h"
 #include "Payroll.DB.h"
-#include "Payroll.Upgrade.h"
 
 namespace {
 
@@ -113,26 +112,14 @@ QString PayrollDelimitedText(const QStringList& entries)
 
 TStorageMetadata PayrollProfileMetadata(const IDBConnectionPtr& connection)
 {
-    QStringList present;
-    const TFieldDefs defs = connection->GetFieldDefs(QStringLiteral("SY_PROFILE"));
-    for (const auto& c : TDataProcessorProfile::Columns())
-        for (const auto& d : defs)
-            if (d.Name.compare(c, Qt::CaseInsensitive) == 0 && d.DataType != TFieldType::Blob && d.DataType != TFieldType::Memo)
-                present << c;
-    QStringList entries;
-    if (!present.isEmpty()) {
-        const std::vector<TVariant> values = TPayrollDB::ProfileValues(connection, present);
-        for (size_t i = 0; i < values.size(); ++i)
-            entries << QStringLiteral("%1=%2").arg(present[int(i)], values[i].IsNull() ? QString() : values[i].AsString());
-    }
-    return { { QStringLiteral("profile"), PayrollDelimitedText(entries) } };
+    return { { QStringLiteral("profile"), PayrollDelimitedText(PayrollProfileEntries(connection)) } };
 }
 
 void PayrollTellUpgradeNotice(const IDBConnectionPtr& connection, const std::shared_ptr<TDataSnapSession>& session)
 {
     if (!session || !TAccessRight(session).HasRight(TAppUsers::MaintainRight()))
         return;
-    const QString notice = TPayrollUpgrade::TakeNotice(connection);
+    const QString notice = PayrollTakeUpgradeNotice(connection);
     if (!notice.isEmpty())
         TQuestions::Inform(notice);
 }

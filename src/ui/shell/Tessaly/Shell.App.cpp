@@ -5,6 +5,7 @@
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <QtCore/QSocketNotifier>
 
@@ -39,11 +40,11 @@
 #include "Option.Dialog.h"
 #include "Options.h"
 #include "Payroll.Company.Account.h"
+#include "Payroll.Company.Start.h"
 #include "Package.h"
 #include "Payroll.App.h"
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.Common.h"
-#include "Payroll.Upgrade.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
 #include "Progress.Window.h"
@@ -61,7 +62,7 @@ TShellApp::TShellApp(TShellOptions options)
 
 TShellApp::~TShellApp()
 {
-    TPayrollUpgrade::SetAdministratorSource({});
+    PayrollSetUpgradeAdministratorSource({});
     TAppDocuments::SetCurrent(nullptr);
     FWindow.reset();
     TAppSession::Close(FSession);
@@ -202,7 +203,7 @@ void ShellTell(TQuestionKind kind, const QString& text)
 void ShellTellRemoved(const IDBConnectionPtr& db, const QStringList& removed)
 {
     if (!removed.isEmpty())
-        ShellTell(TQuestionKind::Warning, FormatResString(rc_CompanyForeignObjectsRemoved, { db->DatabaseName(), removed.join(QStringLiteral(", ")) }));
+        ShellTell(TQuestionKind::Warning, FormatResString(rc_CompanyForeignObjectsRemoved, { PayrollCompanyDatabase(db), removed.join(QStringLiteral(", ")) }));
 }
 
 // The user of the session holds the right; else he is told so, plainly.
@@ -257,7 +258,7 @@ TTessalyMainWindow* TShellApp::Start()
     // A company of an earlier version whose users keep no password of this
     // program is upgraded only with the administrator chosen for it here,
     // who then signs in first.
-    TPayrollUpgrade::SetAdministratorSource([this](const QString& database) {
+    PayrollSetUpgradeAdministratorSource([this](const QString& database) {
         auto admin = TShellSignIn::UpgradeAdministrator(ShellCompanyTitle(nullptr, database));
         FUpgradeAdministrator = admin ? admin->Code : QString();
         return admin;
@@ -270,8 +271,8 @@ TTessalyMainWindow* TShellApp::Start()
     // The engine, loaded now, may have put its own handlers in place.
     if (gShellSignalPipe[0] >= 0)
         EndOnSignals();
-    PayrollSetLastCompany(db->DatabaseName(), FOptions.SettingsFile);
-    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << db->DatabaseName() << " (version "
+    PayrollSetLastCompany(PayrollCompanyDatabase(db), FOptions.SettingsFile);
+    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << PayrollCompanyDatabase(db) << " (version "
                         << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
 
     auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database), std::exchange(FUpgradeAdministrator, QString()));
@@ -323,14 +324,12 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
     auto* follow = new QTimer(FWindow.get());
     follow->setObjectName(QStringLiteral("ProfileFollower"));
     follow->setInterval(500);
-    QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = FDb->ChangeCount(QStringLiteral("SY_PROFILE"))]() mutable {
+    QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = PayrollProfileChangeCount(FDb)]() mutable {
         // No company between one closed and the next opened.
         if (!FDb || QApplication::activeModalWidget())
             return;
-        const auto count = FDb->ChangeCount(QStringLiteral("SY_PROFILE"));
-        if (count && count == seen)
+        if (!PayrollProfileChangedSince(FDb, seen))
             return;
-        seen = count;
         TDialogs::Guard([this] { FWindow->SetCompany(CompanyTitle()); });
     });
     follow->start();
@@ -380,15 +379,15 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
         ShellTell(TQuestionKind::Error, QString::fromUtf8(e.what()));
         return false;
     }
-    const QString opened = db->DatabaseName();
+    const QString opened = PayrollCompanyDatabase(db);
     auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
-        db->Close();
+        PayrollCloseCompany(db);
         return false;
     }
     TAppSession::Close(FSession);
     if (FDb && FDb != db)
-        FDb->Close();
+        PayrollCloseCompany(FDb);
     PayrollSetLastCompany(opened, FOptions.SettingsFile);
     Enter(db, opened, session);
     return true;
@@ -401,7 +400,7 @@ bool TShellApp::CloseCompany()
     TAppSession::Close(FSession);
     FSession.reset();
     if (FDb)
-        FDb->Close();
+        PayrollCloseCompany(FDb);
     FDb.reset();
     // The title follows a company no longer: its follower goes with it.
     delete FWindow->findChild<QTimer*>(QStringLiteral("ProfileFollower"), Qt::FindDirectChildrenOnly);

@@ -18,7 +18,7 @@
 #include "DB.Intf.h"
 #include "Dialog.Service.h"
 #include "Intf.h"
-#include "Payroll.Upgrade.h"
+#include "Payroll.Upgrade.Administrator.h"
 
 class QLineEdit;
 class TDataSnapSession;
