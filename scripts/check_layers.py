@@ -414,7 +414,6 @@ SCREEN_DATA_WORK = """
 src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
 src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
-src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
 src/ui/shell/Tessaly/Payroll.Startup.cpp
 src/ui/shell/Tessaly/Shell.App.cpp
 src/ui/shell/Tessaly/Shell.SignIn.cpp
