@@ -412,8 +412,6 @@ RUNNING_SIDE = "DB.Connection.h"
 # reaches it fails too, so that the list only shrinks.
 SCREEN_DATA_WORK = """
 src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
-src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
-src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
 src/ui/shell/Tessaly/Payroll.Startup.cpp
 src/ui/shell/Tessaly/Shell.App.cpp
 src/ui/shell/Tessaly/Shell.SignIn.cpp
