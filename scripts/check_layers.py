@@ -411,7 +411,6 @@ RUNNING_SIDE = "DB.Connection.h"
 # running side and not listed fails the check; a listed one that no longer
 # reaches it fails too, so that the list only shrinks.
 SCREEN_DATA_WORK = """
-src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
 src/ui/shell/Tessaly/Payroll.Startup.cpp
 src/ui/shell/Tessaly/Shell.App.cpp
 src/ui/shell/Tessaly/Shell.SignIn.cpp
