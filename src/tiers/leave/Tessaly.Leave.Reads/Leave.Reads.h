@@ -3,6 +3,7 @@
 // the user's views (a user restricted to some employees reads only his), and
 // what the tables are (their columns, how far they changed).
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
