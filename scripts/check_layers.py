@@ -411,10 +411,6 @@ RUNNING_SIDE = "DB.Connection.h"
 # running side and not listed fails the check; a listed one that no longer
 # reaches it fails too, so that the list only shrinks.
 SCREEN_DATA_WORK = """
-src/ui/hr/Tessaly.HR.TableField/HR.TableField.Reg.cpp
-src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp
-src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp
-src/ui/payroll/Tessaly.Payroll.GUI.MY/processor/Payroll.Processor.Wizard.MY.cpp
 """.split()
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
 

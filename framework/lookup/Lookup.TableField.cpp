@@ -196,6 +196,9 @@ private:
                 spelled = def.Name.left(1).toUpper() + def.Name.mid(1).toLower();
             c.Caption = FGroup + QLatin1Char(' ') + TableFieldLabel(spelled);
             c.Width = TableFieldCaptionWidth(header, fontKey, c.Caption);
+            // A field the user shows is read whole (a name, an address),
+            // whatever the caption's width.
+            c.FitText = true;
             c.Visible = false;
             c.KeyField = FGridKey;
             c.LookupDef = def;

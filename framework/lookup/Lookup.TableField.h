@@ -48,8 +48,8 @@ using TTableFieldSpelling = std::function<QString(const QString& table, const QS
 // after the key column, each showing the field of the row whose key the
 // grid's row holds (empty where no row has it), captioned "<group> <label>"
 // with the field's display label (of its spelling when one is given, else
-// of its name capitalised, "SHOESIZE" -> "Shoesize") and wide enough for
-// its caption. The columns come from the table's definition; its rows are
+// of its name capitalised, "SHOESIZE" -> "Shoesize"), wide enough for its
+// caption and, once shown, for its texts (FitText). The columns come from the table's definition; its rows are
 // read once, when a value of one of them is first asked (a grid that never
 // shows one reads none), on the open company's connection (TAppSession's
 // broker unless one is given; without a company, adding the columns is

@@ -18,6 +18,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -39,6 +40,7 @@
 #include "Payroll.Trans.Setup.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
+#include "Scenario.Leave.h"
 #include "Scenario.Payroll.h"
 #include "Scenario.Screens.h"
 
@@ -500,6 +502,92 @@ TEST(ScreensWalk, PendingPayrollAndTheMonthEndOpenOnTheMonth)
     ASSERT_TRUE(year && month);
     EXPECT_EQ(year->value(), 2024);
     EXPECT_EQ(month->value(), 3);
+    // The descriptions and references take what the run keeps: 160 and 20
+    // characters.
+    for (const auto& [name, size] : { std::pair { "edDescription1", 160 }, { "edDescription2", 160 }, { "edRef1", 20 }, { "edRef2", 20 } }) {
+        auto* edit = wizard->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_TRUE(edit) << name;
+        EXPECT_EQ(edit->maxLength(), size) << name;
+    }
+}
+
+// The leave of a year as the clerk opens it from the Open Leave page: the
+// year's tile opens the leave window, an employee's row his sheet with his
+// day of annual leave; the tile's batch application grid shows the
+// employee's name, whole, and join date beside his code once he shows them.
+TEST(ScreensWalk, TheLeaveWindowOpensAnEmployeesSheet)
+{
+    TWalkCompany walk;
+    walk.Company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    TScenarioLeave::ComputeEntitlement(2024);
+    TScenarioLeave::Apply(walk.Codes[0], QStringLiteral("AL"), TDateTime::EncodeDate(2024, 3, 4));
+
+    QWidget* page = TScenarioScreens::Run(walk.Company, QStringLiteral("{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}"));
+    ASSERT_TRUE(page);
+    TOffscreenKit::SavePng(page, QStringLiteral("Walk.Leave.Open"));
+    auto* tiles = page->findChild<TGroupArrangeView*>();
+    ASSERT_TRUE(tiles);
+    ASSERT_FALSE(tiles->Groups().empty());
+    ASSERT_FALSE(tiles->Groups().front().Items.empty());
+    EXPECT_EQ(tiles->Groups().front().Items.front().InfoText(QStringLiteral("Leave")), "1 day of leave");
+
+    const auto opened = [&](const std::function<void()>& open) -> QWidget* {
+        const std::vector<QWidget*> before = walk.Company.Documents();
+        open();
+        TOffscreenKit::ProcessEvents();
+        for (QWidget* document : walk.Company.Documents())
+            if (std::find(before.begin(), before.end(), document) == before.end())
+                return document;
+        return nullptr;
+    };
+    QWidget* window = opened([&] { tiles->Open(0, 0); });
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "2024 Leave");
+    auto* navigator = window->findChild<TGridView*>();
+    ASSERT_TRUE(navigator && navigator->Model());
+    const int name = navigator->Model()->ColumnOf(QStringLiteral("Name"));
+    ASSERT_GE(name, 0);
+    int aminah = -1;
+    for (int r = 0; r < navigator->Model()->RowCount(); ++r)
+        if (navigator->Model()->DisplayText(r, name) == QLatin1String("Aminah binti Yusof"))
+            aminah = r;
+    ASSERT_GE(aminah, 0);
+    emit navigator->Table()->activated(navigator->Table()->model()->index(aminah, 0));
+    TOffscreenKit::ProcessEvents();
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("LeaveDockSite"));
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->count(), 2) << "the welcome page and the employee's sheet";
+    TOffscreenKit::SavePng(window, QStringLiteral("Walk.Leave.Window.Sheet"));
+
+    tiles->Select(0, 0);
+    QMenu menu;
+    ASSERT_TRUE(tiles->PopupMenu(menu));
+    QAction* batch = nullptr;
+    for (QAction* a : menu.actions())
+        if (a->text() == QLatin1String("Batch Leave Application..."))
+            batch = a;
+    ASSERT_TRUE(batch);
+    QWidget* applications = opened([&] { batch->trigger(); });
+    ASSERT_TRUE(applications);
+    auto* grid = applications->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    ASSERT_EQ(grid->Model()->RowCount(), 1);
+    for (const char* field : { "Employee.Name", "Employee.JoinDate" }) {
+        const int column = grid->Model()->ColumnOf(QLatin1String(field));
+        ASSERT_GE(column, 0) << field;
+        ASSERT_TRUE(grid->ChooseColumn(column, true)) << field;
+    }
+    const auto shown = [&](const char* field) {
+        const int column = grid->Model()->ColumnOf(QLatin1String(field));
+        return std::pair { grid->Model()->Column(column).Caption, grid->Model()->DisplayText(0, column) };
+    };
+    EXPECT_EQ(shown("Employee.Name"), std::pair(QStringLiteral("Employee Name"), QStringLiteral("Aminah binti Yusof")));
+    EXPECT_EQ(shown("Employee.JoinDate"), std::pair(QStringLiteral("Employee Join Date"), QStringLiteral("01/06/2019")));
+    // The name is read whole, not cut to its caption's width.
+    TOffscreenKit::ProcessEvents();
+    EXPECT_GE(grid->Table()->columnWidth(grid->Model()->ColumnOf(QStringLiteral("Employee.Name"))),
+        grid->Table()->fontMetrics().horizontalAdvance(QStringLiteral("Aminah binti Yusof")) + 8);
+    TOffscreenKit::SavePng(applications, QStringLiteral("Walk.Leave.Batch.EmployeeFields"));
 }
 
 namespace {

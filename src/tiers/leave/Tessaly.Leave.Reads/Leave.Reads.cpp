@@ -20,3 +20,23 @@ IDSPtr ReadEmployeeLeaveTypes(const IDataSnapBroker& broker, const QString& empl
     s->AddOrderBy(QStringLiteral("C.Code"));
     return DataSnapReadConnection(broker)->Open(s);
 }
+
+TFieldDefs ReadLeaveNavigatorColumns(const IDataSnapBroker& broker)
+{
+    // The definitions are the table's, the same for every user.
+    TFieldDefs columns = broker.GetConnection()->GetFieldDefs(QStringLiteral("HR_EMP"));
+    for (auto& column : columns)
+        for (const char* own : { "Code", "Name" })
+            if (column.Name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
+                column.Name = QLatin1String(own);
+    columns.push_back({ QStringLiteral("Attr"), TFieldType::String, 1 });
+    return columns;
+}
+
+std::vector<std::optional<uint64_t>> ReadLeaveChangeCounts(const IDataSnapBroker& broker)
+{
+    std::vector<std::optional<uint64_t>> counts;
+    for (const char* table : { "LV_APP", "LV_ENTITLE", "HR_EMP" })
+        counts.push_back(broker.GetConnection()->ChangeCount(QLatin1String(table)));
+    return counts;
+}

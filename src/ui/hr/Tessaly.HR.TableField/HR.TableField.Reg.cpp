@@ -1,11 +1,9 @@
 #include "HR.TableField.Reg.h"
 
-#include <QtCore/QHash>
-
 #include "App.Session.h"
 #include "DataSnap.AccessRight.h"
 #include "Payroll.AccessRight.h"
-#include "Payroll.Schema.h"
+#include "Payroll.Schema.Spelling.h"
 
 namespace {
 
@@ -19,32 +17,6 @@ const THRTableFieldDef kHRTableFields[] = {
 #include "HR.TableField.Names.inc"
 #undef TESSALY_NAME
 };
-
-// The company schema's spelling of a field; a company's own field is not in
-// it. Every grid of employees' rows spells the employee's eighty-odd columns
-// as it is made, so the schema's tables of the table fields are filed once
-// by their names without regard to case (the schema is the program's own
-// and never changes).
-QString HRTableFieldSpelling(const QString& table, const QString& field)
-{
-    static const QHash<QString, QString> spelled = [] {
-        QHash<QString, QString> names;
-        for (const auto& d : kHRTableFields)
-            if (const TSchemaTable* t = TPayrollSchema::Schema().FindTable(QLatin1String(d.Table)))
-                for (const TSchemaColumn& c : t->Columns) {
-                    // The first column of a name, as the schema's own search finds it.
-                    const QString key = t->Name.toCaseFolded() + QLatin1Char('.') + c.Name.toCaseFolded();
-                    if (!names.contains(key))
-                        names.insert(key, c.Name);
-                }
-        return names;
-    }();
-    if (const auto it = spelled.constFind(table.toCaseFolded() + QLatin1Char('.') + field.toCaseFolded()); it != spelled.constEnd())
-        return *it;
-    const TSchemaTable* t = TPayrollSchema::Schema().FindTable(table);
-    const TSchemaColumn* c = t ? t->FindColumn(field) : nullptr;
-    return c ? c->Name : QString();
-}
 
 } // namespace
 
@@ -74,7 +46,7 @@ std::vector<ICreateColumns_TableFieldPtr> HRTableField::Creators(bool showWages)
         if (!showWages && qstrcmp(d.Table, "HR_EMP") == 0)
             leftOut << QStringLiteral("Wages");
         creators.push_back(std::make_shared<TCreateColumns_TableField>(
-            QLatin1String(d.Table), QLatin1String(d.Name), QStringLiteral("Code"), leftOut, nullptr, &HRTableFieldSpelling));
+            QLatin1String(d.Table), QLatin1String(d.Name), QStringLiteral("Code"), leftOut, nullptr, &PayrollSchemaColumnName));
     }
     return creators;
 }

@@ -10,7 +10,6 @@
 #include "App.Command.h"
 #include "App.ResStr.h"
 #include "App.Session.h"
-#include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Grid.DataBinder.h"
@@ -19,6 +18,7 @@
 #include "Grid.View.h"
 #include "Leave.App.Employee.fm.h"
 #include "Leave.BO.Intf.h"
+#include "Leave.Reads.h"
 #include "Leave.Setup.h"
 #include "Leave.Years.h"
 #include "Options.h"
@@ -187,12 +187,7 @@ TLeavePresenter::TLeavePresenter(QWidget* form, int year)
             // the employee (and the mark); only those it shows are read, and
             // read again when the user shows another.
             const IDataSnapBrokerPtr broker = TAppSession::Broker();
-            TFieldDefs carried = broker ? broker->GetConnection()->GetFieldDefs(QStringLiteral("HR_EMP")) : TFieldDefs();
-            for (auto& def : carried)
-                for (const char* own : { "Code", "Name" })
-                    if (def.Name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
-                        def.Name = QLatin1String(own);
-            carried.push_back({ QStringLiteral("Attr"), TFieldType::String, 1 });
+            const TFieldDefs carried = broker ? ReadLeaveNavigatorColumns(*broker) : TFieldDefs { { QStringLiteral("Attr"), TFieldType::String, 1 } };
             FBinder = new TGridDataBinder(
                 grid, broker, LeaveNavigatorSelect(year, reload->Fields(), carried), carried, [browse](const IMemDataSetPtr& rows) { return browse->BrowseColumns(rows); },
                 [browse, marked](TDataSetGridModel* model) {

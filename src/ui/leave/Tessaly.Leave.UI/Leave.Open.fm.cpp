@@ -1,6 +1,5 @@
 #include "Leave.Open.fm.h"
 
-#include "DB.Connection.h"
 #include "Leave.Processor.fm.h"
 
 #include <QtCore/QEvent>
@@ -17,6 +16,7 @@
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Leave.MVP.h"
+#include "Leave.Reads.h"
 #include "Leave.Setup.h"
 #include "Leave.Years.h"
 #include "Report.FormSet.Screens.h"
@@ -304,11 +304,8 @@ void TfmOpenLeave::Refresh()
 
 std::vector<std::optional<uint64_t>> TfmOpenLeave::Changes() const
 {
-    std::vector<std::optional<uint64_t>> counts;
-    if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
-        for (const char* table : { "LV_APP", "LV_ENTITLE", "HR_EMP" })
-            counts.push_back(broker->GetConnection()->ChangeCount(QLatin1String(table)));
-    return counts;
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    return broker ? ReadLeaveChangeCounts(*broker) : std::vector<std::optional<uint64_t>>();
 }
 
 void TfmOpenLeave::RefreshIfChanged()

@@ -45,3 +45,60 @@ TEST(LeaveReads, AnEmployeesLeaveTypesAreHisGroupsForWhoeverSeesHim)
     EXPECT_TRUE(LeaveReadsCodes(ReadEmployeeLeaveTypes(*restricted, QStringLiteral("E1"))).isEmpty());
     EXPECT_EQ(LeaveReadsCodes(ReadEmployeeLeaveTypes(*restricted, QStringLiteral("E2"))), (QStringList { "ZAL", "ZOLD" }));
 }
+
+// The navigator's rows carry the employee's columns as the company defines
+// them, one the company added too, Code and Name spelt as the navigator
+// names them, and the one-character mark last.
+TEST(LeaveReads, TheNavigatorCarriesEveryEmployeeColumnAndTheMark)
+{
+    TPayrollSeed seed;
+    seed.Db->ExecuteDDL(QStringLiteral("ALTER TABLE HR_EMP ADD X_SHOE_SIZE VARCHAR(4)"));
+    const auto clerk = TDataSnapBroker::New(seed.Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
+    const TFieldDefs columns = ReadLeaveNavigatorColumns(*clerk);
+    QStringList names;
+    for (const auto& c : columns)
+        names << c.Name;
+    EXPECT_EQ(names.count(QStringLiteral("Code")), 1) << names.join(u',').toStdString();
+    EXPECT_EQ(names.count(QStringLiteral("Name")), 1) << names.join(u',').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("CODE"), Qt::CaseSensitive));
+    const auto shoe = std::find_if(columns.begin(), columns.end(), [](const TFieldDef& c) { return c.Name.compare(QLatin1String("X_SHOE_SIZE"), Qt::CaseInsensitive) == 0; });
+    ASSERT_NE(shoe, columns.end());
+    EXPECT_EQ(shoe->Size, 4);
+    ASSERT_FALSE(columns.empty());
+    EXPECT_EQ(columns.back().Name, QStringLiteral("Attr"));
+    EXPECT_EQ(columns.back().DataType, TFieldType::String);
+    EXPECT_EQ(columns.back().Size, 1);
+    EXPECT_EQ(names.count(QStringLiteral("Attr")), 1);
+}
+
+// The leave window reads its lists again when what it shows may have
+// changed: a write of applications, entitlements or employees through the
+// broker's connection moves its own entry, a write of another table none.
+TEST(LeaveReads, TheChangeCountsFollowApplicationsEntitlementsAndEmployees)
+{
+    TPayrollSeed seed;
+    const auto clerk = TDataSnapBroker::New(seed.Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
+    struct TCase {
+        const char* Write;
+        std::array<bool, 3> Moves; // applications, entitlements, employees
+    };
+    const TCase cases[] = {
+        { "DELETE FROM LV_APP WHERE Code = 'NOBODY'", { true, false, false } },
+        { "DELETE FROM LV_ENTITLE WHERE Code = 'NOBODY'", { false, true, false } },
+        { "UPDATE HR_EMP SET Name = Name WHERE Code = 'NOBODY'", { false, false, true } },
+        { "DELETE FROM PT_EA WHERE Employee = 'NOBODY'", { false, false, false } },
+        { "DELETE FROM LV_TYPE WHERE Code = 'NOBODY'", { false, false, false } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Write);
+        const auto before = ReadLeaveChangeCounts(*clerk);
+        ASSERT_EQ(before.size(), 3u);
+        for (const auto& count : before)
+            ASSERT_TRUE(count.has_value());
+        seed.Db->Execute(QString::fromLatin1(c.Write));
+        const auto after = ReadLeaveChangeCounts(*clerk);
+        ASSERT_EQ(after.size(), 3u);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(after[i] != before[i], c.Moves[i]) << "entry " << i;
+    }
+}

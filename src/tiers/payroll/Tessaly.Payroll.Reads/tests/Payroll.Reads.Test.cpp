@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Payroll.PayRun.Text.Sizes.h"
 #include "Payroll.Payment.Summary.Read.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Tax.Reads.h"
@@ -29,4 +30,21 @@ TEST(PayrollReads, TheEmployeesWithACustomisedFormOfTheYear)
     EXPECT_EQ(ReadCustomisedTaxFormEmployees(*clerk, TTaxYearForm::EA, 2024), (QStringList { "E01", "E02" }));
     EXPECT_EQ(ReadCustomisedTaxFormEmployees(*clerk, TTaxYearForm::EC, 2024), QStringList());
     EXPECT_EQ(ReadTaxPaidInMonth(*clerk, 2024, 1), std::make_pair(Currency(), Currency())) << "no runs: nothing deducted";
+}
+
+static void PrintTo(const TPayRunTextSizes& s, std::ostream* os)
+{
+    *os << "{ " << s.Description1 << ", " << s.Description2 << ", " << s.Ref1 << ", " << s.Ref2 << " }";
+}
+
+// The wizards bound a run's descriptions and references by the company's
+// own columns: the sizes the program makes a company with, and a column
+// the company holds wider read as it stands.
+TEST(PayrollReads, APayRunsTextsHoldWhatTheCompanysColumnsHold)
+{
+    TPayrollSeed seed;
+    const auto clerk = TDataSnapBroker::New(seed.Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
+    EXPECT_EQ(ReadPayRunTextSizes(*clerk), (TPayRunTextSizes { .Description1 = 160, .Description2 = 160, .Ref1 = 20, .Ref2 = 20 }));
+    seed.Db->ExecuteDDL(QStringLiteral("ALTER TABLE PT_PROCESS ALTER COLUMN Ref2 TYPE VARCHAR(40)"));
+    EXPECT_EQ(ReadPayRunTextSizes(*clerk), (TPayRunTextSizes { .Description1 = 160, .Description2 = 160, .Ref1 = 20, .Ref2 = 40 }));
 }

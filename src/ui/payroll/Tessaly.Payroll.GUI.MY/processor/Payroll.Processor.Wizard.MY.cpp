@@ -4,7 +4,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 
-#include "DB.Connection.h"
 #include "Options.h"
 #include "Payroll.PayRun.Hooks.h"
 #include "Progress.Window.h"
@@ -49,6 +48,7 @@
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Payroll.PayRun.Text.Sizes.h"
 #include "Date.Edit.h"
 
 namespace {
@@ -224,12 +224,11 @@ void TfmPayrollProcessor_Wizard::Build()
     SetShowCutOffDay(false);
 
     // The columns' sizes bound what the descriptions and references hold.
-    const TFieldDefs columns = WizardBroker()->GetConnection()->GetFieldDefs(QStringLiteral("PT_PROCESS"));
-    for (const auto& [edit, field] : { std::pair<QLineEdit*, const char*> { FDescription1, "DESCRIPTION1" }, { FDescription2, "DESCRIPTION2" },
-             { FRef1, "REF1" }, { FRef2, "REF2" } })
-        for (const TFieldDef& column : columns)
-            if (column.Name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0 && column.Size > 0)
-                edit->setMaxLength(column.Size);
+    const TPayRunTextSizes sizes = ReadPayRunTextSizes(*WizardBroker());
+    for (const auto& [edit, size] : { std::pair { FDescription1, sizes.Description1 }, { FDescription2, sizes.Description2 }, { FRef1, sizes.Ref1 },
+             { FRef2, sizes.Ref2 } })
+        if (size > 0)
+            edit->setMaxLength(size);
 
     const TDateTime today = TAppSession::WorkingDate();
     FBuilding = false;
