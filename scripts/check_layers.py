@@ -22,8 +22,7 @@ statement builder (SQL.Clauses.h, a TSQL class, RenderSQL ...) or the
 database engine's layer (DB.Firebird.h, TFBDatabase). By structure: no
 screen's source reaches the running side of the database (DB.Connection.h)
 through its includes, so none runs a statement, a transaction or a lock
-however it is spelt (see RUNNING_SIDE; SCREEN_DATA_WORK lists the sources
-still to move). A screen reads and writes through its module's data items,
+however it is spelt (see RUNNING_SIDE). A screen reads and writes through its module's data items,
 processors, server or client modules and reads, whose reads go through the
 user's views, and opens no connection of its own.
 
@@ -401,17 +400,6 @@ def check_screen_data_layer(root):
 # name a connection at most. Nor does a screen make a statement of its own
 # by implementing the builder's interfaces (an ISQL class of its own).
 RUNNING_SIDE = "DB.Connection.h"
-# The screens' sources that still reach the running side, one path a line:
-# those doing data work of their own (transactions, registry writes, data
-# processors, posting), those registering server modules or data processors
-# from a screen package, and those including a tier's or the framework's
-# header that carries the running side for inline work of its own. Each
-# leaves the list when its work moves to its tier (or src/reports) or the
-# header it includes stops carrying it. A source of the screens reaching the
-# running side and not listed fails the check; a listed one that no longer
-# reaches it fails too, so that the list only shrinks.
-SCREEN_DATA_WORK = """
-""".split()
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
 
 
@@ -454,12 +442,9 @@ def running_side_faults(files):
         if not screen_source(rel):
             continue
         chain = include_chain(rel, RUNNING_SIDE, includes_of)
-        listed = rel in SCREEN_DATA_WORK
-        if chain and not listed:
+        if chain:
             faults.append(f"{rel} reaches the running side of the database ({' -> '.join(os.path.basename(c) for c in chain)}):"
                           " a screen asks its module's tier for what it needs by meaning, and runs no statement, transaction or lock of its own")
-        elif listed and not chain:
-            faults.append(f"{rel} no longer reaches {RUNNING_SIDE}: take it off SCREEN_DATA_WORK")
         code = code_of(texts[rel])
         for m in SQL_INTERFACE_USE.finditer(code):
             line = code.count("\n", 0, m.start()) + 1
@@ -469,8 +454,7 @@ def running_side_faults(files):
 
 def check_running_side(root):
     files = list(sources(root, "framework", "src"))
-    gone = [f"{rel} is on SCREEN_DATA_WORK and is no source of the screens" for rel in SCREEN_DATA_WORK if not screen_source(rel) or rel not in dict(files)]
-    return gone + running_side_faults(files)
+    return running_side_faults(files)
 
 
 def literals(text):
@@ -722,11 +706,6 @@ def self_test():
         got[name] = got.get(name, 0) + 1
     wrong += [f"running side: {name} {got.get(name, 0)} faults, {n} expected" for name, n in sorted(expected.items()) if got.get(name, 0) != n]
     wrong += [f"running side: {name} judged" for name in sorted(set(got) - set(expected))]
-    listed = SCREEN_DATA_WORK[0]
-    if running_side_faults([(listed, '#include "DB.Intf.h"\n'), ("framework/db/DB.Intf.h", "")]) == []:
-        wrong.append("running side: a listed source that no longer reaches it passed")
-    if running_side_faults([(listed, '#include "DB.Connection.h"\n'), ("framework/db/DB.Connection.h", "")]) != []:
-        wrong.append("running side: a listed source judged")
     internals = [
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "framework/db/DB.Firebird.Session.h", 1),
         ("framework/datasnap/DataSnap.Server.cpp", "framework/db/DB.Firebird.Engine.h", 1),
