@@ -259,6 +259,11 @@ bool TDSPRule_AllowDate_Write::CanAccept(const IDBConnectionPtr& broker, const T
     if (const TVariant* o = delta.OptionalParams().Find(QStringLiteral("OverrideAllowDate")); o && !o->IsNull() && o->AsBoolean())
         if (delta.Session() && delta.Session()->HasRight(QString::fromUtf16(kAllowDateOverrideRight)))
             return true;
+    return Accepts(broker, date);
+}
+
+bool TDSPRule_AllowDate_Write::Accepts(const IDBConnectionPtr& broker, const TDateTime& date)
+{
     const auto ranges = AllowDateRanges(broker);
     if (ranges.empty())
         return true;

@@ -140,6 +140,9 @@ public:
     // Whether the date is acceptable for the delta's write; text is kept for
     // the callers' form and not read.
     bool CanAccept(const IDBConnectionPtr& broker, const TDSPDelta& delta, const TDateTime& date, const QString& text = QString()) const;
+    // Whether the company's ranges accept the date, for a write that is no
+    // module's apply (it carries no override).
+    static bool Accepts(const IDBConnectionPtr& broker, const TDateTime& date);
 };
 
 // Hands the acceptable ranges to the client with the data (property

@@ -113,7 +113,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // month end's reminder of them (rc_AttendanceRewardsNotPosted). Leave
     // that takes the year's balance below zero (rc_LeaveYearBalanceBelowZero)
     // and one answer for a range (rc_LeaveLimitAnswerHoldsForDaysPicked).
-    EXPECT_EQ(rc, 982);
+    // A finalize of a run's employees refused for one the run lacks or one
+    // outside the user's employees (rc_FinalizeEmployeeNotInRun,
+    // rc_FinalizeOutsideRestriction).
+    EXPECT_EQ(rc, 984);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

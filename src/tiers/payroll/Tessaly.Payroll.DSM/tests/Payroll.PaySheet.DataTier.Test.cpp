@@ -13,6 +13,7 @@
 
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Client.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Finalize.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Seed.h"
@@ -566,13 +567,13 @@ TEST_F(PaySheetTier, FinalizingWhileTheSheetIsEditedLosesNothing)
         qint64 waited = 0;
         QElapsedTimer t;
         if (c.Order == FinalizeThenSave) {
-            TPayrollFinalize::Execute(Db, Run, { QStringLiteral("E001") }, true);
+            TPayrollFinalize::Execute(*Broker, Run, { QStringLiteral("E001") }, true);
             refusal = Refusal([&] { sheet->ApplyUpdates(); });
         } else if (c.Order == SaveOpenThenFinalize) {
             const auto tx = other->StartTransaction();
             sheet->ApplyUpdates();
             t.start();
-            auto finalize = std::async(std::launch::async, [&] { TPayrollFinalize::Execute(Db, Run, { QStringLiteral("E001") }, true); });
+            auto finalize = std::async(std::launch::async, [&] { TPayrollFinalize::Execute(*Broker, Run, { QStringLiteral("E001") }, true); });
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             EXPECT_EQ(finalize.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the finalize did not wait for the save";
             tx->Commit();
@@ -581,7 +582,7 @@ TEST_F(PaySheetTier, FinalizingWhileTheSheetIsEditedLosesNothing)
             EXPECT_GE(waited, 400);
         } else {
             const auto tx = Db->StartTransaction();
-            TPayrollFinalize::Execute(Db, Run, { QStringLiteral("E001") }, true);
+            TPayrollFinalize::Execute(*Broker, Run, { QStringLiteral("E001") }, true);
             t.start();
             auto save = std::async(std::launch::async, [&] { return Refusal([&] { sheet->ApplyUpdates(); }); });
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -599,6 +600,65 @@ TEST_F(PaySheetTier, FinalizingWhileTheSheetIsEditedLosesNothing)
         EXPECT_EQ(aj(), QString::fromLatin1(c.AJ));
         EXPECT_EQ(Amounts(Postings(), "GP"), "4000");
     }
+}
+
+// The finalized mark is judged as a save of the sheets is, on what the
+// company holds: the user's right to open payroll, the employees he may work
+// with (one outside refuses all, naming nobody, whether the company has him
+// or not), the run's dates acceptable, every employee in the run. A refused
+// request marks nobody.
+TEST_F(PaySheetTier, FinalizeIsJudgedForTheUserAndTheRun)
+{
+    Db->ExecuteDDL("CREATE VIEW V_FINALIZE_E001 AS SELECT * FROM HR_EMP WHERE Code = 'E001'");
+    const QString openPayroll = QString::fromUtf16(ar_Open_Payroll);
+    const auto clerk = [&](QHash<QString, int> rights, bool restricted) {
+        auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), std::move(rights));
+        if (restricted) {
+            TSQLRelationMap views;
+            views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_FINALIZE_E001"));
+            session->SetViews(views);
+        }
+        return TDataSnapBroker::New(Db, session);
+    };
+    const auto admin = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
+    const auto state = [&](const char* e) {
+        return Db->Open("SELECT StateSet FROM PT_INFO WHERE PRKey = ? AND Employee = ?", { Run, QString::fromLatin1(e) })->Field(0)->AsInteger();
+    };
+    const QString outside = QStringLiteral("Some of the employees chosen are not employees you may work with: no employee's finalized mark was changed.");
+    const struct {
+        const char* Checks;
+        IDataSnapBrokerPtr Broker;
+        QStringList Employees;
+        bool ClosedDates; // the run's dates outside the acceptable ones
+        QString Refusal;  // empty: accepted
+        int E001, E002;   // StateSet afterwards
+    } cases[] = {
+        { "no right to open payroll", clerk({}, false), { "E001" }, false, QStringLiteral("You have no right to Open Payroll"), 0, 0 },
+        { "the right, every employee", clerk({ { openPayroll, 1 } }, false), { "E001", "E002" }, false, QString(), 128, 128 },
+        { "restricted, his own", clerk({ { openPayroll, 1 } }, true), { "E001" }, false, QString(), 128, 0 },
+        { "restricted, another's", clerk({ { openPayroll, 1 } }, true), { "E002" }, false, outside, 0, 0 },
+        { "restricted, his own and another's", clerk({ { openPayroll, 1 } }, true), { "E001", "E002" }, false, outside, 0, 0 },
+        { "restricted, a code the company lacks", clerk({ { openPayroll, 1 } }, true), { "E999" }, false, outside, 0, 0 },
+        { "administrator, a run outside the acceptable dates", admin, { "E001" }, true,
+            QStringLiteral("The payroll falls outside acceptable transaction date, edit is not allowed."), 0, 0 },
+        { "administrator, one not in the run", admin, { "E001", "E999" }, false,
+            QStringLiteral("Employee E999 is not in this pay run: no employee's finalized mark was changed."), 0, 0 },
+        { "administrator", admin, { "E001", "E002" }, false, QString(), 128, 128 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        Db->Execute("UPDATE PT_INFO SET StateSet = 0 WHERE PRKey = ?", { Run });
+        Db->Execute("DELETE FROM SY_ALLOWDATE");
+        if (c.ClosedDates)
+            Db->Execute("INSERT INTO SY_ALLOWDATE (AutoKey, DateFrom, DateTo) VALUES (1, ?, NULL)", { TDateTime::EncodeDate(2024, 4, 1) });
+        const QString refusal = Refusal([&] { TPayrollFinalize::Execute(*c.Broker, Run, c.Employees, true); });
+        EXPECT_EQ(refusal, c.Refusal.isEmpty() ? QStringLiteral("(accepted)") : c.Refusal);
+        EXPECT_EQ(state("E001"), c.E001);
+        EXPECT_EQ(state("E002"), c.E002);
+    }
+    Db->Execute("DELETE FROM SY_ALLOWDATE");
+    EXPECT_EQ(Refusal([&] { TPayrollFinalize::Execute(*admin, Run + 1000, { QStringLiteral("E001") }, true); }),
+        LoadResString(rc_PayRunDeletedByAnotherUser));
 }
 
 } // namespace

@@ -334,6 +334,43 @@ TEST_F(PayrollDocument, TheListsPopupDeletesFinalizesAndShowsTheWelcomePage)
     delete form;
 }
 
+// A finalize the company refuses for the signed-in user is told in its
+// words, once, and neither the run nor the list marks anybody.
+TEST_F(PayrollDocument, AFinalizeRefusedForTheUserIsToldAndMarksNobody)
+{
+    const IDBConnectionPtr db = TTestCompany::Current().Db();
+    db->ExecuteDDL(QStringLiteral("CREATE OR ALTER VIEW V_DOCUMENT_D01 AS SELECT * FROM HR_EMP WHERE Code = 'D01'"));
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    const auto restricted = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>(), true);
+    TSQLRelationMap views;
+    views.Add(QStringLiteral("HR_EMP"), QStringLiteral("V_DOCUMENT_D01"));
+    restricted->SetViews(views);
+    const struct {
+        const char* Checks;
+        TDataSnapSessionPtr Session;
+        const char* Told;
+    } cases[] = {
+        { "no right to open payroll", std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>()), "You have no right to Open Payroll" },
+        { "another's employee", restricted,
+            "Some of the employees chosen are not employees you may work with: no employee's finalized mark was changed." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        TAppSession::SetBroker(TDataSnapBroker::New(db, c.Session));
+        QMenu menu;
+        document->Controller().GetPopupMenu({ QStringLiteral("D02") }, menu);
+        const size_t told = Dialogs->Texts().size();
+        menu.findChild<QAction*>(QStringLiteral("MarkFinalize"))->trigger();
+        ASSERT_EQ(Dialogs->Texts().size(), told + 1);
+        EXPECT_EQ(Dialogs->Texts().back(), QLatin1String(c.Told));
+        EXPECT_EQ(Finalized("D02"), 0);
+        EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), 1);
+    }
+    document->Close();
+    delete form;
+}
+
 // A pay sheet saved with its finalized flag changed: the list's row shows
 // it at once; the stored run says the same.
 TEST_F(PayrollDocument, SavingAPaySheetShowsItsFinalizedFlagInTheList)
