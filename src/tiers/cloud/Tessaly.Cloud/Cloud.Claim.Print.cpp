@@ -76,6 +76,19 @@ IMemDataSetPtr ClaimPrintDataSet(const IDBConnectionPtr& connection, const QStri
 
 TVariant ClaimPrintText(const TVariant& v) { return v.IsNull() ? TVariant() : TVariant(v.AsString()); }
 
+// The caption a listing's group by branch or department reads: the code, or
+// words for the employees who have none, so that the group is headed and
+// its totals say whose they are.
+const char* const kClaimPrintGroups[][3] = {
+    { "BranchGroup", "Branch", "(No branch)" },
+    { "DepartmentGroup", "Department", "(No department)" },
+};
+
+TVariant ClaimPrintGroupCaption(const QString& code, const char* none)
+{
+    return TVariant(code.isEmpty() ? QString::fromLatin1(none) : code);
+}
+
 } // namespace
 
 IMemDataSetPtr TCloudClaimPrint::NewMain(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows)
@@ -84,6 +97,13 @@ IMemDataSetPtr TCloudClaimPrint::NewMain(const IDBConnectionPtr& connection, con
     // Shown with the company's payroll-value display format.
     for (const char* f : { "MonthlyLimit", "YearlyLimit", "Amount" })
         main->SetFieldMetadata(QLatin1String(f), QStringLiteral("Payroll.Value"));
+    for (const auto& group : kClaimPrintGroups) {
+        TFieldDef caption;
+        caption.Name = QString::fromLatin1(group[0]);
+        caption.DataType = TFieldType::String;
+        caption.Size = 40;
+        main->AddField(caption);
+    }
     for (const TCloudClaimPrintRow& row : rows)
         for (const TClaimTran* c : row.Claims) {
             main->Append();
@@ -93,6 +113,8 @@ IMemDataSetPtr TCloudClaimPrint::NewMain(const IDBConnectionPtr& connection, con
             set("EmployeeName", row.Name);
             set("Branch", ShownCode(row.Branch));
             set("Department", ShownCode(row.Department));
+            set("BranchGroup", ClaimPrintGroupCaption(ShownCode(row.Branch), kClaimPrintGroups[0][2]));
+            set("DepartmentGroup", ClaimPrintGroupCaption(ShownCode(row.Department), kClaimPrintGroups[1][2]));
             set("HRGroup", ShownCode(row.HRGroup));
             set("Category", ShownCode(row.Category));
             set("Project", ShownCode(row.Project));

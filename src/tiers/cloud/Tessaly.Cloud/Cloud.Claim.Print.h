@@ -2,7 +2,8 @@
 // The pending-claim page's print data: the claims the page lists, one row
 // each with its master row's employee, claim code, limits and year-to-date
 // total, and one attachment row per link, typed after the company's claim
-// and employee columns. The rows run under "System.Profile.DP" (company
+// and employee columns. "BranchGroup" and "DepartmentGroup" caption the
+// listings' groups: the code, else "(No branch)" / "(No department)". The rows run under "System.Profile.DP" (company
 // profile, display options, user), with the employee, branch, department
 // and claim tables following "Main".
 

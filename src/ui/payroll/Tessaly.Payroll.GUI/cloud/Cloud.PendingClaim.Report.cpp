@@ -57,31 +57,39 @@ QString ClaimPrintRow(bool limits)
 
 // A group's heading and its footer with the claims counted and summed,
 // outer groups first (the renderer closes the inner ones first).
-QString ClaimPrintGroup(const char* field, const char* caption, QString& footers)
+// A group is captioned by its shown field, never empty (a branch or
+// department the employees lack reads as such).
+struct TClaimPrintGroup {
+    const char* Field;
+    const char* Caption;
+    const char* Shown;
+};
+
+QString ClaimPrintGroup(const TClaimPrintGroup& group, QString& footers)
 {
     footers.append(QStringLiteral(R"xml(  <band kind="groupFooter" field="Main.%1" height="6">
-    <text x="102" y="0.5" w="91" h="5" bold="true">Total %2 {Main.%1}</text>
+    <text x="102" y="0.5" w="91" h="5" bold="true">Total %2 {Main.%3}</text>
     <text x="193" y="0.5" w="20" h="5" align="right" field="Main.Employee" aggregate="count"/>
     <text x="213" y="0.5" w="22" h="5" align="right" bold="true" field="Main.Amount" aggregate="sum" display="PayrollValueDisplayFormat"/>
   </band>
 )xml")
-                        .arg(QLatin1String(field), QLatin1String(caption)));
+                        .arg(QLatin1String(group.Field), QLatin1String(group.Caption), QLatin1String(group.Shown)));
     return QStringLiteral(R"xml(  <band kind="groupHeader" field="Main.%1" height="6">
-    <text x="0" y="0.5" w="180" h="5" bold="true">%2: {Main.%1}</text>
+    <text x="0" y="0.5" w="180" h="5" bold="true">%2: {Main.%3}</text>
   </band>
 )xml")
-        .arg(QLatin1String(field), QLatin1String(caption));
+        .arg(QLatin1String(group.Field), QLatin1String(group.Caption), QLatin1String(group.Shown));
 }
 
-QString ClaimPrintTemplate(const QString& name, const QString& title, bool limits, const std::vector<std::pair<const char*, const char*>>& groups)
+QString ClaimPrintTemplate(const QString& name, const QString& title, bool limits, const std::vector<TClaimPrintGroup>& groups)
 {
     QString xml = QStringLiteral(
         "<report name=\"%1\" caption=\"%2\" page=\"A4\" orientation=\"landscape\" margin=\"10\" font=\"DejaVu Sans\" size=\"8\" master=\"Main\">\n")
                       .arg(name.toHtmlEscaped(), title.toHtmlEscaped());
     xml += ClaimPrintHeading(title, limits);
     QString footers;
-    for (const auto& [field, caption] : groups)
-        xml += ClaimPrintGroup(field, caption, footers);
+    for (const TClaimPrintGroup& group : groups)
+        xml += ClaimPrintGroup(group, footers);
     xml += ClaimPrintRow(limits) + footers;
     if (!groups.empty())
         xml += QStringLiteral(R"xml(  <band kind="summary" height="7">
@@ -110,10 +118,10 @@ std::vector<QString> CloudClaimPrintTemplateTexts()
     return { CloudClaimPrintTemplateText(),
         ClaimPrintTemplate(QStringLiteral("PR.Cloud.Claim.Report With Limit Info"), QStringLiteral("Pending Claim With Limit Info"), true, {}),
         ClaimPrintTemplate(QStringLiteral("PR.Cloud.Claim.Report By Branch N Dept"), QStringLiteral("Pending Claim By Branch and Department"), false,
-            { { "Branch", "Branch" }, { "Department", "Department" } }),
+            { { "Branch", "Branch", "BranchGroup" }, { "Department", "Department", "DepartmentGroup" } }),
         ClaimPrintTemplate(QStringLiteral("PR.Cloud.Claim.Report By Branch N Dept by Claim Code"),
             QStringLiteral("Pending Claim By Branch, Department and Claim"), false,
-            { { "Branch", "Branch" }, { "Department", "Department" }, { "Code", "Claim" } }) };
+            { { "Branch", "Branch", "BranchGroup" }, { "Department", "Department", "DepartmentGroup" }, { "Code", "Claim", "Code" } }) };
 }
 
 namespace {

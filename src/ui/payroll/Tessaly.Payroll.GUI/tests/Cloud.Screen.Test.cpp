@@ -809,7 +809,7 @@ TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
         "https://files.acme.test/s/k1/bill-c.png" };
     claims[2].AutoKey = 92, claims[2].PostDate = TDateTime::EncodeDate(2024, 3, 6), claims[2].Amount = 45_cur;
     claims[2].Description = QStringLiteral("Clinic 92");
-    TCloudClaimPrintRow e2 { "E2", "Person E2", "", "", "", "", "", "", "", "MED", TVariant(), TVariant(), TVariant(45_cur), { &claims[2] } };
+    TCloudClaimPrintRow e2 { "E2", "Person E2", "KL", "", "", "", "", "", "", "MED", TVariant(), TVariant(), TVariant(45_cur), { &claims[2] } };
     TCloudClaimPrintRow e1 { "E1", "Person E1", "", "", "", "", "", "", "", "MED", TVariant(150_cur), TVariant(1800_cur), TVariant(200.75_cur),
         { &claims[0], &claims[1] } };
     const IDataProcessorPtr dp = TCloudClaimPrint::Run(Seed->Db, { e2, e1 }, QStringLiteral("ADMIN"));
@@ -841,8 +841,9 @@ TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
     EXPECT_LT(text.indexOf(QLatin1String("bill-c.png")), text.indexOf(QLatin1String("Clinic 91")));
 
     // By branch, department and claim: the rows in that order, each group
-    // headed, counted and summed, the whole at the end; the plain listing
-    // shows no limits.
+    // headed, counted and summed, the whole at the end, a group of employees
+    // without a branch or department read as such; the plain listing shows
+    // no limits.
     {
         const QString name = QStringLiteral("PR.Cloud.Claim.Report By Branch N Dept by Claim Code");
         main->Sort(TCloudClaimPrint::SortOf(name));
@@ -850,8 +851,17 @@ TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
         TReportRenderer byCode(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup), name), dp->GetDataItems());
         EXPECT_EQ(byCode.WritePdf(grouped), 1);
         const QString words = ReportPdf::Text(grouped).simplified();
-        for (const char* expected : { "Claim: MED", "Total Claim MED", "Grand Total", "245.75" })
-            EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << "\n" << words.toStdString();
+        // In reading order: E1's claims (no branch, no department) 120.50 +
+        // 80.25 = 200.75, then E2's (branch KL, no department) 45.00.
+        qsizetype at = 0;
+        for (const char* expected : { "Branch: (No branch)", "Department: (No department)", "Claim: MED", "Clinic 90", "Clinic 91", "Total Claim MED",
+                 "200.75", "Total Department (No department)", "200.75", "Total Branch (No branch)", "200.75", "Branch: KL",
+                 "Department: (No department)", "Clinic 92", "Total Branch KL", "45.00", "Grand Total", "245.75" }) {
+            const qsizetype found = words.indexOf(QLatin1String(expected), at);
+            EXPECT_GE(found, at) << expected << " after " << at << "\n" << words.toStdString();
+            if (found >= 0)
+                at = found + qsizetype(qstrlen(expected));
+        }
         EXPECT_LT(words.indexOf(QLatin1String("Claim: MED")), words.indexOf(QLatin1String("Clinic 90")));
         EXPECT_LT(words.indexOf(QLatin1String("Clinic 92")), words.indexOf(QLatin1String("Grand Total")));
         const QString plainPdf = QDir(work.path()).filePath(QStringLiteral("plain.pdf"));
