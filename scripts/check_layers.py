@@ -511,6 +511,35 @@ def check_display_formats(root):
     return [f for rel, text in sources(root, "framework", "src") for f in display_formats_in(rel, text)]
 
 
+# A command's GUID is typed once, in the command table (COMMAND_TABLE, with
+# the rights' ids of its header beside it): no literal of a screen's source
+# (outside tests/ and testing/) spells one, braced or bare, in either case,
+# with or without its dashes; the screen names the table's constant. The
+# packages' exports (Command_<digits>) are names, not literals.
+COMMAND_TABLE = ["src/core/Tessaly.Payroll/Payroll.Command.Table.h", "src/core/Tessaly.Payroll/Payroll.Command.Table.cpp",
+                 "src/core/Tessaly.Payroll/Payroll.AccessRight.h"]
+GUID_TEXT = re.compile(r"(?<![0-9A-Fa-f])([0-9A-Fa-f]{8})-?([0-9A-Fa-f]{4})-?([0-9A-Fa-f]{4})-?([0-9A-Fa-f]{4})-?([0-9A-Fa-f]{12})(?![0-9A-Fa-f])")
+
+
+def guids_in(text):
+    return {"".join(m.groups()).upper() for m in GUID_TEXT.finditer(text)}
+
+
+def command_guid_literals_in(rel, text, commands):
+    parts = rel.split(os.sep)
+    if not screen_source(rel) or "tests" in parts or "testing" in parts:
+        return []
+    return [f"{rel}:{line} types the command GUID \"{body}\": name the command table's constant ({COMMAND_TABLE[0]})"
+            for line, body in literals(text) if guids_in(body) & commands]
+
+
+def check_command_guids(root):
+    commands = set()
+    for rel in COMMAND_TABLE:
+        commands |= guids_in(open(os.path.join(root, rel), encoding="utf-8").read())
+    return [f for rel, text in sources(root, "src/ui") for f in command_guid_literals_in(rel, text, commands)]
+
+
 # A declared link to a library of ours is used: a source of the target (or of
 # an object library it takes in), or a header of the target's own (beside its
 # sources or in a folder it includes from) that those include, includes a
@@ -746,6 +775,19 @@ def self_test():
               if display_formats_in(rel, 'QStringLiteral("dd/MM/yyyy")')]
     if display_formats_in(os.path.join("src", "ui", "ta", "Tessaly.TA.UI", "masters", "TA.Time.Box.cpp"), '{ "HH:mm", "HH:MM" }') != []:
         wrong.append("TA.Time.Box.cpp: a layout named with why judged a display format")
+    commands = guids_in('inline constexpr char16_t ar_Open_Payroll[] = u"{274822BA-E11A-461A-A00D-43E53D68D876}";')
+    typed = [
+        ('PrintRun("{274822BA-E11A-461A-A00D-43E53D68D876}", setup);', 1),
+        ('constexpr char kOpen[] = "274822ba-e11a-461a-a00d-43e53d68d876";', 1),
+        ('Execute(QStringLiteral("274822BAE11A461AA00D43E53D68D876"));', 1),
+        ('Execute(QString::fromUtf16(ar_Open_Payroll));', 0),
+        ('TESSALY_EXPORT_C void Command_274822BAE11A461AA00D43E53D68D876(TCommandCall& call);', 0),
+        ('// opens {274822BA-E11A-461A-A00D-43E53D68D876}', 0),
+        ('const QString form = QStringLiteral("{11111111-2222-3333-4444-555555555555}");', 0),
+    ]
+    wrong += [f"{screen}: {text}" for text, n in typed if len(command_guid_literals_in(screen, text, commands)) != n]
+    if command_guid_literals_in(os.path.join("src", "ui", "X", "tests", "Y.cpp"), '"{274822BA-E11A-461A-A00D-43E53D68D876}"', commands):
+        wrong.append("a command GUID judged in a test")
     classes = [
         ("one name in two libraries", [("a/A.h", "class TX : public virtual IX {\n};\n"), ("b/B.h", "struct TX {\n    int F;\n};\n")], 1),
         ("a template and a class", [("a/A.h", "template <class T>\nclass TX : public TBase<T> {\n};\n"), ("b/B.h", "class TX {};\n")], 1),
@@ -896,13 +938,13 @@ def main():
     faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root) + check_running_side(root)
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
-              + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root))
+              + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root) + check_command_guids(root))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; no screen types a command's GUID; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

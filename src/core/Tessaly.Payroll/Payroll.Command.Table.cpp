@@ -192,10 +192,10 @@ const std::vector<TPayrollCommandRow>& PayrollCommandRows()
         { .Guid = ar_Pending_TaxBenefit, .Caption = &rc_Pending_TaxBenefit, .Right = { 255, &rc_Payroll } },
         { .Guid = ar_Pending_OptionalTaxRelief, .Caption = &rc_Pending_OptionalTaxRelief, .Right = { 255, &rc_Payroll } },
         // pending payroll items of all kinds
-        { .Guid = u"{94B53962-5C58-46EA-82D6-C6FBBFD16214}", .Kind = TCommandKind::Package, .Package = "Tessaly.PayrollCommand.bpl",
+        { .Guid = cmd_ShowAllPending, .Kind = TCommandKind::Package, .Package = "Tessaly.PayrollCommand.bpl",
             .GuardedBy = ar_Open_Pending_Payroll },
         // pending payroll items by day
-        { .Guid = u"{7EB74D0F-1947-474D-97BD-FB683107CCD3}", .Kind = TCommandKind::Package, .Package = "Tessaly.PayrollCommand.bpl",
+        { .Guid = cmd_PendingNavigator, .Kind = TCommandKind::Package, .Package = "Tessaly.PayrollCommand.bpl",
             .GuardedBy = ar_Open_Pending_Payroll },
         { .Guid = cg_Payroll_Maintenance, .Kind = TCommandKind::Group, .Caption = &rc_Payroll_Maintenance,
             .Menu = { TPayrollMenuIn::Group, cg_Payroll, 420, true } },
@@ -408,7 +408,7 @@ const std::vector<TPayrollCommandRow>& PayrollCommandRows()
         { .Guid = ar_Leave_Application, .Kind = TCommandKind::Package, .Package = "Tessaly.LeaveCommand.bpl", .Caption = &rc_Leave_Application,
             .Right = { 1, &rc_Leave }, .Menu = { TPayrollMenuIn::Group, cg_Leave, 970 } },
         // new leave application
-        { .Guid = u"{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}", .Kind = TCommandKind::Package, .Package = "Tessaly.LeaveCommand.bpl",
+        { .Guid = cmd_NewLeaveApplication, .Kind = TCommandKind::Package, .Package = "Tessaly.LeaveCommand.bpl",
             .GuardedBy = ar_Leave_Application },
         { .Guid = ar_Leave_Entitlement_Processor, .Kind = TCommandKind::Package, .Package = "Tessaly.LeaveCommand.bpl",
             .Caption = &rc_Leave_Entitlement_Processor, .Right = { 1, &rc_Leave }, .Menu = { TPayrollMenuIn::Group, cg_Leave, 980, true } },
@@ -437,7 +437,7 @@ const std::vector<TPayrollCommandRow>& PayrollCommandRows()
         { .Guid = ar_Manage_Cloud_Payroll, .Caption = &rc_Manage_Cloud_Payroll, .Right = { 1, &rc_Cloud } },
         { .Guid = ar_Manage_Cloud_TimeAttendance, .Caption = &rc_Manage_Cloud_TimeAttendance, .Right = { 1, &rc_Cloud } },
         // recalculates the leave entitlements; no menu entry
-        { .Guid = u"{5A67A968-2D93-4D32-802E-2BB3385C19B3}", .Kind = TCommandKind::Package, .Package = "Tessaly.LeaveCommand.bpl",
+        { .Guid = cmd_RecalculateLeaveEntitlements, .Kind = TCommandKind::Package, .Package = "Tessaly.LeaveCommand.bpl",
             .GuardedBy = ar_Leave_Entitlement_Processor },
         { .Guid = cg_TimeAttendance, .Kind = TCommandKind::Group, .Caption = &rc_TimeAttendance,
             .Menu = { TPayrollMenuIn::Bar, nullptr, 1060, false, "T" } },
@@ -447,10 +447,10 @@ const std::vector<TPayrollCommandRow>& PayrollCommandRows()
         { .Guid = u"{696817A4-8246-482B-BD28-3498353E397B}", .Kind = TCommandKind::Package, .Package = "Tessaly.TACommand.bpl",
             .Caption = &rc_Maintain_TA_Location, .GuardedBy = ar_Manage_Cloud_TimeAttendance,
             .Menu = { TPayrollMenuIn::Group, cg_TimeAttendance, 1100 } },
-        { .Guid = u"{D04A9C37-03F8-4DAB-853F-FB0261F5532E}", .Kind = TCommandKind::FormSet, .Package = "Tessaly.TACommand.bpl",
+        { .Guid = cmd_MaintainTASession, .Kind = TCommandKind::FormSet, .Package = "Tessaly.TACommand.bpl",
             .Caption = &rc_Maintain_TA_Session, .GuardedBy = ar_Manage_Cloud_TimeAttendance,
             .Menu = { TPayrollMenuIn::Group, cg_TimeAttendance, 1070 } },
-        { .Guid = u"{27307353-2428-4CB0-BACB-5C1115486C10}", .Kind = TCommandKind::FormSet, .Package = "Tessaly.TACommand.bpl",
+        { .Guid = cmd_MaintainTAOvertime, .Kind = TCommandKind::FormSet, .Package = "Tessaly.TACommand.bpl",
             .Caption = &rc_Maintain_TA_OT, .GuardedBy = ar_Manage_Cloud_TimeAttendance,
             .Menu = { TPayrollMenuIn::Group, cg_TimeAttendance, 1080 } },
         { .Guid = u"{E4CD0154-4D24-4F4A-A90B-77C02D2D1934}", .Kind = TCommandKind::Report, .Package = "Tessaly.TACommand.bpl",

@@ -19,12 +19,12 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Options.h"
+#include "Payroll.Command.Table.h"
 #include "Report.Access.h"
 #include "Report.Service.h"
 #include "Values.h"
 
 namespace {
-constexpr char kInquiryNewApplication[] = "{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}";
 
 struct TInquiryFilter {
     const char* Name;
@@ -130,7 +130,7 @@ TLeave_App_Inquiry_fm::TLeave_App_Inquiry_fm(QWidget* owner)
     connect(edView, &QComboBox::currentIndexChanged, this, [this] { TDialogs::Guard([this] { RefreshGrid(); }); });
     connect(lbLeaveAp, &QLabel::linkActivated, this, [] {
         TDialogs::Guard([] {
-            const TCommandResult r = TCommandRegistry::Application().Execute(QLatin1String(kInquiryNewApplication), TAppDocuments::Current());
+            const TCommandResult r = TCommandRegistry::Application().Execute(QString::fromUtf16(cmd_NewLeaveApplication), TAppDocuments::Current());
             if (r.Outcome == TCommandOutcome::Failed)
                 throw EUserError(r.Message);
         });

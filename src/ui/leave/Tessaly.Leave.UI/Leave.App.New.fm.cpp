@@ -14,11 +14,11 @@
 #include "Leave.MVP.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Payroll.Command.Table.h"
 #include "Payroll.ResStr.Common.h"
 #include "Values.h"
 
 namespace {
-constexpr char kNewLeaveRecalculate[] = "{5A67A968-2D93-4D32-802E-2BB3385C19B3}";
 }
 
 TLeave_App_New_fm::TLeave_App_New_fm(QWidget* owner)
@@ -80,7 +80,7 @@ void TLeave_App_New_fm::btnApplyClick()
         TDialogs::Current()->ShowMessage(TQuestionKind::Warning, LoadResString(rc_PleaseSelectEmployee));
         return;
     }
-    const TCommandResult recalculated = TCommandRegistry::Application().Execute(QLatin1String(kNewLeaveRecalculate), TAppDocuments::Current());
+    const TCommandResult recalculated = TCommandRegistry::Application().Execute(QString::fromUtf16(cmd_RecalculateLeaveEntitlements), TAppDocuments::Current());
     if (recalculated.Outcome == TCommandOutcome::Failed)
         throw EUserError(recalculated.Message);
     const int year = edYear->value();

@@ -23,10 +23,10 @@
 #include "Leave.Years.h"
 #include "Options.h"
 #include "Package.h"
+#include "Payroll.Command.Table.h"
 #include "Report.FormSet.Screens.h"
 
 namespace {
-constexpr char kLeaveRecalculate[] = "{5A67A968-2D93-4D32-802E-2BB3385C19B3}";
 
 TDateTime LeaveYearEnd(int year)
 {
@@ -239,7 +239,7 @@ void TLeavePresenter::DoOpenLeaveSheet(const TCatalog_ValuesPtr& values)
 {
     // The entitlements queued since the window opened are worked off first,
     // every time, so a sheet shows what the employee is entitled to now.
-    const TCommandResult recalculated = TCommandRegistry::Application().Execute(QLatin1String(kLeaveRecalculate));
+    const TCommandResult recalculated = TCommandRegistry::Application().Execute(QString::fromUtf16(cmd_RecalculateLeaveEntitlements));
     if (recalculated.Outcome == TCommandOutcome::Failed)
         throw EUserError(recalculated.Message);
     const QString code = values ? values->AsString(QStringLiteral("Code")).trimmed() : QString();

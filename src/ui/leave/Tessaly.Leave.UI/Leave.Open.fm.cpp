@@ -19,14 +19,13 @@
 #include "Leave.Reads.h"
 #include "Leave.Setup.h"
 #include "Leave.Years.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.Command.Table.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
 #include "Values.h"
 
 namespace {
-constexpr char kOpenLeaveRecalculate[] = "{5A67A968-2D93-4D32-802E-2BB3385C19B3}";
-constexpr char kOpenLeaveNewApplication[] = "{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}";
-constexpr char kOpenLeaveApplicationReport[] = "{7953C7ED-8B27-4D71-922B-DD768A41003E}";
 
 TDateTime OpenLeaveYearEnd(int year)
 {
@@ -78,9 +77,9 @@ QLabel* OpenLeaveLink(const char* name, const char* caption, QWidget* owner)
 }
 
 // What a command run from the page reports back: a failure is told.
-void OpenLeaveRun(const char* guid)
+void OpenLeaveRun(const char16_t* guid)
 {
-    const TCommandResult r = TCommandRegistry::Application().Execute(QLatin1String(guid), TAppDocuments::Current());
+    const TCommandResult r = TCommandRegistry::Application().Execute(QString::fromUtf16(guid), TAppDocuments::Current());
     if (r.Outcome == TCommandOutcome::Failed)
         throw EUserError(r.Message);
     if (r.NotInThisBuild())
@@ -213,7 +212,7 @@ void TLeave_Controller::OnShowAll()
 
 void TLeave_Controller::OnLeaveEntitle()
 {
-    OpenLeaveRun(kOpenLeaveRecalculate);
+    OpenLeaveRun(cmd_RecalculateLeaveEntitlements);
     if (!FHasCurrent)
         return;
     TGridFormSetSetup setup = TSetup_LV::NewLeaveEntitle();
@@ -242,7 +241,7 @@ void TLeave_Controller::OnPrintLeaveApp()
             TDialogs::Current()->ShowMessage(TQuestionKind::Information, QStringLiteral("%1 is not part of this build").arg(form));
             return;
         }
-    FLastOpened = TReportWindow::NewReportWindow(QLatin1String(kOpenLeaveApplicationReport), setup, params, TAppDocuments::Current(), true);
+    FLastOpened = TReportWindow::NewReportWindow(QString::fromUtf16(ar_Print_Leave_Application_Report), setup, params, TAppDocuments::Current(), true);
 }
 
 void TLeave_Controller::LeaveInquiry()
@@ -282,7 +281,7 @@ TfmOpenLeave::TfmOpenLeave(QWidget* owner)
     layout->addLayout(links);
     FController = std::make_shared<TLeave_Controller>(this);
     ListView1->SetController(FController);
-    connect(lbNewLeave, &QLabel::linkActivated, this, [] { TDialogs::Guard([] { OpenLeaveRun(kOpenLeaveNewApplication); }); });
+    connect(lbNewLeave, &QLabel::linkActivated, this, [] { TDialogs::Guard([] { OpenLeaveRun(cmd_NewLeaveApplication); }); });
     connect(lbInquiry, &QLabel::linkActivated, this, [this] { TDialogs::Guard([this] { FController->LeaveInquiry(); }); });
     if (TAppSession::Broker())
         TDialogs::Guard([this] { Refresh(); });

@@ -11,6 +11,7 @@
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Leave.Setup.h"
+#include "Payroll.AccessRight.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
 #include "UI.ResStr.h"
@@ -47,16 +48,16 @@ TLeaveWelcome_fm::TLeaveWelcome_fm(QWidget* owner)
         buttons->addWidget(b, 0, Qt::AlignHCenter);
     };
     add("actPrintLeaveApplicationReport", "Print Leave Application Report", [this] {
-        OpenReport(QStringLiteral("{7953C7ED-8B27-4D71-922B-DD768A41003E}"), TSetup_LV::NewReport_LeaveApplication(), ApplicationParams());
+        OpenReport(QString::fromUtf16(ar_Print_Leave_Application_Report), TSetup_LV::NewReport_LeaveApplication(), ApplicationParams());
     });
     add("actPrintAttendance", "Print Attendance Report", [this] {
-        OpenReport(QStringLiteral("{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}"), TSetup_LV::NewReport_Leave_Attendance(), ApplicationParams());
+        OpenReport(QString::fromUtf16(ar_Print_Attendance_Report), TSetup_LV::NewReport_Leave_Attendance(), ApplicationParams());
     });
     add("actPrintLeaveBalanceReport", "Print Leave Balance Report", [this] {
-        OpenReport(QStringLiteral("{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}"), TSetup_LV::NewReport_Leave_Balance(), BalanceParams());
+        OpenReport(QString::fromUtf16(ar_Print_Leave_Balance_Report), TSetup_LV::NewReport_Leave_Balance(), BalanceParams());
     });
     add("actPrintYearlyLeaveReport", "Print Yearly Leave Report", [this] {
-        OpenReport(QStringLiteral("{2E179708-8D40-4C37-ADC6-66089E332731}"), TSetup_LV::NewReport_Leave_Yearly(), YearlyParams());
+        OpenReport(QString::fromUtf16(ar_Print_Yearly_Leave_Report), TSetup_LV::NewReport_Leave_Yearly(), YearlyParams());
     });
     layout->addLayout(buttons);
     layout->addStretch(1);

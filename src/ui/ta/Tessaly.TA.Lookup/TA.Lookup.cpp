@@ -2,11 +2,9 @@
 
 #include "Leave.Script.h"
 #include "Options.h"
+#include "Payroll.Command.Table.h"
 
 namespace {
-// The maintenance commands of the masters, which are also their rights.
-constexpr char kTAMaintainWorkSession[] = "{D04A9C37-03F8-4DAB-853F-FB0261F5532E}";
-constexpr char kTAMaintainWorkOT[] = "{27307353-2428-4CB0-BACB-5C1115486C10}";
 
 TLookupColumns TACodeColumns()
 {
@@ -41,12 +39,13 @@ TLookupTableRows TLP_TA_Code::TableRows() const
     return { FTable, { QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("IsDefault") }, { { QStringLiteral("IsActive"), 1 } } };
 }
 
+// A master's lookup opens its maintenance command, which is also its right.
 TLP_TA_Session::TLP_TA_Session()
-    : TLP_TA_Code(QStringLiteral("TA_SESSION"), QStringLiteral("WorkSession.LF"), QString::fromLatin1(kTAMaintainWorkSession), QStringLiteral("NewWorkSession"))
+    : TLP_TA_Code(QStringLiteral("TA_SESSION"), QStringLiteral("WorkSession.LF"), QString::fromUtf16(cmd_MaintainTASession), QStringLiteral("NewWorkSession"))
 {
 }
 TLP_TA_OT::TLP_TA_OT()
-    : TLP_TA_Code(QStringLiteral("TA_OT"), QStringLiteral("WorkOT.LF"), QString::fromLatin1(kTAMaintainWorkOT), QStringLiteral("NewWorkOT"))
+    : TLP_TA_Code(QStringLiteral("TA_OT"), QStringLiteral("WorkOT.LF"), QString::fromUtf16(cmd_MaintainTAOvertime), QStringLiteral("NewWorkOT"))
 {
 }
 

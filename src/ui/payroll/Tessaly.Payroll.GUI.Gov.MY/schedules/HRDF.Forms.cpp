@@ -18,6 +18,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Options.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.Intf.Records.h"
@@ -290,5 +291,5 @@ TCatalog_ValuesPtr TfmOpenHRDF::PrintParams() const
 
 void TfmOpenHRDF::Print()
 {
-    TReportWindow::NewReportWindow(QStringLiteral("{287B9BB3-EA68-43FD-8653-7685554DC762}"), TSetup_Payroll::NewReport_HRDF(), PrintParams());
+    TReportWindow::NewReportWindow(QString::fromUtf16(ar_Print_HRDF), TSetup_Payroll::NewReport_HRDF(), PrintParams());
 }

@@ -16,6 +16,7 @@
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "HR.Setup.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Export.h"
 #include "Payroll.Tax.Return.Columns.h"
@@ -179,7 +180,7 @@ QWidget* TCP8DMissingDialog::OpenEmployee()
                 }
             editor->setFocus();
         }
-    QWidget* shown = TAppDocuments::Show(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), set.release());
+    QWidget* shown = TAppDocuments::Show(QString::fromUtf16(ar_Maintain_Employee), set.release());
     FOpened = true;
     reject();
     return shown;

@@ -13,6 +13,7 @@
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "MVP.Services.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.ClosedMonth.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Window.h"
@@ -21,18 +22,18 @@
 
 namespace {
 
-const TPaySheetIndexAction kIndexPaySlip { "Print Pay Slip", "PaySlip", "{AB6996A3-C43B-4D03-884D-55078D590692}" };
-const TPaySheetIndexAction kIndexSummary { "Print Payroll Summary", "Summary", "{533B1B19-8F34-407C-8AD0-E680EE982896}" };
+const TPaySheetIndexAction kIndexPaySlip { "Print Pay Slip", "PaySlip", ar_Print_Pay_Slip };
+const TPaySheetIndexAction kIndexSummary { "Print Payroll Summary", "Summary", ar_Print_Payroll_Summary };
 const TPaySheetIndexAction kIndexPayment { "Print Payment Summary", nullptr, nullptr };
-const TPaySheetIndexAction kIndexBorangA { "Print EPF Borang A", "BorangA", "{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}" };
-const TPaySheetIndexAction kIndexBorang8A { "Print SOCSO Borang 8A", "Borang8A", "{41C59243-4E49-4FCE-B241-ED1C782DA42D}" };
-const TPaySheetIndexAction kIndexCP39 { "Print Income Tax CP39", "CP39", "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}" };
-const TPaySheetIndexAction kIndexEA { "Print Income Tax EA Form", "EA", "{22C75605-E597-4B35-A638-F9526E625CCC}" };
-const TPaySheetIndexAction kIndexYearly { "Print Yearly Report", "Yearly", "{0FEA919C-6C54-4F70-83BB-782386350BC5}" };
-const TPaySheetIndexAction kIndexYearlyIndividual { "Print Yearly Individual Report", "YearlyIndividual", "{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}" };
-const TPaySheetIndexAction kIndexLampiran1 { "Print EIS Lampiran 1", "Lampiran1", "{8FE67F1E-889A-4148-AB85-88F77E3CD04F}" };
-const TPaySheetIndexAction kIndexHRDF { "Print HRDF", "HRDF", "{287B9BB3-EA68-43FD-8653-7685554DC762}", true };
-const TPaySheetIndexAction kIndexSOCSOEIS { "Print SOCSO + EIS Contribution", "SOCSOEIS", "{9EC55DB9-935E-4F42-A1CF-4812C12D9FE7}", true };
+const TPaySheetIndexAction kIndexBorangA { "Print EPF Borang A", "BorangA", ar_Print_EPF_Borang_A };
+const TPaySheetIndexAction kIndexBorang8A { "Print SOCSO Borang 8A", "Borang8A", ar_Print_SOCSO_Borang_8A };
+const TPaySheetIndexAction kIndexCP39 { "Print Income Tax CP39", "CP39", ar_Print_Income_Tax_CP_39 };
+const TPaySheetIndexAction kIndexEA { "Print Income Tax EA Form", "EA", ar_Print_Income_Tax_EA_Form };
+const TPaySheetIndexAction kIndexYearly { "Print Yearly Report", "Yearly", ar_Print_Yearly_Payroll_Report };
+const TPaySheetIndexAction kIndexYearlyIndividual { "Print Yearly Individual Report", "YearlyIndividual", ar_Print_Yearly_Individual_Report };
+const TPaySheetIndexAction kIndexLampiran1 { "Print EIS Lampiran 1", "Lampiran1", ar_Print_EIS_Lampiran1 };
+const TPaySheetIndexAction kIndexHRDF { "Print HRDF", "HRDF", ar_Print_HRDF, true };
+const TPaySheetIndexAction kIndexSOCSOEIS { "Print SOCSO + EIS Contribution", "SOCSOEIS", ar_Print_SOCSO_EIS_Contrib, true };
 
 IReportSetupPtr IndexReportSetup(const QString& report)
 {
@@ -174,7 +175,7 @@ void TPaySheet_Index_MY_fm::Run(const TPaySheetIndexAction& action)
     QString caption = QLatin1String(action.Caption);
     if (caption.startsWith(QLatin1String("Print ")))
         caption.remove(0, 6);
-    if (TReportWindow* window = TReportWindow::NewReportWindow(QLatin1String(action.Guid), IndexReportSetup(QLatin1String(action.Report)), params);
+    if (TReportWindow* window = TReportWindow::NewReportWindow(QString::fromUtf16(action.Guid), IndexReportSetup(QLatin1String(action.Report)), params);
         window && window->windowTitle().isEmpty())
         window->setWindowTitle(caption);
 }

@@ -16,7 +16,7 @@ struct TPaySheetIndexAction {
     const char* Caption;
     // The report's setup and its command GUID; none for the payment summary.
     const char* Report;
-    const char* Guid;
+    const char16_t* Guid;
     // The report takes the pay year and month instead of the run's key.
     bool ByMonth = false;
 };

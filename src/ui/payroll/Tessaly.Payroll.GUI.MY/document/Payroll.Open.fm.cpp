@@ -21,6 +21,7 @@
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Options.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.List.h"
 #include "Payroll.MVP.h"
 #include "Payroll.Past.Open.fm.h"
@@ -37,9 +38,6 @@
 #include "Values.h"
 
 namespace {
-constexpr char kNewPayroll[] = "{4072B12D-C865-469B-8539-34A248E26D26}";
-constexpr char kPendingPayroll[] = "{696E7576-FA68-4DE7-85B3-B4F732610C2D}";
-constexpr char kPayrollSummary[] = "{533B1B19-8F34-407C-8AD0-E680EE982896}";
 // The administrator whose password a delete asks for.
 
 IDataSnapBrokerPtr OpenPayrollBroker()
@@ -57,9 +55,9 @@ QString OpenPayrollDate(const TVariant& v)
 
 // A command of the program run from the browser; a failure is told, and so
 // is a screen this build lacks.
-void OpenPayrollRun(const char* guid)
+void OpenPayrollRun(const char16_t* guid)
 {
-    const TCommandResult r = TCommandRegistry::Application().Execute(QLatin1String(guid), TAppDocuments::Current());
+    const TCommandResult r = TCommandRegistry::Application().Execute(QString::fromUtf16(guid), TAppDocuments::Current());
     if (r.Outcome == TCommandOutcome::Failed)
         throw EUserError(r.Message);
     if (r.NotInThisBuild())
@@ -227,7 +225,7 @@ void TOpenPayroll_Controller::GetPopupMenu(const TGroupSelection& selection, QMe
     menu.clear();
     FHasCurrent = false;
     if (selection.empty()) {
-        OpenPayrollAdd(menu, QStringLiteral("New Payroll..."), [] { OpenPayrollRun(kNewPayroll); });
+        OpenPayrollAdd(menu, QStringLiteral("New Payroll..."), [] { OpenPayrollRun(ar_New_Payroll); });
         OpenPayrollAdd(menu, QStringLiteral("New Payroll Opening..."), [this] { NewPayrollOpening(); });
         return;
     }
@@ -240,7 +238,7 @@ void TOpenPayroll_Controller::GetPopupMenu(const TGroupSelection& selection, QMe
         AddRunMenu(menu);
         break;
     case 2:
-        OpenPayrollAdd(menu, QStringLiteral("Open Pending Payroll..."), [] { OpenPayrollRun(kPendingPayroll); });
+        OpenPayrollAdd(menu, QStringLiteral("Open Pending Payroll..."), [] { OpenPayrollRun(ar_Open_Pending_Payroll); });
         break;
     case 3:
         AddYearMenu(menu);
@@ -293,25 +291,25 @@ void TOpenPayroll_Controller::AddRunMenu(QMenu& menu)
     }
     menu.addSeparator();
     OpenPayrollAdd(menu, QStringLiteral("Print Payslip..."),
-        [this] { PrintRun("{AB6996A3-C43B-4D03-884D-55078D590692}", &TSetup_Payroll::NewReport_Payroll_PaySlip, false, false); });
-    OpenPayrollAdd(menu, QStringLiteral("Print Payroll Summary..."), [] { OpenPayrollRun(kPayrollSummary); });
+        [this] { PrintRun(ar_Print_Pay_Slip, &TSetup_Payroll::NewReport_Payroll_PaySlip, false, false); });
+    OpenPayrollAdd(menu, QStringLiteral("Print Payroll Summary..."), [] { OpenPayrollRun(ar_Print_Payroll_Summary); });
     OpenPayrollAdd(menu, QStringLiteral("Print Payment Summary..."), [this] { PaymentSummary(); });
     if (FCurrentItem.InfoText(QStringLiteral("IsMonthEnd")).toInt() != 0) {
         OpenPayrollAdd(menu, QStringLiteral("Print EPF Borang A..."),
-            [this] { PrintRun("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", &TSetup_Payroll::NewReport_EPF_BorangA, true, true); });
+            [this] { PrintRun(ar_Print_EPF_Borang_A, &TSetup_Payroll::NewReport_EPF_BorangA, true, true); });
         OpenPayrollAdd(menu, QStringLiteral("Print SOCSO Borang 8A..."),
-            [this] { PrintRun("{41C59243-4E49-4FCE-B241-ED1C782DA42D}", &TSetup_Payroll::NewReport_SOCSO_Borang8A, true, true); });
+            [this] { PrintRun(ar_Print_SOCSO_Borang_8A, &TSetup_Payroll::NewReport_SOCSO_Borang8A, true, true); });
         OpenPayrollAdd(menu, QStringLiteral("Print EIS Lampiran 1..."),
-            [this] { PrintRun("{8FE67F1E-889A-4148-AB85-88F77E3CD04F}", &TSetup_Payroll::NewReport_EIS_Lampiran1, false, false); });
+            [this] { PrintRun(ar_Print_EIS_Lampiran1, &TSetup_Payroll::NewReport_EIS_Lampiran1, false, false); });
         OpenPayrollAdd(menu, QStringLiteral("Print Income Tax CP39..."),
-            [this] { PrintRun("{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", &TSetup_Payroll::NewReport_Tax_BorangCP39, true, true); });
+            [this] { PrintRun(ar_Print_Income_Tax_CP_39, &TSetup_Payroll::NewReport_Tax_BorangCP39, true, true); });
         if (FCurrentItem.InfoText(QStringLiteral("Month")).toInt() == 12) {
             OpenPayrollAdd(menu, QStringLiteral("Print Income Tax EA Form..."),
-                [this] { PrintRun("{22C75605-E597-4B35-A638-F9526E625CCC}", &TSetup_Payroll::NewReport_Tax_BorangEA, false, true); });
+                [this] { PrintRun(ar_Print_Income_Tax_EA_Form, &TSetup_Payroll::NewReport_Tax_BorangEA, false, true); });
             OpenPayrollAdd(menu, QStringLiteral("Print Yearly Report..."),
-                [this] { PrintRun("{0FEA919C-6C54-4F70-83BB-782386350BC5}", &TSetup_Payroll::NewReport_Payroll_Yearly, false, true); });
+                [this] { PrintRun(ar_Print_Yearly_Payroll_Report, &TSetup_Payroll::NewReport_Payroll_Yearly, false, true); });
             OpenPayrollAdd(menu, QStringLiteral("Print Yearly Individual Report..."), [this] {
-                PrintRun("{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}", &TSetup_Payroll::NewReport_Payroll_Yearly_Individual, false, true);
+                PrintRun(ar_Print_Yearly_Individual_Report, &TSetup_Payroll::NewReport_Payroll_Yearly_Individual, false, true);
             });
         }
     }
@@ -360,11 +358,11 @@ void TOpenPayroll_Controller::AddYearMenu(QMenu& menu)
     }
     menu.addSeparator();
     OpenPayrollAdd(menu, QStringLiteral("Print Yearly Report..."),
-        [this] { PrintRun("{0FEA919C-6C54-4F70-83BB-782386350BC5}", &TSetup_Payroll::NewReport_Payroll_Yearly, false, true); });
+        [this] { PrintRun(ar_Print_Yearly_Payroll_Report, &TSetup_Payroll::NewReport_Payroll_Yearly, false, true); });
     OpenPayrollAdd(menu, QStringLiteral("Print Yearly Individual Report..."),
-        [this] { PrintRun("{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}", &TSetup_Payroll::NewReport_Payroll_Yearly_Individual, false, true); });
+        [this] { PrintRun(ar_Print_Yearly_Individual_Report, &TSetup_Payroll::NewReport_Payroll_Yearly_Individual, false, true); });
     OpenPayrollAdd(menu, QStringLiteral("Print Income Tax EA Form..."),
-        [this] { PrintRun("{22C75605-E597-4B35-A638-F9526E625CCC}", &TSetup_Payroll::NewReport_Tax_BorangEA, false, true); });
+        [this] { PrintRun(ar_Print_Income_Tax_EA_Form, &TSetup_Payroll::NewReport_Tax_BorangEA, false, true); });
     menu.addSeparator();
     OpenPayrollAdd(menu, QStringLiteral("PCB Receipt..."), [this] { TaxReceipt(); });
 }
@@ -393,7 +391,7 @@ void TOpenPayroll_Controller::OnOpen()
         FLastOpened = TPayrollPresenter::OpenDocument(CurrentKey());
         break;
     case 2:
-        OpenPayrollRun(kPendingPayroll);
+        OpenPayrollRun(ar_Open_Pending_Payroll);
         break;
     case 3:
         FLastOpened = TPastPayroll_Presenter::Open(CurrentYear());
@@ -483,7 +481,7 @@ void TOpenPayroll_Controller::OpenTransGrid(const QString& caption, bool setYear
     FLastOpened = TAppDocuments::Show(QStringLiteral("%1.%2").arg(s.FormID).arg(CurrentKey()), set.release());
 }
 
-void TOpenPayroll_Controller::PrintRun(const char* windowID, const std::function<IReportSetupPtr()>& setup, bool byMonth, bool byYear)
+void TOpenPayroll_Controller::PrintRun(const char16_t* windowID, const std::function<IReportSetupPtr()>& setup, bool byMonth, bool byYear)
 {
     if (!FHasCurrent)
         return;
@@ -494,7 +492,7 @@ void TOpenPayroll_Controller::PrintRun(const char* windowID, const std::function
         params->Add(QStringLiteral("Month"), TValueInteger::New(FCurrentItem.InfoText(QStringLiteral("Month")).toInt()));
     if (!byYear && !byMonth)
         params->Add(QStringLiteral("PRKey"), TValueInt64::New(CurrentKey()));
-    FLastOpened = TReportWindow::NewReportWindow(QLatin1String(windowID), setup(), params, TAppDocuments::Current(), true);
+    FLastOpened = TReportWindow::NewReportWindow(QString::fromUtf16(windowID), setup(), params, TAppDocuments::Current(), true);
 }
 
 void TOpenPayroll_Controller::PrintYearlyListing(const IReportSetupPtr& setup, const QString& piType)
@@ -620,7 +618,7 @@ TfmOpenPayroll::TfmOpenPayroll(QWidget* owner)
     layout->addLayout(links);
     FController = std::make_shared<TOpenPayroll_Controller>([this] { Refresh(); });
     ListView1->SetController(FController);
-    connect(lbNewPayroll, &QLabel::linkActivated, this, [] { TDialogs::Guard([] { OpenPayrollRun(kNewPayroll); }); });
+    connect(lbNewPayroll, &QLabel::linkActivated, this, [] { TDialogs::Guard([] { OpenPayrollRun(ar_New_Payroll); }); });
     if (TAppSession::Broker())
         TDialogs::Guard([this] { Refresh(); });
 }

@@ -82,7 +82,7 @@ private:
     int64_t CurrentKey() const;
     int CurrentYear() const;
     void OpenTransGrid(const QString& caption, bool setYear, const std::function<TGridFormSetSetup()>& setup);
-    void PrintRun(const char* windowID, const std::function<IReportSetupPtr()>& setup, bool byMonth, bool byYear);
+    void PrintRun(const char16_t* windowID, const std::function<IReportSetupPtr()>& setup, bool byMonth, bool byYear);
     // A yearly listing of one kind for the tile's year.
     void PrintYearlyListing(const IReportSetupPtr& setup, const QString& piType);
     void PaymentSummary();

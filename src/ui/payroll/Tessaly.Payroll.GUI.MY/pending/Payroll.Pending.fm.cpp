@@ -19,6 +19,8 @@
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Grid.MonthCalendar.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.Command.Table.h"
 #include "Payroll.PendingKinds.h"
 #include "Payroll.ResStr.Menu.h"
 #include "Payroll.ResStr.Reports.h"
@@ -31,16 +33,14 @@
 
 namespace {
 
-constexpr char kShowAllPending[] = "{94B53962-5C58-46EA-82D6-C6FBBFD16214}";
-constexpr char kPendingNavigator[] = "{7EB74D0F-1947-474D-97BD-FB683107CCD3}";
 const QString kPendingPicture = QStringLiteral("Payroll.Pending.48");
 
 // A command of the program run from a pending screen; a failure is told,
 // and so is a screen this build lacks.
-void PendingRunCommand(const char* guid)
+void PendingRunCommand(const char16_t* guid)
 {
     TDialogs::Guard([guid] {
-        const TCommandResult r = TCommandRegistry::Application().Execute(QLatin1String(guid), TAppDocuments::Current());
+        const TCommandResult r = TCommandRegistry::Application().Execute(QString::fromUtf16(guid), TAppDocuments::Current());
         if (r.Outcome == TCommandOutcome::Failed)
             throw EUserError(r.Message);
         if (r.NotInThisBuild())
@@ -85,23 +85,23 @@ QString PendingTitleStyle()
 const std::vector<TPendingScreenKind>& TPendingScreenKinds::All()
 {
     static const std::vector<TPendingScreenKind> kinds {
-        { "WA", QStringLiteral("Wages"), &TSetup_Trans::NewPendingWages, "{EBA00562-D3AF-433A-99BF-63F5C0D57AC1}", "edWages", false },
-        { "AL", QStringLiteral("Allowance"), &TSetup_Trans::NewPendingAllowance, "{9EC1C7F5-4FA6-4D1B-9C02-C652E704CE75}", "edAllowance", false },
-        { "OT", QStringLiteral("Overtime"), &TSetup_Trans::NewPendingOvertime, "{C8A037E0-8BB7-48E3-B3BA-FDB8689709D4}", "edOvertime", false },
-        { "CO", QStringLiteral("Commission"), &TSetup_Trans::NewPendingCommission, "{BA0CDE9C-8664-4361-85BD-E63C8B95BB63}", "edCommission", false },
-        { "CL", QStringLiteral("Claims"), &TSetup_Trans::NewPendingClaim, "{A37A3034-A8C7-40CF-A60C-861E37C2ED51}", "edClaims", false },
-        { "PL", QStringLiteral("Paid Leave"), &TSetup_Trans::NewPendingPaidLeave, "{47947722-E94B-40CC-8C1D-29F511A8C377}", "edPaidLeave", false },
-        { "DT", QStringLiteral("Director Fees"), &TSetup_Trans::NewPendingDirector, "{B7B0042A-0CDE-47AA-8467-4CB6CABE2D35}", "edDirector", false },
-        { "BO", QStringLiteral("Bonus"), &TSetup_Trans::NewPendingBonus, "{BAFFA3F7-2275-45A3-AC31-1D53A1287DB8}", "edBonus", false },
-        { "CP", LoadResString(rc_Compensation), &TSetup_Trans::NewPendingCompensation, "{BF3190C8-346F-40D8-B380-3FE4CC1209B2}", "edCompensation", false },
-        { "AA", QStringLiteral("Advance Paid"), &TSetup_Trans::NewPendingAdvancePaid, "{2EF527EB-7C54-4609-B21C-49474CA3FED6}", "edAdvancePaid", false },
-        { "LO", QStringLiteral("Loan"), &TSetup_Trans::NewPendingLoan, "{9316DF4C-66F6-492D-B087-716C74A9A6EC}", "edLoan", true },
-        { "DE", QStringLiteral("Deduction"), &TSetup_Trans::NewPendingDeduction, "{40EA3B43-2796-4DD8-80B7-A18BA5AB46AA}", "edDeduction", true },
-        { "TP", QStringLiteral("CP38"), &TSetup_Trans::NewPendingCP38, "{1A567D7F-6278-4718-9F24-082D4EE6EB0C}", "edCP38", true },
-        { "UL", QStringLiteral("Unpaid Leave"), &TSetup_Trans::NewPendingUnpaidLeave, "{5B893AA9-C79C-4AFB-992D-9947E97190D6}", "edUnpaidLeave", true },
-        { "AD", QStringLiteral("Advance Deduct"), &TSetup_Trans::NewPendingAdvanceDeduct, "{E090A270-E3CD-4898-A99F-EC195FCC1E26}", "edAdvanceDeduct", true },
-        { "TB", QStringLiteral("Tax Benefit"), &TSetup_Trans::NewPendingTaxBenefit, "{2A67E20D-58F0-4C63-B053-2B047AAD71D8}", "edTaxBenefit", true },
-        { "TD", LoadResString(rc_OptionalTaxRelief), &TSetup_Trans::NewPendingTaxDeduction, "{0F54DB07-58EC-4BED-A282-9948AD1BFFC3}", "edTaxDeduction", true },
+        { "WA", QStringLiteral("Wages"), &TSetup_Trans::NewPendingWages, ar_Pending_Wages, "edWages", false },
+        { "AL", QStringLiteral("Allowance"), &TSetup_Trans::NewPendingAllowance, ar_Pending_Allowance, "edAllowance", false },
+        { "OT", QStringLiteral("Overtime"), &TSetup_Trans::NewPendingOvertime, ar_Pending_Overtime, "edOvertime", false },
+        { "CO", QStringLiteral("Commission"), &TSetup_Trans::NewPendingCommission, ar_Pending_Commission, "edCommission", false },
+        { "CL", QStringLiteral("Claims"), &TSetup_Trans::NewPendingClaim, ar_Pending_Claim, "edClaims", false },
+        { "PL", QStringLiteral("Paid Leave"), &TSetup_Trans::NewPendingPaidLeave, ar_Pending_PaidLeave, "edPaidLeave", false },
+        { "DT", QStringLiteral("Director Fees"), &TSetup_Trans::NewPendingDirector, ar_Pending_Director, "edDirector", false },
+        { "BO", QStringLiteral("Bonus"), &TSetup_Trans::NewPendingBonus, ar_Pending_Bonus, "edBonus", false },
+        { "CP", LoadResString(rc_Compensation), &TSetup_Trans::NewPendingCompensation, ar_Pending_Compensation, "edCompensation", false },
+        { "AA", QStringLiteral("Advance Paid"), &TSetup_Trans::NewPendingAdvancePaid, ar_Pending_AdvancePaid, "edAdvancePaid", false },
+        { "LO", QStringLiteral("Loan"), &TSetup_Trans::NewPendingLoan, ar_Pending_Loan, "edLoan", true },
+        { "DE", QStringLiteral("Deduction"), &TSetup_Trans::NewPendingDeduction, ar_Pending_Deduction, "edDeduction", true },
+        { "TP", QStringLiteral("CP38"), &TSetup_Trans::NewPendingCP38, ar_Pending_CP38, "edCP38", true },
+        { "UL", QStringLiteral("Unpaid Leave"), &TSetup_Trans::NewPendingUnpaidLeave, ar_Pending_UnpaidLeave, "edUnpaidLeave", true },
+        { "AD", QStringLiteral("Advance Deduct"), &TSetup_Trans::NewPendingAdvanceDeduct, ar_Pending_AdvanceDeduct, "edAdvanceDeduct", true },
+        { "TB", QStringLiteral("Tax Benefit"), &TSetup_Trans::NewPendingTaxBenefit, ar_Pending_TaxBenefit, "edTaxBenefit", true },
+        { "TD", LoadResString(rc_OptionalTaxRelief), &TSetup_Trans::NewPendingTaxDeduction, ar_Pending_OptionalTaxRelief, "edTaxDeduction", true },
     };
     return kinds;
 }
@@ -357,7 +357,7 @@ void TPendingPayroll_ControllerBase::OpenItem(const TGroupItem& item)
 
 void TPendingPayroll_ControllerBase::OpenNavigator()
 {
-    PendingRunCommand(kPendingNavigator);
+    PendingRunCommand(cmd_PendingNavigator);
 }
 
 void TPendingPayroll_ControllerBase::OpenAndNavigatorMenu(const TGroupSelection& selection, QMenu& menu, bool& show)
@@ -542,9 +542,9 @@ TfmPendingPayroll::TfmPendingPayroll(QWidget* owner)
     const TDateTime working = TAppSession::WorkingDate();
     FPendingYear = working.Year();
     FPendingMonth = working.Month();
-    AddLink("lbShowAll", QStringLiteral("Show All Pending Payroll"), [] { PendingRunCommand(kShowAllPending); });
+    AddLink("lbShowAll", QStringLiteral("Show All Pending Payroll"), [] { PendingRunCommand(cmd_ShowAllPending); });
     FYear = AddLink("lbYear", QString(), [this] { OpenYear(); });
-    AddLink("lbNavigator", QStringLiteral("Pending Navigator"), [] { PendingRunCommand(kPendingNavigator); });
+    AddLink("lbNavigator", QStringLiteral("Pending Navigator"), [] { PendingRunCommand(cmd_PendingNavigator); });
     new TDragDropTarget(this, FView);
     SetCaption(FPendingYear, FPendingMonth);
 }
@@ -585,7 +585,7 @@ IGroupArrangeControllerPtr TfmPendingPayroll::NewController()
 TfmPendingPayrollYear::TfmPendingPayrollYear(QWidget* owner)
     : TPendingPayrollScreen(owner, "fmPendingPayrollYear")
 {
-    AddLink("lbShowAll", QStringLiteral("Show All Pending Payroll"), [] { PendingRunCommand(kShowAllPending); });
+    AddLink("lbShowAll", QStringLiteral("Show All Pending Payroll"), [] { PendingRunCommand(cmd_ShowAllPending); });
     SetYear(TAppSession::WorkingDate().Year());
 }
 

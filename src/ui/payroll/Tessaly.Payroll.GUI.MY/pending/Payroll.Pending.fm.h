@@ -34,7 +34,7 @@ struct TPendingScreenKind {
     const char* Code;
     QString Caption;
     TGridFormSetSetup (*Setup)();
-    const char* CommandID;
+    const char16_t* CommandID;
     const char* Button;
     // The navigator's right-hand column.
     bool Right;
