@@ -27,7 +27,9 @@ processors, server or client modules and reads, whose reads go through the
 user's views, and opens no connection of its own.
 
 No two sources define one class name at namespace scope (see
-check_class_names), as no two headers share a file name.
+check_class_names), as no two headers share a file name. A command's GUID
+is typed only in the command table: a screen names its constant (see
+check_command_guids).
 
 The database engine's internals (framework/db/DB.Firebird.<part>.h) are
 framework/db's own: outside it, nothing includes them.
