@@ -15,8 +15,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 #include <QtCore/QThread>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -603,6 +605,69 @@ TEST(ScenarioOffice, ThePendingOverviewCountsTheClerksEmployeesOnly)
     EXPECT_EQ(clerks, QStringList({ "Bonus|1 transaction" }));
     ASSERT_TRUE(screen);
     TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.Office.Pending.Clerk"));
+}
+
+// clerk1 opens the month end the administrator paid for all four: the
+// run's document lists his two only, its names filling the list's width;
+// "Mark Finalize" on one of them marks that sheet, the list and nobody
+// else's.
+TEST(ScenarioOffice, TheClerkFinalizesHisOwnSheetOfTheRun)
+{
+    TScenarioCompany company;
+    const QStringList employees = OfficeAddEmployees(4);
+    OfficeSetUp(company, employees);
+    company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    company.Dialogs().Answer(qb_Yes); // February was not paid
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    ASSERT_EQ(OfficeCount(company.Db(), "SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?", { TVariant(run) }), 4);
+
+    company.SignIn(kClerk, kClerkFirst, kClerkOwn);
+    company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    QWidget* page = TScenarioScreens::Run(company, QString::fromUtf16(ar_Open_Payroll));
+    auto* tiles = page ? page->findChild<TGroupArrangeView*>() : nullptr;
+    ASSERT_TRUE(tiles);
+    int group = -1, item = -1;
+    for (int g = 0; g < int(tiles->Groups().size()); ++g)
+        for (int i = 0; i < int(tiles->Groups()[g].Items.size()); ++i)
+            if (tiles->Groups()[g].Items[i].Kind == 1 && group < 0)
+                group = g, item = i;
+    ASSERT_GE(group, 0) << "no run's tile";
+    tiles->Open(group, item);
+    TOffscreenKit::ProcessEvents();
+    QWidget* list = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("EmployeeNavigator") && w->isVisible())
+            list = w;
+    ASSERT_TRUE(list) << "the run's document did not open";
+    auto* grid = list->findChild<TGridView*>(QStringLiteral("gv"));
+    ASSERT_TRUE(grid && grid->Model());
+    QStringList shown;
+    for (int row = 0; row < grid->Model()->RowCount(); ++row)
+        shown << grid->Model()->Value(row, QStringLiteral("Code")).AsString().trimmed();
+    EXPECT_EQ(shown, employees.mid(0, 2));
+
+    grid->Table()->selectRow(1);
+    emit grid->Table()->customContextMenuRequested(QPoint(4, 4));
+    QAction* mark = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+            mark = menu->findChild<QAction*>(QStringLiteral("MarkFinalize"));
+    ASSERT_TRUE(mark);
+    const auto told = company.Dialogs().Texts().size();
+    mark->trigger();
+    EXPECT_EQ(company.Dialogs().Texts().size(), told) << company.Dialogs().Texts().join(" | ").toStdString();
+    const QString finalized = QStringLiteral("SELECT LIST(TRIM(Employee), ',') FROM (SELECT Employee FROM PT_INFO WHERE PRKey = ? "
+                                             "AND BIN_AND(COALESCE(StateSet, 0), 128) <> 0 ORDER BY Employee)");
+    EXPECT_EQ(company.Db()->Open(finalized, { TVariant(run) })->Field(0)->AsString(), employees[1]);
+    EXPECT_EQ(grid->Model()->Value(1, QStringLiteral("Attr")).AsInteger(), 3);
+    EXPECT_EQ(grid->Model()->Value(0, QStringLiteral("Attr")).AsInteger(), 1);
+
+    int used = 0;
+    for (int c = 0; c < grid->Model()->columnCount(); ++c)
+        if (!grid->Table()->isColumnHidden(c))
+            used += grid->Table()->columnWidth(c);
+    EXPECT_EQ(used, grid->Table()->viewport()->width());
+    TOffscreenKit::SavePng(list->window(), QStringLiteral("Scenario.Office.PayRun.Clerk"));
 }
 
 // clerk1 may add no employee: the code of an employee outside his

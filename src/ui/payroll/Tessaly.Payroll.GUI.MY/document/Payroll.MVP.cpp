@@ -119,8 +119,9 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
     code.FieldName = QStringLiteral("Code");
     code.Width = 90;
     code.Footer = TGridFooterKind::Count;
+    // The name takes the room the list has, so no empty strip is left at
+    // its right; a longer name widens it.
     name.FieldName = QStringLiteral("Name");
-    name.Width = 180;
     name.FitText = true;
     attr.FieldName = QStringLiteral("Attr");
     attr.Visible = false;
@@ -134,7 +135,7 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
         }
     });
     FGrid->SetModel(FModel);
-    FGrid->SetColumnsFitWidth(false);
+    FGrid->SetColumnsFitWidth(true);
     FGrid->SetMultiSelect(true);
     FController = std::make_unique<TPayroll_Controller>(*this);
     FGrid->Table()->setContextMenuPolicy(Qt::CustomContextMenu);

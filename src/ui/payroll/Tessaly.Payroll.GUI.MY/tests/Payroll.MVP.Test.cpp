@@ -12,6 +12,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableView>
 
 #include "App.Session.h"
 #include "App.SignIn.h"
@@ -20,6 +21,7 @@
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Host.Names.h"
 #include "Lookup.Edit.h"
 #include "Offscreen.Kit.h"
@@ -189,6 +191,13 @@ TEST_F(PayrollDocument, PagesOpenOnceAndFinalizingMarksTheEmployees)
     document->DockSite().Activate(QStringLiteral("D02"));
     form->show();
     TOffscreenKit::SavePng(form, QStringLiteral("Payroll.Document.March2024"));
+    // The list's columns fill its width: no empty strip beside the names.
+    const QTableView* table = form->findChild<TGridView*>(QStringLiteral("gv"))->Table();
+    int used = 0;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        if (!table->isColumnHidden(c))
+            used += table->columnWidth(c);
+    EXPECT_EQ(used, table->viewport()->width());
     document->Finalize({ QStringLiteral("D01") }, false);
     EXPECT_EQ(Finalized("D01"), 0);
     EXPECT_EQ(document->AttrOf(QStringLiteral("D01")), 1);
