@@ -4,7 +4,6 @@
 
 #include "App.DBF.h"
 #include "Payroll.ResStr.Common.h"
-#include "Payroll.ResStr.Export.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "App.DBF.h"
 #include "Payroll.ResStr.Common.h"
-#include "Payroll.ResStr.Export.h"
 
 QString TDataImport_UBS::CounterCode(const char* prefix, int64_t counter)
 {

@@ -7,7 +7,6 @@
 #include "Payroll.Command.Table.h"
 #include "Payroll.Menu.XML.h"
 #include "Payroll.ResStr.Menu.h"
-#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "Form.Host.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Command.Table.h"
-#include "Payroll.ResStr.Menu.h"
 
 const std::vector<TPayrollCommandEntry>& PayrollCommandTable()
 {
