@@ -18,6 +18,7 @@
 #include "Script.Resource.h"
 #include "Secret.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <poll.h>
@@ -457,13 +458,13 @@ TEST(PayrollUpgrade, ADatabaseOutsideTheChainIsRefusedWhole)
 {
     TPayrollSeed seed;
     const auto& c = seed.Db;
-    for (const char* v : { "130.4", "131", "0", "abc" }) {
-        const QString text = QString::fromLatin1(v);
+    const QString newer = TSchemaVersion { TPayrollSchema::Major, TPayrollSchema::Minor + 1 }.Text();
+    for (const QString& text : { newer, QStringLiteral("131"), QStringLiteral("0"), QStringLiteral("abc") }) {
         c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = 'db.version'"), { text.section(u'.', 0, 0) });
         c->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = ?"), { text.section(u'.', 1, 1).isEmpty() ? QStringLiteral("0") : text.section(u'.', 1, 1), TPayrollUpgrade::MinorKey });
         try {
             TPayrollUpgrade::Apply(c);
-            ADD_FAILURE() << "upgraded " << v;
+            ADD_FAILURE() << "upgraded " << text.toStdString();
         } catch (const EUserError& e) {
             EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), text, TPayrollUpgrade::Current().Text() }));
         }
@@ -519,12 +520,17 @@ QStringList UpgradeScriptsOfStep(int n)
     return { QString::number(n) };
 }
 
+// The columns the program's own steps after 130 add (table, column): the
+// scripts' 130 has none of them.
+const std::vector<std::pair<QString, QString>> kColumnsOfMinorSteps {};
+
 } // namespace
 
 // The schema of version 79 and the scripts 80 to 130 with the META scripts
 // of their code steps give, table by table and column by column, the schema
-// of version 130: with the program's own step 130.1 (the two secret columns
-// widened, and the key series of the tables made), that of a new company.
+// of version 130: with the program's own steps after it (130.1: the two
+// secret columns widened, and the key series of the tables made), that of a
+// new company.
 TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
 {
     TTestDatabase db;
@@ -544,19 +550,22 @@ TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
     // the series of the tables that already had rows are the database's.
     TSchema described = TPayrollSchema::Schema();
     described.Generators.clear();
-    for (auto& t : described.Tables)
+    for (auto& t : described.Tables) {
         for (auto& col : t.Columns)
             if (t.Name == u"SY_PROFILE" && (col.Name == u"SMTP_URI" || col.Name == u"GoogleMapsAPIKey"))
                 col.Length = col.Name == u"SMTP_URI" ? 200 : 64;
+        std::erase_if(t.Columns, [&](const auto& col) { return std::ranges::count(kColumnsOfMinorSteps, std::pair { t.Name, col.Name }) > 0; });
+    }
     TSchema read = TSchemaReader::Read(c);
     read.Generators.clear();
     EXPECT_EQ(TSchemaReader::Differences(described, read), QStringList());
 
-    {
-        auto tx = c->StartTransaction();
-        TPayrollUpgrade::Step130_1(c);
-        tx->Commit();
-    }
+    for (const TUpgradeStep& step : TPayrollUpgrade::Steps())
+        if (step.Version.Minor) {
+            auto tx = c->StartTransaction();
+            step.Code(c);
+            tx->Commit();
+        }
     EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)), QStringList());
 }
 

@@ -71,9 +71,9 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     ASSERT_EQ(repository.Count(), others + 1);
     EXPECT_TRUE(repository.Find(other.toLower()));
     RegisterPayrollAccessRights();
-    EXPECT_EQ(repository.Count(), others + 160);
+    EXPECT_EQ(repository.Count(), others + 1 + int(count));
     repository.UnRegister(other);
-    EXPECT_EQ(repository.Count(), others + 159);
+    EXPECT_EQ(repository.Count(), others + int(count));
     EXPECT_EQ(payrollItems().front().ID, ArID(defs[0].ID));
 }
 

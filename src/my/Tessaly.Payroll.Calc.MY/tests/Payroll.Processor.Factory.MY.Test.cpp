@@ -180,11 +180,18 @@ const TLacking LackingYears[] = {
     { Op::NewTaxCalculator_CSuite, 2008, 2022 },
 };
 
+// The statute years that offer an operation whose products this build does
+// not make yet (its version NotBuilt).
+const std::vector<TLacking> NotBuiltYears {};
+
 TOutcome Expected(int year, Op op)
 {
     for (const TLacking& l : LackingYears)
         if (l.op == op && year >= l.first && year <= l.last)
             return TOutcome::NotSupported;
+    for (const TLacking& l : NotBuiltYears)
+        if (l.op == op && year >= l.first && year <= l.last)
+            return TOutcome::NotBuilt;
     // Every other operation of every year gives its product.
     return TOutcome::Product;
 }

@@ -324,7 +324,7 @@ TEST_F(PendingAndProcessed, AdvancesSplitBySignWhilePendingAndByItemCodeOncePost
 
 } // namespace
 
-TEST(PayrollDataItems, PayRunRequestHas56FieldsAndNoRows)
+TEST(PayrollDataItems, PayRunRequestHasEachFieldOnceAndNoRows)
 {
     TPayrollSeed s;
     const auto item = IntfCast<IDataItem_DataSet>(ItemOf(QStringLiteral("Payroll.Processor.DI")));

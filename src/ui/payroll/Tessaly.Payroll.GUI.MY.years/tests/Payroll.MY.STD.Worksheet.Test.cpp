@@ -608,7 +608,7 @@ TEST(STDWorksheetViewer, AYearPackageInstallsItForBothPrints)
     const auto forms = std::dynamic_pointer_cast<TSTDWorksheetViewer>(TPCBWorksheetForms::Current());
     ASSERT_TRUE(forms);
     EXPECT_EQ(std::dynamic_pointer_cast<TSTDWorksheetViewer>(TPayrollCalculatorPrint::Current()), forms);
-    for (const auto& [worksheetYear, packageYear] : std::vector<std::pair<int, int>> { { 2005, 2009 }, { 2011, 2011 }, { 2024, 2024 }, { 2031, 2024 } })
+    for (const auto& [worksheetYear, packageYear] : std::vector<std::pair<int, int>> { { 2005, 2009 }, { 2011, 2011 }, { 2024, 2024 }, { 2031, TPayrollProcessorFactory::LastYear } })
         EXPECT_EQ(TSTDWorksheetViewer::PackageYear(worksheetYear), packageYear) << worksheetYear;
 
     const IXMLStdTypePtr s = STDFixture(true, Currency());

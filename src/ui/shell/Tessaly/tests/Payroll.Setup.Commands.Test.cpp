@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST(PayrollCommandTable, Registers136CommandsOfTheirKindsInPlaceOfTheFrameworksCompanyProfile)
+TEST(PayrollCommandTable, RegistersTheTablesCommandsOfTheirKindsInPlaceOfTheFrameworksCompanyProfile)
 {
     TCommandRegistry r;
     r.Add(std::make_shared<TCommand_Nop>(PayrollCommand::CompanyProfile), "framework's profile");

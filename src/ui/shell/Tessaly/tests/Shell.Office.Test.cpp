@@ -38,6 +38,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.ResStr.Common.h"
 #include "Progress.Window.h"
 #include "Report.Printer.h"
@@ -165,15 +166,16 @@ TEST(ShellWorkingDate, ADateOutsideThePayYearsIsRefused)
     } cases[] = {
         { "the month a clerk pays", TDateTime::EncodeDate(2024, 3, 31), false },
         { "the first pay year", TDateTime::EncodeDate(2000, 1, 1), false },
-        { "the last pay year", TDateTime::EncodeDate(2029, 12, 31), false },
+        { "the last pay year", TDateTime::EncodeDate(TPayrollProcessorFactory::LastPayYear, 12, 31), false },
         { "before the pay years", TDateTime::EncodeDate(1999, 12, 31), true },
+        { "the year after it", TDateTime::EncodeDate(TPayrollProcessorFactory::LastPayYear + 1, 1, 1), true },
         { "a year a thousand too far", TDateTime::EncodeDate(3103, 3, 15), true },
     };
     for (const auto& c : cases) {
         const QString refusal = TShellWorkingDateDialog::Refusal(c.Date);
         EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Checks;
         if (c.Refused)
-            EXPECT_TRUE(refusal.contains("2000") && refusal.contains("2029")) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains("2000") && refusal.contains(QString::number(TPayrollProcessorFactory::LastPayYear))) << refusal.toStdString();
     }
 }
 
@@ -227,7 +229,7 @@ TEST_F(ShellOffice, TheWorkingDateIsTheSessionsAndThePeriodScreensOpenOnIt)
         ASSERT_TRUE(year) << s.Command;
         EXPECT_EQ(year->value(), 2024) << s.Command;
         // The years a period screen takes are the pay years.
-        EXPECT_EQ(year->maximum(), 2029) << s.Command;
+        EXPECT_EQ(year->maximum(), TPayrollProcessorFactory::LastPayYear) << s.Command;
         if (!s.Month)
             continue;
         auto* month = opened->findChild<QSpinBox*>(QLatin1String(s.Month));
