@@ -3,8 +3,11 @@
 # Firebird service of the machine: it listens on 127.0.0.1 only, on a port of
 # its own, with its own configuration, lock folder and security database, a
 # SYSDBA password made afresh each time it starts, and the company account
-# the program signs in with (TESSALY, no administrator powers over the
-# server), with a password of its own.
+# of companies reached the earlier way (TESSALY, no administrator powers over
+# the server), with a password of its own. Its databases.conf takes in every
+# file of its folder conf.d: a company that keeps its own users (made by
+# "Tessaly --create-server-account") puts its lines there, and the server
+# reads them at its next connection.
 #
 #   scripts/fbserver.sh start   starts it (unless it runs already)
 #   scripts/fbserver.sh env     prints the settings that reach it, for eval
@@ -20,6 +23,8 @@
 #                         logs in with
 #   TESSALY_DB_ADMIN_USER, TESSALY_DB_ADMIN_PASSWORD   the server's
 #                         administrator, for the tests that make an account
+#   TESSALY_FBSERVER_CONF the folder whose *.conf files databases.conf takes
+#                         in (one a company keeping its own users)
 set -euo pipefail
 
 dir=${TESSALY_FBSERVER_DIR:-${TMPDIR:-/tmp}/tessaly-fbserver-$(id -u)}
@@ -132,11 +137,13 @@ start() {
     *) ln -s "$f" "$root/${f##*/}" ;;
     esac
   done
+  mkdir -p "$dir/conf.d"
   cat >"$root/databases.conf" <<EOF
 security.db = $root/security3.fdb
 {
 	RemoteAccess = false
 }
+include $dir/conf.d/*.conf
 EOF
 
   local password account port
@@ -170,6 +177,7 @@ export TESSALY_DB_USER=TESSALY
 export TESSALY_DB_PASSWORD=$account
 export TESSALY_DB_ADMIN_USER=SYSDBA
 export TESSALY_DB_ADMIN_PASSWORD=$password
+export TESSALY_FBSERVER_CONF=$dir/conf.d
 EOF
 }
 

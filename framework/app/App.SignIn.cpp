@@ -4,13 +4,24 @@
 
 #include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
+#include "App.ServerGrants.h"
 #include "App.Users.h"
+#include "DB.ServerUsers.h"
 #include "DataSnap.AccessRight.h"
+#include "DB.Firebird.h"
 #include "DataSnap.Session.h"
 #include "Password.h"
 
+bool TAppSignIn::OnServer(const IDBConnectionPtr& connection)
+{
+    return TFBServerUsers::OwnUsers(connection);
+}
+
 bool TAppSignIn::HasUsers(const IDBConnectionPtr& connection)
 {
+    // The server's users sign in: whoever connected is one.
+    if (OnServer(connection))
+        return true;
     // Only a password kept as this program's hash signs anybody in; users of
     // an earlier program, or of an import, hold none.
     for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Passwd FROM SY_USER WHERE Passwd IS NOT NULL")); !ds->Eof(); ds->Next())
@@ -32,6 +43,27 @@ void TAppSignIn::CheckPassword(const QString& password)
         RaiseResString(rc_SignInShortPassword, { QString::number(kMinPasswordLength) });
 }
 
+namespace {
+
+void SignInGrantEveryRight(const IDBConnectionPtr& connection, const QString& stored)
+{
+    // Nobody else can grant the administrator anything: every right known
+    // now is granted, denials excepted.
+    for (const auto& item : TAccessRightItem_Repository::Instance().Items()) {
+        if (item.Denial || item.Rights == 0)
+            continue;
+        const auto row = connection->Open(QStringLiteral("SELECT AutoKey FROM SY_USER_RIGHT WHERE Code = ? AND ClassType = 'AC' AND ObjectID = ?"),
+            { TVariant(stored), TVariant(item.ID) });
+        if (row->Eof())
+            connection->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, ?)"),
+                { TVariant(connection->NextValue(QStringLiteral("SY_USER_RIGHT"))), TVariant(stored), TVariant(item.ID), TVariant(item.Rights) });
+        else
+            connection->Execute(QStringLiteral("UPDATE SY_USER_RIGHT SET Options = ? WHERE AutoKey = ?"), { TVariant(item.Rights), row->Field(0)->AsVariant() });
+    }
+}
+
+} // namespace
+
 void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password)
 {
     CheckUserCode(code);
@@ -51,24 +83,34 @@ void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const Q
         connection->Execute(QStringLiteral("UPDATE SY_USER SET Name = COALESCE(?, Name), Passwd = ?, IsActive = 1 WHERE Code = ?"),
             { name.isEmpty() ? TVariant() : TVariant(name), TVariant(hash), TVariant(stored) });
     found->Close();
-    // Nobody else can grant the administrator anything: every right known
-    // now is granted, denials excepted.
-    for (const auto& item : TAccessRightItem_Repository::Instance().Items()) {
-        if (item.Denial || item.Rights == 0)
-            continue;
-        const auto row = connection->Open(QStringLiteral("SELECT AutoKey FROM SY_USER_RIGHT WHERE Code = ? AND ClassType = 'AC' AND ObjectID = ?"),
-            { TVariant(stored), TVariant(item.ID) });
-        if (row->Eof())
-            connection->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, ?)"),
-                { TVariant(connection->NextValue(QStringLiteral("SY_USER_RIGHT"))), TVariant(stored), TVariant(item.ID), TVariant(item.Rights) });
-        else
-            connection->Execute(QStringLiteral("UPDATE SY_USER_RIGHT SET Options = ? WHERE AutoKey = ?"), { TVariant(item.Rights), row->Field(0)->AsVariant() });
-    }
+    SignInGrantEveryRight(connection, stored);
     tx->Commit();
 }
 
 std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password)
 {
+    if (OnServer(connection)) {
+        // The server judges the password: a connection of that user's own.
+        TDBConnectionParams as;
+        as.Database = connection->DatabaseName();
+        as.UserName = TFBServerUsers::UserName(code);
+        as.Password = password;
+        try {
+            TFBDatabase::Open(as)->Close();
+        } catch (const EDBError& e) {
+            if (TFBServerUsers::IsSignInRefusal(e))
+                RaiseResString(rc_SignInFailed, {});
+            throw;
+        }
+        const auto row = connection->Open(QStringLiteral("SELECT Code, IsActive FROM SY_USER WHERE UPPER(Code) = ?"), { TVariant(as.UserName) });
+        if (row->Eof())
+            RaiseResString(rc_SignInFailed, {});
+        const QString found = row->Field(0)->AsString().trimmed();
+        if (!row->Field(1)->IsNull() && row->Field(1)->AsInteger() == 0)
+            RaiseResString(rc_SignInInactive, { found });
+        row->Close();
+        return TDataSnapSession::Open(connection, found);
+    }
     const auto row = connection->Open(QStringLiteral("SELECT Code, Passwd, IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(code.trimmed()) });
     // A name nobody has costs the check of a password as a name that exists
     // does: how long the refusal takes does not tell the names apart.
@@ -94,6 +136,45 @@ std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& con
     return TDataSnapSession::Open(connection, found);
 }
 
+void TAppSignIn::MakeServerAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name)
+{
+    CheckUserCode(code);
+    auto tx = connection->StartTransaction();
+    const auto found = connection->Open(QStringLiteral("SELECT Code FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(code) });
+    const bool made = found->Eof();
+    const QString stored = made ? code : found->Field(0)->AsString().trimmed();
+    found->Close();
+    if (made)
+        connection->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, ?, ?, 1)"),
+            { TVariant(connection->NextValue(QStringLiteral("SY_USER"))), TVariant(code), TVariant(name.isEmpty() ? code : name) });
+    else
+        connection->Execute(QStringLiteral("UPDATE SY_USER SET IsActive = 1 WHERE Code = ?"), { TVariant(stored) });
+    // The server keeps every password now: no hash of the program's stays.
+    connection->Execute(QStringLiteral("UPDATE SY_USER SET Passwd = NULL WHERE Passwd IS NOT NULL"));
+    SignInGrantEveryRight(connection, stored);
+    tx->Commit();
+}
+
+std::shared_ptr<TDataSnapSession> TAppSignIn::SignInOnServer(const IDBConnectionPtr& connection)
+{
+    const QString user = TFBServerUsers::CurrentUser(connection);
+    const auto row = connection->Open(QStringLiteral("SELECT Code, IsActive FROM SY_USER WHERE UPPER(Code) = ?"), { TVariant(user) });
+    if (row->Eof())
+        RaiseResString(rc_SignInFailed, {});
+    const QString found = row->Field(0)->AsString().trimmed();
+    if (!row->Field(1)->IsNull() && row->Field(1)->AsInteger() == 0)
+        RaiseResString(rc_SignInInactive, { found });
+    row->Close();
+    if (TFBServerUsers::IsAdministrator(connection)) {
+        TAppUsers::EnsureAdministrator(connection);
+        DropRetiredViews(connection);
+        TAppServerGrants::FollowAll(connection);
+    } else {
+        TAppServerGrants::Check(connection, found);
+    }
+    return TDataSnapSession::Open(connection, found);
+}
+
 bool TAppSignIn::MustChangePassword(const IDBConnectionPtr& connection, const QString& code)
 {
     return TAppUsers::Setting(connection, code).ChangePassword;
@@ -104,6 +185,30 @@ void TAppSignIn::ChangePassword(const IDBConnectionPtr& connection, const QStrin
     CheckPassword(password);
     if (password == current)
         RaiseResString(rc_SignInSamePassword, {});
+    if (OnServer(connection)) {
+        // The server knows the password: the current one is judged by
+        // signing in with it.
+        TDBConnectionParams again;
+        again.Database = connection->DatabaseName();
+        again.UserName = TFBServerUsers::CurrentUser(connection);
+        again.Password = current;
+        try {
+            TFBDatabase::Open(again)->Close();
+        } catch (const EDBError& e) {
+            if (TFBServerUsers::IsSignInRefusal(e))
+                RaiseResString(rc_SignInWrongCurrentPassword, {});
+            throw;
+        }
+        auto tx = connection->StartTransaction();
+        TUserSetting setting = TAppUsers::Setting(connection, code);
+        if (setting.ChangePassword) {
+            setting.ChangePassword = false;
+            TAppUsers::WriteSetting(connection, code, setting);
+        }
+        TFBServerUsers::ChangeOwnPassword(connection, password);
+        tx->Commit();
+        return;
+    }
     const QString hash = TPasswordHash::Make(password);
     auto tx = connection->StartTransaction();
     // The user's row is held while its password changes: two changes of it

@@ -13,6 +13,12 @@
 // passwords were kept so, or by an import) cannot sign in until the
 // administrator sets a password. A password the administrator set may ask
 // the user to choose his own at his next sign-in (MustChangePassword).
+//
+// A company on a Firebird server that keeps its own users
+// (TFBServerUsers::OwnUsers) checks no password of its own: each user
+// connects to it as himself and the server checks his password, so its
+// SY_USER rows keep no hash. Signing in is then the connection's
+// (SignInOnServer), and a password changed is the server's.
 
 #include <QtCore/QString>
 #include <memory>
@@ -42,6 +48,19 @@ public:
     // (an unknown or inactive user, a wrong password). Codes compare
     // without case, passwords exactly.
     static std::shared_ptr<TDataSnapSession> SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password);
+    // Whether the company keeps its users on the server (each connects as
+    // himself).
+    static bool OnServer(const IDBConnectionPtr& connection);
+    // The session of the user the connection signed in as, to a company
+    // that keeps its users on the server: EUserError for one the company
+    // does not know or made inactive. An administrator's sign-in brings
+    // every user's server grants into step; anybody else's checks his own.
+    static std::shared_ptr<TDataSnapSession> SignInOnServer(const IDBConnectionPtr& connection);
+    // The administrator of a company about to keep its users on the server,
+    // in one transaction: his row (made, or the user of that code made
+    // active) with every right, and every hash of the company's users
+    // cleared (the server keeps the passwords from now on).
+    static void MakeServerAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name = QString());
 
     // Whether the user is to choose a new password before he works.
     static bool MustChangePassword(const IDBConnectionPtr& connection, const QString& code);

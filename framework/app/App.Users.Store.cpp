@@ -6,7 +6,9 @@
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
 #include "App.UserEmployeeRestriction.h"
+#include "App.ServerGrants.h"
 #include "App.Users.h"
+#include "DB.ServerUsers.h"
 #include "DB.FieldDefs.h"
 #include "DB.RowLock.h"
 #include "DataAccess.Items.h"
@@ -195,9 +197,11 @@ void TDSPRule_User::OnRead(const IDS& source, IMemDataSet& dest)
     dest.SetValue(SystemUser::Employees, TVariant(setting.Employees.join(u'\n')));
 }
 
-void TDSPRule_User::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
+void TDSPRule_User::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
 {
     FHashes.assign(size_t(delta.RowCount()), QString());
+    FPasswords.assign(size_t(delta.RowCount()), QString());
+    FOnServer = TAppSignIn::OnServer(broker);
     delta.EachRow([&] {
         for (const QString& field : { SystemUser::NewPassword, SystemUser::ChangePassword, SystemUser::Employees })
             if (delta.HasField(field))
@@ -210,8 +214,12 @@ void TDSPRule_User::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
         if (password.isEmpty())
             return;
         TAppSignIn::CheckPassword(password);
-        // Hashed before any row is written: it takes a noticeable moment.
-        FHashes[size_t(delta.Row())] = TPasswordHash::Make(password);
+        // The server keeps the password of a user of its own: no hash here.
+        if (FOnServer)
+            FPasswords[size_t(delta.Row())] = password;
+        else
+            // Hashed before any row is written: it takes a noticeable moment.
+            FHashes[size_t(delta.Row())] = TPasswordHash::Make(password);
     });
 }
 
@@ -219,7 +227,7 @@ void TDSPRule_User::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bo
 {
     const QString code = UsersCode(delta);
     TAppSignIn::CheckUserCode(code);
-    if (FHashes.at(size_t(delta.Row())).isEmpty())
+    if (FHashes.at(size_t(delta.Row())).isEmpty() && FPasswords.at(size_t(delta.Row())).isEmpty())
         RaiseResString(rc_UsersNewNeedsPassword, { code });
     if (delta.NewValue(QStringLiteral("IsActive")).IsNull()) {
         delta.SetNewValue(QStringLiteral("IsActive"), TVariant(1));
@@ -240,6 +248,12 @@ void TDSPRule_User::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& de
     TUserEmployeeRestriction::Clear(broker, code);
     for (const char* table : { "SY_USERGROUP", "SY_USER_RIGHT", "SY_USER_DF" })
         broker->Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(QLatin1String(table)), { TVariant(code) });
+    // His grants go with him, and so does he on the server.
+    if (FOnServer && TFBServerUsers::Exists(broker, code)) {
+        broker->Execute(QStringLiteral("UPDATE SY_USER SET IsActive = 0 WHERE Code = ?"), { TVariant(code) });
+        TAppServerGrants::Follow(broker, code);
+        TFBServerUsers::Drop(broker, code);
+    }
 }
 
 void TDSPRule_User::DoAfterInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
@@ -262,6 +276,12 @@ void TDSPRule_User::WriteExtras(const IDBConnectionPtr& broker, TDSPDelta& delta
     const QString code = UsersCode(delta);
     if (const QString& hash = FHashes.at(size_t(delta.Row())); !hash.isEmpty())
         broker->Execute(QStringLiteral("UPDATE SY_USER SET Passwd = ? WHERE Code = ?"), { TVariant(hash), TVariant(code) });
+    if (const QString& password = FPasswords.at(size_t(delta.Row())); !password.isEmpty()) {
+        if (TFBServerUsers::Exists(broker, code))
+            TFBServerUsers::SetPassword(broker, code, password);
+        else
+            TFBServerUsers::Create(broker, code, password, false);
+    }
     const bool inserted = delta.Kind() == TUpdateKind::Insert;
     const bool change = delta.IsAssigned(SystemUser::ChangePassword);
     const bool employees = delta.IsAssigned(SystemUser::Employees);

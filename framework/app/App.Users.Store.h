@@ -75,6 +75,9 @@ private:
     void WriteExtras(const IDBConnectionPtr& broker, TDSPDelta& delta);
     // The password hashed before the row is written, per row.
     std::vector<QString> FHashes;
+    // A company keeping its users on the server: the passwords for it.
+    std::vector<QString> FPasswords;
+    bool FOnServer = false;
 };
 
 // A group's row: its code's shape, kept once made; removing it removes its

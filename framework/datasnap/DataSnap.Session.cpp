@@ -171,6 +171,21 @@ void TDataSnapSession::Refresh(const IDBConnectionPtr& connection)
     FStamp = stamp;
 }
 
+namespace {
+
+std::function<void(const IDBConnectionPtr&)>& DataSnapUsersChangedFollower()
+{
+    static std::function<void(const IDBConnectionPtr&)> follower;
+    return follower;
+}
+
+} // namespace
+
+void TDataSnapSession::SetUsersChangedFollower(std::function<void(const IDBConnectionPtr&)> follower)
+{
+    DataSnapUsersChangedFollower() = std::move(follower);
+}
+
 void TDataSnapSession::MarkUsersChanged(const IDBConnectionPtr& connection)
 {
     if (!DataSnapHasRegistry(connection))
@@ -178,6 +193,8 @@ void TDataSnapSession::MarkUsersChanged(const IDBConnectionPtr& connection)
     const TDBParams params { QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromLatin1(kDataSnapUsersStamp) };
     if (connection->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RType = 1, RValue = ? WHERE RName = ?"), params) == 0)
         connection->Execute(QStringLiteral("INSERT INTO SY_REGISTRY (RType, RValue, RName, RowVer) VALUES (1, ?, ?, 0)"), params);
+    if (const auto& follow = DataSnapUsersChangedFollower())
+        follow(connection);
 }
 
 QString TDataSnapSession::EmployeeView() const

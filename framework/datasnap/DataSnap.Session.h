@@ -22,6 +22,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <functional>
 #include <optional>
 
 #include "DB.Intf.h"
@@ -51,6 +52,9 @@ public:
     // Marks the company's users, groups, rights or restrictions changed,
     // in the caller's transaction.
     static void MarkUsersChanged(const IDBConnectionPtr& connection);
+    // What follows every such change in its transaction, after the mark
+    // (the users' grants on a server, App.ServerGrants.h): one, process-wide.
+    static void SetUsersChangedFollower(std::function<void(const IDBConnectionPtr&)> follower);
     // The working date: the day the clock gives, unless the user set one.
     TDateTime WorkingDate() const;
     void SetWorkingDate(const TDateTime& date) { FWorkingDate = date; }

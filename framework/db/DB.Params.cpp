@@ -474,6 +474,14 @@ QString EDBError::PlainMessage(const QString& engineText, const std::vector<int6
         const QRegularExpressionMatch m = table.match(engineText);
         return FormatResString(rc_DBRuleRefused, { m.hasMatch() ? m.captured(1) : QStringLiteral("?") });
     }
+    // no_priv: on a server the company's database holds each user to what
+    // his rights give, whatever a program asks of it.
+    constexpr int64_t kNoPermission = 335544352;
+    if (DBErrorHas(codes, kNoPermission)) {
+        static const QRegularExpression object(QStringLiteral("access to (?:TABLE|VIEW|PROCEDURE|GENERATOR|COLUMN) ([A-Za-z0-9_$.\"]+)"));
+        const QRegularExpressionMatch m = object.match(engineText);
+        return FormatResString(rc_DBNoPermission, { m.hasMatch() ? m.captured(1).remove(u'"') : QStringLiteral("?") });
+    }
     return QString();
 }
 

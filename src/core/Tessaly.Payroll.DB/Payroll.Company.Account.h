@@ -1,20 +1,38 @@
 #pragma once
-// The company account of a company on a Firebird server: what the office's
-// administrator runs once ("Tessaly --create-server-account host:/path").
-// As the server's administrator it makes the account the settings name
-// (TESSALY unless they name another) with a new random password, gives it
-// the company (creating the company first when the server has none there),
-// and writes name and password into this user's settings file, readable by
-// its owner only. The other workstations take the same two settings.
+// A company on a Firebird server that keeps its own users: what the office's
+// administrator runs once ("Tessaly --create-server-account host:/path"), as
+// the server's administrator. It creates the company when the server has
+// none there, makes the company its own security database's first user the
+// office's administrator (his own name and password, the server's admin role
+// of that company), records him as the company's administrator with every
+// right, and answers the lines the server's databases.conf needs before
+// anybody signs in: from then on each user signs in as himself, the server
+// checks his password, and no computer keeps a password that opens the
+// company as anyone else.
+//
+// A company the program reached through the one company account of earlier
+// builds is brought over the same way: every user of it becomes a server
+// user of its own (the administrator with the password given here; the
+// others with a password nobody knows, which the administrator replaces
+// under Setup, Users, and each user his at his next sign-in), and the
+// hashes of the program's own passwords are cleared.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
-struct TCompanyAccount {
-    QString Account;
-    QString Password;
+struct TServerCompany {
     bool CompanyCreated = false;
+    // The users made besides the administrator, whose passwords the
+    // administrator sets.
+    QStringList Users;
+    // The lines for the server's databases.conf, and the company's path on
+    // the server.
+    QString ConfLines;
+    QString Path;
 };
 
-// database: "host:/path"; a local file is refused (it needs no account).
-// Raises EDBError or EUserError when the server refuses.
-TCompanyAccount MakeServerCompanyAccount(const QString& database, const QString& adminUser, const QString& adminPassword);
+// database: "host:/path"; a local file is refused (its users are the
+// program's). Raises EDBError or EUserError when the server refuses, or
+// when the company keeps its users on the server already.
+TServerCompany MakeServerCompany(const QString& database, const QString& serverAdmin, const QString& serverAdminPassword,
+    const QString& administrator, const QString& administratorPassword);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "App.Commands.h"
+#include "App.ServerGrants.h"
 #include "App.ResStr.h"
 #include "DIY.Catalog.h"
 #include "DataSnap.AccessRight.h"
@@ -74,6 +75,22 @@ void RegisterPayrollAccessRights()
     TDIYScriptRights::SetMaintainAll(QString::fromUtf16(ar_Maintain_Scripts));
     for (const auto& [kind, right] : kPayrollScriptRights)
         TDIYScriptRights::RegisterKind(QLatin1String(kind), QString::fromUtf16(right));
+    // What the database grants a user of a company on a server by the
+    // groups of the rights he holds. An employee's record (wages, identity
+    // number, bank account) goes with the human-resource and payroll rights
+    // only; the code tables every entry and lookup reads, and the company's
+    // own tables, every signed-in user reads.
+    const QStringList codeTables { "HR_BRANCH", "HR_CATEGORY", "HR_DEPARTMENT", "HR_GROUP", "HR_HISTORY_TYPE", "HR_JOB", "HR_PROJECT",
+        "HR_RACE", "HR_TASK" };
+    TAppServerGrants::RegisterCommon(QStringList { "SY_*" } + codeTables,
+        { "SY_SESSION", "SY_TOKEN", "SY_DOCNO", "SY_DOCNO_DTL", "SY_USER_DF", "SY_GRIDOBJECT" });
+    TAppServerGrants::RegisterCommonColumns("SY_USER", { "Setting" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_HumanResource), { "HR_*" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_Payroll), { "PR_*", "PT_*", "TAX_*", "HR_*" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_Leave), { "LV_*" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_Cloud), { "TA_*" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_File), { "SY_PROFILE" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_Tools), { "SY_DIY", "SY_DIY_OBJECT" });
 }
 
 void UnRegisterPayrollAccessRights()

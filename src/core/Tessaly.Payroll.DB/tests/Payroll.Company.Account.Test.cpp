@@ -1,103 +1,262 @@
-// The company account on a server, made as the server's administrator: the
-// program then signs in as it, reads and writes every table of a company the
-// administrator created, and its password is kept in a settings file only
-// its owner reads. Through the server CI starts; opened directly a company
-// needs no account.
+// A company on a server that keeps its own users: the office's administrator
+// makes it so once, as the server's administrator; from then on each user
+// connects as himself, the server checks his password, and the database
+// itself holds him to what his rights give. Checked from outside the
+// program: each user's own connection, any statement he likes. Through the
+// server CI starts; opened directly a company needs no server users.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include "App.ServerGrants.h"
+#include "App.SignIn.h"
+#include "App.UserEmployeeRestriction.h"
+#include "App.Users.h"
 #include "DB.Firebird.h"
+#include "DB.ServerUsers.h"
 #include "DB.TestDatabase.h"
+#include "DataSnap.Session.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Company.Account.h"
 #include "Payroll.DB.h"
+#include "Payroll.Seed.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
-// Environment variables set for a scope and given back when it ends.
-class TAccountEnv {
+// A company made a server company of its own users, its lines in the test
+// server's databases.conf while it stands.
+class TServedCompany {
 public:
-    void Set(const char* name, const QString& value)
+    TServedCompany()
     {
-        FSaved.emplace_back(name, qEnvironmentVariableIsSet(name), qgetenv(name));
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~TAccountEnv()
-    {
-        for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
-            const auto& [name, wasSet, value] = *it;
-            wasSet ? qputenv(name, value) : qunsetenv(name);
+        // The payroll rights and what the database grants by them.
+        RegisterPayrollAccessRights();
+        FServerAdmin = qEnvironmentVariable("TESSALY_DB_ADMIN_USER");
+        FServerAdminPassword = qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD");
+        const QString conf = qEnvironmentVariable("TESSALY_FBSERVER_CONF");
+        if (FServerAdminPassword.isEmpty() || conf.isEmpty())
+            throw EDBError(QStringLiteral("the test server names its administrator and its conf.d (scripts/fbserver.sh)"));
+        for (const char* code : { "E01", "E02", "E03", "E04" }) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QString::fromLatin1(code);
+            e.Wages = Currency::FromUnits(4000);
+            FSeed.Employee(e);
         }
+        FSeed.Db->Execute("UPDATE HR_EMP SET NewIC = '850615-14-5001', BankAccNo = '5140-1234-5678'");
+        // The server reads a company's lines as it opens it: nobody has it
+        // open when they go in.
+        FSeed.Db->Close();
+        FSeed.Db.reset();
+        Made = MakeServerCompany(FSeed.DatabaseName(), FServerAdmin, FServerAdminPassword, QStringLiteral("Boss"), kBossPassword);
+        FConf = QDir(conf).filePath(TFBServerUsers::Alias(Made.Path) + QStringLiteral(".conf"));
+        QFile f(FConf);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EDBError(QStringLiteral("cannot write ") + FConf);
+        f.write(Made.ConfLines.toUtf8());
     }
+    ~TServedCompany()
+    {
+        QFile::remove(FConf);
+    }
+    // The user's own connection, as the program makes it.
+    IDBConnectionPtr As(const QString& code, const QString& password) const
+    {
+        TDBConnectionParams p = TTestServer::Throwaway(FSeed.DatabaseName());
+        p.UserName = TFBServerUsers::UserName(code);
+        p.Password = password;
+        p.Role = TFBServerUsers::AdminRole();
+        return TFBDatabase::Open(p);
+    }
+    IDBConnectionPtr AsServerAdmin() const
+    {
+        TDBConnectionParams p = TTestServer::Throwaway(FSeed.DatabaseName());
+        p.UserName = FServerAdmin;
+        p.Password = FServerAdminPassword;
+        return TFBDatabase::Open(p);
+    }
+    static inline const QString kBossPassword = QStringLiteral("boss's own 1");
+    TServerCompany Made;
 
 private:
-    std::vector<std::tuple<const char*, bool, QByteArray>> FSaved;
+    TPayrollSeed FSeed;
+    QString FServerAdmin, FServerAdminPassword, FConf;
 };
 
-TEST(CompanyAccount, TheAdministratorMakesItAndTheProgramSignsInAsIt)
+// The refusal of a statement by the database, in the program's words; empty
+// when it ran.
+QString Refusal(const std::function<void()>& statement)
 {
-    QTemporaryDir folder, config;
-    TAccountEnv env;
-    // The user's settings file of this run: the folder's, never the real one.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-    const std::shared_ptr<void> restore(nullptr, [](void*) {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    });
-    // A local company file needs none.
-    EXPECT_THROW(MakeServerCompanyAccount(folder.filePath("local.fdb"), "SYSDBA", "x"), EUserError);
-    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "an account on a server: the .Server run";
-    const QString adminUser = qEnvironmentVariable("TESSALY_DB_ADMIN_USER"), adminPassword = qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD");
-    ASSERT_FALSE(adminPassword.isEmpty()) << "the test server names its administrator (scripts/fbserver.sh)";
-    const QString company = TTestServer::DatabaseName(folder.filePath("acme.fdb"));
-    // The account from the settings: a name of its own, so the run's own
-    // account is left alone; no password yet.
-    env.Set("TESSALY_DB_USER", "TSY_ACCOUNT_TEST");
-    env.Set("TESSALY_DB_PASSWORD", QString());
     try {
-        TFBDatabase::Open(TDBConnectionParams::FromSettings(company));
-        ADD_FAILURE() << "signed in without a password";
+        statement();
     } catch (const EDBError& e) {
-        EXPECT_TRUE(e.Message().contains("--create-server-account")) << e.what();
+        return e.Message();
     }
+    return QString();
+}
 
-    // A wrong administrator's password makes nothing.
-    EXPECT_THROW(MakeServerCompanyAccount(company, adminUser, adminPassword + "x"), EDBError);
-    EXPECT_FALSE(QFile::exists(folder.filePath("acme.fdb")));
+int Count(const IDBConnectionPtr& c, const QString& sql)
+{
+    return c->Open(sql)->Field(0)->AsInteger();
+}
 
-    const TCompanyAccount made = MakeServerCompanyAccount(company, adminUser, adminPassword);
-    EXPECT_TRUE(made.CompanyCreated);
-    EXPECT_EQ(made.Account, "TSY_ACCOUNT_TEST");
-    EXPECT_EQ(made.Password.size(), 24);
-    const QString settings = TDBConnectionParams::SettingsFilePath();
-    EXPECT_TRUE(settings.startsWith(config.path())) << settings.toStdString();
-    EXPECT_EQ(QFile::permissions(settings) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+// A user the administrator makes, as the Users screen's save does: the
+// server user, his row and his rights, in one transaction.
+void MakeUser(const IDBConnectionPtr& boss, const QString& code, const QString& password, const QStringList& rights)
+{
+    auto tx = boss->StartTransaction();
+    TFBServerUsers::Create(boss, code, password, false);
+    boss->Execute("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, ?, ?, 1)", { TVariant(boss->NextValue("SY_USER")), TVariant(code), TVariant(code) });
+    for (const QString& right : rights)
+        boss->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, 1)",
+            { TVariant(boss->NextValue("SY_USER_RIGHT")), TVariant(code), TVariant(right) });
+    TDataSnapSession::MarkUsersChanged(boss);
+    tx->Commit();
+}
 
-    // Signed in as the account with the settings' password (the environment
-    // no longer names one): the administrator's company reads and writes.
-    qunsetenv("TESSALY_DB_PASSWORD");
-    const TDBConnectionParams asAccount = TDBConnectionParams::FromSettings(company);
-    EXPECT_EQ(asAccount.Password, made.Password);
-    auto c = TPayrollDB::Open(asAccount);
-    c->Execute("UPDATE SY_PROFILE SET CompanyName = ?", { "Acme Sdn Bhd" });
-    EXPECT_EQ(c->Open("SELECT CompanyName FROM SY_PROFILE")->Field(0)->AsString(), "Acme Sdn Bhd");
-    EXPECT_GT(c->NextValue("HR_EMP"), 0);
-    c->Close();
+TEST(ServerCompany, ALocalFileKeepsTheProgramsOwnUsers)
+{
+    QTemporaryDir folder;
+    EXPECT_THROW(MakeServerCompany(folder.filePath("local.fdb"), "SYSDBA", "x", "Boss", "long enough"), EUserError);
+}
 
-    // Made again: a new password, the old one no longer opens.
-    const TCompanyAccount again = MakeServerCompanyAccount(company, adminUser, adminPassword);
-    EXPECT_FALSE(again.CompanyCreated);
-    EXPECT_NE(again.Password, made.Password);
-    TDBConnectionParams old = asAccount;
-    EXPECT_THROW(TFBDatabase::Open(old), EDBError);
-    TFBDatabase::Open(TDBConnectionParams::FromSettings(company))->Close();
-    QFile::remove(settings);
+TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    EXPECT_FALSE(company.Made.CompanyCreated);
+    EXPECT_TRUE(company.Made.ConfLines.contains(company.Made.Path));
+
+    // Nobody but the company's own users signs in now, the server's
+    // administrator included.
+    try {
+        company.AsServerAdmin();
+        ADD_FAILURE() << "the server's administrator signed in";
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(TFBServerUsers::IsSignInRefusal(e)) << e.what();
+    }
+    EXPECT_THROW(company.As("Boss", "wrong password"), EDBError);
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    EXPECT_TRUE(TAppSignIn::OnServer(boss));
+    EXPECT_TRUE(TFBServerUsers::IsAdministrator(boss));
+    const auto session = TAppSignIn::SignInOnServer(boss);
+    EXPECT_EQ(session->User(), "Boss");
+    EXPECT_TRUE(session->HasRight(TAppUsers::MaintainRight()));
+    // No hash of a password is left in the company.
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_USER WHERE Passwd IS NOT NULL"), 0);
+
+    const QString leaveRight = QString::fromUtf16(ar_Leave_Application);
+    const QString payrollRight = QString::fromUtf16(ar_Open_Payroll);
+    MakeUser(boss, "nobody", "nobody's own", {});
+    MakeUser(boss, "leave.clerk", "leave clerk's", { leaveRight });
+    MakeUser(boss, "pay-clerk", "pay clerk's", { payrollRight });
+    {
+        auto tx = boss->StartTransaction();
+        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
+        tx->Commit();
+    }
+    const IDBConnectionPtr nobody = company.As("nobody", "nobody's own");
+    const IDBConnectionPtr leave = company.As("leave.clerk", "leave clerk's");
+    const IDBConnectionPtr pay = company.As("pay-clerk", "pay clerk's");
+    EXPECT_FALSE(TFBServerUsers::IsAdministrator(pay));
+    for (const IDBConnectionPtr& c : { nobody, leave, pay })
+        EXPECT_NO_THROW(TAppSignIn::SignInOnServer(c));
+
+    // What each one's own connection reaches, whatever he asks of it.
+    const struct {
+        const char* Checks;
+        IDBConnectionPtr Connection;
+        QString Statement;
+        bool Refused;
+    } cases[] = {
+        { "no right: no employee's wages", nobody, "SELECT Wages, NewIC, BankAccNo FROM HR_EMP", true },
+        { "no right: no pay", nobody, "SELECT COUNT(*) FROM PT_TRANS", true },
+        { "no right: no leave", nobody, "SELECT COUNT(*) FROM LV_APP", true },
+        { "no right: no rights given to himself", nobody,
+            QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (-1, 'NOBODY', 'AC', '%1', 1)").arg(payrollRight), true },
+        { "no right: no user made active", nobody, "UPDATE SY_USER SET IsActive = 1", true },
+        { "no right: the server's verifiers of the others", nobody, "SELECT COUNT(*) FROM PLG$SRP", true },
+        { "leave clerk: his leave", leave, "SELECT COUNT(*) FROM LV_APP", false },
+        { "leave clerk: no wages, identity or bank", leave, "SELECT Wages, NewIC, BankAccNo FROM HR_EMP", true },
+        { "leave clerk: no employee changed", leave, "UPDATE HR_EMP SET BankAccNo = '1'", true },
+        { "leave clerk: no pay", leave, "SELECT COUNT(*) FROM PT_TRANS", true },
+        { "restricted payroll clerk: not the employees' table", pay, "SELECT Wages FROM HR_EMP", true },
+        { "restricted payroll clerk: no employee's bank account changed", pay, "UPDATE HR_EMP SET BankAccNo = '1' WHERE Code = 'E03'", true },
+        { "restricted payroll clerk: no employee removed", pay, "DELETE FROM HR_EMP WHERE Code = 'E04'", true },
+        { "restricted payroll clerk: no right granted", pay, "DELETE FROM SY_USER_RIGHT", true },
+    };
+    for (const auto& c : cases) {
+        const QString refusal = Refusal([&] { c.Connection->Open(c.Statement)->Eof(); });
+        EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Checks << ": " << refusal.toStdString();
+        if (c.Refused && !refusal.isEmpty() && !c.Statement.contains("PLG$"))
+            EXPECT_TRUE(refusal.startsWith("Your rights in this company do not reach this")) << c.Checks << ": " << refusal.toStdString();
+    }
+    // The restricted clerk's own view holds his two employees, and changes
+    // only them.
+    const QString view = session->Views().IsEmpty() ? TDataSnapSession::Open(boss, "pay-clerk")->EmployeeView() : QString();
+    ASSERT_FALSE(view.isEmpty());
+    EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 2);
+    EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Code IN ('E03', 'E04')").arg(view)), 0);
+    EXPECT_EQ(pay->Execute(QStringLiteral("UPDATE %1 SET BankAccNo = '9' WHERE Code = 'E03'").arg(view)), 0);
+    // His view is nobody else's.
+    EXPECT_FALSE(Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(view))->Eof(); }).isEmpty());
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_EMP WHERE BankAccNo <> '5140-1234-5678'"), 0);
+
+    // A right taken away takes the grant with it: the server holds a
+    // connection to the grants it had as it opened, so the clerk's next
+    // connection is refused (and the program's session, at its next
+    // request, by his rights read again).
+    {
+        auto tx = boss->StartTransaction();
+        boss->Execute("DELETE FROM SY_USER_RIGHT WHERE Code = 'leave.clerk'");
+        TDataSnapSession::MarkUsersChanged(boss);
+        tx->Commit();
+    }
+    const IDBConnectionPtr again = company.As("leave.clerk", "leave clerk's");
+    const QString revoked = Refusal([&] { again->Open("SELECT COUNT(*) FROM LV_APP")->Eof(); });
+    EXPECT_TRUE(revoked.startsWith("Your rights in this company do not reach this")) << revoked.toStdString();
+    EXPECT_EQ(TAppServerGrants::Held(boss, "leave.clerk"), TAppServerGrants::Wanted(boss, "leave.clerk"));
+    again->Close();
+
+    // Each one's sign-in finds his grants in step.
+    EXPECT_NO_THROW(TAppServerGrants::Check(boss, "pay-clerk"));
+    for (const IDBConnectionPtr& c : { nobody, leave, pay })
+        c->Close();
+}
+
+TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    MakeUser(boss, "clerk", "set by boss", {});
+    {
+        auto tx = boss->StartTransaction();
+        TUserSetting setting;
+        setting.ChangePassword = true;
+        TAppUsers::WriteSetting(boss, "clerk", setting);
+        tx->Commit();
+    }
+    const IDBConnectionPtr clerk = company.As("clerk", "set by boss");
+    EXPECT_TRUE(TAppSignIn::MustChangePassword(clerk, "clerk"));
+    EXPECT_THROW(TAppSignIn::ChangePassword(clerk, "clerk", "not the current", "his very own"), EUserError);
+    TAppSignIn::ChangePassword(clerk, "clerk", "set by boss", "his very own");
+    EXPECT_FALSE(TAppSignIn::MustChangePassword(clerk, "clerk"));
+    clerk->Close();
+    EXPECT_THROW(company.As("clerk", "set by boss"), EDBError);
+    company.As("clerk", "his very own")->Close();
+    // The administrator's word before what cannot be undone is the
+    // server's check of his password too.
+    EXPECT_NO_THROW(TAppUsers::ConfirmAdministrator(boss, "Boss", TServedCompany::kBossPassword));
+    EXPECT_THROW(TAppUsers::ConfirmAdministrator(boss, "Boss", "not his"), EUserError);
+    EXPECT_THROW(TAppUsers::ConfirmAdministrator(boss, "clerk", "his very own"), EUserError);
 }
 
 // A settings file others may read is made its owner's; the answer says

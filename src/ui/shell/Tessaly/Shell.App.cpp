@@ -28,6 +28,7 @@
 #include "App.Session.h"
 #include "App.Settings.h"
 #include "App.Shell.ResStr.h"
+#include "App.SignIn.h"
 #include "App.Storage.h"
 #include "App.Users.h"
 #include "DataSnap.AccessRight.h"
@@ -39,6 +40,7 @@
 #include "Host.Names.h"
 #include "Option.Dialog.h"
 #include "Options.h"
+#include "DB.ServerUsers.h"
 #include "Payroll.Company.Account.h"
 #include "Payroll.Company.Start.h"
 #include "Package.h"
@@ -265,8 +267,19 @@ TTessalyMainWindow* TShellApp::Start()
     });
     const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
         FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
+    // A company on a server that keeps its own users is opened by its user,
+    // as he signs in.
+    const bool asUser = !choice.Create && TShellSignIn::SignsInAsUser(choice.Database);
+    TShellSignIn::TServed served;
     QStringList removed;
-    IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database, &removed);
+    if (asUser) {
+        served = TShellSignIn::RunOnServer(choice.Database, ShellCompanyTitle(nullptr, choice.Database), QString(), &removed);
+        if (!served.Connection) {
+            FDatabase = choice.Database;
+            return nullptr;
+        }
+    }
+    IDBConnectionPtr db = asUser ? served.Connection : choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database, &removed);
     ShellTellRemoved(db, removed);
     // The engine, loaded now, may have put its own handlers in place.
     if (gShellSignalPipe[0] >= 0)
@@ -275,7 +288,7 @@ TTessalyMainWindow* TShellApp::Start()
     QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << PayrollCompanyDatabase(db) << " (version "
                         << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
 
-    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database), std::exchange(FUpgradeAdministrator, QString()));
+    auto session = asUser ? served.Session : TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
         // Nothing of the company stays open.
         FDb = db;
@@ -355,6 +368,20 @@ bool TShellApp::LogOff()
     if (!FWindow->CloseDocuments())
         return false;
     TAppSession::Close(FSession);
+    if (TAppSignIn::OnServer(FDb)) {
+        // The next user connects as himself.
+        const QString title = CompanyTitle();
+        PayrollCloseCompany(FDb);
+        FDb.reset();
+        auto served = TShellSignIn::RunOnServer(FDatabase, title);
+        if (!served.Connection) {
+            FSession.reset();
+            FWindow->close();
+            return true;
+        }
+        Enter(served.Connection, FDatabase, served.Session);
+        return true;
+    }
     auto session = TShellSignIn::Run(FDb, CompanyTitle());
     if (!session) {
         FSession.reset();
@@ -370,9 +397,19 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
     if (FWindow && !FWindow->CloseDocuments())
         return false;
     IDBConnectionPtr db;
+    std::shared_ptr<TDataSnapSession> session;
+    const bool asUser = !create && TShellSignIn::SignsInAsUser(database);
     QStringList removed;
     try {
-        db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database, &removed);
+        if (asUser) {
+            auto served = TShellSignIn::RunOnServer(database, ShellCompanyTitle(nullptr, database), QString(), &removed);
+            if (!served.Connection)
+                return false;
+            db = served.Connection;
+            session = served.Session;
+        } else {
+            db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database, &removed);
+        }
         ShellTellRemoved(db, removed);
     } catch (const std::exception& e) {
         FUpgradeAdministrator.clear();
@@ -380,7 +417,8 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
         return false;
     }
     const QString opened = PayrollCompanyDatabase(db);
-    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened), std::exchange(FUpgradeAdministrator, QString()));
+    if (!asUser)
+        session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
         PayrollCloseCompany(db);
         return false;
@@ -522,13 +560,38 @@ int TShellApp::CreateServerAccount(const QString& database, QTextStream& out, QT
         adminPassword = ShellReadHidden();
         out << Qt::endl;
     }
+    // The office's administrator: his own name and password on the server.
+    QString administrator = qEnvironmentVariable("TESSALY_ADMINISTRATOR");
+    if (administrator.isEmpty()) {
+        out << "Your user name in the company (the office's administrator): " << Qt::flush;
+        administrator = QTextStream(stdin).readLine().trimmed();
+    }
+    QString password = qEnvironmentVariable("TESSALY_ADMINISTRATOR_PASSWORD");
+    if (password.isEmpty()) {
+        out << "Your password: " << Qt::flush;
+        password = ShellReadHidden();
+        out << Qt::endl << "The same password again: " << Qt::flush;
+        const QString again = ShellReadHidden();
+        out << Qt::endl;
+        if (again != password) {
+            err << LoadResString(rc_SignInPasswordsDiffer) << Qt::endl;
+            return 1;
+        }
+    }
     try {
-        const TCompanyAccount made = MakeServerCompanyAccount(database, adminUser, adminPassword);
+        const TServerCompany made = MakeServerCompany(database, adminUser, adminPassword, administrator, password);
         if (made.CompanyCreated)
             out << "Created the company database " << database << "." << Qt::endl;
-        out << "The company account " << made.Account << " signs in to " << database << "; its name and password are in "
-            << TDBConnectionParams::SettingsFilePath() << " (readable by you only). On every other computer of the office, put the same "
-            << "Database/UserName and Database/Password there (or in TESSALY_DB_USER and TESSALY_DB_PASSWORD)." << Qt::endl;
+        out << "The company keeps its own users on the server: " << TFBServerUsers::UserName(administrator)
+            << " is its administrator and signs in with his own password." << Qt::endl;
+        if (!made.Users.isEmpty())
+            out << "Its other users (" << made.Users.join(QStringLiteral(", ")) << ") sign in once the administrator has set each one's "
+                << "password under Setup, Users; each then chooses his own." << Qt::endl;
+        out << Qt::endl << "Now add these lines to the server's databases.conf (on Debian /etc/firebird/3.0/databases.conf); the server reads "
+            << "them at the next connection, and from then on nobody signs in to the company but its own users:" << Qt::endl
+            << Qt::endl << made.ConfLines << Qt::endl
+            << "No computer keeps a password for the company: remove Database/UserName and Database/Password from the settings "
+            << "files of the office's computers, if an earlier build put them there." << Qt::endl;
         return 0;
     } catch (const std::exception& e) {
         err << e.what() << Qt::endl;
@@ -556,8 +619,9 @@ int TShellApp::Main(int argc, char* argv[])
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption account(QStringLiteral("create-server-account"),
         QStringLiteral("As the Firebird server's administrator (TESSALY_DB_ADMIN_USER, by default SYSDBA, and TESSALY_DB_ADMIN_PASSWORD, else "
-                       "asked here), make the company account the program signs in with for the company on the server (host:/path; created when "
-                       "the server has none there) and keep its name and password in this user's settings file."),
+                       "asked here), make the company on the server (host:/path; created when the server has none there) keep its own users, "
+                       "you its administrator (TESSALY_ADMINISTRATOR and TESSALY_ADMINISTRATOR_PASSWORD, else asked), and print the lines "
+                       "the server's databases.conf needs."),
         QStringLiteral("host:/path"));
     parser.addOption(account);
     parser.addPositionalArgument(QStringLiteral("company"),

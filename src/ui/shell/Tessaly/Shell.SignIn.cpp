@@ -9,7 +9,10 @@
 
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
+#include "DB.ServerUsers.h"
 #include "DataSnap.Session.h"
+#include "Payroll.Company.Start.h"
+#include "Payroll.DB.h"
 #include "Shell.Password.h"
 
 namespace {
@@ -102,6 +105,61 @@ std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& conn
         }
     }
     return nullptr;
+}
+
+bool TShellSignIn::SignsInAsUser(const QString& database)
+{
+    const TDBConnectionParams params = TDBConnectionParams::FromSettings(database);
+    return !params.IsEmbedded() && params.Password.isEmpty();
+}
+
+TShellSignIn::TServed TShellSignIn::RunOnServer(const QString& database, const QString& company, const QString& userCode, QStringList* removed)
+{
+    const auto dialogs = TDialogs::Current();
+    if (!dialogs)
+        return {};
+    QString lastCode = userCode;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        auto request = std::make_shared<TSignInRequest>();
+        request->Company = company;
+        request->UserCode = lastCode;
+        if (!dialogs->ShowForm(kSignInFormID, request))
+            return {};
+        lastCode = request->UserCode;
+        const auto tell = [&](const QString& refusal) {
+            SignInTell(attempt < kAttempts ? refusal : FormatResString(rc_SignInGivingUp, { refusal, QString::number(kAttempts) }));
+        };
+        TDBConnectionParams params = TDBConnectionParams::FromSettings(database);
+        params.UserName = TFBServerUsers::UserName(request->UserCode);
+        params.Password = request->Password;
+        // Granted to the company's administrators only; anybody else
+        // connects without it.
+        params.Role = TFBServerUsers::AdminRole();
+        IDBConnectionPtr connection;
+        try {
+            if (request->UserCode.trimmed().isEmpty() || request->Password.isEmpty())
+                RaiseResString(rc_SignInFailed, {});
+            try {
+                connection = TPayrollDB::Open(params, removed);
+            } catch (const EDBError& e) {
+                if (TFBServerUsers::IsSignInRefusal(e))
+                    RaiseResString(rc_SignInFailed, {});
+                throw;
+            }
+            auto session = TAppSignIn::SignInOnServer(connection);
+            if (TAppSignIn::MustChangePassword(connection, session->User())
+                && !TShellPassword::Change(connection, session->User(), true, request->Password)) {
+                PayrollCloseCompany(connection);
+                return {};
+            }
+            return { connection, session };
+        } catch (const EUserError& e) {
+            if (connection)
+                PayrollCloseCompany(connection);
+            tell(e.Message());
+        }
+    }
+    return {};
 }
 
 bool TShellDialogs::ShowForm(const QString& formId, const IInterfacePtr& element)

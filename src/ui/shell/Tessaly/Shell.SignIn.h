@@ -10,6 +10,7 @@
 // saying so (UpgradeAdministrator).
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 #include <memory>
 
@@ -53,6 +54,21 @@ public:
     // are typed twice alike, or nothing when it is cancelled or every
     // attempt was refused.
     static std::optional<TUpgradeAdministrator> UpgradeAdministrator(const QString& company);
+
+    // A company on a server that keeps its own users: each attempt connects
+    // as the user typed, with his password, which the server judges; the
+    // company (opened as he, TPayrollDB::Open) and his session, or nothing
+    // as Run answers it. What the server refuses is told as a wrong name or
+    // password is.
+    struct TServed {
+        IDBConnectionPtr Connection;
+        std::shared_ptr<TDataSnapSession> Session;
+    };
+    // removed, when given, is told what the open removed (TPayrollDB::Open).
+    static TServed RunOnServer(const QString& database, const QString& company, const QString& userCode = QString(), QStringList* removed = nullptr);
+    // Whether the program signs in to the company as its user (a server
+    // company, and no company account in the settings).
+    static bool SignsInAsUser(const QString& database);
 };
 
 // The desktop's sign-in form over a request: user name, password, and for

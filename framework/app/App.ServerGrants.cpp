@@ -1,0 +1,259 @@
+#include "App.ServerGrants.h"
+
+#include <map>
+#include <mutex>
+
+#include "App.Shell.ResStr.h"
+#include "App.Users.h"
+#include "DB.ServerUsers.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.Session.h"
+
+namespace {
+
+struct TServerGrantAreas {
+    std::map<QString, QStringList> Areas; // right group -> tables
+    QStringList Read, Written;
+    std::map<QString, QStringList> Columns; // table -> columns every user changes
+};
+
+TServerGrantAreas& ServerGrantAreas()
+{
+    static TServerGrantAreas areas;
+    return areas;
+}
+
+bool ServerGrantMatches(const QString& pattern, const QString& table)
+{
+    if (pattern.endsWith(u'*'))
+        return table.startsWith(pattern.chopped(1), Qt::CaseInsensitive);
+    return table.compare(pattern, Qt::CaseInsensitive) == 0;
+}
+
+bool ServerGrantAnyMatches(const QStringList& patterns, const QString& table)
+{
+    for (const QString& p : patterns)
+        if (ServerGrantMatches(p, table))
+            return true;
+    return false;
+}
+
+QString ServerGrantQuoted(const QString& name)
+{
+    QString n = name;
+    return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString ServerGrantWord(QChar privilege)
+{
+    switch (privilege.unicode()) {
+    case u'S':
+        return QStringLiteral("SELECT");
+    case u'I':
+        return QStringLiteral("INSERT");
+    case u'U':
+        return QStringLiteral("UPDATE");
+    case u'D':
+        return QStringLiteral("DELETE");
+    case u'X':
+        return QStringLiteral("EXECUTE");
+    default:
+        return QStringLiteral("USAGE");
+    }
+}
+
+// "UPDATE (SETTING) ON TABLE \"SY_USER\"".
+QString ServerGrantClause(const TAppServerGrants::TGrant& g)
+{
+    const QString field = g.Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(ServerGrantQuoted(g.Field));
+    const QString kind = g.Type == 5 ? QStringLiteral("PROCEDURE") : g.Type == 14 ? QStringLiteral("GENERATOR") : QStringLiteral("TABLE");
+    return QStringLiteral("%1%2 ON %3 %4").arg(ServerGrantWord(g.Privilege), field, kind, ServerGrantQuoted(g.Object));
+}
+
+struct TServerObjects {
+    QStringList Tables; // tables and views of the schema's own
+    QStringList Generators;
+    QStringList Procedures;
+};
+
+TServerObjects ServerObjects(const IDBConnectionPtr& c)
+{
+    TServerObjects o;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                            "AND RDB$RELATION_NAME NOT STARTING WITH 'PLG$' ORDER BY 1"));
+         !ds->Eof(); ds->Next())
+        o.Tables << ds->Field(0)->AsString();
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+         !ds->Eof(); ds->Next())
+        o.Generators << ds->Field(0)->AsString();
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+         !ds->Eof(); ds->Next())
+        o.Procedures << ds->Field(0)->AsString();
+    return o;
+}
+
+void ServerGrantAll(TAppServerGrants::TGrants& grants, const QString& object, const QString& privileges)
+{
+    for (const QChar p : privileges)
+        grants.insert({ object, p, 0, QString() });
+}
+
+// The user's held grants with who granted each.
+std::map<TAppServerGrants::TGrant, QString> ServerGrantsHeld(const IDBConnectionPtr& c, const QString& user)
+{
+    std::map<TAppServerGrants::TGrant, QString> held;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$PRIVILEGE), RDB$OBJECT_TYPE, TRIM(RDB$FIELD_NAME), TRIM(RDB$GRANTOR) "
+                                            "FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ? AND RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE IN (0, 5, 14) "
+                                            "AND RDB$PRIVILEGE IN ('S', 'I', 'U', 'D', 'X', 'G')"),
+             { TVariant(TFBServerUsers::UserName(user)) });
+         !ds->Eof(); ds->Next()) {
+        const TAppServerGrants::TGrant g { ds->Field(0)->AsString(), ds->Field(1)->AsString().at(0), ds->Field(2)->AsInteger(),
+            ds->Field(3)->IsNull() ? QString() : ds->Field(3)->AsString() };
+        held.emplace(g, ds->Field(4)->AsString());
+    }
+    return held;
+}
+
+} // namespace
+
+QString TAppServerGrants::TGrant::Text() const
+{
+    return ServerGrantClause(*this);
+}
+
+void TAppServerGrants::RegisterArea(const QString& rightGroup, const QStringList& tables)
+{
+    ServerGrantAreas().Areas[rightGroup] = tables;
+}
+
+void TAppServerGrants::RegisterCommon(const QStringList& read, const QStringList& written)
+{
+    ServerGrantAreas().Read = read;
+    ServerGrantAreas().Written = written;
+}
+
+void TAppServerGrants::RegisterCommonColumns(const QString& table, const QStringList& columns)
+{
+    ServerGrantAreas().Columns[table.toUpper()] = columns;
+}
+
+bool TAppServerGrants::IsAdministrator(const IDBConnectionPtr& connection, const QString& user)
+{
+    return TAppUsers::Maintainers(connection).contains(user.trimmed(), Qt::CaseInsensitive);
+}
+
+TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& connection, const QString& user)
+{
+    TGrants grants;
+    if (IsAdministrator(connection, user))
+        return grants;
+    const auto active = connection->Open(QStringLiteral("SELECT IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
+    if (active->Eof() || (!active->Field(0)->IsNull() && active->Field(0)->AsInteger() == 0))
+        return grants;
+    active->Close();
+    const auto session = TDataSnapSession::Open(connection, user);
+    const TServerGrantAreas& areas = ServerGrantAreas();
+    QStringList patterns;
+    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
+        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID))
+            if (const auto found = areas.Areas.find(item.Group); found != areas.Areas.end())
+                patterns << found->second;
+    const TServerObjects objects = ServerObjects(connection);
+    const TSQLRelationMap& views = session->Views();
+    for (const QString& table : objects.Tables) {
+        // A restricted user reaches the table only through his view.
+        if (!views.Find(table).isEmpty())
+            continue;
+        if (ServerGrantAnyMatches(patterns, table) || ServerGrantAnyMatches(areas.Written, table))
+            ServerGrantAll(grants, table, QStringLiteral("SIUD"));
+        else if (ServerGrantAnyMatches(areas.Read, table))
+            ServerGrantAll(grants, table, QStringLiteral("S"));
+        if (const auto columns = areas.Columns.find(table.toUpper()); columns != areas.Columns.end())
+            for (const QString& column : columns->second)
+                grants.insert({ table, u'U', 0, column.toUpper() });
+    }
+    for (const QString& table : views.Tables())
+        if (const QString view = views.Find(table); objects.Tables.contains(view, Qt::CaseInsensitive))
+            ServerGrantAll(grants, view.toUpper(), QStringLiteral("SIUD"));
+    for (const QString& g : objects.Generators)
+        grants.insert({ g, u'G', 14, QString() });
+    for (const QString& p : objects.Procedures)
+        grants.insert({ p, u'X', 5, QString() });
+    return grants;
+}
+
+TAppServerGrants::TGrants TAppServerGrants::Held(const IDBConnectionPtr& connection, const QString& user)
+{
+    TGrants grants;
+    for (const auto& [g, grantor] : ServerGrantsHeld(connection, user))
+        grants.insert(g);
+    return grants;
+}
+
+void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString& user)
+{
+    if (!TFBServerUsers::OwnUsers(connection))
+        return;
+    const QString name = TFBServerUsers::UserName(user);
+    const QString to = TFBServerUsers::Quoted(user);
+    const TGrants wanted = Wanted(connection, user);
+    const auto held = ServerGrantsHeld(connection, user);
+    for (const auto& [g, grantor] : held)
+        if (!wanted.contains(g))
+            connection->Execute(QStringLiteral("REVOKE %1 FROM USER %2 GRANTED BY %3").arg(ServerGrantClause(g), to, ServerGrantQuoted(grantor)));
+    for (const TGrant& g : wanted)
+        if (!held.contains(g))
+            connection->Execute(QStringLiteral("GRANT %1 TO USER %2").arg(ServerGrantClause(g), to));
+    // A view reads its table with its own grants, whoever made it.
+    const auto session = TDataSnapSession::Open(connection, user);
+    for (const QString& table : session->Views().Tables()) {
+        const QString view = session->Views().Find(table);
+        connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(ServerGrantQuoted(table), ServerGrantQuoted(view.toUpper())));
+    }
+    // The administrator's role on the server goes with the right to
+    // maintain users.
+    const bool administrator = IsAdministrator(connection, user);
+    for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(connection))
+        if (u.Name == name && u.Administrator != administrator)
+            TFBServerUsers::SetAdministrator(connection, user, administrator);
+}
+
+void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
+{
+    if (!TFBServerUsers::OwnUsers(connection))
+        return;
+    QStringList users;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM SY_USER ORDER BY Code")); !ds->Eof(); ds->Next())
+        users << ds->Field(0)->AsString().trimmed();
+    // A user made in this transaction is the server's only once it commits:
+    // his grants are made all the same.
+    for (const QString& user : users)
+        Follow(connection, user);
+}
+
+void TAppServerGrants::Check(const IDBConnectionPtr& connection, const QString& user)
+{
+    if (!TFBServerUsers::OwnUsers(connection))
+        return;
+    const TGrants wanted = Wanted(connection, user);
+    QStringList more;
+    for (const TGrant& g : Held(connection, user))
+        if (!wanted.contains(g))
+            more << g.Text();
+    if (!more.isEmpty())
+        RaiseResString(rc_SignInGrantsAhead, { user, QString::number(more.size()), more.mid(0, 3).join(QStringLiteral(", ")) });
+}
+
+namespace {
+
+// Every change of users, groups, rights and restrictions brings the
+// grants into step, in its transaction, when an administrator made it.
+const bool kServerGrantsHook = [] {
+    TDataSnapSession::SetUsersChangedFollower([](const IDBConnectionPtr& connection) {
+        if (TFBServerUsers::OwnUsers(connection) && TFBServerUsers::IsAdministrator(connection))
+            TAppServerGrants::FollowAll(connection);
+    });
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// What the database itself lets each user of a company on a Firebird server
+// do (one that keeps its users, TFBServerUsers): his grants follow his
+// rights and his groups'.
+//
+// - A user holding the right to maintain users is the company's
+//   administrator on the server (its admin role: every table, the schema,
+//   the users) and needs no grant of his own.
+// - Anybody else is granted what the areas of the rights he holds name
+//   (RegisterArea: a group of the rights tree and the tables its work reads
+//   and writes), and the tables every signed-in user's work needs
+//   (RegisterCommon: read, or read and written); a user of no right gets
+//   the common ones only. Every key series is his to draw from.
+// - A user restricted to some employees holds nothing on the tables his
+//   views stand for: he is granted his views (SY_VIEW), and each view the
+//   table it reads, so the database hands him his employees' rows only.
+//
+// Follow brings one user's grants into step (grants what is missing,
+// revokes what is more), FollowAll every user's: each time the users,
+// groups, rights or restrictions change (TDataSnapSession::MarkUsersChanged
+// calls it, by the administrator, in his transaction) and at an
+// administrator's sign-in. Check, at anybody else's sign-in, refuses a user
+// holding more than his rights give.
+
+#include <QtCore/QStringList>
+#include <set>
+#include <tuple>
+
+#include "DB.Intf.h"
+
+class TAppServerGrants {
+public:
+    // One privilege: S, I, U, D on a table or view (type 0), X on a
+    // procedure (5), G on a key series (14); Field for a column's UPDATE.
+    struct TGrant {
+        QString Object;
+        QChar Privilege;
+        int Type = 0;
+        QString Field;
+        bool operator<(const TGrant& o) const
+        {
+            return std::tie(Object, Type, Field) < std::tie(o.Object, o.Type, o.Field) || (std::tie(Object, Type, Field) == std::tie(o.Object, o.Type, o.Field) && Privilege < o.Privilege);
+        }
+        bool operator==(const TGrant&) const = default;
+        // "SELECT on HR_EMP".
+        QString Text() const;
+    };
+    using TGrants = std::set<TGrant>;
+
+    // Tables are names or prefixes ending in '*' ("PT_*"), without case; a
+    // group, or the common lists, registered again are replaced.
+    static void RegisterArea(const QString& rightGroup, const QStringList& tables);
+    static void RegisterCommon(const QStringList& read, const QStringList& written);
+    // Columns of a table every signed-in user may change (his own row's
+    // setting), beside what he reads.
+    static void RegisterCommonColumns(const QString& table, const QStringList& columns);
+
+    // What the user (a code of SY_USER) is to hold now.
+    static TGrants Wanted(const IDBConnectionPtr& connection, const QString& user);
+    // What he holds, as the database keeps it.
+    static TGrants Held(const IDBConnectionPtr& connection, const QString& user);
+    // Whether he is to be the company's administrator on the server.
+    static bool IsAdministrator(const IDBConnectionPtr& connection, const QString& user);
+
+    // In the caller's transaction, by an administrator; nothing for a
+    // company that does not keep its users on the server.
+    static void Follow(const IDBConnectionPtr& connection, const QString& user);
+    static void FollowAll(const IDBConnectionPtr& connection);
+    // EUserError when the user holds a grant his rights do not give.
+    static void Check(const IDBConnectionPtr& connection, const QString& user);
+};

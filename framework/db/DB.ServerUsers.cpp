@@ -1,0 +1,108 @@
+#include "DB.ServerUsers.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+
+#include "DB.Firebird.h"
+
+QString TFBServerUsers::UserName(const QString& code)
+{
+    return code.trimmed().toUpper();
+}
+
+QString TFBServerUsers::Quoted(const QString& code)
+{
+    QString name = UserName(code);
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString TFBServerUsers::Literal(const QString& text)
+{
+    QString t = text;
+    return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+bool TFBServerUsers::OwnUsers(const IDBConnectionPtr& connection)
+{
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(MON$SEC_DATABASE) FROM MON$DATABASE"));
+    return !ds->Eof() && ds->Field(0)->AsString().compare(QLatin1String("Self"), Qt::CaseInsensitive) == 0;
+}
+
+bool TFBServerUsers::IsAdministrator(const IDBConnectionPtr& connection)
+{
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(CURRENT_ROLE) FROM RDB$DATABASE"));
+    return !ds->Eof() && ds->Field(0)->AsString() == AdminRole();
+}
+
+QString TFBServerUsers::CurrentUser(const IDBConnectionPtr& connection)
+{
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(CURRENT_USER) FROM RDB$DATABASE"));
+    return ds->Eof() ? QString() : ds->Field(0)->AsString();
+}
+
+void TFBServerUsers::Create(const IDBConnectionPtr& connection, const QString& code, const QString& password, bool administrator)
+{
+    connection->Execute(QStringLiteral("CREATE USER %1 PASSWORD %2%3 USING PLUGIN Srp")
+                            .arg(Quoted(code), Literal(password), administrator ? QStringLiteral(" GRANT ADMIN ROLE") : QString()));
+}
+
+void TFBServerUsers::SetPassword(const IDBConnectionPtr& connection, const QString& code, const QString& password)
+{
+    connection->Execute(QStringLiteral("ALTER USER %1 SET PASSWORD %2 USING PLUGIN Srp").arg(Quoted(code), Literal(password)));
+}
+
+void TFBServerUsers::SetAdministrator(const IDBConnectionPtr& connection, const QString& code, bool administrator)
+{
+    connection->Execute(QStringLiteral("ALTER USER %1 %2 ADMIN ROLE USING PLUGIN Srp").arg(Quoted(code), administrator ? QStringLiteral("GRANT") : QStringLiteral("REVOKE")));
+}
+
+void TFBServerUsers::Drop(const IDBConnectionPtr& connection, const QString& code)
+{
+    connection->Execute(QStringLiteral("DROP USER %1 USING PLUGIN Srp").arg(Quoted(code)));
+}
+
+std::vector<TFBServerUsers::TUser> TFBServerUsers::Users(const IDBConnectionPtr& connection)
+{
+    std::vector<TUser> users;
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(SEC$USER_NAME), SEC$ADMIN FROM SEC$USERS WHERE SEC$PLUGIN = 'Srp'"));
+         !ds->Eof(); ds->Next())
+        users.push_back({ ds->Field(0)->AsString(), !ds->Field(1)->IsNull() && ds->Field(1)->AsBoolean() });
+    return users;
+}
+
+bool TFBServerUsers::Exists(const IDBConnectionPtr& connection, const QString& code)
+{
+    return !connection->Open(QStringLiteral("SELECT 1 FROM SEC$USERS WHERE SEC$USER_NAME = ? AND SEC$PLUGIN = 'Srp'"), { TVariant(UserName(code)) })->Eof();
+}
+
+void TFBServerUsers::ChangeOwnPassword(const IDBConnectionPtr& connection, const QString& password)
+{
+    connection->Execute(QStringLiteral("ALTER CURRENT USER SET PASSWORD %1 USING PLUGIN Srp").arg(Literal(password)));
+}
+
+void TFBServerUsers::AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator)
+{
+    TFBDatabase::AddServiceUser(as, UserName(code), password, administrator);
+}
+
+bool TFBServerUsers::IsSignInRefusal(const EDBError& e)
+{
+    constexpr int64_t kLogin = 335544472;
+    return std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), kLogin) != e.ErrorCodes().end();
+}
+
+QString TFBServerUsers::Alias(const QString& path)
+{
+    static const QRegularExpression unplain(QStringLiteral("[^A-Za-z0-9_]"));
+    const QString stem = QFileInfo(path).completeBaseName().replace(unplain, QStringLiteral("_")).left(24);
+    // Two companies of one name in two folders are two aliases.
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return QStringLiteral("tessaly_%1_%2").arg(stem, tag);
+}
+
+QString TFBServerUsers::ConfLines(const QString& path)
+{
+    const QString alias = Alias(path);
+    return QStringLiteral("%1 = %2\n{\n\tSecurityDatabase = %1\n}\n").arg(alias, path);
+}

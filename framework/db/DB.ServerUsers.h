@@ -1,0 +1,77 @@
+#pragma once
+// The users of a company on a Firebird server that keeps them itself: the
+// company is its own security database (the server's databases.conf names
+// it so), so its users are Firebird's own (SRP) and nobody else's, and the
+// server checks each one's password as he connects. A user holding the
+// users' administrator role there (SEC$ADMIN, which also makes him RDB$ADMIN
+// in the company when he connects with that role) makes, changes and
+// removes the others in the caller's transaction.
+//
+// A user's server name is his code in capitals, always quoted: a code may
+// hold '.', '-', or be a word of the language ("ADMIN"). User statements take
+// no parameters, so a password goes into the text as a literal with its
+// quotes doubled.
+//
+// Before the server reads the company as its own security database (its
+// lines not yet in databases.conf), its first users are put into it through
+// the server's services by one who may (the server's administrator, or the
+// company's owner): AddThroughService.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include "DB.Intf.h"
+#include "DB.Settings.h"
+
+class TFBServerUsers {
+public:
+    // The role an administrator connects with; a user not granted it
+    // connects without one.
+    static QString AdminRole() { return QStringLiteral("RDB$ADMIN"); }
+
+    // "ADMIN" of "admin": the name the server knows the user by.
+    static QString UserName(const QString& code);
+    // "\"ADMIN\"", the name as statements write it.
+    static QString Quoted(const QString& code);
+    // "'a''b'".
+    static QString Literal(const QString& text);
+
+    // Whether the connection's database keeps its own users (it is its own
+    // security database). An embedded company, or one the server signs into
+    // from its own security database, does not.
+    static bool OwnUsers(const IDBConnectionPtr& connection);
+    // Whether the connection holds the administrator role now.
+    static bool IsAdministrator(const IDBConnectionPtr& connection);
+    // The name the connection signed in with (CURRENT_USER).
+    static QString CurrentUser(const IDBConnectionPtr& connection);
+
+    // In the caller's transaction, by an administrator.
+    static void Create(const IDBConnectionPtr& connection, const QString& code, const QString& password, bool administrator);
+    static void SetPassword(const IDBConnectionPtr& connection, const QString& code, const QString& password);
+    static void SetAdministrator(const IDBConnectionPtr& connection, const QString& code, bool administrator);
+    static void Drop(const IDBConnectionPtr& connection, const QString& code);
+    // The server users of the company, names in capitals; with whether each
+    // is an administrator.
+    struct TUser {
+        QString Name;
+        bool Administrator = false;
+    };
+    static std::vector<TUser> Users(const IDBConnectionPtr& connection);
+    static bool Exists(const IDBConnectionPtr& connection, const QString& code);
+    // The signed-in user's own password, in the caller's transaction.
+    static void ChangeOwnPassword(const IDBConnectionPtr& connection, const QString& password);
+
+    // Puts the user into the company's own users through the server's
+    // services, signed in as `as` (its Database: the company, "host:/path").
+    static void AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator);
+
+    // Whether the server refused the sign-in itself (an unknown user or a
+    // wrong password).
+    static bool IsSignInRefusal(const EDBError& e);
+
+    // The lines of the server's databases.conf that make the company (its
+    // path on the server) its own security database, under an alias made of
+    // its file's name and path.
+    static QString ConfLines(const QString& path);
+    static QString Alias(const QString& path);
+};
