@@ -383,36 +383,3 @@ QString TFBDatabase::EmbeddedLockFolder(const QString& runtimeDir, const QString
     return dir;
 }
 
-void TFBDatabase::MakeCompanyAccount(const TDBConnectionParams& admin, const QString& account, const QString& password)
-{
-    // Account statements take no parameters: the name and the password go
-    // into the text, so each is held to characters that cannot end it.
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,30}$"));
-    static const QRegularExpression plainPassword(QStringLiteral("^[A-Za-z0-9]{8,64}$"));
-    if (!plainName.match(account).hasMatch())
-        throw EDBError(QStringLiteral("The account name %1 is not a plain name (a letter, then letters, digits or '_', at most 31)").arg(account));
-    if (!plainPassword.match(password).hasMatch())
-        throw EDBError(QStringLiteral("The account's password must have 8 to 64 letters and digits"));
-    const QString user = account.toUpper();
-    const IDBConnectionPtr c = Open(admin);
-    const bool exists = !c->Open(QStringLiteral("SELECT 1 FROM SEC$USERS WHERE SEC$USER_NAME = ?"), { user })->Eof();
-    // One transaction: the account and its grants, or nothing.
-    QStringList statements { QStringLiteral("%1 USER %2 PASSWORD '%3'").arg(exists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), user, password) };
-    const IDSPtr owner = c->Open(QStringLiteral("SELECT FIRST 1 TRIM(RDB$OWNER_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-    if (!owner->Eof() && owner->Field(0)->AsString() != user) {
-        const struct {
-            const char* List;
-            const char* Grant;
-        } kinds[] = {
-            { "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "GRANT ALL ON %1 TO USER %2" },
-            { "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "GRANT USAGE ON GENERATOR %1 TO USER %2" },
-            { "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "GRANT EXECUTE ON PROCEDURE %1 TO USER %2" },
-            { "SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "GRANT USAGE ON EXCEPTION %1 TO USER %2" },
-        };
-        for (const auto& kind : kinds)
-            for (const IDSPtr ds = c->Open(QString::fromLatin1(kind.List)); !ds->Eof(); ds->Next())
-                statements << QString::fromLatin1(kind.Grant).arg(CheckSQLIdentifier(ds->Field(0)->AsString()), user);
-    }
-    c->ExecuteDDL(statements);
-    c->Close();
-}

@@ -125,14 +125,6 @@ public:
     // could read or break the locks of every company the user opens.
     static QString EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir);
 
-    // Makes the company account on the server of the database, or gives it
-    // the new password when it exists, as the server's administrator (admin:
-    // the database, the administrator's name and password). An account that
-    // does not own the database is granted every table, view, generator,
-    // procedure and exception of it; it gets no other power over the server.
-    // The account is a plain name (letters, digits, '_'); the password has
-    // letters and digits only.
-    static void MakeCompanyAccount(const TDBConnectionParams& admin, const QString& account, const QString& password);
     // Adds a user to the security database the database of `as` names
     // (itself, for a company that keeps its own users) through the server's
     // services, signed in as `as`: the server's administrator, or the

@@ -79,13 +79,6 @@ QString TDBConnectionParams::SettingsFilePath()
     return TAppSettings::FilePath();
 }
 
-void TDBConnectionParams::StoreAccount(const QString& userName, const QString& password)
-{
-    const auto file = TAppSettings::Open();
-    file->setValue(QStringLiteral("Database/UserName"), userName);
-    file->setValue(QStringLiteral("Database/Password"), password);
-}
-
 bool TDBConnectionParams::SecureSettingsFile(const QString& path)
 {
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther

@@ -13,11 +13,12 @@
 //   3. the documented defaults below (DefaultSetting).
 // An embedded database checks no password; a server does.
 //
-// The program signs in as the company account ("TESSALY" unless the
-// settings name another): an account with no administrator powers over the
-// server, which owns the companies it creates or is granted every table of a
-// company an administrator created (TFBDatabase::MakeCompanyAccount). Never
-// the server's administrator by default.
+// A company on a server that keeps its own users (DB.ServerUsers.h) is
+// opened by each user as himself, with his own password and no account of
+// the settings'. A company an earlier build reached through the company
+// account ("TESSALY" unless the settings name another) is opened with
+// that account's settings until it is brought over. Never the server's
+// administrator by default.
 
 #include <QtCore/QString>
 
@@ -51,9 +52,6 @@ struct TDBConnectionParams {
     // variable when it is set, else the key ("Cloud/ServiceAddress") of the
     // user's settings file; trimmed, empty when neither has it.
     static QString ProgramSetting(const char* environment, const QString& key);
-    // Writes the account's name and password into the user's settings file,
-    // which is then readable by its owner only (mode 0600).
-    static void StoreAccount(const QString& userName, const QString& password);
     // A settings file is its owner's alone: one others may read is made so
     // (mode 0600). Answers whether it had to be and holds a password.
     static bool SecureSettingsFile(const QString& path);
