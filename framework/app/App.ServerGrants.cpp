@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "App.Shell.ResStr.h"
+#include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
 #include "DB.ServerUsers.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ struct TServerGrantAreas {
     std::map<QString, QStringList> Areas; // right group -> tables
     QStringList Read, Written;
     std::map<QString, QStringList> Columns; // table -> columns every user changes
+    QStringList RecordColumns, RecordGroups;
 };
 
 TServerGrantAreas& ServerGrantAreas()
@@ -137,6 +140,48 @@ void TAppServerGrants::RegisterCommonColumns(const QString& table, const QString
     ServerGrantAreas().Columns[table.toUpper()] = columns;
 }
 
+void TAppServerGrants::RegisterRecord(const QStringList& columns, const QStringList& rightGroups)
+{
+    ServerGrantAreas().RecordColumns = columns;
+    ServerGrantAreas().RecordGroups = rightGroups;
+}
+
+namespace {
+
+// The user's view of the employee's record withholds what his rights keep
+// from him, and nothing when they keep nothing.
+void ServerGrantFollowRecord(const IDBConnectionPtr& connection, const QString& user)
+{
+    const TServerGrantAreas& areas = ServerGrantAreas();
+    if (areas.RecordColumns.isEmpty())
+        return;
+    bool any = false, whole = false;
+    const auto session = TDataSnapSession::Open(connection, user);
+    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
+        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID)) {
+            any = true;
+            whole = whole || areas.RecordGroups.contains(item.Group);
+        }
+    const bool needs = any && !whole && !TAppServerGrants::IsAdministrator(connection, user);
+    const bool withholds = TUserEmployeeRestriction::Withholds(connection, user);
+    const QStringList employees = TAppUsers::Setting(connection, user).Employees;
+    if (needs) {
+        // Made again once its table has columns it lacks (an upgrade's).
+        const QString view = TUserEmployeeRestriction::EmployeeView(connection, user);
+        if (withholds && connection->GetFieldDefs(view).size() == connection->GetFieldDefs(QStringLiteral("HR_EMP")).size())
+            return;
+        const ISQLClausePtr condition = employees.isEmpty() ? ISQLClausePtr(std::make_shared<TSQLTextClause>(QStringLiteral("1 = 1")))
+                                                            : ISQLClausePtr(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), employees));
+        TUserEmployeeRestriction::Set(connection, user, condition, areas.RecordColumns);
+    } else if (withholds) {
+        TAppUsers::Restrict(connection, user, employees);
+    }
+}
+
+bool gServerGrantsFollowing = false;
+
+} // namespace
+
 bool TAppServerGrants::IsAdministrator(const IDBConnectionPtr& connection, const QString& user)
 {
     return TAppUsers::Maintainers(connection).contains(user.trimmed(), Qt::CaseInsensitive);
@@ -196,6 +241,7 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
         return;
     const QString name = TFBServerUsers::UserName(user);
     const QString to = TFBServerUsers::Quoted(user);
+    ServerGrantFollowRecord(connection, user);
     const TGrants wanted = Wanted(connection, user);
     const auto held = ServerGrantsHeld(connection, user);
     for (const auto& [g, grantor] : held)
@@ -209,6 +255,8 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
     for (const QString& table : session->Views().Tables()) {
         const QString view = session->Views().Find(table);
         connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(ServerGrantQuoted(table), ServerGrantQuoted(view.toUpper())));
+        // A view of employees' rows selects them by the employees' table.
+        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE \"HR_EMP\" TO VIEW %1").arg(ServerGrantQuoted(view.toUpper())));
     }
     // The administrator's role on the server goes with the right to
     // maintain users.
@@ -250,8 +298,13 @@ namespace {
 // grants into step, in its transaction, when an administrator made it.
 const bool kServerGrantsHook = [] {
     TDataSnapSession::SetUsersChangedFollower([](const IDBConnectionPtr& connection) {
-        if (TFBServerUsers::OwnUsers(connection) && TFBServerUsers::IsAdministrator(connection))
-            TAppServerGrants::FollowAll(connection);
+        // A view of a user's that the following makes marks the change
+        // again: what follows from it is already under way.
+        if (gServerGrantsFollowing || !TFBServerUsers::OwnUsers(connection) || !TFBServerUsers::IsAdministrator(connection))
+            return;
+        gServerGrantsFollowing = true;
+        const std::shared_ptr<void> done(nullptr, [](void*) { gServerGrantsFollowing = false; });
+        TAppServerGrants::FollowAll(connection);
     });
     return true;
 }();

@@ -11,6 +11,9 @@
 //   and writes), and the tables every signed-in user's work needs
 //   (RegisterCommon: read, or read and written); a user of no right gets
 //   the common ones only. Every key series is his to draw from.
+// - A user who reads the employee's record without the rights to all of
+//   it reads it through his own view, which withholds the rest
+//   (RegisterRecord).
 // - A user restricted to some employees holds nothing on the tables his
 //   views stand for: he is granted his views (SY_VIEW), and each view the
 //   table it reads, so the database hands him his employees' rows only.
@@ -54,6 +57,12 @@ public:
     // Columns of a table every signed-in user may change (his own row's
     // setting), beside what he reads.
     static void RegisterCommonColumns(const QString& table, const QStringList& columns);
+    // The columns of the employee's record (HR_EMP) that only a holder of a
+    // right of the groups reads: a user of other rights reads the record
+    // through his own view of it, which withholds them
+    // (TUserEmployeeRestriction, over every employee unless he is
+    // restricted), since a database grants no column's SELECT alone.
+    static void RegisterRecord(const QStringList& columns, const QStringList& rightGroups);
 
     // What the user (a code of SY_USER) is to hold now.
     static TGrants Wanted(const IDBConnectionPtr& connection, const QString& user);

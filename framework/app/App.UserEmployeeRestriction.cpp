@@ -65,6 +65,18 @@ void RestrictionInUseSaid(const IDBConnectionPtr& connection, const QString& cod
 
 void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition)
 {
+    Set(connection, user, condition, {});
+}
+
+bool TUserEmployeeRestriction::Withholds(const IDBConnectionPtr& connection, const QString& user)
+{
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT StateSet FROM SY_VIEW WHERE UPPER(Code) = UPPER(?) AND FilterKey = 0 AND ObjectID = ?"),
+        { TVariant(user.trimmed()), TVariant(kRestrictedTable) });
+    return !ds->Eof() && !ds->Field(0)->IsNull() && ds->Field(0)->AsInteger() == 1;
+}
+
+void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld)
+{
     TESSALY_ASSERT(condition, "A restriction needs the condition of the employees the user may see");
     const QString code = RestrictionUserCode(connection, user, false);
     const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New();
@@ -77,12 +89,23 @@ void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QSt
         for (const auto& row : earlier)
             DropUserView(connection, row.View);
         const QString view = TUniqueName::New(QStringLiteral("V_"));
-        connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3").arg(CheckSQLIdentifier(view), kRestrictedTable, permitted));
+        // A column withheld keeps its name and type, and never a value.
+        QString columns = QStringLiteral("*");
+        if (!withheld.isEmpty()) {
+            QStringList shown;
+            for (const TFieldDef& f : connection->GetFieldDefs(kRestrictedTable)) {
+                const QString name = CheckSQLIdentifier(f.Name);
+                shown << (withheld.contains(f.Name, Qt::CaseInsensitive) ? QStringLiteral("CASE WHEN 1 = 0 THEN %1 END AS %1").arg(name) : name);
+            }
+            columns = shown.join(QStringLiteral(", "));
+        }
+        const int withholds = withheld.isEmpty() ? 0 : 1;
+        connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3 WHERE %4").arg(CheckSQLIdentifier(view), columns, kRestrictedTable, permitted));
         if (earlier.empty())
-            connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, 0, 0)"),
-                { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable });
+            connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, ?, 0)"),
+                { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable, withholds });
         else
-            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, earlier.front().Key });
+            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ?, StateSet = ? WHERE AutoKey = ?"), { view, withholds, earlier.front().Key });
         for (size_t i = 1; i < earlier.size(); ++i)
             connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { earlier[i].Key });
         maker->CreateViews(connection, kRestrictedTable, code, condition);

@@ -16,6 +16,8 @@
 // since (an upgrade's) reaches a restricted user only once his views are
 // made again over the tables as they stand (FollowSchema).
 
+#include <QtCore/QStringList>
+
 #include "DB.Intf.h"
 #include "SQL.Intf.h"
 
@@ -27,6 +29,13 @@ public:
     // as literals. An unknown user raises EUserError; a program without a
     // view maker raises EUserError and writes nothing.
     static void Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition);
+    // The same, and his view of HR_EMP hands him none of the values of the
+    // columns named (each reads as empty, of its type): where the company's
+    // database holds each user to his rights, the part of the employee's
+    // record his rights keep from him. Its SY_VIEW row says so (StateSet 1).
+    static void Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld);
+    // Whether the user's view of HR_EMP withholds columns.
+    static bool Withholds(const IDBConnectionPtr& connection, const QString& user);
     // Lets the user see every employee again: his views are dropped and
     // their rows removed. A user without a restriction is left as he is.
     static void Clear(const IDBConnectionPtr& connection, const QString& user);

@@ -45,12 +45,27 @@ QStringList TDSPLocks::EmployeesOutside(const IDBConnectionPtr& connection, cons
     if (view.isEmpty())
         return {};
     std::sort(codes.begin(), codes.end(), &TDBRowLock::Before);
-    const QString outside
+    QString outside
         = QStringLiteral("SELECT COUNT(*) FROM HR_EMP E WHERE E.Code = ? AND NOT EXISTS (SELECT 1 FROM %1 V WHERE V.Code = E.Code)").arg(CheckSQLIdentifier(view));
+    // Where the database holds the user to his view (a server's), no
+    // employee but his is there for him: whoever his view lacks is outside.
+    const QString ownOnly
+        = QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 V WHERE V.Code = ?) THEN 0 ELSE 1 END FROM RDB$DATABASE").arg(CheckSQLIdentifier(view));
+    const auto isOutside = [&](const TVariant& code) {
+        try {
+            return connection->Open(outside, { code })->Field(0)->AsInteger() > 0;
+        } catch (const EDBError& e) {
+            constexpr int64_t kNoPermission = 335544352;
+            if (outside == ownOnly || std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), kNoPermission) == e.ErrorCodes().end())
+                throw;
+        }
+        outside = ownOnly;
+        return connection->Open(outside, { code })->Field(0)->AsInteger() > 0;
+    };
     QStringList out;
     for (const TVariant& code : codes) {
         const QString text = code.AsString().trimmed();
-        if (!code.IsNull() && !out.contains(text) && connection->Open(outside, { code })->Field(0)->AsInteger() > 0)
+        if (!code.IsNull() && !out.contains(text) && isOutside(code))
             out << text;
     }
     return out;

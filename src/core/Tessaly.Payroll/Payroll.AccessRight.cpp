@@ -78,19 +78,26 @@ void RegisterPayrollAccessRights()
     // What the database grants a user of a company on a server by the
     // groups of the rights he holds. An employee's record (wages, identity
     // number, bank account) goes with the human-resource and payroll rights
-    // only; the code tables every entry and lookup reads, and the company's
+    // only; the code tables every entry, lookup and pay sheet reads (no
+    // employee's rows among them), the pay runs' headers and the company's
     // own tables, every signed-in user reads.
     const QStringList codeTables { "HR_BRANCH", "HR_CATEGORY", "HR_DEPARTMENT", "HR_GROUP", "HR_HISTORY_TYPE", "HR_JOB", "HR_PROJECT",
-        "HR_RACE", "HR_TASK" };
+        "HR_RACE", "HR_TASK", "HR_WA", "PR_*", "LV_TYPE", "LV_GROUP", "LV_GROUP_DTL", "LV_CALENDAR", "LV_CALENDAR_DAYS", "PT_PROCESS" };
     TAppServerGrants::RegisterCommon(QStringList { "SY_*" } + codeTables,
         { "SY_SESSION", "SY_TOKEN", "SY_DOCNO", "SY_DOCNO_DTL", "SY_USER_DF", "SY_GRIDOBJECT" });
     TAppServerGrants::RegisterCommonColumns("SY_USER", { "Setting" });
     TAppServerGrants::RegisterArea(LoadResString(rc_HumanResource), { "HR_*" });
-    TAppServerGrants::RegisterArea(LoadResString(rc_Payroll), { "PR_*", "PT_*", "TAX_*", "HR_*" });
-    TAppServerGrants::RegisterArea(LoadResString(rc_Leave), { "LV_*" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_Payroll), { "PR_*", "PT_*", "TAX_*", "HR_*", "V_PT_*" });
+    // A leave application writes the unpaid leave it makes pending, and
+    // reads the employee's working calendar.
+    TAppServerGrants::RegisterArea(LoadResString(rc_Leave), { "LV_*", "V_LV_*", "PT_UL", "TA_CALENDAR" });
     TAppServerGrants::RegisterArea(LoadResString(rc_Cloud), { "TA_*" });
     TAppServerGrants::RegisterArea(LoadResString(rc_File), { "SY_PROFILE" });
     TAppServerGrants::RegisterArea(LoadResString(rc_Tools), { "SY_DIY", "SY_DIY_OBJECT" });
+    // A leave or attendance clerk reads employees' names and places, never
+    // their pay, identity numbers or bank accounts.
+    TAppServerGrants::RegisterRecord({ "Wages", "BonusWages", "NewIC", "OldIC", "Passport", "EPFNo", "SOCSONo", "TaxNo", "SpouseTaxNo", "Bank", "BankAccNo", "Passwd" },
+        { LoadResString(rc_HumanResource), LoadResString(rc_Payroll) });
 }
 
 void UnRegisterPayrollAccessRights()

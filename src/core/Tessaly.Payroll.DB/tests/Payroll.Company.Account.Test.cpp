@@ -183,7 +183,7 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
             QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (-1, 'NOBODY', 'AC', '%1', 1)").arg(payrollRight), true },
         { "no right: no user made active", nobody, "UPDATE SY_USER SET IsActive = 1", true },
         { "no right: the server's verifiers of the others", nobody, "SELECT COUNT(*) FROM PLG$SRP", true },
-        { "leave clerk: his leave", leave, "SELECT COUNT(*) FROM LV_APP", false },
+        { "leave clerk: the leave table only through his view", leave, "SELECT COUNT(*) FROM LV_APP", true },
         { "leave clerk: no wages, identity or bank", leave, "SELECT Wages, NewIC, BankAccNo FROM HR_EMP", true },
         { "leave clerk: no employee changed", leave, "UPDATE HR_EMP SET BankAccNo = '1'", true },
         { "leave clerk: no pay", leave, "SELECT COUNT(*) FROM PT_TRANS", true },
@@ -198,6 +198,16 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
         if (c.Refused && !refusal.isEmpty() && !c.Statement.contains("PLG$"))
             EXPECT_TRUE(refusal.startsWith("Your rights in this company do not reach this")) << c.Checks << ": " << refusal.toStdString();
     }
+    // The leave clerk reads the employees' names and leave through his own
+    // views, and no employee's pay, identity or bank account.
+    const auto leaveViews = TDataSnapSession::Open(boss, "leave.clerk")->Views();
+    ASSERT_FALSE(leaveViews.Find("HR_EMP").isEmpty());
+    ASSERT_FALSE(leaveViews.Find("LV_APP").isEmpty());
+    EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("LV_APP"))), 0);
+    EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name IS NOT NULL").arg(leaveViews.Find("HR_EMP"))), 4);
+    EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages IS NOT NULL OR NewIC IS NOT NULL OR BankAccNo IS NOT NULL")
+                               .arg(leaveViews.Find("HR_EMP"))),
+        0);
     // The restricted clerk's own view holds his two employees, and changes
     // only them.
     const QString view = session->Views().IsEmpty() ? TDataSnapSession::Open(boss, "pay-clerk")->EmployeeView() : QString();

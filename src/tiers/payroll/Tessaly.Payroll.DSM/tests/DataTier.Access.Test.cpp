@@ -16,6 +16,14 @@
 #include <iostream>
 #include <set>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include "App.SignIn.h"
+#include "App.Users.h"
+#include "DB.Firebird.h"
+#include "DB.ServerUsers.h"
+#include "DB.TestDatabase.h"
 #include "DataSnap.Access.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
@@ -23,8 +31,10 @@
 #include "DataSnap.ResStr.h"
 #include "Integrity.Resource.h"
 #include "Package.h"
+#include "Payroll.Company.Account.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.ResStr.HR.h"
+#include "Payroll.ResStr.Menu.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
 
@@ -260,6 +270,20 @@ protected:
 };
 
 TPayrollSeed* DataTierAccess::Seed = nullptr;
+
+// The request of DataTierAccess::Request, for a test of its own company.
+TDBParams DataTierAccess_Request()
+{
+    TDBParams p;
+    p.Set(QStringLiteral("PayYear"), TVariant(2024))
+        .Set(QStringLiteral("PayMonth"), TVariant(1))
+        .Set(QStringLiteral("Year"), TVariant(2024))
+        .Set(QStringLiteral("EntitleYear"), TVariant(2024))
+        .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 1, 1)))
+        .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 12, 31)))
+        .Set(QStringLiteral("PIType"), TVariant(QStringLiteral("AL")));
+    return p;
+}
 int64_t DataTierAccess::Run = 0;
 int64_t DataTierAccess::Open = 0;
 
@@ -776,6 +800,125 @@ TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
                   << employees.toStdString() << '\n';
     }
     SUCCEED();
+}
+
+// The modules whose read the database refuses to a user outside payroll on
+// a server: each to be dropped here once it reads only what his rights give
+// (the year navigator counts opening balances, which are amounts of pay).
+const QStringList kRefusedOnServer { QStringLiteral("Payroll.Year.Count.DSM") };
+
+// On a server that keeps the company's users, each user's own connection is
+// held by the database to the tables of his rights' groups: a user holding
+// one right, whichever, reads every module that right opens over his own
+// connection, and the database refuses none of it.
+TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabase)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const QString conf = qEnvironmentVariable("TESSALY_FBSERVER_CONF");
+    ASSERT_FALSE(conf.isEmpty()) << "the test server takes in a company's lines (scripts/fbserver.sh)";
+    TPayrollSeed seed(QStringLiteral("served.fdb"));
+    seed.Contribution(QStringLiteral("PLAIN"), 0);
+    for (const QString& code : { kMine, kOther }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = code;
+        seed.Employee(e);
+    }
+    // Its lines go in while nobody has it open.
+    seed.Db->Close();
+    seed.Db.reset();
+    const QString bossPassword = QStringLiteral("the boss's own");
+    const TServerCompany made = MakeServerCompany(seed.DatabaseName(), qEnvironmentVariable("TESSALY_DB_ADMIN_USER"),
+        qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD"), QStringLiteral("Boss"), bossPassword);
+    const QString lines = QDir(conf).filePath(TFBServerUsers::Alias(made.Path) + QStringLiteral(".conf"));
+    {
+        QFile f(lines);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(made.ConfLines.toUtf8());
+    }
+    const std::shared_ptr<void> removeLines(nullptr, [&](void*) { QFile::remove(lines); });
+    const auto connect = [&](const QString& code, const QString& password) {
+        TDBConnectionParams p = TTestServer::Throwaway(seed.DatabaseName());
+        p.UserName = TFBServerUsers::UserName(code);
+        p.Password = password;
+        p.Role = TFBServerUsers::AdminRole();
+        return TFBDatabase::Open(p);
+    };
+    const IDBConnectionPtr boss = connect(QStringLiteral("Boss"), bossPassword);
+    TAppSignIn::SignInOnServer(boss);
+
+    // The grants follow the right's group: one user per group holds them,
+    // and each right's session reads over his connection.
+    std::map<QString, QString> userOfGroup;
+    std::vector<const TAccessRightItem*> rights;
+    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
+        if (!item.Denial && item.Rights != 0 && item.ID != TAppUsers::MaintainRight())
+            rights.push_back(&item);
+    {
+        auto tx = boss->StartTransaction();
+        for (const TAccessRightItem* item : rights) {
+            auto [found, made] = userOfGroup.emplace(item->Group, QStringLiteral("G%1").arg(userOfGroup.size() + 1));
+            if (made) {
+                TFBServerUsers::Create(boss, found->second, QStringLiteral("group's own"), false);
+                boss->Execute("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, ?, ?, 1)",
+                    { TVariant(boss->NextValue("SY_USER")), TVariant(found->second), TVariant(item->Group) });
+            }
+            boss->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, ?)",
+                { TVariant(boss->NextValue("SY_USER_RIGHT")), TVariant(found->second), TVariant(item->ID), TVariant(item->Rights) });
+        }
+        TDataSnapSession::MarkUsersChanged(boss);
+        tx->Commit();
+    }
+    std::map<QString, IDBConnectionPtr> connections;
+    for (const auto& [group, user] : userOfGroup)
+        connections[group] = connect(user, QStringLiteral("group's own"));
+
+    constexpr int64_t kNoPermission = 335544352;
+    QStringList refused;
+    std::set<QString> refusedModules;
+    int reads = 0;
+    for (const auto& [group, user] : userOfGroup) {
+        // His own session, as his sign-in opens it: his views with it.
+        const IDataSnapBrokerPtr broker = TDataSnapBroker::New(connections.at(group), TDataSnapSession::Open(connections.at(group), user));
+        for (const TAccessRightItem* item : rights) {
+            if (item->Group != group)
+                continue;
+            for (const TServedModule& m : ServedModules()) {
+                const TDSPAccess access = ModuleOf(m)->Access();
+                if (!access.ReadRights().contains(item->ID, Qt::CaseInsensitive) && !access.EveryUserReads())
+                    continue;
+                ++reads;
+                try {
+                    ModuleOf(m)->GetRecords(*broker, DataTierAccess_Request());
+                } catch (const EDBError& e) {
+                    if (std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), kNoPermission) == e.ErrorCodes().end())
+                        continue;
+                    if (kRefusedOnServer.contains(m.Key, Qt::CaseInsensitive))
+                        refusedModules.insert(m.Key.toUpper());
+                    else
+                        refused << QStringLiteral("%1 - %2: %3, %4").arg(item->Group, item->Caption, m.Key, e.EngineText().simplified());
+                } catch (const std::exception&) {
+                }
+            }
+        }
+    }
+    EXPECT_GT(reads, 100);
+    EXPECT_TRUE(refused.isEmpty()) << refused.size() << " reads refused:\n" << refused.join(u'\n').toStdString();
+    for (const QString& key : kRefusedOnServer)
+        EXPECT_TRUE(refusedModules.contains(key.toUpper())) << key.toStdString() << " is read now: drop it from kRefusedOnServer";
+    // A leave clerk reads the employees' names, never their pay, identity
+    // numbers or bank accounts, whatever his own connection asks.
+    const IDBConnectionPtr& leave = connections.at(LoadResString(rc_Leave));
+    const QString view = TDataSnapSession::Open(leave, userOfGroup.at(LoadResString(rc_Leave)))->EmployeeView();
+    ASSERT_FALSE(view.isEmpty());
+    EXPECT_EQ(leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name IS NOT NULL").arg(view))->Field(0)->AsInteger(), 2);
+    EXPECT_EQ(leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages IS NOT NULL OR NewIC IS NOT NULL OR BankAccNo IS NOT NULL").arg(view))
+                  ->Field(0)->AsInteger(), 0);
+    EXPECT_THROW(leave->Open(QStringLiteral("SELECT Wages FROM HR_EMP"))->Eof(), EDBError);
+    // A payroll clerk reads the whole record.
+    EXPECT_TRUE(TDataSnapSession::Open(connections.at(LoadResString(rc_Payroll)), userOfGroup.at(LoadResString(rc_Payroll)))->EmployeeView().isEmpty());
+    EXPECT_EQ(connections.at(LoadResString(rc_Payroll))->Open("SELECT COUNT(*) FROM HR_EMP WHERE Wages > 0")->Field(0)->AsInteger(), 2);
+    for (auto& [group, c] : connections)
+        c->Close();
 }
 
 } // namespace
