@@ -75,7 +75,7 @@ qint64 TAppBackup::Backup(const IDataSnapBroker& broker, const QString& backupFi
     if (!session || !TAccessRight(session).HasRight(TAppUsers::BackupRight()))
         RaiseAccessDenied(TAppUsers::BackupRight());
     const IDBConnectionPtr connection = broker.GetConnection();
-    const TDBConnectionParams params = TDBConnectionParams::FromSettings(connection->DatabaseName());
+    const TDBConnectionParams params = TFBDatabase::ParamsOf(connection);
     TProgressScope scope(progress, FormatResString(rc_BackupCaption, { connection->DatabaseName() }));
     TBackupTeller tell(progress, rc_BackupProgress, BackupCompanySize(connection));
     TFBDatabase::Backup(params, backupFile, [&](qint64 bytes) { tell(bytes); });

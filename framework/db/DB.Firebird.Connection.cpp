@@ -418,6 +418,7 @@ IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
                            .arg(params.UserName, name, TDBConnectionParams::SettingsFilePath()));
     auto session = std::make_shared<TFBSession>(name);
     session->Remote = !params.IsEmbedded();
+    session->Params = params;
     const auto dpb = Dpb(params, create);
     const QByteArray path = name.toUtf8();
     IProvider* provider = Master()->getDispatcher();

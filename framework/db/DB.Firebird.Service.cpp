@@ -44,6 +44,12 @@ TFBService::TFBService(const TDBConnectionParams& params)
     b->insertTag(&FSt, isc_spb_utf8_filename);
     if (params.IsEmbedded())
         b->insertString(&FSt, isc_spb_config, "Providers=Engine12");
+    // A company that keeps its own users signs them in to the service
+    // too, with their role there.
+    if (!params.IsEmbedded() && !FDatabase.isEmpty())
+        b->insertString(&FSt, isc_spb_expected_db, FDatabase.toUtf8().constData());
+    if (!params.Role.isEmpty())
+        b->insertString(&FSt, isc_spb_sql_role_name, params.Role.toUtf8().constData());
     IProvider* provider = Master()->getDispatcher();
     try {
         FService = provider->attachServiceManager(&FSt, manager.toUtf8().constData(), b->getBufferLength(&FSt), b->getBuffer(&FSt));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "DB.Firebird.Prepared.h"
+#include "DB.Settings.h"
 
 namespace fbimpl {
 
@@ -105,6 +106,8 @@ public:
     void Changed(const TFBPrepared& p);
     // Through a server: every execution is a round trip.
     bool Remote = false;
+    // What it was opened with, for the engine's services on its behalf.
+    TDBConnectionParams Params;
     std::vector<std::weak_ptr<TFBPrepared>> Statements;
     std::vector<std::weak_ptr<TFBCursor>> Cursors;
 };

@@ -21,6 +21,13 @@
 using namespace Firebird;
 using namespace fbimpl;
 
+TDBConnectionParams TFBDatabase::ParamsOf(const IDBConnectionPtr& connection)
+{
+    if (const auto fb = std::dynamic_pointer_cast<TFBConnection>(connection))
+        return fb->Session()->Params;
+    return TDBConnectionParams::FromSettings(connection->DatabaseName());
+}
+
 IDBConnectionPtr TFBDatabase::Open(const TDBConnectionParams& params)
 {
     return Attach(params, false);

@@ -54,6 +54,11 @@ public:
     // Creates a new, empty database (SQL dialect 3, default character set
     // UTF8) and opens it. An existing file is refused with EDBError.
     static IDBConnectionPtr Create(const TDBConnectionParams& params);
+    // What a connection was opened with (its user's own name, password and
+    // role for a company that keeps its users on a server), for a service
+    // of the engine on its behalf; the settings' for a connection of
+    // another kind.
+    static TDBConnectionParams ParamsOf(const IDBConnectionPtr& connection);
 
     // A backup of the database, taken by the engine that serves it (so an
     // open database is copied consistently, never byte by byte) and written

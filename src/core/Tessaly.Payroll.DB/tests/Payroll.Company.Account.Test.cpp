@@ -11,10 +11,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include "App.Backup.h"
 #include "App.ServerGrants.h"
 #include "App.SignIn.h"
 #include "App.UserEmployeeRestriction.h"
@@ -27,6 +29,7 @@
 #include "Payroll.Company.Account.h"
 #include "Payroll.DB.h"
 #include "Payroll.Seed.h"
+#include "Progress.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -149,6 +152,15 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
     const auto session = TAppSignIn::SignInOnServer(boss);
     EXPECT_EQ(session->User(), "Boss");
     EXPECT_TRUE(session->HasRight(TAppUsers::MaintainRight()));
+    // The administrator backs the company up through the server as himself
+    // (File, Backup): the server's services sign him in as the company does.
+    {
+        QTemporaryDir folder;
+        const QString backup = folder.filePath("served.fbk");
+        TNullProgressSink progress;
+        EXPECT_NO_THROW(TAppBackup::Backup(*TDataSnapBroker::New(boss, session), backup, progress));
+        EXPECT_GT(QFileInfo(backup).size(), 0);
+    }
     // No hash of a password is left in the company.
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_USER WHERE Passwd IS NOT NULL"), 0);
 
