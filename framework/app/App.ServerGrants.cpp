@@ -244,9 +244,12 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
     ServerGrantFollowRecord(connection, user);
     const TGrants wanted = Wanted(connection, user);
     const auto held = ServerGrantsHeld(connection, user);
+    bool narrowed = false;
     for (const auto& [g, grantor] : held)
-        if (!wanted.contains(g))
+        if (!wanted.contains(g)) {
             connection->Execute(QStringLiteral("REVOKE %1 FROM USER %2 GRANTED BY %3").arg(ServerGrantClause(g), to, ServerGrantQuoted(grantor)));
+            narrowed = true;
+        }
     for (const TGrant& g : wanted)
         if (!held.contains(g))
             connection->Execute(QStringLiteral("GRANT %1 TO USER %2").arg(ServerGrantClause(g), to));
@@ -262,8 +265,13 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
     // maintain users.
     const bool administrator = IsAdministrator(connection, user);
     for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(connection))
-        if (u.Name == name && u.Administrator != administrator)
+        if (u.Name == name && u.Administrator != administrator) {
             TFBServerUsers::SetAdministrator(connection, user, administrator);
+            narrowed = narrowed || !administrator;
+        }
+    // What was taken away binds his open connections too.
+    if (narrowed)
+        TFBServerUsers::EndConnections(connection, user);
 }
 
 void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)

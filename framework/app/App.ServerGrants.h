@@ -19,7 +19,9 @@
 //   table it reads, so the database hands him his employees' rows only.
 //
 // Follow brings one user's grants into step (grants what is missing,
-// revokes what is more), FollowAll every user's: each time the users,
+// revokes what is more, and ends his open connections when it took any
+// away, since the server holds a connection to the grants it opened with),
+// FollowAll every user's: each time the users,
 // groups, rights or restrictions change (TDataSnapSession::MarkUsersChanged
 // calls it, by the administrator, in his transaction) and at an
 // administrator's sign-in. Check, at anybody else's sign-in, refuses a user

@@ -482,6 +482,11 @@ QString EDBError::PlainMessage(const QString& engineText, const std::vector<int6
         const QRegularExpressionMatch m = object.match(engineText);
         return FormatResString(rc_DBNoPermission, { m.hasMatch() ? m.captured(1).remove(u'"') : QStringLiteral("?") });
     }
+    // att_shutdown: the connection was ended, as one whose grants were
+    // taken away is.
+    constexpr int64_t kConnectionEnded = 335544856;
+    if (DBErrorHas(codes, kConnectionEnded))
+        return LoadResString(rc_DBConnectionEnded);
     return QString();
 }
 

@@ -62,6 +62,11 @@ void TFBServerUsers::Drop(const IDBConnectionPtr& connection, const QString& cod
     connection->Execute(QStringLiteral("DROP USER %1 USING PLUGIN Srp").arg(Quoted(code)));
 }
 
+void TFBServerUsers::EndConnections(const IDBConnectionPtr& connection, const QString& code)
+{
+    connection->Execute(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$USER = ? AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"), { TVariant(UserName(code)) });
+}
+
 std::vector<TFBServerUsers::TUser> TFBServerUsers::Users(const IDBConnectionPtr& connection)
 {
     std::vector<TUser> users;

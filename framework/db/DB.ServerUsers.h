@@ -50,6 +50,10 @@ public:
     static void SetPassword(const IDBConnectionPtr& connection, const QString& code, const QString& password);
     static void SetAdministrator(const IDBConnectionPtr& connection, const QString& code, bool administrator);
     static void Drop(const IDBConnectionPtr& connection, const QString& code);
+    // Ends the user's connections but the caller's: a server keeps a
+    // connection to the grants it held as it opened, so one whose grants
+    // were taken away signs in again to the ones he holds now.
+    static void EndConnections(const IDBConnectionPtr& connection, const QString& code);
     // The server users of the company, names in capitals; with whether each
     // is an administrator.
     struct TUser {

@@ -231,16 +231,21 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
     EXPECT_FALSE(Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(view))->Eof(); }).isEmpty());
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_EMP WHERE BankAccNo <> '5140-1234-5678'"), 0);
 
-    // A right taken away takes the grant with it: the server holds a
-    // connection to the grants it had as it opened, so the clerk's next
-    // connection is refused (and the program's session, at its next
-    // request, by his rights read again).
+    // A right taken away takes the grant with it, and the connection the
+    // clerk signed in with before: his next statement there is refused in
+    // plain words, and so is the same statement over a new connection.
+    EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("LV_APP"))), 0);
+    EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 2);
     {
         auto tx = boss->StartTransaction();
         boss->Execute("DELETE FROM SY_USER_RIGHT WHERE Code = 'leave.clerk'");
         TDataSnapSession::MarkUsersChanged(boss);
         tx->Commit();
     }
+    const QString ended = Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("LV_APP")))->Eof(); });
+    EXPECT_TRUE(ended.startsWith("The office's administrator changed your rights in this company")) << ended.toStdString();
+    // Whose grants did not change keeps his connection.
+    EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 2);
     const IDBConnectionPtr again = company.As("leave.clerk", "leave clerk's");
     const QString revoked = Refusal([&] { again->Open("SELECT COUNT(*) FROM LV_APP")->Eof(); });
     EXPECT_TRUE(revoked.startsWith("Your rights in this company do not reach this")) << revoked.toStdString();
@@ -249,7 +254,7 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
 
     // Each one's sign-in finds his grants in step.
     EXPECT_NO_THROW(TAppServerGrants::Check(boss, "pay-clerk"));
-    for (const IDBConnectionPtr& c : { nobody, leave, pay })
+    for (const IDBConnectionPtr& c : { nobody, pay })
         c->Close();
 }
 
