@@ -12,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -103,6 +104,25 @@ QString Refusal(const std::function<void()>& statement)
         return e.Message();
     }
     return QString();
+}
+
+// What the server's own client (isql-fb) prints for the statement, signed
+// in as the user with his own password: nothing of the program's between.
+QString Isql(const QString& database, const QString& user, const QString& password, const QString& statement)
+{
+    QProcess isql;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_USER"), TFBServerUsers::UserName(user));
+    env.insert(QStringLiteral("ISC_PASSWORD"), password);
+    isql.setProcessEnvironment(env);
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral("isql-fb"), { QStringLiteral("-q"), QStringLiteral("-b"), database });
+    if (!isql.waitForStarted())
+        return QStringLiteral("isql-fb did not start");
+    isql.write((statement + QStringLiteral(";\nCOMMIT;\n")).toUtf8());
+    isql.closeWriteChannel();
+    isql.waitForFinished(30000);
+    return QString::fromUtf8(isql.readAll());
 }
 
 int Count(const IDBConnectionPtr& c, const QString& sql)
@@ -204,7 +224,15 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
         { "restricted payroll clerk: no employee removed", pay, "DELETE FROM HR_EMP WHERE Code = 'E04'", true },
         { "restricted payroll clerk: no right granted", pay, "DELETE FROM SY_USER_RIGHT", true },
     };
+    const std::map<IDBConnectionPtr, std::pair<QString, QString>> signIns { { nobody, { "nobody", "nobody's own" } },
+        { leave, { "leave.clerk", "leave clerk's" } }, { pay, { "pay-clerk", "pay clerk's" } } };
+    const QString database = TTestServer::DatabaseName(company.Made.Path);
     for (const auto& c : cases) {
+        // From outside: the server's own client, his own name and password.
+        const auto& [user, password] = signIns.at(c.Connection);
+        const QString printed = Isql(database, user, password, c.Statement);
+        EXPECT_EQ(printed.contains("no permission"), c.Refused) << c.Checks << " (isql-fb): " << printed.toStdString();
+        EXPECT_FALSE(printed.contains("Your user name and password are not defined")) << printed.toStdString();
         const QString refusal = Refusal([&] { c.Connection->Open(c.Statement)->Eof(); });
         EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Checks << ": " << refusal.toStdString();
         if (c.Refused && !refusal.isEmpty() && !c.Statement.contains("PLG$"))
@@ -227,6 +255,12 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
     EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 2);
     EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Code IN ('E03', 'E04')").arg(view)), 0);
     EXPECT_EQ(pay->Execute(QStringLiteral("UPDATE %1 SET BankAccNo = '9' WHERE Code = 'E03'").arg(view)), 0);
+    // And so from outside: his two employees, and no change of another.
+    const QString own = Isql(database, "pay-clerk", "pay clerk's", QStringLiteral("SELECT LIST(Code) FROM %1").arg(view));
+    EXPECT_TRUE(own.contains("E01,E02") || own.contains("E02,E01")) << own.toStdString();
+    Isql(database, "pay-clerk", "pay clerk's", QStringLiteral("UPDATE %1 SET BankAccNo = '9' WHERE Code IN ('E03', 'E04')").arg(view));
+    Isql(database, "pay-clerk", "pay clerk's", QStringLiteral("DELETE FROM %1 WHERE Code = 'E04'").arg(view));
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_EMP WHERE Code = 'E04'"), 1);
     // His view is nobody else's.
     EXPECT_FALSE(Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(view))->Eof(); }).isEmpty());
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_EMP WHERE BankAccNo <> '5140-1234-5678'"), 0);
