@@ -29,6 +29,10 @@ public:
     // connects without one.
     static QString AdminRole() { return QStringLiteral("RDB$ADMIN"); }
 
+    // The view over its users (and the table under it) that the server
+    // makes in a company that keeps them: the server's, not the schema's.
+    static QString UsersView() { return QStringLiteral("PLG$SRP_VIEW"); }
+
     // "ADMIN" of "admin": the name the server knows the user by.
     static QString UserName(const QString& code);
     // "\"ADMIN\"", the name as statements write it.

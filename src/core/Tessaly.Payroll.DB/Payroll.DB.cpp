@@ -18,6 +18,7 @@
 #include "App.Clock.h"
 #include "DB.Firebird.h"
 #include "DB.Schema.h"
+#include "DB.ServerUsers.h"
 #include "Payroll.Contrib.Defaults.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
@@ -458,7 +459,11 @@ void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
 QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c)
 {
     const QStringList recorded = RecordedUserViews(c);
-    const auto keep = [&](const QString& view) { return recorded.contains(view, Qt::CaseInsensitive); };
+    // A company that keeps its own users holds the server's view of them.
+    const bool ownUsers = TFBServerUsers::OwnUsers(c);
+    const auto keep = [&](const QString& view) {
+        return recorded.contains(view, Qt::CaseInsensitive) || (ownUsers && view.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0);
+    };
     const std::vector<TSchemaCode> found = TSchemaForeign::Find(c, TPayrollSchema::Schema(), keep);
     if (found.empty())
         return {};

@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr const char* kBossPasswordText = "boss's own 1";
+
 // A company made a server company of its own users, its lines in the test
 // server's databases.conf while it stands.
 class TServedCompany {
@@ -86,7 +88,7 @@ public:
         p.Password = FServerAdminPassword;
         return TFBDatabase::Open(p);
     }
-    static inline const QString kBossPassword = QStringLiteral("boss's own 1");
+    static inline const QString kBossPassword = QString::fromLatin1(kBossPasswordText);
     TServerCompany Made;
 
 private:
@@ -200,6 +202,21 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
     EXPECT_FALSE(TFBServerUsers::IsAdministrator(pay));
     for (const IDBConnectionPtr& c : { nobody, leave, pay })
         EXPECT_NO_THROW(TAppSignIn::SignInOnServer(c));
+    // Each opens the company as the program does at his sign-in: its checks
+    // of the schema read what a user may read, and leave the server's own
+    // view of its users standing.
+    for (const auto& [user, password] : { std::pair { "Boss", kBossPasswordText }, { "nobody", "nobody's own" }, { "leave.clerk", "leave clerk's" }, { "pay-clerk", "pay clerk's" } }) {
+        TDBConnectionParams p = TTestServer::Throwaway(company.Made.Path.isEmpty() ? QString() : TTestServer::DatabaseName(company.Made.Path));
+        p.UserName = TFBServerUsers::UserName(user);
+        p.Password = password;
+        p.Role = TFBServerUsers::AdminRole();
+        try {
+            TPayrollDB::Open(p)->Close();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << user << " opens the company: " << e.what();
+        }
+    }
+    EXPECT_EQ(Count(boss, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(TFBServerUsers::UsersView())), 1);
 
     // What each one's own connection reaches, whatever he asks of it.
     const struct {
