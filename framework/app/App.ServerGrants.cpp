@@ -15,6 +15,7 @@ namespace {
 
 struct TServerGrantAreas {
     std::map<QString, QStringList> Areas; // right group -> tables
+    std::map<QString, QStringList> Rights; // right -> tables
     QStringList Read, Written;
     std::map<QString, QStringList> Columns; // table -> columns every user changes
     QStringList RecordColumns, RecordGroups;
@@ -129,6 +130,11 @@ void TAppServerGrants::RegisterArea(const QString& rightGroup, const QStringList
     ServerGrantAreas().Areas[rightGroup] = tables;
 }
 
+void TAppServerGrants::RegisterRight(const QString& right, const QStringList& tables)
+{
+    ServerGrantAreas().Rights[right] = tables;
+}
+
 void TAppServerGrants::RegisterCommon(const QStringList& read, const QStringList& written)
 {
     ServerGrantAreas().Read = read;
@@ -200,9 +206,12 @@ TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& conne
     const TServerGrantAreas& areas = ServerGrantAreas();
     QStringList patterns;
     for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
-        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID))
+        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID)) {
             if (const auto found = areas.Areas.find(item.Group); found != areas.Areas.end())
                 patterns << found->second;
+            if (const auto found = areas.Rights.find(item.ID); found != areas.Rights.end())
+                patterns << found->second;
+        }
     const TServerObjects objects = ServerObjects(connection);
     const TSQLRelationMap& views = session->Views();
     for (const QString& table : objects.Tables) {

@@ -55,6 +55,9 @@ public:
     // Tables are names or prefixes ending in '*' ("PT_*"), without case; a
     // group, or the common lists, registered again are replaced.
     static void RegisterArea(const QString& rightGroup, const QStringList& tables);
+    // Tables one right reads and writes beside its group's (a screen that
+    // saves its own kind of script).
+    static void RegisterRight(const QString& right, const QStringList& tables);
     static void RegisterCommon(const QStringList& read, const QStringList& written);
     // Columns of a table every signed-in user may change (his own row's
     // setting), beside what he reads.

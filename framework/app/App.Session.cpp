@@ -88,7 +88,7 @@ std::shared_ptr<IDataSnapBroker> TAppSession::OwnBroker()
     const std::shared_ptr<IDataSnapBroker> app = Broker();
     if (!app)
         throw EUserError(QStringLiteral("No company is open."));
-    return TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(app->GetConnection()->DatabaseName())), app->GetSession());
+    return TDataSnapBroker::New(TFBDatabase::Open(TFBDatabase::ParamsOf(app->GetConnection())), app->GetSession());
 }
 
 std::shared_ptr<TAppOptionSet> TAppSession::Open(const IDBConnectionPtr& connection, std::shared_ptr<TDataSnapSession> session)

@@ -290,13 +290,17 @@ void TDSPRule_User::WriteExtras(const IDBConnectionPtr& broker, TDSPDelta& delta
     TUserSetting setting = TAppUsers::Setting(broker, code);
     if (change)
         setting.ChangePassword = delta.NewValue(SystemUser::ChangePassword).AsBoolean();
+    bool restrict = false;
     if (employees) {
         const QStringList now = UsersEmployees(broker, UsersCodeList(delta.NewValue(SystemUser::Employees).AsString()));
-        if (inserted || now != setting.Employees)
-            TAppUsers::Restrict(broker, code, now);
+        restrict = inserted || now != setting.Employees;
         setting.Employees = now;
     }
+    // The employees go into his setting first: the grants that follow the
+    // restriction read them there.
     TAppUsers::WriteSetting(broker, code, setting);
+    if (restrict)
+        TAppUsers::Restrict(broker, code, setting.Employees);
 }
 
 // ---------------------------------------------------------------- a group

@@ -720,7 +720,7 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     // so, never holding every row, as Print... prints it.
     const bool byBatches = !dynamic_cast<IVisitor_DataProcessor_Creator*>(FRun.SettledDataForm()) && ReportPrintsByBatches(*processor, aTemplate);
     const auto batch = std::make_shared<TReportBatch>(processor,
-        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), std::move(aTemplate),
+        TFBDatabase::Open(TFBDatabase::ParamsOf(broker->GetConnection())), broker->GetEmployeeView(), std::move(aTemplate),
         splitField, folder);
     if (byBatches)
         batch->ByBatches(processors);

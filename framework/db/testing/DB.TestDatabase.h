@@ -46,6 +46,29 @@ public:
         p.ForcedWrites = false;
         return p;
     }
+    // The server's administrator and the folder whose *.conf files its
+    // databases.conf takes in (scripts/fbserver.sh), empty when the run
+    // names none: a company that keeps its own users needs both.
+    static QString AdminUser() { return qEnvironmentVariable("TESSALY_DB_ADMIN_USER"); }
+    static QString AdminPassword() { return qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD"); }
+    static QString ConfFolder() { return Name().isEmpty() ? QString() : qEnvironmentVariable("TESSALY_FBSERVER_CONF"); }
+    // Puts the lines into the server's databases.conf under name.conf and
+    // answers the file, which the caller removes. The server reads the
+    // folder at each connection, so the file is written whole under another
+    // name first.
+    static QString AddConf(const QString& name, const QByteArray& lines)
+    {
+        const QString path = ConfFolder() + u'/' + name + QStringLiteral(".conf");
+        const QString part = path + QStringLiteral(".part");
+        QFile f(part);
+        if (ConfFolder().isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(lines) != lines.size())
+            throw EDBError(QStringLiteral("cannot write ") + part);
+        f.close();
+        QFile::remove(path);
+        if (!QFile::rename(part, path))
+            throw EDBError(QStringLiteral("cannot write ") + path);
+        return path;
+    }
 };
 
 class TTestDatabase {

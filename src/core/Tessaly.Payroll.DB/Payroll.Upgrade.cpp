@@ -354,7 +354,7 @@ TSchemaVersion TPayrollUpgrade::Apply(const IDBConnectionPtr& c, const std::vect
         return reached;
     TUpgradeRun run { c, params, {} };
     if (run.Params.Database.isEmpty())
-        run.Params = TDBConnectionParams::FromSettings(c->DatabaseName());
+        run.Params = TFBDatabase::ParamsOf(c);
     for (const TUpgradeStep& step : steps) {
         if (step.Version <= reached)
             continue;

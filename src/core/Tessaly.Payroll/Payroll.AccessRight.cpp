@@ -86,14 +86,22 @@ void RegisterPayrollAccessRights()
     TAppServerGrants::RegisterCommon(QStringList { "SY_*" } + codeTables,
         { "SY_SESSION", "SY_TOKEN", "SY_DOCNO", "SY_DOCNO_DTL", "SY_USER_DF", "SY_GRIDOBJECT" });
     TAppServerGrants::RegisterCommonColumns("SY_USER", { "Setting" });
-    TAppServerGrants::RegisterArea(LoadResString(rc_HumanResource), { "HR_*" });
-    TAppServerGrants::RegisterArea(LoadResString(rc_Payroll), { "PR_*", "PT_*", "TAX_*", "HR_*", "V_PT_*" });
+    // The employee's record shows his attendance and its rules.
+    TAppServerGrants::RegisterArea(LoadResString(rc_HumanResource), { "HR_*", "TA_*" });
+    // Pay takes the clock's overtime, allowances and unpaid hours.
+    TAppServerGrants::RegisterArea(LoadResString(rc_Payroll), { "PR_*", "PT_*", "TAX_*", "HR_*", "V_PT_*", "TA_*" });
     // A leave application writes the unpaid leave it makes pending, and
     // reads the employee's working calendar.
-    TAppServerGrants::RegisterArea(LoadResString(rc_Leave), { "LV_*", "V_LV_*", "PT_UL", "TA_CALENDAR" });
-    TAppServerGrants::RegisterArea(LoadResString(rc_Cloud), { "TA_*" });
+    // The entitlement run holds its year by a registry row; the cloud's
+    // synchronisation keeps its marks there.
+    TAppServerGrants::RegisterArea(LoadResString(rc_Leave), { "LV_*", "V_LV_*", "PT_UL", "TA_CALENDAR", "SY_REGISTRY" });
+    TAppServerGrants::RegisterArea(LoadResString(rc_Cloud), { "TA_*", "SY_REGISTRY" });
     TAppServerGrants::RegisterArea(LoadResString(rc_File), { "SY_PROFILE" });
     TAppServerGrants::RegisterArea(LoadResString(rc_Tools), { "SY_DIY", "SY_DIY_OBJECT" });
+    // A screen that saves its own kind of script writes the scripts' table;
+    // which kind is the program's to judge.
+    for (const auto& [kind, right] : kPayrollScriptRights)
+        TAppServerGrants::RegisterRight(QString::fromUtf16(right), { "SY_DIY", "SY_DIY_OBJECT" });
     // A leave or attendance clerk reads employees' names and places, never
     // their pay, identity numbers or bank accounts.
     TAppServerGrants::RegisterRecord({ "Wages", "BonusWages", "NewIC", "OldIC", "Passport", "EPFNo", "SOCSONo", "TaxNo", "SpouseTaxNo", "Bank", "BankAccNo", "Passwd" },

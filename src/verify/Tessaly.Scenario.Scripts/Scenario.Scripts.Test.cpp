@@ -58,7 +58,7 @@ W* ScriptsScenarioChild(QWidget* parent, const char* name)
 
 QString ScriptsScenarioValue(const TScenarioCompany& company, const QString& sql, const TDBParams& params = {})
 {
-    const IDSPtr row = company.Db()->Open(sql, params);
+    const IDSPtr row = company.Reader()->Open(sql, params);
     return row->Eof() ? QString() : row->Field(0)->AsString().trimmed();
 }
 

@@ -1,17 +1,21 @@
 #include "Scenario.Company.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include "App.Command.h"
 #include "App.OptionStore.h"
 #include "App.Session.h"
+#include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
+#include "DB.ServerUsers.h"
 #include "DB.TestDatabase.h"
 #include "Errors.h"
 #include "Form.Factory.h"
 #include "Host.Names.h"
 #include "Offscreen.Kit.h"
+#include "Payroll.Company.Account.h"
 #include "Payroll.DB.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
@@ -55,9 +59,65 @@ private:
     std::vector<QPointer<QWidget>> FForms;
 };
 
+namespace {
+
+// Through the test run's server a company keeps its own users, as an
+// office's served company does: each user signs in to it as himself.
+bool ScenarioServed()
+{
+    return !TTestServer::ConfFolder().isEmpty() && !TTestServer::AdminPassword().isEmpty();
+}
+
+} // namespace
+
 TScenarioCompany::TScenarioCompany()
     : TScenarioCompany(TFirstStart {})
 {
+}
+
+void TScenarioCompany::Serve()
+{
+    // The office administrator's command (--create-server-account), as he
+    // runs it once with nobody in the company.
+    FDb->Close();
+    FDb.reset();
+    const TServerCompany made = MakeServerCompany(DatabaseName(), TTestServer::AdminUser(), TTestServer::AdminPassword(), FStart.User, FStart.Password);
+    FConf = TTestServer::AddConf(TFBServerUsers::Alias(made.Path), made.ConfLines.toUtf8());
+}
+
+IDBConnectionPtr TScenarioCompany::OpenAs(const QString& database, const QString& user, const QString& password)
+{
+    // As the sign-in opens a served company (TShellSignIn::RunOnServer).
+    TDBConnectionParams params = TTestServer::Throwaway(database);
+    params.UserName = TFBServerUsers::UserName(user);
+    params.Password = password;
+    params.Role = TFBServerUsers::AdminRole();
+    try {
+        return TPayrollDB::Open(params);
+    } catch (const EDBError& e) {
+        if (TFBServerUsers::IsSignInRefusal(e))
+            RaiseResString(rc_SignInFailed, {});
+        throw;
+    }
+}
+
+IDBConnectionPtr TScenarioCompany::Reader() const
+{
+    if (!FServed)
+        return FDb;
+    if (!FReader || !FReader->Connected())
+        FReader = OpenAs(DatabaseName(), FStart.User, FStart.Password);
+    return FReader;
+}
+
+TDataSnapSessionPtr TScenarioCompany::SignInTo(const QString& database, const QString& user, const QString& password)
+{
+    if (!FServed)
+        return TAppSignIn::SignIn(FDb, user, password);
+    if (FDb && FDb->Connected())
+        FDb->Close();
+    FDb = OpenAs(database, user, password);
+    return TAppSignIn::SignInOnServer(FDb);
 }
 
 TScenarioCompany::TScenarioCompany(const TFirstStart& start)
@@ -79,13 +139,16 @@ TScenarioCompany::TScenarioCompany(const TFirstStart& start)
     LoadStartUpPackages();
     FDb = TPayrollDB::Create(TTestServer::Throwaway(DatabaseName()));
     TAppSignIn::CreateAdministrator(FDb, FStart.User, FStart.Name, FStart.Password);
+    FServed = FStart.OwnUsers && ScenarioServed();
+    if (FServed)
+        Serve();
     FPreviousOptions = TAppOptions::Current();
-    Enter(TAppSignIn::SignIn(FDb, FStart.User, FStart.Password));
+    Enter(SignInTo(DatabaseName(), FStart.User, FStart.Password));
     TAppDocuments::SetCurrent(FDocuments);
 }
 
 TScenarioCompany::TScenarioCompany(const TOtherProgram& program)
-    : FStart { program.User, program.User, program.Password, program.Today }
+    : FStart { program.User, program.User, program.Password, program.Today, program.OwnUsers }
     , FClock(program.Today)
     , FDialogs(std::make_shared<TScriptedDialogs>())
     , FDialogsScope(FDialogs)
@@ -95,9 +158,10 @@ TScenarioCompany::TScenarioCompany(const TOtherProgram& program)
     TOffscreenKit::App();
     FDialogs->OnForm(QStringLiteral("Employee.ChangeHistory.Form"), [](const IInterfacePtr&) { return true; });
     LoadStartUpPackages();
-    FDb = TPayrollDB::Open(TTestServer::Throwaway(program.Database));
+    FServed = program.OwnUsers && ScenarioServed();
+    FDb = FServed ? OpenAs(program.Database, program.User, program.Password) : TPayrollDB::Open(TTestServer::Throwaway(program.Database));
     FPreviousOptions = TAppOptions::Current();
-    Enter(TAppSignIn::SignIn(FDb, program.User, program.Password));
+    Enter(FServed ? TAppSignIn::SignInOnServer(FDb) : TAppSignIn::SignIn(FDb, program.User, program.Password));
     TAppDocuments::SetCurrent(FDocuments);
 }
 
@@ -122,8 +186,11 @@ TScenarioCompany::TScenarioCompany(const TUpgradedStart& upgraded)
     FDb->Close();
     // The program's start on it (Shell.App.cpp): opened, and so upgraded.
     FDb = TPayrollDB::Open(TTestServer::Throwaway(DatabaseName()));
+    FServed = FStart.OwnUsers && ScenarioServed();
+    if (FServed)
+        Serve();
     FPreviousOptions = TAppOptions::Current();
-    Enter(TAppSignIn::SignIn(FDb, FStart.User, FStart.Password));
+    Enter(SignInTo(DatabaseName(), FStart.User, FStart.Password));
     TAppDocuments::SetCurrent(FDocuments);
 }
 
@@ -143,7 +210,7 @@ void TScenarioCompany::SignIn(const QString& user, const QString& password, cons
     FDocuments->CloseAll();
     TOffscreenKit::ProcessEvents();
     TAppSession::Close(FSession);
-    TDataSnapSessionPtr session = TAppSignIn::SignIn(FDb, user, password);
+    TDataSnapSessionPtr session = SignInTo(DatabaseName(), user, password);
     if (TAppSignIn::MustChangePassword(FDb, session->User())) {
         if (newPassword.isEmpty())
             throw EUserError(QStringLiteral("%1 is asked to choose a password of his own").arg(session->User()));
@@ -165,6 +232,10 @@ TScenarioCompany::~TScenarioCompany()
     FSession.reset();
     if (FDb && FDb->Connected())
         FDb->Close();
+    if (FReader && FReader->Connected())
+        FReader->Close();
+    if (!FConf.isEmpty())
+        QFile::remove(FConf);
 }
 
 QString TScenarioCompany::DatabaseName() const

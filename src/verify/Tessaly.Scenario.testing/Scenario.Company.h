@@ -20,7 +20,11 @@
 // The file lives in a temporary folder of its own, removed with the company
 // (without forced writes, as every throwaway test database). When
 // TESSALY_TEST_SERVER names a Firebird server the company is made through it
-// ("server:path", TTestServer), so a scenario program has a ".Server" run.
+// ("server:path", TTestServer), so a scenario program has a ".Server" run;
+// there it keeps its own users on the server, as an office's company does
+// once its administrator made it so (--create-server-account): every
+// sign-in connects as the user himself, whom the database holds to his
+// rights.
 //
 // While the company lives it is the process's company: today is pinned to
 // the date given (the session's working date follows the clock); every
@@ -53,6 +57,10 @@ public:
         QString Name = QStringLiteral("Administrator");
         QString Password = QStringLiteral("rahsia-123");
         TDateTime Today = TDateTime::EncodeDate(2024, 3, 15);
+        // Through the test run's server, whether the company keeps its own
+        // users there (false: the harness's account opens it for everyone,
+        // as before a company kept its users).
+        bool OwnUsers = true;
     };
 
     // A company that another program made: the database of that name
@@ -64,6 +72,7 @@ public:
         QString User;
         QString Password;
         TDateTime Today = TDateTime::EncodeDate(2024, 3, 15);
+        bool OwnUsers = true;
     };
 
     // A company an earlier build made and this program opens: made as the
@@ -85,7 +94,13 @@ public:
     TScenarioCompany& operator=(const TScenarioCompany&) = delete;
 
     const TFirstStart& FirstStart() const { return FStart; }
+    // Whether the company keeps its own users on the server.
+    bool Served() const { return FServed; }
     const IDBConnectionPtr& Db() const { return FDb; }
+    // A connection for the test's own checks of what the company holds,
+    // whoever is signed in: on the server run the administrator's own (the
+    // signed-in user's reaches what his rights give only), else Db().
+    IDBConnectionPtr Reader() const;
     // The administrator's session and the broker the screens reach the
     // company through.
     const TDataSnapSessionPtr& Session() const { return FSession; }
@@ -110,6 +125,12 @@ public:
 private:
     class TDocuments;
     void Enter(TDataSnapSessionPtr session);
+    // Through the test run's server: the company made to keep its own
+    // users, its administrator the first start's; each sign-in connects as
+    // the user (Db() is then his connection).
+    void Serve();
+    static IDBConnectionPtr OpenAs(const QString& database, const QString& user, const QString& password);
+    TDataSnapSessionPtr SignInTo(const QString& database, const QString& user, const QString& password);
 
     TFirstStart FStart;
     QTemporaryDir FFolder;
@@ -118,7 +139,10 @@ private:
     std::shared_ptr<TScriptedDialogs> FDialogs;
     TDialogsOverride FDialogsScope;
     std::shared_ptr<TDocuments> FDocuments;
+    QString FConf;
+    bool FServed = false;
     IDBConnectionPtr FDb;
+    mutable IDBConnectionPtr FReader;
     TDataSnapSessionPtr FSession;
     IDataSnapBrokerPtr FBroker;
     std::shared_ptr<TAppOptionSet> FOptions;

@@ -62,11 +62,7 @@ public:
         FSeed.Db->Close();
         FSeed.Db.reset();
         Made = MakeServerCompany(FSeed.DatabaseName(), FServerAdmin, FServerAdminPassword, QStringLiteral("Boss"), kBossPassword);
-        FConf = QDir(conf).filePath(TFBServerUsers::Alias(Made.Path) + QStringLiteral(".conf"));
-        QFile f(FConf);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EDBError(QStringLiteral("cannot write ") + FConf);
-        f.write(Made.ConfLines.toUtf8());
+        FConf = TTestServer::AddConf(TFBServerUsers::Alias(Made.Path), Made.ConfLines.toUtf8());
     }
     ~TServedCompany()
     {

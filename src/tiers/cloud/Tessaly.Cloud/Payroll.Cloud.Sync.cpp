@@ -201,7 +201,7 @@ IDBConnectionPtr TZevodavIviri_Controller::NewRunConnection() const
 {
     if (FConnectionFactory)
         return FConnectionFactory();
-    return TFBDatabase::Open(TDBConnectionParams::FromSettings(FConn->DatabaseName()));
+    return TFBDatabase::Open(TFBDatabase::ParamsOf(FConn));
 }
 
 IDataSnapBrokerPtr TZevodavIviri_Controller::PostingBroker(const IDBConnectionPtr& connection) const
