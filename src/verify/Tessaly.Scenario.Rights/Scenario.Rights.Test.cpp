@@ -279,6 +279,39 @@ TEST(ScenarioRights, TheAttendanceModulesRefuseAUserWithoutTheirRightAndARestric
     EXPECT_EQ(counts().toStdString(), "3/2");
 }
 
+// An attendance clerk the administrator restricts to one employee on the
+// Users and Access Rights screens: his lists hold that employee only, and
+// where the company keeps its users on the server his own connection reads
+// that one employee's record, without pay, and nothing of the tables behind.
+TEST(ScenarioRights, ARestrictedAttendanceClerkReadsHisOneEmployee)
+{
+    TScenarioCompany company;
+    const QStringList employees = RightsEmployees(2);
+    const TDateTime day = TDateTime::EncodeDate(2024, 3, 4);
+    for (const QString& e : employees)
+        RightsAdd(QStringLiteral("TA.WorkSummary.OPF"), {},
+            { { "CalKey", TVariant(0) }, { "TransDate", TVariant(day) }, { "Employee", TVariant(e) }, { "TotalWork", TVariant(480) } });
+    RightsAddUser(company, QStringLiteral("taclerk"), { ar_Manage_Cloud_TimeAttendance }, { employees[0] });
+    company.SignIn(QStringLiteral("taclerk"), kFirst, kOwn);
+    const IMemDataSetPtr rows = RightsListed(QStringLiteral("TA.WorkSummary.OPF"));
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Employee"))->AsString().trimmed(), employees[0]);
+    if (!company.Served())
+        return;
+    const QString view = company.Session()->EmployeeView();
+    ASSERT_FALSE(view.isEmpty());
+    const auto count = [&](const QString& sql) { return company.Db()->Open(sql)->Field(0)->AsInteger(); };
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages IS NOT NULL OR NewIC IS NOT NULL").arg(view)), 0);
+    for (const char* table : { "HR_EMP", "TA_SUMMARY" })
+        try {
+            count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+            ADD_FAILURE() << "taclerk read " << table;
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(e.Message().startsWith("Your rights in this company do not reach this")) << e.Message().toStdString();
+        }
+}
+
 // Maintain Loan granted to a clerk and revoked at his next sign-in: the loans'
 // binding reads him nothing, another employee's loan of 5,000.00 least of
 // all, and the two loan commands refuse him in words, before their screens
