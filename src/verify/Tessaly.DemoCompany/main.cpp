@@ -47,6 +47,9 @@ int main(int argc, char* argv[])
         const QString backup = scratch.filePath(QStringLiteral("demo.fbk"));
         TScenarioCompany::TFirstStart start;
         start.Today = TDateTime::EncodeDate(2025, 1, 15);
+        // The demonstration is a company file: its users and passwords are
+        // the program's, whichever way it is made.
+        start.OwnUsers = false;
         int people = 0;
         {
             TScenarioCompany company(start);
