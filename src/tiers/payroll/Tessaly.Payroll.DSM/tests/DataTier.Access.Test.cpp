@@ -829,12 +829,7 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
     const QString bossPassword = QStringLiteral("the boss's own");
     const TServerCompany made = MakeServerCompany(seed.DatabaseName(), qEnvironmentVariable("TESSALY_DB_ADMIN_USER"),
         qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD"), QStringLiteral("Boss"), bossPassword);
-    const QString lines = QDir(conf).filePath(TFBServerUsers::Alias(made.Path) + QStringLiteral(".conf"));
-    {
-        QFile f(lines);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(made.ConfLines.toUtf8());
-    }
+    const QString lines = TTestServer::AddConf(TFBServerUsers::Alias(made.Path), made.ConfLines.toUtf8());
     const std::shared_ptr<void> removeLines(nullptr, [&](void*) { QFile::remove(lines); });
     const auto connect = [&](const QString& code, const QString& password) {
         TDBConnectionParams p = TTestServer::Throwaway(seed.DatabaseName());
@@ -873,9 +868,22 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
         connections[group] = connect(user, QStringLiteral("group's own"));
 
     constexpr int64_t kNoPermission = 335544352;
-    QStringList refused;
+    QStringList refused, differ;
     std::set<QString> refusedModules;
     int reads = 0;
+    // What the administrator reads of each module, every employee his.
+    const IDataSnapBrokerPtr bossBroker = TDataSnapBroker::New(boss, TDataSnapSession::Open(boss, QStringLiteral("Boss")));
+    std::map<QString, int> bossRows;
+    const auto bossRead = [&](const TServedModule& m) {
+        if (const auto found = bossRows.find(m.Key); found != bossRows.end())
+            return found->second;
+        int rows = -1;
+        try {
+            rows = ModuleOf(m)->GetRecords(*bossBroker, DataTierAccess_Request())->RecordCount();
+        } catch (const std::exception&) {
+        }
+        return bossRows[m.Key] = rows;
+    };
     for (const auto& [group, user] : userOfGroup) {
         // His own session, as his sign-in opens it: his views with it.
         const IDataSnapBrokerPtr broker = TDataSnapBroker::New(connections.at(group), TDataSnapSession::Open(connections.at(group), user));
@@ -888,7 +896,9 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
                     continue;
                 ++reads;
                 try {
-                    ModuleOf(m)->GetRecords(*broker, DataTierAccess_Request());
+                    const int rows = ModuleOf(m)->GetRecords(*broker, DataTierAccess_Request())->RecordCount();
+                    if (const int his = bossRead(m); his >= 0 && rows != his)
+                        differ << QStringLiteral("%1 - %2: %3, %4 rows, the administrator's %5").arg(item->Group, item->Caption, m.Key).arg(rows).arg(his);
                 } catch (const EDBError& e) {
                     if (std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), kNoPermission) == e.ErrorCodes().end())
                         continue;
@@ -903,6 +913,8 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
     }
     EXPECT_GT(reads, 100);
     EXPECT_TRUE(refused.isEmpty()) << refused.size() << " reads refused:\n" << refused.join(u'\n').toStdString();
+    // Nobody is restricted here: each reads the rows the administrator does.
+    EXPECT_TRUE(differ.isEmpty()) << differ.size() << " reads differ:\n" << differ.join(u'\n').toStdString();
     for (const QString& key : kRefusedOnServer)
         EXPECT_TRUE(refusedModules.contains(key.toUpper())) << key.toStdString() << " is read now: drop it from kRefusedOnServer";
     // A leave clerk reads the employees' names, never their pay, identity
