@@ -192,6 +192,9 @@ void TAppSignIn::ChangePassword(const IDBConnectionPtr& connection, const QStrin
         again.Database = connection->DatabaseName();
         again.UserName = TFBServerUsers::CurrentUser(connection);
         again.Password = current;
+        // The server changes the signed-in user's own password only.
+        if (again.UserName != TFBServerUsers::UserName(code))
+            RaiseResString(rc_SignInOwnPasswordOnly, { code.trimmed() });
         try {
             TFBDatabase::Open(again)->Close();
         } catch (const EDBError& e) {

@@ -318,6 +318,10 @@ TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)
         TAppUsers::WriteSetting(boss, "clerk", setting);
         tx->Commit();
     }
+    // The administrator's connection changes no other user's password, and
+    // not his own in the other's name.
+    EXPECT_THROW(TAppSignIn::ChangePassword(boss, "clerk", TServedCompany::kBossPassword, "the boss's new one"), EUserError);
+    company.As("Boss", TServedCompany::kBossPassword)->Close();
     const IDBConnectionPtr clerk = company.As("clerk", "set by boss");
     EXPECT_TRUE(TAppSignIn::MustChangePassword(clerk, "clerk"));
     EXPECT_THROW(TAppSignIn::ChangePassword(clerk, "clerk", "not the current", "his very own"), EUserError);
