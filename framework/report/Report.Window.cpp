@@ -635,8 +635,8 @@ void TReportWindow::ShowPreview()
         throw EUserError(QStringLiteral("No company is open"));
     // The preview's own thread reads on a connection of its own, as the
     // same user, his employees alone.
-    const auto connection = [name = broker->GetConnection()->DatabaseName(), view = broker->GetEmployeeView()] {
-        return TDataProcessorBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(name)), view);
+    const auto connection = [params = TFBDatabase::ParamsOf(broker->GetConnection()), view = broker->GetEmployeeView()] {
+        return TDataProcessorBroker::New(TFBDatabase::Open(params), view);
     };
     const IDataProcessorPtr order = FPreview->SetReportByBatches(FRun.Template(), FRun.PreparedProcessors(Access()), broker, connection);
     ShowTitle(order);
