@@ -9,6 +9,7 @@
 #include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
 #include "DB.Delta.h"
+#include "DB.RowLock.h"
 
 namespace {
 
@@ -596,9 +597,14 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
         // tells a row changed between this read and the write.
         // Opened by its text, so that the connection's prepared statement
         // serves every save of the table, not one compiled a save.
+        // Reached through a view, the row is taken by a no-op update first.
+        const bool byUpdate = shape.Version.isEmpty() && TDBRowLock::ByUpdate(c, shape.Table);
         const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
                                  .arg(names.join(QStringLiteral(", ")), CheckSQLIdentifier(shape.Table), where.join(QStringLiteral(" AND ")),
-                                     shape.Version.isEmpty() ? QStringLiteral(" WITH LOCK") : QString());
+                                     shape.Version.isEmpty() && !byUpdate ? QStringLiteral(" WITH LOCK") : QString());
+        const QString lock = byUpdate ? QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3")
+                                            .arg(CheckSQLIdentifier(shape.Table), CheckSQLIdentifier(shape.Keys.front()), where.join(QStringLiteral(" AND ")))
+                                      : QString();
         std::vector<int> at;
         for (const TFieldDef& def : columns)
             at.push_back(delta.IndexOf(def.Name));
@@ -614,6 +620,8 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
                     RaiseResString(rc_ChangeNamesNoRow, { shape.Table, k });
                 key.push_back(delta.OldValue(k));
             }
+            if (byUpdate)
+                c->Execute(lock, TDBParams(key));
             const IDSPtr rows = c->Open(read, TDBParams(std::move(key)));
             if (rows->Eof()) {
                 RefuseChangedRow(c, delta, shape.Table, shape.Keys);
@@ -871,7 +879,8 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     if (session)
         session->Refresh(broker.GetConnection());
     FAccess.CheckWrite(ModuleName(), session);
-    const IDBConnectionPtr c = broker.GetConnection();
+    // A user the database holds to his views writes through them.
+    const IDBConnectionPtr c = session && session->WritesThroughViews() ? DataSnapReadConnection(broker) : broker.GetConnection();
     if (!FItem)
         FItem = NewDataItem();
     delta.SetSession(session.get());

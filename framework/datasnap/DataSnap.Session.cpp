@@ -4,6 +4,8 @@
 
 #include "App.Clock.h"
 #include "DB.Connection.h"
+#include "DB.RowLock.h"
+#include "DB.ServerUsers.h"
 #include "DataSnap.ResStr.h"
 #include "SQL.Clauses.h"
 
@@ -64,14 +66,20 @@ private:
 // the builder, reading the user's views in place of the tables they
 // restrict: the built relations through the map, and then whatever the
 // rendered text still reads of those tables (a relation or a condition
-// written as text). The tables a statement writes are written as they stand.
-class TDataSnapViewConnection : public TInterfacedObject, public virtual IDBConnection {
+// written as text). The tables a statement writes are written as they
+// stand, or, for a user the database itself holds to his views (a served
+// company's), through his views too, and their rows locked by a no-op
+// update of the view (TDBRowLock).
+class TDataSnapViewConnection : public TInterfacedObject, public virtual IDBConnection, public virtual IDBLocksByUpdate {
 public:
-    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views)
+    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool writes)
         : FConnection(std::move(connection))
         , FViews(std::move(views))
+        , FWrites(writes)
     {
     }
+
+    bool LocksByUpdate(const QString& table) const override { return FWrites && !FViews.Find(table).isEmpty(); }
 
     IDBConnectionPtr Plain() const { return FConnection; }
 
@@ -93,11 +101,20 @@ public:
     void ExecuteDDL(const QStringList& statements) override { FConnection->ExecuteDDL(statements); }
     TFieldDefs GetFieldDefs(const QString& table) override { return FConnection->GetFieldDefs(table); }
     std::optional<uint64_t> ChangeCount(const QString& table) override { return FConnection->ChangeCount(table); }
-    // Lists of inserts of values (a run's rows): nothing in them is read.
-    void ExecuteAll(const ISQLClausesPtr& list) override { FConnection->ExecuteAll(list); }
+    // Lists of inserts of values (a run's rows): nothing in them is read;
+    // written through the views where the writes go there.
+    void ExecuteAll(const ISQLClausesPtr& list) override
+    {
+        if (!FWrites)
+            return FConnection->ExecuteAll(list);
+        const auto written = std::make_shared<TSQLClauses>();
+        for (int i = 0; i < list->Count(); ++i)
+            written->Add(Read(list->Get(i)));
+        FConnection->ExecuteAll(written);
+    }
 
 private:
-    QString Read(const QString& sql) const { return SQLTextWithRelations(sql, FViews); }
+    QString Read(const QString& sql) const { return SQLTextWithRelations(sql, FViews, FWrites); }
     ISQLClausePtr Read(const ISQLClausePtr& clause) const
     {
         TSQLStatement s = RenderSQL(SQLWithRelations(clause, FViews));
@@ -107,6 +124,7 @@ private:
 
     IDBConnectionPtr FConnection;
     TSQLRelationMap FViews;
+    bool FWrites = false;
 };
 
 } // namespace
@@ -149,6 +167,7 @@ void TDataSnapSession::Read(const IDBConnectionPtr& connection)
         rights);
     FRights = std::move(rights);
     FViews = DataSnapReadViews(connection, FUser);
+    FWritesViews = !FViews.IsEmpty() && TFBServerUsers::OwnUsers(connection);
 }
 
 void TDataSnapSession::Refresh(const IDBConnectionPtr& connection)
@@ -208,7 +227,7 @@ IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!connection || !session || session->Views().IsEmpty())
         return connection;
-    return std::make_shared<TDataSnapViewConnection>(connection, session->Views());
+    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), session->WritesThroughViews());
 }
 
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)

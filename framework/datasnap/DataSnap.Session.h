@@ -74,6 +74,9 @@ public:
     // see every employee.
     QString EmployeeView() const;
     bool IsRestricted() const { return !EmployeeView().isEmpty(); }
+    // Whether his writes go through his views too: the database of a
+    // served company holds him to them (he holds nothing on the tables).
+    bool WritesThroughViews() const { return FWritesViews; }
 
 private:
     // The user's rights and views as the company holds them now.
@@ -85,6 +88,7 @@ private:
     bool FAllRights = false;
     TDateTime FWorkingDate;
     TSQLRelationMap FViews;
+    bool FWritesViews = false;
 };
 using TDataSnapSessionPtr = std::shared_ptr<TDataSnapSession>;
 
@@ -101,7 +105,8 @@ using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 // session's user in place of the tables they restrict (SQLWithRelations,
 // SQLTextWithRelations): a read a user's session makes reaches none of the
 // rows outside his views, however it is written. Writes go to the tables as
-// they stand (what they read, through the views). The broker's connection
+// they stand (what they read, through the views), or, on a served company,
+// through his views too (WritesThroughViews). The broker's connection
 // itself when the user has no views.
 IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker);
 // The connection a data processor run on the user's behalf goes through:

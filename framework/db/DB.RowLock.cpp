@@ -53,16 +53,28 @@ void TDBRowLock::Take(const IDBConnectionPtr& connection, const QString& table, 
     keys.erase(std::unique(keys.begin(), keys.end(), [](const TVariant& a, const TVariant& b) { return !Before(a, b) && !Before(b, a); }), keys.end());
     const QString& t = CheckSQLIdentifier(table);
     const QString& k = CheckSQLIdentifier(keyField);
+    const bool byUpdate = ByUpdate(connection, table);
     for (size_t from = 0; from < keys.size(); from += BlockSize) {
         const size_t n = std::min(keys.size() - from, size_t(BlockSize));
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) ORDER BY %1 WITH LOCK")
-                                .arg(k, t, QStringList(qsizetype(n), QStringLiteral("?")).join(QStringLiteral(", ")));
+        const QString marks = QStringList(qsizetype(n), QStringLiteral("?")).join(QStringLiteral(", "));
         const TDBParams params(std::vector<TVariant>(keys.begin() + qsizetype(from), keys.begin() + qsizetype(from + n)));
+        if (byUpdate) {
+            const QString sql = QStringLiteral("UPDATE %2 SET %1 = %1 WHERE %1 IN (%3) ORDER BY %1").arg(k, t, marks);
+            RowLockRun([&] { connection->Execute(sql, params); });
+            continue;
+        }
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) ORDER BY %1 WITH LOCK").arg(k, t, marks);
         RowLockRun([&] {
             for (const IDSPtr rows = connection->Open(sql, params); !rows->Eof(); rows->Next()) {
             }
         });
     }
+}
+
+bool TDBRowLock::ByUpdate(const IDBConnectionPtr& connection, const QString& table)
+{
+    const auto* locks = dynamic_cast<const IDBLocksByUpdate*>(connection.get());
+    return locks && locks->LocksByUpdate(table);
 }
 
 bool TDBRowLock::IsHeldElsewhere(const EDBError& e)
@@ -93,6 +105,11 @@ void TDBRowLock::TakeAll(const IDBConnectionPtr& connection, const QString& tabl
 {
     TESSALY_ASSERT(connection->InTransaction(), "Rows are locked inside a transaction");
     const QString& k = CheckSQLIdentifier(keyField);
+    if (ByUpdate(connection, table)) {
+        const QString sql = QStringLiteral("UPDATE %2 SET %1 = %1 ORDER BY %1").arg(k, CheckSQLIdentifier(table));
+        RowLockRun([&] { connection->Execute(sql); });
+        return;
+    }
     // The engine's own cursor takes the rows: fetched here, each key came
     // through the client, several times the cost of its lock.
     const QString sql = QStringLiteral("EXECUTE BLOCK AS BEGIN FOR SELECT %1 FROM %2 ORDER BY %1 WITH LOCK AS CURSOR C DO BEGIN END END")

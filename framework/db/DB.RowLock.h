@@ -15,8 +15,21 @@
 // timing out, raises EDBError in the system's words. A writer that changes
 // a held row without taking it first meets the update conflict after its
 // wait: every writer of the rows takes them first.
+//
+// A connection that reaches a table through a view (a user of a served
+// company restricted to some employees) takes its rows by a no-op update
+// instead, which locks them as WITH LOCK does (a view takes no WITH LOCK):
+//   UPDATE <table> SET <key> = <key> WHERE <key> IN (?, ..., ?) ORDER BY <key>
+// the connection writing it to its view.
 
 #include "DB.Connection.h"
+
+// A connection that takes the rows of some tables by a no-op update.
+class IDBLocksByUpdate {
+public:
+    virtual ~IDBLocksByUpdate() = default;
+    virtual bool LocksByUpdate(const QString& table) const = 0;
+};
 
 class TDBRowLock {
 public:
@@ -40,4 +53,7 @@ public:
     // The order rows are taken in: ascending, numbers as numbers, text by
     // its UTF-8 bytes (the binary collation of the key's column).
     static bool Before(const TVariant& a, const TVariant& b);
+
+    // Whether the connection takes the table's rows by a no-op update.
+    static bool ByUpdate(const IDBConnectionPtr& connection, const QString& table);
 };

@@ -153,7 +153,7 @@ bool SQLTextEndsRelation(const QString& word)
 
 } // namespace
 
-QString SQLTextWithRelations(const QString& text, const TSQLRelationMap& relations)
+QString SQLTextWithRelations(const QString& text, const TSQLRelationMap& relations, bool writes)
 {
     if (relations.IsEmpty())
         return text;
@@ -216,10 +216,15 @@ QString SQLTextWithRelations(const QString& text, const TSQLRelationMap& relatio
             ++next;
         const QString relation = relations.Find(word);
         const bool qualifier = next < n && text[next] == u'.';
-        const bool written = before == QLatin1String("INTO") || before == QLatin1String("UPDATE")
-            || (before == QLatin1String("FROM") && beforeThat == QLatin1String("DELETE"));
+        const bool into = before == QLatin1String("INTO");
+        const bool written = into || before == QLatin1String("UPDATE") || (before == QLatin1String("FROM") && beforeThat == QLatin1String("DELETE"));
         const bool alias = mapped.contains(before) || before == QLatin1String("AS");
-        if (!relation.isEmpty() && !qualifier && !written && !alias) {
+        if (!relation.isEmpty() && !qualifier && written && writes && into) {
+            // An insert's table takes no alias.
+            out += QStringView(text).mid(copied, i - copied);
+            out += relation;
+            copied = j;
+        } else if (!relation.isEmpty() && !qualifier && (!written || writes) && !alias) {
             // Followed by an alias of its own, or by AS: the view takes it.
             qsizetype end = next;
             while (end < n && isPart(text[end]))

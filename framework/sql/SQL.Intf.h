@@ -132,8 +132,10 @@ ISQLClausePtr SQLWithRelations(const ISQLClausePtr& clause, TSQLRelationMap rela
 // references still hold. The table a statement writes (INSERT INTO, UPDATE,
 // DELETE FROM, MERGE INTO) stays, as do a table's name used as a qualifier
 // ("HR_EMP.Code"), the alias a relation of the map already took, literals,
-// quoted names and comments.
-QString SQLTextWithRelations(const QString& text, const TSQLRelationMap& relations);
+// quoted names and comments. With writes, the table written goes through
+// the map too: an update's or a delete's keeping its name as the alias, an
+// insert's named plainly.
+QString SQLTextWithRelations(const QString& text, const TSQLRelationMap& relations, bool writes = false);
 
 // Plain SQL identifiers: a letter, then letters, digits, '_' or '$', at most
 // 31 characters (the limit of the database).

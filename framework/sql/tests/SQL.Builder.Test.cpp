@@ -290,6 +290,36 @@ TEST(SQLBuilder, StatementTextsAreReadThroughTheMap)
     EXPECT_EQ(SQLTextWithRelations(QStringLiteral("SELECT Code FROM HR_EMP"), TSQLRelationMap()).toStdString(), "SELECT Code FROM HR_EMP");
 }
 
+// Written through the map as well: the tables a statement writes reach the
+// views in place of the tables, an update's and a delete's table keeping
+// its name as the alias (its qualifiers hold), an insert's plainly.
+TEST(SQLBuilder, StatementTextsWriteThroughTheMapWhenAsked)
+{
+    TSQLRelationMap views;
+    views.Add("HR_EMP", "V_0123456789ABCDEF");
+    views.Add("PT_TRANS", "V_1111111111111111");
+    const struct {
+        const char* Checks;
+        const char* Text;
+        const char* Written;
+    } cases[] = {
+        { "an update and its qualifiers", "UPDATE PT_TRANS SET Amount = 0 WHERE PT_TRANS.Employee IN (SELECT Code FROM HR_EMP)",
+            "UPDATE V_1111111111111111 PT_TRANS SET Amount = 0 WHERE PT_TRANS.Employee IN (SELECT Code FROM V_0123456789ABCDEF HR_EMP)" },
+        { "an update with an alias of its own", "update pt_trans t set t.Amount = 0", "update V_1111111111111111 t set t.Amount = 0" },
+        { "a delete", "DELETE FROM PT_TRANS WHERE Employee = ?", "DELETE FROM V_1111111111111111 PT_TRANS WHERE Employee = ?" },
+        { "an insert of values and of a select", "INSERT INTO PT_TRANS (Employee) SELECT A.Code FROM HR_EMP A",
+            "INSERT INTO V_1111111111111111 (Employee) SELECT A.Code FROM V_0123456789ABCDEF A" },
+        { "an update or insert", "UPDATE OR INSERT INTO PT_TRANS (AutoKey) VALUES (1) MATCHING (AutoKey)",
+            "UPDATE OR INSERT INTO V_1111111111111111 (AutoKey) VALUES (1) MATCHING (AutoKey)" },
+        { "a table of no view stays", "UPDATE PT_PROCESS SET Locked = 1 WHERE PRKey = ?", "UPDATE PT_PROCESS SET Locked = 1 WHERE PRKey = ?" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SQLTextWithRelations(QString::fromUtf8(c.Text), views, true).toStdString(), c.Written) << c.Checks;
+        // Asked to read only, the table written stays.
+        EXPECT_EQ(SQLTextWithRelations(QString::fromUtf8(c.Text), views).contains(QLatin1String("V_1111111111111111")), false) << c.Checks;
+    }
+}
+
 // The WITH statement of the to-date remuneration: texts and statements in order.
 TEST(SQLBuilder, TextClausesRenderInOrder)
 {

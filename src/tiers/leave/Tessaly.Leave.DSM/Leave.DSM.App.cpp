@@ -8,6 +8,7 @@
 #include "Leave.DSM.Reg.h"
 
 #include "App.ResStr.h"
+#include "DB.RowLock.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.StdRules.h"
@@ -62,7 +63,8 @@ void LeaveAppCheckYear(const TDSPDelta& delta)
 // commits) instead of checking against rows the first has not committed.
 void LeaveAppLockEmployee(const IDBConnectionPtr& broker, const QString& employee)
 {
-    const IDSPtr row = broker->Open(QStringLiteral("SELECT Code FROM HR_EMP WHERE Code = ? WITH LOCK"), { TVariant(employee) });
+    TDBRowLock::Take(broker, QStringLiteral("HR_EMP"), QStringLiteral("Code"), { TVariant(employee) });
+    const IDSPtr row = broker->Open(QStringLiteral("SELECT Code FROM HR_EMP WHERE Code = ?"), { TVariant(employee) });
     if (row->Eof())
         RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
 }
