@@ -12,6 +12,12 @@
 #include "DB.Connection.h"
 #include "SQL.Intf.h"
 
+// A table of employees' rows and its column that names the employee.
+struct TEmployeeRowsTable {
+    QString Table;
+    QString EmployeeColumn;
+};
+
 class TAutoCreateView {
 public:
     virtual ~TAutoCreateView() = default;
@@ -21,6 +27,9 @@ public:
         const ISQLClausePtr& whereCondition)
         = 0;
     virtual void DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName) = 0;
+    // The tables of employees' rows it makes views over, with their
+    // employee's column (HR_EMP's own view aside).
+    virtual std::vector<TEmployeeRowsTable> EmployeeTables() const { return {}; }
 };
 using TAutoCreateViewPtr = std::shared_ptr<TAutoCreateView>;
 
@@ -65,11 +74,6 @@ QStringList RecordedUserViews(const IDBConnectionPtr& connection);
 // any transaction of the caller's only (inside one it drops nothing).
 int DropRetiredViews(const IDBConnectionPtr& connection);
 
-// A table of employees' rows and its column that names the employee.
-struct TEmployeeRowsTable {
-    QString Table;
-    QString EmployeeColumn;
-};
 // Makes the user's views over the tables given, each showing the rows of
 // the employees of HR_EMP that permitted selects (every employee without
 // one), recorded in SY_VIEW per user and table (FilterKey 0): a table's

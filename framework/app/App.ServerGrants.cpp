@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
 #include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
@@ -273,6 +274,16 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
     // The administrator's role on the server goes with the right to
     // maintain users.
     const bool administrator = IsAdministrator(connection, user);
+    // His runs' work tables are his to make.
+    if (!administrator
+        && connection
+               ->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ? AND RDB$USER_TYPE = 8 AND RDB$PRIVILEGE = 'C' "
+                                     "AND RDB$RELATION_NAME = 'SQL$TABLES'"),
+                   { TVariant(name) })
+               ->Field(0)
+               ->AsInteger()
+            == 0)
+        connection->Execute(QStringLiteral("GRANT CREATE TABLE TO USER %1").arg(to));
     for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(connection))
         if (u.Name == name && u.Administrator != administrator) {
             TFBServerUsers::SetAdministrator(connection, user, administrator);
@@ -287,6 +298,7 @@ void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
 {
     if (!TFBServerUsers::OwnUsers(connection))
         return;
+    KeepRestrictingTriggers(connection);
     QStringList users;
     for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM SY_USER ORDER BY Code")); !ds->Eof(); ds->Next())
         users << ds->Field(0)->AsString().trimmed();
@@ -307,6 +319,83 @@ void TAppServerGrants::Check(const IDBConnectionPtr& connection, const QString& 
             more << g.Text();
     if (!more.isEmpty())
         RaiseResString(rc_SignInGrantsAhead, { user, QString::number(more.size()), more.mid(0, 3).join(QStringLiteral(", ")) });
+}
+
+namespace {
+
+// The tables of employees' rows with their employee's column, HR_EMP first.
+std::vector<TEmployeeRowsTable> ServerGrantEmployeeTables()
+{
+    std::vector<TEmployeeRowsTable> tables { { QStringLiteral("HR_EMP"), QStringLiteral("Code") } };
+    if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
+        for (const TEmployeeRowsTable& t : maker->EmployeeTables())
+            tables.push_back(t);
+    return tables;
+}
+
+// The trigger's body: the signed-in user's view of HR_EMP, when he has
+// one, must hold the row's employee as it was and as it is to be.
+QString ServerGrantTriggerText(const QString& trigger, const QString& table, const QString& column)
+{
+    const QString c = ServerGrantQuoted(column.toUpper());
+    const QString check = QStringLiteral(
+        "    EXECUTE STATEMENT ('SELECT COUNT(*) FROM \"' || REPLACE(V, '\"', '\"\"') || '\" WHERE Code = ?') (%1.%2) INTO N;\n"
+        "    IF (N = 0) THEN EXCEPTION %3 TRIM(%1.%2);\n");
+    const QString exception = ServerGrantQuoted(TFBServerUsers::OutsideException());
+    return QStringLiteral("CREATE TRIGGER %1 FOR %2 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 32000 AS\n"
+                          "DECLARE V VARCHAR(63);\n"
+                          "DECLARE N INTEGER;\n"
+                          "BEGIN\n"
+                          "  SELECT FIRST 1 TRIM(ViewName) FROM SY_VIEW WHERE UPPER(Code) = CURRENT_USER AND ObjectID = 'HR_EMP' AND FilterKey = 0 INTO V;\n"
+                          "  IF (V IS NULL) THEN EXIT;\n"
+                          "  IF (NOT DELETING AND NEW.%3 IS NOT NULL) THEN BEGIN\n%4  END\n"
+                          "  IF (NOT INSERTING AND OLD.%3 IS NOT NULL AND (DELETING OR OLD.%3 IS DISTINCT FROM NEW.%3)) THEN BEGIN\n%5  END\n"
+                          "END")
+        .arg(ServerGrantQuoted(trigger), ServerGrantQuoted(table.toUpper()), c, check.arg(QStringLiteral("NEW"), c, exception),
+            check.arg(QStringLiteral("OLD"), c, exception));
+}
+
+} // namespace
+
+QString TAppServerGrants::RestrictingTrigger(const QString& table)
+{
+    return QStringLiteral("TS$R_") + table.trimmed().toUpper();
+}
+
+bool TAppServerGrants::IsRestrictingTrigger(const QString& name, const QString& table)
+{
+    for (const TEmployeeRowsTable& t : ServerGrantEmployeeTables())
+        if (t.Table.compare(table.trimmed(), Qt::CaseInsensitive) == 0)
+            return name.trimmed() == RestrictingTrigger(t.Table);
+    return false;
+}
+
+void TAppServerGrants::KeepRestrictingTriggers(const IDBConnectionPtr& connection)
+{
+    if (!TFBServerUsers::OwnUsers(connection))
+        return;
+    const QString exception = TFBServerUsers::OutsideException();
+    if (connection->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = ?"), { TVariant(exception) })->Field(0)->AsInteger() == 0) {
+        connection->Execute(QStringLiteral("CREATE EXCEPTION %1 'The row is of an employee the user may not work with'").arg(ServerGrantQuoted(exception)));
+        // Raised in the name of whoever writes.
+        connection->Execute(QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PUBLIC").arg(ServerGrantQuoted(exception)));
+    }
+    QStringList made, tables;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TS$R_'")); !ds->Eof();
+         ds->Next())
+        made << ds->Field(0)->AsString();
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_TYPE = 0 AND RDB$VIEW_BLR IS NULL "
+                                                     "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+         !ds->Eof(); ds->Next())
+        tables << ds->Field(0)->AsString();
+    for (const TEmployeeRowsTable& t : ServerGrantEmployeeTables()) {
+        const QString trigger = RestrictingTrigger(t.Table);
+        if (made.contains(trigger) || !tables.contains(t.Table, Qt::CaseInsensitive))
+            continue;
+        connection->Execute(ServerGrantTriggerText(trigger, t.Table, t.EmployeeColumn));
+        // It reads whose view the writer has, whatever he may read himself.
+        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE \"SY_VIEW\" TO TRIGGER %1").arg(ServerGrantQuoted(trigger)));
+    }
 }
 
 namespace {

@@ -17,6 +17,16 @@
 // - A user restricted to some employees holds nothing on the tables his
 //   views stand for: he is granted his views (SY_VIEW), and each view the
 //   table it reads, so the database hands him his employees' rows only.
+//   He writes through them too (TDataSnapSession::WritesThroughViews); a
+//   view that selects by a subquery takes no check option, so a trigger on
+//   each table of employees' rows (and HR_EMP) refuses the write of a row
+//   whose employee, before or after, the signed-in user's view of HR_EMP
+//   (SY_VIEW, keyed on CURRENT_USER) lacks, run with his own rights.
+//   The triggers are made on a served company only (an embedded company's
+//   runs pay nothing for them), by KeepRestrictingTriggers, and the open's
+//   check keeps them there (IsRestrictingTrigger).
+// - Every user but an administrator makes the work tables of his runs
+//   (CREATE TABLE; their maker owns them).
 //
 // Follow brings one user's grants into step (grants what is missing,
 // revokes what is more, and ends his open connections when it took any
@@ -82,4 +92,14 @@ public:
     static void FollowAll(const IDBConnectionPtr& connection);
     // EUserError when the user holds a grant his rights do not give.
     static void Check(const IDBConnectionPtr& connection, const QString& user);
+
+    // Makes what is missing of the restricting triggers and their
+    // exception, in the caller's transaction, by an administrator; nothing
+    // for a company that does not keep its users on the server.
+    static void KeepRestrictingTriggers(const IDBConnectionPtr& connection);
+    // The restricting trigger of a table, and whether a trigger of the
+    // company is one (of its name, on its table, a table of employees'
+    // rows).
+    static QString RestrictingTrigger(const QString& table);
+    static bool IsRestrictingTrigger(const QString& name, const QString& table);
 };

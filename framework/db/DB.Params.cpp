@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DB.ResStr.h"
+#include "DB.ServerUsers.h"
 
 namespace {
 bool IsNameStart(QChar c)
@@ -481,6 +482,13 @@ QString EDBError::PlainMessage(const QString& engineText, const std::vector<int6
         static const QRegularExpression object(QStringLiteral("access to (?:TABLE|VIEW|PROCEDURE|GENERATOR|COLUMN) ([A-Za-z0-9_$.\"]+)"));
         const QRegularExpressionMatch m = object.match(engineText);
         return FormatResString(rc_DBNoPermission, { m.hasMatch() ? m.captured(1).remove(u'"') : QStringLiteral("?") });
+    }
+    // except: the database's own refusal of another employee's row.
+    constexpr int64_t kException = 335544517;
+    if (DBErrorHas(codes, kException) && engineText.contains(TFBServerUsers::OutsideException())) {
+        static const QRegularExpression employee(QStringLiteral("%1\\s*-([^\\n]*)").arg(QRegularExpression::escape(TFBServerUsers::OutsideException())));
+        const QRegularExpressionMatch m = employee.match(engineText);
+        return FormatResString(rc_DBEmployeeOutside, { m.hasMatch() ? m.captured(1).trimmed() : QStringLiteral("?") });
     }
     // att_shutdown: the connection was ended, as one whose grants were
     // taken away is.

@@ -412,20 +412,21 @@ QString ForeignDrop(const TSchemaCode& o)
 
 } // namespace
 
-std::vector<TSchemaCode> TSchemaForeign::Find(const IDBConnectionPtr& connection, const TSchema& described, const TKeepView& keep)
+std::vector<TSchemaCode> TSchemaForeign::Find(const IDBConnectionPtr& connection, const TSchema& described, const TKeep& keep)
 {
     std::vector<TSchemaCode> found;
     std::vector<TSchemaCode> code = TSchemaReader::ReadCode(connection);
     for (TSchemaCode& c : code)
         if (std::none_of(described.Code.begin(), described.Code.end(),
-                [&](const TSchemaCode& d) { return d.Kind == c.Kind && d.Name.compare(c.Name, Qt::CaseInsensitive) == 0; }))
+                [&](const TSchemaCode& d) { return d.Kind == c.Kind && d.Name.compare(c.Name, Qt::CaseInsensitive) == 0; })
+            && !(keep && keep(c)))
             found.push_back(std::move(c));
     for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
                                                      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$RELATION_TYPE = 1 ORDER BY 1"));
          !ds->Eof(); ds->Next()) {
         const QString view = ds->Field(0)->AsString();
         if (std::none_of(described.Views.begin(), described.Views.end(), [&](const TSchemaView& v) { return v.Name.compare(view, Qt::CaseInsensitive) == 0; })
-            && !(keep && keep(view)))
+            && !(keep && keep({ QStringLiteral("view"), view, QString() })))
             found.push_back({ QStringLiteral("view"), view, QString() });
     }
     return found;

@@ -110,17 +110,18 @@ public:
 };
 
 // What a database holds that its schema does not make: every piece of code
-// the description lacks, and every view it lacks that the caller does not
-// keep (keep: a view of the database's own making, such as a user's
-// restricted view). Removing them drops each in a transaction of its own,
+// and every view the description lacks that the caller does not keep (keep:
+// an object of the database's own making, such as a user's restricted view
+// or a trigger its server's users are held by; a view stands as kind
+// "view"). Removing them drops each in a transaction of its own,
 // in turns, so that what another depends on goes after it (a view over a
 // procedure, a procedure calling another); what the database refuses to drop
 // (code a kept view or a table's column still calls) is answered. Names are
 // the catalogue's, quoted as they stand wherever a statement names them.
 class TSchemaForeign {
 public:
-    using TKeepView = std::function<bool(const QString& view)>;
-    static std::vector<TSchemaCode> Find(const IDBConnectionPtr& connection, const TSchema& described, const TKeepView& keep = {});
+    using TKeep = std::function<bool(const TSchemaCode& object)>;
+    static std::vector<TSchemaCode> Find(const IDBConnectionPtr& connection, const TSchema& described, const TKeep& keep = {});
     // Answers what is still there.
     static std::vector<TSchemaCode> Remove(const IDBConnectionPtr& connection, const std::vector<TSchemaCode>& objects);
     // "trigger T on HR_EMP, procedure P".

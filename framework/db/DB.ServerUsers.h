@@ -32,6 +32,9 @@ public:
     // The view over its users (and the table under it) that the server
     // makes in a company that keeps them: the server's, not the schema's.
     static QString UsersView() { return QStringLiteral("PLG$SRP_VIEW"); }
+    // The exception the database raises at a user's write of the row of an
+    // employee his view does not hold, with the employee's code.
+    static QString OutsideException() { return QStringLiteral("TS$EMPLOYEE_OUTSIDE"); }
 
     // "ADMIN" of "admin": the name the server knows the user by.
     static QString UserName(const QString& code);

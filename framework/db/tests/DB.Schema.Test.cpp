@@ -116,9 +116,16 @@ TEST(Schema, CodeTheSchemaDoesNotMakeIsNamedAndRemoved)
              "view V_KEEP is not described" })
         EXPECT_TRUE(diff.contains(QString::fromLatin1(line))) << line << "\n" << diff.join(u'\n').toStdString();
 
+    // Code the caller keeps is not found.
+    const std::vector<TSchemaCode> triggerKept = TSchemaForeign::Find(
+        db.Connection, described, [](const TSchemaCode& o) { return o.Kind == u"view" ? o.Name == u"V_KEEP" : o.Kind == u"trigger"; });
+    EXPECT_EQ(triggerKept.size() + size_t(std::count_if(foreign.begin(), foreign.end(), [](const TSchemaCode& o) { return o.Kind == u"trigger"; })),
+        foreign.size());
+    EXPECT_TRUE(std::none_of(triggerKept.begin(), triggerKept.end(), [](const TSchemaCode& o) { return o.Kind == u"trigger"; }));
+
     // F_KEPT stays with the view that calls it.
     db.Connection->ExecuteDDL(QStringLiteral("RECREATE VIEW V_KEEP AS SELECT AutoKey, F_KEPT() AS K FROM PR_Sample"));
-    const auto keep = [](const QString& view) { return view == u"V_KEEP"; };
+    const auto keep = [](const TSchemaCode& o) { return o.Kind == u"view" && o.Name == u"V_KEEP"; };
     const std::vector<TSchemaCode> found = TSchemaForeign::Find(db.Connection, described, keep);
     EXPECT_EQ(TSchemaForeign::Names(sorted(found)), TSchemaForeign::Names(sorted(foreign)));
     const std::vector<TSchemaCode> left = TSchemaForeign::Remove(db.Connection, found);

@@ -16,6 +16,7 @@
 
 #include "App.AutoCreateView.h"
 #include "App.Clock.h"
+#include "App.ServerGrants.h"
 #include "DB.Firebird.h"
 #include "DB.Schema.h"
 #include "DB.ServerUsers.h"
@@ -461,8 +462,13 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c)
     const QStringList recorded = RecordedUserViews(c);
     // A company that keeps its own users holds the server's view of them.
     const bool ownUsers = TFBServerUsers::OwnUsers(c);
-    const auto keep = [&](const QString& view) {
-        return recorded.contains(view, Qt::CaseInsensitive) || (ownUsers && view.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0);
+    // And the triggers by which its database holds a restricted user to
+    // his employees.
+    const auto keep = [&](const TSchemaCode& o) {
+        if (o.Kind == u"trigger")
+            return ownUsers && TAppServerGrants::IsRestrictingTrigger(o.Name, o.Table);
+        return o.Kind == u"view"
+            && (recorded.contains(o.Name, Qt::CaseInsensitive) || (ownUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0));
     };
     const std::vector<TSchemaCode> found = TSchemaForeign::Find(c, TPayrollSchema::Schema(), keep);
     if (found.empty())

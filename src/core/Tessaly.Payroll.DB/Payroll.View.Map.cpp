@@ -40,10 +40,15 @@ void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const 
 {
     if (!IsEmployeeTable(objectId))
         return;
+    CreateEmployeeViews(broker, userName, EmployeeTables(), whereCondition);
+}
+
+std::vector<TEmployeeRowsTable> TPayroll_AutoCreateView::EmployeeTables() const
+{
     std::vector<TEmployeeRowsTable> tables;
     for (const QString& table : FTables)
         tables.push_back({ table, EmployeeColumn(table) });
-    CreateEmployeeViews(broker, userName, tables, whereCondition);
+    return tables;
 }
 
 void TPayroll_AutoCreateView::DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName)

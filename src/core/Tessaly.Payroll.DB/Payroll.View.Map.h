@@ -37,6 +37,7 @@ public:
     // Removes every row recorded for the user with FilterKey 0 and drops the
     // views they name (those of the makers' names), in one transaction.
     void DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName) override;
+    std::vector<TEmployeeRowsTable> EmployeeTables() const override;
 
 private:
     QStringList FTables;

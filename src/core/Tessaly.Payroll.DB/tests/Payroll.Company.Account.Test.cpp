@@ -305,6 +305,105 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
         c->Close();
 }
 
+// A restricted clerk writes through his views, as his program does: the
+// database itself refuses his write of another employee's pending item,
+// leave application or attendance row, whether it makes one, moves his own
+// to another or removes another's, and takes his own. Checked from outside
+// (isql-fb, his own password) and through his own connection, which says
+// so in plain words.
+TEST(ServerCompany, TheDatabaseRefusesARestrictedClerksWriteOfAnotherEmployeesRow)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    TAppSignIn::SignInOnServer(boss);
+    MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
+    {
+        auto tx = boss->StartTransaction();
+        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
+        tx->Commit();
+    }
+    // One row of each kind for E01, his, and for E03, not his.
+    const TDateTime day = TDateTime::EncodeDate(2026, 3, 2);
+    for (const char* employee : { "E01", "E03" }) {
+        const TVariant e(QString::fromLatin1(employee));
+        boss->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Description, "
+                      "AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (?, ?, ?, ?, 0, ?, '----', '----', '----', 'MEAL', 'Meal', 1, 1, 10, 10, 0)",
+            { TVariant(boss->NextValue("PT_AL")), TVariant(day), TVariant(day), TVariant(day), e });
+        boss->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, RowVer) VALUES (?, ?, ?, ?, 'AL', 1, 0)",
+            { TVariant(boss->NextValue("LV_APP")), e, TVariant(day), TVariant(day) });
+        boss->Execute("INSERT INTO TA_SUMMARY (AutoKey, CalKey, TransDate, Employee, ClockStatus) VALUES (?, 0, ?, ?, 0)",
+            { TVariant(boss->NextValue("TA_SUMMARY")), TVariant(day), e });
+    }
+    const TSQLRelationMap views = TDataSnapSession::Open(boss, "pay-clerk")->Views();
+    const IDBConnectionPtr pay = company.As("pay-clerk", "pay clerk's");
+    const QString database = TTestServer::DatabaseName(company.Made.Path);
+    const struct {
+        const char* Table;
+        const char* Key;
+        const char* Employee;
+        // An insert of a row of the employee %2 under the key %1, into %3.
+        const char* Insert;
+        const char* Change; // a column of his own row to change
+    } kinds[] = {
+        { "PT_AL", "TransKey", "Employee",
+            "INSERT INTO %3 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, Description, AllowanceType, "
+            "WorkUnit, Rate, Amount, ContribAttr) VALUES (%1, '2026-03-02', '2026-03-02', '2026-03-02', 0, '%2', '----', '----', '----', 'MEAL', "
+            "'Meal', 1, 1, 10, 10, 0)",
+            "Amount = 12" },
+        { "LV_APP", "DocKey", "Code",
+            "INSERT INTO %3 (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, RowVer) VALUES (%1, '%2', '2026-03-03', '2026-03-03', 'AL', 1, 0)",
+            "LeaveDay = 0.5" },
+        { "TA_SUMMARY", "AutoKey", "Employee", "INSERT INTO %3 (AutoKey, CalKey, TransDate, Employee, ClockStatus) VALUES (%1, 0, '2026-03-03', '%2', 0)",
+            "ClockStatus = 2" },
+    };
+    const QString outside = TFBServerUsers::OutsideException();
+    for (const auto& k : kinds) {
+        const QString table = QString::fromLatin1(k.Table), view = views.Find(table), column = QString::fromLatin1(k.Employee);
+        ASSERT_FALSE(view.isEmpty()) << k.Table;
+        const auto rows = [&](const char* employee) {
+            return Count(boss, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(table, column, QString::fromLatin1(employee)));
+        };
+        const auto isql = [&](const QString& statement) { return Isql(database, "pay-clerk", "pay clerk's", statement); };
+        // Another employee's row made, his own moved to another: refused.
+        const QString made = isql(QString::fromLatin1(k.Insert).arg(QStringLiteral("900001"), QStringLiteral("E03"), view));
+        EXPECT_TRUE(made.contains(outside)) << k.Table << ": " << made.toStdString();
+        const QString moved = isql(QStringLiteral("UPDATE %1 SET %2 = 'E03' WHERE %2 = 'E01'").arg(view, column));
+        EXPECT_TRUE(moved.contains(outside)) << k.Table << ": " << moved.toStdString();
+        // Another's row removed or changed: out of his reach.
+        isql(QStringLiteral("DELETE FROM %1 WHERE %2 = 'E03'").arg(view, column));
+        isql(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = 'E03'").arg(view, QString::fromLatin1(k.Change), column));
+        EXPECT_EQ(rows("E03"), 1) << k.Table;
+        EXPECT_EQ(Count(boss, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 'E03' AND %3").arg(table, column, QString::fromLatin1(k.Change))), 0)
+            << k.Table;
+        // Through his own connection: the refusal in plain words.
+        const QString refusal = Refusal([&] { pay->Execute(QString::fromLatin1(k.Insert).arg(QStringLiteral("900002"), QStringLiteral("E03"), view)); });
+        EXPECT_TRUE(refusal.startsWith("The company's database refused the change: employee E03 is not one of the employees you may work with"))
+            << k.Table << ": " << refusal.toStdString();
+        // His own: made, changed, locked by a no-op update, removed.
+        EXPECT_FALSE(isql(QString::fromLatin1(k.Insert).arg(QStringLiteral("900003"), QStringLiteral("E01"), view)).contains("Statement failed"))
+            << k.Table;
+        EXPECT_EQ(rows("E01"), 2) << k.Table;
+        EXPECT_FALSE(isql(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = 900003").arg(view, QString::fromLatin1(k.Change), QString::fromLatin1(k.Key)))
+                         .contains("Statement failed"))
+            << k.Table;
+        EXPECT_EQ(pay->Execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3 = 'E01'").arg(view, QString::fromLatin1(k.Key), column)), 2) << k.Table;
+        EXPECT_FALSE(isql(QStringLiteral("DELETE FROM %1 WHERE %2 = 900003").arg(view, QString::fromLatin1(k.Key))).contains("Statement failed")) << k.Table;
+        EXPECT_EQ(rows("E01"), 1) << k.Table;
+    }
+    // His runs' work tables are his to make.
+    const QString work = Isql(database, "pay-clerk", "pay clerk's", "CREATE GLOBAL TEMPORARY TABLE T_CLERK_WORK (A INTEGER)");
+    EXPECT_FALSE(work.contains("Statement failed")) << work.toStdString();
+    // The open's check keeps the triggers on the company.
+    TDBConnectionParams p = TTestServer::Throwaway(database);
+    p.UserName = TFBServerUsers::UserName("Boss");
+    p.Password = TServedCompany::kBossPassword;
+    p.Role = TFBServerUsers::AdminRole();
+    TPayrollDB::Open(p)->Close();
+    EXPECT_EQ(Count(boss, QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = '%1'").arg(TAppServerGrants::RestrictingTrigger("PT_AL"))), 1);
+    pay->Close();
+}
+
 TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)
 {
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
