@@ -476,9 +476,15 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c)
     const std::vector<TSchemaCode> kept = TSchemaForeign::Remove(c, found);
     if (!kept.empty())
         RaiseResString(rc_CompanyForeignObjectsKept, { c->DatabaseName(), TSchemaForeign::Names(kept) });
+    // What a served company's copy that keeps its users no longer (a
+    // restore into another database) held for them, the restricting
+    // triggers and the server's view of its users, is no code of anyone
+    // else's: gone without a word.
     QStringList names;
     for (const TSchemaCode& o : found)
-        names << o.Text();
+        if (!(o.Kind == u"trigger" && TAppServerGrants::IsRestrictingTrigger(o.Name, o.Table))
+            && !(o.Kind == u"view" && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0))
+            names << o.Text();
     return names;
 }
 

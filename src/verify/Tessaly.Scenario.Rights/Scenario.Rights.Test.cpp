@@ -230,10 +230,7 @@ TEST(ScenarioRights, AUserWithoutRightsReplacesNoScriptAndTheEntitlementStaysThe
 // The figures: 899 minutes worked, 360 of them overtime, on 4 March.
 TEST(ScenarioRights, TheAttendanceModulesRefuseAUserWithoutTheirRightAndARestrictedClerkAnotherEmployeesRows)
 {
-    // Left open on the server run: where the company keeps its users on
-    // the server, a restricted clerk's attendance entry reads tables the database
-    // keeps from him; there the harness's account opens it, as before.
-    TScenarioCompany company(TScenarioCompany::TFirstStart { .OwnUsers = false });
+    TScenarioCompany company;
     const QStringList employees = RightsEmployees(2);
     RightsAddUser(company, QStringLiteral("nobody"), {});
     RightsAddUser(company, QStringLiteral("taclerk"), { ar_Manage_Cloud_TimeAttendance }, { employees[0] });

@@ -27,6 +27,8 @@
 #include "App.Backup.h"
 #include "App.Session.h"
 #include "App.SignIn.h"
+#include "DB.ServerUsers.h"
+#include "DataSnap.Session.h"
 #include "App.Users.h"
 #include "Cloud.Page.h"
 #include "Cloud.PendingClaim.fm.h"
@@ -173,13 +175,9 @@ void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees, 
 
 TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
 {
-    // Left open on the server run: where the company keeps its users on
-    // the server, a restricted clerk's month-end run reads tables the database
-    // keeps from him; there the harness's account opens it, as before.
     // The computer's date is far from the month the office pays.
     TScenarioCompany::TFirstStart start;
     start.Today = TDateTime::EncodeDate(2026, 12, 29);
-    start.OwnUsers = false;
     TScenarioCompany company(start);
     const QStringList employees = OfficeAddEmployees(4);
     ASSERT_EQ(employees, QStringList({ "00001", "00002", "00003", "00004" }));
@@ -250,7 +248,9 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
         EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
             OfficeCount(company.Reader(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))))
             << table;
-    const auto there = TAppSignIn::SignIn(restored, kClerk, kClerkOwn);
+    // A served company's copy keeps no password of its users: his
+    // restriction is read as the program reads it at his sign-in.
+    const auto there = company.Served() ? TDataSnapSession::Open(restored, kClerk) : TAppSignIn::SignIn(restored, kClerk, kClerkOwn);
     EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(there->EmployeeView())), 2);
     restored->Close();
     EXPECT_TRUE(company.Dialogs().Texts().size() <= told + 2) << company.Dialogs().Texts().join(" | ").toStdString();
@@ -265,10 +265,7 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
 // company's employee stays as entered.
 TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
 {
-    // Left open on the server run: a backup of a company that keeps its
-    // users on the server, restored as one of the program's own users,
-    // holds no password of theirs; there the harness's account opens it.
-    TScenarioCompany company(TScenarioCompany::TFirstStart { .OwnUsers = false });
+    TScenarioCompany company;
     TScenarioEmployee siti;
     siti.Name = QStringLiteral("Siti Aminah binti Hassan");
     siti.NewIC = QStringLiteral("900115105678");
@@ -294,10 +291,19 @@ TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
     TDBConnectionParams crafted = TTestServer::Throwaway(TTestServer::DatabaseName(folder.filePath("crafted.fdb")));
     crafted.NoDatabaseTriggers = true;
     TFBDatabase::Restore(backup, crafted);
-    const TDBConnectionParams account = TDBConnectionParams::FromSettings(company.DatabaseName());
+    // It writes into this company as whoever may: the settings' account,
+    // or, where the company keeps its users on the server, its
+    // administrator, whose password the crafter knows.
+    TDBConnectionParams account = TDBConnectionParams::FromSettings(company.DatabaseName());
+    if (company.Served()) {
+        account.UserName = TFBServerUsers::UserName(company.FirstStart().User);
+        account.Password = company.FirstStart().Password;
+        account.Role = TFBServerUsers::AdminRole();
+    }
     const QString write = QStringLiteral("EXECUTE STATEMENT 'UPDATE HR_EMP SET Name = ''Changed'', Wages = 1 WHERE Code = ''%1''' "
-                                         "ON EXTERNAL DATA SOURCE '%2' AS USER '%3' PASSWORD '%4';")
-                              .arg(code, company.DatabaseName(), account.UserName, account.Password);
+                                         "ON EXTERNAL DATA SOURCE '%2' AS USER '%3' PASSWORD '%4'%5;")
+                              .arg(code, company.DatabaseName(), account.UserName, account.Password,
+                                  account.Role.isEmpty() ? QString() : QStringLiteral(" ROLE '%1'").arg(account.Role));
     {
         const IDBConnectionPtr c = TFBDatabase::Open(crafted);
         c->ExecuteDDL(QStringLiteral("CREATE PROCEDURE P_WRITE AS BEGIN IF (RDB$GET_CONTEXT('SYSTEM', 'DB_NAME') NOT CONTAINING 'crafted') THEN %1 END")
@@ -319,7 +325,9 @@ TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
         const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(restored), &removed);
         EXPECT_EQ(names(removed), "");
         EXPECT_TRUE(TSchemaReader::ReadCode(there).empty());
-        EXPECT_TRUE(TAppSignIn::SignIn(there, company.FirstStart().User, company.FirstStart().Password));
+        // A served company's copy keeps no password of its users.
+        if (!company.Served())
+            EXPECT_TRUE(TAppSignIn::SignIn(there, company.FirstStart().User, company.FirstStart().Password));
         there->Execute(QStringLiteral("UPDATE HR_EMP SET Name = Name WHERE Code = ?"), { TVariant(code) });
         there->Close();
     }
@@ -534,10 +542,7 @@ QStringList OfficeGridRows(TGridFormSet* set)
 // 366 = 21.99 -> 22.
 TEST(ScenarioOffice, TheClerksEntitlementRunAndDeletionKeepToHisEmployee)
 {
-    // Left open on the server run: where the company keeps its users on
-    // the server, a restricted clerk's entitlement run reads tables the database
-    // keeps from him; there the harness's account opens it, as before.
-    TScenarioCompany company(TScenarioCompany::TFirstStart { .OwnUsers = false });
+    TScenarioCompany company;
     const QStringList employees = OfficeAddEmployees(4);
     OfficeSetUp(company, employees, 1, { QString::fromUtf16(ar_Leave_Entitlement_Processor), QString::fromUtf16(ar_Leave_Application) });
 
@@ -685,10 +690,7 @@ TEST(ScenarioOffice, TheClerkFinalizesHisOwnSheetOfTheRun)
 // nothing is saved; so is a pending item of either code.
 TEST(ScenarioOffice, TheClerkAddsNoEmployeeAndLearnsNoCode)
 {
-    // Left open on the server run: where the company keeps its users on
-    // the server, a restricted clerk's pending item reads tables the database
-    // keeps from him; there the harness's account opens it, as before.
-    TScenarioCompany company(TScenarioCompany::TFirstStart { .OwnUsers = false });
+    TScenarioCompany company;
     const QStringList employees = OfficeAddEmployees(4);
     OfficeSetUp(company, employees);
     company.SignIn(kClerk, kClerkFirst, kClerkOwn);
@@ -728,10 +730,7 @@ TEST(ScenarioOffice, TheClerkAddsNoEmployeeAndLearnsNoCode)
 TEST(ScenarioOffice, TwoProgramsSignedInAsTwoUsersAtOnce)
 {
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "two programs share a company through a Firebird server: the .Server run";
-    // Left open: where the company keeps its users on the server, a
-    // restricted clerk's pending item reads tables the database keeps from
-    // him; the harness's account opens it for both programs, as before.
-    TScenarioCompany company(TScenarioCompany::TFirstStart { .OwnUsers = false });
+    TScenarioCompany company;
     const QStringList employees = OfficeAddEmployees(4);
     OfficeSetUp(company, employees);
     // The clerk chose his own password at his first sign-in.
@@ -750,6 +749,10 @@ TEST(ScenarioOffice, TwoProgramsSignedInAsTwoUsersAtOnce)
     // Both programs signed in: the second says so, then both write at once.
     for (int i = 0; i < 600 && !QFile::exists(done + ".signed"); ++i)
         QThread::msleep(100);
+    if (!QFile::exists(done + ".signed")) {
+        second.kill();
+        second.waitForFinished();
+    }
     ASSERT_TRUE(QFile::exists(done + ".signed")) << second.readAll().toStdString();
     QFile(go).open(QIODevice::WriteOnly);
     TScenarioPendingItem bonus;
@@ -774,7 +777,7 @@ int OfficeSecondProgram(const QString& how)
     const QStringList parts = how.split(u'|');
     QTextStream out(stdout);
     try {
-        TScenarioCompany company(TScenarioCompany::TOtherProgram { parts.value(0), kClerk, kClerkOwn, TDateTime::EncodeDate(2024, 3, 15), false });
+        TScenarioCompany company(TScenarioCompany::TOtherProgram { parts.value(0), kClerk, kClerkOwn, TDateTime::EncodeDate(2024, 3, 15) });
         out << "SEES " << OfficeEmployeesShown(company).join(u' ') << Qt::endl;
         QFile(parts.value(2) + ".signed").open(QIODevice::WriteOnly);
         for (int i = 0; i < 600 && !QFile::exists(parts.value(1)); ++i)

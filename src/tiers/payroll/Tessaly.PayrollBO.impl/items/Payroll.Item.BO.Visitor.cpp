@@ -3,6 +3,7 @@
 #include "BO.Binding.h"
 #include "DB.Connection.h"
 #include "DataSnap.Client.h"
+#include "DataSnap.Session.h"
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.Core.h"
 #include "Payroll.Intf.MY.Factory.h"
@@ -126,7 +127,7 @@ Currency TVisitor_BO_Remuneration_Info::Default_Wages(IBO& aBO)
         return Currency();
     // The remuneration the script sees: the columns of PT_TRANS as the
     // company's database has them, and whether a row is a default.
-    const IDSPtr shape = broker->GetConnection()->Open(QStringLiteral("SELECT PIType, PICode, Amount FROM PT_TRANS WHERE 1 = 0"));
+    const IDSPtr shape = DataSnapReadConnection(*broker)->Open(QStringLiteral("SELECT PIType, PICode, Amount FROM PT_TRANS WHERE 1 = 0"));
     auto remuneration = TMemDataSet::New(QStringLiteral("Remuneration"));
     for (const TFieldDef& def : shape->FieldDefs())
         remuneration->AddField(def);
