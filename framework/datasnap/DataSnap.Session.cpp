@@ -82,6 +82,7 @@ public:
     bool LocksByUpdate(const QString& table) const override { return FWrites && !FViews.Find(table).isEmpty(); }
 
     IDBConnectionPtr Plain() const { return FConnection; }
+    bool Writes() const { return FWrites; }
 
     int64_t NextValue(const QString& series) override { return FConnection->NextValue(series); }
     int64_t Reserve(const QString& series, int count) override { return FConnection->Reserve(series, count); }
@@ -241,8 +242,14 @@ IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)
 IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection)
 {
     if (const auto views = std::dynamic_pointer_cast<TDataSnapViewConnection>(connection))
-        return views->Plain();
+        return views->Writes() ? connection : views->Plain();
     return connection;
+}
+
+bool DataSnapReachesEveryEmployee(const IDBConnectionPtr& connection)
+{
+    const auto views = std::dynamic_pointer_cast<TDataSnapViewConnection>(connection);
+    return !views || !views->Writes();
 }
 
 std::optional<QSet<QString>> DataSnapEmployeesOf(const IDataSnapBroker& broker)

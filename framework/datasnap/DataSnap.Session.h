@@ -116,8 +116,15 @@ IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker);
 // sets off that is the company's, not the user's (a month's pending levy,
 // the queue of entitlements to recalculate), which rewrites every
 // employee's rows and hands the user nothing it read. Never for a read of
-// the user's. Any other connection is answered as it is.
+// the user's. Any other connection is answered as it is. For a user the
+// database holds to his views (a served company's) the read connection
+// itself: the upkeep of his employees' rows, the others' left to a user who
+// reaches them.
 IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection);
+// Whether the upkeep on the connection reaches every employee's rows: not
+// for a user the database holds to his views. An upkeep of the company as a
+// whole (a month's levy) waits for a user it does.
+bool DataSnapReachesEveryEmployee(const IDBConnectionPtr& connection);
 // The codes of the employees the broker's user may see (trimmed), for
 // rows that come from elsewhere than the company (a download) and are
 // handed to him or taken from him: nothing when he may see every employee.

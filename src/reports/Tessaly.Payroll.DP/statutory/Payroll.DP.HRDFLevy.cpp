@@ -5,7 +5,10 @@
 
 void RunPendingHRDFLevy(const IDBConnectionPtr& connection, const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step)
 {
+    // The month's levy is the company's: every employee's, whoever prints;
+    // one who reaches only some leaves it pending.
+    if (!DataSnapReachesEveryEmployee(connection))
+        return;
     const THRDFProcessorPtr hrdf = THRDFProcessorFactory::New();
-    // The month's levy is the company's: every employee's, whoever prints.
     RunHRDFLevyStep(*hrdf, DataSnapUpkeepConnection(connection), step);
 }

@@ -18,4 +18,6 @@ class THRDFProcessor;
 // program registered another), again after a lock conflict, at most three
 // times in all, on the company's connection under a restricted user's
 // (DataSnapUpkeepConnection): the levy of a month is every employee's.
+// Nothing for a user the database holds to his views (a served company's
+// restricted user): the months stay pending for one who reaches them all.
 void RunPendingHRDFLevy(const IDBConnectionPtr& connection, const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step);
