@@ -880,7 +880,7 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
         session->Refresh(broker.GetConnection());
     FAccess.CheckWrite(ModuleName(), session);
     // A user the database holds to his views writes through them.
-    const IDBConnectionPtr c = session && session->WritesThroughViews() ? DataSnapReadConnection(broker) : broker.GetConnection();
+    const IDBConnectionPtr c = DataSnapWriteConnection(broker);
     if (!FItem)
         FItem = NewDataItem();
     delta.SetSession(session.get());

@@ -231,6 +231,12 @@ IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
     return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), session->WritesThroughViews());
 }
 
+IDBConnectionPtr DataSnapWriteConnection(const IDataSnapBroker& broker)
+{
+    const TDataSnapSessionPtr session = broker.GetSession();
+    return session && session->WritesThroughViews() ? DataSnapReadConnection(broker) : broker.GetConnection();
+}
+
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)
 {
     // A report is a request: it reads as the user's rights stand now.

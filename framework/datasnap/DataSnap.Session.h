@@ -109,6 +109,10 @@ using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 // through his views too (WritesThroughViews). The broker's connection
 // itself when the user has no views.
 IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker);
+// The connection a broker's writes of the user's go through: the broker's
+// own, or, for a user the database holds to his views (a served company's),
+// the read connection, which writes them too.
+IDBConnectionPtr DataSnapWriteConnection(const IDataSnapBroker& broker);
 // The connection a data processor run on the user's behalf goes through:
 // the read connection (its reads into its temporary tables are reads).
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker);

@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "DB.Connection.h"
+#include "DataSnap.Session.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "Script.DBDataset.h"
 #include "Script.Provider.h"
@@ -248,7 +249,7 @@ std::vector<TPendingItemPtr> TAttendanceRewardProcessorDB::Process(const IDBConn
 std::vector<TPendingItemPtr> TAttendanceRewardProcessorDB::Process(const IDataSnapBroker& broker, const TAttendanceRewardProcessor& processor,
     const IMemDataSetPtr& summary, const IDSPtr& detail, const IDSPtr& employee)
 {
-    return Process(broker.GetConnection(), processor, summary, detail, employee);
+    return Process(DataSnapWriteConnection(broker), processor, summary, detail, employee);
 }
 
 void TVisitorPendingAllowanceDB::Visit(TPendingItem& item)

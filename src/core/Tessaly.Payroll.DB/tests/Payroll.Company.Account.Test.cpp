@@ -391,6 +391,8 @@ TEST(ServerCompany, TheDatabaseRefusesARestrictedClerksWriteOfAnotherEmployeesRo
         EXPECT_FALSE(isql(QStringLiteral("DELETE FROM %1 WHERE %2 = 900003").arg(view, QString::fromLatin1(k.Key))).contains("Statement failed")) << k.Table;
         EXPECT_EQ(rows("E01"), 1) << k.Table;
     }
+    // His employee's record is locked through his view as his rows are.
+    EXPECT_EQ(pay->Execute(QStringLiteral("UPDATE %1 SET Code = Code WHERE Code IN ('E01', 'E03')").arg(views.Find("HR_EMP"))), 1);
     // His runs' work tables are his to make.
     const QString work = Isql(database, "pay-clerk", "pay clerk's", "CREATE GLOBAL TEMPORARY TABLE T_CLERK_WORK (A INTEGER)");
     EXPECT_FALSE(work.contains("Statement failed")) << work.toStdString();

@@ -46,7 +46,7 @@ void TPayrollFinalize::Execute(const IDataSnapBroker& broker, int64_t prKey, con
     if (employees.isEmpty())
         return;
     FinalizeJudge(broker, employees);
-    const IDBConnectionPtr connection = broker.GetConnection();
+    const IDBConnectionPtr connection = DataSnapWriteConnection(broker);
     const IDBTransactionPtr tx = connection->StartTransaction();
     // The pay month before the employees, as a pay run and a pay sheet's
     // save take them.
