@@ -269,7 +269,13 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
         const QString view = session->Views().Find(table);
         connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(ServerGrantQuoted(table), ServerGrantQuoted(view.toUpper())));
         // A view of employees' rows selects them by the employees' table.
-        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE \"HR_EMP\" TO VIEW %1").arg(ServerGrantQuoted(view.toUpper())));
+        // Every view of his holds the same on it as his view of the record:
+        // the server keeps, for the rest of his connection, the first check
+        // of a table reached through any of his views, so a read of pay
+        // rows (whose view could only read HR_EMP) refused the lock of the
+        // record through its own view later. A view writes only its own
+        // table, so this gives no view more than it can use.
+        connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE \"HR_EMP\" TO VIEW %1").arg(ServerGrantQuoted(view.toUpper())));
     }
     // The administrator's role on the server goes with the right to
     // maintain users.

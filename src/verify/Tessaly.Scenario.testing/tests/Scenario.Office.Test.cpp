@@ -628,11 +628,7 @@ TEST(ScenarioOffice, ThePendingOverviewCountsTheClerksEmployeesOnly)
 // else's.
 TEST(ScenarioOffice, TheClerkFinalizesHisOwnSheetOfTheRun)
 {
-    // Left open on the server run: where the company keeps its users on the
-    // server, the restricted clerk's lock of his employees' records through
-    // his view of HR_EMP is refused by the database after the
-    // administrator's month end; there the harness's account opens it.
-    TScenarioCompany company(TScenarioCompany::TFirstStart { .OwnUsers = false });
+    TScenarioCompany company;
     const QStringList employees = OfficeAddEmployees(4);
     OfficeSetUp(company, employees);
     company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
@@ -677,7 +673,7 @@ TEST(ScenarioOffice, TheClerkFinalizesHisOwnSheetOfTheRun)
     EXPECT_EQ(company.Dialogs().Texts().size(), told) << company.Dialogs().Texts().join(" | ").toStdString();
     const QString finalized = QStringLiteral("SELECT LIST(TRIM(Employee), ',') FROM (SELECT Employee FROM PT_INFO WHERE PRKey = ? "
                                              "AND BIN_AND(COALESCE(StateSet, 0), 128) <> 0 ORDER BY Employee)");
-    EXPECT_EQ(company.Db()->Open(finalized, { TVariant(run) })->Field(0)->AsString(), employees[1]);
+    EXPECT_EQ(company.Reader()->Open(finalized, { TVariant(run) })->Field(0)->AsString(), employees[1]);
     EXPECT_EQ(grid->Model()->Value(1, QStringLiteral("Attr")).AsInteger(), 3);
     EXPECT_EQ(grid->Model()->Value(0, QStringLiteral("Attr")).AsInteger(), 1);
 
