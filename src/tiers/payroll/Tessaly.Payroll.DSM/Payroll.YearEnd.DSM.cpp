@@ -325,7 +325,9 @@ TDSPAccess TDSM_ProcessPeriod::Access() const
 
 TDSPAccess TDSM_YearCount::Access() const
 {
-    return YearEndRunLists();
+    // The years' tiles of Open Payroll: the opening balances it counts are
+    // pay, so not every user's to read.
+    return YearEndOpenPayroll().NoEmployeeRows(QStringLiteral("the years' counts of runs and of employees with opening balances"));
 }
 
 TDSPAccess TDSM_HRDF::Access() const

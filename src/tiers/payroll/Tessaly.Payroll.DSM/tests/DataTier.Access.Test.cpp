@@ -802,10 +802,6 @@ TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
     SUCCEED();
 }
 
-// The modules whose read the database refuses to a user outside payroll on
-// a server: each to be dropped here once it reads only what his rights give
-// (the year navigator counts opening balances, which are amounts of pay).
-const QStringList kRefusedOnServer { QStringLiteral("Payroll.Year.Count.DSM") };
 
 // On a server that keeps the company's users, each user's own connection is
 // held by the database to the tables of his rights' groups: a user holding
@@ -869,7 +865,6 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
 
     constexpr int64_t kNoPermission = 335544352;
     QStringList refused, differ;
-    std::set<QString> refusedModules;
     int reads = 0;
     // What the administrator reads of each module, every employee his.
     const IDataSnapBrokerPtr bossBroker = TDataSnapBroker::New(boss, TDataSnapSession::Open(boss, QStringLiteral("Boss")));
@@ -902,10 +897,7 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
                 } catch (const EDBError& e) {
                     if (std::find(e.ErrorCodes().begin(), e.ErrorCodes().end(), kNoPermission) == e.ErrorCodes().end())
                         continue;
-                    if (kRefusedOnServer.contains(m.Key, Qt::CaseInsensitive))
-                        refusedModules.insert(m.Key.toUpper());
-                    else
-                        refused << QStringLiteral("%1 - %2: %3, %4").arg(item->Group, item->Caption, m.Key, e.EngineText().simplified());
+                    refused << QStringLiteral("%1 - %2: %3, %4").arg(item->Group, item->Caption, m.Key, e.EngineText().simplified());
                 } catch (const std::exception&) {
                 }
             }
@@ -915,8 +907,6 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
     EXPECT_TRUE(refused.isEmpty()) << refused.size() << " reads refused:\n" << refused.join(u'\n').toStdString();
     // Nobody is restricted here: each reads the rows the administrator does.
     EXPECT_TRUE(differ.isEmpty()) << differ.size() << " reads differ:\n" << differ.join(u'\n').toStdString();
-    for (const QString& key : kRefusedOnServer)
-        EXPECT_TRUE(refusedModules.contains(key.toUpper())) << key.toStdString() << " is read now: drop it from kRefusedOnServer";
     // A leave clerk reads the employees' names, never their pay, identity
     // numbers or bank accounts, whatever his own connection asks.
     const IDBConnectionPtr& leave = connections.at(LoadResString(rc_Leave));
