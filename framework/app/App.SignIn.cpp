@@ -62,6 +62,23 @@ void SignInGrantEveryRight(const IDBConnectionPtr& connection, const QString& st
     }
 }
 
+// The server judges a user's password by a connection of his own to the
+// company, closed at once; its refusal is said in the caller's words.
+void SignInServerJudges(const IDBConnectionPtr& connection, const QString& user, const QString& password, const TResStr& refused)
+{
+    TDBConnectionParams as;
+    as.Database = connection->DatabaseName();
+    as.UserName = user;
+    as.Password = password;
+    try {
+        TFBDatabase::Open(as)->Close();
+    } catch (const EDBError& e) {
+        if (TFBServerUsers::IsSignInRefusal(e))
+            RaiseResString(refused, {});
+        throw;
+    }
+}
+
 } // namespace
 
 void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password)
@@ -91,18 +108,9 @@ std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& con
 {
     if (OnServer(connection)) {
         // The server judges the password: a connection of that user's own.
-        TDBConnectionParams as;
-        as.Database = connection->DatabaseName();
-        as.UserName = TFBServerUsers::UserName(code);
-        as.Password = password;
-        try {
-            TFBDatabase::Open(as)->Close();
-        } catch (const EDBError& e) {
-            if (TFBServerUsers::IsSignInRefusal(e))
-                RaiseResString(rc_SignInFailed, {});
-            throw;
-        }
-        const auto row = connection->Open(QStringLiteral("SELECT Code, IsActive FROM SY_USER WHERE UPPER(Code) = ?"), { TVariant(as.UserName) });
+        const QString user = TFBServerUsers::UserName(code);
+        SignInServerJudges(connection, user, password, rc_SignInFailed);
+        const auto row = connection->Open(QStringLiteral("SELECT Code, IsActive FROM SY_USER WHERE UPPER(Code) = ?"), { TVariant(user) });
         if (row->Eof())
             RaiseResString(rc_SignInFailed, {});
         const QString found = row->Field(0)->AsString().trimmed();
@@ -188,20 +196,11 @@ void TAppSignIn::ChangePassword(const IDBConnectionPtr& connection, const QStrin
     if (OnServer(connection)) {
         // The server knows the password: the current one is judged by
         // signing in with it.
-        TDBConnectionParams again;
-        again.Database = connection->DatabaseName();
-        again.UserName = TFBServerUsers::CurrentUser(connection);
-        again.Password = current;
+        const QString user = TFBServerUsers::CurrentUser(connection);
         // The server changes the signed-in user's own password only.
-        if (again.UserName != TFBServerUsers::UserName(code))
+        if (user != TFBServerUsers::UserName(code))
             RaiseResString(rc_SignInOwnPasswordOnly, { code.trimmed() });
-        try {
-            TFBDatabase::Open(again)->Close();
-        } catch (const EDBError& e) {
-            if (TFBServerUsers::IsSignInRefusal(e))
-                RaiseResString(rc_SignInWrongCurrentPassword, {});
-            throw;
-        }
+        SignInServerJudges(connection, user, current, rc_SignInWrongCurrentPassword);
         auto tx = connection->StartTransaction();
         TUserSetting setting = TAppUsers::Setting(connection, code);
         if (setting.ChangePassword) {
