@@ -21,7 +21,11 @@ IBOBindingPtr FormSetBinding(TPersistenceClass cls, const IDataSnapBrokerPtr& br
 
 IDataProcessorPtr TPrintWithParams::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access) const
 {
-    const IDataProcessorPtr dp = TReportService::NewDataProcessor(DataProcessorID, access);
+    return Execute(TReportService::NewDataProcessor(DataProcessorID, access), broker);
+}
+
+IDataProcessorPtr TPrintWithParams::Execute(const IDataProcessorPtr& dp, const IDataProcessorBrokerPtr& broker) const
+{
     if (Params)
         for (int i = 0; i < dp->GetParams().Count(); ++i) {
             const QString name = dp->GetParams().Name(i);

@@ -24,6 +24,9 @@ struct TPrintWithParams {
     // Makes the processor (its right checked), gives it every value of the
     // parameters whose name it declares, and runs it.
     IDataProcessorPtr Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access) const;
+    // The same for a processor the caller made (a screen that shows what
+    // anyone may see through the processor its print is guarded by).
+    IDataProcessorPtr Execute(const IDataProcessorPtr& dp, const IDataProcessorBrokerPtr& broker) const;
 };
 
 struct TFormSetDocumentSetup {

@@ -33,11 +33,10 @@
 #include "Scenario.HR.h"
 #include "Scenario.Records.h"
 #include "Scenario.Screens.h"
+#include "Scenario.Rights.Users.h"
 
 namespace {
 
-const QString kFirst = QStringLiteral("mula-2024!");
-const QString kOwn = QStringLiteral("sendiri-2024!");
 // The shipped annual-leave policy of the default leave group, kept under its
 // index GUID.
 const QString kAnnualLeavePolicy = QStringLiteral("{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}");
@@ -48,73 +47,6 @@ std::string RightsNo(const char16_t* right)
     return FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(QString::fromUtf16(right)) }).toStdString();
 }
 
-int RightsGridRow(TGridView* grid, const QString& id)
-{
-    for (int row = 0; grid && row < grid->Model()->RowCount(); ++row)
-        if (grid->Model()->Value(row, QStringLiteral("ID")).AsString().compare(id, Qt::CaseInsensitive) == 0)
-            return row;
-    return -1;
-}
-
-// A user the administrator makes through the Setup screens: his password,
-// the rights granted to him alone, and the employees he is restricted to
-// (none: every one).
-void RightsAddUser(const TScenarioCompany& company, const QString& code, const std::vector<const char16_t*>& rights, const QStringList& employees = {})
-{
-    QWidget* users = TScenarioScreens::Open(QStringLiteral("System.User.Form"));
-    ASSERT_TRUE(users);
-    EXPECT_TRUE(TOffscreenKit::Click(users, "btnNew"));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edCode", code));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", QStringLiteral("Kerani ") + code));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edPassword", kFirst));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edConfirmPassword", kFirst));
-    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
-    delete users;
-    QWidget* screen = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
-    ASSERT_TRUE(screen);
-    auto* holder = TOffscreenKit::Child<QComboBox>(screen, "cbHolder");
-    const int at = holder->findData(QVariant(QStringLiteral("U|") + code), Qt::UserRole, Qt::MatchFixedString);
-    ASSERT_GE(at, 0) << code.toStdString();
-    holder->setCurrentIndex(at);
-    emit holder->activated(at);
-    TOffscreenKit::ProcessEvents();
-    auto* grid = TOffscreenKit::Child<TGridView>(screen, "grdRights");
-    for (const char16_t* right : rights) {
-        const int row = RightsGridRow(grid, QString::fromUtf16(right));
-        ASSERT_GE(row, 0);
-        grid->Model()->SetValue(row, grid->Model()->ColumnOf("Granted"), TVariant(true));
-    }
-    if (!employees.isEmpty()) {
-        TOffscreenKit::Child<QRadioButton>(screen, "rbSomeEmployees")->setChecked(true);
-        TOffscreenKit::Child<TMultiLookupEdit>(screen, "HR_Employee")->SetValues(employees);
-    }
-    EXPECT_TRUE(TOffscreenKit::Click(screen, "btnSave"));
-    delete screen;
-    EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
-}
-
-QStringList RightsEmployees(int count)
-{
-    QStringList codes;
-    const struct {
-        const char* Name;
-        const char* NewIC;
-        TDateTime Joined;
-    } people[] = {
-        { "Aminah binti Yusof", "940115-10-5678", TDateTime::EncodeDate(2020, 1, 1) },
-        { "Tan Chee Keong", "940115-14-5671", TDateTime::EncodeDate(2024, 2, 1) },
-        { "Ravi a/l Subramaniam", "940115-08-5673", TDateTime::EncodeDate(2022, 7, 1) },
-    };
-    for (int i = 0; i < count; ++i) {
-        TScenarioEmployee e;
-        e.Name = QLatin1String(people[i].Name);
-        e.NewIC = QLatin1String(people[i].NewIC);
-        e.JoinDate = people[i].Joined;
-        e.Wages = Currency::FromUnits(3000);
-        codes << TScenarioHR::AddEmployee(e);
-    }
-    return codes;
-}
 
 QString RightsValue(const TScenarioCompany& company, const QString& sql, const TDBParams& params = {})
 {

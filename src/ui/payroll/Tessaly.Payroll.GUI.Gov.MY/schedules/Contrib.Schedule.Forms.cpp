@@ -15,6 +15,7 @@
 
 #include "App.Session.h"
 #include "Contrib.Forms.h"
+#include "DP.Catalog.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
@@ -111,8 +112,14 @@ void TContribScheduleForm::RefreshGrid()
         const auto broker = TAppSession::Broker();
         if (!broker)
             throw EUserError(QStringLiteral("No company is open"));
+        // The schedule is the statute's, worked out by its year's rules from
+        // nothing the company holds: every user who opens the form sees it;
+        // the right its print names guards the print.
+        const IDataProcessorPtr made = TDataProcessorFactoryCatalog::New(FProcessor);
+        if (!made)
+            throw EUserError(QStringLiteral("Data processor %1 is not registered").arg(FProcessor));
         const TPrintWithParams print { FProcessor, FReportID, Accept() };
-        const std::shared_ptr<IDataProcessor> dp = print.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
+        const std::shared_ptr<IDataProcessor> dp = print.Execute(made, DataProcessorBrokerOf(*broker));
         FModel = new TDataSetGridModel(dp->GetDataItems().Get(QStringLiteral("Main")));
         FModel->SetReadOnly(true);
         FModel->SetColumns(FColumns);
