@@ -17,6 +17,7 @@ namespace {
 struct TServerGrantAreas {
     std::map<QString, QStringList> Areas; // right group -> tables
     std::map<QString, QStringList> Rights; // right -> tables
+    std::map<QString, QStringList> UnlessDenied; // denial -> tables read
     QStringList Read, Written;
     std::map<QString, QStringList> Columns; // table -> columns every user changes
     QStringList RecordColumns, RecordGroups;
@@ -142,6 +143,11 @@ void TAppServerGrants::RegisterCommon(const QStringList& read, const QStringList
     ServerGrantAreas().Written = written;
 }
 
+void TAppServerGrants::RegisterUnlessDenied(const QString& denial, const QStringList& read)
+{
+    ServerGrantAreas().UnlessDenied[denial.toUpper()] = read;
+}
+
 void TAppServerGrants::RegisterCommonColumns(const QString& table, const QStringList& columns)
 {
     ServerGrantAreas().Columns[table.toUpper()] = columns;
@@ -162,14 +168,14 @@ void ServerGrantFollowRecord(const IDBConnectionPtr& connection, const QString& 
     const TServerGrantAreas& areas = ServerGrantAreas();
     if (areas.RecordColumns.isEmpty())
         return;
-    bool any = false, whole = false;
+    bool whole = false;
     const auto session = TDataSnapSession::Open(connection, user);
     for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
-        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID)) {
-            any = true;
+        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID))
             whole = whole || areas.RecordGroups.contains(item.Group);
-        }
-    const bool needs = any && !whole && !TAppServerGrants::IsAdministrator(connection, user);
+    // Every user reads the employees' names and places (the dashboards,
+    // the look-ups of employees), a user of no right too.
+    const bool needs = !whole && !TAppServerGrants::IsAdministrator(connection, user);
     const bool withholds = TUserEmployeeRestriction::Withholds(connection, user);
     const QStringList employees = TAppUsers::Setting(connection, user).Employees;
     if (needs) {
@@ -213,23 +219,48 @@ TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& conne
             if (const auto found = areas.Rights.find(item.ID); found != areas.Rights.end())
                 patterns << found->second;
         }
+    // What a screen shows every user it does not bar (a dashboard).
+    QStringList read = areas.Read;
+    for (const auto& [denial, tables] : areas.UnlessDenied)
+        if (!session->HasRight(denial))
+            read << tables;
+    // A table, or the user's view of it, is his to write when his rights'
+    // areas name it, to read when the common or shown lists do; his views
+    // of the employee's record and its details (HR_EMP*) he reads in any
+    // case: the employees' module reads them for every right that opens
+    // it, and the record's view withholds what his rights keep from him.
+    const auto privileges = [&](const QString& table) {
+        if (ServerGrantAnyMatches(patterns, table) || ServerGrantAnyMatches(areas.Written, table))
+            return QStringLiteral("SIUD");
+        if (ServerGrantAnyMatches(read, table))
+            return QStringLiteral("S");
+        return QString();
+    };
     const TServerObjects objects = ServerObjects(connection);
     const TSQLRelationMap& views = session->Views();
     for (const QString& table : objects.Tables) {
         // A restricted user reaches the table only through his view.
         if (!views.Find(table).isEmpty())
             continue;
-        if (ServerGrantAnyMatches(patterns, table) || ServerGrantAnyMatches(areas.Written, table))
-            ServerGrantAll(grants, table, QStringLiteral("SIUD"));
-        else if (ServerGrantAnyMatches(areas.Read, table))
-            ServerGrantAll(grants, table, QStringLiteral("S"));
+        if (const QString wanted = privileges(table); !wanted.isEmpty())
+            ServerGrantAll(grants, table, wanted);
         if (const auto columns = areas.Columns.find(table.toUpper()); columns != areas.Columns.end())
             for (const QString& column : columns->second)
                 grants.insert({ table, u'U', 0, column.toUpper() });
     }
     for (const QString& table : views.Tables())
-        if (const QString view = views.Find(table); objects.Tables.contains(view, Qt::CaseInsensitive))
-            ServerGrantAll(grants, view.toUpper(), QStringLiteral("SIUD"));
+        if (const QString view = views.Find(table); objects.Tables.contains(view, Qt::CaseInsensitive)) {
+            QString wanted = privileges(table);
+            if (wanted.isEmpty() && table.startsWith(QLatin1String("HR_EMP"), Qt::CaseInsensitive))
+                wanted = QStringLiteral("S");
+            if (!wanted.isEmpty())
+                ServerGrantAll(grants, view.toUpper(), wanted);
+            // A write of an employee's rows locks his record by a no-op
+            // update of its code through the view (TDBRowLock); the
+            // restricting trigger keeps the code to the user's employees.
+            if (!wanted.contains(u'U') && table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) == 0)
+                grants.insert({ view.toUpper(), u'U', 0, QStringLiteral("CODE") });
+        }
     for (const QString& g : objects.Generators)
         grants.insert({ g, u'G', 14, QString() });
     for (const QString& p : objects.Procedures)

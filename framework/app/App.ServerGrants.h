@@ -9,15 +9,19 @@
 // - Anybody else is granted what the areas of the rights he holds name
 //   (RegisterArea: a group of the rights tree and the tables its work reads
 //   and writes), and the tables every signed-in user's work needs
-//   (RegisterCommon: read, or read and written); a user of no right gets
-//   the common ones only. Every key series is his to draw from.
+//   (RegisterCommon: read, or read and written), and what a screen shows
+//   all it does not bar (RegisterUnlessDenied: the dashboards); a user of
+//   no right gets those only. Every key series is his to draw from.
 // - A user who reads the employee's record without the rights to all of
 //   it reads it through his own view, which withholds the rest
 //   (RegisterRecord).
 // - A user restricted to some employees holds nothing on the tables his
 //   views stand for: he is granted his views (SY_VIEW), and each view the
 //   table it reads, so the database hands him his employees' rows only.
-//   He writes through them too (TDataSnapSession::WritesThroughViews); a
+//   His grants on his views are those his rights give on their tables
+//   (his views of the employee's record and its details, HR_EMP*, he
+//   reads in any case). He writes
+//   through them too (TDataSnapSession::WritesThroughViews); a
 //   view that selects by a subquery takes no check option, so a trigger on
 //   each table of employees' rows (and HR_EMP) refuses the write of a row
 //   whose employee, before or after, the signed-in user's view of HR_EMP
@@ -69,6 +73,9 @@ public:
     // saves its own kind of script).
     static void RegisterRight(const QString& right, const QStringList& tables);
     static void RegisterCommon(const QStringList& read, const QStringList& written);
+    // Tables every user reads who does not hold the denial (a screen shown
+    // to all but those it bars).
+    static void RegisterUnlessDenied(const QString& denial, const QStringList& read);
     // Columns of a table every signed-in user may change (his own row's
     // setting), beside what he reads.
     static void RegisterCommonColumns(const QString& table, const QStringList& columns);

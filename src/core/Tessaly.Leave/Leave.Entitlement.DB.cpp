@@ -50,11 +50,13 @@ TScriptValue EntitleDateValue(TDateTime d)
     return d.IsNull() ? TScriptValue(0) : TScriptValue(d);
 }
 
+// The broker's connection for the run's writes: a user who reaches the
+// employees' rows through his views on a server writes through them.
 IDBConnectionPtr EntitleConnectionOf(const IDataSnapBrokerPtr& broker)
 {
     IDBConnectionPtr c = broker ? broker->GetConnection() : nullptr;
     TESSALY_ASSERT(c != nullptr, "The broker offers no database connection for the entitlement run");
-    return c;
+    return DataSnapWriteConnection(*broker);
 }
 
 // The broker's read connection: a user restricted to some employees reads

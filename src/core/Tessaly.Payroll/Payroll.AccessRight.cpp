@@ -82,14 +82,15 @@ void RegisterPayrollAccessRights()
     // employee's rows among them), the pay runs' headers and the company's
     // own tables, every signed-in user reads.
     const QStringList codeTables { "HR_BRANCH", "HR_CATEGORY", "HR_DEPARTMENT", "HR_GROUP", "HR_HISTORY_TYPE", "HR_JOB", "HR_PROJECT",
-        "HR_RACE", "HR_TASK", "HR_WA", "PR_*", "LV_TYPE", "LV_GROUP", "LV_GROUP_DTL", "LV_CALENDAR", "LV_CALENDAR_DAYS", "PT_PROCESS" };
+        "HR_RACE", "HR_TASK", "HR_WA", "PR_*", "LV_TYPE", "LV_GROUP", "LV_GROUP_DTL", "LV_CALENDAR", "LV_CALENDAR_DAYS", "PT_PROCESS", "TA_SESSION" };
     TAppServerGrants::RegisterCommon(QStringList { "SY_*" } + codeTables,
         { "SY_SESSION", "SY_TOKEN", "SY_DOCNO", "SY_DOCNO_DTL", "SY_USER_DF", "SY_GRIDOBJECT" });
     TAppServerGrants::RegisterCommonColumns("SY_USER", { "Setting" });
     // The employee's record shows his attendance and its rules.
     TAppServerGrants::RegisterArea(LoadResString(rc_HumanResource), { "HR_*", "TA_*" });
-    // Pay takes the clock's overtime, allowances and unpaid hours.
-    TAppServerGrants::RegisterArea(LoadResString(rc_Payroll), { "PR_*", "PT_*", "TAX_*", "HR_*", "V_PT_*", "TA_*" });
+    // Pay takes the clock's overtime, allowances and unpaid hours; a pay
+    // slip shows the leave balances, brought up to date before it reads.
+    TAppServerGrants::RegisterArea(LoadResString(rc_Payroll), { "PR_*", "PT_*", "TAX_*", "HR_*", "V_PT_*", "TA_*", "LV_*", "V_LV_*" });
     // A leave application writes the unpaid leave it makes pending, and
     // reads the employee's working calendar.
     // The entitlement run holds its year by a registry row; the cloud's
@@ -97,6 +98,10 @@ void RegisterPayrollAccessRights()
     TAppServerGrants::RegisterArea(LoadResString(rc_Leave), { "LV_*", "V_LV_*", "PT_UL", "TA_CALENDAR", "SY_REGISTRY" });
     TAppServerGrants::RegisterArea(LoadResString(rc_Cloud), { "TA_*", "SY_REGISTRY" });
     TAppServerGrants::RegisterArea(LoadResString(rc_File), { "SY_PROFILE" });
+    // The dashboards show every user they do not bar the month's pay by
+    // employee and the day's leave and attendance.
+    TAppServerGrants::RegisterUnlessDenied(QString::fromUtf16(ar_NotAllowedViewPayrollDashboard), { "PT_TRANS", "HR_EMP" });
+    TAppServerGrants::RegisterUnlessDenied(QString::fromUtf16(ar_NotAllowedViewLeaveDashboard), { "V_LV_APP", "LV_APP", "HR_EMP", "TA_LOG_PAIR" });
     TAppServerGrants::RegisterArea(LoadResString(rc_Tools), { "SY_DIY", "SY_DIY_OBJECT" });
     // A screen that saves its own kind of script writes the scripts' table;
     // which kind is the program's to judge.

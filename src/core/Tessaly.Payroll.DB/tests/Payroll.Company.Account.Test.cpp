@@ -261,6 +261,28 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
     EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages IS NOT NULL OR NewIC IS NOT NULL OR BankAccNo IS NOT NULL")
                                .arg(leaveViews.Find("HR_EMP"))),
         0);
+    // His views give him what his rights give on their tables: his leave
+    // to write, the month's pay by employee to read (the payroll dashboard
+    // shows it to whoever it does not bar), no pay row to change; a user of
+    // no right writes through none of his; a leave clerk the dashboard bars
+    // reads no pay at all.
+    ASSERT_FALSE(leaveViews.Find("PT_TRANS").isEmpty());
+    EXPECT_TRUE(Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("PT_TRANS")))->Eof(); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { leave->Execute(QStringLiteral("DELETE FROM %1").arg(leaveViews.Find("PT_TRANS"))); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { leave->Execute(QStringLiteral("UPDATE %1 SET Name = 'x'").arg(leaveViews.Find("HR_EMP"))); }).isEmpty());
+    const auto nobodyViews = TDataSnapSession::Open(boss, "nobody")->Views();
+    ASSERT_FALSE(nobodyViews.Find("LV_APP").isEmpty());
+    EXPECT_FALSE(Refusal([&] { nobody->Execute(QStringLiteral("DELETE FROM %1").arg(nobodyViews.Find("LV_APP"))); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { nobody->Execute(QStringLiteral("UPDATE %1 SET Name = 'x'").arg(nobodyViews.Find("HR_EMP"))); }).isEmpty());
+    EXPECT_EQ(Count(nobody, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name IS NOT NULL").arg(nobodyViews.Find("HR_EMP"))), 4);
+    MakeUser(boss, "leave.only", "leave only's", { leaveRight, QString::fromUtf16(ar_NotAllowedViewPayrollDashboard) });
+    const IDBConnectionPtr leaveOnly = company.As("leave.only", "leave only's");
+    EXPECT_NO_THROW(TAppSignIn::SignInOnServer(leaveOnly));
+    const auto leaveOnlyViews = TDataSnapSession::Open(boss, "leave.only")->Views();
+    for (const char* table : { "PT_TRANS", "PT_AL" })
+        if (const QString his = leaveOnlyViews.Find(QLatin1String(table)); !his.isEmpty())
+            EXPECT_FALSE(Refusal([&] { leaveOnly->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(his))->Eof(); }).isEmpty()) << table;
+    EXPECT_EQ(Count(leaveOnly, QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveOnlyViews.Find("LV_APP"))), 0);
     // The restricted clerk's own view holds his two employees, and changes
     // only them.
     const QString view = session->Views().IsEmpty() ? TDataSnapSession::Open(boss, "pay-clerk")->EmployeeView() : QString();
