@@ -11,10 +11,18 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include <chrono>
+#include <memory>
 
 #include "App.Zip.h"
+#include "BO.Binding.h"
+#include "Cloud.StandIn.h"
 #include "Payroll.AccessRight.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
@@ -141,4 +149,105 @@ TEST(ScenarioRightsWrites, TheClickImportTakesTheClerksEmployeesOnly)
     EXPECT_EQ(all[1], QStringLiteral("Import done: records written: 1."));
     EXPECT_EQ(WritesRows(company, meals),
         aminah + QStringLiteral(",2024-04-08,50;") + aminah + QStringLiteral(",2024-04-09,50;") + tan + QStringLiteral(",2024-04-08,50"));
+}
+
+namespace {
+
+// A synchronisation of the cloud page, waited for.
+void WritesSync(QWidget& cloud)
+{
+    auto* button = TOffscreenKit::Child<QToolButton>(&cloud, "btnSync");
+    ASSERT_TRUE(button);
+    button->click();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    TOffscreenKit::ProcessEvents();
+    while (!button->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 3; ++i)
+        TOffscreenKit::ProcessEvents();
+}
+
+// The company registered with a stand-in cloud service by the
+// administrator's first synchronisation: its key there.
+int64_t WritesRegister(const TScenarioCompany& company)
+{
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+    std::unique_ptr<QWidget> cloud(TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form")));
+    EXPECT_TRUE(cloud);
+    if (cloud)
+        WritesSync(*cloud);
+    return TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+        ->Load()
+        ->GetFieldValue(QStringLiteral("CompanyID"))
+        .AsInt64();
+}
+
+// What a user's synchronisations told him, the cloud page opened as the
+// menu item opens it and synchronised twice: the first downloads what
+// waits, the second takes it.
+QStringList WritesSyncTwice(const TScenarioCompany& company)
+{
+    const qsizetype before = company.Dialogs().Texts().size();
+    std::unique_ptr<QWidget> cloud(TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form")));
+    EXPECT_TRUE(cloud);
+    if (!cloud)
+        return { QStringLiteral("no cloud page") };
+    WritesSync(*cloud);
+    WritesSync(*cloud);
+    QStringList told = company.Dialogs().Texts().mid(before);
+    if (auto* status = cloud->findChild<QLabel*>(QStringLiteral("lbStatus")))
+        told << status->text();
+    return told;
+}
+
+} // namespace
+
+// Two approved applications in the cloud, half a day of unpaid leave of
+// Aminah's on 6 March and a day of Tan's on 7 March: the clerk restricted to
+// Aminah, holding only the cloud's leave applications and the leave
+// applications' rights, takes hers (0.5 day) and Tan's waits in the service;
+// the clerk of the same rights over every employee then takes Tan's (1 day).
+TEST(ScenarioRightsWrites, TheCloudLeaveApplicationsTakenAreTheClerksEmployeesOnly)
+{
+    TOffscreenKit::App();
+    QTemporaryDir keys;
+    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
+    TCloudStandIn standIn;
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCompany company;
+    const QStringList employees = RightsEmployees(2);
+    const QString& aminah = employees[0];
+    const QString& tan = employees[1];
+    const int64_t companyID = WritesRegister(company);
+    ASSERT_GT(companyID, 0);
+    const std::vector<const char16_t*> rights = { ar_Manage_Cloud_LeaveApp, ar_Leave_Application };
+    RightsAddUser(company, QStringLiteral("lvcloud"), rights, { aminah });
+    RightsAddUser(company, QStringLiteral("lvall"), rights);
+    const auto apply = [&](int key, const QString& employee, const char* day, const char* days) {
+        standIn.Put(TCloudStandIn::TKind::LeaveApp, companyID,
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"%3T00:00:00.000Z","postdate":"2024-03-04T00:00:00.000Z",)"
+                           R"("description":"Cuti","leavetype":"UL","leaveday":"%4","leavefrom":null,"leaveto":null,"sign":null,)"
+                           R"("source_dockey":null,"status":1,"attachments":null})")
+                .arg(key)
+                .arg(employee, QLatin1String(day), QLatin1String(days))
+                .toUtf8());
+    };
+    apply(85, aminah, "2024-03-06", "0.5");
+    apply(86, tan, "2024-03-07", "1");
+    const QString taken = QStringLiteral("SELECT Code, LeaveDate, LeaveType, LeaveDay, Cloud_AutoKey FROM LV_APP ORDER BY Code, LeaveDate");
+
+    company.SignIn(QStringLiteral("lvcloud"), kFirst, kOwn);
+    const QStringList his = WritesSyncTwice(company);
+    EXPECT_EQ(WritesRefusedByTheDatabase(his), QStringList()) << his.join(u'\n').toStdString();
+    EXPECT_EQ(WritesRows(company, taken), aminah + QStringLiteral(",2024-03-06,UL,0.5,85"));
+    EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 86, "status"), QByteArray("1")) << "Tan's waits in the service";
+
+    company.SignIn(QStringLiteral("lvall"), kFirst, kOwn);
+    const QStringList all = WritesSyncTwice(company);
+    EXPECT_EQ(WritesRefusedByTheDatabase(all), QStringList()) << all.join(u'\n').toStdString();
+    EXPECT_EQ(WritesRows(company, taken), aminah + QStringLiteral(",2024-03-06,UL,0.5,85;") + tan + QStringLiteral(",2024-03-07,UL,1,86"));
 }
