@@ -209,6 +209,7 @@ void TAppSignIn::ChangePassword(const IDBConnectionPtr& connection, const QStrin
         }
         TFBServerUsers::ChangeOwnPassword(connection, password);
         tx->Commit();
+        TFBDatabase::KeepPassword(connection, password);
         return;
     }
     const QString hash = TPasswordHash::Make(password);

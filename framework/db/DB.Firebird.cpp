@@ -28,6 +28,12 @@ TDBConnectionParams TFBDatabase::ParamsOf(const IDBConnectionPtr& connection)
     return TDBConnectionParams::FromSettings(connection->DatabaseName());
 }
 
+void TFBDatabase::KeepPassword(const IDBConnectionPtr& connection, const QString& password)
+{
+    if (const auto fb = std::dynamic_pointer_cast<TFBConnection>(connection))
+        fb->Session()->Params.Password = password;
+}
+
 IDBConnectionPtr TFBDatabase::Open(const TDBConnectionParams& params)
 {
     return Attach(params, false);

@@ -59,6 +59,10 @@ public:
     // of the engine on its behalf; the settings' for a connection of
     // another kind.
     static TDBConnectionParams ParamsOf(const IDBConnectionPtr& connection);
+    // The password the connection hands on (ParamsOf) once its user chose a
+    // new one on the server: the connections a screen or a run opens beside
+    // it sign in with what the server now holds.
+    static void KeepPassword(const IDBConnectionPtr& connection, const QString& password);
 
     // A backup of the database, taken by the engine that serves it (so an
     // open database is copied consistently, never byte by byte) and written

@@ -13,6 +13,7 @@
 #include "App.Zip.h"
 #include "BO.Question.h"
 #include "DB.RowLock.h"
+#include "DataSnap.Session.h"
 #include "Net.Http.h"
 #include "Options.h"
 #include "Payroll.ResStr.Common.h"
@@ -202,7 +203,11 @@ std::vector<TClickPage> TClickImport::Load(QChar delimiter, QChar quote, QString
 bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed,
     IProgressSink* progress, qint64* written)
 {
-    const IDBConnectionPtr connection = broker->GetConnection();
+    // What payroll holds is read as the user reads it, his employees' rows
+    // only; the employees are taken through the connection his writes go
+    // through (on a served company his views: he holds nothing on the tables).
+    const IDBConnectionPtr reads = DataSnapReadConnection(*broker);
+    const IDBConnectionPtr connection = DataSnapWriteConnection(*broker);
     TNullProgressSink silent;
     IProgressSink& told = progress ? *progress : silent;
     const TProgressScope scope(told, LoadResString(rc_ClickImportCaption));
@@ -236,7 +241,7 @@ bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
     const auto takenNow = [&] {
         std::vector<TClickTaken> taken;
         for (size_t p = 0; p < pages.size(); ++p)
-            taken.push_back(ClickTaken(connection, *mappers[p], days[p].first, days[p].second));
+            taken.push_back(ClickTaken(reads, *mappers[p], days[p].first, days[p].second));
         return taken;
     };
     // Each row payroll holds stands for one record of the archive, in the
@@ -277,7 +282,7 @@ bool TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QCha
             select->AddField(QStringLiteral("Code, Name"));
             select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
             select->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), codes));
-            for (const IDSPtr ds = connection->Open(select); !ds->Eof(); ds->Next())
+            for (const IDSPtr ds = reads->Open(select); !ds->Eof(); ds->Next())
                 names.insert(ds->Field(0)->AsString().trimmed(), ds->Field(1)->IsNull() ? QString() : ds->Field(1)->AsString().trimmed());
         }
         QStringList lines;

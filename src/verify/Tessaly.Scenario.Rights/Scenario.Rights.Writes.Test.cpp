@@ -1,0 +1,253 @@
+// The writes a command makes with statements of its own, by a clerk who
+// holds only the rights of that work, on a company the program made (on a
+// server, signed in as himself, the database holding him to his rights):
+// restricted to one of two employees he takes his employee's records and
+// no other's, told so in words, and never meets a refusal of the
+// company's database; the same rights without a restriction take what the
+// administrator would.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include <chrono>
+#include <memory>
+
+#include "App.Zip.h"
+#include "BO.Binding.h"
+#include "Cloud.StandIn.h"
+#include "Payroll.AccessRight.h"
+#include "Scenario.Company.h"
+#include "Scenario.HR.h"
+#include "Scenario.Payroll.h"
+#include "Scenario.Rights.Users.h"
+#include "Scenario.Screens.h"
+
+namespace {
+
+// What the company's database says when it refuses a user what his rights
+// do not reach.
+const QString kWritesDatabaseRefused = QStringLiteral("Your rights in this company do not reach this");
+
+// The Click Time Attendance import (File > Import Data).
+const QString kWritesClickImport = QStringLiteral("{1752326E-B8A2-4814-BC78-5FEDE67B6DCB}");
+
+QStringList WritesRefusedByTheDatabase(const QStringList& told)
+{
+    QStringList refused;
+    for (const QString& text : told)
+        if (text.contains(kWritesDatabaseRefused) || text.contains(QLatin1String("no permission"), Qt::CaseInsensitive))
+            refused << text;
+    return refused;
+}
+
+QString WritesRows(const TScenarioCompany& company, const QString& sql)
+{
+    QStringList out;
+    for (const IDSPtr ds = company.Reader()->Open(sql); !ds->Eof(); ds->Next()) {
+        QStringList row;
+        for (int f = 0; f < ds->FieldCount(); ++f)
+            row << ds->Field(f)->AsString().trimmed();
+        out << row.join(u',');
+    }
+    return out.join(u';');
+}
+
+// The attendance software's export of meal allowances: a row an employee
+// and day, 50.00 each, zipped with its hash as the software writes it.
+QString WritesMealExport(const QTemporaryDir& folder, const char* name, const std::vector<std::pair<QString, QString>>& rows)
+{
+    QByteArray text = "EMPLOYEE,CODE,POSTDATE,RATE\r\n";
+    for (const auto& [employee, day] : rows)
+        text += (employee + QStringLiteral(",MEAL,") + day + QStringLiteral(",50.00")).toLatin1() + "\r\n";
+    const QByteArray inner = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+    TZipWriter zip;
+    zip.AddBytes(QStringLiteral("pending.allowance.csv"), text);
+    zip.AddBytes(QStringLiteral("pending.allowance.hash"), QCryptographicHash::hash(inner, QCryptographicHash::Md5).toHex());
+    const QString path = folder.filePath(QLatin1String(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(zip.ToBytes());
+    return path;
+}
+
+// The archive imported through the Click Time Attendance screen as its
+// menu item opens it; what the user was told.
+QStringList WritesClickImport(const TScenarioCompany& company, const QString& zip, const QString& png = QString())
+{
+    const qsizetype before = company.Dialogs().Texts().size();
+    QWidget* screen = TScenarioScreens::Run(company, kWritesClickImport);
+    EXPECT_TRUE(screen);
+    if (!screen)
+        return { QStringLiteral("no screen") };
+    TOffscreenKit::Child<QLineEdit>(screen, "edFile")->setText(zip);
+    TOffscreenKit::Child<QPushButton>(screen, "btnOpen")->click();
+    TOffscreenKit::ProcessEvents();
+    TOffscreenKit::Child<QPushButton>(screen, "btnExecute")->click();
+    TOffscreenKit::ProcessEvents();
+    if (!png.isEmpty())
+        TOffscreenKit::SavePng(screen, png);
+    delete screen;
+    TOffscreenKit::ProcessEvents();
+    return company.Dialogs().Texts().mid(before);
+}
+
+} // namespace
+
+// An export of 8 and 9 April for Aminah and 8 April for Tan: the clerk
+// restricted to Aminah is refused the archive, Tan's row named, and nothing
+// is written; Aminah's own export he takes, 2 x 50.00; the clerk of the same
+// rights over every employee takes the whole first archive but Aminah's two
+// days payroll holds already, answered Yes: Tan's 8 April.
+TEST(ScenarioRightsWrites, TheClickImportTakesTheClerksEmployeesOnly)
+{
+    TScenarioCompany::TFirstStart start;
+    start.Today = TDateTime::EncodeDate(2024, 4, 30);
+    TScenarioCompany company(start);
+    const QStringList employees = RightsEmployees(2);
+    const QString& aminah = employees[0];
+    const QString& tan = employees[1];
+    TScenarioAllowance meal;
+    meal.Code = QStringLiteral("MEAL");
+    meal.Description = QStringLiteral("Meal Allowance");
+    meal.Rate = Currency::FromUnits(50);
+    TScenarioPayroll::AddAllowance(meal);
+    // The import's menu item is every user's; its records are pending allowances.
+    const std::vector<const char16_t*> rights = { ar_Pending_Allowance };
+    RightsAddUser(company, QStringLiteral("taimport"), rights, { aminah });
+    RightsAddUser(company, QStringLiteral("taall"), rights);
+    QTemporaryDir folder;
+    const QString both = WritesMealExport(folder, "both.zip", { { aminah, "2024-04-08" }, { aminah, "2024-04-09" }, { tan, "2024-04-08" } });
+    const QString hers = WritesMealExport(folder, "hers.zip", { { aminah, "2024-04-08" }, { aminah, "2024-04-09" } });
+    const QString meals = QStringLiteral("SELECT Employee, PostDate, Rate FROM PT_AL WHERE Code = 'MEAL' ORDER BY Employee, PostDate");
+
+    company.SignIn(QStringLiteral("taimport"), kFirst, kOwn);
+    const QStringList refused = WritesClickImport(company, both, QStringLiteral("Scenario.Rights.Writes.ClickRefused"));
+    EXPECT_EQ(WritesRefusedByTheDatabase(refused), QStringList());
+    EXPECT_EQ(refused,
+        QStringList { "pending.allowance.csv: Row 3 (line 4): Employee " + tan + " is not one of the employees you may work with; nothing was saved" });
+    EXPECT_EQ(WritesRows(company, meals), QString());
+
+    const QStringList taken = WritesClickImport(company, hers);
+    EXPECT_EQ(WritesRefusedByTheDatabase(taken), QStringList());
+    EXPECT_EQ(taken, QStringList { QStringLiteral("Import done: records written: 2.") });
+    EXPECT_EQ(WritesRows(company, meals), aminah + QStringLiteral(",2024-04-08,50;") + aminah + QStringLiteral(",2024-04-09,50"));
+
+    company.SignIn(QStringLiteral("taall"), kFirst, kOwn);
+    company.Dialogs().Answer(qb_Yes);
+    const QStringList all = WritesClickImport(company, both);
+    EXPECT_EQ(WritesRefusedByTheDatabase(all), QStringList());
+    ASSERT_EQ(all.size(), 2) << all.join(u'\n').toStdString();
+    EXPECT_TRUE(all[0].startsWith(QStringLiteral("Of the 3 records of this archive, payroll holds 2 already"))) << all[0].toStdString();
+    EXPECT_EQ(all[1], QStringLiteral("Import done: records written: 1."));
+    EXPECT_EQ(WritesRows(company, meals),
+        aminah + QStringLiteral(",2024-04-08,50;") + aminah + QStringLiteral(",2024-04-09,50;") + tan + QStringLiteral(",2024-04-08,50"));
+}
+
+namespace {
+
+// A synchronisation of the cloud page, waited for.
+void WritesSync(QWidget& cloud)
+{
+    auto* button = TOffscreenKit::Child<QToolButton>(&cloud, "btnSync");
+    ASSERT_TRUE(button);
+    button->click();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    TOffscreenKit::ProcessEvents();
+    while (!button->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 3; ++i)
+        TOffscreenKit::ProcessEvents();
+}
+
+// The company registered with a stand-in cloud service by the
+// administrator's first synchronisation: its key there.
+int64_t WritesRegister(const TScenarioCompany& company)
+{
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+    std::unique_ptr<QWidget> cloud(TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form")));
+    EXPECT_TRUE(cloud);
+    if (cloud)
+        WritesSync(*cloud);
+    return TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+        ->Load()
+        ->GetFieldValue(QStringLiteral("CompanyID"))
+        .AsInt64();
+}
+
+// What a user's synchronisations told him, the cloud page opened as the
+// menu item opens it and synchronised twice: the first downloads what
+// waits, the second takes it.
+QStringList WritesSyncTwice(const TScenarioCompany& company)
+{
+    const qsizetype before = company.Dialogs().Texts().size();
+    std::unique_ptr<QWidget> cloud(TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form")));
+    EXPECT_TRUE(cloud);
+    if (!cloud)
+        return { QStringLiteral("no cloud page") };
+    WritesSync(*cloud);
+    WritesSync(*cloud);
+    QStringList told = company.Dialogs().Texts().mid(before);
+    if (auto* status = cloud->findChild<QLabel*>(QStringLiteral("lbStatus")))
+        told << status->text();
+    return told;
+}
+
+} // namespace
+
+// Two approved applications in the cloud, half a day of unpaid leave of
+// Aminah's on 6 March and a day of Tan's on 7 March: the clerk restricted to
+// Aminah, holding only the cloud's leave applications and the leave
+// applications' rights, takes hers (0.5 day) and Tan's waits in the service;
+// the clerk of the same rights over every employee then takes Tan's (1 day).
+TEST(ScenarioRightsWrites, TheCloudLeaveApplicationsTakenAreTheClerksEmployeesOnly)
+{
+    TOffscreenKit::App();
+    QTemporaryDir keys;
+    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
+    TCloudStandIn standIn;
+    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCompany company;
+    const QStringList employees = RightsEmployees(2);
+    const QString& aminah = employees[0];
+    const QString& tan = employees[1];
+    const int64_t companyID = WritesRegister(company);
+    ASSERT_GT(companyID, 0);
+    const std::vector<const char16_t*> rights = { ar_Manage_Cloud_LeaveApp, ar_Leave_Application };
+    RightsAddUser(company, QStringLiteral("lvcloud"), rights, { aminah });
+    RightsAddUser(company, QStringLiteral("lvall"), rights);
+    const auto apply = [&](int key, const QString& employee, const char* day, const char* days) {
+        standIn.Put(TCloudStandIn::TKind::LeaveApp, companyID,
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"%3T00:00:00.000Z","postdate":"2024-03-04T00:00:00.000Z",)"
+                           R"("description":"Cuti","leavetype":"UL","leaveday":"%4","leavefrom":null,"leaveto":null,"sign":null,)"
+                           R"("source_dockey":null,"status":1,"attachments":null})")
+                .arg(key)
+                .arg(employee, QLatin1String(day), QLatin1String(days))
+                .toUtf8());
+    };
+    apply(85, aminah, "2024-03-06", "0.5");
+    apply(86, tan, "2024-03-07", "1");
+    const QString taken = QStringLiteral("SELECT Code, LeaveDate, LeaveType, LeaveDay, Cloud_AutoKey FROM LV_APP ORDER BY Code, LeaveDate");
+
+    company.SignIn(QStringLiteral("lvcloud"), kFirst, kOwn);
+    const QStringList his = WritesSyncTwice(company);
+    EXPECT_EQ(WritesRefusedByTheDatabase(his), QStringList()) << his.join(u'\n').toStdString();
+    EXPECT_EQ(WritesRows(company, taken), aminah + QStringLiteral(",2024-03-06,UL,0.5,85"));
+    EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 86, "status"), QByteArray("1")) << "Tan's waits in the service";
+
+    company.SignIn(QStringLiteral("lvall"), kFirst, kOwn);
+    const QStringList all = WritesSyncTwice(company);
+    EXPECT_EQ(WritesRefusedByTheDatabase(all), QStringList()) << all.join(u'\n').toStdString();
+    EXPECT_EQ(WritesRows(company, taken), aminah + QStringLiteral(",2024-03-06,UL,0.5,85;") + tan + QStringLiteral(",2024-03-07,UL,1,86"));
+}
