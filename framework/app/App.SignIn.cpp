@@ -79,6 +79,19 @@ void SignInServerJudges(const IDBConnectionPtr& connection, const QString& user,
     }
 }
 
+// The server user's row of the company: his code as stored; an unknown or
+// inactive user is refused.
+QString SignInServerUser(const IDBConnectionPtr& connection, const QString& user)
+{
+    const auto row = connection->Open(QStringLiteral("SELECT Code, IsActive FROM SY_USER WHERE UPPER(Code) = ?"), { TVariant(user) });
+    if (row->Eof())
+        RaiseResString(rc_SignInFailed, {});
+    const QString found = row->Field(0)->AsString().trimmed();
+    if (!row->Field(1)->IsNull() && row->Field(1)->AsInteger() == 0)
+        RaiseResString(rc_SignInInactive, { found });
+    return found;
+}
+
 } // namespace
 
 void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password)
@@ -110,14 +123,7 @@ std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& con
         // The server judges the password: a connection of that user's own.
         const QString user = TFBServerUsers::UserName(code);
         SignInServerJudges(connection, user, password, rc_SignInFailed);
-        const auto row = connection->Open(QStringLiteral("SELECT Code, IsActive FROM SY_USER WHERE UPPER(Code) = ?"), { TVariant(user) });
-        if (row->Eof())
-            RaiseResString(rc_SignInFailed, {});
-        const QString found = row->Field(0)->AsString().trimmed();
-        if (!row->Field(1)->IsNull() && row->Field(1)->AsInteger() == 0)
-            RaiseResString(rc_SignInInactive, { found });
-        row->Close();
-        return TDataSnapSession::Open(connection, found);
+        return TDataSnapSession::Open(connection, SignInServerUser(connection, user));
     }
     const auto row = connection->Open(QStringLiteral("SELECT Code, Passwd, IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(code.trimmed()) });
     // A name nobody has costs the check of a password as a name that exists
@@ -166,13 +172,7 @@ void TAppSignIn::MakeServerAdministrator(const IDBConnectionPtr& connection, con
 std::shared_ptr<TDataSnapSession> TAppSignIn::SignInOnServer(const IDBConnectionPtr& connection)
 {
     const QString user = TFBServerUsers::CurrentUser(connection);
-    const auto row = connection->Open(QStringLiteral("SELECT Code, IsActive FROM SY_USER WHERE UPPER(Code) = ?"), { TVariant(user) });
-    if (row->Eof())
-        RaiseResString(rc_SignInFailed, {});
-    const QString found = row->Field(0)->AsString().trimmed();
-    if (!row->Field(1)->IsNull() && row->Field(1)->AsInteger() == 0)
-        RaiseResString(rc_SignInInactive, { found });
-    row->Close();
+    const QString found = SignInServerUser(connection, user);
     if (TFBServerUsers::IsAdministrator(connection)) {
         TAppUsers::EnsureAdministrator(connection);
         DropRetiredViews(connection);

@@ -1,9 +1,12 @@
 #include "Scenario.Payroll.h"
 
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QWidget>
 
+#include "App.Zip.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
@@ -107,6 +110,21 @@ QString TScenarioPayroll::AddDeduction(const TScenarioDeduction& d)
     f.emplace_back(QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(d.Rate)));
     f.insert(f.end(), d.More.begin(), d.More.end());
     return TScenarioRecords::New(TSetup_PR::NewDeduction(), f).Record->GetFieldValue(QStringLiteral("Code")).AsString();
+}
+
+QString TScenarioPayroll::WriteMealExport(const QString& path, const std::vector<std::pair<QString, QString>>& rows, const QByteArray& lineEnd)
+{
+    QByteArray text = "EMPLOYEE,CODE,POSTDATE,RATE" + lineEnd;
+    for (const auto& [employee, day] : rows)
+        text += (employee + QStringLiteral(",MEAL,") + day + QStringLiteral(",50.00")).toLatin1() + lineEnd;
+    const QByteArray inner = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+    TZipWriter zip;
+    zip.AddBytes(QStringLiteral("pending.allowance.csv"), text);
+    zip.AddBytes(QStringLiteral("pending.allowance.hash"), QCryptographicHash::hash(inner, QCryptographicHash::Md5).toHex());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(zip.ToBytes()) < 0)
+        throw EUserError(QStringLiteral("The export %1 was not written").arg(path));
+    return path;
 }
 
 void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item, const std::function<void(IBO& row)>& more)

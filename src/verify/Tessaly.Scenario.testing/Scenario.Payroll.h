@@ -114,6 +114,11 @@ public:
     // The row's fields given, then more works the row as the screen's own
     // actions do (the pending overtime's "Calc System Pay Rate"), saved.
     static void AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item, const std::function<void(IBO& row)>& more = {});
+    // The attendance software's export of meal allowances (Click Time
+    // Attendance): a row an employee and day ("2024-04-08"), 50.00 each,
+    // its lines ended as given, zipped with its hash as the software
+    // writes it, at the path; answers the path.
+    static QString WriteMealExport(const QString& path, const std::vector<std::pair<QString, QString>>& rows, const QByteArray& lineEnd = "\r\n");
 
     // The month-end run of the pay month for every employee the wizard
     // lists (ticked, as it lists them); adjust works the wizard's boxes

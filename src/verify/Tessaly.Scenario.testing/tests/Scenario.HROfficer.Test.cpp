@@ -20,9 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QKeyEvent>
@@ -45,7 +43,6 @@
 #include <optional>
 
 #include "App.Session.h"
-#include "App.Zip.h"
 #include "Cloud.StandIn.h"
 #include "DIY.Scripts.h"
 #include "Form.Factory.h"
@@ -1050,18 +1047,10 @@ TEST(ScenarioHROfficer, OverlappingAttendanceExportsPayEachDayOnce)
 
     QTemporaryDir folder;
     const auto exported = [&](const char* name, const QStringList& days, const QByteArray& lineEnd) {
-        QByteArray text = "EMPLOYEE,CODE,POSTDATE,RATE" + lineEnd;
+        std::vector<std::pair<QString, QString>> rows;
         for (const QString& day : days)
-            text += (aminah + QStringLiteral(",MEAL,") + day + QStringLiteral(",50.00")).toLatin1() + lineEnd;
-        const QByteArray inner = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
-        TZipWriter zip;
-        zip.AddBytes(QStringLiteral("pending.allowance.csv"), text);
-        zip.AddBytes(QStringLiteral("pending.allowance.hash"), QCryptographicHash::hash(inner, QCryptographicHash::Md5).toHex());
-        const QString path = folder.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(zip.ToBytes());
-        return path;
+            rows.emplace_back(aminah, day);
+        return TScenarioPayroll::WriteMealExport(folder.filePath(QLatin1String(name)), rows, lineEnd);
     };
     QWidget* screen = TScenarioScreens::Run(company, QStringLiteral("{1752326E-B8A2-4814-BC78-5FEDE67B6DCB}"));
     ASSERT_TRUE(screen);

@@ -132,6 +132,21 @@ void AccessRow(const IDBConnectionPtr& db, const QString& table, const std::map<
 // set, each with a fixed and a pending allowance, a loan, a January run,
 // opening balances, leave applied and entitled, and attendance of every
 // kind.
+// What the screens' requests name for a year of 2024 (its January, the
+// year, the allowances), for a test of its own company too.
+TDBParams DataTierAccess_Request()
+{
+    TDBParams p;
+    p.Set(QStringLiteral("PayYear"), TVariant(2024))
+        .Set(QStringLiteral("PayMonth"), TVariant(1))
+        .Set(QStringLiteral("Year"), TVariant(2024))
+        .Set(QStringLiteral("EntitleYear"), TVariant(2024))
+        .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 1, 1)))
+        .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 12, 31)))
+        .Set(QStringLiteral("PIType"), TVariant(QStringLiteral("AL")));
+    return p;
+}
+
 class DataTierAccess : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -202,15 +217,8 @@ protected:
     // them read rows: the January run, its year and month, the year.
     static TDBParams Request(const QString& employeeParam = QString(), const QString& employee = QString())
     {
-        TDBParams p;
-        p.Set(QStringLiteral("PRKey"), TVariant(Run))
-            .Set(QStringLiteral("PayYear"), TVariant(2024))
-            .Set(QStringLiteral("PayMonth"), TVariant(1))
-            .Set(QStringLiteral("Year"), TVariant(2024))
-            .Set(QStringLiteral("EntitleYear"), TVariant(2024))
-            .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 1, 1)))
-            .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 12, 31)))
-            .Set(QStringLiteral("PIType"), TVariant(QStringLiteral("AL")));
+        TDBParams p = DataTierAccess_Request();
+        p.Set(QStringLiteral("PRKey"), TVariant(Run));
         if (!employeeParam.isEmpty())
             p.Set(employeeParam, TVariant(employee));
         return p;
@@ -271,19 +279,6 @@ protected:
 
 TPayrollSeed* DataTierAccess::Seed = nullptr;
 
-// The request of DataTierAccess::Request, for a test of its own company.
-TDBParams DataTierAccess_Request()
-{
-    TDBParams p;
-    p.Set(QStringLiteral("PayYear"), TVariant(2024))
-        .Set(QStringLiteral("PayMonth"), TVariant(1))
-        .Set(QStringLiteral("Year"), TVariant(2024))
-        .Set(QStringLiteral("EntitleYear"), TVariant(2024))
-        .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2024, 1, 1)))
-        .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 12, 31)))
-        .Set(QStringLiteral("PIType"), TVariant(QStringLiteral("AL")));
-    return p;
-}
 int64_t DataTierAccess::Run = 0;
 int64_t DataTierAccess::Open = 0;
 
