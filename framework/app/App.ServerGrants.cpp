@@ -18,6 +18,7 @@ struct TServerGrantAreas {
     std::map<QString, QStringList> Areas; // right group -> tables
     std::map<QString, QStringList> Rights; // right -> tables
     std::map<QString, QStringList> UnlessDenied; // denial -> tables read
+    std::map<QString, QStringList> CompanyWide; // right group -> tables of its runs over every employee
     QStringList Read, Written;
     std::map<QString, QStringList> Columns; // table -> columns every user changes
     QStringList RecordColumns, RecordGroups;
@@ -148,6 +149,11 @@ void TAppServerGrants::RegisterUnlessDenied(const QString& denial, const QString
     ServerGrantAreas().UnlessDenied[denial.toUpper()] = read;
 }
 
+void TAppServerGrants::RegisterCompanyWide(const QString& rightGroup, const QStringList& tables)
+{
+    ServerGrantAreas().CompanyWide[rightGroup] = tables;
+}
+
 void TAppServerGrants::RegisterCommonColumns(const QString& table, const QStringList& columns)
 {
     ServerGrantAreas().Columns[table.toUpper()] = columns;
@@ -168,16 +174,16 @@ void ServerGrantFollowRecord(const IDBConnectionPtr& connection, const QString& 
     const TServerGrantAreas& areas = ServerGrantAreas();
     if (areas.RecordColumns.isEmpty())
         return;
+    const QStringList employees = TAppUsers::Setting(connection, user).Employees;
     bool whole = false;
     const auto session = TDataSnapSession::Open(connection, user);
     for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
         if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID))
-            whole = whole || areas.RecordGroups.contains(item.Group);
+            whole = whole || areas.RecordGroups.contains(item.Group) || (employees.isEmpty() && areas.CompanyWide.contains(item.Group));
     // Every user reads the employees' names and places (the dashboards,
     // the look-ups of employees), a user of no right too.
     const bool needs = !whole && !TAppServerGrants::IsAdministrator(connection, user);
     const bool withholds = TUserEmployeeRestriction::Withholds(connection, user);
-    const QStringList employees = TAppUsers::Setting(connection, user).Employees;
     if (needs) {
         // Made again once its table has columns it lacks (an upgrade's).
         const QString view = TUserEmployeeRestriction::EmployeeView(connection, user);
@@ -217,6 +223,8 @@ TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& conne
             if (const auto found = areas.Areas.find(item.Group); found != areas.Areas.end())
                 patterns << found->second;
             if (const auto found = areas.Rights.find(item.ID); found != areas.Rights.end())
+                patterns << found->second;
+            if (const auto found = areas.CompanyWide.find(item.Group); found != areas.CompanyWide.end() && !session->IsRestricted())
                 patterns << found->second;
         }
     // What a screen shows every user it does not bar (a dashboard).

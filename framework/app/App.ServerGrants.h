@@ -9,9 +9,13 @@
 // - Anybody else is granted what the areas of the rights he holds name
 //   (RegisterArea: a group of the rights tree and the tables its work reads
 //   and writes), and the tables every signed-in user's work needs
-//   (RegisterCommon: read, or read and written), and what a screen shows
-//   all it does not bar (RegisterUnlessDenied: the dashboards); a user of
-//   no right gets those only. Every key series is his to draw from.
+//   (RegisterCommon: read, or read and written), what a group's runs over
+//   the whole company need, with the employee's whole record, when he may
+//   work with every employee (RegisterCompanyWide: the cloud's
+//   synchronisation), and what a screen shows all it does not bar
+//   (RegisterUnlessDenied: the dashboards); a user of no right gets the
+//   common ones and the shown ones only. Every key series is his to draw
+//   from.
 // - A user who reads the employee's record without the rights to all of
 //   it reads it through his own view, which withholds the rest
 //   (RegisterRecord).
@@ -73,6 +77,10 @@ public:
     // saves its own kind of script).
     static void RegisterRight(const QString& right, const QStringList& tables);
     static void RegisterCommon(const QStringList& read, const QStringList& written);
+    // Tables the runs of a right group over the whole company read and
+    // write (the cloud's synchronisation), granted, with the employee's
+    // whole record, to a holder who may work with every employee.
+    static void RegisterCompanyWide(const QString& rightGroup, const QStringList& tables);
     // Tables every user reads who does not hold the denial (a screen shown
     // to all but those it bars).
     static void RegisterUnlessDenied(const QString& denial, const QStringList& read);

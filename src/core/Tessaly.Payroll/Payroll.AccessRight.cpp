@@ -97,6 +97,10 @@ void RegisterPayrollAccessRights()
     // synchronisation keeps its marks there.
     TAppServerGrants::RegisterArea(LoadResString(rc_Leave), { "LV_*", "V_LV_*", "PT_UL", "TA_CALENDAR", "SY_REGISTRY" });
     TAppServerGrants::RegisterArea(LoadResString(rc_Cloud), { "TA_*", "SY_REGISTRY" });
+    // The cloud's synchronisation sends the company's employees, their
+    // leave, pay slips and forms, and takes back leave, claims and the
+    // clock's records; a user restricted to some employees runs none.
+    TAppServerGrants::RegisterCompanyWide(LoadResString(rc_Cloud), { "HR_*", "LV_*", "V_LV_*", "PT_*", "V_PT_*", "TAX_*", "SY_PROFILE" });
     TAppServerGrants::RegisterArea(LoadResString(rc_File), { "SY_PROFILE" });
     // The dashboards show every user they do not bar the month's pay by
     // employee and the day's leave and attendance.

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QCryptographicHash>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -20,10 +18,10 @@
 #include <chrono>
 #include <memory>
 
-#include "App.Zip.h"
 #include "BO.Binding.h"
 #include "Cloud.StandIn.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.ResStr.Common.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -58,24 +56,6 @@ QString WritesRows(const TScenarioCompany& company, const QString& sql)
         out << row.join(u',');
     }
     return out.join(u';');
-}
-
-// The attendance software's export of meal allowances: a row an employee
-// and day, 50.00 each, zipped with its hash as the software writes it.
-QString WritesMealExport(const QTemporaryDir& folder, const char* name, const std::vector<std::pair<QString, QString>>& rows)
-{
-    QByteArray text = "EMPLOYEE,CODE,POSTDATE,RATE\r\n";
-    for (const auto& [employee, day] : rows)
-        text += (employee + QStringLiteral(",MEAL,") + day + QStringLiteral(",50.00")).toLatin1() + "\r\n";
-    const QByteArray inner = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
-    TZipWriter zip;
-    zip.AddBytes(QStringLiteral("pending.allowance.csv"), text);
-    zip.AddBytes(QStringLiteral("pending.allowance.hash"), QCryptographicHash::hash(inner, QCryptographicHash::Md5).toHex());
-    const QString path = folder.filePath(QLatin1String(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(zip.ToBytes());
-    return path;
 }
 
 // The archive imported through the Click Time Attendance screen as its
@@ -124,8 +104,8 @@ TEST(ScenarioRightsWrites, TheClickImportTakesTheClerksEmployeesOnly)
     RightsAddUser(company, QStringLiteral("taimport"), rights, { aminah });
     RightsAddUser(company, QStringLiteral("taall"), rights);
     QTemporaryDir folder;
-    const QString both = WritesMealExport(folder, "both.zip", { { aminah, "2024-04-08" }, { aminah, "2024-04-09" }, { tan, "2024-04-08" } });
-    const QString hers = WritesMealExport(folder, "hers.zip", { { aminah, "2024-04-08" }, { aminah, "2024-04-09" } });
+    const QString both = TScenarioPayroll::WriteMealExport(folder.filePath("both.zip"), { { aminah, "2024-04-08" }, { aminah, "2024-04-09" }, { tan, "2024-04-08" } });
+    const QString hers = TScenarioPayroll::WriteMealExport(folder.filePath("hers.zip"), { { aminah, "2024-04-08" }, { aminah, "2024-04-09" } });
     const QString meals = QStringLiteral("SELECT Employee, PostDate, Rate FROM PT_AL WHERE Code = 'MEAL' ORDER BY Employee, PostDate");
 
     company.SignIn(QStringLiteral("taimport"), kFirst, kOwn);
@@ -209,8 +189,10 @@ QStringList WritesSyncTwice(const TScenarioCompany& company)
 // Two approved applications in the cloud, half a day of unpaid leave of
 // Aminah's on 6 March and a day of Tan's on 7 March: the clerk restricted to
 // Aminah, holding only the cloud's leave applications and the leave
-// applications' rights, takes hers (0.5 day) and Tan's waits in the service;
-// the clerk of the same rights over every employee then takes Tan's (1 day).
+// applications' rights, takes hers (0.5 day) and Tan's waits in the service
+// (on a server, where the run's reads of every employee are kept from him,
+// his synchronisation is refused and both wait); the clerk of the same
+// rights over every employee then takes what waits.
 TEST(ScenarioRightsWrites, TheCloudLeaveApplicationsTakenAreTheClerksEmployeesOnly)
 {
     TOffscreenKit::App();
@@ -243,7 +225,15 @@ TEST(ScenarioRightsWrites, TheCloudLeaveApplicationsTakenAreTheClerksEmployeesOn
     company.SignIn(QStringLiteral("lvcloud"), kFirst, kOwn);
     const QStringList his = WritesSyncTwice(company);
     EXPECT_EQ(WritesRefusedByTheDatabase(his), QStringList()) << his.join(u'\n').toStdString();
-    EXPECT_EQ(WritesRows(company, taken), aminah + QStringLiteral(",2024-03-06,UL,0.5,85"));
+    if (company.Served()) {
+        // The run reads and sends every employee, which the server keeps
+        // from him: it is refused before anything is sent or taken.
+        EXPECT_TRUE(his.contains(LoadResString(rc_SyncCloudEveryEmployee))) << his.join(u'\n').toStdString();
+        EXPECT_EQ(WritesRows(company, taken), QString());
+        EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 85, "status"), QByteArray("1"));
+    } else {
+        EXPECT_EQ(WritesRows(company, taken), aminah + QStringLiteral(",2024-03-06,UL,0.5,85"));
+    }
     EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::LeaveApp, companyID, 86, "status"), QByteArray("1")) << "Tan's waits in the service";
 
     company.SignIn(QStringLiteral("lvall"), kFirst, kOwn);

@@ -115,8 +115,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // and one answer for a range (rc_LeaveLimitAnswerHoldsForDaysPicked).
     // A finalize of a run's employees refused for one the run lacks or one
     // outside the user's employees (rc_FinalizeEmployeeNotInRun,
-    // rc_FinalizeOutsideRestriction).
-    EXPECT_EQ(rc, 984);
+    // rc_FinalizeOutsideRestriction). A cloud synchronisation refused to a
+    // user restricted to some employees on a server
+    // (rc_SyncCloudEveryEmployee).
+    EXPECT_EQ(rc, 985);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -225,6 +225,10 @@ void TZevodavIviri_Controller::Run(const TCancelToken& token, bool resync, bool 
     // own rule, never by the desktop's windows.
     const TQuestionsThreadOverride questions(std::make_shared<TCloudQuestions>());
     try {
+        // A server holds a restricted user to his employees' rows, and the
+        // run reads and sends every employee's.
+        if (FSession && FSession->IsRestricted() && FSession->WritesThroughViews())
+            RaiseResString(rc_SyncCloudEveryEmployee, {});
         run.C = NewRunConnection();
         lock = NewRunConnection();
         held = CloudSyncHoldRun(lock, run.C, FUserName);
