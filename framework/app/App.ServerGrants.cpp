@@ -121,6 +121,18 @@ std::map<TAppServerGrants::TGrant, QString> ServerGrantsHeld(const IDBConnection
     return held;
 }
 
+// The tables each view holds SELECT, INSERT, UPDATE and DELETE on: (view,
+// table), upper case.
+std::set<std::pair<QString, QString>> ServerGrantsOfViews(const IDBConnectionPtr& c)
+{
+    std::set<std::pair<QString, QString>> held;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$USER), TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES WHERE RDB$USER_TYPE = 1 "
+                                            "AND RDB$PRIVILEGE IN ('S', 'I', 'U', 'D') GROUP BY 1, 2 HAVING COUNT(DISTINCT RDB$PRIVILEGE) = 4"));
+         !ds->Eof(); ds->Next())
+        held.emplace(ds->Field(0)->AsString().toUpper(), ds->Field(1)->AsString().toUpper());
+    return held;
+}
+
 } // namespace
 
 QString TAppServerGrants::TGrant::Text() const
@@ -284,14 +296,18 @@ TAppServerGrants::TGrants TAppServerGrants::Held(const IDBConnectionPtr& connect
     return grants;
 }
 
-void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString& user)
+namespace {
+
+using TViewGrants = std::set<std::pair<QString, QString>>;
+
+// One user's grants brought into step; viewsHold, what the views hold,
+// kept up to date with what this grants them.
+void ServerGrantFollow(const IDBConnectionPtr& connection, const QString& user, TViewGrants& viewsHold)
 {
-    if (!TFBServerUsers::OwnUsers(connection))
-        return;
     const QString name = TFBServerUsers::UserName(user);
     const QString to = TFBServerUsers::Quoted(user);
     ServerGrantFollowRecord(connection, user);
-    const TGrants wanted = Wanted(connection, user);
+    const TAppServerGrants::TGrants wanted = TAppServerGrants::Wanted(connection, user);
     const auto held = ServerGrantsHeld(connection, user);
     bool narrowed = false;
     for (const auto& [g, grantor] : held)
@@ -299,14 +315,19 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
             connection->Execute(QStringLiteral("REVOKE %1 FROM USER %2 GRANTED BY %3").arg(ServerGrantClause(g), to, ServerGrantQuoted(grantor)));
             narrowed = true;
         }
-    for (const TGrant& g : wanted)
+    for (const TAppServerGrants::TGrant& g : wanted)
         if (!held.contains(g))
             connection->Execute(QStringLiteral("GRANT %1 TO USER %2").arg(ServerGrantClause(g), to));
-    // A view reads its table with its own grants, whoever made it.
+    // A view reads its table with its own grants, whoever made it (granted
+    // once: every save of the users follows every user).
     const auto session = TDataSnapSession::Open(connection, user);
+    const auto grantToView = [&](const QString& table, const QString& view) {
+        if (viewsHold.insert({ view.toUpper(), table.toUpper() }).second)
+            connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(ServerGrantQuoted(table.toUpper()), ServerGrantQuoted(view.toUpper())));
+    };
     for (const QString& table : session->Views().Tables()) {
         const QString view = session->Views().Find(table);
-        connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(ServerGrantQuoted(table), ServerGrantQuoted(view.toUpper())));
+        grantToView(table, view);
         // A view of employees' rows selects them by the employees' table.
         // Every view of his holds the same on it as his view of the record:
         // the server keeps, for the rest of his connection, the first check
@@ -314,11 +335,11 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
         // rows (whose view could only read HR_EMP) refused the lock of the
         // record through its own view later. A view writes only its own
         // table, so this gives no view more than it can use.
-        connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE \"HR_EMP\" TO VIEW %1").arg(ServerGrantQuoted(view.toUpper())));
+        grantToView(QStringLiteral("HR_EMP"), view);
     }
     // The administrator's role on the server goes with the right to
     // maintain users.
-    const bool administrator = IsAdministrator(connection, user);
+    const bool administrator = TAppServerGrants::IsAdministrator(connection, user);
     // His runs' work tables are his to make.
     if (!administrator
         && connection
@@ -339,6 +360,16 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
         TFBServerUsers::EndConnections(connection, user);
 }
 
+} // namespace
+
+void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString& user)
+{
+    if (!TFBServerUsers::OwnUsers(connection))
+        return;
+    TViewGrants viewsHold = ServerGrantsOfViews(connection);
+    ServerGrantFollow(connection, user, viewsHold);
+}
+
 void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
 {
     if (!TFBServerUsers::OwnUsers(connection))
@@ -349,8 +380,9 @@ void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
         users << ds->Field(0)->AsString().trimmed();
     // A user made in this transaction is the server's only once it commits:
     // his grants are made all the same.
+    TViewGrants viewsHold = ServerGrantsOfViews(connection);
     for (const QString& user : users)
-        Follow(connection, user);
+        ServerGrantFollow(connection, user, viewsHold);
 }
 
 void TAppServerGrants::Check(const IDBConnectionPtr& connection, const QString& user)

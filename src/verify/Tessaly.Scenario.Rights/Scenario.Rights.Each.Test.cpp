@@ -248,6 +248,19 @@ TEST(ScenarioEachRight, EachRightAloneRunsWhatItGuardsAsTheAdministratorSeesIt)
                 check(QStringLiteral("%1 - %2").arg(item->Group, item->Caption), command, EachRun(company, command, run));
     }
     company.SignIn(QStringLiteral("NOBODY"), kFirst, kOwn);
+    // The statute's SOCSO schedule as he sees it: the wage bands of March
+    // 2024, the first from 0.01 to 30.00 (employer 0.40, employee 0.10).
+    if (QWidget* socso = TScenarioScreens::Run(company, QStringLiteral("{ED87B36D-B375-44EA-AA6A-0DB9D66CACCD}"))) {
+        TOffscreenKit::SavePng(socso, QStringLiteral("EachRight.NoRight.SOCSO.Table"));
+        auto* bands = socso->findChild<TGridView*>(QStringLiteral("btv"));
+        ASSERT_TRUE(bands && bands->Model() && bands->Model()->RowCount() > 0);
+        EXPECT_EQ(bands->Model()->DisplayText(0, 0) + u' ' + bands->Model()->DisplayText(0, 1) + u' ' + bands->Model()->DisplayText(0, 2) + u' '
+                + bands->Model()->DisplayText(0, 3),
+            QStringLiteral("0.01 30.00 0.40 0.10"));
+        delete socso;
+    } else {
+        ADD_FAILURE() << "no SOCSO schedule opened";
+    }
     QStringList openedUnguarded;
     for (const auto& [command, right] : commands) {
         if (right.isEmpty()) {

@@ -169,7 +169,7 @@ int64_t WritesRegister(const TScenarioCompany& company)
 // What a user's synchronisations told him, the cloud page opened as the
 // menu item opens it and synchronised twice: the first downloads what
 // waits, the second takes it.
-QStringList WritesSyncTwice(const TScenarioCompany& company)
+QStringList WritesSyncTwice(const TScenarioCompany& company, const QString& png = QString())
 {
     const qsizetype before = company.Dialogs().Texts().size();
     std::unique_ptr<QWidget> cloud(TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form")));
@@ -178,6 +178,8 @@ QStringList WritesSyncTwice(const TScenarioCompany& company)
         return { QStringLiteral("no cloud page") };
     WritesSync(*cloud);
     WritesSync(*cloud);
+    if (!png.isEmpty())
+        TOffscreenKit::SavePng(cloud.get(), png);
     QStringList told = company.Dialogs().Texts().mid(before);
     if (auto* status = cloud->findChild<QLabel*>(QStringLiteral("lbStatus")))
         told << status->text();
@@ -223,7 +225,7 @@ TEST(ScenarioRightsWrites, TheCloudLeaveApplicationsTakenAreTheClerksEmployeesOn
     const QString taken = QStringLiteral("SELECT Code, LeaveDate, LeaveType, LeaveDay, Cloud_AutoKey FROM LV_APP ORDER BY Code, LeaveDate");
 
     company.SignIn(QStringLiteral("lvcloud"), kFirst, kOwn);
-    const QStringList his = WritesSyncTwice(company);
+    const QStringList his = WritesSyncTwice(company, company.Served() ? QStringLiteral("Scenario.Rights.Writes.CloudRefused") : QString());
     EXPECT_EQ(WritesRefusedByTheDatabase(his), QStringList()) << his.join(u'\n').toStdString();
     if (company.Served()) {
         // The run reads and sends every employee, which the server keeps
