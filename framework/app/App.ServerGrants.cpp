@@ -1,7 +1,9 @@
 #include "App.ServerGrants.h"
 
 #include <map>
+#include <optional>
 #include <mutex>
+#include <set>
 
 #include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
@@ -181,11 +183,11 @@ namespace {
 
 // The user's view of the employee's record withholds what his rights keep
 // from him, and nothing when they keep nothing.
-void ServerGrantFollowRecord(const IDBConnectionPtr& connection, const QString& user)
+bool ServerGrantFollowRecord(const IDBConnectionPtr& connection, const QString& user)
 {
     const TServerGrantAreas& areas = ServerGrantAreas();
     if (areas.RecordColumns.isEmpty())
-        return;
+        return false;
     const QStringList employees = TAppUsers::Setting(connection, user).Employees;
     bool whole = false;
     const auto session = TDataSnapSession::Open(connection, user);
@@ -200,13 +202,17 @@ void ServerGrantFollowRecord(const IDBConnectionPtr& connection, const QString& 
         // Made again once its table has columns it lacks (an upgrade's).
         const QString view = TUserEmployeeRestriction::EmployeeView(connection, user);
         if (withholds && connection->GetFieldDefs(view).size() == connection->GetFieldDefs(QStringLiteral("HR_EMP")).size())
-            return;
+            return false;
         const ISQLClausePtr condition = employees.isEmpty() ? ISQLClausePtr(std::make_shared<TSQLTextClause>(QStringLiteral("1 = 1")))
                                                             : ISQLClausePtr(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), employees));
         TUserEmployeeRestriction::Set(connection, user, condition, areas.RecordColumns);
-    } else if (withholds) {
-        TAppUsers::Restrict(connection, user, employees);
+        return true;
     }
+    if (withholds) {
+        TAppUsers::Restrict(connection, user, employees);
+        return true;
+    }
+    return false;
 }
 
 bool gServerGrantsFollowing = false;
@@ -218,10 +224,14 @@ bool TAppServerGrants::IsAdministrator(const IDBConnectionPtr& connection, const
     return TAppUsers::Maintainers(connection).contains(user.trimmed(), Qt::CaseInsensitive);
 }
 
-TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& connection, const QString& user)
+namespace {
+
+// What the user is to hold among the company's objects as read.
+TAppServerGrants::TGrants ServerGrantsWanted(const IDBConnectionPtr& connection, const QString& user, const TServerObjects& objects)
 {
+    using TGrants = TAppServerGrants::TGrants;
     TGrants grants;
-    if (IsAdministrator(connection, user))
+    if (TAppServerGrants::IsAdministrator(connection, user))
         return grants;
     const auto active = connection->Open(QStringLiteral("SELECT IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
     if (active->Eof() || (!active->Field(0)->IsNull() && active->Field(0)->AsInteger() == 0))
@@ -256,7 +266,6 @@ TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& conne
             return QStringLiteral("S");
         return QString();
     };
-    const TServerObjects objects = ServerObjects(connection);
     const TSQLRelationMap& views = session->Views();
     for (const QString& table : objects.Tables) {
         // A restricted user reaches the table only through his view.
@@ -288,6 +297,13 @@ TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& conne
     return grants;
 }
 
+} // namespace
+
+TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& connection, const QString& user)
+{
+    return ServerGrantsWanted(connection, user, ServerObjects(connection));
+}
+
 TAppServerGrants::TGrants TAppServerGrants::Held(const IDBConnectionPtr& connection, const QString& user)
 {
     TGrants grants;
@@ -298,16 +314,23 @@ TAppServerGrants::TGrants TAppServerGrants::Held(const IDBConnectionPtr& connect
 
 namespace {
 
-using TViewGrants = std::set<std::pair<QString, QString>>;
+// What the following of every user reads once: the company's objects
+// (read again once a user's views were made) and what the views hold, kept
+// up to date with what the following grants them.
+struct TServerFollowing {
+    std::optional<TServerObjects> Objects;
+    std::set<std::pair<QString, QString>> ViewsHold;
+};
 
-// One user's grants brought into step; viewsHold, what the views hold,
-// kept up to date with what this grants them.
-void ServerGrantFollow(const IDBConnectionPtr& connection, const QString& user, TViewGrants& viewsHold)
+// One user's grants brought into step.
+void ServerGrantFollow(const IDBConnectionPtr& connection, const QString& user, TServerFollowing& following)
 {
     const QString name = TFBServerUsers::UserName(user);
     const QString to = TFBServerUsers::Quoted(user);
-    ServerGrantFollowRecord(connection, user);
-    const TAppServerGrants::TGrants wanted = TAppServerGrants::Wanted(connection, user);
+    if (ServerGrantFollowRecord(connection, user) || !following.Objects)
+        following.Objects = ServerObjects(connection);
+    auto& viewsHold = following.ViewsHold;
+    const TAppServerGrants::TGrants wanted = ServerGrantsWanted(connection, user, *following.Objects);
     const auto held = ServerGrantsHeld(connection, user);
     bool narrowed = false;
     for (const auto& [g, grantor] : held)
@@ -366,8 +389,8 @@ void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString&
 {
     if (!TFBServerUsers::OwnUsers(connection))
         return;
-    TViewGrants viewsHold = ServerGrantsOfViews(connection);
-    ServerGrantFollow(connection, user, viewsHold);
+    TServerFollowing following { std::nullopt, ServerGrantsOfViews(connection) };
+    ServerGrantFollow(connection, user, following);
 }
 
 void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
@@ -380,9 +403,9 @@ void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
         users << ds->Field(0)->AsString().trimmed();
     // A user made in this transaction is the server's only once it commits:
     // his grants are made all the same.
-    TViewGrants viewsHold = ServerGrantsOfViews(connection);
+    TServerFollowing following { std::nullopt, ServerGrantsOfViews(connection) };
     for (const QString& user : users)
-        ServerGrantFollow(connection, user, viewsHold);
+        ServerGrantFollow(connection, user, following);
 }
 
 void TAppServerGrants::Check(const IDBConnectionPtr& connection, const QString& user)
