@@ -212,7 +212,8 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
                         // A shadow the backup's database had is not made again
                         // (it would write a copy wherever that one was).
                         b->insertInt(&st, isc_spb_options,
-                            isc_spb_res_create | isc_spb_res_no_shadow | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
+                            isc_spb_res_create | isc_spb_res_no_shadow
+                                | (options.InactiveIndexes || options.IndexesAfterCheck ? isc_spb_res_deactivate_idx : 0));
                         b->insertTag(&st, isc_spb_verbose);
                     },
                     isc_info_svc_line,
@@ -254,22 +255,41 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
     // and the caller's check holds, before the database takes its name.
     {
         const IDBConnectionPtr c = TFBDatabase::Open(hidden);
+        // Every index is there (inUse: and in use).
+        const auto checkIndexes = [&](bool inUse) {
+            const auto indexes = FBUserIndexes(c);
+            QStringList notInUse;
+            for (const auto& [name, active] : indexes)
+                if (!active && inUse)
+                    notInUse << name;
+            if (!notInUse.isEmpty() || int(indexes.size()) < indexesMade)
+                throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: its keys and indexes could not all be made again (%3); "
+                                              "nothing was restored")
+                                   .arg(params.Database, backupFile,
+                                       notInUse.isEmpty() ? QStringLiteral("%1 of %2 made").arg(indexes.size()).arg(indexesMade)
+                                                          : QStringLiteral("not in use: %1").arg(notInUse.join(QStringLiteral(", ")))));
+        };
         try {
-            if (!options.InactiveIndexes) {
-                const auto indexes = FBUserIndexes(c);
-                QStringList notInUse;
-                for (const auto& [name, inUse] : indexes)
-                    if (!inUse)
-                        notInUse << name;
-                if (!notInUse.isEmpty() || int(indexes.size()) < indexesMade)
-                    throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: its keys and indexes could not all be made again (%3); "
-                                                  "nothing was restored")
-                                       .arg(params.Database, backupFile,
-                                           notInUse.isEmpty() ? QStringLiteral("%1 of %2 made").arg(indexes.size()).arg(indexesMade)
-                                                              : QStringLiteral("not in use: %1").arg(notInUse.join(QStringLiteral(", ")))));
-            }
+            if (!options.InactiveIndexes)
+                checkIndexes(!options.IndexesAfterCheck);
             if (options.Check)
                 options.Check(c);
+            if (options.IndexesAfterCheck) {
+                // What the check left, put in use in two turns (a foreign
+                // key's waits for the key it refers to); one that cannot be
+                // (a unique one over repeated values) stays inactive and
+                // refuses the restore. What the check removed is not looked
+                // for again.
+                for (int turn = 0; turn < 2; ++turn)
+                    for (const auto& [name, inUse] : FBUserIndexes(c))
+                        if (!inUse)
+                            try {
+                                c->ExecuteDDL(QStringLiteral("ALTER INDEX \"%1\" ACTIVE").arg(QString(name).replace(u'"', QStringLiteral("\"\""))));
+                            } catch (const EDBError&) {
+                            }
+                indexesMade = 0;
+                checkIndexes(true);
+            }
         } catch (...) {
             c->Close();
             place.Discard();

@@ -27,10 +27,15 @@ using TFBProgress = std::function<void(qint64 bytes)>;
 // thrown away, whose index expressions, which may call the copy's own code,
 // are never computed), and the caller's own check of the restored database
 // before it takes its name (raising refuses the restore, which is removed).
+// IndexesAfterCheck: the indexes are restored inactive and put in use only
+// once the check has passed (it may remove an index on an expression
+// calling the backup's code, which the engine would otherwise compute as
+// it makes it); one that cannot be put in use refuses the restore.
 struct TFBRestoreOptions {
     std::function<void(const QString&)> Line;
     TFBProgress Progress;
     bool InactiveIndexes = false;
+    bool IndexesAfterCheck = false;
     std::function<void(const IDBConnectionPtr&)> Check;
 };
 

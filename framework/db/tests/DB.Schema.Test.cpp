@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DB.Schema.h"
+#include "DB.Schema.Tables.h"
 #include "DB.TestDatabase.h"
 
 namespace {
@@ -137,6 +138,98 @@ TEST(Schema, CodeTheSchemaDoesNotMakeIsNamedAndRemoved)
         (QStringList { "view V_KEEP is not described", "function F_KEPT is not described" }));
     db.Connection->Execute(QStringLiteral("INSERT INTO PR_Sample (AutoKey, Code, Rate) VALUES (1, 'A', 0)"));
     EXPECT_EQ(db.Connection->Open(QStringLiteral("SELECT Code FROM PR_Sample"))->Field(0)->AsString(), QStringLiteral("A"));
+}
+
+// What a table holds that would run the database's own code as its rows are
+// read or written is found from the catalogue alone, and nothing of it runs
+// as it is found and removed (the code it calls steps a series at every
+// call): each kind named, what holds no value of a row removed, the column's
+// values and type kept; a described column computed by code and a described
+// table that is a view stay for the caller to refuse.
+TEST(Schema, CodeInTheTablesIsFoundFromTheCatalogueAndRemovedWithoutRunning)
+{
+    TTestDatabase db;
+    TSchema described = Sample();
+    TSchemaTable other;
+    other.Name = "PR_Other";
+    other.PrimaryKey = "AutoKey";
+    other.Columns = { Col("AutoKey", TSchemaType::BigInt, 0, true) };
+    described.Tables.push_back(other);
+    TSchema made = described;
+    made.Tables.pop_back();
+    TSchemaDDL::Apply(db.Connection, made);
+    db.Connection->Execute(QStringLiteral("INSERT INTO PR_Sample (AutoKey, Code, \"POSITION\", Rate, Flag) VALUES (1, 'A', 7, 1.5, 0)"));
+    db.Connection->ExecuteDDL({ QStringLiteral("CREATE SEQUENCE S_HITS"),
+        QStringLiteral("CREATE FUNCTION F_HIT (X INTEGER) RETURNS INTEGER AS DECLARE N BIGINT; BEGIN N = GEN_ID(S_HITS, 1); RETURN X; END") });
+    const auto domainOf = [&](const char* column) {
+        return db.Connection
+            ->Open(QStringLiteral("SELECT TRIM(RDB$FIELD_SOURCE) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PR_SAMPLE' AND RDB$FIELD_NAME = ?"),
+                { QString::fromLatin1(column) })
+            ->Field(0)
+            ->AsString();
+    };
+    const struct {
+        const char* Checks;
+        QStringList Ddl;
+        QString Named;
+        bool Stays;
+    } cases[] = {
+        { "a computed column the schema lacks holds no value: it goes", { "ALTER TABLE PR_Sample ADD Bonus COMPUTED BY (F_HIT(\"POSITION\"))" },
+            "computed column PR_SAMPLE.BONUS", false },
+        { "a column the schema describes, computed by code, has lost its values: it stays",
+            { "ALTER TABLE PR_Sample DROP Stamp", "ALTER TABLE PR_Sample ADD Stamp COMPUTED BY (F_HIT(1))" }, "computed column PR_SAMPLE.STAMP", true },
+        { "a domain of the database's, its check calling code: the column takes its own type again",
+            { "CREATE DOMAIN D_CODE VARCHAR(20) CHARACTER SET UTF8 CHECK (F_HIT(1) = 1)", "ALTER TABLE PR_Sample ALTER Code TYPE D_CODE" },
+            "domain D_CODE of PR_SAMPLE.CODE", false },
+        { "a check added to the domain the engine made for a column",
+            { QStringLiteral("ALTER DOMAIN %1 ADD CHECK (F_HIT(VALUE) >= 0)").arg(domainOf("POSITION")) }, "check of PR_SAMPLE.POSITION", false },
+        { "a default on a column", { "ALTER TABLE PR_Sample ALTER Rate SET DEFAULT 99" }, "default of PR_SAMPLE.RATE", false },
+        { "a default on the domain the engine made for a column", { QStringLiteral("ALTER DOMAIN %1 SET DEFAULT 1").arg(domainOf("FLAG")) },
+            "default of PR_SAMPLE.FLAG", false },
+        { "an index on an expression calling code", { "CREATE INDEX PR_SAMPLE_X ON PR_Sample COMPUTED BY (F_HIT(\"POSITION\"))" },
+            "index PR_SAMPLE_X on PR_SAMPLE", false },
+        { "a table the schema describes that is a view", { "CREATE VIEW PR_Other (AutoKey) AS SELECT F_HIT(1) FROM RDB$DATABASE" },
+            "PR_OTHER, which is a view", true },
+    };
+    QStringList named, stays;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        db.Connection->ExecuteDDL(c.Ddl);
+        named << c.Named;
+        if (c.Stays)
+            stays << c.Named;
+    }
+    const auto hits = [&] { return db.Connection->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(S_HITS, 0)")))->Field(0)->AsInt64(); };
+    const int64_t before = hits();
+    const std::vector<TSchemaTableCode> found = TSchemaTables::Find(db.Connection, described);
+    QStringList foundNames;
+    for (const TSchemaTableCode& f : found)
+        foundNames << f.Text();
+    foundNames.sort();
+    named.sort();
+    EXPECT_EQ(foundNames.join(u'\n').toStdString(), named.join(u'\n').toStdString());
+    const std::vector<TSchemaTableCode> left = TSchemaTables::Remove(db.Connection, found);
+    QStringList leftNames;
+    for (const TSchemaTableCode& f : left)
+        leftNames << f.Text();
+    leftNames.sort();
+    stays.sort();
+    EXPECT_EQ(leftNames.join(u'\n').toStdString(), stays.join(u'\n').toStdString());
+    EXPECT_EQ(hits(), before) << "the code ran as it was judged";
+    EXPECT_EQ(TSchemaTables::Names(TSchemaTables::Find(db.Connection, described)), TSchemaTables::Names(left));
+    // The row keeps its values, the code column its type; a write runs no
+    // check and takes no default.
+    db.Connection->Execute(QStringLiteral("INSERT INTO PR_Sample (AutoKey, Code, \"POSITION\") VALUES (2, 'B', -1)"));
+    EXPECT_EQ(hits(), before);
+    const IDSPtr row = db.Connection->Open(QStringLiteral("SELECT Code, \"POSITION\", Rate, Flag FROM PR_Sample WHERE AutoKey = 2"));
+    EXPECT_EQ(row->Field(0)->AsString(), QStringLiteral("B"));
+    EXPECT_TRUE(row->Field(2)->IsNull());
+    EXPECT_TRUE(row->Field(3)->IsNull());
+    EXPECT_EQ(db.Connection->Open(QStringLiteral("SELECT Code FROM PR_Sample WHERE AutoKey = 1"))->Field(0)->AsString(), QStringLiteral("A"));
+    EXPECT_EQ(domainOf("CODE").left(4), QStringLiteral("RDB$"));
+    const TSchema read = TSchemaReader::Read(db.Connection);
+    const QStringList differences = TSchemaReader::Differences(made, read);
+    EXPECT_FALSE(differences.join(u'\n').contains(QStringLiteral("Code"))) << differences.join(u'\n').toStdString();
 }
 
 TEST(Schema, KeyOfATableMustBeARequiredColumn)
