@@ -99,16 +99,21 @@ QStringList TAppBackup::Restore(const IDataSnapBroker& broker, const QString& ba
     QStringList removed;
     TFBRestoreOptions options;
     options.Progress = [&](qint64 bytes) { tell(bytes); };
-    // A company records its schema's version in its registry: a backup of
-    // anything else is no company.
+    // An index on an expression would run the backup's code as the engine
+    // makes it: none is made before the company's check has judged it.
+    options.IndexesAfterCheck = true;
     options.Check = [&](const IDBConnectionPtr& restored) {
+        // The company's own check first: it reads nothing of the backup's
+        // rows before it has judged what reading them would run.
+        if (company)
+            removed = company(restored, database.trimmed());
+        // A company records its schema's version in its registry: a backup
+        // of anything else is no company.
         bool recorded = false;
         if (!restored->GetFieldDefs(QStringLiteral("SY_REGISTRY")).empty())
-            recorded = !restored->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { QStringLiteral("db.version") })->Eof();
+            recorded = !restored->Open(QStringLiteral("SELECT RName FROM SY_REGISTRY WHERE RName = ?"), { QStringLiteral("db.version") })->Eof();
         if (!recorded)
             RaiseResString(rc_RestoreNotACompany, { backupFile });
-        if (company)
-            removed = company(restored);
     };
     TFBDatabase::Restore(backupFile, params, options);
     return removed;

@@ -33,9 +33,12 @@ public:
     // "host:/path"), as the broker's user; the broker's company is the one
     // the program has open. company is the company's check of the restored
     // database, on it before it takes its name (run without its database
-    // triggers): it removes what the program does not make and answers what
-    // it removed, which Restore answers; raising refuses the restore.
-    using TCompanyCheck = std::function<QStringList(const IDBConnectionPtr&)>;
+    // triggers, before any of its indexes is made, before any of its rows
+    // is read, and told the name it is to take, which its refusals name):
+    // it removes what the program does not make and answers what it
+    // removed, which Restore answers; raising refuses the restore. Then the
+    // registry's version row is looked for, and the indexes are made.
+    using TCompanyCheck = std::function<QStringList(const IDBConnectionPtr& restored, const QString& company)>;
     static QStringList Restore(const IDataSnapBroker& broker, const QString& backupFile, const QString& database, IProgressSink& progress,
         const TCompanyCheck& company);
     // Removes what restores and backups killed part-way left (TFBDatabase's

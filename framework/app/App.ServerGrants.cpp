@@ -475,11 +475,16 @@ void TAppServerGrants::KeepRestrictingTriggers(const IDBConnectionPtr& connectio
     if (!TFBServerUsers::OwnUsers(connection))
         return;
     const QString exception = TFBServerUsers::OutsideException();
-    if (connection->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = ?"), { TVariant(exception) })->Field(0)->AsInteger() == 0) {
+    if (connection->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = ?"), { TVariant(exception) })->Field(0)->AsInteger() == 0)
         connection->Execute(QStringLiteral("CREATE EXCEPTION %1 'The row is of an employee the user may not work with'").arg(ServerGrantQuoted(exception)));
-        // Raised in the name of whoever writes.
-        connection->Execute(QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PUBLIC").arg(ServerGrantQuoted(exception)));
-    }
+    // Raised in the name of whoever writes: each trigger holds it, nobody
+    // else (a grant to PUBLIC is no company's, and goes as it opens).
+    QStringList raising;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES WHERE RDB$RELATION_NAME = ? AND RDB$USER_TYPE = 2 "
+                                                     "AND RDB$PRIVILEGE = 'G'"),
+             { TVariant(exception) });
+         !ds->Eof(); ds->Next())
+        raising << ds->Field(0)->AsString();
     QStringList made, tables;
     for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TS$R_'")); !ds->Eof();
          ds->Next())
@@ -490,11 +495,15 @@ void TAppServerGrants::KeepRestrictingTriggers(const IDBConnectionPtr& connectio
         tables << ds->Field(0)->AsString();
     for (const TEmployeeRowsTable& t : ServerGrantEmployeeTables()) {
         const QString trigger = RestrictingTrigger(t.Table);
-        if (made.contains(trigger) || !tables.contains(t.Table, Qt::CaseInsensitive))
+        if (!tables.contains(t.Table, Qt::CaseInsensitive))
             continue;
-        connection->Execute(ServerGrantTriggerText(trigger, t.Table, t.EmployeeColumn));
-        // It reads whose view the writer has, whatever he may read himself.
-        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE \"SY_VIEW\" TO TRIGGER %1").arg(ServerGrantQuoted(trigger)));
+        if (!made.contains(trigger)) {
+            connection->Execute(ServerGrantTriggerText(trigger, t.Table, t.EmployeeColumn));
+            // It reads whose view the writer has, whatever he may read himself.
+            connection->Execute(QStringLiteral("GRANT SELECT ON TABLE \"SY_VIEW\" TO TRIGGER %1").arg(ServerGrantQuoted(trigger)));
+        }
+        if (!raising.contains(trigger))
+            connection->Execute(QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO TRIGGER %2").arg(ServerGrantQuoted(exception), ServerGrantQuoted(trigger)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSet>
 #include <algorithm>
+#include <map>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include "App.ServerGrants.h"
 #include "DB.Firebird.h"
 #include "DB.Schema.h"
+#include "DB.Schema.Tables.h"
 #include "DB.ServerUsers.h"
 #include "Payroll.Contrib.Defaults.h"
 #include "Payroll.ResStr.Common.h"
@@ -372,15 +374,16 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
         }
     }
     try {
+        // Its tables first, from the catalogue: the version's own read runs
+        // nothing of the company's.
+        QStringList gone = RemoveTableCode(c, c->DatabaseName());
         CheckVersion(c);
         // An earlier version's tables may lack the keys of today's; none of
         // its indexes may be out of use, before anything upgrades it.
         CheckKeys(c, false);
         // Nothing of what the program does not make runs: not in the
         // upgrade's steps, not after.
-        const QStringList gone = RemoveForeignObjects(c);
-        if (removed)
-            *removed = gone;
+        gone << RemoveForeignObjects(c);
         // A company of an earlier version, or of an earlier build of this
         // one, is brought up to the program's steps first, on a copy of its
         // file.
@@ -390,6 +393,11 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
             c = TFBDatabase::Open(params);
         }
         CheckKeys(c, true);
+        // Others may be drawing keys: only a series no company reaches is
+        // set back.
+        gone << KeepKeySeries(c, c->DatabaseName(), false);
+        if (removed)
+            *removed = gone;
     } catch (...) {
         if (c->Connected())
             c->Close();
@@ -457,8 +465,157 @@ void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
         RaiseResString(rc_CompanyKeysMissing, { c->DatabaseName(), QString::number(missing.size()), missing.mid(0, 3).join(QStringLiteral(", ")) });
 }
 
-QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c)
+namespace {
+
+// A grant the database holds to PUBLIC or to a role, as the catalogue
+// keeps it.
+struct TPayrollDBGrant {
+    QString Grantee; // PUBLIC, or the role's name
+    bool ToRole = false;
+    QChar Privilege;
+    QString Object;
+    int ObjectType = 0;
+    QString Field;
+    QString Grantor;
+
+    QString To() const { return ToRole ? QStringLiteral("role ") + Grantee : Grantee; }
+    // "grant SELECT on HR_EMP to PUBLIC", "role RDB$ADMIN granted to PUBLIC".
+    QString Text() const;
+    QString Revoke() const;
+};
+
+QString PayrollDBQuoted(const QString& name)
 {
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString PayrollDBPrivilegeWord(QChar p)
+{
+    switch (p.unicode()) {
+    case u'S': return QStringLiteral("SELECT");
+    case u'I': return QStringLiteral("INSERT");
+    case u'U': return QStringLiteral("UPDATE");
+    case u'D': return QStringLiteral("DELETE");
+    case u'R': return QStringLiteral("REFERENCES");
+    case u'X': return QStringLiteral("EXECUTE");
+    case u'C': return QStringLiteral("CREATE");
+    case u'L': return QStringLiteral("ALTER ANY");
+    case u'O': return QStringLiteral("DROP ANY");
+    default: return QStringLiteral("USAGE");
+    }
+}
+
+// What a grant of the kind names: "TABLE HR_EMP", or, for the right to
+// make objects of a kind (kept under "SQL$TABLES"), "TABLE".
+QString PayrollDBGrantObject(const TPayrollDBGrant& g, bool quoted)
+{
+    if (g.Privilege == u'C' || g.Privilege == u'L' || g.Privilege == u'O') {
+        QString kind = g.Object.startsWith(QLatin1String("SQL$")) ? g.Object.mid(4) : g.Object;
+        if (kind.endsWith(u'S'))
+            kind.chop(1);
+        return kind == u"CHARSET" ? QStringLiteral("CHARACTER SET") : kind;
+    }
+    const QString kind = g.ObjectType == 5 ? QStringLiteral("PROCEDURE ")
+        : g.ObjectType == 14              ? QStringLiteral("GENERATOR ")
+        : g.ObjectType == 7               ? QStringLiteral("EXCEPTION ")
+        : g.ObjectType == 15              ? QStringLiteral("FUNCTION ")
+        : g.ObjectType == 18              ? QStringLiteral("PACKAGE ")
+                                          : QStringLiteral("TABLE ");
+    return quoted ? kind + PayrollDBQuoted(g.Object) : g.Object;
+}
+
+QString TPayrollDBGrant::Text() const
+{
+    if (Privilege == u'M')
+        return QStringLiteral("role %1 granted to %2").arg(Object, To());
+    const QString field = Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(Field);
+    if (Privilege == u'C' || Privilege == u'L' || Privilege == u'O')
+        return QStringLiteral("grant %1 %2 to %3").arg(PayrollDBPrivilegeWord(Privilege), PayrollDBGrantObject(*this, false), To());
+    return QStringLiteral("grant %1%2 on %3 to %4").arg(PayrollDBPrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, false), To());
+}
+
+QString TPayrollDBGrant::Revoke() const
+{
+    const QString from = ToRole ? QStringLiteral("ROLE ") + PayrollDBQuoted(Grantee) : QStringLiteral("PUBLIC");
+    if (Privilege == u'M')
+        return QStringLiteral("REVOKE %1 FROM %2").arg(PayrollDBQuoted(Object), from);
+    if (Privilege == u'C' || Privilege == u'L' || Privilege == u'O')
+        return QStringLiteral("REVOKE %1 %2 FROM %3").arg(PayrollDBPrivilegeWord(Privilege), PayrollDBGrantObject(*this, true), from);
+    const QString field = Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(PayrollDBQuoted(Field));
+    return QStringLiteral("REVOKE %1%2 ON %3 FROM %4 GRANTED BY %5")
+        .arg(PayrollDBPrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, true), from, PayrollDBQuoted(Grantor));
+}
+
+// The grants to PUBLIC and to roles on what is not the engine's own, and
+// the roles of the database's own.
+std::vector<TPayrollDBGrant> PayrollDBGrants(const IDBConnectionPtr& c)
+{
+    std::vector<TPayrollDBGrant> grants;
+    for (IDSPtr ds = c->Open(QStringLiteral(
+             "SELECT TRIM(P.RDB$USER), P.RDB$USER_TYPE, TRIM(P.RDB$PRIVILEGE), TRIM(P.RDB$RELATION_NAME), P.RDB$OBJECT_TYPE, TRIM(P.RDB$FIELD_NAME), "
+             "TRIM(P.RDB$GRANTOR) FROM RDB$USER_PRIVILEGES P "
+             "WHERE ((P.RDB$USER = 'PUBLIC' AND P.RDB$USER_TYPE = 8) OR P.RDB$USER_TYPE = 13) "
+             "AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = P.RDB$RELATION_NAME AND R.RDB$SYSTEM_FLAG = 1) "
+             "AND NOT EXISTS (SELECT 1 FROM RDB$ROLES R WHERE R.RDB$ROLE_NAME = P.RDB$USER AND P.RDB$USER_TYPE = 13 "
+             "AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0) "
+             "ORDER BY 2, 1, 4, 3, 6"));
+         !ds->Eof(); ds->Next())
+        grants.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsInteger() == 13, ds->Field(2)->AsString().at(0), ds->Field(3)->AsString(),
+            ds->Field(4)->AsInteger(), ds->Field(5)->IsNull() ? QString() : ds->Field(5)->AsString(), ds->Field(6)->AsString() });
+    return grants;
+}
+
+QStringList PayrollDBRoles(const IDBConnectionPtr& c)
+{
+    QStringList roles;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$ROLE_NAME) FROM RDB$ROLES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1")); !ds->Eof();
+         ds->Next())
+        roles << ds->Field(0)->AsString();
+    return roles;
+}
+
+// Whether the grant is one the server or the program makes: the server's
+// on its view of the users a company keeps; the right to raise the
+// restricting triggers' exception, which earlier builds gave PUBLIC (the
+// triggers are granted it themselves now).
+bool PayrollDBOwnGrant(const TPayrollDBGrant& g)
+{
+    if (g.ToRole)
+        return false;
+    if (g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
+        return true;
+    return g.ObjectType == 7 && g.Privilege == u'G' && g.Object == TFBServerUsers::OutsideException();
+}
+
+// Whether a relation of the name is in the catalogue.
+bool PayrollDBHasRelation(const IDBConnectionPtr& c, const QString& name)
+{
+    return c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { name.toUpper() })->Field(0)->AsInteger() > 0;
+}
+
+} // namespace
+
+QStringList TPayrollDB::RemoveTableCode(const IDBConnectionPtr& c, const QString& company)
+{
+    // A database without the registry is no company: nothing of it is
+    // touched.
+    if (!PayrollDBHasRelation(c, QStringLiteral("SY_REGISTRY")))
+        return {};
+    const std::vector<TSchemaTableCode> found = TSchemaTables::Find(c, TPayrollSchema::Schema());
+    if (found.empty())
+        return {};
+    const std::vector<TSchemaTableCode> kept = TSchemaTables::Remove(c, found);
+    if (!kept.empty())
+        RaiseResString(rc_CompanyTablesNotTheProgramsOwn, { company, TSchemaTables::Names(kept) });
+    QStringList names;
+    for (const TSchemaTableCode& o : found)
+        names << o.Text();
+    return names;
+}
+
+QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QString& companyName)
+{
+    const QString company = companyName.isEmpty() ? c->DatabaseName() : companyName;
     const QStringList recorded = RecordedUserViews(c);
     // A company that keeps its own users holds the server's view of them.
     const bool ownUsers = TFBServerUsers::OwnUsers(c);
@@ -470,22 +627,143 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c)
         return o.Kind == u"view"
             && (recorded.contains(o.Name, Qt::CaseInsensitive) || (ownUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0));
     };
-    const std::vector<TSchemaCode> found = TSchemaForeign::Find(c, TPayrollSchema::Schema(), keep);
-    if (found.empty())
-        return {};
-    const std::vector<TSchemaCode> kept = TSchemaForeign::Remove(c, found);
-    if (!kept.empty())
-        RaiseResString(rc_CompanyForeignObjectsKept, { c->DatabaseName(), TSchemaForeign::Names(kept) });
-    // What a served company's copy that keeps its users no longer (a
-    // restore into another database) held for them, the restricting
-    // triggers and the server's view of its users, is no code of anyone
-    // else's: gone without a word.
     QStringList names;
-    for (const TSchemaCode& o : found)
-        if (!(o.Kind == u"trigger" && TAppServerGrants::IsRestrictingTrigger(o.Name, o.Table))
-            && !(o.Kind == u"view" && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0))
-            names << o.Text();
+    const std::vector<TSchemaCode> found = TSchemaForeign::Find(c, TPayrollSchema::Schema(), keep);
+    if (!found.empty()) {
+        const std::vector<TSchemaCode> kept = TSchemaForeign::Remove(c, found);
+        if (!kept.empty())
+            RaiseResString(rc_CompanyForeignObjectsKept, { company, TSchemaForeign::Names(kept) });
+        // What a served company's copy that keeps its users no longer (a
+        // restore into another database) held for them, the restricting
+        // triggers and the server's view of its users, is no code of anyone
+        // else's: gone without a word.
+        for (const TSchemaCode& o : found)
+            if (!(o.Kind == u"trigger" && TAppServerGrants::IsRestrictingTrigger(o.Name, o.Table))
+                && !(o.Kind == u"view" && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0))
+                names << o.Text();
+    }
+
+    // Grants to PUBLIC or to a role give every user, or whoever takes the
+    // role, what no right of his gives; the program grants each user his
+    // own. A role of the database's own goes with its grants.
+    QStringList kept;
+    for (const QString& role : PayrollDBRoles(c))
+        try {
+            c->ExecuteDDL(QStringLiteral("DROP ROLE %1").arg(PayrollDBQuoted(role)));
+            names << QStringLiteral("role ") + role;
+        } catch (const EDBError&) {
+            kept << QStringLiteral("role ") + role;
+        }
+    for (const TPayrollDBGrant& g : PayrollDBGrants(c)) {
+        const bool own = PayrollDBOwnGrant(g);
+        if (own && ownUsers && g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
+            continue;
+        try {
+            c->ExecuteDDL(g.Revoke());
+            if (!own)
+                names << g.Text();
+        } catch (const EDBError&) {
+            // One of the program's own a user who may not revoke it finds
+            // stays: it gives nobody more than the program's triggers need.
+            if (!own)
+                kept << g.Text();
+        }
+    }
+    if (!kept.isEmpty())
+        RaiseResString(rc_CompanyForeignObjectsKept, { company, kept.join(QStringLiteral(", ")) });
     return names;
+}
+
+namespace {
+
+// The pay-run lines that mirror the rows of a transaction table take its
+// keys as theirs.
+const std::map<QString, QStringList>& PayrollDBMirroredLines()
+{
+    static const std::map<QString, QStringList> lines {
+        { "PT_WA", { "WA" } }, { "PT_AL", { "AL" } }, { "PT_OT", { "OT" } }, { "PT_CO", { "CO" } }, { "PT_CL", { "CL" } }, { "PT_BO", { "BO" } },
+        { "PT_DT", { "DT" } }, { "PT_PL", { "PL" } }, { "PT_UL", { "UL" } }, { "PT_DE", { "DE" } }, { "PT_AD", { "AA", "AD" } }, { "PT_LO", { "LO" } },
+        { "PT_TP", { "TP" } }, { "PT_TB", { "TB" } }, { "PT_TD", { "TD" } }, { "PT_CP", { "CP" } }, { "PT_EP", { "EE", "ER" } },
+        { "PT_SO", { "SE", "SR" } }, { "PT_PC", { "PC" } },
+    };
+    return lines;
+}
+
+// The table whose rows a series numbers.
+QString PayrollDBSeriesTable(const QString& series)
+{
+    if (series == u"PT_AD_GROUPNO")
+        return QStringLiteral("PT_AD");
+    if (const TSchemaTable* t = TPayrollSchema::Schema().FindTable(series))
+        return t->Name;
+    return series.startsWith(u"PT_TRANS_") ? QStringLiteral("PT_TRANS") : QString();
+}
+
+} // namespace
+
+int64_t TPayrollDB::HighestKey(const IDBConnectionPtr& c, const QString& series)
+{
+    const auto highest = [&](const QString& sql, const QStringList& types = {}) {
+        TDBParams params;
+        for (const QString& t : types)
+            params.Add(t);
+        return c->Open(sql, params)->Field(0)->AsInt64();
+    };
+    const auto lines = [&](const QStringList& types) {
+        QStringList marks;
+        for (qsizetype i = 0; i < types.size(); ++i)
+            marks << QStringLiteral("?");
+        return highest(QStringLiteral("SELECT COALESCE(MAX(TransKey), 0) FROM PT_TRANS WHERE PIType IN (%1)").arg(marks.join(QStringLiteral(", "))), types);
+    };
+    if (series == u"PT_AD_GROUPNO")
+        return highest(QStringLiteral("SELECT COALESCE(MAX(GroupNo), 0) FROM PT_AD"));
+    const TSchemaTable* t = TPayrollSchema::Schema().FindTable(series);
+    if (!t)
+        return series.startsWith(u"PT_TRANS_") ? lines({ series.mid(9) }) : 0;
+    int64_t key = highest(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(TSchemaDDL::Identifier(t->PrimaryKey), t->Name));
+    const auto mirrored = PayrollDBMirroredLines().find(series);
+    if (mirrored != PayrollDBMirroredLines().end())
+        key = std::max(key, lines(mirrored->second));
+    return key;
+}
+
+QStringList TPayrollDB::KeepKeySeries(const IDBConnectionPtr& c, const QString& company, bool exact)
+{
+    QSet<QString> series, tables;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")); !ds->Eof(); ds->Next())
+        series.insert(ds->Field(0)->AsString());
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")); !ds->Eof(); ds->Next())
+        tables.insert(ds->Field(0)->AsString());
+    QStringList setBack;
+    for (const QString& name : TPayrollSchema::Schema().Generators) {
+        const QString table = PayrollDBSeriesTable(name);
+        // An earlier version may lack the series or its table: its
+        // upgrade makes them.
+        if (!series.contains(name.toUpper()) || table.isEmpty() || !tables.contains(table.toUpper()))
+            continue;
+        const int64_t at = c->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, 0)").arg(name)))->Field(0)->AsInt64();
+        if (!exact && at < KeyBound)
+            continue;
+        const int64_t highest = HighestKey(c, name);
+        if (highest >= KeyBound)
+            RaiseResString(rc_CompanyKeysBeyondBound, { company, table, QString::number(highest) });
+        if (at == highest)
+            continue;
+        c->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, %2)").arg(name).arg(highest - at)))->Field(0)->AsInt64();
+        if (at >= KeyBound)
+            setBack << QStringLiteral("key series %1 far beyond the last key of %2").arg(name, table);
+    }
+    return setBack;
+}
+
+QStringList TPayrollDB::CheckRestored(const IDBConnectionPtr& c, const QString& company)
+{
+    if (!PayrollDBHasRelation(c, QStringLiteral("SY_REGISTRY")))
+        return {};
+    QStringList removed = RemoveTableCode(c, company);
+    removed << RemoveForeignObjects(c, company);
+    removed << KeepKeySeries(c, company, true);
+    return removed;
 }
 
 std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns)

@@ -27,9 +27,12 @@ public:
     // version is no number, is refused with a message naming both versions;
     // one whose keys and indexes are not all in use, plainly (CheckKeys).
     // The company is opened without running its database triggers, and
-    // what the program does not make is removed before anything else reads
-    // or writes it (RemoveForeignObjects, before an upgrade too); removed,
-    // when given, is told what went.
+    // judged from the engine's catalogue before any of its rows is read
+    // (RemoveTableCode); what the program does not make is removed before
+    // anything else reads or writes it (RemoveForeignObjects, before an
+    // upgrade too), and a key series standing beyond any key a company
+    // numbers is set back (KeepKeySeries); removed, when given, is told
+    // what went.
     static IDBConnectionPtr Open(const TDBConnectionParams& params, QStringList* removed = nullptr);
     static IDBConnectionPtr Open(const QString& database, QStringList* removed = nullptr)
     {
@@ -49,16 +52,53 @@ public:
     // tables of the schema lacks its key (a restore cut off before its keys
     // were made). One read of the indexes.
     static void CheckKeys(const IDBConnectionPtr& connection, bool schemaKeys);
+    // The first look at a company not judged yet, before any row of it is
+    // read (the registry's version, the users, anything): from the engine's
+    // catalogue alone, what its tables hold that would run code of the
+    // database's own as a row is read or written (TSchemaTables: a computed
+    // column, a domain of its own, a check or a default, an index on an
+    // expression) is removed and answered ("computed column HR_EMP.BONUS");
+    // a column of the schema computed by an expression, or a table of the
+    // schema that is none (a view), refuses the company (EUserError naming
+    // company, the name it is known by). Nothing of a database without the
+    // registry's table is changed (no company: its version check refuses
+    // it). Each change commits on its own.
+    static QStringList RemoveTableCode(const IDBConnectionPtr& connection, const QString& company);
     // Removes from a company what the program's schema does not make, which
     // would run in it whoever opened it: every trigger (of its tables or of
     // the database: on connecting, on a transaction), procedure, function
     // (a library's too), package and check, and every view besides the
     // schema's and the restricted users' (those SY_VIEW records for them,
-    // of the makers' names). A company the program makes holds none. Answers
-    // what it removed ("trigger T on HR_EMP"); refuses (EUserError naming
-    // them) when the database keeps some (code a kept view still calls).
-    // Each drop commits on its own, outside any transaction of the caller's.
-    static QStringList RemoveForeignObjects(const IDBConnectionPtr& connection);
+    // of the makers' names); and every grant to PUBLIC or to a role, and
+    // every role of its own, which would give a user what his rights do not
+    // (a company that keeps its users keeps the server's own grants on its
+    // view of them). A company the program makes holds none. Answers what
+    // it removed ("trigger T on HR_EMP", "grant SELECT on HR_EMP to
+    // PUBLIC"); refuses (EUserError naming company, the connection's
+    // database when empty, and them) when the database keeps some (code a
+    // kept view still calls). Each drop commits on its own, outside any
+    // transaction of the caller's.
+    static QStringList RemoveForeignObjects(const IDBConnectionPtr& connection, const QString& company = QString());
+    // Each key series of the schema set where its next key follows the
+    // highest key it numbers (its table's, and that of the pay-run lines
+    // mirroring them): every one (exact: a restored or upgraded company,
+    // which nobody else has open), or only those standing beyond any key a
+    // company numbers (KeyBound: a series a backup set far ahead, which the
+    // month end could not draw from). A table whose rows hold such keys
+    // refuses the company (EUserError naming company and the table).
+    // Answers the series set back from beyond the bound, each named.
+    static QStringList KeepKeySeries(const IDBConnectionPtr& connection, const QString& company, bool exact);
+    static constexpr int64_t KeyBound = int64_t(1) << 62;
+    // The highest key a series of the schema numbers, 0 when none.
+    static int64_t HighestKey(const IDBConnectionPtr& connection, const QString& series);
+    // File, Restore's check of the company a backup makes, before it takes
+    // its name (TAppBackup::TCompanyCheck; company: that name): the tables
+    // judged from the catalogue first (RemoveTableCode), what the program
+    // does not make removed (RemoveForeignObjects), every key series set to
+    // its last key (KeepKeySeries). Answers what went; nothing of a backup
+    // without the registry's table (no company's, which the restore
+    // refuses).
+    static QStringList CheckRestored(const IDBConnectionPtr& connection, const QString& company);
 
     // Adds the shipped default script under NewEmployeeBonusWagesScript,
     // filed under the bonus-wages scripts, in the caller's transaction.

@@ -86,46 +86,6 @@ std::vector<std::pair<const TUpgradeLegalGround*, QString>> UpgradeDifferingGrou
     return found;
 }
 
-// The pay-run lines that mirror the rows of a transaction table take its
-// keys as theirs.
-const std::map<QString, QStringList>& UpgradeMirroredLines()
-{
-    static const std::map<QString, QStringList> lines {
-        { "PT_WA", { "WA" } }, { "PT_AL", { "AL" } }, { "PT_OT", { "OT" } }, { "PT_CO", { "CO" } }, { "PT_CL", { "CL" } }, { "PT_BO", { "BO" } },
-        { "PT_DT", { "DT" } }, { "PT_PL", { "PL" } }, { "PT_UL", { "UL" } }, { "PT_DE", { "DE" } }, { "PT_AD", { "AA", "AD" } }, { "PT_LO", { "LO" } },
-        { "PT_TP", { "TP" } }, { "PT_TB", { "TB" } }, { "PT_TD", { "TD" } }, { "PT_CP", { "CP" } }, { "PT_EP", { "EE", "ER" } },
-        { "PT_SO", { "SE", "SR" } }, { "PT_PC", { "PC" } },
-    };
-    return lines;
-}
-
-// The highest key a series of the schema has numbered.
-int64_t UpgradeHighestKey(const IDBConnectionPtr& c, const QString& series)
-{
-    const auto highest = [&](const QString& sql, const QStringList& types = {}) {
-        TDBParams params;
-        for (const QString& t : types)
-            params.Add(t);
-        return c->Open(sql, params)->Field(0)->AsInt64();
-    };
-    const auto lines = [&](const QStringList& types) {
-        QStringList marks;
-        for (qsizetype i = 0; i < types.size(); ++i)
-            marks << QStringLiteral("?");
-        return highest(QStringLiteral("SELECT COALESCE(MAX(TransKey), 0) FROM PT_TRANS WHERE PIType IN (%1)").arg(marks.join(QStringLiteral(", "))), types);
-    };
-    if (series == u"PT_AD_GROUPNO")
-        return highest(QStringLiteral("SELECT COALESCE(MAX(GroupNo), 0) FROM PT_AD"));
-    const TSchemaTable* t = TPayrollSchema::Schema().FindTable(series);
-    if (!t)
-        return series.startsWith(u"PT_TRANS_") ? lines({ series.mid(9) }) : 0;
-    int64_t key = highest(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(TSchemaDDL::Identifier(t->PrimaryKey), t->Name));
-    const auto mirrored = UpgradeMirroredLines().find(series);
-    if (mirrored != UpgradeMirroredLines().end())
-        key = std::max(key, lines(mirrored->second));
-    return key;
-}
-
 [[noreturn]] void RefuseUpgradeVersion(const IDBConnectionPtr& c, const QString& found)
 {
     RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), found, TPayrollUpgrade::Current().Text() });
@@ -422,8 +382,10 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
             const int others = UpgradeOtherAttachments(c);
             if (others > 0)
                 RaiseResString(rc_UpgradeUsersAttached, { params.Database, QString::number(others) });
-            if (Needed(c, steps))
+            if (Needed(c, steps)) {
                 Apply(c, steps, params, UpgradeMakeAdministrator(UpgradeAdministrator(c, params.Database)));
+                TPayrollDB::KeepKeySeries(c, params.Database, true);
+            }
         } catch (...) {
             c->Close();
             throw;
@@ -535,6 +497,8 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         IDBConnectionPtr c = TFBDatabase::Open(copy);
         try {
             Apply(c, steps, copy, UpgradeMakeAdministrator(admin));
+            // Nobody else has the copy open: each series follows its last key.
+            TPayrollDB::KeepKeySeries(c, params.Database, true);
         } catch (const EUpgradeError& e) {
             c->Close();
             // The copy goes; the company stays at the version it had.
@@ -579,7 +543,7 @@ void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
     // earlier program left behind (lines of a run keyed by another series
     // than the rows they mirror) is moved past its keys.
     for (const QString& series : TPayrollSchema::Schema().Generators) {
-        const int64_t highest = UpgradeHighestKey(c, series);
+        const int64_t highest = TPayrollDB::HighestKey(c, series);
         if (!c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), { series })->Field(0)->AsInteger()) {
             // Made at once, in a transaction of its own: the rest of the step
             // takes keys from them. A series made by a step that then fails

@@ -123,7 +123,9 @@ public:
 
     // Upgrades the company file the parameters name on a copy (above). A
     // database other users have open through the server is refused with
-    // their number. Returns the name the old file is kept under.
+    // their number. Once the steps ran, each key series is set to the last
+    // key it numbers (TPayrollDB::KeepKeySeries). Returns the name the old
+    // file is kept under.
     static QString UpgradeFile(const TDBConnectionParams& params, const std::vector<TUpgradeStep>& steps = Steps());
 
     // The program's own step 130.1: the secret columns widened and their

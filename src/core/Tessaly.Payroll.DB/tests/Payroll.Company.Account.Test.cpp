@@ -428,6 +428,73 @@ TEST(ServerCompany, TheDatabaseRefusesARestrictedClerksWriteOfAnotherEmployeesRo
     pay->Close();
 }
 
+// The database grants PUBLIC nothing but what the server keeps for its
+// users' own passwords: the restricting triggers raise their refusal by a
+// grant of their own. Once the administrator opened the company and signed
+// in as the program does (which takes away the grant to PUBLIC an earlier
+// build gave), a clerk of every employee still writes the table, a
+// restricted clerk writes his employee's row through his view and is
+// refused another's in the triggers' words, and each still changes his own
+// password.
+TEST(ServerCompany, TheDatabaseGrantsPublicNothingAndItsTriggersStillRefuse)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        TAppSignIn::SignInOnServer(boss);
+        MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
+        MakeUser(boss, "pay-all", "pay all's", { QString::fromUtf16(ar_Open_Payroll) });
+        auto tx = boss->StartTransaction();
+        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
+        tx->Commit();
+        boss->Execute(QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PUBLIC").arg(TFBServerUsers::OutsideException()));
+        boss->Close();
+    }
+    TDBConnectionParams p = TTestServer::Throwaway(TTestServer::DatabaseName(company.Made.Path));
+    p.UserName = TFBServerUsers::UserName("Boss");
+    p.Password = TServedCompany::kBossPassword;
+    p.Role = TFBServerUsers::AdminRole();
+    QStringList removed;
+    const IDBConnectionPtr boss = TPayrollDB::Open(p, &removed);
+    EXPECT_EQ(removed, QStringList()) << "the program's own, gone without a word";
+    TAppSignIn::SignInOnServer(boss);
+    QStringList toPublic;
+    for (IDSPtr ds = boss->Open(QStringLiteral("SELECT DISTINCT TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES P WHERE RDB$USER = 'PUBLIC' "
+                                               "AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = P.RDB$RELATION_NAME "
+                                               "AND R.RDB$SYSTEM_FLAG = 1) ORDER BY 1"));
+         !ds->Eof(); ds->Next())
+        toPublic << ds->Field(0)->AsString();
+    EXPECT_EQ(toPublic, QStringList { TFBServerUsers::UsersView() });
+
+    const QString view = TDataSnapSession::Open(boss, "pay-clerk")->Views().Find("PT_AL");
+    ASSERT_FALSE(view.isEmpty());
+    const IDBConnectionPtr pay = company.As("pay-clerk", "pay clerk's");
+    const IDBConnectionPtr all = company.As("pay-all", "pay all's");
+    const auto insertAs = [&](const IDBConnectionPtr& writer, const QString& into, int key, const char* employee) {
+        return Refusal([&] {
+            writer->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                                        "Description, AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (%2, '2026-03-02', '2026-03-02', "
+                                        "'2026-03-02', 0, '%3', '----', '----', '----', 'MEAL', 'Meal', 1, 1, 10, 10, 0)")
+                             .arg(into)
+                             .arg(key)
+                             .arg(QLatin1String(employee)));
+        });
+    };
+    EXPECT_EQ(insertAs(all, QStringLiteral("PT_AL"), 900000, "E04"), QString());
+    EXPECT_EQ(insertAs(pay, view, 900001, "E01"), QString());
+    const QString refused = insertAs(pay, view, 900002, "E03");
+    EXPECT_TRUE(refused.startsWith("The company's database refused the change: employee E03 is not one of the employees you may work with"))
+        << refused.toStdString();
+    EXPECT_NO_THROW(TAppSignIn::ChangePassword(pay, "pay-clerk", "pay clerk's", "the clerk's very own"));
+    EXPECT_NO_THROW(TAppSignIn::ChangePassword(all, "pay-all", "pay all's", "all's very own"));
+    pay->Close();
+    all->Close();
+    company.As("pay-clerk", "the clerk's very own")->Close();
+    company.As("pay-all", "all's very own")->Close();
+    boss->Close();
+}
+
 TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)
 {
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";

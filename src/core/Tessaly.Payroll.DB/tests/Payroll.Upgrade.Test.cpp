@@ -569,6 +569,48 @@ TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
     EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)), QStringList());
 }
 
+// Once the steps ran, each key series of the upgraded company follows the
+// last key it numbers, wherever the earlier company left it: far ahead
+// (where the month end could draw no key), a little ahead, or behind its
+// rows (its next key another row's); the company's next rows take the keys
+// after their last. Through a server in place, a file on its copy.
+TEST(PayrollUpgrade, EachKeySeriesFollowsItsLastKeyOnceTheStepsRan)
+{
+    TPayrollSeed seed;
+    for (const char* code : { "E001", "E002", "E003" })
+        seed.Employee({ .Code = QString::fromLatin1(code) });
+    TPayrollUpgrade::WriteVersion(seed.Db, { 130, 2 });
+    const auto at = [](const IDBConnectionPtr& c, const char* series) {
+        return c->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, 0)").arg(QLatin1String(series))))->Field(0)->AsInt64();
+    };
+    const struct {
+        const char* Checks;
+        const char* Series;
+        int64_t Left; // where the earlier company left it; below 0: that far behind its last key
+    } series[] = {
+        { "far ahead", "PT_TRANS", 9223372036854775000 },
+        { "a little ahead", "SY_DIY", 0 },
+        { "behind its rows", "HR_EMP", -2 },
+    };
+    for (const auto& s : series) {
+        const int64_t last = TPayrollDB::HighestKey(seed.Db, QLatin1String(s.Series));
+        const int64_t left = s.Left > 0 ? s.Left : s.Left < 0 ? last + s.Left : last + 500;
+        seed.Db->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, %2)").arg(QLatin1String(s.Series)).arg(left - at(seed.Db, s.Series))))->Eof();
+        ASSERT_EQ(at(seed.Db, s.Series), left) << s.Checks;
+    }
+    const TDBConnectionParams params = TTestServer::Throwaway(seed.DatabaseName());
+    seed.Db->Close();
+    TPayrollUpgrade::UpgradeFile(params);
+    const IDBConnectionPtr c = TFBDatabase::Open(params);
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
+    for (const auto& s : series) {
+        const int64_t last = TPayrollDB::HighestKey(c, QLatin1String(s.Series));
+        EXPECT_EQ(at(c, s.Series), last) << s.Checks;
+        EXPECT_EQ(c->NextValue(QLatin1String(s.Series)), last + 1) << s.Checks;
+    }
+    c->Close();
+}
+
 // A company of an earlier version that other users have open, through the
 // server or as a file, is refused before any step, naming how many are
 // attached; it stays at its version.

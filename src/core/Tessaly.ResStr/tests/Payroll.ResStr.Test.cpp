@@ -117,8 +117,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // outside the user's employees (rc_FinalizeEmployeeNotInRun,
     // rc_FinalizeOutsideRestriction). A cloud synchronisation refused to a
     // user restricted to some employees on a server
-    // (rc_SyncCloudEveryEmployee).
-    EXPECT_EQ(rc, 985);
+    // (rc_SyncCloudEveryEmployee). A company whose tables hold code of its
+    // own or keys beyond any a company numbers
+    // (rc_CompanyTablesNotTheProgramsOwn, rc_CompanyKeysBeyondBound).
+    EXPECT_EQ(rc, 987);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

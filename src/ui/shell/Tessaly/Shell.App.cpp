@@ -509,8 +509,8 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
             return;
         const QString target = dialog.TargetEdit()->text().trimmed();
         const auto progress = TProgressWindows::New(FWindow.get());
-        const QStringList removed = TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress,
-            [](const IDBConnectionPtr& restored) { return TPayrollDB::RemoveForeignObjects(restored); });
+        const QStringList removed
+            = TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress, &TPayrollDB::CheckRestored);
         const QString done = removed.isEmpty() ? FormatResString(rc_RestoreDone, { target })
                                                : FormatResString(rc_RestoreDoneRemoved, { target, removed.join(QStringLiteral(", ")) });
         if (dialogs()->Ask(TQuestionKind::Confirmation, done, qb_Yes | qb_No) == qb_Yes)

@@ -242,7 +242,7 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     TProgressTextSink progress;
     EXPECT_GT(TAppBackup::Backup(*company.Broker(), backup, progress), 0);
     const QString copy = TTestServer::DatabaseName(folder.filePath("office-copy.fdb"));
-    EXPECT_EQ(TAppBackup::Restore(*company.Broker(), backup, copy, progress, TPayrollDB::RemoveForeignObjects), QStringList());
+    EXPECT_EQ(TAppBackup::Restore(*company.Broker(), backup, copy, progress, TPayrollDB::CheckRestored), QStringList());
     const IDBConnectionPtr restored = TPayrollDB::Open(TTestServer::Throwaway(copy));
     for (const char* table : { "HR_EMP", "SY_USER", "SY_GROUP", "SY_USERGROUP", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "SY_VIEW", "PT_PROCESS", "PT_TRANS" })
         EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
@@ -319,7 +319,7 @@ TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
     const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
 
     const QString restored = TTestServer::DatabaseName(folder.filePath("restored.fdb"));
-    EXPECT_EQ(names(TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::RemoveForeignObjects)), named);
+    EXPECT_EQ(names(TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::CheckRestored)), named);
     {
         QStringList removed;
         const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(restored), &removed);
