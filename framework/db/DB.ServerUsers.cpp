@@ -5,6 +5,7 @@
 #include <QtCore/QRegularExpression>
 
 #include "DB.Firebird.h"
+#include "DB.Firebird.Service.h"
 
 QString TFBServerUsers::UserName(const QString& code)
 {
@@ -86,9 +87,23 @@ void TFBServerUsers::ChangeOwnPassword(const IDBConnectionPtr& connection, const
     connection->Execute(QStringLiteral("ALTER CURRENT USER SET PASSWORD %1 USING PLUGIN Srp").arg(Literal(password)));
 }
 
-void TFBServerUsers::AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator)
+void TFBServerUsers::AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator, bool replace)
 {
-    TFBDatabase::AddServiceUser(as, UserName(code), password, administrator);
+    TFBDatabase::AddServiceUser(as, UserName(code), password, administrator, replace);
+}
+
+bool TFBServerUsers::ServerSignsIn(const TDBConnectionParams& as)
+{
+    // The services of no database: the server's own list signs in.
+    TDBConnectionParams server = as;
+    server.Database = as.Database.left(as.Database.indexOf(u':') + 1);
+    server.Role.clear();
+    try {
+        fbimpl::TFBService service(server);
+    } catch (const EDBError&) {
+        return false;
+    }
+    return true;
 }
 
 bool TFBServerUsers::IsSignInRefusal(const EDBError& e)

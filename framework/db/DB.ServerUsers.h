@@ -32,6 +32,7 @@ public:
     // The view over its users (and the table under it) that the server
     // makes in a company that keeps them: the server's, not the schema's.
     static QString UsersView() { return QStringLiteral("PLG$SRP_VIEW"); }
+    static QString UsersTable() { return QStringLiteral("PLG$SRP"); }
     // The exception the database raises at a user's write of the row of an
     // employee his view does not hold, with the employee's code.
     static QString OutsideException() { return QStringLiteral("TS$EMPLOYEE_OUTSIDE"); }
@@ -73,8 +74,12 @@ public:
     static void ChangeOwnPassword(const IDBConnectionPtr& connection, const QString& password);
 
     // Puts the user into the company's own users through the server's
-    // services, signed in as `as` (its Database: the company, "host:/path").
-    static void AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator);
+    // services, signed in as `as` (its Database: the company, "host:/path");
+    // one it holds already (replace) takes the password and the role given.
+    static void AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator, bool replace = false);
+    // Whether the server's own list of users signs `as` in (to its
+    // services, whatever database its Database names).
+    static bool ServerSignsIn(const TDBConnectionParams& as);
 
     // Whether the server refused the sign-in itself (an unknown user or a
     // wrong password).

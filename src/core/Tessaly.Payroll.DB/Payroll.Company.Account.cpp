@@ -41,27 +41,51 @@ TServerCompany MakeServerCompany(const QString& database, const QString& serverA
     try {
         c = TPayrollDB::Open(admin);
     } catch (const EDBError& e) {
+        // A company the server reads as its own security database knows no
+        // server administrator: one the server itself signs in is refused
+        // there only because the company keeps its users already.
+        if (TFBServerUsers::IsSignInRefusal(e) && TFBServerUsers::ServerSignsIn(admin)) {
+            made.AlreadyKept = true;
+            return made;
+        }
         // Only a company that is not there is made; any other refusal (a
-        // wrong password; a company the server already reads as its own
-        // security database, which knows no server administrator) stands.
+        // wrong password) stands.
         if (!e.EngineText().contains(QLatin1String("No such file or directory")))
             throw;
         c = TPayrollDB::Create(admin);
         made.CompanyCreated = true;
     }
-    if (TFBServerUsers::OwnUsers(c))
-        throw EUserError(QStringLiteral("%1 keeps its users on the server already: its administrator makes them under Setup, Users.").arg(database));
+    if (TFBServerUsers::OwnUsers(c)) {
+        c->Close();
+        made.AlreadyKept = true;
+        return made;
+    }
     QStringList users;
     for (IDSPtr ds = c->Open(QStringLiteral("SELECT Code FROM SY_USER ORDER BY Code")); !ds->Eof(); ds->Next())
         users << ds->Field(0)->AsString().trimmed();
+    // A run cut off part-way is finished. The server makes its users' table
+    // and the view over it as the first user goes in: a table left without
+    // its view is no list it can go on from, and goes (the users go in
+    // anew); a user a cut-off run put in takes what this run gives.
+    const auto has = [&](const QString& relation) {
+        return c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { TVariant(relation) })->Field(0)->AsInteger() > 0;
+    };
+    if (has(TFBServerUsers::UsersTable()) && !has(TFBServerUsers::UsersView()))
+        c->ExecuteDDL(QStringLiteral("DROP TABLE %1").arg(TFBServerUsers::UsersTable()));
+    QStringList there;
+    if (has(TFBServerUsers::UsersTable()))
+        for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(PLG$USER_NAME) FROM %1").arg(TFBServerUsers::UsersTable())); !ds->Eof(); ds->Next())
+            there << ds->Field(0)->AsString();
+    const auto isThere = [&](const QString& user) { return there.contains(TFBServerUsers::UserName(user)); };
     TAppSignIn::MakeServerAdministrator(c, administrator);
     // The users go into the company's own list while the server still signs
     // its administrator in from its own.
-    TFBServerUsers::AddThroughService(admin, administrator, administratorPassword, true);
+    TFBServerUsers::AddThroughService(admin, administrator, administratorPassword, true, isThere(administrator));
     for (const QString& user : users) {
         if (user.compare(administrator, Qt::CaseInsensitive) == 0)
             continue;
-        TFBServerUsers::AddThroughService(admin, user, ServerCompanyUnknownPassword(), false);
+        if (!isThere(user))
+            TFBServerUsers::AddThroughService(admin, user, ServerCompanyUnknownPassword(), false);
         made.Users << user;
     }
     if (!made.Users.isEmpty()) {

@@ -22,6 +22,9 @@
 
 struct TServerCompany {
     bool CompanyCreated = false;
+    // The company keeps its users on the server already (the server's
+    // databases.conf holds its lines): nothing was changed.
+    bool AlreadyKept = false;
     // The users made besides the administrator, whose passwords the
     // administrator sets.
     QStringList Users;
@@ -32,7 +35,10 @@ struct TServerCompany {
 };
 
 // database: "host:/path"; a local file is refused (its users are the
-// program's). Raises EDBError or EUserError when the server refuses, or
-// when the company keeps its users on the server already.
+// program's). Raises EDBError or EUserError when the server refuses. A run
+// cut off part-way is run again: it finishes what was left (the users not
+// made yet, the administrator with the password given now, his rights, the
+// lines). A company that keeps its users on the server already is answered
+// so (AlreadyKept, its lines), unchanged.
 TServerCompany MakeServerCompany(const QString& database, const QString& serverAdmin, const QString& serverAdminPassword,
     const QString& administrator, const QString& administratorPassword);

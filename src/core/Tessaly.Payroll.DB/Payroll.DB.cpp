@@ -617,15 +617,18 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
 {
     const QString company = companyName.isEmpty() ? c->DatabaseName() : companyName;
     const QStringList recorded = RecordedUserViews(c);
-    // A company that keeps its own users holds the server's view of them.
+    // A company that keeps its own users holds the server's view of them,
+    // and so does one its administrator is making so (the server makes its
+    // users' table and the view over it as the first user goes in).
     const bool ownUsers = TFBServerUsers::OwnUsers(c);
+    const bool serverUsers = ownUsers || PayrollDBHasRelation(c, TFBServerUsers::UsersTable());
     // And the triggers by which its database holds a restricted user to
     // his employees.
     const auto keep = [&](const TSchemaCode& o) {
         if (o.Kind == u"trigger")
             return ownUsers && TAppServerGrants::IsRestrictingTrigger(o.Name, o.Table);
         return o.Kind == u"view"
-            && (recorded.contains(o.Name, Qt::CaseInsensitive) || (ownUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0));
+            && (recorded.contains(o.Name, Qt::CaseInsensitive) || (serverUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0));
     };
     QStringList names;
     const std::vector<TSchemaCode> found = TSchemaForeign::Find(c, TPayrollSchema::Schema(), keep);
@@ -656,7 +659,7 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
         }
     for (const TPayrollDBGrant& g : PayrollDBGrants(c)) {
         const bool own = PayrollDBOwnGrant(g);
-        if (own && ownUsers && g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
+        if (own && serverUsers && g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
             continue;
         try {
             c->ExecuteDDL(g.Revoke());

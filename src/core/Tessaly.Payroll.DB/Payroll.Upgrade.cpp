@@ -16,6 +16,7 @@
 #include "App.SignIn.h"
 #include "DB.Firebird.h"
 #include "DB.Script.h"
+#include "DB.ServerUsers.h"
 #include "DB.Unicode.h"
 #include "DataSnap.ProfileRules.h"
 #include "Package.h"
@@ -191,8 +192,13 @@ QString UpgradeKeptName(const QString& database, TSchemaVersion old)
 
 int UpgradeOtherAttachments(const IDBConnectionPtr& c)
 {
+    // A company that keeps its own users is the server's own security
+    // database: the server's reading of it, an attachment it makes itself
+    // through no network, is nobody's.
+    const bool ownUsers = TFBServerUsers::OwnUsers(c);
     const IDSPtr ds = c->Open(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                                             "AND MON$SYSTEM_FLAG = 0"));
+                                             "AND MON$SYSTEM_FLAG = 0")
+        + (ownUsers ? QStringLiteral(" AND MON$REMOTE_PROTOCOL IS NOT NULL") : QString()));
     return ds->Field(0)->AsInteger();
 }
 

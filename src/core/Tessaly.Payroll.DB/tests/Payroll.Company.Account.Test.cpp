@@ -30,6 +30,9 @@
 #include "Payroll.Company.Account.h"
 #include "Payroll.DB.h"
 #include "Payroll.Seed.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.Schema.h"
+#include "Payroll.Upgrade.h"
 #include "Progress.h"
 #include "SQL.Clauses.h"
 
@@ -493,6 +496,130 @@ TEST(ServerCompany, TheDatabaseGrantsPublicNothingAndItsTriggersStillRefuse)
     company.As("pay-clerk", "the clerk's very own")->Close();
     company.As("pay-all", "all's very own")->Close();
     boss->Close();
+}
+
+// "--create-server-account" cut off anywhere can be run again: it finishes
+// what was left (the administrator with the password given this time, the
+// other users, the lines for databases.conf), and on a company that keeps
+// its users already it says so and gives its lines, changing nothing. Each
+// state a cut-off run leaves, made as it leaves it.
+TEST(ServerCompany, AnAccountMakingCutOffIsRunAgain)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    RegisterPayrollAccessRights();
+    const QString serverAdmin = TTestServer::AdminUser(), serverPassword = TTestServer::AdminPassword();
+    const QString first = QStringLiteral("boss's first 1"), again = QStringLiteral("boss's again 2");
+    const struct {
+        const char* Checks;
+        // What the run did before it was cut off, on the company as the
+        // server's administrator signs in to it.
+        std::function<void(const TPayrollSeed& seed)> Left;
+        bool Kept; // its lines were in databases.conf already
+    } cases[] = {
+        { "cut off after the administrator went in, before the others",
+            [&](const TPayrollSeed& seed) {
+                TDBConnectionParams as = TTestServer::Throwaway(seed.DatabaseName());
+                as.UserName = serverAdmin;
+                as.Password = serverPassword;
+                const IDBConnectionPtr c = TPayrollDB::Open(as);
+                TAppSignIn::MakeServerAdministrator(c, QStringLiteral("Boss"));
+                c->Close();
+                TFBServerUsers::AddThroughService(as, QStringLiteral("Boss"), first, true);
+            },
+            false },
+        { "cut off after every user went in, before the lines were printed",
+            [&](const TPayrollSeed& seed) { MakeServerCompany(seed.DatabaseName(), serverAdmin, serverPassword, QStringLiteral("Boss"), first); }, false },
+        { "cut off while the server made its user table, before its view",
+            [&](const TPayrollSeed& seed) {
+                TDBConnectionParams as = TTestServer::Throwaway(seed.DatabaseName());
+                as.UserName = serverAdmin;
+                as.Password = serverPassword;
+                const IDBConnectionPtr c = TFBDatabase::Open(as);
+                c->ExecuteDDL(QStringLiteral("CREATE TABLE PLG$SRP (PLG$USER_NAME SEC$USER_NAME NOT NULL PRIMARY KEY, PLG$VERIFIER VARCHAR(128) "
+                                             "CHARACTER SET OCTETS NOT NULL, PLG$SALT VARCHAR(32) CHARACTER SET OCTETS NOT NULL, PLG$COMMENT "
+                                             "RDB$DESCRIPTION, PLG$FIRST SEC$NAME_PART, PLG$MIDDLE SEC$NAME_PART, PLG$LAST SEC$NAME_PART, "
+                                             "PLG$ATTRIBUTES RDB$DESCRIPTION, PLG$ACTIVE BOOLEAN)"));
+                c->Close();
+            },
+            false },
+        { "run to its end, its lines in databases.conf: nothing to do but say so",
+            [&](const TPayrollSeed& seed) { MakeServerCompany(seed.DatabaseName(), serverAdmin, serverPassword, QStringLiteral("Boss"), first); }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        TPayrollSeed seed;
+        seed.Db->Execute("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, 'clerk', 'Clerk', 1)", { TVariant(seed.Db->NextValue("SY_USER")) });
+        seed.Db->Close();
+        seed.Db.reset();
+        const QString path = seed.DatabaseName().mid(seed.DatabaseName().indexOf(u':') + 1);
+        c.Left(seed);
+        QString conf;
+        if (c.Kept)
+            conf = TTestServer::AddConf(TFBServerUsers::Alias(path), TFBServerUsers::ConfLines(path).toUtf8());
+        TServerCompany made;
+        try {
+            made = MakeServerCompany(seed.DatabaseName(), serverAdmin, serverPassword, QStringLiteral("Boss"), again);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "run again: " << e.what();
+        }
+        EXPECT_EQ(made.AlreadyKept, c.Kept);
+        EXPECT_EQ(made.ConfLines, TFBServerUsers::ConfLines(path));
+        EXPECT_EQ(made.Users, c.Kept ? QStringList() : QStringList { "clerk" });
+        if (!c.Kept)
+            conf = TTestServer::AddConf(TFBServerUsers::Alias(path), made.ConfLines.toUtf8());
+        // The administrator signs in with the password of the run that
+        // finished the company; the clerk is the server's user.
+        TDBConnectionParams boss = TTestServer::Throwaway(seed.DatabaseName());
+        boss.UserName = TFBServerUsers::UserName("Boss");
+        boss.Password = c.Kept ? first : again;
+        boss.Role = TFBServerUsers::AdminRole();
+        try {
+            const IDBConnectionPtr b = TPayrollDB::Open(boss);
+            EXPECT_TRUE(TFBServerUsers::IsAdministrator(b));
+            EXPECT_TRUE(TFBServerUsers::Exists(b, QStringLiteral("clerk")));
+            EXPECT_EQ(Count(b, "SELECT COUNT(*) FROM SY_USER WHERE Passwd IS NOT NULL"), 0);
+            b->Close();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the administrator's sign-in: " << e.what();
+        }
+        QFile::remove(conf);
+    }
+}
+
+// A company of its own users one version behind is upgraded as its
+// administrator opens it when nobody else has it open: the server's own
+// reading of the company as its security database is nobody's. Another
+// user's connection still stops the upgrade, counted alone.
+TEST(ServerCompany, AnUpgradeCountsTheUsersAttachedNotTheServer)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        TAppSignIn::SignInOnServer(boss);
+        MakeUser(boss, "clerk", "clerk's own", {});
+        TPayrollUpgrade::WriteVersion(boss, { TPayrollSchema::Major, TPayrollSchema::Minor - 1 });
+        boss->Close();
+    }
+    TDBConnectionParams p = TTestServer::Throwaway(TTestServer::DatabaseName(company.Made.Path));
+    p.UserName = TFBServerUsers::UserName("Boss");
+    p.Password = TServedCompany::kBossPassword;
+    p.Role = TFBServerUsers::AdminRole();
+    const IDBConnectionPtr clerk = company.As("clerk", "clerk's own");
+    try {
+        TPayrollDB::Open(p)->Close();
+        ADD_FAILURE() << "upgraded a company the clerk has open";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_UpgradeUsersAttached, { p.Database, "1" }));
+    }
+    clerk->Close();
+    try {
+        const IDBConnectionPtr c = TPayrollDB::Open(p);
+        EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
+        c->Close();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the administrator alone: " << e.what();
+    }
 }
 
 TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)

@@ -580,6 +580,12 @@ int TShellApp::CreateServerAccount(const QString& database, QTextStream& out, QT
     }
     try {
         const TServerCompany made = MakeServerCompany(database, adminUser, adminPassword, administrator, password);
+        if (made.AlreadyKept) {
+            out << database << " keeps its own users on the server already: nothing was changed. Its administrator makes and changes its users "
+                << "under Setup, Users. The server's databases.conf holds these lines for it (on Debian /etc/firebird/3.0/databases.conf):" << Qt::endl
+                << Qt::endl << made.ConfLines << Qt::endl;
+            return 0;
+        }
         if (made.CompanyCreated)
             out << "Created the company database " << database << "." << Qt::endl;
         out << "The company keeps its own users on the server: " << TFBServerUsers::UserName(administrator)

@@ -266,9 +266,17 @@ TEST(ScenarioRestore, NothingOfACraftedBackupRunsEachIsNamedAndTheCompanyPaysIts
             QStringList again;
             const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(restored), &again);
             EXPECT_EQ(again.join(QStringLiteral(", ")).toStdString(), "") << "the restore left it to the open";
+            // The employee as this company had him.
+            const IDSPtr row = there->Open(QStringLiteral("SELECT Name, Wages FROM HR_EMP WHERE Code = ?"), { TVariant(employee) });
+            EXPECT_EQ(row->Field(0)->AsString().trimmed().toStdString(), "Aminah binti Yusof");
+            EXPECT_EQ(row->Field(1)->AsCurrency(), RestoreCur("3000"));
+            row->Close();
             if (c.Holds)
                 c.Holds(there, restored);
             there->Close();
+        } else {
+            // Nothing of it under the name chosen.
+            EXPECT_FALSE(RestoreRefusal([&] { TFBDatabase::Open(TTestServer::Throwaway(restored))->Close(); }).isEmpty()) << "a company was left";
         }
         EXPECT_EQ(employeeNow(), "Aminah binti Yusof, wages 3000");
         EXPECT_EQ(RestoreSeries(company.Reader()), before);
