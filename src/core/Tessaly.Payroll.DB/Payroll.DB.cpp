@@ -308,12 +308,18 @@ namespace {
 
 // A local file the engine cannot read as a database ("file is not a valid
 // database", or a read past the end of a file smaller than a page): the
-// engine's text goes to the log, the user is told what the file is not.
+// engine's text goes to the log, the user is told what the file is not. A
+// file another program's engine holds fails with an I/O error too, beside
+// its own code: that is told first.
 [[noreturn]] void RefuseLocalFile(const TDBConnectionParams& params, const EDBError& error)
 {
-    constexpr int64_t kBadDatabaseFormat = 335544323, kIOError = 335544344;
+    constexpr int64_t kBadDatabaseFormat = 335544323, kIOError = 335544344, kAlreadyOpened = 335545107;
     const auto has = [&](int64_t code) { return std::find(error.ErrorCodes().begin(), error.ErrorCodes().end(), code) != error.ErrorCodes().end(); };
     const QFileInfo file(params.Database);
+    if (params.IsEmbedded() && file.isFile() && has(kAlreadyOpened)) {
+        std::fprintf(stderr, "%s\n", error.what());
+        RaiseResString(rc_CompanyFileInUse, { params.Database });
+    }
     if (params.IsEmbedded() && file.isFile()) {
         if (!file.isReadable() || !file.isWritable()) {
             std::fprintf(stderr, "%s\n", error.what());

@@ -119,8 +119,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // user restricted to some employees on a server
     // (rc_SyncCloudEveryEmployee). A company whose tables hold code of its
     // own or keys beyond any a company numbers
-    // (rc_CompanyTablesNotTheProgramsOwn, rc_CompanyKeysBeyondBound).
-    EXPECT_EQ(rc, 987);
+    // (rc_CompanyTablesNotTheProgramsOwn, rc_CompanyKeysBeyondBound). A
+    // company file another program has open (rc_CompanyFileInUse).
+    EXPECT_EQ(rc, 988);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QProcess>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -569,6 +571,47 @@ TEST_F(ShellOffice, AboutPrintSetupAndTheStatusBar)
     EXPECT_FALSE(TAppSettings::Open(Dir->filePath("about.fdb.ini"))->value("Window/StatusBar").toBool());
     Run(AppCommandID::StatusBar);
     EXPECT_TRUE(Window->statusBar()->isVisible());
+}
+
+// A company file another program has open is refused in words that say so
+// and where a company several people use goes, never as a file that is no
+// company; the company open stays.
+TEST_F(ShellOffice, ACompanyFileAnotherProgramHoldsIsToldSo)
+{
+    StartProgram("own.fdb");
+    QTemporaryDir home;
+    const QString held = Dir->filePath("held.fdb");
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QStringLiteral(TESSALY_PROGRAM), { held });
+    ASSERT_TRUE(other.waitForStarted(10000));
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("company database:") && waited.elapsed() < 60000 && other.state() == QProcess::Running) {
+        other.waitForReadyRead(200);
+        said += other.readAll();
+    }
+    ASSERT_TRUE(said.contains("company database:")) << said.toStdString();
+
+    const QString own = Shell->Connection()->DatabaseName();
+    OnDialog("fmCompany", [&](QDialog& d) { d.findChild<QLineEdit*>("edCompany")->setText(held); });
+    Run(AppCommandID::OpenCompany);
+    other.terminate();
+    if (!other.waitForFinished(15000))
+        other.kill();
+    EXPECT_EQ(Shell->Connection()->DatabaseName(), own);
+    ASSERT_FALSE(Dialogs->Texts().isEmpty());
+    const QString told = Dialogs->Texts().back();
+    EXPECT_EQ(told.toStdString(), FormatResString(rc_CompanyFileInUse, { held }).toStdString());
+    EXPECT_FALSE(told.contains("not a Tessaly company")) << told.toStdString();
+    const auto box = TWidgetDialogs::NewMessageBox(TQuestionKind::Error, told);
+    Png(box.get(), "Shell.CompanyFileInUse");
 }
 
 } // namespace
