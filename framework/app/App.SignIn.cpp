@@ -122,7 +122,7 @@ std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& con
     if (OnServer(connection)) {
         // The server judges the password: a connection of that user's own.
         const QString user = TFBServerUsers::UserName(code);
-        SignInServerJudges(connection, user, password, rc_SignInFailed);
+        SignInServerJudges(connection, user, password, rc_SignInRefusedOnServer);
         return TDataSnapSession::Open(connection, SignInServerUser(connection, user));
     }
     const auto row = connection->Open(QStringLiteral("SELECT Code, Passwd, IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(code.trimmed()) });

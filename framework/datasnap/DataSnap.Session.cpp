@@ -175,11 +175,22 @@ void TDataSnapSession::Refresh(const IDBConnectionPtr& connection)
 {
     if (!FStored || !connection)
         return;
-    const QString stamp = DataSnapUsersStamp(connection);
-    if (stamp == FStamp)
+    QString stamp;
+    bool holdsNothing = false;
+    try {
+        stamp = DataSnapUsersStamp(connection);
+    } catch (const EDBError& e) {
+        // Every user the company keeps reads its registry: on a server
+        // that refuses it him, he holds nothing any more, as a user made
+        // inactive or removed holds nothing.
+        if (!e.IsNoPermission())
+            throw;
+        holdsNothing = true;
+    }
+    if (!holdsNothing && stamp == FStamp)
         return;
-    const IDSPtr user = connection->Open(QStringLiteral("SELECT IsActive FROM SY_USER WHERE Code = ?"), { TVariant(FUser) });
-    if (user->Eof() || user->Field(0)->IsNull() || user->Field(0)->AsInteger() == 0) {
+    const IDSPtr user = holdsNothing ? nullptr : connection->Open(QStringLiteral("SELECT IsActive FROM SY_USER WHERE Code = ?"), { TVariant(FUser) });
+    if (!user || user->Eof() || user->Field(0)->IsNull() || user->Field(0)->AsInteger() == 0) {
         // Nothing more for him: his rights are none from now on, whatever
         // is asked next.
         FRights.clear();

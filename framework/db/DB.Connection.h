@@ -96,7 +96,8 @@ public:
     // rollback), so that what was read of the table can be kept while it
     // stands still. Writes through other connections do not move it.
     // Nothing for a view, an unknown name, or a connection that does not
-    // count.
+    // count. A connection the server ended answers the count as it stands,
+    // asking the server nothing: nothing changes through it any more.
     virtual std::optional<uint64_t> ChangeCount(const QString& table)
     {
         (void)table;

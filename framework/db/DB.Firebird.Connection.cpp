@@ -119,7 +119,7 @@ IDBTransactionPtr TFBConnection::Begin(const std::vector<unsigned char>& tpb)
         s.Tra = s.Start(tpb);
     } else {
         const QByteArray sql = "SAVEPOINT TESSALY_SP" + QByteArray::number(qulonglong(level));
-        Guard([&] { s.Att->execute(&s.St, s.Tra, 0, sql.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
+        s.Guard([&] { s.Att->execute(&s.St, s.Tra, 0, sql.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
     }
     s.Levels.push_back(id);
     return std::make_shared<TFBTransaction>(FSession, level, id);
@@ -260,7 +260,7 @@ void TFBConnection::ExecuteDDL(const QStringList& statements)
     try {
         for (const auto& sql : statements) {
             const QByteArray text = sql.toUtf8();
-            Guard([&] { s.Att->execute(&s.St, t, unsigned(text.size()), text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); },
+            s.Guard([&] { s.Att->execute(&s.St, t, unsigned(text.size()), text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); },
                 statements.size() > 1 ? sql.left(120) : QString());
         }
     } catch (...) {
@@ -273,8 +273,14 @@ void TFBConnection::ExecuteDDL(const QStringList& statements)
 std::optional<uint64_t> TFBConnection::ChangeCount(const QString& table)
 {
     auto& s = *FSession;
-    s.CheckOpen();
     const QString name = table.toUpper();
+    if (s.Ended) {
+        // Nothing changes through it any more: the count stands, and what
+        // follows it (a title, a list kept in step) asks nothing again.
+        const auto changes = s.TableChanges.find(name);
+        return s.AllChanges + (changes == s.TableChanges.end() ? 0 : changes->second);
+    }
+    s.CheckOpen();
     auto known = s.IsTable.find(name);
     if (known == s.IsTable.end()) {
         auto ds = Open(QStringLiteral("SELECT RDB$VIEW_BLR IS NULL FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { name });

@@ -40,7 +40,8 @@ public:
     explicit TFBConnection(std::shared_ptr<TFBSession> s);
 
     QString DatabaseName() const override { return FSession->Name; }
-    bool Connected() const override { return FSession->Att != nullptr; }
+    // Not once the server ended it (TFBSession::Ended).
+    bool Connected() const override { return FSession->Att != nullptr && !FSession->Ended; }
     void Close() override { FSession->Close(); }
     // Removes the database itself; the connection is closed after.
     void Drop();

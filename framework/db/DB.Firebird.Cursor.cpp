@@ -42,7 +42,7 @@ void TFBCursor::Fetch()
         HasRow = false;
         return;
     }
-    HasRow = Guard([&] { return Rs->fetchNext(&Session->St, Buf.data()) == IStatus::RESULT_OK; });
+    HasRow = Session->Guard([&] { return Rs->fetchNext(&Session->St, Buf.data()) == IStatus::RESULT_OK; });
 }
 
 void TFBCursor::EndTransaction(bool commit)
@@ -53,8 +53,28 @@ void TFBCursor::EndTransaction(bool commit)
     OwnsTra = false;
 }
 
+void TFBCursor::Abandon()
+{
+    HasRow = false;
+    if (Rs)
+        Rs->release();
+    Rs = nullptr;
+    if (OwnsTra && Tra)
+        Tra->release();
+    Tra = nullptr;
+    OwnsTra = false;
+    if (Holds) {
+        Prepared->Busy = false;
+        Holds = false;
+    }
+}
+
 void TFBCursor::Close()
 {
+    if (Session->Ended) {
+        Abandon();
+        return;
+    }
     HasRow = false;
     if (Rs) {
         try {
@@ -200,7 +220,7 @@ private:
     {
         auto& s = *FCursor->Session;
         s.CheckOpen();
-        return Guard([&] {
+        return s.Guard([&] {
             QByteArray out;
             IBlob* blob = s.Att->openBlob(&s.St, FCursor->Tra, &id, 0, nullptr);
             try {

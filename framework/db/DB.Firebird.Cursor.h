@@ -27,6 +27,8 @@ public:
     void Fetch();
     void EndTransaction(bool commit);
     void Close();
+    // Lets its handles go without a call to the server (its link is gone).
+    void Abandon();
     const unsigned char* Row() const;
 };
 

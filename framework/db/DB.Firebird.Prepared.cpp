@@ -64,7 +64,7 @@ void TFBPrepared::Init()
 {
     const QString& sql = SQL;
     try {
-        Guard([&] { Prepare(); });
+        FSession->Guard([&] { Prepare(); });
     } catch (...) {
         Free();
         throw;
@@ -163,8 +163,25 @@ void TFBPrepared::NameColumns(ITransaction* tra)
     }
 }
 
+void TFBPrepared::Abandon()
+{
+    if (FInMeta)
+        FInMeta->release();
+    FInMeta = nullptr;
+    if (OutMeta)
+        OutMeta->release();
+    OutMeta = nullptr;
+    if (FStmt)
+        FStmt->release();
+    FStmt = nullptr;
+}
+
 void TFBPrepared::Free()
 {
+    if (FSession->Ended) {
+        Abandon();
+        return;
+    }
     auto* st = &FSession->St;
     if (FInMeta) {
         FInMeta->release();
@@ -335,7 +352,7 @@ int64_t TFBPrepared::Execute(ITransaction* tra, const TDBParams& params, bool co
         throw EDBError(QStringLiteral("A select statement is opened, not executed: %1").arg(SQL));
     Bind(tra, params);
     auto* st = &FSession->St;
-    return Guard([&] {
+    return FSession->Guard([&] {
         FStmt->execute(st, tra, FInMeta, FInBuf.data(), Out.empty() ? nullptr : OutMeta, Out.empty() ? nullptr : FOutBuf.data());
         return count ? int64_t(FStmt->getAffectedRecords(st)) : int64_t(0);
     });
@@ -359,7 +376,7 @@ void TFBPrepared::ExecuteRows(ITransaction* tra, const TSQLStatement* const* row
     if (BlockRows)
         SetBlockCount(FInBuf.data(), count);
     auto* st = &FSession->St;
-    Guard([&] { FStmt->execute(st, tra, FInMeta, FInBuf.data(), nullptr, nullptr); });
+    FSession->Guard([&] { FStmt->execute(st, tra, FInMeta, FInBuf.data(), nullptr, nullptr); });
 }
 
 void TFBPrepared::SetBlockCount(unsigned char* message, size_t count) const
@@ -381,7 +398,7 @@ void TFBPrepared::ExecuteMessage(ITransaction* tra, const unsigned char* message
     if (!FStmt)
         throw EDBError(QStringLiteral("The statement is no longer prepared (its connection was closed)"));
     auto* st = &FSession->St;
-    Guard([&] { FStmt->execute(st, tra, FInMeta, const_cast<unsigned char*>(message), nullptr, nullptr); });
+    FSession->Guard([&] { FStmt->execute(st, tra, FInMeta, const_cast<unsigned char*>(message), nullptr, nullptr); });
 }
 
 IResultSet* TFBPrepared::OpenCursor(ITransaction* tra, const TDBParams& params)
@@ -389,7 +406,7 @@ IResultSet* TFBPrepared::OpenCursor(ITransaction* tra, const TDBParams& params)
     if (!IsSelect())
         throw EDBError(QStringLiteral("The statement returns no rows: %1").arg(SQL));
     Bind(tra, params);
-    return Guard([&] { return FStmt->openCursor(&FSession->St, tra, FInMeta, FInBuf.data(), OutMeta, 0); });
+    return FSession->Guard([&] { return FStmt->openCursor(&FSession->St, tra, FInMeta, FInBuf.data(), OutMeta, 0); });
 }
 
 } // namespace fbimpl

@@ -26,6 +26,8 @@ public:
     TFBPrepared& operator=(const TFBPrepared&) = delete;
 
     void Free();
+    // Lets the statement go without a call to the server (its link is gone).
+    void Abandon();
     bool IsPrepared() const { return FStmt != nullptr; }
     bool IsSelect() const { return FType == isc_info_sql_stmt_select || FType == isc_info_sql_stmt_select_for_upd; }
     // The table an insert, update or delete writes; empty for a statement

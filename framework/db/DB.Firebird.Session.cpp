@@ -25,6 +25,8 @@ TFBSession::~TFBSession()
 
 void TFBSession::CheckOpen() const
 {
+    if (Ended)
+        throw *Ended;
     if (!Att)
         throw EDBError(QStringLiteral("The connection to %1 is closed").arg(Name));
 }
@@ -41,22 +43,63 @@ void TFBSession::End(ITransaction* tra, bool commit)
         return;
     if (!commit)
         ++AllChanges;
+    if (Ended) {
+        tra->release();
+        if (commit)
+            throw *Ended;
+        return;
+    }
     try {
         if (commit)
             tra->commit(&St);
         else
             tra->rollback(&St);
     } catch (const FbException& e) {
+        const EDBError error = Failure(e);
         if (commit) {
-            try {
-                tra->rollback(&St);
-            } catch (const FbException&) {
+            if (Ended)
                 tra->release();
-            }
-            throw ToError(e);
+            else
+                try {
+                    tra->rollback(&St);
+                } catch (const FbException&) {
+                    tra->release();
+                }
+            throw error;
         }
         tra->release();
     }
+}
+
+EDBError TFBSession::Failure(const FbException& e, const QString& context)
+{
+    EDBError error = ToError(e, context);
+    if (!Ended && error.IsConnectionEnded())
+        Ended = error;
+    return error;
+}
+
+void TFBSession::Abandon()
+{
+    for (auto& w : Cursors)
+        if (auto c = w.lock())
+            c->Abandon();
+    Cursors.clear();
+    if (Tra)
+        Tra->release();
+    Tra = nullptr;
+    Levels.clear();
+    Cache.clear();
+    Blocks.clear();
+    Relations.clear();
+    FieldDefs.clear();
+    for (auto& w : Statements)
+        if (auto p = w.lock())
+            p->Abandon();
+    Statements.clear();
+    if (Att)
+        Att->release();
+    Att = nullptr;
 }
 
 std::shared_ptr<TFBPrepared> TFBSession::Prepared(const QString& sql)
@@ -188,6 +231,10 @@ void TFBSession::Close(bool drop)
 {
     if (!Att)
         return;
+    if (Ended) {
+        Abandon();
+        return;
+    }
     EndCursors(nullptr);
     if (Tra) {
         try {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "DB.Firebird.Prepared.h"
 #include "DB.Settings.h"
@@ -17,7 +18,25 @@ class TFBSession : public std::enable_shared_from_this<TFBSession> {
 public:
     explicit TFBSession(QString name);
     ~TFBSession();
+    // Raises the error that ended the session, or that it is closed.
     void CheckOpen() const;
+
+    // Runs fn on the attachment, a failure raised as EDBError; one that
+    // says the server ended the attachment, or that the link to it is
+    // gone, ends the session (Ended): nothing more is sent through it, and
+    // closing it lets its handles go without a word to the server.
+    template <class Fn>
+    auto Guard(Fn&& fn, const QString& context = QString()) -> decltype(fn())
+    {
+        try {
+            return fn();
+        } catch (const FbException& e) {
+            throw Failure(e, context);
+        }
+    }
+    EDBError Failure(const FbException& e, const QString& context = QString());
+    // What ended the session; every later use raises it again.
+    std::optional<EDBError> Ended;
 
     ITransaction* Start(bool write) { return Start(write ? WriteTpb() : ReadTpb()); }
     ITransaction* Start(const std::vector<unsigned char>& tpb);
@@ -72,6 +91,8 @@ public:
 
     // Ends the attachment; drop removes the database too.
     void Close(bool drop = false);
+    // Lets every handle go without a call to the server (its link is gone).
+    void Abandon();
 
     QString Name;
     ThrowStatusWrapper St;

@@ -24,11 +24,12 @@ TFBTransaction::~TFBTransaction()
 bool TFBTransaction::IsActive() const
 {
     const auto& l = FSession->Levels;
-    return FSession->Att && FLevel < l.size() && l[FLevel] == FId;
+    return FSession->Att && !FSession->Ended && FLevel < l.size() && l[FLevel] == FId;
 }
 
 void TFBTransaction::Commit()
 {
+    FSession->CheckOpen();
     if (!IsActive())
         throw EDBError(QStringLiteral("The transaction is no longer active"));
     auto& s = *FSession;
@@ -36,16 +37,17 @@ void TFBTransaction::Commit()
         throw EDBError(QStringLiteral("A transaction started inside this one is still active"));
     if (FLevel == 0) {
         s.EndCursors(s.Tra);
-        Guard([&] { s.Tra->commit(&s.St); });
+        s.Guard([&] { s.Tra->commit(&s.St); });
         s.Tra = nullptr;
     } else {
-        Guard([&] { s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("RELEASE SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
+        s.Guard([&] { s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("RELEASE SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
     }
     s.Levels.pop_back();
 }
 
 void TFBTransaction::Rollback()
 {
+    FSession->CheckOpen();
     if (!IsActive())
         throw EDBError(QStringLiteral("The transaction is no longer active"));
     auto& s = *FSession;
@@ -57,16 +59,11 @@ void TFBTransaction::Rollback()
         s.Levels.clear();
         ITransaction* t = s.Tra;
         s.Tra = nullptr;
-        try {
-            t->rollback(&s.St);
-        } catch (const FbException& e) {
-            t->release();
-            throw ToError(e);
-        }
+        s.End(t, false);
         return;
     }
     s.Levels.resize(FLevel);
-    Guard([&] {
+    s.Guard([&] {
         s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("ROLLBACK TO SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
         s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("RELEASE SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
     });

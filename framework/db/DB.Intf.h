@@ -50,6 +50,12 @@ public:
     // A definition could not be changed or dropped: another attachment uses
     // the object (a view another user's session reads).
     bool IsObjectInUse() const;
+    // The server ended the connection (as it ends one whose grants were
+    // taken away), or the link to it is gone: nothing more goes through it.
+    bool IsConnectionEnded() const;
+    // The database refused the statement what the user's grants do not
+    // reach (on a server that holds each user to his rights).
+    bool IsNoPermission() const;
 
 private:
     int FSQLCode;

@@ -491,10 +491,12 @@ QString EDBError::PlainMessage(const QString& engineText, const std::vector<int6
         return FormatResString(rc_DBEmployeeOutside, { m.hasMatch() ? m.captured(1).trimmed() : QStringLiteral("?") });
     }
     // att_shutdown: the connection was ended, as one whose grants were
-    // taken away is.
+    // taken away is; the others: the link to the server is gone.
     constexpr int64_t kConnectionEnded = 335544856;
     if (DBErrorHas(codes, kConnectionEnded))
         return LoadResString(rc_DBConnectionEnded);
+    if (EDBError(QString(), 0, codes).IsConnectionEnded())
+        return LoadResString(rc_DBConnectionLost);
     return QString();
 }
 
@@ -511,6 +513,22 @@ bool EDBError::IsObjectInUse() const
 {
     // obj_in_use
     return std::find(FErrorCodes.begin(), FErrorCodes.end(), int64_t(335544453)) != FErrorCodes.end();
+}
+
+bool EDBError::IsNoPermission() const
+{
+    // no_priv
+    return std::find(FErrorCodes.begin(), FErrorCodes.end(), int64_t(335544352)) != FErrorCodes.end();
+}
+
+bool EDBError::IsConnectionEnded() const
+{
+    // att_shutdown, shutdown, conn_lost, network_error, net_read_err,
+    // net_write_err, lost_db_connection
+    for (int64_t c : FErrorCodes)
+        if (c == 335544856 || c == 335544528 || c == 335544648 || c == 335544721 || c == 335544726 || c == 335544727 || c == 335544741)
+            return true;
+    return false;
 }
 
 bool EDBError::IsLockConflict() const

@@ -15,6 +15,11 @@ void PayrollCloseCompany(const IDBConnectionPtr& company)
     company->Close();
 }
 
+bool PayrollCompanyConnected(const IDBConnectionPtr& company)
+{
+    return company && company->Connected();
+}
+
 std::optional<uint64_t> PayrollProfileChangeCount(const IDBConnectionPtr& company)
 {
     return company->ChangeCount(QStringLiteral("SY_PROFILE"));

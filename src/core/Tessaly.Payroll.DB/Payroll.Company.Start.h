@@ -15,6 +15,9 @@
 QString PayrollCompanyDatabase(const IDBConnectionPtr& company);
 // Closes the company; nothing of it stays open.
 void PayrollCloseCompany(const IDBConnectionPtr& company);
+// Whether the company's connection stands: not once closed, nor once the
+// server ended it (nothing more is asked of it then).
+bool PayrollCompanyConnected(const IDBConnectionPtr& company);
 
 // How often this connection's writes may have changed the company's
 // profile; nothing when the connection does not count.

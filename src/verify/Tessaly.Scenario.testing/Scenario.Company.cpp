@@ -96,7 +96,7 @@ IDBConnectionPtr TScenarioCompany::OpenAs(const QString& database, const QString
         return TPayrollDB::Open(params);
     } catch (const EDBError& e) {
         if (TFBServerUsers::IsSignInRefusal(e))
-            RaiseResString(rc_SignInFailed, {});
+            RaiseResString(rc_SignInRefusedOnServer, {});
         throw;
     }
 }

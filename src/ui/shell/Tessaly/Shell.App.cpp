@@ -186,7 +186,7 @@ namespace {
 // The company as the title names it: the profile's name, else the file's.
 QString ShellCompanyTitle(const IDBConnectionPtr& db, const QString& database)
 {
-    if (db)
+    if (PayrollCompanyConnected(db))
         if (const QString name = TPayrollDB::CompanyName(db); !name.isEmpty())
             return name;
     TDBConnectionParams p;
@@ -307,6 +307,9 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
     FDb = std::move(db);
     FDatabase = std::move(database);
     FSession = std::move(session);
+    // Known now, while the connection stands: a log off asks nothing of a
+    // connection the server may have ended since.
+    FOnServer = TAppSignIn::OnServer(FDb);
     // The company's options replace the shipped defaults for every screen
     // and rule of this process.
     FOptionSet = TAppSession::Open(FDb, FSession);
@@ -338,12 +341,15 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
     follow->setObjectName(QStringLiteral("ProfileFollower"));
     follow->setInterval(500);
     QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = PayrollProfileChangeCount(FDb)]() mutable {
-        // No company between one closed and the next opened.
-        if (!FDb || QApplication::activeModalWidget())
+        // No company between one closed and the next opened, nor one whose
+        // connection the server ended.
+        if (!PayrollCompanyConnected(FDb) || QApplication::activeModalWidget())
             return;
-        if (!PayrollProfileChangedSince(FDb, seen))
-            return;
-        TDialogs::Guard([this] { FWindow->SetCompany(CompanyTitle()); });
+        // The first to find the connection ended tells it, once.
+        TDialogs::Guard([&] {
+            if (PayrollProfileChangedSince(FDb, seen))
+                FWindow->SetCompany(CompanyTitle());
+        });
     });
     follow->start();
     TellUpgradeNotice();
@@ -368,9 +374,10 @@ bool TShellApp::LogOff()
     if (!FWindow->CloseDocuments())
         return false;
     TAppSession::Close(FSession);
-    if (TAppSignIn::OnServer(FDb)) {
-        // The next user connects as himself.
-        const QString title = CompanyTitle();
+    if (FOnServer) {
+        // The next user connects as himself; a connection the server ended
+        // is let go without a word to it.
+        const QString title = FWindow->Info().Company;
         PayrollCloseCompany(FDb);
         FDb.reset();
         auto served = TShellSignIn::RunOnServer(FDatabase, title);
@@ -382,7 +389,13 @@ bool TShellApp::LogOff()
         Enter(served.Connection, FDatabase, served.Session);
         return true;
     }
-    auto session = TShellSignIn::Run(FDb, CompanyTitle());
+    // A company file whose connection was ended (the database shut down)
+    // is opened again for the next user.
+    if (!PayrollCompanyConnected(FDb)) {
+        PayrollCloseCompany(FDb);
+        FDb = TPayrollDB::Open(FDatabase);
+    }
+    auto session = TShellSignIn::Run(FDb, FWindow->Info().Company);
     if (!session) {
         FSession.reset();
         FWindow->close();

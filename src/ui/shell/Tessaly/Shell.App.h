@@ -124,4 +124,6 @@ private:
     // The administrator an upgrade just made: his name is in the sign-in
     // form that follows.
     QString FUpgradeAdministrator;
+    // Whether the company open keeps its users on the server.
+    bool FOnServer = false;
 };

@@ -142,8 +142,14 @@ TShellSignIn::TServed TShellSignIn::RunOnServer(const QString& database, const Q
             try {
                 connection = TPayrollDB::Open(params, removed);
             } catch (const EDBError& e) {
+                // The server refuses a wrong password and a user whose
+                // sign-in it no longer takes alike.
                 if (TFBServerUsers::IsSignInRefusal(e))
-                    RaiseResString(rc_SignInFailed, {});
+                    RaiseResString(rc_SignInRefusedOnServer, {});
+                // Let in, he is granted nothing, not even the registry every
+                // user reads: a user made inactive or removed holds nothing.
+                if (e.IsNoPermission())
+                    RaiseResString(rc_SignInInactive, { request->UserCode.trimmed() });
                 throw;
             }
             auto session = TAppSignIn::SignInOnServer(connection);
@@ -154,6 +160,12 @@ TShellSignIn::TServed TShellSignIn::RunOnServer(const QString& database, const Q
             }
             return { connection, session };
         } catch (const EUserError& e) {
+            if (connection)
+                PayrollCloseCompany(connection);
+            tell(e.Message());
+        } catch (const EDBError& e) {
+            // Told as any refusal: the sign-in is asked again, and no
+            // window is left without its company.
             if (connection)
                 PayrollCloseCompany(connection);
             tell(e.Message());

@@ -1,0 +1,331 @@
+// A clerk whose standing the administrator changes while he works, on a
+// company the program made: the clerk's program is the program itself (its
+// window, its sign-in, its File menu) in a process of its own, the
+// administrator's the Setup screens of this one. Through the server the
+// administrator's save ends the clerk's connection; the clerk is told so in
+// words once, File, Log Off brings the sign-in back at once and the program
+// closes at once on Exit. A clerk made inactive is told that he may no
+// longer sign in, at his next step and at his sign-in, never which table
+// the database refused him.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTextStream>
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTableView>
+
+#include "App.Commands.h"
+#include "App.Session.h"
+#include "App.Shell.ResStr.h"
+#include "DB.ResStr.h"
+#include "DB.TestDatabase.h"
+#include "DataSnap.ResStr.h"
+#include "Payroll.AccessRight.h"
+#include "Scenario.Rights.Users.h"
+#include "Shell.App.h"
+#include "Shell.MainWindow.h"
+#include "Shell.SignIn.h"
+
+namespace {
+
+const QString kClerk = QStringLiteral("clerk1");
+const char* const kClerksProgram = "TESSALY_SCENARIO_CLERKS_PROGRAM";
+
+// The clerk's program, as he starts it: the company named, signed in as
+// him. It says what it was told at each step, on lines of its own.
+int SignOffClerksProgram(const QString& how)
+{
+    const QStringList parts = how.split(u'|');
+    const QString database = parts.value(0);
+    const QDir folder(parts.value(1));
+    QTextStream out(stdout);
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scope(dialogs);
+    auto asked = std::make_shared<int>(0);
+    dialogs->OnForm(kSignInFormID, [asked](const IInterfacePtr& element) {
+        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
+        // Signed in twice at most: at the start and after Log Off.
+        if (!request || ++*asked > 2)
+            return false;
+        request->UserCode = kClerk;
+        request->Password = kOwn;
+        return true;
+    });
+    qsizetype seen = 0;
+    const auto told = [&] {
+        const QStringList texts = dialogs->Texts().mid(seen);
+        seen = dialogs->Texts().size();
+        return texts.join(QStringLiteral(" || ")).replace(u'\n', u' ');
+    };
+    TShellApp shell({ database, folder.filePath("settings.ini"), folder.filePath("default.fdb") });
+    TTessalyMainWindow* window = shell.Start();
+    if (!window) {
+        out << "FAILED " << told() << Qt::endl;
+        return 1;
+    }
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    QFile(folder.filePath("signed")).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 1200 && !QFile::exists(folder.filePath("changed")); ++i)
+        QThread::msleep(100);
+
+    // His next step: the employees' screen.
+    window->Trigger(QString::fromUtf16(ar_Maintain_Employee), QStringLiteral("Maintain Employee"));
+    TOffscreenKit::ProcessEvents();
+    out << "STEP " << told() << Qt::endl;
+    TOffscreenKit::SavePng(window, QStringLiteral("Scenario.SignOff.Step"));
+    if (!dialogs->Texts().isEmpty()) {
+        const auto box = TWidgetDialogs::NewMessageBox(TQuestionKind::Error, dialogs->Texts().back());
+        TOffscreenKit::SavePng(box.get(), QStringLiteral("Scenario.SignOff.Told"), box->sizeHint());
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    const int before = *asked;
+    window->Trigger(AppCommandID::LogOff, QStringLiteral("Log Off"));
+    TOffscreenKit::ProcessEvents();
+    out << "LOGOFF " << clock.elapsed() << " asked " << (*asked - before) << " user " << (TAppSession::Current() ? TAppSession::Current()->User() : QStringLiteral("-"))
+        << " shown " << int(window->isVisible()) << " told " << told() << Qt::endl;
+    if (window->isVisible()) {
+        window->Trigger(QString::fromUtf16(ar_Maintain_Employee), QStringLiteral("Maintain Employee"));
+        TOffscreenKit::ProcessEvents();
+        out << "AGAIN " << window->Documents().Documents().join(u',') << " told " << told() << Qt::endl;
+        TOffscreenKit::SavePng(window, QStringLiteral("Scenario.SignOff.SignedInAgain"));
+        // Ended once more, then File, Exit.
+        QFile(folder.filePath("again")).open(QIODevice::WriteOnly);
+        for (int i = 0; i < 1200 && !QFile::exists(folder.filePath("ended")); ++i)
+            QThread::msleep(100);
+        // Left a moment, as a clerk reads: what follows the company in the
+        // background may be the first to find the connection ended.
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 1500)
+            TOffscreenKit::ProcessEvents();
+        out << "IDLE " << told() << Qt::endl;
+        clock.restart();
+        window->close();
+        TOffscreenKit::ProcessEvents();
+        out << "EXIT " << clock.elapsed() << " shown " << int(window->isVisible()) << " told " << told() << Qt::endl;
+    }
+    return 0;
+}
+
+// What the clerk's program said on the line that starts with the word.
+QString SignOffLine(const QString& said, const QString& word)
+{
+    for (const QString& line : said.split(u'\n'))
+        if (line.startsWith(word + u' '))
+            return line.mid(word.size() + 1).trimmed();
+    return QStringLiteral("(none)");
+}
+
+// The administrator's change of the clerk, through its screen.
+void SignOffTakeRight(const TScenarioCompany& company, const QString& right)
+{
+    QWidget* screen = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
+    ASSERT_TRUE(screen);
+    auto* holder = TOffscreenKit::Child<QComboBox>(screen, "cbHolder");
+    const int at = holder->findData(QVariant(QStringLiteral("U|") + kClerk), Qt::UserRole, Qt::MatchFixedString);
+    ASSERT_GE(at, 0);
+    holder->setCurrentIndex(at);
+    emit holder->activated(at);
+    TOffscreenKit::ProcessEvents();
+    auto* grid = TOffscreenKit::Child<TGridView>(screen, "grdRights");
+    const int row = RightsGridRow(grid, right);
+    ASSERT_GE(row, 0);
+    grid->Model()->SetValue(row, grid->Model()->ColumnOf("Granted"), TVariant(false));
+    EXPECT_TRUE(TOffscreenKit::Click(screen, "btnSave"));
+    delete screen;
+    EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
+}
+
+void SignOffMakeInactive(const TScenarioCompany& company)
+{
+    QWidget* users = TScenarioScreens::Open(QStringLiteral("System.User.Form"));
+    ASSERT_TRUE(users);
+    auto* list = TOffscreenKit::Child<TGridView>(users, "grdList");
+    int row = -1;
+    for (int r = 0; r < list->Model()->RowCount(); ++r)
+        if (list->Model()->Value(r, QStringLiteral("Code")).AsString().trimmed().compare(kClerk, Qt::CaseInsensitive) == 0)
+            row = r;
+    ASSERT_GE(row, 0);
+    list->Table()->setCurrentIndex(list->Model()->index(row, 0));
+    TOffscreenKit::ProcessEvents();
+    TOffscreenKit::Child<QCheckBox>(users, "cbActive")->setChecked(false);
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
+    delete users;
+    EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
+}
+
+struct TSignOffCase {
+    const char* Checks;
+    bool Inactive; // else a right taken away
+};
+
+void PrintTo(const TSignOffCase& c, std::ostream* os)
+{
+    *os << c.Checks;
+}
+
+class ScenarioSignOff : public ::testing::TestWithParam<TSignOffCase> {};
+
+TEST_P(ScenarioSignOff, TheClerksProgramGoesOnAfterTheServerEndedHisConnection)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "the server ends a connection: the .Server run";
+    const TSignOffCase& c = GetParam();
+    TScenarioCompany company;
+    RightsAddUser(company, kClerk, { ar_Maintain_Employee, ar_Open_Payroll });
+    company.SignIn(kClerk, kFirst, kOwn);
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+
+    QTemporaryDir folder;
+    QProcess clerk;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The clerk's computer keeps no account of the company's: he signs in
+    // as himself.
+    env.remove(QStringLiteral("TESSALY_DB_USER"));
+    env.remove(QStringLiteral("TESSALY_DB_PASSWORD"));
+    env.insert(QLatin1String(kClerksProgram), company.DatabaseName() + u'|' + folder.path());
+    clerk.setProcessEnvironment(env);
+    clerk.setProcessChannelMode(QProcess::MergedChannels);
+    clerk.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(clerk.waitForStarted());
+    const auto wait = [&](const char* name) {
+        for (int i = 0; i < 1200 && !QFile::exists(QDir(folder.path()).filePath(QLatin1String(name))) && clerk.state() == QProcess::Running; ++i)
+            QThread::msleep(100);
+        return QFile::exists(QDir(folder.path()).filePath(QLatin1String(name)));
+    };
+    const auto fail = [&] {
+        clerk.kill();
+        clerk.waitForFinished();
+        return clerk.readAll().toStdString();
+    };
+    ASSERT_TRUE(wait("signed")) << fail();
+
+    if (c.Inactive)
+        SignOffMakeInactive(company);
+    else
+        SignOffTakeRight(company, QString::fromUtf16(ar_Open_Payroll));
+    QFile(QDir(folder.path()).filePath("changed")).open(QIODevice::WriteOnly);
+    if (!c.Inactive) {
+        // Signed in again, his connection is ended once more.
+        ASSERT_TRUE(wait("again")) << fail();
+        SignOffTakeRight(company, QString::fromUtf16(ar_Maintain_Employee));
+        QFile(QDir(folder.path()).filePath("ended")).open(QIODevice::WriteOnly);
+    }
+    ASSERT_TRUE(clerk.waitForFinished(180000)) << fail();
+    const QString said = QString::fromUtf8(clerk.readAll());
+    SCOPED_TRACE(said.toStdString());
+    EXPECT_EQ(clerk.exitCode(), 0);
+
+    // His next step: one message, in words, never the engine's nor a table's.
+    const QString step = SignOffLine(said, QStringLiteral("STEP"));
+    EXPECT_FALSE(step.contains(QLatin1String(" || "))) << "told once";
+    EXPECT_FALSE(step.contains(QLatin1String("refused it ("))) << step.toStdString();
+    EXPECT_FALSE(step.contains(QLatin1String("connection."))) << step.toStdString();
+    if (c.Inactive)
+        EXPECT_TRUE(step.contains(QLatin1String("may no longer sign in"))) << step.toStdString();
+    else
+        EXPECT_TRUE(step.contains(LoadResString(rc_DBConnectionEnded))) << step.toStdString();
+
+    // File, Log Off: the sign-in back at once, asked once.
+    const QString logOff = SignOffLine(said, QStringLiteral("LOGOFF"));
+    const QStringList words = logOff.split(u' ');
+    ASSERT_GE(words.size(), 8) << logOff.toStdString();
+    EXPECT_LT(words[0].toInt(), 10000) << "Log Off took " << words[0].toStdString() << " ms";
+    if (c.Inactive) {
+        // Refused, he is told why; the form asked again is left, and the
+        // program ends.
+        EXPECT_EQ(words[2], "2");
+        EXPECT_EQ(words[4], "-");
+        EXPECT_EQ(words[6], "0");
+        const QString refusal = logOff.section(QStringLiteral(" told "), 1);
+        EXPECT_TRUE(refusal.contains(QLatin1String("may no longer sign in"))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QLatin1String("refused it ("))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QLatin1String(" || "))) << "told once";
+        return;
+    }
+    EXPECT_EQ(words[2], "1");
+    EXPECT_EQ(words[4].toUpper(), kClerk.toUpper());
+    EXPECT_EQ(words[6], "1");
+    EXPECT_EQ(logOff.section(QStringLiteral(" told "), 1), QString()) << "nothing told";
+    // Signed in again, he works with what he holds now.
+    const QString again = SignOffLine(said, QStringLiteral("AGAIN"));
+    EXPECT_FALSE(again.startsWith(QLatin1String("told"))) << "the employees' screen opened: " << again.toStdString();
+    EXPECT_TRUE(again.endsWith(QLatin1String(" told"))) << "nothing told: " << again.toStdString();
+    // Ended again while he reads: told once at most, by what follows the
+    // company in the background, then never again; File, Exit closes at
+    // once, telling nothing.
+    const QString idle = SignOffLine(said, QStringLiteral("IDLE"));
+    EXPECT_TRUE(idle.isEmpty() || idle == LoadResString(rc_DBConnectionEnded)) << idle.toStdString();
+    const QStringList exit = SignOffLine(said, QStringLiteral("EXIT")).split(u' ');
+    ASSERT_GE(exit.size(), 3);
+    EXPECT_LT(exit[0].toInt(), 10000) << "Exit took " << exit[0].toStdString() << " ms";
+    EXPECT_EQ(exit[2], "0");
+    EXPECT_EQ(SignOffLine(said, QStringLiteral("EXIT")).section(QStringLiteral(" told "), 1), QString());
+}
+
+// A clerk the administrator made inactive signs in as the program's sign-in
+// form asks him: he is told that he may no longer sign in, once for each
+// attempt, never which table the database refused him; through the server
+// the server refuses him itself, or lets him in to a company that grants
+// him nothing, and he is told so all the same.
+TEST(ScenarioSignIn, AClerkMadeInactiveIsToldHeMayNoLongerSignIn)
+{
+    TScenarioCompany company;
+    RightsAddUser(company, kClerk, { ar_Maintain_Employee });
+    company.SignIn(kClerk, kFirst, kOwn);
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+    SignOffMakeInactive(company);
+
+    auto asked = std::make_shared<int>(0);
+    company.Dialogs().OnForm(kSignInFormID, [asked](const IInterfacePtr& element) {
+        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
+        if (!request || ++*asked > 1)
+            return false;
+        request->UserCode = kClerk;
+        request->Password = kOwn;
+        return true;
+    });
+    const qsizetype before = company.Dialogs().Texts().size();
+    if (company.Served()) {
+        const TShellSignIn::TServed served = TShellSignIn::RunOnServer(company.DatabaseName(), QStringLiteral("Company"));
+        EXPECT_FALSE(served.Connection);
+    } else {
+        EXPECT_FALSE(TShellSignIn::Run(company.Db(), QStringLiteral("Company")));
+    }
+    const QStringList told = company.Dialogs().Texts().mid(before);
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].contains(QLatin1String("may no longer sign in"))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(QLatin1String("refused it ("))) << told[0].toStdString();
+    if (!company.Served())
+        EXPECT_EQ(told[0].toStdString(), FormatResString(rc_SignInInactive, { kClerk }).toStdString());
+    EXPECT_EQ(*asked, 2) << "asked again after the refusal";
+    const auto box = TWidgetDialogs::NewMessageBox(TQuestionKind::Warning, told[0]);
+    TOffscreenKit::SavePng(box.get(), company.Served() ? QStringLiteral("Scenario.SignIn.Inactive.Server") : QStringLiteral("Scenario.SignIn.Inactive"), box->sizeHint());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ScenarioSignOff,
+    ::testing::Values(TSignOffCase { "a right taken away: told the connection ended, Log Off signs him in again, Exit closes at once", false },
+        TSignOffCase { "made inactive: told he may no longer sign in, at his next step and at the sign-in Log Off brings", true }));
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kClerksProgram)) {
+        TOffscreenKit::App();
+        return SignOffClerksProgram(qEnvironmentVariable(kClerksProgram));
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
