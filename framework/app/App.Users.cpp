@@ -1,5 +1,7 @@
 #include "App.Users.h"
 
+#include "DataSnap.Session.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -129,4 +131,15 @@ void TAppUsers::Restrict(const IDBConnectionPtr& connection, const QString& user
         TUserEmployeeRestriction::Clear(connection, user);
     else
         TUserEmployeeRestriction::Set(connection, user, std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), employees));
+}
+
+std::vector<std::optional<uint64_t>> TAppUsers::ChangeCounts(const IDataSnapBroker& broker)
+{
+    std::vector<std::optional<uint64_t>> counts;
+    const IDBConnectionPtr connection = broker.GetConnection();
+    if (!connection)
+        return counts;
+    for (const char* table : { "SY_USER", "SY_USERGROUP", "SY_GROUP", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "HR_EMP" })
+        counts.push_back(connection->ChangeCount(QLatin1String(table)));
+    return counts;
 }

@@ -16,7 +16,12 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
 
+#include <optional>
+#include <vector>
+
 #include "DB.Intf.h"
+
+class IDataSnapBroker;
 
 inline constexpr char16_t ar_Maintain_Users[] = u"{2E8B5D17-4A9C-4F36-8B21-6D3A0C9E7F52}";
 inline constexpr char16_t ar_Backup_Company[] = u"{8A5E2B47-7D19-4C83-B6F0-3E9A1D6C2B58}";
@@ -66,4 +71,10 @@ public:
     // Restricts the user to the employees (codes), or lets him see every
     // one when there are none; inside the caller's transaction.
     static void Restrict(const IDBConnectionPtr& connection, const QString& user, const QStringList& employees);
+
+    // How often the broker's connection has written the users, groups,
+    // their rights and the employees they may be restricted to
+    // (IDBConnection::ChangeCount, no statement): a screen of them that
+    // stands open reads again once another screen of the program saved.
+    static std::vector<std::optional<uint64_t>> ChangeCounts(const IDataSnapBroker& broker);
 };

@@ -1,5 +1,6 @@
 #include "System.AccessRight.fm.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -13,6 +14,8 @@
 
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
+#include "App.Users.h"
+#include "DataSnap.Errors.h"
 #include "App.Users.Names.h"
 #include "DB.FieldDefs.h"
 #include "DataSnap.AccessRight.h"
@@ -159,9 +162,29 @@ TfmAccessRights::TfmAccessRights(QWidget* owner)
     FCancel->setEnabled(false);
     if (TAppSession::Broker())
         TDialogs::Guard([this] { Open(); });
+    auto* follow = new QTimer(this);
+    follow->setInterval(1000);
+    connect(follow, &QTimer::timeout, this, [this] { Follow(); });
+    follow->start();
 }
 
 TfmAccessRights::~TfmAccessRights() = default;
+
+void TfmAccessRights::Follow()
+{
+    if (!FUsers || !FBroker || FDirty || !isVisible())
+        return;
+    TDialogs::Guard([this] {
+        if (TAppUsers::ChangeCounts(*FBroker) == FSeen)
+            return;
+        const THolder shown = FShown;
+        Open(FBroker);
+        if (!shown.Code.isEmpty()) {
+            FShown = {};
+            Choose(shown.IsGroup, shown.Code);
+        }
+    });
+}
 
 void TfmAccessRights::Open(const IDataSnapBrokerPtr& broker)
 {
@@ -178,6 +201,7 @@ void TfmAccessRights::Open(const IDataSnapBrokerPtr& broker)
 
 void TfmAccessRights::Load()
 {
+    FSeen = TAppUsers::ChangeCounts(*FBroker);
     for (const auto& [binding, target] : { std::pair { SystemUser::UserOPF, &FUsers }, std::pair { SystemUser::GroupOPF, &FGroups } }) {
         *target = TDataSnapOPFFactory::New(TPersistenceClass::Multi, FBroker, binding);
         if (!*target)
@@ -363,6 +387,7 @@ QStringList TfmAccessRights::Employees() const
 bool TfmAccessRights::Save()
 {
     bool saved = false;
+    QString stale;
     TDialogs::Guard([&] {
         const IBOPFPtr& binding = BindingOf(FShown.IsGroup);
         if (!binding->Records()->Locate(QStringLiteral("Code"), { TVariant(FShown.Code) }, true))
@@ -412,16 +437,34 @@ bool TfmAccessRights::Save()
                 }
             }
             binding->Save();
+        } catch (const ERecordChanged& e) {
+            binding->Client()->CancelUpdates();
+            stale = e.Message();
+            return;
         } catch (...) {
             binding->Client()->CancelUpdates();
             throw;
         }
         saved = true;
     });
+    const THolder shown = FShown;
+    if (!stale.isEmpty()) {
+        // Another user's save came first: the holder as he stands now, if
+        // the user wants it.
+        const auto dialogs = TDialogs::Current();
+        if (dialogs && dialogs->Ask(TQuestionKind::Warning, FormatResString(rc_UsersReadAgain, { stale }), qb_Yes | qb_No) == qb_Yes) {
+            FDirty = false;
+            TDialogs::Guard([&] {
+                Load();
+                FShown = {};
+                Choose(shown.IsGroup, shown.Code);
+            });
+        }
+        return false;
+    }
     if (!saved)
         return false;
     FDirty = false;
-    const THolder shown = FShown;
     TDialogs::Guard([&] {
         Load();
         FShown = {};

@@ -8,6 +8,10 @@
 // holder's rights (and a user's employees) as one write, which the server
 // checks like every change of users: rights take effect at the holder's
 // users' next request, signed in or not (the note under the grid says so).
+// With nothing changed on it, the screen reads its holders and the
+// employees to choose from again once another screen of the program saved
+// users, groups, rights or employees; a save refused because another user
+// changed the holder since it was read offers to read him again.
 
 #include <QtWidgets/QWidget>
 
@@ -69,6 +73,9 @@ private:
     bool Choose(bool isGroup, const QString& code);
     bool AskBeforeLeaving();
     void Load();
+    // Reads the holders again once the program wrote users or employees
+    // since, the holder shown kept.
+    void Follow();
     void ShowHolder();
     void Changed();
     const IBOPFPtr& BindingOf(bool isGroup) const { return isGroup ? FGroups : FUsers; }
@@ -95,4 +102,5 @@ private:
     TMultiLookupEdit* FEmployees;
     bool FDirty = false;
     int FShowing = 0;
+    std::vector<std::optional<uint64_t>> FSeen;
 };

@@ -1,5 +1,6 @@
 #include "System.Records.fm.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
@@ -12,6 +13,8 @@
 
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
+#include "App.Users.h"
+#include "DataSnap.Errors.h"
 #include "DataSnap.Catalog.h"
 #include "Dialog.Service.h"
 #include "Grid.CheckList.h"
@@ -72,6 +75,25 @@ TfmSystemRecords::TfmSystemRecords(QWidget* owner, const QString& binding, const
     connect(FDelete, &QPushButton::clicked, this, [this] { Delete(); });
     connect(FCancel, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { Cancel(); }); });
     connect(FCode, &QLineEdit::textEdited, this, [this] { Changed(); });
+    auto* follow = new QTimer(this);
+    follow->setInterval(1000);
+    connect(follow, &QTimer::timeout, this, [this] { Follow(); });
+    follow->start();
+}
+
+void TfmSystemRecords::Follow()
+{
+    if (!FBinding || !FBroker || FDirty || !isVisible())
+        return;
+    TDialogs::Guard([this] {
+        if (TAppUsers::ChangeCounts(*FBroker) == FSeen)
+            return;
+        const IMemDataSetPtr rows = FBinding->Records();
+        const QString code = !FIsNew && rows->RecordCount() > 0 ? rows->FieldByName(QStringLiteral("Code"))->AsString().trimmed() : QString();
+        Open(FBroker);
+        if (!code.isEmpty())
+            Choose(code);
+    });
 }
 
 TfmSystemRecords::~TfmSystemRecords() = default;
@@ -82,6 +104,7 @@ void TfmSystemRecords::Open(const IDataSnapBrokerPtr& broker)
     FBinding = TDataSnapOPFFactory::New(TPersistenceClass::Multi, FBroker, FBindingKey);
     if (!FBinding)
         throw EUserError(FormatResString(rc_UsersNotServed, { windowTitle() }));
+    FSeen = TAppUsers::ChangeCounts(*FBroker);
     FBinding->Open();
     ReadMemberChoices();
     // The view lets go of the rows read before only once it shows the new.
@@ -152,7 +175,7 @@ bool TfmSystemRecords::Save()
     if (!FBinding)
         return false;
     bool saved = false;
-    QString code;
+    QString code, stale;
     TDialogs::Guard([&] {
         const IMemDataSetPtr rows = FBinding->Records();
         code = FCode->text().trimmed();
@@ -166,6 +189,10 @@ bool TfmSystemRecords::Save()
             rows->Post();
             WriteMembers();
             FBinding->Save();
+        } catch (const ERecordChanged& e) {
+            FBinding->Client()->CancelUpdates();
+            stale = e.Message();
+            return;
         } catch (...) {
             // Nothing of a refused save stays in the rows: the editor keeps
             // the typing to correct.
@@ -174,6 +201,19 @@ bool TfmSystemRecords::Save()
         }
         saved = true;
     });
+    if (!stale.isEmpty()) {
+        // Another user's save came first: the record as it stands now, if
+        // the user wants it.
+        const auto dialogs = TDialogs::Current();
+        if (dialogs && dialogs->Ask(TQuestionKind::Warning, FormatResString(rc_UsersReadAgain, { stale }), qb_Yes | qb_No) == qb_Yes) {
+            FDirty = false;
+            TDialogs::Guard([&] {
+                Open(FBroker);
+                Choose(code);
+            });
+        }
+        return false;
+    }
     if (!saved)
         return false;
     FDirty = false;

@@ -6,7 +6,10 @@
 // and its details as one write, which the server checks (the right to
 // maintain users, a user holding it left, codes kept): a refusal is told in
 // its words and the typing stays to correct or cancel. The list is read
-// again after every save.
+// again after every save, and whenever another screen of the program saved
+// users, groups or their rights while this one stands with nothing typed;
+// a save refused because another user changed the record since it was read
+// offers to read it again.
 //
 // Only a user holding the right to maintain users is shown these screens
 // (the Setup menu's commands ask it first); the server refuses anybody
@@ -86,6 +89,8 @@ protected:
 private:
     void ShowCurrent();
     void Enable();
+    // Reads the records again once the program wrote users since.
+    void Follow();
     void ReadMemberChoices();
     void ShowMembers();
     void WriteMembers();
@@ -115,4 +120,5 @@ private:
     bool FDirty = false;
     int FShowing = 0; // the editor being filled: no change of the user's
     TMemberList FMembers;
+    std::vector<std::optional<uint64_t>> FSeen;
 };
