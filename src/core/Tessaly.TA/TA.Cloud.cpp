@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "App.Clock.h"
@@ -291,8 +292,8 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
     FLog = aLog;
     FUnpaired.clear();
     const TRow rec { FLog }, emp { FEmpDS }, main { FMainDS }, stored { FLogPairDS };
-    auto unpaired = [&](TUnpairedReason reason) {
-        FUnpaired.push_back({ rec.I64("AutoKey"), rec.Str("Employee"), rec.DT("TransDate"), rec.Int("TransType"), reason });
+    auto unpaired = [&](TUnpairedReason reason, int64_t repeats = 0) {
+        FUnpaired.push_back({ rec.I64("AutoKey"), rec.Str("Employee"), rec.DT("TransDate"), rec.Int("TransType"), reason, repeats });
     };
 
     // Records of employees outside the selection are never paired: say so.
@@ -303,10 +304,20 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
         if (!selected.contains(Code(rec.Str("Employee"))))
             unpaired(TUnpairedReason::NotSelected);
 
-    // The cloud keys the stored pairs hold, read per employee (the column's
-    // index) whatever day a pair carries.
-    const IDBStatementPtr heldKeys = FConn ? FConn->Prepare(QStringLiteral("SELECT InKey, OutKey FROM TA_LOG_PAIR WHERE Employee = ?")) : nullptr;
+    // The cloud keys the stored pairs hold, and the clock ins and outs they
+    // are made of, read per employee (the column's index) whatever day a
+    // pair carries.
+    const IDBStatementPtr heldKeys = FConn ? FConn->Prepare(QStringLiteral("SELECT InKey, OutKey, ActualInTime, ActualOutTime, AdjInTime, AdjOutTime "
+                                                                          "FROM TA_LOG_PAIR WHERE Employee = ?"))
+                                           : nullptr;
     const TDateTime firstDay = FMinDate.DateOnly();
+    // A clock in or out by what it is: its type and its moment as clocked,
+    // to the second; a record made on the desktop has only its adjusted one.
+    using TClockAction = std::pair<int, int64_t>;
+    const auto actionOf = [](int type, const TVariant& clocked, const TVariant& adjusted) {
+        const TVariant& at = clocked.IsNull() ? adjusted : clocked;
+        return at.IsNull() ? std::optional<TClockAction>() : TClockAction { type, Sec(at.AsDateTime()) };
+    };
 
     for (FEmpDS->First(); !FEmpDS->Eof(); FEmpDS->Next()) {
         const QString code = emp.Str("Code");
@@ -316,15 +327,23 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
             continue;
         FLogPairDS->SetKeyView(QStringLiteral("Employee;TransDate;AutoKey"), { TVariant(code) });
         QSet<int64_t> held, seen;
-        for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next())
-            for (const char* f : { "InKey", "OutKey" })
-                if (stored.Has(f))
-                    held.insert(stored.I64(f));
+        // The clock actions taken, each with the key it came under.
+        std::map<TClockAction, int64_t> taken;
+        const auto take = [&](int type, const TVariant& key, const TVariant& clocked, const TVariant& adjusted) {
+            if (!key.IsNull())
+                held.insert(key.AsInt64());
+            if (const auto action = actionOf(type, clocked, adjusted))
+                taken.emplace(*action, key.IsNull() || key.AsInt64() < 0 ? 0 : key.AsInt64());
+        };
+        for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next()) {
+            take(TAClockLog::ClockIn, stored.Var("InKey"), stored.Var("ActualInTime"), stored.Var("AdjInTime"));
+            take(TAClockLog::ClockOut, stored.Var("OutKey"), stored.Var("ActualOutTime"), stored.Var("AdjOutTime"));
+        }
         if (heldKeys)
-            for (const IDSPtr keys = heldKeys->Open({ TVariant(code) }); !keys->Eof(); keys->Next())
-                for (int f = 0; f < 2; ++f)
-                    if (!keys->Field(f)->IsNull())
-                        held.insert(keys->Field(f)->AsInt64());
+            for (const IDSPtr pairs = heldKeys->Open({ TVariant(code) }); !pairs->Eof(); pairs->Next()) {
+                take(TAClockLog::ClockIn, pairs->Field(0)->AsVariant(), pairs->Field(2)->AsVariant(), pairs->Field(4)->AsVariant());
+                take(TAClockLog::ClockOut, pairs->Field(1)->AsVariant(), pairs->Field(3)->AsVariant(), pairs->Field(5)->AsVariant());
+            }
         bool nothingStarted = true;
         int current = -1; // the row of FMainDS last appended or edited for this employee
         for (FLog->First(); !FLog->Eof(); FLog->Next()) {
@@ -348,6 +367,14 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
                 continue;
             }
             const int type = rec.Int("TransType");
+            if (type == TAClockLog::ClockIn || type == TAClockLog::ClockOut)
+                if (const auto action = actionOf(type, rec.Var("TransDate"), rec.Var("AdjTransDate"))) {
+                    if (const auto same = taken.find(*action); same != taken.end()) {
+                        unpaired(TUnpairedReason::SameRecord, same->second);
+                        continue;
+                    }
+                    taken.emplace(*action, key > 0 ? key : 0);
+                }
             const int attr = rec.Int("StateAttr");
             if (type == TAClockLog::ClockIn) {
                 nothingStarted = false;

@@ -26,7 +26,11 @@
 // key a stored pair already holds (InKey or OutKey), a key given twice and a
 // record outside the window are set aside, so a service that sends records
 // again, whatever period was asked, changes nothing and puts no record on a
-// day other than its own.
+// day other than its own. A clock in or clock out is also recognised by what
+// it is, its employee, its type and its moment as clocked (to the second;
+// the service's records name no terminal or phone): one that a stored pair
+// or an earlier record of the same run holds under another key is set aside
+// as the same record, with the key it repeats.
 
 #include <QtCore/QHash>
 #include <array>
@@ -114,6 +118,7 @@ enum class TUnpairedReason {
     AlreadyStored,    // its key is the InKey or OutKey of a stored pair
     Repeated,         // its key came earlier in the same records
     OutsideWindow,    // adjusted before the window's first day or after its end
+    SameRecord,       // the clock in or out a stored pair or an earlier record holds under another key
 };
 
 struct TUnpairedRecord {
@@ -122,6 +127,9 @@ struct TUnpairedRecord {
     TDateTime TransDate;
     int TransType = 0;
     TUnpairedReason Reason = TUnpairedReason::NotSelected;
+    // SameRecord: the key of the record it repeats (0: one made on the
+    // desktop that has no key of the service yet).
+    int64_t Repeats = 0;
 };
 
 class TTALog_Processor {

@@ -88,8 +88,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // they leave out (rc_Export_PassportNotCarried,
     // rc_Export_OtherIdentityNotCarried) and the foreign worker's notice
     // (rc_ForeignWorker...). A clock record's times in words
-    // (rc_CloudClockTime...), the note of fetching clock records again
-    // (rc_CloudFetchAgainNote), the one question over the days off of a range
+    // (rc_CloudClockTime...) and one sent again under another key
+    // (rc_CloudClockInRepeats, rc_CloudClockOutRepeats and the record it
+    // repeats, rc_CloudClockRecordKey, rc_CloudClockRecordEntered), the note
+    // of fetching clock records again (rc_CloudFetchAgainNote), the one question over the days off of a range
     // or a save (rc_LeaveDaysOff..., rc_LeaveDayOff...), and the work schedule
     // of the default session (rc_WorkScheduleWrittenOfDefaultSession). A pay
     // run's window and a pay sheet whose rows were deleted while they stood
@@ -121,7 +123,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // own or keys beyond any a company numbers
     // (rc_CompanyTablesNotTheProgramsOwn, rc_CompanyKeysBeyondBound). A
     // company file another program has open (rc_CompanyFileInUse).
-    EXPECT_EQ(rc, 988);
+    EXPECT_EQ(rc, 992);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -7,6 +7,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTime>
 #include <QtCore/QUuid>
 
 #include "DB.Connection.h"
@@ -260,6 +261,83 @@ TEST_F(ClockLogTest, StoredRepeatedAndOutOfWindowRecordsAreNeverPairedAgain)
     again.PairLog(log);
     EXPECT_TRUE(Pairs(again.GetDatasets()[0], code).isEmpty());
 }
+
+// A clock record sent again under another key: the same employee's clock
+// in or out at the same moment as clocked is set aside as the record it
+// repeats, whether that came earlier in the download or is stored; another
+// kind of record at that moment, or the moment an officer moved a clock
+// in to, is a record of its own. On 4 June 2024; times to the second.
+struct TSameRecordCase {
+    const char* Checks;
+    // A stored pair: in key, clocked and adjusted in, out key, clocked and
+    // adjusted out ("" none); no pair when the first key is 0.
+    struct {
+        int64_t InKey;
+        const char *ActualIn, *AdjIn;
+        int64_t OutKey;
+        const char *ActualOut, *AdjOut;
+    } Stored;
+    std::vector<std::tuple<int64_t, const char*, int>> Records; // key, moment, type
+    std::map<int64_t, int64_t> SetAside;                        // key: the key it repeats
+    QStringList Pairs;
+};
+
+void PrintTo(const TSameRecordCase& c, std::ostream* os)
+{
+    *os << c.Checks;
+}
+
+class ClockLogSameRecord : public ClockLogTest, public ::testing::WithParamInterface<TSameRecordCase> {
+};
+
+TEST_P(ClockLogSameRecord, ARecordSentAgainUnderAnotherKeyIsSetAsideByWhatItIs)
+{
+    const TSameRecordCase& c = GetParam();
+    static int employees = 0;
+    const QString code = QStringLiteral("SR%1").arg(++employees);
+    AddEmployee(code, 1);
+    const TDateTime day = At(2024, 6, 4);
+    const auto at = [&](const char* hms) {
+        return *hms ? TVariant(TDateTime::FromMs(day.Ms() + QTime(0, 0).msecsTo(QTime::fromString(QLatin1String(hms), QStringLiteral("HH:mm:ss")))))
+                    : TVariant();
+    };
+    const auto key = [](int64_t k) { return k ? TVariant(k) : TVariant(); };
+    if (c.Stored.InKey)
+        Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, InKey, OutKey, TransDate, Employee, ActualInTime, AdjInTime, "
+                                   "ActualOutTime, AdjOutTime) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            { Db->NextValue(QStringLiteral("TA_LOG_PAIR")), AddDay(code, day), key(c.Stored.InKey), key(c.Stored.OutKey), day, code,
+                at(c.Stored.ActualIn), at(c.Stored.AdjIn), at(c.Stored.ActualOut), at(c.Stored.AdjOut) });
+    TAppClockOverride clock(At(2024, 6, 10, 12, 0));
+    TTALog_Processor p(Db, At(2024, 6, 3), false);
+    p.PrepareData();
+    const auto log = ClockRecords();
+    for (const auto& [k, moment, type] : c.Records)
+        AddRecord(log, code, k, at(moment).AsDateTime(), type);
+    p.PairLog(log);
+    EXPECT_EQ(Pairs(p.GetDatasets()[0], code), c.Pairs);
+    std::map<int64_t, int64_t> setAside;
+    for (const auto& u : p.Unpaired()) {
+        EXPECT_EQ(u.Reason, TUnpairedReason::SameRecord) << u.AutoKey;
+        setAside[u.AutoKey] = u.Repeats;
+    }
+    EXPECT_EQ(setAside, c.SetAside);
+}
+
+constexpr int kIn = TAClockLog::ClockIn, kOut = TAClockLog::ClockOut;
+INSTANTIATE_TEST_SUITE_P(Cases, ClockLogSameRecord,
+    ::testing::Values(
+        TSameRecordCase { "a pair sent twice in one download under other keys is paired once", { 0, "", "", 0, "", "" },
+            { { 601, "08:55:00", kIn }, { 602, "20:30:00", kOut }, { 611, "08:55:00", kIn }, { 612, "20:30:00", kOut } },
+            { { 611, 601 }, { 612, 602 } }, { "601-602" } },
+        TSameRecordCase { "a stored pair sent again under other keys", { 701, "08:55:00", "08:55:00", 702, "20:30:00", "20:30:00" },
+            { { 801, "08:55:00", kIn }, { 802, "20:30:00", kOut } }, { { 801, 701 }, { 802, 702 } }, {} },
+        TSameRecordCase { "a clock out the officer completed comes back under a key of the service", { 703, "09:00:00", "09:00:00", -3, "", "18:00:00" },
+            { { 803, "18:00:00", kOut } }, { { 803, 0 } }, {} },
+        TSameRecordCase { "a clock in the officer moved is its moment as clocked", { 704, "09:10:00", "09:00:00", 705, "18:00:00", "18:00:00" },
+            { { 804, "09:10:00", kIn }, { 805, "09:00:00", kIn } }, { { 804, 704 } }, { "805-" } },
+        TSameRecordCase { "a clock in at the moment of the stored clock out, and a second later, are records of their own",
+            { 706, "09:00:00", "09:00:00", 707, "13:00:00", "13:00:00" },
+            { { 806, "13:00:00", kIn }, { 807, "18:00:00", kOut }, { 808, "18:00:01", kIn } }, {}, { "806-807", "808-" } }));
 
 // A clock-out that opens an employee's run completes the last stored pair
 // when it is still open, however long ago it was made; an open pair with a

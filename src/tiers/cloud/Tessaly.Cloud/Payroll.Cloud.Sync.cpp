@@ -553,6 +553,18 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::option
     processor.SetWorkingDate(FSession ? FSession->WorkingDate() : TAppClock::Today());
     processor.PrepareData();
     processor.PairLog(P);
+    // A clock in or out the service sent again under another key is set
+    // aside, and named: the same key again is only the service repeating.
+    for (const TUnpairedRecord& u : processor.Unpaired()) {
+        if (u.Reason != TUnpairedReason::SameRecord || (within && !within->contains(u.Employee.trimmed())))
+            continue;
+        const QString taken = u.Repeats > 0 ? FormatResString(rc_CloudClockRecordKey, { QString::number(u.Repeats) }) : LoadResString(rc_CloudClockRecordEntered);
+        const QString why = FormatResString(u.TransType == TAClockLog::ClockIn ? rc_CloudClockInRepeats : rc_CloudClockOutRepeats,
+            { u.Employee.trimmed(), u.TransDate.ToDateTime().toString(TDisplayFormat::DateTime()), taken });
+        const QString text = FormatResString(rc_CloudClockRecordRefused, { QString::number(u.AutoKey), why });
+        if (!run.NotTaken.contains(text))
+            run.NotTaken << text;
+    }
     processor.Process(processor.GetDatasets()[0]);
     FTimeAttendanceDataSets = processor.GetDatasets();
     for (const IMemDataSetPtr& rows : FTimeAttendanceDataSets)
