@@ -109,8 +109,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_CalculatorOnNewestRules). Minutes outside work not marked as
     // overtime (rc_TAOvertimeNotMarked), a work day's overtime row without
     // its session (rc_WorkDayOTRuleNeedsSession), a clock time not read
-    // (rc_NotATimeOfDay), the attendance rewards' review and posting
-    // (rc_AttendanceRewardNeedsAllowance, rc_AttendanceRewardMonthClosed,
+    // (rc_NotATimeOfDay), a day's overtime paid and kept as it was
+    // (rc_TimeAttendanceOvertimePaidKept), the attendance rewards' review and
+    // posting (rc_AttendanceRewardNeedsAllowance, rc_AttendanceRewardMonthClosed,
     // rc_AttendanceRewardMovedLine, rc_AttendanceRewardNotSaved) and the
     // month end's reminder of them (rc_AttendanceRewardsNotPosted). Leave
     // that takes the year's balance below zero (rc_LeaveYearBalanceBelowZero)

@@ -461,11 +461,11 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::option
     // only then their clock records sent, so that nothing stored is stored
     // again by a rerun after a failed upload.
     if (FTimeAttendanceDataSets[0]) {
-        QStringList kept;
-        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets, PostingBroker(C), &kept);
-        for (const QString& k : kept)
-            if (!run.NotTaken.contains(k))
-                run.NotTaken << k;
+        QStringList told;
+        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets, PostingBroker(C), &told);
+        for (const QString& t : told)
+            if (!run.NotTaken.contains(t))
+                run.NotTaken << t;
         const IMemDataSetPtr clockLog = TMemDataSet::New(QStringLiteral("ClockLog"));
         if (FTimeAttendanceDataSets[4]) {
             clockLog->AddFields(FTimeAttendanceDataSets[4]->FieldDefs());

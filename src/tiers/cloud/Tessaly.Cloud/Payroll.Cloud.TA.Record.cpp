@@ -254,10 +254,35 @@ void TARecordStoreSummaries(TTARecordWriter& writer, const IDBConnectionPtr& con
     }
 }
 
+// A pending overtime item a stored overtime row made (its SourceKey), and
+// the pay run that took it, if one did.
+struct TTARecordItem {
+    int64_t TransKey = 0;
+    TDateTime PostDate;
+    bool Paid = false;
+    int PaidYear = 0, PaidMonth = 0;
+};
+
+// What a rewrite of days of overtime takes back from payroll: the pending
+// items of the rows it replaces, each with the day it was made for.
+struct TTARecordWithdrawn {
+    std::map<int64_t, TTARecordDay> Items; // by TransKey
+    TDateTime From, To;                    // their post dates
+    void Add(const TTARecordItem& item, const TTARecordDay& day)
+    {
+        Items.emplace(item.TransKey, day);
+        From = From.IsNull() || item.PostDate < From ? item.PostDate : From;
+        To = To.IsNull() || item.PostDate > To ? item.PostDate : To;
+    }
+};
+
 // One day's overtime replaced by its rows: a day with an incomplete
-// overtime row posts none of its overtime.
+// overtime row posts none of its overtime. The pending items the replaced
+// rows made go with them (withdrawn), save what a pay run has paid: a row
+// so paid stays as it is, and when the day's rows carry it, the clerk is
+// told it was kept (told).
 void TARecordReplaceOvertimeDay(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& overtime, const TTARecordDay& day,
-    QString piType, const std::vector<int>& rows)
+    QString piType, const std::vector<int>& rows, TTARecordWithdrawn& withdrawn, QStringList& told)
 {
     bool incomplete = false;
     for (int r : rows) {
@@ -267,38 +292,84 @@ void TARecordReplaceOvertimeDay(TTARecordWriter& writer, const IDBConnectionPtr&
     }
     if (incomplete && piType == u"OT")
         piType.clear();
+    const TVariant employee(day.first), date(TDateTime::FromDays(day.second));
+    // The day's stored overtime rows and the pending items made of them
+    // (their day is the rows' day: the items' index reads them).
+    std::map<int64_t, std::vector<TTARecordItem>> itemsOf;
+    for (IDSPtr stored = connection->Open(QStringLiteral("SELECT AutoKey FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=?"),
+             { employee, date, TVariant(kTARecordOvertime) });
+         !stored->Eof(); stored->Next())
+        itemsOf[stored->Field(0)->AsInt64()];
+    for (IDSPtr items = connection->Open(QStringLiteral("SELECT P.SourceKey, P.TransKey, P.PostDate, B.TransKey, R.PayYear, R.PayMonth FROM PT_OT P "
+                                                        "LEFT OUTER JOIN PT_TRANS B ON (B.TransKey = P.TransKey AND B.PIType = 'OT') "
+                                                        "LEFT OUTER JOIN PT_PROCESS R ON R.PRKey = B.PRKey "
+                                                        "WHERE P.Employee=? AND P.TransDate=? AND P.SourceKey IS NOT NULL"),
+             { employee, date });
+         !items->Eof(); items->Next())
+        if (const auto row = itemsOf.find(items->Field(0)->AsInt64()); row != itemsOf.end())
+            row->second.push_back({ items->Field(1)->AsInt64(), items->Field(2)->AsDateTime(), !items->Field(3)->IsNull(), items->Field(4)->AsInteger(),
+                items->Field(5)->AsInteger() });
+    const auto paidOf = [&](int64_t key) -> const TTARecordItem* {
+        const auto row = itemsOf.find(key);
+        if (row != itemsOf.end())
+            for (const TTARecordItem& item : row->second)
+                if (item.Paid)
+                    return &item;
+        return nullptr;
+    };
     // The stored rows the review read must still be there as read:
     // another reviewer's save of the day since refuses this one, so a day
     // never holds the overtime of both.
+    std::set<int64_t> kept;
     for (int r : rows) {
         overtime.SetRecNo(r);
         if (!TARecordHasKey(overtime))
             continue;
+        const int64_t key = overtime.FieldByName(QStringLiteral("AutoKey"))->AsInt64();
+        if (const TTARecordItem* paid = paidOf(key)) {
+            kept.insert(key);
+            told << FormatResString(rc_TimeAttendanceOvertimePaidKept, { day.first, TPayrollClosedMonth::ShortDate(date.AsDateTime()),
+                                                                          TPayrollClosedMonth::ShortMonthName(paid->PaidMonth), paid->PaidYear,
+                                                                          TARecordInt(overtime, "AdjAllowable") });
+            continue;
+        }
         int64_t gone = 0;
         const IDSFieldPtr version = overtime.FindField(QStringLiteral("RowVer"));
         try {
             gone = writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE AutoKey=? AND COALESCE(RowVer,0)=?"),
-                { TVariant(overtime.FieldByName(QStringLiteral("AutoKey"))->AsInt64()), TVariant(version ? version->AsInteger() : 0) });
+                { TVariant(key), TVariant(version ? version->AsInteger() : 0) });
         } catch (const EDBError& e) {
             const auto& codes = e.ErrorCodes();
             if (!TDBRowLock::IsHeldElsewhere(e) && std::find(codes.begin(), codes.end(), 335544451) == codes.end())
                 throw;
         }
         if (gone != 1)
-            throw ECloudError(FormatResString(rc_TimeAttendanceDayChangedByAnotherUser,
-                { day.first, TPayrollClosedMonth::ShortDate(TDateTime::FromDays(day.second)) }));
+            throw ECloudError(FormatResString(rc_TimeAttendanceDayChangedByAnotherUser, { day.first, TPayrollClosedMonth::ShortDate(date.AsDateTime()) }));
     }
-    writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=?"),
-        { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
+    for (const auto& [key, items] : itemsOf) {
+        if (paidOf(key)) {
+            kept.insert(key);
+            continue;
+        }
+        writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE AutoKey=?"), { TVariant(key) });
+        for (const TTARecordItem& item : items)
+            withdrawn.Add(item, day);
+    }
     for (int r : rows) {
         overtime.SetRecNo(r);
+        if (TARecordHasKey(overtime) && kept.count(overtime.FieldByName(QStringLiteral("AutoKey"))->AsInt64())) {
+            // Paid: nothing of it goes to payroll again.
+            TARecordSetValue(overtime, "Status", TVariant(0));
+            continue;
+        }
         TARecordInsertTrans(writer, connection, overtime, piType, true);
     }
 }
 
 // Overtime: a day's overtime is replaced as a whole, of each day with a
 // changed row (under the PIType of its first).
-void TARecordStoreOvertime(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& overtime)
+void TARecordStoreOvertime(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& overtime, TTARecordWithdrawn& withdrawn,
+    QStringList& told)
 {
     std::map<TTARecordDay, QString> changed;
     std::map<TTARecordDay, std::vector<int>> rowsOf;
@@ -309,7 +380,7 @@ void TARecordStoreOvertime(TTARecordWriter& writer, const IDBConnectionPtr& conn
             changed.emplace(day, TARecordText(overtime, "PIType"));
     }
     for (const auto& [day, piType] : changed)
-        TARecordReplaceOvertimeDay(writer, connection, overtime, day, piType, rowsOf[day]);
+        TARecordReplaceOvertimeDay(writer, connection, overtime, day, piType, rowsOf[day], withdrawn, told);
 }
 
 // Leave: a row dated before the window replaces the day's other
@@ -351,19 +422,52 @@ IBOBindingPtr TARecordNewItems(const IDataSnapBrokerPtr& through, const QString&
     return binding;
 }
 
-// The changed overtime ready for payroll as pending overtime; the binding
-// opened only when it has a record to take.
-void TARecordPendingOvertime(const IDataSnapBrokerPtr& through, IMemDataSet& overtime)
+// The changed overtime ready for payroll as pending overtime, in place of
+// the items withdrawn with the rows they were made of: one save of the
+// binding, opened only when it has a record to take or to take back. An
+// item to withdraw that payroll no longer holds pending (a pay run took it,
+// or another user changed it, since the day was read) refuses the store.
+void TARecordPendingOvertime(const IDataSnapBrokerPtr& through, IMemDataSet& overtime, const TTARecordWithdrawn& withdrawn)
 {
     IBOBindingPtr pending;
+    const auto open = [&] {
+        if (pending)
+            return;
+        if (withdrawn.Items.empty()) {
+            pending = TARecordNewItems(through, QStringLiteral("Payroll.Trans.OverTime.Pending.OPF"));
+        } else {
+            pending = TBOBinding::New(TPersistenceClass::Multi, through, QStringLiteral("Payroll.Trans.OverTime.Pending.OPF"));
+            if (pending) {
+                pending->Params().Set(QStringLiteral("DateFrom"), TVariant(withdrawn.From));
+                pending->Params().Set(QStringLiteral("DateTo"), TVariant(withdrawn.To));
+            }
+        }
+        TESSALY_ASSERT(pending != nullptr, "no package serves the pending overtime");
+    };
+    if (!withdrawn.Items.empty()) {
+        open();
+        const IBOPtr first = pending->Load();
+        const auto rows = IntfCast<IDataStoreController>(first);
+        std::set<int64_t> found;
+        for (rows->First(); !rows->Eof();) {
+            const int64_t key = first->GetFieldValue(QStringLiteral("TransKey")).AsInt64();
+            if (withdrawn.Items.count(key)) {
+                found.insert(key);
+                rows->Delete();
+            } else {
+                rows->Next();
+            }
+        }
+        for (const auto& [key, day] : withdrawn.Items)
+            if (!found.count(key))
+                throw ECloudError(FormatResString(rc_TimeAttendanceDayChangedByAnotherUser,
+                    { day.first, TPayrollClosedMonth::ShortDate(TDateTime::FromDays(day.second)) }));
+    }
     for (overtime.First(); !overtime.Eof(); overtime.Next()) {
         if (TARecordStatus(overtime) != 1 || TARecordText(overtime, "PIType") != u"OT" || TARecordText(overtime, "PICode").isEmpty()
             || TARecordInt(overtime, "AdjAllowable") <= 0)
             continue;
-        if (!pending) {
-            pending = TARecordNewItems(through, QStringLiteral("Payroll.Trans.OverTime.Pending.OPF"));
-            TESSALY_ASSERT(pending != nullptr, "no package serves the pending overtime");
-        }
+        open();
         const auto item = IntfCast<IBO_Overtime>(pending->Append());
         const TDateTime date = overtime.FieldByName(QStringLiteral("TransDate"))->AsDateTime();
         item->SetEmployee(TARecordText(overtime, "Employee"));
@@ -457,7 +561,7 @@ void TCloud_TimeAttendanceRecord::GetPendingRecords(const IDBConnectionPtr& conn
 }
 
 void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connection, TDateTime minDate,
-    const std::array<IMemDataSetPtr, 5>& dataSets, const IDataSnapBrokerPtr& broker, QStringList* kept) const
+    const std::array<IMemDataSetPtr, 5>& dataSets, const IDataSnapBrokerPtr& broker, QStringList* told) const
 {
     CheckCancelled();
     const IDBTransactionPtr tx = connection->StartTransaction();
@@ -472,24 +576,28 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
     IMemDataSet* const days = dataSets[1].get();
     IMemDataSet* const overtime = dataSets[2].get();
     IMemDataSet* const leave = dataSets[3].get();
+    TTARecordWithdrawn withdrawn;
+    QStringList paidKept;
     if (pairs)
         TARecordStorePairs(writer, connection, *pairs, keptDays);
     if (days)
         TARecordStoreSummaries(writer, connection, *days);
     if (overtime)
-        TARecordStoreOvertime(writer, connection, *overtime);
+        TARecordStoreOvertime(writer, connection, *overtime, withdrawn, paidKept);
     if (leave)
         TARecordStoreLeave(writer, connection, *leave, minDate);
 
-    // What is ready for payroll, through payroll's and the leave module's
-    // bindings.
+    // What is ready for payroll, and what payroll gives back, through
+    // payroll's and the leave module's bindings.
     const IDataSnapBrokerPtr through = CloudBroker(connection, broker);
     if (overtime)
-        TARecordPendingOvertime(through, *overtime);
+        TARecordPendingOvertime(through, *overtime, withdrawn);
     if (leave)
         TARecordLeaveApplications(through, *leave);
     tx->Commit();
-    if (kept)
+    if (told) {
         for (const auto& [employee, day] : keptDays)
-            *kept << FormatResString(rc_CloudClockDayWithoutCalendar, { employee, TDateTime::FromDays(day).ToDate().toString(TDisplayFormat::Date()) });
+            *told << FormatResString(rc_CloudClockDayWithoutCalendar, { employee, TDateTime::FromDays(day).ToDate().toString(TDisplayFormat::Date()) });
+        *told << paidKept;
+    }
 }

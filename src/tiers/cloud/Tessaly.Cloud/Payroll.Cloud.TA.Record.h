@@ -12,6 +12,11 @@
 // pending item or a cancelled run leaves nothing of the call behind. The
 // datasets given take the keys (summaries and transactions) and the PIType
 // the store gave them.
+//
+// A day's overtime rewritten takes back, in the same transaction, the
+// pending overtime its replaced rows made (SourceKey: the TA_TRANS key), so
+// that the day's TA_TRANS and its pending items agree. A row whose item a
+// pay run has paid is settled and stays, with its item, as it is.
 
 #include <QtCore/QStringList>
 #include <array>
@@ -46,10 +51,11 @@ public:
     // leave transactions (the processor's GetDatasets). minDate: the start of
     // the processing window, its time of day included. A new pair on a day
     // the calendar lacks is kept under NoCalendarDay (its summary is not
-    // stored), each such employee and day told in kept; pairs kept before
+    // stored), each such employee and day told in told; pairs kept before
     // whose day is now in the calendar join it. A new pair with records on
     // a day stored as absent without any replaces that day's row without
-    // records, and its absence unless someone has acted on it.
+    // records, and its absence unless someone has acted on it. A settled
+    // overtime row the datasets would rewrite is kept, and told likewise.
     void AppendTARecords(const IDBConnectionPtr& connection, TDateTime minDate, const std::array<IMemDataSetPtr, 5>& dataSets,
-        const IDataSnapBrokerPtr& broker = {}, QStringList* kept = nullptr) const;
+        const IDataSnapBrokerPtr& broker = {}, QStringList* told = nullptr) const;
 };

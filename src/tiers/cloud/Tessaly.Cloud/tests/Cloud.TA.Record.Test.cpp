@@ -165,6 +165,88 @@ TEST_F(AttendanceStoreTest, ADaysOvertimeIsReplacedAndOnlyACompleteDayIsPosted)
         QStringLiteral("E2,OTH,90,%1").arg(source).toStdString());
 }
 
+// A day's overtime given to payroll (120 minutes of E1 on 12 March, a
+// pending item made of it) and then written again: the item goes with the
+// row it was made of, and the day's new rows make their own, so that
+// TA_TRANS and the pending overtime agree; an item a pay run has paid stays
+// with its row, the rest of the day written beside it.
+struct TOvertimeRewriteCase {
+    const char* Checks;
+    bool Paid;            // a month end of March paid the item
+    bool CarryStored;     // the day's rows carry the stored row (as the review merges it)
+    const char* PIType;   // the day's action
+    std::vector<int> New; // the minutes of the day's new rows
+    // The day's overtime after the rewrite, "minutes PIType pending" a row
+    // (pending: the minutes of its item, "-" none), by minutes.
+    const char* Day;
+    bool Told; // the clerk is told a paid row was kept
+};
+
+void PrintTo(const TOvertimeRewriteCase& c, std::ostream* os)
+{
+    *os << c.Checks;
+}
+
+class OvertimeRewrite : public AttendanceStoreTest, public ::testing::WithParamInterface<TOvertimeRewriteCase> {
+};
+
+TEST_P(OvertimeRewrite, TheDaysPendingItemsFollowItsRows)
+{
+    const TOvertimeRewriteCase& c = GetParam();
+    Trans(2, "E1", 12, "OT", "OTH", 120);
+    Store();
+    const int64_t stored = Seed.Count(QStringLiteral("SELECT AutoKey FROM TA_TRANS"));
+    const int64_t item = Seed.Count(QStringLiteral("SELECT TransKey FROM PT_OT WHERE SourceKey = ?"), { stored });
+    ASSERT_GT(item, 0);
+    if (c.Paid) {
+        Seed.Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, PayYear, PayMonth, ProcDate, DateFrom, DateTo, IsMonthEnd) "
+                                        "VALUES (9, 2024, 3, ?, ?, ?, 1)"),
+            { RecDay(31), RecDay(1), RecDay(31) });
+        Seed.Db->Execute(QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) "
+                                        "VALUES (1, 9, ?, 'OT', 'E1', '', '', '', 30)"),
+            { item });
+    }
+    for (const IMemDataSetPtr& ds : Sets)
+        if (ds)
+            ds->EmptyDataSet();
+    if (c.CarryStored) {
+        Trans(2, "E1", 12, c.PIType, "OTH", 120);
+        Sets[2]->Edit();
+        Sets[2]->SetValue(QStringLiteral("AutoKey"), stored);
+        Sets[2]->SetValue(QStringLiteral("RowVer"), 0);
+        Sets[2]->Post();
+    }
+    for (int minutes : c.New) {
+        Trans(2, "E1", 12, c.PIType, "OTH", minutes);
+        // Its post date past the paid month, as the processor gives it.
+        if (c.Paid) {
+            Sets[2]->Edit();
+            Sets[2]->SetValue(QStringLiteral("PostDate"), TDateTime::EncodeDate(2024, 4, 12));
+            Sets[2]->Post();
+        }
+    }
+    QStringList told;
+    TCloud_TimeAttendanceRecord(TCloudAddress(), 42).AppendTARecords(Seed.Db, RecAt(10, 0, 0), Sets, {}, &told);
+
+    EXPECT_EQ(Rows(QStringLiteral("SELECT T.AdjAllowable || ' ' || TRIM(COALESCE(T.PIType, '')) || ' ' || COALESCE(CAST(P.TimeInMinute AS INTEGER), '-') "
+                                  "FROM TA_TRANS T LEFT OUTER JOIN PT_OT P ON P.SourceKey = T.AutoKey ORDER BY T.AdjAllowable")),
+        c.Day);
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_OT P WHERE NOT EXISTS (SELECT 1 FROM TA_TRANS T WHERE T.AutoKey = P.SourceKey)")), 0)
+        << "an item whose row is gone";
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM TA_TRANS WHERE AutoKey = ?"), { stored }), c.Paid ? 1 : 0);
+    EXPECT_EQ(told, c.Told ? QStringList { QStringLiteral("The overtime of E1 on 12/03/2024 was paid in the payroll of Mar 2024: its 120 minutes are "
+                                                          "kept as paid, and only the rest of the day is written again.") }
+                           : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OvertimeRewrite,
+    ::testing::Values(TOvertimeRewriteCase { "the day carried again with a later row: one item a row", false, true, "OT", { 60 }, "60 OT 60;120 OT 120", false },
+        TOvertimeRewriteCase { "the day recalculated without the stored row: its item goes", false, false, "OT", { 90 }, "90 OT 90", false },
+        TOvertimeRewriteCase { "the day left unassigned takes its item back", false, true, "", { 60 }, "60  -;120  -", false },
+        TOvertimeRewriteCase { "the day cancelled takes its item back", false, true, "CC", {}, "120 CC -", false },
+        TOvertimeRewriteCase { "a paid row stays with its item, the later row beside it", true, false, "OT", { 60 }, "60 OT 60;120 OT 120", false },
+        TOvertimeRewriteCase { "a paid row the day carries is kept and told", true, true, "CC", { 60 }, "60 CC -;120 OT 120", true }));
+
 TEST_F(AttendanceStoreTest, LeaveBeforeTheWindowReplacesTheDayAndInsideItIsAdded)
 {
     StoredTrans("E1", 9, 1);
