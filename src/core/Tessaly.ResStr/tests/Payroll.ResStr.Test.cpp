@@ -109,7 +109,8 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_CalculatorOnNewestRules). Minutes outside work not marked as
     // overtime (rc_TAOvertimeNotMarked), a work day's overtime row without
     // its session (rc_WorkDayOTRuleNeedsSession), a clock time not read
-    // (rc_NotATimeOfDay), a day's overtime paid and kept as it was
+    // (rc_NotATimeOfDay), a day's overtime decided again as a whole
+    // (rc_TAOvertimeDecidedBefore) and its paid rows kept
     // (rc_TimeAttendanceOvertimePaidKept), the attendance rewards' review and
     // posting (rc_AttendanceRewardNeedsAllowance, rc_AttendanceRewardMonthClosed,
     // rc_AttendanceRewardMovedLine, rc_AttendanceRewardNotSaved) and the
@@ -124,7 +125,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // own or keys beyond any a company numbers
     // (rc_CompanyTablesNotTheProgramsOwn, rc_CompanyKeysBeyondBound). A
     // company file another program has open (rc_CompanyFileInUse).
-    EXPECT_EQ(rc, 992);
+    EXPECT_EQ(rc, 994);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

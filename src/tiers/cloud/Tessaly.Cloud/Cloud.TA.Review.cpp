@@ -329,8 +329,22 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
 
 void TTimeAttendanceReview::MergeStored()
 {
+    FDecidedBefore.clear();
     if (!FConn)
         return;
+    // The employee-days the run found overtime on: stored, a day's overtime
+    // is written as a whole.
+    std::set<TTAEmployeeDay> overtimeDays;
+    TDateTime firstOvertime, lastOvertime;
+    for (FOT->First(); !FOT->Eof(); FOT->Next()) {
+        const TReviewRow r { *FOT };
+        if (!r.Null("AutoKey") || r.Int("TransType") != TAClockLog::Overtime)
+            continue;
+        const TDateTime day = r.DT("TransDate").DateOnly();
+        overtimeDays.insert({ r.Str("Employee").trimmed(), day });
+        firstOvertime = firstOvertime.IsNull() || day < firstOvertime ? day : firstOvertime;
+        lastOvertime = day > lastOvertime ? day : lastOvertime;
+    }
     // The employee-days the run evaluated: a day stored as absent without
     // records that the run holds again (its records came, or it is absent
     // anew) is the run's, not the stored one's.
@@ -372,7 +386,7 @@ void TTimeAttendanceReview::MergeStored()
         ReviewAppendResult(*FSummary, *days, false);
     }
     // Stored overtime and exceptions that have no action yet.
-    const auto trans = [&](bool overtime) {
+    const auto trans = [&](bool overtime, std::initializer_list<ISQLClausePtr> where) {
         auto select = TSQLSelectClause::New();
         for (const char* f : { "A.AutoKey", "A.TransDate", "A.PostDate", "A.Employee", "A.CalKey", "B.DayType", "B.Session", "A.PIType", "A.PICode",
                  "A.StartTime", "A.EndTime", "A.Duration", "A.Allowable", "A.AdjAllowable", "A.BreakTime", "A.IsOT", "A.TransType", "A.Remark",
@@ -381,16 +395,46 @@ void TTimeAttendanceReview::MergeStored()
                 select->AddField(QLatin1String(f));
         select->AddFrom(std::make_shared<TSQLInnerJoinClause>(ReviewTable("TA_TRANS A"), ReviewTable("TA_CALENDAR B"), ReviewEquals("A.CalKey", "B.AutoKey")));
         const IValuePtr overtimeType = TValueInteger::New(TAClockLog::Overtime);
-        select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            overtime ? ReviewEquals("A.TransType", overtimeType) : std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("A.TransType"), overtimeType),
-            ReviewEquals("COALESCE(A.PIType, '')", "''"),
-            std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("A.AdjAllowable"), TValueInteger::New(0)) }));
+        auto condition = std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            overtime ? ReviewEquals("A.TransType", overtimeType) : std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("A.TransType"), overtimeType) });
+        for (const ISQLClausePtr& c : where)
+            condition->Add(c);
+        select->SetWhere(condition);
         return FConn->Open(select);
     };
-    const IDSPtr ot = trans(true);
+    const ISQLClausePtr noAction = ReviewEquals("COALESCE(A.PIType, '')", "''");
+    const ISQLClausePtr someMinutes = std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("A.AdjAllowable"), TValueInteger::New(0));
+    const IDSPtr ot = trans(true, { noAction, someMinutes });
     for (ot->First(); !ot->Eof(); ot->Next())
         ReviewAppendResult(*FOT, *ot, false);
-    const IDSPtr leave = trans(false);
+    // A day the run found more overtime on is decided as a whole: its
+    // overtime decided before (given to payroll or cancelled) comes back,
+    // undecided, beside the new, and the store rewrites the day with what
+    // payroll made of it. What a pay run has paid stays out: settled.
+    if (!overtimeDays.empty()) {
+        auto paid = TSQLSelectClause::New();
+        paid->AddField(QStringLiteral("P.TransKey"));
+        paid->AddFrom(std::make_shared<TSQLInnerJoinClause>(ReviewTable("PT_OT P"), ReviewTable("PT_TRANS C"),
+            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                ReviewEquals("P.TransKey", "C.TransKey"), ReviewEquals("C.PIType", TValueString::New(QStringLiteral("OT"))) })));
+        paid->SetWhere(ReviewEquals("P.SourceKey", "A.AutoKey"));
+        const IDSPtr decided = trans(true,
+            { std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("COALESCE(A.PIType, '')"), TSQLOperand("''")),
+                std::make_shared<TSQLBetweenPredicate>(QStringLiteral("A.TransDate"), TValueDate::New(firstOvertime), TValueDate::New(lastOvertime)),
+                std::make_shared<TSQLExistsPredicate>(paid, true) });
+        for (decided->First(); !decided->Eof(); decided->Next()) {
+            const TReviewRow r { *decided };
+            const TTAEmployeeDay day { r.Str("Employee").trimmed(), r.DT("TransDate").DateOnly() };
+            if (!overtimeDays.count(day))
+                continue;
+            ReviewAppendResult(*FOT, *decided, false);
+            FOT->Edit();
+            ReviewSet(*FOT, "PIType", TVariant());
+            FOT->Post();
+            FDecidedBefore[day] += r.Int("AdjAllowable");
+        }
+    }
+    const IDSPtr leave = trans(false, { noAction, someMinutes });
     for (leave->First(); !leave->Eof(); leave->Next()) {
         const TReviewRow r { *leave };
         const int type = r.Int("TransType");
@@ -766,6 +810,14 @@ void TTimeAttendanceReview::RefreshOTGrid()
     FOTMaster->EmptyDataSet();
     FOTDetails->EmptyDataSet();
     FOT->Sort(QStringLiteral("TransDate;Employee;StartTime"));
+    // The overtime of each day whose decided minutes came back.
+    std::map<TTAEmployeeDay, int> dayMinutes;
+    if (!FDecidedBefore.empty())
+        for (FOT->First(); !FOT->Eof(); FOT->Next()) {
+            const TReviewRow o { *FOT };
+            if (o.Int("TransType") == TAClockLog::Overtime)
+                dayMinutes[{ o.Str("Employee").trimmed(), o.DT("TransDate").DateOnly() }] += o.Int("AdjAllowable");
+        }
     std::set<TTAEmployeeDay> seen;
     for (FOT->First(); !FOT->Eof(); FOT->Next()) {
         const TReviewRow o { *FOT };
@@ -790,6 +842,8 @@ void TTimeAttendanceReview::RefreshOTGrid()
             ReviewSetUnits(*FOTMaster, units);
             ReviewSet(*FOTMaster, "Action", TTAReviewAction::OTText(o.Str("PIType")));
             ReviewSet(*FOTMaster, "EmptyCodeCount", 0);
+            if (const auto before = FDecidedBefore.find({ employee.trimmed(), day }); before != FDecidedBefore.end())
+                ReviewSet(*FOTMaster, "Note", FormatResString(rc_TAOvertimeDecidedBefore, { before->second, dayMinutes[before->first] }));
             FOTMaster->Post();
         }
         FOTDetails->Append();

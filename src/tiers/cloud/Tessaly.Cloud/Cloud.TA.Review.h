@@ -91,7 +91,10 @@ public:
     // synchronised); merges the stored rows in (save a day stored as absent
     // without records that the run evaluated again: the run's rows of it
     // stand), empties the clock records, reads the employees and the
-    // company settings. Answers the calendar
+    // company settings. A day the run found more overtime on takes back its
+    // stored overtime decided before, undecided (the store writes a day's
+    // overtime as a whole), save what a pay run has paid; its OT row says
+    // so. Answers the calendar
     // keys of the employee-days that hold a pair without its other half.
     std::vector<int64_t> Load(const TDataSets& dataSets, TDateTime minDate, TDateTime maxDate);
 
@@ -231,6 +234,9 @@ private:
     // The least MinOT of an employee's work OT rules of a day type and
     // session ("<employee>|<day type>|<session>").
     QHash<QString, int> FMinOT;
+    // The days whose decided overtime came back undecided beside the run's
+    // new overtime: the minutes decided before.
+    std::map<TTAEmployeeDay, int> FDecidedBefore;
     TTAReviewFilter FFilter;
     int64_t FTempAutoKey = 0;
     bool FIsEdited = false;

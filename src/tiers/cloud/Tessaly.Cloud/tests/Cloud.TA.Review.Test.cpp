@@ -111,13 +111,28 @@ protected:
             { TVariant(key), RvDay(day), QString::fromLatin1(employee) });
         return key;
     }
-    void StoredTrans(const char* employee, int day, int transType, TDateTime start, TDateTime end, int adjAllowable, const char* piType = "")
+    int64_t StoredTrans(const char* employee, int day, int transType, TDateTime start, TDateTime end, int adjAllowable, const char* piType = "")
     {
+        const int64_t key = Seed.Db->NextValue(QStringLiteral("TA_TRANS"));
         Seed.Db->Execute(QStringLiteral("INSERT INTO TA_TRANS (AutoKey, CalKey, TransDate, PostDate, Employee, StartTime, EndTime, Duration, Allowable, "
                                         "AdjAllowable, BreakTime, IsOT, TransType, PIType, PICode) VALUES (?, ?, ?, ?, ?, ?, ?, 30, 30, ?, 0, 0, ?, ?, '')"),
-            { TVariant(Seed.Db->NextValue(QStringLiteral("TA_TRANS"))), TVariant(Calendar(employee, day)), RvDay(day), RvDay(day),
-                QString::fromLatin1(employee), start.IsNull() ? TVariant() : TVariant(start), end.IsNull() ? TVariant() : TVariant(end),
-                adjAllowable, transType, QString::fromLatin1(piType) });
+            { TVariant(key), TVariant(Calendar(employee, day)), RvDay(day), RvDay(day), QString::fromLatin1(employee),
+                start.IsNull() ? TVariant() : TVariant(start), end.IsNull() ? TVariant() : TVariant(end), adjAllowable, transType,
+                QString::fromLatin1(piType) });
+        return key;
+    }
+    // The pending overtime item a stored overtime row made; paid: a pay
+    // run's line holds it.
+    void PendingItem(const char* employee, int day, int64_t source, int minutes, bool paid)
+    {
+        const int64_t item = Seed.Db->NextValue(QStringLiteral("PT_OT"));
+        Seed.Db->Execute(QStringLiteral("INSERT INTO PT_OT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, TimeInMinute, "
+                                        "SourceKey) VALUES (?, ?, ?, ?, ?, '', '', '', 'OTH', ?, ?)"),
+            { TVariant(item), RvDay(day), RvDay(day), RvDay(day), QString::fromLatin1(employee), minutes, TVariant(source) });
+        if (paid)
+            Seed.Db->Execute(QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount) "
+                                            "VALUES (?, 9, ?, 'OT', ?, '', '', '', 30)"),
+                { TVariant(Seed.Db->NextValue(QStringLiteral("PT_TRANS"))), TVariant(item), QString::fromLatin1(employee) });
     }
     // A month-end pay run of March holding the employee.
     void CloseMarch(const char* employee)
@@ -476,6 +491,45 @@ TEST_F(ReviewTest, TheOTActionGoesToEveryRowOfTheDayAndAPostDateAloneChangesNoth
     EXPECT_TRUE(r.IsEdited());
     r.OTMaster()->SetRecNo(0);
     EXPECT_EQ(r.OTMaster()->FieldByName("Action")->AsString(), QStringLiteral("Overtime"));
+}
+
+// A day the run found more overtime on comes back whole, to be decided
+// again: its stored overtime given to payroll or cancelled beside the new,
+// undecided, and its row says how many minutes were decided before; what a
+// pay run has paid stays out, and so does a decided day the run left alone.
+TEST_F(ReviewTest, ADayWithMoreOvertimeTakesBackItsDecidedOvertimeSaveWhatIsPaid)
+{
+    PendingItem("E1", 4, StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 45), 105, "OT"), 105, false);
+    PendingItem("E1", 5, StoredTrans("E1", 5, TAClockLog::Overtime, RvAt(5, 18, 0), RvAt(5, 20, 0), 120, "OT"), 120, true);
+    PendingItem("E1", 6, StoredTrans("E1", 6, TAClockLog::Overtime, RvAt(6, 18, 0), RvAt(6, 19, 30), 90, "OT"), 90, false);
+    StoredTrans("E2", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 18, 45), 45, "CC");
+    Pair("E1", 4, RvAt(4, 20, 0), RvAt(4, 21, 0));
+    Pair("E2", 4, RvAt(4, 9, 0), RvAt(4, 19, 30));
+    Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 20, 0), RvAt(4, 21, 0), 60);
+    Trans(2, "E1", 5, TAClockLog::Overtime, RvAt(5, 20, 30), RvAt(5, 21, 0), 30);
+    Trans(2, "E2", 4, TAClockLog::Overtime, RvAt(4, 19, 0), RvAt(4, 19, 30), 30);
+    TTimeAttendanceReview r = LoadedReview();
+    QStringList days;
+    for (r.OTMaster()->First(); !r.OTMaster()->Eof(); r.OTMaster()->Next())
+        days << QStringLiteral("%1 %2 %3 %4")
+                    .arg(r.OTMaster()->FieldByName("Employee")->AsString())
+                    .arg(r.OTMaster()->FieldByName("TransDate")->AsDate().ToDate().day())
+                    .arg(r.OTMaster()->FieldByName("Action")->AsString(), r.OTMaster()->FieldByName("Note")->AsString());
+    days.sort();
+    EXPECT_EQ(days, QStringList({ "E1 4 Unassigned 105 minutes of this day's overtime were decided before its later clock records came: choose its "
+                                  "action again, for all of its 165 minutes.",
+                        "E1 5 Unassigned ",
+                        "E2 4 Unassigned 45 minutes of this day's overtime were decided before its later clock records came: choose its action "
+                        "again, for all of its 75 minutes." }));
+    QStringList rows;
+    for (Sets[2]->First(); !Sets[2]->Eof(); Sets[2]->Next())
+        rows << QStringLiteral("%1 %2 %3 [%4]")
+                    .arg(Sets[2]->FieldByName("Employee")->AsString())
+                    .arg(Sets[2]->FieldByName("TransDate")->AsDate().ToDate().day())
+                    .arg(Sets[2]->FieldByName("AdjAllowable")->AsInteger())
+                    .arg(Sets[2]->FieldByName("PIType")->AsString());
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({ "E1 4 105 []", "E1 4 60 []", "E1 5 30 []", "E2 4 30 []", "E2 4 45 []" }));
 }
 
 TEST_F(ReviewTest, DeductibleAndActionFollowEachOtherAndAPostedRowFindsItsTransaction)
