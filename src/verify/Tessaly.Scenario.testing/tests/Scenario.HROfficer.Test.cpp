@@ -14,9 +14,12 @@
 // clock out coming back from the service taken without a word, April
 // fetched again storing nothing twice, and the month end itself: unpaid
 // leave, overtime at its rate and each net pay against figures worked by
-// hand. A claim the service sends twice for a month end is paid once, a
-// half day it sends again after a resync is deducted once, and the days two
-// attendance exports both hold are paid once.
+// hand. A clock pair the service sends again under other keys is paired
+// and paid once, and a day given to payroll that later clock records add
+// overtime to is decided again as a whole and paid once. A claim the
+// service sends twice for a month end is paid once, a half day it sends
+// again after a resync is deducted once, and the days two attendance
+// exports both hold are paid once.
 
 #include <gtest/gtest.h>
 
@@ -102,40 +105,163 @@ int RowOf(TGridView* grid, const QString& employee, TDateTime day)
     return -1;
 }
 
-// The clock records a phone sends: the service keeps them in UTC (the
-// company is 8 hours ahead), each under its key.
+// The clock records a phone sends in a month of 2024: the service keeps
+// them in UTC (the company is 8 hours ahead), each under its key, the next
+// of the phone's unless one is given (a record the service sends again
+// under another). Each answers its key.
 class TScenarioClock {
 public:
-    TScenarioClock(TCloudStandIn& standIn, int64_t companyID)
+    TScenarioClock(TCloudStandIn& standIn, int64_t companyID, int month = 4)
         : FStandIn(standIn)
         , FCompany(companyID)
+        , FMonth(month)
     {
     }
-    void In(const QString& employee, TDateTime at) { Put(employee, at, 1, false); }
-    void Out(const QString& employee, TDateTime at, bool overtime = false) { Put(employee, at, 2, overtime); }
+    int64_t In(const QString& employee, TDateTime at, int64_t key = 0) { return Put(employee, at, 1, false, key); }
+    int64_t Out(const QString& employee, TDateTime at, bool overtime = false, int64_t key = 0) { return Put(employee, at, 2, overtime, key); }
     void Day(const QString& employee, int day, int inHour = 9, int inMinute = 0, int outHour = 18)
     {
-        In(employee, April(day, inHour, inMinute));
-        Out(employee, April(day, outHour, 0));
+        In(employee, TDateTime::EncodeDateTime(2024, FMonth, day, inHour, inMinute, 0));
+        Out(employee, TDateTime::EncodeDateTime(2024, FMonth, day, outHour, 0, 0));
     }
 
 private:
-    void Put(const QString& employee, TDateTime at, int type, bool overtime)
+    int64_t Put(const QString& employee, TDateTime at, int type, bool overtime, int64_t key)
     {
         const QString utc = TDateTime::FromMs(at.Ms() - 8 * 3600000).ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.000Z"));
+        key = key ? key : ++FKey;
         FStandIn.Put(TCloudStandIn::TKind::ClockLog, FCompany,
             QStringLiteral(R"({"autokey":%1,"employee":"%2","transdate":"%3","adjtransdate":"%3","breaktime":0,"transtype":%4,"geolat":3.139,)"
                            R"("geolong":101.6869,"isot":%5,"bymanager":0,"isrealtime":true,"remark":"","stateattr":0,"attachments":null})")
-                .arg(++FKey)
+                .arg(key)
                 .arg(employee, utc)
                 .arg(type)
                 .arg(overtime ? 1 : 0)
                 .toUtf8());
+        return key;
     }
     TCloudStandIn& FStandIn;
     int64_t FCompany;
+    int FMonth;
     int64_t FKey = 7000;
 };
+
+// The work schedule of 2024 from the working date, by the wizard: rest days
+// on Saturdays and Sundays, the default work session (09:00 to 18:00, an
+// hour's break after four) on the other days.
+void ScenarioWorkSchedule(const QStringList& codes, const char* png = nullptr)
+{
+    std::unique_ptr<QWidget> wizard(TFormFactoryCatalog::New(QStringLiteral("TA.WorkSchedule.Wizard"), nullptr));
+    ASSERT_TRUE(wizard);
+    QMetaObject::invokeMethod(wizard.get(), "SetYear", Q_ARG(int, 2024));
+    QMetaObject::invokeMethod(wizard.get(), "SetEmployees", Q_ARG(QStringList, codes));
+    Child<QComboBox>(*wizard, "edRestSchedule")->setCurrentIndex(1);
+    auto* days = Child<QListWidget>(*wizard, "rdDays");
+    days->item(0)->setCheckState(Qt::Unchecked);
+    for (int d = 1; d < days->count(); ++d)
+        days->item(d)->setCheckState(d >= 6 ? Qt::Checked : Qt::Unchecked);
+    Child<QComboBox>(*wizard, "edWorkSchedule")->setCurrentIndex(1);
+    ASSERT_TRUE(Child<TLookupEdit>(*wizard, "edSession")->SetValue(QStringLiteral("----")));
+    wizard->resize(TOffscreenKit::CaptureSize);
+    wizard->show();
+    if (png)
+        TOffscreenKit::SavePng(wizard.get(), QLatin1String(png));
+    Child<QPushButton>(*wizard, "btnProcess")->click();
+}
+
+// An overtime rule of tiers, made the company's own: overtime from the hour
+// given, up to the minutes given.
+QString ScenarioTierRule(TScenarioCompany& company, int fromHour, int maxMinutes, const char* name)
+{
+    const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
+    tier->SetOTStart(TASession::TimeOfDay(fromHour, 0));
+    tier->SetMaxOT1(maxMinutes);
+    tier->SetAllowAdHoc(true);
+    tier->SetOTRuleOption(or_Tier);
+    return TDIYScripts::Create(company.Broker(), QStringLiteral("TA_OT_RULE"), QLatin1String(name), TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
+}
+
+// The cloud screen's synchronisation of everything ("Update Payroll" while
+// the review holds changes), or the menu's action given, run to its end.
+void ScenarioSync(QWidget& cloud, QAction* action = nullptr)
+{
+    if (action)
+        action->trigger();
+    else if (QToolButton* update = Child<QToolButton>(cloud, "btnUpdate"); update->isVisible())
+        update->click();
+    else
+        Child<QToolButton>(cloud, "btnSync")->click();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    TOffscreenKit::ProcessEvents();
+    while (!Child<QToolButton>(cloud, "btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 3; ++i)
+        TOffscreenKit::ProcessEvents();
+}
+
+// The clerk's choice in the Action drop-down of a review grid's row of the
+// employee and day, confirmed with Enter or left open.
+void ScenarioChoose(TGridView* grid, const QString& employee, TDateTime day, const char* choice, bool confirm = true)
+{
+    const int row = RowOf(grid, employee, day);
+    ASSERT_GE(row, 0) << employee.toStdString() << " " << day.ToString().toStdString();
+    const QModelIndex cell = grid->Model()->index(row, grid->Model()->ColumnOf(QStringLiteral("Action")));
+    grid->Table()->setCurrentIndex(cell);
+    grid->Table()->edit(cell);
+    auto* combo = qobject_cast<QComboBox*>(grid->Table()->indexWidget(cell));
+    ASSERT_TRUE(combo);
+    combo->setCurrentIndex(combo->findText(QLatin1String(choice)));
+    if (confirm) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(combo, &enter);
+        TOffscreenKit::ProcessEvents();
+    }
+}
+
+// Shows the tab of the cloud screen's page, or of the review, by caption.
+void ScenarioShowTab(QTabWidget* tabs, const char* caption)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == QLatin1String(caption))
+            tabs->setCurrentIndex(i);
+    TOffscreenKit::ProcessEvents();
+}
+
+// The cloud service the company works with: a stand-in on this machine,
+// the program's secret key kept in a folder of the test's own; both
+// settings go with it.
+struct TScenarioCloud {
+    QTemporaryDir Keys;
+    TCloudStandIn StandIn;
+    TScenarioCloud()
+    {
+        qputenv("TESSALY_SECRET_KEY_FILE", QString(Keys.path() + QStringLiteral("/secret.key")).toUtf8());
+        qputenv("TESSALY_CLOUD_SERVICE", StandIn.Address().toUtf8());
+    }
+    ~TScenarioCloud()
+    {
+        qunsetenv("TESSALY_CLOUD_SERVICE");
+        qunsetenv("TESSALY_SECRET_KEY_FILE");
+    }
+};
+
+// The company's profile, 8 hours ahead of UTC, and its one employee,
+// Aminah, on the wages given: her code.
+QString ScenarioAminahsCompany(const char* wages)
+{
+    TScenarioProfile profile;
+    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    profile.RegistrationNo = QStringLiteral("202001012345");
+    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
+    TScenarioPayroll::SaveProfile(profile);
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.MaritalStatus = QStringLiteral("S");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Cur(wages);
+    return TScenarioHR::AddEmployee(e);
+}
 
 QString ScenarioRows(const IDBConnectionPtr& db, const QString& sql)
 {
@@ -200,10 +326,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    QTemporaryDir keys;
-    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
-    TCloudStandIn standIn;
-    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCloud service;
+    TCloudStandIn& standIn = service.StandIn;
     TScenarioCompany::TFirstStart start;
     start.Today = April(1);
     TScenarioCompany company(start);
@@ -255,26 +379,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
                 { { QStringLiteral("CalDay"), TVariant(day) }, { QStringLiteral("DayType"), TVariant(2) },
                     { QStringLiteral("Description"), TVariant(QLatin1String(name)) } });
     });
-    // The work schedule of 2024 from today, 1 April, by the wizard: rest
-    // days on Saturdays and Sundays, the default work session (09:00 to
-    // 18:00, an hour's break after four) on the other days.
-    {
-        std::unique_ptr<QWidget> wizard(TFormFactoryCatalog::New(QStringLiteral("TA.WorkSchedule.Wizard"), nullptr));
-        ASSERT_TRUE(wizard);
-        QMetaObject::invokeMethod(wizard.get(), "SetYear", Q_ARG(int, 2024));
-        QMetaObject::invokeMethod(wizard.get(), "SetEmployees", Q_ARG(QStringList, codes));
-        Child<QComboBox>(*wizard, "edRestSchedule")->setCurrentIndex(1);
-        auto* days = Child<QListWidget>(*wizard, "rdDays");
-        days->item(0)->setCheckState(Qt::Unchecked);
-        for (int d = 1; d < days->count(); ++d)
-            days->item(d)->setCheckState(d >= 6 ? Qt::Checked : Qt::Unchecked);
-        Child<QComboBox>(*wizard, "edWorkSchedule")->setCurrentIndex(1);
-        ASSERT_TRUE(Child<TLookupEdit>(*wizard, "edSession")->SetValue(QStringLiteral("----")));
-        wizard->resize(TOffscreenKit::CaptureSize);
-        wizard->show();
-        TOffscreenKit::SavePng(wizard.get(), QStringLiteral("Scenario.HROfficer.WorkSchedule"));
-        Child<QPushButton>(*wizard, "btnProcess")->click();
-    }
+    // The work schedule of 2024 from today, 1 April, by the wizard.
+    ScenarioWorkSchedule(codes, "Scenario.HROfficer.WorkSchedule");
     // 1 April to 31 December: 275 days, 78 of them weekend days, and 3
     // holidays on weekdays: 194 work days each.
     EXPECT_EQ(company.Dialogs().Texts().filter(QStringLiteral("work schedule")),
@@ -294,16 +400,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
                                                             { QStringLiteral("Rate"), TVariant(TBcd::Parse(rate)) },
                                                             { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
     {
-        const auto tierRule = [&](int fromHour, int maxMinutes, const char* name) {
-            const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
-            tier->SetOTStart(TASession::TimeOfDay(fromHour, 0));
-            tier->SetMaxOT1(maxMinutes);
-            tier->SetAllowAdHoc(true);
-            tier->SetOTRuleOption(or_Tier);
-            return TDIYScripts::Create(company.Broker(), QStringLiteral("TA_OT_RULE"), QLatin1String(name),
-                TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
-        };
-        const QString afterWork = tierRule(18, 240, "After work from 18:00"), wholeDay = tierRule(0, 720, "Every hour of the day");
+        const QString afterWork = ScenarioTierRule(company, 18, 240, "After work from 18:00"),
+                      wholeDay = ScenarioTierRule(company, 0, 720, "Every hour of the day");
         TScenarioRecords::Change(TSetup_TA::NewWorkOT(), QStringLiteral("----"), {}, [&](IBO& workOT) {
             TScenarioRecords::AddDetailRow(workOT, QStringLiteral("WorkOTDetail"),
                 { { QStringLiteral("DayType"), TVariant(3) }, { QStringLiteral("OTPeriod"), TVariant(3) },
@@ -414,19 +512,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     // registers the company with the service.
     auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
     ASSERT_TRUE(cloud);
-    const auto syncEnded = [&] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        TOffscreenKit::ProcessEvents();
-        while (!Child<QToolButton>(*cloud, "btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        for (int i = 0; i < 3; ++i)
-            TOffscreenKit::ProcessEvents();
-    };
-    const auto syncAll = [&] {
-        QToolButton* b = Child<QToolButton>(*cloud, "btnUpdate")->isVisible() ? Child<QToolButton>(*cloud, "btnUpdate") : Child<QToolButton>(*cloud, "btnSync");
-        b->click();
-        syncEnded();
-    };
+    const auto syncAll = [&] { ScenarioSync(*cloud); };
     syncAll();
     const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
                                   ->Load()
@@ -452,11 +538,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
                 absent << early->Model()->Value(r, QStringLiteral("AdjAllowable")).AsString();
         }
         EXPECT_EQ(early->Model()->RowCount(), 18 + 16);
-        auto* pages = Child<QTabWidget>(*cloud, "PageControl1");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->tabText(i) == u"Time Attendance")
-                pages->setCurrentIndex(i);
-        TOffscreenKit::ProcessEvents();
+        ScenarioShowTab(Child<QTabWidget>(*cloud, "PageControl1"), "Time Attendance");
         TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.EarlySync"));
         EXPECT_EQ(absent, QStringList { QStringLiteral("240") }) << "480 minutes of the day, less the 240 of the leave";
     }
@@ -541,16 +623,8 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     auto* review = cloud->findChild<QWidget*>(QStringLiteral("fmTimeAttendance"));
     ASSERT_TRUE(review);
     auto* tabs = Child<QTabWidget>(*review, "pcTimeAttendance");
-    const auto showTab = [&](const char* caption) {
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QLatin1String(caption))
-                tabs->setCurrentIndex(i);
-        TOffscreenKit::ProcessEvents();
-    };
-    auto* pages = Child<QTabWidget>(*cloud, "PageControl1");
-    for (int i = 0; i < pages->count(); ++i)
-        if (pages->tabText(i) == u"Time Attendance")
-            pages->setCurrentIndex(i);
+    const auto showTab = [&](const char* caption) { ScenarioShowTab(tabs, caption); };
+    ScenarioShowTab(Child<QTabWidget>(*cloud, "PageControl1"), "Time Attendance");
     showTab("Log");
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.Review.Log"));
     // The company's default session, branch, department and the like show
@@ -562,22 +636,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             for (int c = 0; c < int(model->Columns().size()); ++c)
                 EXPECT_NE(model->DisplayText(r, c).trimmed(), QLatin1String("----")) << name << " " << model->Column(c).FieldName.toStdString();
     }
-    // A choice in a cell's drop-down, confirmed with Enter or left open.
-    const auto choose = [&](TGridView* grid, const QString& employee, TDateTime day, const char* choice, bool confirm) {
-        const int row = RowOf(grid, employee, day);
-        ASSERT_GE(row, 0) << employee.toStdString() << " " << day.ToString().toStdString();
-        const QModelIndex cell = grid->Model()->index(row, grid->Model()->ColumnOf(QStringLiteral("Action")));
-        grid->Table()->setCurrentIndex(cell);
-        grid->Table()->edit(cell);
-        auto* combo = qobject_cast<QComboBox*>(grid->Table()->indexWidget(cell));
-        ASSERT_TRUE(combo);
-        combo->setCurrentIndex(combo->findText(QLatin1String(choice)));
-        if (confirm) {
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(combo, &enter);
-            TOffscreenKit::ProcessEvents();
-        }
-    };
+    const auto choose = ScenarioChoose;
     // Tan's absence on 23 April is unpaid leave; Aminah's half hour late
     // on 3 April is left as it is.
     showTab("Leave");
@@ -768,8 +827,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         QToolButton* shown = Child<QToolButton>(*cloud, "btnUpdate")->isVisible() ? Child<QToolButton>(*cloud, "btnUpdate") : Child<QToolButton>(*cloud, "btnSync");
         QAction* fetch = shown->menu()->findChild<QAction*>(QStringLiteral("miFetchAgain"));
         ASSERT_TRUE(fetch);
-        fetch->trigger();
-        syncEnded();
+        ScenarioSync(*cloud, fetch);
         EXPECT_EQ(Child<QLabel>(*cloud, "lbStatus")->toolTip(), QStringLiteral("Sync completed."));
         EXPECT_EQ(counts(), stored) << "fetched again " << again + 1;
     }
@@ -867,8 +925,184 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
             EXPECT_EQ(ScenarioAlignedRight(rows, field), std::optional<bool>(right)) << field;
         TOffscreenKit::SavePng(window, QStringLiteral("Scenario.HROfficer.TAUnassigned"));
     }
-    qunsetenv("TESSALY_CLOUD_SERVICE");
-    qunsetenv("TESSALY_SECRET_KEY_FILE");
+}
+
+// July 2024 of one employee, Aminah (wages 2,080.00), on the company's
+// default session (09:00 to 18:00) and an overtime rule after work from
+// 18:00 at 1.5, her clock records brought from the cloud by the screen's
+// whole synchronisation and each run's overtime reviewed on the OT tab,
+// the clerk choosing in its Action column:
+// - 8 July, 09:00 to 20:30 marked overtime (150 minutes after 18:00), the
+//   pair sent again in the same download under keys 8001 and 8002: one
+//   pair, one day of 150 minutes, the two repeats named;
+// - 9 July, 09:00 to 19:45 (105 minutes), given to payroll; then its pair
+//   sent again under 8003 and 8004 beside a later pair the phone uploaded
+//   late, 20:00 to 21:00 (60 minutes): the repeats named, the day offered
+//   as a whole, 165 minutes, and given to payroll so, its 105 minutes'
+//   pending item going with the row it was made of;
+// - after the month end, a pair of 9 July from 21:30 to 22:30 (60
+//   minutes): the overtime paid stays as it is and the new hour goes to
+//   August, beside it.
+// Worked by hand: the hourly rate is 2,080 / 208 = 10.00, overtime at 1.5
+// is 15.00 an hour: 2.5 + 1.75 + 1 hours = 78.75 (paid twice, 8 July alone
+// would have added 37.50, 9 July's 105 minutes 26.25). EPF on the wages
+// (band to 2,080): 11% 228.80 -> 229.00; SOCSO and EIS on 2,158.75
+// (2,100.01 to 2,200.00): 0.5% and 0.2% of 2,150: 10.75 and 4.30; PCB
+// none. Net pay 2,080.00 + 78.75 - 229.00 - 10.75 - 4.30 = 1,914.70.
+TEST(ScenarioHROfficer, AClockRecordSentAgainUnderAnotherKeyAndADayOfOvertimeWrittenAgainArePaidOnce)
+{
+    TOffscreenKit::App();
+    TScenarioCloud service;
+    TCloudStandIn& standIn = service.StandIn;
+    const auto july = [](int day, int hour = 0, int minute = 0) { return TDateTime::EncodeDateTime(2024, 7, day, hour, minute, 0); };
+    TScenarioCompany::TFirstStart start;
+    start.Today = july(1);
+    TScenarioCompany company(start);
+    const IDBConnectionPtr db = company.Db();
+    const QString aminah = ScenarioAminahsCompany("2080");
+    ScenarioWorkSchedule({ aminah });
+    TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QStringLiteral("OT15")) },
+                                                        { QStringLiteral("Description"), TVariant(QStringLiteral("Overtime 1.5")) },
+                                                        { QStringLiteral("Rate"), TVariant(TBcd::Parse(u"1.5")) },
+                                                        { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
+    const QString afterWork = ScenarioTierRule(company, 18, 240, "After work from 18:00");
+    TScenarioRecords::Change(TSetup_TA::NewWorkOT(), QStringLiteral("----"), {}, [&](IBO& workOT) {
+        TScenarioRecords::AddDetailRow(workOT, QStringLiteral("WorkOTDetail"),
+            { { QStringLiteral("DayType"), TVariant(3) }, { QStringLiteral("OTPeriod"), TVariant(3) }, { QStringLiteral("Session"), TVariant(QStringLiteral("----")) },
+                { QStringLiteral("OT1"), TVariant(QStringLiteral("OT15")) }, { QStringLiteral("MinOT"), TVariant(30) },
+                { QStringLiteral("OTRule"), TVariant(afterWork) } });
+    });
+
+    auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+    ASSERT_TRUE(cloud);
+    ScenarioSync(*cloud);
+    const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                  ->Load()
+                                  ->GetFieldValue(QStringLiteral("CompanyID"))
+                                  .AsInt64();
+    ASSERT_GT(companyID, 0);
+    auto* review = cloud->findChild<QWidget*>(QStringLiteral("fmTimeAttendance"));
+    ASSERT_TRUE(review);
+    auto* otGrid = Child<TGridView>(*review, "gvOTMaster");
+    // The OT tab's days, each "day minutes action" with the minutes of its
+    // rows as the details grid lists them.
+    const auto offered = [&] {
+        ScenarioShowTab(Child<QTabWidget>(*cloud, "PageControl1"), "Time Attendance");
+        ScenarioShowTab(Child<QTabWidget>(*review, "pcTimeAttendance"), "OT");
+        QStringList days;
+        TGridModel* m = otGrid->Model();
+        for (int r = 0; r < m->RowCount(); ++r) {
+            otGrid->SetCurrentRow(r);
+            TOffscreenKit::ProcessEvents();
+            const TGridModel* details = Child<TGridView>(*review, "gvOTDetails")->Model();
+            QStringList minutes;
+            for (int d = 0; d < details->RowCount(); ++d)
+                minutes << details->Value(d, QStringLiteral("AdjAllowable")).AsString();
+            days << QStringLiteral("%1 %2 %3").arg(m->Value(r, QStringLiteral("TransDate")).AsDateTime().ToDate().toString(QStringLiteral("d")),
+                minutes.join(u'+'), m->Value(r, QStringLiteral("Action")).AsString());
+        }
+        return days;
+    };
+    const auto told = [&](qsizetype from) { return company.Dialogs().Texts().mid(from).filter(QStringLiteral("Clock record")); };
+    const auto repeats = [&](int64_t key, const char* kind, const QString& at, int64_t of) {
+        return QStringLiteral("Clock record %1 of the cloud service was not taken: it repeats employee %2's clock %3 at %4, taken already as clock record %5")
+            .arg(key)
+            .arg(aminah, QLatin1String(kind), at)
+            .arg(of);
+    };
+    // The day's overtime in TA_TRANS beside the pending item each row made:
+    // "day minutes action pending minutes", and every pending item made of
+    // attendance is one of those rows'.
+    const auto overtime = [&] {
+        EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT COUNT(*) FROM PT_OT P WHERE P.SourceKey IS NOT NULL AND NOT EXISTS "
+                                                  "(SELECT 1 FROM TA_TRANS T WHERE T.AutoKey = P.SourceKey)")),
+            QStringLiteral("0"))
+            << "a pending item whose attendance row is gone";
+        return ScenarioRows(db, QStringLiteral("SELECT EXTRACT(DAY FROM T.TransDate) || ' ' || T.AdjAllowable || ' ' || TRIM(COALESCE(T.PIType, '')) || ' ' "
+                                               "|| COALESCE(CAST(P.TimeInMinute AS INTEGER), '-') FROM TA_TRANS T LEFT OUTER JOIN PT_OT P ON P.SourceKey = T.AutoKey "
+                                               "WHERE T.TransType = 1 ORDER BY T.TransDate, T.AdjAllowable DESC, P.PostDate"));
+    };
+
+    // 10 July: the week of 1 July worked 09:00 to 18:00, and 8 and 9 July.
+    std::optional<TAppClockOverride> clock(std::in_place, july(10, 10));
+    TScenarioClock phone(standIn, companyID, 7);
+    for (int day = 1; day <= 5; ++day)
+        phone.Day(aminah, day);
+    const int64_t in8 = phone.In(aminah, july(8, 9)), out8 = phone.Out(aminah, july(8, 20, 30), true);
+    phone.In(aminah, july(8, 9), 8001);
+    phone.Out(aminah, july(8, 20, 30), true, 8002);
+    const int64_t in9 = phone.In(aminah, july(9, 9)), out9 = phone.Out(aminah, july(9, 19, 45), true);
+    qsizetype before = company.Dialogs().Texts().size();
+    ScenarioSync(*cloud);
+    EXPECT_EQ(told(before), QStringList { QStringLiteral("The synchronisation went through; of what the cloud service sent, these need your attention:\n") +
+                                          repeats(8001, "in", QStringLiteral("08/07/2024 09:00 AM"), in8) + u'\n' +
+                                          repeats(8002, "out", QStringLiteral("08/07/2024 08:30 PM"), out8) });
+    EXPECT_EQ(offered(), QStringList({ "8 150 Unassigned", "9 105 Unassigned" }));
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.RepeatedPair"));
+    ScenarioChoose(otGrid, aminah, july(8), "Overtime");
+    ScenarioChoose(otGrid, aminah, july(9), "Overtime");
+
+    // The choices stored at the next run, which brings 9 July's pair again
+    // under other keys and the hour the phone uploaded late.
+    clock.emplace(july(10, 11));
+    phone.In(aminah, july(9, 9), 8003);
+    phone.Out(aminah, july(9, 19, 45), true, 8004);
+    phone.In(aminah, july(9, 20));
+    phone.Out(aminah, july(9, 21), true);
+    before = company.Dialogs().Texts().size();
+    ScenarioSync(*cloud);
+    EXPECT_EQ(overtime(), QStringLiteral("8 150 OT 150;9 105 OT 105"));
+    EXPECT_EQ(told(before), QStringList { QStringLiteral("The synchronisation went through; of what the cloud service sent, these need your attention:\n") +
+                                          repeats(8003, "in", QStringLiteral("09/07/2024 09:00 AM"), in9) + u'\n' +
+                                          repeats(8004, "out", QStringLiteral("09/07/2024 07:45 PM"), out9) });
+    EXPECT_EQ(offered(), QStringList { "9 105+60 Unassigned" }) << "the day as a whole, its decided minutes undecided again";
+    otGrid->SetCurrentRow(RowOf(otGrid, aminah, july(9)));
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Child<QLabel>(*review, "lbOTNote")->text(),
+        QStringLiteral("105 minutes of this day's overtime were decided before its later clock records came: choose its action again, for all of its 165 minutes."));
+    TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.DayDecidedAgain"));
+    ScenarioChoose(otGrid, aminah, july(9), "Overtime");
+    clock.emplace(july(10, 12));
+    ScenarioSync(*cloud);
+    EXPECT_EQ(overtime(), QStringLiteral("8 150 OT 150;9 105 OT 105;9 60 OT 60"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT EXTRACT(DAY FROM TransDate), COUNT(*) FROM TA_LOG_PAIR WHERE TransDate >= '2024-07-08' "
+                                              "GROUP BY TransDate ORDER BY TransDate")),
+        QStringLiteral("8,1;9,2"));
+    // 8 July: 09:00 to 20:30, 690 minutes, 540 of work and 150 of
+    // overtime; 9 July: 09:00 to 19:45 and 20:00 to 21:00, 705 minutes, 540
+    // of work and 105 + 60 of overtime.
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT EXTRACT(DAY FROM TransDate), TotalWork, TotalOT FROM TA_SUMMARY WHERE TransDate >= '2024-07-08' "
+                                              "ORDER BY TransDate")),
+        QStringLiteral("8,540,150;9,540,165"));
+
+    company.Dialogs().Answer(qb_Yes); // no final payroll of June
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 7);
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'OT'").arg(run)), QStringLiteral("78.75"));
+    {
+        const auto sheet = TScenarioPayroll::OpenPaySheet(2024, run, aminah);
+        const auto figure = [&](const char* field) { return sheet->Sheet()->GetFieldValue(QLatin1String(field)).AsCurrency(); };
+        EXPECT_EQ(figure("EE"), Cur("229"));
+        EXPECT_EQ(figure("SE"), Cur("10.75"));
+        EXPECT_EQ(figure("IE"), Cur("4.30"));
+        EXPECT_EQ(figure("TotalPCB"), Cur("0"));
+        EXPECT_EQ(figure("NP"), Cur("1914.70"));
+    }
+
+    // Another late hour of 9 July once July is paid: offered alone, posted
+    // on 9 August, the paid overtime of the day left as it was.
+    clock.emplace(july(10, 14));
+    phone.In(aminah, july(9, 21, 30));
+    phone.Out(aminah, july(9, 22, 30), true);
+    ScenarioSync(*cloud);
+    EXPECT_EQ(offered(), QStringList { "9 60 Unassigned" });
+    EXPECT_EQ(otGrid->Model()->Value(RowOf(otGrid, aminah, july(9)), QStringLiteral("PostDate")).AsDateTime().DateOnly(), TDateTime::EncodeDate(2024, 8, 9));
+    ScenarioChoose(otGrid, aminah, july(9), "Overtime");
+    clock.emplace(july(10, 15));
+    ScenarioSync(*cloud);
+    EXPECT_EQ(overtime(), QStringLiteral("8 150 OT 150;9 105 OT 105;9 60 OT 60;9 60 OT 60"));
+    EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT P.PostDate, P.TimeInMinute, B.PRKey FROM PT_OT P LEFT OUTER JOIN PT_TRANS B ON "
+                                              "(B.TransKey = P.TransKey AND B.PIType = 'OT') WHERE P.TransDate = '2024-07-09' ORDER BY P.PostDate, P.TimeInMinute")),
+        QStringLiteral("2024-07-09,60,%1;2024-07-09,105,%1;2024-08-09,60,").arg(run));
 }
 
 // The cloud's download for March's month end sends claim 35 (Medical,
@@ -878,24 +1112,11 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
 TEST(ScenarioHROfficer, AClaimTheServiceSendsTwiceIsPaidOnce)
 {
     TOffscreenKit::App();
-    QTemporaryDir keys;
-    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
-    TCloudStandIn standIn;
-    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCloud service;
+    TCloudStandIn& standIn = service.StandIn;
     TScenarioCompany company;
     const IDBConnectionPtr db = company.Db();
-    TScenarioProfile profile;
-    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
-    profile.RegistrationNo = QStringLiteral("202001012345");
-    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
-    TScenarioPayroll::SaveProfile(profile);
-    TScenarioEmployee e;
-    e.Name = QStringLiteral("Aminah binti Yusof");
-    e.NewIC = QStringLiteral("940115105678");
-    e.MaritalStatus = QStringLiteral("S");
-    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
-    e.Wages = Cur("2600");
-    const QString aminah = TScenarioHR::AddEmployee(e);
+    const QString aminah = ScenarioAminahsCompany("2600");
     TScenarioHR::AddCode(TSetup_PR::NewClaim(), QStringLiteral("MED"), QStringLiteral("Medical"));
 
     // The first synchronisation registers the company with the service.
@@ -949,24 +1170,11 @@ TEST(ScenarioHROfficer, AClaimTheServiceSendsTwiceIsPaidOnce)
 TEST(ScenarioHROfficer, AHalfDaySentAgainAfterAResyncIsTakenOnce)
 {
     TOffscreenKit::App();
-    QTemporaryDir keys;
-    qputenv("TESSALY_SECRET_KEY_FILE", QString(keys.path() + QStringLiteral("/secret.key")).toUtf8());
-    TCloudStandIn standIn;
-    qputenv("TESSALY_CLOUD_SERVICE", standIn.Address().toUtf8());
+    TScenarioCloud service;
+    TCloudStandIn& standIn = service.StandIn;
     TScenarioCompany company;
     const IDBConnectionPtr db = company.Db();
-    TScenarioProfile profile;
-    profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
-    profile.RegistrationNo = QStringLiteral("202001012345");
-    profile.More = { { QStringLiteral("TimeZoneBias"), TVariant(480) } };
-    TScenarioPayroll::SaveProfile(profile);
-    TScenarioEmployee e;
-    e.Name = QStringLiteral("Aminah binti Yusof");
-    e.NewIC = QStringLiteral("940115105678");
-    e.MaritalStatus = QStringLiteral("S");
-    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
-    e.Wages = Cur("2600");
-    const QString aminah = TScenarioHR::AddEmployee(e);
+    const QString aminah = ScenarioAminahsCompany("2600");
 
     auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
     ASSERT_TRUE(cloud);
