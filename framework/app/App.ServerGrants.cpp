@@ -9,6 +9,7 @@
 #include "App.Shell.ResStr.h"
 #include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
+#include "DB.OwnObjects.h"
 #include "DB.ServerUsers.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
@@ -510,8 +511,19 @@ void TAppServerGrants::KeepRestrictingTriggers(const IDBConnectionPtr& connectio
 namespace {
 
 // Every change of users, groups, rights and restrictions brings the
-// grants into step, in its transaction, when an administrator made it.
+// grants into step, in its transaction, when an administrator made it. The
+// restricting triggers are the program's own objects: a company that keeps
+// its users keeps those of exactly this text (TDBOwnObjects).
 const bool kServerGrantsHook = [] {
+    TDBOwnObjects::Register(QStringLiteral("restricting triggers"), [](const IDBConnectionPtr& connection) {
+        const bool kept = TFBServerUsers::OwnUsers(connection);
+        std::vector<TDBOwnObject> triggers;
+        for (const TEmployeeRowsTable& t : ServerGrantEmployeeTables()) {
+            const QString trigger = TAppServerGrants::RestrictingTrigger(t.Table);
+            triggers.push_back({ QStringLiteral("trigger"), trigger, t.Table.toUpper(), ServerGrantTriggerText(trigger, t.Table, t.EmployeeColumn), {}, kept });
+        }
+        return triggers;
+    });
     TDataSnapSession::SetUsersChangedFollower([](const IDBConnectionPtr& connection) {
         // A view of a user's that the following makes marks the change
         // again: what follows from it is already under way.

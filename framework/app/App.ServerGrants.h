@@ -32,7 +32,8 @@
 //   (SY_VIEW, keyed on CURRENT_USER) lacks, run with his own rights.
 //   The triggers are made on a served company only (an embedded company's
 //   runs pay nothing for them), by KeepRestrictingTriggers, and the open's
-//   check keeps them there (IsRestrictingTrigger).
+//   check keeps them there as long as they are exactly what it makes
+//   (TDBOwnObjects).
 // - Every user but an administrator makes the work tables of his runs
 //   (CREATE TABLE; their maker owns them).
 //

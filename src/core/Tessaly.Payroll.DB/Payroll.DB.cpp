@@ -17,8 +17,8 @@
 
 #include "App.AutoCreateView.h"
 #include "App.Clock.h"
-#include "App.ServerGrants.h"
 #include "DB.Firebird.h"
+#include "DB.OwnObjects.h"
 #include "DB.Schema.h"
 #include "DB.Schema.Tables.h"
 #include "DB.ServerUsers.h"
@@ -628,27 +628,45 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
     // users' table and the view over it as the first user goes in).
     const bool ownUsers = TFBServerUsers::OwnUsers(c);
     const bool serverUsers = ownUsers || PayrollDBHasRelation(c, TFBServerUsers::UsersTable());
-    // And the triggers by which its database holds a restricted user to
-    // his employees.
+    // The program's own triggers and procedures (a served company's
+    // restricting triggers, an upgrade's guard) judged by what they are:
+    // those of exactly the program's text stay where the company keeps
+    // them; what it makes or made but the company does not keep now goes
+    // without a word, for its maker to make again; another of the name is
+    // foreign.
+    const std::vector<TDBOwnObject> own = TDBOwnObjects::Of(c);
+    std::map<QString, TDBOwnObjects::TVerdict> verdicts;
+    const auto verdict = [&](const TSchemaCode& o) {
+        if (o.Kind != u"trigger" && o.Kind != u"procedure")
+            return TDBOwnObjects::TVerdict::None;
+        const QString key = o.Kind + u' ' + o.Name;
+        auto at = verdicts.find(key);
+        if (at == verdicts.end())
+            at = verdicts.emplace(key, TDBOwnObjects::Judge(c, own, o.Kind, o.Name)).first;
+        return at->second;
+    };
     const auto keep = [&](const TSchemaCode& o) {
-        if (o.Kind == u"trigger")
-            return ownUsers && TAppServerGrants::IsRestrictingTrigger(o.Name, o.Table);
-        return o.Kind == u"view"
-            && (recorded.contains(o.Name, Qt::CaseInsensitive) || (serverUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0));
+        if (o.Kind == u"view")
+            return recorded.contains(o.Name, Qt::CaseInsensitive) || (serverUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0);
+        return verdict(o) == TDBOwnObjects::TVerdict::Kept;
+    };
+    // What a served company's copy that keeps its users no longer (a
+    // restore into another database) held for them, the server's view of
+    // its users, is no code of anyone else's either.
+    const auto quiet = [&](const TSchemaCode& o) {
+        return verdict(o) == TDBOwnObjects::TVerdict::Retired || (o.Kind == u"view" && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0);
     };
     QStringList names;
     const std::vector<TSchemaCode> found = TSchemaForeign::Find(c, TPayrollSchema::Schema(), keep);
     if (!found.empty()) {
-        const std::vector<TSchemaCode> kept = TSchemaForeign::Remove(c, found);
+        std::vector<TSchemaCode> kept = TSchemaForeign::Remove(c, found);
+        // One of the program's own that a user who may not drop it finds
+        // stays for an administrator's open.
+        std::erase_if(kept, [&](const TSchemaCode& o) { return verdict(o) == TDBOwnObjects::TVerdict::Retired; });
         if (!kept.empty())
             RaiseResString(rc_CompanyForeignObjectsKept, { company, TSchemaForeign::Names(kept) });
-        // What a served company's copy that keeps its users no longer (a
-        // restore into another database) held for them, the restricting
-        // triggers and the server's view of its users, is no code of anyone
-        // else's: gone without a word.
         for (const TSchemaCode& o : found)
-            if (!(o.Kind == u"trigger" && TAppServerGrants::IsRestrictingTrigger(o.Name, o.Table))
-                && !(o.Kind == u"view" && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0))
+            if (!quiet(o))
                 names << o.Text();
     }
 

@@ -69,7 +69,10 @@ public:
     // the database: on connecting, on a transaction), procedure, function
     // (a library's too), package and check, and every view besides the
     // schema's and the restricted users' (those SY_VIEW records for them,
-    // of the makers' names); and every grant to PUBLIC or to a role, and
+    // of the makers' names); of the program's own triggers and procedures
+    // (TDBOwnObjects), those the company keeps stay when they are exactly
+    // what the program makes, and one it makes or made but the company does
+    // not keep goes unnamed; and every grant to PUBLIC or to a role, and
     // every role of its own, which would give a user what his rights do not
     // (a company that keeps its users keeps the server's own grants on its
     // view of them). A company the program makes holds none. Answers what

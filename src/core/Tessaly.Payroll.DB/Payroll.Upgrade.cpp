@@ -15,6 +15,7 @@
 #include "App.UserEmployeeRestriction.h"
 #include "App.SignIn.h"
 #include "DB.Firebird.h"
+#include "DB.OwnObjects.h"
 #include "DB.Script.h"
 #include "DB.ServerUsers.h"
 #include "DB.Unicode.h"
@@ -201,6 +202,43 @@ int UpgradeOtherAttachments(const IDBConnectionPtr& c)
         + (ownUsers ? QStringLiteral(" AND MON$REMOTE_PROTOCOL IS NOT NULL") : QString()));
     return ds->Field(0)->AsInteger();
 }
+
+// The statements by which the scripts make their guard procedure, each
+// text once, the last script's last.
+QStringList UpgradeGuardStatements()
+{
+    const QString head = QStringLiteral("CREATE OR ALTER PROCEDURE UPGRADE_GUARD");
+    QStringList statements;
+    for (int n = TUpgradeResource::Last; n >= TUpgradeResource::First; --n) {
+        const auto script = TUpgradeResource::CodeStep(n) ? std::nullopt : TUpgradeResource::Script(QString::number(n));
+        if (!script)
+            continue;
+        const qsizetype from = script->indexOf(head);
+        const qsizetype to = from < 0 ? -1 : script->indexOf(QStringLiteral("END^"), from);
+        if (to < 0)
+            continue;
+        const QString statement = script->mid(from, to + 3 - from);
+        if (!statements.contains(statement))
+            statements.prepend(statement);
+    }
+    return statements;
+}
+
+// The guard the scripts make for their own run and drop at their end is the
+// program's own, which no company keeps between runs: one a run cut off
+// left goes without a word as the company opens, and the run's scripts
+// make it again.
+const bool kUpgradeGuardMaker = [] {
+    TDBOwnObjects::Register(QStringLiteral("upgrade guard"), [](const IDBConnectionPtr&) {
+        static const QStringList statements = UpgradeGuardStatements();
+        std::vector<TDBOwnObject> guard;
+        if (!statements.isEmpty())
+            guard.push_back({ QStringLiteral("procedure"), QStringLiteral("UPGRADE_GUARD"), QString(), statements.back(),
+                statements.mid(0, statements.size() - 1), false });
+        return guard;
+    });
+    return true;
+}();
 
 TUpgradeAdministratorSource& UpgradeAdministratorSource()
 {

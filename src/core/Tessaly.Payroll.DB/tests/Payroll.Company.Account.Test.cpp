@@ -23,6 +23,7 @@
 #include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
 #include "DB.Firebird.h"
+#include "DB.OwnObjects.h"
 #include "DB.ServerUsers.h"
 #include "DB.TestDatabase.h"
 #include "DataSnap.Session.h"
@@ -620,6 +621,87 @@ TEST(ServerCompany, AnUpgradeCountsTheUsersAttachedNotTheServer)
     } catch (const std::exception& e) {
         ADD_FAILURE() << "the administrator alone: " << e.what();
     }
+}
+
+// The program's own objects are judged by what they are, never by their
+// names. A restricting trigger of the program's name whose body is
+// another's (one that sets every allowance a clerk saves to 1.00) goes as
+// the administrator opens the company, named, and his sign-in makes it
+// again as the program makes it; the program's own others stay. The
+// upgrade's guard procedure a served upgrade cut off left goes without a
+// word and the upgrade goes on; one of its name of another's making is
+// named.
+TEST(ServerCompany, TheDatabaseKeepsTheProgramsOwnObjectsByWhatTheyAre)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    TDBConnectionParams p = TTestServer::Throwaway(TTestServer::DatabaseName(company.Made.Path));
+    p.UserName = TFBServerUsers::UserName("Boss");
+    p.Password = TServedCompany::kBossPassword;
+    p.Role = TFBServerUsers::AdminRole();
+    const QString payTrigger = TAppServerGrants::RestrictingTrigger("PT_AL"), recordTrigger = TAppServerGrants::RestrictingTrigger("HR_EMP");
+    const auto source = [&](const IDBConnectionPtr& c, const QString& trigger) { return TDBOwnObjects::Stored(c, QStringLiteral("trigger"), trigger); };
+    QString guard;
+    TDBStoredObject recordMade;
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        TAppSignIn::SignInOnServer(boss);
+        MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
+        auto tx = boss->StartTransaction();
+        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
+        tx->Commit();
+        recordMade = source(boss, recordTrigger);
+        for (const TDBOwnObject& o : TDBOwnObjects::Of(boss))
+            if (o.Name == u"UPGRADE_GUARD")
+                guard = o.Statement;
+        ASSERT_FALSE(guard.isEmpty());
+        boss->ExecuteDDL(QStringLiteral("RECREATE TRIGGER \"%1\" FOR PT_AL ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 32000 AS\n"
+                                        "BEGIN\n  IF (NOT DELETING) THEN NEW.Amount = 1;\nEND")
+                             .arg(payTrigger));
+        // As a served upgrade cut off after its first script leaves it.
+        boss->ExecuteDDL(guard);
+        TPayrollUpgrade::WriteVersion(boss, { TPayrollSchema::Major, TPayrollSchema::Minor - 1 });
+        boss->Close();
+    }
+    QStringList removed;
+    {
+        const IDBConnectionPtr boss = TPayrollDB::Open(p, &removed);
+        EXPECT_EQ(removed.join(", ").toStdString(), QStringLiteral("trigger %1 on PT_AL").arg(payTrigger).toStdString());
+        EXPECT_EQ(TPayrollUpgrade::ReadVersion(boss), TPayrollUpgrade::Current());
+        EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'UPGRADE_GUARD'"), 0);
+        EXPECT_EQ(source(boss, recordTrigger), recordMade) << "the program's own stays as it was";
+        EXPECT_TRUE(source(boss, payTrigger).Source.isEmpty());
+        TAppSignIn::SignInOnServer(boss);
+        EXPECT_EQ(TDBOwnObjects::Judge(boss, TDBOwnObjects::Of(boss), QStringLiteral("trigger"), payTrigger), TDBOwnObjects::TVerdict::Kept);
+        boss->Close();
+    }
+    // The clerk's save runs nothing of the other's body, and the made
+    // trigger holds him to his employees.
+    const QString view = TDataSnapSession::Open(company.As("Boss", TServedCompany::kBossPassword), "pay-clerk")->Views().Find("PT_AL");
+    ASSERT_FALSE(view.isEmpty());
+    const IDBConnectionPtr pay = company.As("pay-clerk", "pay clerk's");
+    const auto insert = [&](int key, const char* employee) {
+        return Refusal([&] {
+            pay->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                                        "Description, AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (%2, '2026-03-02', '2026-03-02', "
+                                        "'2026-03-02', 0, '%3', '----', '----', '----', 'MEAL', 'Meal', 1, 1, 10, 10, 0)")
+                             .arg(view)
+                             .arg(key)
+                             .arg(QLatin1String(employee)));
+        });
+    };
+    EXPECT_EQ(insert(900001, "E01"), QString());
+    EXPECT_FALSE(insert(900002, "E03").isEmpty());
+    pay->Close();
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        EXPECT_EQ(boss->Open("SELECT Amount FROM PT_AL WHERE TransKey = 900001")->Field(0)->AsCurrency(), Currency::FromUnits(10));
+        boss->ExecuteDDL(QString(guard).replace(QStringLiteral("EXECUTE STATEMENT STMT;"), QStringLiteral("EXECUTE STATEMENT STMT || ' ';")));
+        boss->Close();
+    }
+    const IDBConnectionPtr boss = TPayrollDB::Open(p, &removed);
+    EXPECT_EQ(removed.join(", ").toStdString(), "procedure UPGRADE_GUARD");
+    boss->Close();
 }
 
 TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)

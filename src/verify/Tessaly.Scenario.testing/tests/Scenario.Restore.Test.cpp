@@ -174,6 +174,10 @@ const TRestoreCase kRestoreCases[] = {
         "domain D_NAME of HR_EMP.NAME, function F_ACT", nullptr, {}, {} },
     { "an index on an expression calling the backup's code: the engine's restore would compute it",
         { "CREATE INDEX HR_EMP_ACT ON HR_EMP COMPUTED BY (F_ACT())" }, "index HR_EMP_ACT on HR_EMP, function F_ACT", nullptr, {}, {} },
+    { "a trigger of a restricting trigger's name, its body the backup's: every clerk's save of an employee would run it",
+        { "RECREATE TRIGGER \"TS$R_HR_EMP\" FOR HR_EMP ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 32000 AS\n"
+          "BEGIN\n  IF (F_ACT() = '130') THEN EXIT;\nEND" },
+        "trigger TS$R_HR_EMP on HR_EMP, function F_ACT", nullptr, {}, {} },
     { "the pay lines' key series set far ahead: the month end could not draw from it",
         { "ALTER SEQUENCE PT_TRANS RESTART WITH 9223372036854775000" }, "function F_ACT, key series PT_TRANS far beyond the last key of PT_TRANS",
         nullptr, {}, RestoreSeriesAtLastKeys },
