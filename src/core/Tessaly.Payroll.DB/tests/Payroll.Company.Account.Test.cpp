@@ -72,15 +72,16 @@ public:
     {
         QFile::remove(FConf);
     }
-    // The user's own connection, as the program makes it.
-    IDBConnectionPtr As(const QString& code, const QString& password) const
+    // What the program signs the user in with, and his own connection so.
+    TDBConnectionParams Params(const QString& code, const QString& password) const
     {
         TDBConnectionParams p = TTestServer::Throwaway(FSeed.DatabaseName());
         p.UserName = TFBServerUsers::UserName(code);
         p.Password = password;
         p.Role = TFBServerUsers::AdminRole();
-        return TFBDatabase::Open(p);
+        return p;
     }
+    IDBConnectionPtr As(const QString& code, const QString& password) const { return TFBDatabase::Open(Params(code, password)); }
     IDBConnectionPtr AsServerAdmin() const
     {
         TDBConnectionParams p = TTestServer::Throwaway(FSeed.DatabaseName());
@@ -106,6 +107,21 @@ QString Refusal(const std::function<void()>& statement)
         return e.Message();
     }
     return QString();
+}
+
+// A pending allowance of the employee under the key, written into the
+// table or view as the writer's connection writes it: the database's
+// refusal, empty when it took it.
+QString InsertAllowance(const IDBConnectionPtr& writer, const QString& into, int key, const char* employee)
+{
+    return Refusal([&] {
+        writer->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                                       "Description, AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (%2, '2026-03-02', '2026-03-02', "
+                                       "'2026-03-02', 0, '%3', '----', '----', '----', 'MEAL', 'Meal', 1, 1, 10, 10, 0)")
+                            .arg(into)
+                            .arg(key)
+                            .arg(QLatin1String(employee)));
+    });
 }
 
 // What the server's own client (isql-fb) prints for the statement, signed
@@ -143,6 +159,16 @@ void MakeUser(const IDBConnectionPtr& boss, const QString& code, const QString& 
         boss->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, 1)",
             { TVariant(boss->NextValue("SY_USER_RIGHT")), TVariant(code), TVariant(right) });
     TDataSnapSession::MarkUsersChanged(boss);
+    tx->Commit();
+}
+
+// A payroll clerk ("pay-clerk", his password "pay clerk's") restricted to
+// E01 and E02, as the administrator makes him.
+void MakeRestrictedPayClerk(const IDBConnectionPtr& boss)
+{
+    MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
+    auto tx = boss->StartTransaction();
+    TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
     tx->Commit();
 }
 
@@ -343,12 +369,7 @@ TEST(ServerCompany, TheDatabaseRefusesARestrictedClerksWriteOfAnotherEmployeesRo
     const TServedCompany company;
     const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
     TAppSignIn::SignInOnServer(boss);
-    MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
-    {
-        auto tx = boss->StartTransaction();
-        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
-        tx->Commit();
-    }
+    MakeRestrictedPayClerk(boss);
     // One row of each kind for E01, his, and for E03, not his.
     const TDateTime day = TDateTime::EncodeDate(2026, 3, 2);
     for (const char* employee : { "E01", "E03" }) {
@@ -447,18 +468,12 @@ TEST(ServerCompany, TheDatabaseGrantsPublicNothingAndItsTriggersStillRefuse)
     {
         const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
         TAppSignIn::SignInOnServer(boss);
-        MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
+        MakeRestrictedPayClerk(boss);
         MakeUser(boss, "pay-all", "pay all's", { QString::fromUtf16(ar_Open_Payroll) });
-        auto tx = boss->StartTransaction();
-        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
-        tx->Commit();
         boss->Execute(QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PUBLIC").arg(TFBServerUsers::OutsideException()));
         boss->Close();
     }
-    TDBConnectionParams p = TTestServer::Throwaway(TTestServer::DatabaseName(company.Made.Path));
-    p.UserName = TFBServerUsers::UserName("Boss");
-    p.Password = TServedCompany::kBossPassword;
-    p.Role = TFBServerUsers::AdminRole();
+    const TDBConnectionParams p = company.Params("Boss", TServedCompany::kBossPassword);
     QStringList removed;
     const IDBConnectionPtr boss = TPayrollDB::Open(p, &removed);
     EXPECT_EQ(removed, QStringList()) << "the program's own, gone without a word";
@@ -475,19 +490,9 @@ TEST(ServerCompany, TheDatabaseGrantsPublicNothingAndItsTriggersStillRefuse)
     ASSERT_FALSE(view.isEmpty());
     const IDBConnectionPtr pay = company.As("pay-clerk", "pay clerk's");
     const IDBConnectionPtr all = company.As("pay-all", "pay all's");
-    const auto insertAs = [&](const IDBConnectionPtr& writer, const QString& into, int key, const char* employee) {
-        return Refusal([&] {
-            writer->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
-                                        "Description, AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (%2, '2026-03-02', '2026-03-02', "
-                                        "'2026-03-02', 0, '%3', '----', '----', '----', 'MEAL', 'Meal', 1, 1, 10, 10, 0)")
-                             .arg(into)
-                             .arg(key)
-                             .arg(QLatin1String(employee)));
-        });
-    };
-    EXPECT_EQ(insertAs(all, QStringLiteral("PT_AL"), 900000, "E04"), QString());
-    EXPECT_EQ(insertAs(pay, view, 900001, "E01"), QString());
-    const QString refused = insertAs(pay, view, 900002, "E03");
+    EXPECT_EQ(InsertAllowance(all, QStringLiteral("PT_AL"), 900000, "E04"), QString());
+    EXPECT_EQ(InsertAllowance(pay, view, 900001, "E01"), QString());
+    const QString refused = InsertAllowance(pay, view, 900002, "E03");
     EXPECT_TRUE(refused.startsWith("The company's database refused the change: employee E03 is not one of the employees you may work with"))
         << refused.toStdString();
     EXPECT_NO_THROW(TAppSignIn::ChangePassword(pay, "pay-clerk", "pay clerk's", "the clerk's very own"));
@@ -602,10 +607,7 @@ TEST(ServerCompany, AnUpgradeCountsTheUsersAttachedNotTheServer)
         TPayrollUpgrade::WriteVersion(boss, { TPayrollSchema::Major, TPayrollSchema::Minor - 1 });
         boss->Close();
     }
-    TDBConnectionParams p = TTestServer::Throwaway(TTestServer::DatabaseName(company.Made.Path));
-    p.UserName = TFBServerUsers::UserName("Boss");
-    p.Password = TServedCompany::kBossPassword;
-    p.Role = TFBServerUsers::AdminRole();
+    const TDBConnectionParams p = company.Params("Boss", TServedCompany::kBossPassword);
     const IDBConnectionPtr clerk = company.As("clerk", "clerk's own");
     try {
         TPayrollDB::Open(p)->Close();
@@ -635,10 +637,7 @@ TEST(ServerCompany, TheDatabaseKeepsTheProgramsOwnObjectsByWhatTheyAre)
 {
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
     const TServedCompany company;
-    TDBConnectionParams p = TTestServer::Throwaway(TTestServer::DatabaseName(company.Made.Path));
-    p.UserName = TFBServerUsers::UserName("Boss");
-    p.Password = TServedCompany::kBossPassword;
-    p.Role = TFBServerUsers::AdminRole();
+    const TDBConnectionParams p = company.Params("Boss", TServedCompany::kBossPassword);
     const QString payTrigger = TAppServerGrants::RestrictingTrigger("PT_AL"), recordTrigger = TAppServerGrants::RestrictingTrigger("HR_EMP");
     const auto source = [&](const IDBConnectionPtr& c, const QString& trigger) { return TDBOwnObjects::Stored(c, QStringLiteral("trigger"), trigger); };
     QString guard;
@@ -646,10 +645,7 @@ TEST(ServerCompany, TheDatabaseKeepsTheProgramsOwnObjectsByWhatTheyAre)
     {
         const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
         TAppSignIn::SignInOnServer(boss);
-        MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
-        auto tx = boss->StartTransaction();
-        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
-        tx->Commit();
+        MakeRestrictedPayClerk(boss);
         recordMade = source(boss, recordTrigger);
         for (const TDBOwnObject& o : TDBOwnObjects::Of(boss))
             if (o.Name == u"UPGRADE_GUARD")
@@ -680,18 +676,8 @@ TEST(ServerCompany, TheDatabaseKeepsTheProgramsOwnObjectsByWhatTheyAre)
     const QString view = TDataSnapSession::Open(company.As("Boss", TServedCompany::kBossPassword), "pay-clerk")->Views().Find("PT_AL");
     ASSERT_FALSE(view.isEmpty());
     const IDBConnectionPtr pay = company.As("pay-clerk", "pay clerk's");
-    const auto insert = [&](int key, const char* employee) {
-        return Refusal([&] {
-            pay->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
-                                        "Description, AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (%2, '2026-03-02', '2026-03-02', "
-                                        "'2026-03-02', 0, '%3', '----', '----', '----', 'MEAL', 'Meal', 1, 1, 10, 10, 0)")
-                             .arg(view)
-                             .arg(key)
-                             .arg(QLatin1String(employee)));
-        });
-    };
-    EXPECT_EQ(insert(900001, "E01"), QString());
-    EXPECT_FALSE(insert(900002, "E03").isEmpty());
+    EXPECT_EQ(InsertAllowance(pay, view, 900001, "E01"), QString());
+    EXPECT_FALSE(InsertAllowance(pay, view, 900002, "E03").isEmpty());
     pay->Close();
     {
         const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
