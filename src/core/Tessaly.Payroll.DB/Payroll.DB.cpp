@@ -552,6 +552,32 @@ QString TPayrollDBGrant::Revoke() const
         .arg(PayrollDBPrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, true), from, PayrollDBQuoted(Grantor));
 }
 
+// The grants named, those of one grantee on one object (or column) as
+// one: "grant DELETE, SELECT on HR_EMP to PUBLIC".
+QStringList PayrollDBGrantTexts(const std::vector<TPayrollDBGrant>& grants)
+{
+    QStringList texts;
+    std::map<QString, qsizetype> at;
+    for (const TPayrollDBGrant& g : grants) {
+        if (g.Privilege == u'M' || g.Privilege == u'C' || g.Privilege == u'L' || g.Privilege == u'O') {
+            texts << g.Text();
+            continue;
+        }
+        const QString word = PayrollDBPrivilegeWord(g.Privilege);
+        const QString text = g.Text();
+        const QString subject = text.mid(text.indexOf(word) + word.size());
+        const auto found = at.find(subject);
+        if (found == at.end()) {
+            at.emplace(subject, texts.size());
+            texts << text;
+        } else {
+            QString& merged = texts[found->second];
+            merged.insert(merged.size() - subject.size(), QStringLiteral(", ") + word);
+        }
+    }
+    return texts;
+}
+
 // The grants to PUBLIC and to roles on what is not the engine's own, and
 // the roles of the database's own.
 std::vector<TPayrollDBGrant> PayrollDBGrants(const IDBConnectionPtr& c)
@@ -681,6 +707,7 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
         } catch (const EDBError&) {
             kept << QStringLiteral("role ") + role;
         }
+    std::vector<TPayrollDBGrant> revoked, refused;
     for (const TPayrollDBGrant& g : PayrollDBGrants(c)) {
         const bool own = PayrollDBOwnGrant(g);
         if (own && serverUsers && g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
@@ -688,17 +715,18 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
         try {
             c->ExecuteDDL(g.Revoke());
             if (!own)
-                names << g.Text();
+                revoked.push_back(g);
         } catch (const EDBError&) {
             // One of the program's own a user who may not revoke it finds
             // stays: it gives nobody more than the program's triggers need.
             if (!own)
-                kept << g.Text();
+                refused.push_back(g);
         }
     }
+    kept << PayrollDBGrantTexts(refused);
     if (!kept.isEmpty())
         RaiseResString(rc_CompanyForeignObjectsKept, { company, kept.join(QStringLiteral(", ")) });
-    return names;
+    return names << PayrollDBGrantTexts(revoked);
 }
 
 namespace {
@@ -778,7 +806,7 @@ QStringList TPayrollDB::KeepKeySeries(const IDBConnectionPtr& c, const QString& 
             continue;
         c->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, %2)").arg(name).arg(highest - at)))->Field(0)->AsInt64();
         if (at >= KeyBound)
-            setBack << QStringLiteral("key series %1 far beyond the last key of %2").arg(name, table);
+            setBack << QStringLiteral("key series %1 set far beyond its last key").arg(name);
     }
     return setBack;
 }

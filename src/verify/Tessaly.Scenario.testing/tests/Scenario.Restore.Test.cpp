@@ -12,11 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QMessageBox>
 
 #include "App.Backup.h"
+#include "App.Shell.ResStr.h"
 #include "DB.Firebird.h"
 #include "DB.ServerUsers.h"
 #include "DB.TestDatabase.h"
+#include "Dialog.Service.h"
+#include "Offscreen.Kit.h"
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Setup.FormSets.h"
@@ -179,7 +183,7 @@ const TRestoreCase kRestoreCases[] = {
           "BEGIN\n  IF (F_ACT() = '130') THEN EXIT;\nEND" },
         "trigger TS$R_HR_EMP on HR_EMP, function F_ACT", nullptr, {}, {} },
     { "the pay lines' key series set far ahead: the month end could not draw from it",
-        { "ALTER SEQUENCE PT_TRANS RESTART WITH 9223372036854775000" }, "function F_ACT, key series PT_TRANS far beyond the last key of PT_TRANS",
+        { "ALTER SEQUENCE PT_TRANS RESTART WITH 9223372036854775000" }, "function F_ACT, key series PT_TRANS set far beyond its last key",
         nullptr, {}, RestoreSeriesAtLastKeys },
     { "rows keyed beyond any key a company numbers, their series with them",
         { "INSERT INTO HR_RACE (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (9223372036854775000, 'X', 'X', 0, 1, 0)",
@@ -188,8 +192,8 @@ const TRestoreCase kRestoreCases[] = {
     { "every employee's record to PUBLIC, a role of its own for the pay, the administrator's role to PUBLIC, the key series to PUBLIC",
         { "GRANT ALL ON HR_EMP TO PUBLIC", "GRANT USAGE ON SEQUENCE PT_TRANS TO PUBLIC", "CREATE ROLE SPY", "GRANT SELECT ON PT_TRANS TO ROLE SPY",
             "GRANT SPY TO PUBLIC", "GRANT RDB$ADMIN TO PUBLIC" },
-        "function F_ACT, role SPY, grant DELETE on HR_EMP to PUBLIC, grant INSERT on HR_EMP to PUBLIC, grant REFERENCES on HR_EMP to PUBLIC, "
-        "grant SELECT on HR_EMP to PUBLIC, grant UPDATE on HR_EMP to PUBLIC, grant USAGE on PT_TRANS to PUBLIC, role RDB$ADMIN granted to PUBLIC",
+        "function F_ACT, role SPY, grant DELETE, INSERT, REFERENCES, SELECT, UPDATE on HR_EMP to PUBLIC, grant USAGE on PT_TRANS to PUBLIC, "
+        "role RDB$ADMIN granted to PUBLIC",
         nullptr, {}, RestoreNobodyReadsNothing },
 };
 
@@ -265,6 +269,18 @@ TEST(ScenarioRestore, NothingOfACraftedBackupRunsEachIsNamedAndTheCompanyPaysIts
         const QString refusal
             = RestoreRefusal([&] { removed = TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::CheckRestored); });
         EXPECT_EQ(refusal.toStdString(), refusalOf(restored).toStdString());
+        // What the clerk reads after File, Restore, as the program's box
+        // shows it.
+        {
+            const auto box = refusal.isEmpty() ? TWidgetDialogs::NewMessageBox(TQuestionKind::Confirmation,
+                                                     FormatResString(rc_RestoreDoneRemoved, { restored, removed.join(QStringLiteral(", ")) }))
+                                               : TWidgetDialogs::NewMessageBox(TQuestionKind::Error,
+                                                     FormatResString(rc_ShellCommandFailed, { QStringLiteral("Restore"), refusal }));
+            box->setStandardButtons(refusal.isEmpty() ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+            box->show();
+            TOffscreenKit::ProcessEvents();
+            TOffscreenKit::SavePng(box.get(), QStringLiteral("Scenario.Restore.%1").arg(n), box->size());
+        }
         if (refusal.isEmpty()) {
             EXPECT_EQ(removed.join(QStringLiteral(", ")).toStdString(), c.Names.toStdString());
             QStringList again;
