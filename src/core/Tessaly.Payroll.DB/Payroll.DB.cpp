@@ -789,23 +789,43 @@ QStringList TPayrollDB::KeepKeySeries(const IDBConnectionPtr& c, const QString& 
         series.insert(ds->Field(0)->AsString());
     for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")); !ds->Eof(); ds->Next())
         tables.insert(ds->Field(0)->AsString());
-    QStringList setBack;
+    // An earlier version may lack a series or its table: its upgrade makes
+    // them.
+    QStringList present, reads;
     for (const QString& name : TPayrollSchema::Schema().Generators) {
         const QString table = PayrollDBSeriesTable(name);
-        // An earlier version may lack the series or its table: its
-        // upgrade makes them.
-        if (!series.contains(name.toUpper()) || table.isEmpty() || !tables.contains(table.toUpper()))
-            continue;
-        const int64_t at = c->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, 0)").arg(name)))->Field(0)->AsInt64();
-        if (!exact && at < KeyBound)
+        if (series.contains(name.toUpper()) && !table.isEmpty() && tables.contains(table.toUpper())) {
+            present << name;
+            reads << QStringLiteral("GEN_ID(%1, 0)").arg(name);
+        }
+    }
+    if (present.isEmpty())
+        return {};
+    // Where they all stand, in one read. A user the company does not let
+    // read its series draws from none of them either: an administrator's
+    // open sets them.
+    std::vector<int64_t> at;
+    try {
+        const IDSPtr row = c->Open(TFBDatabase::ValueSQL(reads));
+        for (int i = 0; i < row->FieldCount(); ++i)
+            at.push_back(row->Field(i)->AsInt64());
+    } catch (const EDBError&) {
+        if (exact)
+            throw;
+        return {};
+    }
+    QStringList setBack;
+    for (qsizetype i = 0; i < present.size(); ++i) {
+        const QString& name = present[i];
+        if (!exact && at[size_t(i)] < KeyBound)
             continue;
         const int64_t highest = HighestKey(c, name);
         if (highest >= KeyBound)
-            RaiseResString(rc_CompanyKeysBeyondBound, { company, table, QString::number(highest) });
-        if (at == highest)
+            RaiseResString(rc_CompanyKeysBeyondBound, { company, PayrollDBSeriesTable(name), QString::number(highest) });
+        if (at[size_t(i)] == highest)
             continue;
-        c->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, %2)").arg(name).arg(highest - at)))->Field(0)->AsInt64();
-        if (at >= KeyBound)
+        c->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(%1, %2)").arg(name).arg(highest - at[size_t(i)])))->Field(0)->AsInt64();
+        if (at[size_t(i)] >= KeyBound)
             setBack << QStringLiteral("key series %1 set far beyond its last key").arg(name);
     }
     return setBack;

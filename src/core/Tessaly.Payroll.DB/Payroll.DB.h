@@ -87,9 +87,11 @@ public:
     // mirroring them): every one (exact: a restored or upgraded company,
     // which nobody else has open), or only those standing beyond any key a
     // company numbers (KeyBound: a series a backup set far ahead, which the
-    // month end could not draw from). A table whose rows hold such keys
-    // refuses the company (EUserError naming company and the table).
-    // Answers the series set back from beyond the bound, each named.
+    // month end could not draw from; a user the company does not let read
+    // its series leaves them to an administrator's open). A table whose
+    // rows hold such keys refuses the company (EUserError naming company
+    // and the table). Answers the series set back from beyond the bound,
+    // each named.
     static QStringList KeepKeySeries(const IDBConnectionPtr& connection, const QString& company, bool exact);
     static constexpr int64_t KeyBound = int64_t(1) << 62;
     // The highest key a series of the schema numbers, 0 when none.
