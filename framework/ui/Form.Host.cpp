@@ -147,6 +147,12 @@ QWidget* TMDIDocumentHost::Add(const QString& formId, QWidget* form)
     return form;
 }
 
+void TMDIDocumentHost::CheckActive() const
+{
+    if (QMdiSubWindow* w = FArea->activeSubWindow())
+        CheckDocumentRows(w->widget());
+}
+
 QStringList TMDIDocumentHost::Documents() const
 {
     QStringList ids;

@@ -53,6 +53,9 @@ public:
     // The form of the ID's document window, or nothing.
     QWidget* Find(const QString& formId) const;
     bool Activate(const QString& formId);
+    // Has the active document look at its rows again, as if it came to the
+    // front: the program changed what documents show (the working date).
+    void CheckActive() const;
     // The IDs of the open documents, in the order they were opened.
     QStringList Documents() const;
     bool Close(const QString& formId);

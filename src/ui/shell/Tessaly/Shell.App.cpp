@@ -475,6 +475,9 @@ void TShellApp::SetWorkingDate(const TDateTime& date)
     // Kept for the user in the company, for his next sign-in to it.
     TAppSession::SetWorkingDate(date);
     FWindow->SetInfo(WindowInfo());
+    // The document in front shows the new date's month at once; the others
+    // as they come to the front.
+    FWindow->Documents().CheckActive();
 }
 
 void TShellApp::RegisterShellCommands(TCommandRegistry& registry)

@@ -101,6 +101,11 @@ QString TPayroll_GroupsCreator::MonthText(int month, int year)
     return QStringLiteral("%1 %2").arg(QLocale(QLocale::English, QLocale::UnitedStates).monthName(month, QLocale::ShortFormat)).arg(year);
 }
 
+QStringList TPayroll_GroupsCreator::Tables()
+{
+    return { QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS_OB") };
+}
+
 TGroupItem TPayroll_GroupsCreator::RunTile(const IMemDataSetPtr& row, const QString& payMonthName, const QString& dateRangeName)
 {
     const auto value = [&row](const char* name) { return row->FieldByName(QLatin1String(name))->AsVariant(); };
@@ -625,6 +630,17 @@ TfmOpenPayroll::TfmOpenPayroll(QWidget* owner)
 
 void TfmOpenPayroll::Refresh()
 {
-    TPayroll_GroupsCreator creator(TAppSession::WorkingDate());
+    // Stamped before the read: a write while it reads is read next time.
+    if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
+        FStamp = TRowsStamp(broker->GetConnection(), TPayroll_GroupsCreator::Tables());
+    FWorkingDate = TAppSession::WorkingDate();
+    TPayroll_GroupsCreator creator(FWorkingDate);
     ListView1->Fill(creator);
+}
+
+void TfmOpenPayroll::CheckRows()
+{
+    const TDateTime working = TAppSession::WorkingDate();
+    if (FStamp.Changed() || working.Year() != FWorkingDate.Year() || working.Month() != FWorkingDate.Month())
+        Refresh();
 }

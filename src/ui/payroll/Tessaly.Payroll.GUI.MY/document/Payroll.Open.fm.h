@@ -6,7 +6,10 @@
 // retitled in place. A year's tile opens the year's past-payroll browser and
 // its yearly prints. With nothing selected the menu starts a new pay run or
 // a year's opening balances. Every read goes through the payroll tier's
-// lists, every write through its bindings.
+// lists, every write through its bindings. Brought to the front after this
+// program wrote runs or opening balances (a run made, deleted, retitled
+// elsewhere), or with the working date moved to another month, the tiles
+// are read again (Document.Rows.h).
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
@@ -14,6 +17,7 @@
 
 #include "DB.MemDataSet.h"
 #include "DateTime.h"
+#include "Document.Rows.h"
 #include "Grid.GroupArrange.h"
 #include "Report.FormSet.h"
 #include "Report.Setup.h"
@@ -35,6 +39,9 @@ public:
     static TGroupItem RunTile(const IMemDataSetPtr& row, const QString& payMonthName, const QString& dateRangeName);
     // "Mar 2024": the English short month name and the year.
     static QString MonthText(int month, int year);
+    // The tables the tiles are read from (runs, opening balances): the
+    // windows of tiles stamp what they read with them.
+    static QStringList Tables();
 
 private:
     TDateTime FWorkingDate;
@@ -94,7 +101,7 @@ private:
     QWidget* FLastOpened = nullptr;
 };
 
-class TfmOpenPayroll : public QWidget {
+class TfmOpenPayroll : public QWidget, public IDocumentRows {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfmOpenPayroll(QWidget* owner = nullptr);
@@ -102,14 +109,17 @@ public:
     TGroupArrangeView* Tiles() const { return ListView1; }
     QLabel* NewPayrollLink() const { return lbNewPayroll; }
     const std::shared_ptr<TOpenPayroll_Controller>& Controller() const { return FController; }
-    // Reads the runs and years again.
+    // Reads the runs and years of the working month again.
     void Refresh();
+    void CheckRows() override;
 
 private:
     QLabel* lbTitle;
     TGroupArrangeView* ListView1;
     QLabel* lbNewPayroll;
     std::shared_ptr<TOpenPayroll_Controller> FController;
+    TRowsStamp FStamp;
+    TDateTime FWorkingDate;
 };
 
 // An administrator's code and password before what cannot be undone: the

@@ -23,14 +23,16 @@ IDataSnapBrokerPtr PastPayrollBroker()
     return broker;
 }
 
-// The form keeps its presenter for as long as it lives.
-class TPastPayrollKeeper : public QObject {
+// The form keeps its presenter for as long as it lives; the host asks it
+// to look again as the form comes to the front.
+class TPastPayrollKeeper : public QObject, public IDocumentRows {
 public:
     TPastPayrollKeeper(QWidget* form, std::unique_ptr<TPastPayroll_Presenter> presenter)
         : QObject(form)
         , FPresenter(std::move(presenter))
     {
     }
+    void CheckRows() override { FPresenter->CheckRows(); }
 
 private:
     std::unique_ptr<TPastPayroll_Presenter> FPresenter;
@@ -158,6 +160,8 @@ TPastPayroll_Presenter::TPastPayroll_Presenter(TPastPayroll_Form* form, int year
 
 void TPastPayroll_Presenter::Refresh()
 {
+    if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
+        FStamp = TRowsStamp(broker->GetConnection(), TPayroll_GroupsCreator::Tables());
     TPastPayroll_GroupsCreator creator(FYear);
     FForm->Tiles()->Fill(creator);
     // The opening tile always stands; "Opening" is offered only while the
@@ -175,6 +179,12 @@ void TPastPayroll_Presenter::Refresh()
         command->SetEnabled(has[size_t(command->Month())]);
         PastPayrollLabelEnabled(FForm->MonthLabel(command->Month()), command->IsEnabled());
     }
+}
+
+void TPastPayroll_Presenter::CheckRows()
+{
+    if (FStamp.Changed())
+        Refresh();
 }
 
 QWidget* TPastPayroll_Presenter::Open(int year)

@@ -3,10 +3,12 @@
 // year's opening balances; a label per month (and "Opening") jumps to the
 // first tile of that month and is enabled only while the month has one.
 // Its tiles open as those of "Open Payroll" do: a run's document, the
-// year's opening balances.
+// year's opening balances. Brought to the front after this program wrote
+// runs or opening balances, it reads the year again.
 
 #include <QtWidgets/QWidget>
 
+#include "Document.Rows.h"
 #include "Grid.GroupArrange.h"
 #include "MVP.h"
 
@@ -75,10 +77,13 @@ public:
     const std::vector<std::shared_ptr<TCommand_SelectMonth>>& Commands() const { return FCommands; }
     // Reads the year's runs again; the month commands follow them.
     void Refresh();
+    // Refresh, once this program wrote runs or opening balances since.
+    void CheckRows();
 
 private:
     TPastPayroll_Form* FForm;
     int FYear;
     std::shared_ptr<TOpenPayroll_Controller> FController;
     std::vector<std::shared_ptr<TCommand_SelectMonth>> FCommands;
+    TRowsStamp FStamp;
 };

@@ -518,6 +518,7 @@ void TPendingPayrollScreen::ReadTiles()
                 tables << table;
         FStamp = TRowsStamp(broker->GetConnection(), tables);
     }
+    FWorkingDate = TAppSession::WorkingDate();
     TDialogs::Guard([this] {
         const IGroupsCreatorPtr creator = NewCreator();
         FView->Fill(*creator);
@@ -526,7 +527,13 @@ void TPendingPayrollScreen::ReadTiles()
 
 void TPendingPayrollScreen::CheckRows()
 {
-    if (FFilled && FStamp.Changed())
+    if (!FFilled)
+        return;
+    const TDateTime working = TAppSession::WorkingDate();
+    if (working.Year() != FWorkingDate.Year() || working.Month() != FWorkingDate.Month()) {
+        WorkingDateMoved(working);
+        ReadTiles();
+    } else if (FStamp.Changed())
         ReadTiles();
 }
 
@@ -555,6 +562,7 @@ void TfmPendingPayroll::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
         return;
     FPendingYear = PendingInt(values->Get(QStringLiteral("Year")), FPendingYear);
     FPendingMonth = PendingInt(values->Get(QStringLiteral("Month")), FPendingMonth);
+    FFollowsWorkingDate = false;
     SetCaption(FPendingYear, FPendingMonth);
     if (FFilled)
         ReadTiles();
@@ -565,6 +573,15 @@ void TfmPendingPayroll::SetCaption(int year, int month)
     setWindowTitle(QStringLiteral("Pending Payroll (%1.%2) [Period: %3 / %4]").arg(month, 2, 10, QLatin1Char('0')).arg(year).arg(month).arg(year));
     FTitle->setText(QStringLiteral(" Pending Payroll - %1").arg(TPendingScreenKinds::MonthText(month, year)));
     FYear->setText(QStringLiteral("<a href=\"#\" style=\"color:#0645ad; font-weight:bold; text-decoration:none\">Pending %1</a>").arg(year));
+}
+
+void TfmPendingPayroll::WorkingDateMoved(TDateTime working)
+{
+    if (!FFollowsWorkingDate)
+        return;
+    FPendingYear = working.Year();
+    FPendingMonth = working.Month();
+    SetCaption(FPendingYear, FPendingMonth);
 }
 
 QWidget* TfmPendingPayroll::OpenYear()
@@ -589,19 +606,32 @@ TfmPendingPayrollYear::TfmPendingPayrollYear(QWidget* owner)
     SetYear(TAppSession::WorkingDate().Year());
 }
 
-void TfmPendingPayrollYear::SetYear(int year)
+void TfmPendingPayrollYear::ShowYear(int year)
 {
     FPendingYear = year;
     setWindowTitle(QStringLiteral("Pending Payroll - %1").arg(year));
     FTitle->setText(u' ' + windowTitle());
+}
+
+void TfmPendingPayrollYear::SetYear(int year)
+{
+    ShowYear(year);
     if (FFilled)
         ReadTiles();
 }
 
 void TfmPendingPayrollYear::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
 {
-    if (values)
-        SetYear(PendingInt(values->Get(QStringLiteral("Year")), FPendingYear));
+    if (!values)
+        return;
+    FFollowsWorkingDate = false;
+    SetYear(PendingInt(values->Get(QStringLiteral("Year")), FPendingYear));
+}
+
+void TfmPendingPayrollYear::WorkingDateMoved(TDateTime working)
+{
+    if (FFollowsWorkingDate)
+        ShowYear(working.Year());
 }
 
 IGroupsCreatorPtr TfmPendingPayrollYear::NewCreator()

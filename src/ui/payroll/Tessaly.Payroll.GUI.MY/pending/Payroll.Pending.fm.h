@@ -181,7 +181,9 @@ protected:
 // What the three screens share: the white title bar, the tiles, the links;
 // the tiles are read when the screen is first shown, and again when it
 // comes to the front after this program wrote pending items (a grid of
-// them saved, a pay run taking them).
+// them saved, a pay run taking them) or with the working date moved to
+// another month (a screen opened on the working date's period takes the
+// new one's).
 class TPendingPayrollScreen : public QWidget, public IDocumentRows {
     Q_OBJECT
 public:
@@ -196,6 +198,8 @@ protected:
     QLabel* AddLink(const char* name, const QString& text, std::function<void()> clicked);
     virtual IGroupsCreatorPtr NewCreator() = 0;
     virtual IGroupArrangeControllerPtr NewController() = 0;
+    // The working date moved to another month since the tiles were read.
+    virtual void WorkingDateMoved(TDateTime) {}
     void showEvent(QShowEvent* event) override;
 
     QLabel* FTitle;
@@ -204,6 +208,7 @@ protected:
     IGroupArrangeControllerPtr FController;
     bool FFilled = false;
     TRowsStamp FStamp;
+    TDateTime FWorkingDate;
     // The tiles read now (a period given after they were read: its own).
     void ReadTiles();
 };
@@ -221,9 +226,12 @@ public:
 protected:
     IGroupsCreatorPtr NewCreator() override;
     IGroupArrangeControllerPtr NewController() override;
+    void WorkingDateMoved(TDateTime working) override;
 
 private:
     int FPendingYear, FPendingMonth;
+    // Opened on the working date's month, not on a period given.
+    bool FFollowsWorkingDate = true;
     QLabel* FYear;
 };
 
@@ -236,10 +244,13 @@ public:
 protected:
     IGroupsCreatorPtr NewCreator() override;
     IGroupArrangeControllerPtr NewController() override;
+    void WorkingDateMoved(TDateTime working) override;
 
 private:
+    void ShowYear(int year);
     void SetYear(int year);
     int FPendingYear;
+    bool FFollowsWorkingDate = true;
 };
 
 class TfmPendingPayrollAll final : public TPendingPayrollScreen {

@@ -230,8 +230,14 @@ void TfmPayrollProcessor_Wizard::Build()
         if (size > 0)
             edit->setMaxLength(size);
 
-    const TDateTime today = TAppSession::WorkingDate();
     FBuilding = false;
+    TakeWorkingDate();
+}
+
+void TfmPayrollProcessor_Wizard::TakeWorkingDate()
+{
+    const TDateTime today = TAppSession::WorkingDate();
+    FWorkingDate = today;
     {
         const QSignalBlocker quietYear(FYear), quietMonth(FMonth);
         FYear->setValue(today.Year());
@@ -239,6 +245,12 @@ void TfmPayrollProcessor_Wizard::Build()
     }
     FPayYear = today.Year();
     SetPayMonth(today.Month());
+}
+
+void TfmPayrollProcessor_Wizard::CheckRows()
+{
+    if (TAppSession::WorkingDate() != FWorkingDate)
+        TakeWorkingDate();
 }
 
 void TfmPayrollProcessor_Wizard::SetPayYear(int year)

@@ -7,12 +7,15 @@
 // kind check it, applies it (the insert runs the pay run) and opens the new
 // run's payroll document. The user needs the kind's Execute right, or a
 // supervisor who grants it; a refusal or a declined question applies
-// nothing.
+// nothing. Brought to the front with the working date moved since it took
+// it (File, Working Date...), a wizard takes the new one's pay month, as
+// one opened then would.
 
 #include <QtWidgets/QWidget>
 #include <memory>
 
 #include "DateTime.h"
+#include "Document.Rows.h"
 #include "Payroll.Processor.Employee.h"
 
 class IBO_PayrollProcessor;
@@ -43,7 +46,7 @@ struct TPayrollProcessFlags {
     bool CalcUnpaidLeaveAmount = false;
 };
 
-class TfmPayrollProcessor_Wizard : public QWidget {
+class TfmPayrollProcessor_Wizard : public QWidget, public IDocumentRows {
     Q_OBJECT
     Q_PROPERTY(int PayYear READ PayYear WRITE SetPayYear)
     Q_PROPERTY(int PayMonth READ PayMonth WRITE SetPayMonth)
@@ -84,6 +87,8 @@ public:
     TfmPayrollProcessorEmployee* Frame() const { return FFrame; }
     // The document the last run opened; nothing before one.
     QWidget* LastDocument() const { return FLastDocument; }
+    // The working date's pay month, once the working date moved.
+    void CheckRows() override;
 
 protected:
     TfmPayrollProcessor_Wizard(QWidget* owner, const QString& objectName, const QString& caption, const QString& header, const char16_t* accessItem);
@@ -99,6 +104,9 @@ protected:
     virtual std::unique_ptr<TPayrollProcessorService> NewProcessorService() const = 0;
     // After a change of the period's parameters: dates and descriptions.
     void UpdatePeriod();
+    // The working date's pay year and month, with their period and
+    // employees.
+    void TakeWorkingDate();
     // The request's period (process date, dates and their days), its pay
     // month, cut-off and employees, and its descriptions.
     void FillPeriod(IBO_PayrollProcessor& request) const;
@@ -129,6 +137,7 @@ private:
     int FCutOffDay = 31;
     bool FShowCutOffDay = false;
     QWidget* FLastDocument = nullptr;
+    TDateTime FWorkingDate;
 };
 
 // "Final Payroll Process": the month's final run of every item kind.

@@ -20,6 +20,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -606,6 +608,44 @@ TEST_F(ShellWindow, TheWorkingDateIsTypedIntoItsBox)
         if (taken == QDate(2024, 3, 31))
             EXPECT_EQ(box->text(), "31/03/2024");
     }
+}
+
+// File, Working Date... moves the document in front to the new date's month
+// at once (Open Pending Payroll, of the working month), and the one behind
+// as its tab is chosen (New Payroll's month-end wizard).
+TEST_F(ShellWindow, TheWorkingDateMovesTheDocumentsOfItsMonth)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    const TAppClockOverride clock(TDateTime::EncodeDate(2024, 6, 14));
+    TShellApp shell(Options("workingdate.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->resize(TOffscreenKit::CaptureSize);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+    window->Trigger(QString::fromUtf16(ar_New_Payroll), "New Payroll...");
+    window->Trigger(QString::fromUtf16(ar_Open_Pending_Payroll), "Open Pending Payroll...");
+    TOffscreenKit::ProcessEvents();
+    QWidget* pending = window->Documents().Find("Payroll.Pending.Form");
+    QWidget* newPayroll = window->Documents().Find("Form.Payroll.Processor");
+    ASSERT_TRUE(pending && newPayroll);
+    auto* title = pending->findChild<QLabel*>("lbTitle");
+    auto* month = newPayroll->findChild<QSpinBox*>("edMonth");
+    ASSERT_TRUE(title && month);
+    EXPECT_EQ(title->text(), " Pending Payroll - Jun 2024");
+    dialogs->OnDialog("fmWorkingDate", [](QDialog& d) {
+        d.findChild<QDateEdit*>()->setDate(QDate(2024, 7, 31));
+        return true;
+    });
+    window->Trigger(AppCommandID::WorkingDate, "Working Date...");
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(title->text(), " Pending Payroll - Jul 2024");
+    EXPECT_EQ(month->value(), 6) << "behind, until its tab is chosen";
+    window->Documents().Activate("Form.Payroll.Processor");
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(month->value(), 7);
+    window->close();
 }
 
 // Closing the program's window ends the program, whatever window was left
