@@ -124,8 +124,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_SyncCloudEveryEmployee). A company whose tables hold code of its
     // own or keys beyond any a company numbers
     // (rc_CompanyTablesNotTheProgramsOwn, rc_CompanyKeysBeyondBound). A
-    // company file another program has open (rc_CompanyFileInUse).
-    EXPECT_EQ(rc, 994);
+    // company file another program has open (rc_CompanyFileInUse). The
+    // review's overtime a pay run paid (rc_TAOvertimePaid).
+    EXPECT_EQ(rc, 995);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -249,6 +249,8 @@ TFieldDefs TTimeAttendanceReview::OTMasterFields()
     // A day offered for its minutes not marked Is OT: how many, and why.
     d.push_back(ReviewDef("Unmarked", TFieldType::Integer));
     d.push_back(ReviewDef("Note", TFieldType::String, 300));
+    // 1 for a day whose overtime a pay run paid.
+    d.push_back(ReviewDef("Paid", TFieldType::Integer));
     return d;
 }
 
@@ -330,20 +332,16 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
 void TTimeAttendanceReview::MergeStored()
 {
     FDecidedBefore.clear();
+    FPaid.clear();
     if (!FConn)
         return;
     // The employee-days the run found overtime on: stored, a day's overtime
     // is written as a whole.
     std::set<TTAEmployeeDay> overtimeDays;
-    TDateTime firstOvertime, lastOvertime;
     for (FOT->First(); !FOT->Eof(); FOT->Next()) {
         const TReviewRow r { *FOT };
-        if (!r.Null("AutoKey") || r.Int("TransType") != TAClockLog::Overtime)
-            continue;
-        const TDateTime day = r.DT("TransDate").DateOnly();
-        overtimeDays.insert({ r.Str("Employee").trimmed(), day });
-        firstOvertime = firstOvertime.IsNull() || day < firstOvertime ? day : firstOvertime;
-        lastOvertime = day > lastOvertime ? day : lastOvertime;
+        if (r.Null("AutoKey") && r.Int("TransType") == TAClockLog::Overtime)
+            overtimeDays.insert({ r.Str("Employee").trimmed(), r.DT("TransDate").DateOnly() });
     }
     // The employee-days the run evaluated: a day stored as absent without
     // records that the run holds again (its records came, or it is absent
@@ -385,7 +383,7 @@ void TTimeAttendanceReview::MergeStored()
             continue;
         ReviewAppendResult(*FSummary, *days, false);
     }
-    // Stored overtime and exceptions that have no action yet.
+    // Stored overtime and exceptions; the overtime whatever its action.
     const auto trans = [&](bool overtime, std::initializer_list<ISQLClausePtr> where) {
         auto select = TSQLSelectClause::New();
         for (const char* f : { "A.AutoKey", "A.TransDate", "A.PostDate", "A.Employee", "A.CalKey", "B.DayType", "B.Session", "A.PIType", "A.PICode",
@@ -407,31 +405,39 @@ void TTimeAttendanceReview::MergeStored()
     const IDSPtr ot = trans(true, { noAction, someMinutes });
     for (ot->First(); !ot->Eof(); ot->Next())
         ReviewAppendResult(*FOT, *ot, false);
-    // A day the run found more overtime on is decided as a whole: its
-    // overtime decided before (given to payroll or cancelled) comes back,
-    // undecided, beside the new, and the store rewrites the day with what
-    // payroll made of it. What a pay run has paid stays out: settled.
-    if (!overtimeDays.empty()) {
-        auto paid = TSQLSelectClause::New();
-        paid->AddField(QStringLiteral("P.TransKey"));
-        paid->AddFrom(std::make_shared<TSQLInnerJoinClause>(ReviewTable("PT_OT P"), ReviewTable("PT_TRANS C"),
-            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-                ReviewEquals("P.TransKey", "C.TransKey"), ReviewEquals("C.PIType", TValueString::New(QStringLiteral("OT"))) })));
-        paid->SetWhere(ReviewEquals("P.SourceKey", "A.AutoKey"));
-        const IDSPtr decided = trans(true,
-            { std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("COALESCE(A.PIType, '')"), TSQLOperand("''")),
-                std::make_shared<TSQLBetweenPredicate>(QStringLiteral("A.TransDate"), TValueDate::New(firstOvertime), TValueDate::New(lastOvertime)),
-                std::make_shared<TSQLExistsPredicate>(paid, true) });
-        for (decided->First(); !decided->Eof(); decided->Next()) {
-            const TReviewRow r { *decided };
-            const TTAEmployeeDay day { r.Str("Employee").trimmed(), r.DT("TransDate").DateOnly() };
-            if (!overtimeDays.count(day))
+    // Overtime decided before (given to payroll or cancelled). A day the
+    // run found more overtime on is decided as a whole: its overtime comes
+    // back, undecided, beside the new, and the store rewrites the day with
+    // what payroll made of it. Any other day shows as it was decided, so
+    // that a month paid still shows its overtime. What a pay run has paid
+    // stays as it is: out of a day decided again, settled on the others.
+    const IDSPtr paid = FConn->Open(ReviewSelect({ "P.SourceKey", "R.PayYear", "R.PayMonth" },
+        std::make_shared<TSQLLeftOuterJoinClause>(
+            std::make_shared<TSQLInnerJoinClause>(ReviewTable("PT_OT P"), ReviewTable("PT_TRANS C"),
+                std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                    ReviewEquals("P.TransKey", "C.TransKey"), ReviewEquals("C.PIType", TValueString::New(QStringLiteral("OT"))) })),
+            ReviewTable("PT_PROCESS R"), ReviewEquals("R.PRKey", "C.PRKey")),
+        std::make_shared<TSQLNullPredicate>(QStringLiteral("P.SourceKey"), true)));
+    std::map<int64_t, std::pair<int, int>> paidIn;
+    for (paid->First(); !paid->Eof(); paid->Next())
+        paidIn[paid->Field(0)->AsInt64()] = { paid->Field(1)->AsInteger(), paid->Field(2)->AsInteger() };
+    const IDSPtr decided = trans(true, { std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("COALESCE(A.PIType, '')"), TSQLOperand("''")) });
+    for (decided->First(); !decided->Eof(); decided->Next()) {
+        const TReviewRow r { *decided };
+        const TTAEmployeeDay day { r.Str("Employee").trimmed(), r.DT("TransDate").DateOnly() };
+        const auto run = paidIn.find(r.I64("AutoKey"));
+        if (overtimeDays.count(day)) {
+            if (run != paidIn.end())
                 continue;
             ReviewAppendResult(*FOT, *decided, false);
             FOT->Edit();
             ReviewSet(*FOT, "PIType", TVariant());
             FOT->Post();
             FDecidedBefore[day] += r.Int("AdjAllowable");
+        } else if (r.Int("AdjAllowable") != 0) {
+            ReviewAppendResult(*FOT, *decided, false);
+            if (run != paidIn.end())
+                FPaid[r.I64("AutoKey")] = run->second;
         }
     }
     const IDSPtr leave = trans(false, { noAction, someMinutes });
@@ -827,13 +833,18 @@ void TTimeAttendanceReview::RefreshOTGrid()
             continue;
         const TTAReviewEmployee units = FEmployees.value(employee);
         const int recNo = FOT->RecNo();
-        FFilteredOT->Append();
-        ReviewCopy(*FFilteredOT, *FOT,
-            { "TransDate", "PostDate", "Employee", "StartTime", "EndTime", "Duration", "Allowable", "AdjAllowable", "BreakTime", "PICode", "Remark",
-                "Status" });
-        ReviewSet(*FFilteredOT, "Name", units.Name);
-        ReviewSet(*FFilteredOT, "RecNo", recNo);
-        FFilteredOT->Post();
+        // Overtime a pay run paid is shown as it stands; the overtime editor
+        // is given only what may still change.
+        const auto paid = o.Int("Status") == 0 && !o.Null("AutoKey") ? FPaid.find(o.I64("AutoKey")) : FPaid.end();
+        if (paid == FPaid.end()) {
+            FFilteredOT->Append();
+            ReviewCopy(*FFilteredOT, *FOT,
+                { "TransDate", "PostDate", "Employee", "StartTime", "EndTime", "Duration", "Allowable", "AdjAllowable", "BreakTime", "PICode", "Remark",
+                    "Status" });
+            ReviewSet(*FFilteredOT, "Name", units.Name);
+            ReviewSet(*FFilteredOT, "RecNo", recNo);
+            FFilteredOT->Post();
+        }
         if (o.Int("TransType") != TAClockLog::Overtime)
             continue;
         if (seen.insert({ employee, day }).second) {
@@ -844,6 +855,14 @@ void TTimeAttendanceReview::RefreshOTGrid()
             ReviewSet(*FOTMaster, "EmptyCodeCount", 0);
             if (const auto before = FDecidedBefore.find({ employee.trimmed(), day }); before != FDecidedBefore.end())
                 ReviewSet(*FOTMaster, "Note", FormatResString(rc_TAOvertimeDecidedBefore, { before->second, dayMinutes[before->first] }));
+            ReviewSet(*FOTMaster, "Paid", 0);
+            FOTMaster->Post();
+        }
+        if (paid != FPaid.end() && TReviewRow { *FOTMaster }.Int("Paid") == 0) {
+            const auto [year, month] = paid->second;
+            ReviewSet(*FOTMaster, "Paid", 1);
+            ReviewSet(*FOTMaster, "Note",
+                FormatResString(rc_TAOvertimePaid, { units.Name.isEmpty() ? employee : units.Name, ReviewDayText(day), TPayrollClosedMonth::ShortMonthName(month), year }));
             FOTMaster->Post();
         }
         FOTDetails->Append();
@@ -930,6 +949,13 @@ QString TTimeAttendanceReview::ValidateAction(const QString& text, const QString
     if (unpaired > 0)
         error = FormatResString(rc_ActionNotAllowedRecordsWithError, { QStringLiteral("\r\n"), employee, ReviewDayText(date) });
     return error;
+}
+
+QString TTimeAttendanceReview::ValidateOTDay(int masterRow) const
+{
+    FOTMaster->SetRecNo(masterRow);
+    const TReviewRow m { *FOTMaster };
+    return m.Int("Paid") == 1 ? m.Str("Note") : QString();
 }
 
 QString TTimeAttendanceReview::ValidatePostDate(const QString& employee, TDateTime postDate) const

@@ -18,6 +18,10 @@
 //
 // Before any change of a day the employee's month-end pay run covering the
 // date is looked up (TPayrollClosedMonth): a closed month refuses the edit.
+// Stored overtime is read whatever its action, so that a month paid still
+// shows its days on the OT tab; a day a pay run paid stays as it stands
+// (its action and post date refused, its rows not offered to the overtime
+// editor).
 
 #include <QtCore/QHash>
 #include <array>
@@ -94,7 +98,8 @@ public:
     // company settings. A day the run found more overtime on takes back its
     // stored overtime decided before, undecided (the store writes a day's
     // overtime as a whole), save what a pay run has paid; its OT row says
-    // so. Answers the calendar
+    // so. Any other day's overtime decided before comes as it was decided,
+    // what a pay run paid of it known as paid. Answers the calendar
     // keys of the employee-days that hold a pair without its other half.
     std::vector<int64_t> Load(const TDataSets& dataSets, TDateTime minDate, TDateTime maxDate);
 
@@ -121,6 +126,10 @@ public:
     QString ValidateAction(const QString& text, const QString& employee, TDateTime date, TDateTime postDate) const;
     // Empty when the post date may be given to the row, else the refusal.
     QString ValidatePostDate(const QString& employee, TDateTime postDate) const;
+    // Empty when the OT master row at the position may take an action or a
+    // post date; else the refusal of a day a pay run paid (the row's note
+    // says so too).
+    QString ValidateOTDay(int masterRow) const;
 
     // The OT master row at the position takes the action: every overtime row
     // of its day gets the action's code, the master's post date and Status
@@ -237,6 +246,9 @@ private:
     // The days whose decided overtime came back undecided beside the run's
     // new overtime: the minutes decided before.
     std::map<TTAEmployeeDay, int> FDecidedBefore;
+    // The stored overtime rows a pay run paid (by AutoKey): the run's pay
+    // year and month.
+    std::map<int64_t, std::pair<int, int>> FPaid;
     TTAReviewFilter FFilter;
     int64_t FTempAutoKey = 0;
     bool FIsEdited = false;

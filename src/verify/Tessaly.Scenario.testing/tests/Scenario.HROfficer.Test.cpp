@@ -10,7 +10,8 @@
 // asked), their review (a missing clock out completed in the log dialog,
 // the overtime chosen in the grid's drop-down and "Update Payroll" pressed
 // with it still open, an absence taken as unpaid leave), a second
-// synchronisation after the month end that changes nothing, the completed
+// synchronisation after the month end that changes nothing (its review
+// showing April's overtime as paid, not to be changed again), the completed
 // clock out coming back from the service taken without a word, April
 // fetched again storing nothing twice, and the month end itself: unpaid
 // leave, overtime at its rate and each net pay against figures worked by
@@ -810,6 +811,26 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
                                      ->AsInt64();
     ASSERT_GT(completedOut, 0);
     EXPECT_EQ(standIn.Member(TCloudStandIn::TKind::ClockLog, companyID, completedOut, "transdate"), QByteArray("\"2024-04-08T10:00:00.000Z\""));
+    // The review after the month end shows April's overtime as it was
+    // paid, every day as Overtime, its note saying where it was paid; a
+    // change of its action is refused in those words, and nothing is stored.
+    showTab("OT");
+    QStringList paidDays;
+    for (int r = 0; r < otGrid->Model()->RowCount(); ++r)
+        paidDays << QStringLiteral("%1 %2 %3")
+                        .arg(otGrid->Model()->Value(r, QStringLiteral("Employee")).AsString(),
+                            otGrid->Model()->Value(r, QStringLiteral("TransDate")).AsDateTime().ToDate().toString(Qt::ISODate),
+                            otGrid->Model()->Value(r, QStringLiteral("Action")).AsString());
+    EXPECT_EQ(paidDays, QStringList({ "00001 2024-04-04 Overtime", "00002 2024-04-05 Overtime", "00002 2024-04-06 Overtime", "00001 2024-04-10 Overtime",
+                            "00001 2024-04-17 Overtime" }));
+    otGrid->SetCurrentRow(RowOf(otGrid, aminah, April(4)));
+    TOffscreenKit::ProcessEvents();
+    const QString paidApril = QStringLiteral("The overtime of Aminah binti Yusof on 04/04/2024 was paid in the payroll of Apr 2024: it is no longer changed here.");
+    EXPECT_EQ(Child<QLabel>(*review, "lbOTNote")->text(), paidApril);
+    const qsizetype beforeCancel = company.Dialogs().Texts().size();
+    choose(otGrid, aminah, April(4), "Cancelled", true);
+    EXPECT_EQ(company.Dialogs().Texts().mid(beforeCancel), QStringList({ paidApril }));
+    EXPECT_EQ(otGrid->Model()->Value(RowOf(otGrid, aminah, April(4)), QStringLiteral("Action")).AsString(), QStringLiteral("Overtime"));
     TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.SecondSync"));
 
     // April fetched again from the screen: nothing is stored twice.
@@ -1055,7 +1076,8 @@ TEST(ScenarioHROfficer, AClockRecordSentAgainUnderAnotherKeyAndADayOfOvertimeWri
     EXPECT_EQ(told(before), QStringList { QStringLiteral("The synchronisation went through; of what the cloud service sent, these need your attention:\n") +
                                           repeats(8003, "in", QStringLiteral("09/07/2024 09:00 AM"), in9) + u'\n' +
                                           repeats(8004, "out", QStringLiteral("09/07/2024 07:45 PM"), out9) });
-    EXPECT_EQ(offered(), QStringList { "9 105+60 Unassigned" }) << "the day as a whole, its decided minutes undecided again";
+    EXPECT_EQ(offered(), QStringList({ "8 150 Overtime", "9 105+60 Unassigned" }))
+        << "the day as a whole, its decided minutes undecided again; the day left alone as it was decided";
     otGrid->SetCurrentRow(RowOf(otGrid, aminah, july(9)));
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(Child<QLabel>(*review, "lbOTNote")->text(),
@@ -1089,12 +1111,17 @@ TEST(ScenarioHROfficer, AClockRecordSentAgainUnderAnotherKeyAndADayOfOvertimeWri
     }
 
     // Another late hour of 9 July once July is paid: offered alone, posted
-    // on 9 August, the paid overtime of the day left as it was.
+    // on 9 August, the paid overtime of the day left as it was; 8 July shows
+    // as paid.
     clock.emplace(july(10, 14));
     phone.In(aminah, july(9, 21, 30));
     phone.Out(aminah, july(9, 22, 30), true);
     ScenarioSync(*cloud);
-    EXPECT_EQ(offered(), QStringList { "9 60 Unassigned" });
+    EXPECT_EQ(offered(), QStringList({ "8 150 Overtime", "9 60 Unassigned" }));
+    otGrid->SetCurrentRow(RowOf(otGrid, aminah, july(8)));
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Child<QLabel>(*review, "lbOTNote")->text(),
+        QStringLiteral("The overtime of Aminah binti Yusof on 08/07/2024 was paid in the payroll of Jul 2024: it is no longer changed here."));
     EXPECT_EQ(otGrid->Model()->Value(RowOf(otGrid, aminah, july(9)), QStringLiteral("PostDate")).AsDateTime().DateOnly(), TDateTime::EncodeDate(2024, 8, 9));
     ScenarioChoose(otGrid, aminah, july(9), "Overtime");
     clock.emplace(july(10, 15));

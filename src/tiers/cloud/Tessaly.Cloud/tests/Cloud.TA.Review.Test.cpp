@@ -388,6 +388,51 @@ TEST_F(ReviewTest, OTTabColoursADayByItsMissingCodesAndLeaveTabShowsNoOvertime)
     EXPECT_EQ(r.LeaveRows()->FieldByName("LeaveType")->AsString(), QStringLiteral("UPL"));
 }
 
+// Stored overtime shows on the OT tab whatever its action: a day a pay run
+// paid as it stands, its action and post date refused in the words of its
+// note and its rows kept from the overtime editor; a day given to payroll
+// and not paid yet, cancelled or still open takes an action as any.
+TEST_F(ReviewTest, StoredOvertimeShowsWithItsActionAndAPaidDayStaysAsPaid)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 20, 0));
+    Seed.Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, PayYear, PayMonth, ProcDate, DateFrom, DateTo, IsMonthEnd, RowVer) "
+                                    "VALUES (9, 2024, 3, ?, ?, ?, 1, 1)"),
+        { RvDay(31), RvDay(1), RvDay(31) });
+    PendingItem("E1", 4, StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 20, 0), 120, "OT"), 120, true);
+    StoredTrans("E1", 5, TAClockLog::Overtime, RvAt(5, 18, 0), RvAt(5, 19, 0), 60, "CC");
+    StoredTrans("E1", 6, TAClockLog::Overtime, RvAt(6, 18, 0), RvAt(6, 19, 0), 60);
+    StoredTrans("E1", 7, TAClockLog::Overtime, RvAt(7, 18, 0), RvAt(7, 19, 0), 0, "OT"); // nothing claimable: not loaded
+    PendingItem("E1", 8, StoredTrans("E1", 8, TAClockLog::Overtime, RvAt(8, 18, 0), RvAt(8, 19, 0), 60, "OT"), 60, false);
+    TTimeAttendanceReview r = LoadedReview();
+
+    const IMemDataSetPtr& m = r.OTMaster();
+    QStringList days;
+    for (m->First(); !m->Eof(); m->Next())
+        days << QStringLiteral("%1 %2 %3")
+                    .arg(m->FieldByName("TransDate")->AsDate().Day())
+                    .arg(m->FieldByName("Action")->AsString(), m->FieldByName("Note")->AsString());
+    const QString paid = QStringLiteral("The overtime of Person E1 on 04/03/2024 was paid in the payroll of Mar 2024: it is no longer changed here.");
+    EXPECT_EQ(days, QStringList({ "4 Overtime " + paid, "5 Cancelled ", "6 Unassigned ", "8 Overtime " }));
+    EXPECT_EQ(r.ValidateOTDay(0), paid);
+    for (int row : { 1, 2, 3 })
+        EXPECT_EQ(r.ValidateOTDay(row), QString()) << row;
+    QStringList offered;
+    for (r.FilteredOT()->First(); !r.FilteredOT()->Eof(); r.FilteredOT()->Next())
+        offered << QString::number(r.FilteredOT()->FieldByName("TransDate")->AsDate().Day());
+    EXPECT_EQ(offered, QStringList({ "5", "6", "8" })) << "the overtime editor is given what may still change";
+    EXPECT_EQ(Count(r.OTDetails()), 4);
+
+    // The cancelled day paid after all: its rows take the action.
+    r.SetOTPostDate(1, TDateTime::EncodeDate(2024, 4, 5));
+    r.SetOTAction(1, QStringLiteral("Overtime"));
+    for (Sets[2]->First(); !Sets[2]->Eof(); Sets[2]->Next()) {
+        const int day = Sets[2]->FieldByName("TransDate")->AsDate().Day();
+        SCOPED_TRACE(day);
+        EXPECT_EQ(Sets[2]->FieldByName("Status")->AsInteger(), day == 5 ? 1 : 0);
+        EXPECT_EQ(Sets[2]->FieldByName("PIType")->AsString(), QLatin1String(day == 6 ? "" : "OT"));
+    }
+}
+
 // Minutes outside work on pairs not marked Is OT made no overtime: the day
 // says so on its Log row and is offered on the OT tab, when the day's rule
 // would take them (at least its MinOT, 30 for E1's work day; any minute
@@ -496,7 +541,8 @@ TEST_F(ReviewTest, TheOTActionGoesToEveryRowOfTheDayAndAPostDateAloneChangesNoth
 // A day the run found more overtime on comes back whole, to be decided
 // again: its stored overtime given to payroll or cancelled beside the new,
 // undecided, and its row says how many minutes were decided before; what a
-// pay run has paid stays out, and so does a decided day the run left alone.
+// pay run has paid stays out. A decided day the run left alone shows as it
+// was decided.
 TEST_F(ReviewTest, ADayWithMoreOvertimeTakesBackItsDecidedOvertimeSaveWhatIsPaid)
 {
     PendingItem("E1", 4, StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 45), 105, "OT"), 105, false);
@@ -518,7 +564,7 @@ TEST_F(ReviewTest, ADayWithMoreOvertimeTakesBackItsDecidedOvertimeSaveWhatIsPaid
     days.sort();
     EXPECT_EQ(days, QStringList({ "E1 4 Unassigned 105 minutes of this day's overtime were decided before its later clock records came: choose its "
                                   "action again, for all of its 165 minutes.",
-                        "E1 5 Unassigned ",
+                        "E1 5 Unassigned ", "E1 6 Overtime ",
                         "E2 4 Unassigned 45 minutes of this day's overtime were decided before its later clock records came: choose its action "
                         "again, for all of its 75 minutes." }));
     QStringList rows;
@@ -529,7 +575,7 @@ TEST_F(ReviewTest, ADayWithMoreOvertimeTakesBackItsDecidedOvertimeSaveWhatIsPaid
                     .arg(Sets[2]->FieldByName("AdjAllowable")->AsInteger())
                     .arg(Sets[2]->FieldByName("PIType")->AsString());
     rows.sort();
-    EXPECT_EQ(rows, QStringList({ "E1 4 105 []", "E1 4 60 []", "E1 5 30 []", "E2 4 30 []", "E2 4 45 []" }));
+    EXPECT_EQ(rows, QStringList({ "E1 4 105 []", "E1 4 60 []", "E1 5 30 []", "E1 6 90 [OT]", "E2 4 30 []", "E2 4 45 []" }));
 }
 
 TEST_F(ReviewTest, DeductibleAndActionFollowEachOtherAndAPostedRowFindsItsTransaction)

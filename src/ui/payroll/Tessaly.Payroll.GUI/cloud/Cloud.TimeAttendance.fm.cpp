@@ -612,6 +612,11 @@ bool TfmTimeAttendance::OTWrite(int sourceRow, const QString& field, const TVari
     IMemDataSet& rows = *FReview->OTMaster();
     rows.SetRecNo(sourceRow);
     const QString employee = rows.FieldByName(QStringLiteral("Employee"))->AsString();
+    if (const QString posted = FReview->ValidateOTDay(sourceRow); !posted.isEmpty()) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Warning, posted);
+        return false;
+    }
+    rows.SetRecNo(sourceRow);
     if (field.compare(u"PostDate", Qt::CaseInsensitive) == 0) {
         const QString refusal = FReview->ValidatePostDate(employee, value.AsDateTime());
         if (!refusal.isEmpty()) {
