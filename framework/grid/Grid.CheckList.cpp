@@ -1,5 +1,7 @@
 #include "Grid.CheckList.h"
 
+#include <QtGui/QPainter>
+
 #include "DB.Connection.h"
 #include "Grid.Model.h"
 
@@ -25,6 +27,22 @@ void TGridCheckList::SetChoices(const std::vector<TGridChoice>& choices)
     }
     FBits = 0;
     --FQuiet;
+}
+
+void TGridCheckList::SetEmptyText(const QString& text)
+{
+    FEmptyText = text;
+    viewport()->update();
+}
+
+void TGridCheckList::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0 || FEmptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, FEmptyText);
 }
 
 void TGridCheckList::SetChoicesFrom(IDS& rows, const QString& keyField, const QString& textField)

@@ -1,7 +1,7 @@
 #pragma once
 // A list of choices to tick: the values ticked, or the bits of a whole
 // number (bits no item names are kept as they were), with ticking all or
-// none at once.
+// none at once. A list of no choices says why, in the words it is given.
 
 #include <QtWidgets/QListWidget>
 #include <functional>
@@ -33,9 +33,16 @@ public:
     // Called after the user (or the program) changed the ticks.
     std::function<void()> OnChanged;
 
+    // What the list says while it has no choices.
+    void SetEmptyText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void SetChecked(int row, bool checked);
     std::vector<TGridChoice> FChoices;
     int64_t FBits = 0;
     int FQuiet = 0;
+    QString FEmptyText;
 };

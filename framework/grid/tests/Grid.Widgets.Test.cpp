@@ -81,6 +81,25 @@ TEST_F(GridWidgetsTest, TheCheckListTicksBitsAndValuesAndKeepsBitsNoItemNames)
     TOffscreenKit::SavePng(&list, QStringLiteral("check-list"), QSize(220, 190));
 }
 
+// A list of no choices says why in the words given; given choices, it shows
+// them alone.
+TEST_F(GridWidgetsTest, TheCheckListOfNoChoicesSaysWhy)
+{
+    const auto drawn = [](TGridCheckList& list) {
+        list.resize(220, 90);
+        list.show();
+        TOffscreenKit::ProcessEvents();
+        return list.grab().toImage();
+    };
+    TGridCheckList bare, told;
+    told.SetEmptyText(QStringLiteral("No user groups yet."));
+    EXPECT_NE(drawn(told), drawn(bare));
+    TOffscreenKit::SavePng(&told, QStringLiteral("check-list-empty"), QSize(220, 90));
+    bare.SetChoices(GridTestWeekDays());
+    told.SetChoices(GridTestWeekDays());
+    EXPECT_EQ(drawn(told), drawn(bare));
+}
+
 // Department, Name, Active and Basic (summed).
 IMemDataSetPtr GridGroupTestRows()
 {

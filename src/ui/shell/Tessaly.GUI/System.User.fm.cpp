@@ -35,6 +35,7 @@ TfmSystemUsers::TfmSystemUsers(QWidget* owner)
     connect(FActive, &QCheckBox::toggled, this, [this] { Changed(); });
     FGroups = AddMemberList("clGroups", LoadResString(rc_UsersGroupsLabel), 110, SystemUser::Groups, QStringLiteral("UserGroup"),
         SystemUser::GroupOPF, QStringLiteral("Description"));
+    FGroups->SetEmptyText(LoadResString(rc_UsersNoGroups));
     FPassword = line("edPassword", rc_UsersPasswordLabel, 128);
     FPassword->setEchoMode(QLineEdit::Password);
     FConfirm = line("edConfirmPassword", rc_UsersConfirmLabel, 128);
