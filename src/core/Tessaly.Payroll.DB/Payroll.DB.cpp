@@ -77,7 +77,7 @@ void Seed(const IDBConnectionPtr& c)
     Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Commission) } });
     Default(c, "PR_DE", "Default Deduction", { { "DeductionType", 1 }, { "DeductionAttr", 0 }, { "Rate", 0 }, { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Deduction) } });
     // Overtime is keyed in hours.
-    Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Overtime) }, { "Rate", 1 }, { "UnitType", "H" } });
+    Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", PayItemDefaultRowContrib(TPayItemKind::Overtime) }, { "Rate", 1 }, { "UnitType", TPayrollDB::DefaultOvertimeUnit } });
     // Statutory EPF rates, the computerised PCB method, a 26-day month of
     // 8-hour days; bonus, director's fees and leave as new items of their
     // kinds count.

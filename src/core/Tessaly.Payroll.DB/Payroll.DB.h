@@ -12,6 +12,8 @@ public:
     // The bonus-wages script a new employee is given; a new company keeps the
     // shipped default (default wages plus default allowances) under it.
     static constexpr const char* NewEmployeeBonusWagesScript = "{434EDE25-23CD-49D5-BEBF-883D19DB2B92}";
+    // The unit of a new company's default overtime: keyed in hours.
+    static constexpr const char* DefaultOvertimeUnit = "H";
 
     // Creates a new company database: every table, index, view and key series
     // of the current version, the default rows a new company starts with, and

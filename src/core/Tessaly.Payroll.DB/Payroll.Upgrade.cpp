@@ -88,6 +88,17 @@ std::vector<std::pair<const TUpgradeLegalGround*, QString>> UpgradeDifferingGrou
     return found;
 }
 
+// Earlier builds made the default overtime by the day, which the upgrade
+// keeps (the company may have keyed days on it); a new company's is by the
+// hour. The row's description when it is by the day.
+QString UpgradeOvertimeByTheDay(const IDBConnectionPtr& c)
+{
+    const IDSPtr row = c->Open(QStringLiteral("SELECT UnitType, Description FROM PR_OT WHERE Code = '----'"));
+    if (row->Eof() || row->Field(0)->AsString().trimmed() != QLatin1String("D"))
+        return QString();
+    return row->Field(1)->AsString();
+}
+
 [[noreturn]] void RefuseUpgradeVersion(const IDBConnectionPtr& c, const QString& found)
 {
     RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), found, TPayrollUpgrade::Current().Text() });
@@ -646,7 +657,7 @@ void TPayrollUpgrade::Step130_2(const IDBConnectionPtr& c)
 
 void TPayrollUpgrade::Step130_3(const IDBConnectionPtr& c)
 {
-    if (!UpgradeDifferingGrounds(c).empty())
+    if (!UpgradeDifferingGrounds(c).empty() || !UpgradeOvertimeByTheDay(c).isEmpty())
         c->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 3, ?, 0) MATCHING (RName)"),
             { NoticeKey, QStringLiteral("130.3") });
 }
@@ -658,6 +669,8 @@ QStringList TPayrollUpgrade::KeptSettings(const IDBConnectionPtr& c)
         const bool newCounts = PayItemDefaultRowContrib(g->Kind) & g->Bit;
         said << FormatResString(newCounts ? rc_UpgradeKeptCountsNot : rc_UpgradeKeptCounts, { row, LoadResString(g->Base), LoadResString(g->Why) });
     }
+    if (const QString overtime = UpgradeOvertimeByTheDay(c); !overtime.isEmpty())
+        said << FormatResString(rc_UpgradeKeptOvertimeByTheDay, { overtime });
     return said;
 }
 
@@ -668,6 +681,8 @@ QString TPayrollUpgrade::TakeNotice(const IDBConnectionPtr& c)
         return QString();
     c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { NoticeKey });
     QStringList screens;
+    if (!UpgradeOvertimeByTheDay(c).isEmpty())
+        screens << LoadResString(rc_Maintain_Overtime);
     for (const auto& found : UpgradeDifferingGrounds(c)) {
         const QString screen = LoadResString(found.first->Screen);
         if (!screens.contains(screen))

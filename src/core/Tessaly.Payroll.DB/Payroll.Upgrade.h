@@ -142,14 +142,16 @@ public:
     // Step 130.3: no step changes how a company is paid. The default rows'
     // contribution settings stay as they stand (a company may have chosen
     // them, and an upgrade cannot tell); where one differs from a new
-    // company's on legal grounds (KeptSettings), the company keeps a notice
-    // (NoticeKey in SY_REGISTRY) for its administrator's next sign-in.
+    // company's on legal grounds, or the default overtime is paid by the
+    // day (KeptSettings), the company keeps a notice (NoticeKey in
+    // SY_REGISTRY) for its administrator's next sign-in.
     static void Step130_3(const IDBConnectionPtr& connection);
 
     static constexpr const char* NoticeKey = "upgrade.notice.contrib";
     // The default rows' contribution settings that differ from a new
-    // company's on legal grounds, as they stand: a sentence each, saying
-    // what and why. None when they are a new company's.
+    // company's on legal grounds, as they stand, and the default overtime
+    // paid by the day: a sentence each, saying what and why. None when
+    // they are a new company's.
     static QStringList KeptSettings(const IDBConnectionPtr& connection);
     // The notice an upgrade left, taken once: the kept settings as they
     // stand now and the screens where they are changed, the company's record

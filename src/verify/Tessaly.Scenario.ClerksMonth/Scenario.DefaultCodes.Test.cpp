@@ -25,7 +25,7 @@
 // that build paid it: the two units days, 2 x 2,600 / 26 = 200.00, EPF on
 // 3,460 (381.00 / 450.00), the levy on 3,260 (16.30); and the
 // administrator is told once, at his first sign-in, what differs from a
-// new company's and why.
+// new company's and why, the overtime keyed by the day among it.
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,9 @@ TEST(UpgradedDefaultCodes, KeepTheirSettingsPayAsBeforeAndAreToldOnce)
                                                                } });
     const QString told = QStringLiteral(
         "Default Overtime counts for EPF; a new company's does not: the EPF Act's wages leave overtime out.\n"
-        "Default Commission counts for the HRDF levy; a new company's does not: the levy's wages are basic pay and fixed allowances.");
+        "Default Commission counts for the HRDF levy; a new company's does not: the levy's wages are basic pay and fixed allowances.\n"
+        "Default Overtime is paid by the day (its Unit Type is Daily): overtime keyed on it counts days, not hours; a new company's is paid by "
+        "the hour.");
     ASSERT_EQ(company.Dialogs().Texts().size(), 1) << company.Dialogs().Texts().join(u'|').toStdString();
     const QString notice = company.Dialogs().Texts().front();
     EXPECT_TRUE(notice.contains(told)) << notice.toStdString();

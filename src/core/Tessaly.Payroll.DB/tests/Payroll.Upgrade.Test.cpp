@@ -141,6 +141,9 @@ QStringList UpgradeNoticeOf(const TEarlierBuild& build)
                                 "monthly tax deduction.")
               << QStringLiteral("Default Commission does not count for the additional PCB; a new company's does: a commission is additional "
                                 "remuneration for the monthly tax deduction.");
+    // Every earlier build made the default overtime by the day.
+    lines << QStringLiteral("Default Overtime is paid by the day (its Unit Type is Daily): overtime keyed on it counts days, not hours; a new "
+                            "company's is paid by the hour.");
     return lines;
 }
 
