@@ -15,7 +15,12 @@
 //   - what the agency needs of each detail that it may lack:
 //     `QStringList ExportLacks(const TX_Detail&)` beside the detail, one text
 //     a missing value ("no EPF member number"), which Write tells as the
-//     employee's warnings (Export.Checks.h).
+//     employee's warnings (Export.Checks.h);
+//   - what the agency needs of the employer that the header may lack:
+//     `QString ExportRefusal(const TX_Header&)`, the refusal naming where the
+//     company's value is entered (empty when none is lacking), which Write
+//     raises before anything is written: a file without the employer's
+//     number is one the agency cannot credit to anyone.
 // Nothing else is written per family: the families cannot drift apart.
 //
 // Each family's records, document and writers live in a namespace named
@@ -98,9 +103,13 @@ public:
     // What a write dialog runs: Execute, with what the family needs of each
     // detail that the detail lacks told as the employee's warnings in the
     // file's log (beside the letters the file cannot carry, which any run
-    // tells).
+    // tells); refused, writing nothing, where the header lacks what the
+    // family needs of the employer.
     TExportFile Write()
     {
+        if constexpr (requires { ExportRefusal(FDocument.Header()); })
+            if (const QString refusal = ExportRefusal(FDocument.Header()); !refusal.isEmpty())
+                throw EUserError(refusal);
         TExportChecks checks;
         for (int i = 0; i < FDocument.DetailCount(); ++i) {
             const auto& detail = FDocument.Details(i);

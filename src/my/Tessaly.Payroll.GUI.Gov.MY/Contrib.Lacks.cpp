@@ -1,6 +1,7 @@
 // What each family's agency needs of a detail that it may lack (the
-// ExportLacks of the families' headers), in one place so that the families
-// ask the same of the same values.
+// ExportLacks of the families' headers) and of the employer (their
+// ExportRefusal), in one place so that the families ask the same of the same
+// values.
 
 #include "Contrib.Common.h"
 #include "EIS.Lampiran1.h"
@@ -13,6 +14,14 @@
 
 using ContribCommon::IdentityLacks;
 
+namespace {
+// The refusal of an employer's number left blank on the profile's page.
+QString ContribEmployerNoRefusal(const QString& number, const char* field, const char* page)
+{
+    return ExportText::IsPresent(number) ? QString() : FormatResString(rc_Export_EmployerNoBlank, { QString::fromLatin1(field), QString::fromLatin1(page) });
+}
+} // namespace
+
 namespace EPFA {
 QStringList ExportLacks(const TA_Detail& d)
 {
@@ -21,12 +30,24 @@ QStringList ExportLacks(const TA_Detail& d)
         lacks << LoadResString(rc_Export_LacksEPFNo);
     return lacks + IdentityLacks(d.NewIC, d.OldIC, d.Passport);
 }
+
+QString ExportRefusal(const TA_Header& h)
+{
+    return ContribEmployerNoRefusal(h.EPFNo, "Employer No.", "EPF");
+}
 } // namespace EPFA
 
 namespace SOCSO8A {
 QStringList ExportLacks(const T8A_Detail& d)
 {
     return IdentityLacks(d.NewIC, d.OldIC, d.Passport);
+}
+
+// The number of the contribution month's form: the new one from July 2014.
+QString ExportRefusal(const T8A_Header& h)
+{
+    return ExportText::IsNewSOCSONoPeriod(h.Year, h.Month) ? ContribEmployerNoRefusal(h.SOCSONo_New, "SOCSO Employer No. (New)", "SOCSO")
+                                                           : ContribEmployerNoRefusal(h.SOCSONo_Old, "SOCSO Employer No. (Old)", "SOCSO");
 }
 } // namespace SOCSO8A
 
@@ -35,12 +56,22 @@ QStringList ExportLacks(const TLampiran1_Detail& d)
 {
     return IdentityLacks(d.NewIC, d.OldIC, d.Passport);
 }
+
+QString ExportRefusal(const TLampiran1_Header& h)
+{
+    return ContribEmployerNoRefusal(h.Code, "SOCSO Employer No. (New)", "SOCSO");
+}
 } // namespace EIS_Lampiran1
 
 namespace SOCSOEIS {
 QStringList ExportLacks(const TSOCSOEIS_Detail& d)
 {
     return IdentityLacks(d.NewIC, QString(), d.Passport);
+}
+
+QString ExportRefusal(const TSOCSOEIS_Header& h)
+{
+    return ContribEmployerNoRefusal(h.SOCSONo, "SOCSO Employer No. (New)", "SOCSO");
 }
 } // namespace SOCSOEIS
 
@@ -51,5 +82,10 @@ QStringList ExportLacks(const TCP39_Detail& d)
     if (!ExportText::IsPresent(d.TaxNo))
         lacks << LoadResString(rc_Export_LacksTaxNo);
     return lacks + IdentityLacks(d.NewIC, d.OldIC, d.Passport);
+}
+
+QString ExportRefusal(const TCP39_Header& h)
+{
+    return ContribEmployerNoRefusal(h.TaxNo, "Employer No.", "TAX");
 }
 } // namespace CP39

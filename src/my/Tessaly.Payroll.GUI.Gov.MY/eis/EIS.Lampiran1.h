@@ -54,6 +54,8 @@ public:
 
 // What the SOCSO needs of an employee that the detail lacks: an identity (card or passport).
 QStringList ExportLacks(const TLampiran1_Detail& d);
+// The refusal of a header without the employer's SOCSO number.
+QString ExportRefusal(const TLampiran1_Header& h);
 
 // The document: the header and the employees in the order appended.
 class TLampiran1 final : public TContribDocument<TLampiran1_Header, TLampiran1_Detail> {};

@@ -74,6 +74,8 @@ public:
 
 // What the EPF needs of a member that the detail lacks: his EPF number, an identity (card or passport).
 QStringList ExportLacks(const TA_Detail& d);
+// The refusal of a header without the employer's EPF number.
+QString ExportRefusal(const TA_Header& h);
 
 // The document: the header and the members in the order appended.
 class TA final : public TContribDocument<TA_Header, TA_Detail> {};

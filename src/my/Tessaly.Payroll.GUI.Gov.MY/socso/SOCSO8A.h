@@ -78,6 +78,8 @@ public:
 
 // What the SOCSO needs of an employee that the detail lacks: an identity (card or passport).
 QStringList ExportLacks(const T8A_Detail& d);
+// The refusal of a header without the employer's number of its period.
+QString ExportRefusal(const T8A_Header& h);
 
 // The document: the header and the employees in the order appended.
 class T8A final : public TContribDocument<T8A_Header, T8A_Detail> {};

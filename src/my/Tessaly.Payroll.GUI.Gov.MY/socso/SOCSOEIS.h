@@ -36,6 +36,8 @@ public:
 
 // What the SOCSO needs of an employee that the detail lacks: an identity (card or passport).
 QStringList ExportLacks(const TSOCSOEIS_Detail& d);
+// The refusal of a header without the employer's SOCSO number.
+QString ExportRefusal(const TSOCSOEIS_Header& h);
 
 // The document: the header and the employees in the order appended.
 class TSOCSOEIS final : public TContribDocument<TSOCSOEIS_Header, TSOCSOEIS_Detail> {};

@@ -70,6 +70,8 @@ public:
 
 // What the tax authority needs of an employee that the detail lacks: his income tax number, an identity (card or passport).
 QStringList ExportLacks(const TCP39_Detail& d);
+// The refusal of a header without the employer's income-tax number.
+QString ExportRefusal(const TCP39_Header& h);
 
 // The document: the header and the employees in the order appended.
 class TCP39 final : public TContribDocument<TCP39_Header, TCP39_Detail> {};

@@ -186,24 +186,33 @@ TDocument& WriteFormDocument()
     return a;
 }
 
+// Each with the employer's number its agency needs, as the profile gives.
 EPFA::TA& EPFDocument()
 {
-    return WriteFormDocument<EPFA::TA>();
+    auto& a = WriteFormDocument<EPFA::TA>();
+    a.Header().EPFNo = QStringLiteral("12345678");
+    return a;
 }
 
 SOCSO8A::T8A& SOCSODocument()
 {
-    return WriteFormDocument<SOCSO8A::T8A>();
+    auto& a = WriteFormDocument<SOCSO8A::T8A>();
+    a.Header().SOCSONo_New = QStringLiteral("E1000012345Z");
+    return a;
 }
 
 EIS_Lampiran1::TLampiran1& EISDocument()
 {
-    return WriteFormDocument<EIS_Lampiran1::TLampiran1>();
+    auto& a = WriteFormDocument<EIS_Lampiran1::TLampiran1>();
+    a.Header().Code = QStringLiteral("E1000012345Z");
+    return a;
 }
 
 SOCSOEIS::TSOCSOEIS& JointDocument()
 {
-    return WriteFormDocument<SOCSOEIS::TSOCSOEIS>();
+    auto& a = WriteFormDocument<SOCSOEIS::TSOCSOEIS>();
+    a.Header().SOCSONo = QStringLiteral("E1000012345Z");
+    return a;
 }
 
 // The recording writer under every key of the four families.
@@ -610,6 +619,10 @@ TEST_F(GovForms, TheBanksDialogsChooseTheirKeysAndFillTheHeader)
         a.NewDetail();
         s.NewDetail();
         l.NewDetail();
+        a.Header().EPFNo = QStringLiteral("12345678");
+        s.Header().SOCSONo_Old = QStringLiteral("A12345678");
+        s.Header().SOCSONo_New = QStringLiteral("E1000012345Z");
+        l.Header().Code = QStringLiteral("E1000012345Z");
         std::unique_ptr<TContribBankDialog> d;
         if (c.Family == TFamily::EPF) {
             auto e = std::make_unique<TEPFBankDialog>(nullptr, c.Code);
