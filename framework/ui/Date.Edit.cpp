@@ -9,7 +9,9 @@
 #include <QtWidgets/QPushButton>
 
 #include "App.Clock.h"
+#include "Dialog.Service.h"
 #include "Options.h"
+#include "UI.ResStr.h"
 
 namespace DateEdit {
 
@@ -317,10 +319,91 @@ QDateTime DateEditRead(const QDateTimeEdit& edit, const QString& text)
 } // namespace
 
 template <class TBase>
+bool TTypedDateTimeEdit<TBase>::Unread() const
+{
+    const TDateTyping typing(this->displayFormat());
+    const QString shown = this->lineEdit()->text();
+    if (!typing.Works() || (!this->specialValueText().isEmpty() && shown == this->specialValueText()))
+        return false;
+    if (shown == typing.Blank())
+        return this->specialValueText().isEmpty();
+    return DateEditValidate(*this, shown) != QValidator::Acceptable;
+}
+
+template <class TBase>
+bool TTypedDateTimeEdit<TBase>::RefuseUnread()
+{
+    if (!Unread())
+        return false;
+    const QString typed = this->lineEdit()->text().trimmed();
+    // Back to what it held before the typing (a date taken while the text
+    // was whole on the way is no date the clerk meant), shown whole.
+    const QDateTime before = FTyping && FBefore.isValid() ? FBefore : this->dateTime();
+    FTyping = false;
+    this->setDateTime(before);
+    {
+        const QSignalBlocker block(this->lineEdit());
+        this->lineEdit()->setText(this->textFromDateTime(before));
+    }
+    if (before == this->minimumDateTime() && !this->specialValueText().isEmpty()) {
+        const QSignalBlocker block(this->lineEdit());
+        this->lineEdit()->setText(this->specialValueText());
+    }
+    this->lineEdit()->selectAll();
+    if (const IDialogServicePtr dialogs = TDialogs::Current())
+        dialogs->ShowMessage(TQuestionKind::Error, FormatResString(rc_EntryNotADate, { typed }));
+    return true;
+}
+
+template <class TBase>
+bool TTypedDateTimeEdit<TBase>::focusNextPrevChild(bool next)
+{
+    if (RefuseUnread())
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+template <class TBase>
+void TTypedDateTimeEdit<TBase>::focusInEvent(QFocusEvent* event)
+{
+    // The calendar closing gives the focus back: the typing before it goes
+    // on.
+    if (event->reason() != Qt::PopupFocusReason)
+        FTyping = false;
+    TBase::focusInEvent(event);
+}
+
+template <class TBase>
+void TTypedDateTimeEdit<TBase>::focusOutEvent(QFocusEvent* event)
+{
+    // The calendar opening, or another window coming forward, is no
+    // leaving of the box.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        RefuseUnread();
+        FTyping = false;
+    }
+    TBase::focusOutEvent(event);
+}
+
+template <class TBase>
 void TTypedDateTimeEdit<TBase>::keyPressEvent(QKeyEvent* event)
 {
-    if (!DateEditType(*this, *this->lineEdit(), *event))
+    // Enter on a text that is no date is refused there: the form's default
+    // button is not pressed with a date guessed.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && RefuseUnread()) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        FTyping = false;
+    const QDateTime held = this->dateTime();
+    if (DateEditType(*this, *this->lineEdit(), *event)) {
+        if (!FTyping)
+            FBefore = held;
+        FTyping = true;
+    } else {
         TBase::keyPressEvent(event);
+    }
 }
 
 template <class TBase>

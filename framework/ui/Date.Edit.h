@@ -11,9 +11,14 @@
 // closing a day or month short of its two digits. A key overwrites the
 // place at the cursor and the cursor skips the separators; a box whose
 // text is all selected, empty or ended at the cursor starts afresh. The
-// date is taken as soon as it is whole and within the editor's range;
-// one left half typed goes back to the date before, as the editor's own
-// parts (arrows, the calendar) always did.
+// date is taken as soon as it is whole and within the editor's range.
+//
+// Tab leaves the box, as it leaves every box (never to the box's next
+// part: the next date would be typed into this one). A text that is no
+// date (half typed, a 31/02, a year past the range) is refused where the
+// clerk leaves it (Tab, Enter, a click elsewhere): he is told through the
+// dialog service, the box holds again the date it held before he typed,
+// and Tab and Enter stay in the box; nothing is guessed from the text.
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -83,12 +88,27 @@ template <class TBase>
 class TTypedDateTimeEdit : public TBase {
 public:
     using TBase::TBase;
+    // Whether the text shown is not the date held (no date where the box
+    // takes none): a date half typed, or none such.
+    bool Unread() const;
+    // The refusal of such a text: told, the date held before the typing
+    // back in the box. Answers whether there was one to refuse.
+    bool RefuseUnread();
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& input) const override;
     QDateTime dateTimeFromText(const QString& text) const override;
+
+private:
+    // The date held when the clerk began to type (since he came into the
+    // box, pressed Enter or was refused), and whether he is typing.
+    QDateTime FBefore;
+    bool FTyping = false;
 };
 
 extern template class TTypedDateTimeEdit<QDateEdit>;

@@ -437,17 +437,23 @@ TEST_F(CloudScreen, ClockRecordsOfChosenDaysAreFetchedAgain)
         << StandIn->Log().join(u'\n').toStdString();
     EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync completed."));
 
-    // The days typed, as a clerk types them, are the days fetched.
+    // The days typed, as a clerk types them by keyboard alone (the first
+    // date, Tab, the second, Enter), are the days fetched.
+    QString typedInto;
     Dialogs->OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
         d.show();
         d.activateWindow();
-        for (const auto& [name, text] : { std::pair { "edFetchFrom", "01/02/2024" }, std::pair { "edFetchTo", "29/02/2024" } }) {
-            auto* box = d.findChild<QDateEdit*>(QLatin1String(name));
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, QLatin1String(text));
-        }
-        QTest::keyClick(d.findChild<QDateEdit*>(QStringLiteral("edFetchTo")), Qt::Key_Return);
+        if (!QTest::qWaitForWindowActive(&d))
+            return false;
+        auto* from = d.findChild<QDateEdit*>(QStringLiteral("edFetchFrom"));
+        from->setFocus(Qt::TabFocusReason);
+        from->selectAll();
+        QTest::keyClicks(from, QStringLiteral("01/02/2024"));
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        typedInto = next ? next->objectName() : QString();
+        QTest::keyClicks(next, QStringLiteral("29/02/2024"));
+        QTest::keyClick(next, Qt::Key_Return);
         return d.result() == QDialog::Accepted;
     });
     again->trigger();
@@ -456,10 +462,33 @@ TEST_F(CloudScreen, ClockRecordsOfChosenDaysAreFetchedAgain)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     for (int i = 0; i < 5; ++i)
         TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(typedInto, "edFetchTo") << "Tab leaves the From box";
     EXPECT_EQ(StandIn->Log().filter(QStringLiteral("timeattendancelogbycompany?datefrom=2024-02-01%2000:00:00&dateto=2024-02-29%2023:59:59")).size(), 1)
         << StandIn->Log().join(u'\n').toStdString();
 
+    // A date the box cannot read ("20/24/") is refused where Enter is
+    // pressed: told, and no fetch runs with a date guessed.
     const qsizetype asked = StandIn->Log().size();
+    bool accepted = true;
+    Dialogs->OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
+        d.show();
+        d.activateWindow();
+        if (!QTest::qWaitForWindowActive(&d))
+            return false;
+        auto* to = d.findChild<QDateEdit*>(QStringLiteral("edFetchTo"));
+        to->setFocus(Qt::TabFocusReason);
+        to->selectAll();
+        QTest::keyClicks(to, QStringLiteral("20/24/"));
+        QTest::keyClick(to, Qt::Key_Return);
+        accepted = d.result() == QDialog::Accepted;
+        return accepted;
+    });
+    again->trigger();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(Dialogs->Texts().last(), QStringLiteral("\"20/24/\" is not a date: type it as day/month/year, as 01/04/2024."));
+    EXPECT_EQ(StandIn->Log().size(), asked) << "nothing is sent";
+
     Dialogs->OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
         d.findChild<QDateEdit*>(QStringLiteral("edFetchFrom"))->setDate(QDate(2024, 3, 6));
         d.findChild<QDateEdit*>(QStringLiteral("edFetchTo"))->setDate(QDate(2024, 3, 4));
