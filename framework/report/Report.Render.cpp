@@ -297,10 +297,14 @@ QString TReportRenderer::ItemText(const TReportItem& item, const bool negate) co
 {
     QString text;
     const auto mapped = [&item](const QString& value) {
-        for (const auto& [code, words] : item.Map)
+        const QString* any = nullptr;
+        for (const auto& [code, words] : item.Map) {
             if (value == code)
                 return words;
-        return value;
+            if (code == QLatin1String("*"))
+                any = &words;
+        }
+        return any ? *any : value;
     };
     const auto coded = [&item](const QString& value) { return item.Code ? TReportTemplates::CodeText(value) : value; };
     if (item.Total != TReportItem::Aggregate::None && (FTotalRows || FTotalDetail))

@@ -76,7 +76,8 @@
 // value's first row), so that the files of two runs never take one name.
 //
 // map="C=Cash;O=Cheque" shows a field's code as its words (a value the map
-// does not name shows as it is). code="true" marks a text that prints a code
+// does not name shows as it is; "*=words" gives the words of every value
+// the map does not name). code="true" marks a text that prints a code
 // of a code table: it is printed as TReportTemplates::CodeText has it. Two
 // fields every report has: {Report.Date}, the day it is printed, and
 // {Report.Page}, the number of the page.

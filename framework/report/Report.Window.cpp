@@ -491,13 +491,7 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     });
     connect(FPages, &QTabWidget::currentChanged, this, [this](int index) {
         if (FDataFormBehind && DataForm() && FPages->widget(index) == DataForm())
-            TDialogs::Guard([this] {
-                // The same pages, now of the whole run: the one the clerk
-                // read stays.
-                const int page = FPreview->CurrentPage();
-                Run();
-                FPreview->ShowPage(page);
-            });
+            TDialogs::Guard([this] { RunDataForm(); });
     });
     connect(FButtons[1], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
@@ -593,6 +587,25 @@ void TReportWindow::Run()
     ShowTitle(dp);
     if (FRun.HasTemplate())
         FPreview->SetReport(FRun.Template(), dp);
+}
+
+void TReportWindow::RunDataForm()
+{
+    if (FRun.DataProcessor() && !FDataFormBehind)
+        return;
+    // The same pages, now of the whole run: the one the clerk read stays.
+    const int page = FPreview->CurrentPage();
+    Run();
+    FPreview->ShowPage(page);
+}
+
+void TReportWindow::RunDataFormOf(QWidget* dataForm)
+{
+    for (QWidget* w = dataForm ? dataForm->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* window = qobject_cast<TReportWindow*>(w)) {
+            window->RunDataForm();
+            return;
+        }
 }
 
 void TReportWindow::UseCompany(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)

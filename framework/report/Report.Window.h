@@ -144,6 +144,13 @@ public:
     // Runs on that company as that user; a batch export and a print then
     // run on them too.
     void Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
+    // What a data form's "Save To File" saves from: the data form given the
+    // run of the values on screen where it has none yet, or shows an
+    // earlier run than a preview by blocks (as turning to it does); the
+    // page read stays. A data form of the run shown is left as it is.
+    void RunDataForm();
+    // The same for the window a data form sits in (none: nothing).
+    static void RunDataFormOf(QWidget* dataForm);
 
     // Runs the report for the values on screen and prints it on the printer
     // (its page set to the template's); answers the pages printed. A report

@@ -729,13 +729,15 @@ TEST_F(ReportFramework, TextsFillInTheFieldsTheyName)
     TDataItems items;
     items.Add(QStringLiteral("Row"), row);
     TReportRenderer renderer(TReportTemplate::Parse(QString::fromLatin1(kListing)), items);
-    const auto text = [&](const char* literal, const char* field = "", const char* pattern = "", bool negate = false, int mask = 0) {
+    const auto text = [&](const char* literal, const char* field = "", const char* pattern = "", bool negate = false, int mask = 0,
+                          std::vector<std::pair<QString, QString>> map = {}) {
         TReportItem item;
         item.Text = QString::fromUtf8(literal);
         item.Field = QString::fromLatin1(field);
         item.Pattern = QString::fromLatin1(pattern);
         item.Negate = negate;
         item.Mask = mask;
+        item.Map = std::move(map);
         return renderer.ItemText(item);
     };
     const struct {
@@ -752,6 +754,10 @@ TEST_F(ReportFramework, TextsFillInTheFieldsTheyName)
         { text("", "Row.EPF", ",0.00", true), "585.00" },
         { text("", "Row.Account", "", false, 4), "****-****-5678" },
         { text("", "Row.Month", "MMM"), "Mar" },
+        // A heading by the year: the year's words, else those of "*".
+        { text("{Row.Year}", "", "", false, 0, { { "2021", "SOCSO" }, { "*", "SOCSO+EIS" } }), "SOCSO+EIS" },
+        { text("{Row.Year}", "", "", false, 0, { { "2024", "SOCSO+EIS" }, { "*", "SOCSO" } }), "SOCSO+EIS" },
+        { text("", "Row.Year", "", false, 0, { { "2021", "SOCSO" } }), "2024" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.Shown, c.Expected);

@@ -68,6 +68,7 @@
 #include "Scenario.Screens.h"
 #include "Scenario.Year.h"
 #include "Contrib.Forms.h"
+#include "Tax.Audit.Forms.h"
 #include "Tax.CP8D.Forms.h"
 
 namespace {
@@ -439,6 +440,46 @@ TEST_F(ScenarioYearEnd, CP8DListsWhatIsMissingThenWritesTheFiles)
     EXPECT_EQ(mary[16], "2970");
     // The foreign worker by his passport.
     EXPECT_EQ(lines[QStringLiteral("BUDI SANTOSO")][2], "C4567890");
+}
+
+// Lampiran 2 of 2024 saved straight from its data page, no Preview
+// pressed, as CP39, EPF and CP8D are: the year is read for it, and its
+// three files are the year's, the six employees paid in it.
+TEST_F(ScenarioYearEnd, Lampiran2IsSavedWithoutAPreview)
+{
+    auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QStringLiteral("{65A2F518-6D1B-4389-8F5D-7F6CA44B0095}")));
+    ASSERT_TRUE(window && window->DataForm());
+    SetYearMonth(*window->ReportRun().ParamForm(), 2024, 0);
+    window->Pages()->setCurrentWidget(window->DataForm());
+    auto* link = window->DataForm()->findChild<QLabel*>(QStringLiteral("lbSaveToFile"));
+    ASSERT_TRUE(link);
+    QTemporaryDir folder;
+    auto& dialogs = Company->Dialogs();
+    const qsizetype told = dialogs.Texts().size();
+    dialogs.AnswerFile(folder.path());
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(dialogs.Texts().mid(told), QStringList { QStringLiteral("File saved successfully.") });
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+        (QStringList { "E1234567890 CHART.txt", "E1234567890 MASTER.txt", "E1234567890 PAYROLL.txt" }));
+    QFile master(QDir(folder.path()).filePath(QStringLiteral("E1234567890 MASTER.txt")));
+    ASSERT_TRUE(master.open(QIODevice::ReadOnly));
+    int employees = 0;
+    for (const QByteArray& line : master.readAll().split('\n'))
+        for (const QString& code : Year->Codes)
+            employees += line.startsWith(code.toLatin1() + '|') ? 1 : 0;
+    EXPECT_EQ(employees, 6);
+    // The rows of the first employee: the default wages' code "----" is
+    // shown as none, as it prints.
+    auto* df = dynamic_cast<TDF_Tax_Lampiran2*>(window->DataForm());
+    ASSERT_TRUE(df && df->Payroll()->Model());
+    const TGridModel* rows = df->Payroll()->Model();
+    int wages = -1;
+    for (int r = 0; r < rows->RowCount(); ++r)
+        if (rows->DisplayText(r, rows->ColumnOf(QStringLiteral("Description"))) == QLatin1String("Default Wages"))
+            wages = r;
+    ASSERT_GE(wages, 0);
+    EXPECT_EQ(rows->DisplayText(wages, rows->ColumnOf(QStringLiteral("PICode"))), QString());
+    TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.Lampiran2.SavedWithoutPreview"));
 }
 
 // June's returns printed as the month's one document, their lines and
@@ -823,21 +864,25 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
         TYearEndForm { "EC: the 2021 layout, Aminah's boxes", "{D99D0520-41FC-49AC-82FA-758C3628116B}", 2024, 0, "00001 EC 2024.pdf",
             { { "(C.P. 8C - Pin. 2021)", "(C.P. 8C - Pin. 2021)" }, { "Nama Penuh Pekerja", "Aminah binti Yusof" }, { "No. KWSP", "18765001" },
                 { "Gaji termasuk gaji cuti", "60,000.00" }, { "Potongan Cukai Bulanan (PCB)", "1,320.00" }, { "1. KWSP", "6,600.00" } } },
-        // Each employee on two lines, I to N, then O to U under his tax
-        // number.
+        // Each employee on two lines, E (the PCB category: 1 single, 2
+        // married to a wife without income), G and H (the children and
+        // their relief), I to M, then N to U under his tax number.
         TYearEndForm { "CP8D: the 2022 layout with every box", "{8C384128-C9D6-4272-89F1-AEF122471EA5}", 2024, 0, "Income Tax CP 8D 2024.pdf",
-            { { "Gross pay", "Gross pay Benefits Housing ESOS Exempt Reliefs" }, { "Zakat TP1", "Zakat TP1 EPF Zakat PCB CP38 SOCSO+EIS" },
-                { "Aminah binti Yusof", "Aminah binti Yusof 60,000.00 0.00 0.00 0.00 0.00 0.00\nSG 10234561 0.00 6,600.00 0.00 1,320.00 0.00 415.80" },
-                { "Budi Santoso", "Budi Santoso 24,000.00 0.00 2,400.00 0.00 0.00 0.00\nSG 10234565 0.00 2,376.00 0.00 0.00 0.00 0.00" },
-                { "Mary Anne Lim", "Mary Anne Lim 27,000.00 0.00 0.00 0.00 2,700.00 0.00\nSG 10234564 0.00 2,970.00 0.00 0.00 0.00 185.85" },
-                { "Nurul Huda binti Salleh", "30,000.00 0.00 0.00 0.00 0.00 0.00\nSG 10234566 0.00 3,300.00 600.00 0.00 0.00 205.80" },
-                { "Tan Wei Ming", "Tan Wei Ming 29,600.00 3,600.00 0.00 0.00 0.00 0.00\nSG 10234562 0.00 2,860.00 0.00 0.00 0.00 163.80" },
-                { "Total ", "Total 197,600.00 3,600.00 2,400.00 0.00 2,700.00 0.00\n0.00 21,076.00 600.00 1,320.00 0.00 1,157.10" },
+            { { "Gross pay", "Category Children Child relief Gross pay Benefits Housing ESOS Exempt" },
+                { "Zakat TP1", "Reliefs Zakat TP1 EPF Zakat PCB CP38 SOCSO+EIS" },
+                { "Aminah binti Yusof", "Aminah binti Yusof 1 0 0.00 60,000.00 0.00 0.00 0.00 0.00\nSG 10234561 0.00 0.00 6,600.00 0.00 1,320.00 0.00 415.80" },
+                { "Budi Santoso", "Budi Santoso 1 0 0.00 24,000.00 0.00 2,400.00 0.00 0.00\nSG 10234565 0.00 0.00 2,376.00 0.00 0.00 0.00 0.00" },
+                { "Mary Anne Lim", "Mary Anne Lim 1 0 0.00 27,000.00 0.00 0.00 0.00 2,700.00\nSG 10234564 0.00 0.00 2,970.00 0.00 0.00 0.00 185.85" },
+                { "Nurul Huda binti Salleh", "1 0 0.00 30,000.00 0.00 0.00 0.00 0.00\nSG 10234566 0.00 0.00 3,300.00 600.00 0.00 0.00 205.80" },
+                { "Rajesh a/l Kumar",
+                    "Rajesh a/l Kumar 2 2 4,000.00 27,000.00 0.00 0.00 0.00 0.00\nSG 10234563 0.00 0.00 2,970.00 0.00 0.00 0.00 185.85" },
+                { "Tan Wei Ming", "Tan Wei Ming 1 0 0.00 29,600.00 3,600.00 0.00 0.00 0.00\nSG 10234562 0.00 0.00 2,860.00 0.00 0.00 0.00 163.80" },
+                { "Total ", "Total 4,000.00 197,600.00 3,600.00 2,400.00 0.00 2,700.00\n0.00 0.00 21,076.00 600.00 1,320.00 0.00 1,157.10" },
                 { "Employees ", "6" }, { "Printed on ", "15/01/2025" } } },
         // Each employee on three lines: category, children, child relief,
         // gross, benefits and living accommodation; ESOS, exempt, TP1's two,
-        // EPF and zakat; PCB, CP38, medical insurance, SOCSO and EIS,
-        // donations.
+        // EPF and zakat; PCB, CP38, medical insurance, SOCSO and EIS
+        // (headed so: from 2022 the column adds the EIS), donations.
         TYearEndForm { "Praisi: every column with the year's totals", "{0D8230C0-4C1F-4C60-81DF-5A1B22500DBD}", 2024, 0,
             "Income Tax e-Data Praisi 2024.pdf",
             { { "Gross Remuneration", "Category Children Child Relief Gross Remuneration Benefit In Kind Living Accommodation" },
@@ -850,7 +895,8 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
                 { "Tan Wei Ming", "Tan Wei Ming 1 0 0.00 29,600.00 3,600.00 0.00\nSG 10234562 0.00 0.00 0.00 0.00 2,860.00 0.00\n0.00 0.00 0.00 163.80 0.00" },
                 { "Nurul Huda binti Salleh", "1 0 0.00 30,000.00 0.00 0.00\nSG 10234566 0.00 0.00 0.00 0.00 3,300.00 600.00\n0.00 0.00 0.00 205.80 0.00" },
                 { "Total ", "Total 4,000.00 197,600.00 3,600.00 2,400.00\n0.00 2,700.00 0.00 0.00 21,076.00 600.00\n1,320.00 0.00 0.00 1,157.10 0.00" },
-                { "Employees ", "6" }, { "Year ", "Year 2024" }, { "Printed on ", "15/01/2025" } } },
+                { "Medical Insurance", "PCB CP38 Medical Insurance SOCSO+EIS Donation" }, { "Employees ", "6" }, { "Year ", "Year 2024" },
+                { "Printed on ", "15/01/2025" } } },
         TYearEndForm { "LampiranB: Aminah's months and their totals", "{C3A29CFE-8164-4EA8-BD7A-BA839BF0EECD}", 2024, 0, "Income Tax Lampiran B 2024.pdf",
             { { "Aminah binti Yusof", "Aminah binti Yusof" }, { "Jan ", "Jan 5,000.00" }, { "Dec ", "Dec 5,000.00" },
                 { "Total ", "Total 60,000.00" }, { "Gross Remuneration and Deductions", "Gross Remuneration and Deductions" } } },

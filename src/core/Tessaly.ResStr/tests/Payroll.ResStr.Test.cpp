@@ -125,8 +125,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // own or keys beyond any a company numbers
     // (rc_CompanyTablesNotTheProgramsOwn, rc_CompanyKeysBeyondBound). A
     // company file another program has open (rc_CompanyFileInUse). The
-    // review's overtime a pay run paid (rc_TAOvertimePaid).
-    EXPECT_EQ(rc, 995);
+    // review's overtime a pay run paid (rc_TAOvertimePaid). The upgrade's
+    // word of the default overtime paid by the day
+    // (rc_UpgradeKeptOvertimeByTheDay), and a return refused without the
+    // employer's number (rc_Export_EmployerNoBlank).
+    EXPECT_EQ(rc, 997);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

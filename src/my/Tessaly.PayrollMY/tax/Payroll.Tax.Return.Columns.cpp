@@ -22,15 +22,23 @@ TTaxReturnColumns PraisiFrom2017(bool donation)
         { "C16", "Zakat Paid Via Salary Deduction", kMoney, true, true, nullptr, "Zakat (Salary)" }, { "C17", "PCB", kMoney, true },
         { "C18", "CP38", kMoney, true }, { "C19", "Medical Insurance", kMoney, true },
         { "C20", "SOCSO Contribution", kMoney, true, true, nullptr, "SOCSO" } };
-    if (donation)
+    if (donation) {
+        // The layout of 2021 serves the later years, whose C20 adds the
+        // employee's EIS to his SOCSO.
+        TTaxReturnColumn& c20 = columns.back();
+        c20.CaptionByYear = "2021=SOCSO Contribution;*=SOCSO and EIS Contribution";
+        c20.HeadingByYear = "2021=SOCSO;*=SOCSO+EIS";
         columns.push_back({ "C21", "Donation" });
+    }
     return columns;
 }
 
-// CP8D from 2016: the boxes I to S, and from 2022 U.
+// CP8D from 2016: the boxes E (the PCB category), G and H (the children
+// qualifying for relief and their relief), I to S, and from 2022 U.
 TTaxReturnColumns CP8DFrom2016(bool socso)
 {
-    TTaxReturnColumns columns { { "C_I", "Gross pay", kMoney, false, true, "I" }, { "C_I_1", "I - Without Cents", kMoney, false, false },
+    TTaxReturnColumns columns { { "C_E", "Category", kCount, false, true, "E" }, { "C_G", "Children", kCount, false, true, "G", nullptr, "0.#" },
+        { "C_H", "Child relief", kMoney, true, true, "H" }, { "C_I", "Gross pay", kMoney, false, true, "I" }, { "C_I_1", "I - Without Cents", kMoney, false, false },
         { "C_J", "Benefits", kMoney, false, true, "J" }, { "C_K", "Housing", kMoney, false, true, "K" }, { "C_L", "ESOS", kMoney, false, true, "L" },
         { "C_M", "Exempt", kMoney, false, true, "M" }, { "C_N", "Reliefs", kMoney, true, true, "N" }, { "C_O", "Zakat TP1", kMoney, true, true, "O" },
         { "C_P", "EPF", kMoney, true, true, "P" }, { "C_Q", "Zakat", kMoney, true, true, "Q" }, { "C_R", "PCB", kMoney, true, true, "R" },
@@ -90,6 +98,20 @@ const std::vector<std::pair<int, const char*>>& TTaxReturnLayouts::STDCalculator
     static const std::vector<std::pair<int, const char*>> calculators { { 1, "Schedule Table & Formula" }, { 3, "Computerized Calculation" },
         { 4, "Returning Expert Program (REP)" }, { 5, "Knowledge Worker (IRDA)" }, { 6, "Position of C-Suite" } };
     return calculators;
+}
+
+QString TTaxReturnLayouts::ByYear(const char* map, int year)
+{
+    QString any;
+    for (const QString& pair : QString::fromUtf8(map ? map : "").split(u';', Qt::SkipEmptyParts)) {
+        const QString key = pair.section(u'=', 0, 0);
+        const QString text = pair.section(u'=', 1);
+        if (key == QString::number(year))
+            return text;
+        if (key == QLatin1String("*"))
+            any = text;
+    }
+    return any;
 }
 
 const TTaxReturnColumn* TTaxReturnLayouts::Find(const TTaxReturnColumns& columns, const char* field)

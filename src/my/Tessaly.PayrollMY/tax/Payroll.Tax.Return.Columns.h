@@ -5,6 +5,7 @@
 // calculators. One list for the grid and the page: a deduction is kept
 // negative by the payroll and stated by the form as an amount, on either.
 
+#include <QtCore/QString>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct TTaxReturnColumn {
     // What the page heads a column with where its caption is too long for
     // the room a page gives it (nullptr: the caption).
     const char* Heading = nullptr;
+    // How a count is written ("0.#": a child shared counts a half);
+    // nullptr: as it stands.
+    const char* Pattern = nullptr;
+    // Where a layout serves years whose column holds more from a year on:
+    // the caption and the heading by the return's year ("2021=SOCSO
+    // Contribution;*=SOCSO and EIS Contribution", "*" any other year), in
+    // place of Caption and Heading.
+    const char* CaptionByYear = nullptr;
+    const char* HeadingByYear = nullptr;
 };
 using TTaxReturnColumns = std::vector<TTaxReturnColumn>;
 
@@ -47,4 +57,7 @@ public:
     static const std::vector<std::pair<int, const char*>>& STDCalculators();
     // The column of a field among them (any case); nothing when none.
     static const TTaxReturnColumn* Find(const TTaxReturnColumns& columns, const char* field);
+    // The text a map by year ("2021=SOCSO;*=SOCSO+EIS") gives the year;
+    // empty when it names neither the year nor "*".
+    static QString ByYear(const char* map, int year);
 };

@@ -1,5 +1,6 @@
 #include "Contrib.Forms.h"
 
+#include "Payroll.Tax.Return.Columns.h"
 #include "Report.Window.h"
 
 #include "Format.h"
@@ -316,8 +317,14 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
         TGridColumn g;
         g.FieldName = QLatin1String(c.Field);
         g.Caption = QLatin1String(c.Caption);
+        if (c.CaptionByYear && processor->GetParams().Contains(QStringLiteral("Year")))
+            if (const QString byYear = TTaxReturnLayouts::ByYear(c.CaptionByYear, processor->GetParams().AsInteger(QStringLiteral("Year")));
+                !byYear.isEmpty())
+                g.Caption = byYear;
         g.Visible = c.Visible;
         g.ReadOnly = true;
+        if (c.Pattern)
+            g.DisplayFormat = QLatin1String(c.Pattern);
         if (c.Money) {
             g.DisplayFormat = TDisplayFormat::Amount();
             g.NullAsZero = true;
@@ -417,13 +424,7 @@ void TContribDF::RunIfNotRun()
 {
     // Saving needs the report's data: a window not yet run is run for the
     // values on screen, as its Preview would.
-    if (FDataProcessor)
-        return;
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* window = qobject_cast<TReportWindow*>(w)) {
-            window->Run();
-            return;
-        }
+    TReportWindow::RunDataFormOf(this);
 }
 
 TDataItems& TContribDF::ItemsToSave() const

@@ -48,6 +48,11 @@ struct TContribColumn {
     // A deduction the processor keeps negative, shown as the form states
     // it: an amount.
     bool Negate = false;
+    // How a count is shown ("0.#"); nullptr: as it stands.
+    const char* Pattern = nullptr;
+    // The caption by the return's year ("2021=...;*=..."), where the
+    // column holds more from a year on (TTaxReturnColumn).
+    const char* CaptionByYear = nullptr;
 };
 
 // The text of an amount column that shows a deduction kept negative as the
@@ -134,7 +139,8 @@ public:
     // "Save To File": the document of the rows shown, the format chosen
     // and its write form shown over it.
     virtual void SaveToFile() {}
-    // The report window the form sits in, run when it has not been.
+    // The report window the form sits in, run when it has not been (or its
+    // data form shows an earlier run than its preview).
     void RunIfNotRun();
 
 protected:

@@ -80,23 +80,28 @@ QString TaxReturnListing(const char* name, const char* title, const TTaxReturnCo
         const TTaxReturnColumn& c = *shown[i];
         const int line = int(i) / perLine;
         const qreal x = first + (int(i) % perLine) * width, w = width - 1;
-        const QString caption = QString::fromUtf8(c.Heading ? c.Heading : c.Caption).toHtmlEscaped();
+        // A heading that follows the return's year is the year mapped.
+        const QString caption =
+            c.HeadingByYear ? QStringLiteral("{Parameter.Year}") : QString::fromUtf8(c.Heading ? c.Heading : c.Caption).toHtmlEscaped();
+        const QString byYear = c.HeadingByYear ? QStringLiteral(R"( map="%1")").arg(QString::fromUtf8(c.HeadingByYear).toHtmlEscaped()) : QString();
         if (c.Box)
-            heads += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="4" bold="true" align="right">%4</text><text x="%1" y="%5" w="%3" h="4" size="6.5" align="right">%6</text>)")
+            heads += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="4" bold="true" align="right">%4</text><text x="%1" y="%5" w="%3" h="4" size="6.5" align="right"%7>%6</text>)")
                          .arg(x)
                          .arg(headTop + line * headLine)
                          .arg(w)
                          .arg(QLatin1String(c.Box))
                          .arg(headTop + line * headLine + 4)
-                         .arg(caption);
+                         .arg(caption, byYear);
         else
-            heads += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="8" size="7" bold="true" align="right" wrap="true">%4</text>)")
+            heads += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="8" size="7" bold="true" align="right" wrap="true"%5>%4</text>)")
                          .arg(x)
                          .arg(headTop + line * headLine)
                          .arg(w)
-                         .arg(caption);
+                         .arg(caption, byYear);
         const bool money = c.Kind == TTaxReturnColumn::TKind::Money;
-        const QString shape = money ? QStringLiteral(R"( pattern="Amount")") + (c.Deduction ? QStringLiteral(R"( negate="true")") : QString()) : QString();
+        const QString shape = money ? QStringLiteral(R"( pattern="Amount")") + (c.Deduction ? QStringLiteral(R"( negate="true")") : QString())
+            : c.Pattern             ? QStringLiteral(R"( pattern="%1")").arg(QLatin1String(c.Pattern))
+                                    : QString();
         row += QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="5" align="right" field="Main.%4"%5/>)")
                    .arg(x)
                    .arg(line * rowLine)

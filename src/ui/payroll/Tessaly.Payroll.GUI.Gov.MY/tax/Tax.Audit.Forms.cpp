@@ -18,9 +18,11 @@
 #include "Grid.Editors.h"
 #include "Grid.View.h"
 #include "Options.h"
+#include "Payroll.DefaultCode.h"
 #include "Payroll.ResStr.Export.h"
 #include "Payroll.Tax.Return.Columns.h"
 #include "Report.Dialogs.h"
+#include "Report.Window.h"
 #include "Splitter.h"
 #include "Tax.Lampiran2.LHDN.h"
 
@@ -315,6 +317,9 @@ void TDF_Tax_Lampiran2::ShowEmployee(int row)
     FPayrollRows->First();
     FPayroll = new TLampiran2PayrollModel(FPayrollRows);
     TGridColumns columns { AuditColumn("PISeq", "Seq", false), AuditColumn("PICode", "Code"), AuditColumn("Description", "Description") };
+    // The default wages' code "----" is no code a clerk reads: printed as
+    // none too (code="true").
+    columns[1].Text = ShownCodeText;
     columns[0].Customisable = false;
     for (int m = 1; m <= 12; ++m)
         columns.push_back(AuditStatedColumn(QStringLiteral("m%1").arg(m), QLatin1String(kAuditMonths[m - 1])));
@@ -360,6 +365,9 @@ void TDF_Tax_Lampiran2::ShowLines(int row)
 
 QStringList TDF_Tax_Lampiran2::SaveToFile()
 {
+    // Saved without a Preview, as the monthly returns are: the window runs
+    // for the values on screen first.
+    TReportWindow::RunDataFormOf(this);
     if (!FDataProcessor)
         RaiseResString(rc_NothingToSaveYet, { windowTitle() });
     const QString folder = TFolderPicker::Choose(QStringLiteral("Select Directory"), QString());

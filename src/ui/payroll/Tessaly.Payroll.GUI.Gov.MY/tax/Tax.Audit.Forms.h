@@ -67,9 +67,10 @@ public:
     void ShowEmployee(int row);
     // The lines of a row of the employee's rows (-1: none).
     void ShowLines(int row);
-    // "Save To File": the folder picked, the three files of every employee
-    // the processor listed written there as one set, told once. Answers
-    // the paths written (none when the pick was cancelled).
+    // "Save To File": the window run first where it has not been for the
+    // data form (no Preview needed), the folder picked, the three files of
+    // every employee the processor listed written there as one set, told
+    // once. Answers the paths written (none when the pick was cancelled).
     QStringList SaveToFile();
 
     QTabWidget* Pages() const { return FPages; }

@@ -64,7 +64,8 @@ std::vector<TContribColumn> CP8DColumns(int layout)
         for (const TTaxReturnColumn& c : boxes)
             held.push_back(c.Box ? QByteArray(c.Box) + '\n' + c.Caption : QByteArray(c.Caption));
     for (size_t i = 0; i < boxes.size(); ++i)
-        columns.push_back({ held[i].constData(), boxes[i].Field, boxes[i].Kind == TTaxReturnColumn::TKind::Money, boxes[i].Visible, boxes[i].Deduction });
+        columns.push_back({ held[i].constData(), boxes[i].Field, boxes[i].Kind == TTaxReturnColumn::TKind::Money, boxes[i].Visible, boxes[i].Deduction,
+            boxes[i].Pattern, boxes[i].CaptionByYear });
     return columns;
 }
 } // namespace

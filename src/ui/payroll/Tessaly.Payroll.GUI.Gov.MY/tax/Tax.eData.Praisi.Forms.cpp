@@ -72,7 +72,7 @@ std::vector<TContribColumn> PraisiColumns(int layout)
 {
     std::vector<TContribColumn> columns { { "Employee", "Employee", false, false } };
     for (const TTaxReturnColumn& c : TTaxReturnLayouts::Praisi(layout))
-        columns.push_back({ c.Caption, c.Field, c.Kind == TTaxReturnColumn::TKind::Money, c.Visible, c.Deduction });
+        columns.push_back({ c.Caption, c.Field, c.Kind == TTaxReturnColumn::TKind::Money, c.Visible, c.Deduction, c.Pattern, c.CaptionByYear });
     return columns;
 }
 } // namespace

@@ -483,13 +483,18 @@ TEST_F(GovForms, CP8DBatchExportBeforeAPreviewWritesTheYearsLayout)
     const QString shown = QDir(work.path()).filePath(QStringLiteral("cp8d.pdf"));
     TReportRenderer(preview.ReportRun().Template(), preview.ReportRun().DataProcessor()->GetDataItems()).WritePdf(shown);
     const QString total = totalOf(shown);
-    // The year's gross pay leads them: the March run's wages.
-    Currency gross;
+    // The children's relief (H, an amount) leads them, then the year's
+    // gross pay: the March run's wages.
+    Currency relief, gross;
     const IMemDataSetPtr main = preview.ReportRun().DataProcessor()->GetDataItems().Get(QStringLiteral("Main"));
-    for (main->First(); !main->Eof(); main->Next())
+    for (main->First(); !main->Eof(); main->Next()) {
+        relief -= main->FieldByName(QStringLiteral("C_H"))->AsCurrency();
         gross += main->FieldByName(QStringLiteral("C_I"))->AsCurrency();
+    }
     EXPECT_GT(gross, Currency());
-    EXPECT_TRUE(total.startsWith(QStringLiteral("Total %1 ").arg(FormatFloat(QStringLiteral(",0.00"), Exact(gross))))) << total.toStdString();
+    EXPECT_TRUE(total.startsWith(
+        QStringLiteral("Total %1 %2 ").arg(FormatFloat(QStringLiteral(",0.00"), Exact(relief)), FormatFloat(QStringLiteral(",0.00"), Exact(gross)))))
+        << total.toStdString();
     EXPECT_EQ(totalOf(written), total);
 }
 
