@@ -209,7 +209,11 @@ TEST_F(ScenarioYearEnd, DecembersPayGoesByBankAndCheque)
         EXPECT_FALSE(Line(credits, QLatin1String(line)).isEmpty()) << line << credits.toStdString();
     for (const char* net : { "4,305.35", "1,766.35", "1,602.00", "2,157.85" })
         EXPECT_TRUE(credits.contains(QLatin1String(net))) << net << credits.toStdString();
-    EXPECT_FALSE(credits.contains(QLatin1String("Mary Anne Lim")) || credits.contains(QLatin1String("Rajesh"))) << credits.toStdString();
+    // Mary, gone, is in no word of it; Rajesh, by cheque, is named under
+    // the totals with how he was paid, his net pay not credited.
+    EXPECT_FALSE(credits.contains(QLatin1String("Mary Anne Lim")) || credits.contains(QLatin1String("2,649.35"))) << credits.toStdString();
+    EXPECT_TRUE(credits.simplified().contains(QLatin1String("1 employee of this run is not in this listing: Rajesh a/l Kumar paid by cheque (Cheque)")))
+        << credits.toStdString();
     EXPECT_TRUE(credits.simplified().contains(QLatin1String("Total 4 9,831.55"))) << credits.toStdString();
     EXPECT_EQ(Line(credits, QLatin1String("Payment Method")), QLatin1String("Payment Method: Maybank transfer (MBB)"));
     // The foreign worker by his passport.

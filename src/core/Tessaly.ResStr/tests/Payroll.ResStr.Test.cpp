@@ -128,8 +128,17 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // review's overtime a pay run paid (rc_TAOvertimePaid). The upgrade's
     // word of the default overtime paid by the day
     // (rc_UpgradeKeptOvertimeByTheDay), and a return refused without the
-    // employer's number (rc_Export_EmployerNoBlank).
-    EXPECT_EQ(rc, 997);
+    // employer's number (rc_Export_EmployerNoBlank). The bank credit
+    // listing's note by the way each left out was paid
+    // (rc_CreditBank_PaidInCash, rc_CreditBank_PaidByCheque,
+    // rc_CreditBank_PaidByTransferElsewhere, rc_CreditBank_ThisMethodWhenRun,
+    // rc_CreditBank_AndMore, in place of two counts) and its offer
+    // (rc_CreditBank_Offer, rc_CreditBank_PayOneByThisMethod,
+    // rc_CreditBank_PayByThisMethod); the wizard's and the employee record's
+    // word of a bank account no bank file pays (rc_NoBankFileOne,
+    // rc_NoBankFileMany, rc_NoBankFileByMethod, rc_NoBankFileCash,
+    // rc_NoBankFileCheque, rc_NoBankFileEmployee).
+    EXPECT_EQ(rc, 1009);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -1,6 +1,7 @@
 #include "Payroll.CreditBank.DP.h"
 
 #include <QtCore/QHash>
+#include <algorithm>
 
 #include "Payroll.ResStr.Reports.h"
 
@@ -11,7 +12,9 @@ void TDP_Payroll_CreditBank::CreateParams(TDataProcessorParams& params)
         .Add(QStringLiteral("PaymentMethod"), TValueString::New())
         .Add(QStringLiteral("TotalBankCharge"), TValueCurrency::New(Currency()))
         .Add(QStringLiteral("NetPayGreaterThanZero"), TValueBoolean::New(true))
-        .Add(QStringLiteral("NotListed"), TValueString::New());
+        .Add(QStringLiteral("NotListed"), TValueString::New())
+        .Add(QStringLiteral("Movable"), TValueString::New())
+        .Add(QStringLiteral("Offer"), TValueString::New());
     AddListParams(params, { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" });
     params.Add(QStringLiteral("SortBy"), TValueString::New());
 }
@@ -122,39 +125,61 @@ ISQLSelectClausePtr TDP_Payroll_CreditBank::NetPayRows(std::initializer_list<con
 void TDP_Payroll_CreditBank::CountNotListed(const IDBConnectionPtr& connection)
 {
     const QString method = GetParams().AsString(QStringLiteral("PaymentMethod")).trimmed();
-    const auto select = NetPayRows({ "B.PaymentMethod", "B.PayType" }, {});
-    int otherType = 0;
-    int otherMethod = 0;
-    QStringList otherMethods;
+    // The run's employees left out, by the method and the way the run paid
+    // them, in the order of their names; those of them with a bank
+    // account paid by cash or cheque are the ones this method may take.
+    struct TLeftOut {
+        QString Method;
+        int PayType;
+        QStringList Names;
+    };
+    std::vector<TLeftOut> groups;
+    QStringList movable;
+    int count = 0;
+    const auto select = NetPayRows({ "B.Employee", "B.PaymentMethod", "B.PayType", "C.Name", "C.BankAccNo" }, {});
+    select->AddOrderBy(QStringLiteral("C.Name"));
     for (const IDSPtr rows = connection->Open(select); !rows->Eof(); rows->Next()) {
-        const QString of = rows->Field(0)->AsString().trimmed();
-        if (of != method) {
-            ++otherMethod;
-            if (!otherMethods.contains(of))
-                otherMethods << of;
-        } else if (rows->Field(1)->AsInteger() != kPayTypeTransfer)
-            ++otherType;
+        const QString of = rows->Field(1)->AsString().trimmed();
+        const int payType = rows->Field(2)->AsInteger();
+        if (of == method && payType == kPayTypeTransfer)
+            continue;
+        ++count;
+        // Cash and no pay type read alike: neither writes a bank file.
+        const int way = payType == kPayTypeTransfer || payType == kPayTypeCheque ? payType : kPayTypeCash;
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const TLeftOut& g) { return g.Method == of && g.PayType == way; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), { of, way, {} });
+        group->Names << rows->Field(3)->AsString().trimmed();
+        if (payType != kPayTypeTransfer && !rows->Field(4)->AsString().trimmed().isEmpty())
+            movable << rows->Field(0)->AsString().trimmed();
     }
-    // The other methods by their names, as the clerk knows them.
-    QStringList methodNames;
-    if (!otherMethods.isEmpty()) {
+    QString note;
+    if (count > 0) {
+        // The methods by their names, as the clerk knows them.
         QHash<QString, QString> names;
         for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code, Description FROM PR_PM")); !rows->Eof(); rows->Next())
             names.insert(rows->Field(0)->AsString().trimmed(), rows->Field(1)->AsString().trimmed());
-        otherMethods.sort();
-        for (const QString& code : otherMethods)
-            methodNames << (names.value(code).isEmpty() ? code : names.value(code));
-    }
-    QString note;
-    if (otherType + otherMethod > 0) {
-        QStringList why;
-        if (otherType > 0)
-            why << FormatResString(rc_CreditBank_PaidByCashOrCheque, { otherType });
-        if (otherMethod > 0)
-            why << FormatResString(rc_CreditBank_PaidByAnotherMethod, { otherMethod, methodNames.join(QStringLiteral(", ")) });
+        QStringList said;
+        for (const TLeftOut& g : groups) {
+            const QString methodName = g.Method == method ? LoadResString(rc_CreditBank_ThisMethodWhenRun)
+                : names.value(g.Method).isEmpty()        ? g.Method
+                                                         : names.value(g.Method);
+            // Ten names at most: a whole office paid otherwise is told so.
+            constexpr int kNamed = 10;
+            QString who = g.Names.mid(0, kNamed).join(QStringLiteral(", "));
+            if (g.Names.size() > kNamed)
+                who = FormatResString(rc_CreditBank_AndMore, { who, int(g.Names.size()) - kNamed });
+            const TResStr& way = g.PayType == kPayTypeTransfer ? rc_CreditBank_PaidByTransferElsewhere
+                : g.PayType == kPayTypeCheque                  ? rc_CreditBank_PaidByCheque
+                                                               : rc_CreditBank_PaidInCash;
+            said << FormatResString(way, { who, methodName });
+        }
         const QString change = LoadResString(rc_CreditBank_ChooseOnPaySheet);
-        note = otherType + otherMethod == 1 ? FormatResString(rc_CreditBank_NotListedOne, { why.join(QStringLiteral(", ")), change })
-                                            : FormatResString(rc_CreditBank_NotListedMany, { otherType + otherMethod, why.join(QStringLiteral(", ")), change });
+        note = count == 1 ? FormatResString(rc_CreditBank_NotListedOne, { said.join(QStringLiteral("; ")), change })
+                          : FormatResString(rc_CreditBank_NotListedMany, { count, said.join(QStringLiteral("; ")), change });
     }
     GetParams().Set(QStringLiteral("NotListed"), TValueString::New(note));
+    GetParams().Set(QStringLiteral("Movable"), TValueString::New(movable.join(u',')));
+    GetParams().Set(QStringLiteral("Offer"),
+        TValueString::New(movable.isEmpty() ? QString() : FormatResString(rc_CreditBank_Offer, { int(movable.size()) })));
 }

@@ -3,11 +3,14 @@
 // pay of every employee of the run paid by transfer through the method,
 // with his identity-card number and account, the method's charge per
 // credit, and in "Parameter" the charge over the whole listing and the
-// note "NotListed": how many of the run's employees with a net pay (of the
-// employees, projects, jobs and tasks chosen) the listing leaves out, paid
-// by cash or cheque when the run was made though the run names the method,
-// or paid by another method, and where the clerk changes it; empty when
-// none is left out.
+// note "NotListed": which of the run's employees with a net pay (of the
+// employees, projects, jobs and tasks chosen) the listing leaves out, by the
+// method and the way the run paid them (in cash or by cheque, though the run
+// may name this method; by transfer through another method, in its own
+// listing), and where the clerk changes it; empty when none is left out.
+// "Movable": the codes (comma-separated) of those of them with a bank
+// account whom the run paid by cash or cheque, whom this method may pay
+// instead; "Offer": what the listing's screen offers them, empty when none.
 
 #include "Payroll.RunPayment.DP.h"
 

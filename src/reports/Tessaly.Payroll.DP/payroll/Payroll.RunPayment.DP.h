@@ -16,6 +16,7 @@ public:
 protected:
     // PT_INFO.PayType of an employee in a run.
     static constexpr int kPayTypeCash = 1;
+    static constexpr int kPayTypeCheque = 2;
     static constexpr int kPayTypeTransfer = 3;
 
     // A list parameter: the table whose Code its codes are, and the HR_EMP

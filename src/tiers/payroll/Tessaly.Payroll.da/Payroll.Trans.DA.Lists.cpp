@@ -184,7 +184,12 @@ void TDI_PendingDay_DataSet::DefineData(const IDBConnectionPtr& connection, cons
 
 void TDI_ProcessorEmployee_DataSet::DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
 {
-    ListHREmpFields(connection, dataSet, { "Code", "Name", "Branch", "HRGroup", "Department", "Category", "Project", "Job", "Task", "ResignDate" });
+    ListHREmpFields(connection, dataSet,
+        { "Code", "Name", "Branch", "HRGroup", "Department", "Category", "Project", "Job", "Task", "ResignDate", "PaymentMethod", "BankAccNo" });
+    // How the employee's payment method pays (PR_PM), for the wizard to
+    // tell who has a bank account and no bank file.
+    dataSet->AddField(NewFieldDef(QStringLiteral("PayType"), TFieldType::Integer));
+    dataSet->AddField(NewFieldDef(QStringLiteral("PaymentMethodName"), TFieldType::String, 200));
 }
 
 void TDI_ProcessorEmployee_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
@@ -194,9 +199,11 @@ void TDI_ProcessorEmployee_DataSet::DefineData(const IDBConnectionPtr& connectio
     // The employees as the builder reads them, through the views of a user
     // restricted to some: the wizard lists only those he may pay.
     auto select = std::make_shared<TSQLSelectClause>();
-    for (const char* field : { "A.Code", "A.Name", "A.Branch", "A.HRGroup", "A.Department", "A.Category", "A.Project", "A.Job", "A.Task", "A.ResignDate" })
+    for (const char* field : { "A.Code", "A.Name", "A.Branch", "A.HRGroup", "A.Department", "A.Category", "A.Project", "A.Job", "A.Task", "A.ResignDate",
+             "A.PaymentMethod", "A.BankAccNo", "P.PayType", "P.Description" })
         select->AddField(QLatin1String(field));
-    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")));
+    select->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PR_PM P")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("P.Code"), QStringLiteral("A.PaymentMethod"))));
     QString sql = QStringLiteral("A.IsActive = 1");
     if (const TVariant resignFrom = ListParam(dataSet, "ResignFrom", false); !resignFrom.IsNull()) {
         sql += QStringLiteral(" AND A.ResignDate BETWEEN :ResignFrom AND :DayBefore");

@@ -36,6 +36,7 @@
 #include "Format.h"
 #include "BO.Binding.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.HR.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Period.h"
@@ -515,7 +516,7 @@ void TEF_Employee::AddFieldPage(int index, const IDataSnapBrokerPtr& broker)
         FBindings.back().Caption = BindingCaption(QLatin1String(f.Caption));
         AddFieldNotes(grid, p, cell, w, QLatin1String(f.Field), row, column, perColumn);
     }
-    grid->setRowStretch(perColumn + 1, 1);
+    grid->setRowStretch(perColumn + 2, 1);
 }
 
 QHBoxLayout* TEF_Employee::AddField(QGridLayout* grid, QWidget* p, QWidget* w, const QString& caption, const QString& field, int row, int column)
@@ -554,6 +555,16 @@ void TEF_Employee::AddFieldNotes(QGridLayout* grid, QWidget* p, QHBoxLayout* cel
         FEPFRule->setMinimumHeight(FEPFRule->fontMetrics().lineSpacing() * 5 + 4);
         FEPFRule->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
         grid->addWidget(FEPFRule, perColumn, column, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+    }
+    if (field == QLatin1String("BankAccNo")) {
+        FPaymentNote = new QLabel(p);
+        FPaymentNote->setObjectName(QStringLiteral("lbPaymentNote"));
+        FPaymentNote->setWordWrap(true);
+        FPaymentNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        FPaymentNote->setFixedWidth(em * 30);
+        FPaymentNote->setStyleSheet(QStringLiteral("QLabel { color: #a33a00; }"));
+        FPaymentNote->hide();
+        grid->addWidget(FPaymentNote, perColumn + 1, column, 1, 2, Qt::AlignTop | Qt::AlignLeft);
     }
     const auto beside = [&](const char* caption, const char* name) {
         auto* value = new QLabel(p);
@@ -971,7 +982,9 @@ void TEF_Employee::ShowDerived()
     const auto date = [&](const char* field) {
         return filled && !record->IsNull(QLatin1String(field)) ? record->GetFieldValue(QLatin1String(field)).AsDateTime() : TDateTime();
     };
-    const TDateTime today = TAppClock::Today();
+    // As of the day the clerk works on (a past month's record reads as it
+    // stood then), not the computer's.
+    const TDateTime today = TAppSession::WorkingDate();
     const TDateTime dob = date("DOB");
     int age = 0;
     if (!dob.IsNull()) {
@@ -981,6 +994,22 @@ void TEF_Employee::ShowDerived()
     }
     FAge->setText(QString::number(age));
     FServiceYear->setText(ServiceText(date("JoinDate"), date("ResignDate"), today));
+    if (FPaymentNote) {
+        // A bank account with a method of cash or cheque: no bank file
+        // pays him.
+        QString note;
+        const QString account = filled ? record->GetFieldValue(QStringLiteral("BankAccNo")).AsString().trimmed() : QString();
+        const QString method = filled ? record->GetFieldValue(QStringLiteral("PaymentMethod")).AsString().trimmed() : QString();
+        if (!account.isEmpty() && !method.isEmpty())
+            if (const auto values = RecordValuesOf(*record, QStringLiteral("Payroll.PaymentMethod.OPF"), method, { QStringLiteral("PayType"), QStringLiteral("Description") });
+                values && !values->at(0).IsNull() && values->at(0).AsInteger() != 3)
+                note = FormatResString(rc_NoBankFileEmployee,
+                    { LoadResString(values->at(0).AsInteger() == 2 ? rc_NoBankFileCheque : rc_NoBankFileCash), values->at(1).AsString().trimmed() });
+        FPaymentNote->setText(note);
+        // Every line of it shows.
+        FPaymentNote->setMinimumHeight(note.isEmpty() ? 0 : FPaymentNote->heightForWidth(FPaymentNote->width()));
+        FPaymentNote->setVisible(!note.isEmpty());
+    }
     const bool overridden = filled && record->GetFieldValue(QStringLiteral("OverrideTaxCategory")).AsBoolean();
     FTaxCategory->setVisible(overridden);
     FSysTaxCategory->setVisible(!overridden);

@@ -129,6 +129,9 @@ private:
     // foreign worker's is set), and the group it was read for.
     QLabel* FEPFRule = nullptr;
     QString FEPFRuleGroup;
+    // Said under it when the employee has a bank account and his payment
+    // method writes no bank file (cash or cheque).
+    QLabel* FPaymentNote = nullptr;
     TPictureEdit* FPhoto = nullptr;
     TLookupEdit* FDocNo = nullptr;
     QLabel* FAge;

@@ -1,6 +1,7 @@
 #include "Payroll.Payment.DF.h"
 
 #include <QtCore/QHash>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
@@ -17,6 +18,8 @@
 #include "Options.h"
 #include "Payroll.Bank.h"
 #include "Payroll.ResStr.Export.h"
+#include "Payroll.ResStr.Reports.h"
+#include "Report.Window.h"
 #include "ResourceString.h"
 
 namespace {
@@ -178,8 +181,19 @@ TDF_PayrollCreditBank::TDF_PayrollCreditBank(QWidget* owner)
     FNotListed->setStyleSheet(QStringLiteral("QLabel { color: #a33a00; }"));
     FNotListed->setContentsMargins(4, 2, 4, 2);
     FNotListed->hide();
+    FPayByMethod = new QLabel(QStringLiteral("<a href=\"pay\" style=\"color:#1a55c8\">Pay By This Method...</a>"), this);
+    FPayByMethod->setObjectName(QStringLiteral("lbPayByMethod"));
+    FPayByMethod->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    FPayByMethod->setContentsMargins(4, 2, 4, 2);
+    FPayByMethod->hide();
+    connect(FPayByMethod, &QLabel::linkActivated, this, [this] { TDialogs::Guard([this] { PayByThisMethod(); }); });
     static_cast<QVBoxLayout*>(layout())->addWidget(FNotListed);
-    static_cast<QVBoxLayout*>(layout())->addWidget(FSave);
+    auto* links = new QHBoxLayout();
+    links->setContentsMargins(0, 0, 0, 0);
+    links->addWidget(FSave);
+    links->addWidget(FPayByMethod);
+    links->addStretch(1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(links);
 }
 
 void TDF_PayrollCreditBank::Visit_DataProcessor(const IDataProcessorPtr& processor)
@@ -193,6 +207,49 @@ void TDF_PayrollCreditBank::Visit_DataProcessor(const IDataProcessorPtr& process
     const QString note = PaymentFieldText(processor->GetDataItems(), "Parameter", "NotListed");
     FNotListed->setText(note);
     FNotListed->setVisible(!note.isEmpty());
+    FPayByMethod->setVisible(!processor->GetParams().AsString(QStringLiteral("Movable")).isEmpty());
+}
+
+void TDF_PayrollCreditBank::PayByThisMethod()
+{
+    if (!FDataProcessor)
+        throw EUserError(QStringLiteral("The bank credits have not been listed"));
+    const QStringList employees = FDataProcessor->GetParams().AsString(QStringLiteral("Movable")).split(u',', Qt::SkipEmptyParts);
+    if (employees.isEmpty())
+        return;
+    TDataItems& items = FDataProcessor->GetDataItems();
+    const QString method = FDataProcessor->GetParams().AsString(QStringLiteral("PaymentMethod")).trimmed();
+    const QString name = PaymentFieldText(items, "PaymentMethod", "Description");
+    const TVariant payType = PaymentFieldValue(items, "PaymentMethod", "PayType");
+    const QString named = QStringLiteral("%1 (%2)").arg(name, method);
+    const QString question = employees.size() == 1 ? FormatResString(rc_CreditBank_PayOneByThisMethod, { named })
+                                                   : FormatResString(rc_CreditBank_PayByThisMethod, { int(employees.size()), named });
+    if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, question, qb_Yes | qb_No) != qb_Yes)
+        return;
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    // The run's records of its employees, saved in one apply: all of them
+    // take the method, or none (a record another user changed meanwhile
+    // refuses the save).
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Info.OPF"));
+    if (!binding)
+        throw EUserError(QStringLiteral("Binding Payroll.Info.OPF is not registered"));
+    binding->Params().Set(QStringLiteral("PRKey"), FDataProcessor->GetParams().AsInt64(QStringLiteral("PRKey")));
+    const IBOPtr record = binding->Load();
+    for (const QString& employee : employees) {
+        if (!record->DataStore()->Rows()->Locate(QStringLiteral("Employee"), { TVariant(employee) }))
+            throw EUserError(QStringLiteral("Employee %1 has no record in the pay run").arg(employee));
+        record->SetFieldValue(QStringLiteral("PaymentMethod"), TVariant(method));
+        record->SetFieldValue(QStringLiteral("PayType"), payType);
+    }
+    binding->Save();
+    // Listed again for the values on screen.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* window = qobject_cast<TReportWindow*>(w)) {
+            window->Run();
+            return;
+        }
 }
 
 void TDF_PayrollCreditBank::FillGiroFormat(const IDataProcessorPtr& processor, Bank_Giro::TGiroFormat& document)

@@ -59,13 +59,21 @@ public:
     // its paying account, one credit per row of "Main".
     static void FillGiroFormat(const IDataProcessorPtr& processor, Bank_Giro::TGiroFormat& document);
     QLabel* SaveLink() const { return FSave; }
-    // The run's employees the listing leaves out, and where to change
-    // their payment method; hidden when none is.
+    // The run's employees the listing leaves out, by the way the run paid
+    // them, and where to change their payment method; hidden when none is.
     QLabel* NotListed() const { return FNotListed; }
+    // "Pay By This Method...", shown where some of them have a bank
+    // account and were paid by cash or cheque.
+    QLabel* PayByMethodLink() const { return FPayByMethod; }
+    // Asked first: those employees' records of the run take the listing's
+    // method and its way of paying (one save), and the listing is made
+    // again. No changes nothing.
+    void PayByThisMethod();
 
 private:
     QLabel* FSave;
     QLabel* FNotListed;
+    QLabel* FPayByMethod;
 };
 
 class TDF_PayrollCoinage : public TPayrollPaymentDF, public IVisitor_DataProcessor_Creator {

@@ -291,7 +291,8 @@ QString CoinageTemplateText()
 // the run's employees it leaves out.
 QString CreditBankTemplateText()
 {
-    return PaymentListing("Credit Bank", "BANK CREDIT LISTING", "portrait", 186, "",
+    // A run of nobody listed says whom the run paid otherwise, and how.
+    return PaymentListing("Credit Bank", "BANK CREDIT LISTING", "portrait", 186, R"(empty="{Parameter.NotListed} {Parameter.Offer}")",
         R"(<band kind="page" height="13">
     <text x="0" y="0" w="186" h="5">Paying account: {PaymentMethod.BankAccNo} {PaymentMethodBank.Name}</text>
     <text x="0" y="6" w="22" h="5" bold="true">Employee</text>
@@ -308,14 +309,14 @@ QString CreditBankTemplateText()
     <text x="118" y="0" w="38" h="5.5" field="Main.AccountNo"/>
     <text x="156" y="0" w="30" h="5.5" align="right" field="Main.NetPay" display="PayrollValueDisplayFormat"/>
   </band>)",
-        R"(<band kind="summary" height="26">
+        R"(<band kind="summary" height="40">
     <line x1="0" y1="1" x2="186" y2="1"/>
     <text x="0" y="2" w="22" h="6" bold="true">Total</text>
     <text x="22" y="2" w="62" h="6" bold="true" field="Main.Employee" aggregate="count"/>
     <text x="136" y="2" w="50" h="6" bold="true" align="right" field="Main.NetPay" aggregate="sum" display="PayrollValueDisplayFormat"/>
     <text x="0" y="8" w="100" h="6">Bank charge</text>
     <text x="136" y="8" w="50" h="6" align="right" field="Parameter.TotalBankCharge" display="PayrollValueDisplayFormat"/>
-    <text x="0" y="15" w="186" h="10" wrap="true" field="Parameter.NotListed"/>
+    <text x="0" y="15" w="186" h="24" wrap="true" field="Parameter.NotListed"/>
   </band>)");
 }
 

@@ -1,6 +1,7 @@
 #include "Payroll.Processor.Employee.fm.h"
 
 #include <QtCore/QSet>
+#include <algorithm>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -14,6 +15,8 @@
 #include "Grid.View.h"
 #include "Date.Edit.h"
 #include "Options.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Reports.h"
 
 namespace {
 
@@ -84,6 +87,12 @@ TfmPayrollProcessorEmployee::TfmPayrollProcessorEmployee(QWidget* owner)
     FCount = new QLabel(main);
     FCount->setObjectName(QStringLiteral("lbSelectedCount"));
     mainLayout->addWidget(FCount);
+    FNoBankFile = new QLabel(main);
+    FNoBankFile->setObjectName(QStringLiteral("lbNoBankFile"));
+    FNoBankFile->setWordWrap(true);
+    FNoBankFile->setStyleSheet(QStringLiteral("QLabel { color: #a33a00; }"));
+    FNoBankFile->hide();
+    mainLayout->addWidget(FNoBankFile);
     FPages->addTab(main, QStringLiteral("Employee"));
 
     auto* other = new QWidget(FPages);
@@ -170,7 +179,27 @@ void TfmPayrollProcessorEmployee::Fill(TGridModel* model, const IDSPtr& rows, bo
     FFilling = true;
     const auto target = static_cast<TDataSetGridModel*>(model)->Rows();
     target->EmptyDataSet();
+    // Who has a bank account and a method of cash or cheque: no bank file
+    // will pay him. By method, in the order listed.
+    struct TNoBankFile {
+        QString Method, Way;
+        QStringList Names;
+    };
+    std::vector<TNoBankFile> noBankFile;
+    int noBankFileCount = 0;
     for (; rows && !rows->Eof(); rows->Next()) {
+        const IDSFieldPtr account = rows->FindField(QStringLiteral("BankAccNo"));
+        const IDSFieldPtr payType = rows->FindField(QStringLiteral("PayType"));
+        if (!resigned && account && payType && !account->AsString().trimmed().isEmpty() && !payType->IsNull() && payType->AsInteger() != 3) {
+            const IDSFieldPtr method = rows->FindField(QStringLiteral("PaymentMethodName"));
+            const QString name = method ? method->AsString().trimmed() : QString();
+            const QString way = LoadResString(payType->AsInteger() == 2 ? rc_NoBankFileCheque : rc_NoBankFileCash);
+            auto group = std::find_if(noBankFile.begin(), noBankFile.end(), [&](const TNoBankFile& g) { return g.Method == name && g.Way == way; });
+            if (group == noBankFile.end())
+                group = noBankFile.insert(noBankFile.end(), { name, way, {} });
+            group->Names << rows->FieldByName(QStringLiteral("Name"))->AsString().trimmed();
+            ++noBankFileCount;
+        }
         target->Append();
         target->SetValue(QStringLiteral("Selected"), TVariant(ticked));
         for (const char* f : kSelectionColumns) {
@@ -183,6 +212,20 @@ void TfmPayrollProcessorEmployee::Fill(TGridModel* model, const IDSPtr& rows, bo
     }
     model->Refresh();
     FFilling = false;
+    if (!resigned) {
+        QStringList said;
+        for (const TNoBankFile& g : noBankFile) {
+            // Ten names a method at most: a whole office is told so.
+            QString who = g.Names.mid(0, 10).join(QStringLiteral(", "));
+            if (g.Names.size() > 10)
+                who = FormatResString(rc_CreditBank_AndMore, { who, int(g.Names.size()) - 10 });
+            said << FormatResString(rc_NoBankFileByMethod, { who, g.Method, g.Way });
+        }
+        FNoBankFile->setText(noBankFileCount == 1 ? FormatResString(rc_NoBankFileOne, { said.join(QStringLiteral("; ")) })
+                : noBankFileCount > 1             ? FormatResString(rc_NoBankFileMany, { noBankFileCount, said.join(QStringLiteral("; ")) })
+                                                  : QString());
+        FNoBankFile->setVisible(noBankFileCount > 0);
+    }
     UpdateCount();
 }
 

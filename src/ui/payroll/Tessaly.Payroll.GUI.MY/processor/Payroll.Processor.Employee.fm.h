@@ -35,6 +35,10 @@ public:
     QCheckBox* ShowResigned() const { return FShowResigned; }
     QTabWidget* Pages() const { return FPages; }
     bool ResignedShown() const;
+    // The candidates with a bank account whose payment method writes no
+    // bank file (cash or cheque), named with their method; hidden when
+    // there are none.
+    QLabel* NoBankFile() const { return FNoBankFile; }
 
 private:
     void Fill(TGridModel* model, const IDSPtr& rows, bool resigned, bool ticked);
@@ -51,5 +55,6 @@ private:
     QLabel* FResignLabel = nullptr;
     QDateEdit* FResignFrom = nullptr;
     QLabel* FCount = nullptr;
+    QLabel* FNoBankFile = nullptr;
     bool FFilling = false;
 };

@@ -15,7 +15,9 @@
 class IPayrollProcessor_Employee : public virtual IInterface {
 public:
     static constexpr const char* IID = "{12BCEF32-63F0-420D-A95E-1BB7600A8589}";
-    // Code, Name, Branch, HRGroup, Department, Category, Project, Job, Task.
+    // Code, Name, Branch, HRGroup, Department, Category, Project, Job,
+    // Task; PaymentMethod, BankAccNo and the method's PayType and
+    // PaymentMethodName.
     virtual IDSPtr GetDS() = 0;
     // The same columns and ResignDate.
     virtual IDSPtr GetResignedEmployeeDS(TDateTime resignDate) = 0;
