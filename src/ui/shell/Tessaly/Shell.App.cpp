@@ -208,15 +208,6 @@ void ShellTellRemoved(const IDBConnectionPtr& db, const QStringList& removed)
         ShellTell(TQuestionKind::Warning, FormatResString(rc_CompanyForeignObjectsRemoved, { PayrollCompanyDatabase(db), removed.join(QStringLiteral(", ")) }));
 }
 
-// The user of the session holds the right; else he is told so, plainly.
-bool ShellHolds(const std::shared_ptr<TDataSnapSession>& session, const QString& right)
-{
-    if (session && TAccessRight(session).HasRight(right))
-        return true;
-    ShellTell(TQuestionKind::Warning, FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(right) }));
-    return false;
-}
-
 } // namespace
 
 QString TShellApp::CompanyTitle() const
@@ -486,6 +477,13 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
     const auto add = [&registry](const QString& id, const QString& caption, std::function<void()> run) {
         registry.Add(std::make_shared<TCommand_Action>(id, [run = std::move(run)](TCommandCall&) { run(); }), caption);
     };
+    // A command of a right the signed-in user must hold: refused without
+    // it, and its menu item greyed (the menu asks the registry).
+    const auto guarded = [this, &registry](const QString& id, const QString& caption, const QString& right, std::function<void(TCommandCall&)> run) {
+        registry.Add(std::make_shared<TCommand_Right>(std::make_shared<TCommand_Action>(id, std::move(run)), right,
+                         [this](const QString& held) { return FSession && TAccessRight(FSession).HasRight(held); }),
+            caption);
+    };
     const auto dialogs = [] { return TDialogs::Current(); };
     add(Options, QStringLiteral("Options..."), [this] { ShowOptions(); });
     add(NewCompany, QStringLiteral("New Company..."), [this, dialogs] {
@@ -506,8 +504,8 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
             SetWorkingDate(dialog.Date());
     });
     add(ChangePassword, QStringLiteral("Change Password..."), [this] { TShellPassword::Change(FDb, FSession->User(), false); });
-    add(Backup, QStringLiteral("Backup..."), [this, dialogs] {
-        if (!ShellHolds(FSession, TAppUsers::BackupRight()) || !dialogs())
+    guarded(Backup, QStringLiteral("Backup..."), TAppUsers::BackupRight(), [this, dialogs](TCommandCall&) {
+        if (!dialogs())
             return;
         const QString file = dialogs()->ChooseSaveFile(LoadResString(rc_BackupTitle), QStringLiteral("Company backup (*.fbk)|*.fbk"),
             ShellBackupFileName(FDatabase, FSession->WorkingDate().ToDate()));
@@ -517,8 +515,8 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
         const qint64 size = TAppBackup::Backup(*TAppSession::Broker(), file, *progress);
         dialogs()->ShowMessage(TQuestionKind::Information, FormatResString(rc_BackupDone, { file, TAppBackup::SizeText(size) }));
     });
-    add(Restore, QStringLiteral("Restore..."), [this, dialogs] {
-        if (!ShellHolds(FSession, TAppUsers::RestoreRight()) || !dialogs())
+    guarded(Restore, QStringLiteral("Restore..."), TAppUsers::RestoreRight(), [this, dialogs](TCommandCall&) {
+        if (!dialogs())
             return;
         TShellRestoreDialog dialog(CompanyTitle(), FWindow.get());
         if (!dialogs()->ShowDialog(dialog))
@@ -546,14 +544,10 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
     for (const auto& [id, caption, form] : { std::tuple { Users, QStringLiteral("Users..."), QStringLiteral("System.User.Form") },
              std::tuple { UserGroups, QStringLiteral("User Groups..."), QStringLiteral("System.Group.Form") },
              std::tuple { AccessRights, QStringLiteral("Access Rights..."), QStringLiteral("System.AccessRight.Form") } })
-        registry.Add(std::make_shared<TCommand_Action>(id,
-                         [this, form](TCommandCall& call) {
-                             if (!ShellHolds(FSession, TAppUsers::MaintainRight()))
-                                 return;
-                             if (const auto documents = Supports<IAppDocuments>(call.App))
-                                 documents->OpenDocument(form);
-                         }),
-            caption);
+        guarded(id, caption, TAppUsers::MaintainRight(), [form](TCommandCall& call) {
+            if (const auto documents = Supports<IAppDocuments>(call.App))
+                documents->OpenDocument(form);
+        });
 }
 
 TAppOptionsDialog* TShellApp::ShowOptions()

@@ -483,6 +483,24 @@ TEST_F(ShellOffice, ACommandWhoseRightTheUserLacksIsRefusedBeforeItsScreenOpens)
     }
     ASSERT_TRUE(item(ar_Maintain_Employee));
     EXPECT_TRUE(item(ar_Maintain_Employee)->isEnabled());
+    // The program's own commands of a right are offered so too: the users'
+    // screens (Maintain Users, User Groups and Access Rights), a backup
+    // and a restore.
+    const struct {
+        QString Command, Right;
+    } own[] = { { AppCommandID::Users, TAppUsers::MaintainRight() }, { AppCommandID::UserGroups, TAppUsers::MaintainRight() },
+        { AppCommandID::AccessRights, TAppUsers::MaintainRight() }, { AppCommandID::Backup, TAppUsers::BackupRight() },
+        { AppCommandID::Restore, TAppUsers::RestoreRight() } };
+    for (const auto& o : own) {
+        QAction* action = item(reinterpret_cast<const char16_t*>(o.Command.utf16()));
+        ASSERT_TRUE(action) << o.Command.toStdString();
+        EXPECT_FALSE(action->isEnabled()) << o.Command.toStdString();
+        EXPECT_EQ(action->statusTip(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().NameOf(o.Right) }));
+    }
+    QMenu* setup = Window->TopLevelMenu("Setup");
+    ASSERT_TRUE(setup);
+    setup->adjustSize();
+    EXPECT_FALSE(TOffscreenKit::SavePng(setup, QStringLiteral("Shell.Clerk.Menu.Setup"), setup->sizeHint()).isEmpty());
     QMenu* loans = Window->TopLevelMenu("Loan");
     ASSERT_TRUE(loans);
     loans->adjustSize();
