@@ -72,6 +72,17 @@ TShellApp::~TShellApp()
 
 namespace {
 
+// A line of the answers, typed or piped: every answer is read the one way
+// (a reader of its own would take the lines after its own with it).
+QString ShellReadLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromLocal8Bit(line.c_str());
+}
+
 // A line typed at the terminal without showing it.
 QString ShellReadHidden()
 {
@@ -82,11 +93,10 @@ QString ShellReadHidden()
         quiet.c_lflag &= tcflag_t(~ECHO);
         ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    std::string line;
-    std::getline(std::cin, line);
+    const QString line = ShellReadLine();
     if (terminal)
         ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    return QString::fromLocal8Bit(line.c_str());
+    return line;
 }
 
 // Whether the X server of the display answers this user. Asked through the
@@ -574,7 +584,7 @@ int TShellApp::CreateServerAccount(const QString& database, QTextStream& out, QT
     QString administrator = qEnvironmentVariable("TESSALY_ADMINISTRATOR");
     if (administrator.isEmpty()) {
         out << "Your user name in the company (the office's administrator): " << Qt::flush;
-        administrator = QTextStream(stdin).readLine().trimmed();
+        administrator = ShellReadLine().trimmed();
     }
     QString password = qEnvironmentVariable("TESSALY_ADMINISTRATOR_PASSWORD");
     if (password.isEmpty()) {
