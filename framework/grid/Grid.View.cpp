@@ -1,5 +1,6 @@
 #include "Grid.View.h"
 #include "Options.h"
+#include "UI.ResStr.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 #include <climits>
 #include <functional>
@@ -192,6 +194,36 @@ private:
     TGridView* FGrid;
 };
 
+// A text cell's editor that holds as much as its field: a key that would
+// type past it says so, where the editor stands, rather than be dropped
+// without a word.
+class TGridFullTextWarning : public QObject {
+public:
+    TGridFullTextWarning(QLineEdit* line, const QString& caption)
+        : QObject(line)
+        , FLine(line)
+        , FSaid(FormatResString(rc_GridTextFull, { caption, QString::number(line->maxLength()) }))
+    {
+        line->setToolTip(FSaid);
+        line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FLine && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->text().isEmpty() && key->text().at(0).isPrint() && !FLine->hasSelectedText() && FLine->text().size() >= FLine->maxLength())
+                QToolTip::showText(FLine->mapToGlobal(QPoint(0, FLine->height())), FSaid, FLine);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* FLine;
+    QString FSaid;
+};
+
 // Hands each cell to the delegate its editor factory makes (made once per
 // factory and column); cells without one keep the plain delegate.
 class TGridView::TCellDelegate : public QStyledItemDelegate {
@@ -230,8 +262,10 @@ public:
         // A text cell takes no more than its field holds: the database would
         // refuse the rest with a message of its own.
         if (auto* line = qobject_cast<QLineEdit*>(editor))
-            if (const int most = TextFieldLength(index); most > 0)
+            if (const int most = TextFieldLength(index); most > 0) {
                 line->setMaxLength(most);
+                new TGridFullTextWarning(line, FGrid->Model()->Column(index.column()).Title());
+            }
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

@@ -11,6 +11,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolTip>
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -207,7 +208,8 @@ TEST_F(PendingOvertime, ADirectorsFeeThatBearsNoEPFShowsNoEPFRate)
 
 // A pending tax benefit's references take no more than their columns hold
 // (20 characters): a longer one typed is cut where its cell ends, so the
-// row is never refused with the database's message.
+// row is never refused with the database's message, and the cell says so
+// as the key past them is typed.
 TEST_F(PendingOvertime, ATaxBenefitsReferencesTakeNoMoreThanTheirColumns)
 {
     TGridFormSet set(TSetup_Trans::NewPendingTaxBenefit(), Broker);
@@ -229,6 +231,10 @@ TEST_F(PendingOvertime, ATaxBenefitsReferencesTakeNoMoreThanTheirColumns)
         ASSERT_TRUE(editor) << field;
         QTest::keyClicks(editor, QStringLiteral("CP38 instalment 2024/12345"));
         EXPECT_EQ(editor->text(), QStringLiteral("CP38 instalment 2024")) << field;
+        const QString said = QStringLiteral("%1 holds at most 20 characters: what is typed past them is not taken.").arg(model.Column(column).Title());
+        EXPECT_EQ(editor->toolTip(), said) << field;
+        EXPECT_EQ(QToolTip::text(), said) << field << ": told as the key past them is typed";
+        TOffscreenKit::SavePng(&set, QStringLiteral("payroll-pending-taxbenefit-ref-full"));
         grid.PostEditor();
     }
     EXPECT_TRUE(set.Execute(QStringLiteral("Entry.Cancel")));
