@@ -2,6 +2,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
@@ -246,7 +247,24 @@ TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, Q
         FGrid->setObjectName(QStringLiteral("gv"));
         layout->addWidget(FGrid);
     }
+    // A key typed into a cell of rows being browsed is no key lost: the set
+    // goes into Edit (where the user may edit), and the key starts the
+    // cell's editing as it would have in Edit.
+    FGrid->Table()->installEventFilter(this);
     UpdateActions();
+}
+
+bool TGridFormSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FGrid->Table() && event->type() == QEvent::KeyPress && FMode == TFormSetMode::Browse && FModel) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex cell = FGrid->Table()->currentIndex();
+        const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typed && cell.isValid() && !FModel->Column(cell.column()).ReadOnly && Enabled(QLatin1String(TEntryFormSet::Edit)))
+            TDialogs::Guard([this] { Execute(QLatin1String(TEntryFormSet::Edit)); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TGridFormSet::UpdateActions()

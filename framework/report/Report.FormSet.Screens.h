@@ -3,7 +3,9 @@
 //
 // A grid form set shows the rows of its client module, each wrapped by the
 // setup's business object, in one grid under a tool bar and runs the
-// "Entry.*" commands on them: Edit lets the user type in the grid, Insert adds a row, Save sends
+// "Entry.*" commands on them: Edit lets the user type in the grid (a key
+// typed into an editable cell in Browse does Edit first, where the user may
+// edit, so the key is taken), Insert adds a row, Save sends
 // every change in one apply (a refusal stays in Edit with what was typed),
 // Cancel reads the rows again, Delete removes the focused row and saves (its
 // button asks "Delete this record?" first), Print lists the rows shown
@@ -165,6 +167,9 @@ public:
     // them with from now on (none: every row).
     using TRowFilter = std::function<bool(const TGridModel& model, int sourceRow)>;
     void SetRowFilter(TRowFilter filter);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Run(const QString& command);

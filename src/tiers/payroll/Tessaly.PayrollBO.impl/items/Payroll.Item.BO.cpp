@@ -5,7 +5,11 @@
 #include "Payroll.BO.Rules.h"
 #include "SQL.Clauses.h"
 
-void TRule_PayrollItem::Setup(IRules& rules) { rules.Add(std::make_shared<TBO_PayrollItem_Rule>(false)); }
+void TRule_PayrollItem::Setup(IRules& rules)
+{
+    rules.Add(std::make_shared<TBO_PayrollItem_Rule>(false));
+    rules.Add(QStringLiteral("TransDate"), std::make_shared<TBO_PayrollItem_Rule_TransDate>());
+}
 
 void TRule_PayrollItem_Contrib::Setup(IRules& rules)
 {
@@ -92,6 +96,22 @@ void TBO_PayrollItem_Rule::DoNewBO(IBO& bo)
                 bo.SetFieldValue(kAnalysisFields[i], TVariant((*FDefaultCodes)[i]));
     }
     bo.SetFieldValue(QStringLiteral("Amount"), TVariant(Currency()));
+}
+
+void TBO_PayrollItem_Rule_TransDate::DoValidate(IBO& bo, const QString& field, TVariant& value)
+{
+    TRule_Value::DoValidate(bo, field, value);
+    FBefore = bo.GetFieldValue(field);
+}
+
+void TBO_PayrollItem_Rule_TransDate::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const TVariant post = bo.GetFieldValue(QStringLiteral("PostDate"));
+    if (value.IsNull() || !(post.IsNull() || (!FBefore.IsNull() && post.AsDateTime() == FBefore.AsDateTime())))
+        return;
+    if (post.IsNull() || post.AsDateTime() != value.AsDateTime())
+        bo.SetFieldValue(QStringLiteral("PostDate"), value);
 }
 
 void TBO_PayrollItem_Contrib_MY_Rule::DoNewBO(IBO& bo)

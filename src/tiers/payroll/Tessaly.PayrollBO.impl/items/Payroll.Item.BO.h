@@ -125,6 +125,19 @@ private:
     std::optional<std::array<QString, 3>> FDefaultCodes;
 };
 
+// A pending item's post date follows the transaction date typed while it
+// stood at the same day (the day a new item started with): the clerk types
+// the day once, and the item is paid in its month. A post date of its own
+// stays.
+class TBO_PayrollItem_Rule_TransDate : public TRule_Value {
+public:
+    void DoValidate(IBO& bo, const QString& field, TVariant& value) override;
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    TVariant FBefore;
+};
+
 // A new item counts for EPF, SOCSO, PCB, EA, HRDF, overtime and EIS, not for
 // additional PCB.
 class TBO_PayrollItem_Contrib_MY_Rule : public TRule_BO {

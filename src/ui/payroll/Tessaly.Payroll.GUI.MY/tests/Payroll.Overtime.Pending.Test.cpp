@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -174,6 +175,107 @@ TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursAndShowsWhatItPays)
     ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save")));
     EXPECT_EQ(Rows("SELECT Code, WorkUnit, Rate, PayRate, Amount, TimeInMinute FROM PT_OT WHERE Employee = 'OT1' AND PostDate = '2024-04-20'"),
         "OTH,3.5,1.5,14.42307692,75.72,210");
+}
+
+// A new row's Trans Date typed into its cell: its Post Date, the same day
+// till then, follows it, so the overtime is paid in the month of the day
+// worked; a Post Date typed of its own then stays whatever Trans Date
+// follows.
+TEST_F(PendingOvertime, ThePostDateFollowsATypedTransDateTillItIsTypedItself)
+{
+    auto set = OpenSet();
+    TGridView& grid = *set->Grid();
+    TGridModel& model = *grid.Model();
+    set->resize(TOffscreenKit::CaptureSize);
+    set->show();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Insert")));
+    const int row = model.RowCount() - 1;
+    const auto type = [&](const char* field, const char* text) {
+        QTableView* table = grid.Table();
+        table->setFocus();
+        table->setCurrentIndex(model.index(row, model.ColumnOf(QLatin1String(field))));
+        QTest::keyClick(table, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        if (auto* line = editor ? editor->findChild<QLineEdit*>() : nullptr)
+            line->selectAll();
+        QTest::keyClicks(editor, QLatin1String(text));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        TOffscreenKit::ProcessEvents();
+    };
+    const auto dates = [&] {
+        return model.DisplayText(row, model.ColumnOf(QStringLiteral("TransDate"))) + u' ' + model.DisplayText(row, model.ColumnOf(QStringLiteral("PostDate")));
+    };
+    const struct {
+        const char* Field;
+        const char* Typed;
+        const char* Shown;
+    } steps[] = {
+        { "TransDate", "18/04/2024", "18/04/2024 18/04/2024" },
+        { "TransDate", "19/04/2024", "19/04/2024 19/04/2024" },
+        { "PostDate", "30/04/2024", "19/04/2024 30/04/2024" },
+        { "TransDate", "22/04/2024", "22/04/2024 30/04/2024" },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.Field) + " " + step.Typed);
+        type(step.Field, step.Typed);
+        EXPECT_EQ(dates(), QLatin1String(step.Shown));
+    }
+    TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-overtime-dates-typed"));
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Cancel")));
+}
+
+// A row's code typed over, as a clerk types it into the cell of the rows he
+// browses (no Edit pressed), then leaves it by each way a clerk leaves a
+// cell: the code typed is the row's, the set is in Edit, and the row follows
+// the code (its unit); saved, the stored rows have the codes typed.
+TEST_F(PendingOvertime, ACodeTypedOverARowsCodeIsTheRowsCode)
+{
+    const QString stored = Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code");
+    auto set = OpenSet();
+    TGridView& grid = *set->Grid();
+    TGridModel& model = *grid.Model();
+    set->resize(TOffscreenKit::CaptureSize);
+    set->show();
+    TOffscreenKit::ProcessEvents();
+    const int row = RowOf(model, "OTH");
+    ASSERT_GE(row, 0);
+    QTableView* table = grid.Table();
+    const struct {
+        const char* Checks;
+        const char* Typed;
+        const char* Code;
+        const char* Unit;
+    } ways[] = {
+        { "typed, Tab", "OTD", "OTD", "Daily" },
+        { "typed in small letters, Enter", "oth", "OTH", "Hourly" },
+        { "F2 first, typed, Tab", "OTD", "OTD", "Daily" },
+        { "typed, another cell clicked", "OTH", "OTH", "Hourly" },
+    };
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(ways[way].Checks);
+        table->setFocus();
+        table->setCurrentIndex(model.index(row, model.ColumnOf(QStringLiteral("CODE"))));
+        if (way == 2)
+            QTest::keyClick(table, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(ways[way].Typed));
+        EXPECT_EQ(set->Mode(), TFormSetMode::Edit);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && grid.Editing());
+        if (way == 1)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else if (way == 3)
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model.index(row, model.ColumnOf(QStringLiteral("DESCRIPTION")))).center());
+        else
+            QTest::keyClick(editor, Qt::Key_Tab);
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(model.Value(row, QStringLiteral("CODE")).AsString(), QLatin1String(ways[way].Code));
+        EXPECT_EQ(model.DisplayText(row, model.ColumnOf(QStringLiteral("UnitType"))), QLatin1String(ways[way].Unit));
+        if (way == 0)
+            TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-overtime-code-typed"));
+    }
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Cancel")));
+    EXPECT_EQ(Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), stored) << "Cancel writes nothing";
 }
 
 } // namespace
