@@ -148,6 +148,12 @@ TEST(KeyedOvertime, HoursTypedArePaidAsHoursAtTheRateOfTheirCode)
         if (g->isVisible() && g->Model() && g->Model()->ColumnOf(QStringLiteral("WorkUnit")) >= 0 && g->Model()->RowCount() == 1)
             rows = g->Model();
     ASSERT_TRUE(rows);
+    // The sheet's row shows its unit beside the units, as the pending grid
+    // did.
+    const int unit = rows->ColumnOf(QStringLiteral("UnitType"));
+    ASSERT_GE(unit, 0);
+    EXPECT_TRUE(rows->Column(unit).Visible);
+    EXPECT_EQ(rows->DisplayText(0, unit), QStringLiteral("Hourly"));
     ASSERT_TRUE(rows->SetEditText(0, rows->ColumnOf(QStringLiteral("WorkUnit")), QStringLiteral("12")));
     ASSERT_TRUE(rows->PostEdit());
     TOffscreenKit::ProcessEvents();

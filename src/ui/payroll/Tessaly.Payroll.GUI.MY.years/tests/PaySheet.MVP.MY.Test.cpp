@@ -1012,7 +1012,7 @@ TEST_F(PaySheetScreens, EachItemPageIsServedUnderItsIDWithTheColumnsOfItsKind)
         { "Allowance.Payroll.Form", "TAllowance_Payroll_MY_fm", "Allowance",
             shared + " CODE TaxCode- DESCRIPTION AllowanceType- WorkUnit- RATE- AMOUNT " + timed, "CODE", 1 },
         { "Overtime.Payroll.Form", "TOvertime_Payroll_MY_fm", "Overtime",
-            shared + " CODE DESCRIPTION UnitType- WorkUnit RATE PayRate DayType- AMOUNT " + timed, "CODE", -1 },
+            shared + " CODE DESCRIPTION UnitType WorkUnit RATE PayRate DayType- AMOUNT " + timed, "CODE", -1 },
         { "Overtime.Payroll.Pending.Form", "TOvertime_Payroll_Pending_MY_fm", "Overtime",
             shared + " CODE DESCRIPTION UnitType WorkUnit RATE PayRate DayType- Calc_PayRate- TRANSKEY- AMOUNT " + timed, "CODE", -1 },
         { "Commission.Payroll.Form", "TCommission_Payroll_MY_fm", "Commission",

@@ -87,12 +87,14 @@ TGridColumns TOvertime_Payroll_MY_fm::KindColumns()
     // A code's description read whole ("Overtime by the hour").
     TGridColumn description = Column("DESCRIPTION", "Description");
     description.FitText = true;
-    return { LookupColumn("CODE", "Code", "Overtime.LP"), description,
-        ChoiceColumn("UnitType", "UOM",
-            { { TVariant(), QStringLiteral("None"), {} }, { TVariant(QStringLiteral("D")), QStringLiteral("Daily"), {} },
-                { TVariant(QStringLiteral("H")), QStringLiteral("Hourly"), {} } },
-            false),
-        Column("WorkUnit", "Work Unit"), Column("RATE", "Rate"), Column("PayRate", "Pay Rate"), dayType };
+    // Hours or days, as the code says, beside the units typed: shown, never
+    // typed apart from the code (a pay sheet's rows as a pending grid's).
+    TGridColumn unit = ChoiceColumn("UnitType", "UOM",
+        { { TVariant(), QStringLiteral("None"), {} }, { TVariant(QStringLiteral("D")), QStringLiteral("Daily"), {} },
+            { TVariant(QStringLiteral("H")), QStringLiteral("Hourly"), {} } });
+    unit.ReadOnly = true;
+    return { LookupColumn("CODE", "Code", "Overtime.LP"), description, unit, Column("WorkUnit", "Work Unit"), Column("RATE", "Rate"),
+        Column("PayRate", "Pay Rate"), dayType };
 }
 
 TOvertime_Payroll_Pending_MY_fm::TOvertime_Payroll_Pending_MY_fm(QWidget* owner)
@@ -181,11 +183,6 @@ void TOvertime_Payroll_Pending_MY_fm::CopySystemPayRate()
 
 void TOvertime_Payroll_Pending_MY_fm::AdjustColumns(TGridColumns& columns)
 {
-    // Hours or days, as the code says: shown, never typed apart from it.
-    if (TGridColumn* unit = PayrollItemColumnOf(columns, "UnitType")) {
-        unit->Visible = true;
-        unit->ReadOnly = true;
-    }
     PayrollItemInsertAfter(columns, "DayType", Column("Calc_PayRate", "System Pay Rate", false));
     TGridColumn key = Column("TRANSKEY", "Trans Key", false);
     key.Customisable = false;
