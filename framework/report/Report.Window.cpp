@@ -584,6 +584,7 @@ void TReportWindow::Run()
         throw EUserError(QStringLiteral("No company is open"));
     const IDataProcessorPtr dp = FRun.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
     FDataFormBehind = false;
+    FRanAtOpen = false;
     ShowTitle(dp);
     if (FRun.HasTemplate())
         FPreview->SetReport(FRun.Template(), dp);
@@ -597,6 +598,14 @@ void TReportWindow::RunDataForm()
     const int page = FPreview->CurrentPage();
     Run();
     FPreview->ShowPage(page);
+}
+
+void TReportWindow::RunAtOpen()
+{
+    if (FRun.DataProcessor() || FExporting)
+        return;
+    Run();
+    FRanAtOpen = true;
 }
 
 void TReportWindow::RunDataFormOf(QWidget* dataForm)
@@ -628,6 +637,7 @@ void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRigh
     const TAccessRight user = *FAccess;
     const IDataProcessorPtr dp = FRun.Execute(broker, user);
     FDataFormBehind = false;
+    FRanAtOpen = false;
     ShowTitle(dp);
     if (FRun.HasTemplate())
         FPreview->SetReport(FRun.Template(), dp);
@@ -654,6 +664,7 @@ void TReportWindow::ShowPreview()
     const IDataProcessorPtr order = FPreview->SetReportByBatches(FRun.Template(), FRun.PreparedProcessors(Access()), broker, connection);
     ShowTitle(order);
     FDataFormBehind = DataForm() != nullptr;
+    FRanAtOpen = false;
     FPages->setCurrentWidget(FPreview);
 }
 
@@ -795,12 +806,13 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     // A window that shows nothing yet shows what the export read, as a
     // preview of those values would (a report drawn by batches read none of
     // its rows to show); one that shows a preview keeps it.
-    if (!FRun.DataProcessor() && batch->HoldsEveryRow()) {
+    if ((!FRun.DataProcessor() || FRanAtOpen) && batch->HoldsEveryRow()) {
         // A preview by blocks of the same values stays; the data form it
         // left behind is shown the export's run.
         const bool byBlocks = FDataFormBehind;
         FRun.Show(batch->Processor());
         FDataFormBehind = false;
+        FRanAtOpen = false;
         ShowTitle(batch->Processor());
         if (FRun.HasTemplate() && !byBlocks)
             FPreview->SetReport(FRun.Template(), batch->Processor());

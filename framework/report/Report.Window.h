@@ -151,6 +151,11 @@ public:
     void RunDataForm();
     // The same for the window a data form sits in (none: nothing).
     static void RunDataFormOf(QWidget* dataForm);
+    // What a data form that opens on its rows asks as its window first
+    // shows: a run for the values on screen, unless the window ran already
+    // or is exporting. A batch export then shows what it reads as a window
+    // that showed nothing does: the values may have changed since.
+    void RunAtOpen();
 
     // Runs the report for the values on screen and prints it on the printer
     // (its page set to the template's); answers the pages printed. A report
@@ -222,4 +227,6 @@ private:
     // The data form shows an earlier run than the preview: it is run whole
     // when the clerk turns to it.
     bool FDataFormBehind = false;
+    // What the window shows is the run it made as it opened.
+    bool FRanAtOpen = false;
 };

@@ -15,8 +15,11 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
 
 #include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
@@ -129,6 +132,21 @@ TEST_P(EmployerNumbers, AReturnWithoutTheEmployersNumberIsRefusedUntilTheProfile
     QFile file(QDir(Folder.path()).filePath(files.front()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains(c.Written)) << files.front().toStdString();
+}
+
+// Each monthly return opened from its menu command lists the working
+// month's employee at once, on its data page, no Preview pressed.
+TEST_P(EmployerNumbers, AReturnOpensOnTheWorkingMonthsRows)
+{
+    const TEmployerNumberCase& c = GetParam();
+    auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QLatin1String(c.Command)));
+    ASSERT_TRUE(window && window->DataForm());
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(window->Pages()->currentWidget(), window->DataForm());
+    const TGridView* grid = window->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model()) << "listed as it opens";
+    EXPECT_EQ(grid->Model()->RowCount(), 1);
+    TOffscreenKit::SavePng(window, QStringLiteral("Returns.Opened.%1").arg(QLatin1String(c.WriteForm)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Returns, EmployerNumbers, ::testing::ValuesIn(kEmployerNumberCases));

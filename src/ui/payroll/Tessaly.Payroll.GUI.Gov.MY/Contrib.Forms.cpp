@@ -8,6 +8,7 @@
 #include "Exact.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QComboBox>
@@ -418,6 +419,24 @@ std::vector<int> TContribDF::ShownRows() const
     for (int r = 0; r < FModel->RowCount(); ++r)
         rows.push_back(FModel->SourceRow(r));
     return rows;
+}
+
+void TContribDF::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (FShownOnce)
+        return;
+    FShownOnce = true;
+    // After the window is shown whole (its values set by the opener).
+    QTimer::singleShot(0, this, [this] {
+        if (FDataProcessor || !isVisible())
+            return;
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* window = qobject_cast<TReportWindow*>(w)) {
+                TDialogs::Guard([window] { window->RunAtOpen(); });
+                return;
+            }
+    });
 }
 
 void TContribDF::RunIfNotRun()

@@ -119,7 +119,7 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
 
 // A read-only grid of the processor's "Main" with its footers, a filter
 // box over what it shows, and the link "Save To File" where the return has
-// files.
+// files. Shown with nothing listed, it lists the values on screen at once.
 class TContribDF : public QWidget, public IReportDataForm {
     Q_OBJECT
 public:
@@ -147,6 +147,10 @@ protected:
     // A return's own touches to its columns (a code shown by its name),
     // before the grid takes them.
     virtual void AdjustColumns(TGridColumns& columns) { (void)columns; }
+    // Shown the first time with nothing listed: its window runs for the
+    // values on screen (the working date's month), so the return opens on
+    // its rows rather than on an empty grid waiting for Preview.
+    void showEvent(QShowEvent* event) override;
     // The processor that ran, or the refusal a clerk reads.
     TDataItems& ItemsToSave() const;
     // The write form of the format the user picks from the list, or an
@@ -160,6 +164,7 @@ private:
     TDataSetGridModel* FModel = nullptr;
     QLineEdit* FFilter;
     IDataProcessorPtr FDataProcessor;
+    bool FShownOnce = false;
 };
 
 
