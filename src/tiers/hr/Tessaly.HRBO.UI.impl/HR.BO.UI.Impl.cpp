@@ -1,6 +1,8 @@
 #include "HR.BO.UI.Impl.h"
 
 #include "BO.Binding.h"
+#include "Exact.h"
+#include "Options.h"
 
 #include <QtCore/QHash>
 
@@ -164,7 +166,7 @@ void TBO_HR_EMP_UI_Rule_IsActive::DoChange(IBO& bo, const QString& field, const 
     const Currency balance = THR_BOContext::LoanBalance(bo, code);
     if (balance <= Currency())
         return;
-    if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { code, balance })))
+    if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { code, FormatFloat(TDisplayFormat::Amount(), Exact(balance)) })))
         bo.SetFieldValue(field, TVariant(true));
 }
 
@@ -177,7 +179,7 @@ void TBO_HR_EMP_UI_Rule_ResignDate::DoChange(IBO& bo, const QString& field, cons
     const Currency balance = THR_BOContext::LoanBalance(bo, code);
     if (balance <= Currency())
         return;
-    if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { code, balance })))
+    if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { code, FormatFloat(TDisplayFormat::Amount(), Exact(balance)) })))
         bo.SetFieldValue(field, TVariant());
 }
 

@@ -123,7 +123,12 @@ void TBO_HR_Loan_Trans_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
-    bo.SetFieldValue(QStringLiteral("TransDate"), TVariant(WorkingDayOf(bo)));
+    // The loan's first line is the loan itself: of the day the loan is
+    // dated. A later one (a repayment) is of the day worked on.
+    TDateTime date = WorkingDayOf(bo);
+    if (const IBOPtr loan = bo.Find(QStringLiteral("Main")); loan && !loan->IsNull(QStringLiteral("DocDate")) && bo.DataStore()->Rows()->RecordCount() <= 1)
+        date = loan->GetFieldValue(QStringLiteral("DocDate")).AsDateTime();
+    bo.SetFieldValue(QStringLiteral("TransDate"), TVariant(date));
     bo.SetFieldValue(QStringLiteral("TransType"), TVariant(QStringLiteral("LA")));
     // Amounts of nothing change no balance: no walk over the ledger yet.
     bo.DisableRules();

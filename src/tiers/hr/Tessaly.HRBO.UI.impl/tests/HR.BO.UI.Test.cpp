@@ -258,8 +258,8 @@ TEST_F(HREmployeeCompanyTest, DeactivatingAnEmployeeWhoOwesOnALoanIsConfirmed)
     answers->Answer(qb_Yes);
     Employee->SetIsActive(false);
     EXPECT_FALSE(Employee->GetIsActive());
-    EXPECT_EQ(answers->Texts(), QStringList({ "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?",
-                                    "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?" }));
+    EXPECT_EQ(answers->Texts(), QStringList({ "Employee [OWES] still has loan balance 1,000.00.\r\nDo you still want to continue?",
+                                    "Employee [OWES] still has loan balance 1,000.00.\r\nDo you still want to continue?" }));
 
     Saved("OWES", "Still owes");
     const qsizetype asked = answers->Texts().size();
@@ -270,8 +270,8 @@ TEST_F(HREmployeeCompanyTest, DeactivatingAnEmployeeWhoOwesOnALoanIsConfirmed)
     answers->Answer(qb_Yes);
     Employee->SetResignDate(resigned);
     EXPECT_EQ(Employee->GetResignDate(), resigned);
-    EXPECT_EQ(answers->Texts().mid(asked), QStringList({ "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?",
-                                                "Employee [OWES] still has loan balance 1000.00.\r\nDo you still want to continue?" }));
+    EXPECT_EQ(answers->Texts().mid(asked), QStringList({ "Employee [OWES] still has loan balance 1,000.00.\r\nDo you still want to continue?",
+                                                "Employee [OWES] still has loan balance 1,000.00.\r\nDo you still want to continue?" }));
     Saved("PAID", "Paid up");
     Employee->SetResignDate(resigned);
     EXPECT_EQ(answers->Texts().size(), asked + 2) << "nothing owed, nothing asked";

@@ -8,6 +8,7 @@
 
 #include "Payroll.ResStr.TA.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QTableView>
 
 #include "Grid.FieldReload.h"
@@ -226,6 +227,54 @@ TEST_F(HRScreens, ANewLoanIsNumberedByTheSetPickedBesideIt)
     EXPECT_EQ(Stored(QStringLiteral("SELECT NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ?"), { TVariant(staff) }), "5");
     EXPECT_EQ(number->text(), "SL-004");
     EXPECT_TRUE(picker->isHidden()) << "the loan saved has its number";
+}
+
+// A new loan as a clerk keys it: its Doc Date typed, then its first line
+// added, which is the loan of that day (not of the working date); a second
+// line (a repayment) is of the working date. The amounts show as money,
+// the thousands apart: 2,700.00 lent, 2,400.00 owed after 300.00 repaid.
+TEST_F(HRScreens, ANewLoansFirstLineIsOfItsDocDate)
+{
+    TClassicFormSet set(TSetup_HR::NewLoan(), TAppSession::Broker(), nullptr, &HRUILinkedForm);
+    set.OpenBrowse();
+    set.NewEntry();
+    auto* form = dynamic_cast<TEF_Loan*>(set.EntryForm());
+    ASSERT_TRUE(form);
+    set.resize(TOffscreenKit::CaptureSize);
+    set.show();
+    set.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&set));
+    auto* date = form->findChild<QLineEdit*>(QStringLiteral("edDocDate"));
+    ASSERT_TRUE(date);
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("05/02/2024"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(form->findChild<TLookupEdit*>(QStringLiteral("edCode"))->SetValue(QStringLiteral("H01")));
+    printf("docdate %s\n", qPrintable(set.Entry().Binder().Record()->GetFieldValue("DocDate").AsString()));
+    form->findChild<QPushButton*>(QStringLiteral("btnAddTransaction"))->click();
+    TGridModel* lines = form->Transactions()->Model();
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->RowCount(), 1);
+    EXPECT_EQ(lines->DisplayText(0, lines->ColumnOf(QStringLiteral("TransDate"))), "05/02/2024");
+    ASSERT_TRUE(lines->SetEditText(0, lines->ColumnOf(QStringLiteral("DR")), QStringLiteral("2700")));
+    ASSERT_TRUE(lines->PostEdit());
+    form->findChild<QPushButton*>(QStringLiteral("btnAddTransaction"))->click();
+    lines = form->Transactions()->Model();
+    ASSERT_EQ(lines->RowCount(), 2);
+    EXPECT_EQ(lines->DisplayText(1, lines->ColumnOf(QStringLiteral("TransDate"))), TAppSession::WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ASSERT_TRUE(lines->SetEditText(1, lines->ColumnOf(QStringLiteral("TransType")), QStringLiteral("AD")));
+    ASSERT_TRUE(lines->SetEditText(1, lines->ColumnOf(QStringLiteral("CR")), QStringLiteral("300")));
+    ASSERT_TRUE(lines->PostEdit());
+    TOffscreenKit::ProcessEvents();
+    const int balance = lines->ColumnOf(QStringLiteral("Balance"));
+    ASSERT_GE(balance, 0);
+    EXPECT_EQ(lines->DisplayText(0, balance), "2,700.00");
+    EXPECT_EQ(lines->DisplayText(1, balance), "2,400.00");
+    EXPECT_EQ(lines->DisplayText(0, lines->ColumnOf(QStringLiteral("DR"))), "2,700.00");
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbBalance"))->text(), "2,400.00");
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-loan-entry-new-lines").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 
 // The loan's employee is picked from the active ones, his name beside; the

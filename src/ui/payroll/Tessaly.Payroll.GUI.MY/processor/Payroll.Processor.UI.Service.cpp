@@ -1,6 +1,8 @@
 #include "Payroll.Processor.UI.Service.h"
 
 #include "App.Settings.h"
+#include "Exact.h"
+#include "Options.h"
 #include "BO.Binding.h"
 #include "BO.Question.h"
 #include "Claim.WF.h"
@@ -136,7 +138,7 @@ void ServiceLeaverLoans(IBO_PayrollProcessor& request)
     TDateTime from, to;
     TPayrollClosedMonth::PayMonthRange(request.GetPayrollYear(), request.GetPayrollMonth(), request.GetCutOffDay(), from, to);
     for (const TLeaverLoan& e : LeaversWithLoanBalance(DataSnapReadConnection(*broker), request.GetEmployeeList(), from, to))
-        if (!ServiceConfirmed(FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { e.Employee, e.Balance })))
+        if (!ServiceConfirmed(FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { e.Employee, FormatFloat(TDisplayFormat::Amount(), Exact(e.Balance)) })))
             throw EAbort();
 }
 

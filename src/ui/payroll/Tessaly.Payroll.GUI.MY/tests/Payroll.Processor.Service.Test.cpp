@@ -283,13 +283,14 @@ TEST_F(PayRunGate, AMonthEndAsksAboutALeaversLoanAndRewardsNotPosted)
         db.Execute(QStringLiteral("INSERT INTO HR_LO_TRANS (AutoKey, ParentKey, TransDate, TransType, DR, CR) VALUES (?, ?, ?, 'PR', 0, ?)"),
             { TVariant(key * 10 + 1), TVariant(key), ServiceDate(2018, 2, 28), TVariant(Currency::FromUnits(repaid)) });
     };
-    loan(8801, "G01", 1000, 250);
+    // Told as money, the thousands apart.
+    loan(8801, "G01", 3000, 300);
     loan(8802, "G02", 500, 500);
     TPayrollProcessorService_MonthEnd service;
     // January of the first year paid: no month before to ask about.
     Dialogs->Answer(qb_No);
     EXPECT_EQ(Gate(service, Request(2018, 1)), "abort");
-    EXPECT_EQ(Dialogs->Texts(), QStringList { "Employee [G01] still has loan balance 750.00.\r\nDo you still want to continue?" });
+    EXPECT_EQ(Dialogs->Texts(), QStringList { "Employee [G01] still has loan balance 2,700.00.\r\nDo you still want to continue?" });
     Dialogs->Answer(qb_Yes);
     EXPECT_EQ(Gate(service, Request(2018, 1)), "");
     db.Execute(QStringLiteral("UPDATE HR_EMP SET ResignDate = ? WHERE Code = 'G01'"), { ServiceDate(2018, 2, 20) });
