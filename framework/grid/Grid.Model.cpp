@@ -53,12 +53,16 @@ std::optional<Exact> GridExactOf(const TVariant& v)
 }
 
 // The pattern a column's numbers are shown in when it names none: the
-// field's own decimals, thousands separated.
+// field's own decimals, thousands separated; a rate or a quantity kept to
+// more places than money's four shows two, and those past them that hold a
+// figure ("1.25", not "1.25000000").
 QString GridDefaultNumberFormat(const TFieldDef& def)
 {
     if (def.DataType != TFieldType::Decimal || def.Scale <= 0)
         return QStringLiteral(",0");
-    return QStringLiteral(",0.") + QString(def.Scale, QLatin1Char('0'));
+    if (def.Scale <= 4)
+        return QStringLiteral(",0.") + QString(def.Scale, QLatin1Char('0'));
+    return TDisplayFormat::Amount() + QString(def.Scale - 2, QLatin1Char('#'));
 }
 
 // Values of one kind compared in their kind; nulls first.

@@ -140,7 +140,7 @@ TEST_F(GridEditorsTest, NumbersOpenExactlyAndOnlyWhatTheUserTypedIsWritten)
         { 2, kAmount, "-5.00", "1,000.10", TVariant(Currency::Parse(u"1000.1")) }, // the first section, minus and all
         { 3, kAmount, "", "7", TVariant(Currency::Parse(u"7")) },
         { 1, kRate, "0.12345678", nullptr, TVariant(TBcd::Parse(u"0.12345678")) },
-        { 0, kRate, "1.50000000", "", TVariant() },
+        { 0, kRate, "1.50", "", TVariant() },
     };
     for (const auto& c : cases) {
         TGridEditorsFixture f;

@@ -233,8 +233,9 @@ TEST_F(GridModelTest, FootersCountTheRowsShownAndSumAmountsExactly)
     // 1234.1 + 0.1 + 0.2 is exactly 1234.4 (a sum of doubles is not).
     EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.4")));
     EXPECT_EQ(model.FooterText(2), "1,234.40");
-    // Eight-decimal units: thirds that add to exactly one.
-    EXPECT_EQ(model.FooterText(3), "1.00000000");
+    // Eight-decimal units: thirds that add to exactly one, shown without
+    // the places of no figure.
+    EXPECT_EQ(model.FooterText(3), "1.00");
     EXPECT_EQ(model.FooterValue(4), TVariant(9));
     EXPECT_EQ(model.FooterText(5), "31/01/2024"); // the empty date is no minimum
     EXPECT_EQ(model.FooterText(1), "");
@@ -251,6 +252,30 @@ TEST_F(GridModelTest, FootersCountTheRowsShownAndSumAmountsExactly)
     model.Refresh();
     EXPECT_EQ(model.FooterText(0), "Count = 2");
     EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.3")));
+}
+
+// A number column that names no format shows the field's figures, thousands
+// apart: money's places as they are kept; a rate's two at least, and the
+// places past them that hold a figure (a rate kept to eight places reads
+// 1.25, not 1.25000000).
+TEST_F(GridModelTest, ANumberWithoutAFormatShowsTheFiguresItHas)
+{
+    const struct {
+        int Scale;
+        const char* Value;
+        const char* Shown;
+    } cases[] = { { 8, "1.25", "1.25" }, { 8, "14.42307692", "14.42307692" }, { 8, "2", "2.00" }, { 4, "1234.5", "1,234.5000" },
+        { 2, "2700", "2,700.00" }, { 0, "5", "5" } };
+    for (const auto& c : cases) {
+        auto rows = TMemDataSet::New(QStringLiteral("Rows"));
+        rows->AddField(GridTestDecimal(QStringLiteral("Rate"), c.Scale));
+        rows->Append();
+        rows->SetValue(0, TVariant(TBcd::Parse(QString::fromLatin1(c.Value))));
+        rows->Post();
+        TDataSetGridModel model(rows);
+        model.SetColumns(AllColumns(rows));
+        EXPECT_EQ(model.DisplayText(0, 0), QLatin1String(c.Shown)) << c.Value << " at " << c.Scale;
+    }
 }
 
 // An average is the exact sum over the rows with a value, per row, rounded

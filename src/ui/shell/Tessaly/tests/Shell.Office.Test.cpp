@@ -204,8 +204,9 @@ TEST_F(ShellOffice, TheWorkingDateIsTheSessionsAndThePeriodScreensOpenOnIt)
     } screens[] = {
         { "{4072B12D-C865-469B-8539-34A248E26D26}", "New Payroll - Final...", "Final Payroll Process", "edYear", "edMonth", "month-end" },
         { "{696E7576-FA68-4DE7-85B3-B4F732610C2D}", "Open Pending Payroll...", nullptr, nullptr, nullptr, "pending" },
-        { "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", "Print Income Tax CP 39...", "Income Tax CP 39", "edYear", "edMonth", "cp39" },
-        { "{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", "Print EPF Borang A...", "EPF Borang A", "edYear", "edMonth", "borang-a" },
+        // A monthly return opens on the working month's rows, titled by it.
+        { "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", "Print Income Tax CP 39...", "Income Tax CP 39 - Mar 2024", "edYear", "edMonth", "cp39" },
+        { "{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", "Print EPF Borang A...", "EPF Borang A - Mar 2024", "edYear", "edMonth", "borang-a" },
         { "{0FEA919C-6C54-4F70-83BB-782386350BC5}", "Print Yearly Payroll Report...", "Yearly Payroll Report", "edYear", nullptr, "yearly" },
     };
     for (const auto& s : screens) {
