@@ -190,7 +190,8 @@ TEST_F(LeaveEntitleGrid, EditedCellsBecomeInsertsUpdatesAndDeletes)
 // aimed at another row than the cell's own, is refused and writes nothing.
 TEST_F(LeaveEntitleGrid, ARowChangedSinceItWasReadIsRefused)
 {
-    const QString refused = QStringLiteral("The record has been changed by other user.");
+    const QString refused = QStringLiteral("Another user changed this record after you read it, so your change was not saved. Read it again to see "
+                                           "the other user's change, then make yours again.");
     const int64_t al = Stored(QStringLiteral("E01"), QStringLiteral("AL"), "5", "2");
     const int64_t mc = Stored(QStringLiteral("E01"), QStringLiteral("MC"), "14", "0");
     const struct {
