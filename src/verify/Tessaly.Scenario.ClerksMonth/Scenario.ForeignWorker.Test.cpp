@@ -51,6 +51,12 @@ TEST(ForeignWorker, TheNationalitySetsHisSOCSOAndEISAndTellsWhereHisEPFIsSet)
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts[0].startsWith(QLatin1String("Employer must make SOCSO contribution for foreign workers"))) << texts[0].toStdString();
     EXPECT_TRUE(texts[0].contains(QLatin1String("contribution group"))) << texts[0].toStdString();
+    // The country's name beside its code: his, not the new employee's.
+    auto* country = screen->findChild<QLabel*>(QStringLiteral("lbNationalityText"));
+    ASSERT_TRUE(country);
+    EXPECT_EQ(country->toolTip(), nationality->Description());
+    EXPECT_NE(country->toolTip(), QStringLiteral("Malaysia"));
+    TOffscreenKit::SavePng(screen, QStringLiteral("Clerk.Employee.ForeignWorker.Grouping"));
 
     QWidget* payroll = ForeignWorkerPage(*pages, QStringLiteral("Payroll Info."));
     ASSERT_TRUE(payroll);
@@ -66,6 +72,8 @@ TEST(ForeignWorker, TheNationalitySetsHisSOCSOAndEISAndTellsWhereHisEPFIsSet)
     const QString rule = payroll->findChild<QLabel*>(QStringLiteral("lbEPFRule"))->text();
     EXPECT_TRUE(rule.startsWith(QLatin1String("EPF at the statutory rates"))) << rule.toStdString();
     EXPECT_TRUE(rule.contains(QLatin1String("contribution group"))) << rule.toStdString();
+    // The menu path it names is the menu's.
+    EXPECT_TRUE(rule.contains(QLatin1String("made under Payroll, Maintenance, Maintain Contribution..."))) << rule.toStdString();
     TOffscreenKit::SavePng(screen, QStringLiteral("Clerk.Employee.ForeignWorker.New"));
 }
 

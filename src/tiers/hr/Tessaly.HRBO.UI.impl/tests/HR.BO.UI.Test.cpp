@@ -295,7 +295,7 @@ TEST_F(HREmployeeCompanyTest, AForeignWorkerIsInSOCSOsInjurySchemeOnly)
         "Employer must make SOCSO contribution for foreign workers, with effect from January 2019 wages.\r\n\r\n"
         "His SOCSO is now of the second category (the employer's injury scheme alone) and he is out of EIS as a foreign worker.\r\n\r\n"
         "A foreign worker's EPF is set by his contribution group (Contribution, on the Payroll Info. page): choose one with the EPF rates he pays, "
-        "made under Payroll, Payroll Maintenance, Maintain Contribution...");
+        "made under Payroll, Maintenance, Maintain Contribution...");
     EXPECT_EQ(answers->Asked()[0].Buttons, int(qb_OK));
     EXPECT_EQ(Employee->GetSOCSOType(), 2);
 }
