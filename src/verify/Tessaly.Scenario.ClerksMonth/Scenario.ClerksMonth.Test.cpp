@@ -531,6 +531,14 @@ TEST_F(ClerksMonth, TheSalaryCreditFileHoldsTheNetPays)
         form->findChild<QLineEdit*>(QStringLiteral("edDir"))->setText(Folder.path());
         TOffscreenKit::SavePng(form.get(), QStringLiteral("Clerk.Maybank.Dialog"), QSize(820, form->sizeHint().height()));
         form->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        // The dialog stays open for another format's file and says which
+        // file this save wrote; its Cancel now closes it.
+        const auto* saved = form->findChild<QLabel*>(QStringLiteral("lbSaved"));
+        EXPECT_TRUE(saved && !saved->isHidden());
+        if (saved)
+            EXPECT_TRUE(saved->text().startsWith(QStringLiteral("File saved successfully: %1/MBB_").arg(Folder.path()))) << saved->text().toStdString();
+        EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Close"));
+        TOffscreenKit::SavePng(form.get(), QStringLiteral("Clerk.Maybank.Dialog.Saved"), QSize(820, form->sizeHint().height()));
         return true;
     });
     auto* link = bank->DataForm()->findChild<QLabel*>(QStringLiteral("cxLabel1"));

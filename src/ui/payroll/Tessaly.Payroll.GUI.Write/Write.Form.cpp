@@ -76,6 +76,12 @@ QWidget* TContribWriteForm::FolderRow(QPushButton* save, bool cancel)
         connect(button, &QPushButton::clicked, this, &QDialog::reject);
         h->addWidget(button);
     }
+    FSavedNote = new QLabel(rows);
+    FSavedNote->setObjectName(QStringLiteral("lbSaved"));
+    FSavedNote->setWordWrap(true);
+    FSavedNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FSavedNote->setVisible(false);
+    v->addWidget(FSavedNote);
     return rows;
 }
 
@@ -157,10 +163,33 @@ QStringList TContribWriteForm::RunFiles(const QString& caption, const std::funct
             this);
     } catch (...) {
         keep();
+        TellSaved(lines, saved, true);
         throw;
     }
     keep();
+    TellSaved(lines, saved, false);
     return lines;
+}
+
+void TContribWriteForm::TellSaved(const QStringList& lines, const QStringList& saved, bool failed)
+{
+    const QString paths = saved.join(QStringLiteral(", "));
+    QString note;
+    if (failed)
+        note = saved.isEmpty() ? QString() : QStringLiteral("Saved before the failure: %1").arg(paths);
+    else if (saved.isEmpty())
+        note = TProgressTextDialog::SavedLine(0, 0, QString());
+    else if (lines.value(lines.size() - 1) == TProgressTextDialog::SavedLine(1, 0, QString()))
+        note = QStringLiteral("File saved successfully: %1").arg(paths);
+    else
+        note = lines.last();
+    if (!saved.isEmpty())
+        if (auto* cancel = findChild<QPushButton*>(QStringLiteral("btnCancel")))
+            cancel->setText(QStringLiteral("Close"));
+    if (!FSavedNote || note.isEmpty())
+        return;
+    FSavedNote->setText(note);
+    FSavedNote->setVisible(true);
 }
 
 QStringList TContribWriteForm::RunWriter(const std::function<TExportFile()>& writer)

@@ -87,6 +87,9 @@ public:
     // Runs the procedure in the progress dialog of the caption. A file saved
     // before a later failure stays saved and is named again under the
     // failure; the folder of any saved file becomes the company's last.
+    // The form stays open for another save: under its folder row it says
+    // what the run saved (the files by their paths) or that it wrote
+    // nothing, and its Cancel, once a file is saved, reads Close.
     QStringList RunFiles(const QString& caption, const std::function<void(TFileRun&)>& run);
     // The last file saved (empty before one).
     const QString& SavedPath() const { return FSavedPath; }
@@ -96,6 +99,9 @@ public:
     // carries Maybank's stand-in hash (THash_MBBEMY), or hides it.
     void ShowHashNotice(const QString& exportKey);
     QLabel* HashNotice() const { return FHashNotice; }
+    // The line under the folder row of what the last save did (hidden
+    // before one).
+    QLabel* SavedNote() const { return FSavedNote; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,12 +125,16 @@ protected:
             throw EUserError(QStringLiteral("%1 does not accept this document").arg(windowTitle()));
         }
     }
+    // Says under the folder row what a run saved: its last line, the
+    // success line with the paths saved.
+    void TellSaved(const QStringList& lines, const QStringList& saved, bool failed);
     // Guards a button's action: what it raises is told once.
     void OnClick(QPushButton* button, std::function<void()> action);
 
 private:
     QLineEdit* FDir;
     QLabel* FHashNotice = nullptr;
+    QLabel* FSavedNote = nullptr;
     QString FHashKey;
     QString FSavedPath;
     bool FBrowseOnClick = false;

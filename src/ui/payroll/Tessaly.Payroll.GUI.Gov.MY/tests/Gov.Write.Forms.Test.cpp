@@ -293,16 +293,22 @@ struct TOutcomeCase {
     int Success, Errors;
     bool ReadOnlyFolder;
     const char* LastLine; // %1: the path
-    int Warnings = 0;
+    int Warnings;
+    // What the form, open still, says under its folder row (%1: the path;
+    // nullptr: nothing shown).
+    const char* Note;
 };
 const TOutcomeCase kOutcomes[] = {
-    { "all written: the file and the success line", 3, 0, false, "File saved successfully." },
-    { "some failed: the file, and never the success line", 2, 1, false, "File saved with 1 failure(s): %1" },
-    { "none written: no file", 0, 3, false, "Nothing was written." },
-    { "a folder that refuses the file: the error names it, the earlier file stays", 3, 0, true, nullptr },
+    { "all written: the file and the success line", 3, 0, false, "File saved successfully.", 0, "File saved successfully: %1" },
+    { "some failed: the file, and never the success line", 2, 1, false, "File saved with 1 failure(s): %1", 0,
+        "File saved with 1 failure(s): %1" },
+    { "none written: no file", 0, 3, false, "Nothing was written.", 0, "Nothing was written." },
+    { "a folder that refuses the file: the error names it, the earlier file stays", 3, 0, true, nullptr, 0, nullptr },
     { "all written, two warned: the file, and never the success line", 3, 0, false,
-        "File saved with 2 warning(s): %1. The agency may refuse the records warned of above.", 2 },
-    { "failed and warned: both counted", 2, 1, false, "File saved with 1 failure(s) and 2 warning(s): %1", 2 },
+        "File saved with 2 warning(s): %1. The agency may refuse the records warned of above.", 2,
+        "File saved with 2 warning(s): %1. The agency may refuse the records warned of above." },
+    { "failed and warned: both counted", 2, 1, false, "File saved with 1 failure(s) and 2 warning(s): %1", 2,
+        "File saved with 1 failure(s) and 2 warning(s): %1" },
 };
 
 QString StatusOf(int success, int errors)
@@ -362,11 +368,21 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
                 QFile earlier(QFileInfo(path).isDir() ? QDir(path).filePath(QStringLiteral("earlier")) : path);
                 ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
                 EXPECT_EQ(earlier.readAll(), "earlier");
+                ASSERT_TRUE(f->SavedNote());
+                EXPECT_TRUE(f->SavedNote()->isHidden()) << "a refused file is told once, by the failure";
                 continue;
             }
             EXPECT_TRUE(error.isEmpty()) << error.toStdString();
             EXPECT_EQ(QFile::exists(path), outcome.Success > 0);
             EXPECT_EQ(f->SavedPath().isEmpty(), outcome.Success == 0);
+            // The form stays open for another save, saying what this one
+            // did; its Cancel then closes what is done.
+            ASSERT_TRUE(f->SavedNote());
+            EXPECT_FALSE(f->SavedNote()->isHidden());
+            EXPECT_EQ(f->SavedNote()->text(), QString::fromLatin1(outcome.Note).arg(path));
+            const auto* cancel = f->findChild<QPushButton*>(QStringLiteral("btnCancel"));
+            ASSERT_TRUE(cancel);
+            EXPECT_EQ(cancel->text(), outcome.Success > 0 ? QStringLiteral("Close") : QStringLiteral("Cancel"));
         }
 }
 
