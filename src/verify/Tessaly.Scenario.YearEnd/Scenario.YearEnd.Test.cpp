@@ -755,9 +755,8 @@ protected:
         const int rows = f.Merged ? 1 : 6;
         EXPECT_EQ(progress->Texts, f.ByBatches ? QStringList { QStringLiteral("Printing employees 1 to %1 of %1").arg(rows) } : QStringList()) << f.Checks;
         EXPECT_FALSE(progress->IsOpen());
-        if (f.ByBatches)
-            ReportPdf::PagePng(path, 1,
-                QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.YearEnd.%1.Printed").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))));
+        ReportPdf::PagePng(path, 1,
+            QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.YearEnd.%1.Printed").arg(QString::fromLatin1(f.Checks).section(u':', 0, 0))));
         return ReportPdf::PageText(path, 1);
     }
     // The first line that holds the caption, its blanks made single, holds
@@ -917,8 +916,8 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
                 { "Address", "No. 12, Jalan Anggerik 3, Taman Sri Nibong, 11900 Bayan Lepas, Pulau Pinang" },
                 { "Job title", "Technician Date of joining 01/04/2024" }, { "Lakshmi", "Lakshmi a/p Muthu" }, { "IC No. 900314075126", "900314075126" },
                 { "Priya a/p Rajesh", "10/02/2016 1.0" }, { "Arjun a/l Rajesh", "30/08/2019 1.0" }, { "Children ", "Children 2" },
-                { "Allowances on the employee's record", "(without a tax code)" }, { "Benefits in kind", "Benefits in kind" },
-                { "Value of living accommodation", "Value of living accommodation" } } },
+                { "Allowances on the employee's record", "(without a tax code) -" }, { "Benefits in kind", "Benefits in kind -" },
+                { "Value of living accommodation", "Value of living accommodation -" } } },
         TYearEndForm { "CP22A: Mary's notification, her allowances and last day", "{6B6ABCD5-220C-42EF-B643-513DBC35DD94}", 2024, 9,
             "00004 2024-09.pdf",
             { { "Name ", "Mary Anne Lim" }, { "Last day of work", "30/09/2024" }, { "B-1 ", "25,200.00" }, { "B-6 ", "1,800.00" },

@@ -21,8 +21,11 @@ IMemDataSetPtr CP22Allowances(const IDBConnectionPtr& connection, const QString&
                                              .arg(CheckSQLIdentifier(employees), QLatin1String(kCP22InMonth)),
         { first, last, first, last });
     // Each allowance is rounded to the sen before it is added, as each is
-    // paid.
+    // paid. Every employee notified has his line, none a zero one, so that
+    // his page prints the box as the leavers' notifications print theirs.
     QMap<QString, Currency> totals;
+    for (const IDSPtr all = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(CheckSQLIdentifier(employees))); !all->Eof(); all->Next())
+        totals[all->Field(0)->AsString()] = Currency();
     for (; !rows->Eof(); rows->Next()) {
         if (rows->Field(1)->IsNull() || rows->Field(2)->IsNull())
             continue;
@@ -81,10 +84,11 @@ void TDP_Tax_CP22::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     children->First();
 
     const IMemDataSetPtr allowance = CP22Allowances(connection, employees, first, last);
+    // A line for every employee, zero where he has no benefit.
     const IMemDataSetPtr benefit = PayrollReturnsDP::OpenToMem(connection, QStringLiteral("TaxBenefit"),
-        QStringLiteral("SELECT A.Code, SUM(CASE WHEN A.PICode = ? THEN 0 ELSE A.Amount END) AS Others, "
-                       "SUM(CASE WHEN A.PICode = ? THEN A.Amount ELSE 0 END) AS VOLA "
-                       "FROM HR_EMP_TB A INNER JOIN %1 B ON A.Code = B.Code WHERE %2 GROUP BY A.Code")
+        QStringLiteral("SELECT B.Code, COALESCE(SUM(CASE WHEN A.PICode = ? THEN 0 ELSE A.Amount END), 0) AS Others, "
+                       "COALESCE(SUM(CASE WHEN A.PICode = ? THEN A.Amount ELSE 0 END), 0) AS VOLA "
+                       "FROM %1 B LEFT JOIN HR_EMP_TB A ON A.Code = B.Code AND %2 GROUP BY B.Code")
             .arg(employees, QLatin1String(kCP22InMonth)),
         { QStringLiteral("TB.5500"), QStringLiteral("TB.5500"), first, last, first, last });
 

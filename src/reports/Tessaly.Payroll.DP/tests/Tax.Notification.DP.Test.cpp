@@ -428,7 +428,9 @@ TEST_F(TaxNotificationDP, TheDepartureBoxesAndTheExemptionOverTheOpeningBalances
 
 // CP22: the employees' own records by name; each allowance rounded to the
 // sen before the total; only the allowances without a tax code that are
-// undated or start or end in the month; living accommodation apart.
+// undated or start or end in the month; living accommodation apart; every
+// new employee has his line of each, zero where he has none (his page
+// prints the box's dash, never a blank).
 TEST_F(TaxNotificationDP, TheNewEmployeesWithTheirAllowancesBenefitsAndChildren)
 {
     const IDataProcessorPtr dp = Run("Tax.CP22.DP", 2024, 3);
@@ -437,7 +439,7 @@ TEST_F(TaxNotificationDP, TheNewEmployeesWithTheirAllowancesBenefitsAndChildren)
     // in the month.
     const IMemDataSetPtr allowance = Item(dp, "Allowance");
     allowance->SetMasterLink(nullptr, QString(), QString());
-    EXPECT_EQ(Rows(allowance, { "Code", "Amount" }), "J1 210.00");
+    EXPECT_EQ(Rows(allowance, { "Code", "Amount" }), "J1 210.00 | J2 0.00");
     const IMemDataSetPtr benefit = Item(dp, "TaxBenefit");
     benefit->SetMasterLink(nullptr, QString(), QString());
     EXPECT_EQ(Rows(benefit, { "Code", "Others", "VOLA" }), "J1 300.00 1200.00 | J2 0.00 500.00");

@@ -339,7 +339,8 @@ QString TaxCP22AOldTemplate()
 // particulars with his day of joining, his spouse, the children his relief
 // counts in the year, and what he is given from the month he joined: the
 // allowances of his record without a tax code, his benefits in kind and the
-// value of his living accommodation.
+// value of his living accommodation, each a dash where he has none, as the
+// leavers' notifications print their boxes.
 QString TaxCP22Template()
 {
     return QStringLiteral(R"xml(<report name="Income Tax CP 22" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main" pagePerRecord="true"
@@ -404,11 +405,11 @@ QString TaxCP22Template()
     <text x="0" y="10" w="140" h="6" bold="true">ALLOWANCES AND BENEFITS FROM THE MONTH OF JOINING</text>
     <text x="140" y="10" w="46" h="6" bold="true" align="right">RM</text>
     <text x="4" y="17" w="136" h="5.5">Allowances on the employee's record (without a tax code)</text>
-    <text x="140" y="17" w="46" h="5.5" align="right" field="Allowance.Amount" pattern="Amount"/>
+    <text x="140" y="17" w="46" h="5.5" align="right" field="Allowance.Amount" pattern="AmountOrDash"/>
     <text x="4" y="22.5" w="136" h="5.5">Benefits in kind</text>
-    <text x="140" y="22.5" w="46" h="5.5" align="right" field="TaxBenefit.Others" pattern="Amount"/>
+    <text x="140" y="22.5" w="46" h="5.5" align="right" field="TaxBenefit.Others" pattern="AmountOrDash"/>
     <text x="4" y="28" w="136" h="5.5">Value of living accommodation</text>
-    <text x="140" y="28" w="46" h="5.5" align="right" field="TaxBenefit.VOLA" pattern="Amount"/>
+    <text x="140" y="28" w="46" h="5.5" align="right" field="TaxBenefit.VOLA" pattern="AmountOrDash"/>
   </band>
   <band kind="footer" height="6">
     <text x="0" y="0" w="150" h="6" size="7">Printed on {Report.Date} by the payroll from the employee's record.</text>
