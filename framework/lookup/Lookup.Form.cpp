@@ -70,8 +70,8 @@ int TLookupRowsModel::Find(const QString& field, const QString& text) const
 QString TLookupRowsModel::Display(int row, const TLookupColumn& column) const
 {
     const TVariant v = Value(row, column.Field);
-    if (v.IsNull())
-        return QString();
+    if (v.IsNull() || (!column.NullText.isEmpty() && v.GetKind() == TVariant::Kind::String && v.AsString().trimmed().isEmpty()))
+        return column.NullText;
     if (column.Text)
         return column.Text(v);
     // Dates as the program writes them everywhere else, not as ISO text.
@@ -206,6 +206,10 @@ void TLookupForm::ApplyColumns()
         g.Customisable = c.Customisable;
         g.ReadOnly = true;
         g.DisplayFormat = c.DisplayFormat;
+        if (!c.NullText.isEmpty()) {
+            g.TextOfNull = true;
+            g.Text = [null = c.NullText](const TVariant& v) { return v.IsNull() || v.AsString().trimmed().isEmpty() ? null : v.AsString(); };
+        }
         grid.push_back(g);
         anyFixed = anyFixed || (c.Visible && c.Width > 0);
     }

@@ -48,6 +48,10 @@ struct TLookupColumn {
     // Where set, the text a value shows as (a number format shown by what it
     // makes of a number); empty values still show nothing.
     std::function<QString(const TVariant& value)> Text;
+    // What an empty value (null or blank text) shows where its absence has a
+    // meaning of its own (a pay run of no frequency is one of every
+    // frequency).
+    QString NullText;
 };
 using TLookupColumns = std::vector<TLookupColumn>;
 

@@ -602,6 +602,29 @@ TEST_F(ScenarioYearEnd, TheAccountingExportNamesTheItemsWithoutAGLCode)
     ASSERT_TRUE(process);
     ASSERT_TRUE(process->SetValue(QString::number(Year->Runs.at(9))));
     TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.YearEnd.Accounting"));
+    // The run picker shows each run's frequency, the month end's "All" (it
+    // pays every frequency), and its year as a year, not as an amount.
+    process->ShowPopup();
+    const TGridModel* runs = process->Form()->GridView()->Model();
+    ASSERT_TRUE(runs);
+    const int key = runs->ColumnOf(QStringLiteral("PRKey"));
+    int september = -1;
+    for (int r = 0; r < runs->RowCount(); ++r)
+        if (runs->Value(r, key).AsInt64() == Year->Runs.at(9))
+            september = r;
+    ASSERT_GE(september, 0);
+    const std::pair<const char*, const char*> shown[] = { { "Description1", "Month End (09.2024)" }, { "Frequency", "All" }, { "DateFrom", "01/09/2024" },
+        { "DateTo", "30/09/2024" }, { "PayYear", "2024" }, { "PayMonth", "9" } };
+    for (const auto& [field, text] : shown) {
+        const int column = runs->ColumnOf(QLatin1String(field));
+        ASSERT_GE(column, 0) << field;
+        EXPECT_EQ(runs->DisplayText(september, column), QLatin1String(text)) << field;
+    }
+    TOffscreenKit::ProcessEvents();
+    QWidget* popup = process->Combo()->view()->window();
+    EXPECT_TRUE(popup->isVisible());
+    TOffscreenKit::SavePng(popup, QStringLiteral("Scenario.YearEnd.Accounting.Runs"), popup->size());
+    process->Combo()->hidePopup();
     QTemporaryDir folder;
     const QString zip = QDir(folder.path()).filePath(QStringLiteral("september.zip"));
     dialogs.AnswerFile(zip);

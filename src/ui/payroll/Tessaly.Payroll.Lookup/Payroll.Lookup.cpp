@@ -363,11 +363,20 @@ TLF_PR_Wages::TLF_PR_Wages(QWidget* owner)
     }())
 {
 }
+// A run of no frequency (the month end's) pays employees of every
+// frequency; a year and a key read as numbers of their own, not amounts.
 TLF_PT_Process::TLF_PT_Process(QWidget* owner)
-    : TLookupForm(owner, QStringLiteral("Process"),
-          { PRColumn("Description1", "Description"), PRColumn("Frequency", "Frequency"), PRDate("DateFrom", "Date From"), PRDate("DateTo", "Date To"),
-              PRColumn("PayYear", "Year"), PRColumn("PayMonth", "Month"), PRColumn("PRKey", "PRKey", false), PRColumn("Description2", "Description 2", false),
-              PRColumn("Ref1", "Ref 1", false), PRColumn("Ref2", "Ref 2", false), PRDate("ProcDate", "Process Date", false) })
+    : TLookupForm(owner, QStringLiteral("Process"), [] {
+        TLookupColumn frequency = PRColumn("Frequency", "Frequency");
+        frequency.NullText = QStringLiteral("All");
+        TLookupColumn year = PRColumn("PayYear", "Year");
+        year.DisplayFormat = QStringLiteral("0");
+        TLookupColumn key = PRColumn("PRKey", "PRKey", false);
+        key.DisplayFormat = QStringLiteral("0");
+        return TLookupColumns { PRColumn("Description1", "Description"), frequency, PRDate("DateFrom", "Date From"), PRDate("DateTo", "Date To"), year,
+            PRColumn("PayMonth", "Month"), key, PRColumn("Description2", "Description 2", false), PRColumn("Ref1", "Ref 1", false),
+            PRColumn("Ref2", "Ref 2", false), PRDate("ProcDate", "Process Date", false) };
+    }())
 {
 }
 TLF_PR_TB::TLF_PR_TB(QWidget* owner)
