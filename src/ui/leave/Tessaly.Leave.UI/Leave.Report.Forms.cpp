@@ -386,6 +386,8 @@ TGridColumn TLeaveReportDataForm::BandColumn(const QString& band, const QString&
 {
     TGridColumn c = Column(field, band + u'\n' + caption, true, footer);
     c.DisplayFormat = DayFormat();
+    // As wide as its heading's longer line ("Brought Forward") at least.
+    c.FitText = true;
     return c;
 }
 

@@ -11,8 +11,11 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
 
 #include "DB.MemDataSet.h"
 #include "DataSnap.AccessRight.h"
@@ -101,6 +104,30 @@ QStringList Captions(TLeaveReportDataForm& form)
     for (const auto& c : form.Rows()->Columns())
         if (c.Visible)
             out << QString(c.Caption).replace(u'\n', u'/');
+    return out;
+}
+
+// The captions (lines joined by "/") of the shown columns whose heading
+// the form, at the screen's width, cuts short.
+QStringList ClippedHeadings(TLeaveReportDataForm& form)
+{
+    form.resize(1280, 300);
+    form.show();
+    TOffscreenKit::ProcessEvents();
+    const QHeaderView* header = form.Grid()->Table()->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QStringList out;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const QString caption = form.Rows()->Column(c).Caption;
+        int wanted = 0;
+        for (const QString& line : caption.split(u'\n'))
+            wanted = std::max(wanted, metrics.horizontalAdvance(line) + margins);
+        if (header->sectionSize(c) < wanted)
+            out << QString(caption).replace(u'\n', u'/');
+    }
     return out;
 }
 
@@ -234,6 +261,8 @@ TEST_F(LeaveReports, TheBalanceFiguresStandUnderTheirLeaveType)
     form->Visit_DataProcessor(dp);
     EXPECT_EQ(Captions(*form), QStringList({ "Name", "Annual Leave/Entitled", "Annual Leave/Brought Forward", "Annual Leave/Taken", "Annual Leave/Balance",
                                    "ZZ/Entitled", "ZZ/Brought Forward", "ZZ/Taken", "ZZ/Balance" }));
+    // Each heading whole, "Brought Forward" too.
+    EXPECT_EQ(ClippedHeadings(*form), QStringList());
     TOffscreenKit::SavePng(form.get(), QStringLiteral("Leave.Report.Balance.DF"), QSize(1280, 300));
 }
 
