@@ -155,6 +155,7 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
     tabs->setDocumentMode(true);
     layout->addWidget(new TSplitterPresenter(FList, tabs, form, 300));
     FDockSite = TDockSitePresenter::New(tabs);
+    QObject::connect(tabs, &QTabWidget::currentChanged, FForm, [this] { FollowPage(); });
 
     ReadProcess();
     FWelcomeID = WelcomeFormID(FMonthEnd, FPayMonth);
@@ -273,6 +274,24 @@ int TPayrollPresenter::AttrOf(const QString& code) const
         if (FModel->Value(row, QStringLiteral("Code")).AsString() == code)
             return FModel->Value(row, QStringLiteral("Attr")).AsInteger();
     return -1;
+}
+
+void TPayrollPresenter::FollowPage()
+{
+    if (!FDockSite || !FGrid)
+        return;
+    const QString page = FDockSite->ActivePage();
+    if (page.isEmpty() || page == FWelcomePage)
+        return;
+    for (int row = 0; row < FModel->RowCount(); ++row)
+        if (FModel->Value(row, QStringLiteral("Code")).AsString() == page) {
+            if (FGrid->CurrentRow() != row || FGrid->SelectedRows() != std::vector<int> { row }) {
+                FGrid->SetCurrentRow(row);
+                FGrid->SelectRows({ row });
+                FGrid->Table()->scrollTo(FModel->index(row, 0));
+            }
+            return;
+        }
 }
 
 void TPayrollPresenter::ShowWelcome()

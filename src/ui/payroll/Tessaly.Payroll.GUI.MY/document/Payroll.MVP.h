@@ -110,6 +110,9 @@ private:
     void ReadProcess();
     void SetAttr(const QStringList& codes, bool finalized);
     void DropRows(const QStringList& codes);
+    // The list's highlight moves to the employee whose pay sheet is the
+    // page shown (the welcome page leaves it where it is).
+    void FollowPage();
 
     int64_t FPRKey;
     QWidget* FForm;

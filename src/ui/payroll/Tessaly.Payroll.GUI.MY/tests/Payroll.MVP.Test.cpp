@@ -12,6 +12,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 
 #include "App.Session.h"
@@ -201,6 +203,64 @@ TEST_F(PayrollDocument, PagesOpenOnceAndFinalizingMarksTheEmployees)
     document->Finalize({ QStringLiteral("D01") }, false);
     EXPECT_EQ(Finalized("D01"), 0);
     EXPECT_EQ(document->AttrOf(QStringLiteral("D01")), 1);
+    document->Close();
+    delete form;
+}
+
+// The list's highlight follows the page shown: a pay sheet opened from the
+// list and one turned to by its tab highlight that employee alone; the
+// welcome page leaves the highlight where it was.
+TEST_F(PayrollDocument, TheListsHighlightFollowsThePaySheetShown)
+{
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    form->resize(1280, 800);
+    form->show();
+    auto* grid = form->findChild<TGridView*>(QStringLiteral("gv"));
+    auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("DockSite"));
+    ASSERT_TRUE(grid && tabs);
+    const auto rowOf = [&](const QString& code) {
+        for (int r = 0; r < grid->Model()->RowCount(); ++r)
+            if (grid->Model()->Value(r, QStringLiteral("Code")).AsString() == code)
+                return r;
+        return -1;
+    };
+    const auto highlighted = [&] {
+        QStringList codes;
+        for (int r : grid->SelectedRows())
+            codes << grid->Model()->Value(r, QStringLiteral("Code")).AsString();
+        const int current = grid->CurrentRow();
+        return QStringLiteral("%1 (current %2)")
+            .arg(codes.join(u','), current < 0 ? QString() : grid->Model()->Value(current, QStringLiteral("Code")).AsString());
+    };
+    const struct {
+        const char* Checks;
+        bool Open; // a double click on the employee's row, else a click on his page's tab
+        const char* Page; // nullptr: the welcome page
+        const char* Highlighted;
+    } steps[] = {
+        { "D01 opened from the list", true, "D01", "D01 (current D01)" },
+        { "D03 opened from the list", true, "D03", "D03 (current D03)" },
+        { "D01's tab turned to", false, "D01", "D01 (current D01)" },
+        { "the welcome page turned to", false, nullptr, "D01 (current D01)" },
+        { "D03's tab turned to", false, "D03", "D03 (current D03)" },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Checks);
+        if (step.Open) {
+            const QModelIndex index = grid->Model()->index(rowOf(QLatin1String(step.Page)), 1);
+            grid->Table()->setCurrentIndex(index);
+            grid->SelectRows({ index.row() });
+            emit grid->Table()->doubleClicked(index);
+        } else {
+            const int page = int(document->DockSite().Pages().indexOf(step.Page ? QString::fromLatin1(step.Page) : document->DockSite().Pages().front()));
+            ASSERT_GE(page, 0);
+            tabs->tabBar()->setCurrentIndex(page);
+        }
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(highlighted(), QString::fromLatin1(step.Highlighted));
+    }
+    TOffscreenKit::SavePng(form, QStringLiteral("Payroll.Document.HighlightFollowsTab"));
     document->Close();
     delete form;
 }
