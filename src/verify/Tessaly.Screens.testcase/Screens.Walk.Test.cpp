@@ -253,6 +253,43 @@ TEST(ScreensWalk, TheEmployeeScreenShowsNothingRaw)
     EXPECT_EQ(grid->FooterText(counted), "3");
 }
 
+// The overtime screen's unit: the drop-down shows each unit, with its
+// picture, whole ("Hourly" of a new company's default overtime too), in the
+// box and in its list.
+TEST(ScreensWalk, TheOvertimesUnitShowsWhole)
+{
+    TWalkCompany walk;
+    auto* screen = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(walk.Company, QStringLiteral("{CA30F683-151B-41E5-AD2C-F00FCA566417}")));
+    ASSERT_TRUE(screen);
+    screen->OpenEntry(QStringLiteral("----"));
+    ASSERT_TRUE(screen->Entry().Execute(TEntryFormSet::Edit));
+    TOffscreenKit::ProcessEvents();
+    auto* unit = screen->findChild<QComboBox*>(QStringLiteral("edUnitType"));
+    ASSERT_TRUE(unit);
+    const int arrow = unit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, unit);
+    for (int i = 0; i < unit->count(); ++i) {
+        unit->setCurrentIndex(i);
+        const QString text = unit->itemText(i);
+        // The picture, the text and the arrow within the box.
+        const int wanted = unit->iconSize().width() + 4 + unit->fontMetrics().horizontalAdvance(text) + arrow;
+        EXPECT_GE(unit->width(), wanted) << text.toStdString() << " in a box " << unit->width() << " wide";
+    }
+    unit->setCurrentIndex(unit->findData(QStringLiteral("H")));
+    TOffscreenKit::SavePng(screen, QStringLiteral("Walk.Overtime.UnitType"));
+    unit->showPopup();
+    TOffscreenKit::ProcessEvents();
+    // Each item as wide as its drawing asks (the list's check column, the
+    // picture and the text), never cut to "Ho...ly".
+    QAbstractItemView* list = unit->view();
+    for (int i = 0; i < unit->count(); ++i) {
+        const int wanted = list->sizeHintForIndex(list->model()->index(i, unit->modelColumn())).width();
+        EXPECT_GE(list->viewport()->width(), wanted) << unit->itemText(i).toStdString();
+    }
+    TOffscreenKit::SavePng(list->window(), QStringLiteral("Walk.Overtime.UnitType.List"), list->window()->size());
+    unit->hidePopup();
+    ASSERT_TRUE(screen->Entry().Execute(TEntryFormSet::Cancel));
+}
+
 // The payment method as its screen shows it: the paying bank by its name,
 // the drop-down a list of banks to pick from.
 TEST(ScreensWalk, ThePaymentMethodPicksItsBankByName)

@@ -1,5 +1,6 @@
 #include "Payroll.Master.MY.Forms.h"
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 
 #include "UI.Icons.h"
@@ -426,6 +427,12 @@ TEF_Overtime::TEF_Overtime(QWidget* owner)
     const char* const images[] = { "Overtime.UnitType.None.16", "Overtime.UnitType.Daily.16", "Overtime.UnitType.Hourly.16" };
     for (int i = 0; i < unit->count(); ++i)
         unit->setItemIcon(i, TUIIcons::Icon(QLatin1String(images[i]), unit->itemText(i)));
+    // The list as wide as its items ask (its check column, the picture and
+    // the text), wider than the box: "Hourly" whole, never "Ho...ly".
+    int widest = 0;
+    for (int i = 0; i < unit->count(); ++i)
+        widest = std::max(widest, unit->view()->sizeHintForIndex(unit->model()->index(i, unit->modelColumn())).width());
+    unit->view()->setMinimumWidth(widest + 2 * unit->view()->frameWidth());
     AddSwitches(QStringLiteral("Contribution:"),
         { { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "EA", "EA" }, { "HRDF", "HRDF" }, { "PCB (A)", "PA" }, { "EIS", "EIS" } });
     FPayRate = AddLookup(QStringLiteral("Pay Rate Script:"), "PayRate", "Script.LP.OTPayRate");
