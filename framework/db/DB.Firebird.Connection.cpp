@@ -433,7 +433,12 @@ IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
                               : provider->attachDatabase(&session->St, path.constData(), unsigned(dpb.size()), dpb.data());
     } catch (const FbException& e) {
         provider->release();
-        EDBError error = ToError(e, (create ? QStringLiteral("Cannot create the database %1") : QStringLiteral("Cannot open the database %1")).arg(name));
+        const QString context = (create ? QStringLiteral("Cannot create the database %1") : QStringLiteral("Cannot open the database %1")).arg(name);
+        EDBError error = ToError(e, context);
+        // A server that never answered lost no connection: the refusal names
+        // the database and the server's own words.
+        if (error.IsConnectionEnded() && !error.EngineText().isEmpty())
+            error = EDBError(context + QStringLiteral(": ") + error.EngineText(), error.SQLCode(), error.ErrorCodes(), error.EngineText());
         // The engine in another process holds the file ("Database already
         // opened with engine instance, incompatible with current").
         if (params.IsEmbedded() && std::find(error.ErrorCodes().begin(), error.ErrorCodes().end(), int64_t(isc_already_opened)) != error.ErrorCodes().end())

@@ -67,11 +67,26 @@ $work/elsewhere/company.fdb $work/elsewhere/company.fdb
 EOF2
 check "nothing made in the checkout" "[ -z \"\$(find '$checkout' -name '*.fdb')\" ]"
 
-# A server name is passed on untouched (no server listens on port 1).
-# The refusal is written before it is shown in a window.
+# A server name is passed on untouched: a company on a server is opened by
+# the user who signs in to it, so the program waits at the sign-in holding
+# the name as typed, and makes nothing here.
 remote="localhost/1:$work/user/remote.fdb"
-run_until "$remote" "$remote" || true
-check "run.sh $remote reaches for the server" "grep -qF '$remote' '$work/out' && ! grep -qF 'company database:' '$work/out' && [ ! -e '$work/user/remote.fdb' ]"
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$checkout/scripts/run.sh" "$remote" >"$work/out" 2>&1 </dev/null &
+pid=$!
+held=
+for i in $(seq 300); do
+  held=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null || true)
+  case "$held" in *bin/Tessaly*) break ;; esac
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 1
+waiting=no
+kill -0 "$pid" 2>/dev/null && waiting=yes
+kill -KILL "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+check "run.sh $remote asks who signs in to the server's company" \
+  "[ '$waiting' = yes ] && printf '%s\\n' \"\$held\" | grep -qxF -- '$remote' && ! grep -qF 'company database:' '$work/out' && [ ! -e '$work/user/remote.fdb' ]"
 
 # Without a display the program says so, naming both settings, and fails.
 if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$checkout/scripts/run.sh" "$work/user/nodisplay.fdb" >"$work/out" 2>&1 </dev/null; then

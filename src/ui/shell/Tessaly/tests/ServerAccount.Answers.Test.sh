@@ -21,10 +21,10 @@ while IFS='|' read -r answers holds lacks checks; do
     failed=$((failed + 1))
   fi
 done <<'CASES'
-masterkey\nboss\nsixteen-chars-pw\nsixteen-chars-pw\n|connection to the company's server was lost|at least 8 characters|a 16-character password piped after the name is the password
-masterkey\r\nboss\r\nsixteen-chars-pw\r\nsixteen-chars-pw\r\n|connection to the company's server was lost|differ|lines ended as another system ends them read the same
-masterkey\nboss\nsixteen-chars-pw\nanother-password\n|The two passwords differ.|connection to the company's server was lost|two passwords that differ are refused before the server is asked
-masterkey\nboss\nshort\nshort\n|at least 8 characters|connection to the company's server was lost|a short password is refused before the server is asked
+masterkey\nboss\nsixteen-chars-pw\nsixteen-chars-pw\n|Cannot open the database localhost/1:|at least 8 characters|a 16-character password piped after the name is the password
+masterkey\r\nboss\r\nsixteen-chars-pw\r\nsixteen-chars-pw\r\n|Cannot open the database localhost/1:|differ|lines ended as another system ends them read the same
+masterkey\nboss\nsixteen-chars-pw\nanother-password\n|The two passwords differ.|Cannot open the database localhost/1:|two passwords that differ are refused before the server is asked
+masterkey\nboss\nshort\nshort\n|at least 8 characters|Cannot open the database localhost/1:|a short password is refused before the server is asked
 CASES
 [ ! -e "$work/company.fdb" ] || { echo "FAILED: a file was written" >&2; failed=$((failed + 1)); }
 [ "$failed" -eq 0 ]
