@@ -155,6 +155,11 @@ void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& user
     for (const TEmployeeRowsTable& t : tables) {
         CheckSQLIdentifier(t.Table);
         CheckSQLIdentifier(t.EmployeeColumn);
+        if (t.IsLines()) {
+            CheckSQLIdentifier(t.MasterTable);
+            CheckSQLIdentifier(t.MasterKey);
+            CheckSQLIdentifier(t.MasterLink);
+        }
         int64_t key = 0;
         QString earlier;
         auto row = connection->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND ObjectID = ? AND FilterKey = 0"),
@@ -168,8 +173,12 @@ void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& user
             DropUserView(connection, earlier);
 
         const QString view = TUniqueName::New(QStringLiteral("V_"));
-        connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3 IN (SELECT Code FROM HR_EMP%4)")
-                                .arg(CheckSQLIdentifier(view), t.Table, t.EmployeeColumn, where));
+        const QString employees = QStringLiteral("SELECT Code FROM HR_EMP%1").arg(where);
+        if (t.IsLines())
+            connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3 IN (SELECT %4 FROM %5 WHERE %6 IN (%7))")
+                                    .arg(CheckSQLIdentifier(view), t.Table, t.MasterLink, t.MasterKey, t.MasterTable, t.EmployeeColumn, employees));
+        else
+            connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3 IN (%4)").arg(CheckSQLIdentifier(view), t.Table, t.EmployeeColumn, employees));
         if (key == 0)
             connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) "
                                                "VALUES (?, ?, 0, ?, ?, 0, 0)"),

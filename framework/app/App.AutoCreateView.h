@@ -12,10 +12,18 @@
 #include "DB.Connection.h"
 #include "SQL.Intf.h"
 
-// A table of employees' rows and its column that names the employee.
+// A table of employees' rows and its column that names the employee; or
+// the lines of such a table's rows: the master table, its key and its
+// column that names the employee, and the lines' column holding the
+// master's key.
 struct TEmployeeRowsTable {
     QString Table;
     QString EmployeeColumn;
+    QString MasterTable;
+    QString MasterKey;
+    QString MasterLink;
+
+    bool IsLines() const { return !MasterTable.isEmpty(); }
 };
 
 class TAutoCreateView {

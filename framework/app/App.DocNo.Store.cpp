@@ -53,8 +53,7 @@ TDSPRule_DocNo_Right::TDSPRule_DocNo_Right()
 
 QString TDSPRule_DocNo_Right::RightOf(const QString& docType)
 {
-    const TDocumentType* type = TDocumentType_Provider::Find(docType.trimmed());
-    return type && !type->Right.isEmpty() ? type->Right : QString::fromUtf16(ar_Maintain_Company_Profile);
+    return TDocumentType_Provider::RightOf(docType);
 }
 
 void TDSPRule_DocNo_Right::DoBeforeApplyUpdates(const IDBConnectionPtr&, TDSPDelta& delta)

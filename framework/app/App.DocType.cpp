@@ -1,5 +1,7 @@
 #include "App.DocType.h"
 
+#include "DataSnap.Profile.Names.h"
+
 #include "Errors.h"
 
 namespace {
@@ -41,4 +43,10 @@ const TDocumentType* TDocumentType_Provider::Find(const QString& code)
 const std::vector<TDocumentType>& TDocumentType_Provider::Items()
 {
     return DocumentTypes();
+}
+
+QString TDocumentType_Provider::RightOf(const QString& code)
+{
+    const TDocumentType* type = Find(code.trimmed());
+    return type && !type->Right.isEmpty() ? type->Right : QString::fromUtf16(ar_Maintain_Company_Profile);
 }

@@ -25,4 +25,7 @@ public:
     static const TDocumentType* Find(const QString& code);
     // The types in registration order.
     static const std::vector<TDocumentType>& Items();
+    // The right that keeps the numbering of the type: its own, else the
+    // company profile's (a type nobody registered too).
+    static QString RightOf(const QString& code);
 };

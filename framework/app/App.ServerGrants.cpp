@@ -1,15 +1,17 @@
 #include "App.ServerGrants.h"
 
+#include <QtCore/QCryptographicHash>
+
 #include <map>
 #include <optional>
-#include <mutex>
 #include <set>
 
 #include "App.AutoCreateView.h"
+#include "App.ServerGuards.h"
 #include "App.Shell.ResStr.h"
 #include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
-#include "DB.OwnObjects.h"
+#include "DB.Registry.h"
 #include "DB.ServerUsers.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
@@ -17,35 +19,18 @@
 
 namespace {
 
-struct TServerGrantAreas {
-    std::map<QString, QStringList> Areas; // right group -> tables
-    std::map<QString, QStringList> Rights; // right -> tables
-    std::map<QString, QStringList> UnlessDenied; // denial -> tables read
-    std::map<QString, QStringList> CompanyWide; // right group -> tables of its runs over every employee
-    QStringList Read, Written;
-    std::map<QString, QStringList> Columns; // table -> columns every user changes
-    QStringList RecordColumns, RecordGroups;
+struct TServerGrantDeclarations {
+    std::map<QString, std::vector<TAppServerGrants::TWork>> Work; // right (upper; empty: everyone) -> work
+    std::map<QString, std::vector<TAppServerGrants::TWork>> CompanyWide;
+    std::map<QString, std::vector<TAppServerGrants::TWork>> UnlessDenied;
+    std::map<QString, std::pair<QStringList, QString>> Withheld; // table -> columns, shared view
+    std::map<QString, QString> LockColumns;                       // table -> column
 };
 
-TServerGrantAreas& ServerGrantAreas()
+TServerGrantDeclarations& ServerGrantDeclarations()
 {
-    static TServerGrantAreas areas;
-    return areas;
-}
-
-bool ServerGrantMatches(const QString& pattern, const QString& table)
-{
-    if (pattern.endsWith(u'*'))
-        return table.startsWith(pattern.chopped(1), Qt::CaseInsensitive);
-    return table.compare(pattern, Qt::CaseInsensitive) == 0;
-}
-
-bool ServerGrantAnyMatches(const QStringList& patterns, const QString& table)
-{
-    for (const QString& p : patterns)
-        if (ServerGrantMatches(p, table))
-            return true;
-    return false;
+    static TServerGrantDeclarations d;
+    return d;
 }
 
 QString ServerGrantQuoted(const QString& name)
@@ -80,41 +65,30 @@ QString ServerGrantClause(const TAppServerGrants::TGrant& g)
     return QStringLiteral("%1%2 ON %3 %4").arg(ServerGrantWord(g.Privilege), field, kind, ServerGrantQuoted(g.Object));
 }
 
-struct TServerObjects {
-    QStringList Tables; // tables and views of the schema's own
-    QStringList Generators;
-    QStringList Procedures;
-};
-
-TServerObjects ServerObjects(const IDBConnectionPtr& c)
+// The company's tables and views, as the catalogue names them (upper
+// case), the server's own aside.
+QStringList ServerGrantRelations(const IDBConnectionPtr& c)
 {
-    TServerObjects o;
+    QStringList relations;
     for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                                             "AND RDB$RELATION_NAME NOT STARTING WITH 'PLG$' ORDER BY 1"));
          !ds->Eof(); ds->Next())
-        o.Tables << ds->Field(0)->AsString();
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
-         !ds->Eof(); ds->Next())
-        o.Generators << ds->Field(0)->AsString();
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
-         !ds->Eof(); ds->Next())
-        o.Procedures << ds->Field(0)->AsString();
-    return o;
+        relations << ds->Field(0)->AsString();
+    return relations;
 }
 
-void ServerGrantAll(TAppServerGrants::TGrants& grants, const QString& object, const QString& privileges)
-{
-    for (const QChar p : privileges)
-        grants.insert({ object, p, 0, QString() });
-}
-
-// The user's held grants with who granted each.
+// The user's held grants with who granted each; what he holds as the maker
+// of an object (an administrator's views and the guards' procedure) is the
+// object's own and not his rights' to follow.
 std::map<TAppServerGrants::TGrant, QString> ServerGrantsHeld(const IDBConnectionPtr& c, const QString& user)
 {
     std::map<TAppServerGrants::TGrant, QString> held;
     for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$PRIVILEGE), RDB$OBJECT_TYPE, TRIM(RDB$FIELD_NAME), TRIM(RDB$GRANTOR) "
-                                            "FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ? AND RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE IN (0, 5, 14) "
-                                            "AND RDB$PRIVILEGE IN ('S', 'I', 'U', 'D', 'X', 'G')"),
+                                            "FROM RDB$USER_PRIVILEGES P WHERE RDB$USER = ? AND RDB$USER_TYPE = 8 AND RDB$OBJECT_TYPE IN (0, 5, 14) "
+                                            "AND RDB$PRIVILEGE IN ('S', 'I', 'U', 'D', 'X', 'G') "
+                                            "AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = P.RDB$RELATION_NAME AND R.RDB$OWNER_NAME = P.RDB$USER) "
+                                            "AND NOT EXISTS (SELECT 1 FROM RDB$PROCEDURES R WHERE R.RDB$PROCEDURE_NAME = P.RDB$RELATION_NAME AND R.RDB$OWNER_NAME = P.RDB$USER) "
+                                            "AND NOT EXISTS (SELECT 1 FROM RDB$GENERATORS R WHERE R.RDB$GENERATOR_NAME = P.RDB$RELATION_NAME AND R.RDB$OWNER_NAME = P.RDB$USER)"),
              { TVariant(TFBServerUsers::UserName(user)) });
          !ds->Eof(); ds->Next()) {
         const TAppServerGrants::TGrant g { ds->Field(0)->AsString(), ds->Field(1)->AsString().at(0), ds->Field(2)->AsInteger(),
@@ -123,6 +97,292 @@ std::map<TAppServerGrants::TGrant, QString> ServerGrantsHeld(const IDBConnection
     }
     return held;
 }
+
+// What a user is to hold, by table: privileges and the withheld columns his
+// work names.
+struct TServerWanted {
+    bool Exists = false;
+    bool Active = false;
+    bool Administrator = false;
+    TDataSnapSessionPtr Session;
+    std::map<QString, QString> Privileges; // table (upper) -> letters
+    std::map<QString, QSet<QString>> Columns;
+    std::map<QString, QSet<QString>> Updates;
+    QStringList Rights; // every item he holds, upper case
+};
+
+void ServerWantedAdd(TServerWanted& w, const std::vector<TAppServerGrants::TWork>& work)
+{
+    for (const TAppServerGrants::TWork& item : work) {
+        QString& letters = w.Privileges[item.Table.toUpper()];
+        for (const QChar p : item.Privileges)
+            if (!letters.contains(p))
+                letters += p;
+        for (const QString& c : item.Columns)
+            w.Columns[item.Table.toUpper()].insert(c.toUpper());
+        for (const QString& c : item.Updates)
+            w.Updates[item.Table.toUpper()].insert(c.toUpper());
+    }
+}
+
+// Whether the user has his row in the company, and whether it is active.
+std::pair<bool, bool> ServerUserActive(const IDBConnectionPtr& connection, const QString& user)
+{
+    const auto active = connection->Open(QStringLiteral("SELECT IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
+    if (active->Eof())
+        return { false, false };
+    return { true, active->Field(0)->IsNull() || active->Field(0)->AsInteger() != 0 };
+}
+
+TServerWanted ServerWantedOf(const IDBConnectionPtr& connection, const QString& user)
+{
+    TServerWanted w;
+    std::tie(w.Exists, w.Active) = ServerUserActive(connection, user);
+    if (!w.Active)
+        return w;
+    w.Administrator = TAppServerGrants::IsAdministrator(connection, user);
+    w.Session = TDataSnapSession::Open(connection, user);
+    const TServerGrantDeclarations& d = ServerGrantDeclarations();
+    if (const auto all = d.Work.find(QString()); all != d.Work.end())
+        ServerWantedAdd(w, all->second);
+    const bool restricted = !TAppUsers::Setting(connection, user).Employees.isEmpty();
+    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items()) {
+        if (item.Rights == 0 || !w.Session->HasRight(item.ID))
+            continue;
+        const QString id = item.ID.toUpper();
+        w.Rights << id;
+        if (item.Denial)
+            continue;
+        if (const auto found = d.Work.find(id); found != d.Work.end())
+            ServerWantedAdd(w, found->second);
+        if (const auto found = d.CompanyWide.find(id); found != d.CompanyWide.end() && !restricted)
+            ServerWantedAdd(w, found->second);
+    }
+    for (const auto& [denial, work] : d.UnlessDenied)
+        if (!w.Session->HasRight(denial))
+            ServerWantedAdd(w, work);
+    return w;
+}
+
+// The columns of the table his work does not name of those withheld.
+QStringList ServerWithheldFrom(const TServerWanted& w, const QString& table)
+{
+    QStringList out;
+    const auto& d = ServerGrantDeclarations().Withheld;
+    const auto found = d.find(table.toUpper());
+    if (found == d.end())
+        return out;
+    const auto named = w.Columns.find(table.toUpper());
+    for (const QString& c : found->second.first)
+        if (named == w.Columns.end() || !named->second.contains(c.toUpper()))
+            out << c;
+    return out;
+}
+
+void ServerGrantPrivileges(TAppServerGrants::TGrants& grants, const QString& object, const QString& table, const QString& letters, const QSet<QString>& updates)
+{
+    for (const QString& c : updates)
+        grants.insert({ object.toUpper(), u'U', 0, c });
+    for (const QChar p : letters) {
+        if (p == u'L') {
+            grants.insert({ object.toUpper(), u'U', 0, TAppServerGrants::LockColumn(table).toUpper() });
+            continue;
+        }
+        grants.insert({ object.toUpper(), p, 0, QString() });
+    }
+    // A whole update covers the lock's column.
+    if (letters.contains(u'U'))
+        std::erase_if(grants, [&](const TAppServerGrants::TGrant& g) { return g.Object == object.toUpper() && g.Privilege == u'U' && !g.Field.isEmpty(); });
+}
+
+// What the user is to hold among the company's relations as read.
+TAppServerGrants::TGrants ServerGrantsWanted(const TServerWanted& w, const QStringList& relations)
+{
+    using TGrants = TAppServerGrants::TGrants;
+    TGrants grants;
+    if (!w.Active || w.Administrator)
+        return grants;
+    const TSQLRelationMap& views = w.Session->Views();
+    for (const auto& [table, letters] : w.Privileges) {
+        if (!relations.contains(table, Qt::CaseInsensitive))
+            continue;
+        const auto found = w.Updates.find(table);
+        const QSet<QString> updates = found == w.Updates.end() ? QSet<QString>() : found->second;
+        const QString view = views.Find(table);
+        if (!view.isEmpty()) {
+            // He reaches it through his view only (restricted, or withheld
+            // from).
+            if (relations.contains(view, Qt::CaseInsensitive))
+                ServerGrantPrivileges(grants, view, table, letters, updates);
+            continue;
+        }
+        // A table that withholds from him and that he has no view of yet
+        // (the following makes it) he does not reach at all.
+        if (!ServerWithheldFrom(w, table).isEmpty())
+            continue;
+        ServerGrantPrivileges(grants, table, table, letters, updates);
+    }
+    grants.insert({ TAppServerGuards::KeysProcedure(), u'X', 5, QString() });
+    return grants;
+}
+
+} // namespace
+
+QString TAppServerGrants::TGrant::Text() const
+{
+    return ServerGrantClause(*this);
+}
+
+void TAppServerGrants::RegisterWork(const QString& right, const std::vector<TWork>& work)
+{
+    ServerGrantDeclarations().Work[right.toUpper()] = work;
+}
+
+void TAppServerGrants::RegisterCompanyWide(const QString& right, const std::vector<TWork>& work)
+{
+    ServerGrantDeclarations().CompanyWide[right.toUpper()] = work;
+}
+
+void TAppServerGrants::RegisterUnlessDenied(const QString& denial, const std::vector<TWork>& work)
+{
+    ServerGrantDeclarations().UnlessDenied[denial.toUpper()] = work;
+}
+
+void TAppServerGrants::RegisterWithheld(const QString& table, const QStringList& columns, const QString& view)
+{
+    ServerGrantDeclarations().Withheld[table.toUpper()] = { columns, view.toUpper() };
+}
+
+void TAppServerGrants::RegisterLockColumn(const QString& table, const QString& column)
+{
+    ServerGrantDeclarations().LockColumns[table.toUpper()] = column;
+}
+
+void TAppServerGrants::UnRegisterAll()
+{
+    ServerGrantDeclarations() = TServerGrantDeclarations();
+}
+
+QStringList TAppServerGrants::DeclaredRights()
+{
+    QStringList rights;
+    const TServerGrantDeclarations& d = ServerGrantDeclarations();
+    for (const auto* side : { &d.Work, &d.CompanyWide })
+        for (const auto& [right, work] : *side)
+            if (!right.isEmpty() && !rights.contains(right))
+                rights << right;
+    return rights;
+}
+
+std::vector<TAppServerGrants::TWork> TAppServerGrants::WorkOf(const QString& right)
+{
+    const auto& work = ServerGrantDeclarations().Work;
+    const auto found = work.find(right.toUpper());
+    return found == work.end() ? std::vector<TWork>() : found->second;
+}
+
+QStringList TAppServerGrants::WritersOf(const QString& table)
+{
+    QStringList writers;
+    const TServerGrantDeclarations& d = ServerGrantDeclarations();
+    for (const auto* side : { &d.Work, &d.CompanyWide })
+        for (const auto& [right, work] : *side)
+            for (const TWork& item : work)
+                if (item.Table.compare(table, Qt::CaseInsensitive) == 0
+                    && (item.Privileges.contains(u'I') || item.Privileges.contains(u'U') || item.Privileges.contains(u'D')) && !writers.contains(right))
+                    writers << right;
+    return writers;
+}
+
+QStringList TAppServerGrants::ReadersOfWithheld(const QString& table, const QString& column)
+{
+    QStringList readers;
+    const TServerGrantDeclarations& d = ServerGrantDeclarations();
+    for (const auto* side : { &d.Work, &d.CompanyWide, &d.UnlessDenied })
+        for (const auto& [right, work] : *side)
+            for (const TWork& item : work)
+                if (item.Table.compare(table, Qt::CaseInsensitive) == 0 && item.Columns.contains(column, Qt::CaseInsensitive) && !readers.contains(right))
+                    readers << right;
+    return readers;
+}
+
+QStringList TAppServerGrants::Withheld(const QString& table)
+{
+    const auto& d = ServerGrantDeclarations().Withheld;
+    const auto found = d.find(table.toUpper());
+    return found == d.end() ? QStringList() : found->second.first;
+}
+
+QString TAppServerGrants::WithholdingView(const QString& table)
+{
+    const auto& d = ServerGrantDeclarations().Withheld;
+    const auto found = d.find(table.toUpper());
+    return found == d.end() ? QString() : found->second.second;
+}
+
+QString TAppServerGrants::LockColumn(const QString& table)
+{
+    const auto& d = ServerGrantDeclarations().LockColumns;
+    const auto found = d.find(table.toUpper());
+    return found == d.end() ? QString() : found->second;
+}
+
+QString TAppServerGrants::Fingerprint()
+{
+    QStringList text;
+    const TServerGrantDeclarations& d = ServerGrantDeclarations();
+    const auto works = [&](const char* kind, const std::map<QString, std::vector<TWork>>& side) {
+        for (const auto& [right, work] : side)
+            for (const TWork& item : work)
+                text << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(QLatin1String(kind), right, item.Table.toUpper(), item.Privileges, item.Columns.join(u','), item.Updates.join(u','));
+    };
+    works("work", d.Work);
+    works("wide", d.CompanyWide);
+    works("unless", d.UnlessDenied);
+    for (const auto& [table, withheld] : d.Withheld)
+        text << QStringLiteral("withheld %1 %2 %3").arg(table, withheld.first.join(u','), withheld.second);
+    for (const auto& [table, column] : d.LockColumns)
+        text << QStringLiteral("lock %1 %2").arg(table, column);
+    return QString::fromLatin1(QCryptographicHash::hash(text.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+bool TAppServerGrants::IsAdministrator(const IDBConnectionPtr& connection, const QString& user)
+{
+    return TAppUsers::Maintainers(connection).contains(user.trimmed(), Qt::CaseInsensitive);
+}
+
+QStringList TAppServerGrants::WithheldFrom(const IDBConnectionPtr& connection, const QString& user, const QString& table)
+{
+    const TServerWanted w = ServerWantedOf(connection, user);
+    if (!w.Active || w.Administrator)
+        return {};
+    return ServerWithheldFrom(w, table);
+}
+
+TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& connection, const QString& user)
+{
+    return ServerGrantsWanted(ServerWantedOf(connection, user), ServerGrantRelations(connection));
+}
+
+TAppServerGrants::TGrants TAppServerGrants::Held(const IDBConnectionPtr& connection, const QString& user)
+{
+    TGrants grants;
+    for (const auto& [g, grantor] : ServerGrantsHeld(connection, user))
+        grants.insert(g);
+    return grants;
+}
+
+namespace {
+
+// What the following of some users reads once: the company's relations
+// (read again once a user's views were made), what the views hold, kept up
+// to date with what the following grants them, and the server's users.
+struct TServerFollowing {
+    std::optional<QStringList> Relations;
+    std::set<std::pair<QString, QString>> ViewsHold;
+    std::map<QString, std::pair<bool, bool>> ServerUsers; // name -> (administrator, active)
+    bool Narrowed = false;
+};
 
 // The tables each view holds SELECT, INSERT, UPDATE and DELETE on: (view,
 // table), upper case.
@@ -136,277 +396,306 @@ std::set<std::pair<QString, QString>> ServerGrantsOfViews(const IDBConnectionPtr
     return held;
 }
 
-} // namespace
-
-QString TAppServerGrants::TGrant::Text() const
+// The user's views of the employee's record and of the tables of
+// employees' rows as his restriction and his rights' withheld columns
+// want them: made again when they are not (an upgrade's columns, a right
+// given or taken); answers whether it made any.
+bool ServerGrantFollowEmployees(const IDBConnectionPtr& connection, const QString& user, const TServerWanted& w)
 {
-    return ServerGrantClause(*this);
-}
-
-void TAppServerGrants::RegisterArea(const QString& rightGroup, const QStringList& tables)
-{
-    ServerGrantAreas().Areas[rightGroup] = tables;
-}
-
-void TAppServerGrants::RegisterRight(const QString& right, const QStringList& tables)
-{
-    ServerGrantAreas().Rights[right] = tables;
-}
-
-void TAppServerGrants::RegisterCommon(const QStringList& read, const QStringList& written)
-{
-    ServerGrantAreas().Read = read;
-    ServerGrantAreas().Written = written;
-}
-
-void TAppServerGrants::RegisterUnlessDenied(const QString& denial, const QStringList& read)
-{
-    ServerGrantAreas().UnlessDenied[denial.toUpper()] = read;
-}
-
-void TAppServerGrants::RegisterCompanyWide(const QString& rightGroup, const QStringList& tables)
-{
-    ServerGrantAreas().CompanyWide[rightGroup] = tables;
-}
-
-void TAppServerGrants::RegisterCommonColumns(const QString& table, const QStringList& columns)
-{
-    ServerGrantAreas().Columns[table.toUpper()] = columns;
-}
-
-void TAppServerGrants::RegisterRecord(const QStringList& columns, const QStringList& rightGroups)
-{
-    ServerGrantAreas().RecordColumns = columns;
-    ServerGrantAreas().RecordGroups = rightGroups;
-}
-
-namespace {
-
-// The user's view of the employee's record withholds what his rights keep
-// from him, and nothing when they keep nothing.
-bool ServerGrantFollowRecord(const IDBConnectionPtr& connection, const QString& user)
-{
-    const TServerGrantAreas& areas = ServerGrantAreas();
-    if (areas.RecordColumns.isEmpty())
-        return false;
     const QStringList employees = TAppUsers::Setting(connection, user).Employees;
-    bool whole = false;
-    const auto session = TDataSnapSession::Open(connection, user);
-    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
-        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID))
-            whole = whole || areas.RecordGroups.contains(item.Group) || (employees.isEmpty() && areas.CompanyWide.contains(item.Group));
-    // Every user reads the employees' names and places (the dashboards,
-    // the look-ups of employees), a user of no right too.
-    const bool needs = !whole && !TAppServerGrants::IsAdministrator(connection, user);
-    const bool withholds = TUserEmployeeRestriction::Withholds(connection, user);
-    if (needs) {
-        // Made again once its table has columns it lacks (an upgrade's).
-        const QString view = TUserEmployeeRestriction::EmployeeView(connection, user);
-        if (withholds && connection->GetFieldDefs(view).size() == connection->GetFieldDefs(QStringLiteral("HR_EMP")).size())
+    const QStringList withheld = w.Active && !w.Administrator ? ServerWithheldFrom(w, QStringLiteral("HR_EMP")) : QStringList();
+    const QString view = TUserEmployeeRestriction::EmployeeView(connection, user);
+    if (!w.Active) {
+        if (view.isEmpty())
             return false;
-        const ISQLClausePtr condition = employees.isEmpty() ? ISQLClausePtr(std::make_shared<TSQLTextClause>(QStringLiteral("1 = 1")))
-                                                            : ISQLClausePtr(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), employees));
-        TUserEmployeeRestriction::Set(connection, user, condition, areas.RecordColumns);
+        TUserEmployeeRestriction::Clear(connection, user);
         return true;
     }
-    if (withholds) {
-        TAppUsers::Restrict(connection, user, employees);
+    if (employees.isEmpty() && withheld.isEmpty()) {
+        if (view.isEmpty())
+            return false;
+        TUserEmployeeRestriction::Clear(connection, user);
         return true;
     }
-    return false;
+    const ISQLClausePtr condition = employees.isEmpty() ? ISQLClausePtr() : ISQLClausePtr(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), employees));
+    if (!view.isEmpty() && TUserEmployeeRestriction::Stands(connection, user, condition, withheld))
+        return false;
+    if (condition)
+        TUserEmployeeRestriction::Set(connection, user, condition, withheld);
+    else
+        TUserEmployeeRestriction::Withhold(connection, user, withheld);
+    return true;
 }
 
-bool gServerGrantsFollowing = false;
-
-} // namespace
-
-bool TAppServerGrants::IsAdministrator(const IDBConnectionPtr& connection, const QString& user)
+// His view of each table withheld from him through a view of the schema's
+// (the profile's), recorded as his restricted views are.
+void ServerGrantFollowShared(const IDBConnectionPtr& connection, const QString& code, const TServerWanted& w)
 {
-    return TAppUsers::Maintainers(connection).contains(user.trimmed(), Qt::CaseInsensitive);
-}
-
-namespace {
-
-// What the user is to hold among the company's objects as read.
-TAppServerGrants::TGrants ServerGrantsWanted(const IDBConnectionPtr& connection, const QString& user, const TServerObjects& objects)
-{
-    using TGrants = TAppServerGrants::TGrants;
-    TGrants grants;
-    if (TAppServerGrants::IsAdministrator(connection, user))
-        return grants;
-    const auto active = connection->Open(QStringLiteral("SELECT IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
-    if (active->Eof() || (!active->Field(0)->IsNull() && active->Field(0)->AsInteger() == 0))
-        return grants;
-    active->Close();
-    const auto session = TDataSnapSession::Open(connection, user);
-    const TServerGrantAreas& areas = ServerGrantAreas();
-    QStringList patterns;
-    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
-        if (!item.Denial && item.Rights != 0 && session->HasRight(item.ID)) {
-            if (const auto found = areas.Areas.find(item.Group); found != areas.Areas.end())
-                patterns << found->second;
-            if (const auto found = areas.Rights.find(item.ID); found != areas.Rights.end())
-                patterns << found->second;
-            if (const auto found = areas.CompanyWide.find(item.Group); found != areas.CompanyWide.end() && !session->IsRestricted())
-                patterns << found->second;
-        }
-    // What a screen shows every user it does not bar (a dashboard).
-    QStringList read = areas.Read;
-    for (const auto& [denial, tables] : areas.UnlessDenied)
-        if (!session->HasRight(denial))
-            read << tables;
-    // A table, or the user's view of it, is his to write when his rights'
-    // areas name it, to read when the common or shown lists do; his views
-    // of the employee's record and its details (HR_EMP*) he reads in any
-    // case: the employees' module reads them for every right that opens
-    // it, and the record's view withholds what his rights keep from him.
-    const auto privileges = [&](const QString& table) {
-        if (ServerGrantAnyMatches(patterns, table) || ServerGrantAnyMatches(areas.Written, table))
-            return QStringLiteral("SIUD");
-        if (ServerGrantAnyMatches(read, table))
-            return QStringLiteral("S");
-        return QString();
-    };
-    const TSQLRelationMap& views = session->Views();
-    for (const QString& table : objects.Tables) {
-        // A restricted user reaches the table only through his view.
-        if (!views.Find(table).isEmpty())
+    for (const auto& [table, withheld] : ServerGrantDeclarations().Withheld) {
+        if (withheld.second.isEmpty())
             continue;
-        if (const QString wanted = privileges(table); !wanted.isEmpty())
-            ServerGrantAll(grants, table, wanted);
-        if (const auto columns = areas.Columns.find(table.toUpper()); columns != areas.Columns.end())
-            for (const QString& column : columns->second)
-                grants.insert({ table, u'U', 0, column.toUpper() });
+        const bool wanted = w.Active && !w.Administrator && !ServerWithheldFrom(w, table).isEmpty();
+        const IDSPtr row = connection->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0 AND ObjectID = ?"),
+            { TVariant(code), TVariant(table) });
+        const bool stands = !row->Eof() && row->Field(1)->AsString().trimmed().compare(withheld.second, Qt::CaseInsensitive) == 0;
+        const int64_t key = row->Eof() ? 0 : row->Field(0)->AsInt64();
+        row->Close();
+        if (wanted == stands && (wanted || key == 0))
+            continue;
+        if (key != 0)
+            connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { TVariant(key) });
+        if (wanted)
+            connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, 1, 0)"),
+                { TVariant(connection->NextValue(QStringLiteral("SY_VIEW"))), TVariant(code), TVariant(withheld.second), TVariant(table) });
     }
-    for (const QString& table : views.Tables())
-        if (const QString view = views.Find(table); objects.Tables.contains(view, Qt::CaseInsensitive)) {
-            QString wanted = privileges(table);
-            if (wanted.isEmpty() && table.startsWith(QLatin1String("HR_EMP"), Qt::CaseInsensitive))
-                wanted = QStringLiteral("S");
-            if (!wanted.isEmpty())
-                ServerGrantAll(grants, view.toUpper(), wanted);
-            // A write of an employee's rows locks his record by a no-op
-            // update of its code through the view (TDBRowLock); the
-            // restricting trigger keeps the code to the user's employees.
-            if (!wanted.contains(u'U') && table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) == 0)
-                grants.insert({ view.toUpper(), u'U', 0, QStringLiteral("CODE") });
+}
+
+// The rows the guards read of what the user is held to.
+void ServerGrantFollowHeld(const IDBConnectionPtr& connection, const QString& user, const TServerWanted& w)
+{
+    const QString name = TFBServerUsers::UserName(user);
+    std::set<std::pair<QString, QString>> wanted;
+    if (w.Active && !w.Administrator) {
+        for (const QString& right : w.Rights)
+            wanted.emplace(QStringLiteral("R"), right);
+        if (const QStringList employees = TAppUsers::Setting(connection, user).Employees; !employees.isEmpty()) {
+            wanted.emplace(QStringLiteral("X"), QString());
+            for (const QString& e : employees)
+                wanted.emplace(QStringLiteral("E"), e.trimmed());
         }
-    for (const QString& g : objects.Generators)
-        grants.insert({ g, u'G', 14, QString() });
-    for (const QString& p : objects.Procedures)
-        grants.insert({ p, u'X', 5, QString() });
-    return grants;
+    }
+    std::map<std::pair<QString, QString>, int64_t> held;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT AutoKey, TRIM(Kind), TRIM(Item) FROM SY_USER_HELD WHERE UserName = ?"), { TVariant(name) });
+         !ds->Eof(); ds->Next())
+        held.emplace(std::pair { ds->Field(1)->AsString(), ds->Field(2)->AsString() }, ds->Field(0)->AsInt64());
+    for (const auto& [row, key] : held)
+        if (!wanted.contains(row))
+            connection->Execute(QStringLiteral("DELETE FROM SY_USER_HELD WHERE AutoKey = ?"), { TVariant(key) });
+    for (const auto& row : wanted)
+        if (!held.contains(row))
+            connection->Execute(QStringLiteral("INSERT INTO SY_USER_HELD (AutoKey, UserName, Kind, Item) VALUES (?, ?, ?, ?)"),
+                { TVariant(connection->NextValue(QStringLiteral("SY_USER_HELD"))), TVariant(name), TVariant(row.first), TVariant(row.second) });
 }
-
-} // namespace
-
-TAppServerGrants::TGrants TAppServerGrants::Wanted(const IDBConnectionPtr& connection, const QString& user)
-{
-    return ServerGrantsWanted(connection, user, ServerObjects(connection));
-}
-
-TAppServerGrants::TGrants TAppServerGrants::Held(const IDBConnectionPtr& connection, const QString& user)
-{
-    TGrants grants;
-    for (const auto& [g, grantor] : ServerGrantsHeld(connection, user))
-        grants.insert(g);
-    return grants;
-}
-
-namespace {
-
-// What the following of every user reads once: the company's objects
-// (read again once a user's views were made) and what the views hold, kept
-// up to date with what the following grants them.
-struct TServerFollowing {
-    std::optional<TServerObjects> Objects;
-    std::set<std::pair<QString, QString>> ViewsHold;
-};
 
 // One user's grants brought into step.
 void ServerGrantFollow(const IDBConnectionPtr& connection, const QString& user, TServerFollowing& following)
 {
     const QString name = TFBServerUsers::UserName(user);
     const QString to = TFBServerUsers::Quoted(user);
-    if (ServerGrantFollowRecord(connection, user) || !following.Objects)
-        following.Objects = ServerObjects(connection);
-    auto& viewsHold = following.ViewsHold;
-    const TAppServerGrants::TGrants wanted = ServerGrantsWanted(connection, user, *following.Objects);
-    const auto held = ServerGrantsHeld(connection, user);
+    TServerWanted w = ServerWantedOf(connection, user);
     bool narrowed = false;
+    if (ServerGrantFollowEmployees(connection, user, w)) {
+        following.Relations.reset();
+        w = ServerWantedOf(connection, user);
+        narrowed = true;
+    }
+    ServerGrantFollowShared(connection, user.trimmed(), w);
+    if (w.Active)
+        w.Session = TDataSnapSession::Open(connection, user);
+    ServerGrantFollowHeld(connection, user, w);
+    if (!following.Relations)
+        following.Relations = ServerGrantRelations(connection);
+    const TAppServerGrants::TGrants wanted = ServerGrantsWanted(w, *following.Relations);
+    const auto held = ServerGrantsHeld(connection, user);
     for (const auto& [g, grantor] : held)
         if (!wanted.contains(g)) {
             connection->Execute(QStringLiteral("REVOKE %1 FROM USER %2 GRANTED BY %3").arg(ServerGrantClause(g), to, ServerGrantQuoted(grantor)));
-            narrowed = true;
+            // An administrator works through his role: a grant of his own
+            // taken back takes nothing from his open connections.
+            narrowed = narrowed || !(w.Active && w.Administrator);
         }
     for (const TAppServerGrants::TGrant& g : wanted)
         if (!held.contains(g))
             connection->Execute(QStringLiteral("GRANT %1 TO USER %2").arg(ServerGrantClause(g), to));
-    // A view reads its table with its own grants, whoever made it (granted
-    // once: every save of the users follows every user).
-    const auto session = TDataSnapSession::Open(connection, user);
-    const auto grantToView = [&](const QString& table, const QString& view) {
-        if (viewsHold.insert({ view.toUpper(), table.toUpper() }).second)
-            connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(ServerGrantQuoted(table.toUpper()), ServerGrantQuoted(view.toUpper())));
-    };
-    for (const QString& table : session->Views().Tables()) {
-        const QString view = session->Views().Find(table);
-        grantToView(table, view);
-        // A view of employees' rows selects them by the employees' table.
-        // Every view of his holds the same on it as his view of the record:
-        // the server keeps, for the rest of his connection, the first check
-        // of a table reached through any of his views, so a read of pay
-        // rows (whose view could only read HR_EMP) refused the lock of the
-        // record through its own view later. A view writes only its own
-        // table, so this gives no view more than it can use.
-        grantToView(QStringLiteral("HR_EMP"), view);
+    // A view reads its table with its own grants, whoever made it; a view
+    // of employees' rows selects them by the employees' table (and lines by
+    // their master's). Every view of his holds the same on HR_EMP as his
+    // view of the record: the server keeps, for the rest of his connection,
+    // the first check of a table reached through any of his views. A view
+    // writes only its own table, so this gives no view more than it can use.
+    if (w.Active && w.Session) {
+        const auto grantToView = [&](const QString& table, const QString& view) {
+            if (following.ViewsHold.insert({ view.toUpper(), table.toUpper() }).second)
+                connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2")
+                                        .arg(ServerGrantQuoted(table.toUpper()), ServerGrantQuoted(view.toUpper())));
+        };
+        const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New();
+        const std::vector<TEmployeeRowsTable> lines = maker ? maker->EmployeeTables() : std::vector<TEmployeeRowsTable>();
+        for (const QString& table : w.Session->Views().Tables()) {
+            const QString view = w.Session->Views().Find(table);
+            if (!TUniqueName::IsUnique(view, QStringLiteral("V_")))
+                continue;
+            grantToView(table, view);
+            grantToView(QStringLiteral("HR_EMP"), view);
+            for (const TEmployeeRowsTable& t : lines)
+                if (t.IsLines() && t.Table.compare(table, Qt::CaseInsensitive) == 0)
+                    grantToView(t.MasterTable, view);
+        }
     }
     // The administrator's role on the server goes with the right to
-    // maintain users.
-    const bool administrator = TAppServerGrants::IsAdministrator(connection, user);
-    // His runs' work tables are his to make.
-    if (!administrator
-        && connection
-               ->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ? AND RDB$USER_TYPE = 8 AND RDB$PRIVILEGE = 'C' "
-                                     "AND RDB$RELATION_NAME = 'SQL$TABLES'"),
-                   { TVariant(name) })
-               ->Field(0)
-               ->AsInteger()
-            == 0)
+    // maintain users; an inactive user's login is inactive.
+    const bool administrator = w.Active && w.Administrator;
+    const bool makes = w.Active && !administrator;
+    const bool mayCreate = connection
+                               ->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ? AND RDB$USER_TYPE = 8 AND RDB$PRIVILEGE = 'C' "
+                                                     "AND RDB$RELATION_NAME = 'SQL$TABLES'"),
+                                   { TVariant(name) })
+                               ->Field(0)
+                               ->AsInteger()
+        > 0;
+    // His runs' work tables are his to make (TS$WORK_TABLES keeps him to them).
+    if (makes && !mayCreate)
         connection->Execute(QStringLiteral("GRANT CREATE TABLE TO USER %1").arg(to));
-    for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(connection))
-        if (u.Name == name && u.Administrator != administrator) {
+    else if (!makes && mayCreate) {
+        connection->Execute(QStringLiteral("REVOKE CREATE TABLE FROM USER %1").arg(to));
+        narrowed = true;
+    }
+    // A user removed has his login dropped by the same save (the server
+    // drops it as the save commits, after whatever else the save asked of
+    // it, so it is not to be changed here).
+    if (const auto found = following.ServerUsers.find(name); w.Exists && found != following.ServerUsers.end()) {
+        const auto [wasAdministrator, wasActive] = found->second;
+        if (wasAdministrator != administrator) {
             TFBServerUsers::SetAdministrator(connection, user, administrator);
             narrowed = narrowed || !administrator;
         }
+        if (wasActive != w.Active) {
+            TFBServerUsers::SetActive(connection, user, w.Active);
+            narrowed = narrowed || !w.Active;
+        }
+        found->second = { administrator, w.Active };
+    }
     // What was taken away binds his open connections too.
     if (narrowed)
         TFBServerUsers::EndConnections(connection, user);
 }
 
+// Whatever is granted to PUBLIC or to a role, and any role but the
+// server's own: none of the program's making. What the server grants every
+// user of its own objects (its users' view, through which each changes his
+// own password) stays.
+void ServerGrantNoneToAll(const IDBConnectionPtr& connection)
+{
+    struct TAllGrant {
+        QString Object, Privilege, Grantor, Field, User;
+        int Type, UserType;
+    };
+    std::vector<TAllGrant> grants;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$PRIVILEGE), TRIM(RDB$GRANTOR), TRIM(RDB$FIELD_NAME), TRIM(RDB$USER), "
+                                                     "RDB$OBJECT_TYPE, RDB$USER_TYPE FROM RDB$USER_PRIVILEGES "
+                                                     "WHERE (RDB$USER = 'PUBLIC' OR RDB$USER_TYPE = 13) AND RDB$RELATION_NAME NOT STARTING WITH 'RDB$' "
+                                                     "AND RDB$RELATION_NAME NOT STARTING WITH 'PLG$'"));
+         !ds->Eof(); ds->Next())
+        grants.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->IsNull() ? QString() : ds->Field(3)->AsString(),
+            ds->Field(4)->AsString(), ds->Field(5)->AsInteger(), ds->Field(6)->AsInteger() });
+    for (const TAllGrant& g : grants) {
+        const QString to = g.UserType == 13 ? QStringLiteral("ROLE %1").arg(ServerGrantQuoted(g.User)) : QStringLiteral("PUBLIC");
+        const QString kind = g.Type == 5 ? QStringLiteral("PROCEDURE") : g.Type == 14 ? QStringLiteral("GENERATOR") : g.Type == 7 ? QStringLiteral("EXCEPTION")
+            : g.Type == 15 ? QStringLiteral("FUNCTION") : g.Type == 18 ? QStringLiteral("PACKAGE") : QStringLiteral("TABLE");
+        const QString field = g.Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(ServerGrantQuoted(g.Field));
+        const QChar p = g.Privilege.isEmpty() ? QChar() : g.Privilege.at(0);
+        const QString word = p == u'S' ? QStringLiteral("SELECT") : p == u'I' ? QStringLiteral("INSERT") : p == u'U' ? QStringLiteral("UPDATE")
+            : p == u'D' ? QStringLiteral("DELETE") : p == u'R' ? QStringLiteral("REFERENCES") : p == u'X' ? QStringLiteral("EXECUTE") : QStringLiteral("USAGE");
+        try {
+            connection->Execute(QStringLiteral("REVOKE %1%2 ON %3 %4 FROM %5 GRANTED BY %6").arg(word, field, kind, ServerGrantQuoted(g.Object), to, ServerGrantQuoted(g.Grantor)));
+        } catch (const EDBError&) {
+            // A privilege of a kind a revoke cannot name this way is left to
+            // the open's judgement of the company.
+        }
+    }
+    QStringList roles;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$ROLE_NAME) FROM RDB$ROLES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+         !ds->Eof(); ds->Next())
+        roles << ds->Field(0)->AsString();
+    for (const QString& role : roles)
+        connection->Execute(QStringLiteral("DROP ROLE %1").arg(ServerGrantQuoted(role)));
+}
+
+// The record of the last following of every user: of which declarations
+// and guards, over which relations (and the withheld tables' columns). A
+// change of users is followed in its own transaction, so only another
+// program's declarations or an upgraded schema put the users out of step.
+constexpr char kServerGrantsFollowed[] = "Users.Followed";
+
+QString ServerGrantsStanding(const IDBConnectionPtr& connection)
+{
+    QStringList text { TAppServerGrants::Fingerprint() };
+    for (const TAppServerGuards::TObject& o : TAppServerGuards::Objects(connection))
+        text << o.Name << o.Source;
+    text << ServerGrantRelations(connection);
+    for (const auto& [table, withheld] : ServerGrantDeclarations().Withheld)
+        for (const TFieldDef& f : connection->GetFieldDefs(table))
+            text << table + u'.' + f.Name;
+    return QString::fromLatin1(QCryptographicHash::hash(text.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+void ServerGrantsFollowUsers(const IDBConnectionPtr& connection, const QStringList& users)
+{
+    TServerFollowing following;
+    following.ViewsHold = ServerGrantsOfViews(connection);
+    for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(connection))
+        following.ServerUsers[u.Name] = { u.Administrator, u.Active };
+    QStringList done;
+    for (const QString& user : users) {
+        const QString code = user.trimmed();
+        if (code.isEmpty() || done.contains(code, Qt::CaseInsensitive))
+            continue;
+        done << code;
+        ServerGrantFollow(connection, code, following);
+    }
+}
+
+// The codes of SY_USER and the server's users no longer in it.
+QStringList ServerGrantsEveryUser(const IDBConnectionPtr& connection)
+{
+    QStringList users;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM SY_USER ORDER BY Code")); !ds->Eof(); ds->Next())
+        users << ds->Field(0)->AsString().trimmed();
+    return users;
+}
+
 } // namespace
 
-void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QString& user)
+void TAppServerGrants::Follow(const IDBConnectionPtr& connection, const QStringList& users)
 {
     if (!TFBServerUsers::OwnUsers(connection))
         return;
-    TServerFollowing following { std::nullopt, ServerGrantsOfViews(connection) };
-    ServerGrantFollow(connection, user, following);
+    TAppServerGuards::Keep(connection);
+    ServerGrantsFollowUsers(connection, users);
 }
 
 void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
 {
     if (!TFBServerUsers::OwnUsers(connection))
         return;
-    KeepRestrictingTriggers(connection);
-    QStringList users;
-    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM SY_USER ORDER BY Code")); !ds->Eof(); ds->Next())
-        users << ds->Field(0)->AsString().trimmed();
-    // A user made in this transaction is the server's only once it commits:
-    // his grants are made all the same.
-    TServerFollowing following { std::nullopt, ServerGrantsOfViews(connection) };
-    for (const QString& user : users)
-        ServerGrantFollow(connection, user, following);
+    TAppServerGuards::Keep(connection);
+    ServerGrantNoneToAll(connection);
+    // Rows of what a user is held to that no user of SY_USER has any more.
+    const QStringList users = ServerGrantsEveryUser(connection);
+    QStringList names;
+    for (const QString& u : users)
+        names << TFBServerUsers::UserName(u);
+    QStringList gone;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT TRIM(UserName) FROM SY_USER_HELD")); !ds->Eof(); ds->Next())
+        if (!names.contains(ds->Field(0)->AsString()))
+            gone << ds->Field(0)->AsString();
+    for (const QString& g : gone)
+        connection->Execute(QStringLiteral("DELETE FROM SY_USER_HELD WHERE UserName = ?"), { TVariant(g) });
+    ServerGrantsFollowUsers(connection, users);
+    TDBRegistry(connection).Set(QString::fromLatin1(kServerGrantsFollowed), ServerGrantsStanding(connection));
+}
+
+bool TAppServerGrants::KeepInStep(const IDBConnectionPtr& connection)
+{
+    if (!TFBServerUsers::OwnUsers(connection))
+        return false;
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { TVariant(QString::fromLatin1(kServerGrantsFollowed)) });
+    const QString recorded = row->Eof() ? QString() : row->Field(0)->AsString();
+    row->Close();
+    if (!recorded.isEmpty() && recorded == ServerGrantsStanding(connection))
+        return false;
+    FollowAll(connection);
+    return true;
 }
 
 void TAppServerGrants::Check(const IDBConnectionPtr& connection, const QString& user)
@@ -424,114 +713,23 @@ void TAppServerGrants::Check(const IDBConnectionPtr& connection, const QString& 
 
 namespace {
 
-// The tables of employees' rows with their employee's column, HR_EMP first.
-std::vector<TEmployeeRowsTable> ServerGrantEmployeeTables()
-{
-    std::vector<TEmployeeRowsTable> tables { { QStringLiteral("HR_EMP"), QStringLiteral("Code") } };
-    if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
-        for (const TEmployeeRowsTable& t : maker->EmployeeTables())
-            tables.push_back(t);
-    return tables;
-}
-
-// The trigger's body: the signed-in user's view of HR_EMP, when he has
-// one, must hold the row's employee as it was and as it is to be.
-QString ServerGrantTriggerText(const QString& trigger, const QString& table, const QString& column)
-{
-    const QString c = ServerGrantQuoted(column.toUpper());
-    const QString check = QStringLiteral(
-        "    EXECUTE STATEMENT ('SELECT COUNT(*) FROM \"' || REPLACE(V, '\"', '\"\"') || '\" WHERE Code = ?') (%1.%2) INTO N;\n"
-        "    IF (N = 0) THEN EXCEPTION %3 TRIM(%1.%2);\n");
-    const QString exception = ServerGrantQuoted(TFBServerUsers::OutsideException());
-    return QStringLiteral("CREATE TRIGGER %1 FOR %2 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 32000 AS\n"
-                          "DECLARE V VARCHAR(63);\n"
-                          "DECLARE N INTEGER;\n"
-                          "BEGIN\n"
-                          "  SELECT FIRST 1 TRIM(ViewName) FROM SY_VIEW WHERE UPPER(Code) = CURRENT_USER AND ObjectID = 'HR_EMP' AND FilterKey = 0 INTO V;\n"
-                          "  IF (V IS NULL) THEN EXIT;\n"
-                          "  IF (NOT DELETING AND NEW.%3 IS NOT NULL) THEN BEGIN\n%4  END\n"
-                          "  IF (NOT INSERTING AND OLD.%3 IS NOT NULL AND (DELETING OR OLD.%3 IS DISTINCT FROM NEW.%3)) THEN BEGIN\n%5  END\n"
-                          "END")
-        .arg(ServerGrantQuoted(trigger), ServerGrantQuoted(table.toUpper()), c, check.arg(QStringLiteral("NEW"), c, exception),
-            check.arg(QStringLiteral("OLD"), c, exception));
-}
-
-} // namespace
-
-QString TAppServerGrants::RestrictingTrigger(const QString& table)
-{
-    return QStringLiteral("TS$R_") + table.trimmed().toUpper();
-}
-
-bool TAppServerGrants::IsRestrictingTrigger(const QString& name, const QString& table)
-{
-    for (const TEmployeeRowsTable& t : ServerGrantEmployeeTables())
-        if (t.Table.compare(table.trimmed(), Qt::CaseInsensitive) == 0)
-            return name.trimmed() == RestrictingTrigger(t.Table);
-    return false;
-}
-
-void TAppServerGrants::KeepRestrictingTriggers(const IDBConnectionPtr& connection)
-{
-    if (!TFBServerUsers::OwnUsers(connection))
-        return;
-    const QString exception = TFBServerUsers::OutsideException();
-    if (connection->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = ?"), { TVariant(exception) })->Field(0)->AsInteger() == 0)
-        connection->Execute(QStringLiteral("CREATE EXCEPTION %1 'The row is of an employee the user may not work with'").arg(ServerGrantQuoted(exception)));
-    // Raised in the name of whoever writes: each trigger holds it, nobody
-    // else (a grant to PUBLIC is no company's, and goes as it opens).
-    QStringList raising;
-    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$USER) FROM RDB$USER_PRIVILEGES WHERE RDB$RELATION_NAME = ? AND RDB$USER_TYPE = 2 "
-                                                     "AND RDB$PRIVILEGE = 'G'"),
-             { TVariant(exception) });
-         !ds->Eof(); ds->Next())
-        raising << ds->Field(0)->AsString();
-    QStringList made, tables;
-    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TS$R_'")); !ds->Eof();
-         ds->Next())
-        made << ds->Field(0)->AsString();
-    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_TYPE = 0 AND RDB$VIEW_BLR IS NULL "
-                                                     "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-         !ds->Eof(); ds->Next())
-        tables << ds->Field(0)->AsString();
-    for (const TEmployeeRowsTable& t : ServerGrantEmployeeTables()) {
-        const QString trigger = RestrictingTrigger(t.Table);
-        if (!tables.contains(t.Table, Qt::CaseInsensitive))
-            continue;
-        if (!made.contains(trigger)) {
-            connection->Execute(ServerGrantTriggerText(trigger, t.Table, t.EmployeeColumn));
-            // It reads whose view the writer has, whatever he may read himself.
-            connection->Execute(QStringLiteral("GRANT SELECT ON TABLE \"SY_VIEW\" TO TRIGGER %1").arg(ServerGrantQuoted(trigger)));
-        }
-        if (!raising.contains(trigger))
-            connection->Execute(QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO TRIGGER %2").arg(ServerGrantQuoted(exception), ServerGrantQuoted(trigger)));
-    }
-}
-
-namespace {
-
 // Every change of users, groups, rights and restrictions brings the
-// grants into step, in its transaction, when an administrator made it. The
-// restricting triggers are the program's own objects: a company that keeps
-// its users keeps those of exactly this text (TDBOwnObjects).
+// grants of the users it names into step, in its transaction, when an
+// administrator made it.
+bool gServerGrantsFollowing = false;
+
 const bool kServerGrantsHook = [] {
-    TDBOwnObjects::Register(QStringLiteral("restricting triggers"), [](const IDBConnectionPtr& connection) {
-        const bool kept = TFBServerUsers::OwnUsers(connection);
-        std::vector<TDBOwnObject> triggers;
-        for (const TEmployeeRowsTable& t : ServerGrantEmployeeTables()) {
-            const QString trigger = TAppServerGrants::RestrictingTrigger(t.Table);
-            triggers.push_back({ QStringLiteral("trigger"), trigger, t.Table.toUpper(), ServerGrantTriggerText(trigger, t.Table, t.EmployeeColumn), {}, kept });
-        }
-        return triggers;
-    });
-    TDataSnapSession::SetUsersChangedFollower([](const IDBConnectionPtr& connection) {
+    TDataSnapSession::SetUsersChangedFollower([](const IDBConnectionPtr& connection, const QStringList* users) {
         // A view of a user's that the following makes marks the change
         // again: what follows from it is already under way.
         if (gServerGrantsFollowing || !TFBServerUsers::OwnUsers(connection) || !TFBServerUsers::IsAdministrator(connection))
             return;
         gServerGrantsFollowing = true;
         const std::shared_ptr<void> done(nullptr, [](void*) { gServerGrantsFollowing = false; });
-        TAppServerGrants::FollowAll(connection);
+        if (users)
+            TAppServerGrants::Follow(connection, *users);
+        else
+            TAppServerGrants::FollowAll(connection);
     });
     return true;
 }();

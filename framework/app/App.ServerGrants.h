@@ -1,54 +1,59 @@
 #pragma once
 // What the database itself lets each user of a company on a Firebird server
-// do (one that keeps its users, TFBServerUsers): his grants follow his
-// rights and his groups'.
+// do (one that keeps its users, TFBServerUsers): his grants are his rights'
+// own work, and every row users share is guarded by who may change it.
 //
 // - A user holding the right to maintain users is the company's
 //   administrator on the server (its admin role: every table, the schema,
-//   the users) and needs no grant of his own.
-// - Anybody else is granted what the areas of the rights he holds name
-//   (RegisterArea: a group of the rights tree and the tables its work reads
-//   and writes), and the tables every signed-in user's work needs
-//   (RegisterCommon: read, or read and written), what a group's runs over
-//   the whole company need, with the employee's whole record, when he may
-//   work with every employee (RegisterCompanyWide: the cloud's
-//   synchronisation), and what a screen shows all it does not bar
-//   (RegisterUnlessDenied: the dashboards); a user of no right gets the
-//   common ones and the shown ones only. Every key series is his to draw
-//   from.
-// - A user who reads the employee's record without the rights to all of
-//   it reads it through his own view, which withholds the rest
-//   (RegisterRecord).
+//   the users, the key series) and needs no grant of his own.
+// - Anybody else, while he is active, is granted the work of each right he
+//   holds (RegisterWork: the tables and schema views that right's screens,
+//   reports, runs and commands read and write, each with its privileges),
+//   the work of every signed-in user (RegisterWork with no right), what a
+//   screen shows all it does not bar (RegisterUnlessDenied), and, while he
+//   may work with every employee, what a right's runs over the whole company
+//   need (RegisterCompanyWide: the cloud's synchronisation).
+// - Columns a table withholds (RegisterWithheld: an employee's wages,
+//   identity numbers and bank account; the profile's secrets) only a user
+//   whose rights' work names them reads or writes: anybody else reads the
+//   table through a view that hands him nothing of them (his own view of
+//   the employee's record, TUserEmployeeRestriction; the schema's view of
+//   the profile), recorded for him in SY_VIEW as his restricted views are.
 // - A user restricted to some employees holds nothing on the tables his
-//   views stand for: he is granted his views (SY_VIEW), and each view the
-//   table it reads, so the database hands him his employees' rows only.
-//   His grants on his views are those his rights give on their tables
-//   (his views of the employee's record and its details, HR_EMP*, he
-//   reads in any case). He writes
-//   through them too (TDataSnapSession::WritesThroughViews); a
-//   view that selects by a subquery takes no check option, so a trigger on
-//   each table of employees' rows (and HR_EMP) refuses the write of a row
-//   whose employee, before or after, the signed-in user's view of HR_EMP
-//   (SY_VIEW, keyed on CURRENT_USER) lacks, run with his own rights.
-//   The triggers are made on a served company only (an embedded company's
-//   runs pay nothing for them), by KeepRestrictingTriggers, and the open's
-//   check keeps them there as long as they are exactly what it makes
-//   (TDBOwnObjects).
-// - Every user but an administrator makes the work tables of his runs
-//   (CREATE TABLE; their maker owns them).
+//   views stand for: he is granted on each view what his rights give on its
+//   table, and each view the tables it reads, so the database hands him his
+//   employees' rows only.
+// - He draws keys only through the program's own procedure
+//   (TAppServerGuards::KeysProcedure), a key at least at a time; no key
+//   series is his to step back or set.
+// - He makes the work tables of his runs (temporary tables of the program's
+//   naming, TTempTable) and no other.
+// - An inactive or removed user holds nothing: no grant, no view, no row of
+//   what he is held to, his server login made inactive (or dropped).
+// - Nothing is granted to PUBLIC or to a role; what a company holds of the
+//   kind (a backup's) is taken away.
 //
-// Follow brings one user's grants into step (grants what is missing,
-// revokes what is more, and ends his open connections when it took any
-// away, since the server holds a connection to the grants it opened with),
-// FollowAll every user's: each time the users,
-// groups, rights or restrictions change (TDataSnapSession::MarkUsersChanged
-// calls it, by the administrator, in his transaction) and at an
-// administrator's sign-in. Check, at anybody else's sign-in, refuses a user
+// What each user is held to is also kept as rows the guards read
+// (SY_USER_HELD: his rights, his restriction and its employees), written
+// here and by nobody else; the guards (TAppServerGuards) refuse, row by row,
+// what the grants alone cannot (another's script kind, registry row, user
+// row, employee, or a run of another's).
+//
+// Follow brings the named users into step (grants what is missing, revokes
+// what is more, makes or drops their views and their rows, and ends their
+// open connections when it took anything away, since the server holds a
+// connection to the grants it opened with): each time users, groups, rights
+// or restrictions change (TDataSnapSession::MarkUsersChanged names whom, by
+// the administrator, in his transaction). FollowAll follows every user; at an
+// administrator's sign-in, KeepInStep follows them only when the company's
+// record of the last following is not of this program's declarations and of
+// the users as they stand. Check, at anybody else's sign-in, refuses a user
 // holding more than his rights give.
 
 #include <QtCore/QStringList>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "DB.Intf.h"
 
@@ -71,29 +76,55 @@ public:
     };
     using TGrants = std::set<TGrant>;
 
-    // Tables are names or prefixes ending in '*' ("PT_*"), without case; a
-    // group, or the common lists, registered again are replaced.
-    static void RegisterArea(const QString& rightGroup, const QStringList& tables);
-    // Tables one right reads and writes beside its group's (a screen that
-    // saves its own kind of script).
-    static void RegisterRight(const QString& right, const QStringList& tables);
-    static void RegisterCommon(const QStringList& read, const QStringList& written);
-    // Tables the runs of a right group over the whole company read and
-    // write (the cloud's synchronisation), granted, with the employee's
-    // whole record, to a holder who may work with every employee.
-    static void RegisterCompanyWide(const QString& rightGroup, const QStringList& tables);
-    // Tables every user reads who does not hold the denial (a screen shown
-    // to all but those it bars).
-    static void RegisterUnlessDenied(const QString& denial, const QStringList& read);
-    // Columns of a table every signed-in user may change (his own row's
-    // setting), beside what he reads.
-    static void RegisterCommonColumns(const QString& table, const QStringList& columns);
-    // The columns of the employee's record (HR_EMP) that only a holder of a
-    // right of the groups reads: a user of other rights reads the record
-    // through his own view of it, which withholds them
-    // (TUserEmployeeRestriction, over every employee unless he is
-    // restricted), since a database grants no column's SELECT alone.
-    static void RegisterRecord(const QStringList& columns, const QStringList& rightGroups);
+    // A table's (or schema view's) part in a right's work: its privileges,
+    // any of S (reads), I, U, D (inserts, changes, removes rows), L (holds
+    // its rows while it writes others: an update of its lock column that
+    // changes nothing, RegisterLockColumn), and of its withheld columns those
+    // the work reads and writes.
+    struct TWork {
+        QString Table;
+        QString Privileges;
+        QStringList Columns = {};
+        // Columns the work changes where it changes no other (a column's
+        // UPDATE alone).
+        QStringList Updates = {};
+    };
+
+    // The work of a right (an item id); an empty right: of every signed-in
+    // user. Registered again, a right's work is replaced.
+    static void RegisterWork(const QString& right, const std::vector<TWork>& work);
+    // Work granted with the right to a holder who may work with every
+    // employee only (its runs over the whole company).
+    static void RegisterCompanyWide(const QString& right, const std::vector<TWork>& work);
+    // Work of every user who does not hold the denial (a screen shown to all
+    // but those it bars).
+    static void RegisterUnlessDenied(const QString& denial, const std::vector<TWork>& work);
+    // Columns of the table only a work that names them reads and writes;
+    // a user without them reads the table through the view (empty: his own
+    // view of it, which TUserEmployeeRestriction makes for HR_EMP).
+    static void RegisterWithheld(const QString& table, const QStringList& columns, const QString& view = QString());
+    // The column a lock of the table's rows updates to itself (its key by
+    // default).
+    static void RegisterLockColumn(const QString& table, const QString& column);
+    // Forgets every declaration (a program unloading its rights).
+    static void UnRegisterAll();
+
+    // The rights whose work the declarations name, each once.
+    static QStringList DeclaredRights();
+    // The declared work of a right, an empty right's of every user.
+    static std::vector<TWork> WorkOf(const QString& right);
+    // The rights whose work writes the table (I, U or D), of the right's own
+    // work or company-wide; and those that name the withheld column.
+    static QStringList WritersOf(const QString& table);
+    static QStringList ReadersOfWithheld(const QString& table, const QString& column);
+    // Every column of the table some declaration withholds, and the view of
+    // the schema's it is read through by whom it withholds them from (empty:
+    // his own view).
+    static QStringList Withheld(const QString& table);
+    static QString WithholdingView(const QString& table);
+    static QString LockColumn(const QString& table);
+    // A text that changes whenever a declaration does.
+    static QString Fingerprint();
 
     // What the user (a code of SY_USER) is to hold now.
     static TGrants Wanted(const IDBConnectionPtr& connection, const QString& user);
@@ -101,21 +132,18 @@ public:
     static TGrants Held(const IDBConnectionPtr& connection, const QString& user);
     // Whether he is to be the company's administrator on the server.
     static bool IsAdministrator(const IDBConnectionPtr& connection, const QString& user);
+    // The columns of the table the user's rights keep from him.
+    static QStringList WithheldFrom(const IDBConnectionPtr& connection, const QString& user, const QString& table);
 
     // In the caller's transaction, by an administrator; nothing for a
-    // company that does not keep its users on the server.
-    static void Follow(const IDBConnectionPtr& connection, const QString& user);
+    // company that does not keep its users on the server. Users no longer
+    // in SY_USER lose what they held.
+    static void Follow(const IDBConnectionPtr& connection, const QStringList& users);
     static void FollowAll(const IDBConnectionPtr& connection);
+    // At an administrator's sign-in: every user followed unless the last
+    // following was of these declarations and of the users as they stand.
+    // Answers whether it followed them.
+    static bool KeepInStep(const IDBConnectionPtr& connection);
     // EUserError when the user holds a grant his rights do not give.
     static void Check(const IDBConnectionPtr& connection, const QString& user);
-
-    // Makes what is missing of the restricting triggers and their
-    // exception, in the caller's transaction, by an administrator; nothing
-    // for a company that does not keep its users on the server.
-    static void KeepRestrictingTriggers(const IDBConnectionPtr& connection);
-    // The restricting trigger of a table, and whether a trigger of the
-    // company is one (of its name, on its table, a table of employees'
-    // rows).
-    static QString RestrictingTrigger(const QString& table);
-    static bool IsRestrictingTrigger(const QString& name, const QString& table);
 };

@@ -176,7 +176,7 @@ std::shared_ptr<TDataSnapSession> TAppSignIn::SignInOnServer(const IDBConnection
     if (TFBServerUsers::IsAdministrator(connection)) {
         TAppUsers::EnsureAdministrator(connection);
         DropRetiredViews(connection);
-        TAppServerGrants::FollowAll(connection);
+        TAppServerGrants::KeepInStep(connection);
     } else {
         TAppServerGrants::Check(connection, found);
     }
@@ -202,11 +202,7 @@ void TAppSignIn::ChangePassword(const IDBConnectionPtr& connection, const QStrin
             RaiseResString(rc_SignInOwnPasswordOnly, { code.trimmed() });
         SignInServerJudges(connection, user, current, rc_SignInWrongCurrentPassword);
         auto tx = connection->StartTransaction();
-        TUserSetting setting = TAppUsers::Setting(connection, code);
-        if (setting.ChangePassword) {
-            setting.ChangePassword = false;
-            TAppUsers::WriteSetting(connection, code, setting);
-        }
+        TAppUsers::PasswordChosen(connection, code);
         TFBServerUsers::ChangeOwnPassword(connection, password);
         tx->Commit();
         TFBDatabase::KeepPassword(connection, password);
@@ -223,10 +219,6 @@ void TAppSignIn::ChangePassword(const IDBConnectionPtr& connection, const QStrin
     const QString found = row->Field(0)->AsString().trimmed();
     row->Close();
     connection->Execute(QStringLiteral("UPDATE SY_USER SET Passwd = ? WHERE Code = ?"), { TVariant(hash), TVariant(found) });
-    TUserSetting setting = TAppUsers::Setting(connection, found);
-    if (setting.ChangePassword) {
-        setting.ChangePassword = false;
-        TAppUsers::WriteSetting(connection, found, setting);
-    }
+    TAppUsers::PasswordChosen(connection, found);
     tx->Commit();
 }

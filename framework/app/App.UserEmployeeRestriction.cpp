@@ -4,6 +4,7 @@
 #include "App.Shell.ResStr.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
@@ -75,7 +76,28 @@ bool TUserEmployeeRestriction::Withholds(const IDBConnectionPtr& connection, con
     return !ds->Eof() && !ds->Field(0)->IsNull() && ds->Field(0)->AsInteger() == 1;
 }
 
-void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld)
+namespace {
+
+// The view of HR_EMP the condition and the withheld columns make, over the
+// record's columns as they stand.
+QString RestrictionEmployeeSelect(const IDBConnectionPtr& connection, const QString& permitted, const QStringList& withheld)
+{
+    // A column withheld keeps its name and type, and never a value.
+    QString columns = QStringLiteral("*");
+    if (!withheld.isEmpty()) {
+        QStringList shown;
+        for (const TFieldDef& f : connection->GetFieldDefs(kRestrictedTable)) {
+            const QString name = CheckSQLIdentifier(f.Name);
+            shown << (withheld.contains(f.Name, Qt::CaseInsensitive) ? QStringLiteral("CASE WHEN 1 = 0 THEN %1 END AS %1").arg(name) : name);
+        }
+        columns = shown.join(QStringLiteral(", "));
+    }
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, kRestrictedTable, permitted);
+}
+
+const QString kEveryEmployeeCondition = QStringLiteral("1 = 1");
+
+void RestrictionSet(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld, bool every)
 {
     TESSALY_ASSERT(condition, "A restriction needs the condition of the employees the user may see");
     const QString code = RestrictionUserCode(connection, user, false);
@@ -85,33 +107,78 @@ void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QSt
     const QString permitted = SQLWithLiterals(condition);
     RestrictionInUseSaid(connection, code, [&] {
         auto tx = connection->StartTransaction();
+        // Over every employee he reads only the record through his view:
+        // the tables of employees' rows he reaches as they stand.
+        if (every)
+            maker->DropViews(connection, kRestrictedTable, code);
         const std::vector<TRestrictionRow> earlier = RestrictionRows(connection, code, kRestrictedTable);
         for (const auto& row : earlier)
             DropUserView(connection, row.View);
         const QString view = TUniqueName::New(QStringLiteral("V_"));
-        // A column withheld keeps its name and type, and never a value.
-        QString columns = QStringLiteral("*");
-        if (!withheld.isEmpty()) {
-            QStringList shown;
-            for (const TFieldDef& f : connection->GetFieldDefs(kRestrictedTable)) {
-                const QString name = CheckSQLIdentifier(f.Name);
-                shown << (withheld.contains(f.Name, Qt::CaseInsensitive) ? QStringLiteral("CASE WHEN 1 = 0 THEN %1 END AS %1").arg(name) : name);
-            }
-            columns = shown.join(QStringLiteral(", "));
-        }
-        const int withholds = withheld.isEmpty() ? 0 : 1;
-        connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3 WHERE %4").arg(CheckSQLIdentifier(view), columns, kRestrictedTable, permitted));
+        const int state = (withheld.isEmpty() ? 0 : TUserEmployeeRestriction::kWithholds) | (every ? TUserEmployeeRestriction::kEveryEmployee : 0);
+        connection->Execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(CheckSQLIdentifier(view), RestrictionEmployeeSelect(connection, permitted, withheld)));
         if (earlier.empty())
             connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, ?, 0)"),
-                { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable, withholds });
+                { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable, state });
         else
-            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ?, StateSet = ? WHERE AutoKey = ?"), { view, withholds, earlier.front().Key });
+            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ?, StateSet = ? WHERE AutoKey = ?"), { view, state, earlier.front().Key });
         for (size_t i = 1; i < earlier.size(); ++i)
             connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { earlier[i].Key });
-        maker->CreateViews(connection, kRestrictedTable, code, condition);
-        TDataSnapSession::MarkUsersChanged(connection);
+        if (!every)
+            maker->CreateViews(connection, kRestrictedTable, code, condition);
+        TDataSnapSession::MarkUsersChanged(connection, { code });
         tx->Commit();
     });
+}
+
+} // namespace
+
+void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld)
+{
+    RestrictionSet(connection, user, condition, withheld, false);
+}
+
+void TUserEmployeeRestriction::Withhold(const IDBConnectionPtr& connection, const QString& user, const QStringList& withheld)
+{
+    RestrictionSet(connection, user, std::make_shared<TSQLTextClause>(kEveryEmployeeCondition), withheld, true);
+}
+
+bool TUserEmployeeRestriction::Stands(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld)
+{
+    const QString code = RestrictionUserCode(connection, user, true);
+    const std::vector<TRestrictionRow> rows = RestrictionRows(connection, code, kRestrictedTable);
+    if (rows.size() != 1)
+        return false;
+    const IDSPtr state = connection->Open(QStringLiteral("SELECT StateSet FROM SY_VIEW WHERE AutoKey = ?"), { TVariant(rows.front().Key) });
+    const int stored = state->Eof() || state->Field(0)->IsNull() ? 0 : state->Field(0)->AsInteger();
+    state->Close();
+    const bool every = !condition;
+    if (stored != ((withheld.isEmpty() ? 0 : kWithholds) | (every ? kEveryEmployee : 0)))
+        return false;
+    const QString permitted = every ? kEveryEmployeeCondition : SQLWithLiterals(condition);
+    const IDSPtr source = connection->Open(QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { TVariant(rows.front().View.toUpper()) });
+    const bool same = !source->Eof() && source->Field(0)->AsString().trimmed() == RestrictionEmployeeSelect(connection, permitted, withheld);
+    source->Close();
+    if (!same)
+        return false;
+    // A view of every table of employees' rows over its columns as they
+    // stand; none over every employee.
+    const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New();
+    if (!maker)
+        return true;
+    for (const TEmployeeRowsTable& t : maker->EmployeeTables()) {
+        const std::vector<TRestrictionRow> views = RestrictionRows(connection, code, t.Table);
+        if (every) {
+            if (!views.empty())
+                return false;
+            continue;
+        }
+        if (connection->GetFieldDefs(t.Table).empty())
+            continue;
+        if (views.size() != 1 || connection->GetFieldDefs(views.front().View).size() != connection->GetFieldDefs(t.Table).size())
+            return false;
+    }
+    return true;
 }
 
 void TUserEmployeeRestriction::Clear(const IDBConnectionPtr& connection, const QString& user)
@@ -127,7 +194,7 @@ void TUserEmployeeRestriction::Clear(const IDBConnectionPtr& connection, const Q
             DropUserView(connection, row.View);
             connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { row.Key });
         }
-        TDataSnapSession::MarkUsersChanged(connection);
+        TDataSnapSession::MarkUsersChanged(connection, { code });
         tx->Commit();
     });
 }

@@ -33,9 +33,23 @@ public:
     // columns named (each reads as empty, of its type): where the company's
     // database holds each user to his rights, the part of the employee's
     // record his rights keep from him. Its SY_VIEW row says so (StateSet 1).
+    // Every employee's rows, and only the record's columns withheld: the
+    // user is not restricted (TDataSnapSession::IsRestricted) and reads
+    // the record alone through his view, the tables of employees' rows as
+    // they stand. Its SY_VIEW row says so (StateSet 3).
     static void Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld);
+    static void Withhold(const IDBConnectionPtr& connection, const QString& user, const QStringList& withheld);
     // Whether the user's view of HR_EMP withholds columns.
     static bool Withholds(const IDBConnectionPtr& connection, const QString& user);
+    // Whether the user's views stand as Set (the condition; none: Withhold)
+    // would make them now: his view of HR_EMP of that text over the
+    // record's columns as they stand, and one of every table of employees'
+    // rows.
+    static bool Stands(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld);
+    // The StateSet bits of a user's SY_VIEW row of HR_EMP: it withholds
+    // columns; it holds every employee.
+    static constexpr int kWithholds = 1;
+    static constexpr int kEveryEmployee = 2;
     // Lets the user see every employee again: his views are dropped and
     // their rows removed. A user without a restriction is left as he is.
     static void Clear(const IDBConnectionPtr& connection, const QString& user);

@@ -20,7 +20,7 @@
 namespace {
 
 // The user's row's columns no client sees.
-const char* const kUserHiddenColumns[] = { "Passwd", "PasswdHistory", "Setting", "Signature" };
+const char* const kUserHiddenColumns[] = { "Passwd", "PasswdHistory", "Setting", "Signature", "ChangePassword" };
 
 QString UsersCode(const TDSPDelta& delta)
 {
@@ -69,7 +69,7 @@ void UsersAddRecordRules(IDSPRules& rules, const QString& table, const QString& 
     const QString& memberTable, const QString& rightTable)
 {
     const QString key = QStringLiteral("AutoKey");
-    rules.Add(std::make_shared<TDSPRule_Users_Guard>());
+    rules.Add(std::make_shared<TDSPRule_Users_Guard>(table == QLatin1String("SY_GROUP")));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(key));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), table, key));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), key, table));
@@ -147,10 +147,37 @@ void TDSM_System_Group::DoCreateServices(IDSPRules& rules)
 
 // ---------------------------------------------------------------- the guard
 
-TDSPRule_Users_Guard::TDSPRule_Users_Guard()
+TDSPRule_Users_Guard::TDSPRule_Users_Guard(bool groups)
     : TDSPRule(QString())
     , TDSPRule_Write(QString())
+    , FGroups(groups)
 {
+}
+
+void TDSPRule_Users_Guard::Involved(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    const auto add = [&](const TVariant& code) {
+        if (const QString c = code.AsString().trimmed(); !c.isEmpty() && !FUsers.contains(c, Qt::CaseInsensitive))
+            FUsers << c;
+    };
+    const QString code = QStringLiteral("Code");
+    delta.EachRow([&] {
+        if (!FGroups) {
+            add(delta.OldValue(code));
+            add(delta.Value(code));
+            return;
+        }
+        // A group's members as they stand, and those its save adds or takes.
+        for (const TVariant& group : { delta.OldValue(code), delta.Value(code) })
+            for (IDSPtr ds = broker->Open(QStringLiteral("SELECT Code FROM SY_USERGROUP WHERE UserGroup = ?"), { TVariant(group.AsString().trimmed()) }); !ds->Eof();
+                 ds->Next())
+                add(ds->Field(0)->AsVariant());
+        if (const TDSPDeltaPtr members = delta.Detail(SystemUser::Users))
+            members->EachRow([&] {
+                add(members->OldValue(code));
+                add(members->Value(code));
+            });
+    });
 }
 
 void TDSPRule_Users_Guard::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
@@ -160,14 +187,17 @@ void TDSPRule_Users_Guard::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, 
     // Who holds the right is a fact about every user: one save of users or
     // groups at a time decides it.
     TDBRowLock::TakeAll(broker, QStringLiteral("SY_USER"), QStringLiteral("AutoKey"));
+    FUsers.clear();
+    Involved(broker, delta);
 }
 
-void TDSPRule_Users_Guard::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta&)
+void TDSPRule_Users_Guard::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
 {
     TAppUsers::CheckMaintainerLeft(broker);
+    Involved(broker, delta);
     // Every session of the company reads its user's rights again at its
-    // next request.
-    TDataSnapSession::MarkUsersChanged(broker);
+    // next request; the database's grants follow the users it changed.
+    TDataSnapSession::MarkUsersChanged(broker, FUsers);
 }
 
 // ---------------------------------------------------------------- a user
@@ -192,8 +222,9 @@ void TDSPRule_User::OnRead(const IDS& source, IMemDataSet& dest)
 {
     const auto stored = source.FindField(QStringLiteral("Setting"));
     const TUserSetting setting = stored && !stored->IsNull() ? TUserSetting::FromBytes(stored->AsBytes()) : TUserSetting();
+    const auto change = source.FindField(QStringLiteral("ChangePassword"));
     dest.SetValue(SystemUser::NewPassword, TVariant(QString()));
-    dest.SetValue(SystemUser::ChangePassword, TVariant(setting.ChangePassword));
+    dest.SetValue(SystemUser::ChangePassword, TVariant(change && !change->IsNull() && change->AsInteger() != 0));
     dest.SetValue(SystemUser::Employees, TVariant(setting.Employees.join(u'\n')));
 }
 
@@ -251,7 +282,7 @@ void TDSPRule_User::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& de
     // His grants go with him, and so does he on the server.
     if (FOnServer && TFBServerUsers::Exists(broker, code)) {
         broker->Execute(QStringLiteral("UPDATE SY_USER SET IsActive = 0 WHERE Code = ?"), { TVariant(code) });
-        TAppServerGrants::Follow(broker, code);
+        TAppServerGrants::Follow(broker, { code });
         TFBServerUsers::Drop(broker, code);
     }
 }

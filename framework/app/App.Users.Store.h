@@ -49,9 +49,17 @@ public:
 // after the write, that an active user holding that right is left.
 class TDSPRule_Users_Guard : public TDSPRule_Write {
 public:
-    TDSPRule_Users_Guard();
+    // Of the users' records, or of the groups' (whose members' rights a
+    // change of a group changes).
+    explicit TDSPRule_Users_Guard(bool groups = false);
     void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+
+private:
+    // The users whose rights, groups or record the apply changes.
+    void Involved(const IDBConnectionPtr& broker, TDSPDelta& delta);
+    bool FGroups = false;
+    QStringList FUsers;
 };
 
 // A user's row: what it shows in place of its password and setting, and

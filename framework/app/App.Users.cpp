@@ -36,6 +36,7 @@ TUserSetting TUserSetting::FromBytes(const QByteArray& bytes)
 {
     TUserSetting s;
     const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    // Earlier builds kept whether he is asked for a new password here.
     s.ChangePassword = o.value(QStringLiteral("ChangePassword")).toBool();
     for (const auto& code : o.value(QStringLiteral("Employees")).toArray())
         if (const QString c = code.toString().trimmed(); !c.isEmpty())
@@ -46,8 +47,6 @@ TUserSetting TUserSetting::FromBytes(const QByteArray& bytes)
 QByteArray TUserSetting::ToBytes() const
 {
     QJsonObject o;
-    if (ChangePassword)
-        o.insert(QStringLiteral("ChangePassword"), true);
     if (!Employees.isEmpty())
         o.insert(QStringLiteral("Employees"), QJsonArray::fromStringList(Employees));
     return o.isEmpty() ? QByteArray() : QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -55,17 +54,28 @@ QByteArray TUserSetting::ToBytes() const
 
 TUserSetting TAppUsers::Setting(const IDBConnectionPtr& connection, const QString& user)
 {
-    const IDSPtr row = connection->Open(QStringLiteral("SELECT Setting FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
-    if (row->Eof() || row->Field(0)->IsNull())
+    const IDSPtr row
+        = connection->Open(QStringLiteral("SELECT Setting, ChangePassword FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
+    if (row->Eof())
         return {};
-    return TUserSetting::FromBytes(row->Field(0)->AsBytes());
+    TUserSetting setting = row->Field(0)->IsNull() ? TUserSetting() : TUserSetting::FromBytes(row->Field(0)->AsBytes());
+    setting.ChangePassword = !row->Field(1)->IsNull() && row->Field(1)->AsInteger() != 0;
+    return setting;
 }
 
 void TAppUsers::WriteSetting(const IDBConnectionPtr& connection, const QString& user, const TUserSetting& setting)
 {
     const QByteArray bytes = setting.ToBytes();
-    connection->Execute(QStringLiteral("UPDATE SY_USER SET Setting = ? WHERE UPPER(Code) = UPPER(?)"),
-        { bytes.isEmpty() ? TVariant() : TVariant(bytes), TVariant(user.trimmed()) });
+    // A change of his setting is a change of his record: a save of the
+    // record read before it is refused as another user's change.
+    connection->Execute(QStringLiteral("UPDATE SY_USER SET Setting = ?, ChangePassword = ?, RowVer = COALESCE(RowVer, 0) + 1 WHERE UPPER(Code) = UPPER(?)"),
+        { bytes.isEmpty() ? TVariant() : TVariant(bytes), TVariant(setting.ChangePassword ? 1 : 0), TVariant(user.trimmed()) });
+}
+
+void TAppUsers::PasswordChosen(const IDBConnectionPtr& connection, const QString& user)
+{
+    connection->Execute(QStringLiteral("UPDATE SY_USER SET ChangePassword = 0, RowVer = COALESCE(RowVer, 0) + 1 WHERE UPPER(Code) = UPPER(?) AND ChangePassword <> 0"),
+        { TVariant(user.trimmed()) });
 }
 
 QStringList TAppUsers::Maintainers(const IDBConnectionPtr& connection)
@@ -127,6 +137,13 @@ void TAppUsers::ConfirmAdministrator(const IDBConnectionPtr& connection, const Q
 
 void TAppUsers::Restrict(const IDBConnectionPtr& connection, const QString& user, const QStringList& employees)
 {
+    // His setting first: what follows the restriction (a served company's
+    // grants) reads it there.
+    TUserSetting setting = Setting(connection, user);
+    if (setting.Employees != employees) {
+        setting.Employees = employees;
+        WriteSetting(connection, user, setting);
+    }
     if (employees.isEmpty())
         TUserEmployeeRestriction::Clear(connection, user);
     else

@@ -27,10 +27,11 @@ inline constexpr char16_t ar_Maintain_Users[] = u"{2E8B5D17-4A9C-4F36-8B21-6D3A0
 inline constexpr char16_t ar_Backup_Company[] = u"{8A5E2B47-7D19-4C83-B6F0-3E9A1D6C2B58}";
 inline constexpr char16_t ar_Restore_Company[] = u"{1C9D7F63-5A2E-4B94-8D17-7F4C0E3A9B25}";
 
-// What a user's row keeps in SY_USER.Setting, as a JSON object: whether he
-// is asked for a new password at his next sign-in, and the employees he is
-// restricted to (none: every employee). A row without a setting, or with
-// one that does not read, keeps neither.
+// What a user's row keeps beside his password: whether he is asked for a
+// new password at his next sign-in (its column ChangePassword), and the
+// employees he is restricted to (none: every employee), as a JSON object in
+// SY_USER.Setting. A row without a setting, or with one that does not read,
+// keeps no employees.
 struct TUserSetting {
     bool ChangePassword = false;
     QStringList Employees;
@@ -50,6 +51,10 @@ public:
     static TUserSetting Setting(const IDBConnectionPtr& connection, const QString& user);
     // Writes the setting, in the caller's transaction.
     static void WriteSetting(const IDBConnectionPtr& connection, const QString& user, const TUserSetting& setting);
+    // The user chose his own password: he is asked for none at his next
+    // sign-in. The one write of his own row a served company's database
+    // lets a user make. In the caller's transaction.
+    static void PasswordChosen(const IDBConnectionPtr& connection, const QString& user);
 
     // The active users who hold the right to maintain users, through their
     // own rights or a group's, in code order.

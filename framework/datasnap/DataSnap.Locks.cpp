@@ -24,7 +24,8 @@ void TDSPLocks::Take(const IDBConnectionPtr& connection) const
 
 void TDSPLocks::RefuseOutsideRestriction(const IDBConnectionPtr& connection, const TDataSnapSession* session) const
 {
-    const QString view = session ? session->EmployeeView() : QString();
+    // A view that only withholds columns holds every employee.
+    const QString view = session && session->IsRestricted() ? session->EmployeeView() : QString();
     if (view.isEmpty())
         return;
     for (const TTable& t : FTables) {
@@ -41,7 +42,7 @@ void TDSPLocks::RefuseOutsideRestriction(const IDBConnectionPtr& connection, con
 
 QStringList TDSPLocks::EmployeesOutside(const IDBConnectionPtr& connection, const TDataSnapSession* session, std::vector<TVariant> codes)
 {
-    const QString view = session ? session->EmployeeView() : QString();
+    const QString view = session && session->IsRestricted() ? session->EmployeeView() : QString();
     if (view.isEmpty())
         return {};
     std::sort(codes.begin(), codes.end(), &TDBRowLock::Before);

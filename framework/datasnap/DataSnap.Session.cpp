@@ -33,15 +33,27 @@ QString DataSnapUsersStamp(const IDBConnectionPtr& connection)
     return row->Eof() ? QString() : row->Field(0)->AsString();
 }
 
-// The user's views, when the company keeps any.
-TSQLRelationMap DataSnapReadViews(const IDBConnectionPtr& connection, const QString& user)
+// The user's views, when the company keeps any, and whether his view of
+// HR_EMP holds every employee (its StateSet's second bit).
+TSQLRelationMap DataSnapReadViews(const IDBConnectionPtr& connection, const QString& user, bool& everyEmployee)
 {
     TSQLRelationMap views;
+    everyEmployee = false;
     if (connection->GetFieldDefs(QStringLiteral("SY_VIEW")).empty())
         return views;
-    const auto rows = connection->Open(QStringLiteral("SELECT ObjectID, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0"), { TVariant(user) });
-    for (; !rows->Eof(); rows->Next())
-        views.Add(rows->Field(0)->AsString().trimmed(), rows->Field(1)->AsString().trimmed());
+    // A store of an earlier shape (a tool's) keeps no StateSet.
+    bool states = false;
+    for (const TFieldDef& f : connection->GetFieldDefs(QStringLiteral("SY_VIEW")))
+        states = states || f.Name.compare(QLatin1String("StateSet"), Qt::CaseInsensitive) == 0;
+    const auto rows = connection->Open(
+        QStringLiteral("SELECT ObjectID, ViewName, %1 FROM SY_VIEW WHERE Code = ? AND FilterKey = 0").arg(states ? QStringLiteral("StateSet") : QStringLiteral("0")),
+        { TVariant(user) });
+    for (; !rows->Eof(); rows->Next()) {
+        const QString table = rows->Field(0)->AsString().trimmed();
+        views.Add(table, rows->Field(1)->AsString().trimmed());
+        if (table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) == 0)
+            everyEmployee = !rows->Field(2)->IsNull() && (rows->Field(2)->AsInteger() & 2) != 0;
+    }
     rows->Close();
     return views;
 }
@@ -72,10 +84,11 @@ private:
 // update of the view (TDBRowLock).
 class TDataSnapViewConnection : public TInterfacedObject, public virtual IDBConnection, public virtual IDBLocksByUpdate {
 public:
-    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool writes)
+    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool writes, bool restricted)
         : FConnection(std::move(connection))
         , FViews(std::move(views))
         , FWrites(writes)
+        , FRestricted(restricted)
     {
     }
 
@@ -83,6 +96,9 @@ public:
 
     IDBConnectionPtr Plain() const { return FConnection; }
     bool Writes() const { return FWrites; }
+    // Whether his views hold some employees only (not a view that only
+    // withholds columns of every employee's record).
+    bool Restricted() const { return FRestricted; }
 
     int64_t NextValue(const QString& series) override { return FConnection->NextValue(series); }
     int64_t Reserve(const QString& series, int count) override { return FConnection->Reserve(series, count); }
@@ -126,6 +142,7 @@ private:
     IDBConnectionPtr FConnection;
     TSQLRelationMap FViews;
     bool FWrites = false;
+    bool FRestricted = false;
 };
 
 } // namespace
@@ -167,7 +184,7 @@ void TDataSnapSession::Read(const IDBConnectionPtr& connection)
                           { TVariant(FUser) }),
         rights);
     FRights = std::move(rights);
-    FViews = DataSnapReadViews(connection, FUser);
+    FViews = DataSnapReadViews(connection, FUser, FEveryEmployee);
     FWritesViews = !FViews.IsEmpty() && TFBServerUsers::OwnUsers(connection);
 }
 
@@ -204,20 +221,13 @@ void TDataSnapSession::Refresh(const IDBConnectionPtr& connection)
 
 namespace {
 
-std::function<void(const IDBConnectionPtr&)>& DataSnapUsersChangedFollower()
+std::function<void(const IDBConnectionPtr&, const QStringList*)>& DataSnapUsersChangedFollower()
 {
-    static std::function<void(const IDBConnectionPtr&)> follower;
+    static std::function<void(const IDBConnectionPtr&, const QStringList*)> follower;
     return follower;
 }
 
-} // namespace
-
-void TDataSnapSession::SetUsersChangedFollower(std::function<void(const IDBConnectionPtr&)> follower)
-{
-    DataSnapUsersChangedFollower() = std::move(follower);
-}
-
-void TDataSnapSession::MarkUsersChanged(const IDBConnectionPtr& connection)
+void DataSnapMarkUsersChanged(const IDBConnectionPtr& connection, const QStringList* users)
 {
     if (!DataSnapHasRegistry(connection))
         return;
@@ -225,7 +235,24 @@ void TDataSnapSession::MarkUsersChanged(const IDBConnectionPtr& connection)
     if (connection->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RType = 1, RValue = ? WHERE RName = ?"), params) == 0)
         connection->Execute(QStringLiteral("INSERT INTO SY_REGISTRY (RType, RValue, RName, RowVer) VALUES (1, ?, ?, 0)"), params);
     if (const auto& follow = DataSnapUsersChangedFollower())
-        follow(connection);
+        follow(connection, users);
+}
+
+} // namespace
+
+void TDataSnapSession::SetUsersChangedFollower(std::function<void(const IDBConnectionPtr&, const QStringList*)> follower)
+{
+    DataSnapUsersChangedFollower() = std::move(follower);
+}
+
+void TDataSnapSession::MarkUsersChanged(const IDBConnectionPtr& connection)
+{
+    DataSnapMarkUsersChanged(connection, nullptr);
+}
+
+void TDataSnapSession::MarkUsersChanged(const IDBConnectionPtr& connection, const QStringList& users)
+{
+    DataSnapMarkUsersChanged(connection, &users);
 }
 
 QString TDataSnapSession::EmployeeView() const
@@ -239,7 +266,7 @@ IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!connection || !session || session->Views().IsEmpty())
         return connection;
-    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), session->WritesThroughViews());
+    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), session->WritesThroughViews(), session->IsRestricted());
 }
 
 IDBConnectionPtr DataSnapWriteConnection(const IDataSnapBroker& broker)
@@ -266,7 +293,7 @@ IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection)
 bool DataSnapReachesEveryEmployee(const IDBConnectionPtr& connection)
 {
     const auto views = std::dynamic_pointer_cast<TDataSnapViewConnection>(connection);
-    return !views || !views->Writes();
+    return !views || !views->Writes() || !views->Restricted();
 }
 
 std::optional<QSet<QString>> DataSnapEmployeesOf(const IDataSnapBroker& broker)

@@ -50,11 +50,13 @@ public:
     // removed. A session given its rights by the caller stays as it is.
     void Refresh(const IDBConnectionPtr& connection);
     // Marks the company's users, groups, rights or restrictions changed,
-    // in the caller's transaction.
+    // in the caller's transaction: of every user, or of the users named.
     static void MarkUsersChanged(const IDBConnectionPtr& connection);
-    // What follows every such change in its transaction, after the mark
-    // (the users' grants on a server, App.ServerGrants.h): one, process-wide.
-    static void SetUsersChangedFollower(std::function<void(const IDBConnectionPtr&)> follower);
+    static void MarkUsersChanged(const IDBConnectionPtr& connection, const QStringList& users);
+    // What follows every such change in its transaction, after the mark,
+    // with the users it named (none: every user) (the users' grants on a
+    // server, App.ServerGrants.h): one, process-wide.
+    static void SetUsersChangedFollower(std::function<void(const IDBConnectionPtr&, const QStringList*)> follower);
     // The working date: the day the clock gives, unless the user set one.
     TDateTime WorkingDate() const;
     void SetWorkingDate(const TDateTime& date) { FWorkingDate = date; }
@@ -69,11 +71,17 @@ public:
     // The views the user reads in place of tables; none for a user who may
     // see everything.
     const TSQLRelationMap& Views() const { return FViews; }
-    void SetViews(TSQLRelationMap views) { FViews = std::move(views); }
+    void SetViews(TSQLRelationMap views, bool everyEmployee = false)
+    {
+        FViews = std::move(views);
+        FEveryEmployee = everyEmployee;
+    }
     // The user's view of HR_EMP: the employees he may see. Empty when he may
     // see every employee.
     QString EmployeeView() const;
-    bool IsRestricted() const { return !EmployeeView().isEmpty(); }
+    // Whether he may work with some employees only; a user whose view of
+    // HR_EMP only withholds columns of every employee's record is not.
+    bool IsRestricted() const { return !EmployeeView().isEmpty() && !FEveryEmployee; }
     // Whether his writes go through his views too: the database of a
     // served company holds him to them (he holds nothing on the tables).
     bool WritesThroughViews() const { return FWritesViews; }
@@ -88,6 +96,7 @@ private:
     bool FAllRights = false;
     TDateTime FWorkingDate;
     TSQLRelationMap FViews;
+    bool FEveryEmployee = false;
     bool FWritesViews = false;
 };
 using TDataSnapSessionPtr = std::shared_ptr<TDataSnapSession>;

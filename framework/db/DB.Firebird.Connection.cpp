@@ -1,5 +1,7 @@
 #include "DB.Firebird.Connection.h"
 
+#include "DB.ServerUsers.h"
+
 #include <QtCore/QFileInfo>
 #include <algorithm>
 #include <chrono>
@@ -360,12 +362,20 @@ std::vector<int64_t> TFBConnection::ReserveEach(const std::vector<std::pair<QStr
 {
     if (blocks.empty())
         return {};
+    if (!FKeysThroughProcedure) {
+        const IDSPtr mode = Open(QStringLiteral("SELECT TRIM(CURRENT_ROLE), (SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = ?) FROM RDB$DATABASE"),
+            { TVariant(TFBServerUsers::KeysProcedure()) });
+        FKeysThroughProcedure = mode->Field(0)->AsString() != TFBServerUsers::AdminRole() && mode->Field(1)->AsInteger() > 0;
+    }
     QStringList values;
     for (const auto& [series, count] : blocks) {
         if (count < 1)
             throw EDBError(QStringLiteral("A block of keys needs at least one key"));
         CheckSQLIdentifier(series);
-        values << QStringLiteral("GEN_ID(%1, %2)").arg(series).arg(count);
+        if (*FKeysThroughProcedure)
+            values << QStringLiteral("(SELECT LAST_KEY FROM \"%1\"('%2', %3))").arg(TFBServerUsers::KeysProcedure(), series.toUpper()).arg(count);
+        else
+            values << QStringLiteral("GEN_ID(%1, %2)").arg(series).arg(count);
     }
     const IDSPtr ds = Open(TFBDatabase::ValueSQL(values), TDBParams());
     std::vector<int64_t> first;

@@ -2,6 +2,8 @@
 // The connection to a Firebird database (framework/db only; callers open
 // one through TFBDatabase).
 
+#include <optional>
+
 #include "DB.Firebird.Cursor.h"
 #include "DB.Firebird.Statement.h"
 #include "DB.LaidOut.h"
@@ -75,13 +77,18 @@ public:
     int64_t Reserve(const QString& series, int count) override { return ReserveEach({ { series, count } }).front(); }
 
     // One statement for every series asked (each a round trip through a
-    // server), reading no table: see TFBDatabase::ValueSQL.
+    // server), reading no table: see TFBDatabase::ValueSQL. A user of a
+    // served company who is not its administrator draws them through the
+    // company's procedure (TFBServerUsers::KeysProcedure), the series being
+    // none of his to step.
     std::vector<int64_t> ReserveEach(const std::vector<std::pair<QString, int>>& blocks) override;
 
     std::shared_ptr<TFBSession> Session() const { return FSession; }
 
 private:
     std::shared_ptr<TFBSession> FSession;
+    // Whether keys are drawn through the procedure: asked once.
+    std::optional<bool> FKeysThroughProcedure;
 };
 
 // Opens or creates the database the parameters name.

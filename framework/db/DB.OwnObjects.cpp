@@ -73,8 +73,25 @@ TDBStoredObject TDBOwnObjects::Made(const QString& kind, const QString& statemen
                            "(?:POSITION\\s+(\\d+)\\s+)?(?=AS\\s)"),
             QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch m = header.match(text);
-        if (!m.hasMatch())
+        if (!m.hasMatch()) {
+            // A trigger on the database's definitions: after (or before) a
+            // table is made.
+            static const QRegularExpression definitions(
+                QStringLiteral("^\\s*CREATE\\s+(?:OR\\s+ALTER\\s+)?TRIGGER\\s+(\"(?:[^\"]|\"\")*\"|\\S+)\\s+(?:(ACTIVE|INACTIVE)\\s+)?(BEFORE|AFTER)\\s+"
+                               "CREATE\\s+TABLE\\s+(?:POSITION\\s+(\\d+)\\s+)?(?=AS\\s)"),
+                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch d = definitions.match(text);
+            if (!d.hasMatch())
+                return made;
+            made.Active = d.captured(2).compare(QLatin1String("INACTIVE"), Qt::CaseInsensitive) != 0;
+            // The engine's kind of such a trigger, its phase in the lowest
+            // bit and the making of a table in the next.
+            constexpr int kDefinitionTrigger = 0x4000, kCreateTable = 2;
+            made.Type = kDefinitionTrigger | kCreateTable | (d.captured(3).compare(QLatin1String("AFTER"), Qt::CaseInsensitive) == 0 ? 1 : 0);
+            made.Position = d.captured(4).isEmpty() ? 0 : d.captured(4).toInt();
+            made.Source = text.mid(d.capturedEnd(0));
             return made;
+        }
         made.Table = OwnObjectsName(m.captured(2));
         made.Active = m.captured(3).compare(QLatin1String("INACTIVE"), Qt::CaseInsensitive) != 0;
         // The engine counts a trigger's events as its phase (1 before, 2
@@ -103,7 +120,7 @@ TDBStoredObject TDBOwnObjects::Stored(const IDBConnectionPtr& connection, const 
     TDBStoredObject stored;
     if (kind == u"trigger") {
         const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, "
-                                                          "COALESCE(RDB$TRIGGER_INACTIVE, 0), CAST(RDB$TRIGGER_SOURCE AS VARCHAR(8000)) "
+                                                          "COALESCE(RDB$TRIGGER_INACTIVE, 0), RDB$TRIGGER_SOURCE "
                                                           "FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"),
             { TVariant(name) });
         if (ds->Eof())
@@ -115,7 +132,7 @@ TDBStoredObject TDBOwnObjects::Stored(const IDBConnectionPtr& connection, const 
         stored.Source = ds->Field(4)->IsNull() ? QString() : OwnObjectsText(ds->Field(4)->AsString());
         return stored;
     }
-    const IDSPtr ds = connection->Open(QStringLiteral("SELECT CAST(RDB$PROCEDURE_SOURCE AS VARCHAR(8000)) FROM RDB$PROCEDURES "
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES "
                                                       "WHERE RDB$PROCEDURE_NAME = ? AND RDB$PACKAGE_NAME IS NULL"),
         { TVariant(name) });
     if (!ds->Eof() && !ds->Field(0)->IsNull())

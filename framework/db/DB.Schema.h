@@ -31,6 +31,14 @@ struct TSchemaTable {
     QString Name;
     std::vector<TSchemaColumn> Columns;
     QString PrimaryKey; // one column
+    // Whose rows they are, where they are an employee's: the column holding
+    // his code; or, for the lines of such a row, the master table and the
+    // column (Link) holding the master's key. The tables a user restricted
+    // to some employees reaches only through his views, and the database
+    // refuses him another's row of.
+    QString EmployeeColumn;
+    QString MasterTable;
+    QString MasterLink;
 
     const TSchemaColumn* FindColumn(const QString& name) const;
 };
@@ -46,6 +54,9 @@ struct TSchemaView {
     QString Name;
     QStringList Columns;
     QString Select; // the view's query over its columns, in order
+    // The column holding the employee's code, where its rows are an
+    // employee's (as a table's).
+    QString EmployeeColumn;
 };
 
 // Code a database would run, by kind ("trigger", "procedure", "function",

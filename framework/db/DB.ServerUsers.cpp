@@ -58,6 +58,11 @@ void TFBServerUsers::SetAdministrator(const IDBConnectionPtr& connection, const 
     connection->Execute(QStringLiteral("ALTER USER %1 %2 ADMIN ROLE USING PLUGIN Srp").arg(Quoted(code), administrator ? QStringLiteral("GRANT") : QStringLiteral("REVOKE")));
 }
 
+void TFBServerUsers::SetActive(const IDBConnectionPtr& connection, const QString& code, bool active)
+{
+    connection->Execute(QStringLiteral("ALTER USER %1 %2 USING PLUGIN Srp").arg(Quoted(code), active ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
+}
+
 void TFBServerUsers::Drop(const IDBConnectionPtr& connection, const QString& code)
 {
     connection->Execute(QStringLiteral("DROP USER %1 USING PLUGIN Srp").arg(Quoted(code)));
@@ -71,9 +76,9 @@ void TFBServerUsers::EndConnections(const IDBConnectionPtr& connection, const QS
 std::vector<TFBServerUsers::TUser> TFBServerUsers::Users(const IDBConnectionPtr& connection)
 {
     std::vector<TUser> users;
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(SEC$USER_NAME), SEC$ADMIN FROM SEC$USERS WHERE SEC$PLUGIN = 'Srp'"));
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(SEC$USER_NAME), SEC$ADMIN, SEC$ACTIVE FROM SEC$USERS WHERE SEC$PLUGIN = 'Srp'"));
          !ds->Eof(); ds->Next())
-        users.push_back({ ds->Field(0)->AsString(), !ds->Field(1)->IsNull() && ds->Field(1)->AsBoolean() });
+        users.push_back({ ds->Field(0)->AsString(), !ds->Field(1)->IsNull() && ds->Field(1)->AsBoolean(), ds->Field(2)->IsNull() || ds->Field(2)->AsBoolean() });
     return users;
 }
 

@@ -36,6 +36,9 @@ public:
     // The exception the database raises at a user's write of the row of an
     // employee his view does not hold, with the employee's code.
     static QString OutsideException() { return QStringLiteral("TS$EMPLOYEE_OUTSIDE"); }
+    // The procedure a user who is not the company's administrator draws
+    // keys through (SERIES, N: the last of the N keys it drew).
+    static QString KeysProcedure() { return QStringLiteral("TS$KEYS"); }
 
     // "ADMIN" of "admin": the name the server knows the user by.
     static QString UserName(const QString& code);
@@ -58,6 +61,8 @@ public:
     static void SetPassword(const IDBConnectionPtr& connection, const QString& code, const QString& password);
     static void SetAdministrator(const IDBConnectionPtr& connection, const QString& code, bool administrator);
     static void Drop(const IDBConnectionPtr& connection, const QString& code);
+    // An inactive user's login is refused by the server itself.
+    static void SetActive(const IDBConnectionPtr& connection, const QString& code, bool active);
     // Ends the user's connections but the caller's: a server keeps a
     // connection to the grants it held as it opened, so one whose grants
     // were taken away signs in again to the ones he holds now.
@@ -67,6 +72,7 @@ public:
     struct TUser {
         QString Name;
         bool Administrator = false;
+        bool Active = true;
     };
     static std::vector<TUser> Users(const IDBConnectionPtr& connection);
     static bool Exists(const IDBConnectionPtr& connection, const QString& code);

@@ -206,6 +206,12 @@ QString TDIYScriptRights::RightOf(const QString& kind)
     return it == kinds.end() ? QString() : it->second;
 }
 
+std::vector<std::pair<QString, QString>> TDIYScriptRights::Kinds()
+{
+    const auto& kinds = DIYScriptRightsStore().Kinds;
+    return { kinds.begin(), kinds.end() };
+}
+
 QStringList TDIYScriptRights::Writers()
 {
     QStringList writers;

@@ -142,4 +142,6 @@ public:
     static QString RightOf(const QString& kind);
     // The right that keeps them all, then each kind's, each once.
     static QStringList Writers();
+    // Every kind registered (upper case) with its right.
+    static std::vector<std::pair<QString, QString>> Kinds();
 };

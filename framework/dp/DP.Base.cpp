@@ -502,13 +502,20 @@ const QStringList& TDataProcessorProfile::Columns()
 IMemDataSetPtr TDataProcessorProfile::New(const IDBConnectionPtr& connection)
 {
     QStringList present;
-    const TFieldDefs defs = connection->GetFieldDefs(QStringLiteral("SY_PROFILE"));
+    // Every user reads the profile without its secrets; a database of
+    // another maker's (a tool's, a test's) may hold the table alone.
+    QString relation = QStringLiteral("V_SY_PROFILE");
+    TFieldDefs defs = connection->GetFieldDefs(relation);
+    if (defs.empty()) {
+        relation = QStringLiteral("SY_PROFILE");
+        defs = connection->GetFieldDefs(relation);
+    }
     for (const auto& c : Columns())
         if (std::any_of(defs.begin(), defs.end(), [&](const TFieldDef& d) { return d.Name.compare(c, Qt::CaseInsensitive) == 0; }))
             present << c;
     const IMemDataSetPtr ds = TMemDataSet::New(QStringLiteral("Profile"));
     if (!present.isEmpty()) {
-        const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 %1 FROM SY_PROFILE ORDER BY AutoKey").arg(present.join(QStringLiteral(", "))));
+        const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 %1 FROM %2 ORDER BY AutoKey").arg(present.join(QStringLiteral(", ")), relation));
         ds->CopyFrom(*row);
     }
     if (ds->FieldCount() > 0 && ds->RecordCount() == 0) {

@@ -17,6 +17,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
@@ -52,6 +53,25 @@ public:
     static QString AdminUser() { return qEnvironmentVariable("TESSALY_DB_ADMIN_USER"); }
     static QString AdminPassword() { return qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD"); }
     static QString ConfFolder() { return Name().isEmpty() ? QString() : qEnvironmentVariable("TESSALY_FBSERVER_CONF"); }
+    // What the server's own client (isql-fb) prints for the statements,
+    // signed in as the server's user with his password: nothing of the
+    // program's between.
+    static QString Isql(const QString& database, const QString& serverUser, const QString& password, const QString& statements)
+    {
+        QProcess isql;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ISC_USER"), serverUser);
+        env.insert(QStringLiteral("ISC_PASSWORD"), password);
+        isql.setProcessEnvironment(env);
+        isql.setProcessChannelMode(QProcess::MergedChannels);
+        isql.start(QStringLiteral("isql-fb"), { QStringLiteral("-q"), QStringLiteral("-b"), database });
+        if (!isql.waitForStarted())
+            return QStringLiteral("isql-fb did not start");
+        isql.write((statements + QStringLiteral(";\nCOMMIT;\n")).toUtf8());
+        isql.closeWriteChannel();
+        isql.waitForFinished(30000);
+        return QString::fromUtf8(isql.readAll());
+    }
     // Puts the lines into the server's databases.conf under name.conf and
     // answers the file, which the caller removes. The server reads the
     // folder at each connection, so the file is written whole under another

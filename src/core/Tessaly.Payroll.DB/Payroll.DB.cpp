@@ -784,6 +784,11 @@ int64_t TPayrollDB::HighestKey(const IDBConnectionPtr& c, const QString& series)
 
 QStringList TPayrollDB::KeepKeySeries(const IDBConnectionPtr& c, const QString& company, bool exact)
 {
+    // On a served company that keeps its users the series are the
+    // administrator's alone: another user reads none, and his opens leave
+    // them to the administrator's.
+    if (TFBServerUsers::OwnUsers(c) && !TFBServerUsers::IsAdministrator(c))
+        return {};
     QSet<QString> series, tables;
     for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")); !ds->Eof(); ds->Next())
         series.insert(ds->Field(0)->AsString());
@@ -845,7 +850,10 @@ std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connecti
 {
     for (const QString& c : columns)
         CheckSQLIdentifier(c);
-    const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 %1 FROM SY_PROFILE ORDER BY AutoKey").arg(columns.join(QStringLiteral(", "))));
+    // Every user reads the profile without its secrets; a company of an
+    // earlier version (before its upgrade) has no such view yet.
+    const QString profile = connection->GetFieldDefs(QStringLiteral("V_SY_PROFILE")).empty() ? QStringLiteral("SY_PROFILE") : QStringLiteral("V_SY_PROFILE");
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 %1 FROM %2 ORDER BY AutoKey").arg(columns.join(QStringLiteral(", ")), profile));
     std::vector<TVariant> values;
     if (!row->Eof())
         for (int i = 0; i < row->FieldCount(); ++i)

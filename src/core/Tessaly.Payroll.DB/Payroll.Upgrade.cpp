@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "App.UserEmployeeRestriction.h"
+#include "App.Users.h"
 #include "App.SignIn.h"
 #include "DB.Firebird.h"
 #include "DB.OwnObjects.h"
@@ -341,6 +342,7 @@ const std::vector<TUpgradeStep>& TPayrollUpgrade::Steps()
         chain.push_back({ { 130, 1 }, QStringLiteral("130.1"), QString(), &TPayrollUpgrade::Step130_1, {} });
         chain.push_back({ { 130, 2 }, QStringLiteral("130.2"), QString(), &TPayrollUpgrade::Step130_2, {} });
         chain.push_back({ { 130, 3 }, QStringLiteral("130.3"), QString(), &TPayrollUpgrade::Step130_3, {} });
+        chain.push_back({ { 130, 4 }, QStringLiteral("130.4"), QString(), &TPayrollUpgrade::Step130_4, {} });
         return chain;
     }();
     return steps;
@@ -598,6 +600,9 @@ void TPayrollUpgrade::Step130_1(const IDBConnectionPtr& c)
     // earlier program left behind (lines of a run keyed by another series
     // than the rows they mirror) is moved past its keys.
     for (const QString& series : TPayrollSchema::Schema().Generators) {
+        // A table a later step makes brings its series with it.
+        if (const TSchemaTable* t = TPayrollSchema::Schema().FindTable(series); t && c->GetFieldDefs(t->Name).empty())
+            continue;
         const int64_t highest = TPayrollDB::HighestKey(c, series);
         if (!c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), { series })->Field(0)->AsInteger()) {
             // Made at once, in a transaction of its own: the rest of the step
@@ -660,6 +665,40 @@ void TPayrollUpgrade::Step130_3(const IDBConnectionPtr& c)
     if (!UpgradeDifferingGrounds(c).empty() || !UpgradeOvertimeByTheDay(c).isEmpty())
         c->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 3, ?, 0) MATCHING (RName)"),
             { NoticeKey, QStringLiteral("130.3") });
+}
+
+void TPayrollUpgrade::Step130_4(const IDBConnectionPtr& c)
+{
+    const TSchema& schema = TPayrollSchema::Schema();
+    if (c->GetFieldDefs(QStringLiteral("SY_USER_HELD")).empty()) {
+        QStringList ddl { TSchemaDDL::CreateTable(*schema.FindTable(QStringLiteral("SY_USER_HELD"))) };
+        for (const TSchemaIndex& i : schema.Indexes)
+            if (i.Table.compare(QLatin1String("SY_USER_HELD"), Qt::CaseInsensitive) == 0)
+                ddl << TSchemaDDL::CreateIndex(i);
+        if (!c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'SY_USER_HELD'"))->Field(0)->AsInteger())
+            ddl << TSchemaDDL::CreateGenerator(QStringLiteral("SY_USER_HELD"));
+        c->ExecuteDDL(ddl);
+    }
+    // The profile as a user whose rights do not name its secrets reads it.
+    for (const TSchemaView& v : schema.Views)
+        if (v.Name == QLatin1String("V_SY_PROFILE")
+            && !c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_SY_PROFILE'"))->Field(0)->AsInteger())
+            c->ExecuteDDL(TSchemaDDL::CreateView(v));
+    // Whether a user is asked for a new password moves out of his setting
+    // into a column of its own.
+    bool hasColumn = false;
+    for (const TFieldDef& d : c->GetFieldDefs(QStringLiteral("SY_USER")))
+        hasColumn = hasColumn || d.Name.compare(QLatin1String("ChangePassword"), Qt::CaseInsensitive) == 0;
+    if (!hasColumn)
+        c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_USER ADD ChangePassword SMALLINT"));
+    std::vector<std::pair<int64_t, TUserSetting>> users;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT AutoKey, Setting FROM SY_USER WHERE Setting IS NOT NULL")); !ds->Eof(); ds->Next())
+        users.emplace_back(ds->Field(0)->AsInt64(), TUserSetting::FromBytes(ds->Field(1)->AsBytes()));
+    for (const auto& [key, setting] : users) {
+        const QByteArray bytes = setting.ToBytes();
+        c->Execute(QStringLiteral("UPDATE SY_USER SET Setting = ?, ChangePassword = ? WHERE AutoKey = ?"),
+            { bytes.isEmpty() ? TVariant() : TVariant(bytes), TVariant(setting.ChangePassword ? 1 : 0), TVariant(key) });
+    }
 }
 
 QStringList TPayrollUpgrade::KeptSettings(const IDBConnectionPtr& c)

@@ -1,8 +1,9 @@
 #pragma once
 // The views that restrict a user to some employees: one view per table of
 // employees' rows (pay items and postings, run information, the employee's
-// details and loans, leave and attendance) showing only the rows of the
-// permitted employees, recorded per user and table in SY_VIEW (FilterKey 0).
+// details, loans and their lines, leave and attendance) showing only the
+// rows of the permitted employees, recorded per user and table in SY_VIEW
+// (FilterKey 0).
 //
 // A new set replaces the user's earlier one: for each table the earlier view
 // is dropped first and its SY_VIEW row pointed at the new view. Only a view
@@ -21,12 +22,12 @@
 
 class TPayroll_AutoCreateView : public TAutoCreateView {
 public:
-    // Every table that holds employees' rows, in order, each with the column
-    // that names the employee ("Employee", or "Code" for the employee
-    // details, loans, leave applications and entitlements): every table the
-    // employee's code is held in (the integrity document of HR_EMP) and
-    // the schema's views over two of them.
+    // Every table and view of the schema that holds employees' rows, as the
+    // schema marks them, in its order (HR_EMP aside): the lines of such a
+    // table (a loan's schedule and ledger) too, read by their master's key.
     static const QStringList& FilteredTables();
+    // The column naming the employee in the table's rows; empty for the
+    // lines of a master's and for any other table.
     static QString EmployeeColumn(const QString& table);
 
     explicit TPayroll_AutoCreateView(QStringList tables = FilteredTables());

@@ -67,6 +67,22 @@ TSchemaTable Table(const char* name, const char* key, std::vector<TSchemaColumn>
     return t;
 }
 
+// The table's rows are an employee's, the column holding his code.
+TSchemaTable EmployeeRows(const char* column, TSchemaTable t)
+{
+    t.EmployeeColumn = QString::fromLatin1(column);
+    return t;
+}
+
+// The table's rows are lines of a row of the master, an employee's, whose
+// key the link column holds.
+TSchemaTable LinesOf(const char* master, const char* link, TSchemaTable t)
+{
+    t.MasterTable = QString::fromLatin1(master);
+    t.MasterLink = QString::fromLatin1(link);
+    return t;
+}
+
 TSchemaIndex Index(const char* name, const char* table, bool unique, std::initializer_list<const char*> columns)
 {
     TSchemaIndex i;
@@ -224,7 +240,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Advances: pay-outs and deductions of advances; pending until picked up by a pay run.
-        Table("PT_AD", "TransKey",
+        EmployeeRows("Employee", Table("PT_AD", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -241,9 +257,9 @@ std::vector<TSchemaTable> Tables()
                 Integer("Sign"),
                 BigInt("GroupNo"),
                 Integer("RowVer"),
-            }),
+            })),
         // Allowance transactions.
-        Table("PT_AL", "TransKey",
+        EmployeeRows("Employee", Table("PT_AL", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -264,9 +280,9 @@ std::vector<TSchemaTable> Tables()
                 Integer("ContribAttr"),
                 VarChar("TaxCode", 20),
                 Integer("RowVer"),
-            }),
+            })),
         // Bonus transactions.
-        Table("PT_BO", "TransKey",
+        EmployeeRows("Employee", Table("PT_BO", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -286,9 +302,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // CP38 tax instalments deducted on the tax authority's order.
-        Table("PT_TP", "TransKey",
+        EmployeeRows("Employee", Table("PT_TP", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -303,9 +319,9 @@ std::vector<TSchemaTable> Tables()
                 VarChar("Ref2", 20),
                 Decimal("Amount", 18, 2),
                 Integer("RowVer"),
-            }),
+            })),
         // Claim transactions, also received from the cloud service.
-        Table("PT_CL", "TransKey",
+        EmployeeRows("Employee", Table("PT_CL", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -324,9 +340,9 @@ std::vector<TSchemaTable> Tables()
                 Blob("Attachments"),
                 BigInt("Cloud_AutoKey"),
                 Integer("RowVer"),
-            }),
+            })),
         // Commission transactions.
-        Table("PT_CO", "TransKey",
+        EmployeeRows("Employee", Table("PT_CO", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -347,9 +363,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Compensation transactions, pay-item type CP.
-        Table("PT_CP", "TransKey",
+        EmployeeRows("Employee", Table("PT_CP", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -365,9 +381,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Deduction transactions.
-        Table("PT_DE", "TransKey",
+        EmployeeRows("Employee", Table("PT_DE", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -388,9 +404,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Director-fee transactions.
-        Table("PT_DT", "TransKey",
+        EmployeeRows("Employee", Table("PT_DT", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -409,27 +425,27 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // EA form data of one employee and year.
-        Table("PT_EA", "TransKey",
+        EmployeeRows("Employee", Table("PT_EA", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Integer("EAYear", NotNull),
                 VarChar("Employee", 30, NotNull),
                 Blob("EAInfo"),
                 Integer("RowVer"),
-            }),
+            })),
         // EC form data of one employee and year.
-        Table("PT_EC", "TransKey",
+        EmployeeRows("Employee", Table("PT_EC", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Integer("ECYear", NotNull),
                 VarChar("Employee", 30, NotNull),
                 Blob("ECInfo"),
                 Integer("RowVer"),
-            }),
+            })),
         // EPF amounts as transactions: employee EE, employer ER.
-        Table("PT_EP", "TransKey",
+        EmployeeRows("Employee", Table("PT_EP", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -445,7 +461,7 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Rate", 18, 2),
                 Decimal("Amount", 18, 2),
                 Integer("RowVer"),
-            }),
+            })),
         // HRDF levy rate and state per pay month.
         Table("PT_HRDF", "AutoKey",
             {
@@ -457,7 +473,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Children counted for tax relief in one pay run for one employee.
-        Table("PT_INFO_CHILD", "AutoKey",
+        EmployeeRows("Employee", Table("PT_INFO_CHILD", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 BigInt("PRKey", NotNull),
@@ -467,9 +483,9 @@ std::vector<TSchemaTable> Tables()
                 VarChar("TaxCode", 20),
                 Decimal("Rate", 6, 1),
                 Integer("RowVer"),
-            }),
+            })),
         // Per pay run and employee: the statutory settings in force when the run was made.
-        Table("PT_Info", "AutoKey",
+        EmployeeRows("Employee", Table("PT_Info", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 BigInt("PRKey", NotNull),
@@ -496,9 +512,9 @@ std::vector<TSchemaTable> Tables()
                 VarChar("Ref2", 20),
                 Integer("StateSet"),
                 Integer("RowVer"),
-            }),
+            })),
         // Loan repayments.
-        Table("PT_LO", "TransKey",
+        EmployeeRows("Employee", Table("PT_LO", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -514,9 +530,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 BigInt("HR_LO_TransNo"),
                 Integer("RowVer"),
-            }),
+            })),
         // Overtime transactions.
-        Table("PT_OT", "TransKey",
+        EmployeeRows("Employee", Table("PT_OT", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -537,9 +553,9 @@ std::vector<TSchemaTable> Tables()
                 Integer("ContribAttr"),
                 BigInt("SourceKey"),
                 Integer("RowVer"),
-            }),
+            })),
         // PCB amounts as transactions.
-        Table("PT_PC", "TransKey",
+        EmployeeRows("Employee", Table("PT_PC", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -554,9 +570,9 @@ std::vector<TSchemaTable> Tables()
                 VarChar("TaxCategory", 10),
                 Decimal("Amount", 18, 2),
                 Integer("RowVer"),
-            }),
+            })),
         // Paid-leave transactions.
-        Table("PT_PL", "TransKey",
+        EmployeeRows("Employee", Table("PT_PL", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -574,7 +590,7 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Pay runs: one row per processed payroll.
         Table("PT_Process", "PRKey",
             {
@@ -600,7 +616,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // SOCSO amounts as transactions: employee SE, employer SR.
-        Table("PT_SO", "TransKey",
+        EmployeeRows("Employee", Table("PT_SO", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -616,9 +632,9 @@ std::vector<TSchemaTable> Tables()
                 Integer("SOCSOType"),
                 Decimal("Amount", 18, 2),
                 Integer("RowVer"),
-            }),
+            })),
         // Tax-benefit transactions.
-        Table("PT_TB", "TransKey",
+        EmployeeRows("Employee", Table("PT_TB", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -636,9 +652,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Tax-deduction transactions.
-        Table("PT_TD", "TransKey",
+        EmployeeRows("Employee", Table("PT_TD", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -657,9 +673,9 @@ std::vector<TSchemaTable> Tables()
                 Integer("DeductionAttr"),
                 Integer("Attr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Opening balances of an employee for a pay year, by pay-item type.
-        Table("PT_TRANS_OB", "AutoKey",
+        EmployeeRows("Employee", Table("PT_TRANS_OB", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 Integer("PayYear", NotNull),
@@ -668,9 +684,9 @@ std::vector<TSchemaTable> Tables()
                 VarChar("PICode", 20),
                 Decimal("Amount", 18, 2),
                 Integer("RowVer"),
-            }),
+            })),
         // Pay-run result lines: every item of every employee in every pay run.
-        Table("PT_TRANS", "AutoKey",
+        EmployeeRows("Employee", Table("PT_TRANS", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 BigInt("PRKey", NotNull),
@@ -684,9 +700,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Unpaid-leave transactions.
-        Table("PT_UL", "TransKey",
+        EmployeeRows("Employee", Table("PT_UL", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -705,9 +721,9 @@ std::vector<TSchemaTable> Tables()
                 Integer("ContribAttr"),
                 BigInt("LeaveDocKey"),
                 Integer("RowVer"),
-            }),
+            })),
         // Wages transactions.
-        Table("PT_WA", "TransKey",
+        EmployeeRows("Employee", Table("PT_WA", "TransKey",
             {
                 BigInt("TransKey", NotNull),
                 Date("EntryDate", NotNull),
@@ -727,7 +743,7 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 Integer("ContribAttr"),
                 Integer("RowVer"),
-            }),
+            })),
         // Receipts of monthly tax payments.
         Table("TAX_RECEIPT", "AutoKey",
             {
@@ -777,7 +793,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Fixed allowances of an employee.
-        Table("HR_EMP_AL", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP_AL", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -791,9 +807,9 @@ std::vector<TSchemaTable> Tables()
                 Date("DateFrom"),
                 Date("DateTo"),
                 Integer("RowVer"),
-            }),
+            })),
         // Children of an employee, for tax relief.
-        Table("HR_EMP_CHILD", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP_CHILD", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -802,9 +818,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Rate", 6, 1),
                 VarChar("TaxCode", 20),
                 Integer("RowVer"),
-            }),
+            })),
         // Claim limits of an employee.
-        Table("HR_EMP_CL", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP_CL", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -813,9 +829,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("YearlyLimit", 18, 2),
                 Decimal("MonthlyLimit", 18, 2),
                 Integer("RowVer"),
-            }),
+            })),
         // Fixed deductions of an employee.
-        Table("HR_EMP_DE", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP_DE", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -829,9 +845,9 @@ std::vector<TSchemaTable> Tables()
                 Date("DateFrom"),
                 Date("DateTo"),
                 Integer("RowVer"),
-            }),
+            })),
         // Employment history entries.
-        Table("HR_EMP_HISTORY", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP_HISTORY", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -839,18 +855,18 @@ std::vector<TSchemaTable> Tables()
                 VarChar("HistoryType", 20, NotNull),
                 VarChar("Description", 160),
                 Integer("RowVer"),
-            }),
+            })),
         // Branches and departments that a manager employee manages.
-        Table("HR_EMP_MGR", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP_MGR", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
                 VarChar("Branch", 20),
                 VarChar("Department", 20),
                 Integer("RowVer"),
-            }),
+            })),
         // Fixed tax benefits of an employee.
-        Table("HR_EMP_TB", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP_TB", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -863,9 +879,9 @@ std::vector<TSchemaTable> Tables()
                 Date("DateFrom"),
                 Date("DateTo"),
                 Integer("RowVer"),
-            }),
+            })),
         // Employees.
-        Table("HR_EMP", "AutoKey",
+        EmployeeRows("Code", Table("HR_EMP", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -959,7 +975,7 @@ std::vector<TSchemaTable> Tables()
                 Blob("Note"),
                 Blob("Attachments"),
                 Integer("RowVer"),
-            }),
+            })),
         // Employee groups.
         Table("HR_GROUP", "AutoKey",
             {
@@ -993,7 +1009,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Repayment schedule of a loan.
-        Table("HR_LO_SCHEDULE", "AutoKey",
+        LinesOf("HR_LO", "ParentKey", Table("HR_LO_SCHEDULE", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 BigInt("ParentKey", NotNull),
@@ -1001,9 +1017,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("Amount", 18, 2),
                 SmallInt("IsPaid", NotNull),
                 Integer("RowVer"),
-            }),
+            })),
         // Loan ledger: loan amount, interest and repayments.
-        Table("HR_LO_TRANS", "AutoKey",
+        LinesOf("HR_LO", "ParentKey", Table("HR_LO_TRANS", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 BigInt("ParentKey", NotNull),
@@ -1017,9 +1033,9 @@ std::vector<TSchemaTable> Tables()
                 BigInt("HR_LO_ScheduleNo"),
                 BigInt("TransKey"),
                 Integer("RowVer"),
-            }),
+            })),
         // Loans given to employees.
-        Table("HR_LO", "AutoKey",
+        EmployeeRows("Code", Table("HR_LO", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("DocNo", 40, NotNull),
@@ -1028,7 +1044,7 @@ std::vector<TSchemaTable> Tables()
                 VarChar("Description", 160),
                 SmallInt("IsActive"),
                 Integer("RowVer"),
-            }),
+            })),
         // Projects, the first level of cost analysis.
         Table("HR_PROJECT", "AutoKey",
             {
@@ -1076,7 +1092,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Leave applications and taken leave.
-        Table("LV_APP", "DocKey",
+        EmployeeRows("Code", Table("LV_APP", "DocKey",
             {
                 BigInt("DocKey", NotNull),
                 VarChar("Code", 30, NotNull),
@@ -1090,7 +1106,7 @@ std::vector<TSchemaTable> Tables()
                 BigInt("SourceKey"),
                 BigInt("Cloud_AutoKey"),
                 Integer("RowVer"),
-            }),
+            })),
         // The special days of a calendar.
         Table("LV_CALENDAR_DAYS", "AutoKey",
             {
@@ -1112,14 +1128,14 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Employees and years whose entitlement must be recalculated.
-        Table("LV_ENTITLE_CALC", "AutoKey",
+        EmployeeRows("Employee", Table("LV_ENTITLE_CALC", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 VarChar("Employee", 30, NotNull),
                 Integer("EntitleYear", NotNull),
-            }),
+            })),
         // Leave entitlement of an employee, year and leave type.
-        Table("LV_ENTITLE", "TransNo",
+        EmployeeRows("Code", Table("LV_ENTITLE", "TransNo",
             {
                 BigInt("TransNo", NotNull),
                 Integer("EntitleYear", NotNull),
@@ -1128,7 +1144,7 @@ std::vector<TSchemaTable> Tables()
                 Decimal("BFDays", 18, 8, NotNull),
                 Decimal("Days", 18, 8, NotNull),
                 Integer("RowVer"),
-            }),
+            })),
         // Per leave group and leave type: the four leave scripts.
         Table("LV_GROUP_DTL", "AutoKey",
             {
@@ -1167,7 +1183,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Work calendar of an employee: one row per employee and date.
-        Table("TA_CALENDAR", "AutoKey",
+        EmployeeRows("Employee", Table("TA_CALENDAR", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 Date("CalDate"),
@@ -1192,9 +1208,9 @@ std::vector<TSchemaTable> Tables()
                 SmallInt("LogPhoto"),
                 SmallInt("LogGPS"),
                 Integer("RowVer"),
-            }),
+            })),
         // Allowed clock-in location of an employee for a date.
-        Table("TA_LOCATION", "AutoKey",
+        EmployeeRows("Employee", Table("TA_LOCATION", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 Date("CalDate", NotNull),
@@ -1204,9 +1220,9 @@ std::vector<TSchemaTable> Tables()
                 Decimal("GeoLong", 10, 6),
                 Integer("Radius"),
                 Integer("RowVer"),
-            }),
+            })),
         // Clock-in/clock-out pairs.
-        Table("TA_LOG_PAIR", "AutoKey",
+        EmployeeRows("Employee", Table("TA_LOG_PAIR", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 BigInt("CalKey", NotNull),
@@ -1237,7 +1253,7 @@ std::vector<TSchemaTable> Tables()
                 VarChar("RemarkOut", 100),
                 SmallInt("IsPending"),
                 Integer("RowVer"),
-            }),
+            })),
         // Overtime rules of a work-OT code, by day type and OT period.
         Table("TA_OT_DTL", "AutoKey",
             {
@@ -1289,7 +1305,7 @@ std::vector<TSchemaTable> Tables()
                 Integer("RowVer"),
             }),
         // Daily attendance summary of an employee.
-        Table("TA_SUMMARY", "AutoKey",
+        EmployeeRows("Employee", Table("TA_SUMMARY", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 BigInt("CalKey", NotNull),
@@ -1303,9 +1319,9 @@ std::vector<TSchemaTable> Tables()
                 Integer("ClockStatus"),
                 Integer("LocationStatus"),
                 Integer("RowVer"),
-            }),
+            })),
         // Attendance transactions: OT, late-in, early-out, absence, time off.
-        Table("TA_TRANS", "AutoKey",
+        EmployeeRows("Employee", Table("TA_TRANS", "AutoKey",
             {
                 BigInt("AutoKey", NotNull),
                 Char("PIType", 2),
@@ -1325,7 +1341,7 @@ std::vector<TSchemaTable> Tables()
                 VarChar("Remark", 100),
                 Blob("Script"),
                 Integer("RowVer"),
-            }),
+            })),
         // Date ranges in which postings are allowed, by context.
         Table("SY_ALLOWDATE", "AutoKey",
             {
@@ -1658,6 +1674,20 @@ std::vector<TSchemaTable> Tables()
                 VarChar("SMTP_URI", 200),
                 SmallInt("IsActive"),
                 Integer("RowVer"),
+                // Asked for a new password at his next sign-in (1).
+                SmallInt("ChangePassword"),
+            }),
+        // What the database of a served company holds each of its users to,
+        // kept by the administrator's following of the users (the guards'
+        // triggers read it): the rights he holds (Kind R, the right's id in
+        // capitals), that he is restricted to some employees (X, no item)
+        // and each of them (E, the employee's code).
+        Table("SY_USER_HELD", "AutoKey",
+            {
+                BigInt("AutoKey", NotNull),
+                VarChar("UserName", 63, NotNull),
+                Char("Kind", 1, NotNull),
+                VarChar("Item", 40, NotNull),
             }),
         // Membership of users in groups.
         Table("SY_USERGROUP", "AutoKey",
@@ -1777,12 +1807,13 @@ std::vector<TSchemaIndex> Indexes()
         Index("SY_USER_RIGHT_INDEX", "SY_USER_RIGHT", Unique, { "Code", "ClassType", "ObjectID" }),
         Index("SY_USER_DF_INDEX", "SY_USER_DF", Unique, { "Code", "ClassType", "ClassID" }),
         Index("SY_USER_IDX", "SY_USER", Unique, { "Code" }),
+        Index("SY_USER_HELD_IDX", "SY_USER_HELD", Unique, { "UserName", "Kind", "Item" }),
         Index("SY_USERGROUP_INDEX", "SY_USERGROUP", Unique, { "Code", "UserGroup" }),
         Index("SY_VIEW_IDX", "SY_VIEW", Unique, { "Code", "ViewName" }),
     };
 }
 
-std::vector<TSchemaView> Views()
+std::vector<TSchemaView> Views(const std::vector<TSchemaTable>& tables)
 {
     // Claims are read through V_PT_CL, which hides the claims marked with a
     // negative row version. A claim written without a row version is not
@@ -1793,6 +1824,7 @@ std::vector<TSchemaView> Views()
         "DESCRIPTION", "REF1", "REF2", "AMOUNT", "NOTE", "ATTACHMENTS", "ROWVER" };
     claims.Select = QStringLiteral("SELECT TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Description, "
                                    "Ref1, Ref2, Amount, Note, Attachments, RowVer FROM PT_CL WHERE COALESCE(RowVer, 0) >= 0");
+    claims.EmployeeColumn = QStringLiteral("Employee");
 
     // Leave applications without the withdrawn ones (LeaveDay 0).
     TSchemaView leave;
@@ -1801,7 +1833,22 @@ std::vector<TSchemaView> Views()
         "ATTACHMENTS", "SOURCEKEY", "ROWVER" };
     leave.Select = QStringLiteral("SELECT DocKey, Code, LeaveDate, PostDate, Description, LeaveType, LeaveDay, TimeInMinute, "
                                   "Attachments, SourceKey, RowVer FROM LV_APP WHERE LeaveDay IS DISTINCT FROM 0");
-    return { claims, leave };
+    leave.EmployeeColumn = QStringLiteral("Code");
+    // The company profile without its sealed secrets (the mail server's
+    // password, the map service's key): what a served company's user reads
+    // of it whose rights do not name them.
+    TSchemaView profile;
+    profile.Name = QStringLiteral("V_SY_PROFILE");
+    QStringList shown;
+    for (const TSchemaTable& t : tables)
+        if (t.Name == QLatin1String("SY_PROFILE"))
+            for (const TSchemaColumn& c : t.Columns)
+                if (!TPayrollSchema::ProfileSecrets().contains(c.Name, Qt::CaseInsensitive)) {
+                    profile.Columns << c.Name.toUpper();
+                    shown << c.Name;
+                }
+    profile.Select = QStringLiteral("SELECT %1 FROM SY_PROFILE").arg(shown.join(QStringLiteral(", ")));
+    return { claims, leave, profile };
 }
 
 QStringList Generators(const std::vector<TSchemaTable>& tables)
@@ -1820,6 +1867,12 @@ QStringList Generators(const std::vector<TSchemaTable>& tables)
 }
 
 } // namespace
+
+const QStringList& TPayrollSchema::ProfileSecrets()
+{
+    static const QStringList secrets { QStringLiteral("GoogleMapsAPIKey"), QStringLiteral("SMTP_URI") };
+    return secrets;
+}
 
 const QStringList& TPayrollSchema::PayItemTypes()
 {
@@ -1840,7 +1893,7 @@ const TSchema& TPayrollSchema::Schema()
         TSchema s;
         s.Tables = Tables();
         s.Indexes = Indexes();
-        s.Views = Views();
+        s.Views = Views(s.Tables);
         s.Generators = Generators(s.Tables);
         return s;
     }();

@@ -9,11 +9,15 @@ class TPayrollSchema {
 public:
     // The schema version the program works with ("db.version" of SY_REGISTRY).
     static constexpr int Major = 130;
-    static constexpr int Minor = 3;
+    static constexpr int Minor = 4;
     static constexpr const char* Prefix = "PAY";
 
     // Tables in their creation order, columns in their order.
     static const TSchema& Schema();
+
+    // The columns of SY_PROFILE that hold sealed secrets, which its view
+    // V_SY_PROFILE leaves out.
+    static const QStringList& ProfileSecrets();
 
     // The two-letter pay-item types of PT_TRANS.PIType. Each has the key series
     // "PT_TRANS_" + type for the lines a pay run computes itself.

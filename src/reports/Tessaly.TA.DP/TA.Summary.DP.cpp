@@ -374,7 +374,7 @@ TTADayMap<std::vector<TTADayLeave>> TASummaryLeave(const IDBConnectionPtr& conne
 // The company's shared folder link, empty for none.
 QString TASummaryAttachmentAddress(const IDBConnectionPtr& connection)
 {
-    if (const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE")); !profile->Eof())
+    if (const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM V_SY_PROFILE")); !profile->Eof())
         return profile->Field(0)->AsString();
     return QString();
 }

@@ -14,6 +14,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 #include <QtCore/QThread>
@@ -28,6 +29,9 @@
 #include "DB.ResStr.h"
 #include "DB.TestDatabase.h"
 #include "DataSnap.ResStr.h"
+#include "App.SignIn.h"
+#include "App.Users.h"
+#include "DB.ServerUsers.h"
 #include "Payroll.AccessRight.h"
 #include "Scenario.Rights.Users.h"
 #include "Shell.App.h"
@@ -312,6 +316,90 @@ TEST(ScenarioSignIn, AClerkMadeInactiveIsToldHeMayNoLongerSignIn)
     EXPECT_EQ(*asked, 2) << "asked again after the refusal";
     const auto box = TWidgetDialogs::NewMessageBox(TQuestionKind::Warning, told[0]);
     TOffscreenKit::SavePng(box.get(), company.Served() ? QStringLiteral("Scenario.SignIn.Inactive.Server") : QStringLiteral("Scenario.SignIn.Inactive"), box->sizeHint());
+}
+
+// Once the administrator made one user inactive and another user an
+// administrator, a user made after them still chooses his own password at
+// his first sign-in and works on; so do the second administrator and a user
+// he makes.
+TEST(ScenarioSignIn, ANewUserChoosesHisPasswordAfterAnInactivationAndASecondAdministrator)
+{
+    TScenarioCompany company;
+    RightsAddUser(company, kClerk, { ar_Maintain_Employee });
+    company.SignIn(kClerk, kFirst, kOwn);
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+    SignOffMakeInactive(company);
+    RightsAddUserHolding(company, QStringLiteral("admin2"), { TAppUsers::MaintainRight(), QString::fromUtf16(ar_Maintain_Employee) });
+    RightsAddUser(company, QStringLiteral("clerk2"), { ar_Maintain_Employee });
+
+    const auto firstSignIn = [&](const QString& user) {
+        EXPECT_NO_THROW(company.SignIn(user, kFirst, kOwn)) << user.toStdString();
+        EXPECT_FALSE(TAppSignIn::MustChangePassword(company.Reader(), user)) << user.toStdString();
+        // His next step: the employees' screen opens without a word.
+        EXPECT_TRUE(TScenarioScreens::Run(company, QString::fromUtf16(ar_Maintain_Employee))) << user.toStdString();
+        EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << user.toStdString() << ": " << company.Dialogs().Texts().join(" | ").toStdString();
+    };
+    firstSignIn(QStringLiteral("clerk2"));
+    firstSignIn(QStringLiteral("admin2"));
+    RightsAddUser(company, QStringLiteral("clerk3"), { ar_Maintain_Employee });
+    firstSignIn(QStringLiteral("clerk3"));
+    // His own password stands, the first one no longer opens the company.
+    EXPECT_NO_THROW(company.SignIn(QStringLiteral("clerk2"), kOwn));
+    EXPECT_THROW(company.SignIn(QStringLiteral("clerk3"), kFirst), std::exception);
+}
+
+// A user the administrator removes holds nothing of the company any more:
+// his views of his employees and their rows, what the database held him to,
+// his grants and his server login go with his row.
+TEST(ScenarioSignIn, ARemovedUserHoldsNothingOfTheCompany)
+{
+    TScenarioCompany company;
+    const QStringList employees = RightsEmployees(2);
+    RightsAddUser(company, kClerk, { ar_Maintain_Employee, ar_New_Payroll }, { employees[0] });
+    company.SignIn(kClerk, kFirst, kOwn);
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+    const QString serverName = TFBServerUsers::UserName(kClerk);
+    const auto count = [&](const QString& sql, const QString& value) {
+        return company.Reader()->Open(sql, { TVariant(value) })->Field(0)->AsInteger();
+    };
+    QStringList views;
+    for (IDSPtr ds = company.Reader()->Open(QStringLiteral("SELECT TRIM(ViewName) FROM SY_VIEW WHERE UPPER(TRIM(Code)) = ?"), { TVariant(kClerk.toUpper()) });
+         !ds->Eof(); ds->Next())
+        // His own (the schema's views that stand for every user stay).
+        if (QRegularExpression(QStringLiteral("^V_[0-9A-F]{16}$")).match(ds->Field(0)->AsString()).hasMatch())
+            views << ds->Field(0)->AsString();
+    ASSERT_FALSE(views.isEmpty());
+    if (company.Served()) {
+        ASSERT_GT(count(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ?"), serverName), 0);
+        ASSERT_GT(count(QStringLiteral("SELECT COUNT(*) FROM SY_USER_HELD WHERE UserName = ?"), serverName), 0);
+    }
+
+    QWidget* users = TScenarioScreens::Open(QStringLiteral("System.User.Form"));
+    ASSERT_TRUE(users);
+    auto* list = TOffscreenKit::Child<TGridView>(users, "grdList");
+    int row = -1;
+    for (int r = 0; r < list->Model()->RowCount(); ++r)
+        if (list->Model()->Value(r, QStringLiteral("Code")).AsString().trimmed().compare(kClerk, Qt::CaseInsensitive) == 0)
+            row = r;
+    ASSERT_GE(row, 0);
+    list->Table()->setCurrentIndex(list->Model()->index(row, 0));
+    TOffscreenKit::ProcessEvents();
+    company.Dialogs().Answer(qb_Yes);
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnDelete"));
+    delete users;
+    ASSERT_EQ(company.Dialogs().Texts().size(), 1) << company.Dialogs().Texts().join(" | ").toStdString(); // the question
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SY_USER WHERE UPPER(TRIM(Code)) = ?"), kClerk.toUpper()), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SY_VIEW WHERE UPPER(TRIM(Code)) = ?"), kClerk.toUpper()), 0);
+    for (const QString& view : views)
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), view), 0) << view.toStdString();
+    if (company.Served()) {
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SY_USER_HELD WHERE UserName = ?"), serverName), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ?"), serverName), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = ? AND SEC$ACTIVE"), serverName), 0);
+        // The server's own client no longer lets him in.
+        const QString said = TTestServer::Isql(company.DatabaseName(), serverName, kOwn, QStringLiteral("SELECT 'IN AS HIM' FROM RDB$DATABASE"));
+        EXPECT_FALSE(said.contains(QLatin1String("IN AS HIM"))) << said.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ScenarioSignOff,

@@ -37,140 +37,7 @@
 #include "Progress.h"
 #include "SQL.Clauses.h"
 
-namespace {
-
-constexpr const char* kBossPasswordText = "boss's own 1";
-
-// A company made a server company of its own users, its lines in the test
-// server's databases.conf while it stands.
-class TServedCompany {
-public:
-    TServedCompany()
-    {
-        // The payroll rights and what the database grants by them.
-        RegisterPayrollAccessRights();
-        FServerAdmin = qEnvironmentVariable("TESSALY_DB_ADMIN_USER");
-        FServerAdminPassword = qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD");
-        const QString conf = qEnvironmentVariable("TESSALY_FBSERVER_CONF");
-        if (FServerAdminPassword.isEmpty() || conf.isEmpty())
-            throw EDBError(QStringLiteral("the test server names its administrator and its conf.d (scripts/fbserver.sh)"));
-        for (const char* code : { "E01", "E02", "E03", "E04" }) {
-            TPayrollSeed::TEmployee e;
-            e.Code = QString::fromLatin1(code);
-            e.Wages = Currency::FromUnits(4000);
-            FSeed.Employee(e);
-        }
-        FSeed.Db->Execute("UPDATE HR_EMP SET NewIC = '850615-14-5001', BankAccNo = '5140-1234-5678'");
-        // The server reads a company's lines as it opens it: nobody has it
-        // open when they go in.
-        FSeed.Db->Close();
-        FSeed.Db.reset();
-        Made = MakeServerCompany(FSeed.DatabaseName(), FServerAdmin, FServerAdminPassword, QStringLiteral("Boss"), kBossPassword);
-        FConf = TTestServer::AddConf(TFBServerUsers::Alias(Made.Path), Made.ConfLines.toUtf8());
-    }
-    ~TServedCompany()
-    {
-        QFile::remove(FConf);
-    }
-    // What the program signs the user in with, and his own connection so.
-    TDBConnectionParams Params(const QString& code, const QString& password) const
-    {
-        TDBConnectionParams p = TTestServer::Throwaway(FSeed.DatabaseName());
-        p.UserName = TFBServerUsers::UserName(code);
-        p.Password = password;
-        p.Role = TFBServerUsers::AdminRole();
-        return p;
-    }
-    IDBConnectionPtr As(const QString& code, const QString& password) const { return TFBDatabase::Open(Params(code, password)); }
-    IDBConnectionPtr AsServerAdmin() const
-    {
-        TDBConnectionParams p = TTestServer::Throwaway(FSeed.DatabaseName());
-        p.UserName = FServerAdmin;
-        p.Password = FServerAdminPassword;
-        return TFBDatabase::Open(p);
-    }
-    static inline const QString kBossPassword = QString::fromLatin1(kBossPasswordText);
-    TServerCompany Made;
-
-private:
-    TPayrollSeed FSeed;
-    QString FServerAdmin, FServerAdminPassword, FConf;
-};
-
-// The refusal of a statement by the database, in the program's words; empty
-// when it ran.
-QString Refusal(const std::function<void()>& statement)
-{
-    try {
-        statement();
-    } catch (const EDBError& e) {
-        return e.Message();
-    }
-    return QString();
-}
-
-// A pending allowance of the employee under the key, written into the
-// table or view as the writer's connection writes it: the database's
-// refusal, empty when it took it.
-QString InsertAllowance(const IDBConnectionPtr& writer, const QString& into, int key, const char* employee)
-{
-    return Refusal([&] {
-        writer->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
-                                       "Description, AllowanceType, WorkUnit, Rate, Amount, ContribAttr) VALUES (%2, '2026-03-02', '2026-03-02', "
-                                       "'2026-03-02', 0, '%3', '----', '----', '----', 'MEAL', 'Meal', 1, 1, 10, 10, 0)")
-                            .arg(into)
-                            .arg(key)
-                            .arg(QLatin1String(employee)));
-    });
-}
-
-// What the server's own client (isql-fb) prints for the statement, signed
-// in as the user with his own password: nothing of the program's between.
-QString Isql(const QString& database, const QString& user, const QString& password, const QString& statement)
-{
-    QProcess isql;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ISC_USER"), TFBServerUsers::UserName(user));
-    env.insert(QStringLiteral("ISC_PASSWORD"), password);
-    isql.setProcessEnvironment(env);
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.start(QStringLiteral("isql-fb"), { QStringLiteral("-q"), QStringLiteral("-b"), database });
-    if (!isql.waitForStarted())
-        return QStringLiteral("isql-fb did not start");
-    isql.write((statement + QStringLiteral(";\nCOMMIT;\n")).toUtf8());
-    isql.closeWriteChannel();
-    isql.waitForFinished(30000);
-    return QString::fromUtf8(isql.readAll());
-}
-
-int Count(const IDBConnectionPtr& c, const QString& sql)
-{
-    return c->Open(sql)->Field(0)->AsInteger();
-}
-
-// A user the administrator makes, as the Users screen's save does: the
-// server user, his row and his rights, in one transaction.
-void MakeUser(const IDBConnectionPtr& boss, const QString& code, const QString& password, const QStringList& rights)
-{
-    auto tx = boss->StartTransaction();
-    TFBServerUsers::Create(boss, code, password, false);
-    boss->Execute("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, ?, ?, 1)", { TVariant(boss->NextValue("SY_USER")), TVariant(code), TVariant(code) });
-    for (const QString& right : rights)
-        boss->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, 1)",
-            { TVariant(boss->NextValue("SY_USER_RIGHT")), TVariant(code), TVariant(right) });
-    TDataSnapSession::MarkUsersChanged(boss);
-    tx->Commit();
-}
-
-// A payroll clerk ("pay-clerk", his password "pay clerk's") restricted to
-// E01 and E02, as the administrator makes him.
-void MakeRestrictedPayClerk(const IDBConnectionPtr& boss)
-{
-    MakeUser(boss, "pay-clerk", "pay clerk's", { QString::fromUtf16(ar_Open_Payroll) });
-    auto tx = boss->StartTransaction();
-    TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
-    tx->Commit();
-}
+#include "Payroll.Served.Company.h"
 
 TEST(ServerCompany, ALocalFileKeepsTheProgramsOwnUsers)
 {
@@ -219,7 +86,7 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
     MakeUser(boss, "pay-clerk", "pay clerk's", { payrollRight });
     {
         auto tx = boss->StartTransaction();
-        TUserEmployeeRestriction::Set(boss, "pay-clerk", std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E01", "E02" }));
+        TAppUsers::Restrict(boss, "pay-clerk", { "E01", "E02" });
         tx->Commit();
     }
     const IDBConnectionPtr nobody = company.As("nobody", "nobody's own");
@@ -252,16 +119,20 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
         bool Refused;
     } cases[] = {
         { "no right: no employee's wages", nobody, "SELECT Wages, NewIC, BankAccNo FROM HR_EMP", true },
-        { "no right: no pay", nobody, "SELECT COUNT(*) FROM PT_TRANS", true },
-        { "no right: no leave", nobody, "SELECT COUNT(*) FROM LV_APP", true },
+        { "no right: no employee's fixed allowances", nobody, "SELECT COUNT(*) FROM HR_EMP_AL", true },
+        { "no right: no entitlement", nobody, "SELECT COUNT(*) FROM LV_ENTITLE", true },
+        // The dashboards show the month's pay by employee and the day's
+        // leave to every user they do not bar.
+        { "no right: the month's pay the dashboard shows", nobody, "SELECT COUNT(*) FROM PT_TRANS", false },
         { "no right: no rights given to himself", nobody,
             QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (-1, 'NOBODY', 'AC', '%1', 1)").arg(payrollRight), true },
         { "no right: no user made active", nobody, "UPDATE SY_USER SET IsActive = 1", true },
         { "no right: the server's verifiers of the others", nobody, "SELECT COUNT(*) FROM PLG$SRP", true },
-        { "leave clerk: the leave table only through his view", leave, "SELECT COUNT(*) FROM LV_APP", true },
+        { "leave clerk: the leave of every employee", leave, "SELECT COUNT(*) FROM LV_APP", false },
         { "leave clerk: no wages, identity or bank", leave, "SELECT Wages, NewIC, BankAccNo FROM HR_EMP", true },
         { "leave clerk: no employee changed", leave, "UPDATE HR_EMP SET BankAccNo = '1'", true },
-        { "leave clerk: no pay", leave, "SELECT COUNT(*) FROM PT_TRANS", true },
+        { "leave clerk: no pay items", leave, "SELECT COUNT(*) FROM PT_AL", true },
+        { "leave clerk: no leave type changed", leave, "UPDATE LV_TYPE SET Description = 'x'", true },
         { "restricted payroll clerk: not the employees' table", pay, "SELECT Wages FROM HR_EMP", true },
         { "restricted payroll clerk: no employee's bank account changed", pay, "UPDATE HR_EMP SET BankAccNo = '1' WHERE Code = 'E03'", true },
         { "restricted payroll clerk: no employee removed", pay, "DELETE FROM HR_EMP WHERE Code = 'E04'", true },
@@ -281,45 +152,43 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
         if (c.Refused && !refusal.isEmpty() && !c.Statement.contains("PLG$"))
             EXPECT_TRUE(refusal.startsWith("Your rights in this company do not reach this")) << c.Checks << ": " << refusal.toStdString();
     }
-    // The leave clerk reads the employees' names and leave through his own
-    // views, and no employee's pay, identity or bank account.
+    // The leave clerk reads the employees' names through his own view of
+    // the record, which hands him no pay, identity or bank account; what
+    // his rights give on the other tables he reaches as they stand.
     const auto leaveViews = TDataSnapSession::Open(boss, "leave.clerk")->Views();
     ASSERT_FALSE(leaveViews.Find("HR_EMP").isEmpty());
-    ASSERT_FALSE(leaveViews.Find("LV_APP").isEmpty());
-    EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("LV_APP"))), 0);
+    EXPECT_TRUE(leaveViews.Find("LV_APP").isEmpty());
     EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name IS NOT NULL").arg(leaveViews.Find("HR_EMP"))), 4);
     EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages IS NOT NULL OR NewIC IS NOT NULL OR BankAccNo IS NOT NULL")
                                .arg(leaveViews.Find("HR_EMP"))),
         0);
-    // His views give him what his rights give on their tables: his leave
-    // to write, the month's pay by employee to read (the payroll dashboard
-    // shows it to whoever it does not bar), no pay row to change; a user of
-    // no right writes through none of his; a leave clerk the dashboard bars
+    // His leave to write, the month's pay by employee to read (the payroll
+    // dashboard shows it to whoever it does not bar), no pay row to change;
+    // a user of no right writes no leave; a leave clerk the dashboard bars
     // reads no pay at all.
-    ASSERT_FALSE(leaveViews.Find("PT_TRANS").isEmpty());
-    EXPECT_TRUE(Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("PT_TRANS")))->Eof(); }).isEmpty());
-    EXPECT_FALSE(Refusal([&] { leave->Execute(QStringLiteral("DELETE FROM %1").arg(leaveViews.Find("PT_TRANS"))); }).isEmpty());
+    EXPECT_TRUE(Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))->Eof(); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { leave->Execute(QStringLiteral("DELETE FROM PT_TRANS")); }).isEmpty());
+    EXPECT_TRUE(Refusal([&] { leave->Execute(QStringLiteral("DELETE FROM LV_APP WHERE 1 = 0")); }).isEmpty());
     EXPECT_FALSE(Refusal([&] { leave->Execute(QStringLiteral("UPDATE %1 SET Name = 'x'").arg(leaveViews.Find("HR_EMP"))); }).isEmpty());
     const auto nobodyViews = TDataSnapSession::Open(boss, "nobody")->Views();
-    ASSERT_FALSE(nobodyViews.Find("LV_APP").isEmpty());
-    EXPECT_FALSE(Refusal([&] { nobody->Execute(QStringLiteral("DELETE FROM %1").arg(nobodyViews.Find("LV_APP"))); }).isEmpty());
+    EXPECT_FALSE(Refusal([&] { nobody->Execute(QStringLiteral("DELETE FROM LV_APP")); }).isEmpty());
     EXPECT_FALSE(Refusal([&] { nobody->Execute(QStringLiteral("UPDATE %1 SET Name = 'x'").arg(nobodyViews.Find("HR_EMP"))); }).isEmpty());
     EXPECT_EQ(Count(nobody, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Name IS NOT NULL").arg(nobodyViews.Find("HR_EMP"))), 4);
     MakeUser(boss, "leave.only", "leave only's", { leaveRight, QString::fromUtf16(ar_NotAllowedViewPayrollDashboard) });
     const IDBConnectionPtr leaveOnly = company.As("leave.only", "leave only's");
     EXPECT_NO_THROW(TAppSignIn::SignInOnServer(leaveOnly));
-    const auto leaveOnlyViews = TDataSnapSession::Open(boss, "leave.only")->Views();
     for (const char* table : { "PT_TRANS", "PT_AL" })
-        if (const QString his = leaveOnlyViews.Find(QLatin1String(table)); !his.isEmpty())
-            EXPECT_FALSE(Refusal([&] { leaveOnly->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(his))->Eof(); }).isEmpty()) << table;
-    EXPECT_EQ(Count(leaveOnly, QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveOnlyViews.Find("LV_APP"))), 0);
+        EXPECT_FALSE(Refusal([&] { leaveOnly->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))->Eof(); }).isEmpty()) << table;
+    EXPECT_EQ(Count(leaveOnly, QStringLiteral("SELECT COUNT(*) FROM LV_APP")), 0);
     // The restricted clerk's own view holds his two employees, and changes
     // only them.
     const QString view = session->Views().IsEmpty() ? TDataSnapSession::Open(boss, "pay-clerk")->EmployeeView() : QString();
     ASSERT_FALSE(view.isEmpty());
     EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 2);
     EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Code IN ('E03', 'E04')").arg(view)), 0);
-    EXPECT_EQ(pay->Execute(QStringLiteral("UPDATE %1 SET BankAccNo = '9' WHERE Code = 'E03'").arg(view)), 0);
+    // A payroll clerk holds the record while he pays, and changes none.
+    EXPECT_FALSE(Refusal([&] { pay->Execute(QStringLiteral("UPDATE %1 SET BankAccNo = '9' WHERE Code = 'E01'").arg(view)); }).isEmpty());
+    EXPECT_EQ(pay->Execute(QStringLiteral("UPDATE %1 SET Code = Code WHERE Code = 'E03'").arg(view)), 0);
     // And so from outside: his two employees, and no change of another.
     const QString own = Isql(database, "pay-clerk", "pay clerk's", QStringLiteral("SELECT LIST(Code) FROM %1").arg(view));
     EXPECT_TRUE(own.contains("E01,E02") || own.contains("E02,E01")) << own.toStdString();
@@ -333,20 +202,20 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
     // A right taken away takes the grant with it, and the connection the
     // clerk signed in with before: his next statement there is refused in
     // plain words, and so is the same statement over a new connection.
-    EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("LV_APP"))), 0);
+    EXPECT_EQ(Count(leave, QStringLiteral("SELECT COUNT(*) FROM LV_ENTITLE")), 0);
     EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 2);
     {
         auto tx = boss->StartTransaction();
         boss->Execute("DELETE FROM SY_USER_RIGHT WHERE Code = 'leave.clerk'");
-        TDataSnapSession::MarkUsersChanged(boss);
+        TDataSnapSession::MarkUsersChanged(boss, { "leave.clerk" });
         tx->Commit();
     }
-    const QString ended = Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(leaveViews.Find("LV_APP")))->Eof(); });
+    const QString ended = Refusal([&] { leave->Open(QStringLiteral("SELECT COUNT(*) FROM LV_ENTITLE"))->Eof(); });
     EXPECT_TRUE(ended.startsWith("The office's administrator changed your rights in this company")) << ended.toStdString();
     // Whose grants did not change keeps his connection.
     EXPECT_EQ(Count(pay, QStringLiteral("SELECT COUNT(*) FROM %1").arg(view)), 2);
     const IDBConnectionPtr again = company.As("leave.clerk", "leave clerk's");
-    const QString revoked = Refusal([&] { again->Open("SELECT COUNT(*) FROM LV_APP")->Eof(); });
+    const QString revoked = Refusal([&] { again->Open("SELECT COUNT(*) FROM LV_ENTITLE")->Eof(); });
     EXPECT_TRUE(revoked.startsWith("Your rights in this company do not reach this")) << revoked.toStdString();
     EXPECT_EQ(TAppServerGrants::Held(boss, "leave.clerk"), TAppServerGrants::Wanted(boss, "leave.clerk"));
     again->Close();
@@ -369,7 +238,8 @@ TEST(ServerCompany, TheDatabaseRefusesARestrictedClerksWriteOfAnotherEmployeesRo
     const TServedCompany company;
     const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
     TAppSignIn::SignInOnServer(boss);
-    MakeRestrictedPayClerk(boss);
+    // Pay, leave and attendance: what his writes below go to.
+    MakeRestrictedPayClerk(boss, { QString::fromUtf16(ar_Open_Payroll), QString::fromUtf16(ar_Leave_Application), QString::fromUtf16(ar_Manage_Cloud_TimeAttendance) });
     // One row of each kind for E01, his, and for E03, not his.
     const TDateTime day = TDateTime::EncodeDate(2026, 3, 2);
     for (const char* employee : { "E01", "E03" }) {
@@ -449,7 +319,7 @@ TEST(ServerCompany, TheDatabaseRefusesARestrictedClerksWriteOfAnotherEmployeesRo
     p.Password = TServedCompany::kBossPassword;
     p.Role = TFBServerUsers::AdminRole();
     TPayrollDB::Open(p)->Close();
-    EXPECT_EQ(Count(boss, QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = '%1'").arg(TAppServerGrants::RestrictingTrigger("PT_AL"))), 1);
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TS$G_PT_AL'"), 1);
     pay->Close();
 }
 
@@ -638,7 +508,7 @@ TEST(ServerCompany, TheDatabaseKeepsTheProgramsOwnObjectsByWhatTheyAre)
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
     const TServedCompany company;
     const TDBConnectionParams p = company.Params("Boss", TServedCompany::kBossPassword);
-    const QString payTrigger = TAppServerGrants::RestrictingTrigger("PT_AL"), recordTrigger = TAppServerGrants::RestrictingTrigger("HR_EMP");
+    const QString payTrigger = QStringLiteral("TS$G_PT_AL"), recordTrigger = QStringLiteral("TS$G_HR_EMP");
     const auto source = [&](const IDBConnectionPtr& c, const QString& trigger) { return TDBOwnObjects::Stored(c, QStringLiteral("trigger"), trigger); };
     QString guard;
     TDBStoredObject recordMade;
@@ -743,5 +613,3 @@ TEST(CompanyAccount, ASettingsFileWithAPasswordIsItsOwnersAlone)
     EXPECT_FALSE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
     EXPECT_FALSE(TDBConnectionParams::SecureSettingsFile(path));
 }
-
-} // namespace

@@ -53,11 +53,11 @@ IDBConnectionPtr CompanyDB::Db;
 TEST_F(CompanyDB, HoldsTheSchemaOfTheCurrentVersion)
 {
     const TSchema& described = TPayrollSchema::Schema();
-    EXPECT_EQ(described.Tables.size(), 100u);
-    EXPECT_EQ(described.Views.size(), 2u);
+    EXPECT_EQ(described.Tables.size(), 101u);
+    EXPECT_EQ(described.Views.size(), 3u);
     const TSchema read = TSchemaReader::Read(Db);
-    EXPECT_EQ(read.Tables.size(), 100u);
-    EXPECT_EQ(read.Views.size(), 2u);
+    EXPECT_EQ(read.Tables.size(), 101u);
+    EXPECT_EQ(read.Views.size(), 3u);
     EXPECT_EQ(read.Indexes.size(), described.Indexes.size());
     const QStringList diff = TSchemaReader::Differences(described, read);
     EXPECT_TRUE(diff.isEmpty()) << diff.join(u'\n').toStdString();
@@ -67,7 +67,7 @@ TEST_F(CompanyDB, HoldsTheSchemaOfTheCurrentVersion)
              "PT_TRANS_EW", "PT_TRANS_WF", "PT_TRANS_AJ", "PT_TRANS_GN", "PT_TRANS_PA", "PT_TRANS_HR" })
         EXPECT_TRUE(read.Generators.contains(QString::fromLatin1(g))) << g;
     EXPECT_FALSE(read.Generators.contains("SY_REGISTRY"));
-    EXPECT_EQ(read.Generators.size(), 93 + 1 + TPayrollSchema::PayItemTypes().size());
+    EXPECT_EQ(read.Generators.size(), 94 + 1 + TPayrollSchema::PayItemTypes().size());
 
     EXPECT_EQ(TPayrollDB::ReadVersion(Db), QStringLiteral("130"));
     // Every text column is UTF8, money DECIMAL(18,2), rates DECIMAL(18,8).

@@ -523,17 +523,20 @@ QStringList UpgradeScriptsOfStep(int n)
     return { QString::number(n) };
 }
 
-// The columns the program's own steps after 130 add (table, column): the
-// scripts' 130 has none of them.
-const std::vector<std::pair<QString, QString>> kColumnsOfMinorSteps {};
+// The columns, tables and views the program's own steps after 130 add
+// (130.4: whether a user is asked for a new password, what a served
+// company's database holds each user to, the profile without its secrets):
+// the scripts' 130 has none of them.
+const std::vector<std::pair<QString, QString>> kColumnsOfMinorSteps { { "SY_USER", "ChangePassword" } };
+const QStringList kRelationsOfMinorSteps { "SY_USER_HELD", "V_SY_PROFILE" };
 
 } // namespace
 
 // The schema of version 79 and the scripts 80 to 130 with the META scripts
 // of their code steps give, table by table and column by column, the schema
 // of version 130: with the program's own steps after it (130.1: the two
-// secret columns widened, and the key series of the tables made), that of a
-// new company.
+// secret columns widened, and the key series of the tables made; 130.4),
+// that of a new company.
 TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
 {
     TTestDatabase db;
@@ -559,6 +562,9 @@ TEST(PayrollUpgrade, TheSchemaOf79AndTheScriptsAfterItGiveTheSchemaOf130)
                 col.Length = col.Name == u"SMTP_URI" ? 200 : 64;
         std::erase_if(t.Columns, [&](const auto& col) { return std::ranges::count(kColumnsOfMinorSteps, std::pair { t.Name, col.Name }) > 0; });
     }
+    std::erase_if(described.Tables, [](const TSchemaTable& t) { return kRelationsOfMinorSteps.contains(t.Name); });
+    std::erase_if(described.Indexes, [](const TSchemaIndex& i) { return kRelationsOfMinorSteps.contains(i.Table); });
+    std::erase_if(described.Views, [](const TSchemaView& v) { return kRelationsOfMinorSteps.contains(v.Name); });
     TSchema read = TSchemaReader::Read(c);
     read.Generators.clear();
     EXPECT_EQ(TSchemaReader::Differences(described, read), QStringList());

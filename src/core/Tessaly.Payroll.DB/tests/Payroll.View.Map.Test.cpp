@@ -9,6 +9,7 @@
 #include "App.AutoCreateView.h"
 #include "DB.TestDatabase.h"
 #include "Integrity.Resource.h"
+#include "Payroll.Schema.h"
 #include "Payroll.Seed.h"
 #include "Payroll.View.Map.h"
 #include "SQL.Clauses.h"
@@ -53,6 +54,17 @@ QStringList Views(const IDBConnectionPtr& db)
         r << ds->Field(0)->AsString();
     ds->Close();
     return r;
+}
+
+// The fixture's employees each have a row of PT_WA: its view shows which of
+// them the user sees.
+QString WAView(const std::vector<TViewRow>& rows)
+{
+    for (const auto& r : rows)
+        if (r.ObjectID == QLatin1String("PT_WA"))
+            return r.ViewName;
+    ADD_FAILURE() << "no view of PT_WA";
+    return QStringLiteral("PT_WA");
 }
 
 QStringList EmployeesIn(const IDBConnectionPtr& db, const QString& view)
@@ -116,7 +128,7 @@ TEST_F(PayrollViewMap, MakesOneViewPerTableAndRecordsItForTheUser)
     }
     names.sort();
     EXPECT_EQ(Views(Seed.Db), names);
-    EXPECT_EQ(EmployeesIn(Reader, rows[0].ViewName), (QStringList { "E1", "E3" }));
+    EXPECT_EQ(EmployeesIn(Reader, WAView(rows)), (QStringList { "E1", "E3" }));
     EXPECT_TRUE(ViewRows(Seed.Db, "o").empty());
 }
 
@@ -125,7 +137,7 @@ TEST_F(PayrollViewMap, ASecondSetReplacesTheFirstOnTheSameRows)
     TPayroll_AutoCreateView views;
     views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1"));
     const auto first = ViewRows(Seed.Db, kUser);
-    EXPECT_EQ(EmployeesIn(Reader, first[0].ViewName), QStringList { "E1" });
+    EXPECT_EQ(EmployeesIn(Reader, WAView(first)), QStringList { "E1" });
 
     FreshReader();
     views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E2"));
@@ -139,7 +151,7 @@ TEST_F(PayrollViewMap, ASecondSetReplacesTheFirstOnTheSameRows)
     }
     names.sort();
     EXPECT_EQ(Views(Seed.Db), names); // the earlier views are gone
-    EXPECT_EQ(EmployeesIn(Reader, second[0].ViewName), QStringList { "E2" });
+    EXPECT_EQ(EmployeesIn(Reader, WAView(second)), QStringList { "E2" });
 }
 
 TEST_F(PayrollViewMap, AFailureAtTheNinthTableLeavesTheEarlierSetInForce)
@@ -159,7 +171,7 @@ TEST_F(PayrollViewMap, AFailureAtTheNinthTableLeavesTheEarlierSetInForce)
     for (size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(after[i].ViewName, before[i].ViewName) << after[i].ObjectID.toStdString();
     EXPECT_EQ(Views(Seed.Db), viewsBefore);
-    EXPECT_EQ(EmployeesIn(FreshReader(), after[0].ViewName), QStringList { "E1" });
+    EXPECT_EQ(EmployeesIn(FreshReader(), WAView(after)), QStringList { "E1" });
     EXPECT_FALSE(Seed.Db->InTransaction());
 }
 
@@ -213,7 +225,7 @@ TEST_F(PayrollViewMap, OnlyViewsOfTheMakersNamesAreDropped)
     EXPECT_EQ(all(), "HR_EMP PT_WA V_LV_APP V_PT_CL");
     const auto rows = ViewRows(Seed.Db, kUser);
     ASSERT_EQ(rows.size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
-    EXPECT_EQ(EmployeesIn(FreshReader(), rows[0].ViewName), QStringList { "E1" });
+    EXPECT_EQ(EmployeesIn(FreshReader(), WAView(rows)), QStringList { "E1" });
     EXPECT_EQ(Views(Seed.Db).size(), TPayroll_AutoCreateView::FilteredTables().size());
 
     // Dropping: rows of a table, of the program's views and of a name that
@@ -244,6 +256,36 @@ TEST(PayrollViewMapTables, EveryTableOfEmployeesRowsHasItsView)
     }
 }
 
+// The schema says whose rows each table holds, and the list of tables of
+// employees' rows is what it says: a table with an employee's column, one
+// of the employee's record (HR_EMP_, a code of his), and the lines of such
+// a table (a column of its master's key, named after it) are each marked,
+// and a table added to the schema unmarked fails here.
+TEST(PayrollViewMapTables, TheSchemaMarksEveryTableOfEmployeesRows)
+{
+    const TSchema& schema = TPayrollSchema::Schema();
+    QStringList marked;
+    for (const TSchemaTable& t : schema.Tables)
+        if (!t.EmployeeColumn.isEmpty())
+            marked << t.Name.toUpper();
+    for (const TSchemaTable& t : schema.Tables) {
+        if (t.Name.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) == 0)
+            continue;
+        const QString name = t.Name.toUpper();
+        const bool listed = TPayroll_AutoCreateView::FilteredTables().contains(name);
+        if (t.FindColumn(QStringLiteral("Employee")) || name.startsWith(QLatin1String("HR_EMP_")))
+            EXPECT_TRUE(!t.EmployeeColumn.isEmpty() && listed) << name.toStdString() << " holds an employee's rows";
+        for (const QString& master : marked)
+            if (name.startsWith(master + u'_') && t.FindColumn(QStringLiteral("ParentKey")) && t.EmployeeColumn.isEmpty())
+                EXPECT_TRUE(t.MasterTable.compare(master, Qt::CaseInsensitive) == 0 && listed) << name.toStdString() << " holds lines of " << master.toStdString();
+        if (!t.EmployeeColumn.isEmpty() || !t.MasterTable.isEmpty())
+            EXPECT_TRUE(listed) << name.toStdString();
+    }
+    for (const QString& table : TPayroll_AutoCreateView::FilteredTables())
+        EXPECT_TRUE(schema.FindTable(table) || std::any_of(schema.Views.begin(), schema.Views.end(), [&](const TSchemaView& v) { return v.Name == table; }))
+            << table.toStdString();
+}
+
 TEST(UniqueName, TellsItsOwnNames)
 {
     struct Case {
@@ -272,7 +314,7 @@ TEST_F(PayrollViewMap, ConditionValuesStayLiteralsInTheDefinition)
     views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1') OR (1=1"));
     const auto rows = ViewRows(Seed.Db, kUser);
     ASSERT_EQ(rows.size(), size_t(TPayroll_AutoCreateView::FilteredTables().size()));
-    EXPECT_TRUE(EmployeesIn(Reader, rows[0].ViewName).isEmpty());
+    EXPECT_TRUE(EmployeesIn(Reader, WAView(rows)).isEmpty());
 }
 
 TEST(SQLWithLiterals, WritesEachValueAsAnEscapedLiteral)

@@ -112,7 +112,7 @@ TEST(IntegrityResource, EveryRefusalHasTheClerksWords)
     }
     // Filled by the program itself, never typed: a refusal of one is a fault
     // of the program, which a clerk cannot mend.
-    const QStringList filled { "GUID", "ObjectID", "ClassType", "ClassID", "ID", "ClientIP", "RName", "OName", "ViewName", "DataMap" };
+    const QStringList filled { "GUID", "ObjectID", "ClassType", "ClassID", "ID", "ClientIP", "RName", "OName", "ViewName", "DataMap", "UserName", "Kind", "Item" };
     for (const TSchemaTable& table : TPayrollSchema::Schema().Tables)
         for (const TSchemaColumn& c : table.Columns)
             if (c.NotNull && (c.Type == TSchemaType::VarChar || c.Type == TSchemaType::Char) && !filled.contains(c.Name))

@@ -528,7 +528,7 @@ void TMY_PayrollProcessor_Run::TakeMonth()
     const TDBParams month { GetPayrollMonth(), GetPayrollYear() };
     if (c->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = Status WHERE PayMonth = ? AND PayYear = ?"), month) > 0)
         return;
-    const IDSPtr profile = c->Open(QStringLiteral("SELECT HRDFRate FROM SY_PROFILE"));
+    const IDSPtr profile = c->Open(QStringLiteral("SELECT HRDFRate FROM V_SY_PROFILE"));
     const Currency rate = profile->Eof() ? Currency() : profile->Field(0)->AsCurrency();
     c->Execute(QStringLiteral("INSERT INTO PT_HRDF (AutoKey, PayMonth, PayYear, Rate, Status) VALUES (?, ?, ?, ?, 1)"),
         { c->NextValue(QStringLiteral("PT_HRDF")), GetPayrollMonth(), GetPayrollYear(), rate });

@@ -979,7 +979,7 @@ void TPayroll_HRDF::VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PayYear"), TValueInteger::New(aProcessor->GetPayrollYear())) }));
     const IDSPtr row = FDBBroker->Open(month);
     auto profile = std::make_shared<TSQLSelectClause>();
-    profile->AddField(QStringLiteral("HRDFRate")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("SY_PROFILE")));
+    profile->AddField(QStringLiteral("HRDFRate")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("V_SY_PROFILE")));
     const IDSPtr profileRow = FDBBroker->Open(profile);
     const Currency rate = profileRow->IsEmpty() ? Currency() : profileRow->FieldByName(QStringLiteral("HRDFRate"))->AsCurrency();
     if (row->IsEmpty()) {

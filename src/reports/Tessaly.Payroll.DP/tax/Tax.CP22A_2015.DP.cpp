@@ -19,7 +19,7 @@ IMemDataSetPtr CessationCompanyCountry(const IDBConnectionPtr& connection)
     country->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 2));
     country->AddField(NewFieldDef(QStringLiteral("A3"), TFieldType::String, 3));
     country->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100));
-    const IDSPtr profile = connection->Open(QStringLiteral("SELECT Country FROM SY_PROFILE"));
+    const IDSPtr profile = connection->Open(QStringLiteral("SELECT Country FROM V_SY_PROFILE"));
     const QString code = profile->Eof() ? QString() : profile->Field(0)->AsString().trimmed().toUpper();
     if (!code.isEmpty()) {
         TCountry c;

@@ -188,7 +188,7 @@ TTimeAttendanceReview::TTimeAttendanceReview(IDBConnectionPtr connection)
     : FConn(std::move(connection))
 {
     if (FConn) {
-        const IDSPtr p = FConn->Open(QStringLiteral("SELECT URL_Quarvel, TimeZoneBias FROM SY_PROFILE"));
+        const IDSPtr p = FConn->Open(QStringLiteral("SELECT URL_Quarvel, TimeZoneBias FROM V_SY_PROFILE"));
         if (!p->Eof()) {
             FShareLink = p->Field(0)->AsString();
             FTimeZoneBias = p->Field(1)->AsInteger();

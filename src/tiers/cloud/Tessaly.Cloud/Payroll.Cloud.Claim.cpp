@@ -216,7 +216,7 @@ void TCloud_ClaimTran_Get::Sync(const IDBConnectionPtr& connection, TDateTime da
     const THttpResponse reply = Execute(request);
     CheckResponse(reply);
     CloudReply::Required(request, reply.Body);
-    const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE"));
+    const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM V_SY_PROFILE"));
     const QString storage = profile->Eof() ? QString() : profile->Field(0)->AsString();
     items = ClaimsOf(
         request, reply, resource, [](int status) { return status != CloudClaim::Hidden && status != CloudClaim::PendingCommit; }, CloudEmployeeCodes(connection),

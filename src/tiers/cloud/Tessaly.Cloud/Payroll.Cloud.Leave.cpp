@@ -138,7 +138,7 @@ void TCloud_LeaveApp_Download::Sync(const IDBConnectionPtr& connection, TDateTim
     CheckResponse(reply);
     // A wrong answer is refused, never read as "no applications".
     const TJsonObject o = CloudReply::Required(request, reply.Body);
-    const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE"));
+    const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM V_SY_PROFILE"));
     const QString storage = profile->Eof() ? QString() : profile->Field(0)->AsString();
     const QSet<QString> employees = CloudEmployeeCodes(connection);
     const TJsonObject* rows = CloudReply::Array(o, "leaveapps", resource);

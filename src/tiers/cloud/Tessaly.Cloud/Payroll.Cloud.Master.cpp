@@ -61,7 +61,7 @@ std::vector<std::vector<int64_t>> CloudRows::Blocks(const std::vector<int64_t>& 
 
 int CloudRows::TimeZoneBias(const IDBConnectionPtr& connection)
 {
-    const IDSPtr row = connection->Open(QStringLiteral("SELECT TimeZoneBias FROM SY_PROFILE"));
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT TimeZoneBias FROM V_SY_PROFILE"));
     return row->Eof() ? 0 : row->Field(0)->AsInteger();
 }
 

@@ -179,7 +179,7 @@ void TCloud_Version::Sync(const IDBConnectionPtr& connection, bool& resync, TClo
     // Held to the end: a second user's handshake waits here and then sees
     // the registration this one stored.
     TDBRowLock::TakeAll(connection, QStringLiteral("SY_PROFILE"), QStringLiteral("AutoKey"));
-    const IDSPtr stored = connection->Open(QStringLiteral("SELECT CompanyID, APIVer FROM SY_PROFILE"));
+    const IDSPtr stored = connection->Open(QStringLiteral("SELECT CompanyID, APIVer FROM V_SY_PROFILE"));
     const int64_t i0 = stored->Eof() ? 0 : stored->Field(0)->AsInt64();
     const int s = stored->Eof() ? 0 : stored->Field(1)->AsInteger();
     stored->Close();
@@ -242,7 +242,7 @@ void TCloud_Version::Sync(const IDBConnectionPtr& connection, bool& resync, TClo
 
 bool TProvider_CompanyInfo::Get(const IDBConnectionPtr& connection, int64_t& companyID, TCloudAddress& address, const TCloudSettings& settings)
 {
-    const IDSPtr row = connection->Open(QStringLiteral("SELECT CompanyID, APIVer FROM SY_PROFILE"));
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT CompanyID, APIVer FROM V_SY_PROFILE"));
     const bool registered = !row->Eof() && !row->Field(0)->IsNull();
     companyID = row->Eof() ? 0 : row->Field(0)->AsInt64();
     const int version = row->Eof() ? 0 : row->Field(1)->AsInteger();

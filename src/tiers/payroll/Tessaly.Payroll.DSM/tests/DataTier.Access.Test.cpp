@@ -18,7 +18,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 
+#include "App.AutoCreateView.h"
+#include "App.ServerGrants.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
 #include "DB.Firebird.h"
@@ -798,6 +801,110 @@ TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
 }
 
 
+namespace {
+
+// The tables a module's data item reads, each with the dataset it fills:
+// a table's own and its details', a query's relations.
+void DeclaredWorkTables(const IDataItemPtr& item, const QString& dataSet, std::vector<std::pair<QString, QString>>& tables)
+{
+    if (!item)
+        return;
+    if (const auto t = std::dynamic_pointer_cast<IDataTable>(item))
+        tables.emplace_back(dataSet, t->GetTableName().toUpper());
+    if (const auto q = std::dynamic_pointer_cast<IDataQuery>(item)) {
+        static const QRegularExpression relation(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_$]*)"), QRegularExpression::CaseInsensitiveOption);
+        for (auto it = relation.globalMatch(RenderSQL(q->GetSelect()).Text); it.hasNext();)
+            tables.emplace_back(dataSet, it.next().captured(1).toUpper());
+    }
+    for (int i = 0; i < item->Count(); ++i)
+        DeclaredWorkTables(item->GetItem(i), item->GetItem(i)->GetName(), tables);
+}
+
+// Whether the right's declared work on a served company, with every
+// user's and what the dashboards show him, has the privilege on the table.
+bool DeclaredWorkHas(const QString& right, const QString& table, QChar privilege)
+{
+    // The administrator holds every table.
+    if (right.compare(TAppUsers::MaintainRight(), Qt::CaseInsensitive) == 0)
+        return true;
+    // A table withheld through a view of the schema's is read through it.
+    if (privilege == u'S')
+        if (const QString view = TAppServerGrants::WithholdingView(table); !view.isEmpty() && DeclaredWorkHas(right, view, privilege))
+            return true;
+    std::vector<TAppServerGrants::TWork> work = TAppServerGrants::WorkOf(QString());
+    for (const TAppServerGrants::TWork& w : TAppServerGrants::WorkOf(right))
+        work.push_back(w);
+    for (const TAppServerGrants::TWork& w : work)
+        if (w.Table.compare(table, Qt::CaseInsensitive) == 0 && w.Privileges.contains(privilege))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Held both ways with the modules' own declarations: every right a module
+// names to read it reads, in the database of a served company, every table
+// its records come from (a nested dataset the right is not handed aside),
+// and every right it names to write it writes its table. A module read by
+// every user reads tables every user reads.
+TEST(DataTierDeclaredWork, EachRightOfAModuleReadsAndWritesItsTablesInTheServedDatabase)
+{
+    QStringList missing;
+    for (const TServedModule& m : ServedModules()) {
+        const TDSPModulePtr module = ModuleOf(m);
+        ASSERT_TRUE(module) << m.Key.toStdString();
+        const TDSPAccess access = module->Access();
+        std::vector<std::pair<QString, QString>> tables;
+        DeclaredWorkTables(module->NewDataItem(), QString(), tables);
+        const QStringList readers = access.EveryUserReads() ? QStringList { QString() } : access.ReadRights();
+        for (const QString& right : readers) {
+            const auto session = std::make_shared<TDataSnapSession>(QStringLiteral("READER"), QHash<QString, int> { { right.toUpper(), kAccessActionBasic } });
+            for (const auto& [dataSet, table] : tables) {
+                if (!dataSet.isEmpty() && !access.MayReadDataSet(session, dataSet))
+                    continue;
+                if (!DeclaredWorkHas(right, table, u'S'))
+                    missing << QStringLiteral("%1 reads %2 under %3").arg(m.Key, table, right.isEmpty() ? QStringLiteral("every user") : TAccessRightItem_Repository::Instance().NameOf(right));
+            }
+        }
+        // A query writes only what its rules write, unless it names its table.
+        const bool table = std::dynamic_pointer_cast<IDataTable>(module->NewDataItem()) != nullptr;
+        const QString written = !module->GetUpdateTableName().isEmpty() ? module->GetUpdateTableName().toUpper()
+            : table && !tables.empty()                                   ? tables.front().second
+                                                                         : QString();
+        if (written.isEmpty() || written.startsWith(QLatin1String("V_")))
+            continue;
+        for (const QString& right : access.WriteRights())
+            if (!DeclaredWorkHas(right, written, u'I') && !DeclaredWorkHas(right, written, u'U') && !DeclaredWorkHas(right, written, u'D'))
+                missing << QStringLiteral("%1 writes %2 under %3").arg(m.Key, written, TAccessRightItem_Repository::Instance().NameOf(right));
+    }
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " tables no declared work reaches:\n" << missing.join(u'\n').toStdString();
+}
+
+// A module whose rows are an employee's writes a table the schema marks as
+// one of employees' rows, which a restricted user of a served company
+// reaches through his views only and the database holds to his employees.
+TEST(DataTierDeclaredWork, AModuleOfEmployeesRowsWritesATableOfEmployeesRows)
+{
+    const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New();
+    ASSERT_TRUE(maker);
+    QStringList listed { QStringLiteral("HR_EMP") };
+    for (const TEmployeeRowsTable& t : maker->EmployeeTables())
+        listed << t.Table.toUpper();
+    for (const TServedModule& m : ServedModules()) {
+        const TDSPModulePtr module = ModuleOf(m);
+        if (module->Access().EmployeeFieldOf(QString()).isEmpty())
+            continue;
+        const QString written = !module->GetUpdateTableName().isEmpty() ? module->GetUpdateTableName().toUpper()
+            : std::dynamic_pointer_cast<IDataTable>(module->NewDataItem())
+            ? std::dynamic_pointer_cast<IDataTable>(module->NewDataItem())->GetTableName().toUpper()
+            : QString();
+        if (!written.isEmpty())
+            EXPECT_TRUE(listed.contains(written)) << m.Key.toStdString() << " writes " << written.toStdString();
+    }
+}
+
+
 // On a server that keeps the company's users, each user's own connection is
 // held by the database to the tables of his rights' groups: a user holding
 // one right, whichever, reads every module that right opens over his own
@@ -911,9 +1018,17 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
     EXPECT_EQ(leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages IS NOT NULL OR NewIC IS NOT NULL OR BankAccNo IS NOT NULL").arg(view))
                   ->Field(0)->AsInteger(), 0);
     EXPECT_THROW(leave->Open(QStringLiteral("SELECT Wages FROM HR_EMP"))->Eof(), EDBError);
-    // A payroll clerk reads the whole record.
-    EXPECT_TRUE(TDataSnapSession::Open(connections.at(LoadResString(rc_Payroll)), userOfGroup.at(LoadResString(rc_Payroll)))->EmployeeView().isEmpty());
-    EXPECT_EQ(connections.at(LoadResString(rc_Payroll))->Open("SELECT COUNT(*) FROM HR_EMP WHERE Wages > 0")->Field(0)->AsInteger(), 2);
+    // A payroll clerk reads every employee's pay, through his view of the
+    // record, which keeps from him only what no pay needs (the employee's
+    // own portal password).
+    const auto payroll = TDataSnapSession::Open(connections.at(LoadResString(rc_Payroll)), userOfGroup.at(LoadResString(rc_Payroll)));
+    EXPECT_FALSE(payroll->IsRestricted());
+    ASSERT_FALSE(payroll->EmployeeView().isEmpty());
+    EXPECT_EQ(connections.at(LoadResString(rc_Payroll))
+                  ->Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages > 0").arg(payroll->EmployeeView()))
+                  ->Field(0)
+                  ->AsInteger(),
+        2);
     for (auto& [group, c] : connections)
         c->Close();
 }

@@ -1,0 +1,510 @@
+#include "App.ServerGuards.h"
+
+#include <map>
+
+#include "App.AutoCreateView.h"
+#include "App.DocType.h"
+#include "App.ServerGrants.h"
+#include "App.Users.h"
+#include "DB.OwnObjects.h"
+#include "DB.ServerUsers.h"
+#include "DIY.Catalog.h"
+
+namespace {
+
+struct TGuardRun {
+    QString Table, Key, Lines, LinesKey, LinesEmployee;
+    QStringList Free;
+};
+
+struct TGuardCompanyRows {
+    QString Table, MayChange, MayBecome, InsertedWhen;
+    QStringList Reads;
+};
+
+struct TGuardDeclarations {
+    std::vector<std::pair<QString, QStringList>> Registry; // right (empty: everyone) -> names
+    std::vector<TGuardCompanyRows> CompanyRows;
+    std::vector<TGuardRun> Runs;
+};
+
+TGuardDeclarations& GuardDeclarations()
+{
+    static TGuardDeclarations d;
+    return d;
+}
+
+QString GuardQuoted(const QString& name)
+{
+    QString n = name;
+    return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString GuardLiteral(const QString& text)
+{
+    QString t = text;
+    return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+// What the database holds the writer to, by kind and item (an expression).
+QString GuardHeld(const QString& kind, const QString& item)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM SY_USER_HELD WHERE UserName = CURRENT_USER AND Kind = '%1' AND Item = %2)").arg(kind, item);
+}
+
+// Whether the writer holds one of the rights (none: false).
+QString GuardHoldsAny(const QStringList& rights)
+{
+    if (rights.isEmpty())
+        return QStringLiteral("1 = 0");
+    QStringList items;
+    for (const QString& r : rights)
+        if (!items.contains(GuardLiteral(r.toUpper())))
+            items << GuardLiteral(r.toUpper());
+    items.sort();
+    return QStringLiteral("EXISTS (SELECT 1 FROM SY_USER_HELD WHERE UserName = CURRENT_USER AND Kind = 'R' AND Item IN (%1))").arg(items.join(QStringLiteral(", ")));
+}
+
+const QString kGuardRestricted = GuardHeld(QStringLiteral("X"), QStringLiteral("''"));
+
+QString GuardRefuse(const QString& what)
+{
+    return QStringLiteral("EXCEPTION %1 %2").arg(GuardQuoted(TAppServerGuards::RefusedException()), what);
+}
+
+// The right of each value of an expression (a CASE over the map; NULL for
+// a value it lacks).
+QString GuardRightOf(const QString& value, const std::map<QString, QString>& rights, const QString& otherwise = QString())
+{
+    QString out = QStringLiteral("CASE %1").arg(value);
+    for (const auto& [key, right] : rights)
+        out += QStringLiteral(" WHEN %1 THEN %2").arg(GuardLiteral(key), GuardLiteral(right.toUpper()));
+    out += otherwise.isEmpty() ? QStringLiteral(" END") : QStringLiteral(" ELSE %1 END").arg(GuardLiteral(otherwise.toUpper()));
+    return out;
+}
+
+// One table's guard: its parts, the variables they use, what it reads.
+struct TGuardBody {
+    QStringList Parts;
+    QStringList Variables;
+    QStringList Reads;
+    void Variable(const QString& declaration)
+    {
+        if (!Variables.contains(declaration))
+            Variables << declaration;
+    }
+    void Read(const QString& table)
+    {
+        if (!Reads.contains(table.toUpper()))
+            Reads << table.toUpper();
+    }
+};
+
+void GuardEmployee(TGuardBody& body, const TEmployeeRowsTable& t)
+{
+    const QString outside = GuardQuoted(TFBServerUsers::OutsideException());
+    const auto check = [&](const QString& value) {
+        return QStringLiteral("IF (%1 IS NOT NULL AND NOT %2) THEN EXCEPTION %3 %1;").arg(value, GuardHeld(QStringLiteral("E"), value), outside);
+    };
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    if (!t.IsLines()) {
+        const QString c = GuardQuoted(t.EmployeeColumn.toUpper());
+        body.Parts << QStringLiteral("  IF (%1) THEN BEGIN\n"
+                                     "    IF (NOT DELETING) THEN %2\n"
+                                     "    IF (NOT INSERTING AND (DELETING OR OLD.%3 IS DISTINCT FROM NEW.%3)) THEN %4\n"
+                                     "  END")
+                          .arg(kGuardRestricted, check(QStringLiteral("TRIM(NEW.%1)").arg(c)), c, check(QStringLiteral("TRIM(OLD.%1)").arg(c)));
+        return;
+    }
+    body.Variable(QStringLiteral("DECLARE E VARCHAR(63);"));
+    body.Read(t.MasterTable);
+    const QString link = GuardQuoted(t.MasterLink.toUpper());
+    const auto master = [&](const QString& row) {
+        return QStringLiteral("BEGIN E = NULL; SELECT TRIM(%1) FROM %2 WHERE %3 = %4.%5 INTO E; %6 END")
+            .arg(GuardQuoted(t.EmployeeColumn.toUpper()), GuardQuoted(t.MasterTable.toUpper()), GuardQuoted(t.MasterKey.toUpper()), row, link,
+                check(QStringLiteral(":E")));
+    };
+    body.Parts << QStringLiteral("  IF (%1) THEN BEGIN\n"
+                                 "    IF (NOT DELETING) THEN %2\n"
+                                 "    IF (NOT INSERTING AND (DELETING OR OLD.%3 IS DISTINCT FROM NEW.%3)) THEN %4\n"
+                                 "  END")
+                      .arg(kGuardRestricted, master(QStringLiteral("NEW")), link, master(QStringLiteral("OLD")));
+}
+
+void GuardCompanyRows(TGuardBody& body, const TGuardCompanyRows& rows, const TFieldDefs& columns)
+{
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    for (const QString& t : rows.Reads)
+        body.Read(t);
+    QStringList moved;
+    for (const TFieldDef& f : columns)
+        if (f.Name.compare(rows.MayChange, Qt::CaseInsensitive) != 0)
+            moved << QStringLiteral("OLD.%1 IS DISTINCT FROM NEW.%1").arg(GuardQuoted(f.Name.toUpper()));
+    if (!rows.MayChange.isEmpty())
+        moved << QStringLiteral("(NEW.%1 IS DISTINCT FROM OLD.%1 AND NEW.%1 IS DISTINCT FROM %2)").arg(GuardQuoted(rows.MayChange.toUpper()), rows.MayBecome);
+    const QString refuse = GuardRefuse(GuardLiteral(QStringLiteral("a row of %1, which stands for every employee").arg(rows.Table)));
+    body.Parts << QStringLiteral("  IF (%1 AND (DELETING OR (INSERTING AND NOT (%2)) OR (UPDATING AND (%3)))) THEN %4;")
+                      .arg(kGuardRestricted, rows.InsertedWhen.isEmpty() ? QStringLiteral("1 = 0") : rows.InsertedWhen,
+                          moved.isEmpty() ? QStringLiteral("1 = 0") : moved.join(QStringLiteral(" OR ")), refuse);
+}
+
+void GuardRun(TGuardBody& body, const TGuardRun& run, const TFieldDefs& columns)
+{
+    QStringList moved;
+    for (const TFieldDef& f : columns)
+        if (!run.Free.contains(f.Name, Qt::CaseInsensitive))
+            moved << QStringLiteral("OLD.%1 IS DISTINCT FROM NEW.%1").arg(GuardQuoted(f.Name.toUpper()));
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    body.Read(run.Lines);
+    body.Parts << QStringLiteral("  IF (NOT INSERTING AND %1 AND (DELETING OR %2) AND EXISTS (SELECT 1 FROM %3 L WHERE L.%4 = OLD.%5 AND NOT EXISTS "
+                                 "(SELECT 1 FROM SY_USER_HELD H WHERE H.UserName = CURRENT_USER AND H.Kind = 'E' AND H.Item = TRIM(L.%6)))) THEN %7;")
+                      .arg(kGuardRestricted, moved.isEmpty() ? QStringLiteral("1 = 0") : moved.join(QStringLiteral(" OR ")), GuardQuoted(run.Lines.toUpper()),
+                          GuardQuoted(run.LinesKey.toUpper()), GuardQuoted(run.Key.toUpper()), GuardQuoted(run.LinesEmployee.toUpper()),
+                          GuardRefuse(GuardLiteral(QStringLiteral("a pay run that holds employees you may not work with"))));
+}
+
+std::map<QString, QString> GuardScriptKinds()
+{
+    std::map<QString, QString> kinds;
+    for (const auto& [kind, right] : TDIYScriptRights::Kinds())
+        kinds[kind.toUpper()] = right;
+    return kinds;
+}
+
+void GuardScripts(TGuardBody& body)
+{
+    const QString all = TDIYScriptRights::MaintainAll();
+    body.Variable(QStringLiteral("DECLARE K VARCHAR(100);"));
+    body.Variable(QStringLiteral("DECLARE R VARCHAR(40);"));
+    body.Variable(QStringLiteral("DECLARE N INTEGER;"));
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    body.Read(QStringLiteral("SY_DIY_OBJECT"));
+    // A script is changed by the rights of every kind it is filed under;
+    // one filed under none by the right that keeps them all only.
+    body.Parts << QStringLiteral("  IF (NOT INSERTING AND NOT %1) THEN BEGIN\n"
+                                 "    N = 0;\n"
+                                 "    FOR SELECT DISTINCT UPPER(TRIM(ObjectID)) FROM SY_DIY_OBJECT WHERE GUID = OLD.GUID OR (UPDATING AND GUID = NEW.GUID) INTO :K DO BEGIN\n"
+                                 "      N = N + 1;\n"
+                                 "      R = %2;\n"
+                                 "      IF (R IS NULL OR NOT %3) THEN %4;\n"
+                                 "    END\n"
+                                 "    IF (N = 0) THEN %5;\n"
+                                 "  END")
+                      .arg(GuardHoldsAny({ all }), GuardRightOf(QStringLiteral("K"), GuardScriptKinds()), GuardHeld(QStringLiteral("R"), QStringLiteral(":R")),
+                          GuardRefuse(QStringLiteral("'the script ' || TRIM(OLD.GUID) || ' of the kind ' || K")),
+                          GuardRefuse(QStringLiteral("'the script ' || TRIM(OLD.GUID) || ', which no screen files'")));
+}
+
+void GuardScriptObjects(TGuardBody& body)
+{
+    const QString all = TDIYScriptRights::MaintainAll();
+    body.Variable(QStringLiteral("DECLARE R VARCHAR(40);"));
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    const auto check = [&](const QString& row) {
+        return QStringLiteral("BEGIN R = %1; IF (R IS NULL OR NOT %2) THEN %3; END")
+            .arg(GuardRightOf(QStringLiteral("UPPER(TRIM(%1.ObjectID))").arg(row), GuardScriptKinds()), GuardHeld(QStringLiteral("R"), QStringLiteral(":R")),
+                GuardRefuse(QStringLiteral("'a script of the kind ' || TRIM(%1.ObjectID)").arg(row)));
+    };
+    body.Parts << QStringLiteral("  IF (NOT %1) THEN BEGIN\n"
+                                 "    IF (NOT INSERTING) THEN %2\n"
+                                 "    IF (NOT DELETING) THEN %3\n"
+                                 "  END")
+                      .arg(GuardHoldsAny({ all }), check(QStringLiteral("OLD")), check(QStringLiteral("NEW")));
+}
+
+std::map<QString, QString> GuardDocTypes()
+{
+    std::map<QString, QString> types;
+    for (const TDocumentType& type : TDocumentType_Provider::Items())
+        types[type.Code.trimmed().toUpper()] = TDocumentType_Provider::RightOf(type.Code);
+    return types;
+}
+
+void GuardNumbering(TGuardBody& body, bool lines)
+{
+    body.Variable(QStringLiteral("DECLARE R VARCHAR(40);"));
+    body.Variable(QStringLiteral("DECLARE T VARCHAR(10);"));
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    if (lines)
+        body.Read(QStringLiteral("SY_DOCNO"));
+    const QString otherwise = TDocumentType_Provider::RightOf(QString());
+    const auto check = [&](const QString& row) {
+        const QString type = lines ? QStringLiteral("T = NULL; SELECT UPPER(TRIM(DocType)) FROM SY_DOCNO WHERE DocKey = %1.ParentKey INTO T;").arg(row)
+                                   : QStringLiteral("T = UPPER(TRIM(%1.DocType));").arg(row);
+        return QStringLiteral("BEGIN %1 R = %2; IF (NOT %3) THEN %4; END")
+            .arg(type, GuardRightOf(QStringLiteral("T"), GuardDocTypes(), otherwise), GuardHeld(QStringLiteral("R"), QStringLiteral(":R")),
+                GuardRefuse(QStringLiteral("'the numbering of ' || COALESCE(T, '?')")));
+    };
+    body.Parts << QStringLiteral("  IF (NOT INSERTING) THEN %1\n  IF (NOT DELETING) THEN %2").arg(check(QStringLiteral("OLD")), check(QStringLiteral("NEW")));
+}
+
+void GuardRegistry(TGuardBody& body)
+{
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    const auto may = [&](const QString& row) {
+        QStringList any;
+        for (const auto& [right, names] : GuardDeclarations().Registry)
+            for (const QString& name : names) {
+                QString test;
+                if (name.endsWith(u'*'))
+                    test = QStringLiteral("%1.RName STARTING WITH %2").arg(row, GuardLiteral(name.chopped(1)));
+                else if (const qsizetype at = name.indexOf(QLatin1String("<user>")); at >= 0)
+                    test = QStringLiteral("%1.RName = %2 || CURRENT_USER || %3").arg(row, GuardLiteral(name.left(at)), GuardLiteral(name.mid(at + 6)));
+                else
+                    test = QStringLiteral("%1.RName = %2").arg(row, GuardLiteral(name));
+                any << (right.isEmpty() ? QStringLiteral("(%1)").arg(test) : QStringLiteral("(%1 AND %2)").arg(test, GuardHeld(QStringLiteral("R"), GuardLiteral(right.toUpper()))));
+            }
+        return any.isEmpty() ? QStringLiteral("1 = 0") : any.join(QStringLiteral("\n      OR "));
+    };
+    body.Parts << QStringLiteral("  IF (NOT INSERTING AND NOT (%1)) THEN %2;\n  IF (NOT DELETING AND NOT (%3)) THEN %4;")
+                      .arg(may(QStringLiteral("OLD")), GuardRefuse(QStringLiteral("'the registry row ' || TRIM(OLD.RName)")), may(QStringLiteral("NEW")),
+                          GuardRefuse(QStringLiteral("'the registry row ' || TRIM(NEW.RName)")));
+}
+
+void GuardUsers(TGuardBody& body)
+{
+    body.Parts << QStringLiteral("  IF (INSERTING OR DELETING OR UPPER(TRIM(OLD.Code)) <> CURRENT_USER OR NEW.Code IS DISTINCT FROM OLD.Code "
+                                 "OR COALESCE(NEW.ChangePassword, 0) <> 0) THEN %1;")
+                      .arg(GuardRefuse(QStringLiteral("'the row of the user ' || TRIM(COALESCE(OLD.Code, NEW.Code))")));
+}
+
+void GuardLock(TGuardBody& body, const QString& table, const QString& column)
+{
+    body.Read(QStringLiteral("SY_USER_HELD"));
+    const QString c = GuardQuoted(column.toUpper());
+    body.Parts << QStringLiteral("  IF (UPDATING AND NEW.%1 IS DISTINCT FROM OLD.%1 AND NOT %2) THEN %3;")
+                      .arg(c, GuardHoldsAny(TAppServerGrants::WritersOf(table)), GuardRefuse(GuardLiteral(QStringLiteral("the %1 of a row of %2").arg(column, table))));
+}
+
+// The tables the company has, as the catalogue names them.
+QStringList GuardTables(const IDBConnectionPtr& c)
+{
+    QStringList tables;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_TYPE = 0 AND RDB$VIEW_BLR IS NULL "
+                                            "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+         !ds->Eof(); ds->Next())
+        tables << ds->Field(0)->AsString();
+    return tables;
+}
+
+TAppServerGuards::TObject GuardTrigger(const QString& table, const TGuardBody& body)
+{
+    TAppServerGuards::TObject o;
+    o.Kind = QStringLiteral("trigger");
+    o.Name = QStringLiteral("TS$G_") + table.toUpper();
+    o.Table = table.toUpper();
+    QString source = QStringLiteral("AS\n");
+    for (const QString& v : body.Variables)
+        source += v + u'\n';
+    source += QStringLiteral("BEGIN\n  IF (CURRENT_ROLE = 'RDB$ADMIN') THEN EXIT;\n") + body.Parts.join(u'\n') + QStringLiteral("\nEND");
+    o.Source = source;
+    o.Statements << QStringLiteral("CREATE OR ALTER TRIGGER %1 FOR %2 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 32000 %3")
+                        .arg(GuardQuoted(o.Name), GuardQuoted(o.Table), source);
+    for (const QString& read : body.Reads)
+        o.Statements << QStringLiteral("GRANT SELECT ON TABLE %1 TO TRIGGER %2").arg(GuardQuoted(read), GuardQuoted(o.Name));
+    for (const QString& e : { TAppServerGuards::RefusedException(), TFBServerUsers::OutsideException() })
+        o.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO TRIGGER %2").arg(GuardQuoted(e), GuardQuoted(o.Name));
+    return o;
+}
+
+} // namespace
+
+void TAppServerGuards::RegisterRegistryRows(const QString& right, const QStringList& names)
+{
+    auto& registry = GuardDeclarations().Registry;
+    for (auto& [r, n] : registry)
+        if (r.compare(right, Qt::CaseInsensitive) == 0) {
+            n = names;
+            return;
+        }
+    registry.emplace_back(right, names);
+}
+
+void TAppServerGuards::RegisterCompanyRows(const QString& table, const QString& mayChange, const QString& mayBecome, const QString& insertedWhen,
+    const QStringList& reads)
+{
+    auto& rows = GuardDeclarations().CompanyRows;
+    std::erase_if(rows, [&](const TGuardCompanyRows& r) { return r.Table.compare(table, Qt::CaseInsensitive) == 0; });
+    rows.push_back({ table.toUpper(), mayChange, mayBecome, insertedWhen, reads });
+}
+
+void TAppServerGuards::RegisterRunRows(const QString& table, const QString& key, const QString& lines, const QString& linesKey, const QString& linesEmployee,
+    const QStringList& freeColumns)
+{
+    auto& runs = GuardDeclarations().Runs;
+    std::erase_if(runs, [&](const TGuardRun& r) { return r.Table.compare(table, Qt::CaseInsensitive) == 0; });
+    runs.push_back({ table.toUpper(), key, lines, linesKey, linesEmployee, freeColumns });
+}
+
+void TAppServerGuards::UnRegisterAll()
+{
+    GuardDeclarations() = TGuardDeclarations();
+}
+
+std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnectionPtr& connection)
+{
+    std::vector<TObject> out;
+    for (const QString& e : { RefusedException(), TFBServerUsers::OutsideException() })
+        out.push_back({ QStringLiteral("exception"), e, QString(),
+            { QStringLiteral("CREATE EXCEPTION %1 %2").arg(GuardQuoted(e), GuardLiteral(e == RefusedException() ? QStringLiteral("The database refuses the change")
+                                                                                                                 : QStringLiteral("The row is of an employee the user may not work with"))) },
+            QString() });
+
+    const QStringList tables = GuardTables(connection);
+    const auto has = [&](const QString& t) { return tables.contains(t, Qt::CaseInsensitive); };
+    std::map<QString, TGuardBody> bodies;
+    // The employee's record and every table of employees' rows.
+    std::vector<TEmployeeRowsTable> employees { { QStringLiteral("HR_EMP"), QStringLiteral("Code"), {}, {}, {} } };
+    if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
+        for (const TEmployeeRowsTable& t : maker->EmployeeTables())
+            employees.push_back(t);
+    for (const TEmployeeRowsTable& t : employees)
+        if (has(t.Table))
+            GuardEmployee(bodies[t.Table.toUpper()], t);
+    for (const TGuardCompanyRows& rows : GuardDeclarations().CompanyRows)
+        if (has(rows.Table))
+            GuardCompanyRows(bodies[rows.Table], rows, connection->GetFieldDefs(rows.Table));
+    for (const TGuardRun& run : GuardDeclarations().Runs)
+        if (has(run.Table))
+            GuardRun(bodies[run.Table], run, connection->GetFieldDefs(run.Table));
+    if (has(QStringLiteral("SY_DIY")))
+        GuardScripts(bodies[QStringLiteral("SY_DIY")]);
+    if (has(QStringLiteral("SY_DIY_OBJECT")))
+        GuardScriptObjects(bodies[QStringLiteral("SY_DIY_OBJECT")]);
+    if (has(QStringLiteral("SY_DOCNO")))
+        GuardNumbering(bodies[QStringLiteral("SY_DOCNO")], false);
+    if (has(QStringLiteral("SY_DOCNO_DTL")))
+        GuardNumbering(bodies[QStringLiteral("SY_DOCNO_DTL")], true);
+    if (has(QStringLiteral("SY_REGISTRY")))
+        GuardRegistry(bodies[QStringLiteral("SY_REGISTRY")]);
+    if (has(QStringLiteral("SY_USER")))
+        GuardUsers(bodies[QStringLiteral("SY_USER")]);
+    for (const QString& t : tables)
+        if (const QString lock = TAppServerGrants::LockColumn(t); !lock.isEmpty())
+            GuardLock(bodies[t.toUpper()], t, lock);
+    for (const auto& [table, body] : bodies)
+        out.push_back(GuardTrigger(table, body));
+
+    // Work tables of runs only, whoever else makes a table.
+    {
+        TObject o;
+        o.Kind = QStringLiteral("trigger");
+        o.Name = QStringLiteral("TS$WORK_TABLES");
+        o.Source = QStringLiteral("AS\nDECLARE N VARCHAR(63);\nBEGIN\n  IF (CURRENT_ROLE = 'RDB$ADMIN') THEN EXIT;\n"
+                                  "  N = RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME');\n"
+                                  "  IF (N NOT STARTING WITH 'T_' OR NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N "
+                                  "AND RDB$RELATION_TYPE IN (4, 5))) THEN %1;\nEND")
+                       .arg(GuardRefuse(GuardLiteral(QStringLiteral("a table other than the work table of a run"))));
+        o.Statements << QStringLiteral("CREATE OR ALTER TRIGGER %1 ACTIVE AFTER CREATE TABLE POSITION 32000 %2").arg(GuardQuoted(o.Name), o.Source)
+                     << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO TRIGGER %2").arg(GuardQuoted(RefusedException()), GuardQuoted(o.Name));
+        out.push_back(o);
+    }
+
+    // Keys forwards, through the program's own code.
+    {
+        TObject o;
+        o.Kind = QStringLiteral("procedure");
+        o.Name = KeysProcedure();
+        QStringList generators;
+        for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+             !ds->Eof(); ds->Next())
+            generators << ds->Field(0)->AsString();
+        QString body = QStringLiteral("BEGIN\n  IF (N IS NULL OR N < 1 OR N > %1) THEN %2;\n")
+                           .arg(kMostKeys)
+                           .arg(GuardRefuse(GuardLiteral(QStringLiteral("keys drawn other than forwards"))));
+        for (const QString& g : generators)
+            body += QStringLiteral("  IF (SERIES = %1) THEN BEGIN LAST_KEY = GEN_ID(%2, :N); SUSPEND; EXIT; END\n").arg(GuardLiteral(g), GuardQuoted(g));
+        body += QStringLiteral("  %1;\nEND").arg(GuardRefuse(QStringLiteral("'the key series ' || SERIES")));
+        o.Source = body;
+        o.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 (SERIES VARCHAR(63), N INTEGER) RETURNS (LAST_KEY BIGINT) AS\n%2").arg(GuardQuoted(o.Name), body);
+        for (const QString& g : generators)
+            o.Statements << QStringLiteral("GRANT USAGE ON GENERATOR %1 TO PROCEDURE %2").arg(GuardQuoted(g), GuardQuoted(o.Name));
+        o.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PROCEDURE %2").arg(GuardQuoted(RefusedException()), GuardQuoted(o.Name));
+        out.push_back(o);
+    }
+    return out;
+}
+
+void TAppServerGuards::Keep(const IDBConnectionPtr& connection)
+{
+    if (!TFBServerUsers::OwnUsers(connection))
+        return;
+    std::map<std::pair<QString, QString>, QString> stood; // (kind, name) -> source
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME), RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TS$'"));
+         !ds->Eof(); ds->Next())
+        stood[{ QStringLiteral("trigger"), ds->Field(0)->AsString() }] = ds->Field(1)->AsString().trimmed();
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME), RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME STARTING WITH 'TS$'"));
+         !ds->Eof(); ds->Next())
+        stood[{ QStringLiteral("procedure"), ds->Field(0)->AsString() }] = ds->Field(1)->AsString().trimmed();
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME STARTING WITH 'TS$'"));
+         !ds->Eof(); ds->Next())
+        stood[{ QStringLiteral("exception"), ds->Field(0)->AsString() }] = QString();
+    const std::vector<TObject> objects = Objects(connection);
+    for (const TObject& o : objects) {
+        const auto found = stood.find({ o.Kind, o.Name });
+        if (found != stood.end() && found->second == o.Source.trimmed())
+            continue;
+        for (const QString& s : o.Statements)
+            connection->Execute(s);
+    }
+    // What an earlier build made under other names, or what the program no
+    // longer makes, goes.
+    for (const auto& [key, source] : stood) {
+        const auto& [kind, name] = key;
+        if (std::any_of(objects.begin(), objects.end(), [&](const TObject& o) { return o.Kind == kind && o.Name == name; }))
+            continue;
+        if (kind == u"trigger")
+            connection->Execute(QStringLiteral("DROP TRIGGER %1").arg(GuardQuoted(name)));
+        else if (kind == u"procedure")
+            connection->Execute(QStringLiteral("DROP PROCEDURE %1").arg(GuardQuoted(name)));
+    }
+}
+
+namespace {
+
+// The restricting trigger an earlier build made on each table of
+// employees' rows: what the program made, retired now, gone quietly.
+QString GuardEarlierRestricting(const QString& table, const QString& column)
+{
+    const QString trigger = GuardQuoted(QStringLiteral("TS$R_") + table.toUpper());
+    const QString c = GuardQuoted(column.toUpper());
+    const QString check = QStringLiteral(
+        "    EXECUTE STATEMENT ('SELECT COUNT(*) FROM \"' || REPLACE(V, '\"', '\"\"') || '\" WHERE Code = ?') (%1.%2) INTO N;\n"
+        "    IF (N = 0) THEN EXCEPTION %3 TRIM(%1.%2);\n");
+    const QString exception = GuardQuoted(TFBServerUsers::OutsideException());
+    return QStringLiteral("CREATE TRIGGER %1 FOR %2 ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 32000 AS\n"
+                          "DECLARE V VARCHAR(63);\n"
+                          "DECLARE N INTEGER;\n"
+                          "BEGIN\n"
+                          "  SELECT FIRST 1 TRIM(ViewName) FROM SY_VIEW WHERE UPPER(Code) = CURRENT_USER AND ObjectID = 'HR_EMP' AND FilterKey = 0 INTO V;\n"
+                          "  IF (V IS NULL) THEN EXIT;\n"
+                          "  IF (NOT DELETING AND NEW.%3 IS NOT NULL) THEN BEGIN\n%4  END\n"
+                          "  IF (NOT INSERTING AND OLD.%3 IS NOT NULL AND (DELETING OR OLD.%3 IS DISTINCT FROM NEW.%3)) THEN BEGIN\n%5  END\n"
+                          "END")
+        .arg(trigger, GuardQuoted(table.toUpper()), c, check.arg(QStringLiteral("NEW"), c, exception), check.arg(QStringLiteral("OLD"), c, exception));
+}
+
+// The guards are the program's own objects: a company that keeps its users
+// keeps those of exactly the text the program makes for it now, and any
+// other company none of them.
+const bool kServerGuardsOwn = [] {
+    TDBOwnObjects::Register(QStringLiteral("served guards"), [](const IDBConnectionPtr& connection) {
+        const bool kept = TFBServerUsers::OwnUsers(connection);
+        std::vector<TDBOwnObject> own;
+        for (const TAppServerGuards::TObject& o : TAppServerGuards::Objects(connection))
+            if (o.Kind == u"trigger" || o.Kind == u"procedure")
+                own.push_back({ o.Kind, o.Name, o.Table, o.Statements.front(), {}, kept });
+        std::vector<TEmployeeRowsTable> employees { { QStringLiteral("HR_EMP"), QStringLiteral("Code"), {}, {}, {} } };
+        if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
+            for (const TEmployeeRowsTable& t : maker->EmployeeTables())
+                if (!t.IsLines())
+                    employees.push_back(t);
+        for (const TEmployeeRowsTable& t : employees)
+            own.push_back({ QStringLiteral("trigger"), QStringLiteral("TS$R_") + t.Table.toUpper(), t.Table.toUpper(), GuardEarlierRestricting(t.Table, t.EmployeeColumn), {},
+                false });
+        return own;
+    });
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The rows every user of a served company shares, guarded in the database by
+// who may change them, whatever tool a user writes with: a trigger on each
+// table whose rows a grant alone cannot keep (TS$G_<table>, before every
+// insert, update and delete), reading what the database holds the writer to
+// (SY_USER_HELD, which only the administrator's following writes, keyed on
+// CURRENT_USER):
+//
+// - a row of an employee's (the schema's tables of employees' rows, and the
+//   lines of such a row by their master's): the employee before and after is
+//   one of a restricted user's;
+// - a row that stands for every employee (RegisterCompanyRows: a month's
+//   levy, a tax receipt): a restricted user writes none;
+// - a pay run's header (RegisterRunRows): a restricted user removes or moves
+//   only a run all of whose employees are his;
+// - a script and its filing (SY_DIY, SY_DIY_OBJECT): by the kinds it is filed
+//   under, as the program's rules judge it (TDIYScriptRights);
+// - a numbering set and its lines (SY_DOCNO, SY_DOCNO_DTL): by its document
+//   type's right;
+// - a registry row (SY_REGISTRY): by its name (RegisterRegistryRows); the
+//   schema's version, the users' mark and whatever no right names are the
+//   administrator's alone;
+// - a user's row (SY_USER): his own, and only to say he chose his password;
+// - a row a work only holds while it writes others (TAppServerGrants::TWork
+//   "L"): its lock column never changes.
+//
+// Keys are drawn through a procedure of the program's (KeysProcedure), a key
+// at least at a time, which no user's statement can step back. A user makes
+// no table but the work tables of his runs (a trigger on the database's own
+// definitions).
+//
+// They are made on a served company that keeps its users only (an embedded
+// one pays nothing for them), by Keep, in the administrator's transaction;
+// Objects answers each with the text the program makes for the company as
+// it stands; they are the program's own objects (TDBOwnObjects), which the
+// open and the restore judge by that text, with the restricting triggers of
+// earlier builds (TS$R_<table>) retired quietly.
+
+#include <QtCore/QStringList>
+#include <vector>
+
+#include "DB.Intf.h"
+#include "DB.ServerUsers.h"
+
+class TAppServerGuards {
+public:
+    // Registry rows the right's work writes: names, or prefixes ending in
+    // '*'; "<user>" in a name stands for the writer's own server name. An
+    // empty right: every signed-in user's.
+    static void RegisterRegistryRows(const QString& right, const QStringList& names);
+    // Rows that stand for every employee of the company: a restricted user
+    // changes none of their columns but the one named, and that only to the
+    // value named (an expression), and makes one only where the condition
+    // (over NEW, reading the tables named) holds; removes none.
+    static void RegisterCompanyRows(const QString& table, const QString& mayChange = QString(), const QString& mayBecome = QString(),
+        const QString& insertedWhen = QString(), const QStringList& reads = {});
+    // A pay run's header of the table (its key), whose lines (the table and
+    // its columns of the run's key and of the employee) say whose the run is;
+    // the columns a restricted user may change of a run not all his.
+    static void RegisterRunRows(const QString& table, const QString& key, const QString& lines, const QString& linesKey, const QString& linesEmployee,
+        const QStringList& freeColumns);
+    static void UnRegisterAll();
+
+    // The program's objects of a served company, as it makes them now:
+    // kind ("trigger", "procedure", "exception"), name, the table of a
+    // trigger, the statements that make it (and grant what it reads) and
+    // the text the catalogue keeps of it (a trigger's or procedure's source).
+    struct TObject {
+        QString Kind;
+        QString Name;
+        QString Table;
+        QStringList Statements;
+        QString Source;
+    };
+    static std::vector<TObject> Objects(const IDBConnectionPtr& connection);
+    // Makes every object missing, and again every one whose text is not
+    // the program's, in the caller's transaction, by an administrator;
+    // nothing for a company that does not keep its users on the server.
+    static void Keep(const IDBConnectionPtr& connection);
+
+    static QString KeysProcedure() { return TFBServerUsers::KeysProcedure(); }
+    static QString RefusedException() { return QStringLiteral("TS$REFUSED"); }
+    // The most keys one draw takes.
+    static constexpr int kMostKeys = 10000000;
+};
