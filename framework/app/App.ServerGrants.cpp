@@ -379,21 +379,24 @@ namespace {
 // to date with what the following grants them, and the server's users.
 struct TServerFollowing {
     std::optional<QStringList> Relations;
-    std::set<std::pair<QString, QString>> ViewsHold;
+    // What each of the users' views met holds whole, read once a view.
+    std::map<QString, std::set<QString>> ViewsHold;
     std::map<QString, std::pair<bool, bool>> ServerUsers; // name -> (administrator, active)
     bool Narrowed = false;
 };
 
-// The tables each view holds SELECT, INSERT, UPDATE and DELETE on: (view,
-// table), upper case.
-std::set<std::pair<QString, QString>> ServerGrantsOfViews(const IDBConnectionPtr& c)
+// The tables the view holds every privilege on (what a user's view of
+// employees' rows is granted to read and write its tables).
+std::set<QString>& ServerGrantsOfView(const IDBConnectionPtr& c, TServerFollowing& following, const QString& view)
 {
-    std::set<std::pair<QString, QString>> held;
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$USER), TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES WHERE RDB$USER_TYPE = 1 "
-                                            "AND RDB$PRIVILEGE IN ('S', 'I', 'U', 'D') GROUP BY 1, 2 HAVING COUNT(DISTINCT RDB$PRIVILEGE) = 4"));
-         !ds->Eof(); ds->Next())
-        held.emplace(ds->Field(0)->AsString().toUpper(), ds->Field(1)->AsString().toUpper());
-    return held;
+    const auto [at, fresh] = following.ViewsHold.try_emplace(view.toUpper());
+    if (fresh)
+        for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ? AND RDB$USER_TYPE = 1 "
+                                                "AND RDB$PRIVILEGE IN ('S', 'I', 'U', 'D') GROUP BY 1 HAVING COUNT(DISTINCT RDB$PRIVILEGE) = 4"),
+                 { TVariant(view.toUpper()) });
+             !ds->Eof(); ds->Next())
+            at->second.insert(ds->Field(0)->AsString().toUpper());
+    return at->second;
 }
 
 // The user's views of the employee's record and of the tables of
@@ -515,7 +518,7 @@ void ServerGrantFollow(const IDBConnectionPtr& connection, const QString& user, 
     // writes only its own table, so this gives no view more than it can use.
     if (w.Active && w.Session) {
         const auto grantToView = [&](const QString& table, const QString& view) {
-            if (following.ViewsHold.insert({ view.toUpper(), table.toUpper() }).second)
+            if (ServerGrantsOfView(connection, following, view).insert(table.toUpper()).second)
                 connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2")
                                         .arg(ServerGrantQuoted(table.toUpper()), ServerGrantQuoted(view.toUpper())));
         };
@@ -581,10 +584,13 @@ void ServerGrantNoneToAll(const IDBConnectionPtr& connection)
         int Type, UserType;
     };
     std::vector<TAllGrant> grants;
-    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$PRIVILEGE), TRIM(RDB$GRANTOR), TRIM(RDB$FIELD_NAME), TRIM(RDB$USER), "
-                                                     "RDB$OBJECT_TYPE, RDB$USER_TYPE FROM RDB$USER_PRIVILEGES "
-                                                     "WHERE (RDB$USER = 'PUBLIC' OR RDB$USER_TYPE = 13) AND RDB$RELATION_NAME NOT STARTING WITH 'RDB$' "
-                                                     "AND RDB$RELATION_NAME NOT STARTING WITH 'PLG$'"));
+    // PUBLIC's and each role's by the index of grantees, not a scan of
+    // every user's grants.
+    const QString columns = QStringLiteral("SELECT TRIM(P.RDB$RELATION_NAME), TRIM(P.RDB$PRIVILEGE), TRIM(P.RDB$GRANTOR), TRIM(P.RDB$FIELD_NAME), TRIM(P.RDB$USER), "
+                                           "P.RDB$OBJECT_TYPE, P.RDB$USER_TYPE FROM ");
+    const QString own = QStringLiteral(" AND P.RDB$RELATION_NAME NOT STARTING WITH 'RDB$' AND P.RDB$RELATION_NAME NOT STARTING WITH 'PLG$'");
+    for (IDSPtr ds = connection->Open(columns + QStringLiteral("RDB$USER_PRIVILEGES P WHERE P.RDB$USER = 'PUBLIC'") + own + QStringLiteral(" UNION ALL ") + columns
+             + QStringLiteral("RDB$ROLES R JOIN RDB$USER_PRIVILEGES P ON P.RDB$USER = R.RDB$ROLE_NAME WHERE P.RDB$USER_TYPE = 13") + own);
          !ds->Eof(); ds->Next())
         grants.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->IsNull() ? QString() : ds->Field(3)->AsString(),
             ds->Field(4)->AsString(), ds->Field(5)->AsInteger(), ds->Field(6)->AsInteger() });
@@ -622,7 +628,11 @@ QString ServerGrantsStanding(const IDBConnectionPtr& connection)
     QStringList text { TAppServerGrants::Fingerprint() };
     for (const TAppServerGuards::TObject& o : TAppServerGuards::Objects(connection))
         text << o.Name << o.Source;
-    text << ServerGrantRelations(connection);
+    // The users' own views come and go with the users, whose changes are
+    // followed as they are made.
+    for (const QString& r : ServerGrantRelations(connection))
+        if (!TUniqueName::IsUnique(r, QStringLiteral("V_")))
+            text << r;
     for (const auto& [table, withheld] : ServerGrantDeclarations().Withheld)
         for (const TFieldDef& f : connection->GetFieldDefs(table))
             text << table + u'.' + f.Name;
@@ -632,7 +642,6 @@ QString ServerGrantsStanding(const IDBConnectionPtr& connection)
 void ServerGrantsFollowUsers(const IDBConnectionPtr& connection, const QStringList& users)
 {
     TServerFollowing following;
-    following.ViewsHold = ServerGrantsOfViews(connection);
     for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(connection))
         following.ServerUsers[u.Name] = { u.Administrator, u.Active };
     QStringList done;
@@ -689,6 +698,9 @@ bool TAppServerGrants::KeepInStep(const IDBConnectionPtr& connection)
 {
     if (!TFBServerUsers::OwnUsers(connection))
         return false;
+    // The guards stand as the program makes them whatever happened to them
+    // (a restored copy, an open that removed what was not the program's).
+    TAppServerGuards::Keep(connection);
     const IDSPtr row = connection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { TVariant(QString::fromLatin1(kServerGrantsFollowed)) });
     const QString recorded = row->Eof() ? QString() : row->Field(0)->AsString();
     row->Close();

@@ -45,9 +45,11 @@
 // connection to the grants it opened with): each time users, groups, rights
 // or restrictions change (TDataSnapSession::MarkUsersChanged names whom, by
 // the administrator, in his transaction). FollowAll follows every user; at an
-// administrator's sign-in, KeepInStep follows them only when the company's
-// record of the last following is not of this program's declarations and of
-// the users as they stand. Check, at anybody else's sign-in, refuses a user
+// administrator's sign-in, KeepInStep makes the guards stand as the program
+// makes them and follows every user only when the company's record of the
+// last following is not of this program's declarations and schema (the
+// users' own views aside, whose changes are followed as they are made), so
+// that it reads about as much at two hundred users as at ten. Check, at anybody else's sign-in, refuses a user
 // holding more than his rights give.
 
 #include <QtCore/QStringList>
@@ -140,8 +142,8 @@ public:
     // in SY_USER lose what they held.
     static void Follow(const IDBConnectionPtr& connection, const QStringList& users);
     static void FollowAll(const IDBConnectionPtr& connection);
-    // At an administrator's sign-in: every user followed unless the last
-    // following was of these declarations and of the users as they stand.
+    // At an administrator's sign-in: the guards kept, every user followed
+    // unless the last following was of these declarations and schema.
     // Answers whether it followed them.
     static bool KeepInStep(const IDBConnectionPtr& connection);
     // EUserError when the user holds a grant his rights do not give.

@@ -583,14 +583,15 @@ QStringList PayrollDBGrantTexts(const std::vector<TPayrollDBGrant>& grants)
 std::vector<TPayrollDBGrant> PayrollDBGrants(const IDBConnectionPtr& c)
 {
     std::vector<TPayrollDBGrant> grants;
-    for (IDSPtr ds = c->Open(QStringLiteral(
-             "SELECT TRIM(P.RDB$USER), P.RDB$USER_TYPE, TRIM(P.RDB$PRIVILEGE), TRIM(P.RDB$RELATION_NAME), P.RDB$OBJECT_TYPE, TRIM(P.RDB$FIELD_NAME), "
-             "TRIM(P.RDB$GRANTOR) FROM RDB$USER_PRIVILEGES P "
-             "WHERE ((P.RDB$USER = 'PUBLIC' AND P.RDB$USER_TYPE = 8) OR P.RDB$USER_TYPE = 13) "
-             "AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = P.RDB$RELATION_NAME AND R.RDB$SYSTEM_FLAG = 1) "
-             "AND NOT EXISTS (SELECT 1 FROM RDB$ROLES R WHERE R.RDB$ROLE_NAME = P.RDB$USER AND P.RDB$USER_TYPE = 13 "
-             "AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0) "
-             "ORDER BY 2, 1, 4, 3, 6"));
+    // PUBLIC's and each role's by the index of grantees, not a scan of
+    // every user's grants.
+    const QString columns = QStringLiteral("SELECT TRIM(P.RDB$USER), P.RDB$USER_TYPE, TRIM(P.RDB$PRIVILEGE), TRIM(P.RDB$RELATION_NAME), P.RDB$OBJECT_TYPE, "
+                                           "TRIM(P.RDB$FIELD_NAME), TRIM(P.RDB$GRANTOR) FROM ");
+    const QString notEngines = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS S WHERE S.RDB$RELATION_NAME = P.RDB$RELATION_NAME AND S.RDB$SYSTEM_FLAG = 1)");
+    for (IDSPtr ds = c->Open(columns + QStringLiteral("RDB$USER_PRIVILEGES P WHERE P.RDB$USER = 'PUBLIC' AND P.RDB$USER_TYPE = 8") + notEngines
+             + QStringLiteral(" UNION ALL ") + columns
+             + QStringLiteral("RDB$ROLES R JOIN RDB$USER_PRIVILEGES P ON P.RDB$USER = R.RDB$ROLE_NAME WHERE P.RDB$USER_TYPE = 13 AND COALESCE(R.RDB$SYSTEM_FLAG, 0) <> 0")
+             + notEngines + QStringLiteral(" ORDER BY 2, 1, 4, 3, 6"));
          !ds->Eof(); ds->Next())
         grants.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsInteger() == 13, ds->Field(2)->AsString().at(0), ds->Field(3)->AsString(),
             ds->Field(4)->AsInteger(), ds->Field(5)->IsNull() ? QString() : ds->Field(5)->AsString(), ds->Field(6)->AsString() });
