@@ -386,6 +386,7 @@ TEST(ScenarioSignIn, ARemovedUserHoldsNothingOfTheCompany)
     TOffscreenKit::ProcessEvents();
     company.Dialogs().Answer(qb_Yes);
     EXPECT_TRUE(TOffscreenKit::Click(users, "btnDelete"));
+    TOffscreenKit::SavePng(users, company.Served() ? QStringLiteral("Scenario.Users.Removed.Server") : QStringLiteral("Scenario.Users.Removed"));
     delete users;
     ASSERT_EQ(company.Dialogs().Texts().size(), 1) << company.Dialogs().Texts().join(" | ").toStdString(); // the question
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SY_USER WHERE UPPER(TRIM(Code)) = ?"), kClerk.toUpper()), 0);
