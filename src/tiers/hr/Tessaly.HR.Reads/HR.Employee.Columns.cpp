@@ -29,8 +29,9 @@ TDateTime EmployeeBrowseDate(const IDS& row, const char* field)
 }
 } // namespace
 
-THREmployeeColumnValues::THREmployeeColumnValues(IDataSnapBrokerPtr broker)
+THREmployeeColumnValues::THREmployeeColumnValues(IDataSnapBrokerPtr broker, TDateTime asOf)
     : FBroker(std::move(broker))
+    , FAsOf(asOf)
 {
 }
 
@@ -55,7 +56,7 @@ Currency THREmployeeColumnValues::ServiceYearOf(TDateTime joinDate, TDateTime re
 std::map<QString, int> THREmployeeColumnValues::Ages() const
 {
     std::map<QString, int> ages;
-    const TDateTime today = TAppClock::Today();
+    const TDateTime today = FAsOf;
     const auto rows = EmployeeBrowseRead(FBroker, QStringLiteral("HR_EMP"), { QStringLiteral("Code"), QStringLiteral("DOB") });
     for (; !rows->Eof(); rows->Next())
         ages[rows->FieldByName(QStringLiteral("Code"))->AsString()] = AgeOf(EmployeeBrowseDate(*rows, "DOB"), today);
@@ -65,7 +66,7 @@ std::map<QString, int> THREmployeeColumnValues::Ages() const
 std::map<QString, Currency> THREmployeeColumnValues::ServiceYears() const
 {
     std::map<QString, Currency> years;
-    const TDateTime today = TAppClock::Today();
+    const TDateTime today = FAsOf;
     const auto rows = EmployeeBrowseRead(FBroker, QStringLiteral("HR_EMP"), { QStringLiteral("Code"), QStringLiteral("JoinDate"), QStringLiteral("ResignDate") });
     for (; !rows->Eof(); rows->Next())
         years[rows->FieldByName(QStringLiteral("Code"))->AsString()] =

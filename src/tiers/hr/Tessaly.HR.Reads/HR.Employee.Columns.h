@@ -1,6 +1,6 @@
 #pragma once
 // The values of the employee list's computed columns (age and service year
-// today, the PCB tax category, the bank's alias, the attendance reward
+// on the day the clerk works on, the PCB tax category, the bank's alias, the attendance reward
 // script's description), each read for every employee in one statement
 // through the user's views: a user restricted to some employees reads only
 // his.
@@ -14,7 +14,9 @@
 // The values of the computed columns, read for every employee at once.
 class THREmployeeColumnValues {
 public:
-    explicit THREmployeeColumnValues(IDataSnapBrokerPtr broker);
+    // Age and service year as of the day given (the working date: a past
+    // month's list reads as it stood then, not as of the computer's day).
+    THREmployeeColumnValues(IDataSnapBrokerPtr broker, TDateTime asOf);
     // Whole years at today; 0 without a date of birth.
     static int AgeOf(TDateTime dob, TDateTime today);
     // Years and twelfths at today, exact.
@@ -32,4 +34,5 @@ public:
 
 private:
     IDataSnapBrokerPtr FBroker;
+    TDateTime FAsOf;
 };

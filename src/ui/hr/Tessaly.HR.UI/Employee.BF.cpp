@@ -128,7 +128,7 @@ TGridColumns TBF_Employee::Columns(const IMemDataSetPtr&)
 {
     ++FLoads;
     const auto broker = TAppSession::Broker();
-    const THREmployeeColumnValues values(broker);
+    const THREmployeeColumnValues values(broker, TAppSession::WorkingDate());
     const auto ages = std::make_shared<std::map<QString, int>>(broker ? values.Ages() : std::map<QString, int>());
     const auto years = std::make_shared<std::map<QString, Currency>>(broker ? values.ServiceYears() : std::map<QString, Currency>());
     const auto categories = std::make_shared<std::map<QString, QString>>(broker ? values.TaxCategories() : std::map<QString, QString>());

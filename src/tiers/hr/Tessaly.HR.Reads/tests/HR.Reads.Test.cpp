@@ -55,12 +55,14 @@ TEST_F(HRReads, ActiveCodesByCodeAndNamesOfTheEmployeesTheUserSees)
 
 TEST_F(HRReads, TheListsComputedColumnsAreReadThroughTheUsersViews)
 {
-    TAppClockOverride clock(TDateTime::EncodeDate(2024, 3, 15));
-    const auto ages = THREmployeeColumnValues(Clerk()).Ages();
+    // As of the day asked, whatever the computer's day.
+    TAppClockOverride clock(TDateTime::EncodeDate(2027, 1, 1));
+    const TDateTime asOf = TDateTime::EncodeDate(2024, 3, 15);
+    const auto ages = THREmployeeColumnValues(Clerk(), asOf).Ages();
     EXPECT_EQ(ages.at(QStringLiteral("E01")), 34);
     EXPECT_EQ(ages.at(QStringLiteral("E02")), 44);
-    EXPECT_EQ(THREmployeeColumnValues(Clerk()).ServiceYears().at(QStringLiteral("E02")), Currency::Parse(QStringLiteral("14.1667")));
-    const auto restricted = THREmployeeColumnValues(Restricted());
+    EXPECT_EQ(THREmployeeColumnValues(Clerk(), asOf).ServiceYears().at(QStringLiteral("E02")), Currency::Parse(QStringLiteral("14.1667")));
+    const auto restricted = THREmployeeColumnValues(Restricted(), asOf);
     EXPECT_EQ(restricted.Ages().count(QStringLiteral("E02")), 0u);
     EXPECT_EQ(restricted.TaxCategories().count(QStringLiteral("E02")), 0u);
     EXPECT_EQ(restricted.TaxCategoryOf(QStringLiteral("E02")), QString());

@@ -121,6 +121,23 @@ TEST_F(HRScreens, EveryHRCommandOpensItsScreen)
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
 }
 
+// The list's age and service year are those of the day the clerk works on,
+// not the computer's: a working date a year on counts a year more.
+TEST_F(HRScreens, TheEmployeeListCountsAgeAndServiceToTheWorkingDate)
+{
+    const TDateTime was = TAppSession::WorkingDate();
+    TAppSession::SetWorkingDate(TDateTime::EncodeDate(2025, 3, 15));
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenBrowse();
+    ASSERT_TRUE(set.BrowseForm());
+    TGridModel* model = set.BrowseGrid()->Model();
+    EXPECT_EQ(Cell(model, QStringLiteral("H01"), "Age"), "35");
+    EXPECT_EQ(Cell(model, QStringLiteral("H01"), "ServiceYear"), "2");
+    EXPECT_EQ(Cell(model, QStringLiteral("H02"), "Age"), "41");
+    EXPECT_EQ(Cell(model, QStringLiteral("H02"), "ServiceYear"), "5.17");
+    TAppSession::SetWorkingDate(was);
+}
+
 // The employee list: 88 columns, three shown, the computed ones right for
 // today (15 March 2024) and read once a load; a user without the wages
 // right has no wages column, not even one to choose.
