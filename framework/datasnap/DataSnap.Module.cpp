@@ -541,21 +541,37 @@ TDSPModule::TStoredShape TDSPModule::StoredShape(const IDBConnectionPtr& c, cons
 {
     TStoredShape shape;
     shape.Table = table ? table->GetTableName() : updateTable;
-    QString ruleTable, ruleKey;
+    QString ruleTable;
+    QStringList ruleKeys;
     for (TDSPRule* r : ServingRules(dataSet).All) {
         shape.Keys << r->KeyFields();
         shape.MasterFields << r->MasterFields();
+        shape.RefusesUpdates = shape.RefusesUpdates || r->Refuses(TUpdateKind::Update);
+        shape.RefusesDeletes = shape.RefusesDeletes || r->Refuses(TUpdateKind::Delete);
         if (!r->VersionField().isEmpty())
             shape.Version = r->VersionField();
-        if (ruleTable.isEmpty() && !r->StoredTable().isEmpty()) {
+        if (r->JudgesStoredRows()) {
+            shape.ByRules = true;
             ruleTable = r->StoredTable();
-            ruleKey = r->StoredKeyField();
+            ruleKeys = r->StoredKeyFields();
+        } else if (ruleTable.isEmpty() && !r->StoredTable().isEmpty()) {
+            ruleTable = r->StoredTable();
+            ruleKeys = r->StoredKeyFields();
         }
+    }
+    // The rule that judges the rows itself names where they are.
+    if (shape.ByRules) {
+        shape.Table = ruleTable;
+        shape.Keys = ruleKeys;
+        shape.Version.clear();
+        if (!shape.Table.isEmpty() && Columns(c, shape.Table).isEmpty())
+            shape.Table.clear();
+        return shape;
     }
     if (shape.Table.isEmpty())
         shape.Table = ruleTable;
-    if (shape.Keys.isEmpty() && !ruleKey.isEmpty() && shape.Table.compare(ruleTable, Qt::CaseInsensitive) == 0)
-        shape.Keys << ruleKey;
+    if (shape.Keys.isEmpty() && !ruleKeys.isEmpty() && shape.Table.compare(ruleTable, Qt::CaseInsensitive) == 0)
+        shape.Keys = ruleKeys;
     if (!shape.Table.isEmpty() && Columns(c, shape.Table).isEmpty())
         shape.Table.clear();
     // A table that keeps a row version is judged by it, whether or not a
@@ -569,6 +585,48 @@ TDSPModule::TStoredShape TDSPModule::StoredShape(const IDBConnectionPtr& c, cons
     return shape;
 }
 
+std::vector<TDSPModule::TStoredRows> TDSPModule::StoredRows(const IDBConnectionPtr& c)
+{
+    Rules();
+    if (!FItem)
+        FItem = NewDataItem();
+    const IDataTablePtr main = Supports<IDataTable>(FItem);
+    // Every dataset the module knows by name: the data item's tables, then
+    // those its rules serve.
+    QStringList names { QString() };
+    std::function<void(const IDataItemPtr&)> walk = [&](const IDataItemPtr& item) {
+        for (int i = 0; item && i < item->Count(); ++i) {
+            const IDataItemPtr d = item->GetItem(i);
+            if (!names.contains(d->GetName(), Qt::CaseInsensitive))
+                names << d->GetName();
+            walk(d);
+        }
+    };
+    walk(FItem);
+    for (int i = 0; i < FRules->Count(); ++i)
+        if (!names.contains(FRules->Get(i)->ID(), Qt::CaseInsensitive))
+            names << FRules->Get(i)->ID();
+    std::vector<TStoredRows> out;
+    if (ChecksOnly())
+        return out;
+    for (const QString& name : names) {
+        const IDataTablePtr table = name.isEmpty() ? main : FItem ? Supports<IDataTable>(FItem->Find(name)) : nullptr;
+        const TServingRules& serving = ServingRules(name);
+        const bool manual = std::any_of(serving.All.begin(), serving.All.end(), [](TDSPRule* r) { return r->ManualApplied(); });
+        // Written by the framework (a table of the data item, the main
+        // dataset's update table) or by a rule of its own.
+        const bool framework = !manual && (table || (name.isEmpty() && !GetUpdateTableName().isEmpty()));
+        const bool rules = std::any_of(serving.Write.begin(), serving.Write.end(), [](TDSPRule_Write* r) {
+            return !r->Refuses(TUpdateKind::Insert) && !r->Refuses(TUpdateKind::Update) && !r->Refuses(TUpdateKind::Delete);
+        });
+        const TStoredShape shape = StoredShape(c, name, table, name.isEmpty() && !main ? GetUpdateTableName() : QString());
+        if ((!framework && !rules) || (shape.RefusesUpdates && shape.RefusesDeletes))
+            continue;
+        out.push_back({ name, shape.Table, shape.Keys, shape.ByRules });
+    }
+    return out;
+}
+
 void TDSPModule::RefuseChangedRow(const IDBConnectionPtr& c, const TDSPDelta& delta, const QString& table, const QStringList& keys)
 {
     for (const TDSPRule_Write* r : ServingRules(delta.Name()).Write)
@@ -576,94 +634,102 @@ void TDSPModule::RefuseChangedRow(const IDBConnectionPtr& c, const TDSPDelta& de
     RefuseChanged(c, delta, table, keys);
 }
 
-void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, TDSPDelta* root,
-    const QString& updateTable)
+TDSPModule::TStoredRead TDSPModule::StoredRead(const IDBConnectionPtr& c, TDSPDelta& delta, const TStoredShape& shape)
 {
-    const TStoredShape shape = StoredShape(c, delta.Name(), table, updateTable);
-    bool stored = false;
-    delta.EachRow([&] { stored = stored || delta.Kind() != TUpdateKind::Insert; });
-    if (stored && !shape.Table.isEmpty() && !shape.Keys.isEmpty()) {
-        const TFieldDefs& columns = ColumnDefs(c, shape.Table);
-        // The client's fields, as it sent them: what it says it read.
-        const int sent = int(delta.FieldDefs().size());
-        for (const TFieldDef& def : columns)
-            delta.AddField(def);
-        QStringList names, where;
-        for (const TFieldDef& def : columns)
-            names << CheckSQLIdentifier(def.Name);
-        for (const QString& k : shape.Keys)
-            where << CheckSQLIdentifier(k) + QStringLiteral(" = ?");
-        // A table without a version is taken as it is read: nothing else
-        // tells a row changed between this read and the write.
-        // Opened by its text, so that the connection's prepared statement
-        // serves every save of the table, not one compiled a save.
-        // Reached through a view, the row is taken by a no-op update first.
-        const bool byUpdate = shape.Version.isEmpty() && TDBRowLock::ByUpdate(c, shape.Table);
-        const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
-                                 .arg(names.join(QStringLiteral(", ")), CheckSQLIdentifier(shape.Table), where.join(QStringLiteral(" AND ")),
-                                     shape.Version.isEmpty() && !byUpdate ? QStringLiteral(" WITH LOCK") : QString());
-        const QString lock = byUpdate ? QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3")
-                                            .arg(CheckSQLIdentifier(shape.Table), CheckSQLIdentifier(shape.Keys.front()), where.join(QStringLiteral(" AND ")))
-                                      : QString();
-        std::vector<int> at;
-        for (const TFieldDef& def : columns)
-            at.push_back(delta.IndexOf(def.Name));
-        const int version = shape.Version.isEmpty() ? -1 : delta.IndexOf(shape.Version);
-        for (int row = 0; row < delta.RowCount(); ++row) {
-            delta.SetRow(row);
-            if (delta.Kind() == TUpdateKind::Insert)
-                continue;
-            std::vector<TVariant> key;
-            for (const QString& k : shape.Keys) {
-                const int i = delta.IndexOf(k);
-                if (i < 0 || i >= sent || delta.OldValue(k).IsNull())
-                    RaiseResString(rc_ChangeNamesNoRow, { shape.Table, k });
-                key.push_back(delta.OldValue(k));
-            }
-            if (byUpdate)
-                c->Execute(lock, TDBParams(key));
-            const IDSPtr rows = c->Open(read, TDBParams(std::move(key)));
-            if (rows->Eof()) {
-                RefuseChangedRow(c, delta, shape.Table, shape.Keys);
-            }
-            std::vector<TVariant> values;
-            values.reserve(columns.size());
-            for (size_t i = 0; i < columns.size(); ++i)
-                values.push_back(rows->Field(int(i))->AsVariant());
-            rows->Close();
-            // What the client left out is the stored row's (a refusal names
-            // the row by it too).
-            for (size_t i = 0; i < columns.size(); ++i)
-                if (at[i] >= sent)
-                    delta.SetOldValueAt(at[i], values[i]);
-            // The row the client read: its version; where the table keeps
-            // none, the values it changes (an update) or those it read (a
-            // delete) are still stored.
-            if (!shape.Version.isEmpty()) {
-                const size_t v = size_t(std::find(at.begin(), at.end(), version) - at.begin());
-                if (version >= sent || !DataSnapSameStored(values[v], delta.OldValue(shape.Version))) {
-                    RefuseChangedRow(c, delta, shape.Table, shape.Keys);
-                }
-            }
-            if (shape.Version.isEmpty() || shape.VersionUnmoved)
-                for (size_t i = 0; i < columns.size(); ++i) {
-                    const int f = at[i];
-                    if (f >= sent || !delta.IsWrittenAt(f) || !DataSnapSameKind(delta.FieldDefs()[size_t(f)].DataType, columns[i].DataType))
-                        continue;
-                    const TVariant read = delta.OldValue(columns[i].Name);
-                    const bool judged = delta.Kind() == TUpdateKind::Update ? delta.IsChanged(columns[i].Name) : !read.IsNull();
-                    if (judged && !DataSnapSameStored(values[i], read)) {
-                        RefuseChangedRow(c, delta, shape.Table, shape.Keys);
-                    }
-                }
-            for (size_t i = 0; i < columns.size(); ++i)
-                if (at[i] < sent && DataSnapSameKind(delta.FieldDefs()[size_t(at[i])].DataType, columns[i].DataType))
-                    delta.SetOldValueAt(at[i], values[i]);
-        }
+    TStoredRead read;
+    read.Columns = ColumnDefs(c, shape.Table);
+    // The client's fields, as it sent them: what it says it read.
+    read.Sent = int(delta.FieldDefs().size());
+    for (const TFieldDef& def : read.Columns)
+        delta.AddField(def);
+    QStringList names, where;
+    for (const TFieldDef& def : read.Columns)
+        names << CheckSQLIdentifier(def.Name);
+    for (const QString& k : shape.Keys)
+        where << CheckSQLIdentifier(k) + QStringLiteral(" = ?");
+    // A table without a version is taken as it is read: nothing else
+    // tells a row changed between this read and the write.
+    // Opened by its text, so that the connection's prepared statement
+    // serves every save of the table, not one compiled a save.
+    // Reached through a view, the row is taken by a no-op update first.
+    const bool byUpdate = shape.Version.isEmpty() && TDBRowLock::ByUpdate(c, shape.Table);
+    read.Read = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                    .arg(names.join(QStringLiteral(", ")), CheckSQLIdentifier(shape.Table), where.join(QStringLiteral(" AND ")),
+                        shape.Version.isEmpty() && !byUpdate ? QStringLiteral(" WITH LOCK") : QString());
+    if (byUpdate)
+        read.Lock = QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3")
+                        .arg(CheckSQLIdentifier(shape.Table), CheckSQLIdentifier(shape.Keys.front()), where.join(QStringLiteral(" AND ")));
+    for (const TFieldDef& def : read.Columns)
+        read.At.push_back(delta.IndexOf(def.Name));
+    read.Version = shape.Version.isEmpty() ? -1 : delta.IndexOf(shape.Version);
+    return read;
+}
+
+std::vector<TVariant> TDSPModule::StoredKey(const TDSPDelta& delta, const TStoredShape& shape, const TStoredRead& read)
+{
+    std::vector<TVariant> key;
+    for (const QString& k : shape.Keys) {
+        const int i = delta.IndexOf(k);
+        if (i < 0 || i >= read.Sent || delta.OldValue(k).IsNull())
+            RaiseResString(rc_ChangeNamesNoRow, { shape.Table, k });
+        key.push_back(delta.OldValue(k));
     }
-    // A detail row is one of its master row's: it holds the master's value
-    // of the link (and the main row's of the fields the rules name), as
-    // stored and as given.
+    return key;
+}
+
+std::vector<TVariant> TDSPModule::ReadStoredRow(const IDBConnectionPtr& c, const TDSPDelta& delta, const TStoredShape& shape, const TStoredRead& read,
+    std::vector<TVariant> key)
+{
+    if (!read.Lock.isEmpty())
+        c->Execute(read.Lock, TDBParams(key));
+    const IDSPtr rows = c->Open(read.Read, TDBParams(std::move(key)));
+    if (rows->Eof())
+        RefuseChangedRow(c, delta, shape.Table, shape.Keys);
+    std::vector<TVariant> values;
+    values.reserve(read.Columns.size());
+    for (size_t i = 0; i < read.Columns.size(); ++i)
+        values.push_back(rows->Field(int(i))->AsVariant());
+    rows->Close();
+    return values;
+}
+
+void TDSPModule::JudgeStoredRow(const IDBConnectionPtr& c, TDSPDelta& delta, const TStoredShape& shape, const TStoredRead& read, const std::vector<TVariant>& values)
+{
+    const TFieldDefs& columns = read.Columns;
+    const std::vector<int>& at = read.At;
+    // What the client left out is the stored row's (a refusal names the row
+    // by it too).
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (at[i] >= read.Sent)
+            delta.SetOldValueAt(at[i], values[i]);
+    // The row the client read: its version; where the table keeps none, the
+    // values it changes (an update) or those it read (a delete) are still
+    // stored.
+    if (!shape.Version.isEmpty()) {
+        const size_t v = size_t(std::find(at.begin(), at.end(), read.Version) - at.begin());
+        if (read.Version >= read.Sent || !DataSnapSameStored(values[v], delta.OldValue(shape.Version)))
+            RefuseChangedRow(c, delta, shape.Table, shape.Keys);
+    }
+    if (shape.Version.isEmpty() || shape.VersionUnmoved)
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const int f = at[i];
+            if (f >= read.Sent || !delta.IsWrittenAt(f) || !DataSnapSameKind(delta.FieldDefs()[size_t(f)].DataType, columns[i].DataType))
+                continue;
+            const TVariant said = delta.OldValue(columns[i].Name);
+            const bool judged = delta.Kind() == TUpdateKind::Update ? delta.IsChanged(columns[i].Name) : !said.IsNull();
+            if (judged && !DataSnapSameStored(values[i], said))
+                RefuseChangedRow(c, delta, shape.Table, shape.Keys);
+        }
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (at[i] < read.Sent && DataSnapSameKind(delta.FieldDefs()[size_t(at[i])].DataType, columns[i].DataType))
+            delta.SetOldValueAt(at[i], values[i]);
+}
+
+void TDSPModule::TakeMasterLinks(const IDBConnectionPtr& c, TDSPDelta& delta, const TStoredShape& shape, const IDataTablePtr& table, TDSPDelta* master,
+    TDSPDelta* root)
+{
+    // The master's value of the link (and the main row's of the fields the
+    // rules name), as stored and as given.
     struct TShared {
         QString Field, OwnerField;
         TDSPDelta* Owner;
@@ -689,6 +755,10 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
                 RefuseChangedRow(c, delta, shape.Table.isEmpty() ? delta.Name() : shape.Table, shape.Keys);
         }
     }
+}
+
+void TDSPModule::TakeDetailRows(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPDelta* root)
+{
     for (int row = 0; row < delta.RowCount(); ++row) {
         delta.SetRow(row);
         for (const QString& detailName : delta.DetailNames()) {
@@ -698,6 +768,37 @@ void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, con
             delta.SetRow(row);
         }
     }
+}
+
+void TDSPModule::TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, TDSPDelta* root,
+    const QString& updateTable)
+{
+    const TStoredShape shape = StoredShape(c, delta.Name(), table, updateTable);
+    std::optional<TStoredRead> read;
+    for (int row = 0; row < delta.RowCount(); ++row) {
+        delta.SetRow(row);
+        const TUpdateKind kind = delta.Kind();
+        // A new row has none stored; a change its rules refuse is left to
+        // their words; the rule that judges the rows itself reads them.
+        if (kind == TUpdateKind::Insert || (kind == TUpdateKind::Update && shape.RefusesUpdates)
+            || (kind == TUpdateKind::Delete && shape.RefusesDeletes) || shape.ByRules)
+            continue;
+        if (!shape.Known()) {
+            // A row that only carries its details' changes changes nothing
+            // of its own; a check keeps nothing it is sent.
+            bool changes = kind == TUpdateKind::Delete;
+            for (int f = 0; !changes && f < int(delta.FieldDefs().size()); ++f)
+                changes = delta.IsAssignedAt(f);
+            if (!changes || ChecksOnly())
+                continue;
+            RaiseResString(rc_ChangeOfRowsNotKept, { ModuleName(), delta.Name().isEmpty() ? ModuleName() : delta.Name() });
+        }
+        if (!read)
+            read = StoredRead(c, delta, shape);
+        JudgeStoredRow(c, delta, shape, *read, ReadStoredRow(c, delta, shape, *read, StoredKey(delta, shape, *read)));
+    }
+    TakeMasterLinks(c, delta, shape, table, master, root);
+    TakeDetailRows(c, delta, root);
 }
 
 // What the apply of one delta works out once for all its rows: the position
@@ -905,6 +1006,9 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     } catch (const std::out_of_range&) {
         RaiseResString(rc_ChangesNotOfTheModule, { ModuleName() });
     }
+    // A check keeps nothing: its transaction goes back.
+    if (ChecksOnly())
+        return;
     tx->Commit();
     if (own)
         for (auto* r : ServingRules(delta.Name()).Write)

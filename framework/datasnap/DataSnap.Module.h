@@ -39,6 +39,9 @@ public:
     // The rights its reads and applies need and whose rows are an
     // employee's; nothing by default, which serves nobody.
     virtual TDSPAccess Access() const { return {}; }
+    // The module's applies only check the changes sent (a record checked
+    // before it is saved): nothing an apply of it does is kept.
+    virtual bool ChecksOnly() const { return false; }
 
     // The key the module is served under (set by the catalog that made it):
     // rules other packages registered for that key join the module's own.
@@ -66,6 +69,20 @@ public:
     // Applies the changes of the main dataset and its details, or none.
     void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);
 
+    // Where the rows of each dataset the module may change (update or
+    // delete) are kept, as an apply finds them: the main dataset, the data
+    // item's details and every dataset a rule serves that is written. A
+    // dataset without its table or key has every change refused; the test
+    // that enumerates the registered modules names it.
+    struct TStoredRows {
+        QString DataSet;
+        QString Table;
+        QStringList Keys;
+        // The dataset's own rule judges the stored rows (JudgesStoredRows).
+        bool ByRules = false;
+    };
+    std::vector<TStoredRows> StoredRows(const IDBConnectionPtr& c);
+
 private:
     // Where a dataset's rows are stored: the table, the fields whose values
     // find a row, the version field (the rules', else the table's RowVer;
@@ -79,18 +96,50 @@ private:
         // moves: the values changed are judged too.
         bool VersionUnmoved = false;
         QStringList MasterFields;
+        // A rule of the dataset judges its stored rows itself.
+        bool ByRules = false;
+        // The kinds of change a rule of the dataset refuses outright.
+        bool RefusesUpdates = false, RefusesDeletes = false;
+        bool Known() const { return !Table.isEmpty() && !Keys.isEmpty(); }
     };
     TStoredShape StoredShape(const IDBConnectionPtr& c, const QString& dataSet, const IDataTablePtr& table, const QString& updateTable);
     // Before any rule judges the delta: the row the company holds of every
     // update and delete, over the delta and its details, read by its key.
     // A row that is gone, or that is no longer the one the client read (its
     // version, or its values where the table keeps no version), or that is
-    // another master's row than the detail came with, refuses the apply.
-    // Each field's old value becomes the stored one, and a column the
+    // another master's row than the detail came with, refuses the apply;
+    // so does a change of a dataset whose rows are kept nowhere the apply
+    // knows. Each field's old value becomes the stored one, and a column the
     // client left out is added with it, so that every rule (the employee's
     // lock, the closed month, a script's kind) judges what the company
     // holds and, for an update, what the client gives it.
     void TakeStoredRows(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, TDSPDelta* root, const QString& updateTable);
+    // How the stored rows of one delta are read: the statements, where each
+    // of the table's columns lies in the delta, and how many fields the
+    // client sent (the table's other columns are added after them).
+    struct TStoredRead {
+        TFieldDefs Columns;
+        int Sent = 0;
+        QString Read, Lock;
+        std::vector<int> At;
+        int Version = -1;
+    };
+    TStoredRead StoredRead(const IDBConnectionPtr& c, TDSPDelta& delta, const TStoredShape& shape);
+    // The key of the delta's current row as the client read it; a row it
+    // does not name is refused.
+    static std::vector<TVariant> StoredKey(const TDSPDelta& delta, const TStoredShape& shape, const TStoredRead& read);
+    // The stored row of that key, taken (locked); a row gone is refused.
+    std::vector<TVariant> ReadStoredRow(const IDBConnectionPtr& c, const TDSPDelta& delta, const TStoredShape& shape, const TStoredRead& read,
+        std::vector<TVariant> key);
+    // Refuses the current row unless the stored one is the row the client
+    // read (its version, else the values it changes or read), then makes the
+    // stored values the row's old ones.
+    void JudgeStoredRow(const IDBConnectionPtr& c, TDSPDelta& delta, const TStoredShape& shape, const TStoredRead& read, const std::vector<TVariant>& values);
+    // A detail row is one of its master's: it holds the master's value of
+    // the link and the main row's of the fields the rules name.
+    void TakeMasterLinks(const IDBConnectionPtr& c, TDSPDelta& delta, const TStoredShape& shape, const IDataTablePtr& table, TDSPDelta* master, TDSPDelta* root);
+    // The details of every row, each with its own shape.
+    void TakeDetailRows(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPDelta* root);
     // The refusal of the delta's current row as changed since it was read,
     // in the words of the dataset's rules where one words it.
     [[noreturn]] void RefuseChangedRow(const IDBConnectionPtr& c, const TDSPDelta& delta, const QString& table, const QStringList& keys);

@@ -39,11 +39,20 @@ public:
     virtual bool ManualApplied() const { return false; }
     // The version field whose read value the update's WHERE carries.
     virtual QString VersionField() const { return {}; }
-    // The table the dataset's rows are stored in and the key field that
-    // finds one, where the data item does not say (a dataset its rules
+    // The table the dataset's rows are stored in and the key fields that
+    // find one, where the data item does not say (a dataset its rules
     // write): the apply reads the stored row of every update and delete.
     virtual QString StoredTable() const { return {}; }
-    virtual QString StoredKeyField() const { return {}; }
+    virtual QStringList StoredKeyFields() const { return {}; }
+    // The rule reads and judges the stored rows of the dataset's updates and
+    // deletes itself, behind the locks the apply takes, where a row of the
+    // dataset stands for rows no key of its own finds (an employee's
+    // balances of a year laid out as one row): StoredTable and
+    // StoredKeyFields name the table and the columns it finds them by.
+    virtual bool JudgesStoredRows() const { return false; }
+    // The rule refuses every change of that kind (a list read only): the
+    // apply leaves such a change to its refusal.
+    virtual bool Refuses(TUpdateKind kind) const { return false; }
     // The fields a detail row holds its master row's values of (the pay
     // sheet's employee and run): a stored row holding others is no row of
     // the master's, and a new row takes the master's.

@@ -74,7 +74,7 @@ public:
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     QString VersionField() const override { return QStringLiteral("RowVer"); }
     QString StoredTable() const override { return FTable; }
-    QString StoredKeyField() const override { return FKeyField; }
+    QStringList StoredKeyFields() const override { return { FKeyField }; }
 
 private:
     QString FKeyField, FTable;
@@ -152,16 +152,19 @@ class TDSPRule_DisableInserts : public TDSPRule_Write {
 public:
     explicit TDSPRule_DisableInserts(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    bool Refuses(TUpdateKind kind) const override { return kind == TUpdateKind::Insert; }
 };
 class TDSPRule_DisableEdits : public TDSPRule_Write {
 public:
     explicit TDSPRule_DisableEdits(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    bool Refuses(TUpdateKind kind) const override { return kind == TUpdateKind::Update; }
 };
 class TDSPRule_DisableDeletes : public TDSPRule_Write {
 public:
     explicit TDSPRule_DisableDeletes(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    bool Refuses(TUpdateKind kind) const override { return kind == TUpdateKind::Delete; }
 };
 
 // The framework writes none of the dataset's rows: the rules before it did.

@@ -5,6 +5,7 @@
 
 #include "DB.TestDatabase.h"
 #include "DataSnap.Module.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.StdRules.h"
 #include "DataSnap.TableRow.h"
 #include "SQL.Clauses.h"
@@ -67,8 +68,9 @@ TEST_F(TableRowTest, ColumnsFromTheRowOnlyWhereTheWriteGivesThem)
     EXPECT_ANY_THROW(TTableRow2Clause_Delete::Execute(TTableRow("ROW_T")));
 }
 
-// A module reading a view writes its rows into the table it names, and a
-// module that names none writes nothing.
+// A module reading a view writes its rows into the table it names; a
+// module that names none keeps its rows nowhere a change could be judged
+// by, and refuses the change in words rather than take it as saved.
 class TViewModule : public TDSPModule {
 public:
     TDSPAccess Access() const override { return TDSPAccess::ReadByEveryUser("a test module", { QStringLiteral("{TEST}") }).NoEmployeeRows("a test's rows"); }
@@ -90,15 +92,33 @@ private:
 TEST_F(TableRowTest, ModuleOverAQueryWritesItsUpdateTable)
 {
     const auto broker = TDataSnapBroker::New(C, std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int> {}, true));
-    for (const QString& table : { QString(), QStringLiteral("ROW_T") }) {
-        TViewModule m(table);
-        TDSPDelta delta("", Defs());
+    const auto change = [](TDSPDelta& delta) {
         delta.Append(TUpdateKind::Update);
         delta.SetOldValue("AutoKey", TVariant(int64_t(2)));
         delta.SetOldValue("Note", TVariant("second"));
         delta.SetNewValue("Note", TVariant("via view"));
-        m.ApplyUpdates(*broker, delta);
+    };
+    {
+        TViewModule nowhere { QString() };
+        TDSPDelta delta("", Defs());
+        change(delta);
+        try {
+            nowhere.ApplyUpdates(*broker, delta);
+            ADD_FAILURE() << "a change of rows kept nowhere was taken as saved";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_ChangeOfRowsNotKept, { QStringLiteral("Test.View.DI"), QStringLiteral("Test.View.DI") }));
+        }
+        EXPECT_EQ(Rows(), "1,A,first,1;2,B,second,2");
+        // A row that only carries changes of others is no change of its own.
+        TDSPDelta carrier("", Defs());
+        carrier.Append(TUpdateKind::Update);
+        carrier.SetOldValue("AutoKey", TVariant(int64_t(2)));
+        EXPECT_NO_THROW(nowhere.ApplyUpdates(*broker, carrier));
     }
+    TViewModule into { QStringLiteral("ROW_T") };
+    TDSPDelta delta("", Defs());
+    change(delta);
+    into.ApplyUpdates(*broker, delta);
     EXPECT_EQ(Rows(), "1,A,first,1;2,B,via view,2");
 }
 

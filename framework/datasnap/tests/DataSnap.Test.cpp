@@ -226,6 +226,27 @@ TEST_F(DataSnapTest, AChangeIsJudgedByTheStoredRowNotByWhatTheClientSaysOfIt)
     EXPECT_EQ(Rows("SELECT Code, Description, RowVer FROM CODE_T WHERE AutoKey = 1"), "A1,Kept,4");
 }
 
+// A module that only checks what it is sent runs its rules on the stored
+// row as a save would, refuses as a save would, and keeps nothing.
+TEST_F(DataSnapTest, ACheckRefusesAsASaveWouldAndKeepsNothing)
+{
+    struct TCheck : TTestModule {
+        bool ChecksOnly() const override { return true; }
+    } check;
+    auto change = NewDelta();
+    change->Append(TUpdateKind::Update);
+    ReadRow(*change, 1);
+    change->SetNewValue("Description", TVariant("Checked"));
+    check.ApplyUpdates(*Broker, *change);
+    EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,3");
+    auto stale = NewDelta();
+    stale->Append(TUpdateKind::Update);
+    ReadRow(*stale, 1);
+    stale->SetOldValue("RowVer", TVariant(2));
+    stale->SetNewValue("Description", TVariant("Checked"));
+    EXPECT_THROW(check.ApplyUpdates(*Broker, *stale), EUserError);
+}
+
 // A change whose shape no rule can read (a field a rule needs missing, a
 // kind of row past its rows) is refused in plain words, nothing written.
 TEST_F(DataSnapTest, AMalformedChangeIsRefusedInPlainWords)

@@ -137,8 +137,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_CreditBank_PayByThisMethod); the wizard's and the employee record's
     // word of a bank account no bank file pays (rc_NoBankFileOne,
     // rc_NoBankFileMany, rc_NoBankFileByMethod, rc_NoBankFileCash,
-    // rc_NoBankFileCheque, rc_NoBankFileEmployee).
-    EXPECT_EQ(rc, 1009);
+    // rc_NoBankFileCheque, rc_NoBankFileEmployee). A tax receipt named in a
+    // refusal (rc_TaxReceiptWords).
+    EXPECT_EQ(rc, 1010);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -62,6 +62,7 @@ public:
     QString GetDataAccessName() const override { return QString(); }
     // No data item: the module reads and writes no table.
     IDataItemPtr NewDataItem() override { return nullptr; }
+    bool ChecksOnly() const override { return true; }
 
 private:
     TEmployeeCheckStatePtr FState = std::make_shared<TEmployeeCheckState>();

@@ -32,6 +32,14 @@ class TDSPRule_LeaveEntitle_Update : public TDSPRule_Write {
 public:
     explicit TDSPRule_LeaveEntitle_Update(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    // A cell's row is found by key, employee, type and year with the version
+    // read, in the statement that writes it.
+    QString StoredTable() const override { return QStringLiteral("LV_ENTITLE"); }
+    QStringList StoredKeyFields() const override
+    {
+        return { QStringLiteral("TransNo"), QStringLiteral("Code"), QStringLiteral("LeaveType"), QStringLiteral("EntitleYear"), QStringLiteral("RowVer") };
+    }
+    bool JudgesStoredRows() const override { return true; }
 };
 
 // The entitlement grid of a year: a row per employee. Its screen opens from
@@ -47,6 +55,10 @@ class TDSPRule_Delete_LeaveEntitle_Write : public TDSPRule_Write {
 public:
     explicit TDSPRule_Delete_LeaveEntitle_Write(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    // The rows of the year deleted, those of the user's employees only.
+    QString StoredTable() const override { return QStringLiteral("LV_ENTITLE"); }
+    QStringList StoredKeyFields() const override { return { QStringLiteral("EntitleYear") }; }
+    bool JudgesStoredRows() const override { return true; }
 };
 
 // A year's entitlements of every employee go: the entitlement processor's

@@ -378,6 +378,11 @@ void SheetRunInfo(IDSPRules& rules, TSheetLayout layout)
 void SheetProcessInfo(IDSPRules& rules)
 {
     const QString id = QStringLiteral("D_ProcessInfo");
+    // The header is the sheet's own run, which a sheet neither adds nor
+    // removes.
+    SheetAdd<TDSPRule_MasterFields>(rules, id, QStringList { QStringLiteral("PRKey") });
+    SheetAdd<TDSPRule_DisableInserts>(rules, id);
+    SheetAdd<TDSPRule_DisableDeletes>(rules, id);
     SheetAdd<TDSPRule_MakeDirty>(rules, id);
     SheetAdd<TDSPRule_PT_Process_Write>(rules, id);
     SheetAdd<TDSPRule_ManualApplied>(rules, id);

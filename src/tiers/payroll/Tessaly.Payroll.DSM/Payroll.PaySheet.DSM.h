@@ -47,6 +47,11 @@ class TDSPRule_PaySheet_CheckInfoVersion final : public TDSPRule_Write {
 public:
     explicit TDSPRule_PaySheet_CheckInfoVersion(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+    // A sheet is the employee's rows of the run, judged by his info row's
+    // version.
+    QString StoredTable() const override { return QStringLiteral("PT_INFO"); }
+    QStringList StoredKeyFields() const override { return { QStringLiteral("PRKey"), QStringLiteral("Employee") }; }
+    bool JudgesStoredRows() const override { return true; }
     void DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 };
 

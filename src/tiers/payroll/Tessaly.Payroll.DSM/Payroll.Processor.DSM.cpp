@@ -81,6 +81,10 @@ void TDSM_PayrollProcessor::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_CheckRequest>(request));
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_Reset>(request));
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_Write>(request));
+    // A run is asked for by a new request, which is never changed or
+    // removed afterwards.
+    rules.Add(std::make_shared<TDSPRule_DisableEdits>());
+    rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
 }
 
 void TDSM_PayrollProcessor::AddAllowDateCheck(IDSPRules& rules)

@@ -69,10 +69,19 @@ void TDSPRule_Tax_Receipt_GetProperties::OnGetDataSetProperties(const IMemDataSe
     properties.push_back({ QStringLiteral("Year"), year ? *year : TVariant(), true });
 }
 
+namespace {
+// The stored and the read value of a receipt's field are the same.
+bool TaxReceiptSame(const TVariant& stored, const TVariant& read)
+{
+    return stored.IsNull() || read.IsNull() ? stored.IsNull() == read.IsNull() : stored.AsString() == read.AsString();
+}
+} // namespace
+
 void TDSPRule_Tax_Receipt_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
     const char* const kinds[] = { "PCB", "CP38" };
+    const TVariant year = YearEndOptional(delta, "Year"), month = delta.OldValue(QStringLiteral("PayMonth"));
     for (int type = 0; type < 2; ++type) {
         const QString k = QLatin1String(kinds[type]);
         const QString autoKey = k + QStringLiteral("_AutoKey"), docNo = k + QStringLiteral("_DocNo"), docDate = k + QStringLiteral("_DocDate"),
@@ -80,12 +89,26 @@ void TDSPRule_Tax_Receipt_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, 
         if (!delta.IsAssigned(docNo) && !delta.IsAssigned(docDate) && !delta.IsAssigned(amount))
             continue;
         const TVariant oldKey = delta.OldValue(autoKey);
+        // The month's receipt of the kind as stored, taken: the one the
+        // client read, or none where it read none.
+        bool same = true, found = false;
+        for (const IDSPtr stored = broker->Open(QStringLiteral("SELECT AutoKey, DocNo, DocDate, Amount FROM TAX_RECEIPT "
+                                                               "WHERE PayYear = ? AND PayMonth = ? AND DocType = ? WITH LOCK"),
+                 { year, month, type });
+             !stored->Eof(); stored->Next()) {
+            const bool read = !oldKey.IsNull() && stored->Field(0)->AsInt64() == oldKey.AsInt64();
+            found = found || read;
+            same = same && read && TaxReceiptSame(stored->Field(1)->AsVariant(), delta.OldValue(docNo))
+                && TaxReceiptSame(stored->Field(2)->AsVariant(), delta.OldValue(docDate)) && TaxReceiptSame(stored->Field(3)->AsVariant(), delta.OldValue(amount));
+        }
+        if (!same || found == oldKey.IsNull())
+            throw ERecordChanged(FormatResString(rc_RowChangedByAnotherUser, { FormatResString(rc_TaxReceiptWords, { k, month.AsString(), year.AsString() }) }),
+                QStringLiteral("TAX_RECEIPT"), oldKey.AsString());
         if (oldKey.IsNull()) {
             const int64_t key = broker->NextValue(QStringLiteral("TAX_RECEIPT"));
             delta.SetNewValue(autoKey, TVariant(key));
             broker->Execute(QStringLiteral("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, DocType, DocNo, DocDate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                { key, YearEndOptional(delta, "Year"), delta.OldValue(QStringLiteral("PayMonth")), type, delta.Value(docNo), delta.Value(docDate),
-                    delta.Value(amount) });
+                { key, year, month, type, delta.Value(docNo), delta.Value(docDate), delta.Value(amount) });
         } else if (delta.Value(docDate).IsNull() && delta.Value(amount).IsNull() && delta.Value(docNo).AsString().isEmpty()) {
             broker->Execute(QStringLiteral("DELETE FROM TAX_RECEIPT WHERE AutoKey = ?"), { oldKey });
             delta.SetNewValue(autoKey, TVariant());

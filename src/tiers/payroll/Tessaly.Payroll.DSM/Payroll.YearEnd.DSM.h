@@ -132,7 +132,9 @@ public:
 // A month's row written back: per kind (PCB, then CP38), a receipt given
 // where the month had none is inserted (its key goes back to the client), one
 // cleared of number, date and amount is deleted (its key cleared), any other
-// change updates the receipt.
+// change updates the receipt. Each is judged by the receipt stored first: a
+// receipt of the month given meanwhile, or one gone, moved to another month
+// or changed since the client read it, is refused.
 class TDSPRule_Tax_Receipt_Write : public TDSPRule_Write {
 public:
     TDSPRule_Tax_Receipt_Write()
@@ -141,6 +143,9 @@ public:
     {
     }
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    QString StoredTable() const override { return QStringLiteral("TAX_RECEIPT"); }
+    QStringList StoredKeyFields() const override { return { QStringLiteral("PayYear"), QStringLiteral("PayMonth"), QStringLiteral("DocType") }; }
+    bool JudgesStoredRows() const override { return true; }
 };
 
 // The year and the employee go out with the balances and come back with
@@ -171,6 +176,10 @@ public:
     }
     void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    // The stored balances, by kind and code, are judged against those read.
+    QString StoredTable() const override { return QStringLiteral("PT_TRANS_OB"); }
+    QStringList StoredKeyFields() const override { return { QStringLiteral("PayYear"), QStringLiteral("Employee") }; }
+    bool JudgesStoredRows() const override { return true; }
 };
 
 // Life insurance and the retired civil servant's life insurance exclude each

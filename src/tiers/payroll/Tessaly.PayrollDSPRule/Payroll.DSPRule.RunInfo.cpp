@@ -191,7 +191,8 @@ IDSPRulesPtr TDSPRule_NumOfChildren::New(const QString& id)
 void TDSPRule_PT_Process_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
-    broker->Execute(QStringLiteral("UPDATE PT_PROCESS SET RowVer = COALESCE(RowVer, 0) + 1 WHERE PRKey = ?"), { delta.OldValue(QStringLiteral("PRKey")) });
+    if (broker->Execute(QStringLiteral("UPDATE PT_PROCESS SET RowVer = COALESCE(RowVer, 0) + 1 WHERE PRKey = ?"), { delta.OldValue(QStringLiteral("PRKey")) }) == 0)
+        TPayrollLocks::RefuseRunGone(delta.OldValue(QStringLiteral("PRKey")).AsInt64());
     // The version it left goes back to the client, whose next save is of it.
     if (delta.HasField(QStringLiteral("RowVer"))) {
         const IDSPtr now = broker->Open(QStringLiteral("SELECT RowVer FROM PT_PROCESS WHERE PRKey = ?"), { delta.OldValue(QStringLiteral("PRKey")) });

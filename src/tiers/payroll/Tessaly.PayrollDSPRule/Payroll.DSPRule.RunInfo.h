@@ -104,7 +104,9 @@ public:
     static IDSPRulesPtr New(const QString& id);
 };
 
-// A change of the sheet's run header only raises the run's row version.
+// A change of the sheet's run header only raises the run's row version
+// (the sheet's run: the header holds its PRKey); a run gone since it was
+// read is refused.
 class TDSPRule_PT_Process_Write : public TDSPRule_Write {
 public:
     explicit TDSPRule_PT_Process_Write(const QString& id)
@@ -113,6 +115,9 @@ public:
     {
     }
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    QString StoredTable() const override { return QStringLiteral("PT_PROCESS"); }
+    QStringList StoredKeyFields() const override { return { QStringLiteral("PRKey") }; }
+    bool JudgesStoredRows() const override { return true; }
 };
 
 // "Dirty" and "TaxDirty": false on every row read; the client sets them.

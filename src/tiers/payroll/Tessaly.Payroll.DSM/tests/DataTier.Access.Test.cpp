@@ -40,6 +40,7 @@
 #include "Payroll.ResStr.Menu.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
+#include "Text.Golden.h"
 
 namespace {
 
@@ -779,11 +780,41 @@ TEST_F(DataTierAccess, ADetailRowOfAnotherEmployeeUnderOnesOwnIsRefused)
     EXPECT_GE(tried.size(), 3) << tried.join(u' ').toStdString();
 }
 
-// What every module guards, as it stands: printed for the record.
+// Every dataset a served module may change (update or delete) keeps its
+// rows in a table of the company, found by key fields that are columns of
+// it: the apply reads the stored row of each change by them, or the
+// dataset's own rule does (a row standing for several stored rows). A
+// dataset that names neither would have every change refused.
+TEST_F(DataTierAccess, EveryDatasetAModuleChangesNamesItsStoredTableAndKey)
+{
+    int changed = 0, byRules = 0;
+    for (const TServedModule& m : ServedModules()) {
+        for (const TDSPModule::TStoredRows& s : ModuleOf(m)->StoredRows(Seed->Db)) {
+            SCOPED_TRACE((m.Key + u'/' + s.DataSet).toStdString());
+            ++changed;
+            byRules += s.ByRules ? 1 : 0;
+            EXPECT_FALSE(s.Table.isEmpty()) << "its changes name no table of the company";
+            EXPECT_FALSE(s.Keys.isEmpty()) << s.Table.toStdString() << ": no key finds its stored row";
+            QStringList columns;
+            for (const TFieldDef& d : Seed->Db->GetFieldDefs(s.Table))
+                columns << d.Name;
+            for (const QString& k : s.Keys)
+                EXPECT_TRUE(columns.contains(k, Qt::CaseInsensitive)) << k.toStdString() << " is no column of " << s.Table.toStdString();
+        }
+    }
+    EXPECT_GE(changed, 150);
+    EXPECT_GE(byRules, 8);
+}
+
+// What every module guards and where its changes are judged, as they
+// stand, against the file kept beside the tests: a guard or a stored table
+// that changes is reviewed as a diff (TESSALY_WRITE_GOLDEN=1 writes it).
 TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
 {
+    QString text;
     for (const TServedModule& m : ServedModules()) {
-        const TDSPAccess a = ModuleOf(m)->Access();
+        const TDSPModulePtr module = ModuleOf(m);
+        const TDSPAccess a = module->Access();
         QString employees;
         for (const auto& e : a.EmployeeFields())
             employees += QStringLiteral("rows by %1; ").arg(e.Field);
@@ -794,10 +825,16 @@ TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
         if (!a.WhyNoEmployeeRows().isEmpty())
             employees += QStringLiteral("none: ") + a.WhyNoEmployeeRows();
         const QString read = a.EveryUserReads() ? QStringLiteral("every user (%1)").arg(a.WhyEveryUserReads()) : RightNames(a.ReadRights());
-        std::cout << m.Key.toStdString() << " | " << read.toStdString() << " | " << RightNames(a.WriteRights()).toStdString() << " | "
-                  << employees.toStdString() << '\n';
+        QStringList stored;
+        for (const TDSPModule::TStoredRows& s : module->StoredRows(Seed->Db))
+            stored << QStringLiteral("%1 in %2 by %3%4")
+                          .arg(s.DataSet.isEmpty() ? QStringLiteral("main") : s.DataSet, s.Table, s.Keys.join(u','),
+                              s.ByRules ? QStringLiteral(" (its rule judges)") : QString());
+        text += QStringLiteral("%1 | %2 | %3 | %4 | %5\n")
+                    .arg(m.Key.toUpper(), read, RightNames(a.WriteRights()), employees,
+                        module->ChecksOnly() ? QStringLiteral("checks only") : stored.isEmpty() ? QStringLiteral("updates and deletes nothing") : stored.join(QStringLiteral("; ")));
     }
-    SUCCEED();
+    EXPECT_TRUE(TextMatchesGolden(QStringLiteral(TESSALY_DATA_TIER_GOLDEN), QStringLiteral("declarations.txt"), text));
 }
 
 

@@ -115,6 +115,48 @@ TEST_F(PayRunYearEnd, TaxReceiptsByMonth)
     EXPECT_EQ(IntfCast<IDataStoreController>(bo)->RecordCount(), 12);
 }
 
+// Two clerks read the year's receipts and both change one month's: the first
+// save stands, the second is refused naming the receipt and writes
+// nothing, whether the first gave the month a receipt it had none of,
+// changed the one it had or cleared it.
+TEST_F(PayRunYearEnd, TheSecondOfTwoChangesOfAMonthsReceiptIsRefused)
+{
+    const struct {
+        const char* Checks;
+        int Month;
+        std::function<void(const IBOPtr&)> First, Second;
+    } cases[] = {
+        { "a receipt given twice where the month had none", 3,
+            [](const IBOPtr& bo) { bo->SetFieldValue("PCB_DocNo", TVariant(QStringLiteral("P3"))); },
+            [](const IBOPtr& bo) { bo->SetFieldValue("PCB_DocNo", TVariant(QStringLiteral("X3"))); } },
+        { "a receipt changed after another change", 4,
+            [](const IBOPtr& bo) { bo->SetFieldValue("PCB_Amount", TVariant(Currency::FromUnits(901))); },
+            [](const IBOPtr& bo) { bo->SetFieldValue("PCB_DocNo", TVariant(QStringLiteral("P4x"))); } },
+        { "a receipt changed after it was cleared", 4,
+            [](const IBOPtr& bo) {
+                bo->SetFieldValue("PCB_DocNo", TVariant());
+                bo->SetFieldValue("PCB_DocDate", TVariant());
+                bo->SetFieldValue("PCB_Amount", TVariant());
+            },
+            [](const IBOPtr& bo) { bo->SetFieldValue("PCB_Amount", TVariant(Currency::FromUnits(5))); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        Db->Execute("DELETE FROM TAX_RECEIPT");
+        Db->Execute("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, DocType, DocNo, DocDate, Amount) VALUES (2, 2024, 4, 0, 'P4', '2024-05-10', 900)");
+        auto mine = Binding("Tax.Receipt.OPF", { { "Year", TVariant(2024) } }), theirs = Binding("Tax.Receipt.OPF", { { "Year", TVariant(2024) } });
+        const IBOPtr first = mine->Load(), second = theirs->Load();
+        Month(first, c.Month);
+        Month(second, c.Month);
+        c.First(first);
+        mine->Save();
+        const QString kept = Rows("SELECT PayMonth, DocType, DocNo, Amount FROM TAX_RECEIPT ORDER BY PayMonth");
+        c.Second(second);
+        EXPECT_TRUE(Refusal([&] { theirs->Save(); }).contains(QStringLiteral("PCB receipt of %1/2024").arg(c.Month)));
+        EXPECT_EQ(Rows("SELECT PayMonth, DocType, DocNo, Amount FROM TAX_RECEIPT ORDER BY PayMonth"), kept);
+    }
+}
+
 // The last run at or before a period: the largest key among the runs of
 // that period or earlier (December of the year before counts for January).
 TEST_F(PayRunYearEnd, LastProcessOfAPeriod)
