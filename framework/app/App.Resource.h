@@ -33,7 +33,6 @@ inline const QString Option = QStringLiteral("VESK_OPTION");
 inline const QString Styles = QStringLiteral("VESK_STYLES");
 inline const QString Images = QStringLiteral("VESK_IMAGES");
 inline const QString Excludes = QStringLiteral("VESK_EXCLUDES");
-inline const QString DataProcessorAccessRight = QStringLiteral("VESK_ACCESSRIGHT_DATAPROCESSOR");
 // The database's upgrade scripts by name, in the engine's script dialect, and
 // the code steps of the upgrade chain as JSON objects.
 inline const QString DefinitionFirebird = QStringLiteral("VESK_DEFINITION_FIREBIRD");

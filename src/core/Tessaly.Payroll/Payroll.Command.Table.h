@@ -8,6 +8,8 @@
 //
 // A row without a kind is a right alone (a report's part, a pending kind, a
 // denial); a row without rights is a command the rights tree does not list.
+// The data processors a right guards are the row's too: the report service
+// checks a run by key against them (Payroll.Report.Rights.cpp).
 // The rights tree shows the rows in the order below; the menu, the tree and
 // the tiles each take their rows in the order their place numbers give,
 // numbered in tens so that a new entry takes a number between its
@@ -70,9 +72,20 @@ struct TPayrollRightItem {
     const TResStr* Caption = nullptr;
 };
 
+// A data processor the row's right guards when a screen or a command runs
+// it by key: its own key, every key of a family by their prefix (the layout
+// years of a tax form), or one that runs only inside the row's report (its
+// caller checked the user), which passes for anyone.
+enum class TReportGuard { Key, Family, Inside };
+
+struct TPayrollReportKey {
+    const char* Key;
+    TReportGuard Guard = TReportGuard::Key;
+};
+
 struct TPayrollCommandRow {
     const char16_t* Guid;
-    std::optional<TCommandKind> Kind;
+    std::optional<TCommandKind> Kind {};
     const char* Package = nullptr; // none for groups and actions
     const TResStr* Caption = nullptr;
     TPayrollRightItem Right {};
@@ -81,6 +94,8 @@ struct TPayrollCommandRow {
     TPayrollMenuPlace Menu {};
     TPayrollNodePlace Node {};
     TPayrollTilePlace Tile {};
+    // The data processors the row's right guards (NeedsRight).
+    std::vector<TPayrollReportKey> Reports {};
 
     bool IsCommand() const { return Kind.has_value(); }
     bool IsRight() const { return Right.Rights != 0; }

@@ -10,6 +10,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
+#include "DataSnap.ProcessorRights.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Command.Table.h"
 
 namespace {
@@ -65,6 +67,49 @@ TEST(PayrollCommandRows, EveryRowIsWholeAndNamesOnlyRowsOfTheTable)
                 EXPECT_NE(row.Node.In, TPayrollNodeIn::None) << "the tile of a node the row does not place";
         }
     }
+}
+
+// The rights of the data processors run by key are the rows': a key is the
+// row's of one right someone can grant (a processor run only inside
+// another's report passes for anyone), and the report service's check
+// answers what the rows say, a family's prefix guarding every key it
+// begins, the longest prefix first.
+TEST(PayrollCommandRows, EachReportKeyIsOneRowsAndTheReportServiceGuardsItSo)
+{
+    QHash<QString, QString> rowOf;
+    QHash<QString, const TPayrollCommandRow*> byGuid;
+    for (const auto& row : PayrollCommandRows())
+        byGuid.insert(RowGuid(row.Guid), &row);
+    for (const auto& row : PayrollCommandRows())
+        for (const TPayrollReportKey& r : row.Reports) {
+            const QString key = QLatin1String(r.Key);
+            SCOPED_TRACE(key.toStdString());
+            EXPECT_FALSE(rowOf.contains(key)) << "in two rows";
+            rowOf.insert(key, RowGuid(row.Guid));
+            EXPECT_EQ(key.endsWith(QLatin1String(".DP")), r.Guard != TReportGuard::Family) << "a key names a processor, a family's prefix none";
+            if (r.Guard == TReportGuard::Inside) {
+                EXPECT_TRUE(TDataProcessorRights::IsNested(key));
+                continue;
+            }
+            const auto* right = byGuid.value(RowGuid(row.NeedsRight()));
+            ASSERT_TRUE(right && right->IsRight()) << "guarded by no right of the rights tree";
+            EXPECT_FALSE(row.IsCommand() && (*row.Kind == TCommandKind::Group || *row.Kind == TCommandKind::Action)) << "a group or action opens no report";
+            EXPECT_EQ(TDataProcessorRights::RightOf(r.Guard == TReportGuard::Family ? key + QStringLiteral("Any.DP") : key), RowGuid(row.NeedsRight()));
+        }
+    const struct {
+        const char* Checks;
+        const char* Key;
+        const char16_t* Right;
+    } cases[] = {
+        { "a layout year of a form, by the form's prefix", "Tax.BorangEA.2024.DP", ar_Print_Income_Tax_EA_Form },
+        { "the longer of two prefixes", "SOCSO.Borang8A.2016.DP", ar_Print_SOCSO_Borang_8A },
+        { "the shorter where the longer does not begin it", "SOCSO.Borang2.2010.DP", ar_Print_SOCSO_Borang_2_Joined },
+        { "a key of its own before a family it begins", "Payroll.Yearly.Individual.DP", ar_Print_Yearly_Individual_Report },
+        { "the family it begins otherwise", "Payroll.Yearly.Wages.DP", ar_Print_Yearly_Payroll_Report },
+        { "an unknown key: nobody", "Nobody.Knows.DP", nullptr },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDataProcessorRights::RightOf(QLatin1String(c.Key)), RowGuid(c.Right)) << c.Checks;
 }
 
 // Menus, nodes and tiles are each made in the order of their place numbers:

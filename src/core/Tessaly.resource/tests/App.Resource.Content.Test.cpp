@@ -10,7 +10,6 @@
 #include <QtCore/QXmlStreamReader>
 
 #include "App.Resource.h"
-#include "DP.AccessRight.Resource.h"
 
 namespace {
 
@@ -150,35 +149,6 @@ TEST(ShellResources, GridStylesAndExcludedFields)
         EXPECT_TRUE(TAppResource::Exists(AppResourceType::Excludes, module)) << module;
     EXPECT_EQ(NamesOf(ResourceElements(AppResourceType::Excludes, "PAYROLL.TRANS.UNPAIDLEAVE.DSC"), "item", "name"),
         (QStringList { "TRANSKEY", "CONTRIBATTR", "LEAVETRANSNO", "ROWVER" }));
-}
-
-TEST(ShellResources, TheDataProcessorAccessTableHas148EntriesFoundInAnyCase)
-{
-    const QStringList keys = TAppResource::Names(AppResourceType::DataProcessorAccessRight);
-    EXPECT_EQ(keys.size(), 148);
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 148);
-    for (const QString& key : keys) {
-        const QString right = TAppResource::Text(AppResourceType::DataProcessorAccessRight, key);
-        EXPECT_EQ(right.size(), 38) << key.toStdString();
-        EXPECT_TRUE(GuidForm().match(right).hasMatch()) << key.toStdString();
-    }
-    const std::vector<std::pair<QString, QString>> cases {
-        { "Tax.PCB2.2008.DP", "{3FAD9114-19BF-4F44-B21D-B943BFA685D6}" },
-        { "TAX.PCB2.2016.DP", "{3FAD9114-19BF-4F44-B21D-B943BFA685D6}" },
-        // The monthly breakdown of the yearly tax statement shows pay: the
-        // statement's right guards it.
-        { "Tax.CP8.Detail.DP", "{A818A9CE-3F7A-4C51-9D03-2E1F1466EAFB}" },
-        { "hr.wages.dp", "{1B2D68A1-4489-4070-9FB7-B709CD7F1DCA}" },
-        { "SYSTEM.PROFILE.DP", "{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}" },
-        { "LV.CALENDAR.ENTRY.DP", "{7C7FE60D-2368-4D68-9C4A-3F118E7587AC}" },
-        { "PAYROLL.SUMMARY2.DP", "{1C4B9929-784E-41AA-893C-7E8BA3803FEF}" },
-        { "WORKUNIT.SUMMARY.WAGES.DP", "{436FF440-6455-4B49-A3E7-989334D60DF1}" },
-        { "SYSTEM.ALLOWDATE.DP", "{D796400A-EE6D-45B3-AB73-B17A6211481C}" },
-    };
-    for (const auto& [key, right] : cases)
-        EXPECT_EQ(TAppResource::Text(AppResourceType::DataProcessorAccessRight, key), right) << key.toStdString();
-    // A processor without an entry is not guarded by the table.
-    EXPECT_FALSE(TAppResource::Find(AppResourceType::DataProcessorAccessRight, "PAYROLL.WAGES.NOSUCH.DP").has_value());
 }
 
 } // namespace

@@ -31,7 +31,6 @@
 #include "Payroll.MY.Common.h"
 #include "Payroll.ResStr.HR.h"
 
-#include "Payroll.Report.Rights.h"
 #include "Report.Access.h"
 
 namespace {
@@ -84,7 +83,6 @@ TEST_F(HRScreens, ThePackageServesTheNamesOfTheProgramsTables)
     // The reports' processors are guarded by the rights of their commands.
     for (const char* key : { "HR.Loan.Repayment.History.DP", "HR.HistoryListing.DP", "HR.Employee.DP", "HR.Branch.DP" })
         EXPECT_FALSE(TDataProcessorRights::RightOf(QLatin1String(key)).isEmpty()) << key;
-    EXPECT_FALSE(PayrollReportRights().empty());
 }
 
 // The thirteen HR commands of the program's table are the package's exports:

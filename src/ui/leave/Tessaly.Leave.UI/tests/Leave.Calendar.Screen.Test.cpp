@@ -27,7 +27,6 @@
 #include "Net.Loopback.h"
 #include "Package.h"
 #include "Payroll.AccessRight.h"
-#include "Payroll.Report.Rights.h"
 #include "Payroll.ResStr.Leave.h"
 #include "Report.Access.h"
 #include "UI.ResStr.h"
@@ -416,7 +415,6 @@ TEST_F(LeaveCalendarScreen, ThePrintIsTheYearsPictureOverItsDays)
     Nav->SelectDays({ D(2024, 10, 31) });
 
     // The program's table guards the print with the holiday calendars' right.
-    ASSERT_FALSE(PayrollReportRights().empty());
     EXPECT_EQ(TDataProcessorRights::RightOf(Set->Setup().DataProcessor), QString::fromUtf16(ar_Maintain_PublicHoliday));
     const QString group = Set->Setup().ReportGroup;
     ASSERT_TRUE(TReportTemplates::Contains(group));

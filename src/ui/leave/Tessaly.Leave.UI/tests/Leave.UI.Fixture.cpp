@@ -1,12 +1,12 @@
 #include "Leave.UI.Fixture.h"
 
-#include "Payroll.Report.Rights.h"
+#include "DataSnap.ProcessorRights.h"
 
 void LeaveScreens::SetUpTestSuite()
 {
     // The rights that guard the processors the screens run are the
-    // program's, registered by the payroll setups' library.
-    if (PayrollReportRights().empty())
+    // program's, registered by the command table's library.
+    if (TDataProcessorRights::RightOf(QStringLiteral("Payroll.Payslip.DP")).isEmpty())
         throw std::runtime_error("no report rights");
     SetUpCompany();
     const IBOBindingPtr calendars = TBOBinding::New(TPersistenceClass::Single, TDataSnapBroker::New(Seed->Db, Clerk()), "LV.Calendar.OPF");

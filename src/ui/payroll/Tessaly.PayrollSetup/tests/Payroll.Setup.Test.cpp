@@ -8,7 +8,6 @@
 #include "DataSnap.AccessRight.h"
 #include "Host.Names.h"
 #include "Payroll.AccessRight.h"
-#include "Payroll.Report.Rights.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Access.h"

@@ -11,7 +11,6 @@
 
 #include "App.IdleExecutor.h"
 #include "Package.h"
-#include "DP.AccessRight.Resource.h"
 #include "App.Commands.h"
 #include "Payroll.Setup.Commands.h"
 
@@ -148,28 +147,6 @@ TEST(StartUpDashboard, FollowsTheDenialsOfTheTwoDashboards)
     }
     // No right check given: nothing is denied.
     EXPECT_EQ(StartUpDashboardCommand({}), PayrollCommand::PayrollDashboard);
-}
-
-} // namespace
-
-namespace {
-
-// The data processors guarded by a command's GUID are those whose report or
-// form set that command opens.
-TEST(PayrollCommandTable, DataProcessorsGuardedByACommandNameOneThatOpensSomething)
-{
-    TCommandRegistry r;
-    TSetupCommands_Payroll setup(r);
-    int byCommand = 0;
-    for (const auto& e : DataProcessorAccessRights()) {
-        const auto command = r.Find(QString::fromLatin1(e.Right));
-        if (!command)
-            continue;
-        ++byCommand;
-        EXPECT_NE(command->GetKind(), TCommandKind::Group) << e.Key;
-        EXPECT_NE(command->GetKind(), TCommandKind::Action) << e.Key;
-    }
-    EXPECT_EQ(byCommand, 73);
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 #include "TA.UI.Fixture.h"
 
 #include "Form.Factory.h"
-#include "Payroll.Report.Rights.h"
+#include "DataSnap.ProcessorRights.h"
 #include "TA.Calendar.Employee.fm.h"
 #include "TA.Session.h"
 
 void TAScreens::SetUpTestSuite()
 {
     // The rights that guard the report processors are the program's,
-    // registered by the payroll setups' library.
-    if (PayrollReportRights().empty())
+    // registered by the command table's library.
+    if (TDataProcessorRights::RightOf(QStringLiteral("Payroll.Payslip.DP")).isEmpty())
         throw std::runtime_error("no report rights");
     SetUpCompany();
     const auto session = [](const char* code, const char* description, int start, int duration, int breakStart, int breakDuration) {
