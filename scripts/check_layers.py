@@ -29,7 +29,8 @@ user's views, and opens no connection of its own.
 No two sources define one class name at namespace scope (see
 check_class_names), as no two headers share a file name. A command's GUID
 is typed only in the command table: a screen names its constant (see
-check_command_guids).
+check_command_guids), and no GUID is typed in two
+production sources (see check_typed_guids).
 
 The database engine's internals (framework/db/DB.Firebird.<part>.h) are
 framework/db's own: outside it, nothing includes them.
@@ -542,6 +543,34 @@ def check_command_guids(root):
     return [f for rel, text in sources(root, "src/ui") for f in command_guid_literals_in(rel, text, commands)]
 
 
+# A GUID the program names (a report group, a right, a command, a shipped
+# script) is typed in one production source, where its constant names it;
+# every other source names the constant. Tests, their fixtures, the
+# verification packages and the benchmarks may spell what they check.
+def production_source(rel):
+    parts = rel.split("/")
+    return (rel.startswith(("framework/", "src/")) and not rel.startswith("src/verify/") and "tests" not in parts and "testing" not in parts
+            and rel.endswith((".h", ".cpp", ".inc")))
+
+
+def typed_guid_faults(files):
+    """The faults of (path, text) sources that type a GUID another production source types."""
+    where = {}
+    for rel, text in files:
+        if not production_source(rel):
+            continue
+        for line, body in literals(text):
+            for guid in guids_in(body):
+                where.setdefault(guid, {}).setdefault(rel, line)
+    return [f"the GUID {guid[:8]}-{guid[8:12]}-{guid[12:16]}-{guid[16:20]}-{guid[20:]} is typed in "
+            + " and ".join(f"{rel}:{line}" for rel, line in sorted(places.items())) + ": one source names it by a constant, the others name that"
+            for guid, places in sorted(where.items()) if len(places) > 1]
+
+
+def check_typed_guids(root):
+    return typed_guid_faults(sources(root, "framework", "src"))
+
+
 # A declared link to a library of ours is used: a source of the target (or of
 # an object library it takes in), or a header of the target's own (beside its
 # sources or in a folder it includes from) that those include, includes a
@@ -790,6 +819,17 @@ def self_test():
     wrong += [f"{screen}: {text}" for text, n in typed if len(command_guid_literals_in(screen, text, commands)) != n]
     if command_guid_literals_in(os.path.join("src", "ui", "X", "tests", "Y.cpp"), '"{274822BA-E11A-461A-A00D-43E53D68D876}"', commands):
         wrong.append("a command GUID judged in a test")
+    guid = '"{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}"'
+    twice = [
+        ("two sources", [("src/core/A/A.h", f"inline constexpr char kPolicy[] = {guid};"), ("src/my/B/B.cpp", f"if (row.Script == u{guid})")], 1),
+        ("bare and lower case", [("src/core/A/A.h", f"const QString k = QStringLiteral({guid});"),
+                                 ("src/ui/C/C.cpp", 'Open("6cf55f4263714 7a5a34cb2bc5ccd9892".remove(u\' \'));'.replace("4 7", "47"))], 1),
+        ("one source twice", [("src/core/A/A.cpp", f"f({guid});\ng({guid});")], 0),
+        ("a test, a fixture, a verification package", [("src/core/A/A.h", f"k = {guid};"), ("src/core/A/tests/A.Test.cpp", f"EXPECT_EQ(k, {guid});"),
+                                                        ("src/core/A/testing/Fix.cpp", f"k = {guid};"), ("src/verify/V/V.cpp", f"k = {guid};")], 0),
+        ("a comment", [("src/core/A/A.h", f"k = {guid};"), ("src/ui/C/C.cpp", "// the policy {6CF55F42-6371-47A5-A34C-B2BC5CCD9892}")], 0),
+    ]
+    wrong += [f"typed GUIDs: {name}" for name, files, n in twice if len(typed_guid_faults(files)) != n]
     classes = [
         ("one name in two libraries", [("a/A.h", "class TX : public virtual IX {\n};\n"), ("b/B.h", "struct TX {\n    int F;\n};\n")], 1),
         ("a template and a class", [("a/A.h", "template <class T>\nclass TX : public TBase<T> {\n};\n"), ("b/B.h", "class TX {};\n")], 1),
@@ -940,13 +980,14 @@ def main():
     faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root) + check_running_side(root)
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
-              + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root) + check_command_guids(root))
+              + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root) + check_command_guids(root)
+              + check_typed_guids(root))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; no screen types a command's GUID; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

@@ -14,6 +14,10 @@
 #include <memory>
 #include <vector>
 
+// The commands that open what a right guards carry the right's id.
+#include "App.Users.h"
+#include "DataSnap.Profile.Names.h"
+
 class TAppCommand;
 using TAppCommandPtr = std::shared_ptr<TAppCommand>;
 // Sets one display flag of a new node.
@@ -101,16 +105,16 @@ inline const QString Tools = QStringLiteral("{E052BA00-EF91-4F86-9CD1-0F95D22EA8
 inline const QString Tools_Cloud = QStringLiteral("{DB9A1089-B088-44BA-A731-9EB2AFCFEA89}");
 inline const QString Help = QStringLiteral("{A54E2609-CAA6-4C87-8170-2FFCC045C563}");
 // The framework's commands that the system menu and tree offer.
-inline const QString CompanyProfile = QStringLiteral("{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}");
+inline const QString CompanyProfile = QString::fromUtf16(ar_Maintain_Company_Profile);
 inline const QString NewCompany = QStringLiteral("{3F0C7A51-6B2E-4D8A-9C41-2E7B5D1A8F03}");
 inline const QString OpenCompany = QStringLiteral("{5A9E2C14-8D37-4F61-B0A2-7C3E9D4F1B26}");
 inline const QString CloseCompany = QStringLiteral("{7B1D4E92-3C65-4A08-8E7F-1D2C6B9A5E47}");
 inline const QString Options = QStringLiteral("{9C2F6A83-1E4B-4D75-A3C8-5F0E7B2D4A61}");
-inline const QString Users = QStringLiteral("{2E8B5D17-4A9C-4F36-8B21-6D3A0C9E7F52}");
+inline const QString Users = QString::fromUtf16(ar_Maintain_Users);
 inline const QString UserGroups = QStringLiteral("{4D7A1C38-9E25-4B6F-A0D3-8C5B2E1F9A74}");
 inline const QString ChangePassword = QStringLiteral("{6F3C9E25-2B8D-4A17-9E64-0A7D5C3B8E16}");
-inline const QString Backup = QStringLiteral("{8A5E2B47-7D19-4C83-B6F0-3E9A1D6C2B58}");
-inline const QString Restore = QStringLiteral("{1C9D7F63-5A2E-4B94-8D17-7F4C0E3A9B25}");
+inline const QString Backup = QString::fromUtf16(ar_Backup_Company);
+inline const QString Restore = QString::fromUtf16(ar_Restore_Company);
 inline const QString WorkingDate = QStringLiteral("{3B6A0E29-8C74-4D51-A2F8-9E1D5B7C4A36}");
 inline const QString PrintSetup = QStringLiteral("{5E2C8A94-1F63-4A07-B9D2-4C8E6A0F3D17}");
 inline const QString LogOff = QStringLiteral("{7D4F1B86-3A29-4E5C-8F01-2B6D9C4E7A38}");

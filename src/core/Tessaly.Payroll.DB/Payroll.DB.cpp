@@ -62,11 +62,11 @@ void Default(const IDBConnectionPtr& c, const char* table, const char* descripti
 }
 
 // The shipped scripts of the default leave group, by their index GUIDs.
-constexpr const char* kAnnualLeavePolicy = "{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}";
-constexpr const char* kMedicalLeavePolicy = "{2EE0720F-E676-4696-AB08-45B6F6D493B9}";
-constexpr const char* kEntitlementProcessor = "{5E938321-2F20-4E85-8216-2629DCACFC75}";
-constexpr const char* kCarryForwardBalance = "{B03AD403-74DE-4358-9875-21887DB58FA8}";
-constexpr const char* kUnpaidLeaveAmount = "{071681B0-49FF-434B-A65E-E43C58F57836}";
+constexpr const char* kAnnualLeavePolicy = kShippedAnnualLeavePolicy;
+constexpr const char* kMedicalLeavePolicy = kShippedMedicalLeavePolicy;
+constexpr const char* kEntitlementProcessor = kShippedEntitlementProcessor;
+constexpr const char* kCarryForwardBalance = kShippedCarryForwardBalance;
+constexpr const char* kUnpaidLeaveAmount = kShippedUnpaidLeaveAmount;
 
 void Seed(const IDBConnectionPtr& c)
 {

@@ -6,12 +6,13 @@
 
 #include "DB.Intf.h"
 #include "DB.Settings.h"
+#include "Payroll.Shipped.Scripts.h"
 
 class TPayrollDB {
 public:
     // The bonus-wages script a new employee is given; a new company keeps the
     // shipped default (default wages plus default allowances) under it.
-    static constexpr const char* NewEmployeeBonusWagesScript = "{434EDE25-23CD-49D5-BEBF-883D19DB2B92}";
+    static constexpr const char* NewEmployeeBonusWagesScript = kShippedBonusWagesScript;
     // The unit of a new company's default overtime: keyed in hours.
     static constexpr const char* DefaultOvertimeUnit = "H";
 

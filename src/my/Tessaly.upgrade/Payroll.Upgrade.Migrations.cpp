@@ -18,6 +18,7 @@
 #include "Payroll.Intf.h"
 #include "Payroll.MY.Attribute.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.Shipped.Scripts.h"
 #include "TA.OTRule.h"
 
 void TUpgrade_PT_Info_Child::Execute(const IDBConnectionPtr& c)
@@ -134,9 +135,9 @@ struct TUpgradePolicy {
 const std::vector<TUpgradePolicy>& UpgradePolicies()
 {
     static const std::vector<TUpgradePolicy> policies {
-        { "{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}", { { 1, 2, TBcd(8) }, { 3, 4, TBcd(12) }, { 5, 99, TBcd(16) } },
+        { kShippedAnnualLeavePolicy, { { 1, 2, TBcd(8) }, { 3, 4, TBcd(12) }, { 5, 99, TBcd(16) } },
             "Annual Leave - 8 Days For 1-2 Years, 16 Days For 5 Years And Above" },
-        { "{2EE0720F-E676-4696-AB08-45B6F6D493B9}", { { 1, 2, TBcd(14) }, { 3, 4, TBcd(18) }, { 5, 99, TBcd(22) } },
+        { kShippedMedicalLeavePolicy, { { 1, 2, TBcd(14) }, { 3, 4, TBcd(18) }, { 5, 99, TBcd(22) } },
             "Medical Leave - 14 Days For 1-2 Years, 22 Days For 5 Years And Above" },
         { "{7AE51DBD-FFC4-4670-8044-C09DABF5EF71}", { { 1, 1, TBcd(14) }, { 2, 4, TBcd(18) }, { 5, 99, TBcd(22) } },
             "Medical Leave - 14 Days For 1 Year, 22 Days For 5 Years And Above" },
@@ -181,12 +182,12 @@ void TUpgrade_LeaveGroup::Execute(const IDataSnapBrokerPtr& broker)
                 set(row.Key, "GetEntitlePolicy",
                     TDIYScripts::Create(broker, QStringLiteral("LV_ENTITLE_POLICY"), QString::fromLatin1(p.Description), UpgradePolicyScript(p.Bands)));
         // S02: the old carry forward.
-        if (row.BF == u"{B03AD403-74DE-4358-9875-21887DB58FA8}")
+        if (row.BF == QLatin1String(kShippedCarryForwardBalance))
             set(row.Key, "CalcBF",
                 TDIYScripts::Create(broker, QStringLiteral("LV_CALC_BF"), QStringLiteral("Carry Forward Leave Balance From Last Year"),
                     TLeaveCalcBFScript::GetScript(std::make_shared<TScriptParams_CalcBF>())));
         // S03: the old leave amounts.
-        const bool wages = row.Amount == u"{071681B0-49FF-434B-A65E-E43C58F57836}";
+        const bool wages = row.Amount == QLatin1String(kShippedUnpaidLeaveAmount);
         const bool wagesAllowance = row.Amount == u"{04D830F1-4578-4C99-9E61-8B15BF66B70A}";
         if (wages || wagesAllowance) {
             auto params = std::make_shared<TScriptParams_CalcAmount>();

@@ -6,6 +6,7 @@
 #include "DB.Connection.h"
 #include "Payroll.Cloud.Leave.h"
 #include "Payroll.Cloud.Version.h"
+#include "Payroll.Report.Groups.h"
 #include "SQL.Clauses.h"
 
 QString TDataProvider_LeaveType::Get(const IDataSnapBrokerPtr& broker)
@@ -50,7 +51,7 @@ void TDataProvider_Leave::CreateParams(std::vector<TDataProviderParam>& params)
 QString TDataProvider_Leave::AccessRight() const
 {
     // The leave applications' batch entry.
-    return QStringLiteral("{79B00549-38E2-4F00-9FCF-614B9A25709F}");
+    return QLatin1String(rg_Leave_Application);
 }
 
 namespace {

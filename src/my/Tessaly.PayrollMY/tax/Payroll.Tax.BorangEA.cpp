@@ -1,5 +1,7 @@
 #include "Payroll.Tax.BorangEA.h"
 
+#include "Payroll.Report.Groups.h"
+
 using namespace BorangField;
 
 namespace {
@@ -118,6 +120,29 @@ TBorangFields TBorangEA_2016::GetFields() const
 TBorangFields TBorangEA_2021::GetFields() const
 {
     return Fields2016(Deductions2021('D'));
+}
+
+const std::vector<TEAFormYear>& EAFormYears()
+{
+    static const std::vector<TEAFormYear> years {
+        { 0, "Tax.BorangEA.2005.DP", rg_Tax_BorangEA_2005 },
+        { 2008, "Tax.BorangEA.2008.DP", rg_Tax_BorangEA_2008 },
+        { 2016, "Tax.BorangEA.2016.DP", rg_Tax_BorangEA_2016 },
+        { 2019, "Tax.BorangEA.2019.DP", rg_Tax_BorangEA_2016 },
+        { 2020, "Tax.BorangEA.2020.DP", rg_Tax_BorangEA_2016 },
+        { 2021, "Tax.BorangEA.2021.DP", rg_Tax_BorangEA_2021 },
+        { 2022, "Tax.BorangEA.2022.DP", rg_Tax_BorangEA_2021 },
+    };
+    return years;
+}
+
+const TEAFormYear& EAFormYearOf(int payYear)
+{
+    const TEAFormYear* found = &EAFormYears().front();
+    for (const TEAFormYear& y : EAFormYears())
+        if (payYear >= y.FirstYear)
+            found = &y;
+    return *found;
 }
 
 IBorangEAPtr TBorangEAFactory::New(int year)

@@ -24,3 +24,16 @@ public:
     // 2008 one, 2016 to 2020 the 2016 one, from 2021 the 2021 one.
     static IBorangEAPtr New(int year);
 };
+
+// The form of a pay year: the data processor of its figures and the report
+// group of its layout, under which the layout's printed templates are filed.
+// A row serves from its first year to the next row's; the first row every
+// year before. The one list of the form's years: the report setups, the
+// cloud's upload and its report picker read it.
+struct TEAFormYear {
+    int FirstYear;
+    const char* DataProcessor;
+    const char* ReportGroup;
+};
+const std::vector<TEAFormYear>& EAFormYears();
+const TEAFormYear& EAFormYearOf(int payYear);

@@ -5,6 +5,7 @@
 #include "DB.JSON.h"
 #include "DP.Catalog.h"
 #include "Payroll.Cloud.Master.h"
+#include "Payroll.Tax.BorangEA.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 
@@ -70,16 +71,6 @@ const struct TPaySheetDetail {
     { "d_advancededuct", "PT_AD", "AD" },
     { "d_taxbenefit", "PT_TB", "TB" },
     { "d_taxdeduction", "PT_TD", "TD" },
-};
-
-const TEAFormProcessor kEAFormProcessors[] = {
-    { 0, "Tax.BorangEA.2005.DP", "{1CBE69A3-081D-4700-8835-BB283AA67917}" },
-    { 2008, "Tax.BorangEA.2008.DP", "{63109405-B244-445B-B736-4C8C77C9F991}" },
-    { 2016, "Tax.BorangEA.2016.DP", "{963C408A-77F4-4FA3-9D9E-41CA9D45D8CD}" },
-    { 2019, "Tax.BorangEA.2019.DP", "{963C408A-77F4-4FA3-9D9E-41CA9D45D8CD}" },
-    { 2020, "Tax.BorangEA.2020.DP", "{963C408A-77F4-4FA3-9D9E-41CA9D45D8CD}" },
-    { 2021, "Tax.BorangEA.2021.DP", "{C6E3B840-8D89-4124-B272-B95DBEE98F04}" },
-    { 2022, "Tax.BorangEA.2022.DP", "{C6E3B840-8D89-4124-B272-B95DBEE98F04}" },
 };
 
 ISQLClausePtr PaySheetSelect(const QString& fields, const QString& from, const QString& keyColumn, const std::vector<int64_t>& keys,
@@ -158,15 +149,6 @@ std::vector<QByteArray> TJSONProvider_PaySheet::Get(const IDBConnectionPtr& conn
     return out;
 }
 
-const TEAFormProcessor& EAFormProcessorOf(int payYear)
-{
-    const TEAFormProcessor* found = &kEAFormProcessors[0];
-    for (const auto& p : kEAFormProcessors)
-        if (payYear >= p.FirstYear)
-            found = &p;
-    return *found;
-}
-
 std::vector<QByteArray> TJSONProvider_EAForm::Get(const IDBConnectionPtr& connection)
 {
     const TDataSetToJSON_SingleRecord convert(CloudRows::TimeZoneBias(connection));
@@ -175,7 +157,7 @@ std::vector<QByteArray> TJSONProvider_EAForm::Get(const IDBConnectionPtr& connec
         years.push_back(ds->Field(0)->AsInteger());
     std::vector<QByteArray> out;
     for (const int year : years) {
-        const QString key = QLatin1String(EAFormProcessorOf(year).Key);
+        const QString key = QLatin1String(EAFormYearOf(year).DataProcessor);
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
         if (!dp)
             throw EDataProcessorError(QStringLiteral("No package of this installation serves %1").arg(key));

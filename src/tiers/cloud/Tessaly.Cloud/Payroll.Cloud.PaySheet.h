@@ -17,14 +17,6 @@ private:
     std::vector<int64_t> FKeys;
 };
 
-// The EA data processor of a pay year.
-struct TEAFormProcessor {
-    int FirstYear;
-    const char* Key;
-    const char* AccessID;
-};
-const TEAFormProcessor& EAFormProcessorOf(int payYear);
-
 class TJSONProvider_EAForm {
 public:
     // Every pay year of the database, newest first.

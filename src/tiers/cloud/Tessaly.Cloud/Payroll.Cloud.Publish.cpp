@@ -7,6 +7,7 @@
 #include "App.Session.h"
 #include "DataSnap.Session.h"
 #include "Payroll.Cloud.PaySheet.h"
+#include "Payroll.Tax.BorangEA.h"
 
 namespace {
 
@@ -83,6 +84,6 @@ void TCloud_Report_Payslip::Sync(const IDBConnectionPtr& connection, int64_t prK
 
 void TCloud_Report_EAForm::Sync(const IDBConnectionPtr& connection, int eaYear, const QString& reportGUID, const TCloudDocuments& documents) const
 {
-    Publish(connection, QLatin1String(EAFormProcessorOf(eaYear).Key), QStringLiteral("Year"), TValueInteger::New(eaYear), reportGUID, "eaform",
+    Publish(connection, QLatin1String(EAFormYearOf(eaYear).DataProcessor), QStringLiteral("Year"), TValueInteger::New(eaYear), reportGUID, "eaform",
         QStringLiteral("eaform/%1").arg(eaYear), documents);
 }

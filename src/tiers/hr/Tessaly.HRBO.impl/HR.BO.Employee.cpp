@@ -7,6 +7,7 @@
 #include "App.DocNo.h"
 #include "BO.Binding.h"
 #include "HR.BO.Default.h"
+#include "Payroll.Shipped.Scripts.h"
 #include "HR.BO.Employee.Context.h"
 #include "Export.Phone.h"
 #include "HR.BO.Photo.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString kBonusWagesScript = QStringLiteral("{434EDE25-23CD-49D5-BEBF-883D19DB2B92}");
+const QString kBonusWagesScript = QString::fromLatin1(kShippedBonusWagesScript);
 const QString kEmployeeDocType = QStringLiteral("EE");
 
 // Set while a rule writes a field itself, so that the field's own rules

@@ -11,6 +11,7 @@
 #include "BO.Rules.h"
 #include "Leave.BO.Common.Impl.h"
 #include "Leave.BO.Intf.h"
+#include "Payroll.Shipped.Scripts.h"
 
 // --- Leave types ---------------------------------------------------------
 
@@ -72,7 +73,7 @@ protected:
 
 // The shipped entitlement processor (365-day proportion, rounded to one
 // decimal place) that an entitled type's line takes.
-inline constexpr char kLeaveShippedEntitlementProcessor[] = "{5E938321-2F20-4E85-8216-2629DCACFC75}";
+inline constexpr const char* kLeaveShippedEntitlementProcessor = kShippedEntitlementProcessor;
 
 // A new line: a provisional key; the group's first line takes the default
 // leave type.

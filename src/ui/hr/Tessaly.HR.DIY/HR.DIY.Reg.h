@@ -6,6 +6,7 @@
 
 #include "DIY.Decorator.h"
 #include "HR.Added.Fields.h"
+#include "Payroll.Report.Groups.h"
 
 // The browse grid's provider: the grid-table-view item for HR_EMP.
 class TDIYFormProvider_HR_EMP_Browse : public TDIYDecoratorItemsProvider {
@@ -22,7 +23,7 @@ protected:
 namespace HRDIY {
 inline const QString EmployeeTable = QStringLiteral("HR_EMP");
 // The employee report's data map and the map its added fields extend.
-inline const QString EmployeeDatamap = QStringLiteral("{114685A7-6CE8-4D5F-9025-D486F17D4F33}");
+inline const QString EmployeeDatamap = QLatin1String(rg_HR_Employee);
 inline const QString EmployeeDatamapMain = QStringLiteral("Main");
 // The form IDs of HR.DIY.Names.inc: "HR.Employee.Browse", "HR.Employee.Entry".
 const std::vector<QString>& FormIDs();

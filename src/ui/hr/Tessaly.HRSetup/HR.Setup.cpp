@@ -1,6 +1,7 @@
 #include "HR.Setup.h"
 
 #include "Errors.h"
+#include "Payroll.Report.Groups.h"
 
 const std::vector<THRDocumentRow>& TSetup_HR::Documents()
 {
@@ -8,7 +9,7 @@ const std::vector<THRDocumentRow>& TSetup_HR::Documents()
         { "NewBranch", "Branch", "Branch", "HR_BRANCH", "{4D7FDBE6-7C04-4A39-A425-25726901BE92}" },
         { "NewCategory", "Category", "Category", "HR_CATEGORY", "{1ACB1594-1B3F-4904-843B-90319906A87A}" },
         { "NewDepartment", "Department", "Department", "HR_DEPARTMENT", "{6B8A03BE-631E-475D-BF65-76DB281CC942}" },
-        { "NewEmployee", "Employee", "Employee", "HR_EMP", "{114685A7-6CE8-4D5F-9025-D486F17D4F33}" },
+        { "NewEmployee", "Employee", "Employee", "HR_EMP", rg_HR_Employee },
         { "NewGroup", "Group", "Group", "HR_GROUP", "{67DAE3D9-C7FC-4F65-B887-6AA4551EAA6A}" },
         { "NewHistoryType", "History Type", "History.Type", "HR_HISTORY_TYPE", "{4A0B30EE-691B-483D-9484-23556D22ABA6}" },
         { "NewJob", "Job", "Job", "HR_JOB", "{428FDC09-4D12-46CF-8943-FF347959EB02}" },

@@ -1,4 +1,5 @@
 #include "Leave.Setup.h"
+#include "Payroll.Report.Groups.h"
 
 namespace {
 TGridFormSetSetup LeaveGridOf(const char* caption, const char* form, const char* right, const char* processor, const char* bo, const char* dsc)
@@ -42,13 +43,13 @@ TClassicFormSetSetup LeaveMasterOf(const char* name, const char* caption, const 
 
 TGridFormSetSetup TSetup_LV::NewLeaveApplication()
 {
-    return LeaveGridOf("Leave Application", "Leave.Application.Employee", "{79B00549-38E2-4F00-9FCF-614B9A25709F}", "Leave.Application.DP",
+    return LeaveGridOf("Leave Application", "Leave.Application.Employee", rg_Leave_Application, "Leave.Application.DP",
         "LV.LeaveApp.UI.BO", "LV.LeaveApp.DSC");
 }
 
 TGridFormSetSetup TSetup_LV::NewLeaveAppBatch()
 {
-    return LeaveGridOf("Leave Application", "Leave.Application.Batch.Form", "{79B00549-38E2-4F00-9FCF-614B9A25709F}", "Leave.Application.DP",
+    return LeaveGridOf("Leave Application", "Leave.Application.Batch.Form", rg_Leave_Application, "Leave.Application.DP",
         "LV.LeaveApp.Batch.BO", "LV.LeaveApp.Batch.DSC");
 }
 
@@ -82,7 +83,7 @@ TClassicFormSetSetup TSetup_LV::NewPHCalendar()
 IReportSetupPtr TSetup_LV::NewReport_LeaveApplication()
 {
     return TReportSetup::New(QStringLiteral("Leave.Application.PF"), QStringLiteral("Leave.Application.DF"), QStringLiteral("Leave.Application.DP"),
-        QStringLiteral("{79B00549-38E2-4F00-9FCF-614B9A25709F}"));
+        QLatin1String(rg_Leave_Application));
 }
 
 IReportSetupPtr TSetup_LV::NewReport_Leave_Attendance()

@@ -13,6 +13,7 @@
 #include "Errors.h"
 #include "Form.Factory.h"
 #include "Package.h"
+#include "Payroll.Report.Groups.h"
 #include "UI.Icons.h"
 #include "UI.ResStr.h"
 #include "Values.h"
@@ -300,7 +301,7 @@ void TPayrollTransOpeningDocument::Build()
     const IValueListPtr employees = TValueList::New();
     employees->Add(TValueString::New(FCode));
     params->Add(QStringLiteral("Employee"), employees);
-    FPrint = { QStringLiteral("Payroll.Trans.Opening.DP"), QStringLiteral("{8EEE8F05-2897-4BA5-8FD9-2C34CFCFD6FD}"), params };
+    FPrint = { QStringLiteral("Payroll.Trans.Opening.DP"), QLatin1String(rg_Payroll_Trans_Opening), params };
     FEntry->SetPrint([print = FPrint, broker] { RunFormSetPrint(print, broker); });
     FEntry->Open(binding);
     GetModel()->SetSelection(FEntry->Binder().Record());

@@ -7,6 +7,7 @@
 // processors' keys.
 
 #include "Package.h"
+#include "Payroll.Report.Groups.h"
 #include "Report.Template.h"
 
 namespace {
@@ -828,19 +829,19 @@ struct TStatutoryTemplate {
     QString (*Text)();
 };
 const TStatutoryTemplate kStatutoryTemplates[] = {
-    { "{9BC23918-6EDA-4269-8448-59E8028F843E}", &EPFBorangATemplate },
-    { "{95A0A9FC-FC2F-4D7A-B41E-A3A3B1D0818E}", &SOCSOBorang8ATemplate },
-    { "{D54F3961-0231-4267-9EA6-0FF2D2A8638F}", &SOCSOBorang2Template },
-    { "{DC65A4FD-69FD-4A8D-810D-8BF89737F348}", &SOCSOBorang3Template },
-    { "{EB0301AF-EA4C-4EA4-B1CC-5F3587D3EA4A}", &EISLampiran1Template },
-    { "{ACA1AF33-5473-460F-9595-54251F07EA2C}", &SOCSOEISContribTemplate },
-    { "{EE9AF7F0-2466-4872-876E-61DF63DF8FB3}", &HRDFTemplate },
-    { "{AFD99055-BC5E-4E6B-894C-7BF2AE6271EC}", &PTPTNTemplate },
-    { "{1535DCCC-7FE9-4D86-966A-3EB4083642BB}", &TabungHajiTemplate },
-    { "{71D821C0-C409-4A21-889F-B4D30A654086}", &ZakatTemplate },
-    { "{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}", &EISBorang2Template },
+    { rg_EPF_BorangA, &EPFBorangATemplate },
+    { rg_SOCSO_Borang8A, &SOCSOBorang8ATemplate },
+    { rg_SOCSO_Borang2, &SOCSOBorang2Template },
+    { rg_SOCSO_Borang3, &SOCSOBorang3Template },
+    { rg_EIS_Lampiran1, &EISLampiran1Template },
+    { rg_SOCSO_EIS_Contrib, &SOCSOEISContribTemplate },
+    { rg_HRDF, &HRDFTemplate },
+    { rg_PTPTN, &PTPTNTemplate },
+    { rg_TabungHaji, &TabungHajiTemplate },
+    { rg_Zakat, &ZakatTemplate },
+    { rg_EIS_Borang2, &EISBorang2Template },
     { "EPF.DP", &EPFScheduleTemplate },
-    { "{D226CEDC-CECE-41A2-8840-B709578BF0CF}", &PCBScheduleTemplate },
+    { rg_PCB_Schedule, &PCBScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },
     { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
@@ -848,16 +849,16 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
     { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },
     { "SOCSO.Borang8A.DiscLabel.DP", &SOCSODiscLabelTemplate },
-    { "{E7E4CB8D-12EA-4D36-A54C-FA985FC94E0B}", &CP39DiscLabelTemplate },
-    { "{DB81F4BC-2458-4C97-B9B0-BA9E0D79EFAD}", &TaxCP39ListTemplate },
-    { "{19B54D59-1A75-45D2-9275-825E0481C5AB}", &TaxCP39AListTemplate },
-    { "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", &TaxCP8Template },
-    { "{DEBCB7F3-752B-4D16-8685-D0342E1CA415}", &TaxCP8DetailTemplate },
-    { "{34E278AA-2C76-49D9-9C08-01EBE1859264}", &TaxCP21Template },
-    { "{9926A996-537B-4AB0-9882-F3EC7D144396}", &TaxCP22Template },
-    { "{05A78566-3138-4DCD-81DB-4B3E41E59D37}", &TaxCP22AOldTemplate },
-    { "{DD1C99A6-976D-4166-9B6E-93D5442A4FC5}", &TaxCP22ATemplate },
-    { "{C518EA63-7DD4-4FA5-B202-56D5A3B0B4F0}", &TaxCP22BTemplate },
+    { rg_Tax_BorangCP39_DiscLabel, &CP39DiscLabelTemplate },
+    { rg_Tax_BorangCP39, &TaxCP39ListTemplate },
+    { rg_Tax_BorangCP39A, &TaxCP39AListTemplate },
+    { rg_Tax_CP8, &TaxCP8Template },
+    { rg_Tax_CP8_Detail, &TaxCP8DetailTemplate },
+    { rg_Tax_CP21, &TaxCP21Template },
+    { rg_Tax_CP22, &TaxCP22Template },
+    { rg_Tax_CP22A, &TaxCP22AOldTemplate },
+    { rg_Tax_CP22A_2015, &TaxCP22ATemplate },
+    { rg_Tax_CP22B, &TaxCP22BTemplate },
 };
 
 const TRegistrationUnit kStatutoryReportTemplatesUnit(

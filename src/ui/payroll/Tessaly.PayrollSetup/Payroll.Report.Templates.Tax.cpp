@@ -4,6 +4,7 @@
 // authority asks of them, and PCB 2(II), the statement of each employee.
 
 #include "Package.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Tax.Return.Columns.h"
 #include "Report.Template.h"
 
@@ -484,15 +485,15 @@ struct TTaxYearTemplate {
     QString (*Text)();
 };
 const TTaxYearTemplate kTaxYearTemplates[] = {
-    { "{0F313864-3F33-41D7-A992-861A0F89B52C}", &TaxLampiran2Template },
-    { "{31D07EB1-EBB6-4365-9419-ECD1CEBA9DDA}", &TaxLampiranBTemplate },
-    { "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", &TaxCP8D2015Template },
-    { "{537B5C66-5F46-4331-912D-44F006CC24EB}", &TaxCP8D2016Template },
-    { "{26315150-A33D-4A52-9CD2-0E7DE859629A}", &TaxCP8D2022Template },
-    { "{7D5EEBBA-4F85-4DEA-B118-ADBCF65B5010}", &TaxPraisi2016Template },
-    { "{D1CF43F6-B182-4CAC-986A-DCA56135523F}", &TaxPraisi2017Template },
-    { "{638E566E-EA91-42F2-B299-300C93338B86}", &TaxPraisi2021Template },
-    { "{C59F8A4A-5912-4E3D-B9B3-F1687A95451B}", &TaxPCB2Template },
+    { rg_Tax_Lampiran2, &TaxLampiran2Template },
+    { rg_Tax_LampiranB, &TaxLampiranBTemplate },
+    { rg_Tax_CP8D_2013, &TaxCP8D2015Template },
+    { rg_Tax_CP8D_2016, &TaxCP8D2016Template },
+    { rg_Tax_CP8D_2022, &TaxCP8D2022Template },
+    { rg_Tax_eData_Praisi_2016, &TaxPraisi2016Template },
+    { rg_Tax_eData_Praisi_2017, &TaxPraisi2017Template },
+    { rg_Tax_eData_Praisi_2021, &TaxPraisi2021Template },
+    { rg_Tax_PCB2, &TaxPCB2Template },
 };
 
 const TRegistrationUnit kTaxYearReportTemplatesUnit(

@@ -17,6 +17,7 @@
 
 #include "Options.h"
 #include "Package.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Tax.Borang.Lines.h"
 #include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Tax.BorangEC.h"
@@ -154,26 +155,25 @@ struct TTaxFormGroup {
     std::function<const TBorangPrintedForm&()> Form;
 };
 const TTaxFormGroup kTaxFormGroups[] = {
-    { "{1CBE69A3-081D-4700-8835-BB283AA67917}", [] -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2005); } },
-    { "{63109405-B244-445B-B736-4C8C77C9F991}", [] -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2008); } },
-    { "{963C408A-77F4-4FA3-9D9E-41CA9D45D8CD}", [] -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2016); } },
-    { "{C6E3B840-8D89-4124-B272-B95DBEE98F04}", [] -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2021); } },
-    { "{8357D606-170E-4D6F-A5B2-BC009C31E6CF}", [] -> const TBorangPrintedForm& { return TBorangPrintedForm::EC(2009); } },
-    { "{3954016D-0CF7-4CFF-B7FE-CCFC2ECB3B13}", [] -> const TBorangPrintedForm& { return TBorangPrintedForm::EC(2016); } },
-    { "{C058A7A6-AA6C-4A9B-A906-D944551A2DF0}", [] -> const TBorangPrintedForm& { return TBorangPrintedForm::EC(2021); } },
+    { rg_Tax_BorangEA_2005, []() -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2005); } },
+    { rg_Tax_BorangEA_2008, []() -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2008); } },
+    { rg_Tax_BorangEA_2016, []() -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2016); } },
+    { rg_Tax_BorangEA_2021, []() -> const TBorangPrintedForm& { return TBorangPrintedForm::EA(2021); } },
+    { rg_Tax_BorangEC_2009, []() -> const TBorangPrintedForm& { return TBorangPrintedForm::EC(2009); } },
+    { rg_Tax_BorangEC_2016, []() -> const TBorangPrintedForm& { return TBorangPrintedForm::EC(2016); } },
+    { rg_Tax_BorangEC_2021, []() -> const TBorangPrintedForm& { return TBorangPrintedForm::EC(2021); } },
 };
 
-constexpr char kTaxEADetailGroup[] = "{9DEFBA9B-0AA4-40EF-99D2-1422F697C86D}";
 
 const TRegistrationUnit kTaxFormTemplatesUnit(
     [] {
         for (const auto& g : kTaxFormGroups)
             TReportTemplates::Register(QLatin1String(g.ReportID), TaxFormTemplate(g.Form()));
-        TReportTemplates::Register(QLatin1String(kTaxEADetailGroup), TaxEADetailTemplate());
+        TReportTemplates::Register(QLatin1String(rg_Tax_EADtl_2021), TaxEADetailTemplate());
     },
     [] {
         for (const auto& g : kTaxFormGroups)
             TReportTemplates::UnRegister(QLatin1String(g.ReportID));
-        TReportTemplates::UnRegister(QLatin1String(kTaxEADetailGroup));
+        TReportTemplates::UnRegister(QLatin1String(rg_Tax_EADtl_2021));
     });
 } // namespace

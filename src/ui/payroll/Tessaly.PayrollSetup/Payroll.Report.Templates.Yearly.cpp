@@ -5,6 +5,7 @@
 // contribution information. A listing ends with the totals of its rows.
 
 #include "Package.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Template.h"
 
@@ -231,8 +232,8 @@ const TTransListingTemplate kTransListingTemplates[] = {
 std::vector<std::pair<QString, QString>> YearlyReportTemplates()
 {
     std::vector<std::pair<QString, QString>> out {
-        { QStringLiteral("{96D431EB-A89B-4243-947E-1CB88EC4BB32}"), YearlyTemplateText() },
-        { QStringLiteral("{1593C35B-BB3E-403F-899D-7F296780EA8A}"), PendingListingTemplateText() },
+        { QLatin1String(rg_Payroll_Yearly), YearlyTemplateText() },
+        { QLatin1String(rg_PendingPayrollListing), PendingListingTemplateText() },
         { TSetup_Payroll::NewReport_Payroll_Yearly_Individual()->ReportID(), IndividualTemplateText() },
         { TSetup_Payroll::NewReport_Payroll_ContribInfo()->ReportID(), ContribInfoTemplateText() },
     };

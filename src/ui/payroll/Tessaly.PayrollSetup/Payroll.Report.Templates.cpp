@@ -2,6 +2,7 @@
 
 #include "Package.h"
 #include "Payroll.DefaultCode.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Template.h"
 
@@ -368,8 +369,8 @@ namespace {
 const TRegistrationUnit kPayrollReportTemplatesUnit(
     [] {
         TReportTemplates::SetCodeText(ShownCode);
-        TReportTemplates::Register(QString::fromUtf16(kPayslipReportGroup), PayslipTemplateText());
-        TReportTemplates::Register(QString::fromUtf16(kOpeningReportGroup), OpeningTemplateText());
+        TReportTemplates::Register(QLatin1String(rg_Payroll_PaySlip), PayslipTemplateText());
+        TReportTemplates::Register(QLatin1String(rg_Payroll_Trans_Opening), OpeningTemplateText());
         TReportTemplates::Register(TSetup_Payroll::NewReport_Payroll_Cheque()->ReportID(), ChequeTemplateText());
         TReportTemplates::Register(TSetup_Payroll::NewReport_Payroll_Coinage()->ReportID(), CoinageTemplateText());
         TReportTemplates::Register(TSetup_Payroll::NewReport_Payroll_CreditBank()->ReportID(), CreditBankTemplateText());
@@ -382,7 +383,7 @@ const TRegistrationUnit kPayrollReportTemplatesUnit(
         TReportTemplates::UnRegister(TSetup_Payroll::NewReport_Payroll_CreditBank()->ReportID());
         TReportTemplates::UnRegister(TSetup_Payroll::NewReport_Payroll_Coinage()->ReportID());
         TReportTemplates::UnRegister(TSetup_Payroll::NewReport_Payroll_Cheque()->ReportID());
-        TReportTemplates::UnRegister(QString::fromUtf16(kOpeningReportGroup));
-        TReportTemplates::UnRegister(QString::fromUtf16(kPayslipReportGroup));
+        TReportTemplates::UnRegister(QLatin1String(rg_Payroll_Trans_Opening));
+        TReportTemplates::UnRegister(QLatin1String(rg_Payroll_PaySlip));
     });
 } // namespace

@@ -4,15 +4,12 @@
 
 #include <QtCore/QString>
 
-// The payslip's group (the payslip setup's and every pay sheet's).
-inline constexpr char16_t kPayslipReportGroup[] = u"{CE5F27EE-7BD9-432D-8CE9-1E21305D021F}";
-
+// The payslip's, under its group (rg_Payroll_PaySlip: the payslip setup's and
+// every pay sheet's).
 QString PayslipTemplateText();
 
-// The opening balances' group: an employee's year-to-date amounts of a pay
-// year, each under its caption of the year.
-inline constexpr char16_t kOpeningReportGroup[] = u"{8EEE8F05-2897-4BA5-8FD9-2C34CFCFD6FD}";
-
+// The opening balances' (rg_Payroll_Trans_Opening): an employee's
+// year-to-date amounts of a pay year, each under its caption of the year.
 QString OpeningTemplateText();
 
 // The payment listings of a run, filed under their setups' groups.

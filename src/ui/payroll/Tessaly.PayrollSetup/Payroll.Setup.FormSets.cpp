@@ -1,5 +1,6 @@
 #include "Payroll.Setup.FormSets.h"
 
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Report.Templates.h"
 
 const std::vector<TPaySheetDetailRow>& PaySheetDetailRows()
@@ -63,7 +64,7 @@ TFormSetDocumentSetup PaySheetSetupOf(const char* mainBO, const char* clientModu
             s.DataSets.emplace_back(QLatin1String(r.DataSet), QLatin1String(bo));
     }
     // Every era prints the payslip, so one set of templates serves them all.
-    s.Print = { QStringLiteral("Payroll.Payslip.DP"), QString::fromUtf16(kPayslipReportGroup), printParams };
+    s.Print = { QStringLiteral("Payroll.Payslip.DP"), QLatin1String(rg_Payroll_PaySlip), printParams };
     return s;
 }
 
@@ -153,77 +154,77 @@ TFormSetDocumentSetup TSetup_PaySheet::NewPaySheet(int payYear, const TCatalog_V
 
 TGridFormSetSetup TSetup_Trans::NewAdvanceDeduct()
 {
-    return { QStringLiteral("Advance Deduct"), QStringLiteral("AdvanceDeduct.Payroll.Form"), QStringLiteral("Payroll.Trans.AdvanceDeduct.DSC"), QStringLiteral("Payroll.Trans.AdvanceDeduct.BO"), QStringLiteral("PT.AdvanceDeduct.DP"), QStringLiteral("{1094C3F1-2E5D-48C1-BD6D-3359F8ABF74F}") };
+    return { QStringLiteral("Advance Deduct"), QStringLiteral("AdvanceDeduct.Payroll.Form"), QStringLiteral("Payroll.Trans.AdvanceDeduct.DSC"), QStringLiteral("Payroll.Trans.AdvanceDeduct.BO"), QStringLiteral("PT.AdvanceDeduct.DP"), QLatin1String(rg_YearlyAdvanceDeduct) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewAdvancePaid()
 {
-    return { QStringLiteral("Advance Paid"), QStringLiteral("AdvancePaid.Payroll.Form"), QStringLiteral("Payroll.Trans.AdvancePaid.DSC"), QStringLiteral("Payroll.Trans.AdvancePaid.BO"), QStringLiteral("PT.AdvancePaid.DP"), QStringLiteral("{7AA6FB21-01C3-48A6-AAC4-D568450B69A5}") };
+    return { QStringLiteral("Advance Paid"), QStringLiteral("AdvancePaid.Payroll.Form"), QStringLiteral("Payroll.Trans.AdvancePaid.DSC"), QStringLiteral("Payroll.Trans.AdvancePaid.BO"), QStringLiteral("PT.AdvancePaid.DP"), QLatin1String(rg_YearlyAdvancePaid) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewAllowance()
 {
-    return { QStringLiteral("Allowance"), QStringLiteral("Allowance.Payroll.Form"), QStringLiteral("Payroll.Trans.Allowance.DSC"), QStringLiteral("Payroll.Trans.Allowance.Open.BO"), QStringLiteral("PT.Allowance.DP"), QStringLiteral("{2C465DFB-4CE8-4FF2-9714-77AE04875D68}") };
+    return { QStringLiteral("Allowance"), QStringLiteral("Allowance.Payroll.Form"), QStringLiteral("Payroll.Trans.Allowance.DSC"), QStringLiteral("Payroll.Trans.Allowance.Open.BO"), QStringLiteral("PT.Allowance.DP"), QLatin1String(rg_YearlyAllowance) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewBonus()
 {
-    return { QStringLiteral("Bonus"), QStringLiteral("Bonus.Payroll.Form"), QStringLiteral("Payroll.Trans.Bonus.DSC"), QStringLiteral("Payroll.Trans.Bonus.BO"), QStringLiteral("PT.Bonus.DP"), QStringLiteral("{DAFA407D-3BCC-4D49-89E5-E3C781243F22}") };
+    return { QStringLiteral("Bonus"), QStringLiteral("Bonus.Payroll.Form"), QStringLiteral("Payroll.Trans.Bonus.DSC"), QStringLiteral("Payroll.Trans.Bonus.BO"), QStringLiteral("PT.Bonus.DP"), QLatin1String(rg_YearlyBonus) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewClaim()
 {
-    return { QStringLiteral("Claim"), QStringLiteral("Claim.Payroll.Form"), QStringLiteral("Payroll.Trans.Claim.DSC"), QStringLiteral("Payroll.Trans.Claim.BO"), QStringLiteral("PT.Claim.DP"), QStringLiteral("{6011DC69-2875-4C58-B046-6CE34AD5D690}") };
+    return { QStringLiteral("Claim"), QStringLiteral("Claim.Payroll.Form"), QStringLiteral("Payroll.Trans.Claim.DSC"), QStringLiteral("Payroll.Trans.Claim.BO"), QStringLiteral("PT.Claim.DP"), QLatin1String(rg_YearlyClaim) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewCommission()
 {
-    return { QStringLiteral("Commission"), QStringLiteral("Commission.Payroll.Form"), QStringLiteral("Payroll.Trans.Commission.DSC"), QStringLiteral("Payroll.Trans.Commission.BO"), QStringLiteral("PT.Commission.DP"), QStringLiteral("{D0D9CC85-742A-4A79-A4EC-41DF8E78A5C5}") };
+    return { QStringLiteral("Commission"), QStringLiteral("Commission.Payroll.Form"), QStringLiteral("Payroll.Trans.Commission.DSC"), QStringLiteral("Payroll.Trans.Commission.BO"), QStringLiteral("PT.Commission.DP"), QLatin1String(rg_YearlyCommission) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewCompensation()
 {
-    return { QStringLiteral("Employment Loss Compensation"), QStringLiteral("Compensation.Payroll.Form"), QStringLiteral("Payroll.Trans.Compensation.DSC"), QStringLiteral("Payroll.Trans.Compensation.BO"), QStringLiteral("PT.Compensation.DP"), QStringLiteral("{4A3F5CAB-A64C-44C8-8253-8DB7F447F958}") };
+    return { QStringLiteral("Employment Loss Compensation"), QStringLiteral("Compensation.Payroll.Form"), QStringLiteral("Payroll.Trans.Compensation.DSC"), QStringLiteral("Payroll.Trans.Compensation.BO"), QStringLiteral("PT.Compensation.DP"), QLatin1String(rg_YearlyCompensation) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewCP38()
 {
-    return { QStringLiteral("CP38"), QStringLiteral("CP38.Payroll.Form"), QStringLiteral("Payroll.Trans.CP38.DSC"), QStringLiteral("Payroll.Trans.CP38.BO"), QStringLiteral("PT.CP38.DP"), QStringLiteral("{992FD4D9-5C7F-46EB-96C8-B7844119F81D}") };
+    return { QStringLiteral("CP38"), QStringLiteral("CP38.Payroll.Form"), QStringLiteral("Payroll.Trans.CP38.DSC"), QStringLiteral("Payroll.Trans.CP38.BO"), QStringLiteral("PT.CP38.DP"), QLatin1String(rg_YearlyCP38) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewDeduction()
 {
-    return { QStringLiteral("Deduction"), QStringLiteral("Deduction.Payroll.Form"), QStringLiteral("Payroll.Trans.Deduction.DSC"), QStringLiteral("Payroll.Trans.Deduction.BO"), QStringLiteral("PT.Deduction.DP"), QStringLiteral("{60504F12-5A99-43D2-871A-3DCC30A685A4}") };
+    return { QStringLiteral("Deduction"), QStringLiteral("Deduction.Payroll.Form"), QStringLiteral("Payroll.Trans.Deduction.DSC"), QStringLiteral("Payroll.Trans.Deduction.BO"), QStringLiteral("PT.Deduction.DP"), QLatin1String(rg_YearlyDeduction) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewDirector()
 {
-    return { QStringLiteral("Director"), QStringLiteral("Director.Payroll.Form"), QStringLiteral("Payroll.Trans.Director.DSC"), QStringLiteral("Payroll.Trans.Director.BO"), QStringLiteral("PT.Director.DP"), QStringLiteral("{025B4B91-D10F-4318-900F-E0746084AFD8}") };
+    return { QStringLiteral("Director"), QStringLiteral("Director.Payroll.Form"), QStringLiteral("Payroll.Trans.Director.DSC"), QStringLiteral("Payroll.Trans.Director.BO"), QStringLiteral("PT.Director.DP"), QLatin1String(rg_YearlyDirector) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewLoan()
 {
-    return { QStringLiteral("Loan"), QStringLiteral("Loan.Payroll.Form"), QStringLiteral("Payroll.Trans.Loan.DSC"), QStringLiteral("Payroll.Trans.Loan.BO"), QStringLiteral("PT.Loan.DP"), QStringLiteral("{3BCF2980-C899-4E9F-8183-06FE99BD70D2}") };
+    return { QStringLiteral("Loan"), QStringLiteral("Loan.Payroll.Form"), QStringLiteral("Payroll.Trans.Loan.DSC"), QStringLiteral("Payroll.Trans.Loan.BO"), QStringLiteral("PT.Loan.DP"), QLatin1String(rg_YearlyLoan) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewOvertime()
 {
-    return { QStringLiteral("Overtime"), QStringLiteral("Overtime.Payroll.Form"), QStringLiteral("Payroll.Trans.Overtime.DSC"), QStringLiteral("Payroll.Trans.Overtime.Open.BO"), QStringLiteral("PT.Overtime.DP"), QStringLiteral("{7685FE5E-58D6-4DBA-B067-777163A6776D}") };
+    return { QStringLiteral("Overtime"), QStringLiteral("Overtime.Payroll.Form"), QStringLiteral("Payroll.Trans.Overtime.DSC"), QStringLiteral("Payroll.Trans.Overtime.Open.BO"), QStringLiteral("PT.Overtime.DP"), QLatin1String(rg_YearlyOvertime) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewPaidLeave()
 {
-    return { QStringLiteral("PaidLeave"), QStringLiteral("PaidLeave.Payroll.Form"), QStringLiteral("Payroll.Trans.PaidLeave.DSC"), QStringLiteral("Payroll.Trans.PaidLeave.Open.BO"), QStringLiteral("PT.PaidLeave.DP"), QStringLiteral("{0686FA81-CC01-4229-912F-B0002D512A63}") };
+    return { QStringLiteral("PaidLeave"), QStringLiteral("PaidLeave.Payroll.Form"), QStringLiteral("Payroll.Trans.PaidLeave.DSC"), QStringLiteral("Payroll.Trans.PaidLeave.Open.BO"), QStringLiteral("PT.PaidLeave.DP"), QLatin1String(rg_YearlyPaidLeave) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewTaxBenefit()
 {
-    return { QStringLiteral("Tax Benefit"), QStringLiteral("TaxBenefit.Payroll.Form"), QStringLiteral("Payroll.Trans.TaxBenefit.DSC"), QStringLiteral("Payroll.Trans.TaxBenefit.Open.BO"), QStringLiteral("PT.TaxBenefit.DP"), QStringLiteral("{4607F664-B421-4C55-88ED-5CA87EB853B9}") };
+    return { QStringLiteral("Tax Benefit"), QStringLiteral("TaxBenefit.Payroll.Form"), QStringLiteral("Payroll.Trans.TaxBenefit.DSC"), QStringLiteral("Payroll.Trans.TaxBenefit.Open.BO"), QStringLiteral("PT.TaxBenefit.DP"), QLatin1String(rg_YearlyTaxBenefit) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewTaxDeduction()
 {
-    return { QStringLiteral("Optional Tax Relief"), QStringLiteral("TaxDeduction.Payroll.Form"), QStringLiteral("Payroll.Trans.TaxDeduction.DSC"), QStringLiteral("Payroll.Trans.TaxDeduction.Open.BO"), QStringLiteral("PT.TaxDeduction.DP"), QStringLiteral("{81B90321-6C2A-4E38-A481-687B8593561F}") };
+    return { QStringLiteral("Optional Tax Relief"), QStringLiteral("TaxDeduction.Payroll.Form"), QStringLiteral("Payroll.Trans.TaxDeduction.DSC"), QStringLiteral("Payroll.Trans.TaxDeduction.Open.BO"), QStringLiteral("PT.TaxDeduction.DP"), QLatin1String(rg_YearlyTaxDeduction) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewTaxReceipt()
@@ -233,12 +234,12 @@ TGridFormSetSetup TSetup_Trans::NewTaxReceipt()
 
 TGridFormSetSetup TSetup_Trans::NewUnpaidLeave()
 {
-    return { QStringLiteral("UnpaidLeave"), QStringLiteral("UnpaidLeave.Payroll.Form"), QStringLiteral("Payroll.Trans.UnpaidLeave.DSC"), QStringLiteral("Payroll.Trans.UnpaidLeave.Open.BO"), QStringLiteral("PT.UnpaidLeave.DP"), QStringLiteral("{F59E6FFE-3DB1-4007-A22C-C05F9CBD7677}") };
+    return { QStringLiteral("UnpaidLeave"), QStringLiteral("UnpaidLeave.Payroll.Form"), QStringLiteral("Payroll.Trans.UnpaidLeave.DSC"), QStringLiteral("Payroll.Trans.UnpaidLeave.Open.BO"), QStringLiteral("PT.UnpaidLeave.DP"), QLatin1String(rg_YearlyUnpaidLeave) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewWages()
 {
-    return { QStringLiteral("Wages"), QStringLiteral("Wages.Payroll.Form"), QStringLiteral("Payroll.Trans.Wages.DSC"), QStringLiteral("Payroll.Trans.Wages.BO"), QStringLiteral("PT.Wages.DP"), QStringLiteral("{48DFF206-AF1C-4D99-ADF8-7570FBD835A1}") };
+    return { QStringLiteral("Wages"), QStringLiteral("Wages.Payroll.Form"), QStringLiteral("Payroll.Trans.Wages.DSC"), QStringLiteral("Payroll.Trans.Wages.BO"), QStringLiteral("PT.Wages.DP"), QLatin1String(rg_YearlyWages) };
 }
 
 TGridFormSetSetup TSetup_Trans::NewPendingAdvanceDeduct() { return PendingOf(NewAdvanceDeduct(), QStringLiteral("AdvanceDeduct"), QStringLiteral("Advance Deduct")); }

@@ -15,6 +15,7 @@
 #include "Payroll.Cloud.Master.h"
 #include "Payroll.Cloud.Packet.h"
 #include "Payroll.Cloud.PaySheet.h"
+#include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -397,7 +398,7 @@ TEST(CloudEAForm, TheProcessorOfEachPayYear)
         { 2015, "Tax.BorangEA.2008.DP" }, { 2016, "Tax.BorangEA.2016.DP" }, { 2018, "Tax.BorangEA.2016.DP" }, { 2019, "Tax.BorangEA.2019.DP" },
         { 2020, "Tax.BorangEA.2020.DP" }, { 2021, "Tax.BorangEA.2021.DP" }, { 2022, "Tax.BorangEA.2022.DP" }, { 2023, "Tax.BorangEA.2022.DP" } };
     for (const auto& c : cases)
-        EXPECT_STREQ(EAFormProcessorOf(c.Year).Key, c.Key) << c.Year;
+        EXPECT_STREQ(EAFormYearOf(c.Year).DataProcessor, c.Key) << c.Year;
 }
 
 } // namespace

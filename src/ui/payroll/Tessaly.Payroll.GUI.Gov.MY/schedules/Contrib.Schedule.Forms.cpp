@@ -25,6 +25,7 @@
 #include "Payroll.Intf.MY.EPF.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.TypedRate.h"
 #include "Report.Access.h"
 #include "Report.FormSet.Screens.h"
@@ -319,7 +320,7 @@ TfmMaintainPCB::TfmMaintainPCB(QWidget* owner)
 {
     setObjectName(QStringLiteral("fmMaintainPCB"));
     Grid()->SetColumnsFitWidth(false);
-    SetReportID(QStringLiteral("{D226CEDC-CECE-41A2-8840-B709578BF0CF}"));
+    SetReportID(QLatin1String(rg_PCB_Schedule));
     auto* row = new QHBoxLayout(FControls);
     row->setContentsMargins(24, 0, 0, 0);
     auto* children = new QGroupBox(QStringLiteral("Children"), FControls);

@@ -27,6 +27,7 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Options.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Tax.Borang.Lines.h"
 #include "Payroll.Tax.BorangEA.h"
@@ -41,7 +42,7 @@
 #include "Tax.BorangEA.Entry.Forms.h"
 
 namespace {
-const QString kEADetailReport = QStringLiteral("{9DEFBA9B-0AA4-40EF-99D2-1422F697C86D}");
+const QString kEADetailReport = QLatin1String(rg_Tax_EADtl_2021);
 
 // The employee lookup, where the package that serves it is loaded.
 ILookupPropPtr BorangEmployeeLookup()
@@ -129,13 +130,12 @@ TPF_Tax_BorangEA::TPF_Tax_BorangEA(QWidget* owner)
 
 IReportSetupPtr TPF_Tax_BorangEA::SetupOf(int year)
 {
-    return year <= 2007 ? TSetup_Payroll::NewReport_Tax_BorangEA_2005()
-        : year <= 2015  ? TSetup_Payroll::NewReport_Tax_BorangEA_2008()
-        : year <= 2018  ? TSetup_Payroll::NewReport_Tax_BorangEA_2016()
-        : year == 2019  ? TSetup_Payroll::NewReport_Tax_BorangEA_2019()
-        : year == 2020  ? TSetup_Payroll::NewReport_Tax_BorangEA_2020()
-        : year == 2021  ? TSetup_Payroll::NewReport_Tax_BorangEA_2021()
-                        : TSetup_Payroll::NewReport_Tax_BorangEA_2022();
+    // The form's setup of the year's processor.
+    const QLatin1String processor(EAFormYearOf(year).DataProcessor);
+    for (const TPayrollReportSetupRow& r : TSetup_Payroll::ReportSetups())
+        if (processor == QLatin1String(r.DataProcessor) && QLatin1String(r.Users).contains(u'G'))
+            return TSetup_Payroll::NewReport(QLatin1String(r.Name));
+    throw EKeyNotFound(QStringLiteral("No report setup of %1").arg(processor));
 }
 
 void TPF_Tax_BorangEA::OnGetReportSetup(IReportSetupPtr& setup)

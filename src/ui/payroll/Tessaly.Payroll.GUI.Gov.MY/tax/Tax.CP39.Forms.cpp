@@ -14,6 +14,7 @@
 #include "Contrib.Fill.h"
 #include "Options.h"
 #include "Payroll.Contrib.MY.Catalog.h"
+#include "Payroll.Report.Groups.h"
 #include "Report.FormSet.Screens.h"
 #include "Payroll.MY.Processor.AddOn.h"
 #include "Date.Edit.h"
@@ -245,6 +246,6 @@ TCatalog_ValuesPtr TWF_Tax_BorangCP39::DiscLabelParams() const
 
 void TWF_Tax_BorangCP39::PrintDiscLabel()
 {
-    RunFormSetPrint({ QStringLiteral("Tax.BorangCP39.DiscLabel.DP"), QStringLiteral("{E7E4CB8D-12EA-4D36-A54C-FA985FC94E0B}"), DiscLabelParams() },
+    RunFormSetPrint({ QStringLiteral("Tax.BorangCP39.DiscLabel.DP"), QLatin1String(rg_Tax_BorangCP39_DiscLabel), DiscLabelParams() },
         TAppSession::Broker());
 }

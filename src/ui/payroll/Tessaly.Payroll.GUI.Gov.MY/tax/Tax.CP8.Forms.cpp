@@ -12,13 +12,14 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Options.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Report.Window.h"
 #include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
-const QString kCP8DetailReport = QStringLiteral("{DEBCB7F3-752B-4D16-8685-D0342E1CA415}");
+const QString kCP8DetailReport = QLatin1String(rg_Tax_CP8_Detail);
 
 // The statement's columns by their letters with what each holds; the PCB
 // and zakat deducted as amounts.

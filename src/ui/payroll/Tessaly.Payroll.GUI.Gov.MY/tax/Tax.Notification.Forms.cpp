@@ -6,6 +6,7 @@
 
 #include "Contrib.Fill.h"
 #include "Export.Save.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.ResStr.Export.h"
 #include "Report.Dialogs.h"
 #include "Tax.CP22A.LHDN.h"
@@ -77,9 +78,9 @@ void TPF_Tax_CP22A::OnGetReportSetup(IReportSetupPtr& setup)
 {
     // The form is open already: neither setup names one.
     setup = Year()->value() < 2015 ? TReportSetup::New(QString(), QStringLiteral("Tax.CP22A.DF"), QStringLiteral("Tax.CP22A.DP"),
-                                         QStringLiteral("{05A78566-3138-4DCD-81DB-4B3E41E59D37}"))
+                                         QLatin1String(rg_Tax_CP22A))
                                    : TReportSetup::New(QString(), QStringLiteral("Tax.CP22A.2015.DF"), QStringLiteral("Tax.CP22A.2015.DP"),
-                                         QStringLiteral("{DD1C99A6-976D-4166-9B6E-93D5442A4FC5}"));
+                                         QLatin1String(rg_Tax_CP22A_2015));
 }
 
 TPF_Tax_CP22B::TPF_Tax_CP22B(QWidget* owner)

@@ -8,15 +8,13 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSpinBox>
 
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Report.Params.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
-// Every type files its templates under one group.
-constexpr char kYearlyReportGroup[] = "{96D431EB-A89B-4243-947E-1CB88EC4BB32}";
-
 // The report types in the order they are offered: the caption (or its
 // message) and the name of its data form and processor.
 struct TYearlyReportType {
@@ -80,7 +78,7 @@ TPF_PayrollYearly::TPF_PayrollYearly(QWidget* owner)
         const QString name = QLatin1String(t.Name);
         FServiceList.Add(caption,
             TReportSetup::New(QString(), QStringLiteral("Payroll.Yearly.%1.DF").arg(name), QStringLiteral("Payroll.Yearly.%1.DP").arg(name),
-                QLatin1String(kYearlyReportGroup)));
+                QLatin1String(rg_Payroll_Yearly)));
         FReportType->addItem(caption);
     }
     FReportType->setMaxVisibleItems(FReportType->count());

@@ -9,13 +9,12 @@
 #include <QtWidgets/QListWidget>
 
 #include "Options.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Report.Params.h"
 #include "Payroll.ResStr.Menu.h"
 #include "Date.Edit.h"
 
 namespace {
-constexpr char kPendingListingReportGroup[] = "{1593C35B-BB3E-403F-899D-7F296780EA8A}";
-
 // The report types in the order they are offered: the text and the name of
 // the kind's data form and processor (none: every kind).
 const std::pair<const TResStr*, const char*> kPendingListingTypes[] = {
@@ -78,7 +77,7 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
         const QString kind = name ? QLatin1String(name) + u'.' : QString();
         FServices.Add(caption,
             TReportSetup::New(QString(), QStringLiteral("PendingPayrollListing.%1DF").arg(kind), QStringLiteral("PendingPayrollListing.%1DP").arg(kind),
-                QLatin1String(kPendingListingReportGroup)));
+                QLatin1String(rg_PendingPayrollListing)));
         FReportType->addItem(caption);
     }
     FReportType->setMaxVisibleItems(FReportType->count());

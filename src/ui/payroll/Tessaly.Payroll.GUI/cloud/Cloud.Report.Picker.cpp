@@ -11,6 +11,8 @@
 
 #include "App.Clock.h"
 #include "Dialog.Service.h"
+#include "Payroll.Report.Groups.h"
+#include "Payroll.Tax.BorangEA.h"
 #include "Report.Dialogs.h"
 #include "Report.Template.h"
 #include "App.Session.h"
@@ -123,7 +125,7 @@ TfmCloudReportPayslip::TfmCloudReportPayslip(QWidget* owner)
 
 int TfmCloudReportPayslip::GetMonth() const { return FMonth->value(); }
 
-QString TfmCloudReportPayslip::GroupOf(int) const { return QStringLiteral("{CE5F27EE-7BD9-432D-8CE9-1E21305D021F}"); }
+QString TfmCloudReportPayslip::GroupOf(int) const { return QLatin1String(rg_Payroll_PaySlip); }
 
 TfmCloudReportEAForm::TfmCloudReportEAForm(QWidget* owner)
     : TfmCloudReportPicker(owner, QStringLiteral("EA Form"), QStringLiteral("Upload EA Form"), false)
@@ -149,11 +151,5 @@ void TfmCloudReportEAForm::NoTemplate() { SetReport(QString()); }
 
 QString TfmCloudReportEAForm::GroupOf(int year) const
 {
-    if (year < 2008)
-        return QStringLiteral("{1CBE69A3-081D-4700-8835-BB283AA67917}");
-    if (year <= 2015)
-        return QStringLiteral("{63109405-B244-445B-B736-4C8C77C9F991}");
-    if (year <= 2020)
-        return QStringLiteral("{963C408A-77F4-4FA3-9D9E-41CA9D45D8CD}");
-    return QStringLiteral("{C6E3B840-8D89-4124-B272-B95DBEE98F04}");
+    return QLatin1String(EAFormYearOf(year).ReportGroup);
 }

@@ -36,6 +36,7 @@
 #include "Cloud.Publish.h"
 #include "DataSnap.AccessRight.h"
 #include "MVP.Services.h"
+#include "Payroll.Report.Groups.h"
 #include "Payroll.Report.Templates.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Pdf.h"
@@ -1012,7 +1013,7 @@ TEST_F(CloudScreen, PublishingPutsThePayslipsTheReportWindowPrintsOnePerEmployee
     TCloudAddress address;
     address.Url = settings.BaseAddress(1);
     address.TimeoutMs = 30000;
-    TCloudPublish::Payslip(Seed->Db, address, 42, prKey, QString::fromUtf16(kPayslipReportGroup));
+    TCloudPublish::Payslip(Seed->Db, address, 42, prKey, QLatin1String(rg_Payroll_PaySlip));
     const QString route = QStringLiteral("paysheet/%1").arg(prKey);
     ASSERT_EQ(StandIn->Published(42, route).size(), 1u);
     const auto documents = StandIn->PublishedDocuments(42, route, work.path());

@@ -9,8 +9,10 @@
 #include "Host.Names.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Setup.FormSets.h"
+#include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Access.h"
+#include "Report.Template.h"
 
 namespace {
 QString SetupText(const IReportSetupPtr& s)
@@ -64,6 +66,30 @@ TEST(PayrollReportSetups, TheSetupsBelongTogetherAsTheReportsNeed)
     EXPECT_EQ(SetupText(credit).mid(1), SetupText(creditBank).mid(creditBank->ParamFormID().size() + 1));
     EXPECT_NE(TSetup_Payroll::NewReport_Payroll_PaySlip(), TSetup_Payroll::NewReport_Payroll_PaySlip()); // a new one each call
     EXPECT_THROW(TSetup_Payroll::NewReport(QStringLiteral("NewReport_Nothing")), EKeyNotFound);
+}
+
+// Each year of the EA form has one setup among the forms' (its processor's,
+// filed under the group of its layout), where its templates are; every EA
+// setup of the forms is a year's. A year added to the list without its
+// setup, or a setup left to a year the list moved on from, fails here.
+TEST(PayrollReportSetups, EachYearOfTheEAFormHasItsSetupAndTemplates)
+{
+    std::set<QString> yearsSetups;
+    for (const TEAFormYear& year : EAFormYears()) {
+        SCOPED_TRACE(year.DataProcessor);
+        int found = 0;
+        for (const TPayrollReportSetupRow& r : TSetup_Payroll::ReportSetups())
+            if (QLatin1String(r.DataProcessor) == QLatin1String(year.DataProcessor) && QLatin1String(r.Users).contains(u'G')) {
+                ++found;
+                yearsSetups.insert(QLatin1String(r.Name));
+                EXPECT_STREQ(r.ReportGroup, year.ReportGroup);
+            }
+        EXPECT_EQ(found, 1);
+        EXPECT_TRUE(TReportTemplates::Contains(QLatin1String(year.ReportGroup))) << "no template of the year's layout";
+    }
+    for (const TPayrollReportSetupRow& r : TSetup_Payroll::ReportSetups())
+        if (QLatin1String(r.ParamForm) == QLatin1String("Tax.BorangEA.PF") && QLatin1String(r.Users).contains(u'G'))
+            EXPECT_TRUE(yearsSetups.count(QLatin1String(r.Name))) << r.Name << " is no year's of the form";
 }
 
 // Every key the program registers, run by key as a user with no rights, is
