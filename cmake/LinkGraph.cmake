@@ -7,7 +7,7 @@
 #   libraries it takes in, its sources, the folders of its public headers
 #   (INTERFACE_INCLUDE_DIRECTORIES), the names its users get defined
 #   (INTERFACE_COMPILE_DEFINITIONS) and the folders set for its own includes
-#   (INCLUDE_DIRECTORIES); lists "|"-separated, paths relative to the tree.
+#   (INCLUDE_DIRECTORIES), and whether it is a screens' target (TESSALY_SCREENS); lists "|"-separated, paths relative to the tree.
 # Written at the end of configuring, when every target exists.
 
 function(_tessaly_targets_of dir out)
@@ -89,7 +89,15 @@ function(tessaly_write_link_graph file)
     foreach(v links own objects files incdirs defs privdirs)
       string(REPLACE ";" "|" ${v} "${${v}}")
     endforeach()
-    string(APPEND text "${t}\t${type}\t${dir}\t${links}\t${own}\t${objects}\t${files}\t${incdirs}\t${defs}\t${privdirs}\n")
+    # A screens' target (TESSALY_SCREENS): its include path holds no running side.
+    set(screens "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(screens ${t} TESSALY_SCREENS)
+      if(NOT screens)
+        set(screens "")
+      endif()
+    endif()
+    string(APPEND text "${t}\t${type}\t${dir}\t${links}\t${own}\t${objects}\t${files}\t${incdirs}\t${defs}\t${privdirs}\t${screens}\n")
   endforeach()
   file(WRITE ${file} "${text}")
 endfunction()

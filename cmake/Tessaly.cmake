@@ -81,9 +81,33 @@ endfunction()
 # processor time than at -O1 (and in less than half that of -O2).
 set(TESSALY_TEST_OPTIMISATION $<$<CONFIG:Release>:-O0>)
 
+# The screens' targets (the packages of src/ui, their tests and fixtures
+# aside) compile without the running side of the database on their include
+# path: a library's headers that run statements, hold transactions or take
+# locks (a connection, a row lock, a server module's rules) lie in its
+# running/ folder, which every other target that links the library finds
+# and a screen's does not, however an include of one is spelt. A screen
+# asks its module's tier for what it needs by meaning.
+function(_tessaly_mark_screens target)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel MATCHES "^src/ui(/|$)" AND NOT rel MATCHES "(^|/)(tests|testing)(/|$)")
+    set_target_properties(${target} PROPERTIES TESSALY_SCREENS ON)
+  endif()
+endfunction()
+
+# A library's running/ folder, for its own sources and the targets that
+# link it, screens' targets apart.
+function(_tessaly_running_side target scope)
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/running)
+    target_include_directories(${target} ${scope}
+      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:TESSALY_SCREENS>>>:${CMAKE_CURRENT_SOURCE_DIR}/running>)
+  endif()
+endfunction()
+
 # Options every target of the tree shares.
 function(_tessaly_common target)
   target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS})
+  _tessaly_mark_screens(${target})
   if(TESSALY_USE_PCH)
     target_precompile_headers(${target} REUSE_FROM tessaly_pch)
   endif()
@@ -101,6 +125,7 @@ function(tessaly_add_units name)
   _tessaly_common(${name})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  _tessaly_running_side(${name} PUBLIC)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
 endfunction()
 
@@ -110,6 +135,7 @@ function(tessaly_add_library name)
   add_library(${name} SHARED ${A_SOURCES})
   _tessaly_common(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  _tessaly_running_side(${name} PUBLIC)
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_LIBS})
   set_target_properties(${name} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${TESSALY_LIB_DIR}
@@ -170,6 +196,8 @@ function(tessaly_add_test name)
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   tessaly_add_program(${name} SOURCES ${A_SOURCES} LIBS ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # A test seeds and reads back its company as it needs, screens' included.
+  set_target_properties(${name} PROPERTIES TESSALY_SCREENS OFF)
   target_compile_options(${name} PRIVATE ${TESSALY_TEST_OPTIMISATION})
   if(TESSALY_USE_PCH)
     set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM tessaly_test_pch)

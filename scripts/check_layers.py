@@ -97,9 +97,10 @@ def strip_genex(name):
 
 class Target:
     def __init__(self, line):
-        cols = (line.rstrip("\n").split("\t") + [""] * 10)[:10]
+        cols = (line.rstrip("\n").split("\t") + [""] * 11)[:11]
         self.kind, self.folder = cols[1], cols[2]
-        lists = [[x for x in c.split("|") if x] for c in cols[3:]]
+        self.screens = cols[10] not in ("", "OFF", "NOTFOUND")
+        lists = [[x for x in c.split("|") if x] for c in cols[3:10]]
         self.deps = [d for d in (strip_genex(x) for x in lists[0]) if d]
         self.own = [d for d in (strip_genex(x) for x in lists[1]) if d]
         self.objects, self.sources, self.incdirs, self.defs, self.privdirs = lists[2:]
@@ -255,7 +256,7 @@ def check_class_names(root):
 # The Firebird connection's own pieces (DB.Firebird.<part>.h, their classes in
 # fbimpl): framework/db's alone; everyone else opens a database through
 # DB.Firebird.h and works through DB.Connection.h.
-ENGINE_INTERNALS = re.compile(r"^framework/db/DB\.Firebird\.[^/]+\.h$")
+ENGINE_INTERNALS = re.compile(r"^framework/db/(?:running/)?DB\.Firebird\.[^/]+\.h$")
 
 
 def engine_internals_faults(rel, target):
@@ -403,6 +404,9 @@ def check_screen_data_layer(root):
 # name a connection at most. Nor does a screen make a statement of its own
 # by implementing the builder's interfaces (an ISQL class of its own).
 RUNNING_SIDE = "DB.Connection.h"
+MACRO_INCLUDE = re.compile(r'^\s*#\s*include\s+(?![<"])\S', re.M)
+# The folder of a library that holds its running side (cmake/Tessaly.cmake).
+RUNNING_FOLDER = "running"
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
 
 
@@ -437,13 +441,16 @@ def running_side_faults(files):
     def includes_of(rel):
         if rel not in found:
             found[rel] = [headers[os.path.basename(n)] for k, n in INCLUDE.findall(code_of(texts.get(rel, "")))
-                          if k == '"' and os.path.basename(n) in headers]
+                          if os.path.basename(n) in headers]
         return found[rel]
 
     faults = []
     for rel in sorted(texts):
         if not screen_source(rel):
             continue
+        for m in MACRO_INCLUDE.finditer(code_of(texts[rel])):
+            line = texts[rel].count("\n", 0, m.start()) + 1
+            faults.append(f"{rel}:{line} includes through a macro: a screen names the headers it includes")
         chain = include_chain(rel, RUNNING_SIDE, includes_of)
         if chain:
             faults.append(f"{rel} reaches the running side of the database ({' -> '.join(os.path.basename(c) for c in chain)}):"
@@ -458,6 +465,69 @@ def running_side_faults(files):
 def check_running_side(root):
     files = list(sources(root, "framework", "src"))
     return running_side_faults(files)
+
+
+# The screens' targets compile without the running side on their include
+# path: cmake/Tessaly.cmake puts each library's running side in its running/
+# folder, which a screens' target (TESSALY_SCREENS) does not search, so that
+# however an include of one is spelt the compiler finds none. Held against
+# the build's compile commands: no folder a screens' target searches holds
+# a header that reaches the running side by any include.
+def running_headers(files):
+    """The headers of (path, text) sources that reach RUNNING_SIDE, it included."""
+    texts = dict(files)
+    headers = {}
+    for rel in texts:
+        if rel.endswith((".h", ".inc")):
+            headers.setdefault(os.path.basename(rel), rel)
+    direct = {rel: [headers[os.path.basename(n)] for k, n in INCLUDE.findall(code_of(texts[rel])) if os.path.basename(n) in headers]
+              for rel in headers.values()}
+    reaches = {}
+
+    def reach(rel, seen=()):
+        if rel in reaches:
+            return reaches[rel]
+        if os.path.basename(rel) == RUNNING_SIDE:
+            reaches[rel] = True
+            return True
+        reaches[rel] = False
+        reaches[rel] = any(reach(h) for h in direct.get(rel, []))
+        return reaches[rel]
+
+    return {rel for rel in headers.values() if reach(rel)}
+
+
+COMPILE_TARGET = re.compile(r"-o\s+\S*?CMakeFiles/([^/\s]+)\.dir/")
+
+
+def include_path_faults(commands, targets, running, root):
+    """The faults of compile commands (entries of compile_commands.json) of screens' targets that search a folder of the running side."""
+    held = {}
+    for h in running:
+        held.setdefault(os.path.dirname(h), h)
+    faults = {}
+    for entry in commands:
+        m = COMPILE_TARGET.search(entry.get("command", ""))
+        if not m or m.group(1) not in targets or not targets[m.group(1)].screens:
+            continue
+        for arg in entry["command"].split():
+            if arg.startswith("-I"):
+                folder = os.path.relpath(arg[2:], root).replace(os.sep, "/")
+                if folder in held:
+                    faults.setdefault((m.group(1), folder), held[folder])
+    return [f"{name} compiles with {folder} on its include path, which holds {h} of the running side: a screen's target finds no running/ folder"
+            for (name, folder), h in sorted(faults.items())]
+
+
+def check_screen_include_paths(targets, root, build):
+    import json
+    path = os.path.join(build, "compile_commands.json")
+    if not os.path.exists(path):
+        return [f"{path} is missing: the include paths of the screens' targets go unchecked (CMAKE_EXPORT_COMPILE_COMMANDS)"]
+    commands = json.load(open(path, encoding="utf-8"))
+    screens = [n for n, t in targets.items() if t.screens]
+    faults = [] if len(screens) > 50 else [f"only {len(screens)} screens' targets marked (TESSALY_SCREENS): the link graph lost the mark"]
+    return faults + include_path_faults(commands, targets, running_headers(sources(os.path.abspath(root), "framework", "src")), os.path.abspath(root))
 
 
 def literals(text):
@@ -597,6 +667,8 @@ def check_used_links(targets, root, build):
     for name, t in targets.items():
         for d in set(t.incdirs) | {os.path.dirname(f) for f in t.sources}:
             owners.setdefault(d, set()).add(name)
+            # Its running side, which the link gives every target but a screen's.
+            owners.setdefault(d + "/" + RUNNING_FOLDER, set()).add(name)
     includes = {}
 
     def includes_of(rel):
@@ -639,6 +711,7 @@ def check_used_links(targets, root, build):
         parts = {name} | object_libs(name, set())
         files = [f for p in parts for f in targets[p].sources]
         own_dirs = {os.path.dirname(f) for f in files} | {d for p in parts for d in targets[p].incdirs}
+        own_dirs |= {d + "/" + RUNNING_FOLDER for d in own_dirs}
         # Its headers are its own too, included by its sources or not (a library's public ones).
         files += [h for d in own_dirs for h in headers_in.get(d, ())]
         own_dirs |= {d for p in parts for d in targets[p].privdirs}
@@ -766,6 +839,23 @@ def self_test():
         got[name] = got.get(name, 0) + 1
     wrong += [f"running side: {name} {got.get(name, 0)} faults, {n} expected" for name, n in sorted(expected.items()) if got.get(name, 0) != n]
     wrong += [f"running side: {name} judged" for name in sorted(set(got) - set(expected))]
+    planted = tree + [("src/ui/hr/Tessaly.HR.UI/Angle.cpp", '#include <DB.RowLock.h>\n'),
+                      ("src/ui/hr/Tessaly.HR.UI/Macro.cpp", '#define LOCK "DB.RowLock.h"\n#include LOCK\n')]
+    got = {}
+    for fault in running_side_faults(planted):
+        name = fault.split(" ", 1)[0].split(":")[0].rsplit("/", 1)[-1]
+        got[name] = got.get(name, 0) + 1
+    wrong += [f"running side: {name} {got.get(name, 0)} faults, 1 expected" for name in ("Angle.cpp", "Macro.cpp") if got.get(name, 0) != 1]
+    running = running_headers(tree)
+    if running != {"framework/db/DB.Connection.h", "framework/db/DB.RowLock.h", "src/tiers/hr/Tessaly.HR.Reads/HR.Store.h"}:
+        wrong.append(f"running headers: {sorted(running)}")
+    screens, data = Target("S\tOBJECT_LIBRARY\tsrc/ui/hr\t\t\t\t\t\t\t\tON"), Target("D\tOBJECT_LIBRARY\tsrc/tiers/hr\t\t\t\t\t\t\t\t")
+    compiled = [{"command": "c++ -I/t/framework/base -I/t/framework/db -o src/ui/CMakeFiles/S.dir/a.o -c a.cpp"},
+                {"command": "c++ -I/t/framework/db -o src/tiers/CMakeFiles/D.dir/b.o -c b.cpp"},
+                {"command": "c++ -I/t/src/tiers/hr/Tessaly.HR.Reads -o src/ui/CMakeFiles/S.dir/c.o -c c.cpp"}]
+    paths = include_path_faults(compiled, {"S": screens, "D": data}, running, "/t")
+    if len(paths) != 2 or any(not f.startswith("S ") for f in paths):
+        wrong.append(f"include paths: {paths}")
     internals = [
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "framework/db/DB.Firebird.Session.h", 1),
         ("framework/datasnap/DataSnap.Server.cpp", "framework/db/DB.Firebird.Engine.h", 1),
@@ -981,13 +1071,13 @@ def main():
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
               + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root) + check_command_guids(root)
-              + check_typed_guids(root))
+              + check_typed_guids(root) + check_screen_include_paths(targets, root, os.path.dirname(os.path.abspath(graph))))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database, whose folders no screens' target searches; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide is short and its recipes hold.")
     return 0
 
 

@@ -4,6 +4,7 @@
 
 #include "App.Shell.ResStr.h"
 #include "App.Users.h"
+#include "DataSnap.Connections.h"
 #include "DB.Firebird.h"
 #include "DataSnap.AccessRight.h"
 #include "Progress.h"
@@ -74,7 +75,7 @@ qint64 TAppBackup::Backup(const IDataSnapBroker& broker, const QString& backupFi
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!session || !TAccessRight(session).HasRight(TAppUsers::BackupRight()))
         RaiseAccessDenied(TAppUsers::BackupRight());
-    const IDBConnectionPtr connection = broker.GetConnection();
+    const IDBConnectionPtr connection = TDataSnapConnections::Of(broker);
     const TDBConnectionParams params = TFBDatabase::ParamsOf(connection);
     TProgressScope scope(progress, FormatResString(rc_BackupCaption, { connection->DatabaseName() }));
     TBackupTeller tell(progress, rc_BackupProgress, BackupCompanySize(connection));
@@ -88,7 +89,7 @@ QStringList TAppBackup::Restore(const IDataSnapBroker& broker, const QString& ba
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!session || !TAccessRight(session).HasRight(TAppUsers::RestoreRight()))
         RaiseAccessDenied(TAppUsers::RestoreRight());
-    const IDBConnectionPtr open = broker.GetConnection();
+    const IDBConnectionPtr open = TDataSnapConnections::Of(broker);
     if (open && BackupSameName(database) == BackupSameName(open->DatabaseName()))
         RaiseResString(rc_RestoreOverOpenCompany, { database });
     TDBConnectionParams params = TDBConnectionParams::FromSettings(database.trimmed());

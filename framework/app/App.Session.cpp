@@ -2,6 +2,7 @@
 
 #include "App.Clock.h"
 #include "App.OptionStore.h"
+#include "DataSnap.Connections.h"
 #include "DB.Firebird.h"
 #include "DB.Registry.h"
 #include "DataSnap.Session.h"
@@ -65,7 +66,7 @@ void TAppSession::SetWorkingDate(const TDateTime& date)
         return;
     session->SetWorkingDate(date);
     if (const auto broker = AppCurrentBroker())
-        TDBRegistry(broker->GetConnection()).Set(AppWorkingDateKey(*session), date.IsNull() ? QString() : date.ToDate().toString(Qt::ISODate));
+        TDBRegistry(TDataSnapConnections::Of(*broker)).Set(AppWorkingDateKey(*session), date.IsNull() ? QString() : date.ToDate().toString(Qt::ISODate));
 }
 
 void TAppSession::SetWorkingDateRule(TWorkingDateRule rule)
@@ -88,7 +89,7 @@ std::shared_ptr<IDataSnapBroker> TAppSession::OwnBroker()
     const std::shared_ptr<IDataSnapBroker> app = Broker();
     if (!app)
         throw EUserError(QStringLiteral("No company is open."));
-    return TDataSnapBroker::New(TFBDatabase::Open(TFBDatabase::ParamsOf(app->GetConnection())), app->GetSession());
+    return TDataSnapBroker::New(TFBDatabase::Open(TFBDatabase::ParamsOf(TDataSnapConnections::Of(*app))), app->GetSession());
 }
 
 std::shared_ptr<TAppOptionSet> TAppSession::Open(const IDBConnectionPtr& connection, std::shared_ptr<TDataSnapSession> session)

@@ -9,6 +9,7 @@
 #include "DB.ServerUsers.h"
 #include "DataSnap.AccessRight.h"
 #include "DB.Firebird.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Password.h"
 
@@ -115,6 +116,11 @@ void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const Q
     found->Close();
     SignInGrantEveryRight(connection, stored);
     tx->Commit();
+}
+
+std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDataSnapBroker& broker, const QString& code, const QString& password)
+{
+    return SignIn(TDataSnapConnections::Of(broker), code, password);
 }
 
 std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password)

@@ -26,6 +26,7 @@
 #include "DB.Intf.h"
 
 class TDataSnapSession;
+class IDataSnapBroker;
 
 class TAppSignIn {
 public:
@@ -48,6 +49,9 @@ public:
     // (an unknown or inactive user, a wrong password). Codes compare
     // without case, passwords exactly.
     static std::shared_ptr<TDataSnapSession> SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password);
+    // The same on the broker's company (another user's password typed on a
+    // screen, to grant a right once).
+    static std::shared_ptr<TDataSnapSession> SignIn(const IDataSnapBroker& broker, const QString& code, const QString& password);
     // Whether the company keeps its users on the server (each connects as
     // himself).
     static bool OnServer(const IDBConnectionPtr& connection);

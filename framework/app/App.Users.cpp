@@ -10,6 +10,7 @@
 #include "App.SignIn.h"
 #include "App.UserEmployeeRestriction.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Connections.h"
 #include "Package.h"
 #include "SQL.Clauses.h"
 
@@ -76,6 +77,11 @@ void TAppUsers::PasswordChosen(const IDBConnectionPtr& connection, const QString
 {
     connection->Execute(QStringLiteral("UPDATE SY_USER SET ChangePassword = 0, RowVer = COALESCE(RowVer, 0) + 1 WHERE UPPER(Code) = UPPER(?) AND ChangePassword <> 0"),
         { TVariant(user.trimmed()) });
+}
+
+QStringList TAppUsers::Maintainers(const IDataSnapBroker& broker)
+{
+    return Maintainers(TDataSnapConnections::Of(broker));
 }
 
 QStringList TAppUsers::Maintainers(const IDBConnectionPtr& connection)

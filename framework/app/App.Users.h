@@ -59,6 +59,8 @@ public:
     // The active users who hold the right to maintain users, through their
     // own rights or a group's, in code order.
     static QStringList Maintainers(const IDBConnectionPtr& connection);
+    // The same of the broker's company (a screen's question).
+    static QStringList Maintainers(const IDataSnapBroker& broker);
     // Refuses (EUserError) a company left without such a user; run inside
     // the write's transaction, after its changes, so the write is undone.
     static void CheckMaintainerLeft(const IDBConnectionPtr& connection);

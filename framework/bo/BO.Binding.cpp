@@ -7,6 +7,7 @@
 
 #include "App.Clock.h"
 #include "BO.Catalog.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DataSnap.Client.h"
 #include "DataSnap.Session.h"
@@ -167,7 +168,7 @@ using TKeptReader = std::function<std::optional<std::vector<TVariant>>(std::opti
 std::optional<std::vector<TVariant>> KeptRead(const IDataSnapBrokerPtr& broker, const QString& question, const TKeptReader& read)
 {
     std::optional<QStringList> tables;
-    const IDBConnectionPtr connection = broker->GetConnection();
+    const IDBConnectionPtr connection = TDataSnapConnections::Of(*broker);
     if (!connection)
         return read(tables);
     const TDataSnapSessionPtr session = broker->GetSession();
@@ -256,7 +257,7 @@ std::optional<std::vector<TVariant>> RecordValuesOf(IBO& bo, const QString& bind
 std::optional<std::vector<TVariant>> KeptValuesOf(IBO& bo, const QString& question, const QStringList& tables, const TKeptValuesReader& read)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    if (!broker || !broker->GetConnection())
+    if (!broker || !TDataSnapConnections::Of(*broker))
         return std::nullopt;
     return KeptRead(broker, QStringLiteral("values\n") + question, [&](std::optional<QStringList>& readTables) {
         readTables = tables;
@@ -276,7 +277,7 @@ IBOPtr TDataSnapOPFDefaultKeyFactory::New(IBO& bo, const QString& bindingKey)
 IDSPtr TDataSnapClient_BO::Open(IBO& bo, const ISQLClausePtr& select)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    if (!broker || !broker->GetConnection())
+    if (!broker || !TDataSnapConnections::Of(*broker))
         return nullptr;
     return DataSnapReadConnection(*broker)->Open(select);
 }

@@ -3,6 +3,7 @@
 #include "DataAccess.Catalog.h"
 #include "DataSnap.CodeCheck.h"
 #include "DataSnap.Captions.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Errors.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
@@ -405,7 +406,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     const TDataSnapSessionPtr session = broker.GetSession();
     // Rights and restrictions as the administrator left them by now.
     if (session)
-        session->Refresh(broker.GetConnection());
+        session->Refresh(TDataSnapConnections::Of(broker));
     FAccess.CheckRead(ModuleName(), session);
     // A user restricted to some employees reads the tables of employees
     // through his views, and whatever else the read reads of an employee's
@@ -421,11 +422,11 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     FOutside = false;
     FReader = session;
     if (session && session->IsRestricted() && !FAccess.EmployeeFields().empty())
-        FPermitted = DataSnapPermittedEmployees(broker.GetConnection(), session->EmployeeView());
+        FPermitted = DataSnapPermittedEmployees(TDataSnapConnections::Of(broker), session->EmployeeView());
     // A request of another employee than his reads as though the company
     // had none.
     if (const TVariant* employee = FAccess.EmployeeParam().isEmpty() ? nullptr : params.Find(FAccess.EmployeeParam()); employee && session)
-        FOutside = !TDSPLocks::EmployeesOutside(broker.GetConnection(), session.get(), { *employee }).isEmpty();
+        FOutside = !TDSPLocks::EmployeesOutside(TDataSnapConnections::Of(broker), session.get(), { *employee }).isEmpty();
     struct TForget {
         TDSPModule& Module;
         ~TForget()
@@ -978,7 +979,7 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     Rules();
     const auto session = broker.GetSession();
     if (session)
-        session->Refresh(broker.GetConnection());
+        session->Refresh(TDataSnapConnections::Of(broker));
     FAccess.CheckWrite(ModuleName(), session);
     // A user the database holds to his views writes through them.
     const IDBConnectionPtr c = DataSnapWriteConnection(broker);

@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 
 #include "App.Clock.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DB.RowLock.h"
 #include "DB.ServerUsers.h"
@@ -262,7 +263,7 @@ QString TDataSnapSession::EmployeeView() const
 
 IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
 {
-    const IDBConnectionPtr connection = broker.GetConnection();
+    const IDBConnectionPtr connection = TDataSnapConnections::Of(broker);
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!connection || !session || session->Views().IsEmpty())
         return connection;
@@ -272,14 +273,14 @@ IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
 IDBConnectionPtr DataSnapWriteConnection(const IDataSnapBroker& broker)
 {
     const TDataSnapSessionPtr session = broker.GetSession();
-    return session && session->WritesThroughViews() ? DataSnapReadConnection(broker) : broker.GetConnection();
+    return session && session->WritesThroughViews() ? DataSnapReadConnection(broker) : TDataSnapConnections::Of(broker);
 }
 
 IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker)
 {
     // A report is a request: it reads as the user's rights stand now.
     if (const TDataSnapSessionPtr session = broker.GetSession())
-        session->Refresh(broker.GetConnection());
+        session->Refresh(TDataSnapConnections::Of(broker));
     return DataSnapReadConnection(broker);
 }
 

@@ -101,11 +101,19 @@ private:
 };
 using TDataSnapSessionPtr = std::shared_ptr<TDataSnapSession>;
 
-// What client modules and bindings reach the server side through.
+class TDataSnapConnections;
+
+// What client modules and bindings reach the server side through: the
+// session of its user, and the company's connection, which only the data
+// side reaches (TDataSnapConnections, DataSnap.Connections.h): a screen hands
+// the broker to its module, never a connection of its own making.
 class IDataSnapBroker : public virtual IInterface {
 public:
-    virtual IDBConnectionPtr GetConnection() const = 0;
     virtual TDataSnapSessionPtr GetSession() const = 0;
+
+protected:
+    virtual IDBConnectionPtr GetConnection() const = 0;
+    friend class TDataSnapConnections;
 };
 using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 
@@ -151,8 +159,10 @@ public:
     {
     }
     static IDataSnapBrokerPtr New(const IDBConnectionPtr& c, const TDataSnapSessionPtr& s) { return std::make_shared<TDataSnapBroker>(c, s); }
-    IDBConnectionPtr GetConnection() const override { return FConnection; }
     TDataSnapSessionPtr GetSession() const override { return FSession; }
+
+protected:
+    IDBConnectionPtr GetConnection() const override { return FConnection; }
 
 private:
     IDBConnectionPtr FConnection;

@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 #include <algorithm>
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DataSnap.OPF.h"
 #include "Script.Scripter.h"
@@ -223,7 +224,7 @@ void TDIYHeldScripts::WriteWith(const IDataSnapBrokerPtr& broker, const std::fun
     }
     // The scripts, then the record that names them: a refusal of the
     // record rolls the scripts back with it.
-    const IDBTransactionPtr transaction = broker->GetConnection()->StartTransaction();
+    const IDBTransactionPtr transaction = TDataSnapConnections::Of(*broker)->StartTransaction();
     for (const auto& [guid, script] : FScripts) {
         if (script.Create)
             TDIYScripts::Create(broker, script.Kind, script.Description, script.Text, guid);

@@ -12,6 +12,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
@@ -56,7 +57,7 @@ QString ExecuteLookupEntry(const ILookupPropPtr& prop, const IDataSnapBrokerPtr&
 // nothing when the lookup cannot tell its tables or a table is not counted.
 std::optional<std::vector<uint64_t>> LookupReadCounts(ILookupProp& prop, const IDataSnapBrokerPtr& broker)
 {
-    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    const IDBConnectionPtr connection = broker ? TDataSnapConnections::Of(*broker) : nullptr;
     const std::optional<QStringList> tables = prop.ReadTables();
     if (!connection || !tables)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "Lookup.Prop.h"
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Lookup.ResStr.h"
 #include "SQL.Clauses.h"
@@ -20,7 +21,7 @@ QString TLookupProp::DefaultKey(ILookupProp& prop, const IMemDataSetPtr& rows)
 IMemDataSetPtr TLookupProp_SQL::Rows(const IDataSnapBrokerPtr& broker)
 {
     auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
-    if (!broker || !broker->GetConnection())
+    if (!broker || !TDataSnapConnections::Of(*broker))
         return rows;
     // A user restricted to some employees picks among his own.
     const IDSPtr read = DataSnapReadConnection(*broker)->Open(NewSQLClause());

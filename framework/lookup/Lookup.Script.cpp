@@ -1,5 +1,6 @@
 #include "Lookup.Script.h"
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
@@ -9,7 +10,7 @@ IMemDataSetPtr TLP_SY_Script::DS(const IDataSnapBrokerPtr& broker)
     auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
     rows->AddField(TextField(QStringLiteral("GUID"), 38));
     rows->AddField(TextField(QStringLiteral("Description"), 200));
-    if (!broker || !broker->GetConnection())
+    if (!broker || !TDataSnapConnections::Of(*broker))
         return rows;
 
     auto select = TSQLSelectClause::New();
@@ -24,7 +25,7 @@ IMemDataSetPtr TLP_SY_Script::DS(const IDataSnapBrokerPtr& broker)
     // The user picks a script by its description.
     select->AddOrderBy(QStringLiteral("A.Description")).AddOrderBy(QStringLiteral("A.GUID"));
 
-    const IDSPtr read = broker->GetConnection()->Open(select);
+    const IDSPtr read = TDataSnapConnections::Of(*broker)->Open(select);
     for (read->First(); !read->Eof(); read->Next()) {
         const QString text = QString::fromUtf8(read->FieldByName(QStringLiteral("Data"))->AsBytes());
         if (!IsOffered(text))

@@ -7,6 +7,7 @@
 #include <QtWidgets/QTableView>
 
 #include "App.Session.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Dialog.Service.h"
 #include "Grid.View.h"
@@ -137,9 +138,9 @@ public:
         TGridModel* model = view.Model();
         TESSALY_ASSERT(model != nullptr, "Lookup.TableField: the grid has no model");
         const IDataSnapBrokerPtr broker = FBroker ? FBroker : TAppSession::Broker();
-        if (!broker || !broker->GetConnection())
+        if (!broker || !TDataSnapConnections::Of(*broker))
             throw EUserError(QStringLiteral("No company is open to read %1 from").arg(FTable));
-        const auto rows = std::make_shared<TTableFieldRows>(broker, FTable, FTableKey, broker->GetConnection()->GetFieldDefs(FTable));
+        const auto rows = std::make_shared<TTableFieldRows>(broker, FTable, FTableKey, TDataSnapConnections::Of(*broker)->GetFieldDefs(FTable));
 
         TGridColumns columns = model->Columns();
         // Only a column of this group's can be one of these again.

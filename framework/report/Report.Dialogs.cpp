@@ -16,6 +16,7 @@
 #include <atomic>
 
 #include "App.Session.h"
+#include "DataSnap.Connections.h"
 #include "DB.Registry.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
@@ -271,7 +272,7 @@ TDBRegistryFolder::TDBRegistryFolder(IDBConnectionPtr connection)
 {
     if (!FConnection)
         if (const auto broker = TAppSession::Broker())
-            FConnection = broker->GetConnection();
+            FConnection = TDataSnapConnections::Of(*broker);
 }
 
 QString TDBRegistryFolder::Read() const

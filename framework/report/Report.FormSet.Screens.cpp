@@ -14,6 +14,7 @@
 #include "BO.Binding.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Client.h"
+#include "DataSnap.Connections.h"
 #include "DB.MemDataSet.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
@@ -313,7 +314,7 @@ void TGridFormSet::ShowRows()
     // What the rows came from, to tell later whether they changed.
     const auto client = FBinding ? std::dynamic_pointer_cast<TDataSnapClient>(FBinding->Persistence()->Client()) : nullptr;
     const std::optional<QStringList> tables = client ? client->ReadTables() : std::nullopt;
-    FStamp = tables && FBroker ? TRowsStamp(FBroker->GetConnection(), *tables) : TRowsStamp();
+    FStamp = tables && FBroker ? TRowsStamp(TDataSnapConnections::Of(*FBroker), *tables) : TRowsStamp();
     // The columns the user showed or hid stay so.
     std::vector<std::pair<QString, bool>> shown;
     if (FModel)
@@ -657,7 +658,7 @@ void TClassicFormSet::OpenBrowse()
         // first read, as the form gives them). The rows carry every field
         // of the table, the others empty until the user shows their
         // column; the names read are the table's own, never the grid's.
-        const TFieldDefs defs = FBroker->GetConnection()->GetFieldDefs(table);
+        const TFieldDefs defs = TDataSnapConnections::Of(*FBroker)->GetFieldDefs(table);
         rows->AddFields(defs);
         columns = browse->BrowseColumns(rows);
         keepShown(columns);
@@ -676,7 +677,7 @@ void TClassicFormSet::OpenBrowse()
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
-    FBrowseStamp = TRowsStamp(FBroker->GetConnection(), { table });
+    FBrowseStamp = TRowsStamp(TDataSnapConnections::Of(*FBroker), { table });
     FGrid->SetModel(nullptr);
     // The read may come from the old model's own signal (a column shown).
     if (FModel)
@@ -764,7 +765,7 @@ void TClassicFormSet::ShowEntry(const QString& key)
     FEntry.Open(binding);
     const auto client = std::dynamic_pointer_cast<TDataSnapClient>(binding->Persistence()->Client());
     const std::optional<QStringList> tables = client ? client->ReadTables() : std::nullopt;
-    FEntryStamp = tables ? TRowsStamp(FBroker->GetConnection(), *tables) : TRowsStamp();
+    FEntryStamp = tables ? TRowsStamp(TDataSnapConnections::Of(*FBroker), *tables) : TRowsStamp();
 }
 
 void TClassicFormSet::CheckRows()

@@ -5,9 +5,15 @@
 #include <QtCore/QScopeGuard>
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Dialog.Service.h"
 
 IDocumentRows::~IDocumentRows() = default;
+
+TRowsStamp::TRowsStamp(const IDataSnapBroker& broker, QStringList tables)
+    : TRowsStamp(TDataSnapConnections::Of(broker), std::move(tables))
+{
+}
 
 TRowsStamp::TRowsStamp(const IDBConnectionPtr& connection, QStringList tables)
     : FConnection(connection)

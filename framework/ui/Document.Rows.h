@@ -24,6 +24,7 @@
 #include "DB.Intf.h"
 
 class QObject;
+class IDataSnapBroker;
 
 class IDocumentRows {
 public:
@@ -40,6 +41,8 @@ public:
     TRowsStamp() = default;
     // The counts now.
     TRowsStamp(const IDBConnectionPtr& connection, QStringList tables);
+    // On the company's connection of the broker (a screen's rows).
+    TRowsStamp(const IDataSnapBroker& broker, QStringList tables);
     // Takes the counts again (after a read).
     void Take();
     // Whether a write through the connection may have changed the tables

@@ -7,6 +7,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QComboBox>
 
+#include "DataSnap.Connections.h"
 #include "DB.TestDatabase.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.DocNo.h"
@@ -191,13 +192,13 @@ TEST_F(LookupDBTest, AnOpenEditorReadsItsRowsAgainOnceTheirTableChanged)
     edit.Combo()->hidePopup();
     EXPECT_EQ(prop->Reads, reads) << "nothing changed";
 
-    broker->GetConnection()->Execute(QStringLiteral("INSERT INTO LK_ITEM VALUES ('G', 'Item G', 2023, 'TB', 1, 0)"));
+    TDataSnapConnections::Of(*broker)->Execute(QStringLiteral("INSERT INTO LK_ITEM VALUES ('G', 'Item G', 2023, 'TB', 1, 0)"));
     edit.Combo()->showPopup();
     edit.Combo()->hidePopup();
     EXPECT_EQ(prop->Reads, reads + 1);
     EXPECT_EQ(edit.Combo()->count(), 3);
     EXPECT_EQ(edit.Value(), "A") << "the value chosen stays";
-    broker->GetConnection()->Execute(QStringLiteral("DELETE FROM LK_ITEM WHERE Code = 'G'"));
+    TDataSnapConnections::Of(*broker)->Execute(QStringLiteral("DELETE FROM LK_ITEM WHERE Code = 'G'"));
 
     // A statement of text names no table the builder can read.
     auto s = TSQLSelectClause::New();

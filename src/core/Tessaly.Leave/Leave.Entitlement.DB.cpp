@@ -4,6 +4,7 @@
 #include <set>
 
 #include "App.Clock.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "Payroll.ResStr.Leave.h"
@@ -54,7 +55,7 @@ TScriptValue EntitleDateValue(TDateTime d)
 // employees' rows through his views on a server writes through them.
 IDBConnectionPtr EntitleConnectionOf(const IDataSnapBrokerPtr& broker)
 {
-    IDBConnectionPtr c = broker ? broker->GetConnection() : nullptr;
+    IDBConnectionPtr c = broker ? TDataSnapConnections::Of(*broker) : nullptr;
     TESSALY_ASSERT(c != nullptr, "The broker offers no database connection for the entitlement run");
     return DataSnapWriteConnection(*broker);
 }

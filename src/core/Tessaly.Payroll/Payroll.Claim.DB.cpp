@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "DB.Connection.h"
+#include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -218,6 +219,11 @@ TLoader_Claim& TLoader_Claim::Execute(const IDBConnectionPtr& aConn)
             calculator.Calculate(*claims[i]);
     }
     return *this;
+}
+
+QHash<QString, QString> ClaimTypeDescriptions(const IDataSnapBroker& broker)
+{
+    return ClaimTypeDescriptions(DataSnapReadConnection(broker));
 }
 
 QHash<QString, QString> ClaimTypeDescriptions(const IDBConnectionPtr& connection)

@@ -18,6 +18,8 @@
 #include "DB.Intf.h"
 #include "Payroll.Claim.h"
 
+class IDataSnapBroker;
+
 class TLoader_Claim {
 public:
     // aDateFrom .. aDateTo is the run's calculation range; the process date is
@@ -42,3 +44,5 @@ private:
 
 // The description of every claim type by its code (codes trimmed).
 QHash<QString, QString> ClaimTypeDescriptions(const IDBConnectionPtr& connection);
+// The same of the broker's company, read through its user's views.
+QHash<QString, QString> ClaimTypeDescriptions(const IDataSnapBroker& broker);

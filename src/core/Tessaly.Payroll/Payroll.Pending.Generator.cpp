@@ -2,6 +2,7 @@
 
 #include "App.Clock.h"
 #include "BO.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.OPF.h"
 #include "Values.h"
 
@@ -52,7 +53,7 @@ TAnalysisDefaults PendingAnalysisDefaults(const IDataSnapBrokerPtr& broker)
 {
     const std::pair<const char*, const char*> masters[] = { { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
     TAnalysisDefaults defaults;
-    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    const IDBConnectionPtr connection = broker ? TDataSnapConnections::Of(*broker) : nullptr;
     for (const auto& [field, table] : masters)
         defaults.emplace_back(QLatin1String(field), PendingDefaultCode(connection, table));
     return defaults;
@@ -65,7 +66,7 @@ TAnalysisDefaults PendingAnalysisDefaults(const IDataSnapBrokerPtr& broker)
 using TLeaveTypeOf = std::function<QString(const QString& employee)>;
 TLeaveTypeOf PendingLeaveTypeOf(const IDataSnapBrokerPtr& broker, bool unpaid)
 {
-    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    const IDBConnectionPtr connection = broker ? TDataSnapConnections::Of(*broker) : nullptr;
     if (!connection)
         return [](const QString&) { return QString(); };
     const QString kind = unpaid ? QStringLiteral("T.IsUnpaid = 1 AND T.IsActive = 1")
@@ -148,7 +149,7 @@ void TPendingTransGenerator::Execute(const IDataSnapBrokerPtr& broker, const TPe
                 { "Payroll.Trans.Overtime.Pending.OPF", "PR_OT" }, { "Payroll.Trans.Commission.Pending.OPF", "PR_CO" } };
             for (const auto& [binding, table] : masters)
                 if (name == QLatin1String(binding))
-                    itemDefault << PendingDefaultCode(broker ? broker->GetConnection() : nullptr, table);
+                    itemDefault << PendingDefaultCode(broker ? TDataSnapConnections::Of(*broker) : nullptr, table);
             if (!itemDefault.isEmpty())
                 codes = &itemDefault;
         }

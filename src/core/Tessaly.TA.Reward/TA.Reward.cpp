@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 #include <typeindex>
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
@@ -279,7 +280,7 @@ bool TAttendanceRewardPostDB::Execute(const IDataSnapBrokerPtr& broker, const st
     if (items.empty())
         return false;
     const QString key = QStringLiteral("Payroll.Trans.Allowance.Pending.OPF");
-    const IDBTransactionPtr tx = broker->GetConnection()->StartTransaction();
+    const IDBTransactionPtr tx = TDataSnapConnections::Of(*broker)->StartTransaction();
     try {
         const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, broker, key);
         if (!binding)

@@ -3,6 +3,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Script.Hook.h"
 
@@ -25,8 +26,8 @@ TScriptLimits AttendanceRuleLimits()
 // The connection of the data tier's broker, which the connection forms run on.
 IDBConnectionPtr AttendanceScriptConnection(const IDataSnapBrokerPtr& broker)
 {
-    TESSALY_ASSERT(broker && broker->GetConnection(), "TA.Script: the broker has no database connection");
-    return broker->GetConnection();
+    TESSALY_ASSERT(broker && TDataSnapConnections::Of(*broker), "TA.Script: the broker has no database connection");
+    return TDataSnapConnections::Of(*broker);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "BO.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DIY.Scripts.h"
 #include "Exact.h"
@@ -157,7 +158,7 @@ QString UpgradePolicyScript(const std::vector<TEntitlePolicy>& bands)
 
 void TUpgrade_LeaveGroup::Execute(const IDataSnapBrokerPtr& broker)
 {
-    const IDBConnectionPtr c = broker->GetConnection();
+    const IDBConnectionPtr c = TDataSnapConnections::Of(*broker);
     bool hasData = false;
     for (const auto& f : c->GetFieldDefs(QStringLiteral("LV_GROUP_DTL")))
         hasData = hasData || f.Name.compare(QLatin1String("EntitlePolicyData"), Qt::CaseInsensitive) == 0;

@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 
 #include "App.Clock.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Payroll.Cloud.Leave.h"
 #include "Payroll.Cloud.Version.h"
@@ -68,7 +69,7 @@ QString TDataProvider_Leave::Get(const IDataSnapBrokerPtr& broker)
     const QDate fromDay = FindParam(QStringLiteral("DateFrom"))->Value.AsDateTime().ToDate();
     const QDate toDay = FindParam(QStringLiteral("DateTo"))->Value.AsDateTime().ToDate();
     const TDateTime from = TDateTime::FromDate(fromDay), to = TDateTime::FromDate(toDay);
-    const IDBConnectionPtr c = broker->GetConnection();
+    const IDBConnectionPtr c = TDataSnapConnections::Of(*broker);
     TJsonObject root = TJsonObject::object();
     root["datefrom"] = JsonUtf8(fromDay.toString(QStringLiteral("yyyy-MM-dd")));
     root["dateto"] = JsonUtf8(toDay.toString(QStringLiteral("yyyy-MM-dd")));

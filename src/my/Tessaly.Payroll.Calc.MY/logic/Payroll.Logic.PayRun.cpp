@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "DataSnap.Connections.h"
 #include "DB.LaidOut.h"
 #include "DB.MemDataSet.h"
 #include "DB.Relay.h"
@@ -577,7 +578,7 @@ void TMY_PayrollProcessor_Run::AppendPendingTrans()
 {
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(Self<IPayrollProcessor>(this));
     const IDBConnectionPtr connection = FBroker->GetConnection();
-    const IDataSnapBrokerPtr broker = FRequester && FRequester->GetConnection() == connection
+    const IDataSnapBrokerPtr broker = FRequester && TDataSnapConnections::Of(*FRequester) == connection
         ? FRequester
         : TDataSnapBroker::New(connection, TDataSnapSession::Open(connection, TPayRunSession::UserName()));
     TPendingTransGenerator()

@@ -1,5 +1,6 @@
 #include "Payroll.MY.HRDF.UI.h"
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Export.Text.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -59,7 +60,7 @@ namespace {
 void HRDFLevyOf(const IDataSnapBroker& broker, IProgressSink& sink, const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step)
 {
     THRDFProcessorUI levy(std::shared_ptr<IProgressSink>(&sink, [](IProgressSink*) {}));
-    RunHRDFLevyStep(levy, broker.GetConnection(), step);
+    RunHRDFLevyStep(levy, TDataSnapConnections::Of(broker), step);
 }
 } // namespace
 

@@ -1,8 +1,9 @@
 #include "Payroll.DSFactory.h"
 
+#include "DataSnap.Connections.h"
 #include "Payroll.DBBroker.h"
 
 IDSFactoryPtr PayrollDSFactoryOf(const IDataSnapBroker& broker)
 {
-    return std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(broker.GetConnection()));
+    return std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(TDataSnapConnections::Of(broker)));
 }

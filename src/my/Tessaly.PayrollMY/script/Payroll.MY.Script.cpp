@@ -1,5 +1,6 @@
 #include "Payroll.MY.Script.h"
 
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Script.Hook.h"
 
@@ -15,8 +16,8 @@ TBcd Rate(const TScriptValue& v)
 // The connection of the data tier's broker, which the connection forms run on.
 IDBConnectionPtr ScriptBrokerConnection(const IDataSnapBrokerPtr& broker)
 {
-    TESSALY_ASSERT(broker && broker->GetConnection(), "Payroll.MY.Script: the broker has no database connection");
-    return broker->GetConnection();
+    TESSALY_ASSERT(broker && TDataSnapConnections::Of(*broker), "Payroll.MY.Script: the broker has no database connection");
+    return TDataSnapConnections::Of(*broker);
 }
 
 // Rounding to two decimals as the exact-decimal value object does it.

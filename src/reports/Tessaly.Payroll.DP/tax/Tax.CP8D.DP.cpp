@@ -148,7 +148,9 @@ void TDP_Tax_CP8D::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
         TCP8DPaid& p = paid[sum.Employee];
         if (!sum.Amount)
             return;
-        const int box = int(kCP8DBaseBoxes.indexOf(QLatin1String(sum.Rule.Box)));
+        const qsizetype box = kCP8DBaseBoxes.indexOf(QLatin1String(sum.Rule.Box));
+        // A rule of a box the form has not would add past the form's boxes.
+        TESSALY_ASSERT(box >= 0 && size_t(box) < p.Boxes.size(), "A CP8D rule names a box the form has not");
         p.Boxes[size_t(box)] += *sum.Amount;
         if (box == 0) {
             const auto it = std::find_if(p.C1ByMonth.begin(), p.C1ByMonth.end(), [&](const auto& m) { return m.first == sum.PayMonth; });

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "BO.Binding.h"
+#include "DataSnap.Connections.h"
 #include "DB.RowLock.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
@@ -157,7 +158,7 @@ std::vector<QByteArray> TJSONProvider_Claim::Get(const IDBConnectionPtr& connect
 {
     if (resync)
         connection->Execute(QStringLiteral("UPDATE PR_CL SET RowVer = COALESCE(RowVer, 0) + 1"));
-    return CloudRows::All(connection, QStringLiteral("SELECT * FROM PR_CL"));
+    return CloudRows::All(connection, CloudRows::TWholeTable::ClaimTypes);
 }
 
 TCloud_ClaimTran_Post::TCloud_ClaimTran_Post(TCloudAddress address, int64_t companyID, TCheckCancelled checkCancelled)
@@ -345,7 +346,7 @@ std::vector<TClaimTran*> TCloud_ClaimTran_Post_From_Array::Append(const IDataSna
 {
     if (claims.empty())
         return {};
-    const IDBConnectionPtr connection = broker->GetConnection();
+    const IDBConnectionPtr connection = TDataSnapConnections::Of(*broker);
     const TDateTime latest = TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999);
     try {
         const IDBTransactionPtr step = connection->StartTransaction();

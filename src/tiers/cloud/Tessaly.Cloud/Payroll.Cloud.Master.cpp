@@ -65,8 +65,14 @@ int CloudRows::TimeZoneBias(const IDBConnectionPtr& connection)
     return row->Eof() ? 0 : row->Field(0)->AsInteger();
 }
 
-std::vector<QByteArray> CloudRows::All(const IDBConnectionPtr& connection, const QString& sql)
+std::vector<QByteArray> CloudRows::All(const IDBConnectionPtr& connection, TWholeTable table)
 {
+    QString sql;
+    switch (table) {
+    case TWholeTable::Branches: sql = QStringLiteral("SELECT * FROM HR_BRANCH"); break;
+    case TWholeTable::LeaveTypes: sql = QStringLiteral("SELECT * FROM LV_TYPE"); break;
+    case TWholeTable::ClaimTypes: sql = QStringLiteral("SELECT * FROM PR_CL"); break;
+    }
     const TDataSetToJSON_SingleRecord convert(TimeZoneBias(connection));
     std::vector<QByteArray> out;
     for (const IDSPtr ds = connection->Open(sql); !ds->Eof(); ds->Next())
@@ -145,14 +151,14 @@ std::vector<QByteArray> TJSONProvider_Branch::Get(const IDBConnectionPtr& connec
 {
     if (resync)
         connection->Execute(QStringLiteral("UPDATE HR_BRANCH SET RowVer = COALESCE(RowVer, 0) + 1"));
-    return CloudRows::All(connection, QStringLiteral("SELECT * FROM HR_BRANCH"));
+    return CloudRows::All(connection, CloudRows::TWholeTable::Branches);
 }
 
 std::vector<QByteArray> TJSONProvider_LeaveType::Get(const IDBConnectionPtr& connection, bool resync)
 {
     if (resync)
         connection->Execute(QStringLiteral("UPDATE LV_TYPE SET RowVer = COALESCE(RowVer, 0) + 1"));
-    return CloudRows::All(connection, QStringLiteral("SELECT * FROM LV_TYPE"));
+    return CloudRows::All(connection, CloudRows::TWholeTable::LeaveTypes);
 }
 
 std::vector<QByteArray> TJSONProvider_LeaveGroup::Get(const IDBConnectionPtr& connection, bool resync)

@@ -1,6 +1,7 @@
 #include "Payroll.Cloud.Sync.h"
 
 #include "App.Clock.h"
+#include "DataSnap.Connections.h"
 #include "DB.Firebird.h"
 #include "DB.Registry.h"
 #include "DB.RowLock.h"
@@ -132,6 +133,11 @@ struct TZevodavIviri_Controller::TRun {
         return [token] { token->Check(); };
     }
 };
+
+TZevodavIviri_ControllerPtr TZevodavIviri_Controller::Create(const IDataSnapBroker& broker, IUIThreadPtr form)
+{
+    return Create(TDataSnapConnections::Of(broker), std::move(form));
+}
 
 TZevodavIviri_ControllerPtr TZevodavIviri_Controller::Create(IDBConnectionPtr connection, IUIThreadPtr form)
 {

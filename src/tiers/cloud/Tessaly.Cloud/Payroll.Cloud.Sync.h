@@ -78,6 +78,8 @@ public:
     // Reads the stored choices over the screen's connection; the interface
     // thread is where every callback runs.
     static TZevodavIviri_ControllerPtr Create(IDBConnectionPtr connection, IUIThreadPtr form);
+    // Over the broker's company (the screen's).
+    static TZevodavIviri_ControllerPtr Create(const IDataSnapBroker& broker, IUIThreadPtr form);
     TZevodavIviri_Controller(IDBConnectionPtr connection, IUIThreadPtr form);
 
     TZevodavIviri_Controller& SetEAFormReport(const QString& v) { FEAFormReport = v; return *this; }

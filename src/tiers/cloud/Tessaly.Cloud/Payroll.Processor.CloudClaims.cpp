@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "DataSnap.Connections.h"
 #include "Payroll.Cloud.Version.h"
 
 namespace {
@@ -10,17 +11,17 @@ namespace {
 // at each link check.
 class TPayrollCloudClaims_Service : public TInterfacedObject, public virtual IPayrollCloudClaims {
 public:
-    bool Linked(const IDBConnectionPtr& connection) override { return TProvider_CompanyInfo::Get(connection, FCompanyID, FAddress); }
+    bool Linked(const IDataSnapBroker& broker) override { return TProvider_CompanyInfo::Get(TDataSnapConnections::Of(broker), FCompanyID, FAddress); }
     void MarkPendingCommit(TDateTime dateFrom, TDateTime dateTo, const QStringList& employees) override
     {
         TCloud_ClaimTran_Put_Status_PendingCommit(FAddress, FCompanyID).Sync(dateFrom, dateTo, employees);
     }
-    TClaimTrans Fetch(const IDBConnectionPtr& connection, TDateTime dateFrom, TDateTime dateTo, const QStringList& employees,
+    TClaimTrans Fetch(const IDataSnapBroker& broker, TDateTime dateFrom, TDateTime dateTo, const QStringList& employees,
         QStringList& refused) override
     {
         TClaimTrans items;
         const TCloud_ClaimTran_Get_By_Employees get(FAddress, FCompanyID);
-        get.Sync(connection, dateFrom, dateTo, employees, items);
+        get.Sync(TDataSnapConnections::Of(broker), dateFrom, dateTo, employees, items);
         refused << get.Refusals();
         return items;
     }
@@ -28,7 +29,7 @@ public:
     {
         TCloud_ClaimTran_Post_From_Array post(FAddress, FCompanyID);
         post.SetBroker(broker);
-        post.Sync(broker->GetConnection(), claims);
+        post.Sync(TDataSnapConnections::Of(*broker), claims);
         return post.Refusals();
     }
 

@@ -13,13 +13,13 @@
 
 class IPayrollCloudClaims : public virtual IInterface {
 public:
-    // Whether the company is linked to the cloud service.
-    virtual bool Linked(const IDBConnectionPtr& connection) = 0;
+    // Whether the broker's company is linked to the cloud service.
+    virtual bool Linked(const IDataSnapBroker& broker) = 0;
     virtual void MarkPendingCommit(TDateTime dateFrom, TDateTime dateTo, const QStringList& employees) = 0;
     // The employees' claims of the period, one per cloud key; what the
     // download did not take as sent (a row it cannot read, a claim sent
     // twice) is added to refused, each named with why.
-    virtual TClaimTrans Fetch(const IDBConnectionPtr& connection, TDateTime dateFrom, TDateTime dateTo, const QStringList& employees,
+    virtual TClaimTrans Fetch(const IDataSnapBroker& broker, TDateTime dateFrom, TDateTime dateTo, const QStringList& employees,
         QStringList& refused) = 0;
     // Posts the claims as pending claims (through the broker's session);
     // answers the claims not posted, each named with why.

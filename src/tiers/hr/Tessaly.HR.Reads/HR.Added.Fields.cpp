@@ -1,5 +1,6 @@
 #include "HR.Added.Fields.h"
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Payroll.Schema.h"
 
@@ -17,5 +18,5 @@ QStringList HRDIY::AddedFields(const IDBConnectionPtr& connection, const QString
 
 QStringList HRDIY::AddedFieldsOf(const IDataSnapBrokerPtr& broker, const QString& table)
 {
-    return broker ? AddedFields(broker->GetConnection(), table) : QStringList();
+    return broker ? AddedFields(TDataSnapConnections::Of(*broker), table) : QStringList();
 }

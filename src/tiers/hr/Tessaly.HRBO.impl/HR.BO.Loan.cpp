@@ -4,6 +4,7 @@
 #include "BO.Binding.h"
 #include "BO.Rules.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.OPF.h"
 
 namespace {
@@ -48,7 +49,7 @@ void TBO_HR_Loan_Rule::DoNewBO(IBO& bo)
     // Last: its rule previews the set's next number.
     if (const auto store = bo.DataStore(); store && store->Rows() && store->Rows()->FindField(QStringLiteral("DocNoSetKey")))
         if (const auto broker = BrokerOf(bo))
-            bo.SetFieldValue(QStringLiteral("DocNoSetKey"), TVariant(TDocNo_NextNo::DefaultSetKey(broker->GetConnection(), kLoanDocType)));
+            bo.SetFieldValue(QStringLiteral("DocNoSetKey"), TVariant(TDocNo_NextNo::DefaultSetKey(TDataSnapConnections::Of(*broker), kLoanDocType)));
 }
 
 namespace {
@@ -68,7 +69,7 @@ void TBO_HR_Loan_Rule_DocNoSetKey::DoChange(IBO& bo, const QString& field, const
     next.SetDocKey(value.AsInt64());
     next.SetDate(broker->GetSession()->WorkingDate());
     next.SetCommit(false);
-    const TVariant preview(next.Execute(broker->GetConnection()));
+    const TVariant preview(next.Execute(TDataSnapConnections::Of(*broker)));
     ++tLoanPreviewing;
     try {
         bo.SetFieldValue(QStringLiteral("DocNo"), preview);

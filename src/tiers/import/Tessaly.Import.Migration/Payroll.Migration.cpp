@@ -1,6 +1,7 @@
 #include "Payroll.Migration.h"
 
 #include "BO.Binding.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Payroll.ResStr.Common.h"
 
@@ -23,7 +24,7 @@ bool TDataImport_Migration::Import(const QString& source, const IDataSnapBrokerP
     FCodes.clear();
     FPersistence.clear();
     FDoProgress = progress;
-    const IDBConnectionPtr connection = broker->GetConnection();
+    const IDBConnectionPtr connection = TDataSnapConnections::Of(*broker);
     auto tx = connection->StartTransaction();
     try {
         ImportData(source, broker);
@@ -73,7 +74,7 @@ QSet<QString>& TDataImport_Migration::KnownCodes(const IDataSnapBrokerPtr& broke
     QSet<QString>& codes = FCodes[key];
     for (const auto& [binding, table, caption] : kMigrationTables)
         if (table && key == QLatin1String(binding)) {
-            for (const QString& code : ImportTableCodes(broker->GetConnection(), QLatin1String(table)))
+            for (const QString& code : ImportTableCodes(TDataSnapConnections::Of(*broker), QLatin1String(table)))
                 codes.insert(MigrationText(code));
             return codes;
         }

@@ -1,5 +1,6 @@
 #include "Leave.Reads.h"
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
@@ -24,7 +25,7 @@ IDSPtr ReadEmployeeLeaveTypes(const IDataSnapBroker& broker, const QString& empl
 TFieldDefs ReadLeaveNavigatorColumns(const IDataSnapBroker& broker)
 {
     // The definitions are the table's, the same for every user.
-    TFieldDefs columns = broker.GetConnection()->GetFieldDefs(QStringLiteral("HR_EMP"));
+    TFieldDefs columns = TDataSnapConnections::Of(broker)->GetFieldDefs(QStringLiteral("HR_EMP"));
     for (auto& column : columns)
         for (const char* own : { "Code", "Name" })
             if (column.Name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
@@ -37,6 +38,6 @@ std::vector<std::optional<uint64_t>> ReadLeaveChangeCounts(const IDataSnapBroker
 {
     std::vector<std::optional<uint64_t>> counts;
     for (const char* table : { "LV_APP", "LV_ENTITLE", "HR_EMP" })
-        counts.push_back(broker.GetConnection()->ChangeCount(QLatin1String(table)));
+        counts.push_back(TDataSnapConnections::Of(broker)->ChangeCount(QLatin1String(table)));
     return counts;
 }

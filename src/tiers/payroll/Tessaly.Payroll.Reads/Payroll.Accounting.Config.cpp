@@ -1,5 +1,6 @@
 #include "Payroll.Accounting.Config.h"
 
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DB.Registry.h"
 #include "DB.RowLock.h"
@@ -44,12 +45,12 @@ bool TStoredConfig::Write(const IDBConnectionPtr& connection, const TStoredConfi
 
 TStoredConfig TStoredConfig::Read(const IDataSnapBrokerPtr& broker)
 {
-    return Read(broker->GetConnection());
+    return Read(TDataSnapConnections::Of(*broker));
 }
 
 bool TStoredConfig::Write(const IDataSnapBrokerPtr& broker, const TStoredConfig& read, const TStoredConfig& next)
 {
-    return Write(broker->GetConnection(), read, next);
+    return Write(TDataSnapConnections::Of(*broker), read, next);
 }
 
 } // namespace Accounting

@@ -1,5 +1,6 @@
 #include "Payroll.Finalize.h"
 
+#include "DataSnap.Connections.h"
 #include "DB.RowLock.h"
 #include "DataSnap.Access.h"
 #include "DataSnap.FieldRules.h"
@@ -18,7 +19,7 @@ void FinalizeJudge(const IDataSnapBroker& broker, const QStringList& employees)
 {
     const TDataSnapSessionPtr session = broker.GetSession();
     if (session)
-        session->Refresh(broker.GetConnection());
+        session->Refresh(TDataSnapConnections::Of(broker));
     // A pay sheet is written with the right to open payroll; so is its mark.
     const QString right = QString::fromUtf16(ar_Open_Payroll);
     TDSPAccess::Rights({ right }, { right })

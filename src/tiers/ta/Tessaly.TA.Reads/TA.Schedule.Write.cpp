@@ -1,6 +1,7 @@
 #include "TA.Schedule.Write.h"
 
 #include "BO.Binding.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Errors.h"
 #include "Progress.h"
@@ -19,7 +20,7 @@ void TTAScheduleWrite::Run(IProgressSink& progress, const QString& key, QStringL
     employees.sort();
     employees.removeDuplicates();
     TProgressScope scope(progress, caption);
-    const IDBTransactionPtr transaction = FBroker->GetConnection()->StartTransaction();
+    const IDBTransactionPtr transaction = TDataSnapConnections::Of(*FBroker)->StartTransaction();
     for (const QString& employee : employees) {
         const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, FBroker, key);
         if (!binding)
@@ -38,7 +39,7 @@ void TTAScheduleWrite::Run(IProgressSink& progress, const QString& key, QStringL
 
 void TTAScheduleWrite::AsOneWrite(const std::function<void()>& runs) const
 {
-    const IDBTransactionPtr transaction = FBroker->GetConnection()->StartTransaction();
+    const IDBTransactionPtr transaction = TDataSnapConnections::Of(*FBroker)->StartTransaction();
     runs();
     transaction->Commit();
 }

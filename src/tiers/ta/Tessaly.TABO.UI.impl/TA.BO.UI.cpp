@@ -3,6 +3,7 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "BO.Question.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "Payroll.ResStr.TA.h"
 #include "SQL.Clauses.h"
@@ -50,7 +51,7 @@ void TBO_TA_Session_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
     const QString code = rows->OldValue(QStringLiteral("Code")).AsString();
     if (!broker || code.isEmpty())
         return;
-    const IDBConnectionPtr connection = broker->GetConnection();
+    const IDBConnectionPtr connection = TDataSnapConnections::Of(*broker);
 
     // The calendars are found by the code as loaded, from today on.
     auto s = TSQLSelectClause::New();

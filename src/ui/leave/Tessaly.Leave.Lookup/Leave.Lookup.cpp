@@ -48,7 +48,7 @@ TLookupFlags TLP_LV_Type_PL::Filter() const
 IMemDataSetPtr TLP_Employee_LV_Type::DS(const IDataSnapBrokerPtr& broker)
 {
     auto rows = TMemDataSet::New(QStringLiteral("LeaveType"));
-    if (!broker || !broker->GetConnection()) {
+    if (!broker) {
         rows->AddField(TextField(QStringLiteral("Code"), 20));
         return rows;
     }

@@ -71,7 +71,7 @@ QString TfmPaySheetClaim::CodeText(const QString& code)
     if (!FDescriptions.count(code)) {
         FDescriptions.clear();
         if (const auto broker = TAppSession::Broker())
-            for (const auto& [c, description] : ClaimTypeDescriptions(broker->GetConnection()).asKeyValueRange())
+            for (const auto& [c, description] : ClaimTypeDescriptions(*broker).asKeyValueRange())
                 FDescriptions[c] = description;
         // A code the table lacks is not looked for again.
         FDescriptions.try_emplace(code, code);

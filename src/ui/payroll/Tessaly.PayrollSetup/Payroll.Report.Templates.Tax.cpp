@@ -9,45 +9,6 @@
 #include "Report.Template.h"
 
 namespace {
-// A yearly listing: the employer, the year and the day it is printed on
-// every page, a heading row and a row per employee of "Main"; with totals,
-// their line under the last row. Landscape where its columns need the room.
-QString TaxYearListing(const char* name, const char* title, const QString& columns, const QString& row, const QString& totals = QString(),
-    bool landscape = false)
-{
-    const int width = landscape ? 273 : 186;
-    const QString summary = totals.isEmpty() ? QString() : QStringLiteral(R"(
-  <band kind="summary" height="13">
-    <line x1="0" y1="0.5" x2="%1" y2="0.5"/>
-    %2
-  </band>)")
-                                                          .arg(width)
-                                                          .arg(totals);
-    return QStringLiteral(R"xml(<report name="%1" page="A4"%7 margin="12" font="DejaVu Sans" size="8" master="Main" batchName="{Parameter.Year}">
-  <band kind="page" height="30">
-    <text x="0" y="0" w="%6" h="7" size="13" bold="true">%2</text>
-    <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
-    <text x="0" y="12" w="120" h="5">Employer Tax No. {Profile.Tax_EmployerNo}</text>
-    <text x="%5" y="7" w="66" h="5" align="right" bold="true">Year {Parameter.Year}</text>
-    <text x="%5" y="12" w="66" h="5" align="right">Printed on {Report.Date}</text>
-    %3
-    <line x1="0" y1="29" x2="%6" y2="29"/>
-  </band>
-  <band kind="master" height="5.5">
-    %4
-  </band>%8
-  <band kind="footer" height="6">
-    <text x="0" y="0" w="%9" h="6" size="7">Printed on {Report.Date} by the payroll from the year's processed pay.</text>
-    <text x="%9" y="0" w="36" h="6" size="7" align="right">Page {Report.Page}</text>
-  </band>
-</report>)xml")
-        .arg(QLatin1String(name), QLatin1String(title), columns, row)
-        .arg(width - 66)
-        .arg(width)
-        .arg(landscape ? QStringLiteral(R"( orientation="landscape")") : QString(), summary)
-        .arg(width - 36);
-}
-
 // A yearly return of every employee, CP 8D and e-Data Praisi alike: his
 // name and tax number, then every column of the layout its grid shows (a
 // figure the file alone needs left out), in lines of at most eight under

@@ -173,7 +173,7 @@ void TPayrollItemPage::FormSetModel(TGridModel& model)
     // The user-defined fields of the tables the codes name, beside their
     // columns, for the user to show.
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    if (!broker || !broker->GetConnection())
+    if (!broker)
         return;
     std::vector<std::pair<QString, QString>> tables { { QStringLiteral("Employee"), QStringLiteral("EMPLOYEE") },
         { QStringLiteral("Project"), QStringLiteral("PROJECT") }, { QStringLiteral("Job"), QStringLiteral("JOB") },

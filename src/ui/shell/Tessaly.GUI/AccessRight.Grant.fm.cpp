@@ -79,7 +79,7 @@ bool TfmAccessRightGrant::Grant()
         throw EUserError(QStringLiteral("No company is open"));
     std::shared_ptr<TDataSnapSession> supervisor;
     try {
-        supervisor = TAppSignIn::SignIn(broker->GetConnection(), FUser->text().trimmed(), FPassword->text());
+        supervisor = TAppSignIn::SignIn(*broker, FUser->text().trimmed(), FPassword->text());
     } catch (const EUserError& e) {
         FPassword->clear();
         TDialogs::Current()->ShowMessage(TQuestionKind::Error, e.Message());

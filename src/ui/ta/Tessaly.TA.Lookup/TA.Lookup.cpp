@@ -52,7 +52,7 @@ TLP_TA_OT::TLP_TA_OT()
 IMemDataSetPtr TLP_TA_ActionCode::Rows(const IDataSnapBrokerPtr& broker)
 {
     auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
-    if (!FSource || !broker || !broker->GetConnection())
+    if (!FSource || !broker)
         return rows;
     // Through the user's views: a restricted user's balances are his own.
     const IDSPtr read = FSource(DataSnapReadConnection(*broker));

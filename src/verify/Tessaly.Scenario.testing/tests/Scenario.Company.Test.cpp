@@ -8,6 +8,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "App.Session.h"
+#include "DataSnap.Connections.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "DataSnap.AccessRight.h"
@@ -51,7 +52,7 @@ TEST(ScenarioCompany, TheFirstStartLeavesTheAdministratorAloneWithEveryRight)
         EXPECT_EQ(TAppSession::Current(), session);
         ASSERT_TRUE(company.Broker());
         EXPECT_EQ(company.Broker()->GetSession(), session);
-        EXPECT_EQ(company.Broker()->GetConnection(), company.Db());
+        EXPECT_EQ(TDataSnapConnections::Of(*company.Broker()), company.Db());
 
         const TAccessRight access(session);
         const auto& items = TAccessRightItem_Repository::Instance().Items();

@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 
 #include "BO.Binding.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.Item.BO.Visitor.h"
@@ -403,7 +404,7 @@ void TBO_PSD_UnpaidLeave_Rule::DoNewBO(IBO& bo)
     // A row of the sheet takes an unpaid type of its employee's leave group.
     const IBO_PSPtr ps = PaySheetOfRow(bo);
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    if (ps && broker && broker->GetConnection()) {
+    if (ps && broker && TDataSnapConnections::Of(*broker)) {
         const QString current = bo.GetFieldValue(QStringLiteral("Code")).AsString();
         const QString code = TLeaveTypes::UnpaidOfEmployee(DataSnapReadConnection(*broker), ps->GetEmployee().trimmed(), current);
         if (code != current)

@@ -1,6 +1,7 @@
 #include "Payroll.Trans.BO.Leave.h"
 
 #include "BO.Binding.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Format.h"
@@ -155,7 +156,7 @@ int LeaveRunDays(IBO& bo)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
     return TPayrollItemData::PayMonthDays(
-        broker ? TPayrollItemData::RunOf(broker->GetConnection(), TPayrollItemData::RunKeyOf(bo)) : TPayrollItemData::TRun());
+        broker ? TPayrollItemData::RunOf(TDataSnapConnections::Of(*broker), TPayrollItemData::RunKeyOf(bo)) : TPayrollItemData::TRun());
 }
 } // namespace
 
@@ -200,7 +201,7 @@ void NewLeaveItem(IBO& bo, const QString& code)
 IDBConnectionPtr LeaveConnection(IBO& bo)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    return broker ? broker->GetConnection() : nullptr;
+    return broker ? TDataSnapConnections::Of(*broker) : nullptr;
 }
 
 void LeaveDescription(IBO& bo, const TVariant& code)

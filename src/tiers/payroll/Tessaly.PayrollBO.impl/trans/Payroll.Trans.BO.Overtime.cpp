@@ -3,6 +3,7 @@
 #include "BO.Binding.h"
 #include "BO.Question.h"
 #include "BO.Rules.h"
+#include "DataSnap.Connections.h"
 #include "DB.Connection.h"
 #include "DataSnap.Session.h"
 #include "Payroll.BO.Default.h"
@@ -156,7 +157,7 @@ namespace {
 TPayrollItemData::TRun OvertimeRunOf(IBO& bo)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    return broker ? TPayrollItemData::RunOf(broker->GetConnection(), TPayrollItemData::RunKeyOf(bo)) : TPayrollItemData::TRun();
+    return broker ? TPayrollItemData::RunOf(TDataSnapConnections::Of(*broker), TPayrollItemData::RunKeyOf(bo)) : TPayrollItemData::TRun();
 }
 } // namespace
 

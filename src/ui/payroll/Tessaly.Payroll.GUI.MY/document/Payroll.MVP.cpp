@@ -260,7 +260,7 @@ void TPayrollPresenter::Reload()
     TDBParams params;
     params.Set(QStringLiteral("PRKey"), TVariant(FPRKey));
     // Counted before the read: a write while it reads is read next time.
-    FStamp = TRowsStamp(DocumentBroker()->GetConnection(), { QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO") });
+    FStamp = TRowsStamp(*DocumentBroker(), { QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO") });
     const IMemDataSetPtr read = TPayrollList::Read(DocumentBroker(), QStringLiteral("Payroll.Process.Employee.OPF"), params);
     const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
     rows->EmptyDataSet();

@@ -439,7 +439,7 @@ void TOpenPayroll_Controller::OnDelete()
     TfmAdminPassword prompt;
     // An administrator at the keyboard need only type his password.
     const auto session = TAppSession::Current();
-    if (session && TAppUsers::Maintainers(broker->GetConnection()).contains(session->User(), Qt::CaseInsensitive))
+    if (session && TAppUsers::Maintainers(*broker).contains(session->User(), Qt::CaseInsensitive))
         prompt.User()->setText(session->User());
     if (!TDialogs::Current()->ShowDialog(prompt))
         return;

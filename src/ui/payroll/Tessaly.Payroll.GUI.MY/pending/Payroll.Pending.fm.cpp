@@ -516,7 +516,7 @@ void TPendingPayrollScreen::ReadTiles()
         for (const QString& table : TPendingPayroll_Service::PayrollTables())
             if (!tables.contains(table))
                 tables << table;
-        FStamp = TRowsStamp(broker->GetConnection(), tables);
+        FStamp = TRowsStamp(*broker, tables);
     }
     FWorkingDate = TAppSession::WorkingDate();
     TDialogs::Guard([this] {

@@ -49,9 +49,8 @@ void RequireEmployees(IBO_PayrollProcessor& request)
 // the company is not linked or the user ignores a failure.
 void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr& broker)
 {
-    const IDBConnectionPtr conn = broker->GetConnection();
     const IPayrollCloudClaimsPtr cloud = TPayrollCloudClaims::Current();
-    if (!cloud->Linked(conn))
+    if (!cloud->Linked(*broker))
         return;
     const TDateTime from = request.GetFreqCalcDateFrom();
     const TDateTime to = request.GetFreqCalcDateTo();
@@ -70,7 +69,7 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
         try {
             cloud->MarkPendingCommit(from, to, employees);
             refused.clear();
-            items = cloud->Fetch(conn, from, to, employees, refused);
+            items = cloud->Fetch(*broker, from, to, employees, refused);
             break;
         } catch (const EAbort&) {
             throw;

@@ -45,9 +45,9 @@ namespace {
 // A company the cloud does not know: its claims are the pending ones alone.
 class TUnlinkedCloud : public TInterfacedObject, public virtual IPayrollCloudClaims {
 public:
-    bool Linked(const IDBConnectionPtr&) override { return false; }
+    bool Linked(const IDataSnapBroker&) override { return false; }
     void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
-    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&, QStringList&) override { return {}; }
+    TClaimTrans Fetch(const IDataSnapBroker&, TDateTime, TDateTime, const QStringList&, QStringList&) override { return {}; }
     QStringList Post(const IDataSnapBrokerPtr&, TClaimTrans&) override { return {}; }
 };
 

@@ -12,6 +12,7 @@
 #include "BO.Binding.h"
 #include "Claim.WF.h"
 #include "Cloud.Pending.Claim.Preview.fm.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
@@ -36,7 +37,7 @@ TDateTime ServiceDate(int year, int month, int day) { return TDateTime::EncodeDa
 // claims the desktop's binding would.
 class TServiceCloud : public TInterfacedObject, public virtual IPayrollCloudClaims {
 public:
-    bool Linked(const IDBConnectionPtr&) override
+    bool Linked(const IDataSnapBroker&) override
     {
         Calls << QStringLiteral("Linked");
         return IsLinked;
@@ -49,7 +50,7 @@ public:
             throw EUserError(Failure);
         }
     }
-    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&, QStringList&) override
+    TClaimTrans Fetch(const IDataSnapBroker&, TDateTime, TDateTime, const QStringList&, QStringList&) override
     {
         Calls << QStringLiteral("Fetch");
         return Claims;
@@ -62,7 +63,7 @@ public:
             if (Refused.contains(c.AutoKey))
                 refused << QStringLiteral("Claim %1 of the cloud service was not taken: %2").arg(c.AutoKey).arg(Refused.value(c.AutoKey));
             else
-                broker->GetConnection()->Execute(
+                TDataSnapConnections::Of(*broker)->Execute(
                 QStringLiteral("INSERT INTO PT_CL (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Description, "
                                "Amount, Cloud_AutoKey) VALUES (?, ?, ?, ?, ?, '----', '----', '----', ?, ?, ?, ?)"),
                 { TVariant(c.AutoKey + 7000000), TVariant(c.PostDate), TVariant(c.PostDate), TVariant(c.PostDate), TVariant(c.Employee), c.PICode,

@@ -72,12 +72,6 @@ QLabel* TANoteLabel(QWidget* page, const char* name)
     return note;
 }
 
-int TACurrentSourceRow(TGridView* grid)
-{
-    const int row = grid->CurrentRow();
-    return row < 0 ? -1 : grid->Model()->SourceRow(row);
-}
-
 } // namespace
 
 TfmTimeAttendance::TfmTimeAttendance(QWidget* owner, const IDataSnapBrokerPtr& broker)

@@ -97,7 +97,6 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     setObjectName(QStringLiteral("fmZevodavIviri"));
     setWindowTitle(QStringLiteral("Cloud Sync (Zire Dizev)"));
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
@@ -155,7 +154,8 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     const bool managePayroll = CloudRight(ar_Manage_Cloud_Payroll);
     const bool manageTimeAttendance = CloudRight(ar_Manage_Cloud_TimeAttendance);
 
-    FController = TZevodavIviri_Controller::Create(connection, std::make_shared<TQtUIThread>(this));
+    const auto ui = std::make_shared<TQtUIThread>(this);
+    FController = broker ? TZevodavIviri_Controller::Create(*broker, ui) : TZevodavIviri_Controller::Create(IDBConnectionPtr(), ui);
     if (const auto session = TAppSession::Current())
         FController->SetUserName(session->User()).SetSession(session);
     FController->SetOnAfterSync([this](auto) { OnAfterSync(); })
@@ -176,7 +176,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
         .SetPublishEAForm(&TCloudPublish::EAForm);
     OnUpdateLastSynced(FController->LastSynced());
 
-    FForm_LeaveApp = new TfmCloudLeaveApp(nullptr, connection);
+    FForm_LeaveApp = new TfmCloudLeaveApp(nullptr, broker ? DataSnapReadConnection(*broker) : nullptr);
     FForm_LeaveApp->SetOnIncludeLeaveAppLog([this](QObject*, bool v) { FController->SetIncludeLeaveAppLog(v); })
         .SetOnUpdateButtonVisible([this](QObject*, bool v) { OnUpdateButtonVisible(v); });
     FForm_PendingClaim = new TfmCloudPendingClaim(nullptr, broker);

@@ -23,6 +23,7 @@
 #include "Cloud.Page.h"
 #include "Cloud.PendingClaim.fm.h"
 #include "Cloud.TimeAttendance.fm.h"
+#include "DataSnap.Connections.h"
 #include "DP.Catalog.h"
 #include "Errors.h"
 #include "DataSnap.Catalog.h"
@@ -279,7 +280,7 @@ TEST_F(UserEmployeeViews, ClearingARestrictionShowsEveryEmployeeAgain)
         const IDataSnapBrokerPtr temp = SignIn("TEMP");
         ExpectSees(temp, "E005", "", "TEMP");
         EXPECT_TRUE(Refusal([&] { Run(temp, 6); }).contains("None of the employees you may pay is active"));
-        temp->GetConnection()->Close();
+        TDataSnapConnections::Of(*temp)->Close();
     }
     TUserEmployeeRestriction::Clear(Seed->Db, "temp");
     EXPECT_EQ(Rows("SELECT ViewName FROM SY_VIEW WHERE Code = 'TEMP'"), "");
