@@ -82,5 +82,5 @@ int main(int argc, char** argv)
     BenchResult("leave entitlement processor screen with its grid, against the processor alone", employees, ratios, 1.2);
     TAppSession::SetBroker(nullptr);
     TAppSession::SetCurrent(nullptr);
-    return shown > 0 && dialogs->Texts().size() == size_t(rounds) ? 0 : 1;
+    return shown > 0 && dialogs->Texts().size() == qsizetype(rounds) ? 0 : 1;
 }

@@ -47,6 +47,13 @@ option(TESSALY_USE_PCH "Precompile the common headers once for all targets" ON)
 # the same name in an anonymous namespace (or the same inline function);
 # TESSALY_UNITY=OFF builds file by file.
 option(TESSALY_UNITY "Compile each target's sources in batches" ON)
+# GCC warns of a header's class that uses a type of an anonymous namespace,
+# which two files including the header would define apart. A batch includes
+# its sources, so a source's own class over its own helpers is taken for a
+# header's, which no other file includes: the warning is off for batches.
+if(TESSALY_UNITY)
+  list(APPEND TESSALY_WARNINGS -Wno-subobject-linkage)
+endif()
 set(TESSALY_UNITY_BATCH 8 CACHE STRING "Sources compiled together in a unity build")
 set(TESSALY_PCH_HEADERS
   <memory> <vector> <string> <map> <unordered_map> <functional> <optional>

@@ -66,7 +66,7 @@ public:
 struct TCommandCall {
     QString Guid;
     IInterfacePtr App;
-    std::vector<TVariant> Args;
+    std::vector<TVariant> Args {};
 };
 
 // The export a package offers for each command it implements:

@@ -69,7 +69,7 @@ struct TRightRequest {
     QString Message;
     QString Prompt;
     QStringList Details;
-    QString User;
+    QString User {};
 };
 
 // The form that shows a refused right and lets another user grant it; it

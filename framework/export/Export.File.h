@@ -40,7 +40,7 @@
 struct TExportFile {
     QString FileName;   // without a folder
     QByteArray Data;    // the complete file
-    QString Status;     // the log for the user
+    QString Status {};     // the log for the user
     int SuccessCount = 0; // details written
     int ErrorCount = 0;   // details not written
     int WarningCount = 0; // warning lines: employees (and the file) the agency may refuse

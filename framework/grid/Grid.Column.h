@@ -66,36 +66,36 @@ struct TGridColumn {
     // How numbers are shown (a FormatFloat pattern such as ",0.00"); empty
     // takes the field's named format (TFormatFactory), else the field's
     // own decimals.
-    QString DisplayFormat;
+    QString DisplayFormat {};
     // Where set, the text a value (and the column's footer) shows as, in place of the number format: a value kept
     // in one unit and read in another, as minutes shown as hours and minutes; over a number field it lines up as a
     // number. The words a number stands for (a reason, a day's type) are Choices, which line up as text.
-    std::function<QString(const TVariant& value)> Text;
+    std::function<QString(const TVariant& value)> Text {};
     // What an empty cell shows where that is not nothing (a limit left
     // empty reads "Unlimited").
-    QString NullText;
+    QString NullText {};
     // The editor of the column's cells: a factory given here, else the one
     // registered under EditorName (TGridEditors), else the plain editor of
     // the field's type.
-    IGridEditorFactoryPtr Editor;
-    QString EditorName;
+    IGridEditorFactoryPtr Editor {};
+    QString EditorName {};
     // The choices of an image combo or check combo editor; a cell shows
     // the text of its value's choice (a value no choice names as it is).
-    std::vector<TGridChoice> Choices;
+    std::vector<TGridChoice> Choices {};
     // The choices are bits of a whole number (a check combo): a cell shows
     // the texts of the bits set, in the choices' order, separated by ", ".
     bool ChoiceBits = false;
     // A check box over a flag kept as text: the texts a text field holds
     // ticked and unticked ("T" and "F"); a number field still reads 1 and 0.
-    QString CheckedText;
-    QString UncheckedText;
+    QString CheckedText {};
+    QString UncheckedText {};
     // A text shown through an edit mask as the system writes one
     // ("000000\-00\-0000;0; ", TEditMask): twelve stored digits show as
     // 6-2-4.
-    QString EditMask;
+    QString EditMask {};
     // Where set, whether the cells of a row (in the grid's order) may be
     // edited: a column editable only on some rows.
-    std::function<bool(int row)> RowEditable;
+    std::function<bool(int row)> RowEditable {};
     TGridFooterKind Footer = TGridFooterKind::None;
     // The footer sums the numbers the cells show, not the values stored: a
     // figure the row's rules work out for the screen (the children a child
@@ -105,14 +105,14 @@ struct TGridColumn {
     // this row's KeyField, the value of the field FieldName names there
     // (null when no row has the key); LookupDef is that field. Such a column
     // is read only, and sorts and sums by what it shows.
-    QString KeyField;
-    std::function<TVariant(const TVariant& key)> Lookup;
-    TFieldDef LookupDef;
+    QString KeyField {};
+    std::function<TVariant(const TVariant& key)> Lookup {};
+    TFieldDef LookupDef {};
     // A column worked out of its row and those before it (a loan's running
     // balance): RowValue answers the value at a source row. Like a lookup
     // column it names in KeyField a field of the rows, is read only, has
     // its LookupDef, and sorts and sums by what it shows.
-    std::function<TVariant(int sourceRow)> RowValue;
+    std::function<TVariant(int sourceRow)> RowValue {};
 
     bool IsLookup() const { return bool(Lookup) || bool(RowValue); }
     QString Title() const { return Caption.isEmpty() ? FieldName : Caption; }

@@ -134,8 +134,8 @@ struct TReportPair {
     std::optional<bool> SkipZero; // the band's when unset
     // A list's <rows>: one pair per row of this detail dataset, captioned by
     // the row's CaptionField (Caption where that is empty).
-    QString RowsDataSet;
-    QString CaptionField;
+    QString RowsDataSet {};
+    QString CaptionField {};
 };
 
 struct TReportList {

@@ -100,8 +100,8 @@ private:
     struct TFieldBinding {
         QPointer<QWidget> Widget;
         QString Field;
-        TAccess Access;
-        QString Caption;
+        TAccess Access {};
+        QString Caption {};
     };
     void Show(const TFieldBinding& b);
     bool Take(QWidget* widget);

@@ -90,8 +90,9 @@ TEST_F(SecretTest, RoundTripsEveryTextInAFormOnlyTheKeyOpens)
         EXPECT_TRUE(TSecret::IsProtected(a));
         // A fresh nonce each time: equal secrets are not seen as equal.
         EXPECT_NE(a, b);
-        if (clear.size() > 8) // a short text may turn up among the letters by chance
+        if (clear.size() > 8) { // a short text may turn up among the letters by chance
             EXPECT_FALSE(a.contains(clear));
+        }
         // Only characters a URI carries as they are.
         EXPECT_TRUE(QRegularExpression("^s1\\.[A-Za-z0-9_-]+$").match(a).hasMatch()) << a.toStdString();
         EXPECT_EQ(a.size(), TSecret::ProtectedLength(int(clear.toUtf8().size())));
@@ -212,8 +213,9 @@ TEST_F(SecretTest, OnlyAFolderItMakesBecomesPrivateAndASharedFolderIsRefused)
             EXPECT_EQ(Mode(key), 0600);
         }
         EXPECT_EQ(Mode(folder), c.modeAfter);
-        if (c.existingMode < 0) // the folder above it was made too
+        if (c.existingMode < 0) { // the folder above it was made too
             EXPECT_EQ(Mode(QFileInfo(folder).absolutePath()), 0700);
+        }
     }
 }
 

@@ -942,8 +942,9 @@ TEST_F(DataSnapTest, ARuleSetValueGoesBackOnlyWhereTheClientWouldReadItOtherwise
         const auto& back = d->Returned();
         const auto it = std::find_if(back.begin(), back.end(), [](const auto& f) { return f.first.compare("Description", Qt::CaseInsensitive) == 0; });
         EXPECT_EQ(it != back.end(), c.Returned);
-        if (it != back.end())
+        if (it != back.end()) {
             EXPECT_EQ(it->second, c.Set);
+        }
     }
 }
 

@@ -333,8 +333,9 @@ TEST_P(FBKilledRestore, LeavesNothingUnderTheNameButAWholeCopyAndTheNextStartCle
         EXPECT_EQ(FBHiddenIn(targetFolder), QStringList());
     }
     // A local copy is its owner's alone; the server makes its files itself.
-    if (TTestServer::Name().isEmpty())
+    if (TTestServer::Name().isEmpty()) {
         EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FBBackup, FBKilledRestore,

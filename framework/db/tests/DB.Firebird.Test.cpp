@@ -759,12 +759,13 @@ TEST_F(FirebirdTest, AListOfStatementsIsWrittenInOrderWithRunsOfInsertsInBlocks)
     // Each update saw exactly the rows before it: the next run's first row
     // was written after it, so the last update is the only one that reached it.
     EXPECT_EQ(C->Open("SELECT COUNT(*) FROM T_VALUES WHERE SI = -1")->Field(0)->AsInteger(), seenUpTo.back());
-    if (!TTestServer::Name().isEmpty())
+    if (!TTestServer::Name().isEmpty()) {
         EXPECT_EQ(C->Open("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
                           "AND MON$SQL_TEXT STARTING WITH 'EXECUTE BLOCK (P0 '")
                       ->Field(0)
                       ->AsInteger(),
             4);
+    }
 }
 
 // Rows laid out on other threads and keyed afterwards are written as their
@@ -842,8 +843,9 @@ TEST_F(FirebirdTest, RowsLaidOutOnOtherThreadsAreWrittenAsTheirStatementsWouldBe
         const TSQLStatement s = RenderSQL(rowOf(1000 + i, i));
         EXPECT_EQ(ds->Field(6)->IsNull(), i % 2 == 1) << "row " << i;
         for (int c = 0; c <= 10; ++c)
-            if (c != 6 || i % 2 == 0)
+            if (c != 6 || i % 2 == 0) {
                 EXPECT_EQ(ds->Field(c)->AsString(), TVariant(s.Params[size_t(c)]).AsString()) << "row " << i << " column " << c;
+            }
     }
 
     // Refused where the statement refuses, which says why.

@@ -942,8 +942,9 @@ TEST(MemDataSet, NullEmptyAndNulTextsAreKeysApart)
         ds->ClearFilter();
         const bool found = ds->Locate("K", { keys[i] });
         EXPECT_TRUE(found) << "key " << i;
-        if (found)
+        if (found) {
             EXPECT_EQ(ds->FieldByName("Row")->AsInteger(), expected[i].front()) << "key " << i;
+        }
     }
     ds->ClearFilter();
 }
@@ -1281,8 +1282,9 @@ TEST(MemDataSet, APackedRowReadsEveryValueAsItWasSet)
         row->Compact();
         ASSERT_TRUE(row->Packed());
         check(*row, fieldOf, 0, "packed");
-        if (c.Step > 1)
+        if (c.Step > 1) {
             EXPECT_TRUE((*row)[1].IsNull() && (*row)[c.Width - 1].IsNull() && (*row)[500].IsNull());
+        }
 
         TRowValues copy = *row;
         row.reset();
@@ -1484,8 +1486,9 @@ TEST(MemDataSet, RowsOfAmountsArePackedAndReadAsSetEveryWay)
         SCOPED_TRACE(f.Field);
         ds->First();
         EXPECT_EQ(ds->Locate(QString::fromLatin1(f.Field), { f.Key }), f.Code != nullptr);
-        if (f.Code)
+        if (f.Code) {
             EXPECT_EQ(ds->Field(0)->AsString(), QString::fromLatin1(f.Code));
+        }
     }
     ds->SetFilter(TMemFilter().AtLeast("A1", Currency()).Less("A2", Currency::FromUnits(2)));
     QStringList shown;

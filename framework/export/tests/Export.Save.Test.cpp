@@ -172,8 +172,9 @@ TEST(ExportSave, TheFilesOfOneReturnAreSavedAllOrNone)
         SCOPED_TRACE(f.Name);
         QTemporaryDir dir;
         Write(dir.filePath("E1 MASTER.txt"), "last year's master");
-        if (f.FolderInTheWay)
+        if (f.FolderInTheWay) {
             ASSERT_TRUE(QDir(dir.path()).mkdir("E1 PAYROLL.txt"));
+        }
         const QByteArray payroll(f.FolderInTheWay ? 10 : 256 * 1024, 'x');
         try {
             std::optional<TFileSizeLimit> limit;

@@ -450,8 +450,9 @@ TEST_F(GridModelTest, TypedTextIsReadExactlyOrRefusedWithTheOldValueKept)
         EXPECT_EQ(model.SetEditText(0, col, QString::fromLatin1(c.Typed)), c.Taken) << c.Field << " " << c.Typed;
         EXPECT_EQ(model.Value(0, col), c.Stored) << c.Field << " " << c.Typed;
         ASSERT_EQ(FDialogs->Asked().size(), asked + (c.Taken ? 0 : 1)) << c.Field << " " << c.Typed;
-        if (!c.Taken)
+        if (!c.Taken) {
             EXPECT_EQ(FDialogs->Asked().back().Kind, TQuestionKind::Error);
+        }
         EXPECT_EQ(rows->RecNo(), 2) << "the dataset's current row stays where it was";
     }
 }

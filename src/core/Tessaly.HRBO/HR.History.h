@@ -12,6 +12,6 @@ struct THistory {
     QString Name;
     QString Description;
     int GroupIndex = 0;
-    QString HistoryType;
+    QString HistoryType {};
     bool Selected = false;
 };

@@ -403,9 +403,10 @@ TEST_F(ClerksMonth, ThePayslipsPrintTheMonth)
     const TGridView* grid = window->findChild<TGridView*>();
     ASSERT_TRUE(grid && grid->Model());
     for (const char* field : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
-        if (const int column = grid->Model()->ColumnOf(QLatin1String(field)); column >= 0)
+        if (const int column = grid->Model()->ColumnOf(QLatin1String(field)); column >= 0) {
             for (int row = 0; row < grid->Model()->RowCount(); ++row)
                 EXPECT_EQ(grid->Model()->DisplayText(row, column), QString()) << field;
+        }
     const QStringList pages = Printed(*window, QStringLiteral("Clerk.Payslip"));
     ASSERT_GE(pages.size(), 5);
     const Currency net[] = { kCorrectedE1.NetPay, kPeople[1].NetPay, kPeople[2].NetPay, kPeople[3].NetPay, kPeople[4].NetPay };

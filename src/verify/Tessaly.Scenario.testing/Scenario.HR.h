@@ -26,7 +26,7 @@ struct TScenarioEmployee {
     struct TChild {
         QString Name;
         TDateTime DOB;
-        QString TaxCode; // empty: a new child's ("TC.1000")
+        QString TaxCode {}; // empty: a new child's ("TC.1000")
         Currency Rate = Currency::FromUnits(1); // the share of the relief: 1, 0.5 or 0
     };
     std::vector<TChild> Children;

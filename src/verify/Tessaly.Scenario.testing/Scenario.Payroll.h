@@ -60,8 +60,8 @@ struct TScenarioAllowance {
     QString Description;
     Currency Rate;
     int AllowanceType = 1; // 1 general, 2 SOCSO, 3 EIS
-    QString TaxCode;       // the tax exemption, when it has one
-    TScenarioFields More;
+    QString TaxCode {};       // the tax exemption, when it has one
+    TScenarioFields More {};
 };
 
 // A deduction of the deduction master; its kind (1 general, 2 zakat, 3

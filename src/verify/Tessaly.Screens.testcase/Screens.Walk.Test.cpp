@@ -522,11 +522,13 @@ TEST(ScreensWalk, PendingPayrollAndTheMonthEndOpenOnTheMonth)
     EXPECT_EQ(tiles->Groups().front().Items.front().InfoText(QStringLiteral("TransCount")), "1 transaction");
     const auto noneRaw = [](QWidget& screen) {
         for (QLabel* label : screen.findChildren<QLabel*>())
-            if (label->isVisible())
+            if (label->isVisible()) {
                 EXPECT_TRUE(ShowsNothingRaw(label->objectName(), label->text()));
+            }
         for (QLineEdit* edit : screen.findChildren<QLineEdit*>())
-            if (edit->isVisible())
+            if (edit->isVisible()) {
                 EXPECT_TRUE(ShowsNothingRaw(edit->objectName(), edit->text()));
+            }
     };
     noneRaw(*pending);
 
@@ -677,8 +679,9 @@ TEST(ScreensWalk, AMonthsScreensShowWhatTheClerkKeyed)
         { QStringLiteral("DateTo"), TValueDate::New(TDateTime::EncodeDate(2024, 3, 31)) } });
     TGridModel& fees = *director.Model();
     ASSERT_EQ(fees.RowCount(), 1);
-    if (!fees.Value(0, QStringLiteral("EPF")).AsBoolean())
+    if (!fees.Value(0, QStringLiteral("EPF")).AsBoolean()) {
         EXPECT_EQ(fees.DisplayText(0, fees.ColumnOf(QStringLiteral("EE_EPFRate"))), "") << "a fee that bears no EPF shows no EPF rate";
+    }
     director.resize(TOffscreenKit::CaptureSize);
     TOffscreenKit::SavePng(&director, QStringLiteral("Walk.Pending.Director"));
 

@@ -62,7 +62,7 @@ struct TUpgradeStep {
     std::function<void(const IDBConnectionPtr&)> Code;
     // A routine that does its work in transactions of its own and records
     // the version itself (the code steps of the chain).
-    std::function<void(const TUpgradeRun&)> Routine;
+    std::function<void(const TUpgradeRun&)> Routine {};
 };
 
 // A code step of Tessaly.upgrade, exported as Upgrade_<n>: runs its scripts

@@ -31,7 +31,7 @@ public:
         Currency Wages = Currency::FromUnits(3000);
         TDateTime DOB = TDateTime::EncodeDate(1985, 6, 15);
         TDateTime JoinDate = TDateTime::EncodeDate(2010, 1, 4);
-        TDateTime ResignDate;
+        TDateTime ResignDate {};
         QString Gender = QStringLiteral("M");
         QString MaritalStatus = QStringLiteral("S");
         QString TaxCategory = QStringLiteral("C1");

@@ -149,8 +149,9 @@ TEST(ServerCompany, EachUserSignsInAsHimselfAndTheDatabaseHoldsHimToHisRights)
         EXPECT_FALSE(printed.contains("Your user name and password are not defined")) << printed.toStdString();
         const QString refusal = Refusal([&] { c.Connection->Open(c.Statement)->Eof(); });
         EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Checks << ": " << refusal.toStdString();
-        if (c.Refused && !refusal.isEmpty() && !c.Statement.contains("PLG$"))
+        if (c.Refused && !refusal.isEmpty() && !c.Statement.contains("PLG$")) {
             EXPECT_TRUE(refusal.startsWith("Your rights in this company do not reach this")) << c.Checks << ": " << refusal.toStdString();
+        }
     }
     // The leave clerk reads the employees' names through his own view of
     // the record, which hands him no pay, identity or bank account; what

@@ -443,8 +443,9 @@ TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
     QTemporaryDir dir;
     const QString path = TTestServer::DatabaseName(dir.filePath("acme.fdb"));
     IDBConnectionPtr c = TPayrollDB::Create(path);
-    if (TTestServer::Name().isEmpty())
+    if (TTestServer::Name().isEmpty()) {
         EXPECT_EQ(QFile::permissions(dir.filePath("acme.fdb")) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     const auto refusal = [&] {
         try {
             TPayrollDB::Open(path)->Close();

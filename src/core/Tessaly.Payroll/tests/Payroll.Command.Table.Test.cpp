@@ -38,8 +38,9 @@ TEST(PayrollCommandRows, EveryRowIsWholeAndNamesOnlyRowsOfTheTable)
         if (row.IsCommand()) {
             const bool runsPackage = *row.Kind != TCommandKind::Group && *row.Kind != TCommandKind::Action;
             EXPECT_EQ(row.Package != nullptr, runsPackage);
-            if (*row.Kind == TCommandKind::Group)
+            if (*row.Kind == TCommandKind::Group) {
                 EXPECT_NE(row.Caption, nullptr) << "a group names its menu";
+            }
         } else {
             EXPECT_TRUE(row.Package == nullptr && row.GuardedBy == nullptr && row.Menu.In == TPayrollMenuIn::None
                 && row.Node.In == TPayrollNodeIn::None && row.Tile.In == TPayrollTileIn::None)
@@ -59,12 +60,14 @@ TEST(PayrollCommandRows, EveryRowIsWholeAndNamesOnlyRowsOfTheTable)
             EXPECT_TRUE(row.IsCommand());
             EXPECT_TRUE(row.Caption || row.Menu.NamedByNewestYear) << "a menu entry without a caption";
         }
-        if (row.Node.In != TPayrollNodeIn::None)
+        if (row.Node.In != TPayrollNodeIn::None) {
             EXPECT_TRUE(row.Caption || row.Node.Caption) << "a node without a caption";
+        }
         if (row.Tile.In != TPayrollTileIn::None) {
             EXPECT_NE(row.Tile.Caption, nullptr) << "a tile without a caption";
-            if (row.Tile.In == TPayrollTileIn::Node)
+            if (row.Tile.In == TPayrollTileIn::Node) {
                 EXPECT_NE(row.Node.In, TPayrollNodeIn::None) << "the tile of a node the row does not place";
+            }
         }
     }
 }

@@ -115,8 +115,9 @@ TEST(IntegrityResource, EveryRefusalHasTheClerksWords)
     const QStringList filled { "GUID", "ObjectID", "ClassType", "ClassID", "ID", "ClientIP", "RName", "OName", "ViewName", "DataMap", "UserName", "Kind", "Item" };
     for (const TSchemaTable& table : TPayrollSchema::Schema().Tables)
         for (const TSchemaColumn& c : table.Columns)
-            if (c.NotNull && (c.Type == TSchemaType::VarChar || c.Type == TSchemaType::Char) && !filled.contains(c.Name))
+            if (c.NotNull && (c.Type == TSchemaType::VarChar || c.Type == TSchemaType::Char) && !filled.contains(c.Name)) {
                 EXPECT_TRUE(TRefusalCaptions::HasField(c.Name)) << table.Name.toStdString() << "." << c.Name.toStdString();
+            }
 
     // As the rules say them.
     EXPECT_EQ(TRefusalCaptions::InUse("HR_BRANCH", "KL", "HR_EMP", 4), "Branch KL is used by 4 employees and cannot be deleted");

@@ -37,8 +37,9 @@ TEST(ScriptResource, TheRoundingTemplateIsIndexed)
     EXPECT_EQ(byGuid->Variables, (QStringList { QStringLiteral("Amount"), QStringLiteral("Value") }));
     EXPECT_TRUE(byGuid->Imports.empty());
     for (const auto& t : TScriptResource::Index())
-        if (t.ScriptType.startsWith(QLatin1String("PR_")))
+        if (t.ScriptType.startsWith(QLatin1String("PR_"))) {
             EXPECT_TRUE(TScriptResource::Exists(t.Name)) << t.Name.toStdString();
+        }
 }
 
 } // namespace

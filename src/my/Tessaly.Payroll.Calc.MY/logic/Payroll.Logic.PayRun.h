@@ -218,6 +218,9 @@ private:
 class TVisitor_MY_PayrollProcessor_Run : public TInterfacedObject, public virtual IVisitor_PayrollProcessor {
 public:
     TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr aBroker, TMY_Payroll_Loader_2016* aLoader, ISQLClausesPtr aSQLList);
+    // A run's visitor is one run's: never copied or assigned.
+    TVisitor_MY_PayrollProcessor_Run(const TVisitor_MY_PayrollProcessor_Run&) = delete;
+    TVisitor_MY_PayrollProcessor_Run& operator=(const TVisitor_MY_PayrollProcessor_Run&) = delete;
     void VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor) override;
 
     struct TLists;

@@ -165,7 +165,7 @@ const TPCBComputerisedRule Rule2013 { &NewRecordingCalculator, nullptr, false, t
 const TPCBComputerisedRule Rule2020 { &NewRecordingCalculator, "DEPARTURE.LEVY", true, true };
 
 struct TSheet {
-    Currency Net, NormalNet, Additional, Adjustment, Exempt, Zakat;
+    Currency Net, NormalNet {}, Additional {}, Adjustment {}, Exempt {}, Zakat {};
 };
 
 IXMLStdTypePtr NewSheet(const TSheet& s)

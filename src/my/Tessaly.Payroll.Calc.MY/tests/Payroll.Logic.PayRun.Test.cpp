@@ -106,7 +106,7 @@ struct TEmployee {
     bool SOCSOBorne = false;
     bool EISBorne = false;
     bool AutoRelief = false;
-    Currency DirectorFee;
+    Currency DirectorFee {};
 };
 
 IMY_PayrollPtr NewPayroll(int year, const TRun& run, const TEmployee& e)
@@ -295,8 +295,9 @@ void ExpectWholeSen(const TLists& lists)
     for (const auto& [name, list] : lists.ByName)
         for (int i = 0; i < list->Count(); ++i)
             for (const TVariant& v : RenderSQL(list->Get(i)).Params) {
-                if (v.GetKind() == TVariant::Kind::Currency)
+                if (v.GetKind() == TVariant::Kind::Currency) {
                     EXPECT_EQ(v.AsCurrency().Raw() % 100, 0) << name << ": " << Dump(list->Get(i));
+                }
             }
 }
 

@@ -175,8 +175,9 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
         EXPECT_EQ(Amount(s, prKey, e, "IE"), -chain->GetEIS_Employee()->GetValue());
         EXPECT_EQ(Amount(s, prKey, e, "IR"), -chain->GetEIS_Employer()->GetValue());
         EXPECT_EQ(Amount(s, prKey, e, "PC"), -chain->GetPCB_Normal()->GetValue());
-        if (QLatin1String(e) == u"E001")
+        if (QLatin1String(e) == u"E001") {
             EXPECT_FALSE(chain->GetEPF_Employee()->GetValue().IsZero());
+        }
         // Net pay is gross-net pay plus the adjustment the chain does not make.
         EXPECT_EQ(Amount(s, prKey, e, "NP"), Amount(s, prKey, e, "GN") + Amount(s, prKey, e, "AJ"));
         EXPECT_EQ(Amount(s, prKey, e, "GN"), chain->GetGrossNetPay());
@@ -654,9 +655,10 @@ TEST(PayRunBatches, RowsWrittenInBatchesAreOneRun)
             EXPECT_GT(s.Count(QStringLiteral("SELECT COUNT(DISTINCT Employee) FROM %1").arg(t)), kEmployees / 4) << k.table;
             EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(DISTINCT %2) FROM %1").arg(t, c)), rows) << k.table;
             EXPECT_EQ(s.Count(QStringLiteral("SELECT MAX(%2) - MIN(%2) + 1 FROM %1").arg(t, c)), rows) << k.table;
-            if (t != u"PT_TRANS")
+            if (t != u"PT_TRANS") {
                 EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM %1 A JOIN %1 B ON A.Employee < B.Employee AND A.%2 > B.%2").arg(t, c)), 0)
                     << k.table;
+            }
         }
         for (const char* mirror : { "PT_WA W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'WA' AND T.Amount = W.Amount",
                  "PT_AL W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'AL' AND T.Amount = W.Amount",

@@ -194,10 +194,11 @@ TEST_P(Recalculation, GivesTheRowsOfAFreshRunOverTheChangedData)
     EXPECT_EQ(changed.Rows(changed.MonthEnd, "E002"), fresh.Rows(fresh.MonthEnd, "E002"));
     EXPECT_EQ(changed.Rows(changed.Mid, "E001"), e1Mid);
     EXPECT_EQ(changed.Rows(changed.MonthEnd, "E001"), e1End);
-    if (year >= 2016)
+    if (year >= 2016) {
         EXPECT_EQ(changed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'E002' AND PIType = 'TD'"),
                       { changed.Mid }),
             year >= 2022 ? 2 : 1);
+    }
 
     const std::set<QString> before = changed.ComputedKeys(changed.Mid, "E002");
     const auto rows = changed.Rows(changed.Mid, "E002");
@@ -332,8 +333,9 @@ TEST(ReloadOfOneEmployee, GivesTheFiguresTheRunHad)
         EXPECT_EQ(stored(e, "IE"), -p->GetEIS_Employee()->GetValue());
         EXPECT_EQ(stored(e, "IR"), -p->GetEIS_Employer()->GetValue());
         EXPECT_EQ(stored(e, "GP"), payroll->GetGrossPay());
-        if (QLatin1String(e) == u"E001") // E002's PCB takes his reliefs, which the chain does not add
+        if (QLatin1String(e) == u"E001") { // E002's PCB takes his reliefs, which the chain does not add
             EXPECT_EQ(stored(e, "PC"), -p->GetPCB_Normal()->GetValue());
+        }
     }
 }
 

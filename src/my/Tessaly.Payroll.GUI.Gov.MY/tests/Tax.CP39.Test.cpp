@@ -117,8 +117,9 @@ TEST(CP39Files, EveryKeyToTheByte)
         const QString status = WithoutWarnings(f.Status, warned);
         for (const QString& name : warned)
             EXPECT_TRUE(BeyondCodePage(name)) << name.toStdString();
-        if (!IsWorkbook(f.FileName))
+        if (!IsWorkbook(f.FileName)) {
             EXPECT_FALSE(warned.isEmpty());
+        }
         if (QLatin1String(k.Key) == QLatin1String("ARBKMY_1_TAX_0")) {
             EXPECT_EQ(status, AutoPayStatus(a));
             EXPECT_EQ(f.SuccessCount, 2);

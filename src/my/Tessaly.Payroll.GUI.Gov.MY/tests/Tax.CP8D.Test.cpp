@@ -174,8 +174,9 @@ TEST(CP8DFiles, TheFourWritersToTheByte)
         EXPECT_EQ(files[0].SuccessCount, 1);
         EXPECT_EQ(files[0].ErrorCount, 0);
         EXPECT_EQ(files[1].FileName, c.pName);
-        if (c.status)
+        if (c.status) {
             EXPECT_EQ(files[1].Status, c.status);
+        }
         EXPECT_EQ(files[1].SuccessCount, c.written);
         EXPECT_EQ(files[1].ErrorCount, c.failed);
         ExpectGolden(QStringLiteral("CP8D_%1_M.txt").arg(c.writer), files[0].Data);

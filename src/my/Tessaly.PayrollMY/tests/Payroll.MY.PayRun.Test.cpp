@@ -58,8 +58,9 @@ void ExpectWholeSen(const ISQLClausesPtr& list)
 {
     for (int i = 0; i < list->Count(); ++i)
         for (const TVariant& v : RenderSQL(list->Get(i)).Params) {
-            if (v.GetKind() == TVariant::Kind::Currency)
+            if (v.GetKind() == TVariant::Kind::Currency) {
                 EXPECT_EQ(v.AsCurrency().Raw() % 100, 0) << Dump(list->Get(i));
+            }
         }
 }
 

@@ -146,7 +146,6 @@ struct TEarlierCheck {
     const char* Sql;
     const char* Expected;
 };
-void PrintTo(const TEarlierCheck& c, std::ostream* os) { *os << c.checks; }
 
 constexpr int kAlways = 1000;
 
@@ -522,8 +521,9 @@ TEST(EarlierVersion, AScriptRunAgainAfterItStoppedBeforeItsVersionMeetsItsOwnWor
     const IDBConnectionPtr c = TPayrollDB::Open(EarlierParams(file));
     EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)).join(u'\n').toStdString(), "");
     for (const TEarlierCheck& check : kEarlierChecks)
-        if (check.Until == kAlways)
+        if (check.Until == kAlways) {
             EXPECT_EQ(EarlierRows(c, QString::fromUtf8(check.Sql)).toStdString(), std::string(check.Expected)) << check.checks;
+        }
     const IDBConnectionPtr once = TFBDatabase::Open(EarlierParams(EarlierFixtures::Upgraded(129)));
     EXPECT_EQ(EarlierRowCounts(c), EarlierRowCounts(once));
     once->Close();
@@ -635,8 +635,9 @@ TEST(EarlierVersion, ACompanyWhoseTablesAreNotItsVersionsIsRefusedAtTheFailingSt
             EXPECT_TRUE(e.Message().contains(QLatin1String("BRN"))) << e.what();
         }
         // Byte for byte, as long as nothing opened it.
-        if (attempt == 0)
+        if (attempt == 0) {
             EXPECT_EQ(EarlierHash(company.File), hash);
+        }
     }
     EXPECT_EQ(QDir(company.Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("company.fdb") });
     const IDBConnectionPtr c = TFBDatabase::Open(company.Params());
@@ -658,8 +659,9 @@ TEST(ServedCompany, OfAnEarlierVersionIsUpgradedInPlace)
         EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
         EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)).join(u'\n').toStdString(), "");
         for (const TEarlierCheck& check : kEarlierChecks)
-            if (check.Since <= v && v < check.Until)
+            if (check.Since <= v && v < check.Until) {
                 EXPECT_EQ(EarlierRows(c, QString::fromUtf8(check.Sql)).toStdString(), std::string(check.Expected)) << check.checks;
+            }
         c->Close();
         EXPECT_EQ(QDir(company.Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral("company.fdb") });
     }

@@ -125,8 +125,9 @@ TEST_F(DataProviders, TheCodeTablesAndEmployeesGiveTheirGoldenText)
     EXPECT_TRUE(TextMatchesGolden(kProviderGolden, QStringLiteral("providers.json.txt"), text));
     const QJsonObject branches = Json(QStringLiteral("branch"));
     for (const QJsonValue& b : branches.value("branches").toArray())
-        if (b.toObject().value("code").toString() == u"KL")
+        if (b.toObject().value("code").toString() == u"KL") {
             EXPECT_EQ(b.toObject().value("isactive"), QJsonValue(false));
+        }
 }
 
 TEST_F(DataProviders, AMonthWithoutRunsHasEmptyArraysAndARunHasItsPaySheets)

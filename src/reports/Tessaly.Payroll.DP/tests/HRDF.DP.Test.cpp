@@ -48,11 +48,11 @@ int64_t MayLevyRows()
 
 struct THRDFRequest {
     int Month = 5;
-    QString GroupBy;
-    QString SortBy;
+    QString GroupBy {};
+    QString SortBy {};
     bool IncludeZero = false;
-    QStringList Project;
-    QStringList Department;
+    QStringList Project {};
+    QStringList Department {};
 };
 
 IDataProcessorPtr NewHRDFReport(const THRDFRequest& r)

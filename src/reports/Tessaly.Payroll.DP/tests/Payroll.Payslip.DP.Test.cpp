@@ -493,8 +493,9 @@ TEST_F(PayrollPayslip, CopiedSectionsAndSumsReadAsTheirSourcesGiveThem)
                     continue;
                 const TFieldDefs defs = ds->FieldDefs();
                 for (int i = 0; i < int(defs.size()); ++i)
-                    if (defs[size_t(i)].DataType == TFieldType::Decimal)
+                    if (defs[size_t(i)].DataType == TFieldType::Decimal) {
                         EXPECT_FALSE(ds->Field(i)->IsNull()) << period << "." << defs[size_t(i)].Name.toStdString() << " of " << employee.toStdString();
+                    }
             }
             EXPECT_EQ(items.Get("YTD")->FieldByName("YTDBonus")->AsCurrency(), Currency());
         }

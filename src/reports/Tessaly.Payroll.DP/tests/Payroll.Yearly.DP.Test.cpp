@@ -180,8 +180,9 @@ TEST_F(YearlyListing, TwelveMonthsEndingWithTheMonthAskedFor)
         ASSERT_NE(inPeriod, "null");
         // Outside the window it is in no column: the row above holds the
         // window's months only.
-        if (c.column)
+        if (c.column) {
             EXPECT_EQ(YearlyMoney(*main->FieldByName(QStringLiteral("m%1").arg(c.column))), inPeriod) << c.year << "/" << c.month << " " << c.period;
+        }
     }
     // The month of two runs: both wrote wages, and both count.
     EXPECT_EQ(Seed->Count("SELECT COUNT(DISTINCT B.PRKey) FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE A.PayYear = 2024 "

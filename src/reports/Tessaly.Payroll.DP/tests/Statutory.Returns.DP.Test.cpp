@@ -123,8 +123,9 @@ TEST(StatutoryReturns, SOCSOAndEISDetailsFollowTheRow)
             const Currency ee = Currency() - c.Sum(r.code, "SE", 2022, 9), er = Currency() - c.Sum(r.code, "SR", 2022, 9);
             EXPECT_EQ(main->FieldByName("EmployeeSOCSO")->AsCurrency(), ee) << key << r.code;
             EXPECT_EQ(main->FieldByName("EmployerSOCSO")->AsCurrency(), er) << key << r.code;
-            if (QLatin1String(key) == QLatin1String("SOCSO.Borang8A.DP"))
+            if (QLatin1String(key) == QLatin1String("SOCSO.Borang8A.DP")) {
                 EXPECT_EQ(main->FieldByName("Contribution")->AsCurrency(), ee + er);
+            }
         }
     }
     const auto joint = c.Run("SOCSO.EIS.Contrib.DP", 2022, 9)->GetDataItems().Get("Main");

@@ -356,8 +356,9 @@ TEST_F(BorangEADP, PraisiColumnsByMember)
         EXPECT_EQ(Rows(main, fields), shared);
         EXPECT_EQ(Rows(main, { "C14", "C20" }), c.Rest);
         EXPECT_EQ(main->FindField(QStringLiteral("C21")) != nullptr, c.Donation);
-        if (c.Donation)
+        if (c.Donation) {
             EXPECT_EQ(Rows(main, { "C21" }), "null | null");
+        }
         EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Parameter", "Employee", "Profile" }));
         EXPECT_EQ(dp->GetTitle(), QString());
     }

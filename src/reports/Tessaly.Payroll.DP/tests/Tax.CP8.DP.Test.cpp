@@ -65,8 +65,9 @@ TEST_F(TaxReturnsDP, MonthlyBreakdownReconcilesWithTheStatement)
             EXPECT_EQ(sum, year->FieldByName(column)->AsCurrency() - (month == 3 && column == "B3" ? ghost : Currency()))
                 << month << " " << column.toStdString();
         }
-        if (month > 3)
+        if (month > 3) {
             EXPECT_TRUE(main->IsEmpty() && dp->GetDataItems().Get("Detail")->IsEmpty() && dp->GetDataItems().Get("Employee")->IsEmpty()) << month;
+        }
     }
 
     const IDataProcessorPtr march = Run("Tax.CP8.Detail.DP", { { "Year", TValueInteger::New(2024) }, { "Month", TValueInteger::New(3) } });

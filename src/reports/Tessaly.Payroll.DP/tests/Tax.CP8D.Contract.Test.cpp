@@ -182,8 +182,9 @@ TEST_F(CP8DContract, LayoutsFrom2016FillTheFilesOfTheirYears)
             // EPF and PCB as the runs deducted them, written positive.
             EXPECT_EQ(CP8DWritten(line[14]), Exact(-CP8DAmount(*main, "C_P")).ToCurrency(0, TRoundingMode::TowardZero));
             EXPECT_EQ(CP8DWritten(line[16]), -CP8DAmount(*main, "C_R"));
-            if (year >= 2022)
+            if (year >= 2022) {
                 EXPECT_EQ(CP8DWritten(line[19]), Exact(-CP8DAmount(*main, "C_U")).ToCurrency(0, TRoundingMode::TowardZero));
+            }
             main->Next();
         }
         // The runs deducted EPF from everyone, and the written PCB is all

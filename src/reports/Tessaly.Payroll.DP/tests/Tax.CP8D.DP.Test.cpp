@@ -354,8 +354,9 @@ TEST_F(CP8DData, ColumnsOfEveryLayoutFrom2016)
         EXPECT_EQ(main->FieldByName("C_O")->AsCurrency().ToString(2).toStdString(), c.ZakatClaimed);
         const bool u = c.Year >= 2022;
         EXPECT_EQ(main->FieldNames().contains("C_U"), u);
-        if (u)
+        if (u) {
             EXPECT_EQ(Rows(main, { "Employee", "C_U" }), "E2 -3.50 | E3 0.00 | E1 -27.65");
+        }
         EXPECT_EQ(dp->GetTitle(), QString::number(c.Year));
     }
 }

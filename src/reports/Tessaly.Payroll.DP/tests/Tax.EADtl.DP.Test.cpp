@@ -140,8 +140,9 @@ TEST_F(TaxEADP, DetailE2OfEachYearAndTheListsGiven)
             EXPECT_EQ(Rows(Item(dp, "Detail2"), { "PICaption", "Total" }), c.Rows) << c.Key << " " << c.Employee;
         else
             EXPECT_EQ(QString(), c.Rows) << c.Key << " " << c.Employee;
-        if (!c.Lists.empty())
+        if (!c.Lists.empty()) {
             EXPECT_EQ(Rows(main, { "Employee" }), "E3");
+        }
     }
 }
 

@@ -479,8 +479,9 @@ TEST_F(TaxNotificationDP, AMonthWithoutAnybodyGivesEmptyFormsWithTheirLists)
         const IMemDataSetPtr nationality = items.Get("Nationality");
         nationality->SetMasterLink(nullptr, QString(), QString());
         EXPECT_EQ(nationality->RecordCount(), countries) << key;
-        if (items.Contains("CompanyCountry"))
+        if (items.Contains("CompanyCountry")) {
             EXPECT_EQ(items.Get("CompanyCountry")->RecordCount(), 1) << key;
+        }
         for (const char* detail : { "Employee", "Child", "Allowance", "TaxBenefit" })
             if (items.Contains(detail)) {
                 const IMemDataSetPtr ds = items.Get(detail);

@@ -299,8 +299,9 @@ TEST_F(StatutoryContract, Lampiran2FillsTheAuthoritysFiles)
         // Every field, the total only up to row kind 100, closed by a bar.
         ASSERT_EQ(fields.size(), p.PISeq <= 100 ? 17 : 16);
         EXPECT_TRUE(fields.back().isEmpty());
-        if (p.PISeq <= 100 && !p.Total.IsNull())
+        if (p.PISeq <= 100 && !p.Total.IsNull()) {
             EXPECT_EQ(QString::fromLatin1(fields[15]), Lampiran2::PayrollValue(p.PISeq, p.Total));
+        }
     }
     const QList<QByteArray> accounts = records(files[2]);
     ASSERT_EQ(accounts.size(), doc.ChartAccountCount());

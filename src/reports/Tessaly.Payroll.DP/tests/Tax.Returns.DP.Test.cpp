@@ -316,8 +316,9 @@ TEST_F(TaxReturnsDP, YearlyStatement)
         EXPECT_EQ(main->FieldByName("m3_PCB_DocDate")->AsDateTime(), TDateTime::EncodeDate(2024, 4, 10)) << c.Key;
         EXPECT_TRUE(main->FieldByName("m3_CP38_DocDate")->AsDateTime() == TDateTime::EncodeDate(2024, 4, 12)) << c.Key;
         EXPECT_EQ(dp->GetDataItems().Get("Arrears")->RecordCount(), c.Arrears) << c.Key;
-        if (c.Arrears)
+        if (c.Arrears) {
             EXPECT_EQ(Rows(dp->GetDataItems().Get("Arrears"), { "PayYear", "PIType", "PCBAmount" }), "2023 Bonus 25.00 | 2023 Bonus 40.00");
+        }
     }
     const IDataProcessorPtr listed = Run("Tax.PCB2.2016.DP",
         { { "Year", TValueInteger::New(2024) }, { "Branch", Codes({ "B1" }) }, { "Department", Codes({ "D1" }) } });

@@ -37,10 +37,10 @@ public:
     // adjustment.
     struct TClock {
         TDateTime At;
-        TDateTime Adjusted; // At when null
+        TDateTime Adjusted {}; // At when null
         bool Traveller = false;
-        QString Remark;
-        QByteArray Attachments;
+        QString Remark {};
+        QByteArray Attachments {};
         // On a clock-out: the employee claims the time beyond the session
         // as overtime, less a break of so many minutes.
         bool Overtime = false;

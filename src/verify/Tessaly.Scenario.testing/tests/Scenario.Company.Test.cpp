@@ -209,8 +209,9 @@ TEST(ScenarioMonth, MarchIsPaidAsWorkedByHand)
                 for (const TGridView* grid : pages->widget(p)->findChildren<TGridView*>(QStringLiteral("gv")))
                     if (const TGridModel* model = grid->Model(); model && model->RowCount() == 0)
                         for (int c = 0; c < int(model->Columns().size()); ++c)
-                            if (model->Column(c).Visible && model->Column(c).Footer == TGridFooterKind::Sum)
+                            if (model->Column(c).Visible && model->Column(c).Footer == TGridFooterKind::Sum) {
                                 EXPECT_EQ(model->FooterText(c).toStdString(), "-") << pages->tabText(p).toStdString() << " " << model->Column(c).FieldName.toStdString();
+                            }
                 TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.PaySheet.%1.%2").arg(p, 2, 10, QLatin1Char('0')).arg(pages->tabText(p).remove(u' ')));
             }
             // Each page turned to shows its rows: the default wages item

@@ -326,8 +326,9 @@ TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
         EXPECT_EQ(names(removed), "");
         EXPECT_TRUE(TSchemaReader::ReadCode(there).empty());
         // A served company's copy keeps no password of its users.
-        if (!company.Served())
+        if (!company.Served()) {
             EXPECT_TRUE(TAppSignIn::SignIn(there, company.FirstStart().User, company.FirstStart().Password));
+        }
         there->Execute(QStringLiteral("UPDATE HR_EMP SET Name = Name WHERE Code = ?"), { TVariant(code) });
         there->Close();
     }

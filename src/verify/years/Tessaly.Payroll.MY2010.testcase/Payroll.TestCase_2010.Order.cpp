@@ -86,8 +86,9 @@ TEST_F(TTestCase_PackageOrder_2010, EachSuiteHoldsItsRoutinesInOrder)
     const TRegisteredSuites found = RegisteredSuites(SuiteNames(kDatabaseSuites2010), QStringList());
     for (const auto& [suite, routines] : suites) {
         const QString name = QString::fromLatin1(suite);
-        if (!missing.contains(name))
+        if (!missing.contains(name)) {
             EXPECT_EQ(found.Routines.value(name), routines) << suite;
+        }
     }
 }
 

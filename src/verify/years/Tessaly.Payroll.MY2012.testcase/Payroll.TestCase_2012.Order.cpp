@@ -79,8 +79,9 @@ TEST_F(TTestCase_PackageOrder_2012, TheSuitesRunInTheirOrderWithTheirRoutines)
     EXPECT_EQ(found.Ordered, WrittenSuites(order, SuiteNames(kNotYetWritten)));
     EXPECT_EQ(found.Stray, QStringList()) << "suites outside the package's order";
     for (const auto& suite : kSuites2012)
-        if (found.Routines.contains(QString::fromLatin1(suite.Name)))
+        if (found.Routines.contains(QString::fromLatin1(suite.Name))) {
             EXPECT_EQ(found.Routines.value(QString::fromLatin1(suite.Name)).size(), suite.Routines) << suite.Name;
+        }
 }
 
 } // namespace

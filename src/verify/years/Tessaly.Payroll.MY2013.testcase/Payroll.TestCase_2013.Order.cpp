@@ -81,8 +81,9 @@ TEST_F(TTestCase_PackageOrder_2013, TheDatabaseSuitesRunInTheirOrder)
     EXPECT_EQ(found.Ordered, WrittenSuites(order, SuiteNames(kNotYetWritten2013)));
     EXPECT_EQ(found.Stray, QStringList()) << "suites in neither the order nor the list apart";
     for (const TSuite2013& s : kDatabaseSuites2013)
-        if (found.Routines.contains(QString::fromLatin1(s.Name)))
+        if (found.Routines.contains(QString::fromLatin1(s.Name))) {
             EXPECT_EQ(found.Routines.value(QString::fromLatin1(s.Name)), s.Routines) << s.Name;
+        }
 }
 
 } // namespace

@@ -54,8 +54,9 @@ TEST_F(TTestCase_PackageOrder_2018, TheDatabaseSuitesRunInTheirOrder)
     EXPECT_EQ(found.Ordered, WrittenSuites(order, SuiteNames(kNotYetWritten2018)));
     EXPECT_EQ(found.Stray, QStringList()) << "suites in neither the order nor the list apart";
     for (const TSuite2018& s : kDatabaseSuites2018)
-        if (found.Routines.contains(QString::fromLatin1(s.Name)))
+        if (found.Routines.contains(QString::fromLatin1(s.Name))) {
             EXPECT_EQ(found.Routines.value(QString::fromLatin1(s.Name)), s.Routines) << s.Name;
+        }
 }
 
 } // namespace

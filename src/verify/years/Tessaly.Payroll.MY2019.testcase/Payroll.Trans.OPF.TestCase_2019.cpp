@@ -254,10 +254,11 @@ protected:
                 const int m = step.Run == TRun5307::January ? 1 : 2;
                 key = ProcessMonthEndPeriod(2019, m, Day(2019, m, 1), LastDay(2019, m), LastDay(2019, m), 31, { employee });
             }
-            if (step.Compensation)
+            if (step.Compensation) {
                 ASSERT_TRUE(FiguresAre(*FigureSheet(kLayout2019, key, employee).Sheet,
                     { PaySheetFigure::Compensation, PaySheetFigure::TotalPCB }, { step.Compensation, step.TotalPCB }))
                     << "run " << static_cast<int>(step.Run);
+            }
         }
     }
 

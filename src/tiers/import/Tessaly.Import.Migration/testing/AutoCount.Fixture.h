@@ -17,7 +17,7 @@ struct TAutoCountBackupOptions {
     // connect that sets every wage of the company at this path (a database
     // with HR_EMP) to 99,999.99, one on each commit, a table trigger, a
     // procedure, and a function a view calls. Empty: none.
-    QString CodeAgainst;
+    QString CodeAgainst {};
     // The engine's backup inside the archive cut to this share of its
     // bytes, or overwritten from byte DamageAt on (300 bytes).
     double BackupKept = 1.0;

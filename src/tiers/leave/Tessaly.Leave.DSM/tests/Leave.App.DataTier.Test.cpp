@@ -444,8 +444,9 @@ TEST_F(LeaveAppRules, ABatchCountsEachDateWithTheSavesOwnRows)
                 d->SetNewValue(QString::fromLatin1(field), value);
         }
         EXPECT_EQ(Apply(Batch, *d), c.Outcome);
-        if (c.After)
+        if (c.After) {
             EXPECT_EQ(Rows(), QString::fromUtf8(c.After));
+        }
     }
 }
 

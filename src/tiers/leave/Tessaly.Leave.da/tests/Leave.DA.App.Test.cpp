@@ -130,8 +130,9 @@ TEST_F(LeaveDataSetTest, TheBatchListsEveryEmployeeOnFileByDate)
     EXPECT_EQ(Text(ds, { "LeaveDate", "Code", "LeaveType", "LeaveDay" }), "2024-03-04,E1,AL,0.5;2024-03-04,E2,AL,1;2024-03-05,E1,MC,1");
     // The table's own required flags stay.
     for (const auto& f : ds->FieldDefs())
-        if (f.Name == "DocKey" || f.Name == "Code")
+        if (f.Name == "DocKey" || f.Name == "Code") {
             EXPECT_TRUE(f.Required) << f.Name.toStdString();
+        }
 }
 
 // The balance counts leave by its post date: leave of 30 December posted on

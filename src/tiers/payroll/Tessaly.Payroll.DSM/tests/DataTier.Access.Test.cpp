@@ -362,18 +362,21 @@ TEST_F(DataTierAccess, ARestrictedUserReadsAndWritesNothingOfAnotherEmployee)
         for (const TDBParams& request : { Request(), asking }) {
             if (const IMemDataSetPtr all = ReadOrNothing(m, admin, request); all && Holds(*all, kOther) && !seen.contains(m.Key))
                 seen << m.Key;
-            if (const IMemDataSetPtr rows = ReadOrNothing(m, restricted, request))
+            if (const IMemDataSetPtr rows = ReadOrNothing(m, restricted, request)) {
                 EXPECT_FALSE(Holds(*rows, kOther)) << "read a row of another employee";
+            }
         }
         // Asked for the other employee by the parameter that names him, the
         // read gives nothing, as though the company had nobody of his code.
         if (!access.EmployeeParam().isEmpty())
-            if (const IMemDataSetPtr rows = ReadOrNothing(m, restricted, Request(access.EmployeeParam(), kOther)))
+            if (const IMemDataSetPtr rows = ReadOrNothing(m, restricted, Request(access.EmployeeParam(), kOther))) {
                 EXPECT_EQ(rows->RecordCount(), 0) << "read the other employee's rows on asking";
+            }
         for (const TDSPAccess::TEmployeeField& e : access.EmployeeFields()) {
             ASSERT_TRUE(e.DataSet.isEmpty()) << "a detail's employee is his master row's";
-            if (const IMemDataSetPtr rows = ReadOrNothing(m, admin, Request()); rows && rows->FieldCount() > 0)
+            if (const IMemDataSetPtr rows = ReadOrNothing(m, admin, Request()); rows && rows->FieldCount() > 0) {
                 EXPECT_TRUE(rows->FindField(e.Field)) << "its rows have no field " << e.Field.toStdString();
+            }
             // A new row of his, and for a module of employees' own records
             // a change of his: the new one is no employee of the user's to add.
             const bool addsEmployee = kAddEmployees.contains(m.Key, Qt::CaseInsensitive);
@@ -418,8 +421,9 @@ TEST_F(DataTierAccess, ARestrictedUserReadsAndWritesNothingOfAnotherEmployee)
                 ModuleOf(m)->ApplyUpdates(*restricted, *delta);
             } catch (const std::exception&) {
             }
-            if (!kReachesOthers.contains(m.Key, Qt::CaseInsensitive))
+            if (!kReachesOthers.contains(m.Key, Qt::CaseInsensitive)) {
                 EXPECT_EQ(RowsOf(kOther).toStdString(), others.toStdString()) << "wrote another employee's rows";
+            }
         }
     }
     // The company gives the checks above rows of the other employee to
@@ -554,8 +558,9 @@ TEST_F(DataTierAccess, AChangeIsJudgedByTheStoredRowWhateverTheClientSaysOfIt)
                         ADD_FAILURE() << "failed otherwise than in words: " << e.what();
                         applied.Refused = true;
                     }
-                    if (applied.Refused)
+                    if (applied.Refused) {
                         EXPECT_EQ(RowsOf(employee->AsString().trimmed()).toStdString(), before.toStdString()) << "a refused apply wrote";
+                    }
                     return applied;
                 };
                 const char* what = kind == TUpdateKind::Update ? "update" : "delete";
@@ -563,8 +568,9 @@ TEST_F(DataTierAccess, AChangeIsJudgedByTheStoredRowWhateverTheClientSaysOfIt)
                     if (others) {
                         const TApplied a = apply(restricted, false, saying);
                         EXPECT_TRUE(a.Refused) << "a restricted user's " << what << " of another's row with his code " << SayingName(saying) << " went through";
-                        if (a.Refused)
+                        if (a.Refused) {
                             EXPECT_FALSE(a.Words.contains(QStringLiteral("_M_"))) << a.Words.toStdString();
+                        }
                     }
                 }
                 if (closed && apply(admin, true, TSaying::AsRead).Refused) {

@@ -594,8 +594,9 @@ TEST_F(PaySheetTier, FinalizingWhileTheSheetIsEditedLosesNothing)
         }
         EXPECT_LT(waited, 30000);
         EXPECT_EQ(refusal, *c.Refusal ? refused : QStringLiteral("(accepted)"));
-        if (*c.Refusal)
-            EXPECT_TRUE(sheet->HasChanges()); // kept for the user to redo
+        if (*c.Refusal) {
+            EXPECT_TRUE(sheet->HasChanges());
+        } // kept for the user to redo
         EXPECT_EQ(state(), 3 | TPayrollFinalize::FinalizedBit);
         EXPECT_EQ(aj(), QString::fromLatin1(c.AJ));
         EXPECT_EQ(Amounts(Postings(), "GP"), "4000");

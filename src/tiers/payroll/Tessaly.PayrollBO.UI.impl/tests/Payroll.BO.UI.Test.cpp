@@ -115,8 +115,9 @@ TEST_F(PayrollBOUITest, AWholeMonthsContributionInAFrequencyRunIsQuestioned)
         period->SetUTDContrib(Currency::Parse(QString::fromLatin1(c.Typed)));
         EXPECT_EQ(period->GetUTDContrib(), Currency::Parse(QString::fromLatin1(c.Kept)));
         ASSERT_EQ(Questions->Asked().size() - before, c.Asked ? 1u : 0u);
-        if (c.Asked)
+        if (c.Asked) {
             EXPECT_TRUE(Questions->Asked().back().Text.startsWith(QStringLiteral("You are not encourage to enter 100% for UTD contrib.")));
+        }
     }
     // Above 100 the plain period's own rule refuses, and nothing is asked.
     const size_t before = Questions->Asked().size();

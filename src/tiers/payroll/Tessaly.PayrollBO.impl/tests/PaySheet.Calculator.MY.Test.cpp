@@ -724,9 +724,8 @@ std::shared_ptr<TCalcTestSheet2008> NewCalc2008Sheet(TCalcSheetSetup setup, std:
     auto feePCB = std::make_shared<TPI_PCB_Director>(1_cur);
     feePCB->SetRefKey(502);
     add("{P502}", feePCB);
-    int n = 0;
-    for (int type : setup.Borne)
-        add(QStringLiteral("{B%1}").arg(++n), std::make_shared<TPI_BorneAllowance>(1_cur));
+    for (size_t n = 1; n <= setup.Borne.size(); ++n)
+        add(QStringLiteral("{B%1}").arg(n), std::make_shared<TPI_BorneAllowance>(1_cur));
     return sheet;
 }
 

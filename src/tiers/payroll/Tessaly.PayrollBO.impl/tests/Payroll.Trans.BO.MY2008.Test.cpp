@@ -251,10 +251,12 @@ TEST(PaySheet2008Loaders, TheFifteenLoadersOfTheLayoutWithThe2008FeeAndBonusLoad
     EXPECT_EQ(catalog.Pairs().size(), 15u);
     TLoad_PIClass cls = nullptr;
     for (const auto& [intf, loader] : catalog.Pairs()) {
-        if (intf == TIntfId::Of<IBO_Bonus>())
+        if (intf == TIntfId::Of<IBO_Bonus>()) {
             EXPECT_EQ(loader, &NewLoad_PIOf<TLoad_PI_BO_2008>);
-        if (intf == TIntfId::Of<IBO_Director>())
+        }
+        if (intf == TIntfId::Of<IBO_Director>()) {
             EXPECT_EQ(loader, &NewLoad_PIOf<TLoad_PI_DT_2008>);
+        }
         if (intf == TIntfId::Of<IBO_Bonus>() || intf == TIntfId::Of<IBO_Director>())
             cls = loader;
     }

@@ -145,7 +145,7 @@ protected:
     }
     IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override
     {
-        const bool y2016 = dynamic_cast<IBO_PS_2016Base*>(this) != nullptr;
+        constexpr bool y2016 = std::is_base_of_v<IBO_PS_2016Base, TSheet>;
         const std::vector<std::pair<const char*, TBOClass>> classes {
             { "D_Bonus", y2016 ? &NewBOOf<TBO_PSD_Bonus_2016> : &NewBOOf<TBO_PSD_Bonus_2009> },
             { "D_Director", y2016 ? &NewBOOf<TBO_PSD_Director_2016> : &NewBOOf<TBO_PSD_Director_2009> },
@@ -408,8 +408,9 @@ TEST_F(Layout2009Test, AStoredRowBecomesThePaymentItsEPFAndItsPCB)
         EXPECT_EQ(info->GetEE_EPFRate()->AsVariant().AsString(), TMY_Payroll::GetEPFValue("11%")->AsVariant().AsString());
         EXPECT_TRUE(IntfCast<IMY_PayrollItemAttributes>(payment->GetAttributes())->GetContribToEPF());
         for (const auto& [k, item] : Sheet->GetCacheItems())
-            if (const auto ref = Supports<IPI_RefKey_Provider>(item))
+            if (const auto ref = Supports<IPI_RefKey_Provider>(item)) {
                 EXPECT_EQ(ref->GetRefKey(), 41);
+            }
     }
 }
 

@@ -106,8 +106,9 @@ TEST_P(LoanWizardSchedule, RowsSumToTheTotalAndNoneIsNothing)
         EXPECT_EQ(rows[i].No, int(i) + 1);
         EXPECT_EQ(rows[i].Date, first.AddMonths(int(i)));
         EXPECT_GT(rows[i].Amount, Currency());
-        if (i < c.Amounts.size())
+        if (i < c.Amounts.size()) {
             EXPECT_EQ(rows[i].Amount, Currency::Parse(QString::fromLatin1(c.Amounts[i]))) << i;
+        }
         sum = sum + rows[i].Amount;
     }
     EXPECT_EQ(sum, total);

@@ -388,8 +388,9 @@ TEST_F(LeaveCalendarScreen, TheServicesRefusalsAreToldAndChangeNothing)
         const auto server = Service(c.Reply);
         Import->click();
         ASSERT_EQ(Dialogs->Texts().size(), 1);
-        if (c.Told)
+        if (c.Told) {
             EXPECT_EQ(Dialogs->Texts().front(), QString::fromLatin1(c.Told));
+        }
         EXPECT_EQ(Dialogs->Asked().front().Kind, TQuestionKind::Error);
         EXPECT_TRUE(Dialogs->DialogsShown().isEmpty());
         EXPECT_EQ(Shown(), "2024-03-11 Public Holiday");

@@ -168,8 +168,9 @@ TEST_F(GovEA, EachYearTakesItsLayoutsSetupAndProcessor)
             EXPECT_FALSE(at("B_1_a").Text);
         }
         // The year runs; a year of another layout is refused.
-        if (c.year < 9999)
+        if (c.year < 9999) {
             EXPECT_NO_THROW(Run(QLatin1String(c.processor), c.year));
+        }
         EXPECT_THROW(Run(QLatin1String(c.processor), c.otherYear), std::exception);
     }
 }
@@ -186,8 +187,9 @@ TEST_F(GovEA, EveryPrintedBoxIsABoxOfItsLayout)
             QStringList boxes;
             (ec ? TBorangTwin::EC() : TBorangTwin::EA()).Layout(form.LayoutYear)->ForEach([&](const TBorangField& f) { boxes << f.Name.toUpper(); });
             for (const TBorangLine& line : form.Lines)
-                if (line.Box)
+                if (line.Box) {
                     EXPECT_TRUE(boxes.contains(QString::fromLatin1(line.Box).toUpper())) << form.FormCode << " " << line.Box;
+                }
         }
     // The EC forms' first exempt-allowance row and leave passage.
     TfmTax_BorangEC_2016 ec2016;
@@ -710,8 +712,9 @@ TEST_F(GovEA, PublishingPutsTheFormsTheReportWindowPrintsOnePerEmployee)
         EXPECT_EQ(ReportPdf::Text(file).split(u'\f').value(0).toStdString(), pages.value(int(i)).toStdString());
         // Under the code of the employee the page is of.
         for (int k = 1; k <= kPeople; ++k)
-            if (employee == Code(k))
+            if (employee == Code(k)) {
                 EXPECT_TRUE(pages.value(int(i)).contains(Name(k))) << pages.value(int(i)).toStdString();
+            }
     }
     employees.sort();
     EXPECT_EQ(employees, (QStringList { Code(1), Code(2), Code(3) }));
@@ -946,7 +949,8 @@ TEST_F(GovEA, TheCustomiseFormKeepsWhatTheClerkTypes)
     const int children = grid->Model()->ColumnOf(QStringLiteral("A_8"));
     ASSERT_GE(children, 0);
     for (int r = 0; r < grid->Model()->RowCount(); ++r)
-        if (grid->Model()->Value(r, QStringLiteral("Employee")).AsString() == Code(2))
+        if (grid->Model()->Value(r, QStringLiteral("Employee")).AsString() == Code(2)) {
             EXPECT_EQ(grid->Model()->DisplayText(r, children), "2");
+        }
     EXPECT_EQ(grid->Model()->Column(children).Footer, TGridFooterKind::None);
 }

@@ -91,8 +91,9 @@ TEST_P(GovReturnsPrint, OneDocumentForTheMonthWithItsTotals)
     EXPECT_GT(sums.front(), Currency());
     EXPECT_EQ(ReturnsLine(page, QStringLiteral("Total "), true).toStdString(), (QStringLiteral("Total ") + totals.join(u' ')).toStdString()) << page.toStdString();
     EXPECT_EQ(ReturnsLine(page, QLatin1String(c.Counted) + u' ', true).toStdString(), QStringLiteral("%1 %2").arg(QLatin1String(c.Counted)).arg(rows).toStdString());
-    if (c.Payment)
+    if (c.Payment) {
         EXPECT_EQ(ReturnsLine(page, QStringLiteral("Payment "), true).toStdString(), std::string(c.Payment));
+    }
     const QString png = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QLatin1String(c.Png));
     EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, png.chopped(4)));
 

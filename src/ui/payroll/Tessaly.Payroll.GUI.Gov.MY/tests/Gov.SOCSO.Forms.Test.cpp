@@ -37,8 +37,9 @@ TEST_F(GovForms, SOCSOBorang8AFromTheParameterFormToTheAgencysFile)
     pf->show();
     EXPECT_TRUE(ref->isHidden());
     for (const QLabel* label : pf->findChildren<QLabel*>())
-        if (label->text() == QLatin1String("Reference No.:"))
+        if (label->text() == QLatin1String("Reference No.:")) {
             EXPECT_TRUE(label->isHidden()) << "a caption without its box";
+        }
     method->setCurrentIndex(1);
     window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
     const auto& params = window->ReportRun().DataProcessor()->GetParams();

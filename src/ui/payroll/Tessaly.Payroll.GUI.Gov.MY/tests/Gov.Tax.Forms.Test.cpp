@@ -633,8 +633,9 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
     auto* classification = employee->EntryForm()->findChild<QWidget*>(QStringLiteral("edClassification"));
     ASSERT_TRUE(classification);
     for (QWidget* page = classification; page && page != employee->EntryForm(); page = page->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)) {
             EXPECT_EQ(tabs->currentWidget(), page) << "the page of the classification";
+        }
     // Then he is left out knowingly.
     dialogs->OnDialog(QStringLiteral("dlgCP8DMissing"), [&](QDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
@@ -897,9 +898,10 @@ TEST_F(GovForms, CP22AFromTheCommandToTheAuthoritysFile)
     ASSERT_TRUE(grid);
     const QHeaderView* header = grid->Table()->horizontalHeader();
     for (int c = 0; c < df->Model()->columnCount(); ++c)
-        if (!grid->Table()->isColumnHidden(c))
+        if (!grid->Table()->isColumnHidden(c)) {
             for (const QString& word : df->Model()->Column(c).Caption.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(word) + 8) << word.toStdString();
+        }
 
     auto dialogs = std::make_shared<TScriptedDialogs>();
     TDialogsOverride scripted(dialogs);

@@ -748,8 +748,9 @@ TEST_F(GovForms, TheAgenciesWriteFormsAreLaidOutAlike)
         const int top = title->mapTo(form.get(), QPoint()).y(), folder = dir->mapTo(form.get(), QPoint()).y();
         EXPECT_GT(folder, top);
         EXPECT_LT(folder, form->height() / 3) << "the folder stands under the title, not under an empty area";
-        if (c.Key)
+        if (c.Key) {
             EXPECT_EQ(static_cast<TContribAgencyWizard*>(wizard)->Key(), QLatin1String(c.Key));
+        }
         EXPECT_FALSE(TOffscreenKit::SavePng(form.get(), QStringLiteral("agency-write-form-%1").arg(QLatin1String(c.Form)), QSize(760, 440)).isEmpty());
     }
 }

@@ -519,8 +519,9 @@ TEST_F(PaySheetScreens, TheContributionPagesFollowTheOverrideAndDirtyFlags)
             EXPECT_EQ(additional->palette().color(QPalette::Base), TPaySheet_Classic_Payroll_MY_fm::OverrideColor(false));
             EXPECT_EQ(normal->isEnabled(), !f.Dirty);
             EXPECT_EQ(additional->isEnabled(), !f.Dirty);
-            if (c.Bonus)
+            if (c.Bonus) {
                 EXPECT_EQ(PaySheetChild<QWidget>(page, c.Bonus)->isEnabled(), !f.Dirty);
+            }
             if (c.Year == 2009 && QLatin1String(c.Command) == QLatin1String("Employee.EPF") && f.Override) {
                 QWidget* host = sheet->GetView()->GetWidget();
                 host->resize(1280, 800);

@@ -297,8 +297,9 @@ TEST(OnlinePCBCalculator, TheBaseAddressIsHttpsOrLoopbackOnly)
         qputenv("TESSALY_PCB_CALCULATOR", c.Setting);
         if (*c.Base)
             EXPECT_EQ(TOnlinePCBCalculator::BaseAddress(), QLatin1String(c.Base)) << c.Setting;
-        else if (*c.Setting)
+        else if (*c.Setting) {
             EXPECT_THROW(TOnlinePCBCalculator::BaseAddress(), EUserError) << c.Setting;
+        }
     }
     qunsetenv("TESSALY_PCB_CALCULATOR");
 }

@@ -290,9 +290,10 @@ TEST_F(PrintPCB, The2023FormStartsInJune2023)
         sheet->Presenter->FindCommand(QStringLiteral("Print.PCB"))->Execute();
         EXPECT_EQ(server.Requests().size(), requests + (period == 202306 ? 1 : 0)) << period;
         ASSERT_EQ(Opened.size(), period == 202306 ? 1u : 0u) << period;
-        if (period == 202306)
+        if (period == 202306) {
             EXPECT_TRUE(Opened[0].Calculation.toString().contains(QStringLiteral("/pcb/pcb_calc_2023.php?statwork=1&lang=eng&curr_year=2023&bulan=6&")))
                 << Opened[0].Calculation.toString().toStdString();
+        }
         EXPECT_EQ(Worksheets->Calls.size(), period == 202306 ? 0u : 1u) << period;
     }
 }

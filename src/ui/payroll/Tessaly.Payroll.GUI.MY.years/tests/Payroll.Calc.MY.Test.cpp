@@ -436,8 +436,9 @@ TEST_P(CalculatorAgainstRun, TheCalculatorsFiguresAreThePayRunsOfTheSameInputs)
     EXPECT_EQ(Shown(*form, "edEE_EPF"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("EE"))));
     EXPECT_EQ(Shown(*form, "edER_SOCSO"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("SR"))));
     // Later in the year the few months left leave the wages below the tax.
-    if (c.Month <= 6)
+    if (c.Month <= 6) {
         EXPECT_FALSE(calc->GetPCB_Normal()->GetValue().IsZero());
+    }
     EXPECT_EQ(Shown(*form, "edPCB"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("PC"))));
 
     const IMY_Payroll_2009Ptr chain = IntfCast<IMY_Payroll_2009>(DirectRunChain(seed.Db, r, prKey, code));

@@ -146,8 +146,9 @@ TEST_F(WelcomePages, TheButtonsOpenNamedDocumentsOfTheProgramsWindow)
     // Every column shown in sight, the total's among them.
     QHeaderView* header = grid->Table()->horizontalHeader();
     for (int c = 0; c < grid->Model()->columnCount(); ++c)
-        if (!header->isSectionHidden(c))
+        if (!header->isSectionHidden(c)) {
             EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), header->viewport()->width()) << c;
+        }
     TOffscreenKit::SavePng(&area, QStringLiteral("welcome-payment-summary"));
 }
 

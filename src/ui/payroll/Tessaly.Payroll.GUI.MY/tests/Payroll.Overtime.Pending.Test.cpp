@@ -167,8 +167,9 @@ TEST_F(PendingOvertime, OvertimeIsKeyedByItsHoursAndShowsWhatItPays)
         { "OTH", "Hourly 3.50 1.50 14.42 75.72 3:30" } };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.Code ? c.Code : "typed");
-        if (c.Code)
+        if (c.Code) {
             ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QStringLiteral("CODE"))), QLatin1String(c.Code), Qt::EditRole));
+        }
         EXPECT_EQ(cells(), QLatin1String(c.Shown));
     }
     TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-overtime-keyed"));

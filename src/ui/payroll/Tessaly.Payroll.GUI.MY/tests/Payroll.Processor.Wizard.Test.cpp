@@ -49,9 +49,9 @@ TTestCompany& kWizardCompany [[maybe_unused]] = AddTestCompany();
 
 class TUnlinkedCloud : public TInterfacedObject, public virtual IPayrollCloudClaims {
 public:
-    bool Linked(const IDBConnectionPtr&) override { return false; }
+    bool Linked(const IDataSnapBroker&) override { return false; }
     void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
-    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&, QStringList&) override { return {}; }
+    TClaimTrans Fetch(const IDataSnapBroker&, TDateTime, TDateTime, const QStringList&, QStringList&) override { return {}; }
     QStringList Post(const IDataSnapBrokerPtr&, TClaimTrans&) override { return {}; }
 };
 
@@ -241,8 +241,9 @@ TEST_F(PayRunWizard, EachWizardFillsTheRequestOfItsKind)
         EXPECT_EQ(request->GetFreqCalcOTAmount(), c.Flags.CalcOTAmount);
         EXPECT_EQ(request->GetFreqCalcPaidLeaveAmount(), c.Flags.CalcPaidLeaveAmount);
         EXPECT_EQ(request->GetFreqCalcUnpaidLeaveAmount(), c.Flags.CalcUnpaidLeaveAmount);
-        if (!frequency)
+        if (!frequency) {
             EXPECT_EQ(request->GetEmployeeList().size(), 6);
+        }
         if (QLatin1String(c.Form) == QLatin1String("Form.Payroll.Processor.MonthEnd")) {
             EXPECT_EQ(request->GetDescription1(), "Month End (03.2024)");
             EXPECT_TRUE(request->GetFreqIsMonthEnd());

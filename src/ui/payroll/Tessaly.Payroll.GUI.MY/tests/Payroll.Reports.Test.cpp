@@ -453,8 +453,9 @@ TEST_F(PayrollReports, YearlyListingsShowEveryItemOfTheirKindByName)
         const int counted = c.Code && QByteArray(c.PIType) != "TD" ? model->ColumnOf(QStringLiteral("Code")) : 0;
         EXPECT_EQ(model->FooterText(counted), QStringLiteral("Count = %1").arg(c.Rows));
         EXPECT_EQ(model->FooterValue(amount).AsCurrency(), MainSum(window->ReportRun().DataProcessor(), QStringLiteral("Amount")));
-        if (c.Rows == 0)
+        if (c.Rows == 0) {
             EXPECT_EQ(model->FooterText(amount), "0.00");
+        }
         if (QByteArray(c.PIType) == "AL") {
             EXPECT_EQ(model->DisplayText(0, 0), "Aminah binti Ali");
             EXPECT_EQ(model->DisplayText(0, model->ColumnOf(QStringLiteral("ContribAttr"))), "EPF, PCB, EIS");

@@ -209,8 +209,9 @@ TEST_F(PayrollAccounting, AFullDiskAtTheSecondEntryLeavesNoZipAndNamesTheFile)
             EXPECT_TRUE(e.Message().contains(QStringLiteral("00002.json"))) << e.Message().toStdString();
         }
         EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), earlier ? QStringList { "Acme - Run.zip" } : QStringList {});
-        if (earlier)
+        if (earlier) {
             EXPECT_EQ(AccReadAll(path), "the zip saved last month");
+        }
     }
 }
 

@@ -297,12 +297,15 @@ TEST_F(PayrollReportForms, ParameterFormsGiveTheirParametersInOrder)
             EXPECT_EQ(Param(params, "PRKey")->AsVariant().AsInt64(), Run);
             EXPECT_EQ(Param(params, "SortBy")->AsString(), "");
         }
-        if (Param(params, "NetPayGreaterThanZero"))
+        if (Param(params, "NetPayGreaterThanZero")) {
             EXPECT_TRUE(Param(params, "NetPayGreaterThanZero")->AsVariant().AsBoolean());
-        if (Param(params, "PayType"))
+        }
+        if (Param(params, "PayType")) {
             EXPECT_TRUE(ListTexts(Param(params, "PayType")).isEmpty());
-        if (Param(params, "ShowAmount"))
+        }
+        if (Param(params, "ShowAmount")) {
             EXPECT_FALSE(Param(params, "ShowAmount")->AsVariant().AsBoolean());
+        }
 
         // The first two items ticked, a branch dropped from the branches'
         // browse grid.
@@ -808,8 +811,9 @@ TEST_F(PayrollReportForms, EveryServedFormIDMakesItsForm)
         std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(id, nullptr));
         ASSERT_TRUE(form) << id.toStdString();
         EXPECT_EQ(QString::fromLatin1(form->metaObject()->className()), cls) << id.toStdString();
-        if (const auto it = captions.find(id); it != captions.end())
+        if (const auto it = captions.find(id); it != captions.end()) {
             EXPECT_EQ(form->windowTitle(), it->second) << id.toStdString();
+        }
     }
     // With the package loaded its parameter providers hand the payment
     // methods' report the codes of the rows chosen.

@@ -127,8 +127,9 @@ protected:
             EXPECT_TRUE(text.contains(QStringLiteral("Pay Period %1").arg(period)) || text.simplified().contains(QStringLiteral("Pay Period %1").arg(period)));
             EXPECT_TRUE(text.contains(QStringLiteral("2,%1.00").arg(10 * i, 3, 10, QChar(u'0')))) << "the employee's own wages";
             for (int j = 1; j <= kBatchPeople; ++j)
-                if (j != i)
+                if (j != i) {
                     EXPECT_FALSE(text.contains(BatchCode(j))) << "holds " << BatchCode(j).toStdString();
+                }
         }
     }
 

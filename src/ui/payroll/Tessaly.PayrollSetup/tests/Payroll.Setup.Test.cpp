@@ -88,8 +88,9 @@ TEST(PayrollReportSetups, EachYearOfTheEAFormHasItsSetupAndTemplates)
         EXPECT_TRUE(TReportTemplates::Contains(QLatin1String(year.ReportGroup))) << "no template of the year's layout";
     }
     for (const TPayrollReportSetupRow& r : TSetup_Payroll::ReportSetups())
-        if (QLatin1String(r.ParamForm) == QLatin1String("Tax.BorangEA.PF") && QLatin1String(r.Users).contains(u'G'))
+        if (QLatin1String(r.ParamForm) == QLatin1String("Tax.BorangEA.PF") && QLatin1String(r.Users).contains(u'G')) {
             EXPECT_TRUE(yearsSetups.count(QLatin1String(r.Name))) << r.Name << " is no year's of the form";
+        }
 }
 
 // Every key the program registers, run by key as a user with no rights, is

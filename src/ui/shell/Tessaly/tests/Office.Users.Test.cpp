@@ -38,9 +38,9 @@ const QString kPassword = QStringLiteral("rahsia-123");
 struct TOfficeUser {
     QString Code;
     QString Password = QStringLiteral("mula-2024!");
-    QStringList Groups;
-    QStringList Rights;
-    QString Employees;
+    QStringList Groups {};
+    QStringList Rights {};
+    QString Employees {};
     bool ChangePassword = true;
     bool Active = true;
 };

@@ -97,8 +97,9 @@ protected:
         Dialogs->OnDialog(name, [fill, png](QDialog& d) {
             d.resize(d.sizeHint().expandedTo(d.minimumSize()));
             fill(d);
-            if (!png.isEmpty())
+            if (!png.isEmpty()) {
                 EXPECT_FALSE(TOffscreenKit::SavePng(&d, png, d.size()).isEmpty()) << png.toStdString();
+            }
             d.accept();
             return d.result() == QDialog::Accepted;
         });
@@ -176,8 +177,9 @@ TEST(ShellWorkingDate, ADateOutsideThePayYearsIsRefused)
     for (const auto& c : cases) {
         const QString refusal = TShellWorkingDateDialog::Refusal(c.Date);
         EXPECT_EQ(!refusal.isEmpty(), c.Refused) << c.Checks;
-        if (c.Refused)
+        if (c.Refused) {
             EXPECT_TRUE(refusal.contains("2000") && refusal.contains(QString::number(TPayrollProcessorFactory::LastPayYear))) << refusal.toStdString();
+        }
     }
 }
 

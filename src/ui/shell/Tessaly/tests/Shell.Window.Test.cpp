@@ -404,8 +404,9 @@ TEST_F(ShellWindow, TheHomePageGroupsItsTilesWithRealIcons)
         }
     EXPECT_GT(withImage, 10);
     for (QAction* action : window->MenuItems())
-        if (action->text() == "Print Pay Slip...")
+        if (action->text() == "Print Pay Slip...") {
             EXPECT_FALSE(action->icon().isNull());
+        }
     for (const QSize size : { QSize(1280, 800), QSize(1366, 768) })
         EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("home-%1x%2").arg(size.width()).arg(size.height()), size).isEmpty());
 }
@@ -553,8 +554,9 @@ TEST_F(ShellWindow, TileAndCascadeKeepTheWindowsSizeAndCloseAllBringsTheTabsBack
                 EXPECT_GE(sub->width(), sub->minimumSizeHint().width()) << sub->windowTitle().toStdString();
                 EXPECT_GE(sub->height(), sub->minimumSizeHint().height()) << sub->windowTitle().toStdString();
                 for (QMdiSubWindow* other : subs)
-                    if (other != sub)
+                    if (other != sub) {
                         EXPECT_FALSE(sub->geometry().intersects(other->geometry())) << sub->windowTitle().toStdString();
+                    }
             }
             EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
             EXPECT_FALSE(area->verticalScrollBar()->isVisible());
@@ -605,8 +607,9 @@ TEST_F(ShellWindow, TheWorkingDateIsTypedIntoItsBox)
         QTest::keyClicks(box, QLatin1String(keys));
         QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(dialog.Date().ToDate(), taken);
-        if (taken == QDate(2024, 3, 31))
+        if (taken == QDate(2024, 3, 31)) {
             EXPECT_EQ(box->text(), "31/03/2024");
+        }
     }
 }
 

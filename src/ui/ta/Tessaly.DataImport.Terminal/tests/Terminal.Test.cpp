@@ -24,7 +24,7 @@ struct TTerminalCase {
     std::function<TfmAttendanceTerminal*()> make;
     QStringList buttons;
     // What the leave applications' print hands its processor.
-    QStringList leavePrint;
+    QStringList leavePrint {};
 };
 void PrintTo(const TTerminalCase& c, std::ostream* os) { *os << c.caption; }
 

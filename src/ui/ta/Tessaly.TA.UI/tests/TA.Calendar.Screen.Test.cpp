@@ -77,7 +77,7 @@ protected:
     }
     void AnswerConfirmation(const char* from, const char* to, const char* source = nullptr)
     {
-        Dialogs->OnDialog(QStringLiteral("fmCalendarConfirmation"), [=](QDialog& d) {
+        Dialogs->OnDialog(QStringLiteral("fmCalendarConfirmation"), [=, this](QDialog& d) {
             auto& c = static_cast<TfmCalendarConfirmation&>(d);
             Confirmations << c.Message();
             c.SetDates(TDateTime::Parse(QLatin1String(from)), TDateTime::Parse(QLatin1String(to)));
@@ -121,8 +121,9 @@ TEST_F(CalendarScreens, EveryCommandNeedsACheckedEmployee)
     // The employees' default groups, "----", show as no code.
     for (int r = 0; r < Screen->Grid()->rowCount(); ++r)
         for (int c = 0; c < Screen->Grid()->columnCount(); ++c)
-            if (const QTableWidgetItem* item = Screen->Grid()->item(r, c))
+            if (const QTableWidgetItem* item = Screen->Grid()->item(r, c)) {
                 EXPECT_NE(item->text().trimmed(), QLatin1String("----")) << r << " " << c;
+            }
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Calendar.Employee"));
     Screen->Wizard();
     Screen->CopyFrom();

@@ -135,8 +135,9 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
     // What the user does not see at first: the groupings, the duration,
     // the system's claimable minutes.
     for (const char* hidden : { "Employee", "Duration", "Allowable", "Branch", "Remark" })
-        if (const int c = model->ColumnOf(QLatin1String(hidden)); c >= 0)
+        if (const int c = model->ColumnOf(QLatin1String(hidden)); c >= 0) {
             EXPECT_FALSE(model->Column(c).Visible) << hidden;
+        }
     view->resize(TOffscreenKit::CaptureSize);
     TOffscreenKit::SavePng(view, QStringLiteral("TA.Transaction.DF"));
 }
