@@ -26,6 +26,11 @@
 // runs the next block meanwhile, and each plain drawing comes after such a
 // moment too.
 //
+// A preview by blocks also offers Last at once, its last block run on its
+// own while the count goes on: the seconds from the click to the last page
+// shown, against those from the request to page 1 (a run of the order and
+// a block besides); goal 1.
+//
 // Printed beside, without a goal: the seconds from the run (or, by blocks,
 // from the request) to the first page shown. Then, for the two reports that
 // print by batches, the peak resident memory of a preview by blocks of the
@@ -47,6 +52,7 @@
 #include <cstdio>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "Bench.Drawn.h"
 #include "Bench.Measure.h"
@@ -356,6 +362,29 @@ void PreviewBenchMeasure(TPayrollSeed& seed, int employees, int rounds, std::map
         const TPreviewBenchRounds m = PreviewBenchTurnRounds(preview, plain, rounds, true, what.c_str());
         BenchResult(what + ", the slowest page turn within the blocks held, against drawing that page plainly", employees, m.Within, 2);
         BenchResult(what + ", the slowest turn to a block not held, against drawing that page plainly", employees, m.Jumps, 2);
+        // Last clicked as soon as page 1 shows: the last block's pages,
+        // while the count goes on, against page 1 after the request.
+        std::vector<double> lasts;
+        for (int round = 0; round < rounds; ++round) {
+            TReportPreview fresh;
+            fresh.resize(1280, 700);
+            fresh.show();
+            const double first = PreviewBenchByBlocks(fresh, r, seed.Db);
+            auto* last = fresh.findChild<QToolButton*>(QStringLiteral("btnLastPage"));
+            const bool counting = !fresh.PagesCounted();
+            QElapsedTimer click;
+            click.start();
+            if (last && last->isEnabled())
+                last->click();
+            const double shown = BenchSeconds(click);
+            const bool fromEnd = fresh.PageFromEnd() == std::optional<int>(0);
+            std::printf("  %s previewed by blocks, round %d: page 1 %.3f s after the request, Last %.3f s after its click (%s, %d pages counted so far)\n",
+                r.Name, round + 1, first, shown, counting && fromEnd ? "drawn while counting" : counting ? "NOT drawn from the end" : "after the count",
+                fresh.PagesKnown());
+            std::fflush(stdout);
+            lasts.push_back(counting && !fromEnd ? 1000 : shown / first);
+        }
+        BenchResult(what + ", the last page shown by Last while counting, against page 1 after the request", employees, lasts, 1);
     }
 }
 

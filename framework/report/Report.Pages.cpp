@@ -79,18 +79,23 @@ struct TReportBatchPages::TState {
     int CountedEmployees = 0;
     // Why the count stopped short.
     QString CountError;
-    // The page asked for and its answer.
+    // The page asked for (counted back from the last where FromEnd) and
+    // its answer, with the last pages the end holds.
     int AskedPage = -1, AskedDpi = 96;
+    bool AskedFromEnd = false;
     uint64_t Asked = 0, Answered = 0;
     QImage Answer;
+    int AnswerEndPages = 0;
     QString AnswerError;
     // The page asked for last, and whether the clerk reads backwards.
     int LastPage = 0;
     int Direction = 1;
     std::thread Thread;
 
-    // The blocks held (Mutex), and those let go.
+    // The blocks held (Mutex), and those let go; the last block, run ahead
+    // of the count for the last pages (the preview's thread alone).
     std::vector<std::unique_ptr<TReportPreviewBlock>> Held, Retired;
+    std::unique_ptr<TReportPreviewBlock> End;
     // The preview's thread alone: its connection, and the lines the pages
     // it draws are made of, laid out once for every block; the screens'
     // thread draws with lines of its own.
@@ -165,6 +170,17 @@ struct TReportBatchPages::TState {
     // The page asked for, its block run where it is not held (the
     // preview's thread, Mutex not held).
     QImage Draw(int page, int dpi);
+    // A page counted back from the last, from the last block run on its
+    // own while the pages are counted, else from its place (the preview's
+    // thread, Mutex not held); endPages: how many pages the end holds.
+    QImage DrawEnd(int fromEnd, int dpi, int& endPages);
+    // The last block run ahead of the count, held as the count's own once
+    // every page is counted (Mutex held).
+    void KeepEnd()
+    {
+        if (End && Counted())
+            Keep(std::move(End));
+    }
     // Runs what is worth running before the clerk asks: the next block in
     // the direction he reads, else the next block to count. False where
     // there is none (Mutex held on entry and on return).
@@ -237,6 +253,7 @@ QImage TReportBatchPages::TState::Draw(int page, int dpi)
     }
     if (page < 0 || page >= Known())
         return QImage();
+    KeepEnd();
     QImage image;
     if (DrawHeld(lock, page, dpi, Lines, image))
         return image;
@@ -249,6 +266,34 @@ QImage TReportBatchPages::TState::Draw(int page, int dpi)
     Keep(std::move(block));
     DrawHeld(lock, page, dpi, Lines, image);
     return image;
+}
+
+QImage TReportBatchPages::TState::DrawEnd(int fromEnd, int dpi, int& endPages)
+{
+    std::unique_lock lock(Mutex);
+    if (Counted()) {
+        KeepEnd();
+        endPages = Known();
+        const int page = Known() - 1 - fromEnd;
+        lock.unlock();
+        return Draw(page, dpi);
+    }
+    if (!End) {
+        // Its counts stand for the count when it reaches the block.
+        lock.unlock();
+        std::unique_ptr<TReportPreviewBlock> end = Run(Blocks() - 1);
+        lock.lock();
+        End = std::move(end);
+    }
+    endPages = End->Renderer ? End->Renderer->PageCount() : 0;
+    if (fromEnd < 0 || fromEnd >= endPages)
+        return QImage();
+    const bool counted = Counted();
+    const int before = counted ? StartOf[size_t(End->From)] : kReportPagesNotCounted;
+    lock.unlock();
+    End->Renderer->ShareTextLines(Lines);
+    End->Renderer->SetPagesBefore(before);
+    return End->Renderer->PageImage(endPages - 1 - fromEnd, dpi);
 }
 
 bool TReportBatchPages::TState::DrawHeld(std::unique_lock<std::mutex>& lock, int page, int dpi, const std::shared_ptr<TReportTextLines>& lines, QImage& image)
@@ -336,16 +381,19 @@ void TReportBatchPages::TState::Work()
         if (Asked != Answered) {
             const uint64_t asked = Asked;
             const int page = AskedPage, dpi = AskedDpi;
+            const bool fromEnd = AskedFromEnd;
             lock.unlock();
             QImage image;
+            int endPages = 0;
             QString error;
             try {
-                image = Draw(page, dpi);
+                image = fromEnd ? DrawEnd(page, dpi, endPages) : Draw(page, dpi);
             } catch (const std::exception& e) {
                 error = QString::fromUtf8(e.what());
             }
             lock.lock();
             Answer = image;
+            AnswerEndPages = endPages;
             AnswerError = error;
             Answered = asked;
             Done.notify_all();
@@ -359,9 +407,11 @@ void TReportBatchPages::TState::Work()
     // What this thread made goes on this thread, its connection last (the
     // screens' thread draws nothing more: the pages are going).
     std::vector<std::unique_ptr<TReportPreviewBlock>> held = std::move(Held), retired = std::move(Retired);
+    std::unique_ptr<TReportPreviewBlock> end = std::move(End);
     lock.unlock();
     held.clear();
     retired.clear();
+    end.reset();
     Lines.reset();
     Own.reset();
 }
@@ -447,6 +497,7 @@ QImage TReportBatchPages::Image(int page, int dpi)
         return held;
     F->AskedPage = page;
     F->AskedDpi = dpi;
+    F->AskedFromEnd = false;
     const uint64_t asked = ++F->Asked;
     F->Wake.notify_all();
     F->Done.wait(lock, [&] { return F->Answered >= asked || F->Stop; });
@@ -454,6 +505,28 @@ QImage TReportBatchPages::Image(int page, int dpi)
         throw EUserError(F->CountError);
     if (!F->AnswerError.isEmpty())
         throw EUserError(F->AnswerError);
+    return F->Answer;
+}
+
+QImage TReportBatchPages::EndImage(int fromEnd, int dpi, int& endPages)
+{
+    endPages = 0;
+    if (F->Employees() == 0 || fromEnd < 0)
+        return QImage();
+    std::unique_lock lock(F->Mutex);
+    if (F->Stop)
+        throw EUserError(F->CountError);
+    F->AskedPage = fromEnd;
+    F->AskedDpi = dpi;
+    F->AskedFromEnd = true;
+    const uint64_t asked = ++F->Asked;
+    F->Wake.notify_all();
+    F->Done.wait(lock, [&] { return F->Answered >= asked || F->Stop; });
+    if (F->Answered < asked)
+        throw EUserError(F->CountError);
+    if (!F->AnswerError.isEmpty())
+        throw EUserError(F->AnswerError);
+    endPages = F->AnswerEndPages;
     return F->Answer;
 }
 

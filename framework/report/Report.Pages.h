@@ -8,7 +8,8 @@
 // screens' thread a little at a time.
 //
 // TReportBatchPages: a report that prints by batches of employees
-// (Report.Batches.h), previewed without holding every row. A run of Main
+// (Report.Batches.h), previewed without holding every row; its last pages
+// (its last block's) are drawn before the count reaches them. A run of Main
 // alone gives the employees in print order; then blocks of a few dozen of
 // them are run, laid out and drawn on a thread of the preview's own, on a
 // connection of its own, so that none of its datasets is ever touched by
@@ -49,6 +50,19 @@ public:
     // first where they are not yet; a null image where there is no such
     // page. A failed run of its rows raises, in the clerk's words.
     virtual QImage Image(int page, int dpi) = 0;
+    // Whether the last pages are drawn before the others are counted
+    // (EndImage).
+    virtual bool DrawsEnd() const { return false; }
+    // A page counted back from the last (0: the last) while the pages are
+    // still being counted, and how many such pages there are: those of the
+    // last block of a report by batches, run on its own, their numbers left
+    // out until the count reaches them. A null image where there is no such
+    // page; once counted, the page of that place, numbered.
+    virtual QImage EndImage(int fromEnd, int dpi, int& endPages)
+    {
+        endPages = 0;
+        return QImage();
+    }
     // What the report says where it has no page.
     virtual QString EmptyText() = 0;
     // Every page onto the device (its page set by the caller); answers the
@@ -107,6 +121,8 @@ public:
     bool CountMore(int, int) override { return Counted(); }
     int Count() override;
     QImage Image(int page, int dpi) override;
+    bool DrawsEnd() const override { return true; }
+    QImage EndImage(int fromEnd, int dpi, int& endPages) override;
     QString EmptyText() override;
     int Print(QPagedPaintDevice& device) override;
     QString WritePdf(const QString& path) override;

@@ -258,7 +258,7 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
     if (field == QLatin1String("Report.Date"))
         return DPShortDate(TAppClock::Today());
     if (field == QLatin1String("Report.Page"))
-        return QString::number(FPage);
+        return FPagesBefore == kReportPagesNotCounted ? QString() : QString::number(FPage);
     if (field == QLatin1String("Columns.First"))
         return FColumnEnd > FColumnFirst ? QString::number(FColumnFirst + 1) : QString();
     if (field == QLatin1String("Columns.Last"))

@@ -48,6 +48,9 @@ private:
     std::unique_ptr<TLines> F;
 };
 
+// Pages before whose number is not known yet (SetPagesBefore).
+inline constexpr int kReportPagesNotCounted = -1;
+
 class TReportRenderer {
 public:
     TReportRenderer(TReportTemplate aTemplate, TDataItems& items);
@@ -57,7 +60,9 @@ public:
     void SetRows(std::vector<int> rows) { FRows = std::move(rows); }
     // The pages of the same document before these, which {Report.Page}
     // counts on from where a page is drawn alone (DrawPage, PageImage): a
-    // batch of employees of a longer report.
+    // batch of employees of a longer report. kReportPagesNotCounted: not
+    // known yet (the last pages of a preview still counting), and no page
+    // shows its number.
     void SetPagesBefore(int pages) { FPagesBefore = pages; }
     // The lines laid out kept with others' (the renderers of one thread's
     // blocks of employees share them).

@@ -149,14 +149,33 @@ TReportPreview::TReportPreview(QWidget* parent)
     FCounting = new QTimer(this);
     connect(FCounting, &QTimer::timeout, this, [this] {
         TDialogs::Guard([this] {
-            if (!FPages || (FPages->CountsHere() ? FPages->CountMore(20) : FPages->Counted()))
+            if (!FPages || (FPages->CountsHere() ? FPages->CountMore(20) : FPages->Counted())) {
                 FCounting->stop();
+                NumberFromEnd();
+            }
             ShowBar();
         });
     });
     connect(FFirst, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(0); }); });
-    connect(FPrevious, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage - 1); }); });
-    connect(FNext, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage + 1); }); });
+    // From the end, a turn goes on counting back from the last page.
+    connect(FPrevious, &QToolButton::clicked, this, [this] {
+        TDialogs::Guard([this] {
+            if (FFromEnd) {
+                FFromEnd = *FFromEnd + 1;
+                Draw();
+            } else
+                ShowPage(FPage - 1);
+        });
+    });
+    connect(FNext, &QToolButton::clicked, this, [this] {
+        TDialogs::Guard([this] {
+            if (FFromEnd) {
+                FFromEnd = std::max(0, *FFromEnd - 1);
+                Draw();
+            } else
+                ShowPage(FPage + 1);
+        });
+    });
     connect(FLast, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowLastPage(); }); });
     connect(FPageBox, &QSpinBox::valueChanged, this, [this](int number) {
         if (number != FPage + 1)
@@ -189,12 +208,12 @@ void TReportPreview::SetReport(const TReportTemplate& aTemplate, const IDataProc
 }
 
 IDataProcessorPtr TReportPreview::SetReportByBatches(const TReportTemplate& aTemplate, std::function<IDataProcessorPtr()> newProcessor,
-    const IDataProcessorBrokerPtr& broker, std::function<IDataProcessorBrokerPtr()> newBroker)
+    const IDataProcessorBrokerPtr& broker, std::function<IDataProcessorBrokerPtr()> newBroker, int block)
 {
     // The pages shown before go first, and their thread with them.
     FCounting->stop();
     FPages.reset();
-    auto pages = std::make_unique<TReportBatchPages>(aTemplate, std::move(newProcessor), broker, std::move(newBroker));
+    auto pages = std::make_unique<TReportBatchPages>(aTemplate, std::move(newProcessor), broker, std::move(newBroker), block > 0 ? block : kReportPreviewBlock);
     IDataProcessorPtr order = pages->TakeOrderRun();
     Show(aTemplate, std::move(pages));
     return order;
@@ -207,6 +226,8 @@ void TReportPreview::Show(const TReportTemplate& aTemplate, std::unique_ptr<TRep
     FTemplate = aTemplate;
     FPages = std::move(pages);
     FPage = 0;
+    FFromEnd.reset();
+    FEndPages = 0;
     // A report of a few hundred pages is counted at once; a longer one
     // shows its first page while the others are counted.
     if (FPages->CountsHere())
@@ -256,24 +277,32 @@ void TReportPreview::ShowBar()
 {
     const int known = PagesKnown();
     const bool counted = PagesCounted();
-    const bool pages = known > 0;
-    FPageCaption->setVisible(pages);
-    FPageBox->setVisible(pages);
+    const bool fromEnd = FFromEnd.has_value();
+    const bool pages = known > 0 || (fromEnd && FEndPages > 0);
+    FPageCaption->setVisible(pages && !fromEnd);
+    FPageBox->setVisible(pages && !fromEnd);
     {
         const QSignalBlocker quiet(FPageBox);
         FPageBox->setRange(1, std::max(1, known));
         FPageBox->setValue(FPage + 1);
     }
     const QString count = FormatFloat(QStringLiteral(",0"), Exact(known));
-    FStatus->setText(!pages ? (FPages && !counted ? QStringLiteral("Counting pages...") : QStringLiteral("No pages"))
-            : counted       ? QStringLiteral("of %1").arg(count)
-                            : QStringLiteral("of %1 so far").arg(count));
-    FFirst->setEnabled(pages && FPage > 0);
-    FPrevious->setEnabled(pages && FPage > 0);
-    FNext->setEnabled(pages && FPage + 1 < known);
-    // The last page is known once every page is counted.
-    FLast->setEnabled(pages && counted && FPage + 1 < known);
-    FLast->setToolTip(counted || !pages ? QStringLiteral("Last Page") : QStringLiteral("Last Page (the pages are still being counted)"));
+    const QString back = !fromEnd        ? QString()
+        : *FFromEnd == 0                     ? QStringLiteral("The last page")
+        : *FFromEnd == 1                     ? QStringLiteral("The page before the last")
+                                             : QStringLiteral("%1 pages before the last").arg(*FFromEnd);
+    FStatus->setText(fromEnd ? QStringLiteral("%1; %2 pages counted so far").arg(back, count)
+            : !pages         ? (FPages && !counted ? QStringLiteral("Counting pages...") : QStringLiteral("No pages"))
+            : counted        ? QStringLiteral("of %1").arg(count)
+                             : QStringLiteral("of %1 so far").arg(count));
+    FFirst->setEnabled(pages && (fromEnd || FPage > 0));
+    FPrevious->setEnabled(pages && (fromEnd ? *FFromEnd + 1 < FEndPages : FPage > 0));
+    FNext->setEnabled(pages && (fromEnd ? *FFromEnd > 0 : FPage + 1 < known));
+    // The last page is known once every page is counted, or drawn before
+    // where the pages draw their end.
+    const bool endDrawn = !counted && FPages && FPages->DrawsEnd();
+    FLast->setEnabled(pages && (fromEnd ? *FFromEnd > 0 : (counted && FPage + 1 < known) || endDrawn));
+    FLast->setToolTip(counted || !pages || endDrawn ? QStringLiteral("Last Page") : QStringLiteral("Last Page (the pages are still being counted)"));
 }
 
 void TReportPreview::Draw()
@@ -283,7 +312,12 @@ void TReportPreview::Draw()
     else if (FMode == TZoomMode::Auto)
         FZoom = std::min(100, FitZoom());
     FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
-    QImage page = FPages ? FPages->Image(FPage, std::max(1, FZoom * kReportScreenDpi / 100)) : QImage();
+    const int dpi = std::max(1, FZoom * kReportScreenDpi / 100);
+    if (FFromEnd && FPages && FPages->Counted()) {
+        FPage = std::clamp(FPages->Known() - 1 - *FFromEnd, 0, std::max(0, FPages->Known() - 1));
+        FFromEnd.reset();
+    }
+    QImage page = !FPages ? QImage() : FFromEnd ? FPages->EndImage(*FFromEnd, dpi, FEndPages) : FPages->Image(FPage, dpi);
     if (page.isNull()) {
         FImage->clear();
         FImage->resize(0, 0);
@@ -315,8 +349,20 @@ void TReportPreview::Draw()
     ShowBar();
 }
 
+void TReportPreview::NumberFromEnd()
+{
+    if (!FFromEnd || !FPages || !FPages->Counted())
+        return;
+    const int known = FPages->Known();
+    FPage = std::clamp(known - 1 - *FFromEnd, 0, std::max(0, known - 1));
+    FFromEnd.reset();
+    // Drawn again, numbered.
+    Draw();
+}
+
 void TReportPreview::ShowPage(int page)
 {
+    FFromEnd.reset();
     const int known = PagesKnown();
     FPage = known == 0 ? 0 : std::clamp(page, 0, known - 1);
     Draw();
@@ -324,6 +370,12 @@ void TReportPreview::ShowPage(int page)
 
 void TReportPreview::ShowLastPage()
 {
+    // Drawn from the end while the count goes on, where the pages can.
+    if (FPages && !FPages->Counted() && FPages->DrawsEnd()) {
+        FFromEnd = 0;
+        Draw();
+        return;
+    }
     ShowPage(PageCount() - 1);
 }
 

@@ -39,7 +39,9 @@ class QToolButton;
 // fits the page to the width. The clerk turns them by First, Previous, Next
 // and Last, or types a page's number. The first page shows at once and the
 // others are counted while he reads ("of 1,234 so far"), Last offered once
-// they are. Any page is drawn without drawing those before it, whatever its
+// they are, or at once where the pages draw their last ones before the
+// count (a report by batches): those are then turned back from the last,
+// numbered once the count reaches them. Any page is drawn without drawing those before it, whatever its
 // zoom (Report.Pages.h). The pages shown are printed ("Print...") or written
 // as a PDF file the user names ("Save as PDF...") from its bar.
 class TReportPreview : public QWidget {
@@ -54,16 +56,20 @@ public:
     // own, never holding every row: newProcessor gives processors with the
     // report's parameters (on any thread), broker is the company and user
     // here (the run of Main alone, a print), newBroker, called on that
-    // thread, a connection of its own to them. Page 1 is shown; answers the
-    // run of Main alone.
+    // thread, a connection of its own to them; block: the employees run at
+    // a time (0: the preview's, kReportPreviewBlock). Page 1 is shown;
+    // answers the run of Main alone.
     IDataProcessorPtr SetReportByBatches(const TReportTemplate& aTemplate, std::function<IDataProcessorPtr()> newProcessor,
-        const IDataProcessorBrokerPtr& broker, std::function<IDataProcessorBrokerPtr()> newBroker);
+        const IDataProcessorBrokerPtr& broker, std::function<IDataProcessorBrokerPtr()> newBroker, int block = 0);
     // Every page, counted first where the count is not done.
     int PageCount();
     // The pages counted so far, and whether they are all.
     int PagesKnown() const;
     bool PagesCounted() const;
     int CurrentPage() const { return FPage; }
+    // The page shown counted back from the last, while the pages are
+    // counted; none when a page of its number is shown.
+    std::optional<int> PageFromEnd() const { return FFromEnd; }
     // A page of those counted (a number past them shows the last of them).
     void ShowPage(int page);
     void ShowLastPage();
@@ -112,6 +118,12 @@ private:
     std::unique_ptr<TReportPages> FPages;
     QString FDocumentName;
     int FPage = 0;
+    // Shown back from the last page, of the pages its end holds, until the
+    // count reaches them.
+    std::optional<int> FFromEnd;
+    int FEndPages = 0;
+    // The page shown from the end, by its number once counted, drawn again.
+    void NumberFromEnd();
     enum class TZoomMode { Auto, Fixed, FitWidth };
     int FZoom = 100;
     TZoomMode FMode = TZoomMode::Auto;

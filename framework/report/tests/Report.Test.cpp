@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QtCore/QBuffer>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -976,8 +978,9 @@ TEST_F(ReportFramework, EveryProcessorRunByKeyIsChecked)
     for (const auto& c : cases) {
         const TAccessRight access(session(c.Rights, c.All), none);
         EXPECT_EQ(TDataProcessorRights::MayRun(QLatin1String(c.Key), access), c.Allowed) << c.Key;
-        if (!c.Allowed)
+        if (!c.Allowed) {
             EXPECT_THROW(TReportService::NewDataProcessor(QLatin1String(c.Key), access), EDataProcessorAccessDenied) << c.Key;
+        }
     }
     for (const char* k : { "T.Wages.DP", "T.Tax.", "T.Tax.EA.", "T.Bank.DP" })
         TDataProcessorRights::UnRegister(QLatin1String(k));
@@ -1096,8 +1099,9 @@ TEST_F(ReportFramework, BatchExportNeverWritesTwoValuesIntoOneFile)
         const QString text = ReportPdf::Text(Path(expected[i]));
         EXPECT_TRUE(text.contains(QStringLiteral("Person %1").arg(i + 1))) << expected[i].toStdString();
         for (int j = 0; j < count; ++j)
-            if (j != i)
+            if (j != i) {
                 EXPECT_FALSE(text.contains(QStringLiteral("Person %1").arg(j + 1))) << expected[i].toStdString() << " holds Person " << j + 1;
+            }
     }
 }
 
@@ -1246,6 +1250,9 @@ public:
         QStringList Gone;                        // left out of the batch runs
         int FailAtBatch = 0;                     // this batch run (from 1) raises
         int Employees = 5;
+        // A batch run not of the last employee takes this long, as a large
+        // report's blocks do.
+        int SlowBatchMs = 0;
     };
     TBatchDP(std::shared_ptr<TBatchLog> log, TOptions options)
         : FLog(std::move(log))
@@ -1291,6 +1298,8 @@ protected:
             FLog->Batches.push_back(asked);
             if (int(FLog->Batches.size()) == FOptions.FailAtBatch)
                 throw EUserError(QStringLiteral("The connection was lost"));
+            if (FOptions.SlowBatchMs > 0 && !asked.contains(QStringLiteral("E4")))
+                std::this_thread::sleep_for(std::chrono::milliseconds(FOptions.SlowBatchMs));
         }
         struct TPerson {
             const char* Code;
@@ -1402,8 +1411,9 @@ TEST_P(ReportByBatches, ThePdfIsTheWholePrintsPageForPage)
     EXPECT_EQ(WriteReportPdfByBatches([&] { return TBatchDP::New(log, options); }, Broker, Yearly, path, c.Batch), 6) << c.Checks;
     EXPECT_EQ(ReportPageTexts(path), expected) << c.Checks;
     EXPECT_TRUE(ReportPdf::Info(path).contains(QLatin1String("Yearly Record"))) << c.Checks;
-    if (c.Batch == 3) // the second page of the employee who ends a batch, as printed
+    if (c.Batch == 3) { // the second page of the employee who ends a batch, as printed
         EXPECT_TRUE(ReportPdf::PagePng(path, 4, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("report-by-batches-page4"))));
+    }
 
     EXPECT_EQ(log->MasterOnlyRuns, 1) << c.Checks;
     std::vector<QStringList> batches;
@@ -1474,6 +1484,69 @@ TEST_F(ReportByBatches, APreviewByBlocksDrawsTheWholePrintsPages)
     EXPECT_EQ(empty.Count(), 0);
     EXPECT_TRUE(empty.Image(0, 60).isNull());
     EXPECT_TRUE(emptyLog->Batches.empty());
+}
+
+// The last pages of a preview by blocks are drawn before the count reaches
+// them, from the last block run on its own, their numbers left out; once
+// counted they are the whole print's, numbered, and the last block is not
+// run again for the count. The window offers Last at once, turns back from
+// the last page within that block and numbers it when the count is done.
+TEST_F(ReportByBatches, TheLastPagesShowBeforeTheCountReachesThem)
+{
+    const auto wholeLog = std::make_shared<TBatchLog>();
+    const IDataProcessorPtr whole = TBatchDP::New(wholeLog);
+    whole->Execute(Broker);
+    TReportRenderer renderer(Yearly, whole->GetDataItems());
+    ASSERT_EQ(renderer.PageCount(), 6);
+    const QImage numbered = renderer.PageImage(5, 60);
+    renderer.SetPagesBefore(kReportPagesNotCounted);
+    const QImage unnumbered = renderer.PageImage(5, 60);
+    ASSERT_NE(numbered, unnumbered);
+
+    TBatchDP::TOptions slow;
+    slow.SlowBatchMs = 150;
+    {
+        // One employee a block: Gopal's (E4) is the last, of one page.
+        const auto log = std::make_shared<TBatchLog>();
+        const IDataProcessorBrokerPtr broker = Broker;
+        TReportBatchPages preview(Yearly, [log, slow] { return TBatchDP::New(log, slow); }, broker, [broker] { return broker; }, 1);
+        ASSERT_TRUE(preview.DrawsEnd());
+        int endPages = -1;
+        EXPECT_EQ(preview.EndImage(0, 60, endPages), unnumbered);
+        EXPECT_EQ(endPages, 1);
+        EXPECT_FALSE(preview.Counted()) << "the end waited for the count";
+        EXPECT_TRUE(preview.EndImage(1, 60, endPages).isNull()) << "a page before the last block";
+        EXPECT_EQ(preview.Count(), 6);
+        EXPECT_EQ(preview.EndImage(0, 60, endPages), numbered);
+        EXPECT_EQ(endPages, 6);
+        EXPECT_EQ(preview.EndImage(5, 60, endPages), preview.Image(0, 60));
+        EXPECT_EQ(std::count(log->Batches.begin(), log->Batches.end(), QStringList { "E4" }), 1) << "the last block run again for the count";
+    }
+
+    const auto log = std::make_shared<TBatchLog>();
+    TReportPreview window;
+    window.resize(1000, 700);
+    window.show();
+    window.SetReportByBatches(Yearly, [log, slow] { return TBatchDP::New(log, slow); }, Broker, [this] { return Broker; }, 1);
+    const auto button = [&window](const char* name) { return window.findChild<QToolButton*>(QLatin1String(name)); };
+    auto* status = window.findChild<QLabel*>(QStringLiteral("lbPage"));
+    ASSERT_TRUE(status && button("btnLastPage"));
+    ASSERT_FALSE(window.PagesCounted());
+    EXPECT_TRUE(button("btnLastPage")->isEnabled()) << "Last waits for the count";
+    button("btnLastPage")->click();
+    EXPECT_EQ(window.PageFromEnd(), std::optional<int>(0));
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("The last page; "))) << status->text().toStdString();
+    EXPECT_FALSE(button("btnNextPage")->isEnabled() || button("btnLastPage")->isEnabled());
+    EXPECT_TRUE(button("btnFirstPage")->isEnabled());
+    TOffscreenKit::SavePng(&window, QStringLiteral("report-preview-by-blocks-last-counting"));
+    QDeadlineTimer patience(60000);
+    while (window.PageFromEnd() && !patience.hasExpired())
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(window.PageFromEnd()) << "the page was not numbered once counted";
+    EXPECT_EQ(window.CurrentPage(), 5);
+    EXPECT_EQ(status->text(), QStringLiteral("of 6"));
+    EXPECT_TRUE(button("btnPreviousPage")->isEnabled());
+    TOffscreenKit::SavePng(&window, QStringLiteral("report-preview-by-blocks-last-counted"));
 }
 
 // An employee gone between the run of the order and his batch's is left
