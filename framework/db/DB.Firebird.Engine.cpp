@@ -19,6 +19,12 @@ IMaster* Master()
         // engine still locks each database file itself.
         if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
             qputenv("FIREBIRD_LOCK", QFile::encodeName(TFBDatabase::EmbeddedLockFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath())));
+        // The engine stamps every statement with the local time. Without TZ
+        // the C library looks the zone file up again for each one (a stat
+        // of /etc/localtime a statement, a tenth of a bulk import's time);
+        // TZ naming that same file has it read once.
+        if (!qEnvironmentVariableIsSet("TZ") && QFile::exists(QStringLiteral("/etc/localtime")))
+            qputenv("TZ", ":/etc/localtime");
         return fb_get_master_interface();
     }();
     return master;

@@ -22,26 +22,6 @@ void NewQuantityItem(IBO& bo, const QString& code)
         bo.SetFieldValue(QStringLiteral("Code"), TVariant(code));
 }
 
-// The master record of a code through its binding; nothing when the item came
-// through no company, no package serves the binding or the code has no record.
-IBOPtr MasterRecordOf(IBO& bo, const char* bindingKey, const QString& code)
-{
-    const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    if (!broker)
-        return nullptr;
-    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, QLatin1String(bindingKey));
-    if (!binding)
-        return nullptr;
-    binding->Params().Set(QStringLiteral("Code"), TVariant(code));
-    const IBOPtr record = binding->Load();
-    return record && record->IsFilled() ? record : nullptr;
-}
-
-void CopyFields(IBO& item, IBO& master, std::initializer_list<const char*> fields)
-{
-    for (const char* name : fields)
-        item.SetFieldValue(QLatin1String(name), master.GetFieldValue(QLatin1String(name)));
-}
 
 // Rows of a client module opened on the item's broker.
 IMemDataSetPtr ClientRows(const IDataSnapBrokerPtr& broker, const char* clientKey, const TDBParams& params)
@@ -52,6 +32,37 @@ IMemDataSetPtr ClientRows(const IDataSnapBrokerPtr& broker, const char* clientKe
     client->SetBroker(broker);
     client->Open(params);
     return client->GetMainDataSet();
+}
+
+// The master code's row through its client module, kept for the object's
+// next items; nothing when the item came through no company or the code has
+// no record.
+IMemDataSetPtr MasterRowOf(IBO& bo, const char* masterClient, const QString& code, std::map<QString, IMemDataSetPtr>& master)
+{
+    if (const auto known = master.find(code); known != master.end()) {
+        if (known->second)
+            known->second->First();
+        return known->second;
+    }
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker)
+        return nullptr;
+    TDBParams params;
+    params.Set(QStringLiteral("Code"), TVariant(code));
+    IMemDataSetPtr row = ClientRows(broker, masterClient, params);
+    row->First();
+    if (row->Eof())
+        row = nullptr;
+    master.emplace(code, row);
+    return row;
+}
+
+void CopyFields(IBO& item, const IMemDataSetPtr& master, std::initializer_list<const char*> fields)
+{
+    if (!master)
+        return;
+    for (const char* name : fields)
+        item.SetFieldValue(QLatin1String(name), master->FieldByName(QLatin1String(name))->AsVariant());
 }
 
 // The employee's fixed item of the code that applies on the item's post
@@ -126,7 +137,9 @@ bool PayrollFixedItemApplies(TDateTime dateFrom, TDateTime dateTo, TDateTime pos
 void TBO_Wages_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    NewQuantityItem(bo, TBO_Payroll_Default::NewWages(bo));
+    if (!FDefaultCode)
+        FDefaultCode = TBO_Payroll_Default::NewWages(bo);
+    NewQuantityItem(bo, *FDefaultCode);
 }
 
 void TBO_Allowance_Rule::DoNewBO(IBO& bo)
@@ -140,13 +153,17 @@ void TBO_Allowance_Rule::DoNewBO(IBO& bo)
 void TBO_Commission_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    NewQuantityItem(bo, TBO_Payroll_Default::NewCommission(bo));
+    if (!FDefaultCode)
+        FDefaultCode = TBO_Payroll_Default::NewCommission(bo);
+    NewQuantityItem(bo, *FDefaultCode);
 }
 
 void TBO_Deduction_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    NewQuantityItem(bo, TBO_Payroll_Default::NewDeduction(bo));
+    if (!FDefaultCode)
+        FDefaultCode = TBO_Payroll_Default::NewDeduction(bo);
+    NewQuantityItem(bo, *FDefaultCode);
 }
 
 // ---- Employee and code ------------------------------------------------------------
@@ -154,21 +171,24 @@ void TBO_Deduction_Rule::DoNewBO(IBO& bo)
 void TBO_Wages_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TBO_PayrollItem_Rule_Employee::DoChange(bo, field, value);
-    std::make_shared<TVisitor_BO_Wages>()->VisitBO(bo);
+    auto known = FWages.find(value.AsString());
+    if (known == FWages.end())
+        known = FWages.emplace(value.AsString(), TVisitor_BO_Wages::Of(bo)).first;
+    TVisitor_BO_Wages::Give(bo, known->second);
 }
 
 void TBO_Wages_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    if (const IBOPtr master = MasterRecordOf(bo, "Payroll.Wages.OPF", value.AsString()))
-        CopyFields(bo, *master, { "Description", "EPF", "SOCSO", "PCB", "PA", "OT", "EA", "HRDF", "EIS", "UOM" });
+    CopyFields(bo, MasterRowOf(bo, "Payroll.Wages.DSC", value.AsString(), FMaster),
+        { "Description", "EPF", "SOCSO", "PCB", "PA", "OT", "EA", "HRDF", "EIS", "UOM" });
 }
 
 void TBO_Commission_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    if (const IBOPtr master = MasterRecordOf(bo, "Payroll.Commission.OPF", value.AsString()))
-        CopyFields(bo, *master, { "Description", "Rate", "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
+    CopyFields(bo, MasterRowOf(bo, "Payroll.Commission.DSC", value.AsString(), FMaster),
+        { "Description", "Rate", "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
 }
 
 void TBO_Allowance_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)

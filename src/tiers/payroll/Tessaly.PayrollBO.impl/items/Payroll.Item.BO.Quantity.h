@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "Payroll.Item.BO.Visitor.h"
 #include "Payroll.Item.BO.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 
@@ -127,6 +128,9 @@ protected:
 class TBO_Wages_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
+
+private:
+    std::optional<QString> FDefaultCode;
 };
 class TBO_Allowance_Rule : public TRule_BO {
 public:
@@ -138,29 +142,45 @@ private:
 class TBO_Commission_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
+
+private:
+    std::optional<QString> FDefaultCode;
 };
 class TBO_Deduction_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
+
+private:
+    std::optional<QString> FDefaultCode;
 };
 
 // The employee's project, job and task, then the employee's wages type as
-// the code and wages as the rate.
+// the code and wages as the rate, read once for the object as the rest.
 class TBO_Wages_Rule_Employee : public TBO_PayrollItem_Rule_Employee {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    std::map<QString, std::optional<TVisitor_BO_Wages::TWages>> FWages; // by employee code
 };
 
 // The master code's description and switches (wages: and its unit of
-// measure; commission: and its rate), read through the master's binding. A
-// code without a master record copies nothing.
+// measure; commission: and its rate), read through the master's client
+// module once for the object (a list of items meets the same codes row after
+// row). A code without a master record copies nothing.
 class TBO_Wages_Rule_Code : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    std::map<QString, IMemDataSetPtr> FMaster; // by code; null when none
 };
 class TBO_Commission_Rule_Code : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    std::map<QString, IMemDataSetPtr> FMaster;
 };
 
 // The figures of the employee's fixed item of the code that applies on the

@@ -69,15 +69,24 @@ void TVisitor_BO_Contrib::VisitBO(IBO& aBO)
 
 // ---- Wages ----------------------------------------------------------------------------
 
-void TVisitor_BO_Wages::VisitBO(IBO& aBO)
+std::optional<TVisitor_BO_Wages::TWages> TVisitor_BO_Wages::Of(IBO& aBO)
 {
     const IDSPtr row = SelectOfEmployee(aBO, { QStringLiteral("WagesType"), QStringLiteral("Wages") }, Table("HR_EMP"), QStringLiteral("Code"));
-    TBcd wages;
-    if (row && !row->Eof()) {
-        aBO.SetFieldValue(QStringLiteral("Code"), row->FieldByName(QStringLiteral("WagesType"))->AsVariant());
-        wages = row->FieldByName(QStringLiteral("Wages"))->AsBcd();
-    }
-    aBO.SetFieldValue(QStringLiteral("Rate"), TVariant(wages));
+    if (!row || row->Eof())
+        return std::nullopt;
+    return TWages { row->FieldByName(QStringLiteral("WagesType"))->AsVariant(), row->FieldByName(QStringLiteral("Wages"))->AsBcd() };
+}
+
+void TVisitor_BO_Wages::Give(IBO& aBO, const std::optional<TWages>& wages)
+{
+    if (wages)
+        aBO.SetFieldValue(QStringLiteral("Code"), wages->Type);
+    aBO.SetFieldValue(QStringLiteral("Rate"), TVariant(wages ? wages->Wages : TBcd()));
+}
+
+void TVisitor_BO_Wages::VisitBO(IBO& aBO)
+{
+    Give(aBO, Of(aBO));
 }
 
 // ---- Tax category, EPF rate and wages base ------------------------------------------------

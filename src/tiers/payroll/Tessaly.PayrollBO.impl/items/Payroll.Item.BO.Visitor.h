@@ -5,7 +5,10 @@
 // came through no company is left as it is. Every select binds the employee's
 // code.
 
+#include <optional>
+
 #include "BO.h"
+#include "Bcd.h"
 #include "Currency.h"
 
 // The eight contribution switches of a bonus, director-fee, paid-leave or
@@ -27,6 +30,14 @@ private:
 class TVisitor_BO_Wages : public TInterfacedObject, public virtual IVisitor_BO {
 public:
     void VisitBO(IBO& aBO) override;
+    // The employee's wages type and wages, as read for a row (none without a
+    // record), and the row given them.
+    struct TWages {
+        TVariant Type;
+        TBcd Wages;
+    };
+    static std::optional<TWages> Of(IBO& aBO);
+    static void Give(IBO& aBO, const std::optional<TWages>& wages);
 };
 
 // The tax category, employee EPF rate code and wages base of a bonus or
