@@ -159,7 +159,7 @@ void TAppUsers::Restrict(const IDBConnectionPtr& connection, const QString& user
 std::vector<std::optional<uint64_t>> TAppUsers::ChangeCounts(const IDataSnapBroker& broker)
 {
     std::vector<std::optional<uint64_t>> counts;
-    const IDBConnectionPtr connection = broker.GetConnection();
+    const IDBConnectionPtr connection = TDataSnapConnections::Of(broker);
     if (!connection)
         return counts;
     for (const char* table : { "SY_USER", "SY_USERGROUP", "SY_GROUP", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "HR_EMP" })

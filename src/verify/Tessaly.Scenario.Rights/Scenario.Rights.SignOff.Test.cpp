@@ -311,8 +311,9 @@ TEST(ScenarioSignIn, AClerkMadeInactiveIsToldHeMayNoLongerSignIn)
     ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
     EXPECT_TRUE(told[0].contains(QLatin1String("may no longer sign in"))) << told[0].toStdString();
     EXPECT_FALSE(told[0].contains(QLatin1String("refused it ("))) << told[0].toStdString();
-    if (!company.Served())
+    if (!company.Served()) {
         EXPECT_EQ(told[0].toStdString(), FormatResString(rc_SignInInactive, { kClerk }).toStdString());
+    }
     EXPECT_EQ(*asked, 2) << "asked again after the refusal";
     const auto box = TWidgetDialogs::NewMessageBox(TQuestionKind::Warning, told[0]);
     TOffscreenKit::SavePng(box.get(), company.Served() ? QStringLiteral("Scenario.SignIn.Inactive.Server") : QStringLiteral("Scenario.SignIn.Inactive"), box->sizeHint());

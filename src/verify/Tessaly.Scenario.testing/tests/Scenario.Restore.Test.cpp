@@ -305,8 +305,9 @@ TEST(ScenarioRestore, NothingOfACraftedBackupRunsEachIsNamedAndTheCompanyPaysIts
         QStringList opened;
         const QString openRefusal = RestoreRefusal([&] { TPayrollDB::Open(TTestServer::Throwaway(crafted), &opened)->Close(); });
         EXPECT_EQ(openRefusal.toStdString(), refusalOf(crafted).toStdString());
-        if (openRefusal.isEmpty())
+        if (openRefusal.isEmpty()) {
             EXPECT_EQ(opened.join(QStringLiteral(", ")).toStdString(), c.Names.toStdString());
+        }
         EXPECT_EQ(employeeNow(), "Aminah binti Yusof, wages 3000");
         EXPECT_EQ(RestoreSeries(company.Reader()), before);
     }
