@@ -117,8 +117,11 @@ TEST(ScenarioWindows, UsersAndAccessRightsSideBySideFollowEachOtherAndAStaleSave
     EXPECT_EQ(WindowsTold(company, seen), QStringList()) << "saved over what Users saved";
 
     // The clerk, in his own program, asks for a password of his own no more
-    // (his setting is his record's): the administrator's save of the record
-    // he read before is refused, and he is asked to read it again.
+    // (his setting is his record's) while the administrator types: the
+    // administrator's save of the record he read before is refused, and he
+    // is asked to read it again. (Typing first: a screen left as it was
+    // reads the record again by itself, within the second.)
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", "Nur Aisyah Kamal"));
     const IDBConnectionPtr other = company.Served() ? company.Reader() : TFBDatabase::Open(TFBDatabase::ParamsOf(company.Db()));
     {
         auto tx = other->StartTransaction();
@@ -127,7 +130,7 @@ TEST(ScenarioWindows, UsersAndAccessRightsSideBySideFollowEachOtherAndAStaleSave
         TAppUsers::WriteSetting(other, kWindowsClerk, setting);
         tx->Commit();
     }
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", "Nur Aisyah Kamal"));
+    WindowsWait();
     company.Dialogs().Answer(qb_Yes);
     EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
     const QStringList asked = WindowsTold(company, seen);
