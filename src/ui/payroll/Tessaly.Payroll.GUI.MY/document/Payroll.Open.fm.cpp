@@ -632,7 +632,7 @@ void TfmOpenPayroll::Refresh()
 {
     // Stamped before the read: a write while it reads is read next time.
     if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
-        FStamp = TRowsStamp(broker->GetConnection(), TPayroll_GroupsCreator::Tables());
+        FStamp = TRowsStamp(*broker, TPayroll_GroupsCreator::Tables());
     FWorkingDate = TAppSession::WorkingDate();
     TPayroll_GroupsCreator creator(FWorkingDate);
     ListView1->Fill(creator);

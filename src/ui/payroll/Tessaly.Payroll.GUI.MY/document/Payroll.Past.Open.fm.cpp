@@ -161,7 +161,7 @@ TPastPayroll_Presenter::TPastPayroll_Presenter(TPastPayroll_Form* form, int year
 void TPastPayroll_Presenter::Refresh()
 {
     if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
-        FStamp = TRowsStamp(broker->GetConnection(), TPayroll_GroupsCreator::Tables());
+        FStamp = TRowsStamp(*broker, TPayroll_GroupsCreator::Tables());
     TPastPayroll_GroupsCreator creator(FYear);
     FForm->Tiles()->Fill(creator);
     // The opening tile always stands; "Opening" is offered only while the
