@@ -36,7 +36,7 @@ TSchema Sample()
     s.Tables.push_back(t);
     s.Indexes.push_back({ "PR_SAMPLE_IDX", "PR_Sample", true, { "Code" } });
     s.Indexes.push_back({ "PR_SAMPLE_IDX2", "PR_Sample", false, { "Kind", "Day" } });
-    s.Views.push_back({ "V_SAMPLE", { "AUTOKEY", "CODE", "POSITION" }, "SELECT AutoKey, Code, \"POSITION\" FROM PR_Sample WHERE RowVer >= 0" });
+    s.Views.push_back({ "V_SAMPLE", { "AUTOKEY", "CODE", "POSITION" }, "SELECT AutoKey, Code, \"POSITION\" FROM PR_Sample WHERE RowVer >= 0", {} });
     s.Generators = QStringList { "PR_Sample", "PR_SAMPLE_X" };
     return s;
 }

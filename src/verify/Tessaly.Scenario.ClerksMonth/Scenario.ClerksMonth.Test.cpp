@@ -536,8 +536,9 @@ TEST_F(ClerksMonth, TheSalaryCreditFileHoldsTheNetPays)
         // file this save wrote; its Cancel now closes it.
         const auto* saved = form->findChild<QLabel*>(QStringLiteral("lbSaved"));
         EXPECT_TRUE(saved && !saved->isHidden());
-        if (saved)
+        if (saved) {
             EXPECT_TRUE(saved->text().startsWith(QStringLiteral("File saved successfully: %1/MBB_").arg(Folder.path()))) << saved->text().toStdString();
+        }
         EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Close"));
         TOffscreenKit::SavePng(form.get(), QStringLiteral("Clerk.Maybank.Dialog.Saved"), QSize(820, form->sizeHint().height()));
         return true;

@@ -273,13 +273,16 @@ TEST(PayrollViewMapTables, TheSchemaMarksEveryTableOfEmployeesRows)
             continue;
         const QString name = t.Name.toUpper();
         const bool listed = TPayroll_AutoCreateView::FilteredTables().contains(name);
-        if (t.FindColumn(QStringLiteral("Employee")) || name.startsWith(QLatin1String("HR_EMP_")))
+        if (t.FindColumn(QStringLiteral("Employee")) || name.startsWith(QLatin1String("HR_EMP_"))) {
             EXPECT_TRUE(!t.EmployeeColumn.isEmpty() && listed) << name.toStdString() << " holds an employee's rows";
+        }
         for (const QString& master : marked)
-            if (name.startsWith(master + u'_') && t.FindColumn(QStringLiteral("ParentKey")) && t.EmployeeColumn.isEmpty())
+            if (name.startsWith(master + u'_') && t.FindColumn(QStringLiteral("ParentKey")) && t.EmployeeColumn.isEmpty()) {
                 EXPECT_TRUE(t.MasterTable.compare(master, Qt::CaseInsensitive) == 0 && listed) << name.toStdString() << " holds lines of " << master.toStdString();
-        if (!t.EmployeeColumn.isEmpty() || !t.MasterTable.isEmpty())
+            }
+        if (!t.EmployeeColumn.isEmpty() || !t.MasterTable.isEmpty()) {
             EXPECT_TRUE(listed) << name.toStdString();
+        }
     }
     for (const QString& table : TPayroll_AutoCreateView::FilteredTables())
         EXPECT_TRUE(schema.FindTable(table) || std::any_of(schema.Views.begin(), schema.Views.end(), [&](const TSchemaView& v) { return v.Name == table; }))

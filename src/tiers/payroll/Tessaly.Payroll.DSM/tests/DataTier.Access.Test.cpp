@@ -942,8 +942,9 @@ TEST(DataTierDeclaredWork, AModuleOfEmployeesRowsWritesATableOfEmployeesRows)
             : std::dynamic_pointer_cast<IDataTable>(module->NewDataItem())
             ? std::dynamic_pointer_cast<IDataTable>(module->NewDataItem())->GetTableName().toUpper()
             : QString();
-        if (!written.isEmpty())
+        if (!written.isEmpty()) {
             EXPECT_TRUE(listed.contains(written)) << m.Key.toStdString() << " writes " << written.toStdString();
+        }
     }
 }
 

@@ -28,14 +28,6 @@ void PayrollItemInsertAfter(TGridColumns& columns, const char* after, TGridColum
     auto at = std::find_if(columns.begin(), columns.end(), [after](const TGridColumn& c) { return c.FieldName == QLatin1String(after); });
     columns.insert(at == columns.end() ? at : at + 1, std::move(column));
 }
-
-TGridColumn* PayrollItemColumnOf(TGridColumns& columns, const char* field)
-{
-    for (TGridColumn& c : columns)
-        if (c.FieldName == QLatin1String(field))
-            return &c;
-    return nullptr;
-}
 } // namespace
 
 TWages_Payroll_MY_fm::TWages_Payroll_MY_fm(QWidget* owner)
