@@ -22,7 +22,9 @@ statement builder (SQL.Clauses.h, a TSQL class, RenderSQL ...) or the
 database engine's layer (DB.Firebird.h, TFBDatabase). By structure: no
 screen's source reaches the running side of the database (DB.Connection.h)
 through its includes, so none runs a statement, a transaction or a lock
-however it is spelt (see RUNNING_SIDE). A screen reads and writes through its module's data items,
+however it is spelt (see RUNNING_SIDE), and no screens' target searches a
+folder of that side, which "check_layers.py --compile <link graph>" proves
+with planted sources (see PLANTED_COMPILES). A screen reads and writes through its module's data items,
 processors, server or client modules and reads, whose reads go through the
 user's views, and opens no connection of its own.
 
@@ -530,6 +532,93 @@ def check_screen_include_paths(targets, root, build):
     return faults + include_path_faults(commands, targets, running_headers(sources(os.path.abspath(root), "framework", "src")), os.path.abspath(root))
 
 
+# The same, proved by the compiler (--compile): sources planted in a
+# screens' target's own compile command and in a data side's, each reaching
+# the running side another way round. In the screens' command each fails as
+# the case says (the header is not found, the broker's connection is
+# protected); in the data side's the running side is found, so that the
+# failure is the include path's and not the planted text's. A header of
+# meaning compiles in both.
+PLANTED_COMPILES = [
+    # (checks, source, failure in the screens' command, failure in the data side's; None: it compiles)
+    ("the connection, in angle brackets", "#include <DB.Connection.h>\nstatic_assert(sizeof(IDBConnection) > 0);\n",
+     "DB.Connection.h: No such file", None),
+    ("a row lock, in quotes", '#include "DB.RowLock.h"\nstatic_assert(sizeof(TDBRowLock) > 0);\n', "DB.RowLock.h: No such file", None),
+    ("a row lock through a macro", "#define RUNNING_HEADER <DB.RowLock.h>\n#include RUNNING_HEADER\n", "DB.RowLock.h: No such file", None),
+    ("the connection by a name a macro makes", '#define QUOTED(x) #x\n#define HEADER(x) QUOTED(x.h)\n#include HEADER(DB.Connection)\n',
+     "DB.Connection.h: No such file", None),
+    ("a server module's rules", "#include <DataSnap.Module.h>\nstatic_assert(sizeof(TDSPModule) > 0);\n", "DataSnap.Module.h: No such file", None),
+    ("the broker's connection asked of it", '#include "DataSnap.Session.h"\nIDBConnectionPtr Raw(const IDataSnapBroker& b) { return b.GetConnection(); }\n',
+     "is protected", "is protected"),
+    ("the broker's connection the data side's way", '#include "DataSnap.Connections.h"\n'
+     "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return TDataSnapConnections::Of(b); }\n", "DataSnap.Connections.h: No such file", None),
+    ("a header of meaning", '#include "DataSnap.Session.h"\nTDataSnapSessionPtr Session(const IDataSnapBroker& b) { return b.GetSession(); }\n',
+     None, None),
+]
+
+
+def syntax_only(command, source):
+    """A compile command (of compile_commands.json) turned to check source's syntax alone: no object, no
+    dependency file, no precompiled header."""
+    import shlex
+    args, out, skip = shlex.split(command), [], False
+    for a in args:
+        if skip:
+            skip = False
+        elif a in ("-o", "-c", "-MT", "-MF", "-MQ", "-include"):
+            skip = True
+        elif a not in ("-MD", "-MMD", "-Winvalid-pch"):
+            out.append(a)
+    return out + ["-fsyntax-only", "-x", "c++", source]
+
+
+def compile_entries(commands, targets):
+    """The compile command of a screens' target and of a data side's target (src/tiers, no test) that both
+    search the database's and the broker's folders."""
+    def searches(entry, folders):
+        return all(any(a.startswith("-I") and a.rstrip("/").endswith(f) for a in entry["command"].split()) for f in folders)
+
+    screens = data = None
+    for entry in sorted(commands, key=lambda e: e.get("file", "")):
+        m = COMPILE_TARGET.search(entry.get("command", ""))
+        t = targets.get(m.group(1)) if m else None
+        if t is None:
+            continue
+        if screens is None and t.screens and searches(entry, ["framework/db", "framework/datasnap"]):
+            screens = entry
+        if (data is None and not t.screens and t.folder.startswith("src/tiers/") and "GTest::gtest" not in t.deps
+                and searches(entry, ["framework/db/" + RUNNING_FOLDER, "framework/datasnap/" + RUNNING_FOLDER])):
+            data = entry
+    return screens, data
+
+
+def check_planted_compiles(targets, build):
+    import json
+    import subprocess
+    import tempfile
+    path = os.path.join(build, "compile_commands.json")
+    if not os.path.exists(path):
+        return [f"{path} is missing: nothing to compile the planted sources with (CMAKE_EXPORT_COMPILE_COMMANDS)"]
+    screens, data = compile_entries(json.load(open(path, encoding="utf-8")), targets)
+    if not screens or not data:
+        return ["no compile command of a screens' target and of a data side's target searching the database's folders"]
+    faults = []
+    with tempfile.TemporaryDirectory() as folder:
+        for i, (checks, text, in_screens, in_data) in enumerate(PLANTED_COMPILES):
+            source = os.path.join(folder, f"Planted{i}.cpp")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write(text)
+            for side, entry, expected in (("a screen", screens, in_screens), ("the data side", data, in_data)):
+                run = subprocess.run(syntax_only(entry["command"], source), cwd=entry["directory"], capture_output=True, text=True)
+                said = (run.stdout + run.stderr).strip()
+                if expected is None and run.returncode != 0:
+                    faults.append(f"{checks}: {side} fails to compile it: {said[:400]}")
+                elif expected is not None and (run.returncode == 0 or expected not in said):
+                    faults.append(f"{checks}: {side} " + ("compiles it" if run.returncode == 0 else f"fails otherwise: {said[:400]}")
+                                  + f", where it fails \"{expected}\"")
+    return faults
+
+
 def literals(text):
     """(line, body) of each string literal of a source, comments left out."""
     text = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)) if m.group(0).count('"') % 2 == 0 else m.group(0), text)
@@ -856,6 +945,16 @@ def self_test():
     paths = include_path_faults(compiled, {"S": screens, "D": data}, running, "/t")
     if len(paths) != 2 or any(not f.startswith("S ") for f in paths):
         wrong.append(f"include paths: {paths}")
+    made = syntax_only("/usr/bin/c++ -DX -I/t/a -MD -MT o.o -MF o.d -Winvalid-pch -include /b/pch.hxx -o o.o -c /t/a/a.cpp", "/p/P.cpp")
+    if made != ["/usr/bin/c++", "-DX", "-I/t/a", "-fsyntax-only", "-x", "c++", "/p/P.cpp"]:
+        wrong.append(f"planted compile: {made}")
+    picked = compile_entries([{"file": "a", "command": "c++ -I/t/framework/db -I/t/framework/datasnap -o x/CMakeFiles/S.dir/a.o"},
+                              {"file": "b", "command": "c++ -I/t/framework/db/running -I/t/framework/datasnap/running -o x/CMakeFiles/T.dir/b.o"},
+                              {"file": "c", "command": "c++ -I/t/framework/db/running -I/t/framework/datasnap/running -o x/CMakeFiles/D.dir/c.o"}],
+                             {"S": screens, "T": Target("T\tEXECUTABLE\tsrc/tiers/hr/tests\tGTest::gtest\t\t\t\t\t\t\t"),
+                              "D": Target("D\tSHARED_LIBRARY\tsrc/tiers/hr\t\t\t\t\t\t\t\t")})
+    if [e and e["file"] for e in picked] != ["a", "c"]:
+        wrong.append(f"planted compile's commands: {picked}")
     internals = [
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "framework/db/DB.Firebird.Session.h", 1),
         ("framework/datasnap/DataSnap.Server.cpp", "framework/db/DB.Firebird.Engine.h", 1),
@@ -1065,6 +1164,16 @@ def check_employee_fields(root):
 def main():
     if sys.argv[1:] == ["--self-test"]:
         return self_test()
+    if sys.argv[1] == "--compile":
+        faults = check_planted_compiles(read_graph(sys.argv[2]), os.path.dirname(os.path.abspath(sys.argv[2])))
+        for f in faults:
+            print(f)
+        if faults:
+            print(f"{len(faults)} faults", file=sys.stderr)
+            return 1
+        print(f"The compiler holds the screens to their side: each of {len(PLANTED_COMPILES)} planted sources compiles or fails in a screen's"
+              " target and in the data side's as its case says.")
+        return 0
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
     faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root) + check_running_side(root)
