@@ -178,9 +178,18 @@ TBcd ItemDecimal(const Exact& value)
 {
     return TProcessor_Bcd_RoundTruncate(18, 8).Process(TBcd::FromExact(value, 8, TRoundingMode::TowardZero));
 }
+
+TBcd ItemWorkingHours(IBO& bo, std::map<QString, TBcd>& known)
+{
+    const QString employee = bo.GetFieldValue(QStringLiteral("Employee")).AsString();
+    auto it = known.find(employee);
+    if (it == known.end())
+        it = known.emplace(employee, TBcd::FromCurrency(PayrollItemWorkingHourPerDay(bo))).first;
+    return it->second;
+}
 } // namespace
 
-TBcd TBO_PayrollItem_Rule_Bcd2TimeMinute::GetWorkingHourPerDay(IBO& bo) { return TBcd::FromCurrency(PayrollItemWorkingHourPerDay(bo)); }
+TBcd TBO_PayrollItem_Rule_Bcd2TimeMinute::GetWorkingHourPerDay(IBO& bo) { return ItemWorkingHours(bo, FHours); }
 
 void TBO_PayrollItem_Rule_Bcd2TimeMinute::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
@@ -192,7 +201,7 @@ void TBO_PayrollItem_Rule_Bcd2TimeMinute::DoChange(IBO& bo, const QString& field
     TBORuleWrite::Set(bo, QStringLiteral("TimeInMinute"), TVariant(ItemDecimal(Exact(quantity) * 60 * Exact(hour))));
 }
 
-TBcd TBO_PayrollItem_Rule_TimeMinute2Bcd::GetWorkingHourPerDay(IBO& bo) { return TBcd::FromCurrency(PayrollItemWorkingHourPerDay(bo)); }
+TBcd TBO_PayrollItem_Rule_TimeMinute2Bcd::GetWorkingHourPerDay(IBO& bo) { return ItemWorkingHours(bo, FHours); }
 
 void TBO_PayrollItem_Rule_TimeMinute2Bcd::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {

@@ -171,7 +171,9 @@ Currency PayrollItemWorkingHourPerDay(IBO& bo);
 // A quantity (days or hours) kept in step with its minutes: minutes =
 // quantity x 60 x GetHour (the hours one unit stands for), cut to 8 decimals.
 // Each writes as a rule's own write (TBORuleWrite), so its partner on the
-// other field holds back, and neither acts inside an update bracket.
+// other field holds back, and neither acts inside an update bracket. The
+// employee's working hours are read once for the object, as the rest of an
+// item's employee (a list of items meets the same employees row after row).
 class TBO_PayrollItem_Rule_Bcd2TimeMinute : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
@@ -180,6 +182,9 @@ public:
 
 protected:
     QString FBcdField;
+
+private:
+    std::map<QString, TBcd> FHours; // by employee code
 };
 
 // The quantity from the minutes: minutes / 60 / GetHour, cut to 8 decimals;
@@ -192,6 +197,9 @@ public:
 
 protected:
     QString FBcdField;
+
+private:
+    std::map<QString, TBcd> FHours;
 };
 
 // A time of day written as minutes ("TimeInMinute"), exactly.

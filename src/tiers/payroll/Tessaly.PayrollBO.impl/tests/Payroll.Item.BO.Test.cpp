@@ -219,6 +219,33 @@ TEST_F(PayrollItemBaseTest, TheQuantityAndItsMinutesStayInStep)
     }
 }
 
+// A list of items holds many employees' rows, each counted in its own
+// employee's hours, in either direction, however often one comes back.
+TEST_F(PayrollItemBaseTest, EachRowOfAListCountsInItsOwnEmployeesHours)
+{
+    auto item = NewItem();
+    const struct {
+        const char* Employee;
+        const char* Field;
+        const char* WorkUnit;
+        const char* Minutes;
+    } rows[] = {
+        { "E1", "WorkUnit", "2", "960" },
+        { "NOGROUP", "WorkUnit", "2", "0" },
+        { "E1", "TimeInMinute", "1", "480" },
+        { "NOGROUP", "TimeInMinute", "0", "480" },
+        { "E1", "WorkUnit", "0.5", "240" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(r.Employee, r.Field).toStdString());
+        item->Append();
+        item->SetEmployee(r.Employee);
+        item->SetBcd(r.Field, TBcd::Parse(QString::fromLatin1(QLatin1String(r.Field) == QLatin1String("WorkUnit") ? r.WorkUnit : r.Minutes)));
+        EXPECT_EQ(item->GetBcd("WorkUnit"), TBcd::Parse(QString::fromLatin1(r.WorkUnit)));
+        EXPECT_EQ(item->GetBcd("TimeInMinute"), TBcd::Parse(QString::fromLatin1(r.Minutes)));
+    }
+}
+
 TEST_F(PayrollItemBaseTest, ATimeOfDayCountsItsMinutesAndSetsTheQuantity)
 {
     auto item = NewItem(false, true);
