@@ -453,19 +453,27 @@ void TSQLINPredicate::Render(TSQLWriter& w) const
         w.Text(FNegate ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
         return;
     }
-    w.Text(FColumn + (FNegate ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")));
+    const QString in = FColumn + (FNegate ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("));
     if (FSelect) {
-        w.Clause(FSelect);
-    } else {
-        bool first = true;
-        for (const auto& v : FValues) {
-            if (!first)
-                w.Text(QStringLiteral(", "));
-            first = false;
-            w.Param(v->AsVariant());
-        }
+        w.Text(in).Clause(FSelect).Text(QStringLiteral(")"));
+        return;
     }
-    w.Text(QStringLiteral(")"));
+    const bool split = FValues.size() > kMaxValues;
+    if (split)
+        w.Text(QStringLiteral("("));
+    for (size_t from = 0; from < FValues.size(); from += kMaxValues) {
+        if (from > 0)
+            w.Text(FNegate ? QStringLiteral(" AND ") : QStringLiteral(" OR "));
+        w.Text(in);
+        for (size_t i = from; i < std::min(FValues.size(), from + kMaxValues); ++i) {
+            if (i > from)
+                w.Text(QStringLiteral(", "));
+            w.Param(FValues[i]->AsVariant());
+        }
+        w.Text(QStringLiteral(")"));
+    }
+    if (split)
+        w.Text(QStringLiteral(")"));
 }
 
 void TSQLExistsPredicate::Render(TSQLWriter& w) const

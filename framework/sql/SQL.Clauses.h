@@ -218,7 +218,9 @@ private:
 };
 
 // column [NOT] IN (values) with every value a parameter, or IN (sub-select).
-// An empty list matches nothing (NOT IN: everything).
+// An empty list matches nothing (NOT IN: everything). A list longer than the
+// engine takes in one (kMaxValues) is written as lists of that many at most,
+// in parentheses, joined by OR (NOT IN: by AND).
 class TSQLINPredicate : public TSQLClause {
 public:
     TSQLINPredicate(QString column, std::vector<IValuePtr> values, bool negate = false);
@@ -226,6 +228,8 @@ public:
     TSQLINPredicate(QString column, const std::vector<int64_t>& numbers, bool negate = false);
     TSQLINPredicate(QString column, ISQLClausePtr select, bool negate = false);
     void Render(TSQLWriter& w) const override;
+    // Firebird's most values in one IN list.
+    static constexpr size_t kMaxValues = 1500;
 
 private:
     QString FColumn;

@@ -127,6 +127,24 @@ TEST_F(UserEmployeeRestriction, SetMakesHisViewOfTheEmployeesAndAsksTheMakerForT
     EXPECT_EQ(UserViews(), 4); // the earlier set of the clerk is gone
 }
 
+// Most of an office of 1,603: more employees than the engine takes in one
+// list, every one of them shown and nobody else.
+TEST_F(UserEmployeeRestriction, ARestrictionToMoreEmployeesThanOneListTakesShowsEachOfThem)
+{
+    QStringList most { "E2" };
+    auto tx = C->StartTransaction();
+    for (int i = 1; i <= 1600; ++i) {
+        const QString code = QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0'));
+        C->Execute("INSERT INTO HR_EMP VALUES (?, 'HQ')", { TVariant(code) });
+        C->Execute("INSERT INTO EMP_ROWS VALUES (?, 1)", { TVariant(code) });
+        most << code;
+    }
+    tx->Commit();
+    TUserEmployeeRestriction::Set(C, "Clerk", CodeIn(most));
+    const QString shown = most.join(u',');
+    EXPECT_EQ(Restriction("Clerk"), ("HR_EMP=" + shown + " EMP_ROWS=" + shown).toStdString());
+}
+
 TEST_F(UserEmployeeRestriction, AFailureLeavesTheEarlierRestrictionInForce)
 {
     TUserEmployeeRestriction::Set(C, "Clerk", CodeIn({ "E1" }));

@@ -146,6 +146,37 @@ TEST(SQLBuilder, RendersEachClauseKind)
     }
 }
 
+// A list longer than the engine takes in one IN is written as lists of at
+// most that many, each value bound once, in order.
+TEST(SQLBuilder, LongInListsAreSplitAtTheEnginesLimit)
+{
+    const auto marks = [](size_t n) { return QStringList(qsizetype(n), QStringLiteral("?")).join(QStringLiteral(", ")).toStdString(); };
+    constexpr size_t max = TSQLINPredicate::kMaxValues;
+    const struct {
+        const char* checks;
+        size_t values;
+        bool negate;
+        std::string text;
+    } cases[] = {
+        { "as many as one list takes: one list", max, false, "A.X IN (" + marks(max) + ")" },
+        { "one more: a second list, either matching", max + 1, false, "(A.X IN (" + marks(max) + ") OR A.X IN (?))" },
+        { "not in one more: neither matching", max + 1, true, "(A.X NOT IN (" + marks(max) + ") AND A.X NOT IN (?))" },
+        { "three lists, the last one short", 2 * max + 2, false,
+            "(A.X IN (" + marks(max) + ") OR A.X IN (" + marks(max) + ") OR A.X IN (?, ?))" },
+    };
+    for (const auto& c : cases) {
+        std::vector<int64_t> numbers(c.values);
+        QStringList bound;
+        for (size_t i = 0; i < c.values; ++i) {
+            numbers[i] = int64_t(i) + 1;
+            bound << QString::number(i + 1);
+        }
+        const TSQLStatement s = RenderSQL(C<TSQLINPredicate>("A.X", numbers, c.negate));
+        EXPECT_EQ(s.Text.toStdString(), c.text) << c.checks;
+        EXPECT_EQ(Params(s), bound.join(u'|').toStdString()) << c.checks;
+    }
+}
+
 // A select with every part, a sub-select on the right of a comparison and in
 // the select list, and parameters in the order of their marks.
 TEST(SQLBuilder, SelectWithAllParts)
