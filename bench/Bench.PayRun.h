@@ -20,6 +20,12 @@ inline int64_t BenchRunMonth(const IDBConnectionPtr& db, int year, int month)
     return DirectRunPay(db, run);
 }
 
+// The code of the benchmarks' employee of that number.
+inline QString BenchPayRunEmployeeCode(int i)
+{
+    return QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
 // The benchmarks' employees E00000..: wages spread over 1,800 to 10,800,
 // every other one married (category C2.KA2), every third with a fixed
 // allowance, every fifth with a fixed deduction, every seventh under the
@@ -28,7 +34,7 @@ inline void BenchPayRunEmployees(TPayrollSeed& s, int employees)
 {
     for (int i = 0; i < employees; ++i) {
         TPayrollSeed::TEmployee e;
-        e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+        e.Code = BenchPayRunEmployeeCode(i);
         e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
         e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
         e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");

@@ -30,6 +30,18 @@
 //     the floor of a served writer on Firebird 3, which has no batch of its
 //     own; goal: the served run within 1.1 times it. With --cores the server
 //     is kept to the same cores as the program (it inherits them).
+//   Tessaly.Payroll.MonthEnd.Bench [--clerk-employees N] --server-users users [employees ...]
+//     (default 5000) the same request on a served copy of a company that
+//     keeps its own users: its administrator and users - 1 others made
+//     through the users' binding (Bench.Served.h), among them a clerk who
+//     holds the rights to process and open the payroll, restricted to the
+//     first N employees (every one unless told). Run as the administrator
+//     and as the clerk, each signed in as the program signs in (outside the
+//     time), beside the rows the administrator's run writes sent through
+//     the same server by the raw blocks above into a copy with no users of
+//     its own, nor their triggers (goal 1.1), and beside the run on an
+//     embedded copy (goal 1.5); a clerk of fewer employees beside the same
+//     two of his employees' run.
 //   Tessaly.Payroll.MonthEnd.Bench --dump employees file
 //     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
 //     its AutoKey, whose order follows the order rows are written in; the
@@ -54,9 +66,11 @@
 
 #include "Bench.PayRun.h"
 #include "Bench.Measure.h"
+#include "Bench.Served.h"
 #include "BO.Binding.h"
 #include "DB.Settings.h"
 #include "Host.Names.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.DB.h"
 #include "Payroll.PayRun.Hooks.h"
 #include "Payroll.Seed.h"
@@ -69,9 +83,13 @@ TDateTime MonthEndBenchDay(int day)
     return TDateTime::EncodeDate(2024, 3, day);
 }
 
-void MonthEndRequested(const IDBConnectionPtr& db)
+// The request as the user of the session sends it (none: ADMIN, the
+// seeded company's), for every employee he may work with or for those named.
+void MonthEndRequested(const IDBConnectionPtr& db, TDataSnapSessionPtr session = nullptr, const QStringList& employees = {})
 {
-    const auto broker = TDataSnapBroker::New(db, TDataSnapSession::Open(db, QStringLiteral("ADMIN")));
+    if (!session)
+        session = TDataSnapSession::Open(db, QStringLiteral("ADMIN"));
+    const auto broker = TDataSnapBroker::New(db, session);
     const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Processor.OPF"));
     const auto r = IntfCast<IBO_PayrollProcessor>(b->Append());
     r->SetPayrollYear(2024);
@@ -84,6 +102,8 @@ void MonthEndRequested(const IDBConnectionPtr& db)
     r->SetFreqDayFrom(1);
     r->SetFreqDayTo(31);
     r->SetDescription1(QStringLiteral("March"));
+    if (!employees.isEmpty())
+        r->SetEmployeeList(employees);
     b->Save();
 }
 
@@ -563,51 +583,52 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
 // rows does best with on Firebird 3).
 constexpr unsigned kMonthEndRawMessage = 30000, kMonthEndRawRows = 64;
 
-// A loopback server of the program's own, stopped when it goes.
-class TMonthEndServer {
-public:
-    TMonthEndServer()
-    {
-        FScript = QStringLiteral(TESSALY_SOURCE_DIR "/scripts/fbserver.sh");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TESSALY_FBSERVER_DIR"), FDir.filePath(QStringLiteral("server")));
-        FProcess.setProcessEnvironment(env);
-        FProcess.start(QStringLiteral("bash"), { FScript, QStringLiteral("start") });
-        if (!FProcess.waitForFinished(120000) || FProcess.exitCode() != 0)
-            throw EDBError(QStringLiteral("The loopback server did not start: %1").arg(QString::fromUtf8(FProcess.readAllStandardError())));
-        for (const QByteArray& line : FProcess.readAllStandardOutput().split('\n')) {
-            const QByteArray l = line.trimmed();
-            if (!l.startsWith("export "))
-                continue;
-            const QList<QByteArray> kv = l.mid(7).split('=');
-            if (kv.size() == 2)
-                qputenv(kv[0].constData(), kv[1]);
-        }
-        FServer = qEnvironmentVariable("TESSALY_TEST_SERVER");
-        qunsetenv("TESSALY_TEST_SERVER");
-    }
-    ~TMonthEndServer()
-    {
-        QProcess stop;
-        stop.setProcessEnvironment(FProcess.processEnvironment());
-        stop.start(QStringLiteral("bash"), { FScript, QStringLiteral("stop") });
-        stop.waitForFinished(60000);
-    }
-    QString Name(const QString& path) const { return FServer + u':' + path; }
+// The raw blocks: as many rows as fit in a message of this size, at most
+// this many (or as the settings try).
+std::pair<unsigned, unsigned> MonthEndRawBlocks()
+{
+    const int message = qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_MESSAGE"), rows = qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_ROWS");
+    return { message > 0 ? unsigned(message) : kMonthEndRawMessage, rows > 0 ? unsigned(rows) : kMonthEndRawRows };
+}
 
-private:
-    QTemporaryDir FDir;
-    QString FScript, FServer;
-    QProcess FProcess;
+// The rows a run writes, on an embedded copy, for the raw side to send:
+// the copy, its PT_ tables that hold rows, and its PT_TRANS rows.
+struct TMonthEndSource {
+    QString Path;
+    QStringList Tables;
+    int Rows = 0;
 };
+
+TMonthEndSource MonthEndSourceOf(const QString& master, const QTemporaryDir& dir, const QString& name, const QStringList& employees = {})
+{
+    TMonthEndSource s;
+    s.Path = BenchPayRunCopy(master, dir, name);
+    const IDBConnectionPtr source = TPayrollDB::Open(s.Path);
+    MonthEndRequested(source, nullptr, employees);
+    s.Rows = PTTransCount(source);
+    for (const QString& table : MonthEndTables(source))
+        if (!source->Open(QStringLiteral("SELECT FIRST 1 1 FROM %1").arg(table))->Eof())
+            s.Tables << table;
+    source->Close();
+    return s;
+}
+
+// The raw side: the source's rows sent through the server into a copy of
+// the master (no users of its own, no trigger of theirs), timed.
+double MonthEndRawServed(const TBenchServer& server, const QString& master, const QTemporaryDir& dir, const TMonthEndSource& source)
+{
+    const auto [message, perBlock] = MonthEndRawBlocks();
+    const QString name = server.Name(BenchPayRunCopy(master, dir, QStringLiteral("raw.fdb")));
+    const double seconds = TMonthEndRaw().InsertServed(source.Path, name, source.Tables, message, perBlock);
+    if (const IDBConnectionPtr db = TPayrollDB::Open(name); PTTransCount(db) != source.Rows)
+        throw EDBError(QStringLiteral("The raw blocks wrote other rows than the run"));
+    return seconds;
+}
 
 void MonthEndServer(const std::vector<int>& sizes, int rounds)
 {
-    const TMonthEndServer server;
-    // The raw blocks: as many rows as fit in a message of this size, at
-    // most this many.
-    const unsigned rawMessage = qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_MESSAGE") ? unsigned(qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_MESSAGE")) : kMonthEndRawMessage;
-    const unsigned rawRows = qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_ROWS") ? unsigned(qEnvironmentVariableIntValue("TESSALY_BENCH_RAW_ROWS")) : kMonthEndRawRows;
+    TBenchServer server;
+    const auto [rawMessage, rawRows] = MonthEndRawBlocks();
     for (const int employees : sizes) {
         TPayrollSeed seed;
         const QString master = MonthEndCompany(seed, employees);
@@ -617,19 +638,7 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
             MonthEndRequested(warm);
             warm->Close();
         }
-        // The rows a run writes, for the raw side to send.
-        const QString sourcePath = BenchPayRunCopy(master, dir, QStringLiteral("source.fdb"));
-        QStringList tables;
-        int rows = 0;
-        {
-            const IDBConnectionPtr source = TPayrollDB::Open(sourcePath);
-            MonthEndRequested(source);
-            rows = PTTransCount(source);
-            for (const QString& table : MonthEndTables(source))
-                if (!source->Open(QStringLiteral("SELECT FIRST 1 1 FROM %1").arg(table))->Eof())
-                    tables << table;
-            source->Close();
-        }
+        const TMonthEndSource source = MonthEndSourceOf(master, dir, QStringLiteral("source.fdb"));
         std::vector<int> counts;
         std::vector<double> served, embedded, raws;
         auto timed = [&](const QString& name, std::vector<double>& times) {
@@ -645,17 +654,12 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
         const std::function<void()> sides[] = {
             [&] { timed(server.Name(BenchPayRunCopy(master, dir, QStringLiteral("served.fdb"))), served); },
             [&] { timed(BenchPayRunCopy(master, dir, QStringLiteral("embedded.fdb")), embedded); },
-            [&] {
-                const QString name = server.Name(BenchPayRunCopy(master, dir, QStringLiteral("raw.fdb")));
-                raws.push_back(TMonthEndRaw().InsertServed(sourcePath, name, tables, rawMessage, rawRows));
-                if (const IDBConnectionPtr db = TPayrollDB::Open(name); PTTransCount(db) != rows)
-                    throw EDBError(QStringLiteral("The raw blocks wrote other rows than the run"));
-            },
+            [&] { raws.push_back(MonthEndRawServed(server, master, dir, source)); },
         };
         for (int r = 0; r < rounds; ++r)
             for (int side = 0; side < 3; ++side)
                 sides[(r + side) % 3]();
-        if (std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end() || counts.front() != rows)
+        if (std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end() || counts.front() != source.Rows)
             throw EDBError(QStringLiteral("The served and the embedded run wrote other rows"));
         std::vector<double> overEmbedded = BenchRatios(served, embedded), overRaw = BenchRatios(served, raws);
         std::sort(overEmbedded.begin(), overEmbedded.end());
@@ -670,6 +674,136 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
             QStringLiteral("month end through a loopback server, against the raw interface's blocks of its rows through it, on %1 cores").arg(BenchCores())
                 .toStdString(),
             employees, overRaw, 1.1);
+        std::fflush(stdout);
+    }
+}
+
+// The served company of its own users: its administrator, and the clerk
+// who runs the month end restricted to employees.
+const QString kMonthEndBoss = QStringLiteral("BOSS"), kMonthEndClerk = QStringLiteral("CLERK");
+const QString kMonthEndPassword = QStringLiteral("pejabat-2024!");
+
+// The company's users besides its administrator: the clerk, holding the
+// rights to process and open the payroll, restricted to the employees
+// given, and the office's others.
+std::vector<TBenchUser> MonthEndUsers(int users, const QStringList& clerksEmployees, int employees)
+{
+    std::vector<TBenchUser> made { { kMonthEndClerk, kMonthEndPassword, { QString::fromUtf16(ar_New_Payroll), QString::fromUtf16(ar_Open_Payroll) },
+        clerksEmployees } };
+    for (const TBenchUser& u : BenchOfficeUsers(2, users, kMonthEndPassword, employees))
+        made.push_back(u);
+    return made;
+}
+
+// The same request on a served company that keeps its own users (the
+// administrator and users - 1 others, made through the users' binding),
+// signed in as its administrator and as the restricted clerk, beside the
+// rows the administrator's run writes sent raw through the server into a
+// copy without users or triggers, and beside the run on an embedded copy
+// of that company.
+void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, int clerksEmployees)
+{
+    TBenchServer server;
+    const QString cores = QStringLiteral(", on %1 cores").arg(BenchCores());
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        const QString master = MonthEndCompany(seed, employees);
+        QTemporaryDir dir;
+        const TMonthEndSource source = MonthEndSourceOf(master, dir, QStringLiteral("source.fdb"));
+        // The clerk's employees: the first of the company's, every one
+        // unless told fewer.
+        const int clerks = clerksEmployees > 0 ? std::min(clerksEmployees, employees) : employees;
+        QStringList mine;
+        for (int i = 0; i < clerks; ++i)
+            mine << BenchPayRunEmployeeCode(i);
+        const bool every = clerks == employees;
+        // A clerk of fewer employees writes fewer rows: the references
+        // are of the same employees then.
+        const std::optional<TMonthEndSource> clerksSource = every ? std::nullopt : std::optional(MonthEndSourceOf(master, dir, QStringLiteral("clerk-source.fdb"), mine));
+        const QString company = BenchPayRunCopy(master, dir, QStringLiteral("users.fdb"));
+        QElapsedTimer made;
+        made.start();
+        server.KeepOwnUsers(company, kMonthEndBoss, kMonthEndPassword);
+        {
+            const auto [db, session] = server.SignIn(company, kMonthEndBoss, kMonthEndPassword);
+            BenchMakeUsers(TDataSnapBroker::New(db, session), MonthEndUsers(users, mine, employees));
+            db->Close();
+        }
+        std::printf("  %d employees seeded, the company made one of its own %d users in %.1f s, the clerk restricted to %d employees\n", employees,
+            users, BenchSeconds(made), clerks);
+        std::fflush(stdout);
+        std::vector<double> boss, clerk, embedded, raws, clerkEmbedded, clerkRaws;
+        // The run as the user signs in (outside the time), its rows
+        // counted by the administrator. Each run has a copy of a name of its
+        // own: the server keeps a company that is its own security database
+        // open a while after its last user left, and would go on reading
+        // the copy before.
+        int copies = 0;
+        const auto served = [&](const QString& code, const int rows, std::vector<double>& times) {
+            const QString path = BenchPayRunCopy(company, dir, QStringLiteral("%1-%2.fdb").arg(code.toLower()).arg(++copies));
+            server.TakeCopy(path);
+            {
+                const auto [db, session] = server.SignIn(path, code, kMonthEndPassword);
+                QElapsedTimer t;
+                t.start();
+                MonthEndRequested(db, session);
+                times.push_back(BenchSeconds(t));
+                db->Close();
+            }
+            const IDBConnectionPtr counter = server.As(path, kMonthEndBoss, kMonthEndPassword);
+            const int written = PTTransCount(counter);
+            counter->Close();
+            if (written != rows)
+                throw EDBError(QStringLiteral("%1's run wrote %2 rows, the embedded run %3").arg(code).arg(written).arg(rows));
+            QFile::remove(path);
+        };
+        const auto onEmbedded = [&](const QStringList& employeesNamed, const int rows, std::vector<double>& times) {
+            const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("embedded.fdb")));
+            QElapsedTimer t;
+            t.start();
+            MonthEndRequested(db, nullptr, employeesNamed);
+            times.push_back(BenchSeconds(t));
+            if (PTTransCount(db) != rows)
+                throw EDBError(QStringLiteral("The embedded run wrote other rows than the first"));
+            db->Close();
+        };
+        std::vector<std::function<void()>> sides {
+            [&] { served(kMonthEndBoss, source.Rows, boss); },
+            [&] { served(kMonthEndClerk, clerksSource ? clerksSource->Rows : source.Rows, clerk); },
+            [&] { onEmbedded({}, source.Rows, embedded); },
+            [&] { raws.push_back(MonthEndRawServed(server, master, dir, source)); },
+        };
+        if (clerksSource) {
+            sides.push_back([&] { onEmbedded(mine, clerksSource->Rows, clerkEmbedded); });
+            sides.push_back([&] { clerkRaws.push_back(MonthEndRawServed(server, master, dir, *clerksSource)); });
+        }
+        // A first round warms the server's cache; then each side goes
+        // first in turn.
+        for (const auto& side : sides)
+            side();
+        for (auto* v : { &boss, &clerk, &embedded, &raws, &clerkEmbedded, &clerkRaws })
+            v->clear();
+        for (int r = 0; r < rounds; ++r)
+            for (size_t side = 0; side < sides.size(); ++side)
+                sides[(size_t(r) + side) % sides.size()]();
+        const QString of = QStringLiteral("served month end of a company of its own %1 users").arg(users);
+        const QString clerkIs = every ? QStringLiteral("as a clerk restricted to every employee")
+                                      : QStringLiteral("as a clerk restricted to %1 employees").arg(clerks);
+        const std::vector<double> clerkOverRaw = BenchRatios(clerk, every ? raws : clerkRaws);
+        const std::vector<double> clerkOverEmbedded = BenchRatios(clerk, every ? embedded : clerkEmbedded);
+        std::printf("%d employees, %d users: administrator %.2f s, clerk %.2f s, embedded %.2f s, raw blocks %.2f s", employees, users, BenchMedian(boss),
+            BenchMedian(clerk), BenchMedian(embedded), BenchMedian(raws));
+        if (!every)
+            std::printf(", the clerk's employees embedded %.2f s and raw %.2f s", BenchMedian(clerkEmbedded), BenchMedian(clerkRaws));
+        std::printf(" (medians)\n");
+        BenchResult((of + QStringLiteral(", as its administrator, against the raw interface's blocks of its rows through the server without its triggers")
+                        + cores).toStdString(),
+            employees, BenchRatios(boss, raws), 1.1);
+        BenchResult((of + QStringLiteral(", as its administrator, against embedded") + cores).toStdString(), employees, BenchRatios(boss, embedded), 1.5);
+        BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against the raw interface's blocks of his rows through the server without its triggers") + cores)
+                        .toStdString(),
+            employees, clerkOverRaw, 1.1);
+        BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against embedded") + cores).toStdString(), employees, clerkOverEmbedded, 1.5);
         std::fflush(stdout);
     }
 }
@@ -724,10 +858,15 @@ int main(int argc, char** argv)
         // the employees on N threads (0: on the run's own thread) instead
         // of as many as the cores allow.
         std::optional<TPayRunHooks::TScopedWorkers> workers;
-        while (argc > 2 && (QString::fromLocal8Bit(argv[1]) == u"--cores" || QString::fromLocal8Bit(argv[1]) == u"--workers")) {
+        int clerksEmployees = 0;
+        while (argc > 2
+            && (QString::fromLocal8Bit(argv[1]) == u"--cores" || QString::fromLocal8Bit(argv[1]) == u"--workers"
+                || QString::fromLocal8Bit(argv[1]) == u"--clerk-employees")) {
             const int n = std::atoi(argv[2]);
             if (QString::fromLocal8Bit(argv[1]) == u"--workers")
                 workers.emplace(n);
+            else if (QString::fromLocal8Bit(argv[1]) == u"--clerk-employees")
+                clerksEmployees = n;
             else if (const int kept = std::min(n, BenchCores()); !BenchKeepToCores(kept)) {
                 std::fprintf(stderr, "cannot keep to %d cores\n", kept);
                 return 2;
@@ -743,7 +882,7 @@ int main(int argc, char** argv)
         const int rounds = BenchRounds(3);
         std::vector<int> sizes;
         const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-        const int first = mode.startsWith(u"--") ? 2 : 1;
+        const int first = mode == u"--server-users" ? 3 : mode.startsWith(u"--") ? 2 : 1;
         for (int i = first; i < argc; ++i)
             sizes.push_back(std::atoi(argv[i]));
         if (mode == u"--dump") {
@@ -754,6 +893,12 @@ int main(int argc, char** argv)
             MonthEndDump(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
         } else if (mode == u"--peak" && sizes.size() == 1) {
             MonthEndPeak(sizes.front());
+        } else if (mode == u"--server-users" && argc > 2 && std::atoi(argv[2]) >= 2) {
+            RegisterPayrollAccessRights();
+            MonthEndServerUsers(sizes.empty() ? std::vector<int> { 5000 } : sizes, rounds, std::atoi(argv[2]), clerksEmployees);
+        } else if (mode == u"--server-users") {
+            std::fprintf(stderr, "usage: %s [--cores N] [--clerk-employees N] --server-users users [employees ...] (users at least 2)\n", argv[0]);
+            return 2;
         } else if (mode == u"--server") {
             MonthEndServer(sizes.empty() ? std::vector<int> { 5000 } : sizes, rounds);
         } else {

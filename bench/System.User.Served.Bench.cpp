@@ -1,0 +1,255 @@
+// The users' saves and the administrator's sign-in on served companies that
+// keep their own users, at 10, 50 and 200 users: the administrator and the
+// office's others, made through the users' binding, each holding three of
+// the payroll's items, every fourth restricted to three employees
+// (Bench.Served.h). The companies stand side by side on one loopback server
+// of the program's own, and each round times every operation on each of
+// them, the company going first turning:
+// - a right given to one user, as the Access Rights screen saves it: the
+//   users' binding opened whole (outside the time), an item he lacks
+//   appended to his rights, the save timed;
+// - a new user, as the Users screen saves him (his code, name and first
+//   password, to be chosen anew at his first sign-in), the save timed; he is
+//   removed again outside the time, so that every round meets the same
+//   number of users;
+// - the administrator's sign-in as the program takes it
+//   (TShellSignIn::RunOnServer): his own connection with the
+//   administrators' role, the company judged as it opens (TPayrollDB::Open),
+//   TAppSignIn::SignInOnServer, and whether he is to choose a new password.
+// Printed per operation: its median time at each size, and its time at each
+// larger size against at the smallest, the rounds paired in order (goal at
+// the largest: 1.25; a save follows the users it changes, a sign-in checks
+// the users and remakes nothing that stands).
+//
+//   Tessaly.System.User.Served.Bench [--cores N] [users ...]   (default 10 50 200)
+//
+// TESSALY_BENCH_ROUNDS rounds (default 5). TESSALY_BENCH_PROFILE=1: one more
+// round of each operation on the smallest and the largest company, every
+// statement timed from the program's side, the slowest and the most run
+// printed.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "App.Users.h"
+#include "Bench.Measure.h"
+#include "Bench.PayRun.h"
+#include "Bench.Served.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+const QString kUsersBoss = QStringLiteral("BOSS");
+const QString kUsersPassword = QStringLiteral("pejabat-2024!");
+// The employees of each company: every restricted user holds three.
+constexpr int kUsersEmployees = 100;
+constexpr double kUsersGoal = 1.25;
+
+// One company of its own users on the server, and what its rounds took.
+struct TUsersCompany {
+    int Users = 0;
+    QString Path;
+    std::map<QString, std::vector<double>> Times; // operation -> seconds a round
+};
+
+// The seconds the step took, its statements counted into those given.
+double UsersTimed(TBenchStatements* timed, const std::function<void()>& step)
+{
+    if (timed)
+        timed->On = true;
+    QElapsedTimer t;
+    t.start();
+    step();
+    const double seconds = BenchSeconds(t);
+    if (timed)
+        timed->On = false;
+    return seconds;
+}
+
+// A right given to one user as the Access Rights screen gives it: an item
+// of the payroll he does not hold yet, with every action it offers.
+double UsersGiveRight(const TBenchServer& server, TUsersCompany& c, int round, TBenchStatements* timed)
+{
+    const auto [db, session] = server.SignIn(c.Path, kUsersBoss, kUsersPassword, timed);
+    const IBOPFPtr users = BenchUsersBinding(TDataSnapBroker::New(db, session));
+    // A different user each round, the administrator aside.
+    const QString code = QStringLiteral("USER%1").arg(1 + round % (c.Users - 1), 3, 10, QLatin1Char('0'));
+    if (!users->Records()->Locate(QStringLiteral("Code"), { TVariant(code) }, true))
+        throw EDBError(QStringLiteral("No user %1").arg(code));
+    QStringList held;
+    const IMemDataSetPtr rights = users->Client()->GetDataSet(SystemUser::Rights);
+    for (rights->First(); !rights->Eof(); rights->Next())
+        held << rights->FieldByName(QStringLiteral("ObjectID"))->AsString().toUpper();
+    size_t count = 0;
+    const TPayrollAccessRightDef* defs = PayrollAccessRightDefs(count);
+    QString right;
+    for (size_t i = 0; i < count && right.isEmpty(); ++i) {
+        const QString id = QString::fromUtf16(defs[(size_t(round) * 5 + i) % count].ID);
+        const TAccessRightItem* item = TAccessRightItem_Repository::Instance().Find(id);
+        if (item && !item->Denial && !held.contains(id.toUpper()))
+            right = id;
+    }
+    BenchRightRow(users, right);
+    const double seconds = UsersTimed(timed, [&] { users->Save(); });
+    db->Close();
+    return seconds;
+}
+
+// The round's new user.
+QString UsersNewCode(int round)
+{
+    return QStringLiteral("NEW%1").arg(round, 3, 10, QLatin1Char('0'));
+}
+
+// A new user as the Users screen saves him.
+double UsersNewUser(const TBenchServer& server, TUsersCompany& c, int round, TBenchStatements* timed)
+{
+    const auto [db, session] = server.SignIn(c.Path, kUsersBoss, kUsersPassword, timed);
+    const IBOPFPtr users = BenchUsersBinding(TDataSnapBroker::New(db, session));
+    const IMemDataSetPtr rows = users->Records();
+    rows->Append();
+    rows->SetValue(QStringLiteral("Code"), TVariant(UsersNewCode(round)));
+    rows->SetValue(QStringLiteral("Name"), TVariant(QStringLiteral("Kerani baru")));
+    rows->SetValue(QStringLiteral("IsActive"), TVariant(true));
+    rows->SetValue(SystemUser::NewPassword, TVariant(kUsersPassword));
+    rows->SetValue(SystemUser::ChangePassword, TVariant(true));
+    rows->Post();
+    const double seconds = UsersTimed(timed, [&] { users->Save(); });
+    db->Close();
+    return seconds;
+}
+
+// The administrator's sign-in as the program takes it, the first after the
+// round's new user was saved; the new user removed again after it, outside
+// the time, so that every round meets the same users.
+double UsersSignIn(const TBenchServer& server, TUsersCompany& c, int round, TBenchStatements* timed)
+{
+    IDBConnectionPtr db;
+    TDataSnapSessionPtr session;
+    const double seconds = UsersTimed(timed, [&] {
+        std::tie(db, session) = server.SignIn(c.Path, kUsersBoss, kUsersPassword, timed);
+        if (TAppSignIn::MustChangePassword(db, session->User()))
+            throw EDBError(QStringLiteral("The administrator is asked for a new password"));
+    });
+    const IBOPFPtr users = BenchUsersBinding(TDataSnapBroker::New(db, session));
+    if (!users->Records()->Locate(QStringLiteral("Code"), { TVariant(UsersNewCode(round)) }, true))
+        throw EDBError(QStringLiteral("The new user %1 was not saved").arg(UsersNewCode(round)));
+    users->Records()->Delete();
+    users->Save();
+    db->Close();
+    return seconds;
+}
+
+struct TUsersOperation {
+    QString Name;
+    std::function<double(const TBenchServer&, TUsersCompany&, int, TBenchStatements*)> Run;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        qunsetenv("TESSALY_TEST_SERVER"); // the master company is embedded
+        if (argc > 2 && QString::fromLocal8Bit(argv[1]) == u"--cores") {
+            const int n = std::atoi(argv[2]);
+            const int kept = std::min(n, BenchCores());
+            if (!BenchKeepToCores(kept)) {
+                std::fprintf(stderr, "cannot keep to %d cores\n", kept);
+                return 2;
+            }
+            if (kept < n)
+                std::printf("  %d cores asked, %d there: kept to %d\n", n, kept, kept);
+            argv[2] = argv[0];
+            argv += 2;
+            argc -= 2;
+        }
+        std::vector<int> sizes;
+        for (int i = 1; i < argc; ++i)
+            sizes.push_back(std::atoi(argv[i]));
+        if (sizes.empty())
+            sizes = { 10, 50, 200 };
+        std::sort(sizes.begin(), sizes.end());
+        if (sizes.front() < 2) {
+            std::fprintf(stderr, "usage: %s [--cores N] [users ...] (each at least 2)\n", argv[0]);
+            return 2;
+        }
+        const int rounds = BenchRounds(5);
+        RegisterPayrollAccessRights();
+        TBenchServer server;
+        TPayrollSeed seed;
+        BenchPayRunCompany(seed, kUsersEmployees);
+        QTemporaryDir dir;
+        std::vector<TUsersCompany> companies;
+        for (const int users : sizes) {
+            TUsersCompany c { users, BenchPayRunCopy(seed.FilePath(), dir, QStringLiteral("users-%1.fdb").arg(users)), {} };
+            QElapsedTimer made;
+            made.start();
+            server.KeepOwnUsers(c.Path, kUsersBoss, kUsersPassword);
+            {
+                const auto [db, session] = server.SignIn(c.Path, kUsersBoss, kUsersPassword);
+                BenchMakeUsers(TDataSnapBroker::New(db, session), BenchOfficeUsers(1, users, kUsersPassword, kUsersEmployees));
+                db->Close();
+            }
+            std::printf("  a company of its own %d users made in %.1f s\n", users, BenchSeconds(made));
+            std::fflush(stdout);
+            companies.push_back(c);
+        }
+        const std::vector<TUsersOperation> operations {
+            { QStringLiteral("a right given to one user through the users' binding"), UsersGiveRight },
+            { QStringLiteral("a new user saved through the users' binding"), UsersNewUser },
+            { QStringLiteral("the administrator's sign-in after a new user's save"), UsersSignIn },
+        };
+        // A first round of each, untimed, warms the server's cache.
+        for (TUsersCompany& c : companies)
+            for (const TUsersOperation& o : operations)
+                o.Run(server, c, rounds, nullptr);
+        // The operations in order on one company, then on the next.
+        for (int r = 0; r < rounds; ++r)
+            for (size_t k = 0; k < companies.size(); ++k) {
+                TUsersCompany& c = companies[(size_t(r) + k) % companies.size()];
+                for (const TUsersOperation& o : operations)
+                    c.Times[o.Name].push_back(o.Run(server, c, r, nullptr));
+            }
+        // The statements of one more round of each operation on the
+        // smallest and the largest company.
+        if (qEnvironmentVariableIsSet("TESSALY_BENCH_PROFILE"))
+            for (TUsersCompany* c : { &companies.front(), &companies.back() })
+                for (const TUsersOperation& o : operations) {
+                    TBenchStatements timed;
+                    const double seconds = o.Run(server, *c, rounds + 1, &timed);
+                    timed.Print(QStringLiteral("%1 at %2 users, %3 s")
+                                    .arg(o.Name)
+                                    .arg(c->Users)
+                                    .arg(seconds, 0, 'f', 3));
+                }
+        const TUsersCompany& smallest = companies.front();
+        for (const TUsersOperation& o : operations) {
+            std::printf("%s:", qPrintable(o.Name));
+            for (const TUsersCompany& c : companies)
+                std::printf(" %.3f s at %d users", BenchMedian(c.Times.at(o.Name)), c.Users);
+            std::printf(" (medians)\n");
+            for (size_t k = 1; k < companies.size(); ++k) {
+                const TUsersCompany& c = companies[k];
+                BenchResult(QStringLiteral("%1 on a served company of its own users, at %2 users against at %3, on %4 cores")
+                                .arg(o.Name)
+                                .arg(c.Users)
+                                .arg(smallest.Users)
+                                .arg(BenchCores())
+                                .toStdString(),
+                    c.Users, BenchRatios(c.Times.at(o.Name), smallest.Times.at(o.Name)), k + 1 == companies.size() ? kUsersGoal : 0);
+            }
+            for (const TUsersCompany& c : companies)
+                BenchResult(QStringLiteral("%1 on a served company of its own users, seconds, on %2 cores").arg(o.Name).arg(BenchCores()).toStdString(),
+                    c.Users, c.Times.at(o.Name), 0, "s");
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
