@@ -41,7 +41,9 @@
 //     the same server by the raw blocks above into a copy with no users of
 //     its own, nor their triggers (goal 1.1), and beside the run on an
 //     embedded copy (goal 1.5); a clerk of fewer employees beside the same
-//     two of his employees' run.
+//     two of his employees' run. Printed beside them without a goal: the
+//     administrator's run against the same run served without users of its
+//     own (what their triggers, guards and grants add).
 //   Tessaly.Payroll.MonthEnd.Bench --dump employees file
 //     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
 //     its AutoKey, whose order follows the order rows are written in; the
@@ -732,7 +734,7 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
         std::printf("  %d employees seeded, the company made one of its own %d users in %.1f s, the clerk restricted to %d employees\n", employees,
             users, BenchSeconds(made), clerks);
         std::fflush(stdout);
-        std::vector<double> boss, clerk, embedded, raws, clerkEmbedded, clerkRaws;
+        std::vector<double> boss, clerk, embedded, raws, clerkEmbedded, clerkRaws, plains;
         // The run as the user signs in (outside the time), its rows
         // counted by the administrator. Each run has a copy of a name of its
         // own: the server keeps a company that is its own security database
@@ -767,7 +769,20 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
                 throw EDBError(QStringLiteral("The embedded run wrote other rows than the first"));
             db->Close();
         };
+        // The same run served without users of its own: what the users'
+        // triggers, guards and grants add to the administrator's run.
+        const auto plain = [&] {
+            const IDBConnectionPtr db = TPayrollDB::Open(server.Name(BenchPayRunCopy(master, dir, QStringLiteral("plain.fdb"))));
+            QElapsedTimer t;
+            t.start();
+            MonthEndRequested(db);
+            plains.push_back(BenchSeconds(t));
+            if (PTTransCount(db) != source.Rows)
+                throw EDBError(QStringLiteral("The run served without users of its own wrote other rows"));
+            db->Close();
+        };
         std::vector<std::function<void()>> sides {
+            plain,
             [&] { served(kMonthEndBoss, source.Rows, boss); },
             [&] { served(kMonthEndClerk, clerksSource ? clerksSource->Rows : source.Rows, clerk); },
             [&] { onEmbedded({}, source.Rows, embedded); },
@@ -781,7 +796,7 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
         // first in turn.
         for (const auto& side : sides)
             side();
-        for (auto* v : { &boss, &clerk, &embedded, &raws, &clerkEmbedded, &clerkRaws })
+        for (auto* v : { &boss, &clerk, &embedded, &raws, &clerkEmbedded, &clerkRaws, &plains })
             v->clear();
         for (int r = 0; r < rounds; ++r)
             for (size_t side = 0; side < sides.size(); ++side)
@@ -791,8 +806,8 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
                                       : QStringLiteral("as a clerk restricted to %1 employees").arg(clerks);
         const std::vector<double> clerkOverRaw = BenchRatios(clerk, every ? raws : clerkRaws);
         const std::vector<double> clerkOverEmbedded = BenchRatios(clerk, every ? embedded : clerkEmbedded);
-        std::printf("%d employees, %d users: administrator %.2f s, clerk %.2f s, embedded %.2f s, raw blocks %.2f s", employees, users, BenchMedian(boss),
-            BenchMedian(clerk), BenchMedian(embedded), BenchMedian(raws));
+        std::printf("%d employees, %d users: administrator %.2f s, clerk %.2f s, served without users of its own %.2f s, embedded %.2f s, raw blocks %.2f s",
+            employees, users, BenchMedian(boss), BenchMedian(clerk), BenchMedian(plains), BenchMedian(embedded), BenchMedian(raws));
         if (!every)
             std::printf(", the clerk's employees embedded %.2f s and raw %.2f s", BenchMedian(clerkEmbedded), BenchMedian(clerkRaws));
         std::printf(" (medians)\n");
@@ -800,6 +815,8 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
                         + cores).toStdString(),
             employees, BenchRatios(boss, raws), 1.1);
         BenchResult((of + QStringLiteral(", as its administrator, against embedded") + cores).toStdString(), employees, BenchRatios(boss, embedded), 1.5);
+        BenchResult((of + QStringLiteral(", as its administrator, against the same run served without users of its own") + cores).toStdString(), employees,
+            BenchRatios(boss, plains), 0);
         BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against the raw interface's blocks of his rows through the server without its triggers") + cores)
                         .toStdString(),
             employees, clerkOverRaw, 1.1);
