@@ -43,7 +43,9 @@
 //     embedded copy (goal 1.5); a clerk of fewer employees beside the same
 //     two of his employees' run. Printed beside them without a goal: the
 //     administrator's run against the same run served without users of its
-//     own (what their triggers, guards and grants add).
+//     own (what their triggers, guards and grants add). TESSALY_BENCH_PROFILE=1:
+//     one more run of each user's, the time of its parts, the clerk's
+//     statements timed.
 //   Tessaly.Payroll.MonthEnd.Bench --dump employees file
 //     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
 //     its AutoKey, whose order follows the order rows are written in; the
@@ -697,6 +699,39 @@ std::vector<TBenchUser> MonthEndUsers(int users, const QStringList& clerksEmploy
     return made;
 }
 
+// One more run of the administrator's and one of the clerk's on copies of
+// the company, the time of each part of the run (up to the point where the
+// run has its employees and what concerns the whole run; its employees read,
+// computed and written; the rest after the last of them) and, for the clerk,
+// whose statements go through his views anyway, the time of each statement
+// from the program's side.
+void MonthEndServedProfile(TBenchServer& server, const QString& company, const QTemporaryDir& dir, int users)
+{
+    for (const QString& code : { kMonthEndBoss, kMonthEndClerk }) {
+        const QString path = BenchPayRunCopy(company, dir, QStringLiteral("%1-profile.fdb").arg(code.toLower()));
+        server.TakeCopy(path);
+        TBenchStatements statements;
+        const bool timed = code == kMonthEndClerk;
+        const auto [db, session] = server.SignIn(path, code, kMonthEndPassword, timed ? &statements : nullptr);
+        QElapsedTimer t;
+        double loaded = 0, last = 0;
+        const TPayRunHooks::TScoped atLoad([&](int64_t) { loaded = BenchSeconds(t); });
+        const TPayRunHooks::TScopedProgress progress([&](int, int) { last = BenchSeconds(t); });
+        statements.On = true;
+        t.start();
+        MonthEndRequested(db, session);
+        const double whole = BenchSeconds(t);
+        statements.On = false;
+        db->Close();
+        std::printf("  %s's run at %d users, %.2f s: %.2f s to its employees and what concerns the whole run, %.2f s the employees read, computed and "
+                    "written, %.2f s after the last\n",
+            qPrintable(code), users, whole, loaded, last - loaded, whole - last);
+        if (timed)
+            statements.Print(QStringLiteral("%1's statements").arg(code), 10);
+        QFile::remove(path);
+    }
+}
+
 // The same request on a served company that keeps its own users (the
 // administrator and users - 1 others, made through the users' binding),
 // signed in as its administrator and as the restricted clerk, beside the
@@ -801,6 +836,8 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
         for (int r = 0; r < rounds; ++r)
             for (size_t side = 0; side < sides.size(); ++side)
                 sides[(size_t(r) + side) % sides.size()]();
+        if (qEnvironmentVariableIsSet("TESSALY_BENCH_PROFILE"))
+            MonthEndServedProfile(server, company, dir, users);
         const QString of = QStringLiteral("served month end of a company of its own %1 users").arg(users);
         const QString clerkIs = every ? QStringLiteral("as a clerk restricted to every employee")
                                       : QStringLiteral("as a clerk restricted to %1 employees").arg(clerks);
