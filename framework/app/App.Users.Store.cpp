@@ -8,6 +8,7 @@
 #include "App.UserEmployeeRestriction.h"
 #include "App.ServerGrants.h"
 #include "App.Users.h"
+#include "Format.h"
 #include "DB.ServerUsers.h"
 #include "DB.FieldDefs.h"
 #include "DB.RowLock.h"
@@ -42,6 +43,12 @@ QStringList UsersCodeList(const QString& text)
 // not have is refused, naming it.
 QStringList UsersEmployees(const IDBConnectionPtr& broker, const QStringList& typed)
 {
+    // His views name his employees one by one, and a pay run reads through
+    // a dozen of them in one statement: the engine refuses the statement
+    // some way past three thousand.
+    constexpr int kMostEmployees = 3000;
+    if (typed.size() > kMostEmployees)
+        RaiseResString(rc_UsersTooManyEmployees, { FormatFloat(QStringLiteral(",0"), Exact(int64_t(typed.size()))), FormatFloat(QStringLiteral(",0"), Exact(int64_t(kMostEmployees))) });
     QStringList found;
     for (const QString& code : typed) {
         const IDSPtr row = broker->Open(QStringLiteral("SELECT Code FROM HR_EMP WHERE UPPER(Code) = UPPER(?)"), { TVariant(code) });

@@ -251,6 +251,17 @@ TEST_F(OfficeUsers, ASaveThatWouldLeaveNobodyToMaintainUsersIsRefusedAndWritesNo
         FormatResString(rc_UsersRemoveSelf, { "BOSS" }));
 }
 
+namespace {
+// The codes of so many employees, one a line.
+QString ManyEmployees(int count)
+{
+    QStringList codes;
+    for (int i = 1; i <= count; ++i)
+        codes << QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0'));
+    return codes.join(u'\n');
+}
+} // namespace
+
 TEST_F(OfficeUsers, CodesKeepTheirShapeAndStayAsMadeAndAUserGoesWithEverythingOfHis)
 {
     const struct {
@@ -264,6 +275,8 @@ TEST_F(OfficeUsers, CodesKeepTheirShapeAndStayAsMadeAndAUserGoesWithEverythingOf
         { "no password", { .Code = "clerk2", .Password = "" }, FormatResString(rc_UsersNewNeedsPassword, { "clerk2" }) },
         { "a group nobody made", { .Code = "clerk2", .Groups = { "Nobody" } }, FormatResString(rc_UsersUnknownGroup, { "Nobody" }) },
         { "an employee the company lacks", { .Code = "clerk2", .Employees = "E001\nE099" }, FormatResString(rc_UsersUnknownEmployee, { "E099" }) },
+        { "more employees than his runs' statements take", { .Code = "clerk2", .Employees = ManyEmployees(3001) },
+            FormatResString(rc_UsersTooManyEmployees, { "3,001", "3,000" }) },
     };
     for (const auto& c : refused) {
         EXPECT_EQ(Refusal([&] { NewUser(c.User); }), c.Refusal) << c.Checks;
