@@ -50,8 +50,9 @@ And every link a target declares to a library of ours is one it uses (see
 check_used_links): declared links are the used ones, no link is kept "just in
 case". A link that only passes a library on to the target's users is the
 library's own (PUBLIC), not theirs.
-And the guide and the recipes hold against the tree: HACKING.md stays a short
-guide (under GUIDE_BYTES, no line over GUIDE_LINE characters); the statute
+And the guides and the recipes hold against the tree: HACKING.md and
+RECIPES.md stay short (each under its size in GUIDES, no line over
+GUIDE_LINE characters); the statute
 years come from one list (LastYear of Payroll.MY.Processor.AddOn.h): no build
 file loops over a RANGE of years and no source walks the years to a literal
 last year; and every property of the employee record (IBO_HR_EMP) is a
@@ -1036,24 +1037,45 @@ def self_test():
         ("one header", [("a/A.h", "class TX {\n};\n"), ("a/A.h", "class TX {\n};\n")], 0),
     ]
     wrong += [f"classes: {name}" for name, files, n in classes if len(class_name_faults(files)) != n]
+    guides = [
+        ("a line too long", b"# Recipes\n" + b"x" * (GUIDE_LINE + 1) + b"\n", 1),
+        ("a line at the bound", b"# Recipes\n" + b"x" * GUIDE_LINE + b"\n", 0),
+        ("too large", b"x\n" * 1024, 1),
+    ]
+    wrong += [f"guide: {name}" for name, data, n in guides if len(guide_faults("RECIPES.md", data, 2048, "")) != n]
     for w in wrong:
         print(f"self-test: misjudged {w}")
     return 1 if wrong else 0
 
 
-GUIDE_BYTES = 25 * 1024
+# The guides at the tree's top, each held under its size: HACKING.md (the
+# layout and the conventions) and RECIPES.md (the places the commonest
+# changes touch, with the checks that fail when one is missed).
+GUIDES = (
+    ("HACKING.md", 25 * 1024, "a unit's behaviour goes in its header comment"),
+    ("RECIPES.md", 25 * 1024, "a step names its places and its check; what a unit does goes in its header comment"),
+)
 GUIDE_LINE = 300
 
 
-def check_guide(root):
-    path = os.path.join(root, "HACKING.md")
-    data = open(path, "rb").read()
+def guide_faults(name, data, limit, why):
     faults = []
-    if len(data) >= GUIDE_BYTES:
-        faults.append(f"HACKING.md is {len(data)} bytes, {GUIDE_BYTES} at most: a unit's behaviour goes in its header comment")
+    if len(data) >= limit:
+        faults.append(f"{name} is {len(data)} bytes, {limit} at most: {why}")
     for i, line in enumerate(data.decode("utf-8").split("\n"), 1):
         if len(line) > GUIDE_LINE:
-            faults.append(f"HACKING.md:{i} is {len(line)} characters long, {GUIDE_LINE} at most")
+            faults.append(f"{name}:{i} is {len(line)} characters long, {GUIDE_LINE} at most")
+    return faults
+
+
+def check_guide(root):
+    faults = []
+    for name, limit, why in GUIDES:
+        path = os.path.join(root, name)
+        if not os.path.isfile(path):
+            faults.append(f"{name} is missing from the tree's top")
+            continue
+        faults += guide_faults(name, open(path, "rb").read(), limit, why)
     return faults
 
 
@@ -1186,7 +1208,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database, whose folders no screens' target searches; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide is short and its recipes hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database, whose folders no screens' target searches; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide and the recipes are short and hold.")
     return 0
 
 
