@@ -127,3 +127,16 @@ TEST(IntegrityResource, EveryRefusalHasTheClerksWords)
     EXPECT_EQ(TRefusalCaptions::InUse("X_MASTER", "A", "X_DETAIL", 2), "X_MASTER A is used by 2 rows of X_DETAIL and cannot be deleted");
     EXPECT_EQ(TRefusalCaptions::Blank("EPFNo"), "Please enter an epf no");
 }
+
+// Every table the schema marks as an employee's rows names him in the
+// employee's document by the column that holds his code: a rename rewrites
+// it and a removal meets it, so none is left holding a code no employee has.
+TEST(IntegrityResource, EveryTableOfEmployeesRowsIsInTheEmployeesDocument)
+{
+    QStringList documented;
+    for (const auto& ref : TIntegrityResource::Document("D_HR_EMPLOYEE").References)
+        documented << (ref.Table + u'.' + ref.Field).toUpper();
+    for (const TSchemaTable& t : TPayrollSchema::Schema().Tables)
+        if (!t.EmployeeColumn.isEmpty())
+            EXPECT_TRUE(documented.contains((t.Name + u'.' + t.EmployeeColumn).toUpper())) << t.Name.toStdString() << "." << t.EmployeeColumn.toStdString();
+}
