@@ -134,8 +134,8 @@ void AccessRow(const IDBConnectionPtr& db, const QString& table, const std::map<
 
 // The company both users work on: the two employees on one contribution
 // set, each with a fixed and a pending allowance, a loan, a January run,
-// opening balances, leave applied and entitled, and attendance of every
-// kind.
+// opening balances, leave applied and entitled, attendance of every kind,
+// and a row of each in every other table of an employee's rows.
 // What the screens' requests name for a year of 2024 (its January, the
 // year, the allowances), for a test of its own company too.
 TDBParams DataTierAccess_Request()
@@ -170,6 +170,14 @@ protected:
             Seed->AttendanceSummary(code, TDateTime::EncodeDate(2024, 3, 4), 1);
             AccessRow(db, QStringLiteral("TA_CALENDAR"), { { "Employee", code }, { "CalDate", TDateTime::EncodeDate(2024, 3, 4) } });
             AccessRow(db, QStringLiteral("TA_LOCATION"), { { "Employee", code }, { "CalDate", TDateTime::EncodeDate(2024, 3, 4) } });
+            // A row in each other table of an employee's rows, so that every
+            // module over it has the other employee's row to withhold.
+            for (const char* table : { "HR_EMP_CHILD", "HR_EMP_CL", "HR_EMP_DE", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_TB" })
+                AccessRow(db, QString::fromLatin1(table), { { "Code", code }, { "PICode", QStringLiteral("TRAVEL") }, { "PostDate", TDateTime::EncodeDate(2024, 3, 1) } });
+            AccessRow(db, QStringLiteral("LV_ENTITLE_CALC"), { { "Employee", code } });
+            AccessRow(db, QStringLiteral("TA_TRANS"), { { "Employee", code }, { "TransDate", TDateTime::EncodeDate(2024, 3, 4) } });
+            AccessRow(db, QStringLiteral("PT_EA"), { { "Employee", code }, { "EAYear", 2024 } });
+            AccessRow(db, QStringLiteral("PT_EC"), { { "Employee", code }, { "ECYear", 2024 } });
             AccessRow(db, QStringLiteral("TA_LOG_PAIR"), { { "Employee", code }, { "TransDate", TDateTime::EncodeDate(2024, 3, 4) } });
             AccessRow(db, QStringLiteral("LV_APP"), { { "Code", code }, { "LeaveType", QStringLiteral("AL") }, { "LeaveDate", TDateTime::EncodeDate(2024, 3, 5) },
                                                           { "PostDate", TDateTime::EncodeDate(2024, 3, 5) }, { "LeaveDay", TVariant(1) } });
@@ -193,6 +201,7 @@ protected:
                                                         { "DateFrom", TDateTime::EncodeDate(2024, 3, 1) }, { "DateTo", TDateTime::EncodeDate(2024, 3, 31) },
                                                         { "ProcDate", TDateTime::EncodeDate(2024, 3, 31) }, { "IsMonthEnd", 0 } });
         for (const QString& code : { kMine, kOther }) {
+            AccessRow(db, QStringLiteral("PT_INFO_CHILD"), { { "Employee", code }, { "PRKey", TVariant(Run) } });
             Seed->PendingAllowance(code, QStringLiteral("TRAVEL"), Currency::FromUnits(50), TDateTime::EncodeDate(2024, 3, 5), 1);
             // Left in a month its run has closed.
             Seed->PendingAllowance(code, QStringLiteral("TRAVEL"), Currency::FromUnits(70), TDateTime::EncodeDate(2024, 1, 20), 1);
@@ -349,7 +358,10 @@ TEST_F(DataTierAccess, ARestrictedUserReadsAndWritesNothingOfAnotherEmployee)
 {
     const IDataSnapBrokerPtr restricted = Restricted(), admin = Admin();
     const QString others = RowsOf(kOther);
-    ASSERT_GT(others.count(u'\n'), 20) << "the other employee has rows in most tables";
+    // Every table of an employee's rows holds one of the other's, so a
+    // module over any of them has a row to withhold.
+    for (const TIntegrityReference& ref : TIntegrityResource::Document(QStringLiteral("D_HR_EMPLOYEE")).References)
+        EXPECT_TRUE(others.startsWith(ref.Table + u':') || others.contains(u'\n' + ref.Table + u':')) << ref.Table.toStdString() << " holds no row of the other employee";
     QStringList seen;
     for (const TServedModule& m : ServedModules()) {
         SCOPED_TRACE(m.Key.toStdString());
