@@ -85,6 +85,17 @@ TEST_F(HRScreens, ThePackageServesTheNamesOfTheProgramsTables)
         EXPECT_FALSE(TDataProcessorRights::RightOf(QLatin1String(key)).isEmpty()) << key;
 }
 
+// Every HR document prints its listing through a processor the program's
+// tables serve: a document without one would fail as the clerk presses Print.
+TEST(HRDocuments, EveryHRDocumentPrintsThroughAServedProcessor)
+{
+    const std::vector<QString>& served = HRDataProcessorNames();
+    for (const THRDocumentRow& row : TSetup_HR::Documents()) {
+        const TClassicFormSetSetup setup = TSetup_HR::NewDocument(QLatin1String(row.Function));
+        EXPECT_NE(std::find(served.begin(), served.end(), setup.DataProcessor), served.end()) << row.Function << " prints through " << setup.DataProcessor.toStdString();
+    }
+}
+
 // The thirteen HR commands of the program's table are the package's exports:
 // a document's opens its form set on the browse form of the package under
 // its own GUID, every time the same.
