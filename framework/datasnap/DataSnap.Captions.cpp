@@ -105,6 +105,18 @@ QString TRefusalCaptions::InUse(const QString& master, const QString& code, cons
     return FormatResString(rc_CodeIsInUse, { kind, code.trimmed(), users });
 }
 
+QString TRefusalCaptions::NotReached(const QString& master, const QString& code, const QString& detail)
+{
+    TRefusalWords& w = RefusalWords();
+    QMutexLocker locker(&w.Lock);
+    const auto m = w.Tables.constFind(RefusalKey(master));
+    const auto d = w.Tables.constFind(RefusalKey(detail));
+    QString kind = m == w.Tables.cend() ? master : m->One;
+    if (!kind.isEmpty())
+        kind[0] = kind[0].toUpper();
+    return FormatResString(rc_CodeUseNotReached, { kind, code.trimmed(), d == w.Tables.cend() ? detail : d->Many });
+}
+
 QString TRefusalCaptions::Blank(const QString& field)
 {
     TRefusalWords& w = RefusalWords();

@@ -40,6 +40,9 @@ public:
     // The refusal of a delete: the master's code is used by count rows of
     // the detail table.
     static QString InUse(const QString& master, const QString& code, const QString& detail, int64_t count);
+    // The refusal of a delete or a rename whose detail table the user's
+    // rights do not reach.
+    static QString NotReached(const QString& master, const QString& code, const QString& detail);
     // The refusal of a required column left blank.
     static QString Blank(const QString& field);
     // The refusal of a write over a row another user changed or deleted

@@ -301,7 +301,15 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterUpdate(const IDBConnectionPtr& brok
         auto u = std::make_shared<TSQLUpdateClause>(ref.Table);
         u->AddValue(ref.Field, SQLParam(delta.NewValue(field)));
         u->SetWhere(DataSnapEquals(ref.Field, delta.OldValue(field)));
-        broker->Execute(u);
+        // On a served company a user's grants may not reach every table
+        // that holds the code: refused in words, nothing changed.
+        try {
+            broker->Execute(u);
+        } catch (const EDBError& e) {
+            if (!e.IsNoPermission())
+                throw;
+            throw EUserError(TRefusalCaptions::NotReached(FDocument.Master().Table, delta.OldValue(field).AsString(), ref.Table));
+        }
     }
 }
 
@@ -315,7 +323,14 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& brok
         auto s = TSQLSelectClause::New();
         s->AddField("COUNT(*)").AddFrom(std::make_shared<TSQLTableClause>(ref.Table));
         s->SetWhere(DataSnapEquals(ref.Field, code));
-        const IDSPtr rows = broker->Open(s);
+        IDSPtr rows;
+        try {
+            rows = broker->Open(s);
+        } catch (const EDBError& e) {
+            if (!e.IsNoPermission())
+                throw;
+            throw EUserError(TRefusalCaptions::NotReached(master.Table, code.AsString(), ref.Table));
+        }
         const int64_t count = rows->Eof() ? 0 : rows->Field(0)->AsVariant().AsInt64();
         if (count > 0)
             throw EUserError(TRefusalCaptions::InUse(master.Table, code.AsString(), ref.Table, count));

@@ -436,6 +436,42 @@ TEST_F(DataSnapTest, RenamingACodeRewritesItsReferencesAndDeletingAUsedOneIsRefu
     EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A2");
 }
 
+// A user whose grants reach the code table but not a table that holds its
+// codes (a served company's clerk): his delete and his rename are refused
+// in words, not with the database's, and nothing changes.
+TEST_F(DataSnapTest, ADeleteOrRenameReachingATableTheUsersGrantsDoNotIsRefusedInWords)
+{
+    C->ExecuteDDL({ "GRANT SELECT, UPDATE, DELETE ON CODE_T TO USER CLERK", "GRANT SELECT ON CODE_DTL TO USER CLERK" });
+    TDBConnectionParams p = Db.Params();
+    p.UserName = QStringLiteral("CLERK");
+    const IDBConnectionPtr clerk = TFBDatabase::Open(p);
+    const auto clerkBroker = TDataSnapBroker::New(clerk, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> { { kRight, 255 } }));
+    const QString said = FormatResString(rc_CodeUseNotReached, { "CODE_T", "B1", "ITEM_USE" });
+    const auto refusal = [&](const std::function<void(TDSPDelta&)>& shape) {
+        auto d = NewDelta();
+        shape(*d);
+        try {
+            Module.ApplyUpdates(*clerkBroker, *d);
+        } catch (const EUserError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal([&](TDSPDelta& d) {
+        d.Append(TUpdateKind::Delete);
+        ReadRow(d, 2);
+    }),
+        said) << "a delete";
+    EXPECT_EQ(refusal([&](TDSPDelta& d) {
+        d.Append(TUpdateKind::Update);
+        ReadRow(d, 2);
+        d.SetNewValue("Code", TVariant("B2"));
+    }),
+        said) << "a rename";
+    clerk->Close();
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A1;B1");
+}
+
 TEST_F(DataSnapTest, ARefusalAnywhereLeavesTheDatabaseUnchanged)
 {
     struct TRefuseAt : TDSPRule_Write {
