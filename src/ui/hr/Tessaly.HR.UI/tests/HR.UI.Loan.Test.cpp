@@ -252,7 +252,6 @@ TEST_F(HRScreens, ANewLoansFirstLineIsOfItsDocDate)
     QTest::keyClicks(date, QStringLiteral("05/02/2024"));
     QTest::keyClick(date, Qt::Key_Tab);
     ASSERT_TRUE(form->findChild<TLookupEdit*>(QStringLiteral("edCode"))->SetValue(QStringLiteral("H01")));
-    printf("docdate %s\n", qPrintable(set.Entry().Binder().Record()->GetFieldValue("DocDate").AsString()));
     form->findChild<QPushButton*>(QStringLiteral("btnAddTransaction"))->click();
     TGridModel* lines = form->Transactions()->Model();
     ASSERT_TRUE(lines);
