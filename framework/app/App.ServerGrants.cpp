@@ -223,6 +223,7 @@ TAppServerGrants::TGrants ServerGrantsWanted(const TServerWanted& w, const QStri
         ServerGrantPrivileges(grants, table, table, letters, updates);
     }
     grants.insert({ TAppServerGuards::KeysProcedure(), u'X', 5, QString() });
+    grants.insert({ TAppServerGuards::CodeUsesProcedure(), u'X', 5, QString() });
     return grants;
 }
 

@@ -1,5 +1,6 @@
 #include "App.ServerGuards.h"
 
+#include <algorithm>
 #include <map>
 
 #include "App.AutoCreateView.h"
@@ -26,6 +27,7 @@ struct TGuardDeclarations {
     std::vector<std::pair<QString, QStringList>> Registry; // right (empty: everyone) -> names
     std::vector<TGuardCompanyRows> CompanyRows;
     std::vector<TGuardRun> Runs;
+    std::function<std::vector<TAppServerGuards::TCodeHolders>()> CodeHolders;
 };
 
 TGuardDeclarations& GuardDeclarations()
@@ -336,6 +338,11 @@ void TAppServerGuards::RegisterRunRows(const QString& table, const QString& key,
     runs.push_back({ table.toUpper(), key, lines, linesKey, linesEmployee, freeColumns });
 }
 
+void TAppServerGuards::RegisterCodeHolders(std::function<std::vector<TCodeHolders>()> source)
+{
+    GuardDeclarations().CodeHolders = std::move(source);
+}
+
 void TAppServerGuards::UnRegisterAll()
 {
     GuardDeclarations() = TGuardDeclarations();
@@ -421,6 +428,63 @@ std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnec
             o.Statements << QStringLiteral("GRANT USAGE ON GENERATOR %1 TO PROCEDURE %2").arg(GuardQuoted(g), GuardQuoted(o.Name));
         o.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PROCEDURE %2").arg(GuardQuoted(RefusedException()), GuardQuoted(o.Name));
         out.push_back(o);
+    }
+
+    // The rows holding a code gone from its master, counted through the
+    // program's own code: a procedure of each master (the engine takes only
+    // so many tables in one), the users reaching them through one.
+    {
+        std::map<QString, TCodeHolders> masters;
+        if (GuardDeclarations().CodeHolders)
+            for (const TCodeHolders& m : GuardDeclarations().CodeHolders()) {
+                TCodeHolders& into = masters[m.Master.toUpper()];
+                into.Master = m.Master.toUpper();
+                into.Field = m.Field.toUpper();
+                for (const auto& [table, column] : m.Holders)
+                    if (has(table))
+                        into.Holders.emplace_back(table.toUpper(), column.toUpper());
+            }
+        TObject uses;
+        uses.Kind = QStringLiteral("procedure");
+        uses.Name = CodeUsesProcedure();
+        QString body = QStringLiteral("BEGIN\n  N = NULL;\n");
+        QStringList called;
+        for (const auto& [name, m] : masters) {
+            if (!has(m.Master))
+                continue;
+            TObject o;
+            o.Kind = QStringLiteral("procedure");
+            o.Name = CodeUsesProcedure() + u'_' + m.Master;
+            QString own = QStringLiteral("BEGIN\n  N = NULL;\n  IF (EXISTS (SELECT 1 FROM %1 WHERE %2 = :CODE)) THEN %3;\n")
+                              .arg(GuardQuoted(m.Master), GuardQuoted(m.Field),
+                                  GuardRefuse(GuardLiteral(QStringLiteral("the uses of a code its master table holds"))));
+            QStringList reads { m.Master };
+            for (const auto& [table, column] : m.Holders) {
+                own += QStringLiteral("  IF (HOLDER = %1 AND FIELD = %2) THEN N = (SELECT COUNT(*) FROM %3 WHERE %4 = :CODE);\n")
+                           .arg(GuardLiteral(table), GuardLiteral(column), GuardQuoted(table), GuardQuoted(column));
+                reads << table;
+            }
+            own += QStringLiteral("  SUSPEND;\nEND");
+            o.Source = own;
+            o.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 (HOLDER VARCHAR(63), FIELD VARCHAR(63), CODE VARCHAR(255)) RETURNS (N BIGINT) AS\n%2")
+                                .arg(GuardQuoted(o.Name), own);
+            reads.removeDuplicates();
+            reads.sort();
+            for (const QString& t : reads)
+                o.Statements << QStringLiteral("GRANT SELECT ON TABLE %1 TO PROCEDURE %2").arg(GuardQuoted(t), GuardQuoted(o.Name));
+            o.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PROCEDURE %2").arg(GuardQuoted(RefusedException()), GuardQuoted(o.Name));
+            out.push_back(o);
+            body += QStringLiteral("  IF (MASTER = %1) THEN SELECT N FROM %2(:HOLDER, :FIELD, :CODE) INTO :N;\n").arg(GuardLiteral(m.Master), GuardQuoted(o.Name));
+            called << o.Name;
+        }
+        body += QStringLiteral("  IF (N IS NULL) THEN %1;\n  SUSPEND;\nEND").arg(GuardRefuse(QStringLiteral("'the uses of ' || MASTER || ' in ' || HOLDER")));
+        uses.Source = body;
+        uses.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 (MASTER VARCHAR(63), HOLDER VARCHAR(63), FIELD VARCHAR(63), CODE VARCHAR(255)) RETURNS (N BIGINT) AS\n%2")
+                               .arg(GuardQuoted(uses.Name), body);
+        for (const QString& c : called)
+            uses.Statements << QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO PROCEDURE %2").arg(GuardQuoted(c), GuardQuoted(uses.Name));
+        uses.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PROCEDURE %2").arg(GuardQuoted(RefusedException()), GuardQuoted(uses.Name));
+        out.push_back(uses);
     }
     return out;
 }

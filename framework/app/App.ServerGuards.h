@@ -25,7 +25,11 @@
 //   "L"): its lock column never changes.
 //
 // Keys are drawn through a procedure of the program's (KeysProcedure), a key
-// at least at a time, which no user's statement can step back. A user makes
+// at least at a time, which no user's statement can step back. Whether a
+// code just removed is still held by rows of a table the user's grants do
+// not reach (a clerk's delete of an employee with pay) is counted by another
+// (CodeUsesProcedure), of a code no longer in its master table only, so that
+// it tells nobody of another's rows but how many hold a code gone. A user makes
 // no table but the work tables of his runs (a trigger on the database's own
 // definitions).
 //
@@ -37,6 +41,8 @@
 // earlier builds (TS$R_<table>) retired quietly.
 
 #include <QtCore/QStringList>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "DB.Intf.h"
@@ -59,6 +65,15 @@ public:
     // the columns a restricted user may change of a run not all his.
     static void RegisterRunRows(const QString& table, const QString& key, const QString& lines, const QString& linesKey, const QString& linesEmployee,
         const QStringList& freeColumns);
+    // A master table, its column of codes, and the tables and columns that
+    // hold them, which CodeUsesProcedure counts. Asked of the source as the
+    // objects are made (the documents behind it are not read as libraries
+    // load).
+    struct TCodeHolders {
+        QString Master, Field;
+        std::vector<std::pair<QString, QString>> Holders;
+    };
+    static void RegisterCodeHolders(std::function<std::vector<TCodeHolders>()> source);
     static void UnRegisterAll();
 
     // The program's objects of a served company, as it makes them now:
@@ -79,6 +94,7 @@ public:
     static void Keep(const IDBConnectionPtr& connection);
 
     static QString KeysProcedure() { return TFBServerUsers::KeysProcedure(); }
+    static QString CodeUsesProcedure() { return TFBServerUsers::CodeUsesProcedure(); }
     static QString RefusedException() { return QStringLiteral("TS$REFUSED"); }
     // The most keys one draw takes.
     static constexpr int kMostKeys = 10000000;

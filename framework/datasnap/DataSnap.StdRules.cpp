@@ -2,6 +2,7 @@
 
 #include <QtCore/QXmlStreamReader>
 
+#include "DB.ServerUsers.h"
 #include "DataSnap.Captions.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
@@ -313,6 +314,25 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterUpdate(const IDBConnectionPtr& brok
     }
 }
 
+namespace {
+
+// On a served company a user's grants may not reach every table that holds
+// a code (a clerk of the employee's record and the pay runs' tables): the
+// company's own procedure counts them for a code its master no longer holds;
+// where it cannot (an earlier company, a table it does not know), the delete
+// is refused in words, nothing changed.
+IDSPtr CodeUsesBeyondGrants(const IDBConnectionPtr& broker, const TIntegrityReference& master, const TIntegrityReference& holder, const TVariant& code)
+{
+    try {
+        return broker->Open(QStringLiteral("SELECT N FROM %1(?, ?, ?, ?)").arg(TFBServerUsers::CodeUsesProcedure()),
+            { TVariant(master.Table.toUpper()), TVariant(holder.Table.toUpper()), TVariant(holder.Field.toUpper()), TVariant(code.AsString()) });
+    } catch (const EDBError&) {
+        throw EUserError(TRefusalCaptions::NotReached(master.Table, code.AsString(), holder.Table));
+    }
+}
+
+} // namespace
+
 void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
 {
     const auto& master = FDocument.Master();
@@ -329,7 +349,7 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& brok
         } catch (const EDBError& e) {
             if (!e.IsNoPermission())
                 throw;
-            throw EUserError(TRefusalCaptions::NotReached(master.Table, code.AsString(), ref.Table));
+            rows = CodeUsesBeyondGrants(broker, master, ref, code);
         }
         const int64_t count = rows->Eof() ? 0 : rows->Field(0)->AsVariant().AsInt64();
         if (count > 0)

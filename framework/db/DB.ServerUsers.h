@@ -39,6 +39,10 @@ public:
     // The procedure a user who is not the company's administrator draws
     // keys through (SERIES, N: the last of the N keys it drew).
     static QString KeysProcedure() { return QStringLiteral("TS$KEYS"); }
+    // The procedure that counts the rows holding a code removed from its
+    // master table (MASTER, HOLDER, FIELD, CODE: N), whichever user's grants
+    // reach the holder; it refuses a code the master still holds.
+    static QString CodeUsesProcedure() { return QStringLiteral("TS$CODE_USES"); }
 
     // "ADMIN" of "admin": the name the server knows the user by.
     static QString UserName(const QString& code);

@@ -5,6 +5,7 @@
 #include "App.Users.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.Profile.Names.h"
+#include "Integrity.Resource.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Schema.h"
 
@@ -34,6 +35,15 @@ TWorks Keeps(std::initializer_list<const char*> tables)
     TWorks out;
     for (const char* t : tables)
         out.push_back({ QLatin1String(t), QStringLiteral("SIUD") });
+    return out;
+}
+
+// Each table read and its rows removed.
+TWorks Removes(std::initializer_list<const char*> tables)
+{
+    TWorks out;
+    for (const char* t : tables)
+        out.push_back({ QLatin1String(t), QStringLiteral("SD") });
     return out;
 }
 
@@ -175,7 +185,9 @@ const std::vector<TRightWork>& PayrollServerWork()
             Record(QStringLiteral("SIUDL"), Identity() + Bank() + Portal())
                 + Keeps({ "HR_EMP_AL", "HR_EMP_DE", "HR_EMP_CHILD", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_CL", "HR_EMP_TB", "LV_ENTITLE_CALC", "TA_LOCATION",
                     "SY_DOCNO", "SY_DOCNO_DTL" })
-                + Reads({ "LV_APP", "V_LV_APP", "TA_CALENDAR", "TA_OT", "PT_TRANS" }) + scripts });
+                + Reads({ "LV_APP", "V_LV_APP", "TA_OT", "PT_TRANS", "PT_OT" })
+                // A deleted employee's attendance goes with him.
+                + Removes({ "TA_TRANS", "TA_SUMMARY", "TA_LOG_PAIR", "TA_CALENDAR" }) + scripts });
         // His wages and the amounts of pay on his record.
         r.push_back({ ar_ShowEmployeeWages, Record(QString(), Wages()) + Reads({ "HR_EMP_AL", "HR_EMP_DE", "HR_EMP_HISTORY" }) });
         r.push_back({ ar_Maintain_Branch, Keeps({ "HR_BRANCH" }) });
@@ -342,6 +354,22 @@ void RegisterPayrollServerWork()
     // restricted clerk's runs change nothing but their row versions.
     TAppServerGuards::RegisterRunRows(QStringLiteral("PT_PROCESS"), QStringLiteral("PRKey"), QStringLiteral("PT_INFO"), QStringLiteral("PRKey"),
         QStringLiteral("Employee"), { QStringLiteral("RowVer") });
+    // A code's delete asks every table that may hold it, the program's
+    // procedure answering for those a user's work does not read.
+    TAppServerGuards::RegisterCodeHolders([] {
+        std::vector<TAppServerGuards::TCodeHolders> all;
+        for (const QString& name : TIntegrityResource::Names()) {
+            if (name.compare(QLatin1String("MASTER"), Qt::CaseInsensitive) == 0)
+                continue;
+            const TIntegrityDocument document = TIntegrityResource::Document(name);
+            TAppServerGuards::TCodeHolders h { document.Master().Table, document.Master().Field, {} };
+            for (const TIntegrityReference& ref : document.References)
+                if (!ref.IsMaster)
+                    h.Holders.emplace_back(ref.Table, ref.Field);
+            all.push_back(std::move(h));
+        }
+        return all;
+    });
 }
 
 void UnRegisterPayrollServerWork()

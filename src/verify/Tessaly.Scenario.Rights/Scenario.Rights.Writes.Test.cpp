@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -22,11 +23,14 @@
 #include "Cloud.StandIn.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Common.h"
+#include "Payroll.Setup.FormSets.h"
+#include "Report.FormSet.Screens.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
 #include "Scenario.Rights.Users.h"
 #include "Scenario.Screens.h"
+#include "UI.ResStr.h"
 
 namespace {
 
@@ -242,4 +246,54 @@ TEST(ScenarioRightsWrites, TheCloudLeaveApplicationsTakenAreTheClerksEmployeesOn
     const QStringList all = WritesSyncTwice(company);
     EXPECT_EQ(WritesRefusedByTheDatabase(all), QStringList()) << all.join(u'\n').toStdString();
     EXPECT_EQ(WritesRows(company, taken), aminah + QStringLiteral(",2024-03-06,UL,0.5,85;") + tan + QStringLiteral(",2024-03-07,UL,1,86"));
+}
+
+// A clerk of the employee's record alone, with no right of pay: he deletes
+// an employee entered by mistake, and is refused in words, nothing changed,
+// the one a pending bonus holds. On a server his grants reach none of the
+// pay tables that may hold an employee; the company's own procedure counts
+// their rows of the code he removed.
+TEST(ScenarioRightsWrites, AClerkOfTheEmployeesRecordDeletesOneNothingHoldsAndIsToldWhatHoldsAnother)
+{
+    TScenarioCompany::TFirstStart start;
+    start.Today = TDateTime::EncodeDate(2024, 4, 30);
+    TScenarioCompany company(start);
+    const QStringList employees = RightsEmployees(2);
+    const QString& aminah = employees[0];
+    const QString& tan = employees[1];
+    TScenarioPendingItem bonus;
+    bonus.Employee = tan;
+    bonus.Date = TDateTime::EncodeDate(2024, 4, 20);
+    bonus.Amount = Currency::FromUnits(500);
+    bonus.Description = QStringLiteral("Bonus");
+    TScenarioPayroll::AddPendingItem(TSetup_Trans::NewPendingBonus(), bonus);
+    RightsAddUser(company, QStringLiteral("hrclerk"), { ar_Maintain_Employee });
+
+    company.SignIn(QStringLiteral("hrclerk"), kFirst, kOwn);
+    auto* screen = dynamic_cast<TClassicFormSet*>(TScenarioScreens::Run(company, QString::fromUtf16(ar_Maintain_Employee)));
+    ASSERT_TRUE(screen);
+    // The record opened and Delete pressed, its question answered Yes: what
+    // he is told after it.
+    const auto deleted = [&](const QString& code, const QString& png) {
+        screen->OpenEntry(code);
+        TOffscreenKit::ProcessEvents();
+        auto* button = screen->findChild<QAction*>(QStringLiteral("Entry.Delete"));
+        EXPECT_TRUE(button && button->isEnabled()) << code.toStdString();
+        const qsizetype before = company.Dialogs().Texts().size();
+        company.Dialogs().Answer(qb_Yes);
+        if (button)
+            button->trigger();
+        TOffscreenKit::ProcessEvents();
+        TOffscreenKit::SavePng(screen, png);
+        QStringList told = company.Dialogs().Texts().mid(before);
+        told.removeAll(LoadResString(rc_FormSetDeleteRecord));
+        return told;
+    };
+    EXPECT_EQ(deleted(tan, QStringLiteral("Scenario.Rights.Writes.EmployeeHeld")),
+        QStringList { QStringLiteral("Employee %1 is used by 1 bonus item and cannot be deleted").arg(tan) });
+    EXPECT_EQ(deleted(aminah, QStringLiteral("Scenario.Rights.Writes.EmployeeDeleted")), QStringList());
+    delete screen;
+    EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Code FROM HR_EMP ORDER BY Code")), tan);
+    EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Employee, Amount FROM PT_BO")), tan + QStringLiteral(",500"));
+
 }
