@@ -51,9 +51,11 @@ TWorks Removes(std::initializer_list<const char*> tables)
 // row held while the work writes his other rows.
 // (Functions, not constants: the rights register as the library loads,
 // before another unit's constants are made.)
+// (The bonus wages' column names the script that counts them, no amount: it
+// goes with the record.)
 QStringList Wages()
 {
-    return { QStringLiteral("Wages"), QStringLiteral("BonusWages") };
+    return { QStringLiteral("Wages") };
 }
 
 QStringList Identity()

@@ -296,4 +296,15 @@ TEST(ScenarioRightsWrites, AClerkOfTheEmployeesRecordDeletesOneNothingHoldsAndIs
     EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Code FROM HR_EMP ORDER BY Code")), tan);
     EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Employee, Amount FROM PT_BO")), tan + QStringLiteral(",500"));
 
+    // The one he enters in her place is paid his bonus by the company's own
+    // bonus-wages script, as the administrator's are: the choice of a
+    // script is no amount of pay withheld from him.
+    TScenarioEmployee again;
+    again.Name = QStringLiteral("Aminah binti Yusof");
+    again.NewIC = QStringLiteral("940115-10-5678");
+    again.JoinDate = TDateTime::EncodeDate(2020, 1, 1);
+    const QString entered = TScenarioHR::AddEmployee(again);
+    EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT E.BonusWages FROM HR_EMP E WHERE E.Code = '%1'").arg(entered)),
+        WritesRows(company, QStringLiteral("SELECT BonusWages FROM HR_EMP WHERE Code = '%1'").arg(tan)));
+    EXPECT_FALSE(WritesRows(company, QStringLiteral("SELECT BonusWages FROM HR_EMP WHERE Code = '%1'").arg(entered)).isEmpty());
 }
