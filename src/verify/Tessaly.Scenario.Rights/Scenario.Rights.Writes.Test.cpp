@@ -292,6 +292,8 @@ TEST(ScenarioRightsWrites, AClerkOfTheEmployeesRecordDeletesOneNothingHoldsAndIs
     EXPECT_EQ(deleted(tan, QStringLiteral("Scenario.Rights.Writes.EmployeeHeld")),
         QStringList { QStringLiteral("Employee %1 is used by 1 bonus item and cannot be deleted").arg(tan) });
     EXPECT_EQ(deleted(aminah, QStringLiteral("Scenario.Rights.Writes.EmployeeDeleted")), QStringList());
+    // The page left empty shows no age of nobody.
+    EXPECT_EQ(TOffscreenKit::Child<QLabel>(screen, "lbAge")->text(), QString());
     delete screen;
     EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Code FROM HR_EMP ORDER BY Code")), tan);
     EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Employee, Amount FROM PT_BO")), tan + QStringLiteral(",500"));

@@ -986,13 +986,14 @@ void TEF_Employee::ShowDerived()
     // stood then), not the computer's.
     const TDateTime today = TAppSession::WorkingDate();
     const TDateTime dob = date("DOB");
-    int age = 0;
+    // No birth date (a record not read, or a new one): no age.
+    QString age;
     if (!dob.IsNull()) {
         TAge a(dob);
         a.SetCurrentDate(today);
-        age = a.FYear;
+        age = QString::number(a.FYear);
     }
-    FAge->setText(QString::number(age));
+    FAge->setText(age);
     FServiceYear->setText(ServiceText(date("JoinDate"), date("ResignDate"), today));
     if (FPaymentNote) {
         // A bank account with a method of cash or cheque: no bank file
