@@ -875,6 +875,18 @@ void DeclaredWorkTables(const IDataItemPtr& item, const QString& dataSet, std::v
         DeclaredWorkTables(item->GetItem(i), item->GetItem(i)->GetName(), tables);
 }
 
+// The tables a data item and its nested ones read whole, by the dataset
+// each is read in.
+void DeclaredWholeTables(const IDataItemPtr& item, const QString& dataSet, std::vector<std::pair<QString, QString>>& tables)
+{
+    if (!item)
+        return;
+    if (const auto t = std::dynamic_pointer_cast<IDataTable>(item))
+        tables.emplace_back(dataSet, t->GetTableName().toUpper());
+    for (int i = 0; i < item->Count(); ++i)
+        DeclaredWholeTables(item->GetItem(i), item->GetItem(i)->GetName(), tables);
+}
+
 // Whether the right's declared work on a served company, with every
 // user's and what the dashboards show him, has the privilege on the table.
 bool DeclaredWorkHas(const QString& right, const QString& table, QChar privilege)
@@ -934,6 +946,42 @@ TEST(DataTierDeclaredWork, EachRightOfAModuleReadsAndWritesItsTablesInTheServedD
     }
     missing.removeDuplicates();
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " tables no declared work reaches:\n" << missing.join(u'\n').toStdString();
+}
+
+// No module hands a right a column of a table it reads whole that a served
+// company's database withholds from him (an employee's identity numbers to a
+// leave clerk): embedded or served, one clerk is shown one record.
+TEST(DataTierDeclaredWork, AModuleHandsNoRightAColumnTheServedDatabaseWithholdsFromHim)
+{
+    QStringList handed;
+    for (const TServedModule& m : ServedModules()) {
+        const TDSPModulePtr module = ModuleOf(m);
+        ASSERT_TRUE(module) << m.Key.toStdString();
+        const TDSPAccess access = module->Access();
+        std::vector<std::pair<QString, QString>> tables;
+        DeclaredWholeTables(module->NewDataItem(), QString(), tables);
+        const QStringList readers = access.EveryUserReads() ? QStringList { QString() } : access.ReadRights();
+        for (const QString& right : readers) {
+            if (right.compare(TAppUsers::MaintainRight(), Qt::CaseInsensitive) == 0)
+                continue;
+            const auto session = std::make_shared<TDataSnapSession>(QStringLiteral("READER"), QHash<QString, int> { { right.toUpper(), kAccessActionBasic } });
+            for (const auto& [dataSet, table] : tables) {
+                if (!dataSet.isEmpty() && !access.MayReadDataSet(session, dataSet))
+                    continue;
+                // The profile's stored mail server goes blank to every reader,
+                // its keeper too (its rules hand its parts apart):
+                // ProfileModuleTest.ItsSecretsGoOnlyToTheProfileKeeper.
+                if (table == u"SY_PROFILE")
+                    continue;
+                for (const QString& column : TAppServerGrants::Withheld(table))
+                    if (access.MayReadField(session, dataSet, column) && !TAppServerGrants::ReadersOfWithheld(table, column).contains(right, Qt::CaseInsensitive))
+                        handed << QStringLiteral("%1 hands %2.%3 to %4").arg(m.Key, table, column,
+                                      right.isEmpty() ? QStringLiteral("every user") : TAccessRightItem_Repository::Instance().NameOf(right));
+            }
+        }
+    }
+    handed.removeDuplicates();
+    EXPECT_TRUE(handed.isEmpty()) << handed.join(u'\n').toStdString();
 }
 
 // A module whose rows are an employee's writes a table the schema marks as
