@@ -13,6 +13,7 @@
 #include "Tax.CP39.h"
 
 using ContribCommon::IdentityLacks;
+using ContribCommon::TaxEmployerNoRefusal;
 
 namespace {
 // The refusal of an employer's number left blank on the profile's page.
@@ -86,6 +87,13 @@ QStringList ExportLacks(const TCP39_Detail& d)
 
 QString ExportRefusal(const TCP39_Header& h)
 {
-    return ContribEmployerNoRefusal(h.TaxNo, "Employer No.", "TAX");
+    return TaxEmployerNoRefusal(h.TaxNo);
 }
 } // namespace CP39
+
+namespace ContribCommon {
+QString TaxEmployerNoRefusal(const QString& employerTaxNo)
+{
+    return ContribEmployerNoRefusal(employerTaxNo, "Employer No.", "TAX");
+}
+} // namespace ContribCommon

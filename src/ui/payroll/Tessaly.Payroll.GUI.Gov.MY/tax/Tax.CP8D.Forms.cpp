@@ -12,6 +12,7 @@
 #include <map>
 
 #include "App.Session.h"
+#include "Contrib.Common.h"
 #include "Contrib.Fill.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
@@ -192,6 +193,8 @@ QStringList TWF_Tax_CP8D::Save()
     if (!FFormat)
         throw EUserError(QStringLiteral("CP 8D was given no document"));
     const CP8D::TCP8D* doc = FFormat;
+    if (const QString refusal = ContribCommon::TaxEmployerNoRefusal(doc->GetHeader().Employer_TaxNo); !refusal.isEmpty())
+        throw EUserError(refusal);
     const int year = doc->GetHeader().Year;
     std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(year);
     writer->SetCP8D(*doc);

@@ -24,6 +24,7 @@
 #include "DB.MemDataSet.h"
 #include "DP.Catalog.h"
 #include "DataSnap.AccessRight.h"
+#include "Element.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Gov.Forms.Fixture.h"
@@ -31,11 +32,13 @@
 #include "Grid.View.h"
 #include "Lookup.Edit.h"
 #include "Offscreen.Kit.h"
+#include "Payroll.ResStr.Export.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
 #include "Tax.Audit.Forms.h"
+#include "Tax.CP8D.Forms.h"
 #include "Tax.Lampiran2.LHDN.h"
 #include "Tax.PCB2.Forms.h"
 #include "Exact.h"
@@ -781,4 +784,58 @@ TEST_F(GovTaxReceipt, CalculateAmountReadsTheMonthsSelected)
     EXPECT_EQ(Stored(3, 1), 80_cur);
     EXPECT_EQ(Stored(5, 0), 55.50_cur);
     EXPECT_EQ(Stored(4, 0), 77_cur);
+}
+
+// A tax return's files are credited by the employer's number: CP 8D and
+// e-Data Praisi saved while the company profile leaves it blank are refused
+// in words naming the profile's field, and nothing is written; with it, they
+// are written.
+TEST_F(GovForms, AYearsTaxReturnWithoutTheEmployersNumberIsRefusedAndWritesNothing)
+{
+    CP8D::TCP8D_2022 cp8d;
+    cp8d.Header().Year = 2024;
+    cp8d.Header().CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
+    auto& employee = cp8d.NewDetail();
+    employee.Name = QStringLiteral("Aminah binti Yusof");
+    employee.NewIC = QStringLiteral("900101105620");
+    employee.TaxNo = QStringLiteral("SG 10234561");
+    employee.Classification = 1;
+    employee.RetirementDate = TDateTime::EncodeDate(2050, 1, 1);
+    Praisi::TPraisi praisi;
+    praisi.Header() = { QStringLiteral("Syarikat Contoh Sdn. Bhd."), QString(), 2024 };
+    auto& worker = praisi.NewDetail();
+    worker.Name = employee.Name;
+    worker.NewIC = employee.NewIC;
+    worker.TaxNo = employee.TaxNo;
+    const QString refused = FormatResString(rc_Export_EmployerNoBlank, { QStringLiteral("Employer No."), QStringLiteral("TAX") });
+    const auto save = [&](const QString& employerNo) {
+        cp8d.Header().Employer_TaxNo = employerNo;
+        praisi.Header().Employer_TaxNo = employerNo;
+        QStringList told;
+        for (const char* id : { "Tax.CP8D.WF", "Tax.eData.Praisi.WF" }) {
+            QTemporaryDir folder;
+            std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(id), nullptr));
+            auto* sheet = dynamic_cast<TWF_Tax_CP8D*>(form.get());
+            auto* audit = dynamic_cast<TWF_Tax_eData_Praisi*>(form.get());
+            EXPECT_TRUE(sheet || audit) << id;
+            try {
+                if (sheet) {
+                    sheet->SetElement(std::make_shared<TElement<CP8D::TCP8D>>(cp8d));
+                    sheet->Dir()->setText(folder.path());
+                    sheet->Save();
+                } else if (audit) {
+                    audit->SetElement(std::make_shared<TElement<Praisi::TPraisi>>(praisi));
+                    audit->Dir()->setText(folder.path());
+                    audit->Save();
+                }
+                told << QStringLiteral("%1: %2 files").arg(QLatin1String(id)).arg(QDir(folder.path()).entryList(QDir::Files).size());
+            } catch (const EUserError& e) {
+                told << QStringLiteral("%1: %2 (%3 files)").arg(QLatin1String(id), e.Message()).arg(QDir(folder.path()).entryList(QDir::Files).size());
+            }
+        }
+        return told;
+    };
+    EXPECT_EQ(save(QStringLiteral("  ")), (QStringList { QStringLiteral("Tax.CP8D.WF: %1 (0 files)").arg(refused),
+                                               QStringLiteral("Tax.eData.Praisi.WF: %1 (0 files)").arg(refused) }));
+    EXPECT_EQ(save(QStringLiteral("E 1234567890")), (QStringList { QStringLiteral("Tax.CP8D.WF: 2 files"), QStringLiteral("Tax.eData.Praisi.WF: 2 files") }));
 }
