@@ -79,8 +79,7 @@ std::string ScaleGrowth(const TScaleRead& small, const TScaleRead& large)
 TEST(ScenarioSignIn, TheAdministratorsWorkOnUsersReadsAFewRecordsMoreForEachUser)
 {
     TScenarioCompany company;
-    if (!company.Served())
-        GTEST_SKIP() << "the grants of users are a served company's";
+    ASSERT_TRUE(company.Served()) << "the grants of users are a served company's: the .Server run";
     const IDBConnectionPtr monitor = company.Reader();
     const QString& admin = company.FirstStart().User;
     const QString& password = company.FirstStart().Password;
