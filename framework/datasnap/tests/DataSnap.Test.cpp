@@ -436,6 +436,46 @@ TEST_F(DataSnapTest, RenamingACodeRewritesItsReferencesAndDeletingAUsedOneIsRefu
     EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A2");
 }
 
+// The code a delete looks for in the tables that hold it, and the one a
+// rename rewrites there, is the stored row's, whatever the change says the
+// row's code was or whether it says it at all: A1 is held by ITEM_USE, B1
+// by nothing.
+TEST_F(DataSnapTest, TheCodeADeleteOrRenameCascadesIsTheStoredRows)
+{
+    const auto change = [&](TUpdateKind kind, const char* saidCode, const char* newCode) {
+        TFieldDefs fields;
+        const TDSPDeltaPtr served = NewDelta();
+        for (const TFieldDef& f : served->FieldDefs())
+            if (saidCode || f.Name != QLatin1String("Code"))
+                fields.push_back(f);
+        auto d = TDSPDelta::New("", fields);
+        d->Append(kind);
+        auto r = C->Open("SELECT AutoKey, Description, IsActive, Attr, RowVer FROM CODE_T WHERE AutoKey = 1");
+        d->SetOldValue("AutoKey", r->Field(0)->AsVariant());
+        d->SetOldValue("Description", r->Field(1)->AsVariant());
+        d->SetOldValue("IsActive", TVariant(r->Field(2)->AsInteger() != 0));
+        d->SetOldValue("Attr", r->Field(3)->AsVariant());
+        d->SetOldValue("RowVer", r->Field(4)->AsVariant());
+        r->Close();
+        if (saidCode)
+            d->SetOldValue("Code", TVariant(QString::fromLatin1(saidCode)));
+        if (newCode)
+            d->SetNewValue("Code", TVariant(QString::fromLatin1(newCode)));
+        try {
+            Module.ApplyUpdates(*Broker, *d);
+        } catch (const EUserError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("applied");
+    };
+    const QString held = TRefusalCaptions::InUse("CODE_T", "A1", "ITEM_USE", 1);
+    EXPECT_EQ(change(TUpdateKind::Delete, "B1", nullptr), held) << "the code misstated";
+    EXPECT_EQ(change(TUpdateKind::Delete, nullptr, nullptr), held) << "the code left out";
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A1;B1");
+    EXPECT_EQ(change(TUpdateKind::Update, "B1", "A9"), "applied") << "a rename whose old code is misstated";
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey") + u'|' + Rows("SELECT PICode FROM ITEM_USE ORDER BY AutoKey"), "A9;B1|A9;B1x");
+}
+
 // A user whose grants reach the code table but not a table that holds its
 // codes (a served company's clerk): his delete and his rename are refused
 // in words, not with the database's, and nothing changes.
