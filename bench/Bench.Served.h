@@ -17,6 +17,7 @@
 #include "Bench.PayRun.h"
 #include "App.Users.Names.h"
 #include "BO.Binding.h"
+#include "DB.Connection.Forward.h"
 #include "DB.Firebird.h"
 #include "DB.ServerUsers.h"
 #include "DB.Settings.h"
@@ -78,7 +79,7 @@ struct TBenchStatements {
 
 // A connection that times each statement going through it into the
 // statements given, and hands every call on to the connection it wraps.
-class TBenchTimed : public TInterfacedObject, public virtual IDBConnection {
+class TBenchTimed : public TDBConnectionForward {
     template <class F>
     auto Timed(const QString& text, F&& f)
     {
@@ -91,60 +92,56 @@ class TBenchTimed : public TInterfacedObject, public virtual IDBConnection {
 
 public:
     TBenchTimed(IDBConnectionPtr connection, TBenchStatements& statements)
-        : FConnection(std::move(connection))
+        : TDBConnectionForward(std::move(connection))
         , FStatements(statements)
     {
     }
-    int64_t NextValue(const QString& series) override { return Timed(QStringLiteral("NEXT VALUE FOR ") + series, [&] { return FConnection->NextValue(series); }); }
+    int64_t NextValue(const QString& series) override { return Timed(QStringLiteral("NEXT VALUE FOR ") + series, [&] { return Inner()->NextValue(series); }); }
     int64_t Reserve(const QString& series, int count) override
     {
-        return Timed(QStringLiteral("keys reserved of ") + series, [&] { return FConnection->Reserve(series, count); });
+        return Timed(QStringLiteral("keys reserved of ") + series, [&] { return Inner()->Reserve(series, count); });
     }
-    QString DatabaseName() const override { return FConnection->DatabaseName(); }
-    bool Connected() const override { return FConnection->Connected(); }
-    void Close() override { FConnection->Close(); }
-    IDBTransactionPtr StartTransaction() override { return FConnection->StartTransaction(); }
-    IDBTransactionPtr StartSnapshot() override { return FConnection->StartSnapshot(); }
-    IDBTransactionPtr StartNoWait() override { return FConnection->StartNoWait(); }
-    bool InTransaction() const override { return FConnection->InTransaction(); }
+    std::vector<int64_t> ReserveEach(const std::vector<std::pair<QString, int>>& blocks) override
+    {
+        return Timed(QStringLiteral("keys reserved of %1 series").arg(blocks.size()), [&] { return Inner()->ReserveEach(blocks); });
+    }
     IDBStatementPtr Prepare(const QString& sql) override
     {
-        return std::make_shared<TStatement>(Timed(QStringLiteral("prepared: ") + sql, [&] { return FConnection->Prepare(sql); }), FStatements);
+        return std::make_shared<TStatement>(Timed(QStringLiteral("prepared: ") + sql, [&] { return Inner()->Prepare(sql); }), FStatements);
     }
-    int64_t Execute(const QString& sql, const TDBParams& params) override { return Timed(sql, [&] { return FConnection->Execute(sql, params); }); }
+    int64_t Execute(const QString& sql, const TDBParams& params) override { return Timed(sql, [&] { return Inner()->Execute(sql, params); }); }
     int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override
     {
-        return Timed(RenderSQL(clause).Text, [&] { return FConnection->Execute(clause, params); });
+        return Timed(RenderSQL(clause).Text, [&] { return Inner()->Execute(clause, params); });
     }
-    IDSPtr Open(const QString& sql, const TDBParams& params) override { return Timed(sql, [&] { return FConnection->Open(sql, params); }); }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override { return Timed(sql, [&] { return Inner()->Open(sql, params); }); }
     IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
     {
-        return Timed(RenderSQL(clause).Text, [&] { return FConnection->Open(clause, params); });
+        return Timed(RenderSQL(clause).Text, [&] { return Inner()->Open(clause, params); });
     }
     void ExecuteDDL(const QString& sql) override
     {
         Timed(sql, [&] {
-            FConnection->ExecuteDDL(sql);
+            Inner()->ExecuteDDL(sql);
             return 0;
         });
     }
     void ExecuteDDL(const QStringList& statements) override
     {
         Timed(statements.value(0) + QStringLiteral(" (and the rest of a list)"), [&] {
-            FConnection->ExecuteDDL(statements);
+            Inner()->ExecuteDDL(statements);
             return 0;
         });
     }
     TFieldDefs GetFieldDefs(const QString& table) override
     {
-        return Timed(QStringLiteral("the columns of ") + table, [&] { return FConnection->GetFieldDefs(table); });
+        return Timed(QStringLiteral("the columns of ") + table, [&] { return Inner()->GetFieldDefs(table); });
     }
-    std::optional<uint64_t> ChangeCount(const QString& table) override { return FConnection->ChangeCount(table); }
     void ExecuteAll(const ISQLClausesPtr& list) override
     {
         const QString first = list->Count() > 0 ? RenderSQL(list->Get(0)).Text : QString();
         Timed(QStringLiteral("a list of statements, the first ") + first, [&] {
-            FConnection->ExecuteAll(list);
+            Inner()->ExecuteAll(list);
             return 0;
         });
     }
@@ -180,7 +177,6 @@ private:
         TBenchStatements& FStatements;
     };
 
-    IDBConnectionPtr FConnection;
     TBenchStatements& FStatements;
 };
 

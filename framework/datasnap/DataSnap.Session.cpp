@@ -4,7 +4,7 @@
 
 #include "App.Clock.h"
 #include "DataSnap.Connections.h"
-#include "DB.Connection.h"
+#include "DB.Connection.Forward.h"
 #include "DB.RowLock.h"
 #include "DB.ServerUsers.h"
 #include "DataSnap.ResStr.h"
@@ -83,10 +83,10 @@ private:
 // stand, or, for a user the database itself holds to his views (a served
 // company's), through his views too, and their rows locked by a no-op
 // update of the view (TDBRowLock).
-class TDataSnapViewConnection : public TInterfacedObject, public virtual IDBConnection, public virtual IDBLocksByUpdate {
+class TDataSnapViewConnection : public TDBConnectionForward, public virtual IDBLocksByUpdate {
 public:
     TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool writes, bool restricted)
-        : FConnection(std::move(connection))
+        : TDBConnectionForward(std::move(connection))
         , FViews(std::move(views))
         , FWrites(writes)
         , FRestricted(restricted)
@@ -95,40 +95,27 @@ public:
 
     bool LocksByUpdate(const QString& table) const override { return FWrites && !FViews.Find(table).isEmpty(); }
 
-    IDBConnectionPtr Plain() const { return FConnection; }
+    IDBConnectionPtr Plain() const { return Inner(); }
     bool Writes() const { return FWrites; }
     // Whether his views hold some employees only (not a view that only
     // withholds columns of every employee's record).
     bool Restricted() const { return FRestricted; }
 
-    int64_t NextValue(const QString& series) override { return FConnection->NextValue(series); }
-    int64_t Reserve(const QString& series, int count) override { return FConnection->Reserve(series, count); }
-    QString DatabaseName() const override { return FConnection->DatabaseName(); }
-    bool Connected() const override { return FConnection->Connected(); }
-    void Close() override { FConnection->Close(); }
-    IDBTransactionPtr StartTransaction() override { return FConnection->StartTransaction(); }
-    IDBTransactionPtr StartSnapshot() override { return FConnection->StartSnapshot(); }
-    IDBTransactionPtr StartNoWait() override { return FConnection->StartNoWait(); }
-    bool InTransaction() const override { return FConnection->InTransaction(); }
-    IDBStatementPtr Prepare(const QString& sql) override { return FConnection->Prepare(Read(sql)); }
-    int64_t Execute(const QString& sql, const TDBParams& params) override { return FConnection->Execute(Read(sql), params); }
-    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Execute(Read(clause), params); }
-    IDSPtr Open(const QString& sql, const TDBParams& params) override { return FConnection->Open(Read(sql), params); }
-    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Open(Read(clause), params); }
-    void ExecuteDDL(const QString& sql) override { FConnection->ExecuteDDL(sql); }
-    void ExecuteDDL(const QStringList& statements) override { FConnection->ExecuteDDL(statements); }
-    TFieldDefs GetFieldDefs(const QString& table) override { return FConnection->GetFieldDefs(table); }
-    std::optional<uint64_t> ChangeCount(const QString& table) override { return FConnection->ChangeCount(table); }
+    IDBStatementPtr Prepare(const QString& sql) override { return Inner()->Prepare(Read(sql)); }
+    int64_t Execute(const QString& sql, const TDBParams& params) override { return Inner()->Execute(Read(sql), params); }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return Inner()->Execute(Read(clause), params); }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override { return Inner()->Open(Read(sql), params); }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override { return Inner()->Open(Read(clause), params); }
     // Lists of inserts of values (a run's rows): nothing in them is read;
     // written through the views where the writes go there.
     void ExecuteAll(const ISQLClausesPtr& list) override
     {
         if (!FWrites)
-            return FConnection->ExecuteAll(list);
+            return Inner()->ExecuteAll(list);
         const auto written = std::make_shared<TSQLClauses>();
         for (int i = 0; i < list->Count(); ++i)
             written->Add(Read(list->Get(i)));
-        FConnection->ExecuteAll(written);
+        Inner()->ExecuteAll(written);
     }
 
 private:
@@ -140,7 +127,6 @@ private:
         return std::make_shared<TDataSnapRenderedClause>(std::move(s));
     }
 
-    IDBConnectionPtr FConnection;
     TSQLRelationMap FViews;
     bool FWrites = false;
     bool FRestricted = false;
