@@ -103,6 +103,23 @@ struct TReportBatchPages::TState {
     std::shared_ptr<TReportTextLines> Lines = std::make_shared<TReportTextLines>();
     std::shared_ptr<TReportTextLines> ScreenLines = std::make_shared<TReportTextLines>();
 
+    // Asks the preview's thread for the page (counted back from the last
+    // where fromEnd) and waits for its answer (Mutex held in lock).
+    QImage AskPage(std::unique_lock<std::mutex>& lock, int page, int dpi, bool fromEnd)
+    {
+        AskedPage = page;
+        AskedDpi = dpi;
+        AskedFromEnd = fromEnd;
+        const uint64_t asked = ++Asked;
+        Wake.notify_all();
+        Done.wait(lock, [&] { return Answered >= asked || Stop; });
+        if (Answered < asked)
+            throw EUserError(CountError);
+        if (!AnswerError.isEmpty())
+            throw EUserError(AnswerError);
+        return Answer;
+    }
+
     int Employees() const { return int(Order.Codes.size()); }
     int Blocks() const { return (Employees() + Block - 1) / Block; }
     int Known() const { return StartOf[size_t(CountedEmployees)]; }
@@ -495,17 +512,7 @@ QImage TReportBatchPages::Image(int page, int dpi)
     QImage held;
     if (F->DrawHeld(lock, page, dpi, F->ScreenLines, held))
         return held;
-    F->AskedPage = page;
-    F->AskedDpi = dpi;
-    F->AskedFromEnd = false;
-    const uint64_t asked = ++F->Asked;
-    F->Wake.notify_all();
-    F->Done.wait(lock, [&] { return F->Answered >= asked || F->Stop; });
-    if (F->Answered < asked)
-        throw EUserError(F->CountError);
-    if (!F->AnswerError.isEmpty())
-        throw EUserError(F->AnswerError);
-    return F->Answer;
+    return F->AskPage(lock, page, dpi, false);
 }
 
 QImage TReportBatchPages::EndImage(int fromEnd, int dpi, int& endPages)
@@ -516,18 +523,9 @@ QImage TReportBatchPages::EndImage(int fromEnd, int dpi, int& endPages)
     std::unique_lock lock(F->Mutex);
     if (F->Stop)
         throw EUserError(F->CountError);
-    F->AskedPage = fromEnd;
-    F->AskedDpi = dpi;
-    F->AskedFromEnd = true;
-    const uint64_t asked = ++F->Asked;
-    F->Wake.notify_all();
-    F->Done.wait(lock, [&] { return F->Answered >= asked || F->Stop; });
-    if (F->Answered < asked)
-        throw EUserError(F->CountError);
-    if (!F->AnswerError.isEmpty())
-        throw EUserError(F->AnswerError);
+    QImage image = F->AskPage(lock, fromEnd, dpi, true);
     endPages = F->AnswerEndPages;
-    return F->Answer;
+    return image;
 }
 
 QString TReportBatchPages::EmptyText()
