@@ -95,7 +95,7 @@ public:
 
     static QString KeysProcedure() { return TFBServerUsers::KeysProcedure(); }
     static QString CodeUsesProcedure() { return TFBServerUsers::CodeUsesProcedure(); }
-    static QString RefusedException() { return QStringLiteral("TS$REFUSED"); }
+    static QString RefusedException() { return TFBServerUsers::RefusedException(); }
     // The most keys one draw takes.
     static constexpr int kMostKeys = 10000000;
 };

@@ -277,6 +277,13 @@ IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection)
     return connection;
 }
 
+IDBConnectionPtr DataSnapPlainConnection(const IDBConnectionPtr& connection)
+{
+    if (const auto views = std::dynamic_pointer_cast<TDataSnapViewConnection>(connection))
+        return views->Plain();
+    return connection;
+}
+
 bool DataSnapReachesEveryEmployee(const IDBConnectionPtr& connection)
 {
     const auto views = std::dynamic_pointer_cast<TDataSnapViewConnection>(connection);

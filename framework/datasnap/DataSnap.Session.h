@@ -142,6 +142,11 @@ IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker);
 // itself: the upkeep of his employees' rows, the others' left to a user who
 // reaches them.
 IDBConnectionPtr DataSnapUpkeepConnection(const IDBConnectionPtr& connection);
+// The company's connection under a user's read connection, whatever his
+// writes go through: for a judgement that must meet every row while it hands
+// him none of them (whether a code is still held, a code's rename in every
+// row that holds it). Any other connection is answered as it is.
+IDBConnectionPtr DataSnapPlainConnection(const IDBConnectionPtr& connection);
 // Whether the upkeep on the connection reaches every employee's rows: not
 // for a user the database holds to his views. An upkeep of the company as a
 // whole (a month's levy) waits for a user it does.

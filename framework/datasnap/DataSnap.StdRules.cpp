@@ -5,6 +5,7 @@
 #include "DB.ServerUsers.h"
 #include "DataSnap.Captions.h"
 #include "DataSnap.Locks.h"
+#include "DataSnap.Session.h"
 #include "DataSnap.ResStr.h"
 #include "SQL.Clauses.h"
 
@@ -302,10 +303,12 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterUpdate(const IDBConnectionPtr& brok
         auto u = std::make_shared<TSQLUpdateClause>(ref.Table);
         u->AddValue(ref.Field, SQLParam(delta.NewValue(field)));
         u->SetWhere(DataSnapEquals(ref.Field, delta.OldValue(field)));
-        // On a served company a user's grants may not reach every table
-        // that holds the code: refused in words, nothing changed.
+        // Every row that holds the code, not those of the user's views (a
+        // department other employees are in). On a served company his grants
+        // may not reach every table that holds it: refused in words, nothing
+        // changed.
         try {
-            broker->Execute(u);
+            DataSnapPlainConnection(broker)->Execute(u);
         } catch (const EDBError& e) {
             if (!e.IsNoPermission())
                 throw;
@@ -319,14 +322,20 @@ namespace {
 // On a served company a user's grants may not reach every table that holds
 // a code (a clerk of the employee's record and the pay runs' tables): the
 // company's own procedure counts them for a code its master no longer holds;
-// where it cannot (an earlier company, a table it does not know), the delete
-// is refused in words, nothing changed.
-IDSPtr CodeUsesBeyondGrants(const IDBConnectionPtr& broker, const TIntegrityReference& master, const TIntegrityReference& holder, const TVariant& code)
+// where it cannot (a company without it or whose user may not run it, a
+// table it does not know), the delete is refused in words, nothing changed.
+// Any other failure (a lock, a lost connection) is the database's.
+IDSPtr CodeUsesBeyondGrants(const IDBConnectionPtr& connection, const TIntegrityReference& master, const TIntegrityReference& holder, const TVariant& code)
 {
     try {
-        return broker->Open(QStringLiteral("SELECT N FROM %1(?, ?, ?, ?)").arg(TFBServerUsers::CodeUsesProcedure()),
+        return connection->Open(QStringLiteral("SELECT N FROM %1(?, ?, ?, ?)").arg(TFBServerUsers::CodeUsesProcedure()),
             { TVariant(master.Table.toUpper()), TVariant(holder.Table.toUpper()), TVariant(holder.Field.toUpper()), TVariant(code.AsString()) });
-    } catch (const EDBError&) {
+    } catch (const EDBError& e) {
+        // no_priv; an unknown procedure (SQLCODE -204); the procedure's own
+        // refusal of a holder it does not count.
+        const bool refused = e.EngineText().contains(TFBServerUsers::RefusedException());
+        if (!e.IsNoPermission() && e.SQLCode() != -204 && !refused)
+            throw;
         throw EUserError(TRefusalCaptions::NotReached(master.Table, code.AsString(), holder.Table));
     }
 }
@@ -343,13 +352,16 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& brok
         auto s = TSQLSelectClause::New();
         s->AddField("COUNT(*)").AddFrom(std::make_shared<TSQLTableClause>(ref.Table));
         s->SetWhere(DataSnapEquals(ref.Field, code));
+        // Counted over every row, not those of the user's views: a code
+        // other employees' rows hold is not his to remove either.
+        const IDBConnectionPtr every = DataSnapPlainConnection(broker);
         IDSPtr rows;
         try {
-            rows = broker->Open(s);
+            rows = every->Open(s);
         } catch (const EDBError& e) {
             if (!e.IsNoPermission())
                 throw;
-            rows = CodeUsesBeyondGrants(broker, master, ref, code);
+            rows = CodeUsesBeyondGrants(every, master, ref, code);
         }
         const int64_t count = rows->Eof() ? 0 : rows->Field(0)->AsVariant().AsInt64();
         if (count > 0)

@@ -36,6 +36,9 @@ public:
     // The exception the database raises at a user's write of the row of an
     // employee his view does not hold, with the employee's code.
     static QString OutsideException() { return QStringLiteral("TS$EMPLOYEE_OUTSIDE"); }
+    // The exception the database raises at a write (or a count) its guards
+    // refuse.
+    static QString RefusedException() { return QStringLiteral("TS$REFUSED"); }
     // The procedure a user who is not the company's administrator draws
     // keys through (SERIES, N: the last of the N keys it drew).
     static QString KeysProcedure() { return QStringLiteral("TS$KEYS"); }

@@ -21,6 +21,7 @@
 
 #include "BO.Binding.h"
 #include "Cloud.StandIn.h"
+#include "HR.Setup.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Setup.FormSets.h"
@@ -28,6 +29,7 @@
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
+#include "Scenario.Records.h"
 #include "Scenario.Rights.Users.h"
 #include "Scenario.Screens.h"
 #include "UI.ResStr.h"
@@ -309,4 +311,37 @@ TEST(ScenarioRightsWrites, AClerkOfTheEmployeesRecordDeletesOneNothingHoldsAndIs
     EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT E.BonusWages FROM HR_EMP E WHERE E.Code = '%1'").arg(entered)),
         WritesRows(company, QStringLiteral("SELECT BonusWages FROM HR_EMP WHERE Code = '%1'").arg(tan)));
     EXPECT_FALSE(WritesRows(company, QStringLiteral("SELECT BonusWages FROM HR_EMP WHERE Code = '%1'").arg(entered)).isEmpty());
+}
+
+// A clerk of the departments restricted to Aminah deletes no department
+// Tan alone is in: the company's rows hold it, whether his views show them
+// or not. One nobody is in goes.
+TEST(ScenarioRightsWrites, ARestrictedClerkDeletesNoCodeOnlyAnotherEmployeesRowsHold)
+{
+    TScenarioCompany company;
+    const QStringList employees = RightsEmployees(2);
+    const QString& aminah = employees[0];
+    const QString& tan = employees[1];
+    TScenarioHR::AddCode(TSetup_HR::NewDepartment(), QStringLiteral("SALES"), QStringLiteral("Sales"));
+    TScenarioHR::AddCode(TSetup_HR::NewDepartment(), QStringLiteral("SPARE"), QStringLiteral("Spare"));
+    TScenarioRecords::Change(TSetup_HR::NewEmployee(), tan, { { QStringLiteral("Department"), TVariant(QStringLiteral("SALES")) } });
+    RightsAddUser(company, QStringLiteral("deptclerk"), { ar_Maintain_Department }, { aminah });
+
+    company.SignIn(QStringLiteral("deptclerk"), kFirst, kOwn);
+    const auto remove = [&](const QString& code) {
+        const IBOBindingPtr binding = TSetup_HR::NewDepartment().NewEntryBinding(TScenarioRecords::Broker());
+        binding->Params().Set(QStringLiteral("Code"), TVariant(code));
+        binding->Load();
+        try {
+            binding->Delete();
+            binding->Save();
+        } catch (const EUserError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("deleted");
+    };
+    EXPECT_EQ(remove(QStringLiteral("SALES")), QStringLiteral("Department SALES is used by 1 employee and cannot be deleted"));
+    EXPECT_EQ(remove(QStringLiteral("SPARE")), QStringLiteral("deleted"));
+    EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Code FROM HR_DEPARTMENT WHERE Code IN ('SALES', 'SPARE')")), QStringLiteral("SALES"));
+    EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Department FROM HR_EMP WHERE Code = '%1'").arg(tan)), QStringLiteral("SALES"));
 }
