@@ -65,11 +65,16 @@ public:
         isql.setProcessEnvironment(env);
         isql.setProcessChannelMode(QProcess::MergedChannels);
         isql.start(QStringLiteral("isql-fb"), { QStringLiteral("-q"), QStringLiteral("-b"), database });
-        if (!isql.waitForStarted())
+        // A client that never ran proves nothing of what it would have been
+        // refused.
+        if (!isql.waitForStarted()) {
+            ADD_FAILURE() << "isql-fb did not start";
             return QStringLiteral("isql-fb did not start");
+        }
         isql.write((statements + QStringLiteral(";\nCOMMIT;\n")).toUtf8());
         isql.closeWriteChannel();
-        isql.waitForFinished(30000);
+        if (!isql.waitForFinished(30000))
+            ADD_FAILURE() << "isql-fb did not finish within 30 seconds";
         return QString::fromUtf8(isql.readAll());
     }
     // Puts the lines into the server's databases.conf under name.conf and

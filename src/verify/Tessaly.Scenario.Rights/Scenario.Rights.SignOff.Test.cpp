@@ -398,8 +398,12 @@ TEST(ScenarioSignIn, ARemovedUserHoldsNothingOfTheCompany)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SY_USER_HELD WHERE UserName = ?"), serverName), 0);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ?"), serverName), 0);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = ? AND SEC$ACTIVE"), serverName), 0);
-        // The server's own client no longer lets him in.
-        const QString said = TTestServer::Isql(company.DatabaseName(), serverName, kOwn, QStringLiteral("SELECT 'IN AS HIM' FROM RDB$DATABASE"));
+        // The server's own client no longer lets him in, as it still lets
+        // the administrator.
+        const QString asked = QStringLiteral("SELECT 'IN AS HIM' FROM RDB$DATABASE");
+        const QString boss = TTestServer::Isql(company.DatabaseName(), TFBServerUsers::UserName(company.FirstStart().User), company.FirstStart().Password, asked);
+        EXPECT_TRUE(boss.contains(QLatin1String("IN AS HIM"))) << boss.toStdString();
+        const QString said = TTestServer::Isql(company.DatabaseName(), serverName, kOwn, asked);
         EXPECT_FALSE(said.contains(QLatin1String("IN AS HIM"))) << said.toStdString();
     }
 }
