@@ -135,6 +135,7 @@ TEST_F(HRScreens, EveryHRCommandOpensItsScreen)
 TEST_F(HRScreens, TheEmployeeListCountsAgeAndServiceToTheWorkingDate)
 {
     const TDateTime was = TAppSession::WorkingDate();
+    const auto restore = qScopeGuard([&] { TAppSession::SetWorkingDate(was); });
     TAppSession::SetWorkingDate(TDateTime::EncodeDate(2025, 3, 15));
     TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
     set.OpenBrowse();
@@ -144,7 +145,6 @@ TEST_F(HRScreens, TheEmployeeListCountsAgeAndServiceToTheWorkingDate)
     EXPECT_EQ(Cell(model, QStringLiteral("H01"), "ServiceYear"), "2");
     EXPECT_EQ(Cell(model, QStringLiteral("H02"), "Age"), "41");
     EXPECT_EQ(Cell(model, QStringLiteral("H02"), "ServiceYear"), "5.17");
-    TAppSession::SetWorkingDate(was);
 }
 
 // The employee list: 88 columns, three shown, the computed ones right for
