@@ -372,17 +372,24 @@ void PreviewBenchMeasure(TPayrollSeed& seed, int employees, int rounds, std::map
             const double first = PreviewBenchByBlocks(fresh, r, seed.Db);
             auto* last = fresh.findChild<QToolButton*>(QStringLiteral("btnLastPage"));
             const bool counting = !fresh.PagesCounted();
+            const bool clicked = last && last->isEnabled();
             QElapsedTimer click;
             click.start();
-            if (last && last->isEnabled())
+            if (clicked)
                 last->click();
             const double shown = BenchSeconds(click);
             const bool fromEnd = fresh.PageFromEnd() == std::optional<int>(0);
             std::printf("  %s previewed by blocks, round %d: page 1 %.3f s after the request, Last %.3f s after its click (%s, %d pages counted so far)\n",
-                r.Name, round + 1, first, shown, counting && fromEnd ? "drawn while counting" : counting ? "NOT drawn from the end" : "after the count",
+                r.Name, round + 1, first, shown,
+                !clicked                ? "Last NOT offered"
+                    : counting && fromEnd ? "drawn while counting"
+                    : counting            ? "NOT drawn from the end"
+                                          : "NOT while counting: the count had ended",
                 fresh.PagesKnown());
             std::fflush(stdout);
-            lasts.push_back(counting && !fromEnd ? 1000 : shown / first);
+            // Only a click while the count goes on, drawn from the end,
+            // measures Last at once; any other round fails the goal.
+            lasts.push_back(clicked && counting && fromEnd ? shown / first : 1000);
         }
         BenchResult(what + ", the last page shown by Last while counting, against page 1 after the request", employees, lasts, 1);
     }
