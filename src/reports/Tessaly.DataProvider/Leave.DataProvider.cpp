@@ -7,7 +7,7 @@
 #include "DB.Connection.h"
 #include "Payroll.Cloud.Leave.h"
 #include "Payroll.Cloud.Version.h"
-#include "Payroll.Report.Groups.h"
+#include "Payroll.AccessRight.h"
 #include "SQL.Clauses.h"
 
 QString TDataProvider_LeaveType::Get(const IDataSnapBrokerPtr& broker)
@@ -51,8 +51,9 @@ void TDataProvider_Leave::CreateParams(std::vector<TDataProviderParam>& params)
 
 QString TDataProvider_Leave::AccessRight() const
 {
-    // The leave applications' batch entry.
-    return QLatin1String(rg_Leave_Application);
+    // The leave applications' right (the batch entry's report group is no
+    // right any user is granted).
+    return QString::fromUtf16(ar_Leave_Application);
 }
 
 namespace {

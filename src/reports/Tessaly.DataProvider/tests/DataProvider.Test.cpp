@@ -200,7 +200,7 @@ TEST_F(DataProviders, LeaveGivesARestrictedUserTheCloudsApplicationsOfHisEmploye
     Seed.Db->Execute("UPDATE SY_PROFILE SET CompanyID = 7, APIVer = 1");
     Seed.Db->Execute("INSERT INTO SY_USER (AutoKey, Code, Name) VALUES (?, 'CLERK', 'CLERK')", { Seed.Db->NextValue("SY_USER") });
     Seed.Db->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, 'CLERK', 'AC', ?, 255)",
-        { Seed.Db->NextValue("SY_USER_RIGHT"), TDataProviderFactory::New(QStringLiteral("leave"))->AccessRight() });
+        { Seed.Db->NextValue("SY_USER_RIGHT"), QString::fromUtf16(ar_Leave_Application) });
     TUserEmployeeRestriction::Set(Seed.Db, QStringLiteral("CLERK"), std::make_shared<TSQLEqualsPredicate>("Code", TValueString::New("E002")));
     const auto clerk = TDataSnapBroker::New(Seed.Db, TDataSnapSession::Open(Seed.Db, "CLERK"));
     const std::vector<TDataProviderParam> april { { "DateFrom", TDateTime::EncodeDate(2024, 4, 1) }, { "DateTo", TDateTime::EncodeDate(2024, 4, 30) } };
