@@ -89,19 +89,21 @@ void TDSPRule_Tax_Receipt_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, 
         if (!delta.IsAssigned(docNo) && !delta.IsAssigned(docDate) && !delta.IsAssigned(amount))
             continue;
         const TVariant oldKey = delta.OldValue(autoKey);
-        // The month's receipt of the kind as stored, taken: the one the
-        // client read, or none where it read none.
-        bool same = true, found = false;
-        for (const IDSPtr stored = broker->Open(QStringLiteral("SELECT AutoKey, DocNo, DocDate, Amount FROM TAX_RECEIPT "
-                                                               "WHERE PayYear = ? AND PayMonth = ? AND DocType = ? WITH LOCK"),
-                 { year, month, type });
-             !stored->Eof(); stored->Next()) {
-            const bool read = !oldKey.IsNull() && stored->Field(0)->AsInt64() == oldKey.AsInt64();
-            found = found || read;
-            same = same && read && TaxReceiptSame(stored->Field(1)->AsVariant(), delta.OldValue(docNo))
-                && TaxReceiptSame(stored->Field(2)->AsVariant(), delta.OldValue(docDate)) && TaxReceiptSame(stored->Field(3)->AsVariant(), delta.OldValue(amount));
+        // The month's receipt of the kind as stored, taken, of the kinds as
+        // the year's list reads them (no kind: PCB): the one the client read,
+        // by its key, as read; or, where it read none, none at all.
+        const QString ofKind = type == 0 ? QStringLiteral("COALESCE(DocType, 0) = 0") : QStringLiteral("COALESCE(DocType, 0) <> 0");
+        bool same = true;
+        if (oldKey.IsNull()) {
+            same = broker->Open(QStringLiteral("SELECT AutoKey FROM TAX_RECEIPT WHERE PayYear = ? AND PayMonth = ? AND %1 WITH LOCK").arg(ofKind), { year, month })->Eof();
+        } else {
+            const IDSPtr stored = broker->Open(
+                QStringLiteral("SELECT DocNo, DocDate, Amount FROM TAX_RECEIPT WHERE AutoKey = ? AND PayYear = ? AND PayMonth = ? AND %1 WITH LOCK").arg(ofKind),
+                { oldKey, year, month });
+            same = !stored->Eof() && TaxReceiptSame(stored->Field(0)->AsVariant(), delta.OldValue(docNo))
+                && TaxReceiptSame(stored->Field(1)->AsVariant(), delta.OldValue(docDate)) && TaxReceiptSame(stored->Field(2)->AsVariant(), delta.OldValue(amount));
         }
-        if (!same || found == oldKey.IsNull())
+        if (!same)
             throw ERecordChanged(FormatResString(rc_RowChangedByAnotherUser, { FormatResString(rc_TaxReceiptWords, { k, month.AsString(), year.AsString() }) }),
                 QStringLiteral("TAX_RECEIPT"), oldKey.AsString());
         if (oldKey.IsNull()) {

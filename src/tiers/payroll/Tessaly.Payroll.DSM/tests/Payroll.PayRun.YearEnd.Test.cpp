@@ -157,6 +157,28 @@ TEST_F(PayRunYearEnd, TheSecondOfTwoChangesOfAMonthsReceiptIsRefused)
     }
 }
 
+// A receipt stored without its kind reads as the month's PCB, and one of
+// two receipts of one month and kind is the one the list shows: each is
+// changed as read, by its key, not refused as another user's change.
+TEST_F(PayRunYearEnd, AReceiptOfNoKindOrOneOfTwoIsChangedAsRead)
+{
+    Db->Execute("DELETE FROM TAX_RECEIPT");
+    Db->Execute("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, DocNo, Amount) VALUES (5, 2024, 5, 'P5', 500)");
+    Db->Execute("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, DocType, DocNo, Amount) VALUES (6, 2024, 6, 0, 'P6a', 600)");
+    Db->Execute("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, DocType, DocNo, Amount) VALUES (7, 2024, 6, 0, 'P6b', 601)");
+    auto b = Binding("Tax.Receipt.OPF", { { "Year", TVariant(2024) } });
+    const IBOPtr bo = b->Load();
+    Month(bo, 5);
+    EXPECT_EQ(bo->GetFieldValue("PCB_AutoKey").AsInt64(), 5);
+    bo->SetFieldValue("PCB_Amount", TVariant(Currency::FromUnits(550)));
+    Month(bo, 6);
+    const int64_t shown = bo->GetFieldValue("PCB_AutoKey").AsInt64();
+    bo->SetFieldValue("PCB_Amount", TVariant(Currency::FromUnits(650)));
+    EXPECT_EQ(Refusal([&] { b->Save(); }), QString());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT AutoKey, Amount FROM TAX_RECEIPT WHERE AutoKey = 5 OR AutoKey = %1").arg(shown)),
+        QStringLiteral("5,550;%1,650").arg(shown));
+}
+
 // The last run at or before a period: the largest key among the runs of
 // that period or earlier (December of the year before counts for January).
 TEST_F(PayRunYearEnd, LastProcessOfAPeriod)
