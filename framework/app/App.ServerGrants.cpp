@@ -35,8 +35,7 @@ TServerGrantDeclarations& ServerGrantDeclarations()
 
 QString ServerGrantQuoted(const QString& name)
 {
-    QString n = name;
-    return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return TFBServerUsers::QuotedName(name);
 }
 
 QString ServerGrantWord(QChar privilege)

@@ -38,14 +38,12 @@ TGuardDeclarations& GuardDeclarations()
 
 QString GuardQuoted(const QString& name)
 {
-    QString n = name;
-    return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return TFBServerUsers::QuotedName(name);
 }
 
 QString GuardLiteral(const QString& text)
 {
-    QString t = text;
-    return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
+    return TFBServerUsers::Literal(text);
 }
 
 // What the database holds the writer to, by kind and item (an expression).

@@ -69,13 +69,6 @@ void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QSt
     Set(connection, user, condition, {});
 }
 
-bool TUserEmployeeRestriction::Withholds(const IDBConnectionPtr& connection, const QString& user)
-{
-    const IDSPtr ds = connection->Open(QStringLiteral("SELECT StateSet FROM SY_VIEW WHERE UPPER(Code) = UPPER(?) AND FilterKey = 0 AND ObjectID = ?"),
-        { TVariant(user.trimmed()), TVariant(kRestrictedTable) });
-    return !ds->Eof() && !ds->Field(0)->IsNull() && ds->Field(0)->AsInteger() == 1;
-}
-
 namespace {
 
 // The view of HR_EMP the condition and the withheld columns make, over the

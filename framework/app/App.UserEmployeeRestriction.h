@@ -39,8 +39,6 @@ public:
     // they stand. Its SY_VIEW row says so (StateSet 3).
     static void Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld);
     static void Withhold(const IDBConnectionPtr& connection, const QString& user, const QStringList& withheld);
-    // Whether the user's view of HR_EMP withholds columns.
-    static bool Withholds(const IDBConnectionPtr& connection, const QString& user);
     // Whether the user's views stand as Set (the condition; none: Withhold)
     // would make them now: his view of HR_EMP of that text over the
     // record's columns as they stand, and one of every table of employees'

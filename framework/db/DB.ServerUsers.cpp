@@ -14,14 +14,19 @@ QString TFBServerUsers::UserName(const QString& code)
 
 QString TFBServerUsers::Quoted(const QString& code)
 {
-    QString name = UserName(code);
-    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return QuotedName(UserName(code));
 }
 
 QString TFBServerUsers::Literal(const QString& text)
 {
     QString t = text;
     return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString TFBServerUsers::QuotedName(const QString& name)
+{
+    QString n = name;
+    return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 bool TFBServerUsers::OwnUsers(const IDBConnectionPtr& connection)

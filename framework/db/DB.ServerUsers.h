@@ -53,6 +53,9 @@ public:
     static QString Quoted(const QString& code);
     // "'a''b'".
     static QString Literal(const QString& text);
+    // "\"TS$G_HR_EMP\"": a name of the database's as statements write it,
+    // its case kept.
+    static QString QuotedName(const QString& name);
 
     // Whether the connection's database keeps its own users (it is its own
     // security database). An embedded company, or one the server signs into
