@@ -336,7 +336,7 @@ void TDSPRule_User::WriteExtras(const IDBConnectionPtr& broker, TDSPDelta& delta
     }
     // The employees go into his setting first: the grants that follow the
     // restriction read them there.
-    TAppUsers::WriteSetting(broker, code, setting);
+    TAppUsers::WriteSetting(broker, code, setting, true);
     if (restrict)
         TAppUsers::Restrict(broker, code, setting.Employees);
 }

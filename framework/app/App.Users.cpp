@@ -64,12 +64,13 @@ TUserSetting TAppUsers::Setting(const IDBConnectionPtr& connection, const QStrin
     return setting;
 }
 
-void TAppUsers::WriteSetting(const IDBConnectionPtr& connection, const QString& user, const TUserSetting& setting)
+void TAppUsers::WriteSetting(const IDBConnectionPtr& connection, const QString& user, const TUserSetting& setting, bool ofTheRecordsOwnSave)
 {
     const QByteArray bytes = setting.ToBytes();
     // A change of his setting is a change of his record: a save of the
     // record read before it is refused as another user's change.
-    connection->Execute(QStringLiteral("UPDATE SY_USER SET Setting = ?, ChangePassword = ?, RowVer = COALESCE(RowVer, 0) + 1 WHERE UPPER(Code) = UPPER(?)"),
+    connection->Execute(QStringLiteral("UPDATE SY_USER SET Setting = ?, ChangePassword = ?%1 WHERE UPPER(Code) = UPPER(?)")
+                            .arg(ofTheRecordsOwnSave ? QString() : QStringLiteral(", RowVer = COALESCE(RowVer, 0) + 1")),
         { bytes.isEmpty() ? TVariant() : TVariant(bytes), TVariant(setting.ChangePassword ? 1 : 0), TVariant(user.trimmed()) });
 }
 

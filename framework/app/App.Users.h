@@ -49,8 +49,10 @@ public:
     // The setting of the user (a code as SY_USER spells it; compared
     // without case); an unknown user keeps none.
     static TUserSetting Setting(const IDBConnectionPtr& connection, const QString& user);
-    // Writes the setting, in the caller's transaction.
-    static void WriteSetting(const IDBConnectionPtr& connection, const QString& user, const TUserSetting& setting);
+    // Writes the setting, in the caller's transaction, as a change of his
+    // record (its version moves), but within the save of the record itself,
+    // whose own version rule has moved it already.
+    static void WriteSetting(const IDBConnectionPtr& connection, const QString& user, const TUserSetting& setting, bool ofTheRecordsOwnSave = false);
     // The user chose his own password: he is asked for none at his next
     // sign-in. The one write of his own row a served company's database
     // lets a user make. In the caller's transaction.

@@ -192,6 +192,24 @@ TEST_F(OfficeUsers, ASavedUserSignsInWithHisGroupsRightsAndIsAskedForAPasswordOf
     EXPECT_TRUE(TAccessRight(next).HasRight(QString::fromUtf16(ar_Maintain_Employee)));
 }
 
+// The record saved is the record held: saved again, without reading it
+// anew, it is not taken for another user's change (its setting written with
+// it moves its version no further than its own save did).
+TEST_F(OfficeUsers, AUserSavedTwiceFromOneReadIsSavedBothTimes)
+{
+    NewUser({ .Code = "clerk1" });
+    auto pf = Open(Admin, SystemUser::UserOPF, QStringLiteral("clerk1"));
+    const IMemDataSetPtr user = pf->Records();
+    for (const char* name : { "Aina", "Aina binti Ali" }) {
+        user->Edit();
+        user->SetValue(QStringLiteral("Name"), TVariant(QString::fromLatin1(name)));
+        user->SetValue(SystemUser::ChangePassword, TVariant(false));
+        user->Post();
+        EXPECT_EQ(Refusal([&] { pf->Save(); }), QString()) << name;
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SY_USER WHERE Code = 'clerk1' AND Name = 'Aina binti Ali' AND ChangePassword = 0"), 1);
+}
+
 TEST_F(OfficeUsers, ASaveThatWouldLeaveNobodyToMaintainUsersIsRefusedAndWritesNothing)
 {
     NewGroup(QStringLiteral("Admins"), { TAppUsers::MaintainRight() });
