@@ -314,7 +314,7 @@ void TGridFormSet::ShowRows()
     // What the rows came from, to tell later whether they changed.
     const auto client = FBinding ? std::dynamic_pointer_cast<TDataSnapClient>(FBinding->Persistence()->Client()) : nullptr;
     const std::optional<QStringList> tables = client ? client->ReadTables() : std::nullopt;
-    FStamp = tables && FBroker ? TRowsStamp(TDataSnapConnections::Of(*FBroker), *tables) : TRowsStamp();
+    FStamp = tables && FBroker ? TRowsStamp(*FBroker, *tables) : TRowsStamp();
     // The columns the user showed or hid stay so.
     std::vector<std::pair<QString, bool>> shown;
     if (FModel)
@@ -677,7 +677,7 @@ void TClassicFormSet::OpenBrowse()
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
-    FBrowseStamp = TRowsStamp(TDataSnapConnections::Of(*FBroker), { table });
+    FBrowseStamp = TRowsStamp(*FBroker, { table });
     FGrid->SetModel(nullptr);
     // The read may come from the old model's own signal (a column shown).
     if (FModel)
@@ -765,7 +765,7 @@ void TClassicFormSet::ShowEntry(const QString& key)
     FEntry.Open(binding);
     const auto client = std::dynamic_pointer_cast<TDataSnapClient>(binding->Persistence()->Client());
     const std::optional<QStringList> tables = client ? client->ReadTables() : std::nullopt;
-    FEntryStamp = tables ? TRowsStamp(TDataSnapConnections::Of(*FBroker), *tables) : TRowsStamp();
+    FEntryStamp = tables ? TRowsStamp(*FBroker, *tables) : TRowsStamp();
 }
 
 void TClassicFormSet::CheckRows()

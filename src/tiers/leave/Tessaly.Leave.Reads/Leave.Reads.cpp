@@ -19,7 +19,8 @@ IDSPtr ReadEmployeeLeaveTypes(const IDataSnapBroker& broker, const QString& empl
     s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(employee)));
     // The list a lookup shows, by code.
     s->AddOrderBy(QStringLiteral("C.Code"));
-    return DataSnapReadConnection(broker)->Open(s);
+    const IDBConnectionPtr c = DataSnapReadConnection(broker);
+    return c ? c->Open(s) : nullptr;
 }
 
 TFieldDefs ReadLeaveNavigatorColumns(const IDataSnapBroker& broker)

@@ -11,7 +11,7 @@
 
 // The leave types of the employee's leave group, active or not: Code,
 // Description and IsDefault, by code; none for an employee without a group,
-// or one the user does not see.
+// or one the user does not see; nothing for a broker without a company.
 IDSPtr ReadEmployeeLeaveTypes(const IDataSnapBroker& broker, const QString& employee);
 
 // The columns the leave navigator's rows carry: every column of HR_EMP as

@@ -48,11 +48,11 @@ TLookupFlags TLP_LV_Type_PL::Filter() const
 IMemDataSetPtr TLP_Employee_LV_Type::DS(const IDataSnapBrokerPtr& broker)
 {
     auto rows = TMemDataSet::New(QStringLiteral("LeaveType"));
-    if (!broker) {
+    const IDSPtr read = broker ? ReadEmployeeLeaveTypes(*broker, Param(0).IsNull() ? QString() : Param(0).AsString()) : nullptr;
+    if (!read) {
         rows->AddField(TextField(QStringLiteral("Code"), 20));
         return rows;
     }
-    const IDSPtr read = ReadEmployeeLeaveTypes(*broker, Param(0).IsNull() ? QString() : Param(0).AsString());
     rows->CopyFrom(*read);
     read->Close();
     rows->First();

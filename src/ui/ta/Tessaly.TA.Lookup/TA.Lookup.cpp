@@ -52,10 +52,11 @@ TLP_TA_OT::TLP_TA_OT()
 IMemDataSetPtr TLP_TA_ActionCode::Rows(const IDataSnapBrokerPtr& broker)
 {
     auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
-    if (!FSource || !broker)
+    const IDBConnectionPtr connection = FSource && broker ? DataSnapReadConnection(*broker) : nullptr;
+    if (!connection)
         return rows;
     // Through the user's views: a restricted user's balances are his own.
-    const IDSPtr read = FSource(DataSnapReadConnection(*broker));
+    const IDSPtr read = FSource(connection);
     rows->CopyFrom(*read);
     read->Close();
     rows->First();
