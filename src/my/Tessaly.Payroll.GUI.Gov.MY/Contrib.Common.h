@@ -54,10 +54,6 @@ QString StaffIdentity(const QString& newIC, const QString& socsoNo, const QStrin
 // What an agency's record lacks when none of the person's numbers is there:
 // the warning of Export.Checks.h, or nothing.
 QStringList IdentityLacks(const QString& newIC, const QString& oldIC, const QString& passport);
-// The refusal of a tax return's file (CP 8D, e-Data Praisi) whose employer's
-// number the company profile leaves blank (its TAX page), or nothing: the tax
-// office credits the return to nobody without it.
-QString TaxEmployerNoRefusal(const QString& employerTaxNo);
 
 // ---- AmBank AutoPay ----
 

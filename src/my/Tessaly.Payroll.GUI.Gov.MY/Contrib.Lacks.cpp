@@ -11,15 +11,22 @@
 #include "SOCSO8A.h"
 #include "SOCSOEIS.h"
 #include "Tax.CP39.h"
+#include "Tax.CP8D.h"
+#include "Tax.eData.Praisi.h"
 
 using ContribCommon::IdentityLacks;
-using ContribCommon::TaxEmployerNoRefusal;
 
 namespace {
 // The refusal of an employer's number left blank on the profile's page.
 QString ContribEmployerNoRefusal(const QString& number, const char* field, const char* page)
 {
     return ExportText::IsPresent(number) ? QString() : FormatResString(rc_Export_EmployerNoBlank, { QString::fromLatin1(field), QString::fromLatin1(page) });
+}
+
+// The tax office's returns name the employer by his income-tax number.
+QString TaxEmployerNoRefusal(const QString& employerTaxNo)
+{
+    return ContribEmployerNoRefusal(employerTaxNo, "Employer No.", "TAX");
 }
 } // namespace
 
@@ -91,9 +98,16 @@ QString ExportRefusal(const TCP39_Header& h)
 }
 } // namespace CP39
 
-namespace ContribCommon {
-QString TaxEmployerNoRefusal(const QString& employerTaxNo)
+namespace CP8D {
+QString ExportRefusal(const TCP8D_Header& h)
 {
-    return ContribEmployerNoRefusal(employerTaxNo, "Employer No.", "TAX");
+    return TaxEmployerNoRefusal(h.Employer_TaxNo);
 }
-} // namespace ContribCommon
+} // namespace CP8D
+
+namespace Praisi {
+QString ExportRefusal(const TPraisi_Header& h)
+{
+    return TaxEmployerNoRefusal(h.Employer_TaxNo);
+}
+} // namespace Praisi

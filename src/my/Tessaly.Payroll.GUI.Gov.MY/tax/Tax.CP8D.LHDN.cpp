@@ -152,7 +152,7 @@ void TExport_CP8D_2015::SetCP8D(const TCP8D& Value)
     FCP8D = Layout<TCP8D_2015>(Value);
 }
 
-std::vector<TExportFile> TExport_CP8D_2015::Execute()
+std::vector<TExportFile> TExport_CP8D_2015::Files()
 {
     TESSALY_ASSERT(FCP8D != nullptr, "Assertion failure: no CP8D document");
     const TCP8D_Header& h = FCP8D->Header();
@@ -173,7 +173,7 @@ void TExport_CP8D_2016::SetCP8D(const TCP8D& Value)
     FCP8D = Layout<TCP8D_2016>(Value);
 }
 
-std::vector<TExportFile> TExport_CP8D_2016::Execute()
+std::vector<TExportFile> TExport_CP8D_2016::Files()
 {
     TESSALY_ASSERT(FCP8D != nullptr, "Assertion failure: no CP8D document");
     const TCP8D_Header& h = FCP8D->Header();
@@ -235,7 +235,7 @@ void TExport_CP8D_2022::MergeRecord(TCP8D_2022& aTarget) const
     }
 }
 
-std::vector<TExportFile> TExport_CP8D_2022::Execute()
+std::vector<TExportFile> TExport_CP8D_2022::Files()
 {
     TESSALY_ASSERT(FCP8D != nullptr, "Assertion failure: no CP8D document");
     TCP8D_2022 merged;
@@ -249,7 +249,7 @@ std::vector<TExportFile> TExport_CP8D_2022::Execute()
 
 // ---- 2023 ----
 
-std::vector<TExportFile> TExport_CP8D_2023::Execute()
+std::vector<TExportFile> TExport_CP8D_2023::Files()
 {
     TESSALY_ASSERT(FCP8D != nullptr, "Assertion failure: no CP8D document");
     TCP8D_2022 merged;
@@ -277,6 +277,15 @@ std::unique_ptr<TExport_CP8D> TExport_CP8D_Factory::New(int aYear)
     if (aYear == 2022)
         return std::make_unique<TExport_CP8D_2022>();
     return std::make_unique<TExport_CP8D_2023>();
+}
+
+std::vector<TExportFile> TExport_CP8D::Execute()
+{
+    const TCP8D* doc = Document();
+    TESSALY_ASSERT(doc != nullptr, "Assertion failure: no CP8D document");
+    if (const QString refusal = ExportRefusal(doc->GetHeader()); !refusal.isEmpty())
+        throw EUserError(refusal);
+    return Files();
 }
 
 std::vector<TCP8DMissing> TExport_CP8D::Missing() const

@@ -41,8 +41,9 @@ public:
 
     // The M file (entry 0: status empty, one success) and the P file (entry
     // 1: a status line per record and the totals; no bytes when no line was
-    // written). Call SetCP8D first.
-    virtual std::vector<TExportFile> Execute() = 0;
+    // written). Call SetCP8D first. Refused, writing nothing, where the
+    // header lacks the employer's number (ExportRefusal).
+    std::vector<TExportFile> Execute();
     // The document to write (borrowed); one of another layout than the
     // writer's is a programming error and fails an assertion.
     virtual void SetCP8D(const TCP8D& Value) = 0;
@@ -56,11 +57,13 @@ protected:
     // Whether the writer's lines carry the classification and the end of
     // service.
     virtual bool NeedsService() const { return false; }
+    // The files of the writer's layout.
+    virtual std::vector<TExportFile> Files() = 0;
 };
 
 class TExport_CP8D_2015 final : public TExport_CP8D {
 public:
-    std::vector<TExportFile> Execute() override;
+    std::vector<TExportFile> Files() override;
     void SetCP8D(const TCP8D& Value) override;
 
 protected:
@@ -72,7 +75,7 @@ private:
 
 class TExport_CP8D_2016 final : public TExport_CP8D {
 public:
-    std::vector<TExportFile> Execute() override;
+    std::vector<TExportFile> Files() override;
     void SetCP8D(const TCP8D& Value) override;
 
 protected:
@@ -84,7 +87,7 @@ private:
 
 class TExport_CP8D_2022 : public TExport_CP8D {
 public:
-    std::vector<TExportFile> Execute() override;
+    std::vector<TExportFile> Files() override;
     void SetCP8D(const TCP8D& Value) override;
 
 protected:
@@ -100,7 +103,7 @@ protected:
 
 class TExport_CP8D_2023 final : public TExport_CP8D_2022 {
 public:
-    std::vector<TExportFile> Execute() override;
+    std::vector<TExportFile> Files() override;
 
 protected:
     bool NeedsService() const override { return true; }

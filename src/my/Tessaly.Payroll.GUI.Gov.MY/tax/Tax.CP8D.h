@@ -28,6 +28,8 @@ public:
     QString Employer_TaxNo; // as entered in the company profile
     int Year = 0;           // the year of assessment
 };
+// The refusal of a header without the employer's income-tax number.
+QString ExportRefusal(const TCP8D_Header& h);
 
 // The particulars of an employee, shared by the three layouts.
 class TCP8D_Detail {

@@ -28,6 +28,9 @@ std::vector<TExportFile> TExport_Praisi::Execute() const
 {
     TESSALY_ASSERT(FPraisi != nullptr, "Assertion failure: no e-Data Praisi document");
     const TPraisi_Header& h = FPraisi->Header();
+    // The tax office credits a return to nobody without its employer.
+    if (const QString refusal = ExportRefusal(h); !refusal.isEmpty())
+        throw EUserError(refusal);
     const QString employer = EmployerNumber(h.Employer_TaxNo);
 
     // Free text loses its "|" and its line breaks: each would add a field or

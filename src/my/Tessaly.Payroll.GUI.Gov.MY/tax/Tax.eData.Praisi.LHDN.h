@@ -20,7 +20,8 @@ public:
     // The document to write (borrowed).
     void SetPraisi(const TPraisi& aPraisi) { FPraisi = &aPraisi; }
     // The employer file (entry 0) and the detail file (entry 1): bare names
-    // and bytes. Call SetPraisi first.
+    // and bytes. Call SetPraisi first. Refused, writing nothing, where the
+    // header lacks the employer's number (ExportRefusal).
     std::vector<TExportFile> Execute() const;
 
 protected:

@@ -33,4 +33,7 @@ public:
 
 class TPraisi final : public TContribDocument<TPraisi_Header, TPraisi_Detail> {};
 
+// The refusal of a header without the employer's income-tax number.
+QString ExportRefusal(const TPraisi_Header& h);
+
 } // namespace Praisi

@@ -232,6 +232,16 @@ TEST(CP8DFiles, EmployerNumberAndAnEmptyReturn)
         EXPECT_EQ(files[1].ErrorCount, 0);
         EXPECT_EQ(files[1].Status, "Total records: 0\r\nFailed records: 0");
     }
+    // Without the employer's number no writer writes: the tax office would
+    // credit the return to nobody.
+    for (const int year : { 2015, 2020, 2022, 2023 }) {
+        TCP8D_2022 blank22;
+        TCP8D_2016 blank16;
+        TCP8D_2015 blank15;
+        const std::unique_ptr<TExport_CP8D> writer = TExport_CP8D_Factory::New(year);
+        writer->SetCP8D(year < 2016 ? static_cast<const TCP8D&>(blank15) : year < 2022 ? static_cast<const TCP8D&>(blank16) : blank22);
+        EXPECT_THROW(writer->Execute(), EUserError) << year;
+    }
     // The 2015 writer prints the year in four digits.
     TCP8D_2015 old;
     old.Header().Employer_TaxNo = "E 5";
@@ -244,6 +254,7 @@ QList<QByteArray> Fields2016(const std::function<void(TCP8D_Detail_2016&)>& set)
 {
     TCP8D_2016 doc;
     doc.Header().Year = 2020;
+    doc.Header().Employer_TaxNo = "E 1";
     TCP8D_Detail_2016& d = doc.NewDetail();
     set(d);
     const QByteArray p = Write(2020, doc)[1].Data;

@@ -104,6 +104,13 @@ TEST(PraisiFiles, TheWriterOfEachYear)
         EXPECT_TRUE(typeid(*w) == c.writer) << c.year;
     }
     EXPECT_THROW(TExport_Praisi_Factory::New(2021)->Execute(), EAssertionFailed);
+    // Without the employer's number nothing is written.
+    TPraisi blank;
+    Fill(blank, 2021);
+    blank.Header().Employer_TaxNo = " ";
+    const std::unique_ptr<TExport_Praisi> w = TExport_Praisi_Factory::New(2021);
+    w->SetPraisi(blank);
+    EXPECT_THROW(w->Execute(), EUserError);
 }
 
 TEST(PraisiFiles, EmployerNumberAndAReturnWithoutEmployees)

@@ -12,7 +12,6 @@
 #include <map>
 
 #include "App.Session.h"
-#include "Contrib.Common.h"
 #include "Contrib.Fill.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
@@ -193,7 +192,9 @@ QStringList TWF_Tax_CP8D::Save()
     if (!FFormat)
         throw EUserError(QStringLiteral("CP 8D was given no document"));
     const CP8D::TCP8D* doc = FFormat;
-    if (const QString refusal = ContribCommon::TaxEmployerNoRefusal(doc->GetHeader().Employer_TaxNo); !refusal.isEmpty())
+    // Told before the clerk is asked about his employees: the writer would
+    // refuse the return after it.
+    if (const QString refusal = CP8D::ExportRefusal(doc->GetHeader()); !refusal.isEmpty())
         throw EUserError(refusal);
     const int year = doc->GetHeader().Year;
     std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(year);

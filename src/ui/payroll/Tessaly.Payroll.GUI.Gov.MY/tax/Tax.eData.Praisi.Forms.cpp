@@ -6,7 +6,6 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
-#include "Contrib.Common.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.ResStr.Export.h"
@@ -118,8 +117,6 @@ QStringList TWF_Tax_eData_Praisi::Save()
     if (!FFormat)
         throw EUserError(QStringLiteral("e-Data Praisi was given no return"));
     const Praisi::TPraisi& doc = *FFormat;
-    if (const QString refusal = ContribCommon::TaxEmployerNoRefusal(doc.Header().Employer_TaxNo); !refusal.isEmpty())
-        throw EUserError(refusal);
     // Saving leaves the form open: the clerk may save again elsewhere.
     return RunFiles(LoadResString(rc_CreateTextFile), [&](TFileRun& run) {
         const std::unique_ptr<Praisi::TExport_Praisi> writer = Praisi::TExport_Praisi_Factory::New(doc.Header().Year);
