@@ -431,9 +431,9 @@ def include_chain(rel, goal, includes_of):
     return None
 
 
-def running_side_faults(files):
-    """The faults of (path, text) sources of the screens that reach the running
-    side through their includes, or implement the builder's interfaces."""
+def include_graph(files):
+    """The headers of (path, text) sources by their file names, and a function
+    answering the headers a source includes (those of the sources given)."""
     texts = dict(files)
     headers = {}
     for rel in texts:
@@ -447,6 +447,13 @@ def running_side_faults(files):
                           if os.path.basename(n) in headers]
         return found[rel]
 
+    return texts, headers, includes_of
+
+
+def running_side_faults(files):
+    """The faults of (path, text) sources of the screens that reach the running
+    side through their includes, or implement the builder's interfaces."""
+    texts, headers, includes_of = include_graph(files)
     faults = []
     for rel in sorted(texts):
         if not screen_source(rel):
@@ -477,27 +484,22 @@ def check_running_side(root):
 # the build's compile commands: no folder a screens' target searches holds
 # a header that reaches the running side by any include.
 def running_headers(files):
-    """The headers of (path, text) sources that reach RUNNING_SIDE, it included."""
-    texts = dict(files)
-    headers = {}
-    for rel in texts:
-        if rel.endswith((".h", ".inc")):
-            headers.setdefault(os.path.basename(rel), rel)
-    direct = {rel: [headers[os.path.basename(n)] for k, n in INCLUDE.findall(code_of(texts[rel])) if os.path.basename(n) in headers]
-              for rel in headers.values()}
-    reaches = {}
-
-    def reach(rel, seen=()):
-        if rel in reaches:
-            return reaches[rel]
-        if os.path.basename(rel) == RUNNING_SIDE:
-            reaches[rel] = True
-            return True
-        reaches[rel] = False
-        reaches[rel] = any(reach(h) for h in direct.get(rel, []))
-        return reaches[rel]
-
-    return {rel for rel in headers.values() if reach(rel)}
+    """The headers of (path, text) sources that reach RUNNING_SIDE, it included:
+    walked back from it along the includes, so that a cycle of includes is met
+    once and the answer is the same whatever order the sources come in."""
+    texts, headers, includes_of = include_graph(files)
+    included_by = {}
+    for rel in headers.values():
+        for h in includes_of(rel):
+            included_by.setdefault(h, set()).add(rel)
+    running = {rel for rel in headers.values() if os.path.basename(rel) == RUNNING_SIDE}
+    todo = list(running)
+    while todo:
+        for rel in included_by.get(todo.pop(), ()):
+            if rel not in running:
+                running.add(rel)
+                todo.append(rel)
+    return running
 
 
 COMPILE_TARGET = re.compile(r"-o\s+\S*?CMakeFiles/([^/\s]+)\.dir/")
@@ -939,6 +941,12 @@ def self_test():
     running = running_headers(tree)
     if running != {"framework/db/DB.Connection.h", "framework/db/DB.RowLock.h", "src/tiers/hr/Tessaly.HR.Reads/HR.Store.h"}:
         wrong.append(f"running headers: {sorted(running)}")
+    # Two headers that include each other, one of them the running side's:
+    # both reach it, whichever comes first.
+    cycle = [("src/x/A.h", '#include "B.h"\n#include "DB.Connection.h"\n'), ("src/x/B.h", '#include "A.h"\n'), ("framework/db/DB.Connection.h", "")]
+    for order in (cycle, cycle[::-1]):
+        if running_headers(order) != {"src/x/A.h", "src/x/B.h", "framework/db/DB.Connection.h"}:
+            wrong.append(f"running headers of a cycle: {sorted(running_headers(order))}")
     screens, data = Target("S\tOBJECT_LIBRARY\tsrc/ui/hr\t\t\t\t\t\t\t\tON"), Target("D\tOBJECT_LIBRARY\tsrc/tiers/hr\t\t\t\t\t\t\t\t")
     compiled = [{"command": "c++ -I/t/framework/base -I/t/framework/db -o src/ui/CMakeFiles/S.dir/a.o -c a.cpp"},
                 {"command": "c++ -I/t/framework/db -o src/tiers/CMakeFiles/D.dir/b.o -c b.cpp"},
