@@ -654,7 +654,7 @@ void ServerGrantsFollowUsers(const IDBConnectionPtr& connection, const QStringLi
     }
 }
 
-// The codes of SY_USER and the server's users no longer in it.
+// The codes of SY_USER.
 QStringList ServerGrantsEveryUser(const IDBConnectionPtr& connection)
 {
     QStringList users;
@@ -690,7 +690,19 @@ void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
             gone << ds->Field(0)->AsString();
     for (const QString& g : gone)
         connection->Execute(QStringLiteral("DELETE FROM SY_USER_HELD WHERE UserName = ?"), { TVariant(g) });
-    ServerGrantsFollowUsers(connection, users);
+    // A user of the server whose row the company no longer has (removed
+    // otherwise than by a save of the Users screen, which drops his login)
+    // holds nothing either: his grants go and his login is made inactive.
+    QStringList stray;
+    for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(connection))
+        if (!u.Administrator && !names.contains(u.Name)) {
+            stray << u.Name;
+            if (u.Active) {
+                TFBServerUsers::SetActive(connection, u.Name, false);
+                TFBServerUsers::EndConnections(connection, u.Name);
+            }
+        }
+    ServerGrantsFollowUsers(connection, users + stray);
     TDBRegistry(connection).Set(QString::fromLatin1(kServerGrantsFollowed), ServerGrantsStanding(connection));
 }
 

@@ -409,3 +409,32 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'JUNK'"), 0);
     EXPECT_GT(Count(boss, "SELECT GEN_ID(SY_USER, 0) FROM RDB$DATABASE"), Count(boss, "SELECT MAX(AutoKey) FROM SY_USER"));
 }
+
+// A user whose row the company lost otherwise than by the Users screen (a
+// tool deleted it) holds nothing once the administrator's following runs:
+// his grants go and his login is made inactive, so the server's own client
+// lets him read nothing.
+TEST(ServerCompany, AServerUserTheCompanyNoLongerHasHoldsNothingAfterTheFollowing)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    TAppSignIn::SignInOnServer(boss);
+    MakeUser(boss, "STRAY", "stray's own", { QString::fromUtf16(ar_Open_Payroll) });
+    const QString database = TTestServer::DatabaseName(company.Made.Path);
+    EXPECT_FALSE(Isql(database, "STRAY", "stray's own", "SELECT COUNT(*) FROM PT_TRANS").contains("Statement failed")) << "his right's work, before";
+    {
+        auto tx = boss->StartTransaction();
+        boss->Execute("DELETE FROM SY_USER_RIGHT WHERE Code = 'STRAY'");
+        boss->Execute("DELETE FROM SY_USER WHERE Code = 'STRAY'");
+        tx->Commit();
+    }
+    {
+        auto tx = boss->StartTransaction();
+        TAppServerGrants::FollowAll(boss);
+        tx->Commit();
+    }
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'STRAY'"), 0);
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = 'STRAY' AND SEC$ACTIVE"), 0);
+    EXPECT_TRUE(Isql(database, "STRAY", "stray's own", "SELECT COUNT(*) FROM PT_TRANS").contains("Statement failed"));
+}
