@@ -414,7 +414,7 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
 // tool deleted it) holds nothing once the administrator's following runs:
 // his grants go and his login is made inactive, so the server's own client
 // lets him read nothing.
-TEST(ServerCompany, AServerUserTheCompanyNoLongerHasHoldsNothingAfterTheFollowing)
+TEST(ServerCompany, TheDatabaseLeavesAServerUserTheCompanyNoLongerHasNothing)
 {
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
     const TServedCompany company;
