@@ -86,20 +86,7 @@ IMemDataSetPtr FixedOrMasterRow(IBO& bo, const QString& code, const char* fixedC
         if (PayrollFixedItemApplies(fixed->FieldByName(QStringLiteral("DateFrom"))->AsDateTime(),
                 fixed->FieldByName(QStringLiteral("DateTo"))->AsDateTime(), post))
             return fixed;
-    const auto known = rows.Master.find(code);
-    if (known != rows.Master.end()) {
-        if (known->second)
-            known->second->First();
-        return known->second;
-    }
-    TDBParams masterParams;
-    masterParams.Set(QStringLiteral("Code"), TVariant(code));
-    IMemDataSetPtr master = ClientRows(broker, masterClient, masterParams);
-    master->First();
-    if (master->Eof())
-        master = nullptr;
-    rows.Master.emplace(code, master);
-    return master;
+    return MasterRowOf(bo, masterClient, code, rows.Master);
 }
 
 void CopyFixedOrMaster(IBO& bo, const IMemDataSetPtr& row, const QString& typeField, bool taxCode)
