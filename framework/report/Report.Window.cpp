@@ -351,13 +351,10 @@ void TReportPreview::Draw()
 
 void TReportPreview::NumberFromEnd()
 {
-    if (!FFromEnd || !FPages || !FPages->Counted())
-        return;
-    const int known = FPages->Known();
-    FPage = std::clamp(known - 1 - *FFromEnd, 0, std::max(0, known - 1));
-    FFromEnd.reset();
-    // Drawn again, numbered.
-    Draw();
+    // Drawn again, numbered (Draw numbers a page shown from the end once
+    // the count is done).
+    if (FFromEnd && FPages && FPages->Counted())
+        Draw();
 }
 
 void TReportPreview::ShowPage(int page)
