@@ -88,33 +88,38 @@ bool TRefusalCaptions::HasField(const QString& field)
     return w.Fields.contains(RefusalKey(field));
 }
 
+namespace {
+// The master's kind of thing, capitalised ("Employee"), in the refusal's
+// words (Lock held).
+QString RefusalMasterKind(const TRefusalWords& w, const QString& master)
+{
+    const auto m = w.Tables.constFind(RefusalKey(master));
+    QString kind = m == w.Tables.cend() ? master : m->One;
+    if (!kind.isEmpty())
+        kind[0] = kind[0].toUpper();
+    return kind;
+}
+} // namespace
+
 QString TRefusalCaptions::InUse(const QString& master, const QString& code, const QString& detail, int64_t count)
 {
     TRefusalWords& w = RefusalWords();
     QMutexLocker locker(&w.Lock);
-    const auto m = w.Tables.constFind(RefusalKey(master));
     const auto d = w.Tables.constFind(RefusalKey(detail));
-    QString kind = m == w.Tables.cend() ? master : m->One;
-    if (!kind.isEmpty())
-        kind[0] = kind[0].toUpper();
     QString users;
     if (d == w.Tables.cend())
         users = FormatResString(rc_RowsOfTable, { qlonglong(count), detail });
     else
         users = QStringLiteral("%1 %2").arg(count).arg(count == 1 ? d->One : d->Many);
-    return FormatResString(rc_CodeIsInUse, { kind, code.trimmed(), users });
+    return FormatResString(rc_CodeIsInUse, { RefusalMasterKind(w, master), code.trimmed(), users });
 }
 
 QString TRefusalCaptions::NotReached(const QString& master, const QString& code, const QString& detail)
 {
     TRefusalWords& w = RefusalWords();
     QMutexLocker locker(&w.Lock);
-    const auto m = w.Tables.constFind(RefusalKey(master));
     const auto d = w.Tables.constFind(RefusalKey(detail));
-    QString kind = m == w.Tables.cend() ? master : m->One;
-    if (!kind.isEmpty())
-        kind[0] = kind[0].toUpper();
-    return FormatResString(rc_CodeUseNotReached, { kind, code.trimmed(), d == w.Tables.cend() ? detail : d->Many });
+    return FormatResString(rc_CodeUseNotReached, { RefusalMasterKind(w, master), code.trimmed(), d == w.Tables.cend() ? detail : d->Many });
 }
 
 QString TRefusalCaptions::Blank(const QString& field)
