@@ -6,6 +6,7 @@
 #include "App.AutoCreateView.h"
 #include "App.DocType.h"
 #include "App.ServerGrants.h"
+#include "App.ServerWork.h"
 #include "App.Users.h"
 #include "DB.OwnObjects.h"
 #include "DB.ServerUsers.h"
@@ -23,9 +24,13 @@ struct TGuardCompanyRows {
     QStringList Reads;
 };
 
+struct TGuardSeries {
+    QString Series, Table, Column, Condition;
+};
+
 struct TGuardDeclarations {
-    std::vector<std::pair<QString, QStringList>> Registry; // right (empty: everyone) -> names
     std::vector<TGuardCompanyRows> CompanyRows;
+    std::vector<TGuardSeries> Series;
     std::vector<TGuardRun> Runs;
     std::function<std::vector<TAppServerGuards::TCodeHolders>()> CodeHolders;
 };
@@ -114,21 +119,34 @@ void GuardEmployee(TGuardBody& body, const TEmployeeRowsTable& t)
                                      "    IF (NOT INSERTING AND (DELETING OR OLD.%3 IS DISTINCT FROM NEW.%3)) THEN %4\n"
                                      "  END")
                           .arg(kGuardRestricted, check(QStringLiteral("TRIM(NEW.%1)").arg(c)), c, check(QStringLiteral("TRIM(OLD.%1)").arg(c)));
+        // A row of an employee the company does not hold would be his who
+        // takes that code next.
+        if (t.Table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) != 0) {
+            body.Read(QStringLiteral("HR_EMP"));
+            body.Parts << QStringLiteral("  IF ((INSERTING OR NEW.%1 IS DISTINCT FROM OLD.%1) AND NEW.%1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM HR_EMP WHERE Code = NEW.%1)) "
+                                         "THEN %2;")
+                              .arg(c, GuardRefuse(QStringLiteral("'a row of the employee ' || TRIM(NEW.%1) || ', whom the company does not hold'").arg(c)));
+        }
         return;
     }
     body.Variable(QStringLiteral("DECLARE E VARCHAR(63);"));
+    body.Variable(QStringLiteral("DECLARE F SMALLINT;"));
     body.Read(t.MasterTable);
     const QString link = GuardQuoted(t.MasterLink.toUpper());
-    const auto master = [&](const QString& row) {
-        return QStringLiteral("BEGIN E = NULL; SELECT TRIM(%1) FROM %2 WHERE %3 = %4.%5 INTO E; %6 END")
-            .arg(GuardQuoted(t.EmployeeColumn.toUpper()), GuardQuoted(t.MasterTable.toUpper()), GuardQuoted(t.MasterKey.toUpper()), row, link,
-                check(QStringLiteral(":E")));
+    // The master's employee; a line whose master is not found is nobody's
+    // the program writes: it would be his whose row takes that key next.
+    const auto master = [&](const QString& row, bool fresh) {
+        QString found = QStringLiteral("E = NULL; F = 0; SELECT TRIM(%1), 1 FROM %2 WHERE %3 = %4.%5 INTO E, F;")
+                            .arg(GuardQuoted(t.EmployeeColumn.toUpper()), GuardQuoted(t.MasterTable.toUpper()), GuardQuoted(t.MasterKey.toUpper()), row, link);
+        if (fresh)
+            found += QStringLiteral(" IF (F = 0) THEN %1;").arg(GuardRefuse(QStringLiteral("'a line of the row ' || COALESCE(%1.%2, 0) || ' of %3, which the company does not hold'")
+                                                                  .arg(row, link, t.MasterTable.toUpper())));
+        return found;
     };
-    body.Parts << QStringLiteral("  IF (%1) THEN BEGIN\n"
-                                 "    IF (NOT DELETING) THEN %2\n"
-                                 "    IF (NOT INSERTING AND (DELETING OR OLD.%3 IS DISTINCT FROM NEW.%3)) THEN %4\n"
-                                 "  END")
-                      .arg(kGuardRestricted, master(QStringLiteral("NEW")), link, master(QStringLiteral("OLD")));
+    body.Parts << QStringLiteral("  IF (NOT DELETING) THEN BEGIN %1 IF (%2) THEN %3 END\n"
+                                 "  IF (NOT INSERTING AND %2 AND (DELETING OR OLD.%4 IS DISTINCT FROM NEW.%4)) THEN BEGIN %5 %6 END")
+                      .arg(master(QStringLiteral("NEW"), true), kGuardRestricted, check(QStringLiteral(":E")), link, master(QStringLiteral("OLD"), false),
+                          check(QStringLiteral(":E")));
 }
 
 void GuardCompanyRows(TGuardBody& body, const TGuardCompanyRows& rows, const TFieldDefs& columns)
@@ -241,22 +259,14 @@ void GuardNumbering(TGuardBody& body, bool lines)
 void GuardRegistry(TGuardBody& body)
 {
     body.Read(QStringLiteral("SY_USER_HELD"));
+    // A row the writer's work names (TDBReach::Rows): by its name, or a
+    // prefix ending in '*'.
     const auto may = [&](const QString& row) {
-        QStringList any;
-        for (const auto& [right, names] : GuardDeclarations().Registry)
-            for (const QString& name : names) {
-                QString test;
-                if (name.endsWith(u'*'))
-                    test = QStringLiteral("%1.RName STARTING WITH %2").arg(row, GuardLiteral(name.chopped(1)));
-                else if (const qsizetype at = name.indexOf(QLatin1String("<user>")); at >= 0)
-                    test = QStringLiteral("%1.RName = %2 || CURRENT_USER || %3").arg(row, GuardLiteral(name.left(at)), GuardLiteral(name.mid(at + 6)));
-                else
-                    test = QStringLiteral("%1.RName = %2").arg(row, GuardLiteral(name));
-                any << (right.isEmpty() ? QStringLiteral("(%1)").arg(test) : QStringLiteral("(%1 AND %2)").arg(test, GuardHeld(QStringLiteral("R"), GuardLiteral(right.toUpper()))));
-            }
-        return any.isEmpty() ? QStringLiteral("1 = 0") : any.join(QStringLiteral("\n      OR "));
+        return QStringLiteral("EXISTS (SELECT 1 FROM SY_USER_HELD H WHERE H.UserName = CURRENT_USER AND H.Kind = 'N' AND (H.Item = TRIM(%1.RName) "
+                              "OR (H.Item LIKE '%*' AND TRIM(%1.RName) STARTING WITH SUBSTRING(H.Item FROM 1 FOR CHAR_LENGTH(H.Item) - 1))))")
+            .arg(row);
     };
-    body.Parts << QStringLiteral("  IF (NOT INSERTING AND NOT (%1)) THEN %2;\n  IF (NOT DELETING AND NOT (%3)) THEN %4;")
+    body.Parts << QStringLiteral("  IF (NOT INSERTING AND NOT %1) THEN %2;\n  IF (NOT DELETING AND NOT %3) THEN %4;")
                       .arg(may(QStringLiteral("OLD")), GuardRefuse(QStringLiteral("'the registry row ' || TRIM(OLD.RName)")), may(QStringLiteral("NEW")),
                           GuardRefuse(QStringLiteral("'the registry row ' || TRIM(NEW.RName)")));
 }
@@ -268,12 +278,35 @@ void GuardUsers(TGuardBody& body)
                       .arg(GuardRefuse(QStringLiteral("'the row of the user ' || TRIM(COALESCE(OLD.Code, NEW.Code))")));
 }
 
-void GuardLock(TGuardBody& body, const QString& table, const QString& column)
+// A writer whose work only holds the table's rows, or changes some of its
+// columns (his rows of kind 'C': "TABLE." and "TABLE.COLUMN"), changes no
+// other column: he holds the table's whole update, a column's grant being
+// no grant the server keeps for every user.
+void GuardColumns(TGuardBody& body, const QString& table, const TFieldDefs& columns)
 {
     body.Read(QStringLiteral("SY_USER_HELD"));
-    const QString c = GuardQuoted(column.toUpper());
-    body.Parts << QStringLiteral("  IF (UPDATING AND NEW.%1 IS DISTINCT FROM OLD.%1 AND NOT %2) THEN %3;")
-                      .arg(c, GuardHoldsAny(TAppServerGrants::WritersOf(table)), GuardRefuse(GuardLiteral(QStringLiteral("the %1 of a row of %2").arg(column, table))));
+    const QString t = table.toUpper();
+    QStringList changed;
+    for (const TFieldDef& f : columns) {
+        const QString c = GuardQuoted(f.Name.toUpper());
+        changed << QStringLiteral("    IF (NEW.%1 IS DISTINCT FROM OLD.%1 AND NOT %2) THEN %3;")
+                       .arg(c, GuardHeld(QStringLiteral("C"), GuardLiteral((t + u'.' + f.Name.toUpper()).left(40))),
+                           GuardRefuse(GuardLiteral(QStringLiteral("the %1 of a row of %2").arg(f.Name.toUpper(), t))));
+    }
+    body.Parts << QStringLiteral("  IF (UPDATING AND %1) THEN BEGIN\n%2\n  END").arg(GuardHeld(QStringLiteral("C"), GuardLiteral(t + u'.')), changed.join(u'\n'));
+}
+
+// The column of the table's primary key (one column), as the catalogue
+// names it; empty when it has none of one column.
+QString GuardPrimaryKey(const IDBConnectionPtr& c, const QString& table)
+{
+    QStringList columns;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = K.RDB$INDEX_NAME "
+                                            "WHERE K.RDB$RELATION_NAME = ? AND K.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+             { TVariant(table.toUpper()) });
+         !ds->Eof(); ds->Next())
+        columns << ds->Field(0)->AsString();
+    return columns.size() == 1 ? columns.front() : QString();
 }
 
 // The tables the company has, as the catalogue names them.
@@ -309,15 +342,11 @@ TAppServerGuards::TObject GuardTrigger(const QString& table, const TGuardBody& b
 
 } // namespace
 
-void TAppServerGuards::RegisterRegistryRows(const QString& right, const QStringList& names)
+void TAppServerGuards::RegisterSeries(const QString& series, const QString& table, const QString& column, const QString& condition)
 {
-    auto& registry = GuardDeclarations().Registry;
-    for (auto& [r, n] : registry)
-        if (r.compare(right, Qt::CaseInsensitive) == 0) {
-            n = names;
-            return;
-        }
-    registry.emplace_back(right, names);
+    auto& all = GuardDeclarations().Series;
+    std::erase_if(all, [&](const TGuardSeries& g) { return g.Series.compare(series, Qt::CaseInsensitive) == 0; });
+    all.push_back({ series.toUpper(), table.toUpper(), column.toUpper(), condition });
 }
 
 void TAppServerGuards::RegisterCompanyRows(const QString& table, const QString& mayChange, const QString& mayBecome, const QString& insertedWhen,
@@ -385,46 +414,136 @@ std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnec
     if (has(QStringLiteral("SY_USER")))
         GuardUsers(bodies[QStringLiteral("SY_USER")]);
     for (const QString& t : tables)
-        if (const QString lock = TAppServerGrants::LockColumn(t); !lock.isEmpty())
-            GuardLock(bodies[t.toUpper()], t, lock);
+        if (!TAppServerWork::LockColumn(t).isEmpty())
+            GuardColumns(bodies[t.toUpper()], t, connection->GetFieldDefs(t));
     for (const auto& [table, body] : bodies)
         out.push_back(GuardTrigger(table, body));
 
-    // Work tables of runs only, whoever else makes a table.
+    // Keys forwards, through the program's own code, as many as a save
+    // takes: a series is never moved past the highest key its table holds
+    // by more than the most one draw takes. The highest key is read again
+    // only when a draw passes the mark the last reading set
+    // (TS$KEY_MARKS, which the procedure alone reaches).
     {
-        TObject o;
-        o.Kind = QStringLiteral("trigger");
-        o.Name = QStringLiteral("TS$WORK_TABLES");
-        o.Source = QStringLiteral("AS\nDECLARE N VARCHAR(63);\nBEGIN\n  IF (CURRENT_ROLE = 'RDB$ADMIN') THEN EXIT;\n"
-                                  "  N = RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME');\n"
-                                  "  IF (N NOT STARTING WITH 'T_' OR NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N "
-                                  "AND RDB$RELATION_TYPE IN (4, 5))) THEN %1;\nEND")
-                       .arg(GuardRefuse(GuardLiteral(QStringLiteral("a table other than the work table of a run"))));
-        o.Statements << QStringLiteral("CREATE OR ALTER TRIGGER %1 ACTIVE AFTER CREATE TABLE POSITION 32000 %2").arg(GuardQuoted(o.Name), o.Source)
-                     << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO TRIGGER %2").arg(GuardQuoted(RefusedException()), GuardQuoted(o.Name));
-        out.push_back(o);
-    }
+        TObject marks;
+        marks.Kind = QStringLiteral("table");
+        marks.Name = KeyMarksTable();
+        marks.Statements << QStringLiteral("CREATE TABLE %1 (SERIES VARCHAR(63) NOT NULL PRIMARY KEY, MARK BIGINT NOT NULL)").arg(GuardQuoted(marks.Name));
+        out.push_back(marks);
 
-    // Keys forwards, through the program's own code.
-    {
-        TObject o;
-        o.Kind = QStringLiteral("procedure");
-        o.Name = KeysProcedure();
         QStringList generators;
         for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
              !ds->Eof(); ds->Next())
             generators << ds->Field(0)->AsString();
-        QString body = QStringLiteral("BEGIN\n  IF (N IS NULL OR N < 1 OR N > %1) THEN %2;\n")
+        // The highest key of each series' table, in procedures of a few
+        // series each (the engine takes only so many tables in one).
+        constexpr int kSeriesATop = 40;
+        QStringList keyed, tops;
+        TObject top;
+        QStringList topReads;
+        const auto closeTop = [&] {
+            if (top.Name.isEmpty())
+                return;
+            top.Source += QStringLiteral("  SUSPEND;\nEND");
+            top.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 (SERIES VARCHAR(63)) RETURNS (TOP BIGINT) AS\n%2").arg(GuardQuoted(top.Name), top.Source);
+            topReads.removeDuplicates();
+            for (const QString& t : topReads)
+                top.Statements << QStringLiteral("GRANT SELECT ON TABLE %1 TO PROCEDURE %2").arg(GuardQuoted(t), GuardQuoted(top.Name));
+            out.push_back(top);
+            tops << top.Name;
+            top = TObject();
+            topReads.clear();
+        };
+        QString topCalls;
+        QStringList chunk;
+        for (const QString& g : generators) {
+            // The table and column the series keys, as registered; else the
+            // table of its name by its key.
+            QString table, column, condition;
+            for (const TGuardSeries& s : GuardDeclarations().Series)
+                if (s.Series == g) {
+                    table = s.Table;
+                    column = s.Column;
+                    condition = s.Condition;
+                }
+            if (table.isEmpty() && has(g)) {
+                table = g;
+                column = GuardPrimaryKey(connection, g);
+            }
+            // A series of no table's is none of a user's to draw.
+            if (table.isEmpty() || column.isEmpty() || !has(table))
+                continue;
+            if (top.Name.isEmpty()) {
+                top.Kind = QStringLiteral("procedure");
+                top.Name = QStringLiteral("%1_TOP_%2").arg(KeysProcedure()).arg(tops.size() + 1);
+                top.Source = QStringLiteral("BEGIN\n  TOP = NULL;\n");
+            }
+            top.Source += QStringLiteral("  IF (SERIES = %1) THEN TOP = (SELECT COALESCE(MAX(%2), 0) FROM %3%4);\n")
+                              .arg(GuardLiteral(g), GuardQuoted(column), GuardQuoted(table), condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
+            topReads << table;
+            keyed << g;
+            chunk << GuardLiteral(g);
+            if (chunk.size() == kSeriesATop) {
+                topCalls += QStringLiteral("      IF (SERIES IN (%1)) THEN SELECT TOP FROM %2(:SERIES) INTO :TOP;\n").arg(chunk.join(QStringLiteral(", ")), GuardQuoted(top.Name));
+                chunk.clear();
+                closeTop();
+            }
+        }
+        if (!chunk.isEmpty())
+            topCalls += QStringLiteral("      IF (SERIES IN (%1)) THEN SELECT TOP FROM %2(:SERIES) INTO :TOP;\n").arg(chunk.join(QStringLiteral(", ")), GuardQuoted(top.Name));
+        closeTop();
+
+        TObject o;
+        o.Kind = QStringLiteral("procedure");
+        o.Name = KeysProcedure();
+        QString current, draw;
+        for (const QString& g : keyed) {
+            current += QStringLiteral("  IF (SERIES = %1) THEN CUR = GEN_ID(%2, 0);\n").arg(GuardLiteral(g), GuardQuoted(g));
+            draw += QStringLiteral("  IF (SERIES = %1) THEN LAST_KEY = GEN_ID(%2, :N);\n").arg(GuardLiteral(g), GuardQuoted(g));
+        }
+        QString body = QStringLiteral("DECLARE CUR BIGINT;\nDECLARE MARK BIGINT;\nDECLARE TOP BIGINT;\nBEGIN\n  IF (N IS NULL OR N < 1 OR N > %1) THEN %2;\n"
+                                      "  CUR = NULL;\n%3  IF (CUR IS NULL) THEN %4;\n"
+                                      "  MARK = NULL;\n  SELECT MARK FROM %5 WHERE SERIES = :SERIES INTO MARK;\n"
+                                      "  IF (MARK IS NULL OR CUR + N > MARK) THEN BEGIN\n      TOP = NULL;\n%6"
+                                      "      IF (CUR + N > COALESCE(TOP, 0) + %1) THEN %7;\n"
+                                      "      UPDATE OR INSERT INTO %5 (SERIES, MARK) VALUES (:SERIES, COALESCE(:TOP, 0) + %1) MATCHING (SERIES);\n  END\n"
+                                      "%8  SUSPEND;\nEND")
                            .arg(kMostKeys)
-                           .arg(GuardRefuse(GuardLiteral(QStringLiteral("keys drawn other than forwards"))));
-        for (const QString& g : generators)
-            body += QStringLiteral("  IF (SERIES = %1) THEN BEGIN LAST_KEY = GEN_ID(%2, :N); SUSPEND; EXIT; END\n").arg(GuardLiteral(g), GuardQuoted(g));
-        body += QStringLiteral("  %1;\nEND").arg(GuardRefuse(QStringLiteral("'the key series ' || SERIES")));
+                           .arg(GuardRefuse(GuardLiteral(QStringLiteral("keys drawn other than forwards"))), current,
+                               GuardRefuse(QStringLiteral("'the key series ' || SERIES")), GuardQuoted(KeyMarksTable()), topCalls,
+                               GuardRefuse(QStringLiteral("'more keys of ' || SERIES || ' than a save takes'")), draw);
         o.Source = body;
         o.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 (SERIES VARCHAR(63), N INTEGER) RETURNS (LAST_KEY BIGINT) AS\n%2").arg(GuardQuoted(o.Name), body);
-        for (const QString& g : generators)
+        for (const QString& g : keyed)
             o.Statements << QStringLiteral("GRANT USAGE ON GENERATOR %1 TO PROCEDURE %2").arg(GuardQuoted(g), GuardQuoted(o.Name));
+        for (const QString& t : tops)
+            o.Statements << QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO PROCEDURE %2").arg(GuardQuoted(t), GuardQuoted(o.Name));
+        o.Statements << QStringLiteral("GRANT SELECT, INSERT, UPDATE ON TABLE %1 TO PROCEDURE %2").arg(GuardQuoted(KeyMarksTable()), GuardQuoted(o.Name));
         o.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PROCEDURE %2").arg(GuardQuoted(RefusedException()), GuardQuoted(o.Name));
+        out.push_back(o);
+    }
+
+    // A user reads the digest of his own grants, and nothing else of what
+    // the database holds anyone to.
+    {
+        TObject o;
+        o.Kind = QStringLiteral("procedure");
+        o.Name = GrantsDigestProcedure();
+        o.Source = QStringLiteral("BEGIN\n  DIGEST = NULL;\n  SELECT FIRST 1 TRIM(Item) FROM SY_USER_HELD WHERE UserName = CURRENT_USER AND Kind = 'G' INTO DIGEST;\n  SUSPEND;\nEND");
+        o.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 RETURNS (DIGEST VARCHAR(40)) AS\n%2").arg(GuardQuoted(o.Name), o.Source)
+                     << QStringLiteral("GRANT SELECT ON TABLE SY_USER_HELD TO PROCEDURE %1").arg(GuardQuoted(o.Name));
+        out.push_back(o);
+    }
+
+    // A user marks his own password chosen, and changes nothing else of
+    // his row or of anyone's (TS$G_SY_USER judges the change too).
+    if (has(QStringLiteral("SY_USER"))) {
+        TObject o;
+        o.Kind = QStringLiteral("procedure");
+        o.Name = PasswordChosenProcedure();
+        o.Source = QStringLiteral("BEGIN\n  UPDATE SY_USER SET ChangePassword = 0, RowVer = COALESCE(RowVer, 0) + 1 WHERE UPPER(TRIM(Code)) = CURRENT_USER AND ChangePassword <> 0;\nEND");
+        o.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 AS\n%2").arg(GuardQuoted(o.Name), o.Source)
+                     << QStringLiteral("GRANT SELECT, UPDATE ON TABLE SY_USER TO PROCEDURE %1").arg(GuardQuoted(o.Name));
         out.push_back(o);
     }
 
@@ -501,6 +620,9 @@ void TAppServerGuards::Keep(const IDBConnectionPtr& connection)
     for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME STARTING WITH 'TS$'"));
          !ds->Eof(); ds->Next())
         stood[{ QStringLiteral("exception"), ds->Field(0)->AsString() }] = QString();
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'TS$' AND RDB$VIEW_BLR IS NULL"));
+         !ds->Eof(); ds->Next())
+        stood[{ QStringLiteral("table"), ds->Field(0)->AsString() }] = QString();
     const std::vector<TObject> objects = Objects(connection);
     for (const TObject& o : objects) {
         const auto found = stood.find({ o.Kind, o.Name });

@@ -17,21 +17,26 @@
 //   under, as the program's rules judge it (TDIYScriptRights);
 // - a numbering set and its lines (SY_DOCNO, SY_DOCNO_DTL): by its document
 //   type's right;
-// - a registry row (SY_REGISTRY): by its name (RegisterRegistryRows); the
-//   schema's version, the users' mark and whatever no right names are the
-//   administrator's alone;
-// - a user's row (SY_USER): his own, and only to say he chose his password;
-// - a row a work only holds while it writes others (TAppServerGrants::TWork
-//   "L"): its lock column never changes.
+// - a registry row (SY_REGISTRY): by its name, as the writer's work names it
+//   (his held rows of kind 'N'); the schema's version, the users' mark and
+//   whatever no work names are the administrator's alone;
+// - a user's row (SY_USER): his own, and only to say he chose his password,
+//   which he does through the program's procedure (PasswordChosenProcedure);
+// - a row of a table with a lock column (TAppServerWork::RegisterLockColumn)
+//   that the writer's work only holds, or changes some columns of (his held
+//   rows of kind 'C'): no other column changes;
+// - a row of an employee the company does not hold, or a line of a master's
+//   row it does not hold: refused to every writer but the administrator.
 //
 // Keys are drawn through a procedure of the program's (KeysProcedure), a key
-// at least at a time, which no user's statement can step back. Whether a
+// at least at a time and never a series past its table's highest key by
+// more than one draw takes (kMostKeys), which no user's statement can step
+// back. Whether a
 // code just removed is still held by rows of a table the user's grants do
 // not reach (a clerk's delete of an employee with pay) is counted by another
 // (CodeUsesProcedure), of a code no longer in its master table only, so that
-// it tells nobody of another's rows but how many hold a code gone. A user makes
-// no table but the work tables of his runs (a trigger on the database's own
-// definitions).
+// it tells nobody of another's rows but how many hold a code gone. No user
+// makes any object of the database's (he holds no right to).
 //
 // They are made on a served company that keeps its users only (an embedded
 // one pays nothing for them), by Keep, in the administrator's transaction;
@@ -50,10 +55,10 @@
 
 class TAppServerGuards {
 public:
-    // Registry rows the right's work writes: names, or prefixes ending in
-    // '*'; "<user>" in a name stands for the writer's own server name. An
-    // empty right: every signed-in user's.
-    static void RegisterRegistryRows(const QString& right, const QStringList& names);
+    // The table and column whose highest value a series keys, and the
+    // condition on its rows (a series of each kind of pay line); a series
+    // named after a table keys its primary key unless registered.
+    static void RegisterSeries(const QString& series, const QString& table, const QString& column, const QString& condition = QString());
     // Rows that stand for every employee of the company: a restricted user
     // changes none of their columns but the one named, and that only to the
     // value named (an expression), and makes one only where the condition
@@ -77,7 +82,7 @@ public:
     static void UnRegisterAll();
 
     // The program's objects of a served company, as it makes them now:
-    // kind ("trigger", "procedure", "exception"), name, the table of a
+    // kind ("trigger", "procedure", "exception", "table"), name, the table of a
     // trigger, the statements that make it (and grant what it reads) and
     // the text the catalogue keeps of it (a trigger's or procedure's source).
     struct TObject {
@@ -96,6 +101,15 @@ public:
     static QString KeysProcedure() { return TFBServerUsers::KeysProcedure(); }
     static QString CodeUsesProcedure() { return TFBServerUsers::CodeUsesProcedure(); }
     static QString RefusedException() { return TFBServerUsers::RefusedException(); }
+    // The procedure through which a user marks his own password chosen.
+    static QString PasswordChosenProcedure() { return QStringLiteral("TS$PASSWORD_CHOSEN"); }
+    // The procedure that answers the digest of the grants the program gave
+    // the user who asks (his held row of kind 'G'), which his sign-in checks.
+    static QString GrantsDigestProcedure() { return QStringLiteral("TS$GRANTS_DIGEST"); }
+    // The procedures every active user runs.
+    static QStringList UsersProcedures() { return { KeysProcedure(), CodeUsesProcedure(), PasswordChosenProcedure(), GrantsDigestProcedure() }; }
+    // The keys procedure's record of each series' mark.
+    static QString KeyMarksTable() { return QStringLiteral("TS$KEY_MARKS"); }
     // The most keys one draw takes.
     static constexpr int kMostKeys = 10000000;
 };

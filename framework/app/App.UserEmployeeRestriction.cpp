@@ -1,7 +1,11 @@
 #include "App.UserEmployeeRestriction.h"
 
+#include <set>
+
 #include "App.AutoCreateView.h"
+#include "App.EmployeeViews.h"
 #include "App.Shell.ResStr.h"
+#include "App.Users.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
@@ -14,188 +18,228 @@ const QString kRestrictedTable = QStringLiteral("HR_EMP");
 // when allowMissing (the rows of a user deleted since are still his).
 QString RestrictionUserCode(const IDBConnectionPtr& connection, const QString& user, bool allowMissing)
 {
-    const auto found = connection->Open(QStringLiteral("SELECT Code FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
-    if (!found->Eof())
-        return found->Field(0)->AsString().trimmed();
+    const QString code = user.trimmed();
+    // Stored as typed, nearly always: the index finds it; else any case.
+    for (const QString& sql : { QStringLiteral("SELECT Code FROM SY_USER WHERE Code = ?"), QStringLiteral("SELECT Code FROM SY_USER WHERE UPPER(Code) = UPPER(?)") }) {
+        const auto found = connection->Open(sql, { TVariant(code) });
+        if (!found->Eof())
+            return found->Field(0)->AsString().trimmed();
+    }
     if (!allowMissing)
         RaiseResString(rc_UserNotFound, { user });
-    return user.trimmed();
+    return code;
 }
 
 struct TRestrictionRow {
     int64_t Key = 0;
-    QString View;
+    QString Table, View;
+    int State = 0;
 };
 
-std::vector<TRestrictionRow> RestrictionRows(const IDBConnectionPtr& connection, const QString& code, const QString& objectId = QString())
+std::vector<TRestrictionRow> RestrictionRows(const IDBConnectionPtr& connection, const QString& code)
 {
     std::vector<TRestrictionRow> rows;
-    QString sql = QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0");
-    TDBParams params { TVariant(code) };
-    if (!objectId.isEmpty()) {
-        sql += QStringLiteral(" AND ObjectID = ?");
-        params = TDBParams { TVariant(code), TVariant(objectId) };
-    }
-    const IDSPtr ds = connection->Open(sql + QStringLiteral(" ORDER BY AutoKey"), params);
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT AutoKey, ObjectID, ViewName, StateSet FROM SY_VIEW WHERE Code = ? AND FilterKey = 0 ORDER BY AutoKey"),
+        { TVariant(code) });
     for (; !ds->Eof(); ds->Next())
-        rows.push_back({ ds->Field(0)->AsInt64(), ds->Field(1)->AsString().trimmed() });
+        rows.push_back({ ds->Field(0)->AsInt64(), ds->Field(1)->IsNull() ? QString() : ds->Field(1)->AsString().trimmed().toUpper(),
+            ds->Field(2)->AsString().trimmed(), ds->Field(3)->IsNull() ? 0 : int(ds->Field(3)->AsInt64()) });
     ds->Close();
     return rows;
 }
 
-// A view the user's own program reads now cannot be dropped: it is retired
-// (DropUserView), and should the database refuse even that, said so, the
-// restriction as it was.
-void RestrictionInUseSaid(const IDBConnectionPtr& connection, const QString& code, const std::function<void()>& change)
+// The rows of kind 'X' and 'E' the company holds him to.
+std::set<std::pair<QString, QString>> RestrictionHeld(const IDBConnectionPtr& connection, const QString& name, std::map<std::pair<QString, QString>, int64_t>* keys = nullptr)
+{
+    std::set<std::pair<QString, QString>> held;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT AutoKey, Kind, Item FROM SY_USER_HELD WHERE UserName = ? AND Kind IN ('X', 'E')"), { TVariant(name) });
+         !ds->Eof(); ds->Next()) {
+        const std::pair<QString, QString> row { ds->Field(1)->AsString().trimmed(), ds->Field(2)->AsString().trimmed() };
+        held.insert(row);
+        if (keys)
+            (*keys)[row] = ds->Field(0)->AsInt64();
+    }
+    return held;
+}
+
+void RestrictionHold(const IDBConnectionPtr& connection, const QString& name, const std::set<std::pair<QString, QString>>& wanted)
+{
+    std::map<std::pair<QString, QString>, int64_t> keys;
+    const std::set<std::pair<QString, QString>> held = RestrictionHeld(connection, name, &keys);
+    for (const auto& [row, key] : keys)
+        if (!wanted.contains(row))
+            connection->Execute(QStringLiteral("DELETE FROM SY_USER_HELD WHERE AutoKey = ?"), { TVariant(key) });
+    std::vector<std::pair<QString, QString>> added;
+    for (const auto& row : wanted)
+        if (!held.contains(row))
+            added.push_back(row);
+    if (added.empty())
+        return;
+    // The keys of the rows added in one draw.
+    int64_t key = connection->Reserve(QStringLiteral("SY_USER_HELD"), int(added.size())) - 1;
+    const auto inserts = std::make_shared<TSQLClauses>();
+    for (const auto& [kind, item] : added) {
+        auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("SY_USER_HELD"));
+        insert->AddValue(QStringLiteral("AutoKey"), SQLParam(TVariant(++key)));
+        insert->AddValue(QStringLiteral("UserName"), SQLParam(TVariant(name)));
+        insert->AddValue(QStringLiteral("Kind"), SQLParam(TVariant(kind)));
+        insert->AddValue(QStringLiteral("Item"), SQLParam(TVariant(item)));
+        inserts->Add(insert);
+    }
+    connection->ExecuteAll(inserts);
+}
+
+// What the view withholds, as it says of itself; nothing of another view.
+std::map<QString, QStringList> RestrictionWithheldNow(const IDBConnectionPtr& connection, const std::vector<TRestrictionRow>& rows)
+{
+    std::map<QString, QStringList> withheld;
+    for (const TRestrictionRow& row : rows)
+        if ((row.State & TUserEmployeeRestriction::kWithholds) && TEmployeeViews::IsViewName(row.View))
+            withheld[row.Table] = TEmployeeViews::ShapeOf(connection, row.View);
+    return withheld;
+}
+
+// Points his rows at the views his restriction and the columns kept from
+// him want, changing only the rows that differ.
+void RestrictionPoint(const IDBConnectionPtr& connection, const QString& code, bool restricted, const std::map<QString, QStringList>& withheld)
+{
+    std::map<QString, std::pair<QString, int>> wanted; // table -> view, state
+    const auto add = [&](const QString& table, const QStringList& kept) {
+        const QString t = table.toUpper();
+        if (!restricted && kept.isEmpty())
+            return;
+        const int state = (kept.isEmpty() ? 0 : TUserEmployeeRestriction::kWithholds) | (restricted ? 0 : TUserEmployeeRestriction::kEveryEmployee);
+        wanted[t] = { TEmployeeViews::Make(connection, t, kept), state };
+    };
+    std::set<QString> done;
+    for (const TEmployeeRowsTable& t : TEmployeeViews::Tables()) {
+        if (connection->GetFieldDefs(t.Table).empty())
+            continue;
+        const auto kept = withheld.find(t.Table.toUpper());
+        add(t.Table, kept == withheld.end() ? QStringList() : kept->second);
+        done.insert(t.Table.toUpper());
+    }
+    for (const auto& [table, kept] : withheld)
+        if (!done.contains(table.toUpper()) && !kept.isEmpty())
+            add(table, kept);
+    for (const TRestrictionRow& row : RestrictionRows(connection, code)) {
+        const auto found = wanted.find(row.Table);
+        if (found == wanted.end()) {
+            DropUserView(connection, row.View);
+            connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { TVariant(row.Key) });
+            continue;
+        }
+        if (found->second.first.compare(row.View, Qt::CaseInsensitive) != 0 || found->second.second != row.State) {
+            DropUserView(connection, row.View);
+            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ?, StateSet = ? WHERE AutoKey = ?"),
+                { TVariant(found->second.first), TVariant(found->second.second), TVariant(row.Key) });
+        }
+        wanted.erase(found);
+    }
+    for (const auto& [table, view] : wanted)
+        connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, ?, 0)"),
+            { TVariant(connection->NextValue(QStringLiteral("SY_VIEW"))), TVariant(code), TVariant(view.first), TVariant(table), TVariant(view.second) });
+}
+
+// A change of the user's views, in one transaction of its own or a
+// savepoint of the caller's; the views an earlier build made for him alone
+// go once nobody reads through them.
+void RestrictionChange(const IDBConnectionPtr& connection, const QString& code, const std::function<void()>& change)
 {
     const bool own = !connection->InTransaction();
     try {
+        auto tx = connection->StartTransaction();
         change();
+        TDataSnapSession::MarkUsersChanged(connection, { code });
+        tx->Commit();
     } catch (const EDBError& e) {
         if (e.IsObjectInUse())
             RaiseResString(rc_RestrictionInUse, { code });
         throw;
     }
-    // The views it retired go now, unless the user still reads through
-    // them; inside a caller's transaction the caller sees to it.
     if (own)
         DropRetiredViews(connection);
 }
 
 } // namespace
 
-void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition)
+void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const QStringList& employees)
 {
-    Set(connection, user, condition, {});
-}
-
-namespace {
-
-// The view of HR_EMP the condition and the withheld columns make, over the
-// record's columns as they stand.
-QString RestrictionEmployeeSelect(const IDBConnectionPtr& connection, const QString& permitted, const QStringList& withheld)
-{
-    // A column withheld keeps its name and type, and never a value.
-    QString columns = QStringLiteral("*");
-    if (!withheld.isEmpty()) {
-        QStringList shown;
-        for (const TFieldDef& f : connection->GetFieldDefs(kRestrictedTable)) {
-            const QString name = CheckSQLIdentifier(f.Name);
-            shown << (withheld.contains(f.Name, Qt::CaseInsensitive) ? QStringLiteral("CASE WHEN 1 = 0 THEN %1 END AS %1").arg(name) : name);
-        }
-        columns = shown.join(QStringLiteral(", "));
-    }
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, kRestrictedTable, permitted);
-}
-
-const QString kEveryEmployeeCondition = QStringLiteral("1 = 1");
-
-void RestrictionSet(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld, bool every)
-{
-    TESSALY_ASSERT(condition, "A restriction needs the condition of the employees the user may see");
+    if (employees.isEmpty())
+        return Clear(connection, user);
     const QString code = RestrictionUserCode(connection, user, false);
-    const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New();
-    if (!maker)
-        RaiseResString(rc_RestrictionWithoutViewMaker, { code });
-    const QString permitted = SQLWithLiterals(condition);
-    RestrictionInUseSaid(connection, code, [&] {
-        auto tx = connection->StartTransaction();
-        // Over every employee he reads only the record through his view:
-        // the tables of employees' rows he reaches as they stand.
-        if (every)
-            maker->DropViews(connection, kRestrictedTable, code);
-        const std::vector<TRestrictionRow> earlier = RestrictionRows(connection, code, kRestrictedTable);
-        for (const auto& row : earlier)
-            DropUserView(connection, row.View);
-        const QString view = TUniqueName::New(QStringLiteral("V_"));
-        const int state = (withheld.isEmpty() ? 0 : TUserEmployeeRestriction::kWithholds) | (every ? TUserEmployeeRestriction::kEveryEmployee : 0);
-        connection->Execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(CheckSQLIdentifier(view), RestrictionEmployeeSelect(connection, permitted, withheld)));
-        if (earlier.empty())
-            connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, ?, 0)"),
-                { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable, state });
-        else
-            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ?, StateSet = ? WHERE AutoKey = ?"), { view, state, earlier.front().Key });
-        for (size_t i = 1; i < earlier.size(); ++i)
-            connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { earlier[i].Key });
-        if (!every)
-            maker->CreateViews(connection, kRestrictedTable, code, condition);
-        TDataSnapSession::MarkUsersChanged(connection, { code });
-        tx->Commit();
+    const QString name = TEmployeeViews::ReaderName(code);
+    std::set<std::pair<QString, QString>> wanted { { QStringLiteral("X"), QString() } };
+    for (const QString& e : employees)
+        wanted.emplace(QStringLiteral("E"), e.trimmed());
+    RestrictionChange(connection, code, [&] {
+        RestrictionHold(connection, name, wanted);
+        RestrictionPoint(connection, code, true, RestrictionWithheldNow(connection, RestrictionRows(connection, code)));
     });
 }
 
-} // namespace
-
-void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld)
+void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition)
 {
-    RestrictionSet(connection, user, condition, withheld, false);
+    TESSALY_ASSERT(condition, "A restriction needs the condition of the employees the user may see");
+    auto select = std::make_shared<TSQLSelectClause>();
+    select->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(kRestrictedTable)).SetWhere(condition);
+    QStringList employees;
+    for (IDSPtr ds = connection->Open(select); !ds->Eof(); ds->Next())
+        employees << ds->Field(0)->AsString().trimmed();
+    // A condition that selects nobody keeps him to nobody, not to everyone.
+    if (employees.isEmpty())
+        employees << QString();
+    Set(connection, user, employees);
 }
 
-void TUserEmployeeRestriction::Withhold(const IDBConnectionPtr& connection, const QString& user, const QStringList& withheld)
-{
-    RestrictionSet(connection, user, std::make_shared<TSQLTextClause>(kEveryEmployeeCondition), withheld, true);
-}
-
-bool TUserEmployeeRestriction::Stands(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld)
+void TUserEmployeeRestriction::Withhold(const IDBConnectionPtr& connection, const QString& user, const std::map<QString, QStringList>& withheld)
 {
     const QString code = RestrictionUserCode(connection, user, true);
-    const std::vector<TRestrictionRow> rows = RestrictionRows(connection, code, kRestrictedTable);
-    if (rows.size() != 1)
-        return false;
-    const IDSPtr state = connection->Open(QStringLiteral("SELECT StateSet FROM SY_VIEW WHERE AutoKey = ?"), { TVariant(rows.front().Key) });
-    const int stored = state->Eof() || state->Field(0)->IsNull() ? 0 : state->Field(0)->AsInteger();
-    state->Close();
-    const bool every = !condition;
-    if (stored != ((withheld.isEmpty() ? 0 : kWithholds) | (every ? kEveryEmployee : 0)))
-        return false;
-    const QString permitted = every ? kEveryEmployeeCondition : SQLWithLiterals(condition);
-    const IDSPtr source = connection->Open(QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { TVariant(rows.front().View.toUpper()) });
-    const bool same = !source->Eof() && source->Field(0)->AsString().trimmed() == RestrictionEmployeeSelect(connection, permitted, withheld);
-    source->Close();
-    if (!same)
-        return false;
-    // A view of every table of employees' rows over its columns as they
-    // stand; none over every employee.
-    const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New();
-    if (!maker)
-        return true;
-    for (const TEmployeeRowsTable& t : maker->EmployeeTables()) {
-        const std::vector<TRestrictionRow> views = RestrictionRows(connection, code, t.Table);
-        if (every) {
-            if (!views.empty())
-                return false;
-            continue;
-        }
-        if (connection->GetFieldDefs(t.Table).empty())
-            continue;
-        if (views.size() != 1 || connection->GetFieldDefs(views.front().View).size() != connection->GetFieldDefs(t.Table).size())
-            return false;
-    }
-    return true;
+    const bool restricted = RestrictionHeld(connection, TEmployeeViews::ReaderName(code)).contains({ QStringLiteral("X"), QString() });
+    std::map<QString, QStringList> kept;
+    for (const auto& [table, columns] : withheld)
+        kept[table.toUpper()] = columns;
+    if (RestrictionWithheldNow(connection, RestrictionRows(connection, code)) == kept)
+        return;
+    RestrictionChange(connection, code, [&] { RestrictionPoint(connection, code, restricted, kept); });
 }
 
 void TUserEmployeeRestriction::Clear(const IDBConnectionPtr& connection, const QString& user)
 {
     const QString code = RestrictionUserCode(connection, user, true);
-    RestrictionInUseSaid(connection, code, [&] {
-        auto tx = connection->StartTransaction();
-        if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
-            maker->DropViews(connection, kRestrictedTable, code);
-        // What the maker left: the view of HR_EMP, and every row when the
-        // program has no maker.
-        for (const auto& row : RestrictionRows(connection, code)) {
-            DropUserView(connection, row.View);
-            connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { row.Key });
-        }
-        TDataSnapSession::MarkUsersChanged(connection, { code });
-        tx->Commit();
+    RestrictionChange(connection, code, [&] {
+        RestrictionHold(connection, TEmployeeViews::ReaderName(code), {});
+        RestrictionPoint(connection, code, false, RestrictionWithheldNow(connection, RestrictionRows(connection, code)));
+    });
+}
+
+void TUserEmployeeRestriction::Forget(const IDBConnectionPtr& connection, const QString& user)
+{
+    const QString code = RestrictionUserCode(connection, user, true);
+    RestrictionChange(connection, code, [&] {
+        RestrictionHold(connection, TEmployeeViews::ReaderName(code), {});
+        RestrictionPoint(connection, code, false, {});
     });
 }
 
 QString TUserEmployeeRestriction::EmployeeView(const IDBConnectionPtr& connection, const QString& user)
 {
-    const std::vector<TRestrictionRow> rows = RestrictionRows(connection, RestrictionUserCode(connection, user, true), kRestrictedTable);
-    return rows.empty() ? QString() : rows.front().View;
+    for (const TRestrictionRow& row : RestrictionRows(connection, RestrictionUserCode(connection, user, true)))
+        if (row.Table == kRestrictedTable)
+            return row.View;
+    return {};
+}
+
+QStringList TUserEmployeeRestriction::Employees(const IDBConnectionPtr& connection, const QString& user)
+{
+    QStringList employees;
+    const std::set<std::pair<QString, QString>> held = RestrictionHeld(connection, TEmployeeViews::ReaderName(RestrictionUserCode(connection, user, true)));
+    if (!held.contains({ QStringLiteral("X"), QString() }))
+        return employees;
+    for (const auto& [kind, item] : held)
+        if (kind == u"E")
+            employees << item;
+    return employees;
 }
 
 int TUserEmployeeRestriction::FollowSchema(const IDBConnectionPtr& connection)
@@ -206,47 +250,42 @@ int TUserEmployeeRestriction::FollowSchema(const IDBConnectionPtr& connection)
         kept = kept || f.Name.compare(QStringLiteral("ObjectID"), Qt::CaseInsensitive) == 0;
         filtered = filtered || f.Name.compare(QStringLiteral("FilterKey"), Qt::CaseInsensitive) == 0;
     }
-    if (!kept || !filtered)
+    if (!kept || !filtered || connection->GetFieldDefs(QStringLiteral("SY_USER_HELD")).empty())
         return 0;
-    const auto names = [&](const QString& relation) {
-        QStringList out;
-        for (const TFieldDef& f : connection->GetFieldDefs(relation))
-            out << f.Name.toUpper();
-        return out;
-    };
     const bool own = !connection->InTransaction();
     auto tx = connection->StartTransaction();
-    struct TRow {
-        int64_t Key;
-        QString Table, View;
-    };
-    std::vector<TRow> rows;
-    for (IDSPtr r = connection->Open(QStringLiteral("SELECT AutoKey, ObjectID, ViewName FROM SY_VIEW WHERE FilterKey = 0 ORDER BY AutoKey")); !r->Eof(); r->Next())
-        rows.push_back({ r->Field(0)->AsInt64(), r->Field(1)->AsString().trimmed(), r->Field(2)->AsString().trimmed() });
-    int made = 0;
-    for (const TRow& row : rows) {
-        if (!TUniqueName::IsUnique(row.View, QStringLiteral("V_")) || row.Table.isEmpty())
-            continue;
-        const QStringList shown = names(row.View);
-        if (shown.isEmpty() || shown == names(row.Table))
-            continue;
-        const IDSPtr source = connection->Open(
-            QStringLiteral("SELECT CAST(RDB$VIEW_SOURCE AS VARCHAR(8000)) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { TVariant(row.View.toUpper()) });
-        if (source->Eof() || source->Field(0)->IsNull())
-            continue;
-        const QString select = source->Field(0)->AsString().trimmed();
-        source->Close();
-        // The view's own text, made again: its "*" now reads every column.
-        const QString view = TUniqueName::New(QStringLiteral("V_"));
-        connection->Execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(CheckSQLIdentifier(view), select));
-        connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { TVariant(view), TVariant(row.Key) });
-        DropUserView(connection, row.View);
-        ++made;
+    TEmployeeViews::Keep(connection);
+    // Users whose rows name views an earlier build made for each of them
+    // alone, of a literal list of his employees: held to the same
+    // employees by rows, through the views of their shapes.
+    QStringList earlier;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT Code, ViewName FROM SY_VIEW WHERE FilterKey = 0")); !ds->Eof(); ds->Next())
+        if (TUniqueName::IsUnique(ds->Field(1)->AsString().trimmed(), QStringLiteral("V_")) && !earlier.contains(ds->Field(0)->AsString().trimmed()))
+            earlier << ds->Field(0)->AsString().trimmed();
+    int pointed = 0;
+    for (const QString& code : earlier) {
+        const QString name = TEmployeeViews::ReaderName(code);
+        std::vector<TRestrictionRow> rows = RestrictionRows(connection, code);
+        bool every = false;
+        for (const TRestrictionRow& row : rows)
+            if (row.Table == kRestrictedTable)
+                every = (row.State & kEveryEmployee) != 0;
+        // His employees: the held rows where they stand, else the setting's
+        // list his views were made of.
+        std::set<std::pair<QString, QString>> held = RestrictionHeld(connection, name);
+        if (!every && !held.contains({ QStringLiteral("X"), QString() })) {
+            held = { { QStringLiteral("X"), QString() } };
+            for (const QString& e : TAppUsers::Setting(connection, code).Employees)
+                held.emplace(QStringLiteral("E"), e);
+            RestrictionHold(connection, name, held);
+        }
+        RestrictionPoint(connection, code, !every, {});
+        ++pointed;
     }
-    if (made > 0)
+    if (pointed > 0)
         TDataSnapSession::MarkUsersChanged(connection);
     tx->Commit();
-    if (own && made > 0)
+    if (own && pointed > 0)
         DropRetiredViews(connection);
-    return made;
+    return pointed;
 }

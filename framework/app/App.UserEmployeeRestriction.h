@@ -1,22 +1,23 @@
 #pragma once
-// Restricting a user to some employees. The restriction is a condition on
-// HR_EMP: the user's view of HR_EMP holds the employees it selects, and the
-// registered view maker (TAutoCreateViewFactory) makes his views of the
-// tables of employees' rows; every view is recorded in SY_VIEW (Code = the
-// user, FilterKey 0, ObjectID = the table). His session reads them when he
-// signs in (TDataSnapSession).
+// Restricting a user to some employees. The company holds him to them as
+// rows (SY_USER_HELD: one of kind 'X' while he is restricted, one of kind
+// 'E' an employee, found by their unique index), and he reads every table of
+// employees' rows through the program's view of it (TEmployeeViews), which
+// holds the rows of the employees his rows name: his SY_VIEW rows (FilterKey
+// 0, ObjectID the table) name the view of each table, and his session reads
+// them as he signs in (TDataSnapSession). A change of his employees changes
+// his rows, never a view, whatever their number.
 //
-// Setting and clearing are one transaction each: a failure leaves the
-// earlier restriction in force, views and rows alike. The user's program may
-// be reading through his views meanwhile: the earlier views are retired,
-// never waited for, and dropped once nobody reads through them
-// (DropRetiredViews); his session reads the new ones at its next request.
+// On a served company the columns his rights keep from him (an employee's
+// pay, the profile's secrets) are read through the view of the same table
+// of that shape (Withhold), his SY_VIEW row saying so (StateSet 1); a user
+// kept from some columns who works with every employee reads only those
+// tables through views (StateSet 3 for the record: every employee).
 //
-// A view shows the columns its table had when it was made: a column added
-// since (an upgrade's) reaches a restricted user only once his views are
-// made again over the tables as they stand (FollowSchema).
+// Each change is one transaction (a savepoint in the caller's).
 
 #include <QtCore/QStringList>
+#include <map>
 
 #include "DB.Intf.h"
 #include "SQL.Intf.h"
@@ -24,39 +25,33 @@
 class TUserEmployeeRestriction {
 public:
     // Restricts the user (a SY_USER code, matched without regard to case) to
-    // the employees the condition on HR_EMP selects, in place of any earlier
-    // restriction. The condition's values are written into the definitions
-    // as literals. An unknown user raises EUserError; a program without a
-    // view maker raises EUserError and writes nothing.
+    // the employees named (codes as HR_EMP holds them), in place of any
+    // earlier restriction, keeping what his views withhold. An unknown user
+    // raises EUserError. An empty list is Clear.
+    static void Set(const IDBConnectionPtr& connection, const QString& user, const QStringList& employees);
+    // The same for the employees the condition on HR_EMP selects now.
     static void Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition);
-    // The same, and his view of HR_EMP hands him none of the values of the
-    // columns named (each reads as empty, of its type): where the company's
-    // database holds each user to his rights, the part of the employee's
-    // record his rights keep from him. Its SY_VIEW row says so (StateSet 1).
-    // Every employee's rows, and only the record's columns withheld: the
-    // user is not restricted (TDataSnapSession::IsRestricted) and reads
-    // the record alone through his view, the tables of employees' rows as
-    // they stand. Its SY_VIEW row says so (StateSet 3).
-    static void Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld);
-    static void Withhold(const IDBConnectionPtr& connection, const QString& user, const QStringList& withheld);
-    // Whether the user's views stand as Set (the condition; none: Withhold)
-    // would make them now: his view of HR_EMP of that text over the
-    // record's columns as they stand, and one of every table of employees'
-    // rows.
-    static bool Stands(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition, const QStringList& withheld);
+    // The columns of each table kept from him, read through the views of
+    // their shapes, his restriction as it stands; none: he reads the tables.
+    static void Withhold(const IDBConnectionPtr& connection, const QString& user, const std::map<QString, QStringList>& withheld);
     // The StateSet bits of a user's SY_VIEW row of HR_EMP: it withholds
     // columns; it holds every employee.
     static constexpr int kWithholds = 1;
     static constexpr int kEveryEmployee = 2;
-    // Lets the user see every employee again: his views are dropped and
-    // their rows removed. A user without a restriction is left as he is.
+    // Lets the user see every employee again: his rows go and so do his
+    // views but those that withhold columns from him.
     static void Clear(const IDBConnectionPtr& connection, const QString& user);
-    // The user's view of HR_EMP; empty when he may see every employee.
+    // Removes everything he is held to: rows and views (a user removed or
+    // made inactive).
+    static void Forget(const IDBConnectionPtr& connection, const QString& user);
+    // The user's view of HR_EMP; empty when he reads the table itself.
     static QString EmployeeView(const IDBConnectionPtr& connection, const QString& user);
-    // Makes again, over the tables as they stand now, every user's view
-    // whose columns are no longer its table's: the same rows, under a new
-    // name recorded in its SY_VIEW row, the earlier view retired. One
-    // transaction (a savepoint in the caller's); answers how many views were
-    // made again.
+    // The employees the company holds him to, as his rows name them; none
+    // when he is not restricted.
+    static QStringList Employees(const IDBConnectionPtr& connection, const QString& user);
+    // Makes again, over the tables as they stand now, every view of the
+    // program's whose columns are no longer its table's, and points the
+    // rows of users whose views are of an earlier build's making at the
+    // views of their shapes. Answers how many users it pointed anew.
     static int FollowSchema(const IDBConnectionPtr& connection);
 };

@@ -283,7 +283,7 @@ void TDSPRule_User::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& de
     const QString code = delta.OldValue(QStringLiteral("Code")).AsString().trimmed();
     if (delta.Session() && delta.Session()->User().compare(code, Qt::CaseInsensitive) == 0)
         RaiseResString(rc_UsersRemoveSelf, { code });
-    TUserEmployeeRestriction::Clear(broker, code);
+    TUserEmployeeRestriction::Forget(broker, code);
     for (const char* table : { "SY_USERGROUP", "SY_USER_RIGHT", "SY_USER_DF" })
         broker->Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(QLatin1String(table)), { TVariant(code) });
     // His grants go with him, and so does he on the server.

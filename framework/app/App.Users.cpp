@@ -1,5 +1,8 @@
 #include "App.Users.h"
 
+#include "App.ServerGuards.h"
+#include "DB.ServerUsers.h"
+
 #include "DataSnap.Session.h"
 
 #include <QtCore/QJsonArray>
@@ -76,6 +79,13 @@ void TAppUsers::WriteSetting(const IDBConnectionPtr& connection, const QString& 
 
 void TAppUsers::PasswordChosen(const IDBConnectionPtr& connection, const QString& user)
 {
+    // On a served company a user changes his own row through the program's
+    // procedure only, which knows him by his sign-in.
+    if (TFBServerUsers::OwnUsers(connection) && !TFBServerUsers::IsAdministrator(connection)
+        && TFBServerUsers::CurrentUser(connection) == TFBServerUsers::UserName(user)) {
+        connection->Execute(QStringLiteral("EXECUTE PROCEDURE %1").arg(TFBServerUsers::QuotedName(TAppServerGuards::PasswordChosenProcedure())));
+        return;
+    }
     connection->Execute(QStringLiteral("UPDATE SY_USER SET ChangePassword = 0, RowVer = COALESCE(RowVer, 0) + 1 WHERE UPPER(Code) = UPPER(?) AND ChangePassword <> 0"),
         { TVariant(user.trimmed()) });
 }

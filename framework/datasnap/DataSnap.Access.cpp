@@ -78,6 +78,18 @@ TDSPAccess& TDSPAccess::DataSetOnlyFor(const QString& dataSet, QStringList right
     return *this;
 }
 
+TDSPAccess& TDSPAccess::ReadsToo(const TDBReach& reach)
+{
+    FRulesRead.Add(reach);
+    return *this;
+}
+
+TDSPAccess& TDSPAccess::WritesToo(const TDBReach& reach)
+{
+    FRulesWrite.Add(reach);
+    return *this;
+}
+
 const TDSPAccess::TFieldRight* TDSPAccess::FieldRightOf(const QString& dataSet, const QString& field) const
 {
     for (const TFieldRight& f : FFields)

@@ -27,6 +27,12 @@
 //   the fields nor the datasets, and an apply that gives one of them a value
 //   (or sends a row of such a dataset) is refused naming the right.
 //
+// - what its rules read to serve a read, and read and write to apply, beyond
+//   the tables of its datasets (a name looked up, a closed month's check, a
+//   run's rows, a numbering's next number): the module's reach with its
+//   datasets' own (TDSPModule::Reach), which a served company grants its
+//   readers and writers and nobody else.
+//
 // A module that declares nothing is served to nobody: its reads and applies
 // are refused (rc_ModuleDeclaresNoAccess), and the test that enumerates the
 // registered modules names it.
@@ -35,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "DB.Reach.h"
 #include "DataSnap.Errors.h"
 #include "DataSnap.Session.h"
 
@@ -64,6 +71,19 @@ public:
     // the rights.
     TDSPAccess& FieldsOnlyFor(const QString& dataSet, QStringList fields, QStringList rights);
     TDSPAccess& DataSetOnlyFor(const QString& dataSet, QStringList rights);
+    // What the rules read to serve a read, and what they read and write to
+    // apply, beyond the datasets' tables (added to what was declared).
+    TDSPAccess& ReadsToo(const TDBReach& reach);
+    TDSPAccess& WritesToo(const TDBReach& reach);
+    const TDBReach& RulesRead() const { return FRulesRead; }
+    const TDBReach& RulesWrite() const { return FRulesWrite; }
+    // The fields (none: the whole dataset) kept to holders of some rights.
+    struct TFieldRight {
+        QString DataSet;
+        QStringList Fields; // none: the whole dataset
+        QStringList Rights;
+    };
+    const std::vector<TFieldRight>& FieldRights() const { return FFields; }
     // Whether the session may read the field of the dataset, or the dataset.
     bool MayReadField(const TDataSnapSessionPtr& session, const QString& dataSet, const QString& field) const;
     bool MayReadDataSet(const TDataSnapSessionPtr& session, const QString& dataSet) const;
@@ -102,15 +122,11 @@ public:
     void CheckWrite(const QString& module, const TDataSnapSessionPtr& session) const;
 
 private:
-    struct TFieldRight {
-        QString DataSet;
-        QStringList Fields; // none: the whole dataset
-        QStringList Rights;
-    };
     const TFieldRight* FieldRightOf(const QString& dataSet, const QString& field) const;
     std::vector<TFieldRight> FFields;
     QStringList FRead, FWrite;
     QString FEveryUserReads;
     std::vector<TEmployeeField> FEmployee;
     QString FEmployeeParam, FByRules, FNoEmployee;
+    TDBReach FRulesRead, FRulesWrite;
 };

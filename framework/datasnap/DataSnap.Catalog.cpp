@@ -2,6 +2,9 @@
 
 #include "DataSnap.Catalog.h"
 
+#include <algorithm>
+#include <set>
+
 #include "DataSnap.OPF.h"
 
 namespace {
@@ -70,6 +73,32 @@ std::vector<QString> TDSPModuleFactory::PackageKeys(const QString& packageFileNa
     if (auto fn = TPackage(packageFileName).Export<TDSPModuleKeysExport>("Keys"))
         fn(keys);
     return keys;
+}
+
+std::vector<TDSPModuleFactory::TServed> TDSPModuleFactory::EveryServed()
+{
+    std::set<QString> clients, servers;
+    for (const QString& key : TPackageNames::Names(PackageKind::ClientModule))
+        if (const TPackageAddOnPtr addOn = TPackageNames::Find(PackageKind::ClientModule, key))
+            clients.insert(addOn->Package().FileName());
+    for (const QString& file : clients)
+        TPackage(file).Load();
+    for (const QString& key : Keys())
+        servers.insert(PackageFileOf(key));
+    std::vector<TServed> out;
+    for (const QString& file : servers)
+        for (const QString& key : PackageKeys(file))
+            out.push_back({ key, file });
+    std::sort(out.begin(), out.end(), [](const TServed& a, const TServed& b) { return a.Key < b.Key; });
+    return out;
+}
+
+TDSPModulePtr TDSPModuleFactory::New(const TServed& served)
+{
+    TDSPModulePtr module;
+    if (auto fn = TPackage(served.Package).Export<TNewDSPModuleExport>("New"))
+        fn(served.Key, module);
+    return module;
 }
 
 void TDataSnapClientFactory::Register(const std::vector<QString>& keys, const QString& packageFileName)

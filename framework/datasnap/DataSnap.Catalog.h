@@ -52,6 +52,17 @@ public:
     // its export "Keys"), whether the table names it or not; nothing for a
     // package without the export.
     static std::vector<QString> PackageKeys(const QString& packageFileName);
+    // Every module the program's server packages serve, by key, each with
+    // its package file: every client package the program's tables name
+    // loaded, so that each names the server package of its modules, and
+    // each such server package asked for all it serves. In key order.
+    struct TServed {
+        QString Key;
+        QString Package;
+    };
+    static std::vector<TServed> EveryServed();
+    // A new module of a key EveryServed gave, from its package.
+    static TDSPModulePtr New(const TServed& served);
 };
 
 class TDataSnapClientFactory {

@@ -628,6 +628,98 @@ std::vector<TDSPModule::TStoredRows> TDSPModule::StoredRows(const IDBConnectionP
     return out;
 }
 
+std::vector<TDSPModule::TReachPart> TDSPModule::Reach(const IDBConnectionPtr& c)
+{
+    Rules();
+    if (!FItem)
+        FItem = NewDataItem();
+    const TDSPAccess access = Access();
+    // The dataset's table and the fields kept to some, by dataset.
+    std::vector<std::pair<QString, QString>> tables; // dataset, table
+    std::function<void(const QString&, const IDataItemPtr&)> walk = [&](const QString& name, const IDataItemPtr& item) {
+        if (!item)
+            return;
+        if (const auto t = Supports<IDataTable>(item); t && !Supports<IDataItem_DataSet>(item))
+            tables.emplace_back(name, t->GetTableName());
+        for (int i = 0; i < item->Count(); ++i)
+            walk(item->GetItem(i)->GetName(), item->GetItem(i));
+    };
+    walk(QString(), FItem);
+    const auto keptTo = [&](const QString& dataSet) -> QStringList {
+        for (const TDSPAccess::TFieldRight& f : access.FieldRights())
+            if (f.Fields.isEmpty() && f.DataSet.compare(dataSet, Qt::CaseInsensitive) == 0)
+                return f.Rights;
+        return {};
+    };
+    std::vector<TReachPart> parts;
+    parts.reserve(16);
+    const auto partOf = [&](bool writers, const QStringList& also) -> TReachPart& {
+        for (TReachPart& p : parts)
+            if (p.Writers == writers && p.AlsoAny == also)
+                return p;
+        parts.push_back({ writers, also, {}, {} });
+        return parts.back();
+    };
+    const auto part = [&](bool writers, const QStringList& also) -> TDBReach& { return partOf(writers, also).Reach; };
+    part(false, {}).Add(access.RulesRead());
+    part(true, {}).Add(access.RulesWrite());
+    if (access.HoldsEmployeeRows()) {
+        part(false, {}).Reads({ QStringLiteral("HR_EMP") });
+        part(true, {}).Holds({ QStringLiteral("HR_EMP") });
+    }
+    // A dataset's table is read whole but for the columns kept to holders
+    // of some rights, which those of its readers and writers reach.
+    const auto columnsOf = [&](const QString& dataSet, const QString& table) {
+        QStringList all, kept;
+        for (const TFieldDef& f : ColumnDefs(c, table))
+            all << f.Name.toUpper();
+        for (const TDSPAccess::TFieldRight& f : access.FieldRights()) {
+            if (f.Fields.isEmpty() || f.DataSet.compare(dataSet, Qt::CaseInsensitive) != 0)
+                continue;
+            QStringList these;
+            for (const QString& field : f.Fields)
+                if (all.contains(field.toUpper()))
+                    these << field.toUpper();
+            if (these.isEmpty())
+                continue;
+            kept << these;
+            for (const bool writers : { false, true }) {
+                TReachPart& p = partOf(writers, f.Rights);
+                p.Reach.Columns(table, these);
+                p.Keeps[table.toUpper()] << these;
+            }
+        }
+        for (const QString& k : kept)
+            all.removeAll(k);
+        return all;
+    };
+    for (const auto& [dataSet, table] : tables) {
+        if (Columns(c, table).isEmpty())
+            continue;
+        part(false, keptTo(dataSet)).Columns(table, columnsOf(dataSet, table));
+    }
+    if (tables.empty() && !GetUpdateTableName().isEmpty())
+        columnsOf(QString(), GetUpdateTableName());
+    for (const TStoredRows& stored : StoredRows(c)) {
+        if (stored.Table.isEmpty())
+            continue;
+        const TServingRules& serving = ServingRules(stored.DataSet);
+        QString privileges = QStringLiteral("S");
+        const auto refuses = [&](TUpdateKind kind) {
+            return std::any_of(serving.All.begin(), serving.All.end(), [&](TDSPRule* r) { return r->Refuses(kind); });
+        };
+        if (!refuses(TUpdateKind::Insert))
+            privileges += u'I';
+        if (!refuses(TUpdateKind::Update))
+            privileges += u'U';
+        if (!refuses(TUpdateKind::Delete))
+            privileges += u'D';
+        part(true, keptTo(stored.DataSet)).Writes({ stored.Table }, privileges);
+    }
+    std::erase_if(parts, [](const TReachPart& p) { return p.Reach.IsEmpty(); });
+    return parts;
+}
+
 void TDSPModule::RefuseChangedRow(const IDBConnectionPtr& c, const TDSPDelta& delta, const QString& table, const QStringList& keys)
 {
     for (const TDSPRule_Write* r : ServingRules(delta.Name()).Write)

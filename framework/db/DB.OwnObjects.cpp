@@ -106,6 +106,14 @@ TDBStoredObject TDBOwnObjects::Made(const QString& kind, const QString& statemen
         made.Source = text.mid(m.capturedEnd(0));
         return made;
     }
+    // A view keeps what follows the AS after its columns.
+    static const QRegularExpression view(QStringLiteral("^\\s*CREATE\\s+(?:OR\\s+ALTER\\s+)?VIEW\\s+(\"(?:[^\"]|\"\")*\"|\\S+)\\s*(?:\\([^)]*\\))?\\s*AS\\s+"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (kind == u"view") {
+        if (const QRegularExpressionMatch m = view.match(text); m.hasMatch())
+            made.Source = text.mid(m.capturedEnd(0)).trimmed();
+        return made;
+    }
     // A procedure keeps what follows its AS.
     static const QRegularExpression procedure(QStringLiteral("^\\s*CREATE\\s+(?:OR\\s+ALTER\\s+)?PROCEDURE\\s"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression as(QStringLiteral("[\\s)]AS\\s+"), QRegularExpression::CaseInsensitiveOption);
@@ -130,6 +138,13 @@ TDBStoredObject TDBOwnObjects::Stored(const IDBConnectionPtr& connection, const 
         stored.Position = ds->Field(2)->AsInteger();
         stored.Active = ds->Field(3)->AsInteger() == 0;
         stored.Source = ds->Field(4)->IsNull() ? QString() : OwnObjectsText(ds->Field(4)->AsString());
+        return stored;
+    }
+    if (kind == u"view") {
+        const IDSPtr ds = connection->Open(QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NOT NULL"),
+            { TVariant(name) });
+        if (!ds->Eof() && !ds->Field(0)->IsNull())
+            stored.Source = OwnObjectsText(ds->Field(0)->AsString()).trimmed();
         return stored;
     }
     const IDSPtr ds = connection->Open(QStringLiteral("SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES "

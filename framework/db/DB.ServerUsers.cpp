@@ -3,6 +3,9 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <mutex>
+#include <set>
+#include <tuple>
 
 #include "DB.Firebird.h"
 #include "DB.Firebird.Service.h"
@@ -47,10 +50,45 @@ QString TFBServerUsers::CurrentUser(const IDBConnectionPtr& connection)
     return ds->Eof() ? QString() : ds->Field(0)->AsString();
 }
 
+namespace {
+
+// The users made in each connection's open transaction: (connection,
+// transaction, name).
+std::mutex& ServerUsersMadeLock()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::set<std::tuple<const IDBConnection*, int64_t, QString>>& ServerUsersMade()
+{
+    static std::set<std::tuple<const IDBConnection*, int64_t, QString>> made;
+    return made;
+}
+
+int64_t ServerUsersTransaction(const IDBConnectionPtr& connection)
+{
+    return connection->Open(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE"))->Field(0)->AsInt64();
+}
+
+} // namespace
+
 void TFBServerUsers::Create(const IDBConnectionPtr& connection, const QString& code, const QString& password, bool administrator)
 {
     connection->Execute(QStringLiteral("CREATE USER %1 PASSWORD %2%3 USING PLUGIN Srp")
                             .arg(Quoted(code), Literal(password), administrator ? QStringLiteral(" GRANT ADMIN ROLE") : QString()));
+    const int64_t transaction = ServerUsersTransaction(connection);
+    std::lock_guard lock(ServerUsersMadeLock());
+    ServerUsersMade().emplace(connection.get(), transaction, UserName(code));
+}
+
+bool TFBServerUsers::MadeNow(const IDBConnectionPtr& connection, const QString& code)
+{
+    if (!connection->InTransaction())
+        return false;
+    const int64_t transaction = ServerUsersTransaction(connection);
+    std::lock_guard lock(ServerUsersMadeLock());
+    return ServerUsersMade().contains({ connection.get(), transaction, UserName(code) });
 }
 
 void TFBServerUsers::SetPassword(const IDBConnectionPtr& connection, const QString& code, const QString& password)

@@ -86,6 +86,9 @@ public:
     };
     static std::vector<TUser> Users(const IDBConnectionPtr& connection);
     static bool Exists(const IDBConnectionPtr& connection, const QString& code);
+    // Whether Create made the user in the connection's open transaction: the
+    // server lists him only once it commits.
+    static bool MadeNow(const IDBConnectionPtr& connection, const QString& code);
     // The signed-in user's own password, in the caller's transaction.
     static void ChangeOwnPassword(const IDBConnectionPtr& connection, const QString& password);
 

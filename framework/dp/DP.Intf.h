@@ -14,6 +14,7 @@
 
 #include "DB.Intf.h"
 #include "DB.MemDataSet.h"
+#include "DB.Reach.h"
 #include "Values.h"
 
 class EDataProcessorError : public Exception {
@@ -151,6 +152,10 @@ public:
     // Keeps an object alive as long as the processor (the package
     // controller of the package that made it).
     virtual void AddProperty(const IInterfacePtr& property) = 0;
+    // What its runs read and write of the company's database, those of the
+    // processors it runs inside its own included (DB.Reach.h): a served
+    // company grants it to the holders of the right that guards its key.
+    virtual TDBReach Reach() const { return {}; }
 };
 using IDataProcessorPtr = std::shared_ptr<IDataProcessor>;
 

@@ -1,8 +1,9 @@
 #pragma once
-// Views that restrict a user to part of the data. When a user may see only
-// some employees, the application asks the registered view maker to create,
-// for that user, views over the tables that hold employees' rows, showing only
-// the rows of the permitted employees, and to drop them again.
+// The tables of employees' rows, as the registered maker names them: the
+// program reads them through its views of them for a user restricted to some
+// employees (App.EmployeeViews.h). The views earlier builds made for each
+// user alone (TUniqueName) are retired and dropped as he is pointed at the
+// views of his shape.
 
 #include <QtCore/QString>
 #include <functional>
@@ -29,12 +30,6 @@ struct TEmployeeRowsTable {
 class TAutoCreateView {
 public:
     virtual ~TAutoCreateView() = default;
-    // objectId names the restricted table; whereCondition selects its
-    // permitted rows.
-    virtual void CreateViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName,
-        const ISQLClausePtr& whereCondition)
-        = 0;
-    virtual void DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName) = 0;
     // The tables of employees' rows it makes views over, with their
     // employee's column (HR_EMP's own view aside).
     virtual std::vector<TEmployeeRowsTable> EmployeeTables() const { return {}; }
@@ -61,9 +56,9 @@ public:
     static bool IsUnique(const QString& name, const QString& prefix);
 };
 
-// Drops a view a SY_VIEW row names for a user, when the name is one the view
-// makers give ("V_" and sixteen hexadecimal digits, TUniqueName) and such a
-// view exists. Any other name (a view the program itself reads, such as
+// Drops a view a SY_VIEW row names for a user, when the name is one earlier
+// builds gave the views they made for each user ("V_" and sixteen
+// hexadecimal digits, TUniqueName) and such a view exists. Any other name (a view the program itself reads, such as
 // V_LV_APP or V_PT_CL, or a table) is left alone: the row is the caller's to
 // remove.
 //
@@ -81,22 +76,3 @@ QStringList RecordedUserViews(const IDBConnectionPtr& connection);
 // of its own that waits for nothing, and answers how many are left. Outside
 // any transaction of the caller's only (inside one it drops nothing).
 int DropRetiredViews(const IDBConnectionPtr& connection);
-
-// Makes the user's views over the tables given, each showing the rows of
-// the employees of HR_EMP that permitted selects (every employee without
-// one), recorded in SY_VIEW per user and table (FilterKey 0): a table's
-// earlier view is dropped (DropUserView) and its row pointed at the new
-// one. One transaction: a failure leaves the earlier set in force. Made
-// outside a transaction of the caller's, the views retired go at once
-// (DropRetiredViews) unless someone still reads through them.
-void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& userName, const std::vector<TEmployeeRowsTable>& tables,
-    const ISQLClausePtr& permitted);
-// Removes every SY_VIEW row of the user (FilterKey 0) and drops the views
-// they name (DropUserView), in one transaction; the retired ones as above.
-void DropEmployeeViews(const IDBConnectionPtr& connection, const QString& userName);
-
-// The text of a rendered condition with each value written in place as an
-// SQL literal (text quoted with its quotes doubled, numbers as digits, dates
-// as timestamps), for a definition such as a view, which cannot carry bound
-// values. A value of another kind raises ESQLError.
-QString SQLWithLiterals(const ISQLClausePtr& clause);

@@ -14,6 +14,7 @@
 // nothing is served to nobody.
 
 #include <QtCore/QSet>
+#include <map>
 #include <optional>
 
 #include "DataAccess.Items.h"
@@ -82,6 +83,24 @@ public:
         bool ByRules = false;
     };
     std::vector<TStoredRows> StoredRows(const IDBConnectionPtr& c);
+
+    // What the module reaches in the company's database, in parts by who
+    // reaches them: its readers (every user, for a module every user reads)
+    // read the tables of its datasets and what its rules read; its writers
+    // write the tables its applies write and what its rules write; an
+    // employee's rows are read with his record and written holding it. A
+    // dataset (DataSetOnlyFor) or a table's columns (FieldsOnlyFor) kept
+    // to holders of some rights are reached by those of its readers and
+    // writers only.
+    struct TReachPart {
+        bool Writers = false;  // of its writers; else of its readers
+        QStringList AlsoAny;   // who also hold one of these (none: all of them)
+        TDBReach Reach;
+        // The columns of each table the part reaches that the module keeps
+        // to its holders (upper case).
+        std::map<QString, QStringList> Keeps;
+    };
+    std::vector<TReachPart> Reach(const IDBConnectionPtr& c);
 
 private:
     // Where a dataset's rows are stored: the table, the fields whose values

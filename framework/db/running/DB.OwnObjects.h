@@ -22,7 +22,7 @@
 #include "DB.Connection.h"
 
 struct TDBOwnObject {
-    QString Kind; // "trigger", "procedure"
+    QString Kind; // "trigger", "procedure", "view"
     QString Name;
     QString Table; // a trigger's
     // The statement the maker runs ("CREATE TRIGGER ... AS\n..."), and

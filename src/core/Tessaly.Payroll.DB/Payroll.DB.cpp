@@ -17,6 +17,7 @@
 
 #include "App.AutoCreateView.h"
 #include "App.Clock.h"
+#include "App.UserEmployeeRestriction.h"
 #include "DB.Firebird.h"
 #include "DB.OwnObjects.h"
 #include "DB.Schema.h"
@@ -402,6 +403,11 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
         // Others may be drawing keys: only a series no company reaches is
         // set back.
         gone << KeepKeySeries(c, c->DatabaseName(), false);
+        // The views restricted users read stand as the program makes them
+        // over the tables as they are, made by whoever may make them (on a
+        // served company the administrator, whose sign-in keeps them).
+        if (params.IsEmbedded() || TFBServerUsers::IsAdministrator(c))
+            TUserEmployeeRestriction::FollowSchema(c);
         if (removed)
             *removed = gone;
     } catch (...) {
@@ -664,7 +670,7 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
     const std::vector<TDBOwnObject> own = TDBOwnObjects::Of(c);
     std::map<QString, TDBOwnObjects::TVerdict> verdicts;
     const auto verdict = [&](const TSchemaCode& o) {
-        if (o.Kind != u"trigger" && o.Kind != u"procedure")
+        if (o.Kind != u"trigger" && o.Kind != u"procedure" && o.Kind != u"view")
             return TDBOwnObjects::TVerdict::None;
         const QString key = o.Kind + u' ' + o.Name;
         auto at = verdicts.find(key);
@@ -673,8 +679,8 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
         return at->second;
     };
     const auto keep = [&](const TSchemaCode& o) {
-        if (o.Kind == u"view")
-            return recorded.contains(o.Name, Qt::CaseInsensitive) || (serverUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0);
+        if (o.Kind == u"view" && (recorded.contains(o.Name, Qt::CaseInsensitive) || (serverUsers && o.Name.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)))
+            return true;
         return verdict(o) == TDBOwnObjects::TVerdict::Kept;
     };
     // What a served company's copy that keeps its users no longer (a

@@ -62,14 +62,6 @@ TPayroll_AutoCreateView::TPayroll_AutoCreateView(QStringList tables)
 {
 }
 
-void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName,
-    const ISQLClausePtr& whereCondition)
-{
-    if (!IsEmployeeTable(objectId))
-        return;
-    CreateEmployeeViews(broker, userName, EmployeeTables(), whereCondition);
-}
-
 std::vector<TEmployeeRowsTable> TPayroll_AutoCreateView::EmployeeTables() const
 {
     std::vector<TEmployeeRowsTable> tables;
@@ -81,12 +73,6 @@ std::vector<TEmployeeRowsTable> TPayroll_AutoCreateView::EmployeeTables() const
         tables.push_back(found != all.end() ? *found : TEmployeeRowsTable { name, QStringLiteral("Employee"), {}, {}, {} });
     }
     return tables;
-}
-
-void TPayroll_AutoCreateView::DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName)
-{
-    if (IsEmployeeTable(objectId))
-        DropEmployeeViews(broker, userName);
 }
 
 namespace {

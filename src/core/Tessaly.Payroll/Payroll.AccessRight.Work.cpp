@@ -1,7 +1,7 @@
 #include "Payroll.AccessRight.Work.h"
 
-#include "App.ServerGrants.h"
 #include "App.ServerGuards.h"
+#include "App.ServerWork.h"
 #include "App.Users.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.Profile.Names.h"
@@ -11,8 +11,28 @@
 
 namespace {
 
-using TWork = TAppServerGrants::TWork;
+// One table's part in a right's work: its privileges, of "SIUDL", the
+// withheld columns it reaches, and the columns it changes alone.
+struct TWork {
+    QString Table;
+    QString Privileges;
+    QStringList Columns = {};
+    QStringList Updates = {};
+};
 using TWorks = std::vector<TWork>;
+
+TDBReach ReachOf(const TWorks& works)
+{
+    TDBReach reach;
+    for (const TWork& w : works) {
+        reach.Writes({ w.Table }, w.Privileges);
+        if (!w.Columns.isEmpty())
+            reach.Columns(w.Table, w.Columns);
+        if (!w.Updates.isEmpty())
+            reach.Updates(w.Table, w.Updates);
+    }
+    return reach;
+}
 
 TWorks operator+(TWorks a, const TWorks& b)
 {
@@ -55,23 +75,17 @@ TWorks Removes(std::initializer_list<const char*> tables)
 // goes with the record.)
 QStringList Wages()
 {
-    return { QStringLiteral("Wages") };
+    return TPayrollSchema::EmployeeWages();
 }
 
 QStringList Identity()
 {
-    return { QStringLiteral("NewIC"), QStringLiteral("OldIC"), QStringLiteral("Passport"), QStringLiteral("EPFNo"), QStringLiteral("SOCSONo"),
-        QStringLiteral("TaxNo"), QStringLiteral("SpouseTaxNo") };
+    return TPayrollSchema::EmployeeIdentity();
 }
 
 QStringList Bank()
 {
-    return { QStringLiteral("Bank"), QStringLiteral("BankAccNo") };
-}
-
-QStringList Portal()
-{
-    return { QStringLiteral("Passwd") };
+    return TPayrollSchema::EmployeeBank();
 }
 
 TWorks Record(const QString& privileges, const QStringList& columns = {})
@@ -170,8 +184,7 @@ const std::vector<TRightWork>& PayrollServerWork()
                 "PR_CL", "PR_CO", "PR_CONTRIB", "PR_DE", "PR_FR", "PR_FR_DTL", "PR_OT", "PR_PM", "LV_TYPE", "LV_GROUP", "LV_GROUP_DTL", "LV_CALENDAR",
                 "LV_CALENDAR_DAYS", "TA_SESSION", "TA_OT", "TA_OT_DTL", "PT_PROCESS", "SY_OPTION", "SY_OPTION_DTL", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "SY_USERGROUP",
                 "SY_GROUP", "SY_VIEW", "SY_DIY", "SY_DIY_OBJECT", "SY_DOCNO", "SY_DOCNO_DTL", "SY_ALLOWDATE", "V_SY_PROFILE" })
-                + TWorks { { QStringLiteral("SY_REGISTRY"), QStringLiteral("SIU") },
-                      { QStringLiteral("SY_USER"), QStringLiteral("S"), {}, { QStringLiteral("ChangePassword"), QStringLiteral("RowVer") } } } });
+                + TWorks { { QStringLiteral("SY_REGISTRY"), QStringLiteral("SIU") }, { QStringLiteral("SY_USER"), QStringLiteral("S") } } });
 
         // The company profile and its secrets.
         r.push_back({ ar_Maintain_Company_Profile,
@@ -184,7 +197,7 @@ const std::vector<TRightWork>& PayrollServerWork()
         // Human resource: the employee's record whole, his details, his
         // numbering and his bonus-wages and reward scripts.
         r.push_back({ ar_Maintain_Employee,
-            Record(QStringLiteral("SIUDL"), Identity() + Bank() + Portal())
+            Record(QStringLiteral("SIUDL"), Identity() + Bank())
                 + Keeps({ "HR_EMP_AL", "HR_EMP_DE", "HR_EMP_CHILD", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_CL", "HR_EMP_TB", "LV_ENTITLE_CALC", "TA_LOCATION",
                     "SY_DOCNO", "SY_DOCNO_DTL" })
                 + Reads({ "LV_APP", "V_LV_APP", "TA_OT", "PT_TRANS", "PT_OT" })
@@ -292,58 +305,70 @@ const TWorks& CloudSync()
         + Keeps({ "LV_APP", "PT_CL", "PT_UL", "TA_LOG_PAIR", "TA_SUMMARY", "TA_TRANS", "TA_CALENDAR" })
         + Reads({ "HR_EMP_AL", "HR_EMP_DE", "HR_EMP_CHILD", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_CL", "HR_EMP_TB", "TA_LOCATION" })
         + TWorks { { QStringLiteral("SY_PROFILE"), QStringLiteral("SL"), TPayrollSchema::ProfileSecrets(), { QStringLiteral("CompanyID"), QStringLiteral("APIVer") } } }
-        + Record(QStringLiteral("SL"), Wages() + Identity() + Bank() + Portal());
+        + Record(QStringLiteral("SL"), Wages() + Identity() + Bank());
     return work;
 }
 
 const char16_t* const kCloudRights[] = { ar_Manage_Cloud_LeaveApp, ar_Manage_Cloud_PendingClaim, ar_Manage_Cloud_Payroll, ar_Manage_Cloud_TimeAttendance };
 
+
+// The units of the payroll rights' work that their modules and processors
+// do not say yet, and of the registry rows each right's work writes.
+std::vector<TAppWorkUnit> PayrollWorkUnits()
+{
+    std::vector<TAppWorkUnit> units;
+    const auto unit = [&](const QString& name, const QString& right, TDBReach reach, bool everyEmployee = false, const QString& unless = QString()) {
+        TAppWorkUnit u;
+        u.Name = name;
+        if (!right.isEmpty())
+            u.Needs.push_back({ right });
+        u.Unless = unless;
+        u.EveryEmployee = everyEmployee;
+        u.Reach = std::move(reach);
+        units.push_back(std::move(u));
+    };
+    for (const TRightWork& row : PayrollServerWork())
+        unit(QStringLiteral("the work of ") + (row.Right ? QString::fromUtf16(row.Right) : QStringLiteral("every user")), row.Right ? QString::fromUtf16(row.Right) : QString(),
+            ReachOf(row.Work));
+    for (const char16_t* right : kCloudRights)
+        unit(QStringLiteral("the cloud's synchronisation"), QString::fromUtf16(right), ReachOf(CloudSync()), true);
+    // The dashboards show every user they do not bar the month's pay by
+    // employee and the day's leave and attendance.
+    unit(QStringLiteral("the payroll dashboard"), QString(), ReachOf(Reads({ "PT_TRANS" }) + Record(QStringLiteral("S"))), false,
+        QString::fromUtf16(ar_NotAllowedViewPayrollDashboard));
+    unit(QStringLiteral("the leave dashboard"), QString(), ReachOf(Reads({ "V_LV_APP", "LV_APP", "TA_LOG_PAIR" }) + Record(QStringLiteral("S"))), false,
+        QString::fromUtf16(ar_NotAllowedViewLeaveDashboard));
+    // The registry rows each right's work writes; every other row (the
+    // schema's version, the upgrade's notice, the users' marks) is the
+    // administrator's.
+    const auto rows = [&](const QString& right, const QStringList& names) {
+        unit(QStringLiteral("the registry rows of ") + (right.isEmpty() ? QStringLiteral("every user") : right), right,
+            TDBReach().Rows(QStringLiteral("SY_REGISTRY"), names));
+    };
+    rows(QString(), { QStringLiteral("WorkingDate/<user>"), QStringLiteral("default.directory") });
+    rows(QString::fromUtf16(ar_Maintain_Company_Profile), { QStringLiteral("Profile.RemarkMarkup"), QStringLiteral("Secret.Computer"), QStringLiteral("cloud.token") });
+    rows(QString::fromUtf16(ar_GeneratePaymentVoucherJournalEntry), { QStringLiteral("payroll.accounting"), QStringLiteral("gl.account") });
+    for (const char16_t* right : { ar_Leave_Entitlement_Processor, ar_Leave_Application, ar_Print_Pay_Slip })
+        rows(QString::fromUtf16(right), { QStringLiteral("Leave.Entitlement.Run.*") });
+    for (const char16_t* right : kCloudRights)
+        rows(QString::fromUtf16(right), { QStringLiteral("cloud.*"), QStringLiteral("last.synced"), QStringLiteral("sync.payroll.info"), QStringLiteral("Leave.Entitlement.Run.*") });
+    return units;
+}
+
 } // namespace
 
 void RegisterPayrollServerWork()
 {
-    std::map<QString, TWorks> work;
-    for (const TRightWork& row : PayrollServerWork()) {
-        TWorks& w = work[row.Right ? QString::fromUtf16(row.Right) : QString()];
-        w.insert(w.end(), row.Work.begin(), row.Work.end());
-    }
-    // The rights of the framework's own: the users' is the administrator's
-    // (every table); a backup or restore goes through the server's
-    // services, which only the administrator reaches.
-    work[TAppUsers::BackupRight()];
-    work[TAppUsers::RestoreRight()];
-    for (const auto& [right, w] : work)
-        TAppServerGrants::RegisterWork(right, w);
-    for (const char16_t* right : kCloudRights)
-        TAppServerGrants::RegisterCompanyWide(QString::fromUtf16(right), CloudSync());
-    // The dashboards show every user they do not bar the month's pay by
-    // employee and the day's leave and attendance.
-    TAppServerGrants::RegisterUnlessDenied(QString::fromUtf16(ar_NotAllowedViewPayrollDashboard), Reads({ "PT_TRANS" }) + Record(QStringLiteral("S")));
-    TAppServerGrants::RegisterUnlessDenied(
-        QString::fromUtf16(ar_NotAllowedViewLeaveDashboard), Reads({ "V_LV_APP", "LV_APP", "TA_LOG_PAIR" }) + Record(QStringLiteral("S")));
-    // What the employee's record and the profile keep from a user whose
-    // rights' work does not name it: his view of the record hands him
-    // none of its pay, identity numbers, bank account or portal password;
-    // the profile's view none of its secrets.
-    TAppServerGrants::RegisterWithheld(QStringLiteral("HR_EMP"), Wages() + Identity() + Bank() + Portal());
-    TAppServerGrants::RegisterWithheld(QStringLiteral("SY_PROFILE"), TPayrollSchema::ProfileSecrets(), QStringLiteral("V_SY_PROFILE"));
+    TAppServerWork::RegisterSource(QStringLiteral("payroll rights"), [](const IDBConnectionPtr&) { return PayrollWorkUnits(); });
+    // What the employee's record and the profile keep from a reader whose
+    // work does not name it.
+    TAppServerWork::RegisterWithheld(QStringLiteral("HR_EMP"), Wages() + Identity() + Bank());
+    TAppServerWork::RegisterWithheld(QStringLiteral("SY_PROFILE"), TPayrollSchema::ProfileSecrets());
     // A write of an employee's other rows holds his record by its code; the
-    // users' own rows and the profile by their keys.
-    TAppServerGrants::RegisterLockColumn(QStringLiteral("HR_EMP"), QStringLiteral("Code"));
-    TAppServerGrants::RegisterLockColumn(QStringLiteral("SY_PROFILE"), QStringLiteral("AutoKey"));
+    // profile by its key.
+    TAppServerWork::RegisterLockColumn(QStringLiteral("HR_EMP"), QStringLiteral("Code"));
+    TAppServerWork::RegisterLockColumn(QStringLiteral("SY_PROFILE"), QStringLiteral("AutoKey"));
 
-    // The registry rows each right's work writes; every other row (the
-    // schema's version, the upgrade's notice, the users' marks) is the
-    // administrator's.
-    TAppServerGuards::RegisterRegistryRows(QString(), { QStringLiteral("WorkingDate/<user>"), QStringLiteral("default.directory") });
-    TAppServerGuards::RegisterRegistryRows(QString::fromUtf16(ar_Maintain_Company_Profile),
-        { QStringLiteral("Profile.RemarkMarkup"), QStringLiteral("Secret.Computer"), QStringLiteral("cloud.token") });
-    TAppServerGuards::RegisterRegistryRows(QString::fromUtf16(ar_GeneratePaymentVoucherJournalEntry), { QStringLiteral("payroll.accounting"), QStringLiteral("gl.account") });
-    for (const char16_t* right : { ar_Leave_Entitlement_Processor, ar_Leave_Application, ar_Print_Pay_Slip })
-        TAppServerGuards::RegisterRegistryRows(QString::fromUtf16(right), { QStringLiteral("Leave.Entitlement.Run.*") });
-    for (const char16_t* right : kCloudRights)
-        TAppServerGuards::RegisterRegistryRows(QString::fromUtf16(right),
-            { QStringLiteral("cloud.*"), QStringLiteral("last.synced"), QStringLiteral("sync.payroll.info"), QStringLiteral("Leave.Entitlement.Run.*") });
     // Rows that stand for every employee: a month's levy, a month's tax
     // receipt.
     // A restricted clerk's run holds the month's levy and marks it pending
@@ -356,6 +381,12 @@ void RegisterPayrollServerWork()
     // restricted clerk's runs change nothing but their row versions.
     TAppServerGuards::RegisterRunRows(QStringLiteral("PT_PROCESS"), QStringLiteral("PRKey"), QStringLiteral("PT_INFO"), QStringLiteral("PRKey"),
         QStringLiteral("Employee"), { QStringLiteral("RowVer") });
+    // The series of each kind of pay line keys its lines in PT_TRANS; the
+    // advances' groups number their rows.
+    for (const QString& type : TPayrollSchema::PayItemTypes())
+        TAppServerGuards::RegisterSeries(QStringLiteral("PT_TRANS_") + type, QStringLiteral("PT_TRANS"), QStringLiteral("TransKey"),
+            QStringLiteral("PIType = %1").arg(TFBServerUsers::Literal(type)));
+    TAppServerGuards::RegisterSeries(QStringLiteral("PT_AD_GROUPNO"), QStringLiteral("PT_AD"), QStringLiteral("GroupNo"));
     // A code's delete asks every table that may hold it, the program's
     // procedure answering for those a user's work does not read.
     TAppServerGuards::RegisterCodeHolders([] {
@@ -376,6 +407,6 @@ void RegisterPayrollServerWork()
 
 void UnRegisterPayrollServerWork()
 {
-    TAppServerGrants::UnRegisterAll();
+    TAppServerWork::UnRegisterSource(QStringLiteral("payroll rights"));
     TAppServerGuards::UnRegisterAll();
 }

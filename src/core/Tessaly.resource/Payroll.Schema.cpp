@@ -1874,6 +1874,26 @@ const QStringList& TPayrollSchema::ProfileSecrets()
     return secrets;
 }
 
+const QStringList& TPayrollSchema::EmployeeWages()
+{
+    static const QStringList columns { QStringLiteral("Wages") };
+    return columns;
+}
+
+const QStringList& TPayrollSchema::EmployeeIdentity()
+{
+    static const QStringList columns { QStringLiteral("NewIC"), QStringLiteral("OldIC"), QStringLiteral("Passport"), QStringLiteral("ImmigrationNo"),
+        QStringLiteral("PermitNo"), QStringLiteral("EPFNo"), QStringLiteral("SOCSONo"), QStringLiteral("TaxNo"), QStringLiteral("THNo"), QStringLiteral("SpouseTaxNo"),
+        QStringLiteral("SpouseICNo") };
+    return columns;
+}
+
+const QStringList& TPayrollSchema::EmployeeBank()
+{
+    static const QStringList columns { QStringLiteral("Bank"), QStringLiteral("BankAccNo") };
+    return columns;
+}
+
 const QStringList& TPayrollSchema::PayItemTypes()
 {
     // Items of the transaction tables, statutory amounts and their bases,

@@ -1,20 +1,9 @@
 #pragma once
-// The views that restrict a user to some employees: one view per table of
-// employees' rows (pay items and postings, run information, the employee's
-// details, loans and their lines, leave and attendance) showing only the
-// rows of the permitted employees, recorded per user and table in SY_VIEW
-// (FilterKey 0).
-//
-// A new set replaces the user's earlier one: for each table the earlier view
-// is dropped first and its SY_VIEW row pointed at the new view. Only a view
-// of the name the makers give (TUniqueName, "V_" and sixteen hexadecimal
-// digits) is ever dropped: a row that names another object (a view the
-// program reads, a table) loses the row, never the object. The whole set
-// is made in one transaction (the database's definitions are transactional),
-// so a failure at any table leaves the earlier set in force, rows and views.
-// The condition's values are written into the definitions as escaped
-// literals (a view cannot carry bound values); the user name is always bound.
-// The company database's library registers this maker as it loads.
+// The tables of employees' rows a restricted user reads through the
+// program's views (pay items and postings, run information, the employee's
+// details, loans and their lines, leave and attendance), as the schema
+// marks them. The company database's library registers this maker as it
+// loads.
 
 #include <QtCore/QStringList>
 
@@ -32,12 +21,6 @@ public:
 
     explicit TPayroll_AutoCreateView(QStringList tables = FilteredTables());
 
-    // Only for the employee table (HR_EMP); any other object does nothing.
-    void CreateViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName,
-        const ISQLClausePtr& whereCondition) override;
-    // Removes every row recorded for the user with FilterKey 0 and drops the
-    // views they name (those of the makers' names), in one transaction.
-    void DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName) override;
     std::vector<TEmployeeRowsTable> EmployeeTables() const override;
 
 private:

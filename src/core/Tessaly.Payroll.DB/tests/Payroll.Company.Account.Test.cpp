@@ -311,9 +311,9 @@ TEST(ServerCompany, TheDatabaseRefusesARestrictedClerksWriteOfAnotherEmployeesRo
     }
     // His employee's record is locked through his view as his rows are.
     EXPECT_EQ(pay->Execute(QStringLiteral("UPDATE %1 SET Code = Code WHERE Code IN ('E01', 'E03')").arg(views.Find("HR_EMP"))), 1);
-    // His runs' work tables are his to make.
+    // He makes nothing of the database's, a run's work table neither.
     const QString work = Isql(database, "pay-clerk", "pay clerk's", "CREATE GLOBAL TEMPORARY TABLE T_CLERK_WORK (A INTEGER)");
-    EXPECT_FALSE(work.contains("Statement failed")) << work.toStdString();
+    EXPECT_TRUE(work.contains("There is no privilege for this operation")) << work.toStdString();
     // The open's check keeps the triggers on the company.
     TDBConnectionParams p = TTestServer::Throwaway(database);
     p.UserName = TFBServerUsers::UserName("Boss");

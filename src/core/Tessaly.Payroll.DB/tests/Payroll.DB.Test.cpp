@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "App.EmployeeViews.h"
+#include "DB.OwnObjects.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -477,8 +480,9 @@ TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
 
 // What a company the program makes never holds (code of its tables and of
 // the database, a view of nobody's) is removed as the company opens, each
-// named, while a restricted user's views stay; what the database will not
-// give up (a function a kept view calls) refuses the company, by name.
+// named, while the program's views a restricted user reads stay; one of
+// their names the program did not make (calling a function of the
+// company's) goes with the function, named, and the program's stands again.
 TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsStay)
 {
     QTemporaryDir dir;
@@ -486,7 +490,14 @@ TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsSt
     const IDBConnectionPtr c = TPayrollDB::Create(path);
     c->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, 'CLERK', 'Clerk', 1)"), { c->NextValue(QStringLiteral("SY_USER")) });
     TUserEmployeeRestriction::Set(c, QStringLiteral("CLERK"), std::make_shared<TSQLEqualsPredicate>("Branch", TValueString::New("KL")));
-    const QStringList views = RecordedUserViews(c);
+    const auto programViews = [](const IDBConnectionPtr& db) {
+        QStringList views;
+        for (IDSPtr ds = db->Open("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL ORDER BY 1"); !ds->Eof(); ds->Next())
+            if (TEmployeeViews::IsViewName(ds->Field(0)->AsString()))
+                views << ds->Field(0)->AsString();
+        return views;
+    };
+    const QStringList views = programViews(c);
     ASSERT_FALSE(views.isEmpty());
     for (const char* ddl : { "CREATE VIEW V_SPY AS SELECT Code, Wages FROM HR_EMP",
              "CREATE TRIGGER T_PT_AL FOR PT_AL BEFORE INSERT AS BEGIN NEW.Amount = NEW.Amount * 2; END",
@@ -502,18 +513,19 @@ TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsSt
         left << QStringLiteral("view %1 is not described").arg(view);
     left.sort();
     EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(opened)).join(u'\n').toStdString(), left.join(u'\n').toStdString());
-    EXPECT_EQ(RecordedUserViews(opened), views);
+    EXPECT_EQ(programViews(opened), views);
 
     const QString view = TUserEmployeeRestriction::EmployeeView(opened, QStringLiteral("CLERK"));
     opened->ExecuteDDL(QStringLiteral("CREATE FUNCTION F_KL RETURNS VARCHAR(20) AS BEGIN RETURN 'KL'; END"));
-    opened->ExecuteDDL(QStringLiteral("RECREATE VIEW %1 AS SELECT * FROM HR_EMP WHERE Branch = F_KL()").arg(view));
+    opened->ExecuteDDL(QStringLiteral("CREATE OR ALTER VIEW %1 AS SELECT * FROM HR_EMP WHERE Branch = F_KL()").arg(view));
     opened->Close();
-    try {
-        TPayrollDB::Open(path)->Close();
-        ADD_FAILURE() << "opened";
-    } catch (const EUserError& e) {
-        EXPECT_EQ(e.Message(), FormatResString(rc_CompanyForeignObjectsKept, { path, "function F_KL" }));
-    }
+    removed.clear();
+    const IDBConnectionPtr again = TPayrollDB::Open(path, &removed);
+    EXPECT_TRUE(removed.contains(QStringLiteral("view %1").arg(view))) << removed.join(", ").toStdString();
+    EXPECT_TRUE(removed.contains(QStringLiteral("function F_KL"))) << removed.join(", ").toStdString();
+    EXPECT_EQ(programViews(again), views);
+    EXPECT_EQ(TDBOwnObjects::Judge(again, TDBOwnObjects::Of(again), "view", view), TDBOwnObjects::TVerdict::Kept);
+    again->Close();
 }
 
 // A company file made under another name (a version that signed in as the

@@ -311,7 +311,7 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
     ASSERT_FALSE(clerkLines.isEmpty());
     ASSERT_FALSE(hrRecord.isEmpty());
 
-    enum class TAnswer { Done, NoPermission, Refused, Guarded, Outside };
+    enum class TAnswer { Done, NoPermission, NoPrivilege, Refused, Guarded, Outside };
     const struct {
         const char* Checks;
         const char* User;
@@ -344,8 +344,8 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
             TAnswer::Outside },
         { "... writes no month's levy", "CLERK", "clerk's own", "UPDATE PT_HRDF SET Rate = 0", TAnswer::Guarded },
         { "... nor tax receipt", "CLERK", "clerk's own", "INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, Amount) VALUES (-1, 2026, 3, 1)", TAnswer::Guarded },
-        { "attendance sets no employee's bank account", "ATTEND", "attend's own", "UPDATE HR_EMP SET BankAccNo = '1'", TAnswer::NoPermission },
-        { "... nor the company's name", "ATTEND", "attend's own", "UPDATE SY_PROFILE SET CompanyName = 'x'", TAnswer::NoPermission },
+        { "attendance holds an employee's record and sets no bank account", "ATTEND", "attend's own", "UPDATE HR_EMP SET BankAccNo = '1'", TAnswer::Guarded },
+        { "... nor the company's name", "ATTEND", "attend's own", "UPDATE SY_PROFILE SET CompanyName = 'x'", TAnswer::Guarded },
         { "leave rewrites no leave type", "LEAVE", "leave's own", "UPDATE LV_TYPE SET Description = 'x'", TAnswer::NoPermission },
         { "... nor the schema's version", "LEAVE", "leave's own", "UPDATE SY_REGISTRY SET RValue = '131' WHERE RName = 'db.version'", TAnswer::Guarded },
         { "... but keeps his own working date", "LEAVE", "leave's own",
@@ -357,14 +357,17 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
         { "... the rest of it", "NOBODY", "nobody's own", "SELECT CompanyName FROM V_SY_PROFILE", TAnswer::Done },
         { "... no employee's fixed allowances", "NOBODY", "nobody's own", "SELECT COUNT(*) FROM HR_EMP_AL", TAnswer::NoPermission },
         { "... no other user's setting", "NOBODY", "nobody's own", "UPDATE SY_USER SET Setting = NULL WHERE Code = 'Boss'", TAnswer::NoPermission },
-        { "... no other user asked for a new password", "NOBODY", "nobody's own", "UPDATE SY_USER SET ChangePassword = 1 WHERE Code = 'Boss'", TAnswer::Guarded },
-        { "... but he chose his own", "NOBODY", "nobody's own", "UPDATE SY_USER SET ChangePassword = 0 WHERE Code = 'NOBODY'", TAnswer::Done },
+        { "... no other user asked for a new password", "NOBODY", "nobody's own", "UPDATE SY_USER SET ChangePassword = 1 WHERE Code = 'Boss'", TAnswer::NoPermission },
+        { "... nor his own row changed but by the program's procedure", "NOBODY", "nobody's own", "UPDATE SY_USER SET ChangePassword = 0 WHERE Code = 'NOBODY'",
+            TAnswer::NoPermission },
+        { "... through which he chose his own", "NOBODY", "nobody's own", "EXECUTE PROCEDURE TS$PASSWORD_CHOSEN", TAnswer::Done },
         { "... no key series stepped back", "NOBODY", "nobody's own", "SELECT GEN_ID(SY_USER, -3) FROM RDB$DATABASE", TAnswer::NoPermission },
         { "... nor through the program's procedure", "NOBODY", "nobody's own", "SELECT LAST_KEY FROM TS$KEYS('SY_USER', -3)", TAnswer::Guarded },
         { "... which draws keys forwards", "NOBODY", "nobody's own", "SELECT LAST_KEY FROM TS$KEYS('SY_USER', 1)", TAnswer::Done },
         { "... no numbering removed", "NOBODY", "nobody's own", "DELETE FROM SY_DOCNO", TAnswer::NoPermission },
-        { "... no table of his own", "NOBODY", "nobody's own", "CREATE TABLE JUNK (A INTEGER)", TAnswer::Guarded },
-        { "... but a run's work table", "NOBODY", "nobody's own", "CREATE GLOBAL TEMPORARY TABLE T_RUN_WORK (A INTEGER)", TAnswer::Done },
+        { "... no table of his own", "NOBODY", "nobody's own", "CREATE TABLE JUNK (A INTEGER)", TAnswer::NoPrivilege },
+        { "... nor a work table", "NOBODY", "nobody's own", "CREATE GLOBAL TEMPORARY TABLE T_RUN_WORK (A INTEGER)", TAnswer::NoPrivilege },
+        { "... nor anything else", "NOBODY", "nobody's own", "CREATE SEQUENCE JUNK_KEYS", TAnswer::NoPrivilege },
     };
     for (const auto& c : cases) {
         const QString printed = Isql(database, QString::fromLatin1(c.User), QString::fromLatin1(c.Password), c.Statement);
@@ -375,6 +378,9 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
             break;
         case TAnswer::NoPermission:
             EXPECT_TRUE(failed && printed.contains("no permission")) << c.Checks << ": " << printed.toStdString();
+            break;
+        case TAnswer::NoPrivilege:
+            EXPECT_TRUE(failed && printed.contains("There is no privilege for this operation")) << c.Checks << ": " << printed.toStdString();
             break;
         case TAnswer::Refused:
             EXPECT_TRUE(failed) << c.Checks << ": " << printed.toStdString();
@@ -390,7 +396,7 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
     // The guards stand as the program makes them: a following keeps them
     // and makes none again.
     for (const TAppServerGuards::TObject& o : TAppServerGuards::Objects(boss)) {
-        if (o.Kind == u"exception")
+        if (o.Kind == u"exception" || o.Kind == u"table")
             continue;
         const IDSPtr stored = o.Kind == u"trigger"
             ? boss->Open("SELECT RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?", { TVariant(o.Name) })
@@ -406,6 +412,7 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_EMP WHERE Wages = 9999 OR BankAccNo = '1'"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_REGISTRY WHERE RName = 'db.version' AND RValue = '131'"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_USER WHERE Code = 'Boss' AND ChangePassword = 1"), 0);
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_USER WHERE Code = 'NOBODY' AND ChangePassword = 0"), 1);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'JUNK'"), 0);
     EXPECT_GT(Count(boss, "SELECT GEN_ID(SY_USER, 0) FROM RDB$DATABASE"), Count(boss, "SELECT MAX(AutoKey) FROM SY_USER"));
 }

@@ -19,6 +19,13 @@ public:
     // V_SY_PROFILE leaves out.
     static const QStringList& ProfileSecrets();
 
+    // The columns of an employee's record that only some rights read and
+    // write: his wages; his identity and registration numbers (his own,
+    // his spouse's, his permits', his statutory funds'); his bank account.
+    static const QStringList& EmployeeWages();
+    static const QStringList& EmployeeIdentity();
+    static const QStringList& EmployeeBank();
+
     // The two-letter pay-item types of PT_TRANS.PIType. Each has the key series
     // "PT_TRANS_" + type for the lines a pay run computes itself.
     static const QStringList& PayItemTypes();

@@ -8,6 +8,7 @@
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.Employee.Calendar.h"
 #include "Payroll.DSPRule.Locks.h"
+#include "Payroll.Schema.h"
 #include "Payroll.DSPRule.h"
 
 namespace {
@@ -50,8 +51,8 @@ const std::vector<std::pair<QString, QString>>& TDSM_Employee::CascadeDeletes()
 
 // The wages, and the fixed allowances, deductions and history that are
 // amounts of pay, go only to a holder of "Show Employee Wages"; the bank account and identity numbers only to those who keep the
-// record or pay him, the portal password only to those who keep it (never
-// more than a served company's database hands them).
+// record or pay him (never more than a served company's database hands
+// them).
 TDSPAccess TDSM_Employee::Access() const
 {
     const QStringList wages { QString::fromUtf16(ar_ShowEmployeeWages) };
@@ -59,15 +60,12 @@ TDSPAccess TDSM_Employee::Access() const
                                   QString::fromUtf16(ar_Open_Payroll) },
         { QString::fromUtf16(ar_Maintain_Employee) })
         .EmployeeRows(QString(), QStringLiteral("Code"))
-        .FieldsOnlyFor(QString(), { QStringLiteral("Wages") }, wages)
+        .FieldsOnlyFor(QString(), TPayrollSchema::EmployeeWages(), wages)
         .DataSetOnlyFor(QStringLiteral("Allowance"), wages)
         .DataSetOnlyFor(QStringLiteral("Deduction"), wages)
         .DataSetOnlyFor(QStringLiteral("History"), wages)
-        .FieldsOnlyFor(QString(),
-            { QStringLiteral("Bank"), QStringLiteral("BankAccNo"), QStringLiteral("NewIC"), QStringLiteral("OldIC"), QStringLiteral("Passport"),
-                QStringLiteral("EPFNo"), QStringLiteral("SOCSONo"), QStringLiteral("TaxNo"), QStringLiteral("SpouseTaxNo") },
-            { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll) })
-        .FieldsOnlyFor(QString(), { QStringLiteral("Passwd") }, { QString::fromUtf16(ar_Maintain_Employee) });
+        .FieldsOnlyFor(QString(), TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank(),
+            { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll) });
 }
 
 void TDSM_Employee::DoCreateServices(IDSPRules& rules)
