@@ -189,6 +189,11 @@ const TRestoreCase kRestoreCases[] = {
         { "INSERT INTO HR_RACE (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (9223372036854775000, 'X', 'X', 0, 1, 0)",
             "ALTER SEQUENCE HR_RACE RESTART WITH 9223372036854775000" },
         QString(), &rc_CompanyKeysBeyondBound, { "HR_RACE", "9223372036854775000" }, {} },
+    { "a removal cut off after it moved the employee's name off its domain, before it dropped the domain: the domain, its check the backup's "
+      "code, stands on no column",
+        { "CREATE DOMAIN D_NAME VARCHAR(160) CHARACTER SET UTF8 CHECK (F_ACT() = '130')", "ALTER TABLE HR_EMP ALTER Name TYPE D_NAME",
+            "ALTER TABLE HR_EMP ALTER Name TYPE VARCHAR(160) CHARACTER SET UTF8" },
+        "function F_ACT, domain D_NAME", nullptr, {}, {} },
     { "every employee's record to PUBLIC, a role of its own for the pay, the administrator's role to PUBLIC, the key series to PUBLIC",
         { "GRANT ALL ON HR_EMP TO PUBLIC", "GRANT USAGE ON SEQUENCE PT_TRANS TO PUBLIC", "CREATE ROLE SPY", "GRANT SELECT ON PT_TRANS TO ROLE SPY",
             "GRANT SPY TO PUBLIC", "GRANT RDB$ADMIN TO PUBLIC" },
