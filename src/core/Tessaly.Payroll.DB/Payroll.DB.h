@@ -78,9 +78,15 @@ public:
     // not keep goes unnamed; and every grant to PUBLIC or to a role, and
     // every role of its own, which would give a user what his rights do not
     // (a company that keeps its users keeps the server's own grants on its
-    // view of them). A company the program makes holds none. Answers what
-    // it removed ("trigger T on HR_EMP", "grant SELECT on HR_EMP to
-    // PUBLIC"); refuses (EUserError naming company, the connection's
+    // view of them); and where the company does not keep its users on the
+    // server (a restored copy, a file), every grant to a named user and
+    // every role granted to one, but what the maker of an object holds on
+    // it (the database's owner on the engine's own): whoever signed in
+    // under that name would hold it. A company the program makes holds
+    // none. Answers what it removed ("trigger T on HR_EMP", "grant SELECT
+    // on HR_EMP to PUBLIC", "role RDB$ADMIN granted to user MALLORY", a
+    // user's grants on more than a few objects counted: "41 grants to user
+    // CLERK2"); refuses (EUserError naming company, the connection's
     // database when empty, and them) when the database keeps some (code a
     // kept view still calls). Each drop commits on its own, outside any
     // transaction of the caller's.
