@@ -929,10 +929,34 @@ QStringList TPayrollDB::CheckRestored(const IDBConnectionPtr& c, const QString& 
         return {};
     QStringList removed = RemoveTableCode(c, company);
     removed << RemoveForeignObjects(c, company);
+    removed << RemoveLogins(c);
     removed << KeepKeySeries(c, company, true);
     return removed;
 }
 
+QStringList TPayrollDB::RemoveLogins(const IDBConnectionPtr& c)
+{
+    if (TFBServerUsers::OwnUsers(c))
+        return {};
+    const bool logins = PayrollDBHasRelation(c, TFBServerUsers::UsersTable());
+    QStringList names;
+    if (logins)
+        for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(PLG$USER_NAME) FROM %1 ORDER BY 1").arg(TFBServerUsers::QuotedName(TFBServerUsers::UsersTable())));
+             !ds->Eof(); ds->Next())
+            names << ds->Field(0)->AsString();
+    auto tx = c->StartTransaction();
+    if (!names.isEmpty())
+        c->Execute(QStringLiteral("DELETE FROM %1").arg(TFBServerUsers::QuotedName(TFBServerUsers::UsersTable())));
+    if (PayrollDBHasRelation(c, QStringLiteral("SY_REGISTRY")))
+        c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { TVariant(TFBServerUsers::FollowedRecord()) });
+    tx->Commit();
+    constexpr qsizetype kNamedLogins = 10;
+    if (names.isEmpty())
+        return {};
+    if (names.size() > kNamedLogins)
+        return { QStringLiteral("%1 logins").arg(names.size()) };
+    return { (names.size() == 1 ? QStringLiteral("login ") : QStringLiteral("logins ")) + names.join(QStringLiteral(", ")) };
+}
 
 std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns)
 {

@@ -108,11 +108,21 @@ public:
     // File, Restore's check of the company a backup makes, before it takes
     // its name (TAppBackup::TCompanyCheck; company: that name): the tables
     // judged from the catalogue first (RemoveTableCode), what the program
-    // does not make removed (RemoveForeignObjects), every key series set to
-    // its last key (KeepKeySeries). Answers what went; nothing of a backup
+    // does not make removed (RemoveForeignObjects), the logins a served
+    // company's backup carries (RemoveLogins), every key series set to its
+    // last key (KeepKeySeries). Answers what went; nothing of a backup
     // without the registry's table (no company's, which the restore
     // refuses).
     static QStringList CheckRestored(const IDBConnectionPtr& connection, const QString& company);
+    // Of a company that does not keep its users on the server (a restored
+    // copy, one its account making is making anew), every login its table
+    // of the server's users holds (which would sign in with its old
+    // password once the server reads the company as its own security
+    // database) and the record that its users were followed
+    // (TFBServerUsers::FollowedRecord), in one transaction. Answers the
+    // logins named ("logins BOSS, CLERK2", "42 logins"), none for a
+    // company that holds none. Nothing of a company that keeps its users.
+    static QStringList RemoveLogins(const IDBConnectionPtr& connection);
 
     // Adds the shipped default script under NewEmployeeBonusWagesScript,
     // filed under the bonus-wages scripts, in the caller's transaction.

@@ -243,11 +243,11 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     TProgressTextSink progress;
     EXPECT_GT(TAppBackup::Backup(*company.Broker(), backup, progress), 0);
     const QString copy = TTestServer::DatabaseName(folder.filePath("office-copy.fdb"));
-    // A served company's copy keeps none of its users' grants or the
-    // administrator's role on the server, each named as it goes.
+    // A served company's copy keeps none of its users' logins, their grants
+    // or the administrator's role on the server, each named as it goes.
     const QString removed = TAppBackup::Restore(*company.Broker(), backup, copy, progress, TPayrollDB::CheckRestored).join(QStringLiteral(", "));
     if (company.Served()) {
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^role RDB\\$ADMIN granted to user ADMIN, [0-9]+ grants to user CLERK1$"))
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^role RDB\\$ADMIN granted to user ADMIN, [0-9]+ grants to user CLERK1, logins ADMIN, CLERK1$"))
                         .match(removed)
                         .hasMatch())
             << removed.toStdString();
@@ -329,11 +329,13 @@ TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
     const std::string named = "trigger T_CONNECT, trigger T_DISCONNECT, trigger T_HR_EMP on HR_EMP, procedure P_WRITE";
     const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
     // A served company's backup carries its administrator's role on the
-    // server, which goes as the code does.
+    // server, which goes as the code does, and his login, which the restore
+    // removes.
     const std::string servedRole = company.Served() ? ", role RDB$ADMIN granted to user ADMIN" : "";
+    const std::string servedLogin = company.Served() ? ", login ADMIN" : "";
 
     const QString restored = TTestServer::DatabaseName(folder.filePath("restored.fdb"));
-    EXPECT_EQ(names(TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::CheckRestored)), named + servedRole);
+    EXPECT_EQ(names(TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::CheckRestored)), named + servedRole + servedLogin);
     {
         QStringList removed;
         const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(restored), &removed);

@@ -257,13 +257,15 @@ TEST(ScenarioRestore, NothingOfACraftedBackupRunsEachIsNamedAndTheCompanyPaysIts
         account.Role = TFBServerUsers::AdminRole();
     }
     // What a backup of a company that keeps its users carries besides the
-    // crafter's, named as it goes: its administrator's role on the server.
-    // The rest as the case names it.
-    const auto theCrafters = [&](QStringList names, bool) {
+    // crafter's, named as it goes: its administrator's role on the server,
+    // and, by the restore, his login. The rest as the case names it.
+    const auto theCrafters = [&](QStringList names, bool restore) {
         if (!company.Served())
             return names.join(QStringLiteral(", ")).toStdString();
         const QString admin = TFBServerUsers::UserName(company.FirstStart().User);
         QStringList served { QStringLiteral("role RDB$ADMIN granted to user ") + admin };
+        if (restore)
+            served << QStringLiteral("login ") + admin;
         for (const QString& carried : served)
             EXPECT_TRUE(names.removeOne(carried)) << carried.toStdString() << " in " << names.join(QStringLiteral(", ")).toStdString();
         return names.join(QStringLiteral(", ")).toStdString();
