@@ -378,19 +378,19 @@ void TFBDatabase::ResetProperties(const TDBConnectionParams& params)
             QStringLiteral("Cannot set the properties of the database %1").arg(params.Database));
 }
 
-void TFBDatabase::AddServiceUser(const TDBConnectionParams& as, const QString& name, const QString& password, bool administrator, bool replace)
+void TFBDatabase::AddServiceUser(const TDBConnectionParams& as, const QString& name, const QString& password, bool administrator)
 {
     Guard(
         [&] {
             TFBService service(as);
             service.Run(
-                replace ? isc_action_svc_modify_user : isc_action_svc_add_user,
+                isc_action_svc_add_user,
                 [&](ThrowStatusWrapper& st, IXpbBuilder* b) {
                     b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
                     b->insertString(&st, isc_spb_sec_username, name.toUtf8().constData());
                     b->insertString(&st, isc_spb_sec_password, password.toUtf8().constData());
-                    if (administrator || replace)
-                        b->insertInt(&st, isc_spb_sec_admin, administrator ? 1 : 0);
+                    if (administrator)
+                        b->insertInt(&st, isc_spb_sec_admin, 1);
                 },
                 isc_info_svc_line, [](const char*, unsigned) {});
         },

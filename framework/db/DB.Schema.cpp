@@ -429,6 +429,20 @@ std::vector<TSchemaCode> TSchemaForeign::Find(const IDBConnectionPtr& connection
             && !(keep && keep({ QStringLiteral("view"), view, QString() })))
             found.push_back({ QStringLiteral("view"), view, QString() });
     }
+    // A domain of the database's own that no column stands on (a column's
+    // is TSchemaTables'): what a removal cut off between moving the column
+    // off it and dropping it leaves, or a parameter's; its check or default
+    // may call code, which goes only after it. The engine names its own
+    // RDB$<n>, a name no database may give one.
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(F.RDB$FIELD_NAME) FROM RDB$FIELDS F "
+                                                     "WHERE COALESCE(F.RDB$SYSTEM_FLAG, 0) = 0 AND F.RDB$FIELD_NAME NOT STARTING WITH 'RDB$' "
+                                                     "AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS RF WHERE RF.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME) "
+                                                     "ORDER BY 1"));
+         !ds->Eof(); ds->Next()) {
+        const TSchemaCode domain { QStringLiteral("domain"), ds->Field(0)->AsString(), QString() };
+        if (!(keep && keep(domain)))
+            found.push_back(domain);
+    }
     return found;
 }
 

@@ -135,9 +135,9 @@ void TFBServerUsers::ChangeOwnPassword(const IDBConnectionPtr& connection, const
     connection->Execute(QStringLiteral("ALTER CURRENT USER SET PASSWORD %1 USING PLUGIN Srp").arg(Literal(password)));
 }
 
-void TFBServerUsers::AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator, bool replace)
+void TFBServerUsers::AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator)
 {
-    TFBDatabase::AddServiceUser(as, UserName(code), password, administrator, replace);
+    TFBDatabase::AddServiceUser(as, UserName(code), password, administrator);
 }
 
 bool TFBServerUsers::ServerSignsIn(const TDBConnectionParams& as)

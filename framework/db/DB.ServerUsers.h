@@ -46,6 +46,11 @@ public:
     // master table (MASTER, HOLDER, FIELD, CODE: N), whichever user's grants
     // reach the holder; it refuses a code the master still holds.
     static QString CodeUsesProcedure() { return QStringLiteral("TS$CODE_USES"); }
+    // The registry row (SY_REGISTRY) recording the last following of every
+    // user's grants (TAppServerGrants), which spares the administrator's
+    // sign-in a following of them all: a company whose users are made anew
+    // (a restored copy, an account making) keeps none.
+    static QString FollowedRecord() { return QStringLiteral("Users.Followed"); }
 
     // "ADMIN" of "admin": the name the server knows the user by.
     static QString UserName(const QString& code);
@@ -93,9 +98,8 @@ public:
     static void ChangeOwnPassword(const IDBConnectionPtr& connection, const QString& password);
 
     // Puts the user into the company's own users through the server's
-    // services, signed in as `as` (its Database: the company, "host:/path");
-    // one it holds already (replace) takes the password and the role given.
-    static void AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator, bool replace = false);
+    // services, signed in as `as` (its Database: the company, "host:/path").
+    static void AddThroughService(const TDBConnectionParams& as, const QString& code, const QString& password, bool administrator);
     // Whether the server's own list of users signs `as` in (to its
     // services, whatever database its Database names).
     static bool ServerSignsIn(const TDBConnectionParams& as);

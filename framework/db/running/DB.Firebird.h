@@ -142,10 +142,8 @@ public:
     // Adds a user to the security database the database of `as` names
     // (itself, for a company that keeps its own users) through the server's
     // services, signed in as `as`: the server's administrator, or the
-    // database's owner. The name as the server keeps it (capitals). replace:
-    // a user it holds takes the password and the administrator's role
-    // given.
-    static void AddServiceUser(const TDBConnectionParams& as, const QString& name, const QString& password, bool administrator, bool replace = false);
+    // database's owner. The name as the server keeps it (capitals).
+    static void AddServiceUser(const TDBConnectionParams& as, const QString& name, const QString& password, bool administrator);
 
     // A select answering one row with the value of a BIGINT expression (a
     // series' next key, the attachment's number) that reads no table. A

@@ -124,9 +124,11 @@ public:
 // and every view the description lacks that the caller does not keep (keep:
 // an object of the database's own making, such as a user's restricted view
 // or a trigger its server's users are held by; a view stands as kind
-// "view"). Removing them drops each in a transaction of its own,
-// in turns, so that what another depends on goes after it (a view over a
-// procedure, a procedure calling another); what the database refuses to drop
+// "view"), and every domain of its own that no column stands on (kind
+// "domain"; a column's domain is TSchemaTables'). Removing them drops each
+// in a transaction of its own, in turns, so that what another depends on
+// goes after it (a view over a procedure, a procedure calling another, a
+// function a domain's check calls); what the database refuses to drop
 // (code a kept view or a table's column still calls) is answered. Names are
 // the catalogue's, quoted as they stand wherever a statement names them.
 class TSchemaForeign {

@@ -73,8 +73,8 @@ TEST(Schema, DescriptionAppliedAndReadBack)
 
 // The code a database holds: each kind read back by name, named by the
 // comparison, and removed in the order its dependencies allow, whatever its
-// name holds; a view the caller keeps stays, and so does the code it calls,
-// which is answered.
+// name holds, with the domains of its own no column stands on; a view the
+// caller keeps stays, and so does the code it calls, which is answered.
 TEST(Schema, CodeTheSchemaDoesNotMakeIsNamedAndRemoved)
 {
     TTestDatabase db;
@@ -88,6 +88,12 @@ TEST(Schema, CodeTheSchemaDoesNotMakeIsNamedAndRemoved)
         { "CREATE PROCEDURE P_OUTER AS BEGIN EXECUTE PROCEDURE P_INNER; END", { "procedure", "P_OUTER", "" } },
         { "CREATE FUNCTION F_ONE RETURNS INTEGER AS BEGIN RETURN 1; END", { "function", "F_ONE", "" } },
         { "CREATE FUNCTION F_KEPT RETURNS INTEGER AS BEGIN RETURN 2; END", { "function", "F_KEPT", "" } },
+        // A domain no column stands on (a removal cut off after it moved the
+        // column off it), its check calling code; one a procedure's
+        // parameter stands on.
+        { "CREATE DOMAIN D_LEFT INTEGER CHECK (VALUE <> F_ONE())", { "domain", "D_LEFT", "" } },
+        { "CREATE DOMAIN D_PARAM VARCHAR(10)", { "domain", "D_PARAM", "" } },
+        { "CREATE PROCEDURE P_TYPED (X D_PARAM) AS BEGIN END", { "procedure", "P_TYPED", "" } },
         { "DECLARE EXTERNAL FUNCTION F_LIB INTEGER RETURNS INTEGER BY VALUE ENTRY_POINT 'abs' MODULE_NAME 'ib_udf'", { "external function", "F_LIB", "" } },
         { "CREATE PACKAGE PK AS BEGIN PROCEDURE PP; END", { "package", "PK", "" } },
         { "CREATE PACKAGE BODY PK AS BEGIN PROCEDURE PP AS BEGIN END END", {} },
@@ -109,7 +115,7 @@ TEST(Schema, CodeTheSchemaDoesNotMakeIsNamedAndRemoved)
     };
     const TSchema read = TSchemaReader::Read(db.Connection);
     std::vector<TSchemaCode> code = foreign;
-    std::erase_if(code, [](const TSchemaCode& c) { return c.Kind == u"view"; });
+    std::erase_if(code, [](const TSchemaCode& c) { return c.Kind == u"view" || c.Kind == u"domain"; });
     EXPECT_EQ(TSchemaForeign::Names(sorted(read.Code)), TSchemaForeign::Names(sorted(code)));
     const QStringList diff = TSchemaReader::Differences(described, read);
     for (const char* line : { "trigger it's \"odd\" on PR_SAMPLE is not described", "procedure P_OUTER is not described", "package PK is not described",

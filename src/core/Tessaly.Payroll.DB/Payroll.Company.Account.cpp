@@ -65,27 +65,27 @@ TServerCompany MakeServerCompany(const QString& database, const QString& serverA
         users << ds->Field(0)->AsString().trimmed();
     // A run cut off part-way is finished. The server makes its users' table
     // and the view over it as the first user goes in: a table left without
-    // its view is no list it can go on from, and goes (the users go in
-    // anew); a user a cut-off run put in takes what this run gives.
+    // its view is no list it can go on from, and goes. Every login the
+    // company holds goes too, whoever put it there (a cut-off run, a
+    // backup of a company that kept its users, another tool), with the
+    // record that its users were followed: each user is made anew, so no
+    // password but the one given here signs in, and the administrator's
+    // sign-in follows every user. (The open took away every role and grant
+    // of a named user.)
     const auto has = [&](const QString& relation) {
         return c->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { TVariant(relation) })->Field(0)->AsInteger() > 0;
     };
     if (has(TFBServerUsers::UsersTable()) && !has(TFBServerUsers::UsersView()))
         c->ExecuteDDL(QStringLiteral("DROP TABLE %1").arg(TFBServerUsers::UsersTable()));
-    QStringList there;
-    if (has(TFBServerUsers::UsersTable()))
-        for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(PLG$USER_NAME) FROM %1").arg(TFBServerUsers::UsersTable())); !ds->Eof(); ds->Next())
-            there << ds->Field(0)->AsString();
-    const auto isThere = [&](const QString& user) { return there.contains(TFBServerUsers::UserName(user)); };
+    TPayrollDB::RemoveLogins(c);
     TAppSignIn::MakeServerAdministrator(c, administrator);
     // The users go into the company's own list while the server still signs
     // its administrator in from its own.
-    TFBServerUsers::AddThroughService(admin, administrator, administratorPassword, true, isThere(administrator));
+    TFBServerUsers::AddThroughService(admin, administrator, administratorPassword, true);
     for (const QString& user : users) {
         if (user.compare(administrator, Qt::CaseInsensitive) == 0)
             continue;
-        if (!isThere(user))
-            TFBServerUsers::AddThroughService(admin, user, ServerCompanyUnknownPassword(), false);
+        TFBServerUsers::AddThroughService(admin, user, ServerCompanyUnknownPassword(), false);
         made.Users << user;
     }
     if (!made.Users.isEmpty()) {

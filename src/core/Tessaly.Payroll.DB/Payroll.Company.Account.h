@@ -35,10 +35,14 @@ struct TServerCompany {
 };
 
 // database: "host:/path"; a local file is refused (its users are the
-// program's). Raises EDBError or EUserError when the server refuses. A run
-// cut off part-way is run again: it finishes what was left (the users not
-// made yet, the administrator with the password given now, his rights, the
-// lines). A company that keeps its users on the server already is answered
-// so (AlreadyKept, its lines), unchanged.
+// program's). Raises EDBError or EUserError when the server refuses. Every
+// login the company holds before (a run cut off part-way, a restored
+// backup of a company that kept its users, another tool's) is made anew,
+// with every role and grant of a named user gone (TPayrollDB::Open): no
+// password but the administrator's given now signs in, and his first
+// sign-in follows every user. A run cut off part-way is run again so, and
+// finishes what was left (the users, his rights, the lines). A company
+// that keeps its users on the server already is answered so (AlreadyKept,
+// its lines), unchanged.
 TServerCompany MakeServerCompany(const QString& database, const QString& serverAdmin, const QString& serverAdminPassword,
     const QString& administrator, const QString& administratorPassword);

@@ -9,6 +9,8 @@
 #include <QtCore/QSet>
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -479,10 +481,10 @@ void TPayrollDB::CheckKeys(const IDBConnectionPtr& c, bool schemaKeys)
 
 namespace {
 
-// A grant the database holds to PUBLIC or to a role, as the catalogue
-// keeps it.
+// A grant the database holds to PUBLIC, to a role or to a user, as the
+// catalogue keeps it.
 struct TPayrollDBGrant {
-    QString Grantee; // PUBLIC, or the role's name
+    QString Grantee; // PUBLIC, the role's name or the user's
     bool ToRole = false;
     QChar Privilege;
     QString Object;
@@ -490,15 +492,20 @@ struct TPayrollDBGrant {
     QString Field;
     QString Grantor;
 
-    QString To() const { return ToRole ? QStringLiteral("role ") + Grantee : Grantee; }
-    // "grant SELECT on HR_EMP to PUBLIC", "role RDB$ADMIN granted to PUBLIC".
+    bool ToUser() const { return !ToRole && Grantee != u"PUBLIC"; }
+    QString To() const
+    {
+        return ToRole ? QStringLiteral("role ") + Grantee : ToUser() ? QStringLiteral("user ") + Grantee : Grantee;
+    }
+    // "grant SELECT on HR_EMP to PUBLIC", "role RDB$ADMIN granted to user
+    // MALLORY".
     QString Text() const;
     QString Revoke() const;
 };
 
 QString PayrollDBQuoted(const QString& name)
 {
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return TFBServerUsers::QuotedName(name);
 }
 
 QString PayrollDBPrivilegeWord(QChar p)
@@ -548,25 +555,37 @@ QString TPayrollDBGrant::Text() const
 
 QString TPayrollDBGrant::Revoke() const
 {
-    const QString from = ToRole ? QStringLiteral("ROLE ") + PayrollDBQuoted(Grantee) : QStringLiteral("PUBLIC");
+    const QString from = ToRole ? QStringLiteral("ROLE ") + PayrollDBQuoted(Grantee)
+        : ToUser()              ? QStringLiteral("USER ") + PayrollDBQuoted(Grantee)
+                                : QStringLiteral("PUBLIC");
+    // By whoever granted it: a revoke names the revoker's own grants
+    // otherwise.
+    const QString by = Grantor.isEmpty() ? QString() : QStringLiteral(" GRANTED BY ") + PayrollDBQuoted(Grantor);
     if (Privilege == u'M')
-        return QStringLiteral("REVOKE %1 FROM %2").arg(PayrollDBQuoted(Object), from);
+        return QStringLiteral("REVOKE %1 FROM %2%3").arg(PayrollDBQuoted(Object), from, by);
     if (Privilege == u'C' || Privilege == u'L' || Privilege == u'O')
-        return QStringLiteral("REVOKE %1 %2 FROM %3").arg(PayrollDBPrivilegeWord(Privilege), PayrollDBGrantObject(*this, true), from);
+        return QStringLiteral("REVOKE %1 %2 FROM %3%4").arg(PayrollDBPrivilegeWord(Privilege), PayrollDBGrantObject(*this, true), from, by);
     const QString field = Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(PayrollDBQuoted(Field));
-    return QStringLiteral("REVOKE %1%2 ON %3 FROM %4 GRANTED BY %5")
-        .arg(PayrollDBPrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, true), from, PayrollDBQuoted(Grantor));
+    return QStringLiteral("REVOKE %1%2 ON %3 FROM %4%5").arg(PayrollDBPrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, true), from, by);
 }
 
 // The grants named, those of one grantee on one object (or column) as
-// one: "grant DELETE, SELECT on HR_EMP to PUBLIC".
+// one: "grant DELETE, SELECT on HR_EMP to PUBLIC". A user's grants on more
+// than a few objects are counted ("41 grants to user CLERK2"): a served
+// company's backup holds every user's grants of his rights, which its
+// restored copy gives again as its administrator follows the users. A role
+// granted to a user is named whatever else he held.
 QStringList PayrollDBGrantTexts(const std::vector<TPayrollDBGrant>& grants)
 {
+    constexpr qsizetype kNamedOfAUser = 3;
     QStringList texts;
+    std::vector<QString> of; // the user each text grants to, empty when none
     std::map<QString, qsizetype> at;
     for (const TPayrollDBGrant& g : grants) {
+        const QString user = g.ToUser() && g.Privilege != u'M' ? g.Grantee : QString();
         if (g.Privilege == u'M' || g.Privilege == u'C' || g.Privilege == u'L' || g.Privilege == u'O') {
             texts << g.Text();
+            of.push_back(user);
             continue;
         }
         const QString word = PayrollDBPrivilegeWord(g.Privilege);
@@ -576,17 +595,33 @@ QStringList PayrollDBGrantTexts(const std::vector<TPayrollDBGrant>& grants)
         if (found == at.end()) {
             at.emplace(subject, texts.size());
             texts << text;
+            of.push_back(user);
         } else {
             QString& merged = texts[found->second];
             merged.insert(merged.size() - subject.size(), QStringLiteral(", ") + word);
         }
     }
-    return texts;
+    std::map<QString, qsizetype> counts;
+    for (const QString& user : of)
+        if (!user.isEmpty())
+            ++counts[user];
+    QStringList named;
+    std::set<QString> counted;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString& user = of[size_t(i)];
+        if (user.isEmpty() || counts[user] <= kNamedOfAUser)
+            named << texts[i];
+        else if (counted.insert(user).second)
+            named << QStringLiteral("%1 grants to user %2").arg(counts[user]).arg(user);
+    }
+    return named;
 }
 
 // The grants to PUBLIC and to roles on what is not the engine's own, and
-// the roles of the database's own.
-std::vector<TPayrollDBGrant> PayrollDBGrants(const IDBConnectionPtr& c)
+// with users every grant to a named user and every role granted to one,
+// but those of whom owns what they are on (his as its maker, the
+// database's owner's on the engine's own).
+std::vector<TPayrollDBGrant> PayrollDBGrants(const IDBConnectionPtr& c, bool users)
 {
     std::vector<TPayrollDBGrant> grants;
     // PUBLIC's and each role's by the index of grantees, not a scan of
@@ -594,13 +629,39 @@ std::vector<TPayrollDBGrant> PayrollDBGrants(const IDBConnectionPtr& c)
     const QString columns = QStringLiteral("SELECT TRIM(P.RDB$USER), P.RDB$USER_TYPE, TRIM(P.RDB$PRIVILEGE), TRIM(P.RDB$RELATION_NAME), P.RDB$OBJECT_TYPE, "
                                            "TRIM(P.RDB$FIELD_NAME), TRIM(P.RDB$GRANTOR) FROM ");
     const QString notEngines = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS S WHERE S.RDB$RELATION_NAME = P.RDB$RELATION_NAME AND S.RDB$SYSTEM_FLAG = 1)");
+    const auto add = [&](const IDSPtr& ds) {
+        grants.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsInteger() == 13, ds->Field(2)->AsString().at(0), ds->Field(3)->AsString(),
+            ds->Field(4)->AsInteger(), ds->Field(5)->IsNull() ? QString() : ds->Field(5)->AsString(),
+            ds->Field(6)->IsNull() ? QString() : ds->Field(6)->AsString() });
+    };
     for (IDSPtr ds = c->Open(columns + QStringLiteral("RDB$USER_PRIVILEGES P WHERE P.RDB$USER = 'PUBLIC' AND P.RDB$USER_TYPE = 8") + notEngines
              + QStringLiteral(" UNION ALL ") + columns
              + QStringLiteral("RDB$ROLES R JOIN RDB$USER_PRIVILEGES P ON P.RDB$USER = R.RDB$ROLE_NAME WHERE P.RDB$USER_TYPE = 13 AND COALESCE(R.RDB$SYSTEM_FLAG, 0) <> 0")
              + notEngines + QStringLiteral(" ORDER BY 2, 1, 4, 3, 6"));
          !ds->Eof(); ds->Next())
-        grants.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsInteger() == 13, ds->Field(2)->AsString().at(0), ds->Field(3)->AsString(),
-            ds->Field(4)->AsInteger(), ds->Field(5)->IsNull() ? QString() : ds->Field(5)->AsString(), ds->Field(6)->AsString() });
+        add(ds);
+    if (!users)
+        return grants;
+    // Who made an object holds what he holds on it as its maker, and the
+    // database's owner the engine's own objects and the right to make them:
+    // neither is a grant anybody gave. By the kind a grant names an object
+    // by: a table or view 0, a procedure 5, an exception 7, a domain 9, a
+    // character set 11, a key series 14, a function 15, a collation 17, a
+    // package 18. A role is granted to nobody as its maker.
+    static const std::tuple<int, const char*, const char*> kOwned[] = { { 0, "RDB$RELATIONS", "RDB$RELATION_NAME" },
+        { 5, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME" }, { 7, "RDB$EXCEPTIONS", "RDB$EXCEPTION_NAME" }, { 9, "RDB$FIELDS", "RDB$FIELD_NAME" },
+        { 11, "RDB$CHARACTER_SETS", "RDB$CHARACTER_SET_NAME" }, { 14, "RDB$GENERATORS", "RDB$GENERATOR_NAME" },
+        { 15, "RDB$FUNCTIONS", "RDB$FUNCTION_NAME" }, { 17, "RDB$COLLATIONS", "RDB$COLLATION_NAME" }, { 18, "RDB$PACKAGES", "RDB$PACKAGE_NAME" } };
+    QString notMakers = QStringLiteral("P.RDB$USER <> (SELECT MON$OWNER FROM MON$DATABASE)");
+    for (const auto& [type, table, name] : kOwned)
+        notMakers += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 O WHERE P.RDB$OBJECT_TYPE = %2 AND O.%3 = P.RDB$RELATION_NAME AND O.RDB$OWNER_NAME = P.RDB$USER)")
+                         .arg(QLatin1String(table))
+                         .arg(type)
+                         .arg(QLatin1String(name));
+    for (IDSPtr ds = c->Open(columns + QStringLiteral("RDB$USER_PRIVILEGES P WHERE P.RDB$USER_TYPE = 8 AND P.RDB$USER <> 'PUBLIC'") + notEngines
+             + QStringLiteral(" AND (P.RDB$PRIVILEGE = 'M' OR (%1)) ORDER BY 1, 4, 3, 6").arg(notMakers));
+         !ds->Eof(); ds->Next())
+        add(ds);
     return grants;
 }
 
@@ -619,7 +680,7 @@ QStringList PayrollDBRoles(const IDBConnectionPtr& c)
 // triggers are granted it themselves now).
 bool PayrollDBOwnGrant(const TPayrollDBGrant& g)
 {
-    if (g.ToRole)
+    if (g.ToRole || g.ToUser())
         return false;
     if (g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
         return true;
@@ -705,7 +766,12 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
 
     // Grants to PUBLIC or to a role give every user, or whoever takes the
     // role, what no right of his gives; the program grants each user his
-    // own. A role of the database's own goes with its grants.
+    // own. A role of the database's own goes with its grants. So does what
+    // a named user holds, a role among it, where the company does not keep
+    // its users (a restored copy: its administrator's following gives each
+    // user his own again; a file opened directly): whoever signs in under
+    // that name would hold it. A company that keeps its users has its
+    // users' grants followed at its administrator's sign-in.
     QStringList kept;
     for (const QString& role : PayrollDBRoles(c))
         try {
@@ -714,20 +780,40 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
         } catch (const EDBError&) {
             kept << QStringLiteral("role ") + role;
         }
-    std::vector<TPayrollDBGrant> revoked, refused;
-    for (const TPayrollDBGrant& g : PayrollDBGrants(c)) {
-        const bool own = PayrollDBOwnGrant(g);
-        if (own && serverUsers && g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
+    // Each grantee's revoked in one transaction (a served company's copy
+    // holds every user's grants), one by one where that is refused.
+    std::vector<std::pair<QString, std::vector<TPayrollDBGrant>>> byGrantee;
+    for (TPayrollDBGrant& g : PayrollDBGrants(c, !ownUsers)) {
+        if (PayrollDBOwnGrant(g) && serverUsers && g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
             continue;
+        if (byGrantee.empty() || byGrantee.back().first != g.To())
+            byGrantee.emplace_back(g.To(), std::vector<TPayrollDBGrant> {});
+        byGrantee.back().second.push_back(std::move(g));
+    }
+    std::vector<TPayrollDBGrant> revoked, refused;
+    for (const auto& [grantee, grants] : byGrantee) {
+        QStringList revokes;
+        for (const TPayrollDBGrant& g : grants)
+            revokes << g.Revoke();
+        bool all = true;
         try {
-            c->ExecuteDDL(g.Revoke());
-            if (!own)
-                revoked.push_back(g);
+            c->ExecuteDDL(revokes);
         } catch (const EDBError&) {
+            all = false;
+        }
+        for (const TPayrollDBGrant& g : grants) {
+            const bool own = PayrollDBOwnGrant(g);
+            bool gone = all;
+            if (!all)
+                try {
+                    c->ExecuteDDL(g.Revoke());
+                    gone = true;
+                } catch (const EDBError&) {
+                }
             // One of the program's own a user who may not revoke it finds
             // stays: it gives nobody more than the program's triggers need.
             if (!own)
-                refused.push_back(g);
+                (gone ? revoked : refused).push_back(g);
         }
     }
     kept << PayrollDBGrantTexts(refused);
@@ -849,8 +935,33 @@ QStringList TPayrollDB::CheckRestored(const IDBConnectionPtr& c, const QString& 
         return {};
     QStringList removed = RemoveTableCode(c, company);
     removed << RemoveForeignObjects(c, company);
+    removed << RemoveLogins(c);
     removed << KeepKeySeries(c, company, true);
     return removed;
+}
+
+QStringList TPayrollDB::RemoveLogins(const IDBConnectionPtr& c)
+{
+    if (TFBServerUsers::OwnUsers(c))
+        return {};
+    const bool logins = PayrollDBHasRelation(c, TFBServerUsers::UsersTable());
+    QStringList names;
+    if (logins)
+        for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(PLG$USER_NAME) FROM %1 ORDER BY 1").arg(TFBServerUsers::QuotedName(TFBServerUsers::UsersTable())));
+             !ds->Eof(); ds->Next())
+            names << ds->Field(0)->AsString();
+    auto tx = c->StartTransaction();
+    if (!names.isEmpty())
+        c->Execute(QStringLiteral("DELETE FROM %1").arg(TFBServerUsers::QuotedName(TFBServerUsers::UsersTable())));
+    if (PayrollDBHasRelation(c, QStringLiteral("SY_REGISTRY")))
+        c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { TVariant(TFBServerUsers::FollowedRecord()) });
+    tx->Commit();
+    constexpr qsizetype kNamedLogins = 10;
+    if (names.isEmpty())
+        return {};
+    if (names.size() > kNamedLogins)
+        return { QStringLiteral("%1 logins").arg(names.size()) };
+    return { (names.size() == 1 ? QStringLiteral("login ") : QStringLiteral("logins ")) + names.join(QStringLiteral(", ")) };
 }
 
 std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns)

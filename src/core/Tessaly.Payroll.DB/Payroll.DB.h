@@ -78,9 +78,15 @@ public:
     // not keep goes unnamed; and every grant to PUBLIC or to a role, and
     // every role of its own, which would give a user what his rights do not
     // (a company that keeps its users keeps the server's own grants on its
-    // view of them). A company the program makes holds none. Answers what
-    // it removed ("trigger T on HR_EMP", "grant SELECT on HR_EMP to
-    // PUBLIC"); refuses (EUserError naming company, the connection's
+    // view of them); and where the company does not keep its users on the
+    // server (a restored copy, a file), every grant to a named user and
+    // every role granted to one, but what the maker of an object holds on
+    // it (the database's owner on the engine's own): whoever signed in
+    // under that name would hold it. A company the program makes holds
+    // none. Answers what it removed ("trigger T on HR_EMP", "grant SELECT
+    // on HR_EMP to PUBLIC", "role RDB$ADMIN granted to user MALLORY", a
+    // user's grants on more than a few objects counted: "41 grants to user
+    // CLERK2"); refuses (EUserError naming company, the connection's
     // database when empty, and them) when the database keeps some (code a
     // kept view still calls). Each drop commits on its own, outside any
     // transaction of the caller's.
@@ -102,11 +108,21 @@ public:
     // File, Restore's check of the company a backup makes, before it takes
     // its name (TAppBackup::TCompanyCheck; company: that name): the tables
     // judged from the catalogue first (RemoveTableCode), what the program
-    // does not make removed (RemoveForeignObjects), every key series set to
-    // its last key (KeepKeySeries). Answers what went; nothing of a backup
+    // does not make removed (RemoveForeignObjects), the logins a served
+    // company's backup carries (RemoveLogins), every key series set to its
+    // last key (KeepKeySeries). Answers what went; nothing of a backup
     // without the registry's table (no company's, which the restore
     // refuses).
     static QStringList CheckRestored(const IDBConnectionPtr& connection, const QString& company);
+    // Of a company that does not keep its users on the server (a restored
+    // copy, one its account making is making anew), every login its table
+    // of the server's users holds (which would sign in with its old
+    // password once the server reads the company as its own security
+    // database) and the record that its users were followed
+    // (TFBServerUsers::FollowedRecord), in one transaction. Answers the
+    // logins named ("logins BOSS, CLERK2", "42 logins"), none for a
+    // company that holds none. Nothing of a company that keeps its users.
+    static QStringList RemoveLogins(const IDBConnectionPtr& connection);
 
     // Adds the shipped default script under NewEmployeeBonusWagesScript,
     // filed under the bonus-wages scripts, in the caller's transaction.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QtCore/QDir>
@@ -461,6 +462,112 @@ TEST(ServerCompany, AnAccountMakingCutOffIsRunAgain)
         }
         QFile::remove(conf);
     }
+}
+
+// A backup of a company that keeps its users carries their logins, each
+// with his password, the administrator's role on the server, every user's
+// grants and the record that they were followed; the crafter's copy of it
+// adds a login of his own with that role. Restored, by File, Restore's own
+// call or by another tool, and made a served company again
+// (--create-server-account): from outside (isql-fb) no old password signs
+// in, nor the crafter's, only the administrator named with the password
+// given; his sign-in follows every user again; the restore names what it
+// removed.
+TEST(ServerCompany, AnAccountMakingOfARestoredCopyLetsNoOldPasswordIn)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const QString database = TTestServer::DatabaseName(company.Made.Path);
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    const auto session = TAppSignIn::SignInOnServer(boss);
+    MakeUser(boss, "clerk2", "clerk2's own", { QString::fromUtf16(ar_Open_Payroll), QString::fromUtf16(ar_Maintain_Employee) });
+    MakeUser(boss, "leave.clerk", "leave clerk's", { QString::fromUtf16(ar_Leave_Application) });
+    const auto followed = [](const IDBConnectionPtr& c) {
+        return c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_REGISTRY WHERE RName = ?"), { TVariant(TFBServerUsers::FollowedRecord()) })->Field(0)->AsInteger();
+    };
+    ASSERT_EQ(followed(boss), 1);
+    const std::pair<const char*, const char*> old[] = { { "Boss", kBossPasswordText }, { "clerk2", "clerk2's own" }, { "leave.clerk", "leave clerk's" },
+        { "MALLORY", "mallory's own" } };
+    const auto signsIn = [](const QString& db, const char* user, const char* password) {
+        const QString printed = Isql(db, QString::fromLatin1(user), QString::fromLatin1(password), "SELECT COUNT(*) FROM HR_EMP");
+        return !printed.contains("Your user name and password are not defined");
+    };
+    EXPECT_TRUE(signsIn(database, "clerk2", "clerk2's own"));
+
+    QTemporaryDir folder;
+    TNullProgressSink progress;
+    const QString backup = folder.filePath("served.fbk");
+    TAppBackup::Backup(*TDataSnapBroker::New(boss, session), backup, progress);
+    // The crafter's copy: the backup restored elsewhere, a login of his own
+    // put in as the server puts one in, the administrator's role with it.
+    const QString crafted = TTestServer::DatabaseName(folder.filePath("crafted.fdb"));
+    TFBDatabase::Restore(backup, TTestServer::Throwaway(crafted));
+    TDBConnectionParams serverAdmin = TTestServer::Throwaway(crafted);
+    serverAdmin.UserName = TTestServer::AdminUser();
+    serverAdmin.Password = TTestServer::AdminPassword();
+    serverAdmin.Role.clear();
+    TFBServerUsers::AddThroughService(serverAdmin, "MALLORY", "mallory's own", true);
+    const QString craftedBackup = folder.filePath("crafted.fbk");
+    TFBDatabase::Backup(TTestServer::Throwaway(crafted), craftedBackup);
+
+    for (const bool program : { true, false }) {
+        SCOPED_TRACE(program ? "restored by File, Restore" : "restored by another tool");
+        const QString restored = TTestServer::DatabaseName(folder.filePath(program ? "restored.fdb" : "other.fdb"));
+        if (program) {
+            const QStringList removed = TAppBackup::Restore(*TDataSnapBroker::New(boss, session), craftedBackup, restored, progress, TPayrollDB::CheckRestored);
+            for (const char* named : { "role RDB$ADMIN granted to user BOSS", "role RDB$ADMIN granted to user MALLORY", "logins BOSS, CLERK2, LEAVE.CLERK, MALLORY" })
+                EXPECT_TRUE(removed.contains(QLatin1String(named))) << named << " in " << removed.join(", ").toStdString();
+            // The clerks' grants of their rights, counted.
+            EXPECT_TRUE(std::any_of(removed.begin(), removed.end(), [](const QString& n) { return n.endsWith(" grants to user CLERK2"); }))
+                << removed.join(", ").toStdString();
+            const IDBConnectionPtr there = TFBDatabase::Open(TTestServer::Throwaway(restored));
+            EXPECT_EQ(Count(there, QStringLiteral("SELECT COUNT(*) FROM %1").arg(TFBServerUsers::UsersTable())), 0);
+            EXPECT_EQ(followed(there), 0);
+            EXPECT_EQ(Count(there, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER_TYPE = 8 AND (RDB$PRIVILEGE = 'M' "
+                                   "OR RDB$USER IN ('CLERK2', 'LEAVE.CLERK', 'MALLORY'))"),
+                0);
+            there->Close();
+        } else {
+            TFBDatabase::Restore(craftedBackup, TTestServer::Throwaway(restored));
+        }
+        const TServerCompany made
+            = MakeServerCompany(restored, TTestServer::AdminUser(), TTestServer::AdminPassword(), QStringLiteral("Boss"), QStringLiteral("boss's new 2"));
+        EXPECT_EQ(made.Users, (QStringList { "clerk2", "leave.clerk" }));
+        const QString conf = TTestServer::AddConf(TFBServerUsers::Alias(made.Path), made.ConfLines.toUtf8());
+        for (const auto& [user, password] : old)
+            EXPECT_FALSE(signsIn(restored, user, password)) << user << " with his old password";
+        EXPECT_TRUE(signsIn(restored, "Boss", "boss's new 2"));
+        try {
+            TDBConnectionParams p = TTestServer::Throwaway(restored);
+            p.UserName = TFBServerUsers::UserName("Boss");
+            p.Password = QStringLiteral("boss's new 2");
+            p.Role = TFBServerUsers::AdminRole();
+            const IDBConnectionPtr newBoss = TPayrollDB::Open(p);
+            std::vector<std::pair<QString, bool>> users;
+            for (const TFBServerUsers::TUser& u : TFBServerUsers::Users(newBoss))
+                users.emplace_back(u.Name, u.Administrator);
+            std::sort(users.begin(), users.end());
+            EXPECT_EQ(users, (std::vector<std::pair<QString, bool>> { { "BOSS", true }, { "CLERK2", false }, { "LEAVE.CLERK", false } }));
+            // His sign-in follows every user: each holds his rights' grants
+            // again, and no more.
+            TAppSignIn::SignInOnServer(newBoss);
+            const auto texts = [](const TAppServerGrants::TGrants& grants) {
+                QStringList t;
+                for (const TAppServerGrants::TGrant& g : grants)
+                    t << g.Text();
+                return t.join(", ").toStdString();
+            };
+            for (const char* user : { "clerk2", "leave.clerk" }) {
+                EXPECT_FALSE(TAppServerGrants::Wanted(newBoss, user).empty()) << user;
+                EXPECT_EQ(texts(TAppServerGrants::Held(newBoss, user)), texts(TAppServerGrants::Wanted(newBoss, user))) << user;
+            }
+            newBoss->Close();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the administrator's sign-in: " << e.what();
+        }
+        QFile::remove(conf);
+    }
+    boss->Close();
 }
 
 // A company of its own users one version behind is upgraded as its

@@ -12,6 +12,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 #include <QtCore/QThread>
@@ -242,7 +243,17 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     TProgressTextSink progress;
     EXPECT_GT(TAppBackup::Backup(*company.Broker(), backup, progress), 0);
     const QString copy = TTestServer::DatabaseName(folder.filePath("office-copy.fdb"));
-    EXPECT_EQ(TAppBackup::Restore(*company.Broker(), backup, copy, progress, TPayrollDB::CheckRestored), QStringList());
+    // A served company's copy keeps none of its users' logins, their grants
+    // or the administrator's role on the server, each named as it goes.
+    const QString removed = TAppBackup::Restore(*company.Broker(), backup, copy, progress, TPayrollDB::CheckRestored).join(QStringLiteral(", "));
+    if (company.Served()) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^role RDB\\$ADMIN granted to user ADMIN, [0-9]+ grants to user CLERK1, logins ADMIN, CLERK1$"))
+                        .match(removed)
+                        .hasMatch())
+            << removed.toStdString();
+    } else {
+        EXPECT_EQ(removed.toStdString(), "");
+    }
     const IDBConnectionPtr restored = TPayrollDB::Open(TTestServer::Throwaway(copy));
     for (const char* table : { "HR_EMP", "SY_USER", "SY_GROUP", "SY_USERGROUP", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "SY_VIEW", "PT_PROCESS", "PT_TRANS" })
         EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
@@ -317,9 +328,14 @@ TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
     TFBDatabase::Backup(crafted, craftedBackup);
     const std::string named = "trigger T_CONNECT, trigger T_DISCONNECT, trigger T_HR_EMP on HR_EMP, procedure P_WRITE";
     const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")).toStdString(); };
+    // A served company's backup carries its administrator's role on the
+    // server, which goes as the code does, and his login, which the restore
+    // removes.
+    const std::string servedRole = company.Served() ? ", role RDB$ADMIN granted to user ADMIN" : "";
+    const std::string servedLogin = company.Served() ? ", login ADMIN" : "";
 
     const QString restored = TTestServer::DatabaseName(folder.filePath("restored.fdb"));
-    EXPECT_EQ(names(TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::CheckRestored)), named);
+    EXPECT_EQ(names(TAppBackup::Restore(*company.Broker(), craftedBackup, restored, progress, TPayrollDB::CheckRestored)), named + servedRole + servedLogin);
     {
         QStringList removed;
         const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(restored), &removed);
@@ -341,7 +357,7 @@ TEST(ScenarioOffice, ABackupsOwnCodeNeverRunsInTheCompany)
     {
         QStringList removed;
         const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(earlier), &removed);
-        EXPECT_EQ(names(removed), named);
+        EXPECT_EQ(names(removed), named + servedRole);
         EXPECT_TRUE(TSchemaReader::ReadCode(there).empty());
         there->Close();
     }

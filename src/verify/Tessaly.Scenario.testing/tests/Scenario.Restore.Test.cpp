@@ -60,21 +60,24 @@ QString RestoreRefusal(const std::function<void()>& step)
     return QString();
 }
 
-// A user the database grants nothing, signed in to it: embedded any name
-// is one; through the server, one made in the server's own list for the
-// while (the restored copy keeps no users of its own).
+// A user signed in to the database under a name of his choosing (the
+// database's administrator role asked for): embedded any name is one;
+// through the server, one made in the server's own list for the while (the
+// restored copy keeps no users of its own). Of no name given, one the
+// database grants nothing.
 class TRestoreNobody {
 public:
-    explicit TRestoreNobody(const QString& database)
+    explicit TRestoreNobody(const QString& database, const QString& name = QStringLiteral("NOBODY_OF_THE_RESTORE"))
         : FDatabase(database)
+        , FName(name)
     {
         if (!TTestServer::Name().isEmpty()) {
             const IDBConnectionPtr admin = OpenAs(TTestServer::AdminUser(), TTestServer::AdminPassword());
-            admin->ExecuteDDL(QStringLiteral("CREATE USER %1 PASSWORD %2").arg(TFBServerUsers::Quoted(kName), TFBServerUsers::Literal(kPassword)));
+            admin->ExecuteDDL(QStringLiteral("CREATE USER %1 PASSWORD %2").arg(TFBServerUsers::Quoted(FName), TFBServerUsers::Literal(kPassword)));
             admin->Close();
             FMade = true;
         }
-        Connection = OpenAs(kName, kPassword);
+        Connection = OpenAs(FName, kPassword, TFBServerUsers::AdminRole());
     }
     ~TRestoreNobody()
     {
@@ -82,7 +85,7 @@ public:
         if (FMade)
             try {
                 const IDBConnectionPtr admin = OpenAs(TTestServer::AdminUser(), TTestServer::AdminPassword());
-                admin->ExecuteDDL(QStringLiteral("DROP USER %1").arg(TFBServerUsers::Quoted(kName)));
+                admin->ExecuteDDL(QStringLiteral("DROP USER %1").arg(TFBServerUsers::Quoted(FName)));
                 admin->Close();
             } catch (const std::exception&) {
             }
@@ -90,17 +93,16 @@ public:
     IDBConnectionPtr Connection;
 
 private:
-    IDBConnectionPtr OpenAs(const QString& user, const QString& password) const
+    IDBConnectionPtr OpenAs(const QString& user, const QString& password, const QString& role = QString()) const
     {
         TDBConnectionParams p = TTestServer::Throwaway(FDatabase);
         p.UserName = user;
         p.Password = password;
-        p.Role.clear();
+        p.Role = role;
         return TFBDatabase::Open(p);
     }
-    static inline const QString kName = QStringLiteral("NOBODY_OF_THE_RESTORE");
     static inline const QString kPassword = QStringLiteral("nobody's 1");
-    QString FDatabase;
+    QString FDatabase, FName;
     bool FMade = false;
 };
 
@@ -156,15 +158,21 @@ void RestoreSeriesAtLastKeys(const IDBConnectionPtr& there, const QString&)
             << series.toStdString();
 }
 
-// A user of no right reads no employee and no pay, and is no
-// administrator through a role.
+// A user of no right reads no employee and no pay, makes no table, and is
+// no administrator through a role: one of no name the backup knew, and one
+// of each name it granted to.
 void RestoreNobodyReadsNothing(const IDBConnectionPtr&, const QString& name)
 {
-    TRestoreNobody nobody(name);
-    for (const char* read : { "SELECT COUNT(*) FROM HR_EMP", "SELECT COUNT(*) FROM PT_TRANS" })
-        EXPECT_FALSE(RestoreRefusal([&] { nobody.Connection->Open(QLatin1String(read))->Eof(); }).isEmpty()) << read;
-    EXPECT_FALSE(RestoreRefusal([&] { nobody.Connection->Execute(QStringLiteral("UPDATE HR_EMP SET Wages = 1")); }).isEmpty());
-    EXPECT_FALSE(RestoreRefusal([&] { nobody.Connection->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(PT_TRANS, -3)")))->Eof(); }).isEmpty());
+    for (const QString& user : { QStringLiteral("NOBODY_OF_THE_RESTORE"), QStringLiteral("CLERK2"), QStringLiteral("MALLORY") }) {
+        SCOPED_TRACE(user.toStdString());
+        TRestoreNobody nobody(name, user);
+        EXPECT_NE(nobody.Connection->Open(QStringLiteral("SELECT TRIM(CURRENT_ROLE) FROM RDB$DATABASE"))->Field(0)->AsString(), TFBServerUsers::AdminRole());
+        for (const char* read : { "SELECT COUNT(*) FROM HR_EMP", "SELECT COUNT(*) FROM PT_TRANS" })
+            EXPECT_FALSE(RestoreRefusal([&] { nobody.Connection->Open(QLatin1String(read))->Eof(); }).isEmpty()) << read;
+        EXPECT_FALSE(RestoreRefusal([&] { nobody.Connection->Execute(QStringLiteral("UPDATE HR_EMP SET Wages = 1")); }).isEmpty());
+        EXPECT_FALSE(RestoreRefusal([&] { nobody.Connection->Open(TFBDatabase::ValueSQL(QStringLiteral("GEN_ID(PT_TRANS, -3)")))->Eof(); }).isEmpty());
+        EXPECT_FALSE(RestoreRefusal([&] { nobody.Connection->ExecuteDDL(QStringLiteral("CREATE TABLE T_MINE (N INTEGER)")); }).isEmpty());
+    }
 }
 
 const TRestoreCase kRestoreCases[] = {
@@ -189,11 +197,23 @@ const TRestoreCase kRestoreCases[] = {
         { "INSERT INTO HR_RACE (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (9223372036854775000, 'X', 'X', 0, 1, 0)",
             "ALTER SEQUENCE HR_RACE RESTART WITH 9223372036854775000" },
         QString(), &rc_CompanyKeysBeyondBound, { "HR_RACE", "9223372036854775000" }, {} },
+    { "a removal cut off after it moved the employee's name off its domain, before it dropped the domain: the domain, its check the backup's "
+      "code, stands on no column",
+        { "CREATE DOMAIN D_NAME VARCHAR(160) CHARACTER SET UTF8 CHECK (F_ACT() = '130')", "ALTER TABLE HR_EMP ALTER Name TYPE D_NAME",
+            "ALTER TABLE HR_EMP ALTER Name TYPE VARCHAR(160) CHARACTER SET UTF8" },
+        "function F_ACT, domain D_NAME", nullptr, {}, {} },
     { "every employee's record to PUBLIC, a role of its own for the pay, the administrator's role to PUBLIC, the key series to PUBLIC",
         { "GRANT ALL ON HR_EMP TO PUBLIC", "GRANT USAGE ON SEQUENCE PT_TRANS TO PUBLIC", "CREATE ROLE SPY", "GRANT SELECT ON PT_TRANS TO ROLE SPY",
             "GRANT SPY TO PUBLIC", "GRANT RDB$ADMIN TO PUBLIC" },
         "function F_ACT, role SPY, grant DELETE, INSERT, REFERENCES, SELECT, UPDATE on HR_EMP to PUBLIC, grant USAGE on PT_TRANS to PUBLIC, "
         "role RDB$ADMIN granted to PUBLIC",
+        nullptr, {}, RestoreNobodyReadsNothing },
+    { "every employee's record and the pay to a user of a name the office may give a clerk, the administrator's role and the making of "
+      "tables to another",
+        { "GRANT ALL ON HR_EMP TO USER CLERK2", "GRANT SELECT ON PT_TRANS TO USER CLERK2", "GRANT RDB$ADMIN TO USER MALLORY",
+            "GRANT CREATE TABLE TO USER MALLORY" },
+        "function F_ACT, grant DELETE, INSERT, REFERENCES, SELECT, UPDATE on HR_EMP to user CLERK2, grant SELECT on PT_TRANS to user CLERK2, "
+        "role RDB$ADMIN granted to user MALLORY, grant CREATE TABLE to user MALLORY",
         nullptr, {}, RestoreNobodyReadsNothing },
 };
 
@@ -236,6 +256,20 @@ TEST(ScenarioRestore, NothingOfACraftedBackupRunsEachIsNamedAndTheCompanyPaysIts
         account.Password = company.FirstStart().Password;
         account.Role = TFBServerUsers::AdminRole();
     }
+    // What a backup of a company that keeps its users carries besides the
+    // crafter's, named as it goes: its administrator's role on the server,
+    // and, by the restore, his login. The rest as the case names it.
+    const auto theCrafters = [&](QStringList names, bool restore) {
+        if (!company.Served())
+            return names.join(QStringLiteral(", ")).toStdString();
+        const QString admin = TFBServerUsers::UserName(company.FirstStart().User);
+        QStringList served { QStringLiteral("role RDB$ADMIN granted to user ") + admin };
+        if (restore)
+            served << QStringLiteral("login ") + admin;
+        for (const QString& carried : served)
+            EXPECT_TRUE(names.removeOne(carried)) << carried.toStdString() << " in " << names.join(QStringLiteral(", ")).toStdString();
+        return names.join(QStringLiteral(", ")).toStdString();
+    };
 
     int n = 0;
     for (const TRestoreCase& c : kRestoreCases) {
@@ -282,7 +316,7 @@ TEST(ScenarioRestore, NothingOfACraftedBackupRunsEachIsNamedAndTheCompanyPaysIts
             TOffscreenKit::SavePng(box.get(), QStringLiteral("Scenario.Restore.%1").arg(n), box->size());
         }
         if (refusal.isEmpty()) {
-            EXPECT_EQ(removed.join(QStringLiteral(", ")).toStdString(), c.Names.toStdString());
+            EXPECT_EQ(theCrafters(removed, true), c.Names.toStdString());
             QStringList again;
             const IDBConnectionPtr there = TPayrollDB::Open(TTestServer::Throwaway(restored), &again);
             EXPECT_EQ(again.join(QStringLiteral(", ")).toStdString(), "") << "the restore left it to the open";
@@ -306,7 +340,7 @@ TEST(ScenarioRestore, NothingOfACraftedBackupRunsEachIsNamedAndTheCompanyPaysIts
         const QString openRefusal = RestoreRefusal([&] { TPayrollDB::Open(TTestServer::Throwaway(crafted), &opened)->Close(); });
         EXPECT_EQ(openRefusal.toStdString(), refusalOf(crafted).toStdString());
         if (openRefusal.isEmpty()) {
-            EXPECT_EQ(opened.join(QStringLiteral(", ")).toStdString(), c.Names.toStdString());
+            EXPECT_EQ(theCrafters(opened, false), c.Names.toStdString());
         }
         EXPECT_EQ(employeeNow(), "Aminah binti Yusof, wages 3000");
         EXPECT_EQ(RestoreSeries(company.Reader()), before);
