@@ -1,5 +1,7 @@
 #include "App.AutoCreateView.h"
 
+#include "App.EmployeeViews.h"
+
 #include <QtCore/QUuid>
 
 namespace {
@@ -60,8 +62,14 @@ bool AutoCreateViewExists(const IDBConnectionPtr& connection, const QString& vie
 
 void DropUserView(const IDBConnectionPtr& connection, const QString& name)
 {
+    if (TUniqueName::IsUnique(name.trimmed(), QStringLiteral("V_")))
+        RetireView(connection, name);
+}
+
+void RetireView(const IDBConnectionPtr& connection, const QString& name)
+{
     const QString view = name.trimmed();
-    if (!TUniqueName::IsUnique(view, QStringLiteral("V_")) || !AutoCreateViewExists(connection, view))
+    if (!AutoCreateViewExists(connection, view))
         return;
     const IDSPtr retired = connection->Open(QStringLiteral("SELECT COUNT(*) FROM SY_VIEW WHERE Code = '' AND ViewName = ?"), { TVariant(view) });
     const bool known = retired->Field(0)->AsInt64() > 0;
@@ -102,7 +110,7 @@ int DropRetiredViews(const IDBConnectionPtr& connection)
     for (const auto& [key, view] : retired) {
         try {
             auto tx = connection->StartNoWait();
-            if (TUniqueName::IsUnique(view, QStringLiteral("V_")) && AutoCreateViewExists(connection, view))
+            if ((TUniqueName::IsUnique(view, QStringLiteral("V_")) || TEmployeeViews::IsViewName(view)) && AutoCreateViewExists(connection, view))
                 connection->Execute(QStringLiteral("DROP VIEW ") + CheckSQLIdentifier(view));
             connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { TVariant(key) });
             tx->Commit();

@@ -22,11 +22,10 @@ bool EmployeeViewsHasRelation(const IDBConnectionPtr& connection, const QString&
     return !connection->GetFieldDefs(name).empty();
 }
 
-// Who reads: the server's user of a served company, else the program's user
-// the connection names.
-QString EmployeeViewsReader(bool served)
+// Who reads: the server's user of a served company, else the user named.
+QString EmployeeViewsReader(const QString& reader)
 {
-    return served ? QStringLiteral("CURRENT_USER") : QStringLiteral("RDB$GET_CONTEXT('USER_SESSION', '%1')").arg(TDataSnapSession::ReaderVariable());
+    return reader.isEmpty() ? QStringLiteral("CURRENT_USER") : TFBServerUsers::Literal(reader);
 }
 
 // The columns kept, in capitals, each once, in order.
@@ -46,12 +45,14 @@ const QRegularExpression& EmployeeViewsNaming()
     return re;
 }
 
-// What a stored view of the naming says of itself: its table and the
-// columns it keeps, as the program writes them.
-bool EmployeeViewsParse(const QString& source, QString& table, QStringList& withheld)
+// What a stored view of the naming says of itself: its table, the columns
+// it keeps and its reader (empty: the server's user), as the program
+// writes them.
+bool EmployeeViewsParse(const QString& source, QString& table, QStringList& withheld, QString& reader)
 {
     static const QRegularExpression from(QStringLiteral("\\sFROM \"([^\"]+)\" T(\\s|$)"));
     static const QRegularExpression kept(QStringLiteral("CASE WHEN 1 = 0 THEN T\\.\"([^\"]+)\" END"));
+    static const QRegularExpression named(QStringLiteral("H\\.UserName = '((?:[^']|'')*)'"));
     const QRegularExpressionMatch m = from.match(source);
     if (!m.hasMatch())
         return false;
@@ -59,6 +60,8 @@ bool EmployeeViewsParse(const QString& source, QString& table, QStringList& with
     withheld.clear();
     for (auto it = kept.globalMatch(source); it.hasNext();)
         withheld << it.next().captured(1);
+    const QRegularExpressionMatch r = named.match(source);
+    reader = r.hasMatch() ? r.captured(1).replace(QStringLiteral("''"), QStringLiteral("'")) : QString();
     return true;
 }
 
@@ -98,15 +101,15 @@ std::vector<TEmployeeRowsTable> TEmployeeViews::Tables()
     return tables;
 }
 
-QString TEmployeeViews::Name(const QString& table, const QStringList& withheld)
+QString TEmployeeViews::Name(const QString& table, const QStringList& withheld, const QString& reader)
 {
     const QString t = table.trimmed().toUpper();
-    const QByteArray shape = (t + u'|' + EmployeeViewsShape(withheld).join(u',')).toUtf8();
+    const QByteArray shape = (t + u'|' + EmployeeViewsShape(withheld).join(u',') + u'|' + reader).toUtf8();
     const QString tag = QString::fromLatin1(QCryptographicHash::hash(shape, QCryptographicHash::Sha1).toHex().left(8)).toUpper();
     return QStringLiteral("VH_%1_%2").arg(t.left(19), tag);
 }
 
-QString TEmployeeViews::Statement(const IDBConnectionPtr& connection, const TEmployeeRowsTable& table, const QStringList& withheld)
+QString TEmployeeViews::Statement(const IDBConnectionPtr& connection, const TEmployeeRowsTable& table, const QStringList& withheld, const QString& reader)
 {
     const QStringList shape = EmployeeViewsShape(withheld);
     QStringList columns, names;
@@ -116,10 +119,10 @@ QString TEmployeeViews::Statement(const IDBConnectionPtr& connection, const TEmp
         columns << (shape.contains(f.Name.toUpper()) ? QStringLiteral("CASE WHEN 1 = 0 THEN T.%1 END").arg(c) : QStringLiteral("T.") + c);
     }
     TESSALY_ASSERT(!columns.isEmpty(), "a view of employees' rows is of a table the company holds");
-    const QString reader = EmployeeViewsReader(TFBServerUsers::OwnUsers(connection));
+    const QString who = EmployeeViewsReader(reader);
     const auto held = [&](const QString& kind, const QString& item) {
         return QStringLiteral("EXISTS (SELECT 1 FROM %1 H WHERE H.UserName = %2 AND H.Kind = '%3' AND H.Item = %4)")
-            .arg(EmployeeViewsQuoted(kEmployeeViewsHeld), reader, kind, item);
+            .arg(EmployeeViewsQuoted(kEmployeeViewsHeld), who, kind, item);
     };
     QString where;
     if (!table.EmployeeColumn.isEmpty()) {
@@ -131,62 +134,107 @@ QString TEmployeeViews::Statement(const IDBConnectionPtr& connection, const TEmp
         where = QStringLiteral(" WHERE NOT %1 OR %2").arg(held(QStringLiteral("X"), QStringLiteral("''")), held(QStringLiteral("E"), employee));
     }
     return QStringLiteral("CREATE OR ALTER VIEW %1 (%2) AS SELECT %3 FROM %4 T%5")
-        .arg(EmployeeViewsQuoted(Name(table.Table, shape)), names.join(QStringLiteral(", ")), columns.join(QStringLiteral(", ")),
+        .arg(EmployeeViewsQuoted(Name(table.Table, shape, reader)), names.join(QStringLiteral(", ")), columns.join(QStringLiteral(", ")),
             EmployeeViewsQuoted(table.Table), where);
 }
 
-QString TEmployeeViews::Make(const IDBConnectionPtr& connection, const QString& table, const QStringList& withheld)
+namespace {
+
+QString EmployeeViewsMake(const IDBConnectionPtr& connection, const QString& table, const QStringList& withheld, const QString& reader, bool* made = nullptr)
 {
-    const std::vector<TEmployeeRowsTable> tables = Tables();
+    const std::vector<TEmployeeRowsTable> tables = TEmployeeViews::Tables();
     const TEmployeeRowsTable* t = EmployeeViewsTable(tables, table);
     const TEmployeeRowsTable plain { table.trimmed().toUpper(), {}, {}, {}, {} };
-    const QString statement = Statement(connection, t ? *t : plain, withheld);
-    const QString name = Name(table, withheld);
+    const QString statement = TEmployeeViews::Statement(connection, t ? *t : plain, withheld, reader);
+    const QString name = TEmployeeViews::Name(table, withheld, reader);
     const TDBStoredObject stored = TDBOwnObjects::Stored(connection, QStringLiteral("view"), name);
-    if (stored.Source.isEmpty() || stored.Source != TDBOwnObjects::Made(QStringLiteral("view"), statement).Source) {
-        connection->Execute(statement);
-        // A view reads and writes its table with grants of its own.
-        const QString view = EmployeeViewsQuoted(name);
-        connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(table), view));
-        if (t && !t->EmployeeColumn.isEmpty())
-            connection->Execute(QStringLiteral("GRANT SELECT ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(kEmployeeViewsHeld), view));
-        if (t && t->IsLines())
-            connection->Execute(QStringLiteral("GRANT SELECT ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(t->MasterTable), view));
-        // The server keeps, for the rest of a connection, its first
-        // judgement of a table reached through any view: every view holds
-        // on the employee's record what his view of it holds (a view writes
-        // only its own table, so none is given more than it can use).
-        if (table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) != 0 && EmployeeViewsHasRelation(connection, QStringLiteral("HR_EMP")))
-            connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE \"HR_EMP\" TO VIEW %1").arg(view));
-    }
+    if (!stored.Source.isEmpty() && stored.Source == TDBOwnObjects::Made(QStringLiteral("view"), statement).Source)
+        return name;
+    connection->Execute(statement);
+    if (made)
+        *made = true;
+    // A view reads and writes its table with grants of its own.
+    const QString view = EmployeeViewsQuoted(name);
+    connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(table), view));
+    if (t && !t->EmployeeColumn.isEmpty())
+        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(kEmployeeViewsHeld), view));
+    if (t && t->IsLines())
+        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(t->MasterTable), view));
+    // The server keeps, for the rest of a connection, its first judgement of
+    // a table reached through any view: every view holds on the employee's
+    // record what his view of it holds (a view writes only its own table, so
+    // none is given more than it can use).
+    if (table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) != 0 && EmployeeViewsHasRelation(connection, QStringLiteral("HR_EMP")))
+        connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE \"HR_EMP\" TO VIEW %1").arg(view));
     return name;
 }
 
-void TEmployeeViews::Keep(const IDBConnectionPtr& connection)
+struct TEmployeeViewShape {
+    QString Table, Reader;
+    QStringList Withheld;
+};
+
+// The views of the program's naming that say of themselves a shape whose
+// name they bear, by name.
+std::map<QString, TEmployeeViewShape> EmployeeViewsOwnStanding(const IDBConnectionPtr& connection)
+{
+    std::map<QString, TEmployeeViewShape> own;
+    for (const auto& [name, source] : EmployeeViewsStanding(connection)) {
+        TEmployeeViewShape shape;
+        if (EmployeeViewsParse(source, shape.Table, shape.Withheld, shape.Reader) && TEmployeeViews::Name(shape.Table, shape.Withheld, shape.Reader) == name
+            && EmployeeViewsHasRelation(connection, shape.Table))
+            own[name] = shape;
+    }
+    return own;
+}
+
+} // namespace
+
+QString TEmployeeViews::Make(const IDBConnectionPtr& connection, const QString& table, const QStringList& withheld, const QString& user)
+{
+    return EmployeeViewsMake(connection, table, withheld, TFBServerUsers::OwnUsers(connection) ? QString() : ReaderName(user));
+}
+
+void TEmployeeViews::DropUnused(const IDBConnectionPtr& connection, const QString& view)
+{
+    TEmployeeViewShape shape;
+    const TDBStoredObject stored = TDBOwnObjects::Stored(connection, QStringLiteral("view"), view.trimmed().toUpper());
+    if (!IsViewName(view) || !EmployeeViewsParse(u' ' + stored.Source, shape.Table, shape.Withheld, shape.Reader) || shape.Reader.isEmpty())
+        return;
+    const IDSPtr named = connection->Open(QStringLiteral("SELECT COUNT(*) FROM SY_VIEW WHERE FilterKey = 0 AND ViewName = ?"), { TVariant(view.trimmed().toUpper()) });
+    const bool used = named->Field(0)->AsInteger() > 0;
+    named->Close();
+    if (!used)
+        RetireView(connection, view.trimmed().toUpper());
+}
+
+int TEmployeeViews::Keep(const IDBConnectionPtr& connection)
 {
     if (!EmployeeViewsHasRelation(connection, kEmployeeViewsHeld))
-        return;
-    std::map<QString, std::pair<QString, QStringList>> wanted; // name -> table, withheld
+        return 0;
     // The shapes made for users stand over the tables as they are.
-    for (const auto& [name, source] : EmployeeViewsStanding(connection)) {
-        QString table;
-        QStringList withheld;
-        if (EmployeeViewsParse(source, table, withheld) && Name(table, withheld) == name && EmployeeViewsHasRelation(connection, table))
-            wanted[name] = { table, withheld };
-    }
+    std::map<QString, TEmployeeViewShape> wanted = EmployeeViewsOwnStanding(connection);
     // A view the users' rows name that is gone (an open removed a view of
     // its name the program had not made) is made again, of its table's
     // shape of no column kept; the users' following sets the shape.
-    if (EmployeeViewsHasRelation(connection, QStringLiteral("SY_VIEW")))
-        for (IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT TRIM(ObjectID), TRIM(ViewName) FROM SY_VIEW WHERE FilterKey = 0 AND ViewName STARTING WITH 'VH_'"));
+    if (EmployeeViewsHasRelation(connection, QStringLiteral("SY_VIEW"))) {
+        const bool served = TFBServerUsers::OwnUsers(connection);
+        for (IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT TRIM(ObjectID), TRIM(ViewName), TRIM(Code) FROM SY_VIEW WHERE FilterKey = 0 AND ViewName STARTING WITH 'VH_'"));
              !ds->Eof(); ds->Next()) {
             const QString table = ds->Field(0)->IsNull() ? QString() : ds->Field(0)->AsString().toUpper();
             const QString name = ds->Field(1)->AsString().toUpper();
-            if (!wanted.contains(name) && !table.isEmpty() && name == Name(table, {}) && EmployeeViewsHasRelation(connection, table))
-                wanted[name] = { table, {} };
+            const QString reader = served ? QString() : ReaderName(ds->Field(2)->AsString());
+            if (!wanted.contains(name) && !table.isEmpty() && name == Name(table, {}, reader) && EmployeeViewsHasRelation(connection, table))
+                wanted[name] = { table, reader, {} };
         }
-    for (const auto& [name, shape] : wanted)
-        Make(connection, shape.first, shape.second);
+    }
+    int made = 0;
+    for (const auto& [name, shape] : wanted) {
+        bool again = false;
+        EmployeeViewsMake(connection, shape.Table, shape.Withheld, shape.Reader, &again);
+        made += again ? 1 : 0;
+    }
+    return made;
 }
 
 QStringList TEmployeeViews::ShapeOf(const IDBConnectionPtr& connection, const QString& view)
@@ -194,11 +242,10 @@ QStringList TEmployeeViews::ShapeOf(const IDBConnectionPtr& connection, const QS
     if (!IsViewName(view))
         return {};
     const TDBStoredObject stored = TDBOwnObjects::Stored(connection, QStringLiteral("view"), view.trimmed().toUpper());
-    QString table;
-    QStringList withheld;
-    if (!EmployeeViewsParse(u' ' + stored.Source, table, withheld))
+    TEmployeeViewShape shape;
+    if (!EmployeeViewsParse(u' ' + stored.Source, shape.Table, shape.Withheld, shape.Reader))
         return {};
-    return withheld;
+    return shape.Withheld;
 }
 
 bool TEmployeeViews::IsViewName(const QString& name)
@@ -216,17 +263,10 @@ const bool kEmployeeViewsOwn = [] {
         if (!EmployeeViewsHasRelation(connection, kEmployeeViewsHeld))
             return own;
         const std::vector<TEmployeeRowsTable> tables = TEmployeeViews::Tables();
-        std::map<QString, std::pair<QString, QStringList>> made;
-        for (const auto& [name, source] : EmployeeViewsStanding(connection)) {
-            QString table;
-            QStringList withheld;
-            if (EmployeeViewsParse(source, table, withheld) && TEmployeeViews::Name(table, withheld) == name && EmployeeViewsHasRelation(connection, table))
-                made[name] = { table, withheld };
-        }
-        for (const auto& [name, shape] : made) {
-            const TEmployeeRowsTable* t = EmployeeViewsTable(tables, shape.first);
-            const TEmployeeRowsTable plain { shape.first, {}, {}, {}, {} };
-            own.push_back({ QStringLiteral("view"), name, shape.first, TEmployeeViews::Statement(connection, t ? *t : plain, shape.second), {}, true });
+        for (const auto& [name, shape] : EmployeeViewsOwnStanding(connection)) {
+            const TEmployeeRowsTable* t = EmployeeViewsTable(tables, shape.Table);
+            const TEmployeeRowsTable plain { shape.Table, {}, {}, {}, {} };
+            own.push_back({ QStringLiteral("view"), name, shape.Table, TEmployeeViews::Statement(connection, t ? *t : plain, shape.Withheld, shape.Reader), {}, true });
         }
         return own;
     });

@@ -392,7 +392,6 @@ void ServerGrantNoneToAll(const IDBConnectionPtr& connection)
 // and views, over which relations (the withheld tables' columns among
 // them). A change of users is followed in its own transaction, so only
 // another program's work or an upgraded schema put the users out of step.
-constexpr char kServerGrantsFollowed[] = "Users.Followed";
 
 QString ServerGrantsStanding(const IDBConnectionPtr& connection, const TServerWork& work)
 {
@@ -435,23 +434,6 @@ QStringList ServerGrantsEveryUser(const IDBConnectionPtr& connection)
     for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM SY_USER ORDER BY Code")); !ds->Eof(); ds->Next())
         users << ds->Field(0)->AsString().trimmed();
     return users;
-}
-
-// The digest of what each user holds now, and of what his row of kind 'G'
-// says he is to hold, by server name.
-std::map<QString, std::pair<QString, QString>> ServerGrantsDigests(const IDBConnectionPtr& connection, const QStringList& users)
-{
-    std::map<QString, std::pair<QString, QString>> digests;
-    for (const QString& u : users) {
-        TAppServerGrants::TGrants held;
-        for (const auto& [g, grantor] : ServerGrantsHeld(connection, u))
-            held.insert(g);
-        digests[TFBServerUsers::UserName(u)].first = ServerGrantsDigest(held);
-    }
-    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(UserName), TRIM(Item) FROM SY_USER_HELD WHERE Kind = 'G'")); !ds->Eof(); ds->Next())
-        if (const auto found = digests.find(ds->Field(0)->AsString()); found != digests.end())
-            found->second.second = ds->Field(1)->AsString();
-    return digests;
 }
 
 } // namespace
@@ -529,7 +511,7 @@ void TAppServerGrants::FollowAll(const IDBConnectionPtr& connection)
             }
         }
     ServerGrantsFollowUsers(connection, users + stray, work);
-    TDBRegistry(connection).Set(QString::fromLatin1(kServerGrantsFollowed), ServerGrantsStanding(connection, work));
+    TDBRegistry(connection).Set(TFBServerUsers::FollowedRecord(), ServerGrantsStanding(connection, work));
 }
 
 bool TAppServerGrants::KeepInStep(const IDBConnectionPtr& connection)
@@ -542,22 +524,18 @@ bool TAppServerGrants::KeepInStep(const IDBConnectionPtr& connection)
     TAppServerGuards::Keep(connection);
     TEmployeeViews::Keep(connection);
     TServerWork work = ServerWorkNow(connection, true);
-    const IDSPtr row = connection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { TVariant(QString::fromLatin1(kServerGrantsFollowed)) });
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { TVariant(TFBServerUsers::FollowedRecord()) });
     const QString recorded = row->Eof() ? QString() : row->Field(0)->AsString();
     row->Close();
     if (recorded.isEmpty() || recorded != ServerGrantsStanding(connection, work)) {
         FollowAll(connection);
         return true;
     }
-    // A grant or a role given or taken outside the program (a tool's) puts
-    // that user out of step: he is followed again; so is one holding a role.
-    const QStringList users = ServerGrantsEveryUser(connection);
-    QStringList astray;
-    for (const auto& [name, digest] : ServerGrantsDigests(connection, users))
-        if (digest.first != digest.second && !TAppServerGrants::IsAdministrator(connection, name))
-            astray << name;
+    // What no program of the company's can grant (its users make nothing)
+    // stands as the last following left it: a user's own sign-in checks his
+    // grants against it, and the administrator's save of him follows him
+    // again.
     ServerGrantNoneToAll(connection);
-    ServerGrantsFollowUsers(connection, astray, work);
     return false;
 }
 

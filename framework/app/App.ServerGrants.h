@@ -44,11 +44,12 @@
 // or restrictions change (TDataSnapSession::MarkUsersChanged names whom, by
 // the administrator, in his transaction). FollowAll follows every user; at
 // an administrator's sign-in, KeepInStep makes the guards and the views
-// stand as the program makes them, follows every user when the company's
-// record of the last following is not of this program's work and schema,
-// and else every user whose grants are not the digest his rows keep. Check,
-// at anybody else's sign-in, refuses a user whose grants or roles are not
-// those the program gave him.
+// stand as the program makes them and follows every user when the company's
+// record of the last following is not of this program's work and schema
+// (reading about as much at two hundred users as at ten). Check, at anybody
+// else's sign-in, refuses a user whose grants or roles are not those the
+// program gave him (the digest his rows keep): the administrator's save of
+// him follows him again.
 
 #include <QtCore/QStringList>
 #include <set>

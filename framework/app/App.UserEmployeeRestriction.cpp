@@ -109,7 +109,7 @@ void RestrictionPoint(const IDBConnectionPtr& connection, const QString& code, b
         if (!restricted && kept.isEmpty())
             return;
         const int state = (kept.isEmpty() ? 0 : TUserEmployeeRestriction::kWithholds) | (restricted ? 0 : TUserEmployeeRestriction::kEveryEmployee);
-        wanted[t] = { TEmployeeViews::Make(connection, t, kept), state };
+        wanted[t] = { TEmployeeViews::Make(connection, t, kept, code), state };
     };
     std::set<QString> done;
     for (const TEmployeeRowsTable& t : TEmployeeViews::Tables()) {
@@ -122,19 +122,27 @@ void RestrictionPoint(const IDBConnectionPtr& connection, const QString& code, b
     for (const auto& [table, kept] : withheld)
         if (!done.contains(table.toUpper()) && !kept.isEmpty())
             add(table, kept);
+    QStringList left;
     for (const TRestrictionRow& row : RestrictionRows(connection, code)) {
         const auto found = wanted.find(row.Table);
         if (found == wanted.end()) {
-            DropUserView(connection, row.View);
             connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { TVariant(row.Key) });
+            left << row.View;
             continue;
         }
         if (found->second.first.compare(row.View, Qt::CaseInsensitive) != 0 || found->second.second != row.State) {
-            DropUserView(connection, row.View);
             connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ?, StateSet = ? WHERE AutoKey = ?"),
                 { TVariant(found->second.first), TVariant(found->second.second), TVariant(row.Key) });
+            if (found->second.first.compare(row.View, Qt::CaseInsensitive) != 0)
+                left << row.View;
         }
         wanted.erase(found);
+    }
+    // What he read before goes once no row names it: an earlier build's
+    // views of his, his own views of a company file.
+    for (const QString& view : left) {
+        DropUserView(connection, view);
+        TEmployeeViews::DropUnused(connection, view);
     }
     for (const auto& [table, view] : wanted)
         connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, ?, 0)"),
@@ -254,7 +262,7 @@ int TUserEmployeeRestriction::FollowSchema(const IDBConnectionPtr& connection)
         return 0;
     const bool own = !connection->InTransaction();
     auto tx = connection->StartTransaction();
-    TEmployeeViews::Keep(connection);
+    int made = TEmployeeViews::Keep(connection);
     // Users whose rows name views an earlier build made for each of them
     // alone, of a literal list of his employees: held to the same
     // employees by rows, through the views of their shapes.
@@ -282,10 +290,10 @@ int TUserEmployeeRestriction::FollowSchema(const IDBConnectionPtr& connection)
         RestrictionPoint(connection, code, !every, {});
         ++pointed;
     }
-    if (pointed > 0)
+    if (made + pointed > 0)
         TDataSnapSession::MarkUsersChanged(connection);
     tx->Commit();
     if (own && pointed > 0)
         DropRetiredViews(connection);
-    return pointed;
+    return made + pointed;
 }

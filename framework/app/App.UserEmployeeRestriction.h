@@ -52,6 +52,7 @@ public:
     // Makes again, over the tables as they stand now, every view of the
     // program's whose columns are no longer its table's, and points the
     // rows of users whose views are of an earlier build's making at the
-    // views of their shapes. Answers how many users it pointed anew.
+    // views of their shapes. Answers how many views it made again and users
+    // it pointed anew.
     static int FollowSchema(const IDBConnectionPtr& connection);
 };

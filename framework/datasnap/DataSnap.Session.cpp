@@ -1,8 +1,6 @@
 #include "DataSnap.Session.h"
 
 #include <QtCore/QUuid>
-#include <map>
-#include <mutex>
 
 #include "App.Clock.h"
 #include "DataSnap.Connections.h"
@@ -85,17 +83,13 @@ private:
 // stand, or, for a user the database itself holds to his views (a served
 // company's), through his views too, and their rows locked by a no-op
 // update of the view (TDBRowLock).
-// On a company file his views hold the employees of the reader the
-// connection names (its session's context variable), so each statement
-// through them names him first when another was named last.
 class TDataSnapViewConnection : public TDBConnectionForward, public virtual IDBLocksByUpdate {
 public:
-    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool writes, bool restricted, QString reader)
+    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool writes, bool restricted)
         : TDBConnectionForward(std::move(connection))
         , FViews(std::move(views))
         , FWrites(writes)
         , FRestricted(restricted)
-        , FReader(std::move(reader))
     {
     }
 
@@ -107,21 +101,17 @@ public:
     // withholds columns of every employee's record).
     bool Restricted() const { return FRestricted; }
 
-    IDBStatementPtr Prepare(const QString& sql) override
-    {
-        // A prepared statement may run after another reader was named.
-        return std::make_shared<TReaderStatement>(Inner()->Prepare(Read(sql)), Inner(), FReader);
-    }
-    int64_t Execute(const QString& sql, const TDBParams& params) override { return Named()->Execute(Read(sql), params); }
-    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return Named()->Execute(Read(clause), params); }
-    IDSPtr Open(const QString& sql, const TDBParams& params) override { return Named()->Open(Read(sql), params); }
-    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override { return Named()->Open(Read(clause), params); }
+    IDBStatementPtr Prepare(const QString& sql) override { return Inner()->Prepare(Read(sql)); }
+    int64_t Execute(const QString& sql, const TDBParams& params) override { return Inner()->Execute(Read(sql), params); }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return Inner()->Execute(Read(clause), params); }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override { return Inner()->Open(Read(sql), params); }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override { return Inner()->Open(Read(clause), params); }
     // Lists of inserts of values (a run's rows): nothing in them is read;
     // written through the views where the writes go there.
     void ExecuteAll(const ISQLClausesPtr& list) override
     {
         if (!FWrites)
-            return Named()->ExecuteAll(list);
+            return Inner()->ExecuteAll(list);
         const auto written = std::make_shared<TSQLClauses>();
         for (int i = 0; i < list->Count(); ++i)
             written->Add(Read(list->Get(i)));
@@ -129,56 +119,6 @@ public:
     }
 
 private:
-    // The inner connection with the reader named on it.
-    const IDBConnectionPtr& Named() const
-    {
-        NameReader(Inner(), FReader);
-        return Inner();
-    }
-    static void NameReader(const IDBConnectionPtr& inner, const QString& reader)
-    {
-        if (reader.isEmpty())
-            return;
-        static std::mutex lock;
-        static std::map<const IDBConnection*, std::pair<std::weak_ptr<IDBConnection>, QString>> named;
-        {
-            std::lock_guard guard(lock);
-            const auto found = named.find(inner.get());
-            if (found != named.end() && found->second.first.lock() == inner && found->second.second == reader)
-                return;
-        }
-        inner->Open(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', ?) FROM RDB$DATABASE").arg(TDataSnapSession::ReaderVariable()), { TVariant(reader) })
-            ->Close();
-        std::lock_guard guard(lock);
-        std::erase_if(named, [](const auto& e) { return e.second.first.expired(); });
-        named[inner.get()] = { inner, reader };
-    }
-    class TReaderStatement : public TInterfacedObject, public virtual IDBStatement {
-    public:
-        TReaderStatement(IDBStatementPtr statement, IDBConnectionPtr inner, QString reader)
-            : FStatement(std::move(statement))
-            , FInner(std::move(inner))
-            , FReader(std::move(reader))
-        {
-        }
-        QString SQL() const override { return FStatement->SQL(); }
-        int64_t Execute(const TDBParams& params) override
-        {
-            NameReader(FInner, FReader);
-            return FStatement->Execute(params);
-        }
-        IDSPtr Open(const TDBParams& params) override
-        {
-            NameReader(FInner, FReader);
-            return FStatement->Open(params);
-        }
-
-    private:
-        IDBStatementPtr FStatement;
-        IDBConnectionPtr FInner;
-        QString FReader;
-    };
-
     QString Read(const QString& sql) const { return SQLTextWithRelations(sql, FViews, FWrites); }
     ISQLClausePtr Read(const ISQLClausePtr& clause) const
     {
@@ -190,7 +130,6 @@ private:
     TSQLRelationMap FViews;
     bool FWrites = false;
     bool FRestricted = false;
-    QString FReader;
 };
 
 } // namespace
@@ -314,8 +253,7 @@ IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
     const TDataSnapSessionPtr session = broker.GetSession();
     if (!connection || !session || session->Views().IsEmpty())
         return connection;
-    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), session->WritesThroughViews(), session->IsRestricted(),
-        session->WritesThroughViews() ? QString() : session->User().trimmed().toUpper());
+    return std::make_shared<TDataSnapViewConnection>(connection, session->Views(), session->WritesThroughViews(), session->IsRestricted());
 }
 
 IDBConnectionPtr DataSnapWriteConnection(const IDataSnapBroker& broker)

@@ -85,11 +85,6 @@ public:
     // Whether his writes go through his views too: the database of a
     // served company holds him to them (he holds nothing on the tables).
     bool WritesThroughViews() const { return FWritesViews; }
-    // The context variable (USER_SESSION) through which a connection reading
-    // a company file's views of employees names the program's user whose
-    // employees they hold; a served company's views hold those of the
-    // server's user.
-    static QString ReaderVariable() { return QStringLiteral("TS$READER"); }
 
 private:
     // The user's rights and views as the company holds them now.

@@ -68,6 +68,9 @@ public:
 // which no session reads) and dropped by DropRetiredViews, once nobody reads
 // through it.
 void DropUserView(const IDBConnectionPtr& connection, const QString& name);
+// Retires the view of the name the same way, whatever its name (the
+// caller's own view of the program's, App.EmployeeViews.h).
+void RetireView(const IDBConnectionPtr& connection, const QString& name);
 // The views of the makers' names that SY_VIEW records for users (FilterKey
 // 0) or as retired (-1), as the rows name them: the views of a company's own
 // making besides its schema's. None without SY_VIEW.

@@ -1,9 +1,9 @@
 // Restricting a user to some employees: rows the company holds him to and
-// the program's views of each table of employees' rows, one a table for
-// every reader, which hold his employees' rows only while he is restricted;
-// a change of his employees changing rows and no definition; his views
-// named before his connection reads through them on a company file; an
-// earlier build's views of his alone replaced by the shared ones.
+// the program's views of each table of employees' rows, which on a company
+// file name their reader (his own views), holding his employees' rows only
+// while he is restricted, whatever connection reads them; a change of his
+// employees changing rows and no definition; an earlier build's views of a
+// literal list replaced by the program's.
 
 #include <gtest/gtest.h>
 
@@ -92,22 +92,25 @@ protected:
 };
 
 // Each user reads his employees' rows, lines by their master's, and
-// nothing of the others'; one view of each table serves both; a change of
-// his employees is rows, no definition; lifting it lets him read every row.
-TEST_F(UserEmployeeRestriction, EachUserReadsHisEmployeesThroughOneViewOfEachTable)
+// nothing of the others', through views of his own; a change of his
+// employees is rows, no definition; lifting it lets him read every row and
+// his views go.
+TEST_F(UserEmployeeRestriction, EachUserReadsHisEmployeesThroughViewsThatHoldHisRows)
 {
     TUserEmployeeRestriction::Set(C, "clerk", QStringList { "E1", "E3" });
     TUserEmployeeRestriction::Set(C, "HEAD", QStringList { "E2" });
     EXPECT_EQ(Restriction("Clerk"), "HR_EMP=E1,E3 EMP_ROWS=E1,E3 EMP_LINES=E1,E3");
     EXPECT_EQ(Restriction("HEAD"), "HR_EMP=E2 EMP_ROWS=E2 EMP_LINES=E2");
-    EXPECT_EQ(TUserEmployeeRestriction::EmployeeView(C, "CLERK"), TUserEmployeeRestriction::EmployeeView(C, "HEAD"));
+    EXPECT_NE(TUserEmployeeRestriction::EmployeeView(C, "CLERK"), TUserEmployeeRestriction::EmployeeView(C, "HEAD"));
     EXPECT_EQ(TUserEmployeeRestriction::Employees(C, "Clerk"), (QStringList { "E1", "E3" }));
-    EXPECT_EQ(Views(), 3);
+    EXPECT_EQ(Views(), 6);
+    // Whatever reads his view reads his employees only.
+    EXPECT_EQ(C->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TUserEmployeeRestriction::EmployeeView(C, "CLERK")))->Field(0)->AsInteger(), 2);
     EXPECT_FALSE(C->InTransaction());
 
     TUserEmployeeRestriction::Set(C, "Clerk", QStringList { "E3", "E2" });
     EXPECT_EQ(Restriction("Clerk"), "HR_EMP=E2,E3 EMP_ROWS=E2,E3 EMP_LINES=E2,E3");
-    EXPECT_EQ(Views(), 3);
+    EXPECT_EQ(Views(), 6);
     EXPECT_EQ(C->Open("SELECT COUNT(*) FROM SY_USER_HELD WHERE UserName = 'CLERK'")->Field(0)->AsInteger(), 3);
 
     TUserEmployeeRestriction::Clear(C, "CLERK");
@@ -115,6 +118,7 @@ TEST_F(UserEmployeeRestriction, EachUserReadsHisEmployeesThroughOneViewOfEachTab
     EXPECT_TRUE(TUserEmployeeRestriction::EmployeeView(C, "Clerk").isEmpty());
     EXPECT_EQ(C->Open("SELECT COUNT(*) FROM SY_USER_HELD WHERE UserName = 'CLERK'")->Field(0)->AsInteger(), 0);
     EXPECT_EQ(Restriction("HEAD"), "HR_EMP=E2 EMP_ROWS=E2 EMP_LINES=E2");
+    EXPECT_EQ(Views(), 3);
     EXPECT_THROW(TUserEmployeeRestriction::Set(C, "nobody", QStringList { "E1" }), EUserError);
 }
 
@@ -192,7 +196,7 @@ TEST_F(UserEmployeeRestriction, TwoUsersOnOneConnectionEachReadTheirOwn)
 // A user an earlier build restricted through views of his own, of a list
 // of his employees, is held to the same employees by rows and reads the
 // shared views once the schema is followed; his old views go.
-TEST_F(UserEmployeeRestriction, AnEarlierBuildsViewsOfOneUserGiveWayToTheSharedOnes)
+TEST_F(UserEmployeeRestriction, AnEarlierBuildsViewsOfALiteralListGiveWayToThePrograms)
 {
     const QString old = TUniqueName::New("V_");
     C->ExecuteDDL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM HR_EMP WHERE Code IN ('E2')").arg(old));

@@ -407,8 +407,9 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
         gone << KeepKeySeries(c, c->DatabaseName(), false);
         // The views restricted users read stand as the program makes them
         // over the tables as they are, made by whoever may make them (on a
-        // served company the administrator, whose sign-in keeps them).
-        if (params.IsEmbedded() || TFBServerUsers::IsAdministrator(c))
+        // company that keeps its users on its server, the administrator,
+        // whose sign-in keeps them).
+        if (params.IsEmbedded() || !TFBServerUsers::OwnUsers(c) || TFBServerUsers::IsAdministrator(c))
             TUserEmployeeRestriction::FollowSchema(c);
         if (removed)
             *removed = gone;

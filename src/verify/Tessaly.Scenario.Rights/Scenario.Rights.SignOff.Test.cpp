@@ -366,10 +366,11 @@ TEST(ScenarioSignIn, ARemovedUserHoldsNothingOfTheCompany)
     QStringList views;
     for (IDSPtr ds = company.Reader()->Open(QStringLiteral("SELECT TRIM(ViewName) FROM SY_VIEW WHERE UPPER(TRIM(Code)) = ?"), { TVariant(kClerk.toUpper()) });
          !ds->Eof(); ds->Next())
-        // His own (the schema's views that stand for every user stay).
-        if (QRegularExpression(QStringLiteral("^V_[0-9A-F]{16}$")).match(ds->Field(0)->AsString()).hasMatch())
+        // His own: a company file's views of him (a served company's serve
+        // every user of his shape, and stay).
+        if (QRegularExpression(QStringLiteral("^VH_[A-Z0-9_$]+_[0-9A-F]{8}$")).match(ds->Field(0)->AsString()).hasMatch() && !company.Served())
             views << ds->Field(0)->AsString();
-    ASSERT_FALSE(views.isEmpty());
+    ASSERT_NE(views.isEmpty(), !company.Served());
     if (company.Served()) {
         ASSERT_GT(count(QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = ?"), serverName), 0);
         ASSERT_GT(count(QStringLiteral("SELECT COUNT(*) FROM SY_USER_HELD WHERE UserName = ?"), serverName), 0);

@@ -38,8 +38,8 @@ protected:
     TPayrollSeed Seed;
 };
 
-// Every table of employees' rows of the schema has its view, made as the
-// program makes it over the company as it stands; a restricted reader
+// Every table of employees' rows of the schema has the restricted user's
+// view, made as the program makes it over the company as it stands; he
 // reads his employees' rows of each and no other's, an employee added to
 // him is a row and no definition.
 TEST_F(PayrollViewMap, ARestrictedReaderReadsHisEmployeesRowsOfEveryTable)
@@ -53,7 +53,7 @@ TEST_F(PayrollViewMap, ARestrictedReaderReadsHisEmployeesRowsOfEveryTable)
         tables << t;
     for (const QString& table : tables) {
         const QString view = session->Views().Find(table);
-        EXPECT_EQ(view, TEmployeeViews::Name(table, {})) << table.toStdString();
+        EXPECT_EQ(view, TEmployeeViews::Name(table, {}, "O'NEIL")) << table.toStdString();
         EXPECT_EQ(reader->GetFieldDefs(view).size(), reader->GetFieldDefs(table).size()) << table.toStdString();
     }
     const IDBConnectionPtr through = DataSnapReadConnection(*TDataSnapBroker::New(reader, session));

@@ -14,6 +14,7 @@
 
 #include "App.AutoCreateView.h"
 #include "App.Clock.h"
+#include "App.UserEmployeeRestriction.h"
 #include "BO.Question.h"
 #include "Cloud.StandIn.h"
 #include "Cloud.Test.Support.h"
@@ -638,15 +639,11 @@ TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)
 // clerk's approval of E1's application goes up with the next run.
 TEST_F(CloudSyncTest, ARestrictedUsersRunHandsOutAndTakesHisEmployeesRowsOnly)
 {
-    // The clerk's view as the view maker records it: a company keeps it.
-    const QString e1 = TUniqueName::New(QStringLiteral("V_"));
-    Seed.Db->ExecuteDDL(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM HR_EMP WHERE Code = 'E1'").arg(e1));
-    Seed.Db->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, 'CLERK', 0, ?, 'HR_EMP', 0, 0)"),
-        { Seed.Db->NextValue(QStringLiteral("SY_VIEW")), e1 });
+    // The clerk restricted to E1, as the Users screen's save restricts him.
+    Seed.Db->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, IsActive) VALUES (?, 'CLERK', 'Clerk', 1)"), { Seed.Db->NextValue(QStringLiteral("SY_USER")) });
+    TUserEmployeeRestriction::Set(Seed.Db, QStringLiteral("CLERK"), QStringList { QStringLiteral("E1") });
     auto session = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>());
-    TSQLRelationMap views;
-    views.Add(QStringLiteral("HR_EMP"), e1);
-    session->SetViews(views);
+    session->SetViews(TDataSnapSession::Open(Seed.Db, QStringLiteral("CLERK"))->Views());
     const auto leave = [&](int key, const char* employee, int status, int day) {
         StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42,
             QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-07-0%4T00:00:00.000Z","postdate":"2024-07-0%4T00:00:00.000Z",)"

@@ -22,6 +22,7 @@
 
 #include "App.AutoCreateView.h"
 #include "App.ServerGrants.h"
+#include "App.ServerWork.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
 #include "DB.Firebird.h"
@@ -29,8 +30,11 @@
 #include "DB.TestDatabase.h"
 #include "DataSnap.Access.h"
 #include "DataSnap.AccessRight.h"
+#include "DP.Catalog.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Module.h"
+#include "DataSnap.ProcessorRights.h"
 #include "DataSnap.ResStr.h"
 #include "Integrity.Resource.h"
 #include "Package.h"
@@ -994,19 +998,211 @@ TEST(DataTierServedRights, EveryRightReadsWhatItOpensWithoutARefusalOfTheDatabas
     EXPECT_EQ(leave->Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages IS NOT NULL OR NewIC IS NOT NULL OR BankAccNo IS NOT NULL").arg(view))
                   ->Field(0)->AsInteger(), 0);
     EXPECT_THROW(leave->Open(QStringLiteral("SELECT Wages FROM HR_EMP"))->Eof(), EDBError);
-    // A payroll clerk reads every employee's pay, through his view of the
-    // record, which keeps from him only what no pay needs (the employee's
-    // own portal password).
+    // A payroll clerk reads every employee's pay, the record itself: his
+    // work keeps none of its columns from him.
     const auto payroll = TDataSnapSession::Open(connections.at(LoadResString(rc_Payroll)), userOfGroup.at(LoadResString(rc_Payroll)));
     EXPECT_FALSE(payroll->IsRestricted());
-    ASSERT_FALSE(payroll->EmployeeView().isEmpty());
-    EXPECT_EQ(connections.at(LoadResString(rc_Payroll))
-                  ->Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Wages > 0").arg(payroll->EmployeeView()))
-                  ->Field(0)
-                  ->AsInteger(),
-        2);
+    EXPECT_TRUE(payroll->EmployeeView().isEmpty());
+    EXPECT_EQ(connections.at(LoadResString(rc_Payroll))->Open(QStringLiteral("SELECT COUNT(*) FROM HR_EMP WHERE Wages > 0"))->Field(0)->AsInteger(), 2);
     for (auto& [group, c] : connections)
         c->Close();
 }
 
 } // namespace
+
+namespace {
+
+// What the engine counted of each table of the company that the
+// connection touched since it opened: rows read, made, changed, removed.
+struct TReachCounts {
+    int64_t Read = 0, Made = 0, Changed = 0, Removed = 0;
+};
+
+std::map<QString, TReachCounts> ReachCounts(const IDBConnectionPtr& c)
+{
+    std::map<QString, TReachCounts> counts;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(T.MON$TABLE_NAME), R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS, R.MON$RECORD_INSERTS, "
+                                            "R.MON$RECORD_UPDATES, R.MON$RECORD_DELETES FROM MON$TABLE_STATS T "
+                                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+                                            "JOIN MON$ATTACHMENTS A ON A.MON$STAT_ID = T.MON$STAT_ID "
+                                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$STAT_GROUP = 1"));
+         !ds->Eof(); ds->Next()) {
+        const QString table = ds->Field(0)->AsString();
+        if (table.startsWith(QLatin1String("RDB$")) || table.startsWith(QLatin1String("MON$")) || table.startsWith(QLatin1String("SEC$")))
+            continue;
+        counts[table] = { ds->Field(1)->AsInt64(), ds->Field(2)->AsInt64(), ds->Field(3)->AsInt64(), ds->Field(4)->AsInt64() };
+    }
+    return counts;
+}
+
+// What the connection touched between two counts, as privileges.
+std::map<QString, QString> ReachTouched(const std::map<QString, TReachCounts>& before, const std::map<QString, TReachCounts>& after)
+{
+    std::map<QString, QString> touched;
+    for (const auto& [table, now] : after) {
+        const auto was = before.find(table);
+        const TReachCounts old = was == before.end() ? TReachCounts() : was->second;
+        QString p;
+        if (now.Read > old.Read)
+            p += u'S';
+        if (now.Made > old.Made)
+            p += u'I';
+        if (now.Changed > old.Changed)
+            p += u'U';
+        if (now.Removed > old.Removed)
+            p += u'D';
+        if (!p.isEmpty())
+            touched[table] = p;
+    }
+    return touched;
+}
+
+// The reach as the tables it reaches: a schema view stands for the tables
+// it reads; holding a table's rows is changing them.
+std::map<QString, QString> ReachTables(const IDBConnectionPtr& c, const TDBReach& reach)
+{
+    std::map<QString, QString> tables;
+    const auto add = [&](const QString& table, const QString& privileges) {
+        QString& p = tables[table.toUpper()];
+        for (QChar x : privileges) {
+            if (x == u'L')
+                x = u'U';
+            if (!p.contains(x))
+                p += x;
+        }
+    };
+    for (const auto& [table, t] : reach.Tables()) {
+        const QString privileges = t.Privileges + (t.Updates.isEmpty() ? QString() : QStringLiteral("U"));
+        add(table, privileges);
+        for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$VIEW_RELATIONS WHERE RDB$VIEW_NAME = ?"), { TVariant(table) }); !ds->Eof();
+             ds->Next())
+            add(ds->Field(0)->AsString(), privileges);
+    }
+    return tables;
+}
+
+// What the touched tables take beyond the reach, one line a table.
+QStringList ReachBeyond(const QString& unit, const std::map<QString, QString>& touched, const std::map<QString, QString>& reached)
+{
+    QStringList beyond;
+    for (const auto& [table, p] : touched) {
+        const auto found = reached.find(table);
+        QString more;
+        for (const QChar x : p)
+            if (found == reached.end() || !found->second.contains(x))
+                more += x;
+        if (!more.isEmpty())
+            beyond << QStringLiteral("%1: %2 %3").arg(unit, table, more);
+    }
+    return beyond;
+}
+
+// What every signed-in user's program reaches whatever he does (the
+// sign-in, his session, the registry rows of his own).
+TDBReach ReachOfEveryUser(const IDBConnectionPtr& c)
+{
+    TDBReach everyone;
+    for (const TAppWorkUnit& u : TAppServerWork::Units(c))
+        if (u.Needs.empty() && u.Unless.isEmpty() && !u.Name.startsWith(QLatin1String("the work of")))
+            everyone.Add(u.Reach);
+    return everyone;
+}
+
+} // namespace
+
+// Each server module reaches only what it declares: its datasets' tables
+// and what its rules say they read and write. Every module's records are
+// read, and the first row of each is sent back changed and removed (and,
+// where its module takes new rows, again as a new row), by a user holding
+// every right, each apply in a transaction that goes back; the database's
+// own count of what each touched is held to the module's reach, which a
+// served company grants its readers and writers.
+TEST_F(DataTierAccess, EachModuleReachesOnlyWhatItDeclares)
+{
+    const IDataSnapBrokerPtr admin = Admin();
+    const TDBReach everyone = ReachOfEveryUser(Seed->Db);
+    QStringList beyond;
+    int reached = 0;
+    for (const TServedModule& m : ServedModules()) {
+        const TDSPModulePtr module = ModuleOf(m);
+        if (!module->Access().IsDeclared())
+            continue;
+        TDBReach readers = everyone, writers = everyone;
+        for (const TDSPModule::TReachPart& part : module->Reach(Seed->Db))
+            (part.Writers ? writers : readers).Add(part.Reach);
+        writers.Add(readers);
+        std::vector<TDSPProperty> handed;
+        IMemDataSetPtr rows;
+        const auto before = ReachCounts(Seed->Db);
+        try {
+            rows = ModuleOf(m)->GetRecords(*admin, Request(), &handed);
+        } catch (const std::exception&) {
+        }
+        beyond << ReachBeyond(m.Key + QStringLiteral(" reads"), ReachTouched(before, ReachCounts(Seed->Db)), ReachTables(Seed->Db, readers));
+        ++reached;
+        if (!rows || rows->RecordCount() == 0 || module->ChecksOnly())
+            continue;
+        rows->First();
+        for (const TUpdateKind kind : { TUpdateKind::Update, TUpdateKind::Delete }) {
+            const auto was = ReachCounts(Seed->Db);
+            {
+                const IDBTransactionPtr held = Seed->Db->StartTransaction();
+                try {
+                    ModuleOf(m)->ApplyUpdates(*admin, *ChangeOf(*rows, kind, QString(), false, TSaying::AsRead, handed, Run, Open));
+                } catch (const std::exception&) {
+                }
+            }
+            beyond << ReachBeyond(m.Key + QStringLiteral(" applies"), ReachTouched(was, ReachCounts(Seed->Db)), ReachTables(Seed->Db, writers));
+        }
+    }
+    EXPECT_GT(reached, 100);
+    EXPECT_TRUE(beyond.isEmpty()) << beyond.size() << " tables a module touched beyond its reach:\n" << beyond.join(u'\n').toStdString();
+}
+
+// Each data processor reaches only what it declares (IDataProcessor::Reach,
+// those it runs inside it included): every processor of the program's is
+// run by key for the January run, its year and month, by a user holding
+// every right, and the database's count of what it touched is held to it.
+TEST_F(DataTierAccess, EachDataProcessorReachesOnlyWhatItDeclares)
+{
+    const IDataSnapBrokerPtr admin = Admin();
+    const TDBReach everyone = ReachOfEveryUser(Seed->Db);
+    std::vector<QString> keys = TPackageNames::Names(PackageKind::DataProcessor);
+    std::sort(keys.begin(), keys.end());
+    QStringList beyond;
+    int ran = 0;
+    for (const QString& key : keys) {
+        if (TDataProcessorRights::IsNested(key) || TDataProcessorRights::RightOf(key).isEmpty())
+            continue;
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+        if (!dp)
+            continue;
+        TDataProcessorParams& params = dp->GetParams();
+        for (int i = 0; i < params.Count(); ++i) {
+            const QString name = params.Name(i);
+            if (name.compare(QStringLiteral("PRKey"), Qt::CaseInsensitive) == 0)
+                params.Set(name, TValueInt64::New(Run));
+            else if (name.endsWith(QStringLiteral("Year"), Qt::CaseInsensitive))
+                params.Set(name, TValueInteger::New(2024));
+            else if (name.endsWith(QStringLiteral("Month"), Qt::CaseInsensitive))
+                params.Set(name, TValueInteger::New(1));
+            else if (name.compare(QStringLiteral("DateFrom"), Qt::CaseInsensitive) == 0)
+                params.Set(name, TValueDate::New(TDateTime::EncodeDate(2024, 1, 1)));
+            else if (name.compare(QStringLiteral("DateTo"), Qt::CaseInsensitive) == 0)
+                params.Set(name, TValueDate::New(TDateTime::EncodeDate(2024, 12, 31)));
+        }
+        TDBReach reach = everyone;
+        reach.Add(dp->Reach());
+        const auto before = ReachCounts(Seed->Db);
+        try {
+            const TDataSnapSessionPtr session = admin->GetSession();
+            dp->Execute(TDataProcessorBroker::New(DataSnapReportConnection(*admin), session->EmployeeView(),
+                [session](const QString& right) { return TAccessRight(session).HasRight(right); }));
+        } catch (const std::exception&) {
+        }
+        ++ran;
+        beyond << ReachBeyond(key, ReachTouched(before, ReachCounts(Seed->Db)), ReachTables(Seed->Db, reach));
+    }
+    EXPECT_GT(ran, 100);
+    EXPECT_TRUE(beyond.isEmpty()) << beyond.size() << " tables a processor touched beyond its reach:\n" << beyond.join(u'\n').toStdString();
+}

@@ -341,9 +341,9 @@ TEST_F(OfficeUsers, ARestrictionSetOnTheUserCutsWhatHisNextSessionReads)
         seen << ds->Field(0)->AsString();
     EXPECT_EQ(seen, QStringList({ "E002", "E004" }));
 
-    // Lifted while his program reads through his view: saved at once, his
-    // session going on as it signed in, the view he reads kept until he
-    // has signed out; his next session sees everybody.
+    // Lifted while his program reads through his view: saved at once, the
+    // view he reads kept until he has signed out, showing him everybody
+    // from then on; so does his next session.
     const QString view = clerk->EmployeeView();
     auto pf = Open(Admin, SystemUser::UserOPF, QStringLiteral("clerk1"));
     EXPECT_EQ(pf->Records()->FieldByName(SystemUser::Employees)->AsString(), "E002\nE004");
@@ -354,7 +354,7 @@ TEST_F(OfficeUsers, ARestrictionSetOnTheUserCutsWhatHisNextSessionReads)
     pf->Save();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "nothing waited for his program";
     EXPECT_TRUE(TAppUsers::Setting(Seed->Db, QStringLiteral("clerk1")).Employees.isEmpty());
-    EXPECT_EQ(his->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(view))->Field(0)->AsInteger(), 2);
+    EXPECT_EQ(his->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(view))->Field(0)->AsInteger(), 4);
     his->Close();
     his.reset();
     EXPECT_FALSE(TAppSignIn::SignIn(Seed->Db, QStringLiteral("clerk1"), QStringLiteral("mula-2024!"))->IsRestricted());
