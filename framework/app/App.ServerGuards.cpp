@@ -370,6 +370,11 @@ void TAppServerGuards::RegisterCodeHolders(std::function<std::vector<TCodeHolder
     GuardDeclarations().CodeHolders = std::move(source);
 }
 
+std::vector<TAppServerGuards::TCodeHolders> TAppServerGuards::CodeHolders()
+{
+    return GuardDeclarations().CodeHolders ? GuardDeclarations().CodeHolders() : std::vector<TCodeHolders>();
+}
+
 void TAppServerGuards::UnRegisterAll()
 {
     GuardDeclarations() = TGuardDeclarations();

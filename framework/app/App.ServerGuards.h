@@ -79,6 +79,8 @@ public:
         std::vector<std::pair<QString, QString>> Holders;
     };
     static void RegisterCodeHolders(std::function<std::vector<TCodeHolders>()> source);
+    // What the registered source answers; nothing without one.
+    static std::vector<TCodeHolders> CodeHolders();
     static void UnRegisterAll();
 
     // The program's objects of a served company, as it makes them now:

@@ -1,5 +1,7 @@
 #include "DataSnap.Module.h"
 
+#include <QtCore/QRegularExpression>
+
 #include "DataAccess.Catalog.h"
 #include "DataSnap.CodeCheck.h"
 #include "DataSnap.Captions.h"
@@ -635,22 +637,6 @@ std::vector<TDSPModule::TReachPart> TDSPModule::Reach(const IDBConnectionPtr& c)
         FItem = NewDataItem();
     const TDSPAccess access = Access();
     // The dataset's table and the fields kept to some, by dataset.
-    std::vector<std::pair<QString, QString>> tables; // dataset, table
-    std::function<void(const QString&, const IDataItemPtr&)> walk = [&](const QString& name, const IDataItemPtr& item) {
-        if (!item)
-            return;
-        if (const auto t = Supports<IDataTable>(item); t && !Supports<IDataItem_DataSet>(item))
-            tables.emplace_back(name, t->GetTableName());
-        for (int i = 0; i < item->Count(); ++i)
-            walk(item->GetItem(i)->GetName(), item->GetItem(i));
-    };
-    walk(QString(), FItem);
-    const auto keptTo = [&](const QString& dataSet) -> QStringList {
-        for (const TDSPAccess::TFieldRight& f : access.FieldRights())
-            if (f.Fields.isEmpty() && f.DataSet.compare(dataSet, Qt::CaseInsensitive) == 0)
-                return f.Rights;
-        return {};
-    };
     std::vector<TReachPart> parts;
     parts.reserve(16);
     const auto partOf = [&](bool writers, const QStringList& also) -> TReachPart& {
@@ -661,6 +647,32 @@ std::vector<TDSPModule::TReachPart> TDSPModule::Reach(const IDBConnectionPtr& c)
         return parts.back();
     };
     const auto part = [&](bool writers, const QStringList& also) -> TDBReach& { return partOf(writers, also).Reach; };
+    std::vector<std::pair<QString, QString>> tables; // dataset, table
+    QStringList queried; // the relations of the queries, read for their rows
+    std::function<void(const QString&, const IDataItemPtr&)> walk = [&](const QString& name, const IDataItemPtr& item) {
+        if (!item)
+            return;
+        if (const auto t = Supports<IDataTable>(item); t && !Supports<IDataItem_DataSet>(item))
+            tables.emplace_back(name, t->GetTableName());
+        if (const auto q = Supports<IDataQuery>(item)) {
+            static const QRegularExpression relation(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][A-Za-z0-9_$]*)"), QRegularExpression::CaseInsensitiveOption);
+            for (auto it = relation.globalMatch(RenderSQL(q->GetSelect()).Text); it.hasNext();)
+                if (const QString r = it.next().captured(1).toUpper(); !Columns(c, r).isEmpty() && !queried.contains(r))
+                    queried << r;
+        }
+        for (int i = 0; i < item->Count(); ++i)
+            walk(item->GetItem(i)->GetName(), item->GetItem(i));
+    };
+    walk(QString(), FItem);
+    // What a query reads of the tables it names: its rows, and of the
+    // columns some readers are kept from none but its update table's.
+    part(false, {}).Reads(queried);
+    const auto keptTo = [&](const QString& dataSet) -> QStringList {
+        for (const TDSPAccess::TFieldRight& f : access.FieldRights())
+            if (f.Fields.isEmpty() && f.DataSet.compare(dataSet, Qt::CaseInsensitive) == 0)
+                return f.Rights;
+        return {};
+    };
     part(false, {}).Add(access.RulesRead());
     part(true, {}).Add(access.RulesWrite());
     if (access.HoldsEmployeeRows()) {
@@ -698,8 +710,8 @@ std::vector<TDSPModule::TReachPart> TDSPModule::Reach(const IDBConnectionPtr& c)
             continue;
         part(false, keptTo(dataSet)).Columns(table, columnsOf(dataSet, table));
     }
-    if (tables.empty() && !GetUpdateTableName().isEmpty())
-        columnsOf(QString(), GetUpdateTableName());
+    if (tables.empty() && !GetUpdateTableName().isEmpty() && !Columns(c, GetUpdateTableName()).isEmpty())
+        part(false, {}).Columns(GetUpdateTableName(), columnsOf(QString(), GetUpdateTableName()));
     for (const TStoredRows& stored : StoredRows(c)) {
         if (stored.Table.isEmpty())
             continue;

@@ -173,89 +173,6 @@ const std::vector<TRightWork>& PayrollServerWork()
 {
     static const std::vector<TRightWork> rows = [] {
         std::vector<TRightWork> r;
-        // Every signed-in user: the code tables every entry, look-up and pay
-        // sheet reads (no employee's rows among them), the pay runs'
-        // headers, the company's settings, users and rights, its scripts,
-        // numbering sets and accepted dates, the profile without its
-        // secrets; the registry rows of his own (RegisterRegistryRows), and
-        // the one change of his own row he makes (he chose his password).
-        r.push_back({ nullptr,
-            Reads({ "HR_BRANCH", "HR_CATEGORY", "HR_DEPARTMENT", "HR_GROUP", "HR_HISTORY_TYPE", "HR_JOB", "HR_PROJECT", "HR_RACE", "HR_TASK", "HR_WA", "PR_AL",
-                "PR_CL", "PR_CO", "PR_CONTRIB", "PR_DE", "PR_FR", "PR_FR_DTL", "PR_OT", "PR_PM", "LV_TYPE", "LV_GROUP", "LV_GROUP_DTL", "LV_CALENDAR",
-                "LV_CALENDAR_DAYS", "TA_SESSION", "TA_OT", "TA_OT_DTL", "PT_PROCESS", "SY_OPTION", "SY_OPTION_DTL", "SY_USER_RIGHT", "SY_GROUP_RIGHT", "SY_USERGROUP",
-                "SY_GROUP", "SY_VIEW", "SY_DIY", "SY_DIY_OBJECT", "SY_DOCNO", "SY_DOCNO_DTL", "SY_ALLOWDATE", "V_SY_PROFILE" })
-                + TWorks { { QStringLiteral("SY_REGISTRY"), QStringLiteral("SIU") }, { QStringLiteral("SY_USER"), QStringLiteral("S") } } });
-
-        // The company profile and its secrets.
-        r.push_back({ ar_Maintain_Company_Profile,
-            TWorks { { QStringLiteral("SY_PROFILE"), QStringLiteral("SIUL"), TPayrollSchema::ProfileSecrets() } } + Keeps({ "SY_DOCNO", "SY_DOCNO_DTL" }) });
-        // The company's scripts (each kind's right writes its own kind:
-        // TS$G_SY_DIY judges the kind).
-        const TWorks scripts = Keeps({ "SY_DIY", "SY_DIY_OBJECT" });
-        r.push_back({ ar_Maintain_Scripts, scripts });
-
-        // Human resource: the employee's record whole, his details, his
-        // numbering and his bonus-wages and reward scripts.
-        r.push_back({ ar_Maintain_Employee,
-            Record(QStringLiteral("SIUDL"), Identity() + Bank())
-                + Keeps({ "HR_EMP_AL", "HR_EMP_DE", "HR_EMP_CHILD", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_CL", "HR_EMP_TB", "LV_ENTITLE_CALC", "TA_LOCATION",
-                    "SY_DOCNO", "SY_DOCNO_DTL" })
-                + Reads({ "LV_APP", "V_LV_APP", "TA_OT", "PT_TRANS", "PT_OT" })
-                // A deleted employee's attendance goes with him.
-                + Removes({ "TA_TRANS", "TA_SUMMARY", "TA_LOG_PAIR", "TA_CALENDAR" }) + scripts });
-        // His wages and the amounts of pay on his record.
-        r.push_back({ ar_ShowEmployeeWages, Record(QString(), Wages()) + Reads({ "HR_EMP_AL", "HR_EMP_DE", "HR_EMP_HISTORY" }) });
-        r.push_back({ ar_Maintain_Branch, Keeps({ "HR_BRANCH" }) });
-        r.push_back({ ar_Maintain_Department, Keeps({ "HR_DEPARTMENT" }) });
-        r.push_back({ ar_Maintain_Group, Keeps({ "HR_GROUP" }) });
-        r.push_back({ ar_Maintain_Category, Keeps({ "HR_CATEGORY" }) });
-        r.push_back({ ar_Maintain_Project, Keeps({ "HR_PROJECT" }) });
-        r.push_back({ ar_Maintain_Job, Keeps({ "HR_JOB" }) });
-        r.push_back({ ar_Maintain_Task, Keeps({ "HR_TASK" }) });
-        r.push_back({ ar_Maintain_Race, Keeps({ "HR_RACE" }) });
-        r.push_back({ ar_Maintain_History_Type, Keeps({ "HR_HISTORY_TYPE" }) });
-        r.push_back({ ar_Maintain_Loan, Keeps({ "HR_LO", "HR_LO_SCHEDULE", "HR_LO_TRANS", "SY_DOCNO", "SY_DOCNO_DTL" }) + Reads({ "PT_LO", "PT_TRANS" })
-                + Record(QStringLiteral("SL")) + RecordDetails() });
-        r.push_back({ ar_Print_HistoryListing, Reads({ "HR_EMP_HISTORY" }) + Record(QStringLiteral("S")) });
-        r.push_back({ ar_Print_Loan_Repayment_History, Reads({ "HR_LO", "HR_LO_SCHEDULE", "HR_LO_TRANS", "PT_LO", "PT_TRANS" }) + Record(QStringLiteral("S")) });
-
-        // Payroll's code tables, each kept by its own right.
-        r.push_back({ ar_Maintain_Wages, Keeps({ "HR_WA" }) });
-        r.push_back({ ar_Maintain_Frequency, Keeps({ "PR_FR", "PR_FR_DTL" }) });
-        r.push_back({ ar_Maintain_Allowance, Keeps({ "PR_AL" }) });
-        r.push_back({ ar_Maintain_Deduction, Keeps({ "PR_DE" }) });
-        r.push_back({ ar_Maintain_Overtime, Keeps({ "PR_OT" }) + scripts });
-        r.push_back({ ar_Maintain_Claim, Keeps({ "PR_CL" }) });
-        r.push_back({ ar_Maintain_Commission, Keeps({ "PR_CO" }) });
-        r.push_back({ ar_Maintain_Contribution, Keeps({ "PR_CONTRIB" }) });
-        r.push_back({ ar_Maintain_Payment_Method, Keeps({ "PR_PM" }) + scripts });
-        r.push_back({ kAllowDateMaintainRight, Keeps({ "SY_ALLOWDATE" }) });
-        r.push_back({ kAllowDateOverrideRight, {} });
-
-        // Pay runs and the pay they made.
-        for (const char16_t* right : { ar_New_Payroll, ar_New_Payroll_Final, ar_New_Payroll_Frequency, ar_New_Payroll_AdHoc })
-            r.push_back({ right, PayRun() });
-        r.push_back({ ar_Open_Payroll, PayRun() + Keeps({ "TAX_RECEIPT", "PT_TRANS_OB", "PT_EA", "PT_EC" }) });
-        r.push_back({ ar_Open_Pending_Payroll, PayRead() });
-        // Pending items, each kind by its right.
-        r.push_back({ ar_Pending_Wages, Pending("PT_WA") });
-        r.push_back({ ar_Pending_Allowance, Pending("PT_AL", { "HR_EMP_AL" }) });
-        r.push_back({ ar_Pending_Overtime, Pending("PT_OT") });
-        r.push_back({ ar_Pending_Commission, Pending("PT_CO") });
-        r.push_back({ ar_Pending_Claim, Pending("PT_CL", { "V_PT_CL", "HR_EMP_CL" }) });
-        r.push_back({ ar_Pending_PaidLeave, Pending("PT_PL") });
-        r.push_back({ ar_Pending_Director, Pending("PT_DT") });
-        r.push_back({ ar_Pending_Bonus, Pending("PT_BO") });
-        r.push_back({ ar_Pending_Compensation, Pending("PT_CP") });
-        r.push_back({ ar_Pending_AdvancePaid, Pending("PT_AD") });
-        r.push_back({ ar_Pending_Loan, Pending("PT_LO") });
-        r.push_back({ ar_Pending_Deduction, Pending("PT_DE", { "HR_EMP_DE" }) });
-        r.push_back({ ar_Pending_CP38, Pending("PT_TP") });
-        r.push_back({ ar_Pending_UnpaidLeave, Pending("PT_UL") });
-        r.push_back({ ar_Pending_AdvanceDeduct, Pending("PT_AD") });
-        r.push_back({ ar_Pending_TaxBenefit, Pending("PT_TB", { "HR_EMP_TB" }) });
-        r.push_back({ ar_Pending_OptionalTaxRelief, Pending("PT_TD") });
-
         // The reports and forms of pay.
         for (const char16_t* right : { ar_Print_Pay_Slip, ar_Print_Cheque_Listing_Report, ar_Print_Coinage_Report, ar_Print_Credit_Bank_Report,
                  ar_Print_Contribution_Info, ar_GeneratePaymentVoucherJournalEntry, ar_Print_Payroll_Summary, ar_Print_WorkUnit_Summary,
@@ -273,22 +190,11 @@ const std::vector<TRightWork>& PayrollServerWork()
         r.push_back({ ar_Print_Income_Tax_EA_Form, PayForm() + Keeps({ "PT_EA" }) });
         r.push_back({ ar_Print_Income_Tax_EC_Form, PayForm() + Keeps({ "PT_EC" }) });
 
-        // Leave.
-        r.push_back({ ar_Leave_Application, LeaveRead() + Keeps({ "LV_APP", "PT_UL" }) + Record(QStringLiteral("SL")) + RecordDetails() });
-        r.push_back({ ar_ApplyLeaveExceedLeaveEntitleLimit, {} });
-        r.push_back({ ar_Leave_Entitlement_Processor, LeaveRead() + Keeps({ "LV_ENTITLE", "LV_ENTITLE_CALC" }) + Record(QStringLiteral("SL")) });
-        r.push_back({ ar_Maintain_Leave_Type, Keeps({ "LV_TYPE" }) });
-        r.push_back({ ar_Maintain_Leave_Group, Keeps({ "LV_GROUP", "LV_GROUP_DTL" }) + scripts });
-        r.push_back({ ar_Maintain_PublicHoliday, Keeps({ "LV_CALENDAR", "LV_CALENDAR_DAYS" }) });
-        for (const char16_t* right : { ar_Print_Attendance_Report, ar_Print_Leave_Balance_Report, ar_Print_Yearly_Leave_Report, ar_Print_Leave_Application_Report })
+        for (const char16_t* right : { ar_Print_Attendance_Report, ar_Print_Leave_Balance_Report, ar_Print_Yearly_Leave_Report, ar_Print_Leave_Application_Report,
+                 ar_Print_HistoryListing, ar_Print_Loan_Repayment_History })
             r.push_back({ right, LeaveRead() });
-
-        // The cloud: attendance as its screens keep it, and each service's
-        // own records.
-        r.push_back({ ar_Manage_Cloud_TimeAttendance,
-            Attendance() + scripts + TWorks { { QStringLiteral("SY_PROFILE"), QStringLiteral("S"), TPayrollSchema::ProfileSecrets() } } });
-        r.push_back({ ar_Manage_Cloud_LeaveApp, LeaveRead() + Keeps({ "LV_APP", "PT_UL" }) + Record(QStringLiteral("SL")) });
-        r.push_back({ ar_Manage_Cloud_PendingClaim, Keeps({ "PT_CL" }) + Reads({ "V_PT_CL" }) + Record(QStringLiteral("SL")) });
+        r.push_back({ ar_Print_HistoryListing, Reads({ "HR_EMP_HISTORY" }) + Record(QStringLiteral("S")) });
+        r.push_back({ ar_Print_Loan_Repayment_History, Reads({ "HR_LO", "HR_LO_SCHEDULE", "HR_LO_TRANS", "PT_LO", "PT_TRANS" }) + Record(QStringLiteral("S")) });
         r.push_back({ ar_Manage_Cloud_Payroll, PayRead() });
         return r;
     }();

@@ -10,6 +10,7 @@
 #include "Payroll.DSPRule.Locks.h"
 #include "Payroll.Schema.h"
 #include "Payroll.DSPRule.h"
+#include "Payroll.Reach.h"
 
 namespace {
 
@@ -65,7 +66,20 @@ TDSPAccess TDSM_Employee::Access() const
         .DataSetOnlyFor(QStringLiteral("Deduction"), wages)
         .DataSetOnlyFor(QStringLiteral("History"), wages)
         .FieldsOnlyFor(QString(), TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank(),
-            { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll) });
+            { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll) })
+        // A new employee is numbered, his entitlements queued to be counted,
+        // his calendar days made; a deleted one's attendance and queued
+        // counts go with him; a save clears his applications' cloud keys and
+        // moves his runs' versions; whether he may go asks his pay and
+        // applications.
+        .WritesToo(TDBReach()
+                .Keeps({ QStringLiteral("LV_ENTITLE_CALC"), QStringLiteral("TA_CALENDAR") })
+                .Removes({ QStringLiteral("TA_TRANS"), QStringLiteral("TA_SUMMARY"), QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TA_LOCATION") })
+                .Updates(QStringLiteral("LV_APP"), { QStringLiteral("Cloud_AutoKey") })
+                .Updates(QStringLiteral("PT_PROCESS"), { QStringLiteral("RowVer") })
+                .Writes({ QStringLiteral("SY_DOCNO"), QStringLiteral("SY_DOCNO_DTL") }, QStringLiteral("SU"))
+                .Reads({ QStringLiteral("TA_OT"), QStringLiteral("PT_OT"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_INFO"), QStringLiteral("PT_INFO_CHILD"),
+                    QStringLiteral("HR_LO") }));
 }
 
 void TDSM_Employee::DoCreateServices(IDSPRules& rules)

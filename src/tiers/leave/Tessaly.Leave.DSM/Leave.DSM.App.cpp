@@ -18,6 +18,7 @@
 #include "Payroll.DSPRule.UnpaidLeave.h"
 #include "Payroll.DSPRule.h"
 #include "Payroll.ResStr.Leave.h"
+#include "Payroll.Reach.h"
 
 namespace {
 
@@ -450,16 +451,25 @@ void TDSPRule_LeaveApp_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDS
 
 // --- Modules -------------------------------------------------------------
 
+// An application is read with the balances it draws on, and written
+// queueing its employee's entitlements to be counted again (the unpaid
+// part goes through the pending unpaid leave's own module).
 TDSPAccess TDSM_LeaveApp::Access() const
 {
     const QString right = QString::fromUtf16(ar_Leave_Application);
-    return TDSPAccess::Rights({ right }, { right }).EmployeeOfRequest(QStringLiteral("Code"));
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeeOfRequest(QStringLiteral("Code"))
+        .ReadsToo(PayrollLeaveReach())
+        .WritesToo(PayrollLeaveReach().Keeps({ QStringLiteral("LV_ENTITLE_CALC") }).Add(PayrollClosedMonthReach()));
 }
 
 TDSPAccess TDSM_LeaveApp_Batch::Access() const
 {
     const QString right = QString::fromUtf16(ar_Leave_Application);
-    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Code"));
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeeRows(QString(), QStringLiteral("Code"))
+        .ReadsToo(PayrollLeaveReach())
+        .WritesToo(PayrollLeaveReach().Keeps({ QStringLiteral("LV_ENTITLE_CALC") }).Add(PayrollClosedMonthReach()));
 }
 
 void TDSM_LeaveApp::DoCreateServices(IDSPRules& rules)

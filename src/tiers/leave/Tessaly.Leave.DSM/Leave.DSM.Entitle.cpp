@@ -9,6 +9,7 @@
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.Locks.h"
 #include "Values.h"
+#include "Payroll.Reach.h"
 
 namespace {
 
@@ -132,7 +133,10 @@ void TDSPRule_LeaveEntitle_Update::DoBeforeUpdate(const IDBConnectionPtr& broker
 TDSPAccess TDSM_LeaveEntitle::Access() const
 {
     const QString right = QString::fromUtf16(ar_Leave_Application);
-    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Code"));
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeeRows(QString(), QStringLiteral("Code"))
+        .ReadsToo(PayrollLeaveReach())
+        .WritesToo(PayrollLeaveReach().Keeps({ QStringLiteral("LV_ENTITLE_CALC") }));
 }
 
 void TDSM_LeaveEntitle::DoCreateServices(IDSPRules& rules)
@@ -156,7 +160,10 @@ void TDSPRule_Delete_LeaveEntitle_Write::DoBeforeDelete(const IDBConnectionPtr& 
 TDSPAccess TDSM_Delete_LeaveEntitle::Access() const
 {
     const QString right = QString::fromUtf16(ar_Leave_Entitlement_Processor);
-    return TDSPAccess::Rights({ right }, { right }).EmployeesByRules(QStringLiteral("the year's entitlements of the employees the user may work with"));
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeesByRules(QStringLiteral("the year's entitlements of the employees the user may work with"))
+        .ReadsToo(PayrollLeaveReach())
+        .WritesToo(PayrollLeaveReach().Keeps({ QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC") }));
 }
 
 void TDSM_Delete_LeaveEntitle::DoCreateServices(IDSPRules& rules)

@@ -11,6 +11,7 @@
 #include "Payroll.ResStr.Leave.h"
 #include "SQL.Clauses.h"
 #include "TA.WorkSchedule.h"
+#include "Payroll.Reach.h"
 
 namespace {
 
@@ -426,5 +427,5 @@ TDSPAccess TDSM_LeaveCalendar::Access() const
 TDSPAccess TDSM_LeaveBalance::Access() const
 {
     const QString right = QString::fromUtf16(ar_Leave_Application);
-    return TDSPAccess::Rights({ right }, { right }).EmployeeOfRequest(QStringLiteral("Code"));
+    return TDSPAccess::Rights({ right }, { right }).EmployeeOfRequest(QStringLiteral("Code")).ReadsToo(PayrollLeaveReach());
 }

@@ -14,6 +14,7 @@
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Reach.h"
 
 void RemovePayRunRows(const IDBConnectionPtr& connection, int64_t prKey, const QString& employee)
 {
@@ -90,20 +91,22 @@ TDSPAccess TDSM_Delete_Payroll::Access() const
 {
     const QString right = QString::fromUtf16(ar_Open_Payroll);
     return TDSPAccess::Rights({ right }, { right })
-        .EmployeesByRules(QStringLiteral("a run goes only with every employee it pays: each one's row is taken, and a run of another is refused"));
+        .EmployeesByRules(QStringLiteral("a run goes only with every employee it pays: each one's row is taken, and a run of another is refused"))
+        .WritesToo(PayrollRunReach());
 }
 
+// Undoing what a run did of him is the run's reach.
 TDSPAccess TDSM_Delete_Single_Employee::Access() const
 {
     const QString right = QString::fromUtf16(ar_Open_Payroll);
-    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee")).WritesToo(PayrollRunReach());
 }
 
 // Computing him again is a run: its request needs the right to process.
 TDSPAccess TDSM_Reset_Single_Employee::Access() const
 {
     const QString right = QString::fromUtf16(ar_Open_Payroll);
-    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
+    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee")).WritesToo(PayrollRunReach());
 }
 
 // The run's month first, then its employees, in the order a run takes them.

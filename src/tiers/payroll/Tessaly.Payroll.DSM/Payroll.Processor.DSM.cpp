@@ -16,6 +16,7 @@
 #include "Payroll.PayRun.UserEmployees.h"
 #include "Payroll.Pending.Generator.h"
 #include "Payroll.ResStr.PayRun.h"
+#include "Payroll.Reach.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TDSPAccess TDSM_PayrollProcessor::Access() const
 {
     const QString right = QString::fromUtf16(ar_New_Payroll);
     return TDSPAccess::Rights({ right }, { right })
-        .EmployeesByRules(QStringLiteral("a request is held to the employees the user may work with, and the run takes each one's row"));
+        .EmployeesByRules(QStringLiteral("a request is held to the employees the user may work with, and the run takes each one's row"))
+        .WritesToo(PayrollRunReach());
 }
 
 TDSPAccess TDSM_Process::Access() const

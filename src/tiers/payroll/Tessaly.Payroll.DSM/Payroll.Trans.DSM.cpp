@@ -12,6 +12,7 @@
 #include "Payroll.DSPRule.Trans.h"
 #include "Payroll.DSPRule.UnpaidLeave.h"
 #include "Payroll.DSPRule.h"
+#include "Payroll.Reach.h"
 
 namespace {
 
@@ -38,10 +39,15 @@ void TransAddRunRules(IDSPRules& rules)
 
 } // namespace
 
+// A processed item is read with its run's line; its change is held to its
+// run's month.
 TDSPAccess PayrollProcessedItemAccess()
 {
     const QString right = TransRight(ar_Open_Payroll);
-    return TDSPAccess::Rights({ right }, { right }).EmployeeRows(QString(), QStringLiteral("Employee"));
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeeRows(QString(), QStringLiteral("Employee"))
+        .ReadsToo(TDBReach().Reads({ QStringLiteral("PT_TRANS"), QStringLiteral("PT_INFO") }))
+        .WritesToo(PayrollClosedMonthReach().Reads({ QStringLiteral("PT_TRANS") }));
 }
 
 TDSPAccess PayrollPendingItemAccess(const QString& right, const QStringList& writers)
@@ -50,7 +56,12 @@ TDSPAccess PayrollPendingItemAccess(const QString& right, const QStringList& wri
     for (const QString& w : writers)
         if (!readers.contains(w))
             readers << w;
-    return TDSPAccess::Rights(readers, writers).EmployeeRows(QString(), QStringLiteral("Employee"));
+    // Read with what a run posted of it; a change held to the closed
+    // months and to what a run paid.
+    return TDSPAccess::Rights(readers, writers)
+        .EmployeeRows(QString(), QStringLiteral("Employee"))
+        .ReadsToo(TDBReach().Reads({ QStringLiteral("PT_TRANS") }))
+        .WritesToo(PayrollClosedMonthReach().Reads({ QStringLiteral("PT_TRANS") }));
 }
 
 // ---- The kinds' base -------------------------------------------------------

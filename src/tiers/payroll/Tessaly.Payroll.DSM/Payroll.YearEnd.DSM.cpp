@@ -12,6 +12,7 @@
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "SQL.Clauses.h"
+#include "Payroll.Reach.h"
 
 namespace {
 
@@ -304,33 +305,39 @@ TDSPAccess TDSM_LastProcess::Access() const
     return YearEndRunLists();
 }
 
+// The employees of a run, by its summaries and lines.
 TDSPAccess TDSM_ProcessEmployee::Access() const
 {
-    return YearEndOpenPayroll().EmployeeRows(QString(), QStringLiteral("Code"));
+    return YearEndOpenPayroll().EmployeeRows(QString(), QStringLiteral("Code")).ReadsToo(TDBReach().Reads({ QStringLiteral("PT_INFO"), QStringLiteral("PT_TRANS") }));
 }
 
+// The employees by their opening balances.
 TDSPAccess TDSM_OpeningEmployee::Access() const
 {
-    return YearEndOpenPayroll().EmployeeRows(QString(), QStringLiteral("Code"));
+    return YearEndOpenPayroll().EmployeeRows(QString(), QStringLiteral("Code")).ReadsToo(TDBReach().Reads({ QStringLiteral("PT_TRANS_OB") }));
 }
 
 TDSPAccess TDSM_PendingCount::Access() const
 {
     const QString right = PayrollRightOf(ar_Open_Pending_Payroll);
     return TDSPAccess::Rights({ right, PayrollRightOf(ar_New_Payroll) }, { right })
-        .EmployeesByRules(QStringLiteral("counts the pending items of the employees the user may work with"));
+        .EmployeesByRules(QStringLiteral("counts the pending items of the employees the user may work with"))
+        .ReadsToo(PayrollPendingReach().Reads({ QStringLiteral("PT_TRANS") }));
 }
 
 TDSPAccess TDSM_PendingDay::Access() const
 {
     const QString right = PayrollRightOf(ar_Open_Pending_Payroll);
-    return TDSPAccess::Rights({ right }, { right }).EmployeesByRules(QStringLiteral("the days of the pending items of the employees the user may work with"));
+    return TDSPAccess::Rights({ right }, { right })
+        .EmployeesByRules(QStringLiteral("the days of the pending items of the employees the user may work with"))
+        .ReadsToo(PayrollPendingReach().Reads({ QStringLiteral("PT_TRANS") }));
 }
 
 TDSPAccess TDSM_ProcessorEmployee::Access() const
 {
     return TDSPAccess::Rights({ PayrollRightOf(ar_New_Payroll), PayrollRightOf(ar_Open_Payroll) }, { PayrollRightOf(ar_New_Payroll) })
-        .EmployeeRows(QString(), QStringLiteral("Code"));
+        .EmployeeRows(QString(), QStringLiteral("Code"))
+        .ReadsToo(TDBReach().Reads({ QStringLiteral("PT_INFO"), QStringLiteral("PT_PROCESS") }));
 }
 
 TDSPAccess TDSM_ProcessBefore::Access() const
@@ -352,7 +359,9 @@ TDSPAccess TDSM_YearCount::Access() const
 {
     // The years' tiles of Open Payroll: the opening balances it counts are
     // pay, so not every user's to read.
-    return YearEndOpenPayroll().NoEmployeeRows(QStringLiteral("the years' counts of runs and of employees with opening balances"));
+    return YearEndOpenPayroll()
+        .NoEmployeeRows(QStringLiteral("the years' counts of runs and of employees with opening balances"))
+        .ReadsToo(TDBReach().Reads({ QStringLiteral("PT_TRANS_OB") }));
 }
 
 TDSPAccess TDSM_HRDF::Access() const

@@ -22,6 +22,7 @@
 
 #include "App.AutoCreateView.h"
 #include "App.ServerGrants.h"
+#include "App.ServerGuards.h"
 #include "App.ServerWork.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
@@ -1091,7 +1092,8 @@ QStringList ReachBeyond(const QString& unit, const std::map<QString, QString>& t
         for (const QChar x : p)
             if (found == reached.end() || !found->second.contains(x))
                 more += x;
-        if (!more.isEmpty())
+        // The runs' work tables are every user's.
+        if (!more.isEmpty() && !table.startsWith(QLatin1String("T_")))
             beyond << QStringLiteral("%1: %2 %3").arg(unit, table, more);
     }
     return beyond;
@@ -1131,6 +1133,13 @@ TEST_F(DataTierAccess, EachModuleReachesOnlyWhatItDeclares)
         for (const TDSPModule::TReachPart& part : module->Reach(Seed->Db))
             (part.Writers ? writers : readers).Add(part.Reach);
         writers.Add(readers);
+        // A code's removal counts its uses in every table that holds it,
+        // through the program's procedure where the user's grants do not
+        // reach them.
+        for (const TAppServerGuards::TCodeHolders& h : TAppServerGuards::CodeHolders())
+            if (writers.Has(h.Master, u'D'))
+                for (const auto& [table, column] : h.Holders)
+                    writers.Reads({ table });
         std::vector<TDSPProperty> handed;
         IMemDataSetPtr rows;
         const auto before = ReachCounts(Seed->Db);
@@ -1143,12 +1152,30 @@ TEST_F(DataTierAccess, EachModuleReachesOnlyWhatItDeclares)
         if (!rows || rows->RecordCount() == 0 || module->ChecksOnly())
             continue;
         rows->First();
-        for (const TUpdateKind kind : { TUpdateKind::Update, TUpdateKind::Delete }) {
+        for (const TUpdateKind kind : { TUpdateKind::Update, TUpdateKind::Delete, TUpdateKind::Insert }) {
             const auto was = ReachCounts(Seed->Db);
             {
                 const IDBTransactionPtr held = Seed->Db->StartTransaction();
                 try {
-                    ModuleOf(m)->ApplyUpdates(*admin, *ChangeOf(*rows, kind, QString(), false, TSaying::AsRead, handed, Run, Open));
+                    TDSPDeltaPtr change = ChangeOf(*rows, kind == TUpdateKind::Insert ? TUpdateKind::Update : kind, QString(), false, TSaying::AsRead, handed, Run, Open);
+                    if (kind == TUpdateKind::Insert) {
+                        // The row again as a new one: its values, its key
+                        // left to the module's series.
+                        TFieldDefs defs;
+                        for (const TFieldDef& f : rows->FieldDefs())
+                            if (f.DataType != TFieldType::DataSet)
+                                defs.push_back(f);
+                        change = TDSPDelta::New(QString(), defs);
+                        change->Append(TUpdateKind::Insert);
+                        for (const TFieldDef& f : defs)
+                            if (!QStringList({ "AutoKey", "TransKey", "DocKey", "TransNo", "PRKey" }).contains(f.Name, Qt::CaseInsensitive))
+                                change->SetNewValue(f.Name, rows->FieldByName(f.Name)->AsVariant());
+                        for (const TDSPProperty& p : handed)
+                            if (p.InDelta)
+                                change->OptionalParams().Set(p.Name, p.Value);
+                        change->OptionalParams().Set(QStringLiteral("PRKey"), TVariant(Run));
+                    }
+                    ModuleOf(m)->ApplyUpdates(*admin, *change);
                 } catch (const std::exception&) {
                 }
             }
