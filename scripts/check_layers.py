@@ -146,7 +146,89 @@ def check_links(targets):
     return faults
 
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^">]+)[">]', re.M)
+# An include in any form the preprocessor reads: #include, #include_next or
+# #import, its # spelt or as the digraph %:, spaces (or a comment, which
+# preprocessor_text blanks) around it, a header in quotes or angle brackets,
+# named by its file name or a path (relative or not); a line continued with a
+# backslash is one line.
+DIRECTIVE = r'^[ \t]*(?:#|%:)[ \t]*(?:include_next|include|import)\b'
+INCLUDE = re.compile(DIRECTIVE + r'[ \t]*([<"])([^">\n]+)[">]', re.M)
+
+
+def preprocessor_text(text, literals=True):
+    """The text as the preprocessor reads its directives: lines continued with a backslash joined (their
+    breaks kept after the joined line, so that lines keep their numbers), every comment blanked (a space
+    for each of its characters, its breaks kept); string and character literals (raw strings too) kept,
+    or, without literals, blanked but for their quotes and breaks outside a directive's line."""
+    lines, out, joined, breaks = text.replace("\r\n", "\n").split("\n"), [], "", 0
+    for line in lines:
+        if line.endswith("\\"):
+            joined, breaks = joined + line[:-1], breaks + 1
+            continue
+        out.append(joined + line)
+        out += [""] * breaks
+        joined, breaks = "", 0
+    if joined:
+        out.append(joined)
+    text = "\n".join(out)
+    result, i, n, line_start, directive = [], 0, len(text), True, False
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            end = text.find("\n", i)
+            end = n if end < 0 else end
+            result.append(" " * (end - i))
+            i = end
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            result.append(re.sub(r"[^\n]", " ", text[i:end]))
+            i = end
+        elif c == '"' or (c == "'" and not DIGIT_SEPARATOR.match(text, max(0, i - 1))):
+            start = i
+            while start > 0 and (text[start - 1].isalnum() or text[start - 1] == "_"):
+                start -= 1
+            m = re.compile(r'"([^()\\\s]{0,16})\(').match(text, i) if c == '"' and text[start:i] in RAW_PREFIXES else None
+            if m:
+                close = text.find(")" + m.group(1) + '"', i)
+                end = n if close < 0 else close + len(m.group(1)) + 2
+            else:
+                end, j = n, i + 1
+                while j < n and text[j] != "\n":
+                    if text[j] == "\\":
+                        j += 2
+                        continue
+                    if text[j] == c:
+                        end = j + 1
+                        break
+                    j += 1
+                else:
+                    end = j
+            body = text[i:end]
+            if not literals and not directive and len(body) >= 2:
+                body = body[0] + re.sub(r"[^\n]", " ", body[1:-1]) + body[-1]
+            line_start = False
+            result.append(body)
+            i = end
+        else:
+            if c == "\n":
+                line_start, directive = True, False
+            elif line_start and not c.isspace():
+                line_start, directive = False, c == "#" or text.startswith("%:", i)
+            result.append(c)
+            i += 1
+    return "".join(result)
+
+
+# A quote between the digits of a number (1'000) is no character literal; a
+# raw string's prefix ends at its quote.
+DIGIT_SEPARATOR = re.compile(r"[0-9A-Fa-f]'[0-9A-Fa-f]")
+RAW_PREFIXES = ("R", "u8R", "uR", "UR", "LR")
+
+
+def includes_in(text):
+    """(kind, name) of each include of a source's text, in every form the preprocessor reads (INCLUDE)."""
+    return INCLUDE.findall(preprocessor_text(text, literals=False))
 
 
 def check_includes(root):
@@ -172,7 +254,7 @@ def check_includes(root):
         if layer is None:
             continue
         text = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
-        for kind, name in INCLUDE.findall(text):
+        for kind, name in includes_in(text):
             if kind == "<":
                 if name.startswith(("QtWidgets/", "QtPrintSupport/", "QtCharts/")) and not may_have_widgets(rel):
                     faults.append(f"{rel} includes <{name}>: only screens may")
@@ -308,7 +390,7 @@ def check_tests_folders(root):
             continue
         if tests_owner(rel) is None:
             continue
-        for _, name in INCLUDE.findall(text):
+        for _, name in includes_in(text):
             found = by_name.get(os.path.basename(name))
             if found and all(tests_owner(f) not in (None, own) for f in found):
                 faults.append(f"{rel} includes {found[0]}, another package's tests/")
@@ -356,10 +438,9 @@ def check_statement_texts(root):
 # are the data side's: a screen composes no statement with the builder and
 # opens no connection of its own. Passing on a statement a data unit made
 # (an ISQLSelectClausePtr handed to a grid or lookup) is no use of it.
-BUILDER_USE = re.compile(r'#\s*include\s*[<"](?:[^">]*/)?(SQL\.Clauses\.h|SQL\.Memory\.h)[">]'
-                         r'|\b(TSQL\w+|RenderSQL|SQLParam|SQLWithRelations|SQLTextWithRelations|SQLTables|FormatSQLPattern|CheckSQLIdentifier)\b')
-ENGINE_USE = re.compile(r'#\s*include\s*[<"](?:[^">]*/)?(DB\.Firebird\.h)[">]|\b(TFBDatabase|TFBRestoreOptions)\b')
-BLOCK_COMMENT = re.compile(r'/\*.*?\*/', re.S)
+BUILDER_USE = re.compile(DIRECTIVE + r'[ \t]*[<"](?:[^">]*/)?(SQL\.Clauses\.h|SQL\.Memory\.h)[">]'
+                         r'|\b(TSQL\w+|RenderSQL|SQLParam|SQLWithRelations|SQLTextWithRelations|SQLTables|FormatSQLPattern|CheckSQLIdentifier)\b', re.M)
+ENGINE_USE = re.compile(DIRECTIVE + r'[ \t]*[<"](?:[^">]*/)?(DB\.Firebird\.h)[">]|\b(TFBDatabase|TFBRestoreOptions)\b', re.M)
 
 
 def screen_source(rel):
@@ -369,11 +450,9 @@ def screen_source(rel):
 
 
 def code_of(text):
-    """The text with its comments and string literals blanked (an #include's name kept)."""
-    text = BLOCK_COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
-    text = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)), text)
-    return LITERAL.sub(lambda m: m.group(0) if text[max(0, text.rfind("\n", 0, m.start())):m.start()].lstrip().startswith("#")
-                       else '"' + " " * (len(m.group(0)) - 2) + '"', text)
+    """The text as the preprocessor reads it (preprocessor_text) with its literals blanked (an include's
+    name kept)."""
+    return preprocessor_text(text, literals=False)
 
 
 def data_layer_uses_in(rel, text):
@@ -407,7 +486,7 @@ def check_screen_data_layer(root):
 # name a connection at most. Nor does a screen make a statement of its own
 # by implementing the builder's interfaces (an ISQL class of its own).
 RUNNING_SIDE = "DB.Connection.h"
-MACRO_INCLUDE = re.compile(r'^\s*#\s*include\s+(?![<"])\S', re.M)
+MACRO_INCLUDE = re.compile(DIRECTIVE + r'[ \t]*(?![<"\s])\S', re.M)
 # The folder of a library that holds its running side (cmake/Tessaly.cmake).
 RUNNING_FOLDER = "running"
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
@@ -433,18 +512,26 @@ def include_chain(rel, goal, includes_of):
 
 def include_graph(files):
     """The headers of (path, text) sources by their file names, and a function
-    answering the headers a source includes (those of the sources given)."""
+    answering the sources a source includes (those of the sources given): a
+    quoted path as the compiler first takes it, from the including source's
+    folder, else a header (or a source, included as one) by its file name."""
     texts = dict(files)
-    headers = {}
+    headers, named = {}, {}
     for rel in texts:
+        named.setdefault(os.path.basename(rel), rel)
         if rel.endswith((".h", ".inc")):
             headers.setdefault(os.path.basename(rel), rel)
     found = {}
 
+    def resolved(rel, kind, name):
+        beside = os.path.normpath(os.path.join(os.path.dirname(rel), name)).replace(os.sep, "/")
+        if kind == '"' and beside in texts:
+            return beside
+        return headers.get(os.path.basename(name)) or named.get(os.path.basename(name))
+
     def includes_of(rel):
         if rel not in found:
-            found[rel] = [headers[os.path.basename(n)] for k, n in INCLUDE.findall(code_of(texts.get(rel, "")))
-                          if os.path.basename(n) in headers]
+            found[rel] = [h for h in (resolved(rel, k, n) for k, n in includes_in(texts.get(rel, ""))) if h]
         return found[rel]
 
     return texts, headers, includes_of
@@ -769,7 +856,7 @@ def check_used_links(targets, root, build):
                 text = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
             except OSError:
                 text = ""
-            includes[rel] = (text, [(n, headers[os.path.basename(n)]) for k, n in INCLUDE.findall(text)
+            includes[rel] = (text, [(n, headers[os.path.basename(n)]) for k, n in includes_in(text)
                                     if k == '"' and os.path.basename(n) in headers])
         return includes[rel]
 
@@ -931,13 +1018,35 @@ def self_test():
         got[name] = got.get(name, 0) + 1
     wrong += [f"running side: {name} {got.get(name, 0)} faults, {n} expected" for name, n in sorted(expected.items()) if got.get(name, 0) != n]
     wrong += [f"running side: {name} judged" for name in sorted(set(got) - set(expected))]
-    planted = tree + [("src/ui/hr/Tessaly.HR.UI/Angle.cpp", '#include <DB.RowLock.h>\n'),
-                      ("src/ui/hr/Tessaly.HR.UI/Macro.cpp", '#define LOCK "DB.RowLock.h"\n#include LOCK\n')]
+    # Every form an include takes, each reaching the running side once; and
+    # what only looks like an include.
+    forms = [
+        ("Angle.cpp", '#include <DB.RowLock.h>\n', 1),
+        ("Macro.cpp", '#define LOCK "DB.RowLock.h"\n#include LOCK\n', 1),
+        ("MacroNext.cpp", '#define LOCK <DB.RowLock.h>\n#include_next LOCK\n', 1),
+        ("Next.cpp", '#include_next "DB.RowLock.h"\n', 1),
+        ("Import.cpp", '#import "../../../../framework/db/DB.Connection.h"\n', 1),
+        ("ImportAngle.cpp", '#import <DB.RowLock.h>\n', 1),
+        ("Digraph.cpp", '%:include <DB.RowLock.h>\n', 1),
+        ("Spliced.cpp", '#inc\\\nlude "DB.RowLock.h"\n', 1),
+        ("Commented.cpp", '# /* a lock */ include"DB.RowLock.h"\n', 1),
+        ("Tight.cpp", '#include"DB.RowLock.h"\n', 1),
+        ("Indented.cpp", '#ifdef X\n  #  include "DB.RowLock.h"\n#endif\n', 1),
+        ("Source.cpp", '#include "../../../tiers/hr/Tessaly.HR.Reads/HR.Store.cpp"\n', 1),
+        ("AfterText.cpp", 'const char* s = "/*";\n#include "DB.RowLock.h"\n// */\n', 1),
+        ("InComment.cpp", '/*\n#include "DB.RowLock.h"\n*/\n// #import "DB.RowLock.h"\n', 0),
+        ("InRawText.cpp", 'const char* t = R"(\n#include "DB.RowLock.h"\n)";\n', 0),
+        ("Separator.cpp", "const int n = 1'000;\n#include \"HR.Reads.h\"\nconst char c = '#';\n", 0),
+    ]
+    planted = tree + [("src/tiers/hr/Tessaly.HR.Reads/HR.Store.cpp", '#include "DB.Connection.h"\n')]
+    planted += [("src/ui/hr/Tessaly.HR.UI/" + name, text) for name, text, n in forms]
     got = {}
     for fault in running_side_faults(planted):
         name = fault.split(" ", 1)[0].split(":")[0].rsplit("/", 1)[-1]
         got[name] = got.get(name, 0) + 1
-    wrong += [f"running side: {name} {got.get(name, 0)} faults, 1 expected" for name in ("Angle.cpp", "Macro.cpp") if got.get(name, 0) != 1]
+    wrong += [f"running side: {name} {got.get(name, 0)} faults, {n} expected" for name, text, n in forms if got.get(name, 0) != n]
+    if includes_in('#include "A.h"\n#include_next <B.h>\n#import "../C.h"\n%:include"D.h"\n') != [('"', "A.h"), ("<", "B.h"), ('"', "../C.h"), ('"', "D.h")]:
+        wrong.append("includes: " + repr(includes_in('#include "A.h"\n#include_next <B.h>\n#import "../C.h"\n%:include"D.h"\n')))
     running = running_headers(tree)
     if running != {"framework/db/DB.Connection.h", "framework/db/DB.RowLock.h", "src/tiers/hr/Tessaly.HR.Reads/HR.Store.h"}:
         wrong.append(f"running headers: {sorted(running)}")
