@@ -16,7 +16,21 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/archive)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_SKIP_BUILD_RPATH OFF)
 
+# Every target compiles with -Wall -Wextra, and a warning is an error
+# (TESSALY_WERROR, on unless turned off; CI builds with it): the build stays
+# free of warnings. The warnings the tree keeps off are named here and
+# nowhere else (Tessaly.Layers.Test holds that), each for its reason:
+#   -Wno-unused-parameter: an override keeps its interface's parameters,
+#     read or not, and so does a callback its caller's signature.
+#   -Wno-subobject-linkage: in unity batches only (below).
+# The screens' targets compile with -Werror whatever the option says: the
+# compiler's warnings on #import and #include_next are part of what keeps
+# them from the running side (_tessaly_common).
+option(TESSALY_WERROR "Compile with warnings as errors" ON)
 set(TESSALY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(TESSALY_WERROR)
+  list(APPEND TESSALY_WARNINGS -Werror)
+endif()
 # GCC 12 removes live virtual calls through a virtual base (it turns them into
 # unreachable code) when it devirtualizes; our interfaces inherit virtually,
 # so devirtualization stays off. A test in fw_base pins the pattern.
@@ -113,7 +127,7 @@ endfunction()
 
 # Options every target of the tree shares.
 function(_tessaly_common target)
-  target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS})
+  target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS} $<$<BOOL:$<TARGET_PROPERTY:TESSALY_SCREENS>>:-Werror>)
   _tessaly_mark_screens(${target})
   if(TESSALY_USE_PCH)
     target_precompile_headers(${target} REUSE_FROM tessaly_pch)

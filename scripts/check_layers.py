@@ -611,6 +611,17 @@ def include_path_faults(commands, targets, running, root):
             for (name, folder), h in sorted(faults.items())]
 
 
+def werror_faults(commands, targets):
+    """The faults of compile commands (entries of compile_commands.json) of screens' targets without
+    -Werror: the compiler's warnings on #import and #include_next are errors in a screen's target."""
+    faults = set()
+    for entry in commands:
+        m = COMPILE_TARGET.search(entry.get("command", ""))
+        if m and m.group(1) in targets and targets[m.group(1)].screens and "-Werror" not in entry["command"].split():
+            faults.add(f"{m.group(1)} compiles without -Werror: a screens' target takes each warning for an error (cmake/Tessaly.cmake)")
+    return sorted(faults)
+
+
 def check_screen_include_paths(targets, root, build):
     import json
     path = os.path.join(build, "compile_commands.json")
@@ -619,7 +630,8 @@ def check_screen_include_paths(targets, root, build):
     commands = json.load(open(path, encoding="utf-8"))
     screens = [n for n, t in targets.items() if t.screens]
     faults = [] if len(screens) > 50 else [f"only {len(screens)} screens' targets marked (TESSALY_SCREENS): the link graph lost the mark"]
-    return faults + include_path_faults(commands, targets, running_headers(sources(os.path.abspath(root), "framework", "src")), os.path.abspath(root))
+    return (faults + werror_faults(commands, targets)
+            + include_path_faults(commands, targets, running_headers(sources(os.path.abspath(root), "framework", "src")), os.path.abspath(root)))
 
 
 # The same, proved by the compiler (--compile): sources planted in a
@@ -922,6 +934,42 @@ def check_used_links(targets, root, build):
     return faults
 
 
+# The warnings the tree keeps off are named in one place, WARNINGS_HOME
+# (TESSALY_WARNINGS, each with its reason): no other build file turns one off
+# (-Wno-..., -w) and no source does (a diagnostic pragma).
+WARNINGS_HOME = "cmake/Tessaly.cmake"
+SILENCING_FLAG = re.compile(r"(?<![\w-])-(?:Wno-[\w=+-]+|w)(?![\w=+-])")
+SILENCING_PRAGMA = re.compile(r'(?:#|%:)\s*pragma\s+(?:GCC|clang)\s+diagnostic\s+(?:ignored|warning)\b|_Pragma\s*\(\s*"(?:GCC|clang)\s+diagnostic\s+(?:ignored|warning)')
+
+
+def silenced_warnings_in(rel, text):
+    """The faults of a build file or source that turns a warning off outside WARNINGS_HOME."""
+    if rel == WARNINGS_HOME:
+        return []
+    faults = []
+    if rel.endswith(("CMakeLists.txt", ".cmake")):
+        code = re.sub(r"#[^\n]*", lambda m: " " * len(m.group(0)), text)
+        found = [(code.count("\n", 0, m.start()) + 1, m.group(0)) for m in SILENCING_FLAG.finditer(code)]
+    else:
+        code = preprocessor_text(text)
+        found = [(code.count("\n", 0, m.start()) + 1, m.group(0)) for m in SILENCING_PRAGMA.finditer(code)]
+    return [f"{rel}:{line} turns a warning off ({what}): the warnings the tree keeps off are named in {WARNINGS_HOME} alone, each with its reason"
+            for line, what in found]
+
+
+def check_silenced_warnings(root):
+    faults = []
+    for top in ("", "cmake", "framework", "src", "bench"):
+        for folder, dirs, names in os.walk(os.path.join(root, top)):
+            if not top:
+                dirs[:] = []
+            for n in sorted(names):
+                if n == "CMakeLists.txt" or n.endswith((".cmake", ".h", ".cpp", ".inc")):
+                    rel = os.path.relpath(os.path.join(folder, n), root).replace(os.sep, "/")
+                    faults += silenced_warnings_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
+    return faults
+
+
 # What core keeps of Malaysia, and why, is in HACKING ("What core may hold").
 CORE_MALAYSIAN = {"TMY_EmployeePayroll_To_Employer_JE", "TMY_EmployeePayroll_To_Employer_JE_Factory"}
 MALAYSIAN_CLASS = re.compile(r"^\s*(?:class|struct)\s+(?:TESSALY_\w+\s+)?([TI]MY_\w+)\b(?!\s*;)", re.M)
@@ -1154,6 +1202,22 @@ def self_test():
         ("one header", [("a/A.h", "class TX {\n};\n"), ("a/A.h", "class TX {\n};\n")], 0),
     ]
     wrong += [f"classes: {name}" for name, files, n in classes if len(class_name_faults(files)) != n]
+    silenced = [
+        ("src/reports/X/tests/CMakeLists.txt", "target_compile_options(X.Test PRIVATE -Wno-missing-field-initializers)\n", 1),
+        ("src/x/CMakeLists.txt", "set_source_files_properties(a.cpp PROPERTIES COMPILE_OPTIONS -w)\n", 1),
+        ("src/x/CMakeLists.txt", "# -Wno-unused-parameter is the tree's\ntarget_compile_options(X PRIVATE -Wall -Wno-error=foo)\n", 1),
+        ("src/x/CMakeLists.txt", "target_compile_options(X PRIVATE -Wall -fno-devirtualize -Wl,--no-undefined)\n", 0),
+        ("src/x/A.cpp", "#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored \"-Wdangling-else\"\n", 1),
+        ("src/x/A.cpp", '_Pragma("GCC diagnostic ignored \\"-Wshadow\\"")\n', 1),
+        ("src/x/A.cpp", "// #pragma GCC diagnostic ignored\nconst char* t = \"-Wno-x\";\n", 0),
+        (WARNINGS_HOME, "set(TESSALY_WARNINGS -Wall -Wextra -Wno-unused-parameter)\n", 0),
+    ]
+    wrong += [f"silenced warnings: {rel}: {text.strip()}" for rel, text, n in silenced if len(silenced_warnings_in(rel, text)) != n]
+    s_target, d_target = Target("S\tOBJECT_LIBRARY\tsrc/ui/hr\t\t\t\t\t\t\t\tON"), Target("D\tOBJECT_LIBRARY\tsrc/tiers/hr\t\t\t\t\t\t\t\t")
+    werror = werror_faults([{"command": "c++ -Wall -o src/ui/CMakeFiles/S.dir/a.o -c a.cpp"}, {"command": "c++ -Wall -o src/tiers/CMakeFiles/D.dir/b.o -c b.cpp"},
+                            {"command": "c++ -Wall -Werror -o src/ui/CMakeFiles/S.dir/c.o -c c.cpp"}], {"S": s_target, "D": d_target})
+    if len(werror) != 1 or not werror[0].startswith("S "):
+        wrong.append(f"-Werror: {werror}")
     guides = [
         ("a line too long", b"# Recipes\n" + b"x" * (GUIDE_LINE + 1) + b"\n", 1),
         ("a line at the bound", b"# Recipes\n" + b"x" * GUIDE_LINE + b"\n", 0),
@@ -1319,7 +1383,8 @@ def main():
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
               + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root) + check_command_guids(root)
-              + check_typed_guids(root) + check_screen_include_paths(targets, root, os.path.dirname(os.path.abspath(graph))))
+              + check_typed_guids(root) + check_screen_include_paths(targets, root, os.path.dirname(os.path.abspath(graph)))
+              + check_silenced_warnings(root))
     for f in faults:
         print(f)
     if faults:

@@ -136,7 +136,9 @@ TEST(IntegrityResource, EveryTableOfEmployeesRowsIsInTheEmployeesDocument)
     QStringList documented;
     for (const auto& ref : TIntegrityResource::Document("D_HR_EMPLOYEE").References)
         documented << (ref.Table + u'.' + ref.Field).toUpper();
-    for (const TSchemaTable& t : TPayrollSchema::Schema().Tables)
-        if (!t.EmployeeColumn.isEmpty())
+    for (const TSchemaTable& t : TPayrollSchema::Schema().Tables) {
+        if (!t.EmployeeColumn.isEmpty()) {
             EXPECT_TRUE(documented.contains((t.Name + u'.' + t.EmployeeColumn).toUpper())) << t.Name.toStdString() << "." << t.EmployeeColumn.toStdString();
+        }
+    }
 }
