@@ -216,7 +216,12 @@ function(tessaly_add_test name)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  tessaly_add_program(${name} SOURCES ${A_SOURCES} LIBS ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test fails when it loads a plug-in DEPENDS does not name
+  # (framework/base/testing/Test.Plugins.cpp).
+  tessaly_add_program(${name} SOURCES ${A_SOURCES} ${CMAKE_SOURCE_DIR}/framework/base/testing/Test.Plugins.cpp
+    LIBS ${A_LIBS} fw_base GTest::gtest GTest::gtest_main GTest::gmock)
+  list(JOIN A_DEPENDS "," _plugins)
+  target_compile_definitions(${name} PRIVATE TESSALY_TEST_DEPENDS="${_plugins}")
   # A test seeds and reads back its company as it needs, screens' included.
   set_target_properties(${name} PROPERTIES TESSALY_SCREENS OFF)
   target_compile_options(${name} PRIVATE ${TESSALY_TEST_OPTIMISATION})
