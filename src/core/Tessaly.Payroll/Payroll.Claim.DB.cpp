@@ -221,6 +221,11 @@ TLoader_Claim& TLoader_Claim::Execute(const IDBConnectionPtr& aConn)
     return *this;
 }
 
+TLoader_Claim& TLoader_Claim::Execute(const IDataSnapBroker& broker)
+{
+    return Execute(DataSnapReadConnection(broker));
+}
+
 QHash<QString, QString> ClaimTypeDescriptions(const IDataSnapBroker& broker)
 {
     return ClaimTypeDescriptions(DataSnapReadConnection(broker));

@@ -39,4 +39,9 @@ Currency MonthEPFRate(const IDBConnectionPtr& connection, int year, int month, b
         throw EConvertError(QStringLiteral("%1 is not an EPF rate").arg(rate));
     return value;
 }
+
+Currency MonthEPFRate(const IDataSnapBrokerPtr& broker, int year, int month, bool employer)
+{
+    return MonthEPFRate(broker ? DataSnapReadConnection(*broker) : nullptr, year, month, employer);
+}
 } // namespace EPFA

@@ -65,6 +65,11 @@ int CloudRows::TimeZoneBias(const IDBConnectionPtr& connection)
     return row->Eof() ? 0 : row->Field(0)->AsInteger();
 }
 
+int CloudRows::TimeZoneBias(const IDataSnapBroker& broker)
+{
+    return TimeZoneBias(DataSnapReadConnection(broker));
+}
+
 std::vector<QByteArray> CloudRows::All(const IDBConnectionPtr& connection, TWholeTable table)
 {
     QString sql;

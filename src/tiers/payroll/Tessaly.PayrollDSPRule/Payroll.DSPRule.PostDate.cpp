@@ -110,6 +110,11 @@ std::vector<TPayrollClosedMonth::TRun> TPayrollClosedMonth::MonthEndRuns(const I
     return runs;
 }
 
+std::vector<TPayrollClosedMonth::TRun> TPayrollClosedMonth::MonthEndRuns(const IDataSnapBroker& broker, const QString& aEmployee)
+{
+    return MonthEndRuns(DataSnapReadConnection(broker), aEmployee);
+}
+
 void TPayrollClosedMonth::PayMonthRange(int aYear, int aMonth, int aCutOffDay, TDateTime& aStart, TDateTime& aEnd)
 {
     TPayrollMonth_DateRange range(aYear, aMonth);
