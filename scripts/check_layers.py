@@ -641,6 +641,10 @@ def check_screen_include_paths(targets, root, build):
 # protected); in the data side's the running side is found, so that the
 # failure is the include path's and not the planted text's. A header of
 # meaning compiles in both.
+# A data side's expectation for a form a screen's target refuses by -Werror:
+# it compiles with the warning, or, where the data side takes warnings for
+# errors too (TESSALY_WERROR), fails as the screen's does.
+WARNED = "warned"
 PLANTED_COMPILES = [
     # (checks, source, failure in the screens' command, failure in the data side's; None: it compiles)
     ("the connection, in angle brackets", "#include <DB.Connection.h>\nstatic_assert(sizeof(IDBConnection) > 0);\n",
@@ -654,6 +658,14 @@ PLANTED_COMPILES = [
      "is protected", "is protected"),
     ("the broker's connection the data side's way", '#include "DataSnap.Connections.h"\n'
      "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return TDataSnapConnections::Of(b); }\n", "DataSnap.Connections.h: No such file", None),
+    ("the company's connection under a user's read one", '#include "DataSnap.Session.h"\n'
+     "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return DataSnapPlainConnection(DataSnapReadConnection(b)); }\n", "was not declared",
+     "was not declared"),
+    ("the company's connection under a user's read one, the data side's way", '#include "DataSnap.Connections.h"\n'
+     "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return DataSnapPlainConnection(DataSnapReadConnection(b)); }\n",
+     "DataSnap.Connections.h: No such file", None),
+    ("a header of meaning by #import", '#import "DataSnap.Session.h"\n', "#import is a deprecated GCC extension", WARNED),
+    ("a header of meaning by #include_next", '#include_next "DataSnap.Session.h"\n', "#include_next in primary source file", WARNED),
     ("a header of meaning", '#include "DataSnap.Session.h"\nTDataSnapSessionPtr Session(const IDataSnapBroker& b) { return b.GetSession(); }\n',
      None, None),
 ]
@@ -713,7 +725,10 @@ def check_planted_compiles(targets, build):
             for side, entry, expected in (("a screen", screens, in_screens), ("the data side", data, in_data)):
                 run = subprocess.run(syntax_only(entry["command"], source), cwd=entry["directory"], capture_output=True, text=True)
                 said = (run.stdout + run.stderr).strip()
-                if expected is None and run.returncode != 0:
+                if expected == WARNED:
+                    if not ("warning:" in said if run.returncode == 0 else in_screens in said):
+                        faults.append(f"{checks}: {side} " + ("compiles it without a warning" if run.returncode == 0 else f"fails otherwise: {said[:400]}"))
+                elif expected is None and run.returncode != 0:
                     faults.append(f"{checks}: {side} fails to compile it: {said[:400]}")
                 elif expected is not None and (run.returncode == 0 or expected not in said):
                     faults.append(f"{checks}: {side} " + ("compiles it" if run.returncode == 0 else f"fails otherwise: {said[:400]}")
