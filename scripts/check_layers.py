@@ -474,6 +474,26 @@ def check_screen_data_layer(root):
     return [f for rel, text in sources(root, "src/ui") for f in data_layer_uses_in(rel, text)]
 
 
+# A screen holds no connection: it names none (IDBConnection), asks none of a
+# broker or a data processor's broker (GetConnection, DataSnap...Connection,
+# TDataSnapConnections) and opens none (TPayrollDB); the company the shell
+# holds is a TPayrollCompany, the screens' company a broker they hand on.
+CONNECTION_USE = re.compile(r"\b(IDBConnection(?:Ptr)?|GetConnection|DataSnap\w*Connection|TDataSnapConnections|TPayrollDB)\b")
+
+
+def connection_uses_in(rel, text):
+    """The faults of a screen's source that names a connection."""
+    if not screen_source(rel):
+        return []
+    code = code_of(text)
+    return [f"{rel}:{code.count(chr(10), 0, m.start()) + 1} holds a connection ({m.group(1)}): a screen hands its module's tier the broker"
+            for m in CONNECTION_USE.finditer(code)]
+
+
+def check_screen_connections(root):
+    return [f for rel, text in sources(root, "src/ui") for f in connection_uses_in(rel, text)]
+
+
 # What runs a statement, holds a transaction or takes a lock is the running
 # side of the database (RUNNING_SIDE: a connection, its transactions and
 # prepared statements; every header that includes it, a row lock, the
@@ -1059,6 +1079,18 @@ def self_test():
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", '#include "SQL.Clauses.h"\n#include "DB.Firebird.h"\n', 0),
     ]
     wrong += [f"{rel}: {text.strip()}" for rel, text, n in screens if len(data_layer_uses_in(rel, text)) != n]
+    held = [
+        (form, "IDBConnectionPtr FConn;\n", 1),
+        (form, "const auto c = DataSnapReadConnection(*broker);\n", 1),
+        (form, "Read(DataSnapPlainConnection(DataSnapReadConnection(b)));\n", 2),
+        (form, "auto db = TPayrollDB::Open(name);\n", 1),
+        (form, "return processorBroker->GetConnection();\n", 1),
+        (form, "// reads through the user's read connection (DataSnapReadConnection)\nIDataSnapBrokerPtr FBroker;\n", 0),
+        (form, "const TPayrollCompanyPtr company = TPayrollCompany::Open(name);\n", 0),
+        ("src/ui/hr/Tessaly.HR.UI/tests/Form.Test.cpp", "IDBConnectionPtr db = Seed->Db;\n", 0),
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "IDBConnectionPtr c = DataSnapReadConnection(broker);\n", 0),
+    ]
+    wrong += [f"{rel}: {text.strip()}" for rel, text, n in held if len(connection_uses_in(rel, text)) != n]
     # A tree of its own: the running side, a tier's header of meaning and one
     # that carries the running side, and screens planting each kind of way round.
     tree = [
@@ -1394,7 +1426,8 @@ def main():
         return 0
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
-    faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root) + check_running_side(root)
+    faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root)
+              + check_screen_connections(root) + check_running_side(root)
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
               + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root) + check_command_guids(root)
@@ -1405,7 +1438,7 @@ def main():
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database, whose folders no screens' target searches; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide and the recipes are short and hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, holds or opens a connection or reaches the running side of the database, whose folders no screens' target searches, which compile with -Werror; no warning is turned off outside cmake/Tessaly.cmake; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide and the recipes are short and hold.")
     return 0
 
 
