@@ -104,11 +104,12 @@ set(TESSALY_TEST_OPTIMISATION $<$<CONFIG:Release>:-O0>)
 
 # The screens' targets (the packages of src/ui, their tests and fixtures
 # aside) compile without the running side of the database on their include
-# path: a library's headers that run statements, hold transactions or take
-# locks (a connection, a row lock, a server module's rules) lie in its
-# running/ folder, which every other target that links the library finds
-# and a screen's does not, however an include of one is spelt. A screen
-# asks its module's tier for what it needs by meaning.
+# path: a library they link keeps its headers that run statements, hold
+# transactions or take locks (a connection, a row lock, a server module's
+# rules), and those that hand out the company's connection, in its running/
+# folder, which every other target that links the library finds and a
+# screen's does not, however an include of one is spelt. A screen asks its
+# module's tier for what it needs by meaning, handing it the broker.
 function(_tessaly_mark_screens target)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(rel MATCHES "^src/ui(/|$)" AND NOT rel MATCHES "(^|/)(tests|testing)(/|$)")

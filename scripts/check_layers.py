@@ -7,7 +7,10 @@ The layers, lowest first: framework/, src/core/, src/my/, src/tiers/,
 src/reports/, src/ui/, src/verify/, bench/. A target may link only targets of
 its own layer or a lower one (CMake's link graph, written at configure time by
 cmake/LinkGraph.cmake, object libraries taken in as sources included); a
-source file may include only headers of its own layer or a lower one. Widgets
+source file may include only headers of its own layer or a lower one, an
+include read in every form the preprocessor takes (#include, #include_next,
+#import, the digraph %:, spliced or commented directives, a header named by
+a path: see INCLUDE and preprocessor_text). Widgets
 (Qt Widgets, Print Support, or a target that links them) belong to the screens:
 outside src/ui/, src/verify/, bench/ and the framework's screen areas nothing
 links or includes them. A test program is held to its package's layer like
@@ -22,11 +25,16 @@ statement builder (SQL.Clauses.h, a TSQL class, RenderSQL ...) or the
 database engine's layer (DB.Firebird.h, TFBDatabase). By structure: no
 screen's source reaches the running side of the database (DB.Connection.h)
 through its includes, so none runs a statement, a transaction or a lock
-however it is spelt (see RUNNING_SIDE), and no screens' target searches a
-folder of that side, which "check_layers.py --compile <link graph>" proves
-with planted sources (see PLANTED_COMPILES). A screen reads and writes through its module's data items,
+however it is spelt (see RUNNING_SIDE), no screens' target searches a
+folder of that side, and every screens' target compiles with -Werror, which
+"check_layers.py --compile <link graph>" proves with planted sources (see
+PLANTED_COMPILES). A screen reads and writes through its module's data items,
 processors, server or client modules and reads, whose reads go through the
-user's views, and opens no connection of its own.
+user's views, handing them the broker: it names no connection, asks none of
+a broker and opens none (see CONNECTION_USE).
+
+No build file but cmake/Tessaly.cmake turns a warning off, and no source
+does with a pragma (see WARNINGS_HOME).
 
 No two sources define one class name at namespace scope (see
 check_class_names), as no two headers share a file name. A command's GUID
