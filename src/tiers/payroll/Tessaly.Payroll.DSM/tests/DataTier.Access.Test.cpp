@@ -297,7 +297,8 @@ int64_t DataTierAccess::Open = 0;
 
 // Every module the program's tables name is served by its package; every
 // module served declares rights of the rights tree for reading and writing,
-// and where its rows are an employee's or why they are none's.
+// and where its rows are an employee's or why they are none's, and the data
+// item it reads is one a data-item package serves.
 TEST_F(DataTierAccess, EveryServedModuleDeclaresWhatItGuards)
 {
     const auto& modules = ServedModules();
@@ -315,6 +316,9 @@ TEST_F(DataTierAccess, EveryServedModuleDeclaresWhatItGuards)
         for (const QString& right : access.ReadRights() + access.WriteRights())
             EXPECT_TRUE(items.Find(right)) << right.toStdString() << " is no item of the rights tree";
         EXPECT_FALSE(access.EveryUserReads() && access.HoldsEmployeeRows());
+        if (const QString item = module->GetDataAccessName(); !item.isEmpty()) {
+            EXPECT_TRUE(module->NewDataItem()) << "reads " << item.toStdString() << ", which no data-item package serves";
+        }
     }
 }
 
