@@ -686,6 +686,8 @@ PLANTED_COMPILES = [
      "is protected", "is protected"),
     ("the broker's connection the data side's way", '#include "DataSnap.Connections.h"\n'
      "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return TDataSnapConnections::Of(b); }\n", "DataSnap.Connections.h: No such file", None),
+    ("the broker's read connection", '#include "DataSnap.Session.h"\nIDBConnectionPtr Read(const IDataSnapBroker& b) { return DataSnapReadConnection(b); }\n',
+     "was not declared", "was not declared"),
     ("the company's connection under a user's read one", '#include "DataSnap.Session.h"\n'
      "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return DataSnapPlainConnection(DataSnapReadConnection(b)); }\n", "was not declared",
      "was not declared"),

@@ -117,22 +117,6 @@ protected:
 };
 using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 
-// The connection a broker's reads go through: the broker's own, on which
-// every statement, a text or one of the builder, reads the views of the
-// session's user in place of the tables they restrict (SQLWithRelations,
-// SQLTextWithRelations): a read a user's session makes reaches none of the
-// rows outside his views, however it is written. Writes go to the tables as
-// they stand (what they read, through the views), or, on a served company,
-// through his views too (WritesThroughViews). The broker's connection
-// itself when the user has no views.
-IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker);
-// The connection a broker's writes of the user's go through: the broker's
-// own, or, for a user the database holds to his views (a served company's),
-// the read connection, which writes them too.
-IDBConnectionPtr DataSnapWriteConnection(const IDataSnapBroker& broker);
-// The connection a data processor run on the user's behalf goes through:
-// the read connection (its reads into its temporary tables are reads).
-IDBConnectionPtr DataSnapReportConnection(const IDataSnapBroker& broker);
 // The codes of the employees the broker's user may see (trimmed), for
 // rows that come from elsewhere than the company (a download) and are
 // handed to him or taken from him: nothing when he may see every employee.

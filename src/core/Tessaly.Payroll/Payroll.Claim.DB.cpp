@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "DataAccess.Items.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

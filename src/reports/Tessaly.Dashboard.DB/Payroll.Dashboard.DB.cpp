@@ -1,7 +1,7 @@
 #include "Payroll.Dashboard.DB.h"
 
 #include "DataAccess.Items.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

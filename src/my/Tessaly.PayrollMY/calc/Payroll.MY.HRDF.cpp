@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "DB.Connection.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "Payroll.MY.HRDF.UI.h"
 

@@ -3,7 +3,7 @@
 #include <QtCore/QSet>
 
 #include "DB.Connection.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 
 std::vector<TLeaverLoan> LeaversWithLoanBalance(const IDBConnectionPtr& connection, const QStringList& employees, TDateTime from, TDateTime to)
 {

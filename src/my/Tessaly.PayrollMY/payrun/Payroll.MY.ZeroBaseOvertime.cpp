@@ -5,7 +5,7 @@
 
 #include "Bcd.h"
 #include "Currency.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Format.h"
 #include "Options.h"
 #include "Payroll.Contrib.MY.h"

@@ -1,7 +1,7 @@
 #include "Claim.Chart.Data.h"
 
 #include "DB.Connection.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "DB.Connection.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

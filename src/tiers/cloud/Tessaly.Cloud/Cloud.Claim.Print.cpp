@@ -7,7 +7,7 @@
 #include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.DefaultCode.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Cloud.Lookup.ClauseFactory.h"
 
 #include "DB.Connection.h"
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "ResourceString.h"
 
 TClauseFactory_ActionCode::TClauseFactory_ActionCode(TParamValue leaveType, TParamValue employee, TParamValue transDate)

@@ -2,7 +2,7 @@
 
 #include <QtCore/QRegularExpression>
 
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"

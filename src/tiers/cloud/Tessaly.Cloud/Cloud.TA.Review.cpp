@@ -8,7 +8,7 @@
 #include <QtCore/QSet>
 #include <map>
 
-#include "DataSnap.Session.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.ResStr.TA.h"

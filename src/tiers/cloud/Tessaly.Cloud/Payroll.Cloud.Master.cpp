@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 
 #include "DB.JSON.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Payroll.ResStr.HR.h"
 #include "SQL.Clauses.h"

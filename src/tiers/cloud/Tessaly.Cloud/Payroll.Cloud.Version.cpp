@@ -3,8 +3,8 @@
 
 #include "DB.JSON.h"
 #include "DB.RowLock.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.ProfileRules.h"
-#include "DataSnap.Session.h"
 #include "Net.CloudDrive.h"
 #include "Payroll.Cloud.Reply.h"
 #include "Payroll.ResStr.Common.h"

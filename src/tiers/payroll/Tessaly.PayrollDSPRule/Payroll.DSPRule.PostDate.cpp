@@ -1,5 +1,6 @@
 #include "Payroll.DSPRule.PostDate.h"
 
+#include "DataSnap.Connections.h"
 #include "DataSnap.StdRules.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.Common.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DB.TestDatabase.h"
+#include "DataSnap.Connections.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Names.h"
 #include "Lookup.Testing.h"
