@@ -49,9 +49,9 @@ const std::vector<std::pair<QString, QString>>& TDSM_Employee::CascadeDeletes()
 }
 
 // The wages, and the fixed allowances, deductions and history that are
-// amounts of pay, go only to a holder of "Show Employee Wages"; the bank account and identity numbers only to those who keep the
-// record or pay him, the portal password only to those who keep it (never
-// more than a served company's database hands them).
+// amounts of pay, go only to a holder of "Show Employee Wages"; the bank
+// account and identity numbers only to those who keep the record or pay him
+// (never more than a served company's database hands them).
 TDSPAccess TDSM_Employee::Access() const
 {
     const QStringList wages { QString::fromUtf16(ar_ShowEmployeeWages) };
@@ -66,8 +66,7 @@ TDSPAccess TDSM_Employee::Access() const
         .FieldsOnlyFor(QString(),
             { QStringLiteral("Bank"), QStringLiteral("BankAccNo"), QStringLiteral("NewIC"), QStringLiteral("OldIC"), QStringLiteral("Passport"),
                 QStringLiteral("EPFNo"), QStringLiteral("SOCSONo"), QStringLiteral("TaxNo"), QStringLiteral("SpouseTaxNo") },
-            { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll) })
-        .FieldsOnlyFor(QString(), { QStringLiteral("Passwd") }, { QString::fromUtf16(ar_Maintain_Employee) });
+            { QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll) });
 }
 
 void TDSM_Employee::DoCreateServices(IDSPRules& rules)

@@ -913,6 +913,34 @@ bool DeclaredWorkHas(const QString& right, const QString& table, QChar privilege
 
 } // namespace
 
+// A column a module keeps to some rights is one its dataset's table has: a
+// column no company holds guards nothing.
+TEST_F(DataTierAccess, EveryColumnAModuleKeepsToSomeRightsIsOneItsTableHas)
+{
+    int kept = 0;
+    for (const TServedModule& m : ServedModules()) {
+        const TDSPModulePtr module = ModuleOf(m);
+        ASSERT_TRUE(module) << m.Key.toStdString();
+        std::vector<std::pair<QString, QString>> tables;
+        DeclaredWholeTables(module->NewDataItem(), QString(), tables);
+        for (const auto& [dataSet, field] : module->Access().KeptFields()) {
+            SCOPED_TRACE((m.Key + u'/' + dataSet + u'.' + field).toStdString());
+            ++kept;
+            const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first.compare(dataSet, Qt::CaseInsensitive) == 0; });
+            ASSERT_NE(table, tables.end()) << "no table of the company holds the dataset";
+            // The profile's mail server parts and notice are fields its rules
+            // make of its columns: ProfileModuleTest.ItsSecretsGoOnlyToTheProfileKeeper.
+            if (table->second == u"SY_PROFILE")
+                continue;
+            QStringList columns;
+            for (const TFieldDef& d : Seed->Db->GetFieldDefs(table->second))
+                columns << d.Name;
+            EXPECT_TRUE(columns.contains(field, Qt::CaseInsensitive)) << field.toStdString() << " is no column of " << table->second.toStdString();
+        }
+    }
+    EXPECT_GE(kept, 10);
+}
+
 // Held both ways with the modules' own declarations: every right a module
 // names to read it reads, in the database of a served company, every table
 // its records come from (a nested dataset the right is not handed aside),
