@@ -5,6 +5,8 @@
 #
 #   TESSALY_STATUTE_YEARS  2008;2009;...;LastYear
 #   TESSALY_YEAR_PLUGINS   Tessaly.Payroll.Processor.MY<year> of each
+#   TESSALY_LAST_YEAR_PLUGIN  the one of LastYear, which serves today's
+#                             date (a company's working date, a new run)
 set(_statute_years_header ${CMAKE_SOURCE_DIR}/src/my/Tessaly.PayrollMY/model/Payroll.MY.Processor.AddOn.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_statute_years_header})
 file(STRINGS ${_statute_years_header} _statute_year_bounds REGEX "static constexpr int (First|Last)Year = [0-9]+;")
@@ -23,3 +25,4 @@ foreach(_year RANGE ${_first_statute_year} ${_last_statute_year})
   list(APPEND TESSALY_STATUTE_YEARS ${_year})
   list(APPEND TESSALY_YEAR_PLUGINS Tessaly.Payroll.Processor.MY${_year})
 endforeach()
+set(TESSALY_LAST_YEAR_PLUGIN Tessaly.Payroll.Processor.MY${_last_statute_year})

@@ -16,7 +16,21 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/archive)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_SKIP_BUILD_RPATH OFF)
 
+# Every target compiles with -Wall -Wextra, and a warning is an error
+# (TESSALY_WERROR, on unless turned off; CI builds with it): the build stays
+# free of warnings. The warnings the tree keeps off are named here and
+# nowhere else (Tessaly.Layers.Test holds that), each for its reason:
+#   -Wno-unused-parameter: an override keeps its interface's parameters,
+#     read or not, and so does a callback its caller's signature.
+#   -Wno-subobject-linkage: in unity batches only (below).
+# The screens' targets compile with -Werror whatever the option says: the
+# compiler's warnings on #import and #include_next are part of what keeps
+# them from the running side (_tessaly_common).
+option(TESSALY_WERROR "Compile with warnings as errors" ON)
 set(TESSALY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(TESSALY_WERROR)
+  list(APPEND TESSALY_WARNINGS -Werror)
+endif()
 # GCC 12 removes live virtual calls through a virtual base (it turns them into
 # unreachable code) when it devirtualizes; our interfaces inherit virtually,
 # so devirtualization stays off. A test in fw_base pins the pattern.
@@ -90,11 +104,12 @@ set(TESSALY_TEST_OPTIMISATION $<$<CONFIG:Release>:-O0>)
 
 # The screens' targets (the packages of src/ui, their tests and fixtures
 # aside) compile without the running side of the database on their include
-# path: a library's headers that run statements, hold transactions or take
-# locks (a connection, a row lock, a server module's rules) lie in its
-# running/ folder, which every other target that links the library finds
-# and a screen's does not, however an include of one is spelt. A screen
-# asks its module's tier for what it needs by meaning.
+# path: a library they link keeps its headers that run statements, hold
+# transactions or take locks (a connection, a row lock, a server module's
+# rules), and those that hand out the company's connection, in its running/
+# folder, which every other target that links the library finds and a
+# screen's does not, however an include of one is spelt. A screen asks its
+# module's tier for what it needs by meaning, handing it the broker.
 function(_tessaly_mark_screens target)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(rel MATCHES "^src/ui(/|$)" AND NOT rel MATCHES "(^|/)(tests|testing)(/|$)")
@@ -113,7 +128,7 @@ endfunction()
 
 # Options every target of the tree shares.
 function(_tessaly_common target)
-  target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS})
+  target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS} $<$<BOOL:$<TARGET_PROPERTY:TESSALY_SCREENS>>:-Werror>)
   _tessaly_mark_screens(${target})
   if(TESSALY_USE_PCH)
     target_precompile_headers(${target} REUSE_FROM tessaly_pch)
@@ -202,7 +217,12 @@ function(tessaly_add_test name)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  tessaly_add_program(${name} SOURCES ${A_SOURCES} LIBS ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test fails when it loads a plug-in DEPENDS does not name
+  # (framework/base/testing/Test.Plugins.cpp).
+  tessaly_add_program(${name} SOURCES ${A_SOURCES} ${CMAKE_SOURCE_DIR}/framework/base/testing/Test.Plugins.cpp
+    LIBS ${A_LIBS} fw_base GTest::gtest GTest::gtest_main GTest::gmock)
+  list(JOIN A_DEPENDS "," _plugins)
+  target_compile_definitions(${name} PRIVATE TESSALY_TEST_DEPENDS="${_plugins}")
   # A test seeds and reads back its company as it needs, screens' included.
   set_target_properties(${name} PROPERTIES TESSALY_SCREENS OFF)
   target_compile_options(${name} PRIVATE ${TESSALY_TEST_OPTIMISATION})

@@ -7,7 +7,10 @@ The layers, lowest first: framework/, src/core/, src/my/, src/tiers/,
 src/reports/, src/ui/, src/verify/, bench/. A target may link only targets of
 its own layer or a lower one (CMake's link graph, written at configure time by
 cmake/LinkGraph.cmake, object libraries taken in as sources included); a
-source file may include only headers of its own layer or a lower one. Widgets
+source file may include only headers of its own layer or a lower one, an
+include read in every form the preprocessor takes (#include, #include_next,
+#import, the digraph %:, spliced or commented directives, a header named by
+a path: see INCLUDE and preprocessor_text). Widgets
 (Qt Widgets, Print Support, or a target that links them) belong to the screens:
 outside src/ui/, src/verify/, bench/ and the framework's screen areas nothing
 links or includes them. A test program is held to its package's layer like
@@ -22,11 +25,16 @@ statement builder (SQL.Clauses.h, a TSQL class, RenderSQL ...) or the
 database engine's layer (DB.Firebird.h, TFBDatabase). By structure: no
 screen's source reaches the running side of the database (DB.Connection.h)
 through its includes, so none runs a statement, a transaction or a lock
-however it is spelt (see RUNNING_SIDE), and no screens' target searches a
-folder of that side, which "check_layers.py --compile <link graph>" proves
-with planted sources (see PLANTED_COMPILES). A screen reads and writes through its module's data items,
+however it is spelt (see RUNNING_SIDE), no screens' target searches a
+folder of that side, and every screens' target compiles with -Werror, which
+"check_layers.py --compile <link graph>" proves with planted sources (see
+PLANTED_COMPILES). A screen reads and writes through its module's data items,
 processors, server or client modules and reads, whose reads go through the
-user's views, and opens no connection of its own.
+user's views, handing them the broker: it names no connection, asks none of
+a broker and opens none (see CONNECTION_USE).
+
+No build file but cmake/Tessaly.cmake turns a warning off, and no source
+does with a pragma (see WARNINGS_HOME).
 
 No two sources define one class name at namespace scope (see
 check_class_names), as no two headers share a file name. A command's GUID
@@ -146,7 +154,89 @@ def check_links(targets):
     return faults
 
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^">]+)[">]', re.M)
+# An include in any form the preprocessor reads: #include, #include_next or
+# #import, its # spelt or as the digraph %:, spaces (or a comment, which
+# preprocessor_text blanks) around it, a header in quotes or angle brackets,
+# named by its file name or a path (relative or not); a line continued with a
+# backslash is one line.
+DIRECTIVE = r'^[ \t]*(?:#|%:)[ \t]*(?:include_next|include|import)\b'
+INCLUDE = re.compile(DIRECTIVE + r'[ \t]*([<"])([^">\n]+)[">]', re.M)
+
+
+def preprocessor_text(text, literals=True):
+    """The text as the preprocessor reads its directives: lines continued with a backslash joined (their
+    breaks kept after the joined line, so that lines keep their numbers), every comment blanked (a space
+    for each of its characters, its breaks kept); string and character literals (raw strings too) kept,
+    or, without literals, blanked but for their quotes and breaks outside a directive's line."""
+    lines, out, joined, breaks = text.replace("\r\n", "\n").split("\n"), [], "", 0
+    for line in lines:
+        if line.endswith("\\"):
+            joined, breaks = joined + line[:-1], breaks + 1
+            continue
+        out.append(joined + line)
+        out += [""] * breaks
+        joined, breaks = "", 0
+    if joined:
+        out.append(joined)
+    text = "\n".join(out)
+    result, i, n, line_start, directive = [], 0, len(text), True, False
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            end = text.find("\n", i)
+            end = n if end < 0 else end
+            result.append(" " * (end - i))
+            i = end
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            result.append(re.sub(r"[^\n]", " ", text[i:end]))
+            i = end
+        elif c == '"' or (c == "'" and not DIGIT_SEPARATOR.match(text, max(0, i - 1))):
+            start = i
+            while start > 0 and (text[start - 1].isalnum() or text[start - 1] == "_"):
+                start -= 1
+            m = re.compile(r'"([^()\\\s]{0,16})\(').match(text, i) if c == '"' and text[start:i] in RAW_PREFIXES else None
+            if m:
+                close = text.find(")" + m.group(1) + '"', i)
+                end = n if close < 0 else close + len(m.group(1)) + 2
+            else:
+                end, j = n, i + 1
+                while j < n and text[j] != "\n":
+                    if text[j] == "\\":
+                        j += 2
+                        continue
+                    if text[j] == c:
+                        end = j + 1
+                        break
+                    j += 1
+                else:
+                    end = j
+            body = text[i:end]
+            if not literals and not directive and len(body) >= 2:
+                body = body[0] + re.sub(r"[^\n]", " ", body[1:-1]) + body[-1]
+            line_start = False
+            result.append(body)
+            i = end
+        else:
+            if c == "\n":
+                line_start, directive = True, False
+            elif line_start and not c.isspace():
+                line_start, directive = False, c == "#" or text.startswith("%:", i)
+            result.append(c)
+            i += 1
+    return "".join(result)
+
+
+# A quote between the digits of a number (1'000) is no character literal; a
+# raw string's prefix ends at its quote.
+DIGIT_SEPARATOR = re.compile(r"[0-9A-Fa-f]'[0-9A-Fa-f]")
+RAW_PREFIXES = ("R", "u8R", "uR", "UR", "LR")
+
+
+def includes_in(text):
+    """(kind, name) of each include of a source's text, in every form the preprocessor reads (INCLUDE)."""
+    return INCLUDE.findall(preprocessor_text(text, literals=False))
 
 
 def check_includes(root):
@@ -172,7 +262,7 @@ def check_includes(root):
         if layer is None:
             continue
         text = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
-        for kind, name in INCLUDE.findall(text):
+        for kind, name in includes_in(text):
             if kind == "<":
                 if name.startswith(("QtWidgets/", "QtPrintSupport/", "QtCharts/")) and not may_have_widgets(rel):
                     faults.append(f"{rel} includes <{name}>: only screens may")
@@ -308,7 +398,7 @@ def check_tests_folders(root):
             continue
         if tests_owner(rel) is None:
             continue
-        for _, name in INCLUDE.findall(text):
+        for _, name in includes_in(text):
             found = by_name.get(os.path.basename(name))
             if found and all(tests_owner(f) not in (None, own) for f in found):
                 faults.append(f"{rel} includes {found[0]}, another package's tests/")
@@ -356,10 +446,9 @@ def check_statement_texts(root):
 # are the data side's: a screen composes no statement with the builder and
 # opens no connection of its own. Passing on a statement a data unit made
 # (an ISQLSelectClausePtr handed to a grid or lookup) is no use of it.
-BUILDER_USE = re.compile(r'#\s*include\s*[<"](?:[^">]*/)?(SQL\.Clauses\.h|SQL\.Memory\.h)[">]'
-                         r'|\b(TSQL\w+|RenderSQL|SQLParam|SQLWithRelations|SQLTextWithRelations|SQLTables|FormatSQLPattern|CheckSQLIdentifier)\b')
-ENGINE_USE = re.compile(r'#\s*include\s*[<"](?:[^">]*/)?(DB\.Firebird\.h)[">]|\b(TFBDatabase|TFBRestoreOptions)\b')
-BLOCK_COMMENT = re.compile(r'/\*.*?\*/', re.S)
+BUILDER_USE = re.compile(DIRECTIVE + r'[ \t]*[<"](?:[^">]*/)?(SQL\.Clauses\.h|SQL\.Memory\.h)[">]'
+                         r'|\b(TSQL\w+|RenderSQL|SQLParam|SQLWithRelations|SQLTextWithRelations|SQLTables|FormatSQLPattern|CheckSQLIdentifier)\b', re.M)
+ENGINE_USE = re.compile(DIRECTIVE + r'[ \t]*[<"](?:[^">]*/)?(DB\.Firebird\.h)[">]|\b(TFBDatabase|TFBRestoreOptions)\b', re.M)
 
 
 def screen_source(rel):
@@ -369,11 +458,9 @@ def screen_source(rel):
 
 
 def code_of(text):
-    """The text with its comments and string literals blanked (an #include's name kept)."""
-    text = BLOCK_COMMENT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
-    text = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)), text)
-    return LITERAL.sub(lambda m: m.group(0) if text[max(0, text.rfind("\n", 0, m.start())):m.start()].lstrip().startswith("#")
-                       else '"' + " " * (len(m.group(0)) - 2) + '"', text)
+    """The text as the preprocessor reads it (preprocessor_text) with its literals blanked (an include's
+    name kept)."""
+    return preprocessor_text(text, literals=False)
 
 
 def data_layer_uses_in(rel, text):
@@ -395,6 +482,26 @@ def check_screen_data_layer(root):
     return [f for rel, text in sources(root, "src/ui") for f in data_layer_uses_in(rel, text)]
 
 
+# A screen holds no connection: it names none (IDBConnection), asks none of a
+# broker or a data processor's broker (GetConnection, DataSnap...Connection,
+# TDataSnapConnections) and opens none (TPayrollDB); the company the shell
+# holds is a TPayrollCompany, the screens' company a broker they hand on.
+CONNECTION_USE = re.compile(r"\b(IDBConnection(?:Ptr)?|GetConnection|DataSnap\w*Connection|TDataSnapConnections|TPayrollDB)\b")
+
+
+def connection_uses_in(rel, text):
+    """The faults of a screen's source that names a connection."""
+    if not screen_source(rel):
+        return []
+    code = code_of(text)
+    return [f"{rel}:{code.count(chr(10), 0, m.start()) + 1} holds a connection ({m.group(1)}): a screen hands its module's tier the broker"
+            for m in CONNECTION_USE.finditer(code)]
+
+
+def check_screen_connections(root):
+    return [f for rel, text in sources(root, "src/ui") for f in connection_uses_in(rel, text)]
+
+
 # What runs a statement, holds a transaction or takes a lock is the running
 # side of the database (RUNNING_SIDE: a connection, its transactions and
 # prepared statements; every header that includes it, a row lock, the
@@ -407,7 +514,7 @@ def check_screen_data_layer(root):
 # name a connection at most. Nor does a screen make a statement of its own
 # by implementing the builder's interfaces (an ISQL class of its own).
 RUNNING_SIDE = "DB.Connection.h"
-MACRO_INCLUDE = re.compile(r'^\s*#\s*include\s+(?![<"])\S', re.M)
+MACRO_INCLUDE = re.compile(DIRECTIVE + r'[ \t]*(?![<"\s])\S', re.M)
 # The folder of a library that holds its running side (cmake/Tessaly.cmake).
 RUNNING_FOLDER = "running"
 SQL_INTERFACE_USE = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*:[^;{]*\b(ISQL\w*Clauses?|ISQLBooleanExpr|IVisitor_SQLClauses?)\b")
@@ -433,18 +540,26 @@ def include_chain(rel, goal, includes_of):
 
 def include_graph(files):
     """The headers of (path, text) sources by their file names, and a function
-    answering the headers a source includes (those of the sources given)."""
+    answering the sources a source includes (those of the sources given): a
+    quoted path as the compiler first takes it, from the including source's
+    folder, else a header (or a source, included as one) by its file name."""
     texts = dict(files)
-    headers = {}
+    headers, named = {}, {}
     for rel in texts:
+        named.setdefault(os.path.basename(rel), rel)
         if rel.endswith((".h", ".inc")):
             headers.setdefault(os.path.basename(rel), rel)
     found = {}
 
+    def resolved(rel, kind, name):
+        beside = os.path.normpath(os.path.join(os.path.dirname(rel), name)).replace(os.sep, "/")
+        if kind == '"' and beside in texts:
+            return beside
+        return headers.get(os.path.basename(name)) or named.get(os.path.basename(name))
+
     def includes_of(rel):
         if rel not in found:
-            found[rel] = [headers[os.path.basename(n)] for k, n in INCLUDE.findall(code_of(texts.get(rel, "")))
-                          if os.path.basename(n) in headers]
+            found[rel] = [h for h in (resolved(rel, k, n) for k, n in includes_in(texts.get(rel, ""))) if h]
         return found[rel]
 
     return texts, headers, includes_of
@@ -524,6 +639,17 @@ def include_path_faults(commands, targets, running, root):
             for (name, folder), h in sorted(faults.items())]
 
 
+def werror_faults(commands, targets):
+    """The faults of compile commands (entries of compile_commands.json) of screens' targets without
+    -Werror: the compiler's warnings on #import and #include_next are errors in a screen's target."""
+    faults = set()
+    for entry in commands:
+        m = COMPILE_TARGET.search(entry.get("command", ""))
+        if m and m.group(1) in targets and targets[m.group(1)].screens and "-Werror" not in entry["command"].split():
+            faults.add(f"{m.group(1)} compiles without -Werror: a screens' target takes each warning for an error (cmake/Tessaly.cmake)")
+    return sorted(faults)
+
+
 def check_screen_include_paths(targets, root, build):
     import json
     path = os.path.join(build, "compile_commands.json")
@@ -532,7 +658,8 @@ def check_screen_include_paths(targets, root, build):
     commands = json.load(open(path, encoding="utf-8"))
     screens = [n for n, t in targets.items() if t.screens]
     faults = [] if len(screens) > 50 else [f"only {len(screens)} screens' targets marked (TESSALY_SCREENS): the link graph lost the mark"]
-    return faults + include_path_faults(commands, targets, running_headers(sources(os.path.abspath(root), "framework", "src")), os.path.abspath(root))
+    return (faults + werror_faults(commands, targets)
+            + include_path_faults(commands, targets, running_headers(sources(os.path.abspath(root), "framework", "src")), os.path.abspath(root)))
 
 
 # The same, proved by the compiler (--compile): sources planted in a
@@ -542,6 +669,10 @@ def check_screen_include_paths(targets, root, build):
 # protected); in the data side's the running side is found, so that the
 # failure is the include path's and not the planted text's. A header of
 # meaning compiles in both.
+# A data side's expectation for a form a screen's target refuses by -Werror:
+# it compiles with the warning, or, where the data side takes warnings for
+# errors too (TESSALY_WERROR), fails as the screen's does.
+WARNED = "warned"
 PLANTED_COMPILES = [
     # (checks, source, failure in the screens' command, failure in the data side's; None: it compiles)
     ("the connection, in angle brackets", "#include <DB.Connection.h>\nstatic_assert(sizeof(IDBConnection) > 0);\n",
@@ -555,6 +686,16 @@ PLANTED_COMPILES = [
      "is protected", "is protected"),
     ("the broker's connection the data side's way", '#include "DataSnap.Connections.h"\n'
      "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return TDataSnapConnections::Of(b); }\n", "DataSnap.Connections.h: No such file", None),
+    ("the broker's read connection", '#include "DataSnap.Session.h"\nIDBConnectionPtr Read(const IDataSnapBroker& b) { return DataSnapReadConnection(b); }\n',
+     "was not declared", "was not declared"),
+    ("the company's connection under a user's read one", '#include "DataSnap.Session.h"\n'
+     "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return DataSnapPlainConnection(DataSnapReadConnection(b)); }\n", "was not declared",
+     "was not declared"),
+    ("the company's connection under a user's read one, the data side's way", '#include "DataSnap.Connections.h"\n'
+     "IDBConnectionPtr Raw(const IDataSnapBroker& b) { return DataSnapPlainConnection(DataSnapReadConnection(b)); }\n",
+     "DataSnap.Connections.h: No such file", None),
+    ("a header of meaning by #import", '#import "DataSnap.Session.h"\n', "#import is a deprecated GCC extension", WARNED),
+    ("a header of meaning by #include_next", '#include_next "DataSnap.Session.h"\n', "#include_next in primary source file", WARNED),
     ("a header of meaning", '#include "DataSnap.Session.h"\nTDataSnapSessionPtr Session(const IDataSnapBroker& b) { return b.GetSession(); }\n',
      None, None),
 ]
@@ -614,7 +755,10 @@ def check_planted_compiles(targets, build):
             for side, entry, expected in (("a screen", screens, in_screens), ("the data side", data, in_data)):
                 run = subprocess.run(syntax_only(entry["command"], source), cwd=entry["directory"], capture_output=True, text=True)
                 said = (run.stdout + run.stderr).strip()
-                if expected is None and run.returncode != 0:
+                if expected == WARNED:
+                    if not ("warning:" in said if run.returncode == 0 else in_screens in said):
+                        faults.append(f"{checks}: {side} " + ("compiles it without a warning" if run.returncode == 0 else f"fails otherwise: {said[:400]}"))
+                elif expected is None and run.returncode != 0:
                     faults.append(f"{checks}: {side} fails to compile it: {said[:400]}")
                 elif expected is not None and (run.returncode == 0 or expected not in said):
                     faults.append(f"{checks}: {side} " + ("compiles it" if run.returncode == 0 else f"fails otherwise: {said[:400]}")
@@ -769,7 +913,7 @@ def check_used_links(targets, root, build):
                 text = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
             except OSError:
                 text = ""
-            includes[rel] = (text, [(n, headers[os.path.basename(n)]) for k, n in INCLUDE.findall(text)
+            includes[rel] = (text, [(n, headers[os.path.basename(n)]) for k, n in includes_in(text)
                                     if k == '"' and os.path.basename(n) in headers])
         return includes[rel]
 
@@ -832,6 +976,42 @@ def check_used_links(targets, root, build):
                 if not needed or defined[dep] is None or needed & defined[dep]:
                     continue
             faults.append(f"{name} ({t.folder}) links {dep} and uses nothing of it: no header, no definition, no symbol")
+    return faults
+
+
+# The warnings the tree keeps off are named in one place, WARNINGS_HOME
+# (TESSALY_WARNINGS, each with its reason): no other build file turns one off
+# (-Wno-..., -w) and no source does (a diagnostic pragma).
+WARNINGS_HOME = "cmake/Tessaly.cmake"
+SILENCING_FLAG = re.compile(r"(?<![\w-])-(?:Wno-[\w=+-]+|w)(?![\w=+-])")
+SILENCING_PRAGMA = re.compile(r'(?:#|%:)\s*pragma\s+(?:GCC|clang)\s+diagnostic\s+(?:ignored|warning)\b|_Pragma\s*\(\s*"(?:GCC|clang)\s+diagnostic\s+(?:ignored|warning)')
+
+
+def silenced_warnings_in(rel, text):
+    """The faults of a build file or source that turns a warning off outside WARNINGS_HOME."""
+    if rel == WARNINGS_HOME:
+        return []
+    faults = []
+    if rel.endswith(("CMakeLists.txt", ".cmake")):
+        code = re.sub(r"#[^\n]*", lambda m: " " * len(m.group(0)), text)
+        found = [(code.count("\n", 0, m.start()) + 1, m.group(0)) for m in SILENCING_FLAG.finditer(code)]
+    else:
+        code = preprocessor_text(text)
+        found = [(code.count("\n", 0, m.start()) + 1, m.group(0)) for m in SILENCING_PRAGMA.finditer(code)]
+    return [f"{rel}:{line} turns a warning off ({what}): the warnings the tree keeps off are named in {WARNINGS_HOME} alone, each with its reason"
+            for line, what in found]
+
+
+def check_silenced_warnings(root):
+    faults = []
+    for top in ("", "cmake", "framework", "src", "bench"):
+        for folder, dirs, names in os.walk(os.path.join(root, top)):
+            if not top:
+                dirs[:] = []
+            for n in sorted(names):
+                if n == "CMakeLists.txt" or n.endswith((".cmake", ".h", ".cpp", ".inc")):
+                    rel = os.path.relpath(os.path.join(folder, n), root).replace(os.sep, "/")
+                    faults += silenced_warnings_in(rel, open(os.path.join(root, rel), encoding="utf-8", errors="replace").read())
     return faults
 
 
@@ -909,6 +1089,18 @@ def self_test():
         ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", '#include "SQL.Clauses.h"\n#include "DB.Firebird.h"\n', 0),
     ]
     wrong += [f"{rel}: {text.strip()}" for rel, text, n in screens if len(data_layer_uses_in(rel, text)) != n]
+    held = [
+        (form, "IDBConnectionPtr FConn;\n", 1),
+        (form, "const auto c = DataSnapReadConnection(*broker);\n", 1),
+        (form, "Read(DataSnapPlainConnection(DataSnapReadConnection(b)));\n", 2),
+        (form, "auto db = TPayrollDB::Open(name);\n", 1),
+        (form, "return processorBroker->GetConnection();\n", 1),
+        (form, "// reads through the user's read connection (DataSnapReadConnection)\nIDataSnapBrokerPtr FBroker;\n", 0),
+        (form, "const TPayrollCompanyPtr company = TPayrollCompany::Open(name);\n", 0),
+        ("src/ui/hr/Tessaly.HR.UI/tests/Form.Test.cpp", "IDBConnectionPtr db = Seed->Db;\n", 0),
+        ("src/tiers/hr/Tessaly.HR.Reads/HR.Reads.cpp", "IDBConnectionPtr c = DataSnapReadConnection(broker);\n", 0),
+    ]
+    wrong += [f"{rel}: {text.strip()}" for rel, text, n in held if len(connection_uses_in(rel, text)) != n]
     # A tree of its own: the running side, a tier's header of meaning and one
     # that carries the running side, and screens planting each kind of way round.
     tree = [
@@ -931,13 +1123,35 @@ def self_test():
         got[name] = got.get(name, 0) + 1
     wrong += [f"running side: {name} {got.get(name, 0)} faults, {n} expected" for name, n in sorted(expected.items()) if got.get(name, 0) != n]
     wrong += [f"running side: {name} judged" for name in sorted(set(got) - set(expected))]
-    planted = tree + [("src/ui/hr/Tessaly.HR.UI/Angle.cpp", '#include <DB.RowLock.h>\n'),
-                      ("src/ui/hr/Tessaly.HR.UI/Macro.cpp", '#define LOCK "DB.RowLock.h"\n#include LOCK\n')]
+    # Every form an include takes, each reaching the running side once; and
+    # what only looks like an include.
+    forms = [
+        ("Angle.cpp", '#include <DB.RowLock.h>\n', 1),
+        ("Macro.cpp", '#define LOCK "DB.RowLock.h"\n#include LOCK\n', 1),
+        ("MacroNext.cpp", '#define LOCK <DB.RowLock.h>\n#include_next LOCK\n', 1),
+        ("Next.cpp", '#include_next "DB.RowLock.h"\n', 1),
+        ("Import.cpp", '#import "../../../../framework/db/DB.Connection.h"\n', 1),
+        ("ImportAngle.cpp", '#import <DB.RowLock.h>\n', 1),
+        ("Digraph.cpp", '%:include <DB.RowLock.h>\n', 1),
+        ("Spliced.cpp", '#inc\\\nlude "DB.RowLock.h"\n', 1),
+        ("Commented.cpp", '# /* a lock */ include"DB.RowLock.h"\n', 1),
+        ("Tight.cpp", '#include"DB.RowLock.h"\n', 1),
+        ("Indented.cpp", '#ifdef X\n  #  include "DB.RowLock.h"\n#endif\n', 1),
+        ("Source.cpp", '#include "../../../tiers/hr/Tessaly.HR.Reads/HR.Store.cpp"\n', 1),
+        ("AfterText.cpp", 'const char* s = "/*";\n#include "DB.RowLock.h"\n// */\n', 1),
+        ("InComment.cpp", '/*\n#include "DB.RowLock.h"\n*/\n// #import "DB.RowLock.h"\n', 0),
+        ("InRawText.cpp", 'const char* t = R"(\n#include "DB.RowLock.h"\n)";\n', 0),
+        ("Separator.cpp", "const int n = 1'000;\n#include \"HR.Reads.h\"\nconst char c = '#';\n", 0),
+    ]
+    planted = tree + [("src/tiers/hr/Tessaly.HR.Reads/HR.Store.cpp", '#include "DB.Connection.h"\n')]
+    planted += [("src/ui/hr/Tessaly.HR.UI/" + name, text) for name, text, n in forms]
     got = {}
     for fault in running_side_faults(planted):
         name = fault.split(" ", 1)[0].split(":")[0].rsplit("/", 1)[-1]
         got[name] = got.get(name, 0) + 1
-    wrong += [f"running side: {name} {got.get(name, 0)} faults, 1 expected" for name in ("Angle.cpp", "Macro.cpp") if got.get(name, 0) != 1]
+    wrong += [f"running side: {name} {got.get(name, 0)} faults, {n} expected" for name, text, n in forms if got.get(name, 0) != n]
+    if includes_in('#include "A.h"\n#include_next <B.h>\n#import "../C.h"\n%:include"D.h"\n') != [('"', "A.h"), ("<", "B.h"), ('"', "../C.h"), ('"', "D.h")]:
+        wrong.append("includes: " + repr(includes_in('#include "A.h"\n#include_next <B.h>\n#import "../C.h"\n%:include"D.h"\n')))
     running = running_headers(tree)
     if running != {"framework/db/DB.Connection.h", "framework/db/DB.RowLock.h", "src/tiers/hr/Tessaly.HR.Reads/HR.Store.h"}:
         wrong.append(f"running headers: {sorted(running)}")
@@ -1045,6 +1259,22 @@ def self_test():
         ("one header", [("a/A.h", "class TX {\n};\n"), ("a/A.h", "class TX {\n};\n")], 0),
     ]
     wrong += [f"classes: {name}" for name, files, n in classes if len(class_name_faults(files)) != n]
+    silenced = [
+        ("src/reports/X/tests/CMakeLists.txt", "target_compile_options(X.Test PRIVATE -Wno-missing-field-initializers)\n", 1),
+        ("src/x/CMakeLists.txt", "set_source_files_properties(a.cpp PROPERTIES COMPILE_OPTIONS -w)\n", 1),
+        ("src/x/CMakeLists.txt", "# -Wno-unused-parameter is the tree's\ntarget_compile_options(X PRIVATE -Wall -Wno-error=foo)\n", 1),
+        ("src/x/CMakeLists.txt", "target_compile_options(X PRIVATE -Wall -fno-devirtualize -Wl,--no-undefined)\n", 0),
+        ("src/x/A.cpp", "#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored \"-Wdangling-else\"\n", 1),
+        ("src/x/A.cpp", '_Pragma("GCC diagnostic ignored \\"-Wshadow\\"")\n', 1),
+        ("src/x/A.cpp", "// #pragma GCC diagnostic ignored\nconst char* t = \"-Wno-x\";\n", 0),
+        (WARNINGS_HOME, "set(TESSALY_WARNINGS -Wall -Wextra -Wno-unused-parameter)\n", 0),
+    ]
+    wrong += [f"silenced warnings: {rel}: {text.strip()}" for rel, text, n in silenced if len(silenced_warnings_in(rel, text)) != n]
+    s_target, d_target = Target("S\tOBJECT_LIBRARY\tsrc/ui/hr\t\t\t\t\t\t\t\tON"), Target("D\tOBJECT_LIBRARY\tsrc/tiers/hr\t\t\t\t\t\t\t\t")
+    werror = werror_faults([{"command": "c++ -Wall -o src/ui/CMakeFiles/S.dir/a.o -c a.cpp"}, {"command": "c++ -Wall -o src/tiers/CMakeFiles/D.dir/b.o -c b.cpp"},
+                            {"command": "c++ -Wall -Werror -o src/ui/CMakeFiles/S.dir/c.o -c c.cpp"}], {"S": s_target, "D": d_target})
+    if len(werror) != 1 or not werror[0].startswith("S "):
+        wrong.append(f"-Werror: {werror}")
     guides = [
         ("a line too long", b"# Recipes\n" + b"x" * (GUIDE_LINE + 1) + b"\n", 1),
         ("a line at the bound", b"# Recipes\n" + b"x" * GUIDE_LINE + b"\n", 0),
@@ -1206,17 +1436,19 @@ def main():
         return 0
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
-    faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root) + check_running_side(root)
+    faults = (check_links(targets) + check_includes(root) + check_class_names(root) + check_tests_folders(root) + check_statement_texts(root) + check_screen_data_layer(root)
+              + check_screen_connections(root) + check_running_side(root)
               + check_country_neutral_core(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph)))
               + check_guide(root) + check_statute_years(root) + check_employee_fields(root) + check_display_formats(root) + check_command_guids(root)
-              + check_typed_guids(root) + check_screen_include_paths(targets, root, os.path.dirname(os.path.abspath(graph))))
+              + check_typed_guids(root) + check_screen_include_paths(targets, root, os.path.dirname(os.path.abspath(graph)))
+              + check_silenced_warnings(root))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, opens a connection or reaches the running side of the database, whose folders no screens' target searches; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide and the recipes are short and hold.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name, no two classes; the engine's internals stay in framework/db; no screen holds a statement text, uses the statement builder, holds or opens a connection or reaches the running side of the database, whose folders no screens' target searches, which compile with -Werror; no warning is turned off outside cmake/Tessaly.cmake; dates and times show as TDisplayFormat names them; no screen types a command's GUID, no GUID is typed in two production sources; core names no Malaysian class or header; the guide and the recipes are short and hold.")
     return 0
 
 

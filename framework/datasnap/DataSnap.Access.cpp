@@ -98,6 +98,15 @@ const TDSPAccess::TFieldRight* TDSPAccess::FieldRightOf(const QString& dataSet, 
     return nullptr;
 }
 
+std::vector<std::pair<QString, QString>> TDSPAccess::KeptFields() const
+{
+    std::vector<std::pair<QString, QString>> kept;
+    for (const TFieldRight& f : FFields)
+        for (const QString& field : f.Fields)
+            kept.emplace_back(f.DataSet, field);
+    return kept;
+}
+
 bool TDSPAccess::MayReadField(const TDataSnapSessionPtr& session, const QString& dataSet, const QString& field) const
 {
     const TFieldRight* f = field.isEmpty() ? nullptr : FieldRightOf(dataSet, field);

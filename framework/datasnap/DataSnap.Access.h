@@ -91,6 +91,8 @@ public:
     // the session may not read.
     [[noreturn]] void RefuseField(const QString& dataSet, const QString& field) const;
     bool HasFieldRights() const { return !FFields.empty(); }
+    // Each field kept to some rights (FieldsOnlyFor), with its dataset.
+    std::vector<std::pair<QString, QString>> KeptFields() const;
 
     struct TEmployeeField {
         QString DataSet, Field;

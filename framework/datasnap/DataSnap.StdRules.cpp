@@ -4,6 +4,7 @@
 
 #include "DB.ServerUsers.h"
 #include "DataSnap.Captions.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Locks.h"
 #include "DataSnap.Session.h"
 #include "DataSnap.ResStr.h"

@@ -4,6 +4,7 @@
 
 #include "DB.Connection.h"
 #include "DB.MemDataSet.h"
+#include "DataSnap.Connections.h"
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"

@@ -73,12 +73,13 @@ public:
 };
 using ILookupPropPtr = std::shared_ptr<ILookupProp>;
 
-// A lookup whose rows the screen that uses it reads itself, with a statement
-// of its own and bound values, asked afresh each time the list opens (the
-// leave types a review row's action allows, with that employee's balances).
+// A lookup whose rows the screen that uses it names by a read of its tier,
+// asked afresh each time the list opens (the leave types a review row's
+// action allows, with that employee's balances).
 class ILookupProp_Rows : public virtual IInterface {
 public:
-    using TRowsSource = std::function<IDSPtr(const IDBConnectionPtr& connection)>;
+    // The source reads for the broker's user, through his views.
+    using TRowsSource = std::function<IDSPtr(const IDataSnapBroker& broker)>;
     virtual void SetRowsSource(TRowsSource source) = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "Report.Access.h"
+#include "DataSnap.Connections.h"
 
 IDataProcessorBrokerPtr DataProcessorBrokerOf(const IDataSnapBroker& broker)
 {

@@ -5,10 +5,16 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "App.OptionPages.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Errors.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "UI.ResStr.h"
+
+TAppOptionsDialog::TAppOptionsDialog(const IDataSnapBrokerPtr& broker, std::shared_ptr<TAppOptionSet> set, QWidget* parent)
+    : TAppOptionsDialog(broker ? TDataSnapConnections::Of(*broker) : nullptr, std::move(set), parent)
+{
+}
 
 TAppOptionsDialog::TAppOptionsDialog(IDBConnectionPtr connection, std::shared_ptr<TAppOptionSet> set, QWidget* parent)
     : QDialog(parent)

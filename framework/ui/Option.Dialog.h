@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "App.OptionStore.h"
+#include "DataSnap.Session.h"
 
 class QTabWidget;
 
@@ -18,6 +19,8 @@ public:
     // The set is the company's options in effect and the version they were
     // read at; a save gives both their new state.
     TAppOptionsDialog(IDBConnectionPtr connection, std::shared_ptr<TAppOptionSet> set, QWidget* parent = nullptr);
+    // The same, saving to the broker's company.
+    TAppOptionsDialog(const IDataSnapBrokerPtr& broker, std::shared_ptr<TAppOptionSet> set, QWidget* parent = nullptr);
 
     QTabWidget* Pages() const { return FPages; }
     // The page of a caption (without regard to case), or nothing.

@@ -8,6 +8,7 @@
 #include "DB.TestDatabase.h"
 #include "DataSnap.Captions.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"

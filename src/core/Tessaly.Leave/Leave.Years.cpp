@@ -1,6 +1,7 @@
 #include "Leave.Years.h"
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
 
@@ -219,6 +220,11 @@ TLoader_Claim& TLoader_Claim::Execute(const IDBConnectionPtr& aConn)
             calculator.Calculate(*claims[i]);
     }
     return *this;
+}
+
+TLoader_Claim& TLoader_Claim::Execute(const IDataSnapBroker& broker)
+{
+    return Execute(DataSnapReadConnection(broker));
 }
 
 QHash<QString, QString> ClaimTypeDescriptions(const IDataSnapBroker& broker)

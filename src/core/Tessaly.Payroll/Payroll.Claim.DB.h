@@ -29,6 +29,8 @@ public:
     // Loads afresh. A database error passes unchanged; the list then holds
     // what was loaded up to that point.
     TLoader_Claim& Execute(const IDBConnectionPtr& aConn);
+    // The same of the broker's company, read through its user's views.
+    TLoader_Claim& Execute(const IDataSnapBroker& broker);
     // The loaded claims; they live as long as the loader or until the next
     // Execute.
     TClaimArray Get_Items() const { return *FClaims; }

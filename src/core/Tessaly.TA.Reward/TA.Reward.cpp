@@ -330,3 +330,9 @@ std::vector<TAttendanceRewardNotPosted> TAttendanceRewardNotPosted::Of(const IDB
             out.push_back({ rows->Field(0)->AsString(), rows->Field(1)->AsString() });
     return out;
 }
+
+std::vector<TAttendanceRewardNotPosted> TAttendanceRewardNotPosted::Of(const IDataSnapBroker& broker, const QStringList& employees, TDateTime from,
+    TDateTime to, const QString& allowance)
+{
+    return Of(DataSnapReadConnection(broker), employees, from, to, allowance);
+}

@@ -125,4 +125,7 @@ struct TAttendanceRewardNotPosted {
     QString Employee, Name;
     static std::vector<TAttendanceRewardNotPosted> Of(const IDBConnectionPtr& connection, const QStringList& employees, TDateTime from,
         TDateTime to, const QString& allowance);
+    // The same of the broker's company, read through its user's views.
+    static std::vector<TAttendanceRewardNotPosted> Of(const IDataSnapBroker& broker, const QStringList& employees, TDateTime from,
+        TDateTime to, const QString& allowance);
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "DataAccess.Items.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
@@ -147,6 +148,11 @@ TDashboardDataProvider_LV::TDashboardDataProvider_LV(IDBConnectionPtr connection
     : FConn(std::move(connection))
 {
     TESSALY_ASSERT(FConn, "The leave dashboard reads a company connection");
+}
+
+TDashboardDataProvider_LV::TDashboardDataProvider_LV(const IDataSnapBroker& broker)
+    : TDashboardDataProvider_LV(DataSnapReadConnection(broker))
+{
 }
 
 std::unique_ptr<TDashboardData_LV> TDashboardDataProvider_LV::GetData(TDateTime date)

@@ -13,9 +13,13 @@
 #include "DB.Intf.h"
 #include "Leave.Dashboard.h"
 
+class IDataSnapBroker;
+
 class TDashboardDataProvider_LV : public TDashboardDataProvider, public virtual IDashboardDataProvider_LV {
 public:
     explicit TDashboardDataProvider_LV(IDBConnectionPtr connection);
+    // Through the read connection of the broker's user (DataSnapReadConnection).
+    explicit TDashboardDataProvider_LV(const IDataSnapBroker& broker);
     std::vector<TAttendance> GetAttendanceBranch(TDateTime date, const QString& lt0, const QString& lt1) override;
     std::vector<TAttendance> GetAttendanceDepartment(TDateTime date, const QString& lt0, const QString& lt1) override;
     std::unique_ptr<TDashboardData_LV> GetData(TDateTime date) override;

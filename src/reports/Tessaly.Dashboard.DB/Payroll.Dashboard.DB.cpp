@@ -1,6 +1,7 @@
 #include "Payroll.Dashboard.DB.h"
 
 #include "DataAccess.Items.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
@@ -130,6 +131,11 @@ TDashboardDataProvider_PR::TDashboardDataProvider_PR(IDBConnectionPtr connection
     TESSALY_ASSERT(FConn, "The payroll dashboard reads a company connection");
 }
 
+TDashboardDataProvider_PR::TDashboardDataProvider_PR(const IDataSnapBroker& broker)
+    : TDashboardDataProvider_PR(DataSnapReadConnection(broker))
+{
+}
+
 Currency TDashboardDataProvider_PR::MonthSum(TPRFigure figure, int year, int month) const
 {
     return Sum(FConn, PRFigureSource(figure), QStringLiteral("A.PayMonth"),
@@ -205,4 +211,9 @@ TDateTime TDashboardDataProvider_PR::LatestPayRunEnd(const IDBConnectionPtr& con
     if (rows->Eof() || rows->FieldByName(QStringLiteral("DateTo"))->IsNull())
         return TDateTime();
     return rows->FieldByName(QStringLiteral("DateTo"))->AsDate();
+}
+
+TDateTime TDashboardDataProvider_PR::LatestPayRunEnd(const IDataSnapBroker& broker)
+{
+    return LatestPayRunEnd(DataSnapReadConnection(broker));
 }

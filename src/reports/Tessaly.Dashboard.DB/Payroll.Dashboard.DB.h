@@ -7,9 +7,13 @@
 #include "DB.Intf.h"
 #include "Payroll.Dashboard.h"
 
+class IDataSnapBroker;
+
 class TDashboardDataProvider_PR : public TDashboardDataProvider, public virtual IDashboardDataProvider_PR {
 public:
     explicit TDashboardDataProvider_PR(IDBConnectionPtr connection);
+    // Through the read connection of the broker's user (DataSnapReadConnection).
+    explicit TDashboardDataProvider_PR(const IDataSnapBroker& broker);
     std::unique_ptr<TDashboardData_PR> GetData(TDateTime date) override;
     std::unique_ptr<TDashboardData_PR_MTD> GetMTD(TPRFigure figure, TDateTime date) override;
     std::unique_ptr<TDashboardData_PR_YTD> GetYTD(TPRFigure figure, TDateTime date) override;
@@ -21,6 +25,7 @@ public:
 
     // The end date of the latest pay run, or a null date before the first.
     static TDateTime LatestPayRunEnd(const IDBConnectionPtr& connection);
+    static TDateTime LatestPayRunEnd(const IDataSnapBroker& broker);
 
 private:
     IDBConnectionPtr FConn;

@@ -2,6 +2,7 @@
 
 #include "App.Session.h"
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Package.h"
 #include "Payroll.ResStr.Common.h"
 #include "SQL.Clauses.h"

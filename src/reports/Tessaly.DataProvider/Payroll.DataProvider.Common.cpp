@@ -1,5 +1,6 @@
 #include "Payroll.DataProvider.Common.h"
 
+#include "DataSnap.Connections.h"
 #include "Payroll.Schema.h"
 #include "SQL.Clauses.h"
 

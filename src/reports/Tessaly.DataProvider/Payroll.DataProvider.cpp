@@ -4,6 +4,7 @@
 
 #include "App.Clock.h"
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.AccessRight.h"
 #include "SQL.Clauses.h"
 

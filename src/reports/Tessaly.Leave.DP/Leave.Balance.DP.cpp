@@ -1,6 +1,7 @@
 #include "Leave.Balance.DP.h"
 
 #include "App.Clock.h"
+#include "DataSnap.Connections.h"
 #include "Leave.Entitlement.DB.h"
 #include "Payroll.ResStr.Leave.h"
 

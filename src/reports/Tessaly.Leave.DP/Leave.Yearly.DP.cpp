@@ -1,5 +1,6 @@
 #include "Leave.Yearly.DP.h"
 
+#include "DataSnap.Connections.h"
 #include "Leave.Entitlement.DB.h"
 
 namespace {

@@ -303,9 +303,9 @@ TEST(ScenarioSignIn, AClerkMadeInactiveIsToldHeMayNoLongerSignIn)
     const qsizetype before = company.Dialogs().Texts().size();
     if (company.Served()) {
         const TShellSignIn::TServed served = TShellSignIn::RunOnServer(company.DatabaseName(), QStringLiteral("Company"));
-        EXPECT_FALSE(served.Connection);
+        EXPECT_FALSE(served.Company);
     } else {
-        EXPECT_FALSE(TShellSignIn::Run(company.Db(), QStringLiteral("Company")));
+        EXPECT_FALSE(TShellSignIn::Run(TPayrollCompany(company.Db()), QStringLiteral("Company")));
     }
     const QStringList told = company.Dialogs().Texts().mid(before);
     ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();

@@ -202,7 +202,7 @@ void TScenarioCompany::Enter(TDataSnapSessionPtr session)
     TCommandRegistry& commands = TCommandRegistry::Application();
     commands.Clear();
     TSetupCommands_Payroll(commands, SessionHoldsRight(FSession));
-    PayrollTellUpgradeNotice(FDb, FSession);
+    PayrollTellUpgradeNotice(TPayrollCompany(FDb), FSession);
 }
 
 void TScenarioCompany::SignIn(const QString& user, const QString& password, const QString& newPassword)

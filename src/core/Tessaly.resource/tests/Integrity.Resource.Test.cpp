@@ -6,12 +6,15 @@
 
 namespace {
 
+// A document's columns, sorted: the order of its lines is only the order
+// its holders are judged in, which no check asks for.
 QStringList IntegrityColumns(const TIntegrityDocument& doc, bool withMaster)
 {
     QStringList r;
     for (const auto& ref : doc.References)
         if (withMaster || !ref.IsMaster)
             r << ref.Table + u'.' + ref.Field;
+    r.sort(Qt::CaseInsensitive);
     return r;
 }
 
@@ -61,7 +64,7 @@ TEST(IntegrityResource, DocumentsListTheColumnsThatHoldTheCode)
 {
     struct TCase {
         const char* Name;
-        QStringList Columns; // the referencing columns, in the document's order
+        QStringList Columns; // the referencing columns, sorted
     };
     const TCase cases[] = {
         { "D_PR_FREQUENCY", { "HR_EMP.Frequency", "PR_FR_DTL.Code", "PT_Process.Frequency" } },
@@ -70,23 +73,26 @@ TEST(IntegrityResource, DocumentsListTheColumnsThatHoldTheCode)
         { "D_PR_COMMISSION", { "PT_CO.Code" } },
         { "D_PR_ALLOWANCE", { "HR_EMP_AL.PICode", "PT_AL.Code" } },
         { "D_STYLE", {} },
-        { "D_USERGROUP", { "SY_GROUP_RIGHT.Code", "SY_GROUP_DF.Code", "SY_USERGROUP.UserGroup" } },
+        { "D_USERGROUP", { "SY_GROUP_DF.Code", "SY_GROUP_RIGHT.Code", "SY_USERGROUP.UserGroup" } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(IntegrityColumns(TIntegrityResource::Document(c.Name), false), c.Columns) << c.Name;
 
-    // The long ones: the employee code in 41 places, the job in the employee
-    // and in each of the twenty item tables.
+    // The long ones: the employee code in 41 places beside his own row, the
+    // master; the job in the employee and in each of the twenty item tables.
     const auto employee = TIntegrityResource::Document("D_HR_EMPLOYEE");
     const QStringList all = IntegrityColumns(employee, true);
     EXPECT_EQ(all.size(), 42);
-    EXPECT_EQ(all.indexOf("HR_EMP.Code"), all.indexOf("HR_EMP_TB.Code") + 1);
+    QStringList master = all;
+    for (const QString& holder : IntegrityColumns(employee, false))
+        master.removeOne(holder);
+    EXPECT_EQ(master, QStringList { "HR_EMP.Code" });
     EXPECT_TRUE(all.contains("LV_ENTITLE_CALC.Employee"));
     EXPECT_TRUE(all.contains("TA_TRANS.Employee"));
     const QStringList job = IntegrityColumns(TIntegrityResource::Document("D_HR_JOB"), false);
     EXPECT_EQ(job.size(), 21);
-    EXPECT_EQ(job.front(), QStringLiteral("HR_EMP.Job"));
-    EXPECT_EQ(job.back(), QStringLiteral("PT_WA.Job"));
+    EXPECT_TRUE(job.contains(QStringLiteral("HR_EMP.Job")));
+    EXPECT_TRUE(job.contains(QStringLiteral("PT_WA.Job")));
 }
 
 TEST(IntegrityResource, NamesAreFoundWithoutRegardToCase)
@@ -136,7 +142,9 @@ TEST(IntegrityResource, EveryTableOfEmployeesRowsIsInTheEmployeesDocument)
     QStringList documented;
     for (const auto& ref : TIntegrityResource::Document("D_HR_EMPLOYEE").References)
         documented << (ref.Table + u'.' + ref.Field).toUpper();
-    for (const TSchemaTable& t : TPayrollSchema::Schema().Tables)
-        if (!t.EmployeeColumn.isEmpty())
+    for (const TSchemaTable& t : TPayrollSchema::Schema().Tables) {
+        if (!t.EmployeeColumn.isEmpty()) {
             EXPECT_TRUE(documented.contains((t.Name + u'.' + t.EmployeeColumn).toUpper())) << t.Name.toStdString() << "." << t.EmployeeColumn.toStdString();
+        }
+    }
 }

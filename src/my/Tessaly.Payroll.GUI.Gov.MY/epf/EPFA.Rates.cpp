@@ -1,6 +1,7 @@
 #include "EPFA.Rates.h"
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "Payroll.Intf.MY.EPF.h"
 #include "Payroll.Intf.MY.Factory.h"
@@ -38,5 +39,10 @@ Currency MonthEPFRate(const IDBConnectionPtr& connection, int year, int month, b
     if (!TryReadTypedRate(QStringView(rate).chopped(1), value))
         throw EConvertError(QStringLiteral("%1 is not an EPF rate").arg(rate));
     return value;
+}
+
+Currency MonthEPFRate(const IDataSnapBrokerPtr& broker, int year, int month, bool employer)
+{
+    return MonthEPFRate(broker ? DataSnapReadConnection(*broker) : nullptr, year, month, employer);
 }
 } // namespace EPFA

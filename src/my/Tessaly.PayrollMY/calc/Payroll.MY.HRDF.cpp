@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "Payroll.MY.HRDF.UI.h"
 
@@ -219,4 +220,9 @@ IDSPtr OpenHRDFSummary(const IDBConnectionPtr& aConn)
                                       "GROUP BY B.AutoKey, B.PayMonth, B.PayYear, B.Rate\n"
                                       "ORDER BY B.PayYear DESC, B.PayMonth DESC"),
         { TVariant(QStringLiteral("HR")), TVariant(QStringLiteral("WH")), TVariant(QStringLiteral("HR")), TVariant(QStringLiteral("WH")) });
+}
+
+IDSPtr OpenHRDFSummary(const IDataSnapBroker& broker)
+{
+    return OpenHRDFSummary(DataSnapReadConnection(broker));
 }

@@ -21,6 +21,8 @@
 #include "DB.Intf.h"
 #include "Exact.h"
 
+class IDataSnapBroker;
+
 // One employee in one pay run of the month.
 class THRDFItem {
 public:
@@ -118,3 +120,5 @@ void RunHRDFLevyStep(THRDFProcessor& aProcessor, const IDBConnectionPtr& aConn,
 // (Remuneration) over all its pay runs. An employee without levy counts in
 // none of them; a month whose runs wrote no levy rows is not listed.
 IDSPtr OpenHRDFSummary(const IDBConnectionPtr& aConn);
+// The same of the broker's company, read through its user's views.
+IDSPtr OpenHRDFSummary(const IDataSnapBroker& broker);

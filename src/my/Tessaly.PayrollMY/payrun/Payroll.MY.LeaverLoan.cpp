@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 
 std::vector<TLeaverLoan> LeaversWithLoanBalance(const IDBConnectionPtr& connection, const QStringList& employees, TDateTime from, TDateTime to)
 {
@@ -20,4 +21,9 @@ std::vector<TLeaverLoan> LeaversWithLoanBalance(const IDBConnectionPtr& connecti
             out.push_back({ rows->Field(0)->AsString(), balance });
     }
     return out;
+}
+
+std::vector<TLeaverLoan> LeaversWithLoanBalance(const IDataSnapBroker& broker, const QStringList& employees, TDateTime from, TDateTime to)
+{
+    return LeaversWithLoanBalance(DataSnapReadConnection(broker), employees, from, to);
 }

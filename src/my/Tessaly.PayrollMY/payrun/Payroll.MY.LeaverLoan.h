@@ -10,6 +10,8 @@
 #include "Currency.h"
 #include "DB.Intf.h"
 
+class IDataSnapBroker;
+
 struct TLeaverLoan {
     QString Employee;
     Currency Balance;
@@ -17,3 +19,5 @@ struct TLeaverLoan {
 
 // The employees among those given, in code order.
 std::vector<TLeaverLoan> LeaversWithLoanBalance(const IDBConnectionPtr& connection, const QStringList& employees, TDateTime from, TDateTime to);
+// The same of the broker's company, read through its user's views.
+std::vector<TLeaverLoan> LeaversWithLoanBalance(const IDataSnapBroker& broker, const QStringList& employees, TDateTime from, TDateTime to);

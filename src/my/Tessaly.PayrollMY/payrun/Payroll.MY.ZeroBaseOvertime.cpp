@@ -5,6 +5,7 @@
 
 #include "Bcd.h"
 #include "Currency.h"
+#include "DataSnap.Connections.h"
 #include "Format.h"
 #include "Options.h"
 #include "Payroll.Contrib.MY.h"
@@ -80,4 +81,10 @@ std::vector<TZeroBaseOvertime> ZeroBaseOvertime(const IDBConnectionPtr& connecti
     for (auto& [code, e] : found)
         out.push_back(std::move(e));
     return out;
+}
+
+std::vector<TZeroBaseOvertime> ZeroBaseOvertime(const IDataSnapBroker& broker, const QStringList& employees, TDateTime from, TDateTime to,
+    bool recalculateAll)
+{
+    return ZeroBaseOvertime(DataSnapReadConnection(broker), employees, from, to, recalculateAll);
 }

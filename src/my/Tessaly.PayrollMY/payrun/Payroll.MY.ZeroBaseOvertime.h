@@ -12,6 +12,8 @@
 
 #include "DB.Intf.h"
 
+class IDataSnapBroker;
+
 struct TZeroBaseOvertime {
     QString Employee;
     QString Name;
@@ -22,4 +24,7 @@ struct TZeroBaseOvertime {
 // The employees among those given with such overtime posted in the range,
 // in code order.
 std::vector<TZeroBaseOvertime> ZeroBaseOvertime(const IDBConnectionPtr& connection, const QStringList& employees, TDateTime from, TDateTime to,
+    bool recalculateAll);
+// The same of the broker's company, read through its user's views.
+std::vector<TZeroBaseOvertime> ZeroBaseOvertime(const IDataSnapBroker& broker, const QStringList& employees, TDateTime from, TDateTime to,
     bool recalculateAll);

@@ -14,16 +14,18 @@ public:
     {
     }
 
+    // Every member has its default, so that a case names only the columns it
+    // is about.
     struct TPerson {
-        QString Code;
-        QString Name; // the code when empty
+        QString Code {};
+        QString Name {}; // the code when empty
         TDateTime DOB = TDateTime::EncodeDate(1985, 6, 15);
         QString Gender = QStringLiteral("M");
         QString MaritalStatus = QStringLiteral("S");
-        TVariant TaxCategory; // NULL: derived by the listing
+        TVariant TaxCategory {}; // NULL: derived by the listing
         TVariant SpouseWorking = TVariant(0);
         QString Nationality = QStringLiteral("MY");
-        QString Bank;
+        QString Bank {};
         QString Branch = QStringLiteral("----");
         QString Department = QStringLiteral("----");
         QString HRGroup = QStringLiteral("----");

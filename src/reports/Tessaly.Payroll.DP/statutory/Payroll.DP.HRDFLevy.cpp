@@ -1,5 +1,6 @@
 #include "Payroll.DP.HRDFLevy.h"
 
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Payroll.MY.HRDF.h"
 

@@ -1,9 +1,15 @@
 #include "Claim.Chart.Data.h"
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
+
+TLoader_ChartData::TLoader_ChartData(const IDataSnapBroker& broker)
+    : FConn(DataSnapReadConnection(broker))
+{
+}
 
 std::vector<TChartData> TLoader_ChartData::Execute(const QString& employee, const QString& code, const std::vector<int>& periods) const
 {

@@ -10,6 +10,8 @@
 #include "Currency.h"
 #include "DB.Intf.h"
 
+class IDataSnapBroker;
+
 struct TChartData {
     int FYear = 0;
     int FMonth = 0;
@@ -24,6 +26,8 @@ using TGetDataEvent = std::function<std::vector<TChartData>(int status)>;
 class TLoader_ChartData {
 public:
     explicit TLoader_ChartData(IDBConnectionPtr connection) : FConn(std::move(connection)) {}
+    // Through the read connection of the broker's user (DataSnapReadConnection).
+    explicit TLoader_ChartData(const IDataSnapBroker& broker);
     std::vector<TChartData> Execute(const QString& employee, const QString& code, const std::vector<int>& periods) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
@@ -123,6 +124,11 @@ TClaimSummaries TClaimSummaryBuilder::Build(const std::vector<TClaimTran*>& clai
         return a->EmpClaim().Code < b->EmpClaim().Code;
     });
     return out;
+}
+
+TLoader_ClaimSummary::TLoader_ClaimSummary(const IDataSnapBroker& broker)
+    : FConn(DataSnapReadConnection(broker))
+{
 }
 
 void TLoader_ClaimSummary::Execute(const std::vector<TClaimSummary*>& summaries) const

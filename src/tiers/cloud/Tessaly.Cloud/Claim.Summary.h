@@ -23,6 +23,8 @@
 #include "DB.Intf.h"
 #include "Payroll.Cloud.Claim.h"
 
+class IDataSnapBroker;
+
 class TEmpClaim {
 public:
     TEmpClaim(int year, QString employee, QString code);
@@ -89,6 +91,8 @@ public:
 class TLoader_ClaimSummary {
 public:
     explicit TLoader_ClaimSummary(IDBConnectionPtr connection) : FConn(std::move(connection)) {}
+    // Through the read connection of the broker's user (DataSnapReadConnection).
+    explicit TLoader_ClaimSummary(const IDataSnapBroker& broker);
     // Raises EDuplicateKey before any statement for a summary given twice.
     void Execute(const std::vector<TClaimSummary*>& summaries) const;
 

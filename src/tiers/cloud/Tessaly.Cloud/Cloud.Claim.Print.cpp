@@ -7,6 +7,7 @@
 #include "DB.Connection.h"
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.DefaultCode.h"
 
 namespace {
@@ -172,6 +173,11 @@ IDataProcessorPtr TCloudClaimPrint::Run(const IDBConnectionPtr& connection, cons
     main->Sort(QStringLiteral("Branch;Department;Employee;Code;PostDate;AutoKey"));
     main->First();
     return dp;
+}
+
+IDataProcessorPtr TCloudClaimPrint::Run(const IDataSnapBroker& broker, const std::vector<TCloudClaimPrintRow>& rows, const QString& user)
+{
+    return Run(DataSnapReadConnection(broker), rows, user);
 }
 
 QString TCloudClaimPrint::SortOf(const QString& templateName)

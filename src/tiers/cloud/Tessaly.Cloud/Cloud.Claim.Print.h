@@ -14,6 +14,8 @@
 #include "DP.Intf.h"
 #include "Payroll.Cloud.Claim.h"
 
+class IDataSnapBroker;
+
 // One master row of the page as printed: its cells, and the claims listed
 // under it. A limit without a value (unlimited) stays empty.
 struct TCloudClaimPrintRow {
@@ -31,6 +33,8 @@ public:
     // the connection, with "Main" ordered by branch, department, employee,
     // claim code, post date and key, and its linked items.
     static IDataProcessorPtr Run(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows, const QString& user);
+    // The same through the read connection of the broker's user.
+    static IDataProcessorPtr Run(const IDataSnapBroker& broker, const std::vector<TCloudClaimPrintRow>& rows, const QString& user);
     // The order a listing groups its rows in (empty: the page's order).
     static QString SortOf(const QString& templateName);
 };

@@ -2,6 +2,7 @@
 
 #include "App.Session.h"
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Errors.h"
 #include "SQL.Clauses.h"

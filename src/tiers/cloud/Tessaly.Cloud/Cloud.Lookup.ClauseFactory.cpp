@@ -1,6 +1,7 @@
 #include "Cloud.Lookup.ClauseFactory.h"
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "ResourceString.h"
 
 TClauseFactory_ActionCode::TClauseFactory_ActionCode(TParamValue leaveType, TParamValue employee, TParamValue transDate)
@@ -51,4 +52,14 @@ QString TClauseFactory_ActionCode::FirstCode(const IDBConnectionPtr& connection)
     const IDSPtr rows = Open(connection);
     rows->First();
     return rows->Eof() ? QString() : rows->Field(0)->AsString();
+}
+
+IDSPtr TClauseFactory_ActionCode::Open(const IDataSnapBroker& broker) const
+{
+    return Open(DataSnapReadConnection(broker));
+}
+
+QString TClauseFactory_ActionCode::FirstCode(const IDataSnapBroker& broker) const
+{
+    return FirstCode(DataSnapReadConnection(broker));
 }

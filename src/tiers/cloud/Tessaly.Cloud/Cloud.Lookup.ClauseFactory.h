@@ -12,6 +12,8 @@
 
 #include "DB.Intf.h"
 
+class IDataSnapBroker;
+
 class TClauseFactory_ActionCode {
 public:
     using TParamValue = std::function<TVariant()>;
@@ -29,6 +31,9 @@ public:
     IDSPtr Open(const IDBConnectionPtr& connection) const;
     // The code of the list's first row, or nothing (what a new action takes).
     QString FirstCode(const IDBConnectionPtr& connection) const;
+    // The same through the read connection of the broker's user.
+    IDSPtr Open(const IDataSnapBroker& broker) const;
+    QString FirstCode(const IDataSnapBroker& broker) const;
 
 private:
     TParamValue FLeaveType, FEmployee, FTransDate;

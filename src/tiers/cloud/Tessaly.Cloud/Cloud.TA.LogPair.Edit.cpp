@@ -2,6 +2,7 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "DataSnap.Connections.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
@@ -22,6 +23,11 @@ TVariant PairEditTime(TDateTime t)
 }
 
 } // namespace
+
+TTALogPairEdit::TTALogPairEdit(const IDataSnapBrokerPtr& broker, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey, bool errorMode)
+    : TTALogPairEdit(broker ? DataSnapReadConnection(*broker) : nullptr, std::move(clockRecords), maxDate, tempAutoKey, errorMode)
+{
+}
 
 TTALogPairEdit::TTALogPairEdit(IDBConnectionPtr connection, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey, bool errorMode)
     : FConn(std::move(connection))

@@ -17,6 +17,8 @@
 class TTALogPairEdit {
 public:
     TTALogPairEdit(IDBConnectionPtr connection, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey, bool errorMode);
+    // Through the read connection of the broker's user (DataSnapReadConnection).
+    TTALogPairEdit(const IDataSnapBrokerPtr& broker, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey, bool errorMode);
 
     // Takes the review's pairs; in error mode copies those missing a side,
     // each with the expected times of its day's work (the calendar's work

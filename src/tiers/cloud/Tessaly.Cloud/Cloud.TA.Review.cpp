@@ -8,6 +8,7 @@
 #include <QtCore/QSet>
 #include <map>
 
+#include "DataSnap.Connections.h"
 #include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.ResStr.TA.h"
@@ -182,6 +183,11 @@ QString TTAReviewAction::LeaveText(const QString& piType)
 {
     const QStringList items = LeaveItems();
     return piType == u"LV" ? items[1] : piType == u"UL" ? items[2] : piType == u"CC" ? items[3] : items[0];
+}
+
+TTimeAttendanceReview::TTimeAttendanceReview(const IDataSnapBrokerPtr& broker)
+    : TTimeAttendanceReview(broker ? DataSnapReadConnection(*broker) : nullptr)
+{
 }
 
 TTimeAttendanceReview::TTimeAttendanceReview(IDBConnectionPtr connection)

@@ -31,6 +31,9 @@
 
 #include "DB.MemDataSet.h"
 
+class IDataSnapBroker;
+using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
+
 // The organisation units of an employee the filter and the grids show.
 struct TTAReviewEmployee {
     QString Name, Branch, Department, HRGroup, Category, Project, Job, Task;
@@ -89,6 +92,9 @@ public:
     using TDataSets = std::array<IMemDataSetPtr, 5>;
 
     explicit TTimeAttendanceReview(IDBConnectionPtr connection);
+    // Through the read connection of the broker's user (DataSnapReadConnection);
+    // without a broker it reads nothing.
+    explicit TTimeAttendanceReview(const IDataSnapBrokerPtr& broker);
 
     // Takes the processor's datasets (log pairs, summaries, overtime, leave,
     // clock records) and its two dates (first processed day, last day
@@ -216,7 +222,6 @@ public:
     void SetTempAutoKey(int64_t key) { FTempAutoKey = key; }
     bool IsEdited() const { return FIsEdited; }
     void SetIsEdited(bool edited) { FIsEdited = edited; }
-    const IDBConnectionPtr& Connection() const { return FConn; }
 
     // The fields of the own datasets.
     static TFieldDefs LogMasterFields();

@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 
 #include "DB.JSON.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Payroll.ResStr.HR.h"
 #include "SQL.Clauses.h"
@@ -63,6 +64,11 @@ int CloudRows::TimeZoneBias(const IDBConnectionPtr& connection)
 {
     const IDSPtr row = connection->Open(QStringLiteral("SELECT TimeZoneBias FROM V_SY_PROFILE"));
     return row->Eof() ? 0 : row->Field(0)->AsInteger();
+}
+
+int CloudRows::TimeZoneBias(const IDataSnapBroker& broker)
+{
+    return TimeZoneBias(DataSnapReadConnection(broker));
 }
 
 std::vector<QByteArray> CloudRows::All(const IDBConnectionPtr& connection, TWholeTable table)

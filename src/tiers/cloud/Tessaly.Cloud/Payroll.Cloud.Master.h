@@ -135,6 +135,8 @@ std::vector<std::vector<int64_t>> Blocks(const std::vector<int64_t>& keys);
 // The company's time-zone offset (SY_PROFILE.TimeZoneBias, minutes east of
 // UTC), by which stored date-times become UTC.
 int TimeZoneBias(const IDBConnectionPtr& connection);
+// The same of the broker's company, read through its user's views.
+int TimeZoneBias(const IDataSnapBroker& broker);
 // The code tables the cloud takes whole, every column of every row.
 enum class TWholeTable { Branches, LeaveTypes, ClaimTypes };
 // Each row of the table converted whole.

@@ -87,3 +87,13 @@ void TCloud_Report_EAForm::Sync(const IDBConnectionPtr& connection, int eaYear, 
     Publish(connection, QLatin1String(EAFormYearOf(eaYear).DataProcessor), QStringLiteral("Year"), TValueInteger::New(eaYear), reportGUID, "eaform",
         QStringLiteral("eaform/%1").arg(eaYear), documents);
 }
+
+void TCloudPublishing::Payslip(int64_t prKey, const QString& reportGUID, const TCloudDocuments& documents) const
+{
+    TCloud_Report_Payslip(FAddress, FCompanyID, {}).Sync(FConnection, prKey, reportGUID, documents);
+}
+
+void TCloudPublishing::EAForm(int eaYear, const QString& reportGUID, const TCloudDocuments& documents) const
+{
+    TCloud_Report_EAForm(FAddress, FCompanyID, {}).Sync(FConnection, eaYear, reportGUID, documents);
+}

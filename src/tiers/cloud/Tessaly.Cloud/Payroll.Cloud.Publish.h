@@ -55,3 +55,25 @@ public:
     using TCloud_Report::TCloud_Report;
     void Sync(const IDBConnectionPtr& connection, int eaYear, const QString& reportGUID, const TCloudDocuments& documents) const;
 };
+
+// What a publishing call of a synchronisation is handed: the run's company,
+// over the run's own connection, which the call never sees, and the cloud's
+// address; the call publishes through it with the documents it draws.
+class TCloudPublishing {
+public:
+    TCloudPublishing(IDBConnectionPtr connection, TCloudAddress address, int64_t companyID)
+        : FConnection(std::move(connection))
+        , FAddress(std::move(address))
+        , FCompanyID(companyID)
+    {
+    }
+    void Payslip(int64_t prKey, const QString& reportGUID, const TCloudDocuments& documents) const;
+    void EAForm(int eaYear, const QString& reportGUID, const TCloudDocuments& documents) const;
+    // Whether it publishes over the connection given.
+    bool IsOver(const IDBConnectionPtr& connection) const { return FConnection == connection; }
+
+private:
+    IDBConnectionPtr FConnection;
+    TCloudAddress FAddress;
+    int64_t FCompanyID;
+};

@@ -134,9 +134,9 @@ struct TZevodavIviri_Controller::TRun {
     }
 };
 
-TZevodavIviri_ControllerPtr TZevodavIviri_Controller::Create(const IDataSnapBroker& broker, IUIThreadPtr form)
+TZevodavIviri_ControllerPtr TZevodavIviri_Controller::Create(const IDataSnapBrokerPtr& broker, IUIThreadPtr form)
 {
-    return Create(TDataSnapConnections::Of(broker), std::move(form));
+    return Create(broker ? TDataSnapConnections::Of(*broker) : nullptr, std::move(form));
 }
 
 TZevodavIviri_ControllerPtr TZevodavIviri_Controller::Create(IDBConnectionPtr connection, IUIThreadPtr form)
@@ -377,12 +377,14 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
                  { TVariant(FPayslipYear * 100 + FPayslipMonth) });
              !ds->Eof(); ds->Next())
             processes.push_back(ds->Field(0)->AsInt64());
+        const TCloudPublishing publishing(C, U, K);
         for (const int64_t prKey : processes)
-            FForm->Wait([&] { FPublishPayslip(C, U, K, prKey, FPayslipReport); });
+            FForm->Wait([&] { FPublishPayslip(publishing, prKey, FPayslipReport); });
     }
     if (FManagePayroll && FIncludeReportEAForm && !FURL_Restricted.isEmpty()) {
         UpdateStatus(LoadResString(rc_SyncEAFormReport));
-        FForm->Wait([&] { FPublishEAForm(C, U, K, FEAFormYear, FEAFormReport); });
+        const TCloudPublishing publishing(C, U, K);
+        FForm->Wait([&] { FPublishEAForm(publishing, FEAFormYear, FEAFormReport); });
     }
 
     // 21-23: attendance calendars, overtime codes, traveller locations.

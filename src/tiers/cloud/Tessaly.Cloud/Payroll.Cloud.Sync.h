@@ -43,6 +43,7 @@
 #include "DataSnap.Session.h"
 #include "Payroll.Cloud.Claim.h"
 #include "Payroll.Cloud.Leave.h"
+#include "Payroll.Cloud.Publish.h"
 #include "Task.h"
 
 class TZevodavIviri_Controller;
@@ -62,9 +63,9 @@ public:
     using TLoadLeaveAppLogEvent = std::function<void(TSender, const TLeaveAppLogs&)>;
     using TLoadClaimTranEvent = std::function<void(TSender, TClaimTrans)>;
     using TLoadTimeAttendanceEvent = std::function<void(TSender, const TTimeAttendanceDataSets&, const std::array<TDateTime, 2>&)>;
-    // A publishing call: on the interface thread, with the run's connection.
-    using TPublishPayslip = std::function<void(const IDBConnectionPtr&, const TCloudAddress&, int64_t companyID, int64_t prKey, const QString& report)>;
-    using TPublishEAForm = std::function<void(const IDBConnectionPtr&, const TCloudAddress&, int64_t companyID, int year, const QString& report)>;
+    // A publishing call: on the interface thread, through the run's company.
+    using TPublishPayslip = std::function<void(const TCloudPublishing&, int64_t prKey, const QString& report)>;
+    using TPublishEAForm = std::function<void(const TCloudPublishing&, int year, const QString& report)>;
     // The run's own connection.
     using TConnectionFactory = std::function<IDBConnectionPtr()>;
 
@@ -78,8 +79,8 @@ public:
     // Reads the stored choices over the screen's connection; the interface
     // thread is where every callback runs.
     static TZevodavIviri_ControllerPtr Create(IDBConnectionPtr connection, IUIThreadPtr form);
-    // Over the broker's company (the screen's).
-    static TZevodavIviri_ControllerPtr Create(const IDataSnapBroker& broker, IUIThreadPtr form);
+    // Over the broker's company (the screen's); without a broker, over none.
+    static TZevodavIviri_ControllerPtr Create(const IDataSnapBrokerPtr& broker, IUIThreadPtr form);
     TZevodavIviri_Controller(IDBConnectionPtr connection, IUIThreadPtr form);
 
     TZevodavIviri_Controller& SetEAFormReport(const QString& v) { FEAFormReport = v; return *this; }

@@ -335,8 +335,7 @@ TCloud_TimeAttendanceCoordinates_Download::TCloud_TimeAttendanceCoordinates_Down
 {
 }
 
-void TCloud_TimeAttendanceCoordinates_Download::Sync(const IDBConnectionPtr&, const QString& employee, TDateTime dateFrom, TDateTime dateTo,
-    QString& response) const
+void TCloud_TimeAttendanceCoordinates_Download::Sync(const QString& employee, TDateTime dateFrom, TDateTime dateTo, QString& response) const
 {
     response.clear();
     const THttpResponse reply = Execute(NewBackendEndPoint("POST", TAPeriod("timeattendancecoordinatesbycompany", dateFrom, dateTo),

@@ -106,7 +106,7 @@ public:
 class TCloud_TimeAttendanceCoordinates_Download : public TCloud_Item {
 public:
     TCloud_TimeAttendanceCoordinates_Download(TCloudAddress address, int64_t companyID);
-    void Sync(const IDBConnectionPtr& connection, const QString& employee, TDateTime dateFrom, TDateTime dateTo, QString& response) const;
+    void Sync(const QString& employee, TDateTime dateFrom, TDateTime dateTo, QString& response) const;
 };
 
 // Tells the cloud which years of a resource still exist; it drops the

@@ -3,6 +3,7 @@
 
 #include "DB.JSON.h"
 #include "DB.RowLock.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.ProfileRules.h"
 #include "Net.CloudDrive.h"
 #include "Payroll.Cloud.Reply.h"
@@ -253,4 +254,9 @@ bool TProvider_CompanyInfo::Get(const IDBConnectionPtr& connection, int64_t& com
         return false;
     address = VersionAddress(settings, version, TCloudToken::Read(connection));
     return true;
+}
+
+bool TProvider_CompanyInfo::Get(const IDataSnapBroker& broker, int64_t& companyID, TCloudAddress& address, const TCloudSettings& settings)
+{
+    return Get(DataSnapReadConnection(broker), companyID, address, settings);
 }

@@ -20,6 +20,8 @@
 
 #include "Payroll.Cloud.Item.h"
 
+class IDataSnapBroker;
+
 // Tells the user something that did not stop the run.
 using TCloudNotice = std::function<void(const QString&)>;
 
@@ -62,5 +64,8 @@ public:
 class TProvider_CompanyInfo {
 public:
     static bool Get(const IDBConnectionPtr& connection, int64_t& companyID, TCloudAddress& address,
+        const TCloudSettings& settings = TCloudSettings::FromSettings());
+    // The same of the broker's company, read through its user's views.
+    static bool Get(const IDataSnapBroker& broker, int64_t& companyID, TCloudAddress& address,
         const TCloudSettings& settings = TCloudSettings::FromSettings());
 };

@@ -1,6 +1,6 @@
 // Makes the HR client modules of HR.DSC.Names.inc reachable by key, and names
-// the server package for the server modules they name: the first module opened
-// loads it.
+// the server package for its server modules (HR.DSM.Names.inc): the first
+// module opened loads it.
 
 #include "HR.DSC.Reg.h"
 #include "HR.DSC.h"
@@ -9,21 +9,9 @@
 const std::vector<QString>& HRDSMServiceNames()
 {
     static const std::vector<QString> keys {
-        "HR.Project.DSM",
-        "HR.Employee.DSM",
-        "HR.Branch.DSM",
-        "HR.Department.DSM",
-        "HR.Group.DSM",
-        "HR.Category.DSM",
-        "HR.Job.DSM",
-        "HR.Task.DSM",
-        "HR.Race.DSM",
-        "HR.Employee.AL.DSM",
-        "HR.Employee.DE.DSM",
-        "HR.Employee.TB.DSM",
-        "HR.History.Type.DSM",
-        "HR.Employee.CheckField.DSM",
-        "HR.Loan.DSM",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "HR.DSM.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }

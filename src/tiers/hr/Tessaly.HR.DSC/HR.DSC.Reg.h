@@ -6,7 +6,7 @@
 
 #include "DataSnap.Catalog.h"
 
-// The fourteen client modules, in registration order.
+// The client modules (HR.DSC.Names.inc), in registration order.
 const std::vector<QString>& HRDSCKeys();
-// The fifteen server modules they name, served by Tessaly.HR.DSM.
+// The server modules Tessaly.HR.DSM serves (HR.DSM.Names.inc).
 const std::vector<QString>& HRDSMServiceNames();

@@ -51,9 +51,9 @@ const std::vector<std::pair<QString, QString>>& TDSM_Employee::CascadeDeletes()
 }
 
 // The wages, and the fixed allowances, deductions and history that are
-// amounts of pay, go only to a holder of "Show Employee Wages"; the bank account and identity numbers only to those who keep the
-// record or pay him (never more than a served company's database hands
-// them).
+// amounts of pay, go only to a holder of "Show Employee Wages"; the bank
+// account and identity numbers only to those who keep the record or pay him
+// (never more than a served company's database hands them).
 TDSPAccess TDSM_Employee::Access() const
 {
     const QStringList wages { QString::fromUtf16(ar_ShowEmployeeWages) };

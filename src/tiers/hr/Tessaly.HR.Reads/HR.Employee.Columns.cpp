@@ -2,6 +2,7 @@
 
 #include "App.Clock.h"
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.Bank.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Period.h"

@@ -1,6 +1,7 @@
 #include "HR.BO.UI.Impl.h"
 
 #include "BO.Binding.h"
+#include "DataSnap.Connections.h"
 #include "Exact.h"
 #include "Options.h"
 

@@ -3,6 +3,7 @@
 #include "App.Clock.h"
 #include "App.DocNo.h"
 #include "BO.Binding.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.OPF.h"
 #include "HR.BO.Default.h"
 #include "Payroll.Intf.MY.Factory.h"

@@ -13,6 +13,7 @@
 #include "App.Zip.h"
 #include "BO.Question.h"
 #include "DB.RowLock.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Net.Http.h"
 #include "Options.h"

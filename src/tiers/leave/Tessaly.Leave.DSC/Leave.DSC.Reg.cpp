@@ -1,6 +1,7 @@
 // Registers the leave client modules of Leave.DSC.Names.inc in the package's
-// catalog, and names the leave server package for the server keys they use, so
-// the first module opened loads it; both removed at unload.
+// catalog, and names the leave server package for its server modules
+// (Leave.DSM.Names.inc), so the first module opened loads it; both removed at
+// unload.
 
 #include "Leave.DSC.Reg.h"
 
@@ -20,14 +21,9 @@ const std::vector<QString>& LeaveDSCKeys()
 const std::vector<QString>& LeaveDSCServerKeys()
 {
     static const std::vector<QString> keys {
-        "LV.LeaveType.DSM",
-        "LV.LeaveApp.DSM",
-        "LV.LeaveEntitle.DSM",
-        "LV.LeaveBalance.DSM",
-        "LV.LeaveGroup.DSM",
-        "LV.Calendar.DSM",
-        "LV.Delete.LeaveEntitle.DSM",
-        "LV.LeaveApp.Batch.DSM",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Leave.DSM.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }

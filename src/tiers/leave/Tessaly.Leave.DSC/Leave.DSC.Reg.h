@@ -4,7 +4,7 @@
 #include <QtCore/QString>
 #include <vector>
 
-// The eight client-module keys and the eight server-module keys they name,
-// in registration order.
+// The client-module keys (Leave.DSC.Names.inc) and the server-module keys
+// of Tessaly.Leave.DSM (Leave.DSM.Names.inc), in registration order.
 const std::vector<QString>& LeaveDSCKeys();
 const std::vector<QString>& LeaveDSCServerKeys();

@@ -1,6 +1,6 @@
-// Names the leave data-item package for the data items the leave server
-// modules read, so the first module that opens loads it; removes the same
-// names at unload.
+// Names the leave data-item package for the data items it serves
+// (Leave.DA.Names.inc), which the leave server modules read, so the first
+// module that opens loads it; removes the same names at unload.
 
 #include "DataAccess.Catalog.h"
 #include "Leave.DSM.Reg.h"
@@ -8,14 +8,9 @@
 const std::vector<QString>& LeaveDSMDataItemKeys()
 {
     static const std::vector<QString> keys {
-        "LV.LeaveType.DI",
-        "LV.LeaveApp.DI",
-        "LV.LeaveEntitle.DI",
-        "LV.LeaveBalance.DI",
-        "LV.LeaveGroup.DI",
-        "LV.Calendar.DI",
-        "LV.Delete.LeaveEntitle.DI",
-        "LV.LeaveApp.Batch.DI",
+#define TESSALY_NAME(name, cls) QStringLiteral(name),
+#include "Leave.DA.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }

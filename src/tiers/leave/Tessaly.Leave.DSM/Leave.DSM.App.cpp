@@ -5,7 +5,6 @@
 
 #include "Leave.DSM.Posting.h"
 #include "Leave.ExceedDays.h"
-#include "Leave.DSM.Reg.h"
 
 #include "App.ResStr.h"
 #include "DB.RowLock.h"
@@ -513,12 +512,3 @@ void TDSM_LeaveApp_Batch::DoCreateServices(IDSPRules& rules)
     rules.Add(TDSPRule_ZevodavIviri_AttachmentCount::New(QString(), QStringLiteral("Attachments")));
 }
 
-// --- Registration --------------------------------------------------------
-
-TLeaveDSMClasses LeaveAppDSMClasses()
-{
-    return {
-        { "LV.LeaveApp.DSM", &NewDSPModuleOf<TDSM_LeaveApp> },
-        { "LV.LeaveApp.Batch.DSM", &NewDSPModuleOf<TDSM_LeaveApp_Batch> },
-    };
-}

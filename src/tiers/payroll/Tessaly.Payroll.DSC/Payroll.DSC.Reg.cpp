@@ -1,24 +1,17 @@
 // Makes the master client modules reachable by key, and names the server
-// package for the server modules they name: the first module opened loads it.
+// package for its server modules (Payroll.DSM.Names.inc), which every payroll
+// client module names: the first module opened loads it.
 
 #include "DataSnap.Catalog.h"
 #include "Payroll.DSC.Reg.h"
 #include "Payroll.DSC.h"
 
-const std::vector<QString>& PayrollMasterDSMServiceNames()
+const std::vector<QString>& PayrollDSMServiceNames()
 {
     static const std::vector<QString> keys {
-        "Payroll.Profile.DSM",
-        "Payroll.Frequency.DSM",
-        "Payroll.Contribution.DSM",
-        "Payroll.Wages.DSM",
-        "Payroll.Allowance.DSM",
-        "Payroll.Deduction.DSM",
-        "Payroll.Overtime.DSM",
-        "Payroll.PaymentMethod.DSM",
-        "Payroll.Claim.DSM",
-        "Payroll.Commission.DSM",
-        "Payroll.Type.MY.DSM",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Payroll.DSM.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -44,10 +37,10 @@ std::vector<TDataSnapClientClass> PayrollMasterDSCClasses()
     };
 }
 
-// Server-module keys first, so a module made at once finds its server.
-const TRegistrationUnit kPayrollDSMCatalogUnit(
-    [] { TDSPModuleFactory::Register(PayrollMasterDSMServiceNames(), QStringLiteral("Tessaly.Payroll.DSM.bpl")); },
-    [] { TDSPModuleFactory::UnRegister(PayrollMasterDSMServiceNames()); });
+// Server-module keys first, so a module made at once finds its server. A
+// key the program's tables or another unit already give to a package stays
+// with it: only the keys registered here are removed again.
+const TSharedNamesUnit<TDSPModuleFactory> kPayrollDSMCatalogUnit(PayrollDSMServiceNames, QStringLiteral("Tessaly.Payroll.DSM.bpl"));
 
 const TRegistrationUnit kPayrollDSCRegUnit([] { TDataSnapClientCatalog::Register(PayrollMasterDSCKeys(), PayrollMasterDSCClasses()); },
     [] { TDataSnapClientCatalog::UnRegister(PayrollMasterDSCKeys()); });

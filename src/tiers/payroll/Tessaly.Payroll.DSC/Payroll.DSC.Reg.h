@@ -6,5 +6,5 @@
 
 // The master client modules, in registration order.
 const std::vector<QString>& PayrollMasterDSCKeys();
-// The server modules they name, served by Tessaly.Payroll.DSM.
-const std::vector<QString>& PayrollMasterDSMServiceNames();
+// The server modules Tessaly.Payroll.DSM serves (Payroll.DSM.Names.inc).
+const std::vector<QString>& PayrollDSMServiceNames();

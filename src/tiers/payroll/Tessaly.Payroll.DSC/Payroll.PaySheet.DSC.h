@@ -77,7 +77,3 @@ protected:
     QString DefaultServiceName() const override { return QStringLiteral("Payroll.PaySheet.2016.DSM"); }
     TLayout Layout() const override { return TLayout::MY2016; }
 };
-
-// The server modules the pay-sheet client modules name, in registration
-// order.
-const std::vector<QString>& PaySheetDSMServiceNames();

@@ -499,7 +499,6 @@ protected:
     QString DefaultServiceName() const override { return QStringLiteral("System.AllowDate.DSM"); }
 };
 
-// The client-module keys of these modules and the pay sheets', and the
-// server-module keys these modules name, in registration order.
+// The client-module keys of these modules and the pay sheets', in
+// registration order.
 const std::vector<QString>& PayrollTransDSCKeys();
-const std::vector<QString>& PayrollTransDSMServiceNames();

@@ -198,8 +198,3 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.PaySheet.2016.DI"); }
     TDSPAccess Access() const override;
 };
-
-// The pay-sheet server-module keys and the data items they read, in
-// registration order.
-const std::vector<QString>& PaySheetDSMKeys();
-const std::vector<QString>& PaySheetDSMDataItemKeys();

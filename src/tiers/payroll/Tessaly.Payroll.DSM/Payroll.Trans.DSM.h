@@ -433,8 +433,3 @@ public:
     void DoCreateServices(IDSPRules& rules) override;
     TDSPAccess Access() const override;
 };
-
-// The keys of these modules and of the data items they read, in
-// registration order.
-const std::vector<QString>& PayrollTransDSMKeys();
-const std::vector<QString>& PayrollTransDSMDataItemKeys();

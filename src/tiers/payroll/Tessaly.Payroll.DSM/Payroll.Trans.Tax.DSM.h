@@ -58,6 +58,3 @@ public:
     TDSPAccess Access() const override;
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.TaxDeduction.Pending.DI"); }
 };
-
-// The keys of the four modules, in registration order.
-const std::vector<QString>& TaxItemDSMKeys();

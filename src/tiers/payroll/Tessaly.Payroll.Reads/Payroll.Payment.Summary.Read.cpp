@@ -1,6 +1,7 @@
 #include "Payroll.Payment.Summary.Read.h"
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Payroll.GroupBy.h"
 #include "SQL.Clauses.h"
 #include "Values.h"

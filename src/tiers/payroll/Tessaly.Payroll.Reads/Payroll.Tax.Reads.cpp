@@ -1,6 +1,7 @@
 #include "Payroll.Tax.Reads.h"
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 

@@ -1,44 +1,36 @@
-// Registers the master-data items under their names in the package's own
-// data-item catalog.
+// Registers the payroll data items of Payroll.DA.Names.inc under their names
+// in the package's own data-item catalog, and removes the same names at
+// unload. The pay-sheet items register themselves beside them.
 
 #include "DataAccess.Catalog.h"
+#include "Payroll.AllowDate.DA.h"
 #include "Payroll.DA.h"
+#include "Payroll.Trans.DA.Lists.h"
+#include "Payroll.Trans.DA.PaySheet.MY.h"
+#include "Payroll.Trans.DA.YearEnd.h"
+#include "Payroll.Trans.DA.h"
 
-const std::vector<QString>& PayrollMasterDataItemNames()
+const std::vector<QString>& PayrollDataItemNames()
 {
     static const std::vector<QString> names {
-        "Payroll.Frequency.DI",
-        "Payroll.Contribution.DI",
-        "Payroll.Wages.DI",
-        "Payroll.Allowance.DI",
-        "Payroll.Deduction.DI",
-        "Payroll.Overtime.DI",
-        "Payroll.PaymentMethod.DI",
-        "Payroll.Claim.DI",
-        "Payroll.Commission.DI",
-        "Payroll.Type.MY.DI",
+#define TESSALY_NAME(name, cls) QStringLiteral(name),
+#include "Payroll.DA.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
 
 namespace {
-std::vector<IDataItemFactoryPtr> MasterDataFactories()
-{
-    using namespace PayrollDA;
-    return {
-        std::make_shared<TDI_Frequency>(),
-        std::make_shared<TDI_Contribution>(),
-        std::make_shared<TDI_Wages>(),
-        std::make_shared<TDI_Allowance>(),
-        std::make_shared<TDI_Deduction>(),
-        std::make_shared<TDI_Overtime>(),
-        std::make_shared<TDI_PaymentMethod>(),
-        std::make_shared<TDI_Claim>(),
-        std::make_shared<TDI_Commission>(),
-        std::make_shared<TDI_Type_MY>(),
-    };
-}
 
-const TRegistrationUnit kMasterDataUnit([] { TDataItemFactoryCatalog::Register(PayrollMasterDataItemNames(), MasterDataFactories()); },
-    [] { TDataItemFactoryCatalog::UnRegister(PayrollMasterDataItemNames()); });
+const TRegistrationUnit kPayrollDataItemsUnit(
+    [] {
+        TDataItemFactoryCatalog::Register(PayrollDataItemNames(),
+            {
+#define TESSALY_NAME(name, cls) std::make_shared<cls>(),
+#include "Payroll.DA.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TDataItemFactoryCatalog::UnRegister(PayrollDataItemNames()); });
+
 } // namespace

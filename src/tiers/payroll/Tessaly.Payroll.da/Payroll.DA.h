@@ -106,6 +106,7 @@ public:
 
 } // namespace PayrollDA
 
-// The names the package serves the master-data items under, in registration
-// order.
-const std::vector<QString>& PayrollMasterDataItemNames();
+// The names the package serves for the server modules (Payroll.DA.Names.inc:
+// the master data, the pay items, the pay-run tables and lists, the layout
+// years' pay sheets), in registration order.
+const std::vector<QString>& PayrollDataItemNames();

@@ -136,7 +136,3 @@ public:
 };
 
 } // namespace PayrollTransDA
-
-// The names the package serves the screens' lists under, in registration
-// order.
-const std::vector<QString>& PayrollListDataItemNames();

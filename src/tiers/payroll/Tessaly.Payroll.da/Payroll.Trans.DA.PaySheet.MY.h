@@ -140,6 +140,3 @@ class TDI_PaySheet_MY2016 final : public TInterfacedObject, public virtual IData
 public:
     IDataItemPtr New() override;
 };
-
-// The pay-sheet keys the package serves, in registration order.
-const std::vector<QString>& PaySheetLayoutDataItemNames();

@@ -54,6 +54,3 @@ public:
 };
 
 } // namespace PayrollTransDA
-
-// The names the package serves these items under.
-const std::vector<QString>& PayrollYearEndDataItemNames();

@@ -174,6 +174,3 @@ public:
 };
 
 } // namespace PayrollTransDA
-
-// The names the package serves these items under, in registration order.
-const std::vector<QString>& PayrollTransDataItemNames();

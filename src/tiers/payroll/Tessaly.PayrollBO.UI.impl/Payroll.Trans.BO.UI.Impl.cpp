@@ -3,6 +3,7 @@
 #include "BO.Binding.h"
 #include "BO.Question.h"
 #include "BO.Rules.h"
+#include "DataSnap.Connections.h"
 #include "Format.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.Intf.MY.Items.h"

@@ -9,6 +9,8 @@
 #include "DateTime.h"
 #include "ResourceString.h"
 
+class IDataSnapBroker;
+
 // What the checks read of the pay-run tables, shared by every rule that
 // refuses a write into a closed month (the deletes and resets too).
 class TPayrollClosedMonth {
@@ -36,6 +38,8 @@ public:
     // The month-end runs holding the employee, in run order: the first
     // that holds a day is the one IsMonthEnd names.
     static std::vector<TRun> MonthEndRuns(const IDBConnectionPtr& broker, const QString& aEmployee);
+    // The same of the broker's company, read through its user's views.
+    static std::vector<TRun> MonthEndRuns(const IDataSnapBroker& broker, const QString& aEmployee);
     // The start and end of the pay month for a cut-off day (31: the calendar
     // month); both zero for a cut-off day outside 1 to 31.
     static void PayMonthRange(int aYear, int aMonth, int aCutOffDay, TDateTime& aStart, TDateTime& aEnd);

@@ -1,5 +1,6 @@
 #include "Payroll.DSPRule.PostDate.h"
 
+#include "DataSnap.Connections.h"
 #include "DataSnap.StdRules.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.Common.h"
@@ -108,6 +109,11 @@ std::vector<TPayrollClosedMonth::TRun> TPayrollClosedMonth::MonthEndRuns(const I
         runs.push_back(run);
     }
     return runs;
+}
+
+std::vector<TPayrollClosedMonth::TRun> TPayrollClosedMonth::MonthEndRuns(const IDataSnapBroker& broker, const QString& aEmployee)
+{
+    return MonthEndRuns(DataSnapReadConnection(broker), aEmployee);
 }
 
 void TPayrollClosedMonth::PayMonthRange(int aYear, int aMonth, int aCutOffDay, TDateTime& aStart, TDateTime& aEnd)

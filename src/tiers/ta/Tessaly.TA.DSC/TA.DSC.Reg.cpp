@@ -1,6 +1,7 @@
 // Registers the attendance client modules of TA.DSC.Names.inc in the package's
-// catalog, and names the attendance server package for the server keys they
-// use, so the first module opened loads it; both removed at unload.
+// catalog, and names the attendance server package for its server modules
+// (TA.DSM.Names.inc), so the first module opened loads it; both removed at
+// unload.
 
 #include "TA.DSC.Reg.h"
 
@@ -20,12 +21,9 @@ const std::vector<QString>& TADSCKeys()
 const std::vector<QString>& TADSCServerKeys()
 {
     static const std::vector<QString> keys {
-        "TA.WorkSession.DSM",
-        "TA.WorkCalendar.DSM",
-        "TA.WorkLocation.DSM",
-        "TA.WorkLogPair.DSM",
-        "TA.WorkSummary.DSM",
-        "TA.WorkOT.DSM",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.DSM.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }

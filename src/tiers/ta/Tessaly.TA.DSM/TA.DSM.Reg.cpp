@@ -1,5 +1,5 @@
-// Registers the attendance server modules under their keys in the package's
-// catalog and removes the same keys at unload.
+// Registers the attendance server modules of TA.DSM.Names.inc under their
+// keys in the package's catalog and removes the same keys at unload.
 
 #include "TA.DSM.Reg.h"
 
@@ -9,30 +9,24 @@
 const std::vector<QString>& TADSMKeys()
 {
     static const std::vector<QString> keys {
-        "TA.WorkSession.DSM",
-        "TA.WorkCalendar.DSM",
-        "TA.WorkLocation.DSM",
-        "TA.WorkLogPair.DSM",
-        "TA.WorkSummary.DSM",
-        "TA.WorkOT.DSM",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.DSM.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
 
 namespace {
 
-std::vector<std::pair<QString, TDSPModuleClass>> TADSMClasses()
-{
-    return {
-        { "TA.WorkSession.DSM", &NewDSPModuleOf<TDSM_WorkSession> },
-        { "TA.WorkCalendar.DSM", &NewDSPModuleOf<TDSM_WorkCalendar> },
-        { "TA.WorkLocation.DSM", &NewDSPModuleOf<TDSM_WorkLocation> },
-        { "TA.WorkLogPair.DSM", &NewDSPModuleOf<TDSM_WorkLogPair> },
-        { "TA.WorkSummary.DSM", &NewDSPModuleOf<TDSM_WorkSummary> },
-        { "TA.WorkOT.DSM", &NewDSPModuleOf<TDSM_WorkOT> },
-    };
-}
-
-const TOrderedKeysUnit<TDSPModuleClass> kTADSMRegUnit(TADSMKeys, { TADSMClasses }, &TDSPModuleCatalog::Register, &TDSPModuleCatalog::UnRegister);
+const TRegistrationUnit kTADSMRegUnit(
+    [] {
+        TDSPModuleCatalog::Register(TADSMKeys(),
+            {
+#define TESSALY_NAME(key, cls) &NewDSPModuleOf<cls>,
+#include "TA.DSM.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TDSPModuleCatalog::UnRegister(TADSMKeys()); });
 
 } // namespace

@@ -5,8 +5,8 @@
 #include <QtCore/QString>
 #include <vector>
 
-// The six server-module keys, in registration order.
+// The server-module keys (TA.DSM.Names.inc), in registration order.
 const std::vector<QString>& TADSMKeys();
-// The six data items those modules read, served by Tessaly.TA.da, in the
-// order of the modules.
+// The data items Tessaly.TA.da serves (TA.DA.Names.inc), which the modules
+// read, in the order of the modules.
 const std::vector<QString>& TADSMDataItemKeys();

@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 

@@ -1,5 +1,5 @@
-// Registers the attendance data items under their keys in the package's own
-// data-item catalog, and removes the same keys at unload.
+// Registers the attendance data items of TA.DA.Names.inc under their names in
+// the package's own data-item catalog, and removes the same names at unload.
 
 #include "TA.DA.Reg.h"
 
@@ -9,31 +9,24 @@
 const std::vector<QString>& TADataItemNames()
 {
     static const std::vector<QString> names {
-        "TA.WorkSession.DI",
-        "TA.WorkCalendar.DI",
-        "TA.WorkLocation.DI",
-        "TA.WorkLogPair.DI",
-        "TA.WorkSummary.DI",
-        "TA.WorkOT.DI",
+#define TESSALY_NAME(name, ...) QStringLiteral(name),
+#include "TA.DA.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
 
 namespace {
 
-std::vector<std::pair<QString, IDataItemFactoryPtr>> TADataItems()
-{
-    return {
-        { "TA.WorkSession.DI", std::make_shared<TDI_TA_CodeTable>(QStringLiteral("TA_SESSION")) },
-        { "TA.WorkCalendar.DI", std::make_shared<TDI_TA_EmployeeDates>(QStringLiteral("TA_CALENDAR")) },
-        { "TA.WorkLocation.DI", std::make_shared<TDI_TA_EmployeeDates>(QStringLiteral("TA_LOCATION")) },
-        { "TA.WorkLogPair.DI", std::make_shared<TDI_TA_KeyedTable>(QStringLiteral("TA_LOG_PAIR")) },
-        { "TA.WorkSummary.DI", std::make_shared<TDI_TA_KeyedTable>(QStringLiteral("TA_SUMMARY")) },
-        { "TA.WorkOT.DI", std::make_shared<TDI_TA_CodeTable>(QStringLiteral("TA_OT"), true) },
-    };
-}
-
-const TOrderedKeysUnit<IDataItemFactoryPtr> kTADataItemsUnit(TADataItemNames, { TADataItems },
-    &TDataItemFactoryCatalog::Register, &TDataItemFactoryCatalog::UnRegister);
+const TRegistrationUnit kTADataItemsUnit(
+    [] {
+        TDataItemFactoryCatalog::Register(TADataItemNames(),
+            {
+#define TESSALY_NAME(name, cls, ...) std::make_shared<cls>(__VA_ARGS__),
+#include "TA.DA.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TDataItemFactoryCatalog::UnRegister(TADataItemNames()); });
 
 } // namespace

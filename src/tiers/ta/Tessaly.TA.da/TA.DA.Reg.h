@@ -4,5 +4,5 @@
 #include <QtCore/QString>
 #include <vector>
 
-// The six keys, in registration order.
+// The names the package serves (TA.DA.Names.inc), in registration order.
 const std::vector<QString>& TADataItemNames();

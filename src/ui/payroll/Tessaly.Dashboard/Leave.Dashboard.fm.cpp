@@ -115,7 +115,7 @@ TfmLVDashboard::TfmLVDashboard(QWidget* owner)
     BuildGrids();
 
     if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
-        FDataProvider = std::make_shared<TDashboardDataProvider_LV>(DataSnapReadConnection(*broker));
+        FDataProvider = std::make_shared<TDashboardDataProvider_LV>(*broker);
     const TDateTime date = TAppSession::WorkingDate();
     {
         const QSignalBlocker quiet(FDate);

@@ -94,9 +94,11 @@ TfmPRDashboard::TfmPRDashboard(QWidget* owner)
     BuildTop();
     BuildTiles();
 
-    if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
-        FDataProvider = std::make_shared<TDashboardDataProvider_PR>(DataSnapReadConnection(*broker));
-    TDateTime date = FDataProvider ? TDashboardDataProvider_PR::LatestPayRunEnd(DataSnapReadConnection(*TAppSession::Broker())) : TDateTime();
+    TDateTime date;
+    if (const IDataSnapBrokerPtr broker = TAppSession::Broker()) {
+        FDataProvider = std::make_shared<TDashboardDataProvider_PR>(*broker);
+        date = TDashboardDataProvider_PR::LatestPayRunEnd(*broker);
+    }
     if (date.IsNull())
         date = TAppSession::WorkingDate();
     {

@@ -13,7 +13,6 @@
 #include "DB.Settings.h"
 #include "Package.h"
 #include "Payroll.Company.Start.h"
-#include "Payroll.DB.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ bool StartupIsLocal(const QString& database)
 
 // A user who kept no working date in the company opens it in the month of
 // its latest pay run.
-const TRegistrationUnit kStartupWorkingDateUnit([] { TAppSession::SetWorkingDateRule(&TPayrollDB::LatestPayRunDate); },
-    [] { TAppSession::SetWorkingDateRule({}); });
+const TRegistrationUnit kStartupWorkingDateUnit([] { PayrollSetWorkingDateRule(true); }, [] { PayrollSetWorkingDateRule(false); });
 
 } // namespace
 
@@ -110,16 +108,16 @@ QString PayrollDelimitedText(const QStringList& entries)
     return out.join(delimiter);
 }
 
-TStorageMetadata PayrollProfileMetadata(const IDBConnectionPtr& connection)
+TStorageMetadata PayrollProfileMetadata(const TPayrollCompany& company)
 {
-    return { { QStringLiteral("profile"), PayrollDelimitedText(PayrollProfileEntries(connection)) } };
+    return { { QStringLiteral("profile"), PayrollDelimitedText(company.ProfileEntries()) } };
 }
 
-void PayrollTellUpgradeNotice(const IDBConnectionPtr& connection, const std::shared_ptr<TDataSnapSession>& session)
+void PayrollTellUpgradeNotice(const TPayrollCompany& company, const std::shared_ptr<TDataSnapSession>& session)
 {
     if (!session || !TAccessRight(session).HasRight(TAppUsers::MaintainRight()))
         return;
-    const QString notice = PayrollTakeUpgradeNotice(connection);
+    const QString notice = company.TakeUpgradeNotice();
     if (!notice.isEmpty())
         TQuestions::Inform(notice);
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "App.Storage.h"
-#include "DB.Intf.h"
+#include "Payroll.Company.Start.h"
 
 class TDataSnapSession;
 
@@ -51,7 +51,7 @@ QString PayrollDefaultCompanyPath();
 // commas, an entry holding a blank, a control character or a comma
 // enclosed in blanks with its blanks doubled. Binary and text blobs are
 // left out.
-TStorageMetadata PayrollProfileMetadata(const IDBConnectionPtr& connection);
+TStorageMetadata PayrollProfileMetadata(const TPayrollCompany& company);
 // The joining rule alone.
 QString PayrollDelimitedText(const QStringList& entries);
 
@@ -59,4 +59,4 @@ QString PayrollDelimitedText(const QStringList& entries);
 // administrator (TPayrollUpgrade::TakeNotice), told once, as a notice of the
 // questions service, to the first user who signs in holding the right to
 // maintain users; another user's sign-in leaves it for him.
-void PayrollTellUpgradeNotice(const IDBConnectionPtr& connection, const std::shared_ptr<TDataSnapSession>& session);
+void PayrollTellUpgradeNotice(const TPayrollCompany& company, const std::shared_ptr<TDataSnapSession>& session);

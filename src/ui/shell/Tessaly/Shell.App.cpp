@@ -28,7 +28,6 @@
 #include "App.Session.h"
 #include "App.Settings.h"
 #include "App.Shell.ResStr.h"
-#include "App.SignIn.h"
 #include "App.Storage.h"
 #include "App.Users.h"
 #include "DataSnap.AccessRight.h"
@@ -45,7 +44,6 @@
 #include "Payroll.Company.Start.h"
 #include "Package.h"
 #include "Payroll.App.h"
-#include "Payroll.DB.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
@@ -194,10 +192,10 @@ QString TShellApp::DisplayProblem()
 namespace {
 
 // The company as the title names it: the profile's name, else the file's.
-QString ShellCompanyTitle(const IDBConnectionPtr& db, const QString& database)
+QString ShellCompanyTitle(const TPayrollCompanyPtr& company, const QString& database)
 {
-    if (PayrollCompanyConnected(db))
-        if (const QString name = TPayrollDB::CompanyName(db); !name.isEmpty())
+    if (company && company->Connected())
+        if (const QString name = company->Name(); !name.isEmpty())
             return name;
     TDBConnectionParams p;
     p.Database = database;
@@ -212,17 +210,17 @@ void ShellTell(TQuestionKind kind, const QString& text)
 
 // What the open took out of a company that held code of its own is told
 // once, by name.
-void ShellTellRemoved(const IDBConnectionPtr& db, const QStringList& removed)
+void ShellTellRemoved(const TPayrollCompany& company, const QStringList& removed)
 {
     if (!removed.isEmpty())
-        ShellTell(TQuestionKind::Warning, FormatResString(rc_CompanyForeignObjectsRemoved, { PayrollCompanyDatabase(db), removed.join(QStringLiteral(", ")) }));
+        ShellTell(TQuestionKind::Warning, FormatResString(rc_CompanyForeignObjectsRemoved, { company.Database(), removed.join(QStringLiteral(", ")) }));
 }
 
 } // namespace
 
 QString TShellApp::CompanyTitle() const
 {
-    return ShellCompanyTitle(FDb, FDatabase);
+    return ShellCompanyTitle(FCompany, FDatabase);
 }
 
 TShellWindowInfo TShellApp::WindowInfo() const
@@ -244,7 +242,7 @@ TTessalyMainWindow* TShellApp::Start()
     // The shared storage first: whatever files a document later asks it
     // for the company profile, read when it uploads.
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
-        TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
+        TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return FCompany ? PayrollProfileMetadata(*FCompany) : TStorageMetadata(); }));
 
     // What restores and backups killed part-way left (hidden databases, a
     // shadow not set free, a backup's hidden file) goes before any company
@@ -275,45 +273,45 @@ TTessalyMainWindow* TShellApp::Start()
     QStringList removed;
     if (asUser) {
         served = TShellSignIn::RunOnServer(choice.Database, ShellCompanyTitle(nullptr, choice.Database), QString(), &removed);
-        if (!served.Connection) {
+        if (!served.Company) {
             FDatabase = choice.Database;
             return nullptr;
         }
     }
-    IDBConnectionPtr db = asUser ? served.Connection : choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database, &removed);
-    ShellTellRemoved(db, removed);
+    TPayrollCompanyPtr company = asUser ? served.Company : choice.Create ? TPayrollCompany::Create(choice.Database) : TPayrollCompany::Open(choice.Database, &removed);
+    ShellTellRemoved(*company, removed);
     // The engine, loaded now, may have put its own handlers in place.
     if (gShellSignalPipe[0] >= 0)
         EndOnSignals();
-    PayrollSetLastCompany(PayrollCompanyDatabase(db), FOptions.SettingsFile);
-    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << PayrollCompanyDatabase(db) << " (version "
-                        << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
+    PayrollSetLastCompany(company->Database(), FOptions.SettingsFile);
+    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << company->Database() << " (version "
+                        << company->Version() << ")" << Qt::endl;
 
-    auto session = asUser ? served.Session : TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database), std::exchange(FUpgradeAdministrator, QString()));
+    auto session = asUser ? served.Session : TShellSignIn::Run(*company, ShellCompanyTitle(company, choice.Database), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
         // Nothing of the company stays open.
-        FDb = db;
+        FCompany = company;
         FDatabase = choice.Database;
         return nullptr;
     }
-    Enter(db, choice.Database, session);
+    Enter(company, choice.Database, session);
     // The start-up dashboard runs once the loop is idle, after the window
     // has shown.
     TCommandRegistry::Application().Execute(PayrollCommand::StartUpDashboard);
     return FWindow.get();
 }
 
-void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDataSnapSession> session)
+void TShellApp::Enter(TPayrollCompanyPtr company, QString database, std::shared_ptr<TDataSnapSession> session)
 {
-    FDb = std::move(db);
+    FCompany = std::move(company);
     FDatabase = std::move(database);
     FSession = std::move(session);
     // Known now, while the connection stands: a log off asks nothing of a
     // connection the server may have ended since.
-    FOnServer = TAppSignIn::OnServer(FDb);
+    FOnServer = FCompany->OnServer();
     // The company's options replace the shipped defaults for every screen
     // and rule of this process.
-    FOptionSet = TAppSession::Open(FDb, FSession);
+    FOptionSet = FCompany->Enter(FSession);
 
     TCommandRegistry& registry = TCommandRegistry::Application();
     registry.Clear();
@@ -341,14 +339,14 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
     auto* follow = new QTimer(FWindow.get());
     follow->setObjectName(QStringLiteral("ProfileFollower"));
     follow->setInterval(500);
-    QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = PayrollProfileChangeCount(FDb)]() mutable {
+    QObject::connect(follow, &QTimer::timeout, FWindow.get(), [this, seen = FCompany->ProfileChangeCount()]() mutable {
         // No company between one closed and the next opened, nor one whose
         // connection the server ended.
-        if (!PayrollCompanyConnected(FDb) || QApplication::activeModalWidget())
+        if (!FCompany || !FCompany->Connected() || QApplication::activeModalWidget())
             return;
         // The first to find the connection ended tells it, once.
         TDialogs::Guard([&] {
-            if (PayrollProfileChangedSince(FDb, seen))
+            if (FCompany->ProfileChangedSince(seen))
                 FWindow->SetCompany(CompanyTitle());
         });
     });
@@ -360,8 +358,8 @@ void TShellApp::TellUpgradeNotice()
 {
     // Once the window stands, over it.
     Later([this] {
-        if (FDb && FSession)
-            PayrollTellUpgradeNotice(FDb, FSession);
+        if (FCompany && FSession)
+            PayrollTellUpgradeNotice(*FCompany, FSession);
     });
 }
 
@@ -379,30 +377,30 @@ bool TShellApp::LogOff()
         // The next user connects as himself; a connection the server ended
         // is let go without a word to it.
         const QString title = FWindow->Info().Company;
-        PayrollCloseCompany(FDb);
-        FDb.reset();
+        FCompany->Close();
+        FCompany.reset();
         auto served = TShellSignIn::RunOnServer(FDatabase, title);
-        if (!served.Connection) {
+        if (!served.Company) {
             FSession.reset();
             FWindow->close();
             return true;
         }
-        Enter(served.Connection, FDatabase, served.Session);
+        Enter(served.Company, FDatabase, served.Session);
         return true;
     }
     // A company file whose connection was ended (the database shut down)
     // is opened again for the next user.
-    if (!PayrollCompanyConnected(FDb)) {
-        PayrollCloseCompany(FDb);
-        FDb = TPayrollDB::Open(FDatabase);
+    if (!FCompany->Connected()) {
+        FCompany->Close();
+        FCompany = TPayrollCompany::Open(FDatabase);
     }
-    auto session = TShellSignIn::Run(FDb, FWindow->Info().Company);
+    auto session = TShellSignIn::Run(*FCompany, FWindow->Info().Company);
     if (!session) {
         FSession.reset();
         FWindow->close();
         return true;
     }
-    Enter(FDb, FDatabase, session);
+    Enter(FCompany, FDatabase, session);
     return true;
 }
 
@@ -410,38 +408,38 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
 {
     if (FWindow && !FWindow->CloseDocuments())
         return false;
-    IDBConnectionPtr db;
+    TPayrollCompanyPtr company;
     std::shared_ptr<TDataSnapSession> session;
     const bool asUser = !create && TShellSignIn::SignsInAsUser(database);
     QStringList removed;
     try {
         if (asUser) {
             auto served = TShellSignIn::RunOnServer(database, ShellCompanyTitle(nullptr, database), QString(), &removed);
-            if (!served.Connection)
+            if (!served.Company)
                 return false;
-            db = served.Connection;
+            company = served.Company;
             session = served.Session;
         } else {
-            db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database, &removed);
+            company = create ? TPayrollCompany::Create(database) : TPayrollCompany::Open(database, &removed);
         }
-        ShellTellRemoved(db, removed);
+        ShellTellRemoved(*company, removed);
     } catch (const std::exception& e) {
         FUpgradeAdministrator.clear();
         ShellTell(TQuestionKind::Error, QString::fromUtf8(e.what()));
         return false;
     }
-    const QString opened = PayrollCompanyDatabase(db);
+    const QString opened = company->Database();
     if (!asUser)
-        session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened), std::exchange(FUpgradeAdministrator, QString()));
+        session = TShellSignIn::Run(*company, ShellCompanyTitle(company, opened), std::exchange(FUpgradeAdministrator, QString()));
     if (!session) {
-        PayrollCloseCompany(db);
+        company->Close();
         return false;
     }
     TAppSession::Close(FSession);
-    if (FDb && FDb != db)
-        PayrollCloseCompany(FDb);
+    if (FCompany && FCompany != company)
+        FCompany->Close();
     PayrollSetLastCompany(opened, FOptions.SettingsFile);
-    Enter(db, opened, session);
+    Enter(company, opened, session);
     return true;
 }
 
@@ -451,9 +449,9 @@ bool TShellApp::CloseCompany()
         return false;
     TAppSession::Close(FSession);
     FSession.reset();
-    if (FDb)
-        PayrollCloseCompany(FDb);
-    FDb.reset();
+    if (FCompany)
+        FCompany->Close();
+    FCompany.reset();
     // The title follows a company no longer: its follower goes with it.
     delete FWindow->findChild<QTimer*>(QStringLiteral("ProfileFollower"), Qt::FindDirectChildrenOnly);
     FDatabase.clear();
@@ -513,7 +511,7 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
         if (dialogs() && dialogs()->ShowDialog(dialog))
             SetWorkingDate(dialog.Date());
     });
-    add(ChangePassword, QStringLiteral("Change Password..."), [this] { TShellPassword::Change(FDb, FSession->User(), false); });
+    add(ChangePassword, QStringLiteral("Change Password..."), [this] { TShellPassword::Change(*FCompany, FSession->User(), false); });
     guarded(Backup, QStringLiteral("Backup..."), TAppUsers::BackupRight(), [this, dialogs](TCommandCall&) {
         if (!dialogs())
             return;
@@ -534,7 +532,7 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
         const QString target = dialog.TargetEdit()->text().trimmed();
         const auto progress = TProgressWindows::New(FWindow.get());
         const QStringList removed
-            = TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress, &TPayrollDB::CheckRestored);
+            = TAppBackup::Restore(*TAppSession::Broker(), dialog.BackupEdit()->text().trimmed(), target, *progress, &PayrollCheckRestored);
         const QString done = removed.isEmpty() ? FormatResString(rc_RestoreDone, { target })
                                                : FormatResString(rc_RestoreDoneRemoved, { target, removed.join(QStringLiteral(", ")) });
         if (dialogs()->Ask(TQuestionKind::Confirmation, done, qb_Yes | qb_No) == qb_Yes)
@@ -546,7 +544,7 @@ void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
             TReportPrinter::SetName(dialog.Printer());
     });
     add(About, QStringLiteral("About Tessaly..."), [this, dialogs] {
-        TShellAboutDialog dialog(CompanyTitle(), FDatabase, TPayrollDB::ReadVersion(FDb), FSession->User(), FWindow.get());
+        TShellAboutDialog dialog(CompanyTitle(), FDatabase, FCompany->Version(), FSession->User(), FWindow.get());
         if (dialogs())
             dialogs()->ShowDialog(dialog);
     });
@@ -564,7 +562,7 @@ TAppOptionsDialog* TShellApp::ShowOptions()
 {
     // Window-modal and not waited for: the event loop goes on, and the
     // dialog saves on OK by itself.
-    auto* dialog = new TAppOptionsDialog(FDb, FOptionSet, FWindow.get());
+    auto* dialog = new TAppOptionsDialog(TAppSession::Broker(), FOptionSet, FWindow.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(640, 420);
     dialog->open();

@@ -24,8 +24,8 @@
 #include <functional>
 #include <memory>
 
-#include "DB.Intf.h"
 #include "DateTime.h"
+#include "Payroll.Company.Start.h"
 #include "Shell.MainWindow.h"
 
 class QTextStream;
@@ -66,7 +66,7 @@ public:
     // The session's working date, shown in the title and status bar.
     void SetWorkingDate(const TDateTime& date);
 
-    const IDBConnectionPtr& Connection() const { return FDb; }
+    const TPayrollCompanyPtr& Company() const { return FCompany; }
     const std::shared_ptr<TDataSnapSession>& Session() const { return FSession; }
     TTessalyMainWindow* Window() const { return FWindow.get(); }
     // Opens the options dialog over the company's options (it saves them
@@ -104,7 +104,7 @@ public:
 private:
     // The company and the user signed in to it: the session, the options,
     // the commands and the window.
-    void Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDataSnapSession> session);
+    void Enter(TPayrollCompanyPtr company, QString database, std::shared_ptr<TDataSnapSession> session);
     void RegisterShellCommands(TCommandRegistry& registry);
     TShellWindowInfo WindowInfo() const;
     // The action after the command that asked for it has returned: a
@@ -115,7 +115,7 @@ private:
     void TellUpgradeNotice();
 
     TShellOptions FOptions;
-    IDBConnectionPtr FDb;
+    TPayrollCompanyPtr FCompany;
     QString FDatabase;
     std::shared_ptr<TDataSnapSession> FSession;
     std::unique_ptr<TSetupOptions_Payroll> FOptionPages;

@@ -9,7 +9,7 @@
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
 
-bool TShellPassword::Change(const IDBConnectionPtr& connection, const QString& user, bool required, const QString& current)
+bool TShellPassword::Change(const TPayrollCompany& company, const QString& user, bool required, const QString& current)
 {
     const auto dialogs = TDialogs::Current();
     if (!dialogs)
@@ -23,7 +23,7 @@ bool TShellPassword::Change(const IDBConnectionPtr& connection, const QString& u
         try {
             if (request->Password != request->Confirmation)
                 RaiseResString(rc_SignInPasswordsDiffer, {});
-            TAppSignIn::ChangePassword(connection, user, required ? current : request->Current, request->Password);
+            company.ChangePassword(user, required ? current : request->Current, request->Password);
             dialogs->ShowMessage(TQuestionKind::Information, FormatResString(rc_PasswordChanged, { user }));
             return true;
         } catch (const EUserError& e) {

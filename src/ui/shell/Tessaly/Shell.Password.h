@@ -8,14 +8,14 @@
 // signed in, for the new one only (he has just typed the current one) and
 // works only once he has. Each refusal (a wrong current password, a short
 // or unchanged one, two that differ) is told and the form asked again; the
-// change is one write (TAppSignIn::ChangePassword).
+// change is one write (TPayrollCompany::ChangePassword).
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 
-#include "DB.Intf.h"
 #include "Dialog.Service.h"
 #include "Intf.h"
+#include "Payroll.Company.Start.h"
 
 class QLineEdit;
 
@@ -36,7 +36,7 @@ public:
     // Changes the user's password through the form until it is changed
     // (true) or the user cancels (false). A required change knows the
     // current password already.
-    static bool Change(const IDBConnectionPtr& connection, const QString& user, bool required, const QString& current = QString());
+    static bool Change(const TPayrollCompany& company, const QString& user, bool required, const QString& current = QString());
 };
 
 // The desktop's form over a request.

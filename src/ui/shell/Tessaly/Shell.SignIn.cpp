@@ -11,8 +11,6 @@
 #include "App.SignIn.h"
 #include "DB.ServerUsers.h"
 #include "DataSnap.Session.h"
-#include "Payroll.Company.Start.h"
-#include "Payroll.DB.h"
 #include "Shell.Password.h"
 
 namespace {
@@ -65,7 +63,7 @@ std::optional<TUpgradeAdministrator> TShellSignIn::UpgradeAdministrator(const QS
     return std::nullopt;
 }
 
-std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& connection, const QString& company, const QString& userCode)
+std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const TPayrollCompany& company, const QString& title, const QString& userCode)
 {
     const auto dialogs = TDialogs::Current();
     if (!dialogs)
@@ -73,8 +71,8 @@ std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& conn
     QString lastCode = userCode, lastName;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         auto request = std::make_shared<TSignInRequest>();
-        request->Company = company;
-        request->FirstUser = !TAppSignIn::HasUsers(connection);
+        request->Company = title;
+        request->FirstUser = !company.HasUsers();
         request->UserCode = lastCode;
         request->UserName = lastName;
         if (!dialogs->ShowForm(kSignInFormID, request))
@@ -91,13 +89,12 @@ std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& conn
                     tell(LoadResString(rc_SignInPasswordsDiffer));
                     continue;
                 }
-                TAppSignIn::CreateAdministrator(connection, request->UserCode, request->UserName, request->Password);
+                company.CreateAdministrator(request->UserCode, request->UserName, request->Password);
             }
-            auto session = TAppSignIn::SignIn(connection, request->UserCode, request->Password);
+            auto session = company.SignIn(request->UserCode, request->Password);
             // A password the administrator set is replaced by the user's own
             // before he works; not choosing one is not signing in.
-            if (TAppSignIn::MustChangePassword(connection, session->User())
-                && !TShellPassword::Change(connection, session->User(), true, request->Password))
+            if (company.MustChangePassword(session->User()) && !TShellPassword::Change(company, session->User(), true, request->Password))
                 return nullptr;
             return session;
         } catch (const EUserError& e) {
@@ -135,12 +132,12 @@ TShellSignIn::TServed TShellSignIn::RunOnServer(const QString& database, const Q
         // Granted to the company's administrators only; anybody else
         // connects without it.
         params.Role = TFBServerUsers::AdminRole();
-        IDBConnectionPtr connection;
+        TPayrollCompanyPtr opened;
         try {
             if (request->UserCode.trimmed().isEmpty() || request->Password.isEmpty())
                 RaiseResString(rc_SignInFailed, {});
             try {
-                connection = TPayrollDB::Open(params, removed);
+                opened = TPayrollCompany::Open(params, removed);
             } catch (const EDBError& e) {
                 // The server refuses a wrong password and a user whose
                 // sign-in it no longer takes alike.
@@ -152,22 +149,21 @@ TShellSignIn::TServed TShellSignIn::RunOnServer(const QString& database, const Q
                     RaiseResString(rc_SignInInactive, { request->UserCode.trimmed() });
                 throw;
             }
-            auto session = TAppSignIn::SignInOnServer(connection);
-            if (TAppSignIn::MustChangePassword(connection, session->User())
-                && !TShellPassword::Change(connection, session->User(), true, request->Password)) {
-                PayrollCloseCompany(connection);
+            auto session = opened->SignInOnServer();
+            if (opened->MustChangePassword(session->User()) && !TShellPassword::Change(*opened, session->User(), true, request->Password)) {
+                opened->Close();
                 return {};
             }
-            return { connection, session };
+            return { opened, session };
         } catch (const EUserError& e) {
-            if (connection)
-                PayrollCloseCompany(connection);
+            if (opened)
+                opened->Close();
             tell(e.Message());
         } catch (const EDBError& e) {
             // Told as any refusal: the sign-in is asked again, and no
             // window is left without its company.
-            if (connection)
-                PayrollCloseCompany(connection);
+            if (opened)
+                opened->Close();
             tell(e.Message());
         }
     }

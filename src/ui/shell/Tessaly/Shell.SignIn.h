@@ -16,10 +16,9 @@
 
 #include <optional>
 
-#include "DB.Intf.h"
 #include "Dialog.Service.h"
 #include "Intf.h"
-#include "Payroll.Upgrade.Administrator.h"
+#include "Payroll.Company.Start.h"
 
 class QLineEdit;
 class TDataSnapSession;
@@ -47,7 +46,7 @@ public:
     // dialog service before the form is asked again, the last one with the
     // word that the program closes. The user name (and the first user's
     // full name) typed stay in the form when it is asked again.
-    static std::shared_ptr<TDataSnapSession> Run(const IDBConnectionPtr& connection, const QString& company, const QString& userCode = QString());
+    static std::shared_ptr<TDataSnapSession> Run(const TPayrollCompany& company, const QString& title, const QString& userCode = QString());
     // The administrator the upgrade of a company of an earlier version makes
     // (TPayrollUpgrade's administrator source): asked with the first user's
     // form, which says why, until a name and password that keep the rules
@@ -57,14 +56,14 @@ public:
 
     // A company on a server that keeps its own users: each attempt connects
     // as the user typed, with his password, which the server judges; the
-    // company (opened as he, TPayrollDB::Open) and his session, or nothing
+    // company (opened as he, TPayrollCompany::Open) and his session, or nothing
     // as Run answers it. What the server refuses is told as a wrong name or
     // password is.
     struct TServed {
-        IDBConnectionPtr Connection;
+        TPayrollCompanyPtr Company;
         std::shared_ptr<TDataSnapSession> Session;
     };
-    // removed, when given, is told what the open removed (TPayrollDB::Open).
+    // removed, when given, is told what the open removed (TPayrollCompany::Open).
     static TServed RunOnServer(const QString& database, const QString& company, const QString& userCode = QString(), QStringList* removed = nullptr);
     // Whether the program signs in to the company as its user (a server
     // company, and no company account in the settings).

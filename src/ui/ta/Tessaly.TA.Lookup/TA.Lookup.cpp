@@ -52,11 +52,10 @@ TLP_TA_OT::TLP_TA_OT()
 IMemDataSetPtr TLP_TA_ActionCode::Rows(const IDataSnapBrokerPtr& broker)
 {
     auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
-    const IDBConnectionPtr connection = FSource && broker ? DataSnapReadConnection(*broker) : nullptr;
-    if (!connection)
+    if (!FSource || !broker)
         return rows;
     // Through the user's views: a restricted user's balances are his own.
-    const IDSPtr read = FSource(connection);
+    const IDSPtr read = FSource(*broker);
     rows->CopyFrom(*read);
     read->Close();
     rows->First();

@@ -86,11 +86,11 @@ protected:
             .SetOnUpdateButtonVisible([this](auto, bool v) { Events << QStringLiteral("update button %1").arg(v); })
             .SetOnError([this](auto, const QString& t) { Events << QStringLiteral("error ") + t; })
             .SetOnInformation([this](auto, const QString& t) { Events << QStringLiteral("information ") + t; })
-            .SetPublishPayslip([this](const IDBConnectionPtr& c, const TCloudAddress&, int64_t, int64_t prKey, const QString& report) {
-                EXPECT_NE(c, Seed.Db) << "publishing uses the run's connection";
+            .SetPublishPayslip([this](const TCloudPublishing& publishing, int64_t prKey, const QString& report) {
+                EXPECT_FALSE(publishing.IsOver(Seed.Db)) << "publishing uses the run's connection";
                 Events << QStringLiteral("publish payslip %1 %2").arg(prKey).arg(report);
             })
-            .SetPublishEAForm([this](const IDBConnectionPtr&, const TCloudAddress&, int64_t, int year, const QString& report) {
+            .SetPublishEAForm([this](const TCloudPublishing&, int year, const QString& report) {
                 Events << QStringLiteral("publish eaform %1 %2").arg(year).arg(report);
             });
         return c;
@@ -757,8 +757,8 @@ int CloudSyncKilledChild(const QString& database)
         .SetOnUpdateButtonVisible([](auto, bool) {})
         .SetOnError([](auto, const QString& t) { std::fprintf(stdout, "error %s\n", qPrintable(t)); })
         .SetOnInformation([](auto, const QString&) {})
-        .SetPublishPayslip([](const IDBConnectionPtr&, const TCloudAddress&, int64_t, int64_t, const QString&) {})
-        .SetPublishEAForm([](const IDBConnectionPtr&, const TCloudAddress&, int64_t, int, const QString&) {});
+        .SetPublishPayslip([](const TCloudPublishing&, int64_t, const QString&) {})
+        .SetPublishEAForm([](const TCloudPublishing&, int, const QString&) {});
     for (int run = 1; run <= 2; ++run) {
         if (run == 2)
             standIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {

@@ -237,7 +237,7 @@ TEST_F(CloudAttendanceTest, ClockPositionsComeBackAsTheyAre)
     Put(Record(1, "E1", "2024-01-02T00:30:15Z", "2024-01-02T00:30:45Z", 1));
     Put(Record(2, "E2", "2024-01-02T00:30:15Z", "2024-01-02T00:30:45Z", 1));
     QString reply;
-    TCloud_TimeAttendanceCoordinates_Download(At(), 42).Sync(Seed.Db, QStringLiteral("E1"), TDateTime::EncodeDate(2024, 1, 1), TDateTime::EncodeDate(2024, 1, 31), reply);
+    TCloud_TimeAttendanceCoordinates_Download(At(), 42).Sync(QStringLiteral("E1"), TDateTime::EncodeDate(2024, 1, 1), TDateTime::EncodeDate(2024, 1, 31), reply);
     const TTJ o = TTJ::parse(reply.toStdString());
     ASSERT_EQ(o["timeattendancecoordinates"].size(), 1u);
     EXPECT_EQ(o["timeattendancecoordinates"][0]["stateattr"], 1);

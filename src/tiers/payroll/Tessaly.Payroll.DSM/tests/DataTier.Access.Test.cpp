@@ -302,7 +302,8 @@ int64_t DataTierAccess::Open = 0;
 
 // Every module the program's tables name is served by its package; every
 // module served declares rights of the rights tree for reading and writing,
-// and where its rows are an employee's or why they are none's.
+// and where its rows are an employee's or why they are none's, and the data
+// item it reads is one a data-item package serves.
 TEST_F(DataTierAccess, EveryServedModuleDeclaresWhatItGuards)
 {
     const auto& modules = ServedModules();
@@ -320,6 +321,9 @@ TEST_F(DataTierAccess, EveryServedModuleDeclaresWhatItGuards)
         for (const QString& right : access.ReadRights() + access.WriteRights())
             EXPECT_TRUE(items.Find(right)) << right.toStdString() << " is no item of the rights tree";
         EXPECT_FALSE(access.EveryUserReads() && access.HoldsEmployeeRows());
+        if (const QString item = module->GetDataAccessName(); !item.isEmpty()) {
+            EXPECT_TRUE(module->NewDataItem()) << "reads " << item.toStdString() << ", which no data-item package serves";
+        }
     }
 }
 
@@ -860,6 +864,50 @@ TEST_F(DataTierAccess, TheDeclarationsAsTheyStand)
     EXPECT_TRUE(TextMatchesGolden(QStringLiteral(TESSALY_DATA_TIER_GOLDEN), QStringLiteral("declarations.txt"), text));
 }
 
+
+namespace {
+
+// The tables a data item and its nested ones read whole, by the dataset
+// each is read in.
+void DeclaredWholeTables(const IDataItemPtr& item, const QString& dataSet, std::vector<std::pair<QString, QString>>& tables)
+{
+    if (!item)
+        return;
+    if (const auto t = std::dynamic_pointer_cast<IDataTable>(item))
+        tables.emplace_back(dataSet, t->GetTableName().toUpper());
+    for (int i = 0; i < item->Count(); ++i)
+        DeclaredWholeTables(item->GetItem(i), item->GetItem(i)->GetName(), tables);
+}
+
+} // namespace
+
+// A column a module keeps to some rights is one its dataset's table has: a
+// column no company holds guards nothing.
+TEST_F(DataTierAccess, EveryColumnAModuleKeepsToSomeRightsIsOneItsTableHas)
+{
+    int kept = 0;
+    for (const TServedModule& m : ServedModules()) {
+        const TDSPModulePtr module = ModuleOf(m);
+        ASSERT_TRUE(module) << m.Key.toStdString();
+        std::vector<std::pair<QString, QString>> tables;
+        DeclaredWholeTables(module->NewDataItem(), QString(), tables);
+        for (const auto& [dataSet, field] : module->Access().KeptFields()) {
+            SCOPED_TRACE((m.Key + u'/' + dataSet + u'.' + field).toStdString());
+            ++kept;
+            const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.first.compare(dataSet, Qt::CaseInsensitive) == 0; });
+            ASSERT_NE(table, tables.end()) << "no table of the company holds the dataset";
+            // The profile's mail server parts and notice are fields its rules
+            // make of its columns: ProfileModuleTest.ItsSecretsGoOnlyToTheProfileKeeper.
+            if (table->second == u"SY_PROFILE")
+                continue;
+            QStringList columns;
+            for (const TFieldDef& d : Seed->Db->GetFieldDefs(table->second))
+                columns << d.Name;
+            EXPECT_TRUE(columns.contains(field, Qt::CaseInsensitive)) << field.toStdString() << " is no column of " << table->second.toStdString();
+        }
+    }
+    EXPECT_GE(kept, 10);
+}
 
 // A module whose rows are an employee's writes a table the schema marks as
 // one of employees' rows, which a restricted user of a served company

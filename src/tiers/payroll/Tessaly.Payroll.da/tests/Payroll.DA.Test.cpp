@@ -77,7 +77,7 @@ TEST(PayrollDataItems, EveryNameIsServedOnceWithAnItemTheSchemaAccepts)
     TPayrollSeed s;
     std::set<QString> seen;
     std::vector<QString> all;
-    for (const auto* list : { &PayrollMasterDataItemNames(), &PayrollTransDataItemNames(), &PaySheetDataItemNames() })
+    for (const auto* list : { &PayrollDataItemNames(), &PaySheetDataItemNames() })
         all.insert(all.end(), list->begin(), list->end());
     for (const QString& name : all) {
         EXPECT_TRUE(seen.insert(name.toUpper()).second) << "served twice: " << name.toStdString();
@@ -108,7 +108,6 @@ TEST(PayrollDataItems, EveryNameIsServedOnceWithAnItemTheSchemaAccepts)
             EXPECT_TRUE(Supports<IDataItem_DataSet>(item)) << name.toStdString();
         }
     }
-    EXPECT_EQ(PayrollMasterDataItemNames().size(), 10u);
 }
 
 TEST(PayrollDataItems, MasterTablesAndTheFrequencyDetail)
@@ -362,8 +361,7 @@ TEST(PayrollDataItems, PayRunRequestHasEachFieldOnceAndNoRows)
 // first request loads it, and its own catalog answers.
 TEST(PayrollDataItems, ThePlugInServesTheNamesAHostGivesIt)
 {
-    std::vector<QString> names = PayrollMasterDataItemNames();
-    names.insert(names.end(), PayrollTransDataItemNames().begin(), PayrollTransDataItemNames().end());
+    const std::vector<QString>& names = PayrollDataItemNames();
     TDataAccessFactory::Register(names, QStringLiteral("Tessaly.Payroll.da.bpl"));
     for (const QString& name : names)
         EXPECT_TRUE(TDataAccessFactory::NewDataItem(name)) << name.toStdString();

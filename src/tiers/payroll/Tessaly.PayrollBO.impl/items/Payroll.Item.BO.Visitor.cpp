@@ -3,6 +3,7 @@
 #include "BO.Binding.h"
 #include "DB.Connection.h"
 #include "DataSnap.Client.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.Core.h"

@@ -2,6 +2,7 @@
 
 #include "BO.Binding.h"
 #include "DB.Connection.h"
+#include "DataSnap.Connections.h"
 #include "Errors.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.Core.h"

@@ -33,6 +33,7 @@
 #include "App.SignIn.h"
 #include "BO.Question.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.Session.h"
 #include "DP.Catalog.h"
 #include "Dialog.Service.h"

@@ -141,8 +141,7 @@ void TEPFBankDialog::Visit(EPFA::TA& a)
     TContribBankDialogOf::Visit(a);
     if (Descriptor().Code != QLatin1String("UOVBMY"))
         return;
-    const auto broker = TAppSession::Broker();
-    const IDBConnectionPtr connection = broker ? DataSnapReadConnection(*broker) : nullptr;
-    a.Header().EE_EPFRate = EPFA::MonthEPFRate(connection, a.Header().Year, a.Header().Month, false);
-    a.Header().ER_EPFRate = EPFA::MonthEPFRate(connection, a.Header().Year, a.Header().Month, true);
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    a.Header().EE_EPFRate = EPFA::MonthEPFRate(broker, a.Header().Year, a.Header().Month, false);
+    a.Header().ER_EPFRate = EPFA::MonthEPFRate(broker, a.Header().Year, a.Header().Month, true);
 }

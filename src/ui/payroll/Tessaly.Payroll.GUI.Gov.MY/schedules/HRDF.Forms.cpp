@@ -199,7 +199,7 @@ void TfmOpenHRDF::RefreshGrid()
 {
     RunHRDFLevy([](const IDataSnapBroker& broker, IProgressSink& sink) { ComputeHRDFLevy(broker, sink); });
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("HRDF"));
-    rows->CopyFrom(*OpenHRDFSummary(DataSnapReadConnection(*HRDFBroker())));
+    rows->CopyFrom(*OpenHRDFSummary(*HRDFBroker()));
     rows->First();
     FStoredRates.clear();
     for (rows->First(); !rows->Eof(); rows->Next())

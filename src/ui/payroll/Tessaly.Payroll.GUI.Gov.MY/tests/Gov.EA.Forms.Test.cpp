@@ -699,7 +699,7 @@ TEST_F(GovEA, PublishingPutsTheFormsTheReportWindowPrintsOnePerEmployee)
     TCloudAddress address;
     address.Url = settings.BaseAddress(1);
     address.TimeoutMs = 30000;
-    TCloudPublish::EAForm(Seed->Db, address, 42, 2023, group);
+    TCloudPublish::EAForm(TCloudPublishing(Seed->Db, address, 42), 2023, group);
     ASSERT_EQ(standIn.Published(42, QStringLiteral("eaform/2023")).size(), 1u);
     const auto documents = standIn.PublishedDocuments(42, QStringLiteral("eaform/2023"), work.path());
     ASSERT_EQ(documents.size(), size_t(kPeople));

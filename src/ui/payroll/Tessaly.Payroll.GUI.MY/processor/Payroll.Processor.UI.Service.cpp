@@ -118,7 +118,7 @@ void ServiceRewardsPosted(IBO_PayrollProcessor& request)
     const QString allowance = TAppSettings::Open()->value(QLatin1String(TAttendanceRewardSetting::Allowance)).toString().trimmed();
     QStringList lines;
     for (const TAttendanceRewardNotPosted& e :
-        TAttendanceRewardNotPosted::Of(DataSnapReadConnection(*broker), request.GetEmployeeList(), from, to, allowance))
+        TAttendanceRewardNotPosted::Of(*broker, request.GetEmployeeList(), from, to, allowance))
         lines << QStringLiteral("%1 %2").arg(e.Employee, e.Name);
     if (lines.isEmpty())
         return;
@@ -136,7 +136,7 @@ void ServiceLeaverLoans(IBO_PayrollProcessor& request)
         return;
     TDateTime from, to;
     TPayrollClosedMonth::PayMonthRange(request.GetPayrollYear(), request.GetPayrollMonth(), request.GetCutOffDay(), from, to);
-    for (const TLeaverLoan& e : LeaversWithLoanBalance(DataSnapReadConnection(*broker), request.GetEmployeeList(), from, to))
+    for (const TLeaverLoan& e : LeaversWithLoanBalance(*broker, request.GetEmployeeList(), from, to))
         if (!ServiceConfirmed(FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { e.Employee, FormatFloat(TDisplayFormat::Amount(), Exact(e.Balance)) })))
             throw EAbort();
 }
@@ -162,7 +162,7 @@ void TPayrollProcessorService::VisitBO(IBO& bo)
     // Overtime the run would price from a base of nothing stays pending:
     // the clerk is told which, why and where to set the base, and chooses.
     if (request->GetFreqCalcOT()) {
-        const std::vector<TZeroBaseOvertime> zero = ZeroBaseOvertime(DataSnapReadConnection(*broker), request->GetEmployeeList(),
+        const std::vector<TZeroBaseOvertime> zero = ZeroBaseOvertime(*broker, request->GetEmployeeList(),
             request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(), request->GetFreqCalcOTAmount());
         QStringList lines;
         for (const TZeroBaseOvertime& e : zero)
@@ -179,7 +179,7 @@ void TPayrollProcessorService::VisitBO(IBO& bo)
     ServiceCloudClaims(*request, broker);
     TLoader_Claim loader(year, month, request->GetFreqProcessDate(), request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(),
         request->GetEmployeeList());
-    loader.Execute(DataSnapReadConnection(*broker));
+    loader.Execute(*broker);
     const TClaimArray claims = loader.Get_Items();
     TClaimArray exceeded;
     for (const auto& c : claims)

@@ -68,9 +68,9 @@ QString LeaveStatusLabel(int status)
 
 } // namespace
 
-TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
+TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDataSnapBrokerPtr broker)
     : QWidget(owner)
-    , FConn(std::move(connection))
+    , FBroker(std::move(broker))
 {
     setObjectName(QStringLiteral("fmCloudLeaveApp"));
     setWindowTitle(QStringLiteral("Leave App"));
@@ -171,8 +171,8 @@ TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
     connect(FShowLog, &QCheckBox::clicked, this, [this] { TDialogs::Guard([this] { acLoadLeaveAppLogExecute(); }); });
     connect(FFilter->DateBox(), &QCheckBox::toggled, this, [this](bool on) { SetDateRangeEnabled(on); });
     FApply->setEnabled(false);
-    if (FConn)
-        FTimeZoneBias = CloudRows::TimeZoneBias(FConn);
+    if (FBroker)
+        FTimeZoneBias = CloudRows::TimeZoneBias(*FBroker);
 }
 
 TfmCloudLeaveApp::~TfmCloudLeaveApp() = default;

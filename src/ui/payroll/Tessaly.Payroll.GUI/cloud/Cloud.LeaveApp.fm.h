@@ -20,6 +20,7 @@
 
 #include "Cloud.Attachment.h"
 #include "DB.MemDataSet.h"
+#include "DataSnap.Session.h"
 #include "Payroll.Cloud.Leave.h"
 #include "Payroll.Cloud.Master.h"
 
@@ -35,7 +36,9 @@ class TfmCloudLeaveApp : public QWidget {
     Q_OBJECT
 public:
     using TBoolEvent = std::function<void(QObject* sender, bool)>;
-    explicit TfmCloudLeaveApp(QWidget* owner = nullptr, IDBConnectionPtr connection = {});
+    // The page reads through the read connection of broker's user
+    // (DataSnapReadConnection).
+    explicit TfmCloudLeaveApp(QWidget* owner = nullptr, IDataSnapBrokerPtr broker = {});
     ~TfmCloudLeaveApp() override;
 
     void Load(const TLeaveApps& leaveApps);
@@ -70,7 +73,7 @@ private:
     void RowPosted(int sourceRow);
     bool MayDecide() const;
 
-    IDBConnectionPtr FConn;
+    IDataSnapBrokerPtr FBroker;
     std::map<QString, TEmployee> FEmployees;
     TLeaveAppLogs FLeaveAppsLog;
     bool FHasLog = false;

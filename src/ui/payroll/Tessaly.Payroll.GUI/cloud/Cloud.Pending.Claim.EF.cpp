@@ -42,9 +42,9 @@ QString ClaimEditText(const TVariant& v)
 
 } // namespace
 
-TEF_CloudPendingClaim::TEF_CloudPendingClaim(QWidget* owner, IDBConnectionPtr connection)
+TEF_CloudPendingClaim::TEF_CloudPendingClaim(QWidget* owner, IDataSnapBrokerPtr broker)
     : QDialog(owner)
-    , FConn(std::move(connection))
+    , FBroker(std::move(broker))
 {
     setObjectName(QStringLiteral("EF_CloudPendingClaim"));
     setWindowTitle(QStringLiteral("Pending Claim"));
@@ -155,7 +155,7 @@ void TEF_CloudPendingClaim::RowPosted(int sourceRow)
     c.RejectReason = value("RejectReason");
     int64_t companyID = 0;
     TCloudAddress address;
-    if (!TProvider_CompanyInfo::Get(FConn, companyID, address))
+    if (!FBroker || !TProvider_CompanyInfo::Get(*FBroker, companyID, address))
         throw EUserError(FormatResString(rc_UnableToSyncPendingClaim, { QString() }).trimmed());
     const auto showError = [&] {
         FFilling = true;

@@ -11,6 +11,7 @@
 
 #include "Claim.Summary.h"
 #include "DB.MemDataSet.h"
+#include "DataSnap.Session.h"
 
 class TApprovalGridModel;
 class TGridView;
@@ -18,14 +19,14 @@ class TGridView;
 class TEF_CloudPendingClaim : public QDialog {
     Q_OBJECT
 public:
-    TEF_CloudPendingClaim(QWidget* owner, IDBConnectionPtr connection);
+    TEF_CloudPendingClaim(QWidget* owner, IDataSnapBrokerPtr broker);
     void SetSummaries(const std::vector<TClaimSummary*>& summaries);
     void btnSaveClick();
     TGridView* Grid() const { return FGrid; }
 
 private:
     void RowPosted(int sourceRow);
-    IDBConnectionPtr FConn;
+    IDataSnapBrokerPtr FBroker;
     std::vector<TClaimSummary*> FSummaries;
     IMemDataSetPtr FRows;
     TApprovalGridModel* FModel = nullptr;

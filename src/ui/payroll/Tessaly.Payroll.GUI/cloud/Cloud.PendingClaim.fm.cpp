@@ -104,7 +104,7 @@ QString PendingClaimText(const TVariant& v)
 
 TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, const IDataSnapBrokerPtr& broker)
     : QWidget(owner)
-    , FConn(broker ? DataSnapReadConnection(*broker) : nullptr)
+    , FBroker(broker)
 {
     setObjectName(QStringLiteral("fmCloudPendingClaim"));
     setWindowTitle(QStringLiteral("Pending Claim"));
@@ -288,8 +288,8 @@ void TfmCloudPendingClaim::BuildSummary()
     std::vector<TClaimSummary*> all;
     for (const auto& s : FSummaries)
         all.push_back(s.get());
-    if (FConn)
-        TLoader_ClaimSummary(FConn).Execute(all);
+    if (FBroker)
+        TLoader_ClaimSummary(*FBroker).Execute(all);
     for (TClaimSummary* s : all)
         TClaimSummaryCalculator::Calculate(*s);
 }
@@ -523,7 +523,7 @@ void TfmCloudPendingClaim::SyncToCloud(const std::vector<TClaimTran*>& claims, c
 {
     int64_t companyID = 0;
     TCloudAddress address;
-    if (!TProvider_CompanyInfo::Get(FConn, companyID, address))
+    if (!FBroker || !TProvider_CompanyInfo::Get(*FBroker, companyID, address))
         throw EUserError(FormatResString(rc_UnableToSyncPendingClaim, { QString() }).trimmed());
     const TCloud_ClaimTran_Put put(address, companyID);
     QStringList errors;
@@ -552,8 +552,8 @@ std::vector<TChartData> TfmCloudPendingClaim::GetChartData(int status) const
         periods.push_back(d.year() * 100 + d.month());
     }
     std::vector<TChartData> out;
-    if (status == CloudClaim::Approved && FConn)
-        out = TLoader_ChartData(FConn).Execute(e.Employee, e.Code, periods);
+    if (status == CloudClaim::Approved && FBroker)
+        out = TLoader_ChartData(*FBroker).Execute(e.Employee, e.Code, periods);
     std::map<int, const TClaimSummary*> byYear;
     for (const auto& other : FSummaries)
         if (other->EmpClaim().Employee == e.Employee && other->EmpClaim().Code == e.Code)
@@ -598,7 +598,7 @@ std::vector<TClaimSummary*> TfmCloudPendingClaim::GetSummaries() const
 
 void TfmCloudPendingClaim::acEditExecute()
 {
-    TEF_CloudPendingClaim dialog(nullptr, FConn);
+    TEF_CloudPendingClaim dialog(nullptr, FBroker);
     dialog.SetSummaries(GetSummaries());
     if (TDialogs::Current()->ShowDialog(dialog)) {
         BuildSummary();
@@ -640,6 +640,8 @@ std::vector<TCloudClaimPrintRow> TfmCloudPendingClaim::PrintRows() const
 
 TReportPreview* TfmCloudPendingClaim::btnPrintClick()
 {
+    if (!FBroker)
+        return nullptr;
     // The listing chosen among the group's, by the captions a clerk reads.
     const QString group = QString::fromUtf16(kCloudClaimReportGroup);
     const QStringList names = TReportTemplates::Names(group);
@@ -650,7 +652,7 @@ TReportPreview* TfmCloudPendingClaim::btnPrintClick()
             return nullptr;
     }
     const auto session = TAppSession::Current();
-    const IDataProcessorPtr dp = TCloudClaimPrint::Run(FConn, PrintRows(), session ? session->User() : QString());
+    const IDataProcessorPtr dp = TCloudClaimPrint::Run(*FBroker, PrintRows(), session ? session->User() : QString());
     const QString name = names.value(chosen);
     if (const QString order = TCloudClaimPrint::SortOf(name); !order.isEmpty())
         dp->GetDataItems().Get(QStringLiteral("Main"))->Sort(order);

@@ -77,7 +77,7 @@ private:
     TClaimTran* ClaimOfDetail(int sourceRow) const;
     bool Shows(const TClaimTran& claim) const;
 
-    IDBConnectionPtr FConn;
+    IDataSnapBrokerPtr FBroker;
     // The claim types' descriptions by code, shown beside each row's code.
     QHash<QString, QString> FClaimNames;
     std::vector<std::unique_ptr<TClaimTran>> FClaims;

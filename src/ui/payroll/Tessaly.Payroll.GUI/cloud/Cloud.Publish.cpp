@@ -19,12 +19,12 @@ TCloudDocuments CloudPublishDocuments()
 
 } // namespace
 
-void TCloudPublish::Payslip(const IDBConnectionPtr& connection, const TCloudAddress& address, int64_t companyID, int64_t prKey, const QString& report)
+void TCloudPublish::Payslip(const TCloudPublishing& publishing, int64_t prKey, const QString& report)
 {
-    TCloud_Report_Payslip(address, companyID, {}).Sync(connection, prKey, report, CloudPublishDocuments());
+    publishing.Payslip(prKey, report, CloudPublishDocuments());
 }
 
-void TCloudPublish::EAForm(const IDBConnectionPtr& connection, const TCloudAddress& address, int64_t companyID, int year, const QString& report)
+void TCloudPublish::EAForm(const TCloudPublishing& publishing, int year, const QString& report)
 {
-    TCloud_Report_EAForm(address, companyID, {}).Sync(connection, year, report, CloudPublishDocuments());
+    publishing.EAForm(year, report, CloudPublishDocuments());
 }

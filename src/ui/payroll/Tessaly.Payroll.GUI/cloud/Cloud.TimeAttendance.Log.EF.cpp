@@ -12,10 +12,10 @@
 #include "ResourceString.h"
 #include "UI.Icons.h"
 
-TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, IDBConnectionPtr connection, IMemDataSetPtr clockRecords, TDateTime maxDate,
+TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, const IDataSnapBrokerPtr& broker, IMemDataSetPtr clockRecords, TDateTime maxDate,
     int64_t tempAutoKey, bool errorMode)
     : QDialog(owner)
-    , FEdit(std::make_unique<TTALogPairEdit>(std::move(connection), std::move(clockRecords), maxDate, tempAutoKey, errorMode))
+    , FEdit(std::make_unique<TTALogPairEdit>(broker, std::move(clockRecords), maxDate, tempAutoKey, errorMode))
 {
     setObjectName(QStringLiteral("EF_TimeAttendance_Log"));
     setWindowTitle(QStringLiteral("Time Attendance Log"));

@@ -20,7 +20,7 @@ class TTAGridModel;
 class TEF_TimeAttendance_Log : public QDialog {
     Q_OBJECT
 public:
-    TEF_TimeAttendance_Log(QWidget* owner, IDBConnectionPtr connection, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey,
+    TEF_TimeAttendance_Log(QWidget* owner, const IDataSnapBrokerPtr& broker, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey,
         bool errorMode);
     ~TEF_TimeAttendance_Log() override;
 

@@ -76,7 +76,7 @@ QLabel* TANoteLabel(QWidget* page, const char* name)
 
 TfmTimeAttendance::TfmTimeAttendance(QWidget* owner, const IDataSnapBrokerPtr& broker)
     : QWidget(owner)
-    , FConn(broker ? DataSnapReadConnection(*broker) : nullptr)
+    , FBroker(broker)
 {
     setObjectName(QStringLiteral("fmTimeAttendance"));
     auto* layout = new QVBoxLayout(this);
@@ -195,7 +195,7 @@ void TfmTimeAttendance::BuildLeaveTab()
 void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, const std::array<TDateTime, 2>& dates)
 {
     const int64_t tempKey = FReview ? FReview->TempAutoKey() : 0;
-    FReview = std::make_unique<TTimeAttendanceReview>(FConn);
+    FReview = std::make_unique<TTimeAttendanceReview>(FBroker);
     FReview->SetTempAutoKey(tempKey);
     const std::vector<int64_t> unpaired = FReview->Load(dataSets, dates[0], dates[1]);
 
@@ -382,7 +382,7 @@ void TfmTimeAttendance::ShowLeaveRows()
     // employee's balances, read afresh each time it opens.
     leaveType.Editor = NewLookupEditorFactory(QStringLiteral("ActionCode.LP"), TAppSession::Broker(), [this](ILookupProp& prop, const QModelIndex& cell) {
         if (auto* rows = dynamic_cast<ILookupProp_Rows*>(&prop); rows && FLeaveModel)
-            rows->SetRowsSource([list = ActionCodeList(FLeaveModel->SourceRow(cell.row()))](const IDBConnectionPtr& connection) { return list.Open(connection); });
+            rows->SetRowsSource([list = ActionCodeList(FLeaveModel->SourceRow(cell.row()))](const IDataSnapBroker& broker) { return list.Open(broker); });
     });
     leave.push_back(leaveType);
     FLeaveModel->SetColumns(std::move(leave));
@@ -470,7 +470,7 @@ void TfmTimeAttendance::actEditLogExecute()
     PostEditors();
     if (!FReview)
         return;
-    TEF_TimeAttendance_Log editor(this, FConn, FReview->ClockRecords(), FReview->MaxDate(), FReview->TempAutoKey(), false);
+    TEF_TimeAttendance_Log editor(this, FBroker, FReview->ClockRecords(), FReview->MaxDate(), FReview->TempAutoKey(), false);
     editor.SetLogPairRecords(FReview->FilteredLogPairs());
     if (TDialogs::Current()->ShowDialog(editor))
         AfterPairEditor(editor);
@@ -480,7 +480,7 @@ void TfmTimeAttendance::actEditLogExecute()
 void TfmTimeAttendance::SolveMissingClock(const std::vector<int64_t>& calKeys)
 {
     FReview->FillFilteredLogPairs(calKeys);
-    TEF_TimeAttendance_Log editor(this, FConn, FReview->ClockRecords(), FReview->MaxDate(), FReview->TempAutoKey(), true);
+    TEF_TimeAttendance_Log editor(this, FBroker, FReview->ClockRecords(), FReview->MaxDate(), FReview->TempAutoKey(), true);
     editor.SetLogPairRecords(FReview->FilteredLogPairs());
     if (TDialogs::Current()->ShowDialog(editor))
         AfterPairEditor(editor);
@@ -594,10 +594,10 @@ void TfmTimeAttendance::GetLogPairCoordinates(std::vector<TTimeAttendanceMap>& p
     end = TDateTime::FromMs(end.Ms() - end.TimeOfDayMs() % 60000 + 59 * 1000 + 59);
     int64_t companyID = 0;
     TCloudAddress address;
-    if (!TProvider_CompanyInfo::Get(FConn, companyID, address))
+    if (!FBroker || !TProvider_CompanyInfo::Get(*FBroker, companyID, address))
         return;
     QString reply;
-    TCloud_TimeAttendanceCoordinates_Download(address, companyID).Sync(FConn, employee, start, end, reply);
+    TCloud_TimeAttendanceCoordinates_Download(address, companyID).Sync(employee, start, end, reply);
     points = TTAMapPoints(reply.toUtf8(), FReview->TimeZoneBias());
 }
 
@@ -678,7 +678,7 @@ void TfmTimeAttendance::LeaveWritten(int sourceRow, const QString& field)
     if (field.compare(u"Action", Qt::CaseInsensitive) == 0) {
         // A new action takes the first leave type its pick list offers.
         const IMemDataSetPtr rows = FReview->LeaveRows();
-        const QString code = FConn ? ActionCodeList(sourceRow).FirstCode(FConn) : QString();
+        const QString code = FBroker ? ActionCodeList(sourceRow).FirstCode(*FBroker) : QString();
         rows->SetRecNo(sourceRow);
         rows->SetValue(QStringLiteral("LeaveType"), code);
     }

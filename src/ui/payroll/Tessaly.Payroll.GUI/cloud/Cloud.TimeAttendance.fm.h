@@ -103,7 +103,7 @@ private:
     TClauseFactory_ActionCode ActionCodeList(int sourceRow) const;
     void RefreshModels();
 
-    IDBConnectionPtr FConn;
+    IDataSnapBrokerPtr FBroker;
     std::unique_ptr<TTimeAttendanceReview> FReview;
     TCloudFilterBar* FFilter;
     QPushButton* FApply;

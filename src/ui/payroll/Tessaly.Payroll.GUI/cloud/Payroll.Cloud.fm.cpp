@@ -155,7 +155,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     const bool manageTimeAttendance = CloudRight(ar_Manage_Cloud_TimeAttendance);
 
     const auto ui = std::make_shared<TQtUIThread>(this);
-    FController = broker ? TZevodavIviri_Controller::Create(*broker, ui) : TZevodavIviri_Controller::Create(IDBConnectionPtr(), ui);
+    FController = TZevodavIviri_Controller::Create(broker, ui);
     if (const auto session = TAppSession::Current())
         FController->SetUserName(session->User()).SetSession(session);
     FController->SetOnAfterSync([this](auto) { OnAfterSync(); })
@@ -176,7 +176,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
         .SetPublishEAForm(&TCloudPublish::EAForm);
     OnUpdateLastSynced(FController->LastSynced());
 
-    FForm_LeaveApp = new TfmCloudLeaveApp(nullptr, broker ? DataSnapReadConnection(*broker) : nullptr);
+    FForm_LeaveApp = new TfmCloudLeaveApp(nullptr, broker);
     FForm_LeaveApp->SetOnIncludeLeaveAppLog([this](QObject*, bool v) { FController->SetIncludeLeaveAppLog(v); })
         .SetOnUpdateButtonVisible([this](QObject*, bool v) { OnUpdateButtonVisible(v); });
     FForm_PendingClaim = new TfmCloudPendingClaim(nullptr, broker);

@@ -1013,7 +1013,7 @@ TEST_F(CloudScreen, PublishingPutsThePayslipsTheReportWindowPrintsOnePerEmployee
     TCloudAddress address;
     address.Url = settings.BaseAddress(1);
     address.TimeoutMs = 30000;
-    TCloudPublish::Payslip(Seed->Db, address, 42, prKey, QLatin1String(rg_Payroll_PaySlip));
+    TCloudPublish::Payslip(TCloudPublishing(Seed->Db, address, 42), prKey, QLatin1String(rg_Payroll_PaySlip));
     const QString route = QStringLiteral("paysheet/%1").arg(prKey);
     ASSERT_EQ(StandIn->Published(42, route).size(), 1u);
     const auto documents = StandIn->PublishedDocuments(42, route, work.path());

@@ -19,6 +19,7 @@
 #include "DB.RowLock.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.Connections.h"
 #include "DataSnap.OPF.h"
 #include "DataSnap.ResStr.h"
 #include "Host.Names.h"

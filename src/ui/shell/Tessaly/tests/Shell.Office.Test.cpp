@@ -40,6 +40,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.Company.Connection.h"
 #include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.ResStr.Common.h"
 #include "Progress.Window.h"
@@ -345,11 +346,11 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
         EXPECT_EQ(placed.top(), box.y() + employees->height()) << "under the box";
 
     // His session, as his next sign-in makes it.
-    const auto clerk = TDataSnapSession::Open(Shell->Connection(), QStringLiteral("clerk1"));
+    const auto clerk = TDataSnapSession::Open(TPayrollCompanyConnection::Of(*Shell->Company()), QStringLiteral("clerk1"));
     EXPECT_TRUE(TAccessRight(clerk).HasRight(QString::fromUtf16(ar_Open_Payroll)));
     EXPECT_TRUE(TAccessRight(clerk).HasRight(QString::fromUtf16(ar_Maintain_Employee)));
     EXPECT_FALSE(TAccessRight(clerk).HasRight(TAppUsers::MaintainRight()));
-    EXPECT_TRUE(TAppUsers::Setting(Shell->Connection(), QStringLiteral("clerk1")).ChangePassword);
+    EXPECT_TRUE(TAppUsers::Setting(TPayrollCompanyConnection::Of(*Shell->Company()), QStringLiteral("clerk1")).ChangePassword);
 }
 
 // The company backed up holds a trigger of nobody's making: the restored
@@ -358,8 +359,8 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
 TEST_F(ShellOffice, ABackupIsRestoredIntoANewCompanyThatThenOpens)
 {
     StartProgram("backup.fdb");
-    Shell->Connection()->ExecuteDDL("CREATE TRIGGER T_NOTE FOR SY_PROFILE BEFORE UPDATE AS BEGIN END");
-    Shell->Connection()->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Maju Jaya Sdn Bhd'");
+    TPayrollCompanyConnection::Of(*Shell->Company())->ExecuteDDL("CREATE TRIGGER T_NOTE FOR SY_PROFILE BEFORE UPDATE AS BEGIN END");
+    TPayrollCompanyConnection::Of(*Shell->Company())->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Maju Jaya Sdn Bhd'");
     auto texts = std::make_shared<TProgressTextSink>();
     const auto previous = TProgressWindows::SetFactory([texts]() -> std::shared_ptr<IProgressSink> { return texts; });
 
@@ -376,7 +377,7 @@ TEST_F(ShellOffice, ABackupIsRestoredIntoANewCompanyThatThenOpens)
     // Never over the company open now.
     OnDialog("fmRestore", [&](QDialog& d) {
         d.findChild<QLineEdit*>("edBackup")->setText(backup);
-        d.findChild<QLineEdit*>("edTarget")->setText(Shell->Connection()->DatabaseName());
+        d.findChild<QLineEdit*>("edTarget")->setText(TPayrollCompanyConnection::Of(*Shell->Company())->DatabaseName());
     });
     Run(AppCommandID::Restore, QStringLiteral("Restore..."));
     EXPECT_TRUE(Dialogs->Texts().back().contains("never over the one you work in")) << Dialogs->Texts().back().toStdString();
@@ -395,12 +396,12 @@ TEST_F(ShellOffice, ABackupIsRestoredIntoANewCompanyThatThenOpens)
     NextSignIns({ { kOfficeAdmin, "", kOfficePassword, "" } });
     Dialogs->Answer(qb_Yes);
     Run(AppCommandID::Restore);
-    EXPECT_EQ(Shell->Connection()->DatabaseName(), copy) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*Shell->Company())->DatabaseName(), copy) << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(Dialogs->Texts().contains(FormatResString(rc_RestoreDoneRemoved, { copy, QStringLiteral("trigger T_NOTE on SY_PROFILE") })))
         << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(Window->windowTitle().contains("Syarikat Maju Jaya Sdn Bhd"));
-    EXPECT_EQ(Shell->Connection()->Open("SELECT COUNT(*) FROM SY_USER")->Field(0)->AsInteger(), 1);
-    EXPECT_EQ(Shell->Connection()->Open("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'T_NOTE'")->Field(0)->AsInteger(), 0);
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*Shell->Company())->Open("SELECT COUNT(*) FROM SY_USER")->Field(0)->AsInteger(), 1);
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*Shell->Company())->Open("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'T_NOTE'")->Field(0)->AsInteger(), 0);
     EXPECT_TRUE(texts->Captions.back().contains("Restoring"));
     TProgressWindows::SetFactory(previous);
 
@@ -427,7 +428,7 @@ TEST_F(ShellOffice, APasswordIsChangedAndAnotherUserSignsOnAfterTheFirstSignsOff
     EXPECT_EQ(Dialogs->Texts(), QStringList({ FormatResString(rc_SignInShortPassword, { "8" }), FormatResString(rc_PasswordChanged, { "ADMIN" }) }));
 
     // A clerk without the right to maintain users.
-    const auto connection = Shell->Connection();
+    const auto connection = TPayrollCompanyConnection::Of(*Shell->Company());
     connection->Execute("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, 'CLERK1', 'Clerk', ?, 1)",
         { connection->NextValue("SY_USER"), TPasswordHash::Make("kerani-2024!") });
     NextSignIns({ { "clerk1", "", "kerani-2024!", "" } });
@@ -459,7 +460,7 @@ TEST_F(ShellOffice, APasswordIsChangedAndAnotherUserSignsOnAfterTheFirstSignsOff
 TEST_F(ShellOffice, ACommandWhoseRightTheUserLacksIsRefusedBeforeItsScreenOpens)
 {
     StartProgram("rights.fdb");
-    const auto connection = Shell->Connection();
+    const auto connection = TPayrollCompanyConnection::Of(*Shell->Company());
     connection->Execute("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, 'CLERK1', 'Clerk', ?, 1)",
         { connection->NextValue("SY_USER"), TPasswordHash::Make("kerani-2024!") });
     connection->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, 'CLERK1', 'AC', ?, 255)",
@@ -526,14 +527,14 @@ TEST_F(ShellOffice, ACommandWhoseRightTheUserLacksIsRefusedBeforeItsScreenOpens)
 TEST_F(ShellOffice, ACompanyClosedLeadsToTheChoiceOfTheNextAndTheRecentOnesAreOffered)
 {
     StartProgram("first.fdb");
-    const QString first = Shell->Connection()->DatabaseName();
+    const QString first = TPayrollCompanyConnection::Of(*Shell->Company())->DatabaseName();
     // A new company: its first start asks for its administrator.
     const QString second = Dir->filePath("second.fdb");
     OnDialog(
         "fmCompany", [&](QDialog& d) { d.findChild<QLineEdit*>("edCompany")->setText(second); }, "new-company");
     NextSignIns({ { "BOSS", "Tan Ah Kow", "ketua-2024!", "ketua-2024!" } });
     Run(AppCommandID::NewCompany);
-    EXPECT_EQ(Shell->Connection()->DatabaseName(), second) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*Shell->Company())->DatabaseName(), second) << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(Window->windowTitle().contains("BOSS"));
 
     // Closed, the choice offers both, the last first; the first is chosen.
@@ -553,7 +554,7 @@ TEST_F(ShellOffice, ACompanyClosedLeadsToTheChoiceOfTheNextAndTheRecentOnesAreOf
         "close-company-choice");
     NextSignIns({ { kOfficeAdmin, "", kOfficePassword, "" } });
     Run(AppCommandID::CloseCompany);
-    EXPECT_EQ(Shell->Connection()->DatabaseName(), first) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*Shell->Company())->DatabaseName(), first) << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(Window->windowTitle().contains("ADMIN"));
 
     // Leaving the choice ends the program.
@@ -620,13 +621,13 @@ TEST_F(ShellOffice, ACompanyFileAnotherProgramHoldsIsToldSo)
     }
     ASSERT_TRUE(said.contains("company database:")) << said.toStdString();
 
-    const QString own = Shell->Connection()->DatabaseName();
+    const QString own = TPayrollCompanyConnection::Of(*Shell->Company())->DatabaseName();
     OnDialog("fmCompany", [&](QDialog& d) { d.findChild<QLineEdit*>("edCompany")->setText(held); });
     Run(AppCommandID::OpenCompany);
     other.terminate();
     if (!other.waitForFinished(15000))
         other.kill();
-    EXPECT_EQ(Shell->Connection()->DatabaseName(), own);
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*Shell->Company())->DatabaseName(), own);
     ASSERT_FALSE(Dialogs->Texts().isEmpty());
     const QString told = Dialogs->Texts().back();
     EXPECT_EQ(told.toStdString(), FormatResString(rc_CompanyFileInUse, { held }).toStdString());

@@ -138,7 +138,7 @@ TEST_F(ShellCompany, ProfileMetadataCarriesNoSecretAndNoBlob)
     Db->Execute("UPDATE SY_PROFILE SET CompanyName = ?, SMTP_URI = ?, GoogleMapsAPIKey = ?, Logo = ?",
         { TVariant(QStringLiteral("Acme Sdn Bhd")), TVariant(QStringLiteral("s1.secret-smtp")), TVariant(QStringLiteral("s1.secret-key")),
             TVariant(QByteArray("\x89PNG", 4)) });
-    const auto metadata = PayrollProfileMetadata(Db);
+    const auto metadata = PayrollProfileMetadata(TPayrollCompany(Db));
     ASSERT_EQ(metadata.size(), 1u);
     EXPECT_EQ(metadata[0].first, "profile");
     const QString text = metadata[0].second;

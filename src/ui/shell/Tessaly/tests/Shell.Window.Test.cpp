@@ -53,6 +53,7 @@
 #include "Option.Dialog.h"
 #include "Package.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.Company.Connection.h"
 #include "Payroll.DB.h"
 #include "Payroll.MY.Processor.AddOn.h"
 #include "App.Clock.h"
@@ -288,7 +289,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     TTessalyMainWindow* window = shell.Start();
     ASSERT_TRUE(window);
     window->show();
-    shell.Connection()->Execute("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd'");
+    TPayrollCompanyConnection::Of(*shell.Company())->Execute("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd'");
 
     window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
     TOffscreenKit::ProcessEvents();
@@ -322,7 +323,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     name->setText("Maju Jaya Sdn Bhd");
     emit name->editingFinished();
     save->click();
-    EXPECT_EQ(shell.Connection()->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*shell.Company())->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
     // The title and the status bar follow the name saved, without a restart.
     QElapsedTimer waited;
     waited.start();
@@ -342,7 +343,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     EXPECT_TRUE(profile->parentWidget()->close());
     TOffscreenKit::ProcessEvents();
     EXPECT_FALSE(window->Documents().Find("Payroll.Profile.Entry"));
-    EXPECT_EQ(shell.Connection()->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*shell.Company())->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
     EXPECT_EQ(dialogs->Texts(), QStringList({ LoadResString(rc_ProfileSaveChanges), LoadResString(rc_ProfileSaveChanges) }));
     window->resize(TOffscreenKit::CaptureSize);
 
@@ -358,7 +359,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     options->accept();
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(TAppOptions::Current()->GetDisplayFormat("DayDisplayFormat"), "0.0");
-    EXPECT_EQ(TAppOptionStore::Load(shell.Connection()).Options->GetDisplayFormat("DayDisplayFormat"), "0.0");
+    EXPECT_EQ(TAppOptionStore::Load(TPayrollCompanyConnection::Of(*shell.Company())).Options->GetDisplayFormat("DayDisplayFormat"), "0.0");
     EXPECT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(" | ").toStdString();
 }
 
@@ -849,7 +850,7 @@ TEST_F(ShellWindow, AnEarlierVersionAsksForItsAdministratorBeforeItIsUpgraded)
     EXPECT_EQ(version(), TPayrollUpgrade::Current().Text());
     EXPECT_EQ(shell.Session()->User(), QStringLiteral("ADMIN"));
     EXPECT_TRUE(TAccessRight(shell.Session()).HasRight(TAppUsers::MaintainRight()));
-    EXPECT_THROW(TAppSignIn::SignIn(shell.Connection(), QStringLiteral("CLERK"), QStringLiteral("old-form")), EUserError);
+    EXPECT_THROW(TAppSignIn::SignIn(TPayrollCompanyConnection::Of(*shell.Company()), QStringLiteral("CLERK"), QStringLiteral("old-form")), EUserError);
     window->resize(TOffscreenKit::CaptureSize);
     window->show();
     TOffscreenKit::ProcessEvents();
@@ -965,7 +966,7 @@ TEST_F(ShellWindow, WithoutACompanyNamedTheLastOneOpens)
     options.Company.clear();
     TShellApp shell(options);
     ASSERT_TRUE(shell.Start());
-    EXPECT_EQ(shell.Connection()->DatabaseName(), Dir->filePath("acme.fdb"));
+    EXPECT_EQ(TPayrollCompanyConnection::Of(*shell.Company())->DatabaseName(), Dir->filePath("acme.fdb"));
 }
 
 TEST(ShellDisplay, NeedsAPlatformOrADisplayThatAnswers)

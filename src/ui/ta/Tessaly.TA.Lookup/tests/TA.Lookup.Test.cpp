@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DB.TestDatabase.h"
+#include "DataSnap.Connections.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Names.h"
 #include "Lookup.Testing.h"
@@ -101,8 +102,8 @@ TEST_F(TALookupTest, ActionCodesFromTheScreensRowsSource)
     const auto rows = Supports<ILookupProp_Rows>(prop);
     ASSERT_TRUE(rows);
     QString code = QStringLiteral("NIGHT");
-    rows->SetRowsSource([&code](const IDBConnectionPtr& connection) {
-        return connection->Open(QStringLiteral("SELECT Code, Description, IsDefault FROM TA_SESSION WHERE Code = ?"), { code });
+    rows->SetRowsSource([&code](const IDataSnapBroker& broker) {
+        return DataSnapReadConnection(broker)->Open(QStringLiteral("SELECT Code, Description, IsDefault FROM TA_SESSION WHERE Code = ?"), { code });
     });
     EXPECT_EQ(LookupKeysOf(prop, Broker()), QStringList({ "NIGHT" }));
     code = QStringLiteral("NOSUCH");

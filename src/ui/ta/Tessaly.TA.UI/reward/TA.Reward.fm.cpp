@@ -335,7 +335,7 @@ void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnap
     for (;;) {
         if (!TDialogs::Current()->ShowDialog(dialog))
             return;
-        if (!OpenPostDates(DataSnapReadConnection(*broker), pending)) {
+        if (!OpenPostDates(*broker, pending)) {
             dialog.SetPendingItems(pending);
             continue;
         }
@@ -354,13 +354,13 @@ void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnap
     }
 }
 
-bool TAttendanceRewardRun::OpenPostDates(const IDBConnectionPtr& connection, std::vector<TPendingItemPtr>& items)
+bool TAttendanceRewardRun::OpenPostDates(const IDataSnapBroker& broker, std::vector<TPendingItemPtr>& items)
 {
     std::map<QString, std::vector<TPayrollClosedMonth::TRun>> runs;
     const auto closed = [&](const QString& employee, TDateTime day) {
         auto it = runs.find(employee);
         if (it == runs.end())
-            it = runs.emplace(employee, TPayrollClosedMonth::MonthEndRuns(connection, employee)).first;
+            it = runs.emplace(employee, TPayrollClosedMonth::MonthEndRuns(broker, employee)).first;
         return std::any_of(it->second.begin(), it->second.end(), [day](const TPayrollClosedMonth::TRun& r) { return r.Holds(day); });
     };
     // Each reward dated in a closed month goes to the same day of the first

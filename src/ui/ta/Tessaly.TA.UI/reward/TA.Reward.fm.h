@@ -70,7 +70,7 @@ public:
     // lies in a month whose month-end run holds their employee: with the
     // clerk's yes, moved to the same day of the first month still open for
     // him; false, nothing moved, when he says no.
-    static bool OpenPostDates(const IDBConnectionPtr& connection, std::vector<TPendingItemPtr>& items);
+    static bool OpenPostDates(const IDataSnapBroker& broker, std::vector<TPendingItemPtr>& items);
     // The allowance code of the setting (empty: the default allowance).
     static QString StoredAllowance();
     static void StoreAllowance(const QString& code);
