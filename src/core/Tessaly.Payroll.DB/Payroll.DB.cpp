@@ -1,6 +1,5 @@
 #include "Payroll.DB.h"
 
-#include "DB.TempTable.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -26,6 +25,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Upgrade.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 #include "Script.Resource.h"
 
@@ -196,6 +196,7 @@ IDBConnectionPtr Build(const TDBConnectionParams& params)
         auto t = c->StartTransaction();
         Seed(c);
         t->Commit();
+        TWorkTables::Keep(c, PayrollWorkTables());
     } catch (...) {
         c->Close();
         if (params.IsEmbedded())
@@ -402,6 +403,7 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
         // Others may be drawing keys: only a series no company reaches is
         // set back.
         gone << KeepKeySeries(c, c->DatabaseName(), false);
+        gone << KeepWorkTables(c, c->DatabaseName());
         if (removed)
             *removed = gone;
     } catch (...) {
@@ -409,13 +411,25 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
             c->Close();
         throw;
     }
-    // Temporary tables that a program which ended part-way left behind;
-    // a live user's tables stay. A sweep that fails waits for the next open.
-    try {
-        TTempTable::DropOrphans(c);
-    } catch (const EDBError&) {
-    }
     return c;
+}
+
+QStringList TPayrollDB::KeepWorkTables(const IDBConnectionPtr& c, const QString& company)
+{
+    // On a served company that keeps its users the work tables are the
+    // administrator's to make: another user finds them made.
+    if (TFBServerUsers::OwnUsers(c) && !TFBServerUsers::IsAdministrator(c)) {
+        if (!TWorkTables::Differing(c, PayrollWorkTables()).isEmpty())
+            RaiseResString(rc_CompanyWorkTablesNotMade, { company });
+        return {};
+    }
+    try {
+        return TWorkTables::Keep(c, PayrollWorkTables());
+    } catch (const EDBError& e) {
+        if (e.IsObjectInUse())
+            RaiseResString(rc_CompanyWorkTablesInUse, { company });
+        throw;
+    }
 }
 
 QString TPayrollDB::ReadVersion(const IDBConnectionPtr& c)
