@@ -1,7 +1,6 @@
 #include "DB.WorkTables.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSet>
 #include <map>
 #include <mutex>
 
@@ -319,6 +318,17 @@ const TWorkTableKind* TWorkTableList::Keys(const QString& keyColumn)
     return nullptr;
 }
 
+bool TWorkTableList::Declares(const QString& table)
+{
+    std::lock_guard lock(WorkListsLock());
+    for (const TWorkTableList* list : WorkLists())
+        for (const TWorkTableKind* k : list->FKinds)
+            for (int i = 1; i <= k->Instances(); ++i)
+                if (k->Table(i).compare(table, Qt::CaseInsensitive) == 0)
+                    return true;
+    return false;
+}
+
 // --- TWorkTables ---------------------------------------------------------------------
 
 QStringList TWorkTables::Keep(const IDBConnectionPtr& connection, const TWorkTableList& list)
@@ -379,16 +389,9 @@ QStringList TWorkTables::Differing(const IDBConnectionPtr& connection, const TWo
 
 QStringList TWorkTables::Names(const IDBConnectionPtr& connection)
 {
-    QSet<QString> declared;
-    {
-        std::lock_guard lock(WorkListsLock());
-        for (const TWorkTableList* list : WorkLists())
-            for (const QString& n : list->Names())
-                declared.insert(n.toUpper());
-    }
     QStringList names;
     for (const auto& [name, table] : WorkStoredTables(connection))
-        if (declared.contains(name))
+        if (TWorkTableList::Declares(name))
             names << name;
     return names;
 }

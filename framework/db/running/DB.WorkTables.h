@@ -102,6 +102,8 @@ public:
     // The kind of key tables of the column, among every list of the process
     // (a program holds one); nothing when none is declared.
     static const TWorkTableKind* Keys(const QString& keyColumn);
+    // Whether a list of the process declares the table (any case).
+    static bool Declares(const QString& table);
 
 private:
     friend class TWorkTableKind;

@@ -83,6 +83,8 @@ TEST_F(WorkTables, TheKeeperMakesEveryTableAsDeclared)
     QStringList names = TWorkTables::Names(C);
     names.sort();
     EXPECT_EQ(names, (QStringList { "T_W_CODES_1", "T_W_CODES_2", "T_W_CODES_3", "T_W_LINES_1", "T_W_LINES_2" }));
+    EXPECT_TRUE(TWorkTableList::Declares(QStringLiteral("t_w_codes_3")));
+    EXPECT_FALSE(TWorkTableList::Declares(QStringLiteral("T_W_CODES_4")));
     const TFieldDefs codes = C->GetFieldDefs(QStringLiteral("T_W_CODES_2"));
     ASSERT_EQ(codes.size(), 2u);
     EXPECT_EQ(codes[0].Size, 12);
