@@ -13,6 +13,7 @@
 #include "App.Users.h"
 #include "DB.Registry.h"
 #include "DB.ServerUsers.h"
+#include "DB.WorkTables.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
@@ -223,6 +224,11 @@ TAppServerGrants::TGrants ServerGrantsWanted(const TServerWanted& w, const QStri
     }
     grants.insert({ TAppServerGuards::KeysProcedure(), u'X', 5, QString() });
     grants.insert({ TAppServerGuards::CodeUsesProcedure(), u'X', 5, QString() });
+    // The runs' work tables: every user's runs write and read their own rows.
+    for (const QString& relation : relations)
+        if (TWorkTableList::Declares(relation))
+            for (const QChar p : QStringLiteral("SIUD"))
+                grants.insert({ relation.toUpper(), p, 0, QString() });
     return grants;
 }
 
