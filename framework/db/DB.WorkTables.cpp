@@ -353,16 +353,21 @@ QStringList TWorkTables::Keep(const IDBConnectionPtr& connection, const TWorkTab
                 indexes << index;
         }
     }
+    // A table another connection holds is waited for a while (one it only
+    // knows of lets go at once).
     for (const QStringList* step : { &drops, &tables, &indexes })
         if (!step->isEmpty())
             connection->ExecuteDDL(*step);
     // What is left is no table of the list.
     QStringList named;
     for (const auto& [name, table] : stored) {
+        // One another connection holds (an earlier build's run's) is not
+        // waited for: a later keeping drops it.
         try {
-            connection->ExecuteDDL(QStringLiteral("DROP TABLE ") + TFBServerUsers::QuotedName(name));
+            const IDBTransactionPtr t = connection->StartNoWait();
+            connection->Execute(QStringLiteral("DROP TABLE ") + TFBServerUsers::QuotedName(name));
+            t->Commit();
         } catch (const EDBError&) {
-            // In use by another connection: a later keeping drops it.
             continue;
         }
         if (!WorkTableOfEarlierBuild(name))

@@ -120,7 +120,8 @@ public:
     // what else it drops is answered, "table T_X"; one another connection
     // uses stays for a later keeping). The drops, the tables and their
     // indexes commit in a transaction each. A work table another connection
-    // uses cannot be made again: its EDBError (IsObjectInUse) goes up.
+    // uses cannot be made again: after the engine's wait for it, its
+    // EDBError (IsObjectInUse) goes up.
     static QStringList Keep(const IDBConnectionPtr& connection, const TWorkTableList& list);
     // The tables of the list the company lacks or holds otherwise than
     // declared: for one who may not make them.

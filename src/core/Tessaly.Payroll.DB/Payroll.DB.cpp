@@ -426,6 +426,9 @@ QStringList TPayrollDB::KeepWorkTables(const IDBConnectionPtr& c, const QString&
     try {
         return TWorkTables::Keep(c, PayrollWorkTables());
     } catch (const EDBError& e) {
+        // Another administrator's open made them meanwhile.
+        if (TWorkTables::Differing(c, PayrollWorkTables()).isEmpty())
+            return {};
         if (e.IsObjectInUse())
             RaiseResString(rc_CompanyWorkTablesInUse, { company });
         throw;

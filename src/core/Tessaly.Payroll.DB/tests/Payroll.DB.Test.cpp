@@ -528,6 +528,30 @@ TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsSt
     }
 }
 
+// A work table to be made again that another program's connection holds
+// (its rows in it) cannot be: the open says so in words and changes
+// nothing; once that connection has gone the next open makes it.
+TEST(CompanyFiles, AWorkTableAnotherProgramHoldsWaitsForIt)
+{
+    QTemporaryDir dir;
+    const QString path = TTestServer::DatabaseName(dir.filePath("acme.fdb"));
+    TPayrollDB::Create(path)->ExecuteDDL(
+        { "DROP TABLE T_RUNS_1", "CREATE GLOBAL TEMPORARY TABLE T_RUNS_1 (PRKey INTEGER NOT NULL) ON COMMIT PRESERVE ROWS" });
+    IDBConnectionPtr other = TFBDatabase::Open(TTestServer::Throwaway(path));
+    other->Execute("INSERT INTO T_RUNS_1 (PRKey) VALUES (1)");
+    try {
+        TPayrollDB::Open(path)->Close();
+        ADD_FAILURE() << "opened";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_CompanyWorkTablesInUse, { path }));
+    }
+    EXPECT_EQ(TWorkTables::Differing(other, PayrollWorkTables()), QStringList { "T_RUNS_1" });
+    other->Close();
+    other.reset();
+    const IDBConnectionPtr opened = TPayrollDB::Open(path);
+    EXPECT_EQ(TWorkTables::Differing(opened, PayrollWorkTables()), QStringList());
+}
+
 // A company file made under another name (a version that signed in as the
 // server's administrator) still opens directly: under its owner's name,
 // whose file it is.
