@@ -14,11 +14,12 @@
 // snapshot.
 //
 // A processor run inside another's run (a nested processor, by key, on the
-// same broker) shares the caller's snapshot. A run takes its work tables by
-// kind (TempTable().Take, NewKeyTable; the company holds them, a run makes
-// none), and they go back when the outermost run on the connection ends (a
-// caller reads a nested run's tables until then), when the processor runs
-// again and when it goes.
+// same broker) shares the caller's snapshot; one whose WriteSteps commit
+// what its reads must see renews it (RenewSnapshot). A run takes its work
+// tables by kind (TempTable().Take, NewKeyTable; the company holds them, a
+// run makes none), and they go back when the outermost run on the
+// connection ends (a caller reads a nested run's tables until then), when
+// the processor runs again and when it goes.
 //
 // Overrides of CreateParams, DefineTables, BeforeProcess and Process call
 // the inherited step first.

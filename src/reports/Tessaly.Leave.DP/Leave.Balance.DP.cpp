@@ -234,8 +234,10 @@ void TDP_Leave_Balance2::DefineTables(const IDataProcessorBrokerPtr& broker, con
 void TDP_Leave_Balance2::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::WriteSteps(broker, connection);
-    // The queue is the company's to work off, whoever prints.
+    // The queue is the company's to work off, whoever prints; the balance
+    // reads what it wrote, inside a caller's run (a payslip) too.
     TLVEntitlementProcessor_DB::Recalculate(*DataSnapUpkeepConnection(connection));
+    RenewSnapshot(connection);
 }
 
 void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
