@@ -63,13 +63,14 @@ class TWorkTableList;
 class TWorkTableKind {
 public:
     using TDefine = std::function<void(TWorkTableDef& table, const IDBConnectionPtr& connection)>;
-    static constexpr int kInstances = 3;
+    // A run's own and one more (a run of the kind inside it, or beside it).
+    static constexpr int kInstances = 2;
     // The longest name whose tables and index keep to the engine's names.
     static constexpr int kLongestName = 24;
 
     TWorkTableKind(TWorkTableList& list, const char* name, TDefine define, int instances = kInstances);
     // A kind of key tables: one required key column (keyColumn), the key.
-    TWorkTableKind(TWorkTableList& list, const char* name, const char* keyColumn, TDefine define, int instances);
+    TWorkTableKind(TWorkTableList& list, const char* name, const char* keyColumn, TDefine define, int instances = kInstances);
     TWorkTableKind(const TWorkTableKind&) = delete;
     TWorkTableKind& operator=(const TWorkTableKind&) = delete;
 

@@ -64,16 +64,17 @@ const TWorkTableList& PayrollWorkTables()
 namespace PayrollWork {
 
 // A run takes a key table for each list that names codes, and a nested run
-// for its own lists: a payslip with the lists of its nested loans and leave.
+// for its own lists: a payslip with the lists of its nested loans (every one
+// of theirs) and leave.
 const TWorkTableKind CodeKeys { PayrollWorkList(), "KEYS_CODE", "Code",
     [](TWorkTableDef& t, const IDBConnectionPtr& c) { t.AddString(QStringLiteral("Code"), WorkWidestCode(c), true).SetPrimaryKey({ QStringLiteral("Code") }); },
-    24 };
+    16 };
 
 const TWorkTableKind RunKeys { PayrollWorkList(), "KEYS_PRKEY", "PRKey",
-    [](TWorkTableDef& t, const IDBConnectionPtr&) { t.AddInt64(QStringLiteral("PRKey"), true).SetPrimaryKey({ QStringLiteral("PRKey") }); }, 6 };
+    [](TWorkTableDef& t, const IDBConnectionPtr&) { t.AddInt64(QStringLiteral("PRKey"), true).SetPrimaryKey({ QStringLiteral("PRKey") }); } };
 
 const TWorkTableKind AutoKeys { PayrollWorkList(), "KEYS_AUTOKEY", "AutoKey",
-    [](TWorkTableDef& t, const IDBConnectionPtr&) { t.AddInt64(QStringLiteral("AutoKey"), true).SetPrimaryKey({ QStringLiteral("AutoKey") }); }, 6 };
+    [](TWorkTableDef& t, const IDBConnectionPtr&) { t.AddInt64(QStringLiteral("AutoKey"), true).SetPrimaryKey({ QStringLiteral("AutoKey") }); }, 3 };
 
 const TWorkTableKind Employees { PayrollWorkList(), "EMPLOYEES",
     [](TWorkTableDef& t, const IDBConnectionPtr& c) {
@@ -84,14 +85,13 @@ const TWorkTableKind Employees { PayrollWorkList(), "EMPLOYEES",
         t.AddDate(QStringLiteral("JoinDate")).AddDate(QStringLiteral("ResignDate")).AddInteger(QStringLiteral("ResignAttr"));
         t.SetPrimaryKey({ QStringLiteral("Code") });
     },
-    8 };
+    4 };
 
 const TWorkTableKind Runs { PayrollWorkList(), "RUNS",
     [](TWorkTableDef& t, const IDBConnectionPtr&) {
         t.AddInt64(QStringLiteral("PRKey"), true).AddInteger(QStringLiteral("PayYear")).AddInteger(QStringLiteral("PRMonth"));
         t.SetIndex({ QStringLiteral("PRKey") });
-    },
-    4 };
+    } };
 
 namespace {
 void WorkPendingColumns(TWorkTableDef& t, const IDBConnectionPtr& c, bool taxColumns)
@@ -119,9 +119,8 @@ void WorkPendingColumns(TWorkTableDef& t, const IDBConnectionPtr& c, bool taxCol
 }
 } // namespace
 
-const TWorkTableKind PayRunPending { PayrollWorkList(), "PAY_PENDING", [](TWorkTableDef& t, const IDBConnectionPtr& c) { WorkPendingColumns(t, c, true); }, 2 };
-const TWorkTableKind PayRunPending2008 { PayrollWorkList(), "PAY_PENDING_2008",
-    [](TWorkTableDef& t, const IDBConnectionPtr& c) { WorkPendingColumns(t, c, false); }, 2 };
+const TWorkTableKind PayRunPending { PayrollWorkList(), "PAY_PENDING", [](TWorkTableDef& t, const IDBConnectionPtr& c) { WorkPendingColumns(t, c, true); } };
+const TWorkTableKind PayRunPending2008 { PayrollWorkList(), "PAY_PENDING_2008", [](TWorkTableDef& t, const IDBConnectionPtr& c) { WorkPendingColumns(t, c, false); } };
 
 const TWorkTableKind AccountingEmployees { PayrollWorkList(), "ACCOUNTING_EMP", [](TWorkTableDef& t, const IDBConnectionPtr& c) {
     WorkText(t, "Code", c, "HR_EMP", "Code", true);
@@ -307,7 +306,7 @@ const TWorkTableKind LeaveBalances { PayrollWorkList(), "LEAVE_BALANCES",
             WorkLeaveDays(t, column, c);
         t.SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveType") });
     },
-    4 };
+    3 };
 
 const TWorkTableKind TACalendar { PayrollWorkList(), "TA_CALENDAR", [](TWorkTableDef& t, const IDBConnectionPtr& c) {
     WorkText(t, "Employee", c, "TA_CALENDAR", "Employee", true);

@@ -577,7 +577,7 @@ TEST(ServerCompany, AnotherUserWaitsForTheAdministratorToMakeTheWorkTables)
         const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
         database = boss->DatabaseName();
         MakeUser(boss, "clerk", "clerk's own", {});
-        boss->ExecuteDDL(QStringList { "DROP TABLE T_EMPLOYEES_8", "DROP TABLE T_RUNS_1",
+        boss->ExecuteDDL(QStringList { "DROP TABLE T_EMPLOYEES_4", "DROP TABLE T_RUNS_1",
             "CREATE GLOBAL TEMPORARY TABLE T_RUNS_1 (PRKey INTEGER NOT NULL) ON COMMIT PRESERVE ROWS",
             "CREATE GLOBAL TEMPORARY TABLE T_ZZ (A INTEGER) ON COMMIT PRESERVE ROWS" });
         boss->Close();
@@ -590,7 +590,7 @@ TEST(ServerCompany, AnotherUserWaitsForTheAdministratorToMakeTheWorkTables)
     }
     {
         const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
-        EXPECT_EQ(TWorkTables::Differing(boss, PayrollWorkTables()), (QStringList { "T_EMPLOYEES_8", "T_RUNS_1" }));
+        EXPECT_EQ(TWorkTables::Differing(boss, PayrollWorkTables()), (QStringList { "T_EMPLOYEES_4", "T_RUNS_1" }));
         EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'T_ZZ'"), 1);
         boss->Close();
     }

@@ -91,7 +91,7 @@ TEST_F(EmployeeListing, CodeListOrCallersTable)
     callers.ReleaseAll();
 
     // A table name no run of this connection holds never reaches a statement.
-    for (const char* name : { "HR_EMP", "T_NOT_OURS", "T_KEYS_CODE_24", "HR_EMP; DELETE FROM HR_EMP" })
+    for (const char* name : { "HR_EMP", "T_NOT_OURS", "T_KEYS_CODE_16", "HR_EMP; DELETE FROM HR_EMP" })
         EXPECT_THROW(Run("HR.Employee.DP", { { "T_Emp", TValueString::New(name) } }), EDataProcessorError) << name;
 }
 
