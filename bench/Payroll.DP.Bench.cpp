@@ -3,9 +3,9 @@
 // runs of 2023.
 //
 // Per round, alternately and in swapped order: "Payroll.Yearly.TaxCategory.DP"
-// made by key and run for 2023 (its table created, the categories chosen
+// made by key and run for 2023 (its work table taken, the categories chosen
 // and its rows written through TTaxCategoryDB),
-// beside a temporary table of the same columns created and filled by one
+// beside a work table of the same kind taken and filled by one
 // INSERT ... SELECT of the same rows over PT_PROCESS and PT_INFO. Both with
 // "AllMonths" false (each employee's latest month of the year, found over
 // the whole year on both sides) and true (every month).
@@ -31,6 +31,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Seed.h"
+#include "Payroll.WorkTables.h"
 #include "Bench.Result.h"
 
 namespace {
@@ -57,26 +58,23 @@ void SeedDPBenchCompany(TPayrollSeed& s, int employees)
 
 double DPBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
-// The processor's table: its name.
-QString RunProcessor(const IDBConnectionPtr& db, bool allMonths, IDataProcessorPtr& keep)
+void RunProcessor(const IDBConnectionPtr& db, bool allMonths)
 {
-    keep = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Yearly.TaxCategory.DP"));
-    keep->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kDPBenchYear));
-    keep->GetParams().Set(QStringLiteral("AllMonths"), TValueBoolean::New(allMonths));
-    keep->Execute(TDataProcessorBroker::New(db));
-    return keep->GetParams().AsString(QStringLiteral("T_Info"));
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Yearly.TaxCategory.DP"));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kDPBenchYear));
+    dp->GetParams().Set(QStringLiteral("AllMonths"), TValueBoolean::New(allMonths));
+    dp->Execute(TDataProcessorBroker::New(db));
 }
 
 QString InsertSelect(const IDBConnectionPtr& db, TTempTable& tables, bool allMonths)
 {
-    const auto clause = tables.NewClause();
-    clause->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PayMonth")).AddString(QStringLiteral("Employee"), 20).AddString(QStringLiteral("TaxCategory"), 20);
-    const QString table = tables.Add(db, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+    const QString table = tables.Take(db, PayrollWork::TaxCategories);
     // The same rows as the processor: every month-end run of the window, or
     // each employee's latest month of it (found over the whole window, as
     // the processor must).
     const QString period = QStringLiteral("A.PayYear * 100 + A.PayMonth");
-    QString sql = QStringLiteral("INSERT INTO %1 SELECT A.PRKey, %2, B.Employee, B.TaxCategory FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey ")
+    QString sql = QStringLiteral("INSERT INTO %1 (PRKey, PayMonth, Employee, TaxCategory) SELECT A.PRKey, %2, B.Employee, B.TaxCategory FROM PT_PROCESS A "
+                                 "INNER JOIN PT_INFO B ON A.PRKey = B.PRKey ")
                       .arg(table, period);
     if (allMonths)
         sql += QStringLiteral("WHERE A.IsMonthEnd = 1 AND %1 BETWEEN ? AND ?").arg(period);
@@ -120,17 +118,16 @@ int main(int argc, char** argv)
                     QElapsedTimer t;
                     t.start();
                     if ((side == 0) == (r % 2 == 0)) {
-                        IDataProcessorPtr dp;
-                        const QString table = RunProcessor(seed.Db, allMonths, dp);
+                        RunProcessor(seed.Db, allMonths);
                         dpTime = DPBenchSeconds(t);
-                        rows = RowsOf(seed.Db, table);
                     } else {
                         TTempTable tables;
                         const QString table = InsertSelect(seed.Db, tables, allMonths);
                         directTime = DPBenchSeconds(t);
-                        if (RowsOf(seed.Db, table) != int64_t(allMonths ? 12 : 1) * employees)
-                            std::printf("  the direct side wrote %lld rows\n", static_cast<long long>(RowsOf(seed.Db, table)));
-                        tables.DropAll(seed.Db);
+                        rows = RowsOf(seed.Db, table);
+                        if (rows != int64_t(allMonths ? 12 : 1) * employees)
+                            std::printf("  the direct side wrote %lld rows\n", static_cast<long long>(rows));
+                        tables.ReleaseAll();
                     }
                 }
                 ratios.push_back(dpTime / directTime);
@@ -144,10 +141,7 @@ int main(int argc, char** argv)
                 allMonths ? "true" : "false", employees, static_cast<long long>(rows), ratios[ratios.size() / 2], ratios.front(), ratios.back(),
                 perEmployee[perEmployee.size() / 2]);
             std::fflush(stdout);
-            peaks[allMonths ? 1 : 0].Add(employees, BenchPeakOf([&] {
-                IDataProcessorPtr dp;
-                RunProcessor(seed.Db, allMonths, dp);
-            }));
+            peaks[allMonths ? 1 : 0].Add(employees, BenchPeakOf([&] { RunProcessor(seed.Db, allMonths); }));
         }
     }
     return 0;

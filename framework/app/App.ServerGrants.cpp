@@ -14,6 +14,7 @@
 #include "App.Users.h"
 #include "DB.Registry.h"
 #include "DB.ServerUsers.h"
+#include "DB.WorkTables.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 
@@ -351,7 +352,8 @@ void ServerGrantFollow(const IDBConnectionPtr& connection, const QString& user, 
 // Whatever is granted to PUBLIC or to a role, and any role but the
 // server's own: none of the program's making. What the server grants every
 // user of its own objects (its users' view, through which each changes his
-// own password) stays.
+// own password) stays, and so does every user's share of the runs' work
+// tables.
 void ServerGrantNoneToAll(const IDBConnectionPtr& connection)
 {
     struct TAllGrant {
@@ -371,6 +373,8 @@ void ServerGrantNoneToAll(const IDBConnectionPtr& connection)
         grants.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->IsNull() ? QString() : ds->Field(3)->AsString(),
             ds->Field(4)->AsString(), ds->Field(5)->AsInteger(), ds->Field(6)->AsInteger() });
     for (const TAllGrant& g : grants) {
+        if (g.UserType != 13 && g.Type == 0 && g.Field.isEmpty() && !g.Privilege.isEmpty() && TWorkTables::IsShareGrant(g.Object, g.Privilege.at(0)))
+            continue;
         const QString to = g.UserType == 13 ? QStringLiteral("ROLE %1").arg(ServerGrantQuoted(g.User)) : QStringLiteral("PUBLIC");
         const TAppServerGrants::TGrant grant { g.Object, g.Privilege.isEmpty() ? QChar() : g.Privilege.at(0), g.Type, g.Field };
         try {

@@ -149,6 +149,19 @@ namespace {
 const bool kServerWorkSources = [] {
     TAppServerWork::RegisterSource(QStringLiteral("server modules"), [](const IDBConnectionPtr& c) { return TAppServerWork::ModuleUnits(c); });
     TAppServerWork::RegisterSource(QStringLiteral("data processors"), [](const IDBConnectionPtr&) { return TAppServerWork::ProcessorUnits(); });
+    // Every signed-in user's program: his sign-in and his session (the
+    // users, their groups and rights, his views), the company's options and
+    // profile every screen heads with, the registry, and of it the rows of
+    // his own (his working date, the folder the files he saves go to).
+    TAppServerWork::RegisterSource(QStringLiteral("the sign-in and the session"), [](const IDBConnectionPtr&) {
+        TAppWorkUnit u;
+        u.Name = QStringLiteral("the sign-in and the session");
+        u.Reach.Reads({ QStringLiteral("SY_USER"), QStringLiteral("SY_USER_RIGHT"), QStringLiteral("SY_GROUP_RIGHT"), QStringLiteral("SY_USERGROUP"),
+                     QStringLiteral("SY_GROUP"), QStringLiteral("SY_VIEW"), QStringLiteral("SY_OPTION"), QStringLiteral("SY_OPTION_DTL"), QStringLiteral("SY_PROFILE"),
+                     QStringLiteral("V_SY_PROFILE"), QStringLiteral("SY_REGISTRY") })
+            .Rows(QStringLiteral("SY_REGISTRY"), { QStringLiteral("WorkingDate/<user>"), QStringLiteral("default.directory") });
+        return std::vector<TAppWorkUnit> { u };
+    });
     return true;
 }();
 

@@ -272,15 +272,7 @@ std::vector<TSchemaCode> TSchemaReader::ReadCode(const IDBConnectionPtr& c)
     return code;
 }
 
-namespace {
-QString TypeText(const TSchemaColumn& c)
-{
-    QString t = TSchemaDDL::ColumnType(c);
-    t.remove(QStringLiteral(" CHARACTER SET UTF8"));
-    return t + (c.NotNull ? QStringLiteral(" NOT NULL") : QString());
-}
-
-bool SameNames(const QStringList& a, const QStringList& b)
+bool SchemaSameNames(const QStringList& a, const QStringList& b)
 {
     if (a.size() != b.size())
         return false;
@@ -288,6 +280,14 @@ bool SameNames(const QStringList& a, const QStringList& b)
         if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
+}
+
+namespace {
+QString TypeText(const TSchemaColumn& c)
+{
+    QString t = TSchemaDDL::ColumnType(c);
+    t.remove(QStringLiteral(" CHARACTER SET UTF8"));
+    return t + (c.NotNull ? QStringLiteral(" NOT NULL") : QString());
 }
 
 // A view's query as written, whatever its spacing and final semicolon.
@@ -350,7 +350,7 @@ QStringList TSchemaReader::Differences(const TSchema& described, const TSchema& 
         const TSchemaIndex* r = findIndex(read, i.Name);
         if (!r)
             out << QStringLiteral("index %1 is missing").arg(i.Name);
-        else if (i.Table.compare(r->Table, Qt::CaseInsensitive) != 0 || i.Unique != r->Unique || !SameNames(i.Columns, r->Columns))
+        else if (i.Table.compare(r->Table, Qt::CaseInsensitive) != 0 || i.Unique != r->Unique || !SchemaSameNames(i.Columns, r->Columns))
             out << QStringLiteral("index %1 is %2%3 (%4)").arg(i.Name, r->Unique ? QStringLiteral("unique on ") : QStringLiteral("on "), r->Table, r->Columns.join(u','));
     }
     for (const auto& r : read.Indexes)
@@ -364,7 +364,7 @@ QStringList TSchemaReader::Differences(const TSchema& described, const TSchema& 
                 r = &x;
         if (!r)
             out << QStringLiteral("view %1 is missing").arg(v.Name);
-        else if (!SameNames(v.Columns, r->Columns))
+        else if (!SchemaSameNames(v.Columns, r->Columns))
             out << QStringLiteral("view %1 has the columns %2").arg(v.Name, r->Columns.join(u','));
         else if (ViewQuery(v.Select).compare(ViewQuery(r->Select), Qt::CaseInsensitive) != 0)
             out << QStringLiteral("view %1 selects %2").arg(v.Name, r->Select);

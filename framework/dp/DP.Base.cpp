@@ -76,33 +76,29 @@ void LinkDetail(const IMemDataSetPtr& detail, const IDataSourcePtr& master, cons
 
 TDBDataProcessor::~TDBDataProcessor()
 {
-    if (FConnection && FConnection->Connected()) {
-        try {
-            FTempTable.DropAll(FConnection);
-        } catch (...) {
-            // A table still in use (a caller's transaction holds it) is left
-            // to the start-up sweep, which drops it once this attachment ends.
-        }
+    try {
+        FTempTable.ReleaseAll();
+    } catch (...) {
+        // The next run on the connection empties what it takes.
     }
 }
 
 void TDBDataProcessor::Cleanup()
 {
     TDataProcessor::Cleanup();
-    if (FConnection && FConnection->Connected())
-        FTempTable.DropAll(FConnection);
+    FTempTable.ReleaseAll();
 }
 
 namespace {
-// The read snapshot of the runs on one connection. A processor run inside
-// another's (a nested processor) shares the caller's snapshot; a table made
-// once the snapshot began is invisible to it (the database reads its own
-// catalogue through the snapshot), so making one renews the snapshot. Rows
-// written meanwhile stay: the temporary tables keep their rows over commits.
+// The runs on one connection: a processor run inside another's (a nested
+// processor) shares the caller's snapshot, and the work tables of every run
+// go back when the outermost run ends (its caller may read a nested run's
+// tables until then).
 struct TReadSnapshot {
     std::weak_ptr<IDBConnection> Connection;
     IDBTransactionPtr Transaction;
     int Depth = 0;
+    std::vector<TTempTable> Tables;
 };
 
 std::mutex& SnapshotLock()
@@ -124,30 +120,36 @@ TReadSnapshot* SnapshotOf(const IDBConnectionPtr& c)
     return it != Snapshots().end() && it->second.Connection.lock() == c ? &it->second : nullptr;
 }
 
-void EnterRun(const IDBConnectionPtr& c)
+void EnterRun(const IDBConnectionPtr& c, const TTempTable& tables)
 {
     std::lock_guard lock(SnapshotLock());
     std::erase_if(Snapshots(), [](const auto& e) { return e.second.Connection.expired(); });
     TReadSnapshot& s = Snapshots()[c.get()];
     s.Connection = c;
     ++s.Depth;
+    s.Tables.push_back(tables);
 }
 
 // Ends a run: the outermost run commits the snapshot (or, failing, rolls it
-// back by releasing it).
+// back by releasing it) and hands back every run's work tables.
 void LeaveRun(const IDBConnectionPtr& c, bool commit)
 {
     IDBTransactionPtr last;
+    std::vector<TTempTable> tables;
     {
         std::lock_guard lock(SnapshotLock());
         const auto it = Snapshots().find(c.get());
         if (it == Snapshots().end() || --it->second.Depth > 0)
             return;
         last = std::move(it->second.Transaction);
+        tables = std::move(it->second.Tables);
         Snapshots().erase(it);
     }
     if (last && commit && last->IsActive())
         last->Commit();
+    last.reset();
+    for (TTempTable& t : tables)
+        t.ReleaseAll();
 }
 } // namespace
 
@@ -170,13 +172,12 @@ void TDBDataProcessor::DoExecute(const IDataProcessorBrokerPtr& broker)
     const TReadSnapshot* caller = SnapshotOf(connection);
     const bool nested = caller && caller->Transaction;
     RestrictEmployees(broker, connection);
-    EnterRun(connection);
+    EnterRun(connection, FTempTable);
     try {
         DefineTables(broker, connection);
         WriteSteps(broker, connection);
-        // A nested run reads in its caller's snapshot unless it made tables
-        // the snapshot cannot see.
-        if (!nested || !FTempTable.Names().isEmpty())
+        // A nested run reads in its caller's snapshot.
+        if (!nested)
             RenewSnapshot(connection);
         BeforeProcess(broker, connection);
         Process(broker, connection);
@@ -228,13 +229,6 @@ void TDBDataProcessor::KeepEmployeesOfUser(const IDataProcessorBrokerPtr& broker
         return;
     connection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT Code FROM %3)")
                             .arg(CheckSQLIdentifier(table), CheckSQLIdentifier(column), CheckSQLIdentifier(view)));
-}
-
-QString TDBDataProcessor::AddTempTable(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields)
-{
-    const QString table = FTempTable.Add(connection, clause, indexFields);
-    RenewSnapshot(connection);
-    return table;
 }
 
 void TDBDataProcessor::DefineTables(const IDataProcessorBrokerPtr&, const IDBConnectionPtr&) {}
@@ -295,14 +289,13 @@ QString TDBDataProcessor::NewKeyTable(const IDBConnectionPtr& connection, const 
 {
     const QString& key = CheckSQLIdentifier(keyColumn);
     const TFieldDef def = ColumnDefOf(connection, sourceTable, key);
-    const auto clause = FTempTable.NewClause();
+    const TWorkTableKind* kind = TWorkTableList::Keys(key);
+    TESSALY_ASSERT(kind, "The key tables of a column are of a declared kind");
+    const QString table = FTempTable.Take(connection, *kind);
     const bool number = def.DataType == TFieldType::BigInt || def.DataType == TFieldType::Integer || def.DataType == TFieldType::SmallInt;
-    if (number)
-        clause->AddInt64(key, true);
-    else
-        clause->AddString(key, std::max(def.Size, 1), true);
-    clause->SetPrimaryKey({ key });
-    const QString table = AddTempTable(connection, clause);
+    const TFieldDef held = ColumnDefOf(connection, table, key);
+    TESSALY_ASSERT(number ? held.DataType == TFieldType::BigInt : held.DataType == TFieldType::String && held.Size >= def.Size,
+        "A key table holds its source's keys");
 
     // Each code once, in the order given (removeDuplicates hashes: a batch
     // of thousands of codes is not compared with every code before it).
@@ -336,7 +329,7 @@ QString TDBDataProcessor::TempTableParam(const IDBConnectionPtr& connection, con
     if (t.isEmpty())
         return t;
     if (!IsSQLIdentifier(t) || !TTempTable::IsIssued(connection, t))
-        throw EDataProcessorError(QStringLiteral("Table %1 is not a temporary table of this connection").arg(t));
+        throw EDataProcessorError(QStringLiteral("Table %1 is not a work table of a run on this connection").arg(t));
     return t;
 }
 

@@ -545,32 +545,6 @@ private:
     ISQLClausePtr FWhere;
 };
 
-class TSQLCreateTableClause : public TSQLClause, public virtual ISQLCreateTableClause {
-public:
-    void SetTable(const QString& table) override { FTable = CheckSQLIdentifier(table); }
-    QString GetTable() const override { return FTable; }
-    ISQLCreateTableClause& AddString(const QString& column, int length, bool required = false) override;
-    ISQLCreateTableClause& AddDecimal(const QString& column, int precision, int scale, bool required = false) override;
-    ISQLCreateTableClause& AddInteger(const QString& column, bool required = false) override;
-    ISQLCreateTableClause& AddInt64(const QString& column, bool required = false) override;
-    ISQLCreateTableClause& AddDate(const QString& column, bool required = false) override;
-    ISQLCreateTableClause& SetPrimaryKey(const QStringList& columns) override;
-    void SetTemporary(bool temporary) override { FTemporary = temporary; }
-    int ColumnCount() const override { return int(FColumns.size()); }
-    void Render(TSQLWriter& w) const override;
-
-private:
-    ISQLCreateTableClause& AddColumn(const QString& column, const QString& type, bool required);
-    struct Column {
-        QString Name, Type;
-        bool Required;
-    };
-    QString FTable;
-    std::vector<Column> FColumns;
-    QStringList FKey;
-    bool FTemporary = false;
-};
-
 // WITH name AS (select), ... statement: named queries that the statement
 // after them reads as relations. The names are plain identifiers.
 class TSQLWithClause : public TSQLClause {

@@ -247,26 +247,6 @@ public:
 };
 using ISQLTextClausesPtr = std::shared_ptr<ISQLTextClauses>;
 
-// A column definition list for CREATE TABLE (the run's temporary tables).
-class ISQLCreateTableClause : public virtual ISQLClause {
-public:
-    virtual void SetTable(const QString& table) = 0;
-    virtual QString GetTable() const = 0;
-    // Text columns are UTF8; a required column is NOT NULL.
-    virtual ISQLCreateTableClause& AddString(const QString& column, int length, bool required = false) = 0;
-    virtual ISQLCreateTableClause& AddDecimal(const QString& column, int precision, int scale, bool required = false) = 0;
-    virtual ISQLCreateTableClause& AddInteger(const QString& column, bool required = false) = 0;
-    virtual ISQLCreateTableClause& AddInt64(const QString& column, bool required = false) = 0;
-    virtual ISQLCreateTableClause& AddDate(const QString& column, bool required = false) = 0;
-    // Columns of the primary key (each must be required).
-    virtual ISQLCreateTableClause& SetPrimaryKey(const QStringList& columns) = 0;
-    // "GLOBAL TEMPORARY ... ON COMMIT PRESERVE ROWS": rows belong to the
-    // connection that wrote them.
-    virtual void SetTemporary(bool temporary) = 0;
-    virtual int ColumnCount() const = 0;
-};
-using ISQLCreateTableClausePtr = std::shared_ptr<ISQLCreateTableClause>;
-
 // --- Statement lists ------------------------------------------------------------------
 
 class ISQLClauses;

@@ -83,6 +83,10 @@ struct TSchema {
     const TSchemaTable* FindTable(const QString& name) const;
 };
 
+// Whether the lists name the same, in the same order, without regard to case
+// (as the catalogue keeps names in capitals).
+bool SchemaSameNames(const QStringList& a, const QStringList& b);
+
 // Firebird definitions of a schema.
 class TSchemaDDL {
 public:

@@ -1,46 +1,43 @@
 #pragma once
-// The temporary tables of one run (a pay run, a report): each is created on
-// demand under a generated name and dropped when the run ends.
+// The work tables one run (a pay run, a report) takes, by kind
+// (DB.WorkTables.h): the company holds them; a run makes and drops none.
 //
-// The tables are global temporary tables whose rows belong to the connection
-// that wrote them, so runs of several users never see each other's rows.
-// Their names are made here ("T_" and letters and digits), never taken from
-// outside. A copy of a TTempTable shares its tables with the original.
+// A work table's rows are its connection's own, so the runs of several
+// users share a table without meeting; two runs on one connection (a
+// processor inside another's run, threads sharing it) take different
+// instances of a kind: the process hands each instance out to one run of a
+// connection at a time. A table is emptied as it is taken and as it is
+// handed back. A copy of a TTempTable shares its tables with the original;
+// what the last copy still holds goes back with it.
 //
-// A name carries the attachment that made it ("T_C<attachment>_<random>_<n>",
-// the attachment in base 36), so the start-up sweep can tell a table left by
-// a program that died from one that a live user is working with. The process
-// keeps which names it issued on which connection, so a table name handed in
-// as a parameter can be checked before it reaches a statement.
+// The process keeps which tables are taken on which connection, so a table
+// name handed in as a parameter can be checked before it reaches a
+// statement.
 
 #include <QtCore/QStringList>
 
 #include "DB.Connection.h"
+#include "DB.WorkTables.h"
 
 class TTempTable {
 public:
     explicit TTempTable(const QString& name = QString());
 
     const QString& Name() const;
-    // An empty table definition to fill with columns.
-    ISQLCreateTableClausePtr NewClause() const;
-    // Creates the table (with an index over indexFields when given) and
-    // answers its generated name.
-    QString Add(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields = QStringList());
-    // The generated names, in the order created.
+    // A free instance of the kind on the connection, emptied; answers its
+    // name. Every instance taken on the connection is a broken assumption.
+    QString Take(const IDBConnectionPtr& connection, const TWorkTableKind& kind);
+    // The tables taken, in the order taken.
     QStringList Names() const;
-    // Drops every table of the run.
-    void DropAll(const IDBConnectionPtr& connection);
+    // Empties every table taken, on the connection it was taken on, and
+    // hands it back. A table that cannot be emptied (the connection ended)
+    // is handed back all the same: the next run empties it as it takes it.
+    // The first error goes up after.
+    void ReleaseAll();
 
-    // Whether a TTempTable of this process made the table on this connection
-    // and has not dropped it yet (names compare without regard to case).
+    // Whether a TTempTable of this process holds the table on this
+    // connection now (names compare without regard to case).
     static bool IsIssued(const IDBConnectionPtr& connection, const QString& name);
-    // Drops the temporary tables of this system's naming whose attachment is
-    // gone (left by a program that ended without dropping them), among the
-    // tables the connection's user owns, whose attachments that user sees.
-    // A table that cannot be dropped is left for the next sweep. Answers the
-    // names dropped.
-    static QStringList DropOrphans(const IDBConnectionPtr& connection);
 
 private:
     struct State;

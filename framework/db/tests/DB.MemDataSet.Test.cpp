@@ -5,7 +5,6 @@
 
 #include "DB.MemDataSet.Copy.h"
 #include "DB.MemDataSet.h"
-#include "DB.TempTable.h"
 #include "DB.TestDatabase.h"
 #include "SQL.Clauses.h"
 
@@ -1629,50 +1628,6 @@ TEST_F(DbDataSetTest, DefinedFromMetadataAndFilledFromAQuery)
     EXPECT_EQ(fromQuery->FieldNames(), QStringList({ "EMPLOYEE", "TOTAL" }));
     EXPECT_EQ(fromQuery->FieldByName("TOTAL")->Def().DataType, TFieldType::Decimal);
     EXPECT_EQ(fromQuery->RecordCount(), 2);
-}
-
-// The run's temporary tables: generated names, rows private to the connection,
-// gone after the run.
-TEST_F(DbDataSetTest, TemporaryTablesOfARun)
-{
-    TTempTable temp("Payroll");
-    auto clause = temp.NewClause();
-    clause->AddString("Code", 30, true).AddDecimal("Amount", 18, 2);
-    clause->SetPrimaryKey({ "Code" });
-    auto t = C->StartTransaction();
-    const QString emp = temp.Add(C, clause);
-    auto clause2 = temp.NewClause();
-    clause2->AddInt64("TransKey", true).AddString("PIType", 2);
-    const QString pending = TTempTable(temp).Add(C, clause2, { "PIType" });
-    EXPECT_TRUE(emp.startsWith(QStringLiteral("T_")));
-    EXPECT_NE(emp, pending);
-    EXPECT_EQ(temp.Names(), QStringList({ emp, pending }));
-
-    auto ins = std::make_shared<TSQLInsertClause>(emp);
-    ins->AddValue("Code", TValueString::New("E1")).AddValue("Amount", SQLParam(1.5_cur));
-    C->Execute(ins);
-    C->Execute(QStringLiteral("INSERT INTO %1 (Code) SELECT EMPLOYEE FROM T_TRANS WHERE EMPLOYEE <> 'E1'").arg(emp));
-    t->Commit();
-    auto sel = TSQLSelectClause::New();
-    sel->AddField("A.Code").AddField("B.AMOUNT").AddFrom(std::make_shared<TSQLInnerJoinClause>(
-        std::make_shared<TSQLTableClause>("%s A", QStringList { emp }), std::make_shared<TSQLTableClause>("T_TRANS B"),
-        std::make_shared<TSQLEqualsPredicate>("A.Code", "B.EMPLOYEE")));
-    sel->AddOrderBy("A.Code");
-    auto ds = C->Open(sel);
-    EXPECT_EQ(ds->Field(0)->AsString(), QStringLiteral("E1"));
-    ds->Next();
-    EXPECT_EQ(ds->Field(1)->AsCurrency(), -5.1_cur);
-    ds->Close();
-
-    // Another connection sees the table but not this connection's rows.
-    auto other = TFBDatabase::Open(Db.Params());
-    EXPECT_EQ(other->Open(QStringLiteral("SELECT COUNT(*) FROM ") + emp)->Field(0)->AsInteger(), 0);
-    other->Close();
-
-    temp.DropAll(C);
-    EXPECT_TRUE(temp.Names().isEmpty());
-    EXPECT_TRUE(C->GetFieldDefs(emp).empty());
-    EXPECT_TRUE(C->GetFieldDefs(pending).empty());
 }
 
 } // namespace

@@ -14,12 +14,12 @@
 // snapshot.
 //
 // A processor run inside another's run (a nested processor, by key, on the
-// same broker) shares the caller's snapshot. The database cannot see from a
-// snapshot a table made after it began, so a temporary table made once the
-// reads began (a key table in Process, a nested processor's tables) renews
-// the snapshot: make such tables through AddTempTable or NewKeyTable, and
-// run nested processors before the reads that must agree with each other.
-// The temporary tables keep their rows over the renewal.
+// same broker) shares the caller's snapshot; one whose WriteSteps commit
+// what its reads must see renews it (RenewSnapshot). A run takes its work
+// tables by kind (TempTable().Take, NewKeyTable; the company holds them, a
+// run makes none), and they go back when the outermost run on the
+// connection ends (a caller reads a nested run's tables until then), when
+// the processor runs again and when it goes.
 //
 // Overrides of CreateParams, DefineTables, BeforeProcess and Process call
 // the inherited step first.
@@ -102,7 +102,7 @@ void LinkDetail(const IMemDataSetPtr& detail, const IDataSourcePtr& master, cons
 
 class TDBDataProcessor : public TDataProcessor {
 public:
-    // Drops the processor's temporary tables.
+    // Hands back the processor's work tables.
     ~TDBDataProcessor() override;
 
     // A data source over "Main" (raises when "Main" is not published).
@@ -121,35 +121,31 @@ protected:
     virtual void BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
     virtual void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
 
-    // The run's temporary tables (dropped with the processor). Tables made
-    // in DefineTables may be made here directly; later ones go through
-    // AddTempTable.
+    // The run's work tables.
     TTempTable& TempTable() { return FTempTable; }
-    // Makes a temporary table during the reads, renewing the snapshot so
-    // the reads see it.
-    QString AddTempTable(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields = QStringList());
-    // Starts the run's snapshot anew (after a table was made or a write the
-    // reads must see was committed).
+    // Starts the run's snapshot anew (after a write the reads must see was
+    // committed).
     static void RenewSnapshot(const IDBConnectionPtr& connection);
-    // A temporary table of the list's codes, its one column named, typed and
-    // sized like the key column of the source table (PRKey for PT_PROCESS,
-    // Code otherwise); answers its name. Codes are bound, repeats dropped.
+    // A key table of the list's codes, of the kind declared for the key
+    // column of the source table (PRKey for PT_PROCESS, Code otherwise),
+    // which holds its keys; answers its name. Codes are bound, repeats
+    // dropped.
     QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QStringList& codes);
     QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const IValuePtr& list);
     // The same over a key column named by the caller (AutoKey of a document
     // table whose Code is another table's key).
     QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QString& keyColumn, const QStringList& codes);
-    // Deletes the rows of a temporary table whose column names an employee
+    // Deletes the rows of a work table whose column names an employee
     // outside the restriction of the run's user (the broker's view of
     // HR_EMP): for a processor whose reads are statement texts, which read
     // the tables as they stand. Nothing for a user who may see everybody.
     static void KeepEmployeesOfUser(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection, const QString& table, const QString& column);
-    // A text column of a temporary table sized like the source column.
+    // The size of a text column (a work table's sized like it).
     static int ColumnSize(const IDBConnectionPtr& connection, const QString& table, const QString& column);
     // The text of a string parameter that names a table (an employee table
-    // another processor filled): empty stays empty; a name that no
-    // temporary-table registry of this process issued on this connection
-    // raises EDataProcessorError, so nothing else reaches a statement.
+    // another processor filled): empty stays empty; a name of no work table
+    // a run of this process holds on this connection raises
+    // EDataProcessorError, so nothing else reaches a statement.
     QString TempTableParam(const IDBConnectionPtr& connection, const QString& name) const;
     // Field names separated by ';' checked against the dataset's fields (an
     // unknown name raises EDataProcessorError naming the parameter), in
@@ -181,7 +177,7 @@ protected:
 };
 
 // A select accepting it keeps only the rows whose column is among the key
-// table's values: the key table ("T_... K": a generated name and an alias)
+// table's values: the key table ("T_... K": a work table's name and an alias)
 // is joined to the select's first relation.
 class TVisitor_SQLClause_Filter : public TInterfacedObject, public virtual IVisitor_SQLClause {
 public:
@@ -213,8 +209,8 @@ private:
 class TTableToMemDS {
 public:
     // Every column of the table's rows; with a key table only the rows whose
-    // key field (Code) is in it. Table names are the system's own or
-    // generated ones.
+    // key field (Code) is in it. Table names are the system's own (its
+    // work tables among them).
     static IMemDataSetPtr New(const IDBConnectionPtr& connection, const QString& table, const QString& keyTable = QString(),
         const QString& keyField = QStringLiteral("Code"));
 };

@@ -8,6 +8,7 @@
 #include "DB.TestDatabase.h"
 #include "DP.Base.h"
 #include "DP.Catalog.h"
+#include "DP.Test.WorkTables.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ protected:
     {
         TDBDataProcessor::DefineTables(b, c);
         Steps << "DefineTables";
-        const auto clause = TempTable().NewClause();
-        clause->AddString("Code", 20);
-        Table = TempTable().Add(c, clause);
+        Table = TempTable().Take(c, kDPTestCodes);
         GetParams().Set("T_Out", TValueString::New(Table));
     }
     void WriteSteps(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
@@ -70,11 +69,6 @@ struct TCatalogScope {
 
 int64_t CountOf(const IDBConnectionPtr& c, const QString& sql) { return c->Open(sql)->Field(0)->AsInt64(); }
 
-bool TableExists(const IDBConnectionPtr& c, const QString& table)
-{
-    return CountOf(c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(table.toUpper())) == 1;
-}
-
 } // namespace
 
 class DataProcessor : public ::testing::Test {
@@ -91,6 +85,7 @@ protected:
                  { "E001", "Aminah", "KL" }, { "E002", "陈美玲", "PG" }, { "E003", "சுப்பிரமணியம்", "KL" }, { "E004", "Ravi", "" } })
             C->Execute("INSERT INTO HR_EMP VALUES (?, ?, ?)", { code, name, branch });
         C->Execute("INSERT INTO SY_PROFILE VALUES (1, 'Syarikat Maju', '123-A', 'E 1234', 'sealed-key', 'smtp://u:sealed@host', 'https://x/?key=1')");
+        TWorkTables::Keep(C, DPTestWorkTables());
         Broker = TDataProcessorBroker::New(C);
     }
 
@@ -186,7 +181,7 @@ TEST_F(DataProcessor, StepsRunInOrderInsideOneSnapshot)
     EXPECT_EQ(seen, 4) << "the run saw a row committed after its snapshot began";
     EXPECT_FALSE(C->InTransaction());
     EXPECT_EQ(CountOf(C, "SELECT COUNT(*) FROM HR_EMP"), 5);
-    // The output parameter names the table the run made.
+    // The output parameter names the table the run took.
     EXPECT_EQ(dp->GetParams().AsString("T_Out"), dp->Table);
 }
 
@@ -215,39 +210,40 @@ TEST_F(DataProcessor, ParameterAndProfileItems)
         EXPECT_EQ(profile->FindField(secret), nullptr) << secret;
 }
 
-// The temporary tables live as long as the processor: a caller reads a
-// nested processor's table while it holds it, and the table is gone once
-// the processor is released.
-TEST_F(DataProcessor, TemporaryTablesGoWithTheProcessor)
+// A run's work tables go back, emptied, as the run ends: the next run of
+// the connection takes the same table, empty, and a table is its run's only
+// while the run holds it.
+TEST_F(DataProcessor, WorkTablesGoBackAsTheRunEnds)
 {
-    QString table;
-    {
-        const auto dp = TDataProcessor::Create<TDP_Steps>();
-        dp->OnProcess = [](TDP_Steps& self, const IDBConnectionPtr& c) { c->Execute(QStringLiteral("INSERT INTO %1 VALUES ('E001')").arg(self.Table)); };
-        dp->Execute(Broker);
-        table = dp->GetParams().AsString("T_Out");
-        EXPECT_TRUE(TableExists(C, table));
-        EXPECT_EQ(CountOf(C, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 1);
-        // A second run starts anew: the first run's table goes.
-        dp->Execute(Broker);
-        EXPECT_FALSE(TableExists(C, table));
-        table = dp->GetParams().AsString("T_Out");
-        EXPECT_TRUE(TableExists(C, table));
-    }
-    EXPECT_FALSE(TableExists(C, table));
+    const auto dp = TDataProcessor::Create<TDP_Steps>();
+    int64_t during = -1;
+    dp->OnProcess = [&](TDP_Steps& self, const IDBConnectionPtr& c) {
+        EXPECT_EQ(CountOf(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(self.Table)), 0);
+        c->Execute(QStringLiteral("INSERT INTO %1 VALUES ('E001')").arg(self.Table));
+        during = CountOf(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(self.Table));
+    };
+    dp->Execute(Broker);
+    const QString table = dp->GetParams().AsString("T_Out");
+    EXPECT_EQ(table, kDPTestCodes.Table(1));
+    EXPECT_EQ(during, 1);
+    EXPECT_FALSE(TTempTable::IsIssued(C, table));
+    EXPECT_EQ(CountOf(C, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
+    dp->Execute(Broker);
+    EXPECT_EQ(dp->GetParams().AsString("T_Out"), table);
+    EXPECT_EQ(CountOf(C, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
 }
 
-// A table name handed in as a parameter is taken only when this process
-// made it on this connection: a nested processor may read its caller's
-// employee table, nobody can make it read HR_EMP or SQL of his own.
+// A table name handed in as a parameter is taken only when a run of this
+// process holds that work table on this connection: a nested processor may
+// read its caller's employee table, nobody can make it read HR_EMP, a work
+// table nobody holds or SQL of his own.
 TEST_F(DataProcessor, TableParametersOnlyFromTheRegistry)
 {
     struct TProbe : TDBDataProcessor {
         QString Check(const IDBConnectionPtr& c, const QString& n) const { return TempTableParam(c, n); }
     };
-    const auto mine = TDataProcessor::Create<TDP_Steps>();
-    mine->Execute(Broker);
-    const QString issued = mine->GetParams().AsString("T_Out");
+    TTempTable held;
+    const QString issued = held.Take(C, kDPTestCodes);
     const auto probe = TDataProcessor::Create<TProbe>();
     EXPECT_EQ(probe->Check(C, issued), issued);
     EXPECT_EQ(probe->Check(C, issued.toLower()), issued.toLower());
@@ -255,12 +251,12 @@ TEST_F(DataProcessor, TableParametersOnlyFromTheRegistry)
 
     const IDBConnectionPtr other = TFBDatabase::Open(Db.Params());
     for (const auto& [name, connection] : std::vector<std::pair<QString, IDBConnectionPtr>> {
-             { "HR_EMP", C }, { issued + "; DELETE FROM HR_EMP", C }, { "T_C1_ABCDEF_1", C }, { issued, other } }) {
+             { "HR_EMP", C }, { issued + "; DELETE FROM HR_EMP", C }, { kDPTestCodes.Table(2), C }, { issued, other } }) {
         try {
             probe->Check(connection, name);
             ADD_FAILURE() << "accepted " << name.toStdString();
         } catch (const EDataProcessorError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Table %1 is not a temporary table of this connection").arg(name.trimmed()));
+            EXPECT_EQ(e.Message(), QStringLiteral("Table %1 is not a work table of a run on this connection").arg(name.trimmed()));
         }
     }
 }
@@ -274,34 +270,6 @@ TEST_F(DataProcessor, MissingNestedProcessorIsNamed)
     } catch (const EDataProcessorError& e) {
         EXPECT_STREQ(e.what(), "Data processor Payroll.Nothing.DP is not registered");
     }
-}
-
-// The start-up sweep drops the tables whose attachment ended without
-// dropping them, and never a live attachment's table.
-TEST_F(DataProcessor, SweepDropsOnlyTablesOfEndedAttachments)
-{
-    const IDBConnectionPtr live = TFBDatabase::Open(Db.Params());
-    const IDBConnectionPtr dying = TFBDatabase::Open(Db.Params());
-    TTempTable liveTables, deadTables;
-    const auto def = [&] {
-        auto c = liveTables.NewClause();
-        c->AddInteger("N");
-        return c;
-    };
-    const QString liveTable = liveTables.Add(live, def());
-    live->Execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(liveTable));
-    const QString deadTable = deadTables.Add(dying, def());
-    // A table of another shape of name is never the sweep's.
-    C->ExecuteDDL("CREATE GLOBAL TEMPORARY TABLE T_CUSTOMER (N INTEGER) ON COMMIT PRESERVE ROWS");
-
-    EXPECT_TRUE(TTempTable::DropOrphans(C).isEmpty());
-    dying->Close(); // the program ended without dropping its table
-    EXPECT_EQ(TTempTable::DropOrphans(C), QStringList { deadTable });
-    EXPECT_FALSE(TableExists(C, deadTable));
-    EXPECT_TRUE(TableExists(C, liveTable));
-    EXPECT_TRUE(TableExists(C, "T_CUSTOMER"));
-    EXPECT_EQ(CountOf(live, QStringLiteral("SELECT COUNT(*) FROM %1").arg(liveTable)), 1);
-    liveTables.DropAll(live);
 }
 
 // Key tables hold the list's codes once each, typed like the source's key;
@@ -332,21 +300,19 @@ TEST_F(DataProcessor, KeyTablesFilterSelects)
     EXPECT_THROW(TVisitor_SQLClause_Filter(keys, "A.Code", "Code"), ESQLError);
 }
 
-// Temporary text columns are UTF8: Chinese and Tamil names come back as
+// A work table's text columns are UTF8: Chinese and Tamil names come back as
 // they went in.
-TEST_F(DataProcessor, TemporaryTextKeepsEveryScript)
+TEST_F(DataProcessor, WorkTableTextKeepsEveryScript)
 {
     TTempTable t;
-    const auto def = t.NewClause();
-    def->AddString("Name", 100);
-    const QString table = t.Add(C, def);
+    const QString table = t.Take(C, kDPTestNames);
     C->Execute(QStringLiteral("INSERT INTO %1 SELECT Name FROM HR_EMP").arg(table));
     QStringList names;
     for (auto ds = C->Open(QStringLiteral("SELECT Name FROM %1 ORDER BY Name").arg(table)); !ds->Eof(); ds->Next())
         names << ds->Field(0)->AsString();
     EXPECT_TRUE(names.contains("陈美玲"));
     EXPECT_TRUE(names.contains("சுப்பிரமணியம்"));
-    t.DropAll(C);
+    t.ReleaseAll();
 }
 
 // The builder's aggregates, HAVING with a bound value, the searched CASE and

@@ -5,6 +5,7 @@
 #include "DB.TestDatabase.h"
 #include "DB.MemDataSet.Copy.h"
 #include "DP.Base.h"
+#include "DP.Test.WorkTables.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ protected:
             C->Execute("INSERT INTO HR_BRANCH VALUES (?, ?, ?)", { code, desc, seq });
         for (const auto& [code, branch] : std::vector<std::pair<QString, QString>> { { "E1", "KL" }, { "E2", "PG" }, { "E3", "KL" } })
             C->Execute("INSERT INTO HR_EMP VALUES (?, ?)", { code, branch });
+        TWorkTables::Keep(C, DPTestWorkTables());
     }
     QStringList Codes(const IMemDataSetPtr& ds, const QString& field = QStringLiteral("Code"))
     {
@@ -127,9 +129,7 @@ TEST_F(Tables, NestedRunInsideTheCallersSnapshot)
         void DefineTables(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
         {
             TDBDataProcessor::DefineTables(b, c);
-            const auto def = TempTable().NewClause();
-            def->AddString("Code", ColumnSize(c, "HR_EMP", "Code"));
-            Table = TempTable().Add(c, def);
+            Table = TempTable().Take(c, kDPTestCodes);
         }
         void Process(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
         {
@@ -160,6 +160,54 @@ TEST_F(Tables, NestedRunInsideTheCallersSnapshot)
     const auto outer = TDataProcessor::Create<TOuter>();
     outer->Execute(TDataProcessorBroker::New(C));
     EXPECT_EQ(outer->Count, 3);
+}
+
+// A processor run inside a run of its own kind, on the same connection,
+// takes another table of the kind: each run's rows stay its own, the caller
+// reads the nested run's, and both go back emptied as the outer run ends.
+TEST_F(Tables, NestedRunsOfOneKindKeepTheirRowsApart)
+{
+    struct TListing : TDBDataProcessor {
+        QString Table;
+        QString Code;
+        std::shared_ptr<TListing> Nested;
+        QStringList Seen, NestedSeen;
+        void DefineTables(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+        {
+            TDBDataProcessor::DefineTables(b, c);
+            Table = TempTable().Take(c, kDPTestCodes);
+        }
+        QStringList Rows(const IDBConnectionPtr& c, const QString& table) const
+        {
+            QStringList rows;
+            for (IDSPtr ds = c->Open(QStringLiteral("SELECT Code FROM %1 ORDER BY Code").arg(TempTableParam(c, table))); !ds->Eof(); ds->Next())
+                rows << ds->Field(0)->AsString();
+            return rows;
+        }
+        void Process(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+        {
+            TDBDataProcessor::Process(b, c);
+            c->Execute(QStringLiteral("INSERT INTO %1 (Code) SELECT Code FROM HR_EMP WHERE Branch = ?").arg(Table), { Code });
+            if (Nested) {
+                Nested->Execute(b);
+                NestedSeen = Rows(c, Nested->Table);
+            }
+            Seen = Rows(c, Table);
+        }
+    };
+    const auto outer = TDataProcessor::Create<TListing>();
+    outer->Code = QStringLiteral("KL");
+    outer->Nested = TDataProcessor::Create<TListing>();
+    outer->Nested->Code = QStringLiteral("PG");
+    outer->Execute(TDataProcessorBroker::New(C));
+    EXPECT_NE(outer->Table, outer->Nested->Table);
+    EXPECT_EQ(outer->Seen, (QStringList { "E1", "E3" }));
+    EXPECT_EQ(outer->Nested->Seen, QStringList { "E2" });
+    EXPECT_EQ(outer->NestedSeen, QStringList { "E2" });
+    for (const QString& t : { outer->Table, outer->Nested->Table }) {
+        EXPECT_FALSE(TTempTable::IsIssued(C, t)) << t.toStdString();
+        EXPECT_EQ(C->Open(QStringLiteral("SELECT COUNT(*) FROM ") + t)->Field(0)->AsInteger(), 0) << t.toStdString();
+    }
 }
 
 // A nested run that makes no table reads in its caller's snapshot: a row

@@ -108,17 +108,6 @@ TEST(SQLBuilder, RendersEachClauseKind)
                 return ISQLClausePtr(d);
             },
             "DELETE FROM PT_TRANS WHERE PRKey = ?", "9" },
-        { "create temporary table",
-            [] {
-                auto t = make_shared<TSQLCreateTableClause>();
-                t->SetTable("T_RUN_1");
-                t->AddString("Code", 30).AddDecimal("Amount", 18, 2).AddInt64("RefKey", true).SetPrimaryKey({ "Code" });
-                t->SetTemporary(true);
-                return ISQLClausePtr(t);
-            },
-            "CREATE GLOBAL TEMPORARY TABLE T_RUN_1 (Code VARCHAR(30) CHARACTER SET UTF8 NOT NULL, Amount DECIMAL(18,2), RefKey BIGINT NOT NULL, "
-            "PRIMARY KEY (Code)) ON COMMIT PRESERVE ROWS",
-            "" },
         { "count", [] { return C<TSQLField_Aggregate_Count>("*"); }, "COUNT(*)", "" },
         { "count distinct", [] { return C<TSQLField_Aggregate_Count>("B.Employee", true); }, "COUNT(DISTINCT B.Employee)", "" },
         { "min", [] { return C<TSQLField_Aggregate_Min>("A.PRKey"); }, "MIN(A.PRKey)", "" },
@@ -419,10 +408,6 @@ TEST(SQLBuilder, IncompleteStatementsAreRefused)
     ins->AddColumn("A");
     EXPECT_THROW(RenderSQL(ins), ESQLError);
     EXPECT_THROW(RenderSQL(make_shared<TSQLUpdateClause>("T")), ESQLError);
-    auto ct = make_shared<TSQLCreateTableClause>();
-    ct->SetTable("T");
-    ct->AddInteger("A").SetPrimaryKey({ "B" });
-    EXPECT_THROW(RenderSQL(ct), ESQLError);
 }
 
 // A visitor that adds a condition to a select, in the way callers filter a

@@ -1,6 +1,5 @@
 #include "Payroll.DB.h"
 
-#include "DB.TempTable.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -29,6 +28,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Upgrade.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 #include "Script.Resource.h"
 
@@ -199,6 +199,7 @@ IDBConnectionPtr Build(const TDBConnectionParams& params)
         auto t = c->StartTransaction();
         Seed(c);
         t->Commit();
+        TWorkTables::Keep(c, PayrollWorkTables());
     } catch (...) {
         c->Close();
         if (params.IsEmbedded())
@@ -405,6 +406,7 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
         // Others may be drawing keys: only a series no company reaches is
         // set back.
         gone << KeepKeySeries(c, c->DatabaseName(), false);
+        gone << KeepWorkTables(c, c->DatabaseName());
         // The views restricted users read stand as the program makes them
         // over the tables as they are, made by whoever may make them (on a
         // company that keeps its users on its server, the administrator,
@@ -418,13 +420,28 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
             c->Close();
         throw;
     }
-    // Temporary tables that a program which ended part-way left behind;
-    // a live user's tables stay. A sweep that fails waits for the next open.
-    try {
-        TTempTable::DropOrphans(c);
-    } catch (const EDBError&) {
-    }
     return c;
+}
+
+QStringList TPayrollDB::KeepWorkTables(const IDBConnectionPtr& c, const QString& company)
+{
+    // On a served company that keeps its users the work tables are the
+    // administrator's to make: another user finds them made.
+    if (TFBServerUsers::OwnUsers(c) && !TFBServerUsers::IsAdministrator(c)) {
+        if (!TWorkTables::Differing(c, PayrollWorkTables()).isEmpty())
+            RaiseResString(rc_CompanyWorkTablesNotMade, { company });
+        return {};
+    }
+    try {
+        return TWorkTables::Keep(c, PayrollWorkTables());
+    } catch (const EDBError& e) {
+        // Another administrator's open made them meanwhile.
+        if (TWorkTables::Differing(c, PayrollWorkTables()).isEmpty())
+            return {};
+        if (e.IsObjectInUse())
+            RaiseResString(rc_CompanyWorkTablesInUse, { company });
+        throw;
+    }
 }
 
 QString TPayrollDB::ReadVersion(const IDBConnectionPtr& c)
@@ -678,12 +695,15 @@ QStringList PayrollDBRoles(const IDBConnectionPtr& c)
 // Whether the grant is one the server or the program makes: the server's
 // on its view of the users a company keeps; the right to raise the
 // restricting triggers' exception, which earlier builds gave PUBLIC (the
-// triggers are granted it themselves now).
+// triggers are granted it themselves now); the runs' work tables, which
+// every user shares.
 bool PayrollDBOwnGrant(const TPayrollDBGrant& g)
 {
     if (g.ToRole || g.ToUser())
         return false;
     if (g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
+        return true;
+    if (g.ObjectType == 0 && g.Field.isEmpty() && TWorkTables::IsShareGrant(g.Object, g.Privilege))
         return true;
     return g.ObjectType == 7 && g.Privilege == u'G' && g.Object == TFBServerUsers::OutsideException();
 }

@@ -5,6 +5,7 @@
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.ResStr.HR.h"
 #include "Period.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ void TDP_Employee::DefineTables(const IDataProcessorBrokerPtr& broker, const IDB
 {
     TDBDataProcessor::DefineTables(broker, connection);
     T_Employee = NewKeyTable(connection, QStringLiteral("HR_EMP"), GetParams().Get(QStringLiteral("Code")));
-    auto emp = TempTable().NewClause();
-    emp->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true)
-        .SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, emp);
+    T_Emp = TempTable().Take(connection, PayrollWork::CodeKeys);
 }
 
 ISQLSelectClausePtr TDP_Employee::GetSQL(const QString& table) const

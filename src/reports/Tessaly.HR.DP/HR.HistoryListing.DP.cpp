@@ -1,6 +1,7 @@
 #include "HR.HistoryListing.DP.h"
 
 #include "HR.Loan.DP.h"
+#include "Payroll.WorkTables.h"
 
 void TDP_HistoryListing::CreateParams(TDataProcessorParams& params)
 {
@@ -28,11 +29,7 @@ void TDP_HistoryListing::DefineTables(const IDataProcessorBrokerPtr& broker, con
     QString* keyTables[] = { &T_Employee, &T_Branch, &T_Department, &T_HRGroup, &T_Category, &T_Project, &T_Job, &T_Task };
     for (size_t i = 0; i < HREmployeeLists().size(); ++i)
         *keyTables[i] = NewKeyTable(connection, QLatin1String(HREmployeeLists()[i].Table), GetParams().Get(QLatin1String(HREmployeeLists()[i].Parameter)));
-    auto emp = TempTable().NewClause();
-    for (const char* column : { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
-        emp->AddString(QLatin1String(column), ColumnSize(connection, QStringLiteral("HR_EMP"), QLatin1String(column)), column[0] == 'C' && column[1] == 'o');
-    emp->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, emp);
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 void TDP_HistoryListing::AddSQLFilter(

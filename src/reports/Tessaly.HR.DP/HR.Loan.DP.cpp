@@ -1,6 +1,7 @@
 #include "HR.Loan.DP.h"
 
 #include "HR.Loan.Repayment.Balance.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ void TDP_Loan::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConn
 {
     TDBDataProcessor::DefineTables(broker, connection);
     T_Loan = NewKeyTable(connection, QStringLiteral("HR_LO"), QStringLiteral("AutoKey"), GetParams().AsCodes(QStringLiteral("AutoKey")));
-    auto keys = TempTable().NewClause();
-    keys->AddInt64(QStringLiteral("AutoKey"), true).SetPrimaryKey({ QStringLiteral("AutoKey") });
-    T_Main = TempTable().Add(connection, keys);
+    T_Main = TempTable().Take(connection, PayrollWork::AutoKeys);
 }
 
 void TDP_Loan::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -142,11 +141,7 @@ void TDP_Loan_Repayment_History::DefineTables(const IDataProcessorBrokerPtr& bro
     QString* keyTables[] = { &T_Employee, &T_Branch, &T_Department, &T_Group, &T_Category, &T_Project, &T_Job, &T_Task };
     for (size_t i = 0; i < HREmployeeLists().size(); ++i)
         *keyTables[i] = NewKeyTable(connection, QLatin1String(HREmployeeLists()[i].Table), GetParams().Get(QLatin1String(HREmployeeLists()[i].Parameter)));
-    auto emp = TempTable().NewClause();
-    for (const char* column : { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
-        emp->AddString(QLatin1String(column), ColumnSize(connection, QStringLiteral("HR_EMP"), QLatin1String(column)), column[0] == 'C' && column[1] == 'o');
-    emp->SetPrimaryKey({ QStringLiteral("Code") });
-    FTables.Emp = TempTable().Add(connection, emp);
+    FTables.Emp = TempTable().Take(connection, PayrollWork::Employees);
     TLoanRepaymentSQL::Define(connection, TempTable(), FTables);
 }
 

@@ -1,6 +1,7 @@
 #include "HR.Loan.Repayment.SQL.h"
 
 #include "DB.TempTable.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 
@@ -80,29 +81,9 @@ const QStringList& MainColumns()
 
 void TLoanRepaymentSQL::Define(const IDBConnectionPtr& connection, TTempTable& tables, TTables& names)
 {
-    int drPrecision = 18, drScale = 2, crPrecision = 18, crScale = 2;
-    for (const TFieldDef& d : connection->GetFieldDefs(QStringLiteral("HR_LO_TRANS"))) {
-        if (d.Name.compare(u"DR", Qt::CaseInsensitive) == 0)
-            drPrecision = d.Precision, drScale = d.Scale;
-        else if (d.Name.compare(u"CR", Qt::CaseInsensitive) == 0)
-            crPrecision = d.Precision, crScale = d.Scale;
-    }
-    auto loan = tables.NewClause();
-    loan->AddInt64(QStringLiteral("AutoKey"), true).SetPrimaryKey({ QStringLiteral("AutoKey") });
-    names.Loan = tables.Add(connection, loan);
-    auto schedule = tables.NewClause();
-    schedule->AddInt64(QStringLiteral("ParentKey"))
-        .AddDecimal(QStringLiteral("DR"), drPrecision, drScale)
-        .AddDecimal(QStringLiteral("CR"), crPrecision, crScale);
-    names.Schedule = tables.Add(connection, schedule);
-    auto main = tables.NewClause();
-    main->AddInt64(QStringLiteral("ParentKey"))
-        .AddDate(QStringLiteral("TransDate"))
-        .AddDecimal(QStringLiteral("SCR"), crPrecision, crScale)
-        .AddDecimal(QStringLiteral("ACR"), crPrecision, crScale)
-        .AddDecimal(QStringLiteral("SDR"), drPrecision, drScale)
-        .AddDecimal(QStringLiteral("ADR"), drPrecision, drScale);
-    names.Main = tables.Add(connection, main, { QStringLiteral("ParentKey") });
+    names.Loan = tables.Take(connection, PayrollWork::AutoKeys);
+    names.Schedule = tables.Take(connection, PayrollWork::LoanSchedule);
+    names.Main = tables.Take(connection, PayrollWork::LoanLines);
 }
 
 void TLoanRepaymentSQL::Pump(const IDBConnectionPtr& connection, const TTables& t, TDateTime from, TDateTime to)

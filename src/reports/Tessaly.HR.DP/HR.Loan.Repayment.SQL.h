@@ -2,7 +2,7 @@
 // The statements of the loan repayment history once its employees are chosen:
 // the selected loans, the amounts brought forward from before the range and
 // every scheduled or recorded entry inside it, each an insert-select into the
-// run's temporary tables, then the two selects the report reads.
+// run's work tables, then the two selects the report reads.
 
 #include "DB.Intf.h"
 #include "DateTime.h"
@@ -10,7 +10,7 @@
 
 class TLoanRepaymentSQL {
 public:
-    // The generated names of the run's temporary tables.
+    // The names of the run's work tables.
     struct TTables {
         QString Emp;      // Code, Name, Branch, ... of the chosen employees
         QString Loan;     // AutoKey of their loans
@@ -18,8 +18,8 @@ public:
         QString Main;     // ParentKey, TransDate, SCR, ACR, SDR, ADR
     };
 
-    // Creates T_Loan, T_Schedule and T_Main with the columns and sizes of
-    // HR_LO_TRANS; T_Emp is the caller's.
+    // Takes T_Loan, T_Schedule and T_Main (PayrollWork::AutoKeys,
+    // LoanSchedule, LoanLines); T_Emp is the caller's.
     static void Define(const IDBConnectionPtr& connection, class TTempTable& tables, TTables& names);
     // Fills T_Loan, T_Schedule and T_Main for the range from to to, both
     // included. A from of day zero brings nothing forward; a to of day zero,

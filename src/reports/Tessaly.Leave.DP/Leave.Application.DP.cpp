@@ -44,7 +44,7 @@ void TDP_LeaveApplication::DefineTables(const IDataProcessorBrokerPtr& broker, c
 {
     TDP_LeaveReport::DefineTables(broker, connection);
     DefineKeyTables(connection, ApplicationEmployeeLists());
-    T_Emp = DefineEmployeeTable(connection, ApplicationEmployeeColumns());
+    T_Emp = DefineEmployeeTable(connection);
 }
 
 void TDP_LeaveApplication::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -1,4 +1,5 @@
 #include "Leave.Attendance.DP.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -49,28 +50,10 @@ void TDP_LeaveAttendance::DefineTables(const IDataProcessorBrokerPtr& broker, co
 {
     TDP_LeaveReport::DefineTables(broker, connection);
     DefineKeyTables(connection, AttendanceLists());
-    T_Emp = DefineEmployeeTable(connection, LeaveEmployeeColumns() + QStringList { "JoinDate", "ResignDate" });
-
-    const int code = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
-    auto date = TempTable().NewClause();
-    date->AddString(QStringLiteral("Code"), code, true).AddDate(QStringLiteral("DateFrom")).AddDate(QStringLiteral("DateTo"));
-    date->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Date = TempTable().Add(connection, date);
-
-    const int appCode = ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("Code"));
-    auto dayType = TempTable().NewClause();
-    dayType->AddString(QStringLiteral("Code"), appCode, true)
-        .AddString(QStringLiteral("DayType"), 1, true)
-        .AddDecimal(QStringLiteral("Days"), kLeaveDayPrecision, kLeaveDayScale);
-    dayType->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("DayType") });
-    T_DayType = TempTable().Add(connection, dayType);
-
-    auto leave = TempTable().NewClause();
-    leave->AddString(QStringLiteral("Code"), appCode, true)
-        .AddString(QStringLiteral("LeaveCode"), ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("LeaveType")), true)
-        .AddDecimal(QStringLiteral("Days"), kLeaveDayPrecision, kLeaveDayScale);
-    leave->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveCode") });
-    T_LeaveApp = TempTable().Add(connection, leave);
+    T_Emp = DefineEmployeeTable(connection);
+    T_Date = TempTable().Take(connection, PayrollWork::LeaveDates);
+    T_DayType = TempTable().Take(connection, PayrollWork::LeaveDayTypes);
+    T_LeaveApp = TempTable().Take(connection, PayrollWork::LeaveApplications);
 }
 
 void TDP_LeaveAttendance::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

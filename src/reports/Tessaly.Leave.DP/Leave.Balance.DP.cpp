@@ -4,6 +4,7 @@
 #include "DataSnap.Connections.h"
 #include "Leave.Entitlement.DB.h"
 #include "Payroll.ResStr.Leave.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -49,16 +50,8 @@ void TDP_Leave_Balance::DefineTables(const IDataProcessorBrokerPtr& broker, cons
 {
     TDP_LeaveReport::DefineTables(broker, connection);
     DefineKeyTables(connection, BalanceEmployeeLists() + QStringList { "LeaveType" });
-    T_Emp = DefineEmployeeTable(connection, LeaveEmployeeColumns());
-
-    const int code = ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("Code"));
-    const int type = ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("LeaveType"));
-    auto summary = TempTable().NewClause();
-    summary->AddString(QStringLiteral("Code"), code, true).AddString(QStringLiteral("LeaveType"), type, true);
-    for (const char* column : { "Entitle", "BFDays", "Taken", "Balance" })
-        summary->AddDecimal(QLatin1String(column), kLeaveDayPrecision, kLeaveDayScale);
-    summary->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveType") });
-    T_LeaveSummary = TempTable().Add(connection, summary);
+    T_Emp = DefineEmployeeTable(connection);
+    T_LeaveSummary = TempTable().Take(connection, PayrollWork::LeaveSummary);
 }
 
 ISQLClausePtr TDP_Leave_Balance::ChosenLeaveTypes(const QString& alias) const
@@ -232,26 +225,20 @@ void TDP_Leave_Balance2::CreateParams(TDataProcessorParams& params)
 void TDP_Leave_Balance2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::DefineTables(broker, connection);
-    const int code = ColumnSize(connection, QStringLiteral("LV_ENTITLE"), QStringLiteral("Code"));
-    const int type = ColumnSize(connection, QStringLiteral("LV_ENTITLE"), QStringLiteral("LeaveType"));
-    const auto table = [&](const char* first, const char* second) {
-        auto t = TempTable().NewClause();
-        t->AddString(QStringLiteral("Code"), code, true).AddString(QStringLiteral("LeaveType"), type, true);
-        if (first)
-            t->AddDecimal(QLatin1String(first), kLeaveDayPrecision, kLeaveDayScale).AddDecimal(QLatin1String(second), kLeaveDayPrecision, kLeaveDayScale);
-        t->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveType") });
-        return TempTable().Add(connection, t);
-    };
-    T_Leave = table(nullptr, nullptr);
-    T_Entitle = table("BFDays", "Days");
-    T_LeaveApp = table("YTD", "Taken");
+    // The types, the entitlements (BFDays, Days) and the applications (YTD,
+    // Taken) of each employee.
+    T_Leave = TempTable().Take(connection, PayrollWork::LeaveBalances);
+    T_Entitle = TempTable().Take(connection, PayrollWork::LeaveBalances);
+    T_LeaveApp = TempTable().Take(connection, PayrollWork::LeaveBalances);
 }
 
 void TDP_Leave_Balance2::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::WriteSteps(broker, connection);
-    // The queue is the company's to work off, whoever prints.
+    // The queue is the company's to work off, whoever prints; the balance
+    // reads what it wrote, inside a caller's run (a payslip) too.
     TLVEntitlementProcessor_DB::Recalculate(*DataSnapUpkeepConnection(connection));
+    RenewSnapshot(connection);
 }
 
 void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

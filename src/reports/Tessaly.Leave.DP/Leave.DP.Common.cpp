@@ -1,6 +1,7 @@
 #include "Leave.DP.Common.h"
 
 #include "Payroll.SQL.Visitor.h"
+#include "Payroll.WorkTables.h"
 
 const QStringList& LeaveEmployeeColumns()
 {
@@ -78,8 +79,7 @@ void TDP_LeaveReport::DefineKeyTables(const IDBConnectionPtr& connection, const 
             if (list.compare(QLatin1String(l.Parameter), Qt::CaseInsensitive) == 0)
                 table = QLatin1String(l.Table);
         TESSALY_ASSERT(!table.isEmpty(), "A list without a code table");
-        // An empty list restricts nothing and needs no table: each table
-        // made is a definition the database commits on its own.
+        // An empty list restricts nothing and needs no table.
         const QStringList codes = GetParams().AsCodes(list);
         if (!codes.isEmpty())
             FKeyTables.emplace_back(list, NewKeyTable(connection, table, codes));
@@ -114,17 +114,9 @@ void TDP_LeaveReport::FilterEmployees(const ISQLSelectClausePtr& select)
     }
 }
 
-QString TDP_LeaveReport::DefineEmployeeTable(const IDBConnectionPtr& connection, const QStringList& columns)
+QString TDP_LeaveReport::DefineEmployeeTable(const IDBConnectionPtr& connection)
 {
-    auto emp = TempTable().NewClause();
-    for (const QString& column : columns) {
-        if (column.compare(QStringLiteral("JoinDate"), Qt::CaseInsensitive) == 0 || column.compare(QStringLiteral("ResignDate"), Qt::CaseInsensitive) == 0)
-            emp->AddDate(column);
-        else
-            emp->AddString(column, ColumnSize(connection, QStringLiteral("HR_EMP"), column), column == QLatin1String("Code"));
-    }
-    emp->SetPrimaryKey({ QStringLiteral("Code") });
-    return TempTable().Add(connection, emp);
+    return TempTable().Take(connection, PayrollWork::Employees);
 }
 
 void TDP_LeaveReport::FillEmployees(const IDBConnectionPtr& connection, const QString& table, const QStringList& columns, TDateTime resignedBefore)

@@ -61,9 +61,9 @@ protected:
     // key tables made, aliases B, C, ... in the order of the lists.
     void FilterEmployees(const ISQLSelectClausePtr& select);
 
-    // A temporary table of the HR_EMP columns given (texts sized like
-    // them), keyed by Code.
-    QString DefineEmployeeTable(const IDBConnectionPtr& connection, const QStringList& columns);
+    // A work table of employees (PayrollWork::Employees), keyed by Code:
+    // FillEmployees writes the columns it is given.
+    QString DefineEmployeeTable(const IDBConnectionPtr& connection);
     // Fills the employee table with the chosen employees' columns; with a
     // cut-off date, those who resigned before it are left out.
     void FillEmployees(const IDBConnectionPtr& connection, const QString& table, const QStringList& columns, TDateTime resignedBefore = TDateTime());

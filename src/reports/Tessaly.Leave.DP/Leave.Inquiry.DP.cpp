@@ -25,7 +25,7 @@ void TDP_LeaveInquiry::DefineTables(const IDataProcessorBrokerPtr& broker, const
 {
     TDP_LeaveReport::DefineTables(broker, connection);
     DefineKeyTables(connection, InquiryLists());
-    T_Emp = DefineEmployeeTable(connection, { "Code", "Name", "Branch", "Department", "Category", "HRGroup" });
+    T_Emp = DefineEmployeeTable(connection);
 }
 
 void TDP_LeaveInquiry::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

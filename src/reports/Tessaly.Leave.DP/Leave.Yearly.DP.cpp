@@ -36,7 +36,7 @@ void TDP_LeaveYearly::DefineTables(const IDataProcessorBrokerPtr& broker, const 
 {
     TDP_LeaveReport::DefineTables(broker, connection);
     DefineKeyTables(connection, YearlyEmployeeLists());
-    T_Emp = DefineEmployeeTable(connection, LeaveEmployeeColumns());
+    T_Emp = DefineEmployeeTable(connection);
 }
 
 void TDP_LeaveYearly::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

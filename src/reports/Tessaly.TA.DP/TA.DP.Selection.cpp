@@ -2,6 +2,7 @@
 
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ void TDP_TASelection::DefineTables(const IDataProcessorBrokerPtr& broker, const 
         if (!codes.isEmpty())
             FKeyTables[l.Param] = NewKeyTable(connection, l.Table, codes);
     }
-    auto emp = TempTable().NewClause();
-    for (const char* column : kTAEmployeeColumns) {
-        const QString name = QString::fromLatin1(column);
-        emp->AddString(name, std::max(1, ColumnSize(connection, QStringLiteral("HR_EMP"), name)), name == QLatin1String("Code"));
-    }
-    emp->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, emp);
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 QString TDP_TASelection::KeyTable(const QString& param) const

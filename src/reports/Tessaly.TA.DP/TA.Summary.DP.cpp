@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "DB.MemDataSet.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -608,24 +609,11 @@ void TDP_TASummary::DefineTables(const IDataProcessorBrokerPtr& broker, const ID
 {
     TDP_TAPeriodReport::DefineTables(broker, connection);
     // With every day shown the totals are added up from the days read, and
-    // the database gathers nothing into tables (each table made and dropped
-    // is a change to the database's catalogue, committed on its own).
+    // the database gathers nothing into tables.
     if (Flags().All)
         return;
-    const int employee = std::max(1, ColumnSize(connection, QStringLiteral("TA_CALENDAR"), QStringLiteral("Employee")));
-    auto calendar = TempTable().NewClause();
-    calendar->AddString(QStringLiteral("Employee"), employee, true);
-    for (const char* column : { "ExpectedWorkDay", "ExpectedRestDay", "ExpectedPublicHoliday", "ExpectedWorkDuration" })
-        calendar->AddInt64(QString::fromLatin1(column));
-    calendar->SetPrimaryKey({ QStringLiteral("Employee") });
-    T_Calendar = TempTable().Add(connection, calendar);
-    auto overtime = TempTable().NewClause();
-    overtime->AddString(QStringLiteral("Employee"), std::max(1, ColumnSize(connection, QStringLiteral("TA_TRANS"), QStringLiteral("Employee"))), true)
-        .AddDate(QStringLiteral("TransDate"), true)
-        .AddInt64(QStringLiteral("TotalOT"))
-        .AddInt64(QStringLiteral("TotalBreakTime"));
-    overtime->SetPrimaryKey({ QStringLiteral("Employee"), QStringLiteral("TransDate") });
-    T_DayOT = TempTable().Add(connection, overtime);
+    T_Calendar = TempTable().Take(connection, PayrollWork::TACalendar);
+    T_DayOT = TempTable().Take(connection, PayrollWork::TADayOvertime);
 }
 
 IMemDataSetPtr TDP_TASummary::Totals(const IDBConnectionPtr& connection)

@@ -22,10 +22,13 @@
 #include "BO.Binding.h"
 #include "Cloud.StandIn.h"
 #include "HR.Setup.h"
+#include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Setup.FormSets.h"
+#include "Payroll.WorkTables.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
@@ -344,4 +347,38 @@ TEST(ScenarioRightsWrites, ARestrictedClerkDeletesNoCodeOnlyAnotherEmployeesRows
     EXPECT_EQ(remove(QStringLiteral("SPARE")), QStringLiteral("deleted"));
     EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Code FROM HR_DEPARTMENT WHERE Code IN ('SALES', 'SPARE')")), QStringLiteral("SALES"));
     EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Department FROM HR_EMP WHERE Code = '%1'").arg(tan)), QStringLiteral("SALES"));
+}
+
+// A payroll clerk's month end through the wizard and the month's payslips
+// (on a server, signed in as himself): both work in the company's own work
+// tables and make no table (the engine numbers every table made, even one
+// dropped again); the company holds the same tables after, and the clerk's
+// work tables are empty again.
+TEST(ScenarioRightsWrites, APayrollClerksMonthEndAndPayslipsMakeNoTable)
+{
+    TScenarioCompany company;
+    const QStringList employees = RightsEmployees(2);
+    RightsAddUser(company, QStringLiteral("payclerk"), { ar_New_Payroll, ar_New_Payroll_Final, ar_Open_Payroll, ar_Print_Pay_Slip });
+    company.SignIn(QStringLiteral("payclerk"), kFirst, kOwn);
+    const QString nextTable = QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$DATABASE");
+    const QString tables = QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
+    const QString numbered = WritesRows(company, nextTable), before = WritesRows(company, tables);
+    const qsizetype toldBefore = company.Dialogs().Texts().size();
+
+    company.Dialogs().Answer(qb_Yes);
+    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(company, QString::fromUtf16(ar_Print_Pay_Slip)));
+    ASSERT_TRUE(window);
+    window->ReportRun().ParamForm()->findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(run));
+    window->Run();
+    const IMemDataSetPtr slips = window->ReportRun().DataProcessor()->GetDataItems().Get(QStringLiteral("Main"));
+    EXPECT_EQ(slips->RecordCount(), 2);
+    const QStringList told = company.Dialogs().Texts().mid(toldBefore);
+    EXPECT_EQ(WritesRefusedByTheDatabase(told), QStringList()) << told.join(u'\n').toStdString();
+
+    EXPECT_EQ(WritesRows(company, nextTable), numbered) << "a run made a table";
+    EXPECT_EQ(WritesRows(company, tables), before);
+    for (const QString& table : PayrollWorkTables().Names())
+        EXPECT_EQ(company.Db()->Open(QStringLiteral("SELECT COUNT(*) FROM ") + table)->Field(0)->AsInteger(), 0) << table.toStdString();
+    delete window;
 }

@@ -33,9 +33,9 @@ public:
     // judged from the engine's catalogue before any of its rows is read
     // (RemoveTableCode); what the program does not make is removed before
     // anything else reads or writes it (RemoveForeignObjects, before an
-    // upgrade too), and a key series standing beyond any key a company
-    // numbers is set back (KeepKeySeries); removed, when given, is told
-    // what went.
+    // upgrade too), a key series standing beyond any key a company numbers
+    // is set back (KeepKeySeries), and the runs' work tables are kept
+    // (KeepWorkTables); removed, when given, is told what went.
     static IDBConnectionPtr Open(const TDBConnectionParams& params, QStringList* removed = nullptr);
     static IDBConnectionPtr Open(const QString& database, QStringList* removed = nullptr)
     {
@@ -102,6 +102,15 @@ public:
     // and the table). Answers the series set back from beyond the bound,
     // each named.
     static QStringList KeepKeySeries(const IDBConnectionPtr& connection, const QString& company, bool exact);
+    // The runs' work tables as the program declares them (PayrollWorkTables,
+    // TWorkTables::Keep), made or made again by one who may make tables (an
+    // embedded company's opener, a served company's administrator), every
+    // other table named "T_..." dropped; answers the dropped tables that
+    // were no earlier build's work tables ("table T_X"). A served company's
+    // other user whose company lacks them, or holds them otherwise, is
+    // refused (EUserError naming company: its administrator opens it first);
+    // one whose tables another user's program holds is refused too.
+    static QStringList KeepWorkTables(const IDBConnectionPtr& connection, const QString& company);
     static constexpr int64_t KeyBound = int64_t(1) << 62;
     // The highest key a series of the schema numbers, 0 when none.
     static int64_t HighestKey(const IDBConnectionPtr& connection, const QString& series);

@@ -35,6 +35,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Upgrade.h"
+#include "Payroll.WorkTables.h"
 #include "Progress.h"
 #include "SQL.Clauses.h"
 
@@ -666,6 +667,46 @@ TEST(ServerCompany, TheDatabaseKeepsTheProgramsOwnObjectsByWhatTheyAre)
     const IDBConnectionPtr boss = TPayrollDB::Open(p, &removed);
     EXPECT_EQ(removed.join(", ").toStdString(), "procedure UPGRADE_GUARD");
     boss->Close();
+}
+
+// The runs' work tables are the administrator's to make: a company whose
+// tables are not all as this build declares them (one missing, one of
+// another definition, a stray table of the name) is refused to another
+// user in words, and left as it stands; the administrator's open makes
+// them as declared, drops the stray one naming it, and the other user then
+// opens the company.
+TEST(ServerCompany, AnotherUserWaitsForTheAdministratorToMakeTheWorkTables)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    QString database;
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        database = boss->DatabaseName();
+        MakeUser(boss, "clerk", "clerk's own", {});
+        boss->ExecuteDDL(QStringList { "DROP TABLE T_EMPLOYEES_4", "DROP TABLE T_RUNS_1",
+            "CREATE GLOBAL TEMPORARY TABLE T_RUNS_1 (PRKey INTEGER NOT NULL) ON COMMIT PRESERVE ROWS",
+            "CREATE GLOBAL TEMPORARY TABLE T_ZZ (A INTEGER) ON COMMIT PRESERVE ROWS" });
+        boss->Close();
+    }
+    try {
+        TPayrollDB::Open(company.Params("clerk", "clerk's own"))->Close();
+        ADD_FAILURE() << "the clerk opened the company";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_CompanyWorkTablesNotMade, { database }));
+    }
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        EXPECT_EQ(TWorkTables::Differing(boss, PayrollWorkTables()), (QStringList { "T_EMPLOYEES_4", "T_RUNS_1" }));
+        EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'T_ZZ'"), 1);
+        boss->Close();
+    }
+    QStringList removed;
+    const IDBConnectionPtr boss = TPayrollDB::Open(company.Params("Boss", TServedCompany::kBossPassword), &removed);
+    EXPECT_EQ(removed, QStringList { "table T_ZZ" });
+    EXPECT_EQ(TWorkTables::Differing(boss, PayrollWorkTables()), QStringList());
+    boss->Close();
+    EXPECT_NO_THROW(TPayrollDB::Open(company.Params("clerk", "clerk's own"))->Close());
 }
 
 TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)

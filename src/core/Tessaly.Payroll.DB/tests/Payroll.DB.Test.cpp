@@ -19,6 +19,7 @@
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -479,9 +480,11 @@ TEST(CompanyFiles, ACompanyWhoseKeysAreNotAllInUseIsRefusedAsItOpens)
 }
 
 // What a company the program makes never holds (code of its tables and of
-// the database, a view of nobody's) is removed as the company opens, each
-// named, while the program's views a restricted user reads stay; one of
-// their names the program did not make (calling a function of the
+// the database, a view of nobody's, a table named as the runs' work tables
+// are) is removed as the company opens, each named (an earlier build's work
+// table without a word), while the program's views a restricted user reads
+// stay and a work table held otherwise than declared is made again; one of
+// the views' names the program did not make (calling a function of the
 // company's) goes with the function, named, and the program's stands again.
 TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsStay)
 {
@@ -501,13 +504,22 @@ TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsSt
     ASSERT_FALSE(views.isEmpty());
     for (const char* ddl : { "CREATE VIEW V_SPY AS SELECT Code, Wages FROM HR_EMP",
              "CREATE TRIGGER T_PT_AL FOR PT_AL BEFORE INSERT AS BEGIN NEW.Amount = NEW.Amount * 2; END",
-             "CREATE TRIGGER T_START ON TRANSACTION START AS BEGIN END", "ALTER TABLE HR_EMP ADD CONSTRAINT CK_WAGES CHECK (Wages < 100000)" })
+             "CREATE TRIGGER T_START ON TRANSACTION START AS BEGIN END", "ALTER TABLE HR_EMP ADD CONSTRAINT CK_WAGES CHECK (Wages < 100000)",
+             "CREATE GLOBAL TEMPORARY TABLE T_ZZ (A INTEGER) ON COMMIT PRESERVE ROWS", "CREATE TABLE T_HR_EMP (Code VARCHAR(30))",
+             "CREATE GLOBAL TEMPORARY TABLE T_C1A_0F3A9B_7 (Code VARCHAR(30)) ON COMMIT PRESERVE ROWS", "DROP TABLE T_KEYS_CODE_2",
+             "CREATE GLOBAL TEMPORARY TABLE T_KEYS_CODE_2 (Code VARCHAR(10) NOT NULL PRIMARY KEY) ON COMMIT PRESERVE ROWS" })
         c->ExecuteDDL(QString::fromLatin1(ddl));
     c->Close();
 
     QStringList removed;
     const IDBConnectionPtr opened = TPayrollDB::Open(path, &removed);
-    EXPECT_EQ(removed.join(", ").toStdString(), "trigger T_PT_AL on PT_AL, trigger T_START, check CK_WAGES on HR_EMP, view V_SPY");
+    EXPECT_EQ(removed.join(", ").toStdString(), "trigger T_PT_AL on PT_AL, trigger T_START, check CK_WAGES on HR_EMP, view V_SPY, table T_HR_EMP, table T_ZZ");
+    EXPECT_EQ(TWorkTables::Differing(opened, PayrollWorkTables()), QStringList());
+    QStringList tables = TWorkTables::Names(opened), declared = PayrollWorkTables().Names();
+    tables.sort();
+    declared.sort();
+    EXPECT_EQ(tables, declared);
+    EXPECT_EQ(opened->Open("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'T_'")->Field(0)->AsInteger(), declared.size());
     QStringList left;
     for (const QString& view : views)
         left << QStringLiteral("view %1 is not described").arg(view);
@@ -526,6 +538,30 @@ TEST(CompanyFiles, WhatTheProgramDoesNotMakeGoesAsTheCompanyOpensTheUsersViewsSt
     EXPECT_EQ(programViews(again), views);
     EXPECT_EQ(TDBOwnObjects::Judge(again, TDBOwnObjects::Of(again), "view", view), TDBOwnObjects::TVerdict::Kept);
     again->Close();
+}
+
+// A work table to be made again that another program's connection holds
+// (its rows in it) cannot be: the open says so in words and changes
+// nothing; once that connection has gone the next open makes it.
+TEST(CompanyFiles, AWorkTableAnotherProgramHoldsWaitsForIt)
+{
+    QTemporaryDir dir;
+    const QString path = TTestServer::DatabaseName(dir.filePath("acme.fdb"));
+    TPayrollDB::Create(path)->ExecuteDDL(
+        { "DROP TABLE T_RUNS_1", "CREATE GLOBAL TEMPORARY TABLE T_RUNS_1 (PRKey INTEGER NOT NULL) ON COMMIT PRESERVE ROWS" });
+    IDBConnectionPtr other = TFBDatabase::Open(TTestServer::Throwaway(path));
+    other->Execute("INSERT INTO T_RUNS_1 (PRKey) VALUES (1)");
+    try {
+        TPayrollDB::Open(path)->Close();
+        ADD_FAILURE() << "opened";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_CompanyWorkTablesInUse, { path }));
+    }
+    EXPECT_EQ(TWorkTables::Differing(other, PayrollWorkTables()), QStringList { "T_RUNS_1" });
+    other->Close();
+    other.reset();
+    const IDBConnectionPtr opened = TPayrollDB::Open(path);
+    EXPECT_EQ(TWorkTables::Differing(opened, PayrollWorkTables()), QStringList());
 }
 
 // A company file made under another name (a version that signed in as the

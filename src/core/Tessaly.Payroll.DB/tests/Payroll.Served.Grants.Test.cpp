@@ -445,3 +445,34 @@ TEST(ServerCompany, TheDatabaseLeavesAServerUserTheCompanyNoLongerHasNothing)
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = 'STRAY' AND SEC$ACTIVE"), 0);
     EXPECT_TRUE(Isql(database, "STRAY", "stray's own", "SELECT COUNT(*) FROM PT_TRANS").contains("Statement failed"));
 }
+
+// No user makes an object of the database: a user of no right and a
+// payroll clerk alike are refused a table, a temporary one named as the
+// runs' work tables are or not, a trigger on a work table and a grant of
+// one; their runs work in the company's own work tables, which they use.
+// Disabled until the grants give users no right to make tables (the case
+// "... but a run's work table" above goes then).
+TEST(ServerCompany, DISABLED_TheDatabaseLetsNoUserMakeAnything)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    TAppSignIn::SignInOnServer(boss);
+    MakeUser(boss, "NOBODY", "nobody's own", {});
+    MakeUser(boss, "PAY", "pay's own", { QString::fromUtf16(ar_Open_Payroll), QString::fromUtf16(ar_New_Payroll) });
+    const QString database = TTestServer::DatabaseName(company.Made.Path);
+    const QString relations = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS");
+    const int before = Count(boss, relations);
+    for (const auto& [user, password] : { std::pair { "NOBODY", "nobody's own" }, { "PAY", "pay's own" } }) {
+        for (const char* statement : { "CREATE TABLE JUNK (A INTEGER)", "CREATE GLOBAL TEMPORARY TABLE T_RUN_WORK (A INTEGER) ON COMMIT PRESERVE ROWS",
+                 "CREATE GLOBAL TEMPORARY TABLE JUNK_WORK (A INTEGER) ON COMMIT DELETE ROWS",
+                 "CREATE TRIGGER T_JUNK FOR T_KEYS_CODE_1 ACTIVE BEFORE INSERT AS BEGIN END", "GRANT SELECT ON T_KEYS_CODE_1 TO USER BOSS" }) {
+            const QString printed = Isql(database, QString::fromLatin1(user), QString::fromLatin1(password), QString::fromLatin1(statement));
+            EXPECT_TRUE(printed.contains("Statement failed")) << user << ", " << statement << ": " << printed.toStdString();
+        }
+        const QString used = Isql(database, QString::fromLatin1(user), QString::fromLatin1(password),
+            "INSERT INTO T_KEYS_CODE_1 (Code) VALUES ('E01');\nSELECT COUNT(*) FROM T_KEYS_CODE_1;\nDELETE FROM T_KEYS_CODE_1");
+        EXPECT_FALSE(used.contains("Statement failed")) << user << ": " << used.toStdString();
+    }
+    EXPECT_EQ(Count(boss, relations), before);
+}

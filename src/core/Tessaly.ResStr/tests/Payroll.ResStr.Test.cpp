@@ -138,8 +138,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // word of a bank account no bank file pays (rc_NoBankFileOne,
     // rc_NoBankFileMany, rc_NoBankFileByMethod, rc_NoBankFileCash,
     // rc_NoBankFileCheque, rc_NoBankFileEmployee). A tax receipt named in a
-    // refusal (rc_TaxReceiptWords).
-    EXPECT_EQ(rc, 1010);
+    // refusal (rc_TaxReceiptWords). A served company whose runs' work tables
+    // its administrator has not readied yet, or whose work tables another
+    // user's program holds as they are to be made again
+    // (rc_CompanyWorkTablesNotMade, rc_CompanyWorkTablesInUse).
+    EXPECT_EQ(rc, 1012);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

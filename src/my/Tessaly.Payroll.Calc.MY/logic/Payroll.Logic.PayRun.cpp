@@ -36,6 +36,7 @@
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.PayRun.Hooks.h"
 #include "Payroll.ResStr.PayRun.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -62,14 +63,6 @@ private:
     int FLength;
 };
 
-TFieldDef FieldOf(const TFieldDefs& defs, const char* name)
-{
-    for (const TFieldDef& d : defs)
-        if (d.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return d;
-    throw EUserError(QStringLiteral("Column %1 not found").arg(QLatin1String(name)));
-}
-
 IMY_PayrollFrequencyItemPtr RunItemOf(const IPayrollProcessorPtr& processor)
 {
     return IntfCast<IMY_PayrollFrequencyItem>(processor->GetFrequency()->FindItem(processor->GetFrequencySeq()));
@@ -88,37 +81,9 @@ QString TextOf(const IDS& row, const char* field)
 void TMY_Payroll_Loader_2016::DefineTables()
 {
     TPayroll_Loader::DefineTables();
-    const TFieldDefs trans = FBroker->GetFieldDefs(QStringLiteral("PT_TRANS"));
-    const TFieldDefs contrib = FBroker->GetFieldDefs(QStringLiteral("PR_CONTRIB"));
-    const TFieldDefs employee = FBroker->GetFieldDefs(QStringLiteral("HR_EMP"));
-    const TFieldDef amount = FieldOf(trans, "Amount");
-    const ISQLCreateTableClausePtr t = FTempTables->NewClause();
-    // The keys of entry rows are BIGINT: an INTEGER column would lose every
-    // row whose key passed 2^31.
-    t->AddInt64(QStringLiteral("TransKey"), true);
-    t->AddString(QStringLiteral("Employee"), FieldOf(trans, "Employee").Size, true);
-    t->AddString(QStringLiteral("Project"), FieldOf(trans, "Project").Size, true);
-    t->AddString(QStringLiteral("Job"), FieldOf(trans, "Job").Size, true);
-    t->AddString(QStringLiteral("Task"), FieldOf(trans, "Task").Size, true);
-    t->AddString(QStringLiteral("Code"), FieldOf(trans, "PICode").Size);
-    t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
-    t->AddInteger(QStringLiteral("ContribAttr"));
-    if (HasPendingTaxColumns()) {
-        t->AddString(QStringLiteral("TaxCode"), FieldOf(FBroker->GetFieldDefs(QStringLiteral("PR_AL")), "TaxCode").Size);
-        t->AddInteger(QStringLiteral("DeductionType"));
-    }
-    t->AddString(QStringLiteral("PIType"), FieldOf(trans, "PIType").Size, true);
-    t->AddDecimal(QStringLiteral("Wages"), amount.Precision, amount.Scale);
-    t->AddString(QStringLiteral("EE_EPFRate"), FieldOf(contrib, "EE_EPFRate").Size);
-    t->AddString(QStringLiteral("TaxCategory"), FieldOf(employee, "TaxCategory").Size);
-    t->AddInteger(QStringLiteral("PayYear"));
-    if (HasPendingTaxColumns())
-        t->AddInteger(QStringLiteral("Arrear"));
-    T_Pending_Trans = FTempTables->Add(FBroker->GetConnection(), t,
-        { QStringLiteral("Employee"), QStringLiteral("PIType"), QStringLiteral("TransKey") });
-    const ISQLCreateTableClausePtr batch = FTempTables->NewClause();
-    batch->AddString(QStringLiteral("Code"), FieldOf(employee, "Code").Size, true).SetPrimaryKey({ QStringLiteral("Code") });
-    T_Batch = FTempTables->Add(FBroker->GetConnection(), batch);
+    const IDBConnectionPtr c = FBroker->GetConnection();
+    T_Pending_Trans = FTempTables->Take(c, HasPendingTaxColumns() ? PayrollWork::PayRunPending : PayrollWork::PayRunPending2008);
+    T_Batch = FTempTables->Take(c, PayrollWork::CodeKeys);
 }
 
 void TMY_Payroll_Loader_2016::Load()
@@ -455,43 +420,24 @@ void TMY_PayrollProcessor_Run::Execute()
 {
     const IDBConnectionPtr connection = FBroker->GetConnection();
     const IPayrollProcessorPtr self = Self<IPayrollProcessor>(this);
-    // The temporary tables are defined before the run's transaction: their
-    // definitions commit on their own. Definitions made by two connections
-    // at once may collide in the database's catalogue; the later one is made
-    // again.
-    std::unique_ptr<TMY_Payroll_Loader_2016> defined;
-    for (int attempt = 1; !defined; ++attempt) {
-        std::unique_ptr<TMY_Payroll_Loader_2016> loader = NewLoader(*FTempTables, self);
-        try {
-            loader->DefineTables();
-            defined = std::move(loader);
-        } catch (const EDBError& e) {
-            if (attempt >= 5 || !e.IsLockConflict())
-                throw;
-            FTempTables->DropAll(connection);
+    // The run's work tables go back as it ends, however it ends; emptied in
+    // a transaction of the caller's, they are empty once that one ends too.
+    struct TReleaseTables {
+        TTempTable& Tables;
+        ~TReleaseTables()
+        {
+            try {
+                Tables.ReleaseAll();
+            } catch (...) {
+                // The next run on the connection empties what it takes.
+            }
         }
-    }
-    TMY_Payroll_Loader_2016& loader = *defined;
+    } releaseTables { *FTempTables };
+    const std::unique_ptr<TMY_Payroll_Loader_2016> loader = NewLoader(*FTempTables, self);
+    loader->DefineTables();
     // A transaction of the caller's makes this one a savepoint inside it;
     // then the caller decides, and a run that had to wait is not retried.
     const bool own = !connection->InTransaction();
-    // The tables are in use until the transaction that read them ends: in a
-    // transaction of the caller's they are the caller's to drop once it has
-    // ended (its TTempTable shares them), as a drop inside it fails.
-    struct TDropTables {
-        TTempTable& Tables;
-        IDBConnectionPtr Connection;
-        bool Own;
-        ~TDropTables()
-        {
-            if (!Own)
-                return;
-            try {
-                Tables.DropAll(Connection);
-            } catch (...) {
-            }
-        }
-    } dropTables { *FTempTables, connection, own };
 
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
@@ -504,7 +450,7 @@ void TMY_PayrollProcessor_Run::Execute()
                 continue;
             throw;
         }
-        RunInTransaction(loader);
+        RunInTransaction(*loader);
         transaction->Commit();
         if (own)
             MeasureTransIndexes(connection);

@@ -91,7 +91,7 @@ protected:
     // Whether pending items of a type are taken over.
     virtual bool TakesPending(const QString& aPIType) const;
     // Whether the pending table carries the tax code, deduction type and
-    // arrear flag (2008 knows none of them).
+    // arrear flag (2008 knows none of them): its work table's kind.
     virtual bool HasPendingTaxColumns() const { return true; }
 
 private:
@@ -156,9 +156,8 @@ protected:
 
 // The year processor of the 2008 to 2024 statute years; the members differ
 // in their loader, their run visitor and in whether attendance error
-// records refuse a run. The run drops its temporary tables as it ends; run
-// inside a transaction of the caller's, it leaves them to the caller, whose
-// TTempTable holds them, to drop once that transaction has ended.
+// records refuse a run. The run takes its work tables as it begins and
+// hands them back, emptied, as it ends.
 class TMY_PayrollProcessor_Run : public TPayrollProcessor, public virtual IMY_PayRun_Report, public virtual IPayrollProcessor_Requester {
 public:
     TMY_PayrollProcessor_Run(const IPayrollFrequencyPtr& aFrequency, IDBBrokerPtr aBroker, const TTempTable& aTempTables);

@@ -16,6 +16,7 @@
 #include "Payroll.DB.h"
 #include "Payroll.Loader.SQL.h"
 #include "Payroll.SQL.Visitor.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -155,17 +156,13 @@ protected:
     {
         ASSERT_TRUE(FDir.isValid());
         Db = TPayrollDB::Create(TTestServer::DatabaseName(FDir.filePath(QStringLiteral("loaders.fdb"))));
-        auto emp = FTemp.NewClause();
-        emp->AddString(QStringLiteral("Code"), 30, true).SetPrimaryKey({ QStringLiteral("Code") });
-        Employees = FTemp.Add(Db, emp);
-        auto pend = FTemp.NewClause();
-        pend->AddInt64(QStringLiteral("TransKey"), true).AddString(QStringLiteral("Employee"), 30, true).AddString(QStringLiteral("PIType"), 2, true);
-        Pending = FTemp.Add(Db, pend);
+        Employees = FTemp.Take(Db, PayrollWork::CodeKeys);
+        Pending = FTemp.Take(Db, PayrollWork::PayRunPending);
     }
     void TearDown() override
     {
         if (Db) {
-            FTemp.DropAll(Db);
+            FTemp.ReleaseAll();
             Db->Close();
         }
     }

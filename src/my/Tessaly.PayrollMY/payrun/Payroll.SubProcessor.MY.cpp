@@ -17,6 +17,7 @@
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Trans.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -865,13 +866,7 @@ TPayroll_Loader::~TPayroll_Loader() = default;
 
 void TPayroll_Loader::DefineTables()
 {
-    int size = 30;
-    for (const TFieldDef& d : FBroker->GetFieldDefs(QStringLiteral("HR_EMP")))
-        if (d.Name.compare(u"Code", Qt::CaseInsensitive) == 0)
-            size = d.Size;
-    const ISQLCreateTableClausePtr table = FTempTables->NewClause();
-    table->AddString(QStringLiteral("Code"), size, true).SetPrimaryKey({ QStringLiteral("Code") });
-    T_Employee = FTempTables->Add(FBroker->GetConnection(), table);
+    T_Employee = FTempTables->Take(FBroker->GetConnection(), PayrollWork::CodeKeys);
 }
 
 void TPayroll_Loader::Load()

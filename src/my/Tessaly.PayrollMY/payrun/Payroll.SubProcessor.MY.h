@@ -324,7 +324,7 @@ protected:
 class TTempTable;
 
 // The base of the statute years' input loaders: the run's employees in a
-// temporary table (one column "Code"), and the statement of a loader id of
+// work table of codes (one column "Code"), and the statement of a loader id of
 // the loader catalog. An explicit employee list is taken as given (each code
 // once, bound); without one every active employee is taken.
 class TPayroll_Loader {

@@ -10,6 +10,7 @@
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Tax.Exemption.DB.h"
 #include "Payroll.MY.Tax.Relief.DB.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -62,12 +63,10 @@ protected:
         C->Execute(QStringLiteral("INSERT INTO PT_TRANS_OB (AutoKey, PayYear, Employee, PIType, PICode, Amount) VALUES (?, ?, ?, ?, ?, ?)"),
             { ++FKey, year, employee, QString::fromLatin1(type), code, amount });
     }
-    // The run's temporary table of employee codes.
+    // A run's work table of employee codes.
     QString Employees(const QStringList& codes)
     {
-        auto clause = FTemp.NewClause();
-        clause->AddString(QStringLiteral("Code"), 30, true);
-        const QString name = FTemp.Add(C, clause);
+        const QString name = FTemp.Take(C, PayrollWork::CodeKeys);
         for (const QString& code : codes) {
             auto insert = std::make_shared<TSQLInsertClause>(name);
             insert->AddValue(QStringLiteral("Code"), TValueString::New(code));
@@ -174,10 +173,9 @@ TEST_F(TaxOfAYear, TaxCategoryOfEveryMonthWrittenByTheDatabase)
         "[E4] 202312 40  " };
     EXPECT_EQ(chosen.join(u'\n'), expected.join(u'\n'));
 
-    auto clause = FTemp.NewClause();
-    clause->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PayMonth")).AddString(QStringLiteral("Employee"), 30).AddString(QStringLiteral("TaxCategory"), 10);
     const auto written = [&](const std::function<void(const QString&)>& insert) {
-        const QString table = FTemp.Add(C, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+        TTempTable run;
+        const QString table = run.Take(C, PayrollWork::TaxCategories);
         insert(table);
         QStringList rows;
         for (const IDSPtr ds = C->Open(QStringLiteral("SELECT Employee, PayMonth, PRKey, TaxCategory FROM %1").arg(table)); !ds->Eof(); ds->Next())

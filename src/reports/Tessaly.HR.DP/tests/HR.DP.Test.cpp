@@ -11,6 +11,7 @@
 #include "DB.TempTable.h"
 #include "Host.Names.h"
 #include "Payroll.Bank.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -81,18 +82,16 @@ TEST_F(EmployeeListing, CodeListOrCallersTable)
 
     // The caller's table wins over the list.
     TTempTable callers;
-    auto clause = callers.NewClause();
-    clause->AddString("Code", 30, true);
-    const QString table = callers.Add(Seed().Db, clause);
+    const QString table = callers.Take(Seed().Db, PayrollWork::CodeKeys);
     Seed().Db->Execute(QStringLiteral("INSERT INTO %1 (Code) VALUES (?)").arg(table), { TVariant("E05") });
     const auto dp = Run("HR.Employee.DP", { { "Code", Codes({ "E01" }) }, { "T_Emp", TValueString::New(table) } });
     EXPECT_EQ(Column(dp->GetDataItems().Get("Main"), "Code"), "E05");
     dp->GetDataItems().Get("Main")->First();
     EXPECT_EQ(Column(dp->GetDataItems().Get("Child"), "Name"), "Grown");
-    callers.DropAll(Seed().Db);
+    callers.ReleaseAll();
 
-    // A table name this connection's registries never issued never reaches a statement.
-    for (const char* name : { "HR_EMP", "T_NOT_OURS", "HR_EMP; DELETE FROM HR_EMP" })
+    // A table name no run of this connection holds never reaches a statement.
+    for (const char* name : { "HR_EMP", "T_NOT_OURS", "T_KEYS_CODE_16", "HR_EMP; DELETE FROM HR_EMP" })
         EXPECT_THROW(Run("HR.Employee.DP", { { "T_Emp", TValueString::New(name) } }), EDataProcessorError) << name;
 }
 

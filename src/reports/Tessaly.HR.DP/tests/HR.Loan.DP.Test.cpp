@@ -5,6 +5,7 @@
 #include "HR.DP.Fixture.h"
 
 #include "DB.TempTable.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -103,15 +104,13 @@ TEST_F(LoanReports, OutstandingBalanceOverEveryTransaction)
 
     // A caller's table of employees.
     TTempTable callers;
-    auto clause = callers.NewClause();
-    clause->AddString("Code", 30, true);
-    const QString table = callers.Add(Seed().Db, clause);
+    const QString table = callers.Take(Seed().Db, PayrollWork::CodeKeys);
     Seed().Db->Execute(QStringLiteral("INSERT INTO %1 (Code) VALUES (?)").arg(table), { TVariant("L02") });
     const auto some = Run("HR.Loan.Outstanding.DP", { { "AllEmployee", TValueBoolean::New(false) }, { "T_Emp", TValueString::New(table) } });
     EXPECT_EQ(Column(some->GetDataItems().Get("Main"), "DocNo"), "LO-3");
     // With every employee asked for, the table is not read.
     EXPECT_EQ(Run("HR.Loan.Outstanding.DP", { { "T_Emp", TValueString::New(table) } })->GetDataItems().Get("Main")->RecordCount(), 3);
-    callers.DropAll(Seed().Db);
+    callers.ReleaseAll();
     EXPECT_THROW(Run("HR.Loan.Outstanding.DP", { { "AllEmployee", TValueBoolean::New(false) } }), EDataProcessorError);
     EXPECT_THROW(Run("HR.Loan.Outstanding.DP", { { "AllEmployee", TValueBoolean::New(false) }, { "T_Emp", TValueString::New("HR_EMP") } }),
         EDataProcessorError);

@@ -10,6 +10,7 @@
 #include "HR.Loan.Repayment.Balance.h"
 #include "HR.Loan.Repayment.SQL.h"
 #include "HR.Report.Seed.h"
+#include "Payroll.WorkTables.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         Hr.Employee({ .Code = E1 });
         Hr.Employee({ .Code = E2 });
     }
-    void TearDown() override { Temp.DropAll(Seed.Db); }
+    void TearDown() override { Temp.ReleaseAll(); }
 
     // The worked loan: 1,200.00 lent on 5 January 2024, 100.00 due on the
     // 25th of each month from January, 100.00 repaid by the payroll on 25
@@ -63,14 +64,10 @@ protected:
     // Every employee chosen; the statements, the selects and the balances.
     void Run(TDateTime from, TDateTime to)
     {
-        auto emp = Temp.NewClause();
-        emp->AddString(QStringLiteral("Code"), 30).AddString(QStringLiteral("Name"), 160);
-        for (const char* c : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
-            emp->AddString(QLatin1String(c), 20);
-        Tables.Emp = Temp.Add(Seed.Db, emp);
-        Seed.Db->Execute(
-            QStringLiteral("INSERT INTO %1 SELECT Code, Name, Branch, Department, HRGroup, Category, Project, Job, Task FROM HR_EMP WHERE Code IN (?, ?)")
-                .arg(Tables.Emp),
+        Tables.Emp = Temp.Take(Seed.Db, PayrollWork::Employees);
+        Seed.Db->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, Department, HRGroup, Category, Project, Job, Task) "
+                                        "SELECT Code, Name, Branch, Department, HRGroup, Category, Project, Job, Task FROM HR_EMP WHERE Code IN (?, ?)")
+                             .arg(Tables.Emp),
             { E1, E2 });
         TLoanRepaymentSQL::Define(Seed.Db, Temp, Tables);
         TLoanRepaymentSQL::Pump(Seed.Db, Tables, from, to);
@@ -201,7 +198,7 @@ TEST_F(LoanRepaymentSQL, RangesWithoutEntries)
         SCOPED_TRACE(c.Name);
         Main->EmptyDataSet();
         Detail->EmptyDataSet();
-        Temp.DropAll(Seed.Db);
+        Temp.ReleaseAll();
         Run(c.From, c.To);
         EXPECT_EQ(Main->RecordCount(), 2);
         Detail->SetKeyView(QStringLiteral("ParentKey"), { TVariant(worked) });

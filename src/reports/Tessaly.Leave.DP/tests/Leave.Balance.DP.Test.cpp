@@ -7,6 +7,7 @@
 #include "Leave.DP.Fixture.h"
 
 #include "DB.TempTable.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -205,14 +206,12 @@ TEST_F(LeaveBalance, PayslipBalanceAtTheEndOfAMonth)
 TEST_F(LeaveBalance, PayslipBalanceOfTheCallersEmployees)
 {
     TTempTable callers;
-    auto clause = callers.NewClause();
-    clause->AddString("Code", 30, true);
-    const QString table = callers.Add(GetDb(), clause);
+    const QString table = callers.Take(GetDb(), PayrollWork::CodeKeys);
     GetDb()->Execute(QStringLiteral("INSERT INTO %1 (Code) VALUES (?)").arg(table), { TVariant("LB-BARE") });
     const IMemDataSetPtr main =
         Run("Leave.Balance2.DP", { { "Year", Int(2024) }, { "Month", Int(3) }, { "T_Emp", TValueString::New(table) } })->GetDataItems().Get("Main");
     EXPECT_EQ(Column(main, "Employee"), "LB-BARE");
-    callers.DropAll(GetDb());
+    callers.ReleaseAll();
     for (const char* name : { "HR_EMP", "T_NOT_OURS" })
         EXPECT_THROW(Run("Leave.Balance2.DP", { { "Year", Int(2024) }, { "Month", Int(3) }, { "T_Emp", TValueString::New(name) } }), EDataProcessorError)
             << name;

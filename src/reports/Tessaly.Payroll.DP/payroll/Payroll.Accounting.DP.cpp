@@ -1,6 +1,7 @@
 #include "Payroll.Accounting.DP.h"
 
 #include <unordered_map>
+#include "Payroll.WorkTables.h"
 
 using namespace Accounting;
 
@@ -26,34 +27,10 @@ void TDP_Payroll_Accounting::DefineTables(const IDataProcessorBrokerPtr& broker,
     const QStringList employees = GetParams().AsCodes(QStringLiteral("Employee"));
     T_Employee = employees.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), employees);
 
-    auto process = TempTable().NewClause();
-    process->AddInt64(QStringLiteral("PRKey"), true);
-    T_Process = TempTable().Add(connection, process, { QStringLiteral("PRKey") });
-
-    const QString emp = QStringLiteral("HR_EMP");
-    const int descSize = ColumnSize(connection, QStringLiteral("HR_BRANCH"), QStringLiteral("Description"));
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, emp, QStringLiteral("Code")), true);
-    e->AddString(QStringLiteral("Name"), ColumnSize(connection, emp, QStringLiteral("Name")));
-    for (const char* column : { "Branch", "Department", "HRGroup", "Category" }) {
-        e->AddString(QLatin1String(column), ColumnSize(connection, emp, QLatin1String(column)));
-        e->AddString(QLatin1String(column) + QStringLiteral("Desc"), descSize);
-    }
-    e->AddString(QStringLiteral("Contrib"), ColumnSize(connection, emp, QStringLiteral("Contrib")));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
-
-    const int typeSize = ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("PIType"));
-    const int textSize = ColumnSize(connection, QStringLiteral("PT_WA"), QStringLiteral("Description"));
-    auto t = TempTable().NewClause();
-    t->AddInteger(QStringLiteral("PISeq"))
-        .AddString(QStringLiteral("PIType"), typeSize)
-        .AddString(QStringLiteral("PIType_New"), typeSize)
-        .AddString(QStringLiteral("Description"), textSize)
-        .AddInteger(QStringLiteral("EmployeeTrans"))
-        .AddInteger(QStringLiteral("Sign"));
-    T_PIType = TempTable().Add(connection, t, { QStringLiteral("PIType") });
-
-    FTextSize = textSize;
+    T_Process = TempTable().Take(connection, PayrollWork::Runs);
+    T_Emp = TempTable().Take(connection, PayrollWork::AccountingEmployees);
+    T_PIType = TempTable().Take(connection, PayrollWork::AccountingItemTypes);
+    FTextSize = ColumnSize(connection, QStringLiteral("PT_WA"), QStringLiteral("Description"));
 }
 
 std::vector<TAccountingTexts> TDP_Payroll_Accounting::TextSources() const

@@ -1,4 +1,5 @@
 #include "Payroll.Contrib.Info.DP.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -59,27 +60,9 @@ void TDP_PayrollContribInfo::DefineTables(const IDataProcessorBrokerPtr& broker,
             FKeyTables.emplace_back(QLatin1String(l.Parameter), NewKeyTable(connection, QLatin1String(l.Table), codes));
     }
 
-    const QString emp = QStringLiteral("HR_EMP");
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, emp, QStringLiteral("Code")), true);
-    for (const char* column : { "Name", "Branch", "Department", "HRGroup", "Category" })
-        e->AddString(QLatin1String(column), ColumnSize(connection, emp, QLatin1String(column)));
-    e->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, e);
-
-    const QString trans = QStringLiteral("PT_TRANS");
-    int precision = 18, scale = 2;
-    for (const auto& d : connection->GetFieldDefs(trans))
-        if (d.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0) {
-            precision = d.Precision;
-            scale = d.Scale;
-        }
-    auto t = TempTable().NewClause();
-    t->AddString(QStringLiteral("Employee"), ColumnSize(connection, trans, QStringLiteral("Employee")), true)
-        .AddInteger(QStringLiteral("ContribAttr"), true);
-    for (const auto& type : kContribItemTypes)
-        t->AddDecimal(QLatin1String(type.Code), precision, scale);
-    T_Detail = TempTable().Add(connection, t, { QStringLiteral("Employee"), QStringLiteral("ContribAttr") });
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
+    // A column for each pay item type: the report writes its own.
+    T_Detail = TempTable().Take(connection, PayrollWork::ContribDetail);
 }
 
 void TDP_PayrollContribInfo::AddListFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& alias, const QString& field,

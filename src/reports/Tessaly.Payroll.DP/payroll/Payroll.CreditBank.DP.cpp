@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Payroll.ResStr.Reports.h"
+#include "Payroll.WorkTables.h"
 
 void TDP_Payroll_CreditBank::CreateParams(TDataProcessorParams& params)
 {
@@ -24,19 +25,7 @@ void TDP_Payroll_CreditBank::DefineTables(const IDataProcessorBrokerPtr& broker,
     TDP_PayrollRunPayment::DefineTables(broker, connection);
     DefineSelectionTables(connection, { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" },
         { "Name", "Branch", "Department", "HRGroup", "Category", "NewIC", "Passport", "BankAccNo" });
-    TFieldDef amount;
-    for (const auto& d : connection->GetFieldDefs(QStringLiteral("PT_TRANS")))
-        if (d.Name.compare(QStringLiteral("Amount"), Qt::CaseInsensitive) == 0)
-            amount = d;
-    const auto trans = TempTable().NewClause();
-    trans->AddInt64(QStringLiteral("PRKey"), true)
-        .AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
-        .AddDecimal(QStringLiteral("Amount"), amount.Precision > 0 ? amount.Precision : 18, amount.Scale)
-        .AddString(QStringLiteral("Project"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Project")))
-        .AddString(QStringLiteral("Job"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Job")))
-        .AddString(QStringLiteral("Task"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Task")))
-        .AddString(QStringLiteral("PaymentMethod"), ColumnSize(connection, QStringLiteral("PR_PM"), QStringLiteral("Code")));
-    T_Trans = TempTable().Add(connection, trans, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+    T_Trans = TempTable().Take(connection, PayrollWork::CreditBankLines);
 }
 
 void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

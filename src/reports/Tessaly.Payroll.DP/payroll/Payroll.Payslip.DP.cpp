@@ -11,6 +11,7 @@
 #include "ValueFormat.h"
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.Copy.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -199,8 +200,7 @@ void TDP_Payroll_Payslip::DefineTables(const IDataProcessorBrokerPtr&, const IDB
 {
     // A payment type that is none is refused before anything is made.
     PayTypes();
-    // A list without codes restricts nothing and gets no table: each table
-    // made is a definition the database commits on its own.
+    // A list without codes restricts nothing and takes no table.
     const auto keyTable = [&](const char* list, const char* table) {
         const QStringList codes = GetParams().AsCodes(QLatin1String(list));
         return codes.isEmpty() ? QString() : NewKeyTable(connection, QLatin1String(table), codes);
@@ -213,18 +213,7 @@ void TDP_Payroll_Payslip::DefineTables(const IDataProcessorBrokerPtr&, const IDB
     T_Project = keyTable("Project", "HR_PROJECT");
     T_Job = keyTable("Job", "HR_JOB");
     T_Task = keyTable("Task", "HR_TASK");
-
-    const TFieldDefs defs = connection->GetFieldDefs(QStringLiteral("HR_EMP"));
-    const auto sizeOf = [&](const QString& column) {
-        for (const auto& d : defs)
-            if (d.Name.compare(column, Qt::CaseInsensitive) == 0)
-                return std::max(d.Size, 1);
-        throw EDataProcessorError(QStringLiteral("Table HR_EMP has no column %1").arg(column));
-    };
-    const auto clause = TempTable().NewClause();
-    for (const QString& column : PayslipEmployeeColumns())
-        clause->AddString(column, sizeOf(column));
-    T_Emp = TempTable().Add(connection, clause, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 void TDP_Payroll_Payslip::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -1,4 +1,5 @@
 #include "Payroll.RunPayment.DP.h"
+#include "Payroll.WorkTables.h"
 
 const TDP_PayrollRunPayment::TCodeList* TDP_PayrollRunPayment::FindList(const QString& name)
 {
@@ -36,11 +37,7 @@ void TDP_PayrollRunPayment::DefineSelectionTables(
             FKeyTables.emplace_back(QLatin1String(name), NewKeyTable(connection, QLatin1String(list->CodeTable), codes));
     }
     FEmployeeColumns = QStringList { QStringLiteral("Code") } + employeeColumns;
-    const auto emp = TempTable().NewClause();
-    for (const QString& column : FEmployeeColumns)
-        emp->AddString(column, ColumnSize(connection, QStringLiteral("HR_EMP"), column), column == QLatin1String("Code"));
-    emp->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, emp);
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 void TDP_PayrollRunPayment::AddSQLFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& alias, const QString& column)

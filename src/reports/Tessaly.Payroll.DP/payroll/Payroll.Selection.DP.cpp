@@ -1,4 +1,5 @@
 #include "Payroll.Selection.DP.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ void TDP_PayrollSelection::DefineSelectionTables(const IDBConnectionPtr& connect
         if (!runs.isEmpty())
             FKeyTables.emplace_back(QStringLiteral("PRKey"), NewKeyTable(connection, QStringLiteral("PT_PROCESS"), runs));
     }
-    const QString emp = QStringLiteral("HR_EMP");
-    auto e = TempTable().NewClause();
-    for (const char* column : { "Code", "Name", "Branch", "Department", "HRGroup", "Category" })
-        e->AddString(QLatin1String(column), ColumnSize(connection, emp, QLatin1String(column)));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 QString TDP_PayrollSelection::ListFilter(const QString& list, const QString& column) const

@@ -8,6 +8,7 @@
 #include "Payroll.Pivot.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -219,9 +220,7 @@ void TDP_PayrollSummary2::DefineTables(const IDataProcessorBrokerPtr& broker, co
 {
     TDP_PayrollSelection::DefineTables(broker, connection);
     DefineSelectionTables(connection, true);
-    auto p = TempTable().NewClause();
-    p->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PayYear"));
-    T_Process = TempTable().Add(connection, p, { QStringLiteral("PRKey") });
+    T_Process = TempTable().Take(connection, PayrollWork::Runs);
 }
 
 void TDP_PayrollSummary2::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

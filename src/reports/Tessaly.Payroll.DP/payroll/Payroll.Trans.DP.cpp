@@ -1,6 +1,7 @@
 #include "Payroll.Trans.DP.h"
 
 #include <set>
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ void TDP_PayrollTrans::CreateParams(TDataProcessorParams& params)
 
 void TDP_PayrollTrans::DefineTables(const IDataProcessorBrokerPtr&, const IDBConnectionPtr& connection)
 {
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")));
-    T_Employee = TempTable().Add(connection, e, { QStringLiteral("Code") });
+    T_Employee = TempTable().Take(connection, PayrollWork::CodeKeys);
 }
 
 void TDP_PayrollTrans::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -91,10 +90,7 @@ QString TDP_PayrollTrans_Yearly::GetTitle()
 void TDP_PayrollTrans_Yearly::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::DefineTables(broker, connection);
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")), true);
-    e->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, e);
+    T_Emp = TempTable().Take(connection, PayrollWork::CodeKeys);
 }
 
 void TDP_PayrollTrans_Yearly::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -3,6 +3,7 @@
 #include "DB.FieldDefs.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.Pivot.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ void TDP_PayrollTrans_Opening_MY2009::DefineTables(const IDataProcessorBrokerPtr
     TDBDataProcessor::DefineTables(broker, connection);
     const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
     T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    e->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, e);
+    T_Emp = TempTable().Take(connection, PayrollWork::CodeKeys);
 }
 
 void TDP_PayrollTrans_Opening_MY2009::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

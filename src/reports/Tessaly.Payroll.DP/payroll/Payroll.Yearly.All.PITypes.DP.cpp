@@ -13,6 +13,7 @@
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Payroll.Yearly.DP.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -151,21 +152,9 @@ void TDP_Payroll_Yearly_All_PITypes::DefineTables(const IDataProcessorBrokerPtr&
 {
     TDP_PayrollSelection::DefineTables(broker, connection);
     DefineSelectionTables(connection);
-    const QString trans = QStringLiteral("PT_TRANS");
-    auto p = TempTable().NewClause();
-    p->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PRMonth"));
-    T_Process = TempTable().Add(connection, p, { QStringLiteral("PRKey") });
-    auto t = TempTable().NewClause();
-    t->AddString(QStringLiteral("PIType"), ColumnSize(connection, trans, QStringLiteral("PIType")))
-        .AddString(QStringLiteral("Description"), 60)
-        .AddInteger(QStringLiteral("PIGroup"))
-        .AddInteger(QStringLiteral("PISeq"));
-    T_PIType = TempTable().Add(connection, t, { QStringLiteral("PIType") });
-    auto c = TempTable().NewClause();
-    c->AddString(QStringLiteral("PIType"), ColumnSize(connection, trans, QStringLiteral("PIType")))
-        .AddString(QStringLiteral("PICode"), ColumnSize(connection, trans, QStringLiteral("PICode")))
-        .AddString(QStringLiteral("Description"), ColumnSize(connection, QStringLiteral("PT_WA"), QStringLiteral("Description")));
-    T_PICode = TempTable().Add(connection, c, { QStringLiteral("PIType"), QStringLiteral("PICode") });
+    T_Process = TempTable().Take(connection, PayrollWork::Runs);
+    T_PIType = TempTable().Take(connection, PayrollWork::YearlyItemTypes);
+    T_PICode = TempTable().Take(connection, PayrollWork::YearlyItemCodes);
     GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
 }
 

@@ -7,6 +7,7 @@
 #include "HR.Common.h"
 #include "Payroll.MY.h"
 #include "Payroll.GroupBy.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -101,13 +102,7 @@ void TDP_PayrollYearly_Common::DefineTables(const IDataProcessorBrokerPtr& broke
             FKeyTables.emplace_back(QLatin1String(l.Parameter), NewKeyTable(connection, QLatin1String(l.Table), codes));
     }
 
-    const QString emp = QStringLiteral("HR_EMP");
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, emp, QStringLiteral("Code")), true);
-    for (const char* column : { "Name", "Branch", "Department", "HRGroup", "Category" })
-        e->AddString(QLatin1String(column), ColumnSize(connection, emp, QLatin1String(column)));
-    e->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, e);
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 
 }
 

@@ -1,6 +1,7 @@
 #include "Payroll.Yearly.TaxCategory.DP.h"
 
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.WorkTables.h"
 
 void TDP_PayrollYearly_TaxCategory::CreateParams(TDataProcessorParams& params)
 {
@@ -15,12 +16,7 @@ void TDP_PayrollYearly_TaxCategory::CreateParams(TDataProcessorParams& params)
 void TDP_PayrollYearly_TaxCategory::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::DefineTables(broker, connection);
-    const auto clause = TempTable().NewClause();
-    clause->AddInt64(QStringLiteral("PRKey"))
-        .AddInteger(QStringLiteral("PayMonth"))
-        .AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_INFO"), QStringLiteral("Employee")))
-        .AddString(QStringLiteral("TaxCategory"), ColumnSize(connection, QStringLiteral("PT_INFO"), QStringLiteral("TaxCategory")));
-    T_Info = TempTable().Add(connection, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+    T_Info = TempTable().Take(connection, PayrollWork::TaxCategories);
     GetParams().Set(QStringLiteral("T_Info"), TValueString::New(T_Info));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Payroll.AccessRight.h"
 #include "Payroll.Pivot.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ void TDP_WorkUnitSummary::DefineTables(const IDataProcessorBrokerPtr& broker, co
 {
     TDP_PayrollSelection::DefineTables(broker, connection);
     DefineSelectionTables(connection, true);
-    auto p = TempTable().NewClause();
-    p->AddInt64(QStringLiteral("PRKey"));
-    T_Process = TempTable().Add(connection, p, { QStringLiteral("PRKey") });
+    T_Process = TempTable().Take(connection, PayrollWork::Runs);
 }
 
 QString TDP_WorkUnitSummary::GetTitle() { return RunsTitle(); }

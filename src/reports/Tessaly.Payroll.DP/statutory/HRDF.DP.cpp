@@ -4,6 +4,7 @@
 #include "Payroll.DP.TaxReturns.h"
 #include "Payroll.GroupBy.h"
 #include "Payroll.MY.HRDF.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -54,11 +55,7 @@ void TDP_HRDF::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConn
         if (!codes.isEmpty())
             FKeyTables.emplace_back(QLatin1String(l.Parameter), NewKeyTable(connection, QLatin1String(l.Table), codes));
     }
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    for (const char* column : { "Name", "Branch", "Department", "HRGroup", "Category" })
-        e->AddString(QLatin1String(column), ColumnSize(connection, QStringLiteral("HR_EMP"), QLatin1String(column)));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 void TDP_HRDF::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

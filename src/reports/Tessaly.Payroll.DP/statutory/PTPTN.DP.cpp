@@ -1,6 +1,7 @@
 #include "PTPTN.DP.h"
 
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -19,10 +20,7 @@ QString TDP_PTPTN::GetTitle()
 void TDP_PTPTN::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::DefineTables(broker, connection);
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    e->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 void TDP_PTPTN::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -1,6 +1,7 @@
 #include "SOCSO.Borang2.DP.h"
 
 #include "DB.FieldDefs.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 // The SOCSO bit of a contribution attribute.
@@ -10,28 +11,9 @@ constexpr int kBorang2SOCSOBit = 2;
 void TDP_SOCSO_Borang2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_SOCSO_EmployeeForm::DefineTables(broker, connection);
-    const TFieldDefs emp = connection->GetFieldDefs(QStringLiteral("HR_EMP"));
-    const TFieldDef code = StatutoryDP::ColumnField(emp, QStringLiteral("Code"), QStringLiteral("Code"));
-    const TFieldDef wages = StatutoryDP::ColumnField(emp, QStringLiteral("Wages"), QStringLiteral("Wages"));
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), code.Size, true)
-        .AddString(QStringLiteral("WagesType"), StatutoryDP::ColumnField(emp, QStringLiteral("WagesType"), QStringLiteral("WagesType")).Size)
-        .AddDecimal(QStringLiteral("Wages"), wages.Precision, wages.Scale);
-    e->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Emp = TempTable().Add(connection, e);
-    auto w = TempTable().NewClause();
-    w->AddString(QStringLiteral("Code"), code.Size, true).AddDecimal(QStringLiteral("Amount"), wages.Precision, wages.Scale);
-    w->SetPrimaryKey({ QStringLiteral("Code") });
-    T_Wages = TempTable().Add(connection, w);
-
-    const TFieldDefs al = connection->GetFieldDefs(QStringLiteral("HR_EMP_AL"));
-    const TFieldDef rate = StatutoryDP::ColumnField(al, QStringLiteral("Rate"), QStringLiteral("Rate"));
-    const TFieldDef units = StatutoryDP::ColumnField(al, QStringLiteral("WorkUnit"), QStringLiteral("WorkUnit"));
-    auto a = TempTable().NewClause();
-    a->AddString(QStringLiteral("Code"), StatutoryDP::ColumnField(al, QStringLiteral("Code"), QStringLiteral("Code")).Size, true)
-        .AddDecimal(QStringLiteral("Rate"), rate.Precision, rate.Scale)
-        .AddDecimal(QStringLiteral("WorkUnit"), units.Precision, units.Scale);
-    T_Allowance = TempTable().Add(connection, a, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::SOCSOFormEmployees);
+    T_Wages = TempTable().Take(connection, PayrollWork::SOCSOFormWages);
+    T_Allowance = TempTable().Take(connection, PayrollWork::SOCSOFormAllowances);
 }
 
 void TDP_SOCSO_Borang2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

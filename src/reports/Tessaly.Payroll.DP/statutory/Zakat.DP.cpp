@@ -4,6 +4,7 @@
 
 #include "DB.FieldDefs.h"
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -25,9 +26,7 @@ void TDP_Zakat::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBCon
     TDBDataProcessor::DefineTables(broker, connection);
     const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
     T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::CodeKeys);
 }
 
 void TDP_Zakat::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -1,6 +1,7 @@
 #include "Tax.BorangCP39A.DP.h"
 
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -26,16 +27,8 @@ void TDP_Tax_BorangCP39A::DefineTables(const IDataProcessorBrokerPtr& broker, co
     const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
     T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
 
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    e->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
-
-    const TAmountShape amount = AmountShape(connection);
-    auto t = TempTable().NewClause();
-    t->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")), true);
-    t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
-    T_PCB = TempTable().Add(connection, t);
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
+    T_PCB = TempTable().Take(connection, PayrollWork::CP39APCB);
 }
 
 void TDP_Tax_BorangCP39A::Pump_T_PCB_From(const IDBConnectionPtr& connection, const QString& piType, const QString& entryTable)

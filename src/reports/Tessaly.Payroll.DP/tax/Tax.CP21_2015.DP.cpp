@@ -41,7 +41,7 @@ void TDP_Tax_CP21_2015::DefineTables(const IDataProcessorBrokerPtr& broker, cons
     TDP_TaxNotification::DefineTables(broker, connection);
     DefineKeyTables(connection, QStringLiteral("HRGroup"));
     DefineEmployeeTable(connection);
-    DefineBoxTable(connection, 10);
+    DefineBoxTable(connection);
 }
 
 void TDP_Tax_CP21_2015::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -47,7 +47,7 @@ void TDP_Tax_CP22A::DefineTables(const IDataProcessorBrokerPtr& broker, const ID
     TDP_TaxNotification::DefineTables(broker, connection);
     DefineKeyTables(connection);
     DefineEmployeeTable(connection);
-    DefineBoxTable(connection, 20);
+    DefineBoxTable(connection);
 }
 
 void TDP_Tax_CP22A::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

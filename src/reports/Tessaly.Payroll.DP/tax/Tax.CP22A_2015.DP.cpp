@@ -48,7 +48,7 @@ void TDP_Tax_Cessation::DefineTables(const IDataProcessorBrokerPtr& broker, cons
     TDP_TaxNotification::DefineTables(broker, connection);
     DefineKeyTables(connection);
     DefineEmployeeTable(connection);
-    DefineBoxTable(connection, 10);
+    DefineBoxTable(connection);
 }
 
 void TDP_Tax_Cessation::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

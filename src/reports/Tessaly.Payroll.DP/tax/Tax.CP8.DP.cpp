@@ -2,6 +2,7 @@
 
 #include "Payroll.DP.TaxReturns.h"
 #include "Tax.CP8.Rows.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -15,17 +16,8 @@ QString TDP_Tax_CP8::GetTitle() { return QString::number(GetParams().AsInteger(Q
 
 void TDP_Tax_CP8::DefineTables(const IDataProcessorBrokerPtr&, const IDBConnectionPtr& connection)
 {
-    auto m = TempTable().NewClause();
-    m->AddInteger(QStringLiteral("Mth"), true);
-    m->SetPrimaryKey({ QStringLiteral("Mth") });
-    T_Month = TempTable().Add(connection, m);
-
-    const TAmountShape amount = AmountShape(connection);
-    auto t = TempTable().NewClause();
-    t->AddInteger(QStringLiteral("Mth"), true);
-    t->AddString(QStringLiteral("Col"), 2);
-    t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
-    T_Trans = TempTable().Add(connection, t, { QStringLiteral("Mth"), QStringLiteral("Col") });
+    T_Month = TempTable().Take(connection, PayrollWork::CP8Months);
+    T_Trans = TempTable().Take(connection, PayrollWork::CP8Lines);
 }
 
 void TDP_Tax_CP8::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -2,6 +2,7 @@
 
 #include "Payroll.DP.TaxReturns.h"
 #include "Tax.CP8.Rows.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -19,19 +20,8 @@ QString TDP_Tax_CP8_Detail::GetTitle()
 
 void TDP_Tax_CP8_Detail::DefineTables(const IDataProcessorBrokerPtr&, const IDBConnectionPtr& connection)
 {
-    const int employee = ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee"));
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), employee, true);
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
-
-    const TAmountShape amount = AmountShape(connection);
-    auto t = TempTable().NewClause();
-    t->AddString(QStringLiteral("Employee"), employee, true);
-    t->AddInteger(QStringLiteral("Seq"));
-    t->AddString(QStringLiteral("PIType"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("PIType")));
-    t->AddString(QStringLiteral("Col"), 3);
-    t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
-    T_Trans = TempTable().Add(connection, t, { QStringLiteral("Employee"), QStringLiteral("PIType") });
+    T_Emp = TempTable().Take(connection, PayrollWork::CodeKeys);
+    T_Trans = TempTable().Take(connection, PayrollWork::CP8DetailLines);
 }
 
 void TDP_Tax_CP8_Detail::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

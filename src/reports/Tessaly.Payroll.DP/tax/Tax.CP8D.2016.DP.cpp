@@ -63,7 +63,7 @@ void TDP_Tax_CP8D_2016Base::DefineTables(const IDataProcessorBrokerPtr& broker, 
 {
     TDP_TaxForm::DefineTables(broker, connection);
     DefineEmployeeTable(connection, true, true);
-    DefineBoxTable(connection, 10);
+    DefineBoxTable(connection);
 }
 
 void TDP_Tax_CP8D_2016Base::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -12,6 +12,7 @@
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "SQL.Clauses.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -103,10 +104,7 @@ void TDP_Tax_EADtl::DefineTables(const IDataProcessorBrokerPtr& broker, const ID
         if (!codes.isEmpty())
             FKeyTables.emplace_back(QLatin1String(l.Column), NewKeyTable(connection, QLatin1String(l.Table), codes));
     }
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    e->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
 }
 
 void TDP_Tax_EADtl::FillEmployees(const IDBConnectionPtr& connection)

@@ -17,6 +17,7 @@
 #include "Payroll.MY.Tax.Relief.DB.h"
 #include "Payroll.Pivot.h"
 #include "SQL.Clauses.h"
+#include "Payroll.WorkTables.h"
 
 const TTaxFormEntryTest kTaxFormDeductionNotZakat { "PT_DE", "DeductionType", false, 2 };
 const TTaxFormEntryTest kTaxFormDeductionZakat { "PT_DE", "DeductionType", true, 2 };
@@ -83,25 +84,15 @@ void TDP_TaxForm::DefineKeyTables(const IDBConnectionPtr& connection, const QStr
 
 void TDP_TaxForm::DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName, bool withDates)
 {
-    const auto clause = TempTable().NewClause();
-    clause->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")));
-    if (withName)
-        clause->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
-    if (withDates)
-        clause->AddDate(QStringLiteral("JoinDate")).AddDate(QStringLiteral("ResignDate")).AddInteger(QStringLiteral("ResignAttr"));
-    T_Emp = TempTable().Add(connection, clause, { QStringLiteral("Code") });
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
     FEmployeesToRead.reset();
     FEmployeeNames = withName;
     FEmployeeDates = withDates;
 }
 
-void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize)
+void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection)
 {
-    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
-    const auto clause = TempTable().NewClause();
-    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")));
-    clause->AddString(QStringLiteral("Col"), colSize).AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
-    T_Trans = TempTable().Add(connection, clause, { QStringLiteral("Employee") });
+    T_Trans = TempTable().Take(connection, PayrollWork::TaxFormBoxes);
 }
 
 void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year, bool allMonths, const QString& employees)
@@ -794,15 +785,7 @@ void TDP_TaxForm::ApplyStoredForm(const IMemDataSetPtr& main, IDS& storedForms, 
 
 void TDP_TaxForm::DefineArrearTable(const IDBConnectionPtr& connection)
 {
-    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
-    const auto clause = TempTable().NewClause();
-    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
-        .AddInteger(QStringLiteral("PayYear"))
-        .AddString(QStringLiteral("PIType"), 20)
-        .AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale)
-        .AddDecimal(QStringLiteral("EPFAmount"), amount.Precision, amount.Scale)
-        .AddDecimal(QStringLiteral("PCBAmount"), amount.Precision, amount.Scale);
-    T_Arrear = TempTable().Add(connection, clause);
+    T_Arrear = TempTable().Take(connection, PayrollWork::TaxFormArrears);
 }
 
 void TDP_TaxForm::PumpArrears(const IDBConnectionPtr& connection, int year)

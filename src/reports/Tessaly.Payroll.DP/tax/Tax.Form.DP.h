@@ -108,13 +108,12 @@ protected:
     static void AddSelectionParams(TDataProcessorParams& params, const QString& groupParam = QStringLiteral("Group"));
     // The key tables of the eight lists, one per list that names codes.
     void DefineKeyTables(const IDBConnectionPtr& connection, const QString& groupParam = QStringLiteral("Group"));
-    // T_Emp: Code (and Name) sized like HR_EMP's, keyed on Code; withDates
-    // adds JoinDate, ResignDate and ResignAttr, which SelectEmployees copies
-    // from HR_EMP too.
+    // T_Emp (PayrollWork::Employees), into which SelectEmployees copies
+    // Code from HR_EMP, with Name, and with JoinDate, ResignDate and
+    // ResignAttr withDates.
     void DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName = true, bool withDates = false);
-    // T_Trans: Employee sized like PT_TRANS's, Col of colSize characters and
-    // Amount shaped like PT_TRANS.Amount, indexed on Employee.
-    void DefineBoxTable(const IDBConnectionPtr& connection, int colSize = 20);
+    // T_Trans (PayrollWork::TaxFormBoxes): Employee, Col, Amount.
+    void DefineBoxTable(const IDBConnectionPtr& connection);
     // Runs "Payroll.Yearly.TaxCategory.DP" for the pay year on the broker,
     // keeps it (its table lives as long as it) and takes its table's name
     // into T_Info; allMonths: every month with a category, not only the

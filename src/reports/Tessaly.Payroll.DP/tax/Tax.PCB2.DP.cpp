@@ -2,6 +2,7 @@
 
 #include "DB.FieldDefs.h"
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
 
@@ -40,26 +41,9 @@ void TDP_Tax_PCB2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDB
         if (!codes.isEmpty())
             FKeyTables.emplace_back(QLatin1String(l.Column), NewKeyTable(connection, QLatin1String(l.Table), codes));
     }
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    e->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
-
-    const TAmountShape amount = AmountShape(connection);
-    const int employee = ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee"));
-    auto t = TempTable().NewClause();
-    t->AddString(QStringLiteral("Employee"), employee, true);
-    t->AddInteger(QStringLiteral("PayMonth"));
-    t->AddString(QStringLiteral("Col"), 10);
-    t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
-    T_Trans = TempTable().Add(connection, t, { QStringLiteral("Employee") });
-
-    auto a = TempTable().NewClause();
-    a->AddString(QStringLiteral("Employee"), employee, true);
-    a->AddInteger(QStringLiteral("PayYear"));
-    a->AddString(QStringLiteral("PIType"), 20);
-    a->AddDecimal(QStringLiteral("PCBAmount"), amount.Precision, amount.Scale);
-    T_Arrear = TempTable().Add(connection, a);
+    T_Emp = TempTable().Take(connection, PayrollWork::Employees);
+    T_Trans = TempTable().Take(connection, PayrollWork::PCB2Lines);
+    T_Arrear = TempTable().Take(connection, PayrollWork::PCB2Arrears);
 }
 
 void TDP_Tax_PCB2::Pump_PCB_Of(const IDBConnectionPtr& connection, const QStringList& piTypes)

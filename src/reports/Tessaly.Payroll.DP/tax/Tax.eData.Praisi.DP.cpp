@@ -60,7 +60,7 @@ void TDP_Tax_eData_Praisi_Layout::DefineTables(const IDataProcessorBrokerPtr& br
 {
     TDP_TaxForm::DefineTables(broker, connection);
     DefineEmployeeTable(connection);
-    DefineBoxTable(connection, 10);
+    DefineBoxTable(connection);
 }
 
 void TDP_Tax_eData_Praisi_Layout::PumpYear(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules)

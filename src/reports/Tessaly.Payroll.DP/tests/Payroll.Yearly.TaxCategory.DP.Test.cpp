@@ -85,8 +85,23 @@ protected:
     }
     static void TearDownTestSuite() { delete Seed; }
 
-    // The rows of T_Info as "Employee PayMonth TaxCategory", ordered.
-    static QStringList Rows(int year, int month, bool allMonths, IDataProcessorPtr* keep = nullptr)
+    // A caller's run, as the yearly returns run the processor: inside it,
+    // whose statements read its table until the caller's run ends.
+    struct TCaller : TDBDataProcessor {
+        IDataProcessorPtr Info;
+        std::function<void(const IDBConnectionPtr&, const QString&)> Read;
+        void Process(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+        {
+            TDBDataProcessor::Process(b, c);
+            Info->Execute(b);
+            Read(c, TempTableParam(c, Info->GetParams().AsString("T_Info")));
+        }
+    };
+
+    // The rows of T_Info as "Employee PayMonth TaxCategory", ordered; read,
+    // when given, reads the table too.
+    static QStringList Rows(int year, int month, bool allMonths, IDataProcessorPtr* keep = nullptr,
+        const std::function<void(const IDBConnectionPtr&, const QString&)>& read = {})
     {
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New("Payroll.Yearly.TaxCategory.DP");
         if (!dp)
@@ -95,12 +110,17 @@ protected:
         if (month)
             dp->GetParams().Set("Month", TValueInteger::New(month));
         dp->GetParams().Set("AllMonths", TValueBoolean::New(allMonths));
-        dp->Execute(TDataProcessorBroker::New(Seed->Db));
         QStringList rows;
-        const QString table = dp->GetParams().AsString("T_Info");
-        for (auto ds = Seed->Db->Open(QStringLiteral("SELECT Employee, PayMonth, TaxCategory FROM %1 ORDER BY Employee, PayMonth").arg(table)); !ds->Eof();
-             ds->Next())
-            rows << QStringLiteral("%1 %2 %3").arg(ds->Field(0)->AsString()).arg(ds->Field(1)->AsInteger()).arg(ds->Field(2)->AsString());
+        const auto caller = TDataProcessor::Create<TCaller>();
+        caller->Info = dp;
+        caller->Read = [&](const IDBConnectionPtr& c, const QString& table) {
+            for (auto ds = c->Open(QStringLiteral("SELECT Employee, PayMonth, TaxCategory FROM %1 ORDER BY Employee, PayMonth").arg(table)); !ds->Eof();
+                 ds->Next())
+                rows << QStringLiteral("%1 %2 %3").arg(ds->Field(0)->AsString()).arg(ds->Field(1)->AsInteger()).arg(ds->Field(2)->AsString());
+            if (read)
+                read(c, table);
+        };
+        caller->Execute(TDataProcessorBroker::New(Seed->Db));
         if (keep)
             *keep = dp;
         return rows;
@@ -136,15 +156,20 @@ TEST_F(YearlyTaxCategory, MonthsOfTheWindow)
 }
 
 // The table keeps the key of the run chosen; the processor publishes no
-// dataset of its own, and its table goes with it.
+// dataset of its own, and its table goes back empty as the caller's run
+// ends.
 TEST_F(YearlyTaxCategory, TableOfTheChosenRuns)
 {
     IDataProcessorPtr dp;
-    EXPECT_EQ(Rows(2023, 0, false, &dp).size(), 2);
-    const QString table = dp->GetParams().AsString("T_Info");
     std::map<QString, int64_t> keys;
-    for (auto ds = Seed->Db->Open(QStringLiteral("SELECT Employee, PRKey FROM %1").arg(table)); !ds->Eof(); ds->Next())
-        keys[ds->Field(0)->AsString()] = ds->Field(1)->AsInt64();
+    EXPECT_EQ(Rows(2023, 0, false, &dp,
+                  [&](const IDBConnectionPtr& c, const QString& table) {
+                      for (auto ds = c->Open(QStringLiteral("SELECT Employee, PRKey FROM %1").arg(table)); !ds->Eof(); ds->Next())
+                          keys[ds->Field(0)->AsString()] = ds->Field(1)->AsInt64();
+                  })
+                  .size(),
+        2);
+    const QString table = dp->GetParams().AsString("T_Info");
     EXPECT_EQ(keys["A"], AJune);
     EXPECT_EQ(keys["B"], BAugust);
     // Text columns are as long as PT_INFO's.
@@ -158,8 +183,8 @@ TEST_F(YearlyTaxCategory, TableOfTheChosenRuns)
     EXPECT_EQ(sizeOf(table, "TAXCATEGORY"), sizeOf("PT_INFO", "TAXCATEGORY"));
     EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
     EXPECT_EQ(dp->GetDataItems().Names(), QStringList { "Profile" });
-    dp.reset();
-    EXPECT_TRUE(Seed->Db->GetFieldDefs(table).empty());
+    EXPECT_FALSE(TTempTable::IsIssued(Seed->Db, table));
+    EXPECT_EQ(Seed->Db->Open(QStringLiteral("SELECT COUNT(*) FROM ") + table)->Field(0)->AsInteger(), 0);
 
     const IDataProcessorPtr bad = TDataProcessorFactoryCatalog::New("Payroll.Yearly.TaxCategory.DP");
     bad->GetParams().Set("Year", TValueInteger::New(2023));

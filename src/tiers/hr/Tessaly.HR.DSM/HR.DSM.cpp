@@ -109,11 +109,12 @@ void TDSM_Employee_TB::DoCreateServices(IDSPRules& rules)
 }
 
 namespace {
-// Who reads an employee's fixed items of a kind: whoever keeps his record or
-// enters the kind's items, pending or in a run.
+// Who reads an employee's fixed items of a kind, amounts of his pay:
+// whoever is shown his wages on his record (the employee's own module keeps
+// them to the same), or enters the kind's items, pending or in a run.
 TDSPAccess HRFixedItemAccess(const char16_t* pending)
 {
-    return TDSPAccess::Rights({ QString::fromUtf16(ar_Maintain_Employee), QString::fromUtf16(ar_Open_Payroll), QString::fromUtf16(pending) },
+    return TDSPAccess::Rights({ QString::fromUtf16(ar_ShowEmployeeWages), QString::fromUtf16(ar_Open_Payroll), QString::fromUtf16(pending) },
         { QString::fromUtf16(ar_Maintain_Employee) })
         .EmployeeRows(QString(), QStringLiteral("Code"));
 }

@@ -187,8 +187,7 @@ void TDSPRule_PayrollProcessor_Write::DoBeforeInsert(const IDBConnectionPtr& bro
     // the first one committed.
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
-        TTempTable temp(QStringLiteral("TDSPRule_PayrollProcessor_Write"));
-        FTempTables.push_back(temp);
+        const TTempTable temp(QStringLiteral("TDSPRule_PayrollProcessor_Write"));
         const IPayrollProcessorPtr processor = factory->New(frequency, TDBBroker::New(broker), temp);
         PayRunSetUp(*processor, r, key);
         if (const auto requester = Supports<IPayrollProcessor_Requester>(processor); requester && session)
@@ -213,12 +212,4 @@ void TDSPRule_PayrollProcessor_Write::DoAfterCommit(const IDBConnectionPtr& brok
     if (FRan)
         MeasurePayRunIndexes(broker);
     FRan = false;
-    for (TTempTable& tables : FTempTables) {
-        try {
-            tables.DropAll(broker);
-        } catch (const EDBError&) {
-            // Left for the start-up sweep once this connection is gone.
-        }
-    }
-    FTempTables.clear();
 }

@@ -9,7 +9,6 @@
 
 #include <vector>
 
-#include "DB.TempTable.h"
 #include "DataSnap.Module.h"
 #include "Payroll.PayRun.Request.h"
 
@@ -129,11 +128,9 @@ public:
     }
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     // The run ran inside the apply, so the apply's commit is the run's: the
-    // index figures are measured again then, as a run of its own does, and
-    // the run's temporary tables, in use until then, are dropped.
+    // index figures are measured again then, as a run of its own does.
     void DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 
 private:
     bool FRan = false;
-    std::vector<TTempTable> FTempTables;
 };

@@ -33,6 +33,7 @@
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.WorkTables.h"
 
 namespace {
 
@@ -219,24 +220,28 @@ TEST_F(PayRunTier, RequestWritesTheRunOfTheProcessorAndReturnsItsKey)
     EXPECT_EQ(Rows(header), before.chopped(1) + QString::number(before.right(1).toInt() + 1));
 }
 
-// A run ran inside the apply's transaction, where its temporary tables
-// cannot be dropped: they go once the apply has committed, for a run of
-// every employee and for one of a list alike, and none is left behind.
-TEST_F(PayRunTier, ARequestLeavesNoTemporaryTableBehind)
+// A run inside the apply's transaction takes the company's work tables and
+// makes no table of its own (the engine numbers every table made, even
+// one dropped again): a run of a list of employees and one of every
+// employee alike leave the tables as they stood, the run's own emptied.
+TEST_F(PayRunTier, ARequestMakesNoTableAndLeavesItsWorkTablesEmpty)
 {
-    const QString tables = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'T_C'");
-    ASSERT_EQ(Rows(tables), "0");
+    const QString nextTable = QStringLiteral("SELECT RDB$RELATION_ID FROM RDB$DATABASE");
+    const QString tables = QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
+    const QString numbered = Rows(nextTable), before = Rows(tables);
     TPayRunAsk list;
     list.Employees = QStringList { "E002" };
     list.MonthEnd = false;
     list.DayTo = 15;
     Request(list);
-    EXPECT_EQ(Rows(tables), "0");
     TPayRunAsk all;
     all.Description = QStringLiteral("March's end");
     Request(all);
-    EXPECT_EQ(Rows(tables), "0");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_PROCESS"), "2");
+    EXPECT_EQ(Rows(nextTable), numbered) << "a run made a table";
+    EXPECT_EQ(Rows(tables), before);
+    for (const QString& table : PayrollWorkTables().Names())
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ") + table), "0") << table.toStdString();
 }
 
 // A refused request writes nothing: no header, no row, no key taken from the
