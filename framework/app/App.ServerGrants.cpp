@@ -122,6 +122,7 @@ std::map<TAppServerGrants::TGrant, QString> ServerGrantsHeld(const IDBConnection
 struct TServerWork {
     std::vector<TAppWorkUnit> Units;
     std::map<QString, QStringList> Withheld;
+    std::map<QString, QStringList> KeyedWithheld;
     QStringList Relations;
     std::set<QString> EmployeeTables;
     std::map<QString, std::pair<bool, bool>> ServerUsers; // name -> (administrator, active)
@@ -132,6 +133,7 @@ TServerWork ServerWorkNow(const IDBConnectionPtr& connection, bool users = false
     TServerWork work;
     work.Units = TAppServerWork::Units(connection);
     work.Withheld = TAppServerWork::Withheld(work.Units);
+    work.KeyedWithheld = TAppServerWork::KeyedWithheld();
     work.Relations = ServerGrantRelations(connection);
     for (const TEmployeeRowsTable& t : TEmployeeViews::Tables())
         work.EmployeeTables.insert(t.Table.toUpper());
@@ -203,6 +205,11 @@ TServerWanted ServerWantedOf(const IDBConnectionPtr& connection, const QString& 
         if (!kept.isEmpty())
             w.Withheld[table] = kept;
     }
+    for (const auto& [table, columns] : work.KeyedWithheld)
+        if (const TDBReach::TTable* reached = w.Reach.Find(table); reached && reached->KeysOnly)
+            for (const QString& c : columns)
+                if (!w.Withheld[table].contains(c, Qt::CaseInsensitive))
+                    w.Withheld[table] << c;
     return w;
 }
 
@@ -408,14 +415,17 @@ QString ServerGrantsStanding(const IDBConnectionPtr& connection, const TServerWo
     }
     for (const auto& [table, columns] : work.Withheld)
         text << QStringLiteral("withheld %1 %2").arg(table, columns.join(u','));
+    for (const auto& [table, columns] : work.KeyedWithheld)
+        text << QStringLiteral("keyed %1 %2").arg(table, columns.join(u','));
     for (const TAppServerGuards::TObject& o : TAppServerGuards::Objects(connection))
         text << o.Name << o.Source;
     for (const QString& r : work.Relations)
         if (!TEmployeeViews::IsViewName(r))
             text << r;
-    for (const auto& [table, columns] : work.Withheld)
-        for (const TFieldDef& f : connection->GetFieldDefs(table))
-            text << table + u'.' + f.Name;
+    for (const auto* withheld : { &work.Withheld, &work.KeyedWithheld })
+        for (const auto& [table, columns] : *withheld)
+            for (const TFieldDef& f : connection->GetFieldDefs(table))
+                text << table + u'.' + f.Name;
     return QString::fromLatin1(QCryptographicHash::hash(text.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 

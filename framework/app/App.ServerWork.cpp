@@ -13,6 +13,7 @@ struct TServerWorkDeclarations {
     std::mutex Lock;
     std::map<QString, TAppServerWork::TSource> Sources;
     std::map<QString, QStringList> Withheld; // table -> columns
+    std::map<QString, QStringList> KeyedWithheld; // table -> columns
     std::map<QString, QString> LockColumns;  // table -> column
 };
 
@@ -76,6 +77,18 @@ void TAppServerWork::RegisterWithheld(const QString& table, const QStringList& c
 {
     std::lock_guard lock(ServerWorkDeclarations().Lock);
     ServerWorkMerge(ServerWorkDeclarations().Withheld[table.toUpper()], columns);
+}
+
+std::map<QString, QStringList> TAppServerWork::KeyedWithheld()
+{
+    std::lock_guard lock(ServerWorkDeclarations().Lock);
+    return ServerWorkDeclarations().KeyedWithheld;
+}
+
+void TAppServerWork::RegisterKeyedWithheld(const QString& table, const QStringList& columns)
+{
+    std::lock_guard lock(ServerWorkDeclarations().Lock);
+    ServerWorkMerge(ServerWorkDeclarations().KeyedWithheld[table.toUpper()], columns);
 }
 
 void TAppServerWork::RegisterLockColumn(const QString& table, const QString& column)

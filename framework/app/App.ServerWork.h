@@ -51,6 +51,10 @@ public:
     // (RegisterWithheld); upper case.
     static std::map<QString, QStringList> Withheld(const std::vector<TAppWorkUnit>& units);
     static void RegisterWithheld(const QString& table, const QStringList& columns);
+    // The columns of the table kept only from a user whose units read it
+    // for what links its rows alone (TDBReach::ReadsKeys); upper case.
+    static std::map<QString, QStringList> KeyedWithheld();
+    static void RegisterKeyedWithheld(const QString& table, const QStringList& columns);
     // The column a lock of the table's rows updates to itself (its key by
     // default, DB.RowLock.h).
     static void RegisterLockColumn(const QString& table, const QString& column);

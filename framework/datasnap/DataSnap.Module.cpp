@@ -665,8 +665,15 @@ std::vector<TDSPModule::TReachPart> TDSPModule::Reach(const IDBConnectionPtr& c)
     };
     walk(QString(), FItem);
     // What a query reads of the tables it names: its rows, and of the
-    // columns some readers are kept from none but its update table's.
-    part(false, {}).Reads(queried);
+    // columns some readers are kept from none but its update table's; of a
+    // table the module says it reads for its keys alone, those.
+    for (const QString& r : queried) {
+        const TDBReach::TTable* declared = access.RulesRead().Find(r);
+        if (declared && declared->KeysOnly)
+            part(false, {}).ReadsKeys({ r });
+        else
+            part(false, {}).Reads({ r });
+    }
     const auto keptTo = [&](const QString& dataSet) -> QStringList {
         for (const TDSPAccess::TFieldRight& f : access.FieldRights())
             if (f.Fields.isEmpty() && f.DataSet.compare(dataSet, Qt::CaseInsensitive) == 0)

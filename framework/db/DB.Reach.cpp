@@ -34,14 +34,29 @@ TDBReach& TDBReach::Writes(const QStringList& tables, const QString& privileges)
 {
     for (const QChar p : privileges)
         TESSALY_ASSERT(kReachOrder.contains(p), "a reach's privileges are of SIUDL");
-    for (const QString& t : tables)
-        ReachMerge(At(t).Privileges, privileges);
+    for (const QString& t : tables) {
+        TTable& table = At(t);
+        ReachMerge(table.Privileges, privileges);
+        table.KeysOnly = false;
+    }
     return *this;
 }
 
 TDBReach& TDBReach::Reads(const QStringList& tables)
 {
     return Writes(tables, QStringLiteral("S"));
+}
+
+TDBReach& TDBReach::ReadsKeys(const QStringList& tables)
+{
+    for (const QString& t : tables) {
+        const bool known = Find(t) != nullptr;
+        TTable& table = At(t);
+        ReachMerge(table.Privileges, QStringLiteral("S"));
+        if (!known)
+            table.KeysOnly = true;
+    }
+    return *this;
 }
 
 TDBReach& TDBReach::Keeps(const QStringList& tables)
@@ -63,6 +78,7 @@ TDBReach& TDBReach::Updates(const QString& table, const QStringList& columns)
 {
     TTable& t = At(table);
     ReachMerge(t.Privileges, QStringLiteral("S"));
+    t.KeysOnly = false;
     ReachMergeNames(t.Updates, columns);
     return *this;
 }
@@ -71,6 +87,7 @@ TDBReach& TDBReach::Columns(const QString& table, const QStringList& columns)
 {
     TTable& t = At(table);
     ReachMerge(t.Privileges, QStringLiteral("S"));
+    t.KeysOnly = false;
     ReachMergeNames(t.Columns, columns);
     return *this;
 }
@@ -79,6 +96,7 @@ TDBReach& TDBReach::Rows(const QString& table, const QStringList& names)
 {
     TTable& t = At(table);
     ReachMerge(t.Privileges, QStringLiteral("SIUD"));
+    t.KeysOnly = false;
     for (const QString& n : names)
         if (!t.Rows.contains(n))
             t.Rows << n;
@@ -89,7 +107,9 @@ TDBReach& TDBReach::Rows(const QString& table, const QStringList& names)
 TDBReach& TDBReach::Add(const TDBReach& other)
 {
     for (const auto& [name, table] : other.FTables) {
+        const bool known = Find(name) != nullptr;
         TTable& t = At(name);
+        t.KeysOnly = known ? t.KeysOnly && table.KeysOnly : table.KeysOnly;
         ReachMerge(t.Privileges, table.Privileges);
         ReachMergeNames(t.Updates, table.Updates);
         ReachMergeNames(t.Columns, table.Columns);
@@ -118,6 +138,8 @@ QStringList TDBReach::Text() const
     QStringList lines;
     for (const auto& [name, t] : FTables) {
         QString line = name + u' ' + t.Privileges;
+        if (t.KeysOnly)
+            line += QStringLiteral(" keys");
         if (!t.Updates.isEmpty())
             line += QStringLiteral(" changes ") + t.Updates.join(u',');
         if (!t.Columns.isEmpty())

@@ -15,7 +15,9 @@
 // account; the profile's secrets) those it reads and writes, and of a table
 // whose rows every user shares by name (the registry) the names of the rows
 // it writes: names, or prefixes ending in '*'; "<user>" stands for the
-// writer's own name.
+// writer's own name. A unit may read a table for what links its rows alone
+// (its keys, the run a row was posted in): of a table that withholds
+// columns only from such readers (the pay lines' amounts) it reads none.
 //
 // A served company grants each user the reaches of the units his rights let
 // him use and nothing more (App.ServerGrants.h); a test holds each unit's
@@ -31,12 +33,16 @@ public:
         QStringList Updates; // columns changed alone (upper case)
         QStringList Columns; // withheld columns reached (upper case)
         QStringList Rows; // names of the rows written, as given
+        bool KeysOnly = false; // read for what links its rows alone
         bool operator==(const TTable&) const = default;
     };
 
     TDBReach() = default;
 
     TDBReach& Reads(const QStringList& tables);
+    // Reads the tables for what links their rows alone, where nothing else
+    // the unit does reads them whole.
+    TDBReach& ReadsKeys(const QStringList& tables);
     // Reads, makes, changes and removes rows.
     TDBReach& Keeps(const QStringList& tables);
     // Reads and removes rows.

@@ -695,15 +695,12 @@ QStringList PayrollDBRoles(const IDBConnectionPtr& c)
 // Whether the grant is one the server or the program makes: the server's
 // on its view of the users a company keeps; the right to raise the
 // restricting triggers' exception, which earlier builds gave PUBLIC (the
-// triggers are granted it themselves now); the runs' work tables, which
-// every user shares.
+// triggers are granted it themselves now).
 bool PayrollDBOwnGrant(const TPayrollDBGrant& g)
 {
     if (g.ToRole || g.ToUser())
         return false;
     if (g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
-        return true;
-    if (g.ObjectType == 0 && g.Field.isEmpty() && TWorkTables::IsShareGrant(g.Object, g.Privilege))
         return true;
     return g.ObjectType == 7 && g.Privilege == u'G' && g.Object == TFBServerUsers::OutsideException();
 }
@@ -806,6 +803,9 @@ QStringList TPayrollDB::RemoveForeignObjects(const IDBConnectionPtr& c, const QS
     std::vector<std::pair<QString, std::vector<TPayrollDBGrant>>> byGrantee;
     for (TPayrollDBGrant& g : PayrollDBGrants(c, !ownUsers)) {
         if (PayrollDBOwnGrant(g) && serverUsers && g.Object.compare(TFBServerUsers::UsersView(), Qt::CaseInsensitive) == 0)
+            continue;
+        // Every user's share of the runs' work tables stays.
+        if (!g.ToRole && !g.ToUser() && g.ObjectType == 0 && g.Field.isEmpty() && TWorkTables::IsShareGrant(g.Object, g.Privilege))
             continue;
         if (byGrantee.empty() || byGrantee.back().first != g.To())
             byGrantee.emplace_back(g.To(), std::vector<TPayrollDBGrant> {});

@@ -105,6 +105,9 @@ void RegisterPayrollServerWork()
     // work does not name it.
     TAppServerWork::RegisterWithheld(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWages() + TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank());
     TAppServerWork::RegisterWithheld(QStringLiteral("SY_PROFILE"), TPayrollSchema::ProfileSecrets());
+    // Whoever reads the runs' lines only to know what a run posted (a leave
+    // clerk's unpaid leave) reads no amount of them.
+    TAppServerWork::RegisterKeyedWithheld(QStringLiteral("PT_TRANS"), { QStringLiteral("AMOUNT") });
     // A write of an employee's other rows holds his record by its code; the
     // profile by its key.
     TAppServerWork::RegisterLockColumn(QStringLiteral("HR_EMP"), QStringLiteral("Code"));

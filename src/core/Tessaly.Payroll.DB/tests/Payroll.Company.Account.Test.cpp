@@ -356,8 +356,11 @@ TEST(ServerCompany, TheDatabaseGrantsPublicNothingAndItsTriggersStillRefuse)
                                                "AND NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME = P.RDB$RELATION_NAME "
                                                "AND R.RDB$SYSTEM_FLAG = 1) ORDER BY 1"));
          !ds->Eof(); ds->Next())
-        toPublic << ds->Field(0)->AsString();
+        if (!TWorkTableList::Declares(ds->Field(0)->AsString()))
+            toPublic << ds->Field(0)->AsString();
+    // Beside the server's view, only every user's share of the work tables.
     EXPECT_EQ(toPublic, QStringList { TFBServerUsers::UsersView() });
+    EXPECT_EQ(TWorkTables::Differing(boss, PayrollWorkTables()), QStringList());
 
     const QString view = TDataSnapSession::Open(boss, "pay-clerk")->Views().Find("PT_AL");
     ASSERT_FALSE(view.isEmpty());

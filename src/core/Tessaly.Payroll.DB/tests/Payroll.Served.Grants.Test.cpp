@@ -18,6 +18,7 @@
 #include "App.ServerGuards.h"
 #include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
+#include "DB.WorkTables.h"
 #include "DataSnap.AccessRight.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Served.Company.h"
@@ -119,6 +120,9 @@ std::vector<TGrantsProbe> GrantsProbes(const IDBConnectionPtr& boss, const QStri
 bool GrantsLet(const TAppServerGrants::TGrants& grants, const TAppServerGrants::TGrant& needs)
 {
     if (grants.contains(needs))
+        return true;
+    // Every user's share of the runs' work tables.
+    if (needs.Type == 0 && needs.Field.isEmpty() && TWorkTables::IsShareGrant(needs.Object, needs.Privilege))
         return true;
     return needs.Privilege == u'U' && !needs.Field.isEmpty() && grants.contains({ needs.Object, u'U', 0, QString() });
 }
@@ -224,10 +228,20 @@ TEST(ServerCompany, TheDatabaseGrantsEachUserHisRightsWorkOnEveryTableAndSeriesA
         for (const TAppServerGrants::TGrant& g : TAppServerGrants::Wanted(boss, code))
             EXPECT_NE(g.Type, 14) << code.toStdString() << " " << g.Text().toStdString();
     // Nothing of the company's granted to PUBLIC or to a role (the
-    // server's own objects aside: its users' view, its catalogue).
-    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE (RDB$USER = 'PUBLIC' OR RDB$USER_TYPE = 13) AND RDB$RELATION_NAME NOT STARTING WITH 'PLG$' "
-                          "AND RDB$RELATION_NAME NOT STARTING WITH 'RDB$' AND RDB$RELATION_NAME NOT STARTING WITH 'SEC$' AND RDB$RELATION_NAME NOT STARTING WITH 'MON$'"),
-        0);
+    // server's own objects aside: its users' view, its catalogue) but
+    // every user's share of the work tables: reading and writing his own
+    // rows of each.
+    QStringList toAll;
+    for (IDSPtr ds = boss->Open("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$PRIVILEGE), RDB$OBJECT_TYPE, RDB$FIELD_NAME, RDB$GRANT_OPTION FROM RDB$USER_PRIVILEGES "
+                                "WHERE (RDB$USER = 'PUBLIC' OR RDB$USER_TYPE = 13) AND RDB$RELATION_NAME NOT STARTING WITH 'PLG$' "
+                                "AND RDB$RELATION_NAME NOT STARTING WITH 'RDB$' AND RDB$RELATION_NAME NOT STARTING WITH 'SEC$' AND RDB$RELATION_NAME NOT STARTING WITH 'MON$'");
+         !ds->Eof(); ds->Next()) {
+        const bool share = ds->Field(2)->AsInteger() == 0 && ds->Field(3)->IsNull() && ds->Field(4)->AsInteger() == 0
+            && TWorkTables::IsShareGrant(ds->Field(0)->AsString(), ds->Field(1)->AsString().at(0));
+        if (!share)
+            toAll << ds->Field(0)->AsString() + u' ' + ds->Field(1)->AsString();
+    }
+    EXPECT_EQ(toAll, QStringList());
 
     // A user made inactive holds nothing and is not let in.
     {
@@ -343,7 +357,7 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
                 .arg(othersLoan),
             TAnswer::Outside },
         { "... writes no month's levy", "CLERK", "clerk's own", "UPDATE PT_HRDF SET Rate = 0", TAnswer::Guarded },
-        { "... nor tax receipt", "CLERK", "clerk's own", "INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, Amount) VALUES (-1, 2026, 3, 1)", TAnswer::Guarded },
+        { "... nor tax receipt", "CLERK", "clerk's own", "INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, Amount) VALUES (-1, 2026, 3, 1)", TAnswer::NoPermission },
         { "attendance holds an employee's record and sets no bank account", "ATTEND", "attend's own", "UPDATE HR_EMP SET BankAccNo = '1'", TAnswer::Guarded },
         { "... nor the company's name", "ATTEND", "attend's own", "UPDATE SY_PROFILE SET CompanyName = 'x'", TAnswer::Guarded },
         { "leave rewrites no leave type", "LEAVE", "leave's own", "UPDATE LV_TYPE SET Description = 'x'", TAnswer::NoPermission },
@@ -450,9 +464,7 @@ TEST(ServerCompany, TheDatabaseLeavesAServerUserTheCompanyNoLongerHasNothing)
 // payroll clerk alike are refused a table, a temporary one named as the
 // runs' work tables are or not, a trigger on a work table and a grant of
 // one; their runs work in the company's own work tables, which they use.
-// Disabled until the grants give users no right to make tables (the case
-// "... but a run's work table" above goes then).
-TEST(ServerCompany, DISABLED_TheDatabaseLetsNoUserMakeAnything)
+TEST(ServerCompany, TheDatabaseLetsNoUserMakeAnything)
 {
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
     const TServedCompany company;

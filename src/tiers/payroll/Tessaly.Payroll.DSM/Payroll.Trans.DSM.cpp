@@ -56,12 +56,13 @@ TDSPAccess PayrollPendingItemAccess(const QString& right, const QStringList& wri
     for (const QString& w : writers)
         if (!readers.contains(w))
             readers << w;
-    // Read with what a run posted of it; a change held to the closed
-    // months and to what a run paid.
+    // Read with whether a run posted it; a change held to the closed
+    // months and to what a run paid. Of the runs' lines only what links
+    // them is read: a leave clerk's unpaid leave shows nobody's pay.
     return TDSPAccess::Rights(readers, writers)
         .EmployeeRows(QString(), QStringLiteral("Employee"))
-        .ReadsToo(TDBReach().Reads({ QStringLiteral("PT_TRANS") }))
-        .WritesToo(PayrollClosedMonthReach().Reads({ QStringLiteral("PT_TRANS") }));
+        .ReadsToo(TDBReach().ReadsKeys({ QStringLiteral("PT_TRANS") }))
+        .WritesToo(PayrollClosedMonthReach().ReadsKeys({ QStringLiteral("PT_TRANS") }));
 }
 
 // ---- The kinds' base -------------------------------------------------------
