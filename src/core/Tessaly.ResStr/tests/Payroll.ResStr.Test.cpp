@@ -138,8 +138,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // word of a bank account no bank file pays (rc_NoBankFileOne,
     // rc_NoBankFileMany, rc_NoBankFileByMethod, rc_NoBankFileCash,
     // rc_NoBankFileCheque, rc_NoBankFileEmployee). A tax receipt named in a
-    // refusal (rc_TaxReceiptWords).
-    EXPECT_EQ(rc, 1010);
+    // refusal (rc_TaxReceiptWords). A return that would write an empty file
+    // (rc_NothingToSaveNoRows).
+    EXPECT_EQ(rc, 1011);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

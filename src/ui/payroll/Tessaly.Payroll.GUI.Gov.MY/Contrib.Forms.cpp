@@ -289,6 +289,7 @@ TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TCont
         connect(link, &QLabel::linkActivated, this, [this] {
             TDialogs::Guard([this] {
                 RunIfNotRun();
+                RefuseEmpty();
                 SaveToFile();
             });
         });
@@ -444,6 +445,14 @@ void TContribDF::RunIfNotRun()
     // Saving needs the report's data: a window not yet run is run for the
     // values on screen, as its Preview would.
     TReportWindow::RunDataFormOf(this);
+}
+
+void TContribDF::RefuseEmpty() const
+{
+    if (!FDataProcessor || !ShownRows().empty())
+        return;
+    // Named as its window is after the run: the return and what it is of.
+    RaiseResString(rc_NothingToSaveNoRows, { TReportWindow::TitleOf(this) });
 }
 
 TDataItems& TContribDF::ItemsToSave() const

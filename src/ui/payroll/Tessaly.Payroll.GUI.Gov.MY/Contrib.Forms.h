@@ -120,6 +120,9 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
 // A read-only grid of the processor's "Main" with its footers, a filter
 // box over what it shows, and the link "Save To File" where the return has
 // files. Shown with nothing listed, it lists the values on screen at once.
+// "Save To File" saves the run of the values on screen when it is pressed
+// (run again when they changed since the grid was filled), and refuses a
+// run that shows nobody.
 class TContribDF : public QWidget, public IReportDataForm {
     Q_OBJECT
 public:
@@ -153,6 +156,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The processor that ran, or the refusal a clerk reads.
     TDataItems& ItemsToSave() const;
+    // Refuses, in words, a save of a run whose grid shows nobody: every
+    // file of it would be empty.
+    void RefuseEmpty() const;
     // The write form of the format the user picks from the list, or an
     // empty text when he cancels.
     static QString ChooseFormat(const IExport_Contrib_Catalog& formats);
