@@ -659,6 +659,22 @@ void TReportWindow::RunAtOpen()
     FRanAtOpen = true;
 }
 
+void TReportWindow::RunAgain()
+{
+    const int page = FPreview->CurrentPage();
+    Run();
+    FPreview->ShowPage(page);
+}
+
+void TReportWindow::RunAgainOf(QWidget* dataForm)
+{
+    for (QWidget* w = dataForm ? dataForm->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* window = qobject_cast<TReportWindow*>(w)) {
+            window->RunAgain();
+            return;
+        }
+}
+
 void TReportWindow::RunDataFormOf(QWidget* dataForm)
 {
     for (QWidget* w = dataForm ? dataForm->parentWidget() : nullptr; w; w = w->parentWidget())

@@ -165,6 +165,12 @@ public:
     void RunDataForm();
     // The same for the window a data form sits in (none: nothing).
     static void RunDataFormOf(QWidget* dataForm);
+    // The run of the values on screen made again, whatever the data form
+    // shows, the page read kept: what a save asks that must read the
+    // company as it stands now (another user may have changed it since the
+    // run). The same for the window a data form sits in.
+    void RunAgain();
+    static void RunAgainOf(QWidget* dataForm);
     // The title of the window a data form sits in ("EPF Borang A -
     // November 2024" after its run), else the form's own.
     static QString TitleOf(const QWidget* dataForm);

@@ -27,6 +27,7 @@
 #include "Scenario.HR.h"
 #include "Scenario.Payroll.h"
 #include "Scenario.Screens.h"
+#include "Scenario.Users.h"
 
 namespace {
 
@@ -108,11 +109,16 @@ protected:
         EXPECT_TRUE(window && window->DataForm()) << c.Command;
         if (!window || !window->DataForm())
             return QString();
+        return SaveIn(*window, c);
+    }
+    // The same in a window open already, as it stands.
+    QString SaveIn(TReportWindow& shown, const TEmployerNumberCase& c)
+    {
+        TReportWindow* window = &shown;
         QWidget* pf = window->ReportRun().ParamForm();
         pf->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2024);
         if (auto* month = pf->findChild<QSpinBox*>(QStringLiteral("edMonth")))
             month->setValue(3);
-        window->Run();
         TScriptedDialogs& dialogs = Company->Dialogs();
         const qsizetype before = dialogs.Texts().size();
         if (c.WriteForm) {
@@ -158,6 +164,34 @@ TEST_P(EmployerNumbers, AReturnWithoutTheEmployersNumberIsRefusedUntilTheProfile
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().contains(c.Written) || name.contains(QLatin1String(c.Written))) << name.toStdString();
         EXPECT_FALSE(name.startsWith(u' ')) << name.toStdString();
+    }
+}
+
+// A clerk signed in with the return's right alone: her save is refused
+// for the blank number; the administrator fills it in on his own program
+// while she stays signed in; her next save, in the window she has open,
+// reads the company as it stands and writes the file with his number.
+TEST_P(EmployerNumbers, AClerksSaveReadsTheNumberTheAdministratorEnteredSinceHerSignIn)
+{
+    const TEmployerNumberCase& c = GetParam();
+    TScenarioUsers::Add(*Company, QStringLiteral("KERANI"), { QLatin1String(c.Command) });
+    Company->SignIn(QStringLiteral("KERANI"), TScenarioUsers::FirstPassword(), TScenarioUsers::OwnPassword());
+    auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QLatin1String(c.Command)));
+    ASSERT_TRUE(window && window->DataForm());
+    EXPECT_EQ(SaveIn(*window, c).toStdString(), (c.WriteForm ? "Select Format|" : "") + std::string(c.Told));
+    EXPECT_TRUE(Written().isEmpty());
+
+    TScenarioProfile profile;
+    c.Enter(profile, QLatin1String(c.Number));
+    TScenarioPayroll::SaveProfile(profile, Company->AdministratorsProgram());
+    const QString told = SaveIn(*window, c);
+    EXPECT_FALSE(told.contains(QLatin1String("is blank"))) << told.toStdString();
+    const QStringList files = Written();
+    ASSERT_FALSE(files.isEmpty()) << told.toStdString();
+    for (const QString& name : files) {
+        QFile file(QDir(Folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(c.Written) || name.contains(QLatin1String(c.Written))) << name.toStdString();
     }
 }
 

@@ -251,6 +251,21 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
     return name;
 }
 
+void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown)
+{
+    const IMemDataSetPtr profile = shown ? shown->GetDataItems().Find(QStringLiteral("Profile")) : nullptr;
+    if (!profile)
+        return;
+    profile->First();
+    for (const char* number : { "EPF_EmployerNo", "SOC_EmployerNo_201407", "TAX_EmployerNo" }) {
+        const IDSFieldPtr field = profile->FindField(QLatin1String(number));
+        if (field && (profile->Eof() || field->AsString().trimmed().isEmpty())) {
+            TReportWindow::RunAgainOf(dataForm);
+            return;
+        }
+    }
+}
+
 std::function<QString(const TVariant&)> ContribDeductionText()
 {
     return [](const TVariant& v) { return FormatFloat(TDisplayFormat::Amount(), -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
@@ -289,6 +304,7 @@ TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TCont
         connect(link, &QLabel::linkActivated, this, [this] {
             TDialogs::Guard([this] {
                 RunIfNotRun();
+                ContribReadEmployerAgain(this, FDataProcessor);
                 RefuseEmpty();
                 SaveToFile();
             });

@@ -112,6 +112,13 @@ private:
     TDragDropTarget* FDropTarget = nullptr;
 };
 
+// Before a save: the window the data form sits in runs again when the
+// company profile its run read lacks one of the employer's numbers the
+// returns carry (EPF, SOCSO, income tax), so that a number another user
+// entered since the run is read, not refused. A profile that holds them
+// all is as the run read it.
+void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown);
+
 // The employee's name of a row of "Main", read through the processor's
 // "Employee" (linked to "Main" by the key field) as rows are painted and
 // kept; none where the processor links no employees.
