@@ -209,6 +209,13 @@ void TTALog_Processor::PrepareData()
                        "C.OT2 AS OT2, C.OT3 AS OT3, C.OTRule FROM HR_EMP A INNER JOIN TA_OT B ON A.WorkOT = B.Code "
                        "INNER JOIN TA_OT_DTL C ON B.Code = C.Code ORDER BY C.OTPeriod"));
     FLeaveRulesDS = Load(FConn, QStringLiteral("LeaveRules"), QStringLiteral("SELECT Code, LeaveRules FROM TA_SESSION"));
+    // The overtime of the window's days a pay run has paid: its pending
+    // item is in a pay run's transactions.
+    FPaidOTDS = Load(FConn, QStringLiteral("PaidOT"),
+        QStringLiteral("SELECT T.Employee, T.TransDate, T.PICode, T.AdjAllowable FROM TA_TRANS T WHERE T.TransType = ? AND T.TransDate >= ? "
+                       "AND EXISTS (SELECT 1 FROM PT_OT P INNER JOIN PT_TRANS B ON (B.TransKey = P.TransKey AND B.PIType = 'OT') "
+                       "WHERE P.SourceKey = T.AutoKey)"),
+        { TVariant(TAClockLog::Overtime), TVariant(from) });
     BuildCalendarDates();
     CreateResultDatasets();
 }
@@ -627,11 +634,14 @@ void TTALog_Processor::ProcessPairedLog()
     // Step 4: a session no pair of the day touched is time off as a whole.
     AddUntouchedSessions(pairing);
 
-    // Step 5: the transactions of every pair.
+    // Step 5: the transactions of every pair, and the stored overtime of
+    // the days they found overtime on.
     FOTDates.clear();
     FLeaveDates.clear();
+    FWholeDays.clear();
     for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next())
         AppendPairTransactions();
+    AppendStoredOvertime();
 
     // Step 6: breaks in attendance become time off.
     for (const auto& [key, list] : pairing.Gaps)
@@ -813,10 +823,9 @@ void TTALog_Processor::AddUntouchedSessions(TPairing& pairing)
     }
 }
 
-void TTALog_Processor::AppendPairTransactions()
+template <class TReader>
+bool TTALog_Processor::AppendPairOvertime(const TReader& row, const TDayKey& key)
 {
-    const TRow row { FMainDS };
-    const TDayKey key { Code(row.Str("Employee")), row.DT("TransDate").DateOnly(), row.I64("CalKey"), row.Int("DayType"), row.Str("Session") };
     const int diffIn = row.Int("DiffInTime"), diffOut = row.Int("DiffOutTime");
     const int isOT = row.Int("IsOT");
     const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
@@ -834,7 +843,6 @@ void TTALog_Processor::AppendPairTransactions()
                                                         : TAClockLog::PeriodBreakTime;
         AppendTrans(FOTDS, key, period, expOut.IsNull() ? adjIn : expOut, adjOut, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
             row.Int("BreakTime"), diffOut);
-        FOTDates[key] = 1;
         after = true;
     }
     if (!after && diffIn > 0 && isOT == 1) {
@@ -849,7 +857,24 @@ void TTALog_Processor::AppendPairTransactions()
         }
         AppendTrans(FOTDS, key, period, adjIn, expIn.IsNull() ? adjOut : expIn, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
             row.Int("BreakTime"), diffIn);
+        return true;
+    }
+    return after;
+}
+
+void TTALog_Processor::AppendPairTransactions()
+{
+    const TRow row { FMainDS };
+    const TDayKey key { Code(row.Str("Employee")), row.DT("TransDate").DateOnly(), row.I64("CalKey"), row.Int("DayType"), row.Str("Session") };
+    const int diffIn = row.Int("DiffInTime"), diffOut = row.Int("DiffOutTime");
+    const int isOT = row.Int("IsOT");
+    const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
+    const TDateTime expIn = row.DT("ExpectedInTime"), expOut = row.DT("ExpectedOutTime");
+    if (AppendPairOvertime(row, key)) {
         FOTDates[key] = 1;
+        // A stored pair judged again: what was paid of its day is known.
+        if (row.Has("AutoKey"))
+            FWholeDays.insert(key);
     }
     if (diffIn < 0) {
         AppendTrans(FLeaveDS, key, TAClockLog::PeriodBeforeWork, expIn, adjIn, TAClockLog::LateIn, isOT, row.Str("RemarkIn"), 0, -diffIn);
@@ -859,6 +884,73 @@ void TTALog_Processor::AppendPairTransactions()
         AppendTrans(FLeaveDS, key, TAClockLog::PeriodAfterWork, adjOut, expOut, TAClockLog::EarlyOut, isOT, row.Str("RemarkOut"), 0,
             -diffOut);
         FLeaveDates[key] = 1;
+    }
+}
+
+void TTALog_Processor::AppendStoredOvertime()
+{
+    if (!FLogPairDS || FLogPairDS->IsEmpty() || FOTDates.empty())
+        return;
+    // The stored pairs this run holds (rewritten or completed) are judged
+    // as the run holds them.
+    std::set<int64_t> held;
+    const TRow row { FMainDS }, stored { FLogPairDS };
+    for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next())
+        if (row.Has("AutoKey"))
+            held.insert(row.I64("AutoKey"));
+    for (const auto& [key, flag] : FOTDates) {
+        (void)flag;
+        FLogPairDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), key.Employee).Equal(QStringLiteral("TransDate"), key.Date));
+        for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next())
+            if (stored.Has("InKey") && stored.Has("OutKey") && !held.count(stored.I64("AutoKey")) && AppendPairOvertime(stored, key))
+                FWholeDays.insert(key);
+        FLogPairDS->ClearFilter();
+    }
+    // The rules fill their tiers in the order the day's overtime came.
+    FOTDS->Sort(QStringLiteral("Employee;TransDate;StartTime"));
+}
+
+void TTALog_Processor::TakeOutPaid(const TDayKey& key, int fromRow)
+{
+    if (!FPaidOTDS || !FWholeDays.count(key))
+        return;
+    std::map<QString, int> paid; // minutes by code
+    const TRow p { FPaidOTDS }, t { FProcessed_OTDS };
+    FPaidOTDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), key.Employee).Equal(QStringLiteral("TransDate"), key.Date));
+    for (FPaidOTDS->First(); !FPaidOTDS->Eof(); FPaidOTDS->Next())
+        paid[p.Str("PICode").trimmed()] += p.Int("AdjAllowable");
+    FPaidOTDS->ClearFilter();
+    if (paid.empty())
+        return;
+    std::vector<std::pair<TDateTime, int>> rows; // start, row
+    for (int r = fromRow; r < FProcessed_OTDS->RecordCount(); ++r) {
+        FProcessed_OTDS->SetRecNo(r);
+        rows.emplace_back(t.DT("StartTime"), r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> gone;
+    for (const auto& [start, r] : rows) {
+        FProcessed_OTDS->SetRecNo(r);
+        int& left = paid[t.Str("PICode").trimmed()];
+        const int minutes = t.Int("AdjAllowable");
+        if (left <= 0 || minutes <= 0)
+            continue;
+        const int taken = std::min(left, minutes);
+        left -= taken;
+        if (taken == minutes) {
+            gone.push_back(r);
+            continue;
+        }
+        // The paid minutes are the first of the row.
+        t.Set("StartTime", TDateTime::FromMs(start.Ms() + int64_t(taken) * 60000));
+        t.Set("Duration", t.Int("Duration") - taken);
+        t.Set("Allowable", t.Int("Allowable") - taken);
+        t.Set("AdjAllowable", minutes - taken);
+    }
+    std::sort(gone.rbegin(), gone.rend());
+    for (const int r : gone) {
+        FProcessed_OTDS->SetRecNo(r);
+        FProcessed_OTDS->Delete();
     }
 }
 
@@ -1207,6 +1299,7 @@ void TTALog_Processor::ProcessOTRecords()
                                     .Equal(QStringLiteral("DayType"), key.DayType)
                                     .Equal(QStringLiteral("Session"), SessionValue(key.Session));
         const TVariant employee(key.Employee), dayType(key.DayType), session = SessionValue(key.Session);
+        const int dayRows = FProcessed_OTDS->RecordCount();
         if (FOTRulesDS->Locate(QStringLiteral("Employee;DayType;Session"), { employee, dayType, session })) {
             if (rule.Int("OTPeriod") == TAClockLog::PeriodAllDay) {
                 RunOTRule(key, TMemFilter(base).AtLeast(QStringLiteral("Duration"), rule.Int("MinOT")));
@@ -1232,6 +1325,7 @@ void TTALog_Processor::ProcessOTRecords()
             }
         }
         FOTDS->ClearFilter();
+        TakeOutPaid(key, dayRows);
     }
 }
 

@@ -396,7 +396,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     // least half an hour.
     for (const auto& [code, description, rate] : { std::tuple { "OT15", "Overtime 1.5", u"1.5" }, std::tuple { "OT20", "Rest day 2.0", u"2" },
              std::tuple { "OT30", "Public holiday 3.0", u"3" } })
-        TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QLatin1String(code)) },
+        TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QString::fromLatin1(code)) },
                                                             { QStringLiteral("Description"), TVariant(QLatin1String(description)) },
                                                             { QStringLiteral("Rate"), TVariant(TBcd::Parse(rate)) },
                                                             { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
@@ -1322,3 +1322,165 @@ TEST(ScenarioHROfficer, OverlappingAttendanceExportsPayEachDayOnce)
     const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'AL'").arg(run)), QStringLiteral("150"));
 }
+
+namespace {
+// How the two clock pairs of 8 July reach the program.
+enum class TWholeDayArrival { Together, Apart, ApartPaidBetween };
+
+struct TWholeDayCase {
+    const char* Checks;
+    int MaxOT1, MaxOT2; // the rule's tiers (0: none), OT15 then OT20
+    TWholeDayArrival Arrival;
+    // The OT tab's day as each synchronisation shows it, "minutes action".
+    QStringList Offered;
+    // The overtime each month end pays: July's, then August's (none: not run).
+    const char* July;
+    const char* August;
+};
+void PrintTo(const TWholeDayCase& c, std::ostream* os) { *os << c.Checks; }
+
+class ScenarioWholeDay : public ::testing::TestWithParam<TWholeDayCase> {};
+} // namespace
+
+// Worked by hand: Aminah, RM 2,080 a month, 10.00 an hour (26 days of 8
+// hours); OT15 at 1.5 (15.00 an hour), OT20 at 2.0 (20.00 an hour). On 9
+// July she works 09:00 to 21:45 (225 minutes after 18:00), then again 22:00
+// to 22:30 (30). The day's rule counts from 18:00 to at most 240 minutes,
+// the minutes beyond left out:
+// - one tier of 240 at OT15: 225 + 15 minutes, 240 / 60 x 15.00 = 60.00;
+// - two tiers, 60 at OT15 then 180 at OT20: 60 + 165 + 15 minutes, 15.00 +
+//   180 / 60 x 20.00 = 75.00.
+// The same whether both pairs come in one synchronisation, the later in the
+// next, or the later after July was paid with the first: then July pays the
+// first pair's 225 minutes (56.25; 15.00 + 165 / 60 x 20.00 = 70.00) and
+// August the rest of the day (15 minutes: 3.75 at OT15; 5.00 at OT20), the
+// day's paid minutes told as kept.
+TEST_P(ScenarioWholeDay, ADaysOvertimeIsTheSameWhetherItsClockPairsComeTogetherOrApart)
+{
+    const TWholeDayCase& c = GetParam();
+    TOffscreenKit::App();
+    TScenarioCloud service;
+    const auto july = [](int day, int hour = 0, int minute = 0) { return TDateTime::EncodeDateTime(2024, 7, day, hour, minute, 0); };
+    TScenarioCompany::TFirstStart start;
+    start.Today = july(1);
+    TScenarioCompany company(start);
+    const IDBConnectionPtr db = company.Reader();
+    const QString aminah = ScenarioAminahsCompany("2080");
+    ScenarioWorkSchedule({ aminah });
+    for (const auto& [code, rate] : { std::pair { "OT15", "1.5" }, std::pair { "OT20", "2.0" } })
+        TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QString::fromLatin1(code)) },
+                                                            { QStringLiteral("Description"), TVariant(QStringLiteral("Overtime %1").arg(QLatin1String(rate))) },
+                                                            { QStringLiteral("Rate"), TVariant(TBcd::Parse(QString::fromLatin1(rate))) },
+                                                            { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
+    const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
+    tier->SetOTStart(TASession::TimeOfDay(18, 0));
+    tier->SetMaxOT1(c.MaxOT1);
+    tier->SetMaxOT2(c.MaxOT2);
+    tier->SetAllowAdHoc(false);
+    tier->SetOTRuleOption(or_Tier);
+    const QString rule = TDIYScripts::Create(company.Broker(), QStringLiteral("TA_OT_RULE"), QStringLiteral("After work from 18:00, 240 at most"),
+        TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
+    TScenarioRecords::Change(TSetup_TA::NewWorkOT(), QStringLiteral("----"), {}, [&](IBO& workOT) {
+        TScenarioFields detail { { QStringLiteral("DayType"), TVariant(3) }, { QStringLiteral("OTPeriod"), TVariant(3) },
+            { QStringLiteral("Session"), TVariant(QStringLiteral("----")) }, { QStringLiteral("OT1"), TVariant(QStringLiteral("OT15")) } };
+        if (c.MaxOT2)
+            detail.emplace_back(QStringLiteral("OT2"), TVariant(QStringLiteral("OT20")));
+        detail.emplace_back(QStringLiteral("MinOT"), TVariant(30));
+        detail.emplace_back(QStringLiteral("OTRule"), TVariant(rule));
+        TScenarioRecords::AddDetailRow(workOT, QStringLiteral("WorkOTDetail"), detail);
+    });
+
+    auto* cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+    ASSERT_TRUE(cloud);
+    ScenarioSync(*cloud);
+    const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                  ->Load()
+                                  ->GetFieldValue(QStringLiteral("CompanyID"))
+                                  .AsInt64();
+    auto* review = cloud->findChild<QWidget*>(QStringLiteral("fmTimeAttendance"));
+    ASSERT_TRUE(review);
+    auto* otGrid = Child<TGridView>(*review, "gvOTMaster");
+    // 9 July's row of the OT tab: "minutes action" with the minutes of its
+    // rows as the details grid lists them, and its note.
+    const auto offered = [&] {
+        ScenarioShowTab(Child<QTabWidget>(*cloud, "PageControl1"), "Time Attendance");
+        ScenarioShowTab(Child<QTabWidget>(*review, "pcTimeAttendance"), "OT");
+        const int row = RowOf(otGrid, aminah, july(9));
+        if (row < 0)
+            return QString();
+        otGrid->SetCurrentRow(row);
+        TOffscreenKit::ProcessEvents();
+        const TGridModel* details = Child<TGridView>(*review, "gvOTDetails")->Model();
+        QStringList minutes;
+        for (int d = 0; d < details->RowCount(); ++d)
+            minutes << details->Value(d, QStringLiteral("AdjAllowable")).AsString();
+        return QStringLiteral("%1 %2").arg(minutes.join(u'+'), otGrid->Model()->Value(row, QStringLiteral("Action")).AsString());
+    };
+    const auto note = [&] { return Child<QLabel>(*review, "lbOTNote")->text(); };
+    const auto paid = [&](int64_t run) {
+        const IDSPtr sum = db->Open(QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = ? AND PIType = 'OT'"), { TVariant(run) });
+        return sum->Eof() || sum->Field(0)->IsNull() ? Currency() : sum->Field(0)->AsCurrency();
+    };
+
+    std::optional<TAppClockOverride> clock(std::in_place, july(10, 10));
+    TScenarioClock phone(service.StandIn, companyID, 7);
+    for (int day : { 1, 2, 3, 4, 5, 8 })
+        phone.Day(aminah, day);
+    phone.In(aminah, july(9, 9));
+    phone.Out(aminah, july(9, 21, 45), true);
+    const auto later = [&] {
+        phone.In(aminah, july(9, 22));
+        phone.Out(aminah, july(9, 22, 30), true);
+    };
+    if (c.Arrival == TWholeDayArrival::Together)
+        later();
+    ScenarioSync(*cloud);
+    QStringList shown { offered() };
+    ScenarioChoose(otGrid, aminah, july(9), "Overtime");
+    clock.emplace(july(10, 11));
+    int64_t julyRun = 0;
+    if (c.Arrival == TWholeDayArrival::ApartPaidBetween) {
+        ScenarioSync(*cloud);
+        company.Dialogs().Answer(qb_Yes); // no final payroll of June
+        julyRun = TScenarioPayroll::RunMonthEnd(2024, 7);
+        clock.emplace(july(10, 12));
+    }
+    if (c.Arrival != TWholeDayArrival::Together) {
+        later();
+        ScenarioSync(*cloud);
+        shown << offered();
+        const int minutesBefore = c.Arrival == TWholeDayArrival::Apart ? 225 : 0;
+        if (minutesBefore)
+            EXPECT_EQ(note(), QStringLiteral("225 minutes of this day's overtime were decided before its later clock records came: choose its action "
+                                             "again, for all of its 240 minutes."));
+        else
+            EXPECT_EQ(note(), QStringLiteral("The overtime of Aminah binti Yusof on 09/07/2024 was paid in the payroll of Jul 2024: its 225 minutes are "
+                                             "kept as paid, and only the rest of the day is written again."));
+        TOffscreenKit::SavePng(cloud, QStringLiteral("Scenario.HROfficer.WholeDay.%1.%2").arg(c.MaxOT2 ? 2 : 1).arg(int(c.Arrival)));
+        ScenarioChoose(otGrid, aminah, july(9), "Overtime");
+        clock.emplace(july(10, 13));
+    }
+    ScenarioSync(*cloud);
+    EXPECT_EQ(shown, c.Offered);
+    if (!julyRun) {
+        company.Dialogs().Answer(qb_Yes);
+        julyRun = TScenarioPayroll::RunMonthEnd(2024, 7);
+    }
+    EXPECT_EQ(paid(julyRun), Cur(c.July));
+    if (c.August) {
+        clock.emplace(TDateTime::EncodeDateTime(2024, 8, 31, 10, 0, 0));
+        company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 8, 31));
+        EXPECT_EQ(paid(TScenarioPayroll::RunMonthEnd(2024, 8)), Cur(c.August));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HROfficer, ScenarioWholeDay,
+    ::testing::Values(TWholeDayCase { "one tier, one synchronisation", 240, 0, TWholeDayArrival::Together, { "225+15 Unassigned" }, "60.00", nullptr },
+        TWholeDayCase { "one tier, the later pair in the next", 240, 0, TWholeDayArrival::Apart, { "225 Unassigned", "225+15 Unassigned" }, "60.00", nullptr },
+        TWholeDayCase { "one tier, the later pair after July is paid", 240, 0, TWholeDayArrival::ApartPaidBetween, { "225 Unassigned", "15 Unassigned" },
+            "56.25", "3.75" },
+        TWholeDayCase { "two tiers, one synchronisation", 60, 180, TWholeDayArrival::Together, { "60+165+15 Unassigned" }, "75.00", nullptr },
+        TWholeDayCase { "two tiers, the later pair in the next", 60, 180, TWholeDayArrival::Apart, { "60+165 Unassigned", "60+165+15 Unassigned" }, "75.00",
+            nullptr },
+        TWholeDayCase { "two tiers, the later pair after July is paid", 60, 180, TWholeDayArrival::ApartPaidBetween,
+            { "60+165 Unassigned", "15 Unassigned" }, "70.00", "5.00" }));
