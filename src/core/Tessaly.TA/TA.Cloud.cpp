@@ -353,6 +353,50 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
             }
         bool nothingStarted = true;
         int current = -1; // the row of FMainDS last appended or edited for this employee
+        std::vector<int> mine; // the rows of FMainDS of this employee
+        // The pair of the clock-out's day holding the day's last clock-in
+        // before it: a row of FMainDS (>= 0), a stored pair (the stored
+        // dataset placed on it: -2), or none (-1).
+        const auto lastClockIn = [&](TDateTime out) {
+            const TDateTime day = out.DateOnly();
+            int found = -1;
+            TDateTime latest;
+            std::set<int64_t> held;
+            for (const int r : mine) {
+                FMainDS->SetRecNo(r);
+                if (main.Has("AutoKey"))
+                    held.insert(main.I64("AutoKey"));
+                if (main.Has("InKey") && !main.Null("AdjInTime") && main.DT("AdjInTime").DateOnly() == day && main.DT("AdjInTime") < out
+                    && (latest.IsNull() || main.DT("AdjInTime") > latest)) {
+                    latest = main.DT("AdjInTime");
+                    found = r;
+                }
+            }
+            int storedRow = -1;
+            for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next())
+                if (stored.Has("InKey") && !stored.Null("AdjInTime") && stored.DT("TransDate").DateOnly() == day && stored.DT("AdjInTime") < out
+                    && !held.count(stored.I64("AutoKey")) && (latest.IsNull() || stored.DT("AdjInTime") > latest)) {
+                    latest = stored.DT("AdjInTime");
+                    storedRow = FLogPairDS->RecNo();
+                }
+            if (storedRow >= 0) {
+                FLogPairDS->SetRecNo(storedRow);
+                return -2;
+            }
+            return found;
+        };
+        // A stored pair the clock-out ends: the stored dataset is on it.
+        const auto continueStored = [&] {
+            FMainDS->Append();
+            current = FMainDS->RecNo();
+            mine.push_back(current);
+            for (const char* f : { "AutoKey", "CalKey", "InKey", "ActualInTime", "AdjInTime", "AttachmentsIn", "RemarkIn", "InByManager",
+                     "LocationStatus", "IsTraveller" })
+                main.CopyIfSet(stored, f);
+            main.Set("Employee", code);
+            main.Set("TransDate", DateValue(stored.DT("TransDate").DateOnly()));
+            nothingStarted = false;
+        };
         for (FLog->First(); !FLog->Eof(); FLog->Next()) {
             if (!resign.IsNull() && rec.DT("TransDate").DateOnly() > resign.DateOnly()) {
                 unpaired(TUnpairedReason::AfterResignation);
@@ -387,6 +431,7 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
                 nothingStarted = false;
                 FMainDS->Append();
                 current = FMainDS->RecNo();
+                mine.push_back(current);
                 main.Set("Employee", code);
                 main.Set("TransDate", rec.DT("TransDate").DateOnly());
                 main.Set("InKey", rec.Var("AutoKey"));
@@ -406,14 +451,7 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
                 if (nothingStarted && !FLogPairDS->IsEmpty()) {
                     FLogPairDS->SetRecNo(FLogPairDS->RecordCount() - 1);
                     if (stored.Has("InKey") && stored.Null("OutKey")) {
-                        FMainDS->Append();
-                        current = FMainDS->RecNo();
-                        for (const char* f : { "AutoKey", "CalKey", "InKey", "ActualInTime", "AdjInTime", "AttachmentsIn", "RemarkIn",
-                                 "LocationStatus", "IsTraveller" })
-                            main.CopyIfSet(stored, f);
-                        main.Set("Employee", code);
-                        main.Set("TransDate", DateValue(stored.DT("TransDate").DateOnly()));
-                        nothingStarted = false;
+                        continueStored();
                         continued = true;
                     }
                 }
@@ -424,11 +462,34 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
                         open = main.Has("InKey") && main.Null("OutKey");
                     }
                     if (!open) {
-                        FMainDS->Append();
-                        current = FMainDS->RecNo();
-                        main.Set("Employee", code);
-                        main.Set("LocationStatus", TAClockLog::LocationInOffice);
-                        nothingStarted = false;
+                        // A clock-out that finds no clock-in open ends the
+                        // pair of its day's last clock-in, when it is later
+                        // than that pair's own; one within that pair is
+                        // the earlier end of a day that ended later. A day
+                        // without a clock-in keeps it as a pair without one.
+                        const TDateTime out = rec.DT("AdjTransDate");
+                        const int pair = out.IsNull() ? -1 : lastClockIn(out);
+                        const auto& ends = pair == -2 ? stored : main;
+                        if (pair != -1) {
+                            if (pair >= 0)
+                                FMainDS->SetRecNo(pair);
+                            if (!ends.Null("AdjOutTime") && ends.DT("AdjOutTime") >= out) {
+                                unpaired(TUnpairedReason::WithinPair);
+                                continue;
+                            }
+                        }
+                        if (pair == -2) {
+                            continueStored();
+                        } else if (pair >= 0) {
+                            current = pair;
+                        } else {
+                            FMainDS->Append();
+                            current = FMainDS->RecNo();
+                            mine.push_back(current);
+                            main.Set("Employee", code);
+                            main.Set("LocationStatus", TAClockLog::LocationInOffice);
+                            nothingStarted = false;
+                        }
                     }
                 }
                 if (attr & TAClockLog::AttrTraveller) {
@@ -739,13 +800,15 @@ void TTALog_Processor::ScheduledDifferences(TPairing& pairing, const TCalendarDa
     const TDateTime date = key.Date;
     const int64_t inKey = row.I64("InKey");
     // The stored pairs of the employee's day that end the session this one
-    // opens.
+    // opens; the pair itself as it was stored (a stored pair ended again)
+    // is not one of them.
+    const int64_t self = row.Has("AutoKey") ? row.I64("AutoKey") : 0;
     FLogPairDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), emp).Equal(QStringLiteral("TransDate"), date));
     int storedEnds = 0;
     bool storedComplete = false;
     std::vector<std::pair<int64_t, int>> storedEarly;
     for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next()) {
-        if (stored.Int("SessionOutNo") != inNo)
+        if (stored.Int("SessionOutNo") != inNo || (self && stored.I64("AutoKey") == self))
             continue;
         ++storedEnds;
         storedComplete = stored.Has("InKey") && stored.Has("OutKey");
@@ -1103,7 +1166,9 @@ void TTALog_Processor::ProcessSummary()
             sum.Set("TotalOT", sum.Int("TotalOT") + out);
     };
 
-    // Phase 1: the totals and the location of every day.
+    // Phase 1: the totals and the location of every day; the summaries
+    // that began as the stored ones (by row).
+    std::set<int> fromStored;
     for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next()) {
         const std::vector<TVariant> at { row.Var("Employee"), row.Var("TransDate") };
         int work = row.Int("WorkDuration"), in = row.Int("DiffInTime");
@@ -1126,12 +1191,29 @@ void TTALog_Processor::ProcessSummary()
                     sum.CopyIfSet(stored, f);
                 if (stored.Int("ClockStatus") != TAClockLog::StatusAbsent)
                     sum.CopyIfSet(stored, "TotalLateIn");
+                fromStored.insert(FMainSummaryDS->RecNo());
             } else {
                 sum.Set("CalKey", row.Var("CalKey"));
                 sum.Set("TransDate", row.Var("TransDate"));
                 sum.Set("Employee", row.Var("Employee"));
             }
             add(work, in, out, 0);
+        }
+        // A stored pair judged again (one a later clock-out ended) was in
+        // the stored totals as it stood: its old minutes give way to its new.
+        if (row.Has("AutoKey") && !FMulti.count(row.I64("AutoKey")) && fromStored.count(FMainSummaryDS->RecNo())
+            && FLogPairDS->Locate(QStringLiteral("AutoKey"), { row.Var("AutoKey") })) {
+            const TRow was { FLogPairDS };
+            const int oldIn = was.Int("DiffInTime"), oldOut = was.Int("DiffOutTime");
+            sum.Set("TotalWork", sum.Int("TotalWork") - was.Int("WorkDuration"));
+            if (oldIn < 1)
+                sum.Set("TotalLateIn", sum.Int("TotalLateIn") + oldIn);
+            else
+                sum.Set("TotalOT", sum.Int("TotalOT") - oldIn);
+            if (oldOut < 1)
+                sum.Set("TotalEarlyOut", sum.Int("TotalEarlyOut") + oldOut);
+            else
+                sum.Set("TotalOT", sum.Int("TotalOT") - oldOut);
         }
         const int s = row.Int("LocationStatus"), cs = sum.Int("LocationStatus");
         if (s == TAClockLog::LocationTraveller)
@@ -1163,7 +1245,9 @@ void TTALog_Processor::ProcessSummary()
             actual = TBcd(sum.Int("TotalWork") + sum.Int("TotalLateIn") + sum.Int("TotalEarlyOut"));
         }
         auto judge = [&](const TRow& p, bool storedPair) {
-            const bool hasIn = p.Has("InKey"), hasOut = p.Has("OutKey");
+            // A side is its record's key with its time: a clock-out the
+            // clerk removed keeps its key alone.
+            const bool hasIn = p.Has("InKey") && p.Has("AdjInTime"), hasOut = p.Has("OutKey") && p.Has("AdjOutTime");
             if (!hasIn && !hasOut) {
                 status = TAClockLog::StatusAbsent;
                 if (storedPair ? leaveMinutes == TBcd(dayWork) : leaveDays >= TBcd(1)) {

@@ -30,7 +30,12 @@
 // it is, its employee, its type and its moment as clocked (to the second;
 // the service's records name no terminal or phone): one that a stored pair
 // or an earlier record of the same run holds under another key is set aside
-// as the same record, with the key it repeats.
+// as the same record, with the key it repeats. A clock out that finds no
+// clock-in open ends the pair of its day's last clock-in (a stored one, or
+// one of the run) when it is later than that pair's end, so that a day never
+// holds a pair without a clock-in beside one with it; one within that pair
+// is set aside (the day ended later); a day without a clock-in keeps it as a
+// pair without one.
 
 #include <QtCore/QHash>
 #include <array>
@@ -120,6 +125,7 @@ enum class TUnpairedReason {
     Repeated,         // its key came earlier in the same records
     OutsideWindow,    // adjusted before the window's first day or after its end
     SameRecord,       // the clock in or out a stored pair or an earlier record holds under another key
+    WithinPair,       // a clock out within the pair of its day's last clock-in, which ends later
 };
 
 struct TUnpairedRecord {

@@ -407,7 +407,16 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_TMS_ErrorRecords::New(const TLoaderArgs& ar
     for (const char* column : { "A.AutoKey", "A.Employee", "A.TransDate" })
         s->AddField(QLatin1String(column));
     s->AddFrom(Inner(Rel(QStringLiteral("TA_SUMMARY A")), Placed(QStringLiteral("%s B"), LoaderArg::Table(args, 0)), Eq("A.Employee", "B.Code")));
-    Where(s, { Between(QStringLiteral("TransDate"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2)), Eq("ClockStatus", Int(2)) });
+    // A day waits for a clock-out of a clock-in: what was worked is not
+    // known. A clock-out without a clock-in made no minutes and is left to
+    // the attendance review; it holds up no month end.
+    auto open = TSQLSelectClause::New();
+    open->AddField(QStringLiteral("1"));
+    open->AddFrom(Rel(QStringLiteral("TA_LOG_PAIR P")));
+    open->SetWhere(And({ Eq("P.Employee", "A.Employee"), Eq("P.TransDate", "A.TransDate"), IsNotNull(QStringLiteral("P.AdjInTime")),
+        IsNull(QStringLiteral("P.AdjOutTime")) }));
+    Where(s, { Between(QStringLiteral("TransDate"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2)), Eq("ClockStatus", Int(2)),
+        std::make_shared<TSQLExistsPredicate>(open) });
     return s;
 }
 

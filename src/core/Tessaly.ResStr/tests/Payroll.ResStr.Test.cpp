@@ -139,8 +139,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_NoBankFileMany, rc_NoBankFileByMethod, rc_NoBankFileCash,
     // rc_NoBankFileCheque, rc_NoBankFileEmployee). A tax receipt named in a
     // refusal (rc_TaxReceiptWords). A return that would write an empty file
-    // (rc_NothingToSaveNoRows).
-    EXPECT_EQ(rc, 1011);
+    // (rc_NothingToSaveNoRows). A clock-out without a clock-in removed in
+    // the attendance review (rc_RemoveClockOutWithoutClockIn).
+    EXPECT_EQ(rc, 1012);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

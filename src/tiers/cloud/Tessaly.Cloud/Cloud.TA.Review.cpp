@@ -318,7 +318,7 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
     std::set<int64_t> seen;
     for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
         const TReviewRow r { *FLogPair };
-        if (r.Null("InKey") == r.Null("OutKey"))
+        if (r.Null("AdjInTime") == r.Null("AdjOutTime"))
             continue;
         // A day the calendar lacks has no key: its pairs go under the key of
         // no day, so that they are listed too.
