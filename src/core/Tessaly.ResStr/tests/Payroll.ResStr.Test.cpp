@@ -140,8 +140,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_NoBankFileCheque, rc_NoBankFileEmployee). A tax receipt named in a
     // refusal (rc_TaxReceiptWords). A return that would write an empty file
     // (rc_NothingToSaveNoRows). A clock-out without a clock-in removed in
-    // the attendance review (rc_RemoveClockOutWithoutClockIn).
-    EXPECT_EQ(rc, 1012);
+    // the attendance review (rc_RemoveClockOutWithoutClockIn). A work
+    // schedule's Process that would write nothing
+    // (rc_WorkScheduleNothingChosen, rc_WorkScheduleSessionWithoutDays).
+    EXPECT_EQ(rc, 1014);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
