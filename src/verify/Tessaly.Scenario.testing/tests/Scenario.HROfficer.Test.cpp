@@ -782,6 +782,28 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         if (i == 0)
             TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.HROfficer.PaySheet"));
     }
+    // The payslips' leave tables carry the day of unpaid leave each took
+    // (taken in the month and in the year; nothing entitled, brought
+    // forward or left) beside the pay it took away.
+    {
+        auto* payslip = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(company, QStringLiteral("{AB6996A3-C43B-4D03-884D-55078D590692}")));
+        ASSERT_TRUE(payslip);
+        payslip->ReportRun().ParamForm()->findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(run));
+        payslip->Run();
+        QTemporaryDir printed;
+        const QString pdf = QDir(printed.path()).filePath(QStringLiteral("payslips.pdf"));
+        TReportRenderer renderer(payslip->ReportRun().Template(), payslip->ReportRun().DataProcessor()->GetDataItems());
+        ASSERT_EQ(renderer.WritePdf(pdf), 2);
+        renderer.PageImage(1).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.HROfficer.Payslip-page2.png")));
+        const QStringList pages = ReportPdf::Text(pdf).split(u'\f');
+        for (int i = 0; i < 2; ++i) {
+            const QString page = pages.value(i).simplified();
+            SCOPED_TRACE(paid[i].Name);
+            EXPECT_TRUE(page.contains(QLatin1String(paid[i].Name))) << page.toStdString();
+            const QString leave = page.mid(page.indexOf(QLatin1String("LEAVE Entitled")));
+            EXPECT_TRUE(leave.contains(QLatin1String("Unpaid Leave 0.00 0.00 1.00 1.00 0.00"))) << leave.toStdString();
+        }
+    }
 
     // A second synchronisation after the month end, the service sending
     // every record again, the clock out completed on 8 April among them:
