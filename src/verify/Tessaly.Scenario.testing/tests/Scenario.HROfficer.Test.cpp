@@ -1651,3 +1651,20 @@ TEST(ScenarioHROfficer, AClockOutWithoutAClockInHoldsUpNoMonthEndAndIsRemovedAft
     EXPECT_EQ(ScenarioRows(july.Db, QStringLiteral("SELECT COUNT(*) FROM TA_LOG_PAIR WHERE AdjInTime IS NULL AND AdjOutTime IS NOT NULL")), QStringLiteral("0"));
     EXPECT_EQ(ScenarioRows(july.Db, QStringLiteral("SELECT OutKey FROM TA_LOG_PAIR WHERE TransDate = '2024-07-09'")), QStringLiteral("8501"));
 }
+
+// The working date still in July, a synchronisation on 2 August brings the
+// overtime of 1 August: the review's dates reach the end of August, so
+// that the new day is on the OT tab.
+TEST(ScenarioHROfficer, ADayOfALaterMonthSynchronisedIsShown)
+{
+    TScenarioOvertimeJuly july(240, 0);
+    const TDateTime august1 = TDateTime::EncodeDate(2024, 8, 1);
+    july.Phone->In(july.Aminah, TDateTime::EncodeDateTime(2024, 8, 1, 9, 0, 0));
+    july.Phone->Out(july.Aminah, TDateTime::EncodeDateTime(2024, 8, 1, 19, 0, 0), true);
+    july.Clock.emplace(TDateTime::EncodeDateTime(2024, 8, 2, 10, 0, 0));
+    ScenarioSync(*july.Cloud);
+    ScenarioShowTab(Child<QTabWidget>(*july.Cloud, "PageControl1"), "Time Attendance");
+    ScenarioShowTab(Child<QTabWidget>(*july.Review, "pcTimeAttendance"), "OT");
+    EXPECT_GE(RowOf(july.OTGrid, july.Aminah, august1), 0) << "1 August on the OT tab";
+    TOffscreenKit::SavePng(july.Cloud, QStringLiteral("Scenario.HROfficer.LaterMonth"));
+}
