@@ -228,8 +228,9 @@ TEST_F(PendingOvertime, ThePostDateFollowsATypedTransDateTillItIsTypedItself)
 
 // A row's code typed over, as a clerk types it into the cell of the rows he
 // browses (no Edit pressed), then leaves it by each way a clerk leaves a
-// cell: the code typed is the row's, the set is in Edit, and the row follows
-// the code (its unit); saved, the stored rows have the codes typed.
+// cell, Save pressed with the cell open among them: the code typed is the
+// row's, the set is in Edit, and the row follows the code (its unit);
+// saved, the stored rows have the codes typed.
 TEST_F(PendingOvertime, ACodeTypedOverARowsCodeIsTheRowsCode)
 {
     const QString stored = Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code");
@@ -277,6 +278,25 @@ TEST_F(PendingOvertime, ACodeTypedOverARowsCodeIsTheRowsCode)
     }
     ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Cancel")));
     EXPECT_EQ(Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), stored) << "Cancel writes nothing";
+
+    // Typed, then Save pressed with the cell still open: saved as typed;
+    // and typed back the same way.
+    for (const auto& [from, to] : { std::pair { "OTH", "OTD" }, std::pair { "OTD", "OTH" } }) {
+        SCOPED_TRACE(std::string("typed, Save pressed: ") + to);
+        const QString before = Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code");
+        TGridModel& shown = *grid.Model();
+        const int at = RowOf(shown, from);
+        ASSERT_GE(at, 0);
+        table->setFocus();
+        table->setCurrentIndex(shown.index(at, shown.ColumnOf(QStringLiteral("CODE"))));
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(to));
+        ASSERT_TRUE(grid.Editing());
+        ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
+        QStringList expected = before.split(u';');
+        expected[expected.indexOf(QLatin1String(from))] = QLatin1String(to);
+        expected.sort();
+        EXPECT_EQ(Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), expected.join(u';')) << "the code typed is saved";
+    }
 }
 
 } // namespace
