@@ -1048,9 +1048,9 @@ TEST(ScenarioHROfficer, AClockRecordSentAgainUnderAnotherKeyAndADayOfOvertimeWri
     };
     const auto told = [&](qsizetype from) { return company.Dialogs().Texts().mid(from).filter(QStringLiteral("Clock record")); };
     const auto repeats = [&](int64_t key, const char* kind, const QString& at, int64_t of) {
-        return QStringLiteral("Clock record %1 of the cloud service was not taken: it repeats employee %2's clock %3 at %4, taken already as clock record %5")
+        return QStringLiteral("Clock record %1 of the cloud service was not taken: it repeats %2's clock %3 at %4, taken already as clock record %5")
             .arg(key)
-            .arg(aminah, QLatin1String(kind), at)
+            .arg(QStringLiteral("Aminah binti Yusof"), QLatin1String(kind), at)
             .arg(of);
     };
     // The day's overtime in TA_TRANS beside the pending item each row made:
@@ -1152,6 +1152,27 @@ TEST(ScenarioHROfficer, AClockRecordSentAgainUnderAnotherKeyAndADayOfOvertimeWri
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT P.PostDate, P.TimeInMinute, B.PRKey FROM PT_OT P LEFT OUTER JOIN PT_TRANS B ON "
                                               "(B.TransKey = P.TransKey AND B.PIType = 'OT') WHERE P.TransDate = '2024-07-09' ORDER BY P.PostDate, P.TimeInMinute")),
         QStringLiteral("2024-07-09,60,%1;2024-07-09,105,%1;2024-08-09,60,").arg(run));
+
+    // 8 and 9 July fetched again: the records sent again under other keys
+    // were named when first met, and are not named again; nothing is stored
+    // twice.
+    company.Dialogs().OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
+        auto* from = d.findChild<QDateEdit*>(QStringLiteral("edFetchFrom"));
+        auto* to = d.findChild<QDateEdit*>(QStringLiteral("edFetchTo"));
+        if (!from || !to)
+            return false;
+        from->setDate(QDate(2024, 7, 8));
+        to->setDate(QDate(2024, 7, 9));
+        return true;
+    });
+    clock.emplace(july(10, 16));
+    before = company.Dialogs().Texts().size();
+    QToolButton* shown = Child<QToolButton>(*cloud, "btnUpdate")->isVisible() ? Child<QToolButton>(*cloud, "btnUpdate") : Child<QToolButton>(*cloud, "btnSync");
+    QAction* fetch = shown->menu()->findChild<QAction*>(QStringLiteral("miFetchAgain"));
+    ASSERT_TRUE(fetch);
+    ScenarioSync(*cloud, fetch);
+    EXPECT_EQ(told(before), QStringList());
+    EXPECT_EQ(overtime(), QStringLiteral("8 150 OT 150;9 105 OT 105;9 60 OT 60;9 60 OT 60"));
 }
 
 // The cloud's download for March's month end sends claim 35 (Medical,
