@@ -251,14 +251,14 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
     return name;
 }
 
-void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown)
+void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown, const QStringList& numbers)
 {
-    const IMemDataSetPtr profile = shown ? shown->GetDataItems().Find(QStringLiteral("Profile")) : nullptr;
+    const IMemDataSetPtr profile = shown && !numbers.isEmpty() ? shown->GetDataItems().Find(QStringLiteral("Profile")) : nullptr;
     if (!profile)
         return;
     profile->First();
-    for (const char* number : { "EPF_EmployerNo", "SOC_EmployerNo_201407", "TAX_EmployerNo" }) {
-        const IDSFieldPtr field = profile->FindField(QLatin1String(number));
+    for (const QString& number : numbers) {
+        const IDSFieldPtr field = profile->FindField(number);
         if (field && (profile->Eof() || field->AsString().trimmed().isEmpty())) {
             TReportWindow::RunAgainOf(dataForm);
             return;
@@ -304,7 +304,7 @@ TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TCont
         connect(link, &QLabel::linkActivated, this, [this] {
             TDialogs::Guard([this] {
                 RunIfNotRun();
-                ContribReadEmployerAgain(this, FDataProcessor);
+                ContribReadEmployerAgain(this, FDataProcessor, FEmployerNumbers);
                 RefuseEmpty();
                 SaveToFile();
             });

@@ -114,10 +114,10 @@ private:
 
 // Before a save: the window the data form sits in runs again when the
 // company profile its run read lacks one of the employer's numbers the
-// returns carry (EPF, SOCSO, income tax), so that a number another user
-// entered since the run is read, not refused. A profile that holds them
-// all is as the run read it.
-void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown);
+// return's file carries (the profile's columns named), so that a number
+// another user entered since the run is read, not refused. A profile that
+// holds them is as the run read it, and the grid stays as the clerk left it.
+void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown, const QStringList& numbers);
 
 // The employee's name of a row of "Main", read through the processor's
 // "Employee" (linked to "Main" by the key field) as rows are painted and
@@ -169,6 +169,9 @@ protected:
     // The write form of the format the user picks from the list, or an
     // empty text when he cancels.
     static QString ChooseFormat(const IExport_Contrib_Catalog& formats);
+    // The profile's columns of the employer's numbers the return's file
+    // carries: read again before a save while one is blank.
+    void SetEmployerNumbers(QStringList numbers) { FEmployerNumbers = std::move(numbers); }
 
 private:
     std::vector<TContribColumn> FColumns;
@@ -177,6 +180,7 @@ private:
     TDataSetGridModel* FModel = nullptr;
     QLineEdit* FFilter;
     IDataProcessorPtr FDataProcessor;
+    QStringList FEmployerNumbers;
     bool FShownOnce = false;
 };
 

@@ -368,7 +368,7 @@ QStringList TDF_Tax_Lampiran2::SaveToFile()
     // Saved without a Preview, as the monthly returns are: the window runs
     // for the values on screen first.
     TReportWindow::RunDataFormOf(this);
-    ContribReadEmployerAgain(this, FDataProcessor);
+    ContribReadEmployerAgain(this, FDataProcessor, { QStringLiteral("Tax_EmployerNo") });
     if (!FDataProcessor)
         RaiseResString(rc_NothingToSaveYet, { windowTitle() });
     TDataItems& items = FDataProcessor->GetDataItems();

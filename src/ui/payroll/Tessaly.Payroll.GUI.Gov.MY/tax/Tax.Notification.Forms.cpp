@@ -126,6 +126,7 @@ TDF_Tax_CP22A::TDF_Tax_CP22A(QWidget* owner)
 TDF_Tax_CP22A_2015::TDF_Tax_CP22A_2015(QWidget* owner)
     : TContribDF(owner, QStringLiteral("Income Tax CP 22A"), NotificationColumns(true), QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("Tax_EmployerNo") });
     setObjectName(QStringLiteral("DF_Tax_CP22A_2015"));
 }
 
@@ -137,6 +138,7 @@ QString TDF_Tax_CP22A_2015::SaveTo()
 TDF_Tax_CP22B::TDF_Tax_CP22B(QWidget* owner)
     : TContribDF(owner, QStringLiteral("Income Tax CP 22B"), NotificationColumns(false), QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("Tax_EmployerNo") });
     setObjectName(QStringLiteral("DF_Tax_CP22B"));
 }
 
