@@ -496,6 +496,29 @@ TEST_F(HRScreens, ARefusedDateNamesItsBox)
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 
+// A date box takes a day as the working date's box does: its digits alone,
+// or with one-digit day and month, each shown back in the date's shape.
+TEST_F(HRScreens, ADateBoxTakesTheDigitsOfADay)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    auto* dob = form->findChild<QLineEdit*>(QStringLiteral("edDOB"));
+    ASSERT_TRUE(dob);
+    const qsizetype told = Dialogs->Texts().size();
+    for (const auto& [typed, day] : { std::pair { "12031996", TDateTime::EncodeDate(1996, 3, 12) }, std::pair { "1/3/1996", TDateTime::EncodeDate(1996, 3, 1) },
+             std::pair { "5-11-1990", TDateTime::EncodeDate(1990, 11, 5) }, std::pair { "30/04/1988", TDateTime::EncodeDate(1988, 4, 30) } }) {
+        SCOPED_TRACE(typed);
+        dob->setText(QLatin1String(typed));
+        emit dob->editingFinished();
+        EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue(QStringLiteral("DOB")).AsDateTime(), day);
+        EXPECT_EQ(dob->text(), day.ToDate().toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    EXPECT_EQ(Dialogs->Texts().size(), told) << Dialogs->Texts().join(" | ").toStdString();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
 // The photo: a picture file chosen through the dialog service goes into the
 // record and is saved with it, a file that holds no picture is refused and
 // the photo stays; Clear empties it. The note keeps its formatting, and a
