@@ -764,6 +764,60 @@ TEST_F(HRScreens, AChildsDateOfBirthIsTypedIntoItsCell)
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 
+// The child's tax code is chosen from a drop-down of the year's reliefs:
+// each column it shows has its caption and room for its texts whole.
+TEST_F(HRScreens, AChildsTaxCodeDropDownShowsEachColumnWhole)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    auto* children = form->findChild<TGridView*>("gvChild");
+    ASSERT_TRUE(pages && children && children->Model());
+    pages->setCurrentWidget(children->parentWidget());
+    set.resize(TOffscreenKit::CaptureSize);
+    set.show();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    TOffscreenKit::ProcessEvents();
+    TGridModel* model = children->Model();
+    QTableView* table = children->Table();
+    const QModelIndex cell = model->index(0, model->ColumnOf("TaxCode"));
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    TOffscreenKit::ProcessEvents();
+    auto* edit = table->findChild<TLookupEdit*>();
+    ASSERT_TRUE(edit);
+    edit->Combo()->showPopup();
+    TOffscreenKit::ProcessEvents();
+    auto* view = qobject_cast<QTableView*>(edit->Combo()->view());
+    ASSERT_TRUE(view && view->window()->isVisible());
+    EXPECT_FALSE(TOffscreenKit::SavePng(view->window(), QStringLiteral("hr-employee-child-taxcode-dropdown"), view->window()->size()).isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, QStringLiteral("hr-employee-child-taxcode-open")).isEmpty());
+    int shown = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        ++shown;
+        const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_GT(view->columnWidth(c), view->fontMetrics().horizontalAdvance(caption));
+        // Every text whole, on as many lines as its row has.
+        for (int r = 0; r < view->model()->rowCount(); ++r) {
+            const QString text = view->model()->index(r, c).data().toString();
+            const QRect needs = view->fontMetrics().boundingRect(QRect(0, 0, view->columnWidth(c) - 8, 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(needs.height(), view->rowHeight(r)) << text.toStdString();
+        }
+        EXPECT_LE(view->columnViewportPosition(c) + view->columnWidth(c), view->viewport()->width());
+    }
+    EXPECT_EQ(shown, 3);
+    // The drop-down stays within the screen: no column falls off its edge.
+    const QRect screen = view->screen()->availableGeometry();
+    EXPECT_LE(view->window()->width(), screen.width());
+    edit->Combo()->hidePopup();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
 // Deleting an employee a pay run holds is refused by the server, told once,
 // and the employee stays.
 TEST_F(HRScreens, AnEmployeeAPayRunHoldsCannotBeDeleted)
