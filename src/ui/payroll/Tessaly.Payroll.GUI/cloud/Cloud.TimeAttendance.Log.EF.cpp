@@ -34,7 +34,7 @@ TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, IDBConnectionPtr 
     TAEditingSwitch(FGrid);
     layout->addWidget(FGrid, 1);
     auto* buttons = new QHBoxLayout();
-    FRemoveClockOut = new QPushButton(TUIIcons::Icon(QStringLiteral("Edit.Delete"), QStringLiteral("Remove Clock Out")), QStringLiteral("Remove Clock Out"), this);
+    FRemoveClockOut = new QPushButton(TUIIcons::Icon(QStringLiteral("Edit.DeleteDoc"), QStringLiteral("Remove Clock Out")), QStringLiteral("Remove Clock Out"), this);
     FRemoveClockOut->setObjectName(QStringLiteral("btnRemoveClockOut"));
     FRemoveClockOut->setVisible(errorMode);
     FRemoveClockOut->setEnabled(false);
