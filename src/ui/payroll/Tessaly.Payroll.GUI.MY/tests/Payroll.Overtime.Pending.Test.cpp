@@ -329,6 +329,40 @@ TEST_F(PendingOvertime, ADirectorsFeeThatBearsNoEPFShowsNoEPFRate)
 
 } // namespace
 
+namespace {
+
+// A pending bonus keyed by its amount, beside wages the bonus is not one
+// month of: the rate shown is what the amount is of the wages (10,000.00
+// of 11,800.00: 0.84745763), the wages stay, and the row saves so.
+TEST_F(PendingOvertime, ABonusKeyedByItsAmountShowsTheRateItIsOfTheWages)
+{
+    auto set = std::make_unique<TGridFormSet>(TSetup_Trans::NewPendingBonus(), Broker);
+    set->Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2024, 4, 1)) }, { QStringLiteral("DateTo"), TValueDate::New(D(2024, 4, 30)) } });
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Insert")));
+    TGridModel& model = *set->Model();
+    const int row = model.RowCount() - 1;
+    for (const auto& [field, text] : { std::pair { "PostDate", "20/04/2024" }, std::pair { "EMPLOYEE", "OT1" }, std::pair { "DESCRIPTION", "Annual bonus" },
+             std::pair { "WAGES", "11800" } })
+        ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QLatin1String(field))), QLatin1String(text), Qt::EditRole)) << field;
+    const int wages = model.ColumnOf(QStringLiteral("Wages")), rate = model.ColumnOf(QStringLiteral("Rate")), amount = model.ColumnOf(QStringLiteral("Amount"));
+    ASSERT_GE(rate, 0);
+    EXPECT_EQ(model.DisplayText(row, amount), "11,800.00") << "a month of the wages";
+    ASSERT_TRUE(model.setData(model.index(row, amount), QStringLiteral("10000"), Qt::EditRole));
+    EXPECT_EQ(model.DisplayText(row, wages), "11,800.00");
+    EXPECT_EQ(model.DisplayText(row, amount), "10,000.00");
+    EXPECT_EQ(model.Value(row, QStringLiteral("Rate")).AsBcd(), TBcd::Parse(u"0.84745763"));
+    EXPECT_NE(model.DisplayText(row, rate), "1.00");
+    set->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-bonus-amount-typed"));
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
+    const auto saved = Seed->Db->Open("SELECT Wages, Rate, Amount FROM PT_BO WHERE Employee = 'OT1' AND Description = 'Annual bonus'");
+    EXPECT_EQ(saved->Field(0)->AsCurrency(), Currency::FromUnits(11800));
+    EXPECT_EQ(saved->Field(1)->AsBcd(), TBcd::Parse(u"0.84745763"));
+    EXPECT_EQ(saved->Field(2)->AsCurrency(), Currency::FromUnits(10000));
+}
+
+} // namespace
+
 // A pending tax benefit's references take no more than their columns hold
 // (20 characters): a longer one typed is cut where its cell ends, so the
 // row is never refused with the database's message, and the cell says so
