@@ -32,6 +32,16 @@ QString TDisplayFormat::Date()
     return QStringLiteral("dd/MM/yyyy");
 }
 
+QDate TDisplayFormat::ReadDate(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    for (const char* pattern : { "d/M/yyyy", "d-M-yyyy", "d.M.yyyy", "ddMMyyyy", "yyyy-MM-dd" })
+        if (const QDate d = QDate::fromString(t, QLatin1String(pattern)); d.isValid())
+            return d;
+    // A stored value's text, its time after the day.
+    return t.size() > 10 ? QDate::fromString(t.left(10), Qt::ISODate) : QDate();
+}
+
 QString TDisplayFormat::Time()
 {
     return QStringLiteral("hh:mm AP");

@@ -20,6 +20,10 @@
 class TDisplayFormat {
 public:
     static QString Date(); // 31/03/2024
+    // A day typed into a box of text: 31/03/2024, 1/3/2024, 1-3-2024,
+    // 1.3.2024, the digits alone (31032024) or 2024-03-31; invalid when
+    // none of them reads it.
+    static QDate ReadDate(const QString& typed);
     // A day named in a title or a message, its month in English whatever
     // the computer's language: 05 Mar 2024.
     static QString DateWithMonthName();

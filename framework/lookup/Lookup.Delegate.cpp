@@ -4,6 +4,8 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 
+#include <QtWidgets/QComboBox>
+
 TLookupComboDelegate::TLookupComboDelegate(QString lookupKey, IDataSnapBrokerPtr broker, TLookupRowParams params, QObject* parent)
     : QStyledItemDelegate(parent)
     , FLookupKey(std::move(lookupKey))
@@ -20,6 +22,10 @@ QWidget* TLookupComboDelegate::createEditor(QWidget* parent, const QStyleOptionV
     auto* edit = new TLookupEdit(parent);
     edit->setAutoFillBackground(true);
     edit->SetLookup(prop, FBroker);
+    // A row the user chooses (a click, or Down and Return in the drop-down)
+    // is the cell's at once: the cell may be left by a button outside the
+    // grid, which the box's own focus never tells the grid.
+    connect(edit->Combo(), &QComboBox::activated, this, [this, edit] { emit const_cast<TLookupComboDelegate*>(this)->commitData(edit); });
     return edit;
 }
 

@@ -6,7 +6,8 @@
 //
 // or by the name a lookup key is registered under (RegisterLookupEditor),
 // and its cells are edited with the lookup's drop-down grid. The cell stores
-// the key of the row chosen; a key the lookup does not list is not written.
+// the key of the row chosen, as it is chosen; a key the lookup does not list
+// is not written.
 
 #include <QtWidgets/QStyledItemDelegate>
 

@@ -256,13 +256,30 @@ void TLookupEdit::SizeDropDown()
     // description whole) and a blank more, so that no letter touches the
     // next column's line; the drop-down as wide as they need.
     view->resizeColumnsToContents();
+    view->resizeRowsToContents();
     const int gap = view->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 2;
     int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    int widest = -1;
     for (int c = 0; c < FForm->Model()->columnCount(); ++c)
         if (!view->isColumnHidden(c)) {
             view->setColumnWidth(c, view->columnWidth(c) + gap);
             width += view->columnWidth(c);
+            if (widest < 0 || view->columnWidth(c) > view->columnWidth(widest))
+                widest = c;
         }
+    // Never wider than the screen, where the last columns would be cut
+    // off: the widest column (a long description) gives up the excess and
+    // its texts take more lines.
+    const QScreen* screen = FCombo->screen();
+    const auto* container = qobject_cast<const QFrame*>(view->parentWidget());
+    const int room = screen ? screen->availableGeometry().width() - 2 * (container ? container->frameWidth() : 0) : width;
+    if (width > room && widest >= 0) {
+        const int narrower = std::max(view->columnWidth(widest) - (width - room), view->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12);
+        width -= view->columnWidth(widest) - narrower;
+        view->setColumnWidth(widest, narrower);
+        view->setWordWrap(true);
+        view->resizeRowsToContents();
+    }
     view->setMinimumWidth(qMax(qMax(FForm->width(), 320), width));
 }
 

@@ -156,6 +156,7 @@ void TProgressTextDialog::Execute(const TProc& proc)
     // Lines whose call has not run yet go in before the failure's.
     TakePostedLines();
     if (failure) {
+        FLinesOfWork = int(Lines().size());
         Append({ message.isEmpty() ? QStringLiteral("The operation failed") : message });
         std::rethrow_exception(failure);
     }
@@ -177,7 +178,7 @@ QStringList TProgressTextDialog::Run(const QString& caption, const TProc& proc, 
     try {
         dialog.Execute(proc);
     } catch (...) {
-        if (user)
+        if (user && dialog.LinesOfWork() > 0)
             dialog.exec();
         throw;
     }

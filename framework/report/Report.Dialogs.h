@@ -29,6 +29,8 @@ public:
     // is shown as the last line and raised again here.
     void Execute(const TProc& proc);
     QStringList Lines() const;
+    // The lines of the work done before a failure (all of them, with none).
+    int LinesOfWork() const { return FLinesOfWork < 0 ? int(Lines().size()) : FLinesOfWork; }
 
     // Adds a line from this thread.
     void AddLine(const QString& line) { emit LineAdded(line); }
@@ -38,7 +40,9 @@ public:
 
     // A dialog made, run and kept open until the user closes it (at once
     // where no user is: offscreen tests, the scripted dialog service).
-    // Answers the lines shown. It stands over the window that asked (the
+    // Answers the lines shown. A failure before any line of work (a
+    // refusal: the employer's number blank) is not kept open over the
+    // message its caller shows: it is told once. It stands over the window that asked (the
     // parent; without one, the modal dialog in front, else the active
     // window), so that no form of the work hides its lines.
     static QStringList Run(const QString& caption, const TProc& proc, QWidget* parent = nullptr);
@@ -55,6 +59,7 @@ signals:
     void LineAdded(const QString& line);
 
 private:
+    int FLinesOfWork = -1;
     // The posted lines not yet in the list, taken in one go.
     void TakePostedLines();
     void Append(const QStringList& lines);

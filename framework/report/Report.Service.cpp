@@ -365,14 +365,33 @@ QWidget* TReportRun::SettledDataForm()
 IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
 {
     const IDataProcessorPtr dp = Prepare(access);
+    // Taken before the run: a processor may note what it found among its
+    // own parameters.
+    QStringList values = ValuesOnScreen();
     dp->Execute(broker);
     Show(dp);
+    FShownValues = std::move(values);
     return dp;
+}
+
+QStringList TReportRun::ValuesOnScreen()
+{
+    QStringList values { Settle()->DataProcessorID() };
+    if (auto* params = dynamic_cast<IReportParamForm*>(ParamForm()))
+        for (const auto& [name, value] : params->GetDataParams())
+            values << name + u'=' + (value ? value->AsString() : QString());
+    return values;
+}
+
+bool TReportRun::ShowsValuesOnScreen()
+{
+    return FProcessor && ValuesOnScreen() == FShownValues;
 }
 
 void TReportRun::Show(const IDataProcessorPtr& dp)
 {
     FProcessor = dp;
+    FShownValues = ValuesOnScreen();
     FollowDataForm();
     if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))
         df->Visit_DataProcessor(dp);

@@ -220,6 +220,14 @@ public:
     // values.
     std::function<IDataProcessorPtr()> PreparedProcessors(const TAccessRight& access);
     const IDataProcessorPtr& DataProcessor() const { return FProcessor; }
+    // Whether the run shown is of the values on screen as they stand now
+    // (the setup they settle and every parameter the form gives): false
+    // once the user typed another month, year or selection, or before any
+    // run.
+    bool ShowsValuesOnScreen();
+    // The values on screen as a run compares them: the processor the setup
+    // they settle names, then each parameter the form gives, as text.
+    QStringList ValuesOnScreen();
     // The template of the settled setup's report group; raises EUserError,
     // in the clerk's words, for a report that has none (a listing read on
     // its data page only).
@@ -234,6 +242,8 @@ private:
     QString FDataFormID;
     bool FParamMade = false, FDataMade = false;
     IDataProcessorPtr FProcessor;
+    // The values on screen the processor shown was run for.
+    QStringList FShownValues;
     // Makes the data form of the setup where the one made is another's.
     void FollowDataForm();
 };

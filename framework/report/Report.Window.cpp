@@ -641,10 +641,12 @@ void TReportWindow::Run()
 
 void TReportWindow::RunDataForm()
 {
-    if (FRun.DataProcessor() && !FDataFormBehind)
+    const bool sameValues = FDataFormBehind ? FRun.ValuesOnScreen() == FPreviewValues : FRun.ShowsValuesOnScreen();
+    if (FRun.DataProcessor() && !FDataFormBehind && sameValues)
         return;
-    // The same pages, now of the whole run: the one the clerk read stays.
-    const int page = FPreview->CurrentPage();
+    // The same pages, now of the whole run: the one the clerk read stays;
+    // a run of other values starts on its first page.
+    const int page = sameValues ? FPreview->CurrentPage() : 0;
     Run();
     FPreview->ShowPage(page);
 }
@@ -657,6 +659,22 @@ void TReportWindow::RunAtOpen()
     FRanAtOpen = true;
 }
 
+void TReportWindow::RunAgain()
+{
+    const int page = FPreview->CurrentPage();
+    Run();
+    FPreview->ShowPage(page);
+}
+
+void TReportWindow::RunAgainOf(QWidget* dataForm)
+{
+    for (QWidget* w = dataForm ? dataForm->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* window = qobject_cast<TReportWindow*>(w)) {
+            window->RunAgain();
+            return;
+        }
+}
+
 void TReportWindow::RunDataFormOf(QWidget* dataForm)
 {
     for (QWidget* w = dataForm ? dataForm->parentWidget() : nullptr; w; w = w->parentWidget())
@@ -664,6 +682,14 @@ void TReportWindow::RunDataFormOf(QWidget* dataForm)
             window->RunDataForm();
             return;
         }
+}
+
+QString TReportWindow::TitleOf(const QWidget* dataForm)
+{
+    for (const QWidget* w = dataForm ? dataForm->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (const auto* window = qobject_cast<const TReportWindow*>(w); window && !window->windowTitle().isEmpty())
+            return window->windowTitle();
+    return dataForm ? dataForm->windowTitle() : QString();
 }
 
 void TReportWindow::UseCompany(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
@@ -710,6 +736,7 @@ void TReportWindow::ShowPreview()
     const auto connection = [params = TFBDatabase::ParamsOf(broker->GetConnection()), view = broker->GetEmployeeView()] {
         return TDataProcessorBroker::New(TFBDatabase::Open(params), view);
     };
+    FPreviewValues = FRun.ValuesOnScreen();
     const IDataProcessorPtr order = FPreview->SetReportByBatches(FRun.Template(), FRun.PreparedProcessors(Access()), broker, connection);
     ShowTitle(order);
     FDataFormBehind = DataForm() != nullptr;

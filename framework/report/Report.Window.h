@@ -157,12 +157,23 @@ public:
     // run on them too.
     void Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
     // What a data form's "Save To File" saves from: the data form given the
-    // run of the values on screen where it has none yet, or shows an
-    // earlier run than a preview by blocks (as turning to it does); the
-    // page read stays. A data form of the run shown is left as it is.
+    // run of the values on screen where it has none yet, shows the run of
+    // other values (a month typed since), or shows an earlier run than a
+    // preview by blocks (as turning to it does); the page read stays for
+    // the same values. A data form of the values on screen is left as it
+    // is.
     void RunDataForm();
     // The same for the window a data form sits in (none: nothing).
     static void RunDataFormOf(QWidget* dataForm);
+    // The run of the values on screen made again, whatever the data form
+    // shows, the page read kept: what a save asks that must read the
+    // company as it stands now (another user may have changed it since the
+    // run). The same for the window a data form sits in.
+    void RunAgain();
+    static void RunAgainOf(QWidget* dataForm);
+    // The title of the window a data form sits in ("EPF Borang A -
+    // November 2024" after its run), else the form's own.
+    static QString TitleOf(const QWidget* dataForm);
     // What a data form that opens on its rows asks as its window first
     // shows: a run for the values on screen, unless the window ran already
     // or is exporting. A batch export then shows what it reads as a window
@@ -239,6 +250,8 @@ private:
     // The data form shows an earlier run than the preview: it is run whole
     // when the clerk turns to it.
     bool FDataFormBehind = false;
+    // The values on screen the preview by blocks was drawn for.
+    QStringList FPreviewValues;
     // What the window shows is the run it made as it opened.
     bool FRanAtOpen = false;
 };

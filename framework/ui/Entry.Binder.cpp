@@ -97,11 +97,7 @@ TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const 
     if (typed.isEmpty())
         return TVariant();
     if (type == TFieldType::Date || type == TFieldType::DateTime) {
-        QDate date = QDate::fromString(typed, TDisplayFormat::Date());
-        if (!date.isValid())
-            date = QDate::fromString(typed, QStringLiteral("d/M/yyyy"));
-        if (!date.isValid())
-            date = QDate::fromString(typed, Qt::ISODate);
+        const QDate date = TDisplayFormat::ReadDate(typed);
         if (!date.isValid())
             throw EUserError(FormatResString(rc_EntryNotADate, { typed }));
         return TVariant(TDateTime::FromDate(date));
@@ -121,14 +117,6 @@ TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const 
     }
     if (type == TFieldType::Boolean)
         return TVariant(typed == u"1" || typed.compare(u"true", Qt::CaseInsensitive) == 0);
-    if (type == TFieldType::Date || type == TFieldType::DateTime) {
-        QDate d = QDate::fromString(typed.left(10), Qt::ISODate);
-        if (!d.isValid())
-            d = QDate::fromString(typed, TDisplayFormat::Date());
-        if (!d.isValid())
-            throw EUserError(FormatResString(rc_EntryNotADate, { typed }));
-        return TVariant(TDateTime::FromDate(d));
-    }
     return TVariant(text);
 }
 

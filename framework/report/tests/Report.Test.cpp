@@ -1177,6 +1177,14 @@ TEST_F(ReportFramework, ProgressTextDialogShowsTheLinesOfWorkDoneOffTheGuiThread
     }),
         EUserError);
     EXPECT_EQ(dialog.Lines(), (QStringList { "[A]: OK", "Disk full" }));
+    EXPECT_EQ(dialog.LinesOfWork(), 1) << "the log of the work stands over the failure's message";
+
+    // A refusal before any work: the log holds its line alone, and is not
+    // kept open over the message that tells it.
+    TProgressTextDialog refused(QStringLiteral("Create File"));
+    EXPECT_THROW(refused.Execute([](IProgressSink&) { throw EUserError(QStringLiteral("The employer's number is blank")); }), EUserError);
+    EXPECT_EQ(refused.Lines(), QStringList { "The employer's number is blank" });
+    EXPECT_EQ(refused.LinesOfWork(), 0);
 }
 
 // A line longer than the dialog is wide (a file saved with warnings into a

@@ -209,6 +209,13 @@ void TTALog_Processor::PrepareData()
                        "C.OT2 AS OT2, C.OT3 AS OT3, C.OTRule FROM HR_EMP A INNER JOIN TA_OT B ON A.WorkOT = B.Code "
                        "INNER JOIN TA_OT_DTL C ON B.Code = C.Code ORDER BY C.OTPeriod"));
     FLeaveRulesDS = Load(FConn, QStringLiteral("LeaveRules"), QStringLiteral("SELECT Code, LeaveRules FROM TA_SESSION"));
+    // The overtime of the window's days a pay run has paid: its pending
+    // item is in a pay run's transactions.
+    FPaidOTDS = Load(FConn, QStringLiteral("PaidOT"),
+        QStringLiteral("SELECT T.Employee, T.TransDate, T.PICode, T.AdjAllowable FROM TA_TRANS T WHERE T.TransType = ? AND T.TransDate >= ? "
+                       "AND EXISTS (SELECT 1 FROM PT_OT P INNER JOIN PT_TRANS B ON (B.TransKey = P.TransKey AND B.PIType = 'OT') "
+                       "WHERE P.SourceKey = T.AutoKey)"),
+        { TVariant(TAClockLog::Overtime), TVariant(from) });
     BuildCalendarDates();
     CreateResultDatasets();
 }
@@ -346,6 +353,50 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
             }
         bool nothingStarted = true;
         int current = -1; // the row of FMainDS last appended or edited for this employee
+        std::vector<int> mine; // the rows of FMainDS of this employee
+        // The pair of the clock-out's day holding the day's last clock-in
+        // before it: a row of FMainDS (>= 0), a stored pair (the stored
+        // dataset placed on it: -2), or none (-1).
+        const auto lastClockIn = [&](TDateTime out) {
+            const TDateTime day = out.DateOnly();
+            int found = -1;
+            TDateTime latest;
+            std::set<int64_t> held;
+            for (const int r : mine) {
+                FMainDS->SetRecNo(r);
+                if (main.Has("AutoKey"))
+                    held.insert(main.I64("AutoKey"));
+                if (main.Has("InKey") && !main.Null("AdjInTime") && main.DT("AdjInTime").DateOnly() == day && main.DT("AdjInTime") < out
+                    && (latest.IsNull() || main.DT("AdjInTime") > latest)) {
+                    latest = main.DT("AdjInTime");
+                    found = r;
+                }
+            }
+            int storedRow = -1;
+            for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next())
+                if (stored.Has("InKey") && !stored.Null("AdjInTime") && stored.DT("TransDate").DateOnly() == day && stored.DT("AdjInTime") < out
+                    && !held.count(stored.I64("AutoKey")) && (latest.IsNull() || stored.DT("AdjInTime") > latest)) {
+                    latest = stored.DT("AdjInTime");
+                    storedRow = FLogPairDS->RecNo();
+                }
+            if (storedRow >= 0) {
+                FLogPairDS->SetRecNo(storedRow);
+                return -2;
+            }
+            return found;
+        };
+        // A stored pair the clock-out ends: the stored dataset is on it.
+        const auto continueStored = [&] {
+            FMainDS->Append();
+            current = FMainDS->RecNo();
+            mine.push_back(current);
+            for (const char* f : { "AutoKey", "CalKey", "InKey", "ActualInTime", "AdjInTime", "AttachmentsIn", "RemarkIn", "InByManager",
+                     "LocationStatus", "IsTraveller" })
+                main.CopyIfSet(stored, f);
+            main.Set("Employee", code);
+            main.Set("TransDate", DateValue(stored.DT("TransDate").DateOnly()));
+            nothingStarted = false;
+        };
         for (FLog->First(); !FLog->Eof(); FLog->Next()) {
             if (!resign.IsNull() && rec.DT("TransDate").DateOnly() > resign.DateOnly()) {
                 unpaired(TUnpairedReason::AfterResignation);
@@ -380,6 +431,7 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
                 nothingStarted = false;
                 FMainDS->Append();
                 current = FMainDS->RecNo();
+                mine.push_back(current);
                 main.Set("Employee", code);
                 main.Set("TransDate", rec.DT("TransDate").DateOnly());
                 main.Set("InKey", rec.Var("AutoKey"));
@@ -399,14 +451,7 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
                 if (nothingStarted && !FLogPairDS->IsEmpty()) {
                     FLogPairDS->SetRecNo(FLogPairDS->RecordCount() - 1);
                     if (stored.Has("InKey") && stored.Null("OutKey")) {
-                        FMainDS->Append();
-                        current = FMainDS->RecNo();
-                        for (const char* f : { "AutoKey", "CalKey", "InKey", "ActualInTime", "AdjInTime", "AttachmentsIn", "RemarkIn",
-                                 "LocationStatus", "IsTraveller" })
-                            main.CopyIfSet(stored, f);
-                        main.Set("Employee", code);
-                        main.Set("TransDate", DateValue(stored.DT("TransDate").DateOnly()));
-                        nothingStarted = false;
+                        continueStored();
                         continued = true;
                     }
                 }
@@ -417,11 +462,34 @@ void TTALog_Processor::PairLog(const IMemDataSetPtr& aLog)
                         open = main.Has("InKey") && main.Null("OutKey");
                     }
                     if (!open) {
-                        FMainDS->Append();
-                        current = FMainDS->RecNo();
-                        main.Set("Employee", code);
-                        main.Set("LocationStatus", TAClockLog::LocationInOffice);
-                        nothingStarted = false;
+                        // A clock-out that finds no clock-in open ends the
+                        // pair of its day's last clock-in, when it is later
+                        // than that pair's own; one within that pair is
+                        // the earlier end of a day that ended later. A day
+                        // without a clock-in keeps it as a pair without one.
+                        const TDateTime out = rec.DT("AdjTransDate");
+                        const int pair = out.IsNull() ? -1 : lastClockIn(out);
+                        const auto& ends = pair == -2 ? stored : main;
+                        if (pair != -1) {
+                            if (pair >= 0)
+                                FMainDS->SetRecNo(pair);
+                            if (!ends.Null("AdjOutTime") && ends.DT("AdjOutTime") >= out) {
+                                unpaired(TUnpairedReason::WithinPair);
+                                continue;
+                            }
+                        }
+                        if (pair == -2) {
+                            continueStored();
+                        } else if (pair >= 0) {
+                            current = pair;
+                        } else {
+                            FMainDS->Append();
+                            current = FMainDS->RecNo();
+                            mine.push_back(current);
+                            main.Set("Employee", code);
+                            main.Set("LocationStatus", TAClockLog::LocationInOffice);
+                            nothingStarted = false;
+                        }
                     }
                 }
                 if (attr & TAClockLog::AttrTraveller) {
@@ -627,11 +695,14 @@ void TTALog_Processor::ProcessPairedLog()
     // Step 4: a session no pair of the day touched is time off as a whole.
     AddUntouchedSessions(pairing);
 
-    // Step 5: the transactions of every pair.
+    // Step 5: the transactions of every pair, and the stored overtime of
+    // the days they found overtime on.
     FOTDates.clear();
     FLeaveDates.clear();
+    FWholeDays.clear();
     for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next())
         AppendPairTransactions();
+    AppendStoredOvertime();
 
     // Step 6: breaks in attendance become time off.
     for (const auto& [key, list] : pairing.Gaps)
@@ -729,13 +800,15 @@ void TTALog_Processor::ScheduledDifferences(TPairing& pairing, const TCalendarDa
     const TDateTime date = key.Date;
     const int64_t inKey = row.I64("InKey");
     // The stored pairs of the employee's day that end the session this one
-    // opens.
+    // opens; the pair itself as it was stored (a stored pair ended again)
+    // is not one of them.
+    const int64_t self = row.Has("AutoKey") ? row.I64("AutoKey") : 0;
     FLogPairDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), emp).Equal(QStringLiteral("TransDate"), date));
     int storedEnds = 0;
     bool storedComplete = false;
     std::vector<std::pair<int64_t, int>> storedEarly;
     for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next()) {
-        if (stored.Int("SessionOutNo") != inNo)
+        if (stored.Int("SessionOutNo") != inNo || (self && stored.I64("AutoKey") == self))
             continue;
         ++storedEnds;
         storedComplete = stored.Has("InKey") && stored.Has("OutKey");
@@ -813,10 +886,9 @@ void TTALog_Processor::AddUntouchedSessions(TPairing& pairing)
     }
 }
 
-void TTALog_Processor::AppendPairTransactions()
+template <class TReader>
+bool TTALog_Processor::AppendPairOvertime(const TReader& row, const TDayKey& key)
 {
-    const TRow row { FMainDS };
-    const TDayKey key { Code(row.Str("Employee")), row.DT("TransDate").DateOnly(), row.I64("CalKey"), row.Int("DayType"), row.Str("Session") };
     const int diffIn = row.Int("DiffInTime"), diffOut = row.Int("DiffOutTime");
     const int isOT = row.Int("IsOT");
     const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
@@ -834,7 +906,6 @@ void TTALog_Processor::AppendPairTransactions()
                                                         : TAClockLog::PeriodBreakTime;
         AppendTrans(FOTDS, key, period, expOut.IsNull() ? adjIn : expOut, adjOut, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
             row.Int("BreakTime"), diffOut);
-        FOTDates[key] = 1;
         after = true;
     }
     if (!after && diffIn > 0 && isOT == 1) {
@@ -849,7 +920,24 @@ void TTALog_Processor::AppendPairTransactions()
         }
         AppendTrans(FOTDS, key, period, adjIn, expIn.IsNull() ? adjOut : expIn, TAClockLog::Overtime, isOT, row.Str("RemarkOut"),
             row.Int("BreakTime"), diffIn);
+        return true;
+    }
+    return after;
+}
+
+void TTALog_Processor::AppendPairTransactions()
+{
+    const TRow row { FMainDS };
+    const TDayKey key { Code(row.Str("Employee")), row.DT("TransDate").DateOnly(), row.I64("CalKey"), row.Int("DayType"), row.Str("Session") };
+    const int diffIn = row.Int("DiffInTime"), diffOut = row.Int("DiffOutTime");
+    const int isOT = row.Int("IsOT");
+    const TDateTime adjIn = row.DT("AdjInTime"), adjOut = row.DT("AdjOutTime");
+    const TDateTime expIn = row.DT("ExpectedInTime"), expOut = row.DT("ExpectedOutTime");
+    if (AppendPairOvertime(row, key)) {
         FOTDates[key] = 1;
+        // A stored pair judged again: what was paid of its day is known.
+        if (row.Has("AutoKey"))
+            FWholeDays.insert(key);
     }
     if (diffIn < 0) {
         AppendTrans(FLeaveDS, key, TAClockLog::PeriodBeforeWork, expIn, adjIn, TAClockLog::LateIn, isOT, row.Str("RemarkIn"), 0, -diffIn);
@@ -859,6 +947,73 @@ void TTALog_Processor::AppendPairTransactions()
         AppendTrans(FLeaveDS, key, TAClockLog::PeriodAfterWork, adjOut, expOut, TAClockLog::EarlyOut, isOT, row.Str("RemarkOut"), 0,
             -diffOut);
         FLeaveDates[key] = 1;
+    }
+}
+
+void TTALog_Processor::AppendStoredOvertime()
+{
+    if (!FLogPairDS || FLogPairDS->IsEmpty() || FOTDates.empty())
+        return;
+    // The stored pairs this run holds (rewritten or completed) are judged
+    // as the run holds them.
+    std::set<int64_t> held;
+    const TRow row { FMainDS }, stored { FLogPairDS };
+    for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next())
+        if (row.Has("AutoKey"))
+            held.insert(row.I64("AutoKey"));
+    for (const auto& [key, flag] : FOTDates) {
+        (void)flag;
+        FLogPairDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), key.Employee).Equal(QStringLiteral("TransDate"), key.Date));
+        for (FLogPairDS->First(); !FLogPairDS->Eof(); FLogPairDS->Next())
+            if (stored.Has("InKey") && stored.Has("OutKey") && !held.count(stored.I64("AutoKey")) && AppendPairOvertime(stored, key))
+                FWholeDays.insert(key);
+        FLogPairDS->ClearFilter();
+    }
+    // The rules fill their tiers in the order the day's overtime came.
+    FOTDS->Sort(QStringLiteral("Employee;TransDate;StartTime"));
+}
+
+void TTALog_Processor::TakeOutPaid(const TDayKey& key, int fromRow)
+{
+    if (!FPaidOTDS || !FWholeDays.count(key))
+        return;
+    std::map<QString, int> paid; // minutes by code
+    const TRow p { FPaidOTDS }, t { FProcessed_OTDS };
+    FPaidOTDS->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), key.Employee).Equal(QStringLiteral("TransDate"), key.Date));
+    for (FPaidOTDS->First(); !FPaidOTDS->Eof(); FPaidOTDS->Next())
+        paid[p.Str("PICode").trimmed()] += p.Int("AdjAllowable");
+    FPaidOTDS->ClearFilter();
+    if (paid.empty())
+        return;
+    std::vector<std::pair<TDateTime, int>> rows; // start, row
+    for (int r = fromRow; r < FProcessed_OTDS->RecordCount(); ++r) {
+        FProcessed_OTDS->SetRecNo(r);
+        rows.emplace_back(t.DT("StartTime"), r);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> gone;
+    for (const auto& [start, r] : rows) {
+        FProcessed_OTDS->SetRecNo(r);
+        int& left = paid[t.Str("PICode").trimmed()];
+        const int minutes = t.Int("AdjAllowable");
+        if (left <= 0 || minutes <= 0)
+            continue;
+        const int taken = std::min(left, minutes);
+        left -= taken;
+        if (taken == minutes) {
+            gone.push_back(r);
+            continue;
+        }
+        // The paid minutes are the first of the row.
+        t.Set("StartTime", TDateTime::FromMs(start.Ms() + int64_t(taken) * 60000));
+        t.Set("Duration", t.Int("Duration") - taken);
+        t.Set("Allowable", t.Int("Allowable") - taken);
+        t.Set("AdjAllowable", minutes - taken);
+    }
+    std::sort(gone.rbegin(), gone.rend());
+    for (const int r : gone) {
+        FProcessed_OTDS->SetRecNo(r);
+        FProcessed_OTDS->Delete();
     }
 }
 
@@ -1011,7 +1166,9 @@ void TTALog_Processor::ProcessSummary()
             sum.Set("TotalOT", sum.Int("TotalOT") + out);
     };
 
-    // Phase 1: the totals and the location of every day.
+    // Phase 1: the totals and the location of every day; the summaries
+    // that began as the stored ones (by row).
+    std::set<int> fromStored;
     for (FMainDS->First(); !FMainDS->Eof(); FMainDS->Next()) {
         const std::vector<TVariant> at { row.Var("Employee"), row.Var("TransDate") };
         int work = row.Int("WorkDuration"), in = row.Int("DiffInTime");
@@ -1034,12 +1191,29 @@ void TTALog_Processor::ProcessSummary()
                     sum.CopyIfSet(stored, f);
                 if (stored.Int("ClockStatus") != TAClockLog::StatusAbsent)
                     sum.CopyIfSet(stored, "TotalLateIn");
+                fromStored.insert(FMainSummaryDS->RecNo());
             } else {
                 sum.Set("CalKey", row.Var("CalKey"));
                 sum.Set("TransDate", row.Var("TransDate"));
                 sum.Set("Employee", row.Var("Employee"));
             }
             add(work, in, out, 0);
+        }
+        // A stored pair judged again (one a later clock-out ended) was in
+        // the stored totals as it stood: its old minutes give way to its new.
+        if (row.Has("AutoKey") && !FMulti.count(row.I64("AutoKey")) && fromStored.count(FMainSummaryDS->RecNo())
+            && FLogPairDS->Locate(QStringLiteral("AutoKey"), { row.Var("AutoKey") })) {
+            const TRow was { FLogPairDS };
+            const int oldIn = was.Int("DiffInTime"), oldOut = was.Int("DiffOutTime");
+            sum.Set("TotalWork", sum.Int("TotalWork") - was.Int("WorkDuration"));
+            if (oldIn < 1)
+                sum.Set("TotalLateIn", sum.Int("TotalLateIn") + oldIn);
+            else
+                sum.Set("TotalOT", sum.Int("TotalOT") - oldIn);
+            if (oldOut < 1)
+                sum.Set("TotalEarlyOut", sum.Int("TotalEarlyOut") + oldOut);
+            else
+                sum.Set("TotalOT", sum.Int("TotalOT") - oldOut);
         }
         const int s = row.Int("LocationStatus"), cs = sum.Int("LocationStatus");
         if (s == TAClockLog::LocationTraveller)
@@ -1071,7 +1245,9 @@ void TTALog_Processor::ProcessSummary()
             actual = TBcd(sum.Int("TotalWork") + sum.Int("TotalLateIn") + sum.Int("TotalEarlyOut"));
         }
         auto judge = [&](const TRow& p, bool storedPair) {
-            const bool hasIn = p.Has("InKey"), hasOut = p.Has("OutKey");
+            // A side is its record's key with its time: a clock-out the
+            // clerk removed keeps its key alone.
+            const bool hasIn = p.Has("InKey") && p.Has("AdjInTime"), hasOut = p.Has("OutKey") && p.Has("AdjOutTime");
             if (!hasIn && !hasOut) {
                 status = TAClockLog::StatusAbsent;
                 if (storedPair ? leaveMinutes == TBcd(dayWork) : leaveDays >= TBcd(1)) {
@@ -1207,6 +1383,7 @@ void TTALog_Processor::ProcessOTRecords()
                                     .Equal(QStringLiteral("DayType"), key.DayType)
                                     .Equal(QStringLiteral("Session"), SessionValue(key.Session));
         const TVariant employee(key.Employee), dayType(key.DayType), session = SessionValue(key.Session);
+        const int dayRows = FProcessed_OTDS->RecordCount();
         if (FOTRulesDS->Locate(QStringLiteral("Employee;DayType;Session"), { employee, dayType, session })) {
             if (rule.Int("OTPeriod") == TAClockLog::PeriodAllDay) {
                 RunOTRule(key, TMemFilter(base).AtLeast(QStringLiteral("Duration"), rule.Int("MinOT")));
@@ -1232,6 +1409,7 @@ void TTALog_Processor::ProcessOTRecords()
             }
         }
         FOTDS->ClearFilter();
+        TakeOutPaid(key, dayRows);
     }
 }
 

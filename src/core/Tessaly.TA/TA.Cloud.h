@@ -30,11 +30,17 @@
 // it is, its employee, its type and its moment as clocked (to the second;
 // the service's records name no terminal or phone): one that a stored pair
 // or an earlier record of the same run holds under another key is set aside
-// as the same record, with the key it repeats.
+// as the same record, with the key it repeats. A clock out that finds no
+// clock-in open ends the pair of its day's last clock-in (a stored one, or
+// one of the run) when it is later than that pair's end, so that a day never
+// holds a pair without a clock-in beside one with it; one within that pair
+// is set aside (the day ended later); a day without a clock-in keeps it as a
+// pair without one.
 
 #include <QtCore/QHash>
 #include <array>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -119,6 +125,7 @@ enum class TUnpairedReason {
     Repeated,         // its key came earlier in the same records
     OutsideWindow,    // adjusted before the window's first day or after its end
     SameRecord,       // the clock in or out a stored pair or an earlier record holds under another key
+    WithinPair,       // a clock out within the pair of its day's last clock-in, which ends later
 };
 
 struct TUnpairedRecord {
@@ -150,6 +157,9 @@ public:
     // The overtime-rule and leave-rule inputs of a run that is not loaded
     // from a database (PrepareTestCaseData leaves them unset).
     void SetRules(IMemDataSetPtr aOTRulesDS, IMemDataSetPtr aLeaveRulesDS, IMemDataSetPtr aProcessedOTDS);
+    // The stored overtime a pay run paid (Employee, TransDate, PICode,
+    // AdjAllowable) of a run not loaded from a database.
+    void SetPaidOvertime(IMemDataSetPtr aPaidOTDS) { FPaidOTDS = std::move(aPaidOTDS); }
     // The user's working date: a scheduled day without records is absent
     // only once it is over by that date (and by the window's end). None: by
     // the window's end alone.
@@ -228,6 +238,20 @@ private:
     void AddUntouchedSessions(TPairing& pairing);
     // Step 5 for the current pair: its overtime, late-in and early-out rows.
     void AppendPairTransactions();
+    // The overtime of a pair (the row of the dataset the reader is on) on
+    // the day of the key, before or after its expected times; whether it
+    // had any.
+    template <class TReader>
+    bool AppendPairOvertime(const TReader& row, const TDayKey& key);
+    // Step 5, further: a day this run found overtime on is judged over all
+    // its pairs, the stored ones' overtime with the new, so that its rule
+    // sees the whole day (its maximum and its tiers) whenever its records
+    // came.
+    void AppendStoredOvertime();
+    // What a pay run paid of a day judged again (its stored rows' minutes
+    // by code) is taken out of the day's new rows from the earliest on:
+    // only the difference is made again. The rows from the given one on.
+    void TakeOutPaid(const TDayKey& key, int fromRow);
     // Step 7 of the evaluation: every scheduled day of the window without a
     // pair, from the employee's join date to the last day over, is a row
     // without records and, unless a whole day's leave covers it, an absence.
@@ -265,6 +289,10 @@ private:
     TDayKeys FLeaveDates;
     IMemDataSetPtr FOTDS;
     IMemDataSetPtr FLeaveDS;
+    // The stored overtime rows a pay run paid, of the window.
+    IMemDataSetPtr FPaidOTDS;
+    // The days whose stored pairs' overtime this run took in.
+    std::set<TDayKey> FWholeDays;
     // Stored pairs whose early leaving a later pair of the same session takes
     // back: key -> the stored DiffOutTime.
     std::map<int64_t, int> FMulti;

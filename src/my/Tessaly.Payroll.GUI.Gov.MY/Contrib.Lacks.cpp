@@ -10,8 +10,11 @@
 #include "Payroll.ResStr.Export.h"
 #include "SOCSO8A.h"
 #include "SOCSOEIS.h"
+#include "Tax.CP22A.h"
+#include "Tax.CP22B.h"
 #include "Tax.CP39.h"
 #include "Tax.CP8D.h"
+#include "Tax.Lampiran2.h"
 #include "Tax.eData.Praisi.h"
 
 using ContribCommon::IdentityLacks;
@@ -111,3 +114,24 @@ QString ExportRefusal(const TPraisi_Header& h)
     return TaxEmployerNoRefusal(h.Employer_TaxNo);
 }
 } // namespace Praisi
+
+namespace CP22A {
+QString ExportRefusal(const TCP22A_Header& h)
+{
+    return TaxEmployerNoRefusal(h.TaxNo);
+}
+} // namespace CP22A
+
+namespace CP22B {
+QString ExportRefusal(const TCP22B_Header& h)
+{
+    return TaxEmployerNoRefusal(h.TaxNo);
+}
+} // namespace CP22B
+
+namespace Lampiran2 {
+QString ExportRefusal(const TLampiran2_Header& h)
+{
+    return TaxEmployerNoRefusal(h.TaxNo);
+}
+} // namespace Lampiran2

@@ -407,7 +407,25 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_TMS_ErrorRecords::New(const TLoaderArgs& ar
     for (const char* column : { "A.AutoKey", "A.Employee", "A.TransDate" })
         s->AddField(QLatin1String(column));
     s->AddFrom(Inner(Rel(QStringLiteral("TA_SUMMARY A")), Placed(QStringLiteral("%s B"), LoaderArg::Table(args, 0)), Eq("A.Employee", "B.Code")));
-    Where(s, { Between(QStringLiteral("TransDate"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2)), Eq("ClockStatus", Int(2)) });
+    // A day in error waits for its missing clock record: what was worked is
+    // not known. Only a day whose error is a clock-out without a clock-in
+    // (no minutes made) is left to the attendance review: it holds up no
+    // month end. (The day's pairs with a clock-in or none, a clock-out or
+    // none.)
+    const auto pairs = [](bool clockIn, bool clockOut, bool negate) -> ISQLClausePtr {
+        const auto side = [](const char* column, bool present) {
+            return present ? IsNotNull(QLatin1String(column)) : IsNull(QLatin1String(column));
+        };
+        auto select = TSQLSelectClause::New();
+        select->AddField(QStringLiteral("1"));
+        select->AddFrom(Rel(QStringLiteral("TA_LOG_PAIR P")));
+        select->SetWhere(And({ Eq("P.Employee", "A.Employee"), Eq("P.TransDate", "A.TransDate"), side("P.AdjInTime", clockIn), side("P.AdjOutTime", clockOut) }));
+        return std::make_shared<TSQLExistsPredicate>(select, negate);
+    };
+    const ISQLClausePtr openClockIn = pairs(true, false, false);
+    const ISQLClausePtr noLoneClockOut = pairs(false, true, true);
+    Where(s, { Between(QStringLiteral("TransDate"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2)), Eq("ClockStatus", Int(2)),
+        std::make_shared<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { openClockIn, noLoneClockOut }) });
     return s;
 }
 

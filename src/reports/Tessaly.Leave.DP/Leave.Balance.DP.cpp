@@ -271,12 +271,6 @@ void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const ID
     insertPairs->SetSelect(pairs);
     connection->Execute(insertPairs);
 
-    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, BFDays, Days) SELECT A.Code, A.LeaveType, COALESCE(B.BFDays, 0), "
-                                       "COALESCE(B.Days, 0) FROM %2 A LEFT OUTER JOIN LV_ENTITLE B ON (A.Code = B.Code AND "
-                                       "A.LeaveType = B.LeaveType AND B.EntitleYear = ?)")
-                            .arg(T_Entitle, T_Leave),
-        { year });
-
     // The month at whose end the balance is taken; the payslip relies on the
     // current month standing in for a month or year not given.
     const TDateTime monthStart = year > 0 && month >= 1 && month <= 12
@@ -284,6 +278,31 @@ void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const ID
         : TDateTime::EncodeDate(TAppClock::Today().Year(), TAppClock::Today().Month(), 1);
     const TDateTime monthEnd = monthStart.AddMonths(1).AddDays(-1);
     const TDateTime yearStart = TDateTime::EncodeDate(monthStart.Year(), 1, 1);
+
+    // Unpaid leave has no entitlement, and is listed with what was taken of
+    // it in the year (its days beside the pay it took away).
+    ISQLClausePtr unpaidFrom = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("V_LV_APP B")), on("A.Code", "B.Code"));
+    unpaidFrom = std::make_shared<TSQLInnerJoinClause>(unpaidFrom, std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE C")), on("B.LeaveType", "C.Code"));
+    if (!employees.isEmpty())
+        unpaidFrom = std::make_shared<TSQLInnerJoinClause>(unpaidFrom, std::make_shared<TSQLTableClause>(employees + QStringLiteral(" D")), on("D.Code", "A.Code"));
+    auto unpaid = TSQLSelectClause::New();
+    unpaid->SetDistinct(true);
+    unpaid->AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("B.LeaveType")).AddFrom(unpaidFrom);
+    unpaid->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.IsUnpaid"), SQLParam(TVariant(1))),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.IsEntitle"), SQLParam(TVariant(0))),
+        std::make_shared<TSQLBetweenPredicate>(QStringLiteral("B.PostDate"), SQLParam(TVariant(yearStart)), SQLParam(TVariant(monthEnd))) }));
+    const auto insertUnpaid = std::make_shared<TSQLInsertClause>(T_Leave);
+    insertUnpaid->AddColumn(QStringLiteral("Code")).AddColumn(QStringLiteral("LeaveType"));
+    insertUnpaid->SetSelect(unpaid);
+    connection->Execute(insertUnpaid);
+
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, BFDays, Days) SELECT A.Code, A.LeaveType, COALESCE(B.BFDays, 0), "
+                                       "COALESCE(B.Days, 0) FROM %2 A LEFT OUTER JOIN LV_ENTITLE B ON (A.Code = B.Code AND "
+                                       "A.LeaveType = B.LeaveType AND B.EntitleYear = ?)")
+                            .arg(T_Entitle, T_Leave),
+        { year });
     connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, YTD, Taken) SELECT A.Code, A.LeaveType, COALESCE(SUM(B.LeaveDay), 0), "
                                        "COALESCE(SUM(CASE WHEN B.PostDate BETWEEN CAST(? AS DATE) AND CAST(? AS DATE) THEN B.LeaveDay ELSE 0 END), 0) "
                                        "FROM %2 A LEFT OUTER JOIN V_LV_APP B ON (A.Code = B.Code AND A.LeaveType = B.LeaveType AND "
@@ -292,8 +311,12 @@ void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const ID
         { monthStart, monthEnd, yearStart, monthEnd });
 
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
-    const IDSPtr rows = connection->Open(QStringLiteral("SELECT A.Code AS Employee, A.LeaveType, C.Description, A.Days AS Entitle, A.BFDays, B.YTD, "
-                                                        "B.Taken, A.Days + A.BFDays - B.YTD AS Balance FROM %1 A INNER JOIN %2 B ON "
+    // A type without entitlement (unpaid leave) has nothing entitled,
+    // brought forward or left: those stand empty.
+    const IDSPtr rows = connection->Open(QStringLiteral("SELECT A.Code AS Employee, A.LeaveType, C.Description, "
+                                                        "CASE WHEN C.IsEntitle = 1 THEN A.Days END AS Entitle, "
+                                                        "CASE WHEN C.IsEntitle = 1 THEN A.BFDays END AS BFDays, B.YTD, B.Taken, "
+                                                        "CASE WHEN C.IsEntitle = 1 THEN A.Days + A.BFDays - B.YTD END AS Balance FROM %1 A INNER JOIN %2 B ON "
                                                         "(A.Code = B.Code AND A.LeaveType = B.LeaveType) INNER JOIN LV_TYPE C ON A.LeaveType = C.Code")
                                              .arg(T_Entitle, T_LeaveApp));
     main->CopyFrom(*rows);

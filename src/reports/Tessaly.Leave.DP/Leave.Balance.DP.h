@@ -2,7 +2,9 @@
 // The leave balances: the report's ("Leave.Balance.DP", a year, up to twenty
 // leave types pivoted into four columns each) and the payslip's
 // ("Leave.Balance2.DP", each employee's entitled leave types at the end of a
-// month). Both bring queued entitlement recalculations up to date first.
+// month, and the unpaid leave types he took in its year, with what he took
+// and nothing entitled or left). Both bring queued entitlement
+// recalculations up to date first.
 
 #include "Leave.DP.Common.h"
 

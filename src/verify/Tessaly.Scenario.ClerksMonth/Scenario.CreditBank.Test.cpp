@@ -135,7 +135,7 @@ TEST_F(CreditBank, ThePaySheetsMethodIsTheRunsAndTheListingSaysWhoItLeavesOut)
         EXPECT_EQ(Note(*listing).toStdString(),
             "3 employees of this run are not in this listing: Aminah binti Yusof, Tan Chee Keong paid in cash (this listing's method, as it paid "
             "when the run was made); Ravi a/l Subramaniam paid in cash (Default Payment Method). Should one of them be paid by this listing's "
-            "method, choose it on his pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.");
+            "method, choose it on the employee's pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.");
         // Each has a bank account: the listing offers to pay them by it.
         EXPECT_TRUE(listing->DataForm()->findChild<QLabel*>(QStringLiteral("lbPayByMethod"))->isVisibleTo(listing->DataForm()));
         TOffscreenKit::SavePng(listing, QStringLiteral("CreditBank.NoneListed"));
@@ -151,7 +151,7 @@ TEST_F(CreditBank, ThePaySheetsMethodIsTheRunsAndTheListingSaysWhoItLeavesOut)
 
     TReportWindow* listing = Listing();
     const QString note = "1 employee of this run is not in this listing: Tan Chee Keong paid in cash (this listing's method, as it paid when the "
-                         "run was made). Should one of them be paid by this listing's method, choose it on his pay sheet (Edit, Payment Method on "
+                         "run was made). Should one of them be paid by this listing's method, choose it on the employee's pay sheet (Edit, Payment Method on "
                          "Payroll Info, Save), then list again.";
     EXPECT_EQ(Note(*listing).toStdString(), note.toStdString());
     TOffscreenKit::SavePng(listing, QStringLiteral("CreditBank.OneLeftOut"));
@@ -231,8 +231,8 @@ TEST(CreditBankOffer, ARunPaidInCashIsPaidByTheBankMethodFromItsListing)
         ASSERT_TRUE(note);
         EXPECT_TRUE(note->isVisibleTo(screen));
         EXPECT_EQ(note->text().toStdString(),
-            "Paid by cash (Default Payment Method), though he has a bank account: no bank file pays him. To pay into his account, choose a "
-            "payment method of bank transfer.");
+            "Paid by cash (Default Payment Method), though there is a bank account: no bank file pays this employee. To pay into the account, "
+            "choose a payment method of bank transfer.");
         EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lbAge"))->text(), "34");
         EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("lbServiceYear"))->text(), "4 yrs");
         TOffscreenKit::SavePng(screen, QStringLiteral("CreditBank.PaidInCash.Employee"));
@@ -271,7 +271,7 @@ TEST(CreditBankOffer, ARunPaidInCashIsPaidByTheBankMethodFromItsListing)
             shown = label->text();
     EXPECT_EQ(shown.toStdString(),
         "3 employees of this run are not in this listing: Aminah binti Yusof, Ravi a/l Subramaniam, Tan Chee Keong paid in cash (Default Payment "
-        "Method). Should one of them be paid by this listing's method, choose it on his pay sheet (Edit, Payment Method on Payroll Info, Save), "
+        "Method). Should one of them be paid by this listing's method, choose it on the employee's pay sheet (Edit, Payment Method on Payroll Info, Save), "
         "then list again. 2 of them with a bank account can be paid by this method in this run: \"Pay By This Method...\" on the Credit Bank "
         "Report page.");
     TOffscreenKit::SavePng(window, QStringLiteral("CreditBank.PaidInCash.Preview"));
@@ -301,7 +301,7 @@ TEST(CreditBankOffer, ARunPaidInCashIsPaidByTheBankMethodFromItsListing)
     auto* note = window->DataForm()->findChild<QLabel*>(QStringLiteral("lbNotListed"));
     EXPECT_EQ(note->text().toStdString(),
         "1 employee of this run is not in this listing: Ravi a/l Subramaniam paid in cash (Default Payment Method). Should one of them be paid by "
-        "this listing's method, choose it on his pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.");
+        "this listing's method, choose it on the employee's pay sheet (Edit, Payment Method on Payroll Info, Save), then list again.");
     window->Pages()->setCurrentWidget(window->DataForm());
     TOffscreenKit::SavePng(window, QStringLiteral("CreditBank.PaidByTheMethod.Data"));
     QTemporaryDir work;

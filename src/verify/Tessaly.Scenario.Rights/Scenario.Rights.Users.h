@@ -13,10 +13,11 @@
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
 #include "Scenario.Screens.h"
+#include "Scenario.Users.h"
 
 // A new user's first password, and the one he chooses at his first sign-in.
-inline const QString kFirst = QStringLiteral("mula-2024!");
-inline const QString kOwn = QStringLiteral("sendiri-2024!");
+inline const QString kFirst = TScenarioUsers::FirstPassword();
+inline const QString kOwn = TScenarioUsers::OwnPassword();
 
 inline int RightsGridRow(TGridView* grid, const QString& id)
 {
@@ -31,38 +32,7 @@ inline int RightsGridRow(TGridView* grid, const QString& id)
 // (none: every one).
 inline void RightsAddUserHolding(const TScenarioCompany& company, const QString& code, const QStringList& rights, const QStringList& employees = {})
 {
-    const qsizetype toldBefore = company.Dialogs().Texts().size();
-    QWidget* users = TScenarioScreens::Open(QStringLiteral("System.User.Form"));
-    ASSERT_TRUE(users);
-    EXPECT_TRUE(TOffscreenKit::Click(users, "btnNew"));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edCode", code));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", QStringLiteral("Kerani ") + code));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edPassword", kFirst));
-    EXPECT_TRUE(TOffscreenKit::Type(users, "edConfirmPassword", kFirst));
-    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
-    delete users;
-    QWidget* screen = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
-    ASSERT_TRUE(screen);
-    auto* holder = TOffscreenKit::Child<QComboBox>(screen, "cbHolder");
-    const int at = holder->findData(QVariant(QStringLiteral("U|") + code), Qt::UserRole, Qt::MatchFixedString);
-    ASSERT_GE(at, 0) << code.toStdString();
-    holder->setCurrentIndex(at);
-    emit holder->activated(at);
-    TOffscreenKit::ProcessEvents();
-    auto* grid = TOffscreenKit::Child<TGridView>(screen, "grdRights");
-    for (const QString& right : rights) {
-        const int row = RightsGridRow(grid, right);
-        ASSERT_GE(row, 0) << right.toStdString();
-        grid->Model()->SetValue(row, grid->Model()->ColumnOf("Granted"), TVariant(true));
-    }
-    if (!employees.isEmpty()) {
-        TOffscreenKit::Child<QRadioButton>(screen, "rbSomeEmployees")->setChecked(true);
-        TOffscreenKit::Child<TMultiLookupEdit>(screen, "HR_Employee")->SetValues(employees);
-    }
-    EXPECT_TRUE(TOffscreenKit::Click(screen, "btnSave"));
-    delete screen;
-    const QStringList told = company.Dialogs().Texts().mid(toldBefore);
-    EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
+    TScenarioUsers::Add(company, code, rights, employees);
 }
 
 inline void RightsAddUser(const TScenarioCompany& company, const QString& code, const std::vector<const char16_t*>& rights, const QStringList& employees = {})

@@ -15,12 +15,14 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTableWidget>
 
 #include <chrono>
 #include <memory>
 
 #include "BO.Binding.h"
 #include "Cloud.StandIn.h"
+#include "Form.Factory.h"
 #include "HR.Setup.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
@@ -382,3 +384,77 @@ TEST(ScenarioRightsWrites, APayrollClerksMonthEndAndPayslipsMakeNoTable)
         EXPECT_EQ(company.Db()->Open(QStringLiteral("SELECT COUNT(*) FROM ") + table)->Field(0)->AsInteger(), 0) << table.toStdString();
     delete window;
 }
+
+namespace {
+struct TWritesHistoryCase {
+    const char* Checks;
+    bool Wages;            // the clerk holds Show Employee Wages too
+    const char* Proposed;  // the lines the change history shows ("": not shown)
+    const char* History;   // the history line saved with the change
+};
+void PrintTo(const TWritesHistoryCase& c, std::ostream* os) { *os << c.Checks; }
+
+class ScenarioRightsHistory : public ::testing::TestWithParam<TWritesHistoryCase> {};
+} // namespace
+
+// A clerk keeping employees types a job title into an employee's record
+// and saves it, the change history proposed taken as it is: his change is
+// saved whatever he may see of the history. Holding the wages' right he
+// is proposed its line and it is saved with the change; without it the
+// history is withheld from him, so none is proposed nor written.
+TEST_P(ScenarioRightsHistory, AChangeTheHistoryRecordsIsSavedWhateverTheClerkMaySeeOfIt)
+{
+    const TWritesHistoryCase& c = GetParam();
+    TScenarioCompany company;
+    TScenarioEmployee e;
+    e.Name = QStringLiteral("Aminah binti Yusof");
+    e.NewIC = QStringLiteral("940115105678");
+    e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+    e.Wages = Currency::FromUnits(3000);
+    const QString aminah = TScenarioHR::AddEmployee(e);
+    std::vector<const char16_t*> rights { ar_Maintain_Employee };
+    if (c.Wages)
+        rights.push_back(ar_ShowEmployeeWages);
+    RightsAddUser(company, QStringLiteral("kerani"), rights);
+    company.SignIn(QStringLiteral("kerani"), kFirst, kOwn);
+
+    auto* set = qobject_cast<TClassicFormSet*>(TScenarioScreens::Run(company, QString::fromUtf16(ar_Maintain_Employee)));
+    ASSERT_TRUE(set);
+    set->OpenEntry(aminah);
+    ASSERT_TRUE(set->Action(QStringLiteral("Entry.Edit")) && set->Action(QStringLiteral("Entry.Save")));
+    set->Action(QStringLiteral("Entry.Edit"))->trigger();
+    ASSERT_TRUE(TOffscreenKit::Type(set->EntryForm(), "edJobTitle", QStringLiteral("Clerk")));
+    emit TOffscreenKit::Child<QLineEdit>(set->EntryForm(), "edJobTitle")->editingFinished();
+    // The change history as the clerk meets it: its lines, OK.
+    QStringList proposed;
+    company.Dialogs().OnForm(QStringLiteral("Employee.ChangeHistory.Form"), [&](const IInterfacePtr& element) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Employee.ChangeHistory.Form"), nullptr));
+        if (!form)
+            return false;
+        dynamic_cast<IElementForm&>(*form).SetElement(element);
+        auto* lines = form->findChild<QTableWidget*>(QStringLiteral("gv"));
+        for (int r = 0; lines && r < lines->rowCount(); ++r)
+            for (int col = 0; col < lines->columnCount(); ++col)
+                if (lines->item(r, col) && lines->item(r, col)->text().startsWith(QLatin1String("Revise")))
+                    proposed << lines->item(r, col)->text();
+        form->resize(form->sizeHint());
+        TOffscreenKit::SavePng(form.get(), QStringLiteral("Scenario.RightsWrites.History.Proposed"), form->size());
+        form->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        return true;
+    });
+    const qsizetype told = company.Dialogs().Texts().size();
+    set->Action(QStringLiteral("Entry.Save"))->trigger();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(company.Dialogs().Texts().mid(told), QStringList());
+    EXPECT_FALSE(set->Action(QStringLiteral("Entry.Save"))->isEnabled()) << "saved";
+    EXPECT_EQ(proposed.join(u'|'), QLatin1String(c.Proposed));
+    EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT JobTitle FROM HR_EMP WHERE Code = '%1'").arg(aminah)), QStringLiteral("Clerk"));
+    EXPECT_EQ(WritesRows(company, QStringLiteral("SELECT Description FROM HR_EMP_HISTORY WHERE Code = '%1'").arg(aminah)), QLatin1String(c.History));
+    set->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(set, QStringLiteral("Scenario.RightsWrites.History.%1").arg(c.Wages ? QStringLiteral("Wages") : QStringLiteral("NoWages")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ScenarioRightsHistory,
+    ::testing::Values(TWritesHistoryCase { "with the wages' right: its line proposed and saved", true, "Revise Job Title from  to Clerk",
+                          "Revise Job Title from  to Clerk" },
+        TWritesHistoryCase { "without it: the change saved, no line", false, "", "" }));

@@ -70,6 +70,7 @@
 #include "Contrib.Forms.h"
 #include "Tax.Audit.Forms.h"
 #include "Tax.CP8D.Forms.h"
+#include "Payroll.AccessRight.h"
 
 namespace {
 Currency Cur(const char* text)
@@ -973,3 +974,145 @@ INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndForms,
         // no zakat, then her EPF, SOCSO and EIS as the payslip states them.
         TYearEndForm { "Summary: the payroll summary's items by name, deductions as amounts", "{533B1B19-8F34-407C-8AD0-E680EE982896}", 2024, 0,
             "Payroll Summary.pdf", { { "Aminah binti Yusof", "60,000.00 - - - 60,000.00 - 6,600.00 297.00 118.80" }, { "Columns ", "Columns 1 to 9" } } }));
+
+namespace {
+// A return of the year's files as its menu command opens it on the working
+// date, the month or year the clerk then types, and what its saved files
+// must hold.
+struct TTypedReturn {
+    const char* Checks;
+    const char16_t* Command;
+    const char* WriteForm; // nullptr: the data form saves into the folder it asks
+    const char* SaveButton;
+    int Month;             // typed; 0: a yearly return, 2024 typed
+    // The saved files' names (none given: one file, whatever its name),
+    // texts they hold between them (in capitals) and texts none holds.
+    QStringList Files;
+    QStringList Holds;
+    QStringList Lacks;
+    int Rows; // the grid's of the run saved
+};
+void PrintTo(const TTypedReturn& r, std::ostream* os) { *os << r.Checks; }
+
+class ScenarioYearEndTyped : public ScenarioYearEnd, public ::testing::WithParamInterface<TTypedReturn> {
+protected:
+    // Save To File pressed on the data page as it stands; answers what the
+    // clerk was told (the choice of a format left out) and the files the
+    // folder holds afterwards.
+    static std::pair<QStringList, QStringList> Save(TReportWindow& window, const TTypedReturn& r, const QString& folder)
+    {
+        auto& dialogs = Company->Dialogs();
+        const qsizetype told = dialogs.Texts().size();
+        if (r.WriteForm) {
+            dialogs.Answer(0);
+            dialogs.OnForm(QLatin1String(r.WriteForm), [&](const IInterfacePtr& element) {
+                std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(r.WriteForm), nullptr));
+                if (!form)
+                    return false;
+                dynamic_cast<IElementForm&>(*form).SetElement(element);
+                form->findChild<QLineEdit*>(QStringLiteral("edDir"))->setText(folder);
+                form->findChild<QPushButton*>(QLatin1String(r.SaveButton))->click();
+                return true;
+            });
+            // The employee CP 8D lacks what it needs of is left out.
+            dialogs.OnDialog(QStringLiteral("dlgCP8DMissing"), [](QDialog& dialog) {
+                dialog.findChild<QPushButton*>(QStringLiteral("btnLeaveOut"))->click();
+                return true;
+            });
+        } else {
+            dialogs.AnswerFile(folder);
+        }
+        QLabel* link = nullptr;
+        for (auto* label : window.DataForm()->findChildren<QLabel*>())
+            if (label->text().contains(QLatin1String(">Save To File<")))
+                link = label;
+        EXPECT_TRUE(link);
+        if (link)
+            emit link->linkActivated(QStringLiteral("save"));
+        TOffscreenKit::ProcessEvents();
+        return { dialogs.Texts().mid(told).filter(QRegularExpression(QStringLiteral("^(?!Select Format$)"))), QDir(folder).entryList(QDir::Files) };
+    }
+    static QString Read(const QString& folder, const QString& name)
+    {
+        QFile f(QDir(folder).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).toUpper() : QString();
+    }
+};
+} // namespace
+
+// A return opened on the working month (December 2024) or year (2025, on
+// 15 January 2025) and saved with another month or year typed in its boxes,
+// no Preview pressed: the files are of the month or year typed, as its
+// Print prints it, and its grid shows that run afterwards. Typed as it
+// opened, a year without pay (2025) writes no file and says why. September
+// holds Mary, who left on its last day: five employees in December, six in
+// September. EPF names the month its contributions are paid in (October
+// for September's, January 2025 for December's).
+TEST_P(ScenarioYearEndTyped, TheFilesAreOfTheMonthOrYearTyped)
+{
+    const TTypedReturn& r = GetParam();
+    const TDateTime working = Company->Session()->WorkingDate();
+    const auto restore = qScopeGuard([&] { Company->Session()->SetWorkingDate(working); });
+    if (r.Month)
+        Company->Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 12, 31));
+    auto* window = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(*Company, QString::fromUtf16(r.Command)));
+    ASSERT_TRUE(window && window->DataForm());
+    TOffscreenKit::ProcessEvents();
+    QWidget& p = *window->ReportRun().ParamForm();
+    auto* year = p.findChild<QSpinBox*>(QStringLiteral("edYear"));
+    auto* month = p.findChild<QSpinBox*>(QStringLiteral("edMonth"));
+    ASSERT_TRUE(year && (month || !r.Month));
+    QTemporaryDir folder;
+    if (r.Month) {
+        EXPECT_EQ(month->value(), 12) << "opened on the working month";
+        month->setValue(r.Month);
+    } else {
+        EXPECT_EQ(year->value(), 2025) << "opened on the working date's year";
+        const auto [told, files] = Save(*window, r, folder.path());
+        EXPECT_TRUE(files.isEmpty()) << files.join(u',').toStdString();
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.front().contains(QLatin1String("shows no employee, so there is nothing to file: no file was written."))) << told.front().toStdString();
+        year->setValue(2024);
+    }
+    const auto [told, files] = Save(*window, r, folder.path());
+    if (r.Files.isEmpty())
+        EXPECT_EQ(files.size(), 1) << files.join(u',').toStdString() << " " << told.join(u'|').toStdString();
+    else
+        EXPECT_EQ(files, r.Files) << told.join(u'|').toStdString();
+    QString text;
+    for (const QString& name : files)
+        text += Read(folder.path(), name);
+    for (const QString& holds : r.Holds)
+        EXPECT_TRUE(text.contains(holds)) << "the files lack " << holds.toStdString();
+    for (const QString& lacks : r.Lacks)
+        EXPECT_FALSE(text.contains(lacks)) << "the files hold " << lacks.toStdString();
+    // The grid of the employees: the first, or Lampiran 2's "gv".
+    const TGridView* grid = window->DataForm()->findChild<TGridView*>(QStringLiteral("gv"));
+    if (!grid)
+        grid = window->DataForm()->findChild<TGridView*>();
+    ASSERT_TRUE(grid && grid->Model());
+    EXPECT_EQ(grid->Model()->RowCount(), r.Rows) << "the grid shows the run saved";
+    window->Pages()->setCurrentWidget(window->DataForm());
+    TOffscreenKit::SavePng(window, QStringLiteral("Scenario.YearEnd.Typed.%1").arg(QString::fromLatin1(r.Checks).section(u':', 0, 0).remove(u' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(YearEnd, ScenarioYearEndTyped,
+    ::testing::Values(
+        TTypedReturn { "EPF Borang A: September", ar_Print_EPF_Borang_A, "EPF.BorangA.WF", "btnSaveToDisc", 9, { "EPFORMA2.TXT" },
+            { "102024", "MARY ANNE LIM" }, { "012025" }, 6 },
+        TTypedReturn { "SOCSO 8A: September", ar_Print_SOCSO_Borang_8A, "SOCSO.Borang8A.WF", "btnSave", 9, {}, { "092024", "MARY ANNE LIM" },
+            { "122024" }, 6 },
+        TTypedReturn { "EIS Lampiran 1: September", ar_Print_EIS_Lampiran1, "EIS.Lampiran1.PERKESO.WF", "btnSave", 9, {},
+            { "092024", "MARY ANNE LIM" }, { "122024" }, 5 },
+        TTypedReturn { "CP39: September", ar_Print_Income_Tax_CP_39, "Tax.BorangCP39.WF", "btnSaveToDisc", 9, {}, { "202409", "AMINAH BINTI YUSOF" },
+            { "202412" }, 1 },
+        TTypedReturn { "CP22A: September's leaver", ar_Print_Income_Tax_CP_22A, nullptr, nullptr, 9, { "1234567890_092024.txt" },
+            { "MARY ANNE LIM", "30-09-2024" }, {}, 1 },
+        TTypedReturn { "CP22B: September's leaver", ar_Print_Income_Tax_CP_22B, nullptr, nullptr, 9, { "1234567890_092024.txt" },
+            { "MARY ANNE LIM", "30-09-2024" }, {}, 1 },
+        TTypedReturn { "eData Praisi: 2024", ar_Print_Income_Tax_eData_Praisi, "Tax.eData.Praisi.WF", "btnSave", 0,
+            { "M1234567890_2024.txt", "P1234567890_2024.txt" }, { "2024", "MARY ANNE LIM" }, {}, 6 },
+        TTypedReturn { "CP8D: 2024", ar_Print_Income_Tax_CP_8D, "Tax.CP8D.WF", "btnSave", 0, { "M1234567890_2024.txt", "P1234567890_2024.txt" },
+            { "2024", "MARY ANNE LIM" }, {}, 6 },
+        TTypedReturn { "Lampiran 2: 2024", ar_Print_Income_Tax_Lampiran2, nullptr, nullptr, 0,
+            { "E1234567890 CHART.txt", "E1234567890 MASTER.txt", "E1234567890 PAYROLL.txt" }, { "TAHUN SARAAN    :2024", "MARY ANNE LIM" }, {}, 6 }));

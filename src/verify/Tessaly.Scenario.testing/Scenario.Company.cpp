@@ -110,6 +110,13 @@ IDBConnectionPtr TScenarioCompany::Reader() const
     return FReader;
 }
 
+IDataSnapBrokerPtr TScenarioCompany::AdministratorsProgram() const
+{
+    const IDBConnectionPtr connection = Reader();
+    const TDataSnapSessionPtr session = FServed ? TAppSignIn::SignInOnServer(connection) : TAppSignIn::SignIn(connection, FStart.User, FStart.Password);
+    return TDataSnapBroker::New(connection, session);
+}
+
 TDataSnapSessionPtr TScenarioCompany::SignInTo(const QString& database, const QString& user, const QString& password)
 {
     if (!FServed)

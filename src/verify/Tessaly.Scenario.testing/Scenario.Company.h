@@ -121,6 +121,11 @@ public:
     void SignIn(const QString& user, const QString& password, const QString& newPassword = QString());
     // The documents the screens opened, oldest first (closed ones left out).
     std::vector<QWidget*> Documents() const;
+    // The administrator's own program on the company beside the user
+    // signed in here: his sign-in over his connection (Reader()), and the
+    // broker his screens save through. What he saves there reaches this
+    // program only through the company.
+    IDataSnapBrokerPtr AdministratorsProgram() const;
 
 private:
     class TDocuments;

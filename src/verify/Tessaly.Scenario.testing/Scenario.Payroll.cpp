@@ -59,9 +59,10 @@ size_t PayrollAskedSoFar()
 
 } // namespace
 
-void TScenarioPayroll::SaveProfile(const TScenarioProfile& p)
+void TScenarioPayroll::SaveProfile(const TScenarioProfile& p, const IDataSnapBrokerPtr& through)
 {
-    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, TScenarioRecords::Broker(), QStringLiteral("Payroll.Profile.OPF"));
+    const IBOBindingPtr binding
+        = TBOBinding::New(TPersistenceClass::Single, through ? through : TScenarioRecords::Broker(), QStringLiteral("Payroll.Profile.OPF"));
     if (!binding)
         throw EUserError(QStringLiteral("No package of this build serves Payroll.Profile.OPF"));
     const IBOPtr record = binding->Load();

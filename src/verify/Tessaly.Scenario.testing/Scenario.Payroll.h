@@ -106,7 +106,9 @@ private:
 
 class TScenarioPayroll {
 public:
-    static void SaveProfile(const TScenarioProfile& profile);
+    // Through the open company's broker, or another program's (the
+    // administrator's, TScenarioCompany::AdministratorsProgram).
+    static void SaveProfile(const TScenarioProfile& profile, const IDataSnapBrokerPtr& through = nullptr);
     static void AddPaymentMethod(const TScenarioPaymentMethod& method);
     static void AddAllowance(const TScenarioAllowance& allowance);
     // Answers the deduction's code.

@@ -141,8 +141,13 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // refusal (rc_TaxReceiptWords). A served company whose runs' work tables
     // its administrator has not readied yet, or whose work tables another
     // user's program holds as they are to be made again
-    // (rc_CompanyWorkTablesNotMade, rc_CompanyWorkTablesInUse).
-    EXPECT_EQ(rc, 1012);
+    // (rc_CompanyWorkTablesNotMade, rc_CompanyWorkTablesInUse). A return
+    // that would write an empty file (rc_NothingToSaveNoRows). A clock-out
+    // without a clock-in removed in the attendance review
+    // (rc_RemoveClockOutWithoutClockIn). A work schedule's Process that would
+    // write nothing (rc_WorkScheduleNothingChosen,
+    // rc_WorkScheduleSessionWithoutDays).
+    EXPECT_EQ(rc, 1016);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

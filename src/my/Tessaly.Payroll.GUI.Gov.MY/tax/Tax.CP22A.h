@@ -19,4 +19,7 @@ public:
 
 class TCP22A final : public TContribDocument<TCP22A_Header, TCP22A_Detail> {};
 
+// The refusal of a header without the employer's income-tax number.
+QString ExportRefusal(const TCP22A_Header& h);
+
 } // namespace CP22A

@@ -13,4 +13,7 @@ class TCP22B_Detail : public TaxCessation::TCessation_Detail {};
 
 class TCP22B final : public TContribDocument<TCP22B_Header, TCP22B_Detail> {};
 
+// The refusal of a header without the employer's income-tax number.
+QString ExportRefusal(const TCP22B_Header& h);
+
 } // namespace CP22B

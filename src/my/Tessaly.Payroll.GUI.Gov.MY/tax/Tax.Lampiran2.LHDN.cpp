@@ -168,6 +168,13 @@ TExport_LHDN::TExport_LHDN(const TLampiran2& aLampiran2)
 {
 }
 
+std::vector<TExportFile> TExport_LHDN::Write() const
+{
+    if (const QString refusal = ExportRefusal(FLampiran2.Header()); !refusal.isEmpty())
+        throw EUserError(refusal);
+    return Execute();
+}
+
 std::vector<TExportFile> TExport_LHDN::Execute() const
 {
     // Only digits and capitals of the employer's number name the files: a

@@ -19,6 +19,9 @@ public:
     // The master file (entry 0), the payroll file (1) and the chart (2): bare
     // names and bytes.
     std::vector<TExportFile> Execute() const;
+    // What the data form saves: Execute, refused (nothing written) while
+    // the header lacks the employer's number (ExportRefusal).
+    std::vector<TExportFile> Write() const;
 
 private:
     const TLampiran2& FLampiran2;

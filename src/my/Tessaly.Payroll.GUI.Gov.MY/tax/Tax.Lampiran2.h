@@ -21,6 +21,10 @@ public:
     int Year = 0;
 };
 
+// The refusal of a header without the employer's income-tax number, which
+// names the files.
+QString ExportRefusal(const TLampiran2_Header& h);
+
 class TLampiran2_Employee {
 public:
     QString Code;

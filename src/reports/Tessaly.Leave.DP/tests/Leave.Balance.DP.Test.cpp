@@ -40,6 +40,10 @@ protected:
         // stored only where a user went ahead).
         Apply("LB-BARE", D(2024, 3, 6), "AL");
         Apply("LB-BARE", D(2024, 3, 7), "AL");
+        // Two and a half days of unpaid leave, one of them in February.
+        Apply("LB-A", D(2024, 2, 12), "UL");
+        Apply("LB-A", D(2024, 3, 11), "UL");
+        Apply("LB-A", D(2024, 3, 12), "UL", "0.5");
     }
 
     static TBcd Entitled(const char* employee, const char* type, const char* column = "Days")
@@ -194,13 +198,16 @@ TEST_F(LeaveBalance, PayslipBalanceAtTheEndOfAMonth)
     for (const TCase& c : cases)
         EXPECT_EQ(Pair(balance(c.Year, c.Month), "LB-A", "AL", fields), c.Expected) << c.Year << "/" << c.Month;
 
-    // Only entitled types of the employee's group: the bare group's annual
-    // leave, no unpaid leave or time off.
+    // The entitled types of the employee's group (the bare group's annual
+    // leave), and the unpaid leave taken in the year (2.5 days, 1.5 of them
+    // in March), with nothing entitled, brought forward or left; no time
+    // off.
     const IMemDataSetPtr march = balance(2024, 3);
     EXPECT_EQ(Pair(march, "LB-BARE", "AL", fields), "0,0,2,2,-2");
+    EXPECT_EQ(Pair(march, "LB-A", "UL", fields), ",,2.5,1.5,");
     for (const char* type : { "MC", "UL", "T/O" })
         EXPECT_EQ(Pair(march, "LB-BARE", type, fields), "<none>") << type;
-    EXPECT_EQ(Pair(march, "LB-A", "UL", fields), "<none>");
+    EXPECT_EQ(Pair(balance(2024, 1), "LB-A", "UL", fields), "<none>") << "none taken yet";
 }
 
 TEST_F(LeaveBalance, PayslipBalanceOfTheCallersEmployees)

@@ -52,7 +52,7 @@ void TTALogPairEdit::SetLogPairRecords(const IMemDataSetPtr& pairs)
         status.Size = 20;
         FTempDS->AddField(status);
         for (pairs->First(); !pairs->Eof(); pairs->Next()) {
-            if (PairEditVar(*pairs, "InKey").IsNull() == PairEditVar(*pairs, "OutKey").IsNull())
+            if (PairEditVar(*pairs, "AdjInTime").IsNull() == PairEditVar(*pairs, "AdjOutTime").IsNull())
                 continue;
             FTempDS->Append();
             for (const char* f : { "TransDate", "Employee", "Name", "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime",
@@ -321,6 +321,35 @@ int TTALogPairEdit::Post(int row, const TValues& given)
         write(*FLogPair);
     FModifiedDate.emplace(TTAEmployeeDay { employee, day }, 1);
     return duration;
+}
+
+bool TTALogPairEdit::CanRemoveClockOut(int row) const
+{
+    if (!FError || row < 0 || row >= FTempDS->RecordCount())
+        return false;
+    FTempDS->SetRecNo(row);
+    return PairEditVar(*FTempDS, "AdjInTime").IsNull() && !PairEditVar(*FTempDS, "AdjOutTime").IsNull()
+        && !PairEditVar(*FTempDS, "OutKey").IsNull();
+}
+
+void TTALogPairEdit::RemoveClockOut(int row)
+{
+    if (!CanRemoveClockOut(row))
+        return;
+    FTempDS->SetRecNo(row);
+    const QString employee = PairEditVar(*FTempDS, "Employee").AsString();
+    const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
+    const TVariant outKey = PairEditVar(*FTempDS, "OutKey");
+    if (FLogPair->Locate(QStringLiteral("Employee;OutKey"), { TVariant(employee), outKey })) {
+        FLogPair->SetValue(QStringLiteral("AdjOutTime"), TVariant());
+        FLogPair->SetValue(QStringLiteral("WorkDuration"), 0);
+        FLogPair->SetValue(QStringLiteral("Status"), 1);
+        FLogPair->Post();
+    }
+    FTempDS->SetRecNo(row);
+    FTempDS->Delete();
+    FIsEdited = true;
+    FModifiedDate.emplace(TTAEmployeeDay { employee, day }, 1);
 }
 
 std::vector<TTAEmployeeDay> TTALogPairEdit::ModifiedDates() const

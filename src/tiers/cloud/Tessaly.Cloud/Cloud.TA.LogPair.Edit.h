@@ -70,6 +70,15 @@ public:
     // both datasets, the employee-day noted. Answers the work duration.
     int Post(int row, const TValues& values);
 
+    // A clock-out without a clock-in on its day (error mode) may be
+    // removed, before its month is paid and after: such a pair made no
+    // minutes. The pair keeps the record's key and its time as clocked, so
+    // that the service sending it again pairs nothing, but no time of the
+    // day's: the day holds no pair without a clock-in, and nothing goes to
+    // the cloud. The row leaves the list; the day is recalculated.
+    bool CanRemoveClockOut(int row) const;
+    void RemoveClockOut(int row);
+
     std::vector<TTAEmployeeDay> ModifiedDates() const;
     int64_t TempAutoKey() const { return FTempAutoKey; }
     bool IsEdited() const { return FIsEdited; }

@@ -324,7 +324,7 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
     std::set<int64_t> seen;
     for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
         const TReviewRow r { *FLogPair };
-        if (r.Null("InKey") == r.Null("OutKey"))
+        if (r.Null("AdjInTime") == r.Null("AdjOutTime"))
             continue;
         // A day the calendar lacks has no key: its pairs go under the key of
         // no day, so that they are listed too.
@@ -338,6 +338,7 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
 void TTimeAttendanceReview::MergeStored()
 {
     FDecidedBefore.clear();
+    FPaidKept.clear();
     FPaid.clear();
     if (!FConn)
         return;
@@ -408,15 +409,20 @@ void TTimeAttendanceReview::MergeStored()
     };
     const ISQLClausePtr noAction = ReviewEquals("COALESCE(A.PIType, '')", "''");
     const ISQLClausePtr someMinutes = std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("A.AdjAllowable"), TValueInteger::New(0));
+    // A day the run found more overtime on the run judged as a whole, over
+    // all its pairs: its rows stand for the day's stored ones, which the
+    // store replaces.
     const IDSPtr ot = trans(true, { noAction, someMinutes });
     for (ot->First(); !ot->Eof(); ot->Next())
-        ReviewAppendResult(*FOT, *ot, false);
+        if (!overtimeDays.count({ TReviewRow { *ot }.Str("Employee").trimmed(), TReviewRow { *ot }.DT("TransDate").DateOnly() }))
+            ReviewAppendResult(*FOT, *ot, false);
     // Overtime decided before (given to payroll or cancelled). A day the
-    // run found more overtime on is decided as a whole: its overtime comes
-    // back, undecided, beside the new, and the store rewrites the day with
-    // what payroll made of it. Any other day shows as it was decided, so
-    // that a month paid still shows its overtime. What a pay run has paid
-    // stays as it is: out of a day decided again, settled on the others.
+    // run found more overtime on is decided again as a whole: its minutes
+    // decided before are told, and the store rewrites the day with what
+    // payroll makes of it. Any other day shows as it was decided, so that
+    // a month paid still shows its overtime. What a pay run has paid stays
+    // as it is: out of a day decided again (the run made only the rest of
+    // the day), settled on the others.
     const IDSPtr paid = FConn->Open(ReviewSelect({ "P.SourceKey", "R.PayYear", "R.PayMonth" },
         std::make_shared<TSQLLeftOuterJoinClause>(
             std::make_shared<TSQLInnerJoinClause>(ReviewTable("PT_OT P"), ReviewTable("PT_TRANS C"),
@@ -433,13 +439,14 @@ void TTimeAttendanceReview::MergeStored()
         const TTAEmployeeDay day { r.Str("Employee").trimmed(), r.DT("TransDate").DateOnly() };
         const auto run = paidIn.find(r.I64("AutoKey"));
         if (overtimeDays.count(day)) {
-            if (run != paidIn.end())
-                continue;
-            ReviewAppendResult(*FOT, *decided, false);
-            FOT->Edit();
-            ReviewSet(*FOT, "PIType", TVariant());
-            FOT->Post();
-            FDecidedBefore[day] += r.Int("AdjAllowable");
+            if (run != paidIn.end()) {
+                TPaidKept& kept = FPaidKept[day];
+                kept.Minutes += r.Int("AdjAllowable");
+                kept.Year = run->second.first;
+                kept.Month = run->second.second;
+            } else {
+                FDecidedBefore[day] += r.Int("AdjAllowable");
+            }
         } else if (r.Int("AdjAllowable") != 0) {
             ReviewAppendResult(*FOT, *decided, false);
             if (run != paidIn.end())
@@ -859,8 +866,15 @@ void TTimeAttendanceReview::RefreshOTGrid()
             ReviewSetUnits(*FOTMaster, units);
             ReviewSet(*FOTMaster, "Action", TTAReviewAction::OTText(o.Str("PIType")));
             ReviewSet(*FOTMaster, "EmptyCodeCount", 0);
+            QStringList notes;
+            if (const auto kept = FPaidKept.find({ employee.trimmed(), day }); kept != FPaidKept.end())
+                notes << FormatResString(rc_TimeAttendanceOvertimePaidKept, { units.Name.isEmpty() ? employee : units.Name, ReviewDayText(day),
+                                                                               TPayrollClosedMonth::ShortMonthName(kept->second.Month), kept->second.Year,
+                                                                               kept->second.Minutes });
             if (const auto before = FDecidedBefore.find({ employee.trimmed(), day }); before != FDecidedBefore.end())
-                ReviewSet(*FOTMaster, "Note", FormatResString(rc_TAOvertimeDecidedBefore, { before->second, dayMinutes[before->first] }));
+                notes << FormatResString(rc_TAOvertimeDecidedBefore, { before->second, dayMinutes[before->first] });
+            if (!notes.isEmpty())
+                ReviewSet(*FOTMaster, "Note", notes.join(u' '));
             ReviewSet(*FOTMaster, "Paid", 0);
             FOTMaster->Post();
         }

@@ -102,9 +102,9 @@ public:
     // without records that the run evaluated again: the run's rows of it
     // stand), empties the clock records, reads the employees and the
     // company settings. A day the run found more overtime on takes back its
-    // stored overtime decided before, undecided (the store writes a day's
-    // overtime as a whole), save what a pay run has paid; its OT row says
-    // so. Any other day's overtime decided before comes as it was decided,
+    // stored overtime decided before (the run judged the day over all its
+    // pairs and the store writes a day's overtime as a whole), what a pay
+    // run has paid of it taken out of the run's rows; its OT row says so. Any other day's overtime decided before comes as it was decided,
     // what a pay run paid of it known as paid. Answers the calendar
     // keys of the employee-days that hold a pair without its other half.
     std::vector<int64_t> Load(const TDataSets& dataSets, TDateTime minDate, TDateTime maxDate);
@@ -251,6 +251,12 @@ private:
     // The days whose decided overtime came back undecided beside the run's
     // new overtime: the minutes decided before.
     std::map<TTAEmployeeDay, int> FDecidedBefore;
+    // The days decided again whose overtime a pay run paid in part: the
+    // minutes paid and the run's pay year and month.
+    struct TPaidKept {
+        int Minutes = 0, Year = 0, Month = 0;
+    };
+    std::map<TTAEmployeeDay, TPaidKept> FPaidKept;
     // The stored overtime rows a pay run paid (by AutoKey): the run's pay
     // year and month.
     std::map<int64_t, std::pair<int, int>> FPaid;

@@ -110,6 +110,39 @@ void CloudSyncKeepWithin(const IMemDataSetPtr& rows, const std::optional<QSet<QS
 
 } // namespace
 
+namespace {
+// The lines of the repeats named: "<key> <yyyy-MM-dd>".
+QList<QByteArray> CloudSyncNamedLines(const TDBRegistry& registry)
+{
+    return registry.GetBytes(QLatin1String(TZevodavIviri_Controller::KeyNamedRepeats)).split('\n');
+}
+} // namespace
+
+QSet<int64_t> TZevodavIviri_Controller::NamedRepeats(const IDBConnectionPtr& connection)
+{
+    QSet<int64_t> keys;
+    for (const QByteArray& line : CloudSyncNamedLines(TDBRegistry(connection)))
+        if (const int64_t key = line.split(' ').value(0).toLongLong(); key > 0)
+            keys.insert(key);
+    return keys;
+}
+
+void TZevodavIviri_Controller::KeepNamedRepeats(TDBRegistry& registry, const std::vector<std::pair<int64_t, TDateTime>>& named)
+{
+    // A record of a day more than a year and a quarter back is fetched
+    // again by nobody: its line goes.
+    const QDate oldest = TAppClock::Today().AddDays(-460).ToDate();
+    QByteArray kept;
+    for (const QByteArray& line : CloudSyncNamedLines(registry)) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2 && QDate::fromString(QString::fromLatin1(parts[1]), Qt::ISODate) >= oldest)
+            kept += line + '\n';
+    }
+    for (const auto& [key, day] : named)
+        kept += QByteArray::number(key) + ' ' + day.ToDate().toString(Qt::ISODate).toLatin1() + '\n';
+    registry.SetBytes(QLatin1String(KeyNamedRepeats), kept);
+}
+
 struct TZevodavIviri_Controller::TRun {
     IDBConnectionPtr C;
     TCloudAddress U;
@@ -121,6 +154,9 @@ struct TZevodavIviri_Controller::TRun {
     // What the service sent that was not taken, each named once, in the
     // order met: told when the run completes.
     QStringList NotTaken;
+    // The clock records it names as repeats, with their days: kept when
+    // the run completes.
+    std::vector<std::pair<int64_t, TDateTime>> NamedRepeats;
     void Note(const TCloud_Item& item)
     {
         for (const QString& r : item.Refusals())
@@ -419,6 +455,8 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
         registry.Set(QString::fromLatin1(KeyEAFormReport).arg(FEAFormYear), FEAFormReport);
         registry.Set(QLatin1String(KeyLastSynced), FLastSynced);
         registry.Set(QLatin1String(KeySyncPayrollInfo), TDBRegistry::FromBoolean(FIncludePayrollInfo));
+        if (!run.NamedRepeats.empty())
+            KeepNamedRepeats(registry, run.NamedRepeats);
         tx->Commit();
     }
     FIncludePayrollInfo_Old = FIncludePayrollInfo;
@@ -562,13 +600,26 @@ void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run, const std::option
     processor.PrepareData();
     processor.PairLog(P);
     // A clock in or out the service sent again under another key is set
-    // aside, and named: the same key again is only the service repeating.
+    // aside, and named by its employee's name once: the service sending it
+    // again in a later fetch is no news.
+    const QSet<int64_t> named = NamedRepeats(C);
+    QHash<QString, QString> names;
+    const IDBStatementPtr nameOf = C->Prepare(QStringLiteral("SELECT Name FROM HR_EMP WHERE Code = ?"));
     for (const TUnpairedRecord& u : processor.Unpaired()) {
         if (u.Reason != TUnpairedReason::SameRecord || (within && !within->contains(u.Employee.trimmed())))
             continue;
+        if (u.AutoKey > 0 && named.contains(u.AutoKey))
+            continue;
+        if (u.AutoKey > 0)
+            run.NamedRepeats.emplace_back(u.AutoKey, u.TransDate.DateOnly());
+        const QString employee = u.Employee.trimmed();
+        if (!names.contains(employee)) {
+            const IDSPtr row = nameOf->Open({ TVariant(employee) });
+            names.insert(employee, row->Eof() || row->Field(0)->AsString().trimmed().isEmpty() ? employee : row->Field(0)->AsString().trimmed());
+        }
         const QString taken = u.Repeats > 0 ? FormatResString(rc_CloudClockRecordKey, { QString::number(u.Repeats) }) : LoadResString(rc_CloudClockRecordEntered);
         const QString why = FormatResString(u.TransType == TAClockLog::ClockIn ? rc_CloudClockInRepeats : rc_CloudClockOutRepeats,
-            { u.Employee.trimmed(), u.TransDate.ToDateTime().toString(TDisplayFormat::DateTime()), taken });
+            { names.value(employee), u.TransDate.ToDateTime().toString(TDisplayFormat::DateTime()), taken });
         const QString text = FormatResString(rc_CloudClockRecordRefused, { QString::number(u.AutoKey), why });
         if (!run.NotTaken.contains(text))
             run.NotTaken << text;

@@ -17,7 +17,9 @@
 // the choices; every step names itself in the status line as it starts.
 //
 // Only a completed run writes "last.synced", "sync.payroll.info",
-// "cloud.report.payslip" and "cloud.report.eaform.<year>". Any error (a
+// "cloud.report.payslip", "cloud.report.eaform.<year>" and the repeats of
+// clock records it named ("cloud.clock.named": a repeat the service sends
+// again in a later fetch is not named again). Any error (a
 // refused reply, the service out of reach, a database error, Stop Sync)
 // ends the run where it happens: the screen gets OnAfterSync first, then
 // the message in the status line, then the error through OnError. The
@@ -35,9 +37,11 @@
 // leaves nothing to be written twice by the next run, whose pending-record
 // step sends what the cloud still lacks.
 
+#include <QtCore/QSet>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "DB.MemDataSet.h"
 #include "DataSnap.Session.h"
@@ -46,6 +50,7 @@
 #include "Payroll.Cloud.Publish.h"
 #include "Task.h"
 
+class TDBRegistry;
 class TZevodavIviri_Controller;
 using TZevodavIviri_ControllerPtr = std::shared_ptr<TZevodavIviri_Controller>;
 
@@ -75,6 +80,9 @@ public:
     static constexpr const char* KeyEAFormReport = "cloud.report.eaform.%1";
     static constexpr const char* KeyRunLock = "cloud.sync.lock";
     static constexpr const char* KeyRunUser = "cloud.sync.user";
+    // The clock records named as repeats of others, a line each of the key
+    // and the record's day, kept a year and more: each is named once.
+    static constexpr const char* KeyNamedRepeats = "cloud.clock.named";
 
     // Reads the stored choices over the screen's connection; the interface
     // thread is where every callback runs.
@@ -174,6 +182,10 @@ private:
     void Run(const TCancelToken& token, bool resync, bool updateOmbrel, bool updateCorvane);
     void Steps(TRun& run, bool updateOmbrel, bool updateCorvane);
     void ExchangeClockRecords(TRun& run, const std::optional<QSet<QString>>& within);
+    // The keys of the clock records named as repeats before; the run's
+    // kept beside them.
+    static QSet<int64_t> NamedRepeats(const IDBConnectionPtr& connection);
+    static void KeepNamedRepeats(TDBRegistry& registry, const std::vector<std::pair<int64_t, TDateTime>>& named);
     void Post(std::function<void()> procedure);
     void UpdateStatus(const QString& text);
     IDBConnectionPtr NewRunConnection() const;

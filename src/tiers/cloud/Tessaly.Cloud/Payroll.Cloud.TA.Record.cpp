@@ -209,8 +209,10 @@ void TARecordUpdatePair(TTARecordWriter& writer, const IMemDataSet& pairs)
     // A pair that lost its session forgets its expected times.
     TARecordPut(v, pairs, "ExpectedInTime");
     TARecordPut(v, pairs, "ExpectedOutTime");
-    for (const char* f : { "ActualOutTime", "AdjInTime", "AdjOutTime" })
+    for (const char* f : { "ActualOutTime", "AdjInTime" })
         TARecordPutSet(v, pairs, f);
+    // A clock-out the clerk removed leaves its time empty.
+    TARecordPut(v, pairs, "AdjOutTime");
     TARecordPutBlob(v, pairs, "AttachmentsOut");
     TARecordPut(v, pairs, "RemarkOut");
     writer.Update(QStringLiteral("TA_LOG_PAIR"), v, { QStringLiteral("IsPending=1"), QStringLiteral("RowVer=COALESCE(RowVer,0)+1") },
@@ -541,6 +543,10 @@ void TCloud_TimeAttendanceRecord::GetPendingRecords(const IDBConnectionPtr& conn
     for (; !pairs->Eof(); pairs->Next()) {
         for (int type : { 1, 2 }) {
             const IDSFieldPtr key = pairs->FieldByName(type == 1 ? QStringLiteral("InKey") : QStringLiteral("OutKey"));
+            // A side without a time (none clocked, or a clock-out removed)
+            // has no record to send.
+            if (pairs->FieldByName(type == 1 ? QStringLiteral("AdjInTime") : QStringLiteral("AdjOutTime"))->IsNull())
+                continue;
             dataSet->Append();
             if (!key->IsNull() && key->AsInt64() > 0)
                 dataSet->SetValue(QStringLiteral("AutoKey"), TVariant(key->AsInt64()));

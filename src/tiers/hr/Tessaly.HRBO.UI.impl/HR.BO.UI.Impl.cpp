@@ -72,6 +72,13 @@ void TBO_HR_EMP_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
     const auto rows = bo.DataStore()->Rows();
     if (!broker || !rows->HasChanges())
         return;
+    // The history is handed only to a holder of the wages' right: a user
+    // whose record comes without it saves his change without proposing
+    // lines he could neither see nor write.
+    const auto history = bo.Find(QStringLiteral("History"));
+    const auto historyRows = Supports<IDataStoreController>(history);
+    if (!history || !historyRows)
+        return;
     const auto module = TDSPModuleFactory::New(kCheckFieldModule);
     if (!module)
         RaiseResString(rc_ServiceNotFound, { kCheckFieldModule });
@@ -105,8 +112,6 @@ void TBO_HR_EMP_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
     if (byEmployee.isEmpty() || !cursor)
         return;
     const int current = rows->Eof() ? -1 : rows->RecNo();
-    const auto history = bo.Find(QStringLiteral("History"));
-    const auto historyRows = Supports<IDataStoreController>(history);
     for (cursor->First(); !cursor->Eof(); cursor->Next()) {
         const auto it = byEmployee.constFind(bo.GetFieldValue(QStringLiteral("AutoKey")).AsInt64());
         if (it == byEmployee.constEnd())

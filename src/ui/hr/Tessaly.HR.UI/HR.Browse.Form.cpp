@@ -130,7 +130,7 @@ void HRBindDate(TEntryFormBinder& binder, QLineEdit* edit, const QString& field)
                                    },
             [edit] {
                 const QString typed = edit->text().trimmed();
-                const QDate d = QDate::fromString(typed, TDisplayFormat::Date());
+                const QDate d = TDisplayFormat::ReadDate(typed);
                 return typed.isEmpty() ? QString() : d.isValid() ? d.toString(Qt::ISODate) : typed;
             } });
     QObject::connect(edit, &QLineEdit::editingFinished, &binder, [&binder, edit] { binder.WidgetChanged(edit); });

@@ -251,6 +251,21 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
     return name;
 }
 
+void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown, const QStringList& numbers)
+{
+    const IMemDataSetPtr profile = shown && !numbers.isEmpty() ? shown->GetDataItems().Find(QStringLiteral("Profile")) : nullptr;
+    if (!profile)
+        return;
+    profile->First();
+    for (const QString& number : numbers) {
+        const IDSFieldPtr field = profile->FindField(number);
+        if (field && (profile->Eof() || field->AsString().trimmed().isEmpty())) {
+            TReportWindow::RunAgainOf(dataForm);
+            return;
+        }
+    }
+}
+
 std::function<QString(const TVariant&)> ContribDeductionText()
 {
     return [](const TVariant& v) { return FormatFloat(TDisplayFormat::Amount(), -Exact(v.IsNull() ? Currency() : v.AsCurrency())); };
@@ -289,6 +304,8 @@ TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TCont
         connect(link, &QLabel::linkActivated, this, [this] {
             TDialogs::Guard([this] {
                 RunIfNotRun();
+                ContribReadEmployerAgain(this, FDataProcessor, FEmployerNumbers);
+                RefuseEmpty();
                 SaveToFile();
             });
         });
@@ -444,6 +461,14 @@ void TContribDF::RunIfNotRun()
     // Saving needs the report's data: a window not yet run is run for the
     // values on screen, as its Preview would.
     TReportWindow::RunDataFormOf(this);
+}
+
+void TContribDF::RefuseEmpty() const
+{
+    if (!FDataProcessor || !ShownRows().empty())
+        return;
+    // Named as its window is after the run: the return and what it is of.
+    RaiseResString(rc_NothingToSaveNoRows, { TReportWindow::TitleOf(this) });
 }
 
 TDataItems& TContribDF::ItemsToSave() const

@@ -112,6 +112,13 @@ private:
     TDragDropTarget* FDropTarget = nullptr;
 };
 
+// Before a save: the window the data form sits in runs again when the
+// company profile its run read lacks one of the employer's numbers the
+// return's file carries (the profile's columns named), so that a number
+// another user entered since the run is read, not refused. A profile that
+// holds them is as the run read it, and the grid stays as the clerk left it.
+void ContribReadEmployerAgain(QWidget* dataForm, const IDataProcessorPtr& shown, const QStringList& numbers);
+
 // The employee's name of a row of "Main", read through the processor's
 // "Employee" (linked to "Main" by the key field) as rows are painted and
 // kept; none where the processor links no employees.
@@ -120,6 +127,9 @@ std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QS
 // A read-only grid of the processor's "Main" with its footers, a filter
 // box over what it shows, and the link "Save To File" where the return has
 // files. Shown with nothing listed, it lists the values on screen at once.
+// "Save To File" saves the run of the values on screen when it is pressed
+// (run again when they changed since the grid was filled), and refuses a
+// run that shows nobody.
 class TContribDF : public QWidget, public IReportDataForm {
     Q_OBJECT
 public:
@@ -153,9 +163,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The processor that ran, or the refusal a clerk reads.
     TDataItems& ItemsToSave() const;
+    // Refuses, in words, a save of a run whose grid shows nobody: every
+    // file of it would be empty.
+    void RefuseEmpty() const;
     // The write form of the format the user picks from the list, or an
     // empty text when he cancels.
     static QString ChooseFormat(const IExport_Contrib_Catalog& formats);
+    // The profile's columns of the employer's numbers the return's file
+    // carries: read again before a save while one is blank.
+    void SetEmployerNumbers(QStringList numbers) { FEmployerNumbers = std::move(numbers); }
 
 private:
     std::vector<TContribColumn> FColumns;
@@ -164,6 +180,7 @@ private:
     TDataSetGridModel* FModel = nullptr;
     QLineEdit* FFilter;
     IDataProcessorPtr FDataProcessor;
+    QStringList FEmployerNumbers;
     bool FShownOnce = false;
 };
 

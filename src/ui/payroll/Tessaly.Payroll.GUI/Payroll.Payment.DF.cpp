@@ -299,6 +299,8 @@ void TDF_PayrollCreditBank::FillGiroFormat(const IDataProcessorPtr& processor, B
 
 void TDF_PayrollCreditBank::SaveToFile()
 {
+    // The listing of the values on screen, as the monthly returns save it.
+    TReportWindow::RunDataFormOf(this);
     if (!FDataProcessor)
         throw EUserError(QStringLiteral("The bank credits have not been listed"));
     const QString bank = PaymentFieldText(FDataProcessor->GetDataItems(), "PaymentMethod", "Bank").trimmed();

@@ -21,11 +21,12 @@ void SignInTell(const QString& text)
         dialogs->ShowMessage(TQuestionKind::Warning, text);
 }
 
+// Shown as every other dialog of the program is, sized to its title.
 template <class TDialog, class TRequest>
-bool SignInDialogExec(TRequest& request)
+bool SignInDialogExec(TWidgetDialogs& dialogs, TRequest& request)
 {
     TDialog dialog(request);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialogs.ShowDialog(dialog))
         return false;
     dialog.Apply(request);
     return true;
@@ -174,10 +175,10 @@ bool TShellDialogs::ShowForm(const QString& formId, const IInterfacePtr& element
 {
     if (formId == kSignInFormID)
         if (auto request = std::dynamic_pointer_cast<TSignInRequest>(element))
-            return SignInDialogExec<TShellSignInDialog>(*request);
+            return SignInDialogExec<TShellSignInDialog>(*this, *request);
     if (formId == kChangePasswordFormID)
         if (auto request = std::dynamic_pointer_cast<TPasswordRequest>(element))
-            return SignInDialogExec<TShellPasswordDialog>(*request);
+            return SignInDialogExec<TShellPasswordDialog>(*this, *request);
     return TWidgetDialogs::ShowForm(formId, element);
 }
 

@@ -396,7 +396,7 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
     // least half an hour.
     for (const auto& [code, description, rate] : { std::tuple { "OT15", "Overtime 1.5", u"1.5" }, std::tuple { "OT20", "Rest day 2.0", u"2" },
              std::tuple { "OT30", "Public holiday 3.0", u"3" } })
-        TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QLatin1String(code)) },
+        TScenarioRecords::New(TSetup_PR::NewOvertime(), { { QStringLiteral("Code"), TVariant(QString::fromLatin1(code)) },
                                                             { QStringLiteral("Description"), TVariant(QLatin1String(description)) },
                                                             { QStringLiteral("Rate"), TVariant(TBcd::Parse(rate)) },
                                                             { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
@@ -782,6 +782,28 @@ TEST(ScenarioHROfficer, AprilIsReviewedAndPaidAsWorkedByHand)
         if (i == 0)
             TOffscreenKit::SavePng(sheet->Window(), QStringLiteral("Scenario.HROfficer.PaySheet"));
     }
+    // The payslips' leave tables carry the day of unpaid leave each took
+    // (taken in the month and in the year; nothing entitled, brought
+    // forward or left) beside the pay it took away.
+    {
+        auto* payslip = dynamic_cast<TReportWindow*>(TScenarioScreens::Run(company, QStringLiteral("{AB6996A3-C43B-4D03-884D-55078D590692}")));
+        ASSERT_TRUE(payslip);
+        payslip->ReportRun().ParamForm()->findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(run));
+        payslip->Run();
+        QTemporaryDir printed;
+        const QString pdf = QDir(printed.path()).filePath(QStringLiteral("payslips.pdf"));
+        TReportRenderer renderer(payslip->ReportRun().Template(), payslip->ReportRun().DataProcessor()->GetDataItems());
+        ASSERT_EQ(renderer.WritePdf(pdf), 2);
+        renderer.PageImage(1).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Scenario.HROfficer.Payslip-page2.png")));
+        const QStringList pages = ReportPdf::Text(pdf).split(u'\f');
+        for (int i = 0; i < 2; ++i) {
+            const QString page = pages.value(i).simplified();
+            SCOPED_TRACE(paid[i].Name);
+            EXPECT_TRUE(page.contains(QLatin1String(paid[i].Name))) << page.toStdString();
+            const QString leave = page.mid(page.indexOf(QLatin1String("LEAVE Entitled")));
+            EXPECT_TRUE(leave.contains(QLatin1String("Unpaid Leave 0.00 0.00 1.00 1.00 0.00"))) << leave.toStdString();
+        }
+    }
 
     // A second synchronisation after the month end, the service sending
     // every record again, the clock out completed on 8 April among them:
@@ -1026,9 +1048,9 @@ TEST(ScenarioHROfficer, AClockRecordSentAgainUnderAnotherKeyAndADayOfOvertimeWri
     };
     const auto told = [&](qsizetype from) { return company.Dialogs().Texts().mid(from).filter(QStringLiteral("Clock record")); };
     const auto repeats = [&](int64_t key, const char* kind, const QString& at, int64_t of) {
-        return QStringLiteral("Clock record %1 of the cloud service was not taken: it repeats employee %2's clock %3 at %4, taken already as clock record %5")
+        return QStringLiteral("Clock record %1 of the cloud service was not taken: it repeats %2's clock %3 at %4, taken already as clock record %5")
             .arg(key)
-            .arg(aminah, QLatin1String(kind), at)
+            .arg(QStringLiteral("Aminah binti Yusof"), QLatin1String(kind), at)
             .arg(of);
     };
     // The day's overtime in TA_TRANS beside the pending item each row made:
@@ -1130,6 +1152,27 @@ TEST(ScenarioHROfficer, AClockRecordSentAgainUnderAnotherKeyAndADayOfOvertimeWri
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT P.PostDate, P.TimeInMinute, B.PRKey FROM PT_OT P LEFT OUTER JOIN PT_TRANS B ON "
                                               "(B.TransKey = P.TransKey AND B.PIType = 'OT') WHERE P.TransDate = '2024-07-09' ORDER BY P.PostDate, P.TimeInMinute")),
         QStringLiteral("2024-07-09,60,%1;2024-07-09,105,%1;2024-08-09,60,").arg(run));
+
+    // 8 and 9 July fetched again: the records sent again under other keys
+    // were named when first met, and are not named again; nothing is stored
+    // twice.
+    company.Dialogs().OnDialog(QStringLiteral("dlgFetchClockRecordsAgain"), [&](QDialog& d) {
+        auto* from = d.findChild<QDateEdit*>(QStringLiteral("edFetchFrom"));
+        auto* to = d.findChild<QDateEdit*>(QStringLiteral("edFetchTo"));
+        if (!from || !to)
+            return false;
+        from->setDate(QDate(2024, 7, 8));
+        to->setDate(QDate(2024, 7, 9));
+        return true;
+    });
+    clock.emplace(july(10, 16));
+    before = company.Dialogs().Texts().size();
+    QToolButton* shown = Child<QToolButton>(*cloud, "btnUpdate")->isVisible() ? Child<QToolButton>(*cloud, "btnUpdate") : Child<QToolButton>(*cloud, "btnSync");
+    QAction* fetch = shown->menu()->findChild<QAction*>(QStringLiteral("miFetchAgain"));
+    ASSERT_TRUE(fetch);
+    ScenarioSync(*cloud, fetch);
+    EXPECT_EQ(told(before), QStringList());
+    EXPECT_EQ(overtime(), QStringLiteral("8 150 OT 150;9 105 OT 105;9 60 OT 60;9 60 OT 60"));
 }
 
 // The cloud's download for March's month end sends claim 35 (Medical,
@@ -1321,4 +1364,328 @@ TEST(ScenarioHROfficer, OverlappingAttendanceExportsPayEachDayOnce)
     company.Dialogs().Answer(qb_Yes); // no final payroll of March
     const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 4);
     EXPECT_EQ(ScenarioRows(db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'AL'").arg(run)), QStringLiteral("150"));
+}
+
+namespace {
+// July 2024 of Aminah (RM 2,080 a month, 10.00 an hour: 26 days of 8 hours)
+// on a company the program made, her overtime after work from 18:00 by a
+// rule of tiers, OT15 at 1.5 and OT20 at 2.0 (UnitType hours), the cloud
+// screen open and synchronised once; the phone's records of 1 to 5 and 8
+// July, 09:00 to 18:00. The clock stands on 10 July at 10:00.
+struct TScenarioOvertimeJuly {
+    TScenarioCloud Service;
+    TScenarioCompany Company { Start() };
+    IDBConnectionPtr Db;
+    QString Aminah;
+    QWidget* Cloud = nullptr;
+    QWidget* Review = nullptr;
+    TGridView* OTGrid = nullptr;
+    std::optional<TAppClockOverride> Clock;
+    std::unique_ptr<TScenarioClock> Phone;
+
+    static TScenarioCompany::TFirstStart Start()
+    {
+        TOffscreenKit::App();
+        TScenarioCompany::TFirstStart start;
+        start.Today = July(1);
+        return start;
+    }
+    static TDateTime July(int day, int hour = 0, int minute = 0) { return TDateTime::EncodeDateTime(2024, 7, day, hour, minute, 0); }
+
+    // The rule's tiers: MaxOT1 minutes at OT15, then MaxOT2 at OT20 (0:
+    // none); the minutes beyond them are left out.
+    TScenarioOvertimeJuly(int maxOT1, int maxOT2)
+    {
+        Db = Company.Reader();
+        Aminah = ScenarioAminahsCompany("2080");
+        ScenarioWorkSchedule({ Aminah });
+        for (const auto& [code, rate] : { std::pair { "OT15", "1.5" }, std::pair { "OT20", "2.0" } })
+            TScenarioRecords::New(TSetup_PR::NewOvertime(),
+                { { QStringLiteral("Code"), TVariant(QString::fromLatin1(code)) },
+                    { QStringLiteral("Description"), TVariant(QStringLiteral("Overtime %1").arg(QLatin1String(rate))) },
+                    { QStringLiteral("Rate"), TVariant(TBcd::Parse(QString::fromLatin1(rate))) }, { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) } });
+        const auto tier = std::make_shared<TScriptParams_OTRule_Tier>();
+        tier->SetOTStart(TASession::TimeOfDay(18, 0));
+        tier->SetMaxOT1(maxOT1);
+        tier->SetMaxOT2(maxOT2);
+        tier->SetAllowAdHoc(false);
+        tier->SetOTRuleOption(or_Tier);
+        const QString rule = TDIYScripts::Create(Company.Broker(), QStringLiteral("TA_OT_RULE"), QStringLiteral("After work from 18:00"),
+            TWorkOTRule_Script::GetScript(IScriptParams_OTRule_TierPtr(tier)));
+        TScenarioRecords::Change(TSetup_TA::NewWorkOT(), QStringLiteral("----"), {}, [&](IBO& workOT) {
+            TScenarioFields detail { { QStringLiteral("DayType"), TVariant(3) }, { QStringLiteral("OTPeriod"), TVariant(3) },
+                { QStringLiteral("Session"), TVariant(QStringLiteral("----")) }, { QStringLiteral("OT1"), TVariant(QStringLiteral("OT15")) } };
+            if (maxOT2)
+                detail.emplace_back(QStringLiteral("OT2"), TVariant(QStringLiteral("OT20")));
+            detail.emplace_back(QStringLiteral("MinOT"), TVariant(30));
+            detail.emplace_back(QStringLiteral("OTRule"), TVariant(rule));
+            TScenarioRecords::AddDetailRow(workOT, QStringLiteral("WorkOTDetail"), detail);
+        });
+        Cloud = TScenarioScreens::Open(QStringLiteral("Payroll.Cloud.Form"));
+        if (!Cloud)
+            throw EUserError(QStringLiteral("no cloud screen"));
+        ScenarioSync(*Cloud);
+        const int64_t companyID = TBOBinding::New(TPersistenceClass::Single, Company.Broker(), QStringLiteral("Payroll.Profile.OPF"))
+                                      ->Load()
+                                      ->GetFieldValue(QStringLiteral("CompanyID"))
+                                      .AsInt64();
+        Review = Cloud->findChild<QWidget*>(QStringLiteral("fmTimeAttendance"));
+        OTGrid = Review ? Review->findChild<TGridView*>(QStringLiteral("gvOTMaster")) : nullptr;
+        if (!OTGrid)
+            throw EUserError(QStringLiteral("no review"));
+        Clock.emplace(July(10, 10));
+        Phone = std::make_unique<TScenarioClock>(Service.StandIn, companyID, 7);
+        for (int day : { 1, 2, 3, 4, 5, 8 })
+            Phone->Day(Aminah, day);
+    }
+
+    // The day's row of the OT tab: "minutes action", the minutes of its
+    // rows as the details grid lists them.
+    QString Offered(int day)
+    {
+        ScenarioShowTab(Child<QTabWidget>(*Cloud, "PageControl1"), "Time Attendance");
+        ScenarioShowTab(Child<QTabWidget>(*Review, "pcTimeAttendance"), "OT");
+        const int row = RowOf(OTGrid, Aminah, July(day));
+        if (row < 0)
+            return QString();
+        OTGrid->SetCurrentRow(row);
+        TOffscreenKit::ProcessEvents();
+        const TGridModel* details = Child<TGridView>(*Review, "gvOTDetails")->Model();
+        QStringList minutes;
+        for (int d = 0; d < details->RowCount(); ++d)
+            minutes << details->Value(d, QStringLiteral("AdjAllowable")).AsString();
+        return QStringLiteral("%1 %2").arg(minutes.join(u'+'), OTGrid->Model()->Value(row, QStringLiteral("Action")).AsString());
+    }
+    QString Note() { return Child<QLabel>(*Review, "lbOTNote")->text(); }
+    void Choose(int day) { ScenarioChoose(OTGrid, Aminah, July(day), "Overtime"); }
+    // A synchronisation an hour after the clock stood.
+    void Sync()
+    {
+        Clock.emplace(TDateTime::FromMs(TAppClock::Now().Ms() + 3600000));
+        ScenarioSync(*Cloud);
+    }
+    // The month-end run of July (the final payroll of June not asked for).
+    int64_t PayJuly()
+    {
+        Company.Dialogs().Answer(qb_Yes);
+        return TScenarioPayroll::RunMonthEnd(2024, 7);
+    }
+    int64_t PayAugust()
+    {
+        Clock.emplace(TDateTime::EncodeDateTime(2024, 8, 31, 10, 0, 0));
+        Company.Session()->SetWorkingDate(TDateTime::EncodeDate(2024, 8, 31));
+        return TScenarioPayroll::RunMonthEnd(2024, 8);
+    }
+    Currency Paid(int64_t run)
+    {
+        const IDSPtr sum = Db->Open(QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = ? AND PIType = 'OT'"), { TVariant(run) });
+        return sum->Eof() || sum->Field(0)->IsNull() ? Currency() : sum->Field(0)->AsCurrency();
+    }
+};
+
+// How the two clock pairs of 9 July reach the program.
+enum class TWholeDayArrival { Together, Apart, ApartPaidBetween };
+
+struct TWholeDayCase {
+    const char* Checks;
+    int MaxOT1, MaxOT2; // the rule's tiers (0: none), OT15 then OT20
+    TWholeDayArrival Arrival;
+    // The OT tab's day as each synchronisation shows it, "minutes action".
+    QStringList Offered;
+    // The overtime each month end pays: July's, then August's (none: not run).
+    const char* July;
+    const char* August;
+};
+void PrintTo(const TWholeDayCase& c, std::ostream* os) { *os << c.Checks; }
+
+class ScenarioWholeDay : public ::testing::TestWithParam<TWholeDayCase> {};
+} // namespace
+
+// Worked by hand: OT15 at 15.00 an hour, OT20 at 20.00. On 9 July Aminah
+// works 09:00 to 21:45 (225 minutes after 18:00), then again 22:00 to 22:30
+// (30). The day's rule counts from 18:00 to at most 240 minutes, the
+// minutes beyond left out:
+// - one tier of 240 at OT15: 225 + 15 minutes, 240 / 60 x 15.00 = 60.00;
+// - two tiers, 60 at OT15 then 180 at OT20: 60 + 165 + 15 minutes, 15.00 +
+//   180 / 60 x 20.00 = 75.00.
+// The same whether both pairs come in one synchronisation, the later in the
+// next, or the later after July was paid with the first: then July pays the
+// first pair's 225 minutes (56.25; 15.00 + 165 / 60 x 20.00 = 70.00) and
+// August the rest of the day (15 minutes: 3.75 at OT15; 5.00 at OT20), the
+// day's paid minutes told as kept.
+TEST_P(ScenarioWholeDay, ADaysOvertimeIsTheSameWhetherItsClockPairsComeTogetherOrApart)
+{
+    const TWholeDayCase& c = GetParam();
+    TScenarioOvertimeJuly july(c.MaxOT1, c.MaxOT2);
+    july.Phone->In(july.Aminah, july.July(9, 9));
+    july.Phone->Out(july.Aminah, july.July(9, 21, 45), true);
+    const auto later = [&] {
+        july.Phone->In(july.Aminah, july.July(9, 22));
+        july.Phone->Out(july.Aminah, july.July(9, 22, 30), true);
+    };
+    if (c.Arrival == TWholeDayArrival::Together)
+        later();
+    july.Sync();
+    QStringList shown { july.Offered(9) };
+    july.Choose(9);
+    int64_t julyRun = 0;
+    if (c.Arrival == TWholeDayArrival::ApartPaidBetween) {
+        july.Sync();
+        julyRun = july.PayJuly();
+    }
+    if (c.Arrival != TWholeDayArrival::Together) {
+        later();
+        july.Sync();
+        shown << july.Offered(9);
+        if (c.Arrival == TWholeDayArrival::Apart)
+            EXPECT_EQ(july.Note(), QStringLiteral("225 minutes of this day's overtime were decided before its later clock records came: choose its action "
+                                                  "again, for all of its 240 minutes."));
+        else
+            EXPECT_EQ(july.Note(), QStringLiteral("The overtime of Aminah binti Yusof on 09/07/2024 was paid in the payroll of Jul 2024: its 225 minutes are "
+                                                  "kept as paid, and only the rest of the day is written again."));
+        TOffscreenKit::SavePng(july.Cloud, QStringLiteral("Scenario.HROfficer.WholeDay.%1.%2").arg(c.MaxOT2 ? 2 : 1).arg(int(c.Arrival)));
+        july.Choose(9);
+    }
+    july.Sync();
+    EXPECT_EQ(shown, c.Offered);
+    if (!julyRun)
+        julyRun = july.PayJuly();
+    EXPECT_EQ(july.Paid(julyRun), Cur(c.July));
+    if (c.August) {
+        EXPECT_EQ(july.Paid(july.PayAugust()), Cur(c.August));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HROfficer, ScenarioWholeDay,
+    ::testing::Values(TWholeDayCase { "one tier, one synchronisation", 240, 0, TWholeDayArrival::Together, { "225+15 Unassigned" }, "60.00", nullptr },
+        TWholeDayCase { "one tier, the later pair in the next", 240, 0, TWholeDayArrival::Apart, { "225 Unassigned", "225+15 Unassigned" }, "60.00", nullptr },
+        TWholeDayCase { "one tier, the later pair after July is paid", 240, 0, TWholeDayArrival::ApartPaidBetween, { "225 Unassigned", "15 Unassigned" },
+            "56.25", "3.75" },
+        TWholeDayCase { "two tiers, one synchronisation", 60, 180, TWholeDayArrival::Together, { "60+165+15 Unassigned" }, "75.00", nullptr },
+        TWholeDayCase { "two tiers, the later pair in the next", 60, 180, TWholeDayArrival::Apart, { "60+165 Unassigned", "60+165+15 Unassigned" }, "75.00",
+            nullptr },
+        TWholeDayCase { "two tiers, the later pair after July is paid", 60, 180, TWholeDayArrival::ApartPaidBetween,
+            { "60+165 Unassigned", "15 Unassigned" }, "70.00", "5.00" }));
+
+namespace {
+class ScenarioLaterClockOut : public ::testing::TestWithParam<bool> {};
+} // namespace
+
+// Worked by hand: on 9 July Aminah clocks in at 09:00 and out at 18:30 (30
+// minutes after 18:00, decided as overtime); her phone then sends another
+// clock-out, at 21:30, as a record of its own. The day's last clock-in ends
+// there: 09:00 to 21:30, 210 minutes after 18:00 at OT15, 210 / 60 x 15.00
+// = 52.50, and no pair is left without a clock-in. Before the month end
+// July pays it all; after it, July paid the first 30 minutes (7.50) and
+// August pays the other 180 (45.00).
+TEST_P(ScenarioLaterClockOut, ALaterClockOutEndsItsDaysLastPair)
+{
+    const bool paidBetween = GetParam();
+    TScenarioOvertimeJuly july(240, 0);
+    july.Phone->In(july.Aminah, july.July(9, 9));
+    july.Phone->Out(july.Aminah, july.July(9, 18, 30), true);
+    july.Sync();
+    QStringList shown { july.Offered(9) };
+    july.Choose(9);
+    july.Sync();
+    int64_t julyRun = paidBetween ? july.PayJuly() : 0;
+    july.Phone->Out(july.Aminah, july.July(9, 21, 30), true);
+    const qsizetype told = july.Company.Dialogs().Texts().size();
+    july.Sync();
+    EXPECT_FALSE(july.Company.Dialogs().Texts().mid(told).join(u'|').contains(QLatin1String("clock pairs with error")))
+        << july.Company.Dialogs().Texts().mid(told).join(u'|').toStdString();
+    shown << july.Offered(9);
+    TOffscreenKit::SavePng(july.Cloud, QStringLiteral("Scenario.HROfficer.LaterClockOut.%1").arg(paidBetween ? QStringLiteral("Paid") : QStringLiteral("Open")));
+    july.Choose(9);
+    july.Sync();
+    // Stored: one pair, 540 minutes of work and 210 of overtime.
+    EXPECT_EQ(ScenarioRows(july.Db, QStringLiteral("SELECT EXTRACT(HOUR FROM AdjInTime) || ':' || EXTRACT(MINUTE FROM AdjInTime) || '-' || "
+                                                   "EXTRACT(HOUR FROM AdjOutTime) || ':' || EXTRACT(MINUTE FROM AdjOutTime) FROM TA_LOG_PAIR "
+                                                   "WHERE TransDate = '2024-07-09'")),
+        QStringLiteral("9:0-21:30"));
+    EXPECT_EQ(shown, paidBetween ? QStringList({ "30 Unassigned", "180 Unassigned" }) : QStringList({ "30 Unassigned", "210 Unassigned" }));
+    EXPECT_EQ(ScenarioRows(july.Db, QStringLiteral("SELECT TotalWork, TotalOT FROM TA_SUMMARY WHERE TransDate = '2024-07-09'")), QStringLiteral("540,210"));
+    if (!julyRun)
+        julyRun = july.PayJuly();
+    EXPECT_EQ(july.Paid(julyRun), paidBetween ? Cur("7.50") : Cur("52.50"));
+    if (paidBetween) {
+        EXPECT_EQ(july.Paid(july.PayAugust()), Cur("45.00"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HROfficer, ScenarioLaterClockOut, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? std::string("AfterJulyIsPaid") : std::string("BeforeTheMonthEnd"); });
+
+// A clock-out on 9 July without any clock-in of the day (her phone lost
+// the morning's): the review lists it among the pairs to complete, and
+// July's month end goes on without it (a clock-out alone made no minutes:
+// Aminah's 2,080.00 and no overtime). Once July is paid the clerk removes
+// it there, asked first; the day then holds no pair without a clock-in,
+// and the service sending the record again pairs nothing.
+TEST(ScenarioHROfficer, AClockOutWithoutAClockInHoldsUpNoMonthEndAndIsRemovedAfterPay)
+{
+    TScenarioOvertimeJuly july(240, 0);
+    july.Phone->Out(july.Aminah, july.July(9, 18), false, 8501);
+    int shown = 0;
+    bool remove = false;
+    QStringList listed;
+    july.Company.Dialogs().OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [&](QDialog& d) {
+        ++shown;
+        auto* grid = Child<TGridView>(d, "gv");
+        auto* removeOut = Child<QPushButton>(d, "btnRemoveClockOut");
+        if (!grid || !removeOut)
+            return false;
+        TGridModel* m = grid->Model();
+        listed.clear();
+        for (int r = 0; r < m->RowCount(); ++r)
+            listed << QStringLiteral("%1 %2").arg(m->DisplayText(r, m->ColumnOf(QStringLiteral("TransDate"))),
+                          m->DisplayText(r, m->ColumnOf(QStringLiteral("ClockStatus"))));
+        EXPECT_FALSE(removeOut->isHidden());
+        if (!remove)
+            return false;
+        grid->SetCurrentRow(0);
+        TOffscreenKit::ProcessEvents();
+        EXPECT_TRUE(removeOut->isEnabled());
+        d.resize(1240, 300);
+        TOffscreenKit::SavePng(&d, QStringLiteral("Scenario.HROfficer.LoneClockOut"), d.size());
+        july.Company.Dialogs().Answer(qb_Yes);
+        removeOut->click();
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(m->RowCount(), 0);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Time Attendance Log (0 error)"));
+        Child<QPushButton>(d, "btnRecalculate")->click();
+        return d.result() == QDialog::Accepted;
+    });
+    july.Sync();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(listed, QStringList { QStringLiteral("09/07/2024 No clock in") });
+    const int64_t run = july.PayJuly();
+    EXPECT_EQ(july.Paid(run), Currency());
+    EXPECT_EQ(ScenarioRows(july.Db, QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = %1 AND PIType = 'WA'").arg(run)), QStringLiteral("2080"));
+
+    remove = true;
+    july.Sync();
+    EXPECT_EQ(shown, 2);
+    july.Phone->Out(july.Aminah, july.July(9, 18), false, 8502);
+    july.Sync();
+    EXPECT_EQ(shown, 2) << "nothing left to complete";
+    EXPECT_EQ(ScenarioRows(july.Db, QStringLiteral("SELECT COUNT(*) FROM TA_LOG_PAIR WHERE AdjInTime IS NULL AND AdjOutTime IS NOT NULL")), QStringLiteral("0"));
+    EXPECT_EQ(ScenarioRows(july.Db, QStringLiteral("SELECT OutKey FROM TA_LOG_PAIR WHERE TransDate = '2024-07-09'")), QStringLiteral("8501"));
+}
+
+// The working date still in July, a synchronisation on 2 August brings the
+// overtime of 1 August: the review's dates reach the end of August, so
+// that the new day is on the OT tab.
+TEST(ScenarioHROfficer, ADayOfALaterMonthSynchronisedIsShown)
+{
+    TScenarioOvertimeJuly july(240, 0);
+    const TDateTime august1 = TDateTime::EncodeDate(2024, 8, 1);
+    july.Phone->In(july.Aminah, TDateTime::EncodeDateTime(2024, 8, 1, 9, 0, 0));
+    july.Phone->Out(july.Aminah, TDateTime::EncodeDateTime(2024, 8, 1, 19, 0, 0), true);
+    july.Clock.emplace(TDateTime::EncodeDateTime(2024, 8, 2, 10, 0, 0));
+    ScenarioSync(*july.Cloud);
+    ScenarioShowTab(Child<QTabWidget>(*july.Cloud, "PageControl1"), "Time Attendance");
+    ScenarioShowTab(Child<QTabWidget>(*july.Review, "pcTimeAttendance"), "OT");
+    EXPECT_GE(RowOf(july.OTGrid, july.Aminah, august1), 0) << "1 August on the OT tab";
+    TOffscreenKit::SavePng(july.Cloud, QStringLiteral("Scenario.HROfficer.LaterMonth"));
 }

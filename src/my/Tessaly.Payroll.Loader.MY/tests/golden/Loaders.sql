@@ -127,6 +127,6 @@ WITH T_RESULT AS ( SELECT B.PIType, B.PICode, B.Employee, B.Amount, B.ContribAtt
 -- 2024 | 3 | WA | AL | OT | CO | PL | CP | DE | UL | TB | 2024 | 3 | BO | 2024 | 3 | DT
 
 ## Payroll.Loader.SQL.MY.TMS.ErrorRecords
-SELECT A.AutoKey, A.Employee, A.TransDate FROM TA_SUMMARY A INNER JOIN T_EMP B ON A.Employee = B.Code WHERE (TransDate BETWEEN ? AND ? AND ClockStatus = ?)
+SELECT A.AutoKey, A.Employee, A.TransDate FROM TA_SUMMARY A INNER JOIN T_EMP B ON A.Employee = B.Code WHERE (TransDate BETWEEN ? AND ? AND ClockStatus = ? AND (EXISTS (SELECT 1 FROM TA_LOG_PAIR P WHERE (P.Employee = A.Employee AND P.TransDate = A.TransDate AND P.AdjInTime IS NOT NULL AND P.AdjOutTime IS NULL)) OR NOT EXISTS (SELECT 1 FROM TA_LOG_PAIR P WHERE (P.Employee = A.Employee AND P.TransDate = A.TransDate AND P.AdjInTime IS NULL AND P.AdjOutTime IS NOT NULL))))
 -- 2024-03-01 | 2024-03-31 | 2
 

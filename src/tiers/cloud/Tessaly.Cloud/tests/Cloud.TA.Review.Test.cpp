@@ -193,9 +193,12 @@ TEST_F(ReviewTest, LoadMergesStoredRowsByTheirKeysAndLeavesNoClockRecords)
     StoredTrans("E1", 7, TAClockLog::EarlyOut, {}, RvAt(7, 16, 0), 10);    // another end: added
     StoredTrans("E1", 8, TAClockLog::Leave, {}, {}, 480, "LV");           // an action chosen: not loaded
     StoredTrans("E1", 9, TAClockLog::TimeOff, RvAt(9, 14, 0), {}, 0);     // nothing claimable: not loaded
-    // Stored overtime is appended without a duplicate check.
+    // The run judged a day it found overtime on over all its pairs: its
+    // rows stand for the day's stored ones; a day it left alone brings its
+    // stored overtime.
     Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 0), 60);
     StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 0), 60);
+    StoredTrans("E1", 7, TAClockLog::Overtime, RvAt(7, 18, 0), RvAt(7, 18, 30), 30);
     Sets[4]->Append();
     Sets[4]->SetValue(QStringLiteral("AutoKey"), int64_t(9));
     Sets[4]->Post();
@@ -538,21 +541,27 @@ TEST_F(ReviewTest, TheOTActionGoesToEveryRowOfTheDayAndAPostDateAloneChangesNoth
     EXPECT_EQ(r.OTMaster()->FieldByName("Action")->AsString(), QStringLiteral("Overtime"));
 }
 
-// A day the run found more overtime on comes back whole, to be decided
-// again: its stored overtime given to payroll or cancelled beside the new,
-// undecided, and its row says how many minutes were decided before; what a
-// pay run has paid stays out. A decided day the run left alone shows as it
-// was decided.
+// A day the run found more overtime on is judged by the run as a whole,
+// over all its pairs, to be decided again: its rows undecided in place of
+// the stored overtime given to payroll or cancelled, and its row says how
+// many minutes were decided before; what a pay run has paid stays out (the
+// run made only the rest of the day) and its row says so. A decided day
+// the run left alone shows as it was decided.
 TEST_F(ReviewTest, ADayWithMoreOvertimeTakesBackItsDecidedOvertimeSaveWhatIsPaid)
 {
+    Seed.Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, PayYear, PayMonth, ProcDate, DateFrom, DateTo, IsMonthEnd, RowVer) "
+                                    "VALUES (9, 2024, 3, ?, ?, ?, 1, 1)"),
+        { RvDay(31), RvDay(1), RvDay(31) });
     PendingItem("E1", 4, StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 45), 105, "OT"), 105, false);
     PendingItem("E1", 5, StoredTrans("E1", 5, TAClockLog::Overtime, RvAt(5, 18, 0), RvAt(5, 20, 0), 120, "OT"), 120, true);
     PendingItem("E1", 6, StoredTrans("E1", 6, TAClockLog::Overtime, RvAt(6, 18, 0), RvAt(6, 19, 30), 90, "OT"), 90, false);
     StoredTrans("E2", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 18, 45), 45, "CC");
     Pair("E1", 4, RvAt(4, 20, 0), RvAt(4, 21, 0));
     Pair("E2", 4, RvAt(4, 9, 0), RvAt(4, 19, 30));
+    Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 45), 105);
     Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 20, 0), RvAt(4, 21, 0), 60);
     Trans(2, "E1", 5, TAClockLog::Overtime, RvAt(5, 20, 30), RvAt(5, 21, 0), 30);
+    Trans(2, "E2", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 18, 45), 45);
     Trans(2, "E2", 4, TAClockLog::Overtime, RvAt(4, 19, 0), RvAt(4, 19, 30), 30);
     TTimeAttendanceReview r = LoadedReview();
     QStringList days;
@@ -564,9 +573,12 @@ TEST_F(ReviewTest, ADayWithMoreOvertimeTakesBackItsDecidedOvertimeSaveWhatIsPaid
     days.sort();
     EXPECT_EQ(days, QStringList({ "E1 4 Unassigned 105 minutes of this day's overtime were decided before its later clock records came: choose its "
                                   "action again, for all of its 165 minutes.",
-                        "E1 5 Unassigned ", "E1 6 Overtime ",
+                        "E1 5 Unassigned The overtime of Person E1 on 05/03/2024 was paid in the payroll of Mar 2024: its 120 minutes are kept as "
+                        "paid, and only the rest of the day is written again.",
+                        "E1 6 Overtime ",
                         "E2 4 Unassigned 45 minutes of this day's overtime were decided before its later clock records came: choose its action "
-                        "again, for all of its 75 minutes." }));
+                        "again, for all of its 75 minutes." }))
+        << days.join(u'|').toStdString();
     QStringList rows;
     for (Sets[2]->First(); !Sets[2]->Eof(); Sets[2]->Next())
         rows << QStringLiteral("%1 %2 %3 [%4]")

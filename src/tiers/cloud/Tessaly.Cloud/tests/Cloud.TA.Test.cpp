@@ -141,9 +141,9 @@ TEST_F(CloudAttendanceTest, AdjustedRecordsGoUpAndTheirKeysComeBack)
         { day, TDateTime::EncodeDateTime(2024, 3, 12, 8, 0, 0) });
     IMemDataSetPtr records;
     TCloud_TimeAttendanceRecord(At(), 42).GetPendingRecords(Seed.Db, records);
-    // Only E1's pair goes this time.
-    records->SetRecNo(2);
-    records->Delete();
+    // E2's open pair has a clock-in to send and no clock-out; only E1's
+    // pair goes this time.
+    ASSERT_EQ(records->RecordCount(), 3);
     records->SetRecNo(2);
     records->Delete();
     TCloud_TimeAttendanceLog_Upload(At(), 42).Sync(Seed.Db, TDateTime::EncodeDate(2000, 1, 1), TDateTime::EncodeDate(2000, 1, 2), records);

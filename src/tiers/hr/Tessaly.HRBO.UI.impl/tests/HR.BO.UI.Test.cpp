@@ -293,8 +293,8 @@ TEST_F(HREmployeeCompanyTest, AForeignWorkerIsInSOCSOsInjurySchemeOnly)
     ASSERT_EQ(answers->Texts().size(), 1);
     EXPECT_EQ(answers->Texts()[0].toStdString(),
         "Employer must make SOCSO contribution for foreign workers, with effect from January 2019 wages.\r\n\r\n"
-        "His SOCSO is now of the second category (the employer's injury scheme alone) and he is out of EIS as a foreign worker.\r\n\r\n"
-        "A foreign worker's EPF is set by his contribution group (Contribution, on the Payroll Info. page): choose one with the EPF rates he pays, "
+        "As a foreign worker, the employee is now in SOCSO's second category (the employer's injury scheme alone) and out of EIS.\r\n\r\n"
+        "A foreign worker's EPF is set by the contribution group (Contribution, on the Payroll Info. page): choose one with the EPF rates the worker pays, "
         "made under Payroll, Maintenance, Maintain Contribution...");
     EXPECT_EQ(answers->Asked()[0].Buttons, int(qb_OK));
     EXPECT_EQ(Employee->GetSOCSOType(), 2);

@@ -101,6 +101,25 @@ void TBO_Bonus_Rule_CalculateAmount::DoChange(IBO& bo, const QString& field, con
         TVariant(AmountOf(bo.GetFieldValue(QStringLiteral("Wages")).AsCurrency(), bo.GetFieldValue(QStringLiteral("Rate")).AsBcd())));
 }
 
+void TBO_Bonus_Rule_AmountTyped::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const Currency wages = bo.GetFieldValue(QStringLiteral("Wages")).AsCurrency();
+    const Currency amount = value.IsNull() ? Currency() : value.AsCurrency();
+    if (wages == Currency() || TBO_Bonus_Rule_CalculateAmount::AmountOf(wages, bo.GetFieldValue(QStringLiteral("Rate")).AsBcd()) == amount)
+        return;
+    // Set without the rate's rules: the amount typed is not made again. Eight
+    // places, as the rate is kept, give the amount back to the sen.
+    bo.DisableRules();
+    try {
+        bo.SetFieldValue(QStringLiteral("Rate"), TVariant(TBcd::FromExact(Exact(amount) / Exact(wages), 8, TRoundingMode::HalfAwayFromZero)));
+    } catch (...) {
+        bo.EnableRules();
+        throw;
+    }
+    bo.EnableRules();
+}
+
 // ---- Advances -------------------------------------------------------------------------------
 
 void TBO_AdvancePaid_Rule::DoNewBO(IBO& bo)
@@ -161,6 +180,7 @@ void AddFeeRules(IRules& rules, const TRule_ValuePtr& employee, const TRule_Valu
         rules.Add(QStringLiteral("Wages"), amount);
         rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
         rules.Add(QStringLiteral("Rate"), amount);
+        rules.Add(QStringLiteral("Amount"), std::make_shared<TBO_Bonus_Rule_AmountTyped>());
     }
     rules.Add(QStringLiteral("ContribAttr"), std::make_shared<TBO_Rule_DisableEdit_ContribAttr>());
     rules.Add(QStringLiteral("EE_EPFRate"), std::make_shared<TBO_Fee_Rule_EPFRateShown>());

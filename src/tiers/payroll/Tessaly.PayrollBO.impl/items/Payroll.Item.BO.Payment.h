@@ -181,6 +181,14 @@ public:
     static Currency AmountOf(Currency wages, const TBcd& rate);
 };
 
+// An amount typed that the wages and rate do not make: the rate becomes
+// what the amount is of the wages, so that the row's figures agree. The
+// wages stay: they are the base of the bonus's PCB; the amount stays as typed.
+class TBO_Bonus_Rule_AmountTyped : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+};
+
 // A new advance carries the sign of its kind: +1 paid, -1 deducted.
 class TBO_AdvancePaid_Rule : public TRule_BO {
 public:

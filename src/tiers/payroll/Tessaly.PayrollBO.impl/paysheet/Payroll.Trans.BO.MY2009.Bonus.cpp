@@ -359,6 +359,7 @@ void TRule_PSD_Bonus_2009::Setup(IRules& rules)
     rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
     rules.Add(QStringLiteral("Rate"), amount);
     rules.Add(QStringLiteral("Amount"), std::make_shared<TBO_PSD_Bonus_2009_Rule_Amount>());
+    rules.Add(QStringLiteral("Amount"), std::make_shared<TBO_Bonus_Rule_AmountTyped>());
     rules.Add(QStringLiteral("EPFAmount"), std::make_shared<TBO_PSD_Bonus_2009_Rule_EPFAmount>());
     rules.Add(QStringLiteral("PCBAmount"), std::make_shared<TBO_PSD_Bonus_2009_Rule_PCBAmount>());
     rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());

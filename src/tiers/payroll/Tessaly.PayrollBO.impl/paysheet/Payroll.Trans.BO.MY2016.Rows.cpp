@@ -101,6 +101,7 @@ void TRule_PSD_Bonus_2016::Setup(IRules& rules)
     rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
     rules.Add(QStringLiteral("Rate"), amount);
     rules.Add(QStringLiteral("Amount"), std::make_shared<TBO_PSD_Bonus_2016_Rule_Amount>());
+    rules.Add(QStringLiteral("Amount"), std::make_shared<TBO_Bonus_Rule_AmountTyped>());
     rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
 }
 

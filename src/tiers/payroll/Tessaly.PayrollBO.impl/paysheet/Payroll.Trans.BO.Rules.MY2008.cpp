@@ -237,6 +237,7 @@ void TRule_PSD_Bonus_2008::Setup(IRules& rules)
     rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
     rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Bonus_Rule_CalculateAmount>());
     rules.Add(QStringLiteral("Amount"), std::make_shared<TBO_PSD_Bonus_2008_Rule_Amount>());
+    rules.Add(QStringLiteral("Amount"), std::make_shared<TBO_Bonus_Rule_AmountTyped>());
     rules.Add(QStringLiteral("PCBAmount"), std::make_shared<TBO_PSD_Bonus_2008_Rule_PCBAmount>());
     rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
 }

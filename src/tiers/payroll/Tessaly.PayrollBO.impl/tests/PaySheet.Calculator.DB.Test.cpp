@@ -154,6 +154,25 @@ TEST_P(PaySheetRecompute, AForcedRecalculationGivesWhatTheRunWrote)
     EXPECT_FALSE(sheet->GetTaxDirty());
 }
 
+// A bonus amount typed on the sheet gives the rate it is of the wages; the
+// wages, the base of its PCB, stay: 2,600.00 of 5,200.00 is 0.5.
+TEST_P(PaySheetRecompute, ABonusAmountTypedGivesItsRate)
+{
+    const TRecomputeCase& c = GetParam();
+    if (!c.Payments)
+        GTEST_SKIP() << "no bonus";
+    const IBO_PSPtr sheet = Open(c, Seed(c));
+    IntfCast<IDataStoreController>(sheet)->Edit();
+    const IBOPtr rows = sheet->Find(QStringLiteral("D_Bonus"));
+    auto cursor = IntfCast<IDataStoreController>(rows);
+    cursor->First();
+    rows->SetFieldValue(QStringLiteral("Amount"), TVariant(2600_cur));
+    cursor->Post();
+    EXPECT_EQ(rows->GetFieldValue(QStringLiteral("Amount")).AsCurrency(), 2600_cur);
+    EXPECT_EQ(rows->GetFieldValue(QStringLiteral("Wages")).AsCurrency(), 5200_cur);
+    EXPECT_EQ(rows->GetFieldValue(QStringLiteral("Rate")).AsBcd(), TBcd::Parse(u"0.5"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Eras, PaySheetRecompute,
     ::testing::Values(
         TRecomputeCase { "Y2008", 2008, "Payroll.PaySheet.2008.OPF", "EE EW EB ED ER SE SR PC PB PD TotalPCB WF BF DF WS WP WH", "PCBAmount", true, false, "",

@@ -300,6 +300,23 @@ TEST_F(PayrollItemKindsTest, ABonusFollowsItsPostDatesYearAndTheEmployee)
     EXPECT_EQ(bonus->GetAmount(), 1950_cur);
     FBinding->Save();
     EXPECT_EQ(Row("SELECT Employee, PayYear, Arrear, TaxCategory, Wages, Rate, Amount FROM PT_BO"), "B1,2024,0,C1,3900,0.5,1950");
+
+    // An amount typed that the wages and rate do not make: the rate becomes
+    // what the amount is of the wages, to eight places, which give the amount
+    // back to the sen; the wages, the base of the bonus's PCB, stay.
+    // 1,000 / 3,900 = 0.256410256.. -> 0.25641026 (x 3,900 = 1,000.000014);
+    // 1,234.56 / 3,900 = 0.316553846.. -> 0.31655385 (x 3,900 = 1,234.560015).
+    for (const auto& [typed, rate] : { std::pair { 1000_cur, "0.25641026" }, std::pair { 1234.56_cur, "0.31655385" } }) {
+        bonus->SetAmount(typed);
+        EXPECT_EQ(bonus->GetAmount(), typed);
+        EXPECT_EQ(bonus->GetWages(), 3900_cur);
+        EXPECT_EQ(bonus->GetRate(), TBcd::Parse(QString::fromLatin1(rate)));
+    }
+    FBinding->Save();
+    EXPECT_EQ(Row("SELECT Wages, Rate, Amount FROM PT_BO"), "3900,0.31655385,1234.56");
+    // The rate typed again makes the amount again.
+    bonus->SetRate(TBcd(1));
+    EXPECT_EQ(bonus->GetAmount(), 3900_cur);
 }
 
 // A payment of an earlier pay year takes the EPF rate of that year's December;

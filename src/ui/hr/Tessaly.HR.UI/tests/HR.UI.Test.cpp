@@ -496,6 +496,29 @@ TEST_F(HRScreens, ARefusedDateNamesItsBox)
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 
+// A date box takes a day as the working date's box does: its digits alone,
+// or with one-digit day and month, each shown back in the date's shape.
+TEST_F(HRScreens, ADateBoxTakesTheDigitsOfADay)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    auto* dob = form->findChild<QLineEdit*>(QStringLiteral("edDOB"));
+    ASSERT_TRUE(dob);
+    const qsizetype told = Dialogs->Texts().size();
+    for (const auto& [typed, day] : { std::pair { "12031996", TDateTime::EncodeDate(1996, 3, 12) }, std::pair { "1/3/1996", TDateTime::EncodeDate(1996, 3, 1) },
+             std::pair { "5-11-1990", TDateTime::EncodeDate(1990, 11, 5) }, std::pair { "30/04/1988", TDateTime::EncodeDate(1988, 4, 30) } }) {
+        SCOPED_TRACE(typed);
+        dob->setText(QLatin1String(typed));
+        emit dob->editingFinished();
+        EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue(QStringLiteral("DOB")).AsDateTime(), day);
+        EXPECT_EQ(dob->text(), day.ToDate().toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    EXPECT_EQ(Dialogs->Texts().size(), told) << Dialogs->Texts().join(" | ").toStdString();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
 // The photo: a picture file chosen through the dialog service goes into the
 // record and is saved with it, a file that holds no picture is refused and
 // the photo stays; Clear empties it. The note keeps its formatting, and a
@@ -738,6 +761,60 @@ TEST_F(HRScreens, AChildsDateOfBirthIsTypedIntoItsCell)
     EXPECT_EQ(model->Value(0, QStringLiteral("DOB")).AsDateTime(), TDateTime::EncodeDate(2010, 5, 12));
     EXPECT_EQ(model->DisplayText(0, model->ColumnOf("DOB")), "12/05/2010");
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-child-dob-typed").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
+// The child's tax code is chosen from a drop-down of the year's reliefs:
+// each column it shows has its caption and room for its texts whole.
+TEST_F(HRScreens, AChildsTaxCodeDropDownShowsEachColumnWhole)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    auto* children = form->findChild<TGridView*>("gvChild");
+    ASSERT_TRUE(pages && children && children->Model());
+    pages->setCurrentWidget(children->parentWidget());
+    set.resize(TOffscreenKit::CaptureSize);
+    set.show();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    TOffscreenKit::ProcessEvents();
+    TGridModel* model = children->Model();
+    QTableView* table = children->Table();
+    const QModelIndex cell = model->index(0, model->ColumnOf("TaxCode"));
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    TOffscreenKit::ProcessEvents();
+    auto* edit = table->findChild<TLookupEdit*>();
+    ASSERT_TRUE(edit);
+    edit->Combo()->showPopup();
+    TOffscreenKit::ProcessEvents();
+    auto* view = qobject_cast<QTableView*>(edit->Combo()->view());
+    ASSERT_TRUE(view && view->window()->isVisible());
+    EXPECT_FALSE(TOffscreenKit::SavePng(view->window(), QStringLiteral("hr-employee-child-taxcode-dropdown"), view->window()->size()).isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, QStringLiteral("hr-employee-child-taxcode-open")).isEmpty());
+    int shown = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        ++shown;
+        const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_GT(view->columnWidth(c), view->fontMetrics().horizontalAdvance(caption));
+        // Every text whole, on as many lines as its row has.
+        for (int r = 0; r < view->model()->rowCount(); ++r) {
+            const QString text = view->model()->index(r, c).data().toString();
+            const QRect needs = view->fontMetrics().boundingRect(QRect(0, 0, view->columnWidth(c) - 8, 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(needs.height(), view->rowHeight(r)) << text.toStdString();
+        }
+        EXPECT_LE(view->columnViewportPosition(c) + view->columnWidth(c), view->viewport()->width());
+    }
+    EXPECT_EQ(shown, 3);
+    // The drop-down stays within the screen: no column falls off its edge.
+    const QRect screen = view->screen()->availableGeometry();
+    EXPECT_LE(view->window()->width(), screen.width());
+    edit->Combo()->hidePopup();
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
 }
 

@@ -33,6 +33,7 @@ TDF_EIS_Lampiran1::TDF_EIS_Lampiran1(QWidget* owner)
               { "Total EIS", "Total", true } },
           QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("SOC_EmployerNo_201407") });
 }
 
 void TDF_EIS_Lampiran1::DP_To_Lampiran1(EIS_Lampiran1::TLampiran1& a) const
@@ -80,6 +81,7 @@ TDF_SOCSO_EIS_Contrib::TDF_SOCSO_EIS_Contrib(QWidget* owner)
               { "Employer SOCSO", "EmployerSOCSO", true }, { "Employee EIS", "EmployeeEIS", true }, { "Employer EIS", "EmployerEIS", true } },
           QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("SOC_EmployerNo_201407") });
 }
 
 void TDF_SOCSO_EIS_Contrib::DP_To_SOCSOEIS(SOCSOEIS::TSOCSOEIS& a) const

@@ -69,6 +69,7 @@ TDF_EPFBorangA::TDF_EPFBorangA(QWidget* owner)
           { { "Employee", "Employee", false, false }, { "Wages", "Wages", true }, { "Employee EPF", "EmployeeEPF", true }, { "Employer EPF", "EmployerEPF", true } },
           QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("EPF_EmployerNo") });
 }
 
 void TDF_EPFBorangA::DP_To_A(EPFA::TA& a) const

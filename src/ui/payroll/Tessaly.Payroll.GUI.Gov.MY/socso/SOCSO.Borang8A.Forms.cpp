@@ -67,6 +67,7 @@ TDF_SOCSOBorang8A::TDF_SOCSOBorang8A(QWidget* owner)
               { "Contribution", "Contribution", true } },
           QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("SOC_EmployerNo_201407") });
 }
 
 void TDF_SOCSOBorang8A::DP_To_8A(SOCSO8A::T8A& a) const

@@ -368,18 +368,25 @@ QStringList TDF_Tax_Lampiran2::SaveToFile()
     // Saved without a Preview, as the monthly returns are: the window runs
     // for the values on screen first.
     TReportWindow::RunDataFormOf(this);
+    ContribReadEmployerAgain(this, FDataProcessor, { QStringLiteral("Tax_EmployerNo") });
     if (!FDataProcessor)
         RaiseResString(rc_NothingToSaveYet, { windowTitle() });
-    const QString folder = TFolderPicker::Choose(QStringLiteral("Select Directory"), QString());
-    if (folder.isEmpty())
-        return {};
     TDataItems& items = FDataProcessor->GetDataItems();
     const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    if (main->RecordCount() == 0)
+        RaiseResString(rc_NothingToSaveNoRows, { TReportWindow::TitleOf(this) });
     const int current = main->RecNo();
     Lampiran2::TLampiran2 doc;
     Lampiran2::FillFromDataItems(doc, items);
     main->SetRecNo(current);
-    const QStringList paths = SaveExportFiles(folder, Lampiran2::TExport_LHDN(doc).Execute());
+    // Refused before the folder is asked: nothing the clerk chooses there
+    // would make the files whole.
+    if (const QString refusal = Lampiran2::ExportRefusal(doc.Header()); !refusal.isEmpty())
+        throw EUserError(refusal);
+    const QString folder = TFolderPicker::Choose(QStringLiteral("Select Directory"), QString());
+    if (folder.isEmpty())
+        return {};
+    const QStringList paths = SaveExportFiles(folder, Lampiran2::TExport_LHDN(doc).Write());
     TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_FileSavedSuccessfully));
     return paths;
 }

@@ -77,14 +77,7 @@ TBorangDateEdit::TBorangDateEdit(QWidget* parent)
     setMaxLength(10);
 }
 
-QDate TBorangDateEdit::Read(const QString& typed)
-{
-    const QString t = typed.trimmed();
-    for (const char* pattern : { "d/M/yyyy", "d-M-yyyy", "d.M.yyyy", "ddMMyyyy", "yyyy-MM-dd" })
-        if (const QDate d = QDate::fromString(t, QLatin1String(pattern)); d.isValid())
-            return d;
-    return {};
-}
+QDate TBorangDateEdit::Read(const QString& typed) { return TDisplayFormat::ReadDate(typed); }
 
 void TBorangDateEdit::SetDateText(const QString& iso)
 {

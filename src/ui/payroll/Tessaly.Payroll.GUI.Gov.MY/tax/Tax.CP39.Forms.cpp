@@ -139,6 +139,7 @@ TDF_Tax_BorangCP39::TDF_Tax_BorangCP39(QWidget* owner, const QString& caption, c
           QStringLiteral("Employee"), true)
     , FDocumentId(documentId)
 {
+    SetEmployerNumbers({ QStringLiteral("Tax_EmployerNo") });
     setObjectName(QStringLiteral("DF_Tax_Borang%1").arg(documentId));
 }
 

@@ -29,6 +29,7 @@ public:
     TCP8DDataForm(QWidget* owner, std::vector<TContribColumn> columns)
         : TContribDF(owner, QStringLiteral("Income Tax CP 8D"), std::move(columns), QStringLiteral("Employee"), true)
     {
+        SetEmployerNumbers({ QStringLiteral("Tax_EmployerNo") });
     }
     // The document of the rows the grid shows.
     void DP_To_CP8D(TDocument& doc) const { CP8DFill(doc, ItemsToSave(), ShownRows()); }

@@ -9,6 +9,7 @@
 #include "Payroll.Report.Groups.h"
 #include "Payroll.ResStr.Export.h"
 #include "Report.Dialogs.h"
+#include "Report.Window.h"
 #include "Tax.CP22A.LHDN.h"
 #include "Tax.CP22B.LHDN.h"
 
@@ -35,16 +36,24 @@ std::vector<TContribColumn> NotificationColumns(bool cp22a)
 }
 
 // The folder the user picks, the document of the processor shown and its
-// one file written there, replacing a file of its name; told once.
+// one file written there, replacing a file of its name; told once. A file
+// that would be empty, or that the writer refuses (the employer's number
+// blank, no line it could write), is not written, and the clerk reads why.
 template <class TDocument, class TWriter>
-QString SaveNotification(TDataItems& items)
+QString SaveNotification(TDataItems& items, const QString& name)
 {
+    TDocument doc;
+    TaxCessation::FillFromDataItems(doc, items);
+    if (doc.DetailCount() == 0)
+        RaiseResString(rc_NothingToSaveNoRows, { name });
+    if (const QString refusal = ExportRefusal(doc.Header()); !refusal.isEmpty())
+        throw EUserError(refusal);
     const QString folder = TFolderPicker::Choose(QStringLiteral("Select Directory"), QString());
     if (folder.isEmpty())
         return QString();
-    TDocument doc;
-    TaxCessation::FillFromDataItems(doc, items);
-    const TExportFile file = TWriter(doc).Execute();
+    const TExportFile file = TWriter(doc).Write();
+    if (file.SuccessCount <= 0)
+        throw EUserError(file.Status);
     const QString path = SaveExportFile(folder, file.FileName, file.Data);
     TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_FileSavedSuccessfully));
     return path;
@@ -117,21 +126,23 @@ TDF_Tax_CP22A::TDF_Tax_CP22A(QWidget* owner)
 TDF_Tax_CP22A_2015::TDF_Tax_CP22A_2015(QWidget* owner)
     : TContribDF(owner, QStringLiteral("Income Tax CP 22A"), NotificationColumns(true), QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("Tax_EmployerNo") });
     setObjectName(QStringLiteral("DF_Tax_CP22A_2015"));
 }
 
 QString TDF_Tax_CP22A_2015::SaveTo()
 {
-    return SaveNotification<CP22A::TCP22A, CP22A::TExport_LHDN>(ItemsToSave());
+    return SaveNotification<CP22A::TCP22A, CP22A::TExport_LHDN>(ItemsToSave(), TReportWindow::TitleOf(this));
 }
 
 TDF_Tax_CP22B::TDF_Tax_CP22B(QWidget* owner)
     : TContribDF(owner, QStringLiteral("Income Tax CP 22B"), NotificationColumns(false), QStringLiteral("Employee"), true)
 {
+    SetEmployerNumbers({ QStringLiteral("Tax_EmployerNo") });
     setObjectName(QStringLiteral("DF_Tax_CP22B"));
 }
 
 QString TDF_Tax_CP22B::SaveTo()
 {
-    return SaveNotification<CP22B::TCP22B, CP22B::TExport_LHDN>(ItemsToSave());
+    return SaveNotification<CP22B::TCP22B, CP22B::TExport_LHDN>(ItemsToSave(), TReportWindow::TitleOf(this));
 }

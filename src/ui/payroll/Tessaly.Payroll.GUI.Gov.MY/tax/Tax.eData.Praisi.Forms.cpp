@@ -36,6 +36,7 @@ TPraisiDataForm::TPraisiDataForm(QWidget* owner, Praisi::TPraisiColumns layout, 
     : TContribDF(owner, QStringLiteral("Income Tax e-Data Praisi"), std::move(columns), QStringLiteral("Employee"), true)
     , FLayout(layout)
 {
+    SetEmployerNumbers({ QStringLiteral("Tax_EmployerNo") });
     if (auto* link = findChild<QLabel*>(QStringLiteral("cxLabel1")))
         link->setObjectName(QStringLiteral("lbeDataPraisi"));
 }

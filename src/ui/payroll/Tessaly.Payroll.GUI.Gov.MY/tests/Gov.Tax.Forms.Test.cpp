@@ -929,11 +929,17 @@ TEST_F(GovForms, CP22AFromTheCommandToTheAuthoritysFile)
     auto* bdf = dynamic_cast<TDF_Tax_CP22B*>(b->DataForm());
     ASSERT_TRUE(bdf && bdf->Model());
     EXPECT_EQ(bdf->Model()->RowCount(), 0);
+    // A month without a leaver writes no file, and says why.
     QTemporaryDir other;
     dialogs->AnswerFile(other.path());
-    const QString empty = bdf->SaveTo();
-    ASSERT_FALSE(empty.isEmpty());
-    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    try {
+        bdf->SaveTo();
+        ADD_FAILURE() << "an empty CP22B saved";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Income Tax CP 22B - May 2024 shows no employee, so there is nothing to file: no file was written. Check the "
+                                              "month, year and employees chosen (and the filter), then save again."));
+    }
+    EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files).isEmpty());
 }
 
 // CP22 lists the month's joiners from its own rows and prints a notice of

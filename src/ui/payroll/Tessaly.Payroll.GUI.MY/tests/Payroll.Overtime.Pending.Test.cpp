@@ -228,8 +228,9 @@ TEST_F(PendingOvertime, ThePostDateFollowsATypedTransDateTillItIsTypedItself)
 
 // A row's code typed over, as a clerk types it into the cell of the rows he
 // browses (no Edit pressed), then leaves it by each way a clerk leaves a
-// cell: the code typed is the row's, the set is in Edit, and the row follows
-// the code (its unit); saved, the stored rows have the codes typed.
+// cell, Save pressed with the cell open among them: the code typed is the
+// row's, the set is in Edit, and the row follows the code (its unit);
+// saved, the stored rows have the codes typed.
 TEST_F(PendingOvertime, ACodeTypedOverARowsCodeIsTheRowsCode)
 {
     const QString stored = Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code");
@@ -277,6 +278,25 @@ TEST_F(PendingOvertime, ACodeTypedOverARowsCodeIsTheRowsCode)
     }
     ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Cancel")));
     EXPECT_EQ(Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), stored) << "Cancel writes nothing";
+
+    // Typed, then Save pressed with the cell still open: saved as typed;
+    // and typed back the same way.
+    for (const auto& [from, to] : { std::pair { "OTH", "OTD" }, std::pair { "OTD", "OTH" } }) {
+        SCOPED_TRACE(std::string("typed, Save pressed: ") + to);
+        const QString before = Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code");
+        TGridModel& shown = *grid.Model();
+        const int at = RowOf(shown, from);
+        ASSERT_GE(at, 0);
+        table->setFocus();
+        table->setCurrentIndex(shown.index(at, shown.ColumnOf(QStringLiteral("CODE"))));
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(to));
+        ASSERT_TRUE(grid.Editing());
+        ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
+        QStringList expected = before.split(u';');
+        expected[expected.indexOf(QLatin1String(from))] = QLatin1String(to);
+        expected.sort();
+        EXPECT_EQ(Rows("SELECT Code FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), expected.join(u';')) << "the code typed is saved";
+    }
 }
 
 } // namespace
@@ -305,6 +325,40 @@ TEST_F(PendingOvertime, ADirectorsFeeThatBearsNoEPFShowsNoEPFRate)
     TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-director-fee"));
     ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QStringLiteral("EPF"))), QStringLiteral("1"), Qt::EditRole));
     EXPECT_EQ(model.DisplayText(row, rate), "11%");
+}
+
+} // namespace
+
+namespace {
+
+// A pending bonus keyed by its amount, beside wages the bonus is not one
+// month of: the rate shown is what the amount is of the wages (10,000.00
+// of 11,800.00: 0.84745763), the wages stay, and the row saves so.
+TEST_F(PendingOvertime, ABonusKeyedByItsAmountShowsTheRateItIsOfTheWages)
+{
+    auto set = std::make_unique<TGridFormSet>(TSetup_Trans::NewPendingBonus(), Broker);
+    set->Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2024, 4, 1)) }, { QStringLiteral("DateTo"), TValueDate::New(D(2024, 4, 30)) } });
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Insert")));
+    TGridModel& model = *set->Model();
+    const int row = model.RowCount() - 1;
+    for (const auto& [field, text] : { std::pair { "PostDate", "20/04/2024" }, std::pair { "EMPLOYEE", "OT1" }, std::pair { "DESCRIPTION", "Annual bonus" },
+             std::pair { "WAGES", "11800" } })
+        ASSERT_TRUE(model.setData(model.index(row, model.ColumnOf(QLatin1String(field))), QLatin1String(text), Qt::EditRole)) << field;
+    const int wages = model.ColumnOf(QStringLiteral("Wages")), rate = model.ColumnOf(QStringLiteral("Rate")), amount = model.ColumnOf(QStringLiteral("Amount"));
+    ASSERT_GE(rate, 0);
+    EXPECT_EQ(model.DisplayText(row, amount), "11,800.00") << "a month of the wages";
+    ASSERT_TRUE(model.setData(model.index(row, amount), QStringLiteral("10000"), Qt::EditRole));
+    EXPECT_EQ(model.DisplayText(row, wages), "11,800.00");
+    EXPECT_EQ(model.DisplayText(row, amount), "10,000.00");
+    EXPECT_EQ(model.Value(row, QStringLiteral("Rate")).AsBcd(), TBcd::Parse(u"0.84745763"));
+    EXPECT_NE(model.DisplayText(row, rate), "1.00");
+    set->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-bonus-amount-typed"));
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
+    const auto saved = Seed->Db->Open("SELECT Wages, Rate, Amount FROM PT_BO WHERE Employee = 'OT1' AND Description = 'Annual bonus'");
+    EXPECT_EQ(saved->Field(0)->AsCurrency(), Currency::FromUnits(11800));
+    EXPECT_EQ(saved->Field(1)->AsBcd(), TBcd::Parse(u"0.84745763"));
+    EXPECT_EQ(saved->Field(2)->AsCurrency(), Currency::FromUnits(10000));
 }
 
 } // namespace

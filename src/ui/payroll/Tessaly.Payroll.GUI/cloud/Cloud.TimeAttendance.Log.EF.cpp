@@ -1,14 +1,18 @@
 #include "Cloud.TimeAttendance.Log.EF.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 #include "Cloud.TimeAttendance.Grid.h"
 #include "Dialog.Service.h"
 #include "Grid.View.h"
+#include "Options.h"
+#include "Payroll.ResStr.TA.h"
 #include "ResourceString.h"
 #include "UI.Icons.h"
 
@@ -30,6 +34,11 @@ TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, const IDataSnapBr
     TAEditingSwitch(FGrid);
     layout->addWidget(FGrid, 1);
     auto* buttons = new QHBoxLayout();
+    FRemoveClockOut = new QPushButton(TUIIcons::Icon(QStringLiteral("Edit.DeleteDoc"), QStringLiteral("Remove Clock Out")), QStringLiteral("Remove Clock Out"), this);
+    FRemoveClockOut->setObjectName(QStringLiteral("btnRemoveClockOut"));
+    FRemoveClockOut->setVisible(errorMode);
+    FRemoveClockOut->setEnabled(false);
+    buttons->addWidget(FRemoveClockOut);
     buttons->addStretch(1);
     FRecalculate = new QPushButton(TUIIcons::Icon(QStringLiteral("Edit.Refresh"), QStringLiteral("Recalculate")), QStringLiteral("Recalculate"), this);
     FRecalculate->setObjectName(QStringLiteral("btnRecalculate"));
@@ -40,6 +49,7 @@ TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, const IDataSnapBr
         FGrid->PostEditor();
         accept();
     });
+    connect(FRemoveClockOut, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { RemoveClockOut(); }); });
     resize(1240, 480);
 }
 
@@ -87,7 +97,39 @@ void TEF_TimeAttendance_Log::SetLogPairRecords(const IMemDataSetPtr& pairs)
     });
     FGrid->SetModel(FModel);
     FGrid->SetColumnsFitWidth(true);
+    connect(FGrid->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { FollowFocus(); });
     RefreshGrid();
+}
+
+int TEF_TimeAttendance_Log::FocusedRow() const
+{
+    const int row = FGrid->CurrentRow();
+    return FModel && row >= 0 && row < FModel->RowCount() ? FModel->SourceRow(row) : -1;
+}
+
+void TEF_TimeAttendance_Log::FollowFocus()
+{
+    FRemoveClockOut->setEnabled(FEdit->CanRemoveClockOut(FocusedRow()));
+}
+
+void TEF_TimeAttendance_Log::RemoveClockOut()
+{
+    const int row = FocusedRow();
+    if (!FEdit->CanRemoveClockOut(row))
+        return;
+    const IMemDataSetPtr& rows = FEdit->Rows();
+    rows->SetRecNo(row);
+    const QString name = rows->FieldByName(QStringLiteral("Name"))->AsString();
+    const QString who = name.isEmpty() ? rows->FieldByName(QStringLiteral("Employee"))->AsString() : name;
+    const TDateTime out = rows->FieldByName(QStringLiteral("AdjOutTime"))->AsDateTime();
+    if (TDialogs::Current()->Ask(TQuestionKind::Confirmation,
+            FormatResString(rc_RemoveClockOutWithoutClockIn, { who, out.ToDateTime().toString(TDisplayFormat::DateTime()) }), qb_Yes | qb_No)
+        != qb_Yes)
+        return;
+    FEdit->RemoveClockOut(row);
+    FRecalculate->setEnabled(true);
+    RefreshGrid();
+    FollowFocus();
 }
 
 void TEF_TimeAttendance_Log::RefreshGrid()

@@ -5,7 +5,9 @@
 // refused one stays as it was and its reason is told once through the
 // dialog service. "Recalculate" closes with OK; the review then recalculates
 // the days touched. In error mode only the pairs missing a side are shown,
-// with their Clock Status and the count of errors in the caption.
+// with their Clock Status and the count of errors in the caption; a
+// clock-out without a clock-in may be removed there ("Remove Clock Out"),
+// asked first, before its month is paid and after.
 
 #include <QtWidgets/QDialog>
 #include <memory>
@@ -30,6 +32,9 @@ public:
     TGridView* Grid() const { return FGrid; }
     TTAGridModel* Model() const { return FModel; }
     QPushButton* RecalculateButton() const { return FRecalculate; }
+    QPushButton* RemoveClockOutButton() const { return FRemoveClockOut; }
+    // The focused row's clock-out removed, when the clerk says so.
+    void RemoveClockOut();
 
 private:
     bool Write(int sourceRow, const QString& field, const TVariant& value);
@@ -40,4 +45,8 @@ private:
     TGridView* FGrid;
     TTAGridModel* FModel = nullptr;
     QPushButton* FRecalculate;
+    QPushButton* FRemoveClockOut;
+    // The row focused, as a row of the editor's rows (-1: none).
+    int FocusedRow() const;
+    void FollowFocus();
 };

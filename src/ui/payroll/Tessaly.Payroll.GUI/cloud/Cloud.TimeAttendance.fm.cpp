@@ -221,6 +221,11 @@ void TfmTimeAttendance::Load(const TTimeAttendanceReview::TDataSets& dataSets, c
     if (const TDateTime first = FReview->MinDate(); !first.IsNull() && FFilter->DateBox()->isChecked()
         && first.DateOnly() < FFilter->DateFrom().DateOnly())
         FFilter->SetDateRange(TDateTime::EncodeDate(first.Year(), first.Month(), 1), FFilter->DateTo());
+    // And days synchronised after them (a later month's), to their month's
+    // last day: the new days are never hidden by the dates.
+    if (const TDateTime last = FReview->MaxDate(); !last.IsNull() && FFilter->DateBox()->isChecked()
+        && last.DateOnly() > FFilter->DateTo().DateOnly())
+        FFilter->SetDateRange(FFilter->DateFrom(), TDateTime::EncodeDate(last.Year(), last.Month(), 1).AddMonths(1).AddDays(-1));
     FApply->setEnabled(true);
     btnApplyClick();
 }

@@ -16,6 +16,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -65,6 +66,7 @@
 #include "Shell.App.h"
 #include "Shell.MainWindow.h"
 #include "Shell.Office.Dialogs.h"
+#include "Shell.Password.h"
 #include "Shell.SignIn.h"
 #include "App.Commands.h"
 #include "Payroll.MY.DirectRun.h"
@@ -919,6 +921,40 @@ TEST_F(ShellWindow, TheSignInFormsShowTheirRulesAndKeepWhatWasTyped)
     EXPECT_FALSE(shell.Start());
     EXPECT_EQ(shown, (std::vector<QString> { "/", "BOSS/Tan Ah Kow" }));
     EXPECT_EQ(dialogs->Texts(), QStringList { FormatResString(rc_SignInShortPassword, { "8" }) });
+}
+
+// The sign-in, upgrade and password forms the program shows are as wide as
+// their titles on the window's bar, as every other dialog is.
+TEST_F(ShellWindow, TheSignInAndPasswordFormsHoldTheirTitles)
+{
+    TShellDialogs dialogs;
+    const auto widthShown = [&](const QString& formId, const IInterfacePtr& request) {
+        int width = -1, title = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                width = dialog->minimumWidth();
+                title = TWidgetDialogs::TitleWidth(*dialog);
+                dialog->reject();
+            }
+        });
+        EXPECT_FALSE(dialogs.ShowForm(formId, request));
+        EXPECT_GT(title, 0);
+        return std::pair { width, title };
+    };
+    auto signIn = std::make_shared<TSignInRequest>();
+    signIn->Company = QStringLiteral("Syarikat Perniagaan dan Perkhidmatan Maju Jaya Bersatu Sdn Bhd");
+    auto upgrade = std::make_shared<TSignInRequest>(*signIn);
+    upgrade->FirstUser = true;
+    upgrade->Upgrade = true;
+    auto password = std::make_shared<TPasswordRequest>();
+    password->User = QStringLiteral("Siti Aminah binti Hassan (SITI.AMINAH)");
+    password->Required = true;
+    for (const auto& [name, formId, request] : { std::tuple { "sign-in", kSignInFormID, IInterfacePtr(signIn) },
+             std::tuple { "upgrade", kSignInFormID, IInterfacePtr(upgrade) }, std::tuple { "password", kChangePasswordFormID, IInterfacePtr(password) } }) {
+        SCOPED_TRACE(name);
+        const auto [width, title] = widthShown(formId, request);
+        EXPECT_GE(width, std::min(title, QApplication::primaryScreen()->availableGeometry().width() - 40));
+    }
 }
 
 // What a restore killed part-way left (its hidden folder, found by its

@@ -213,8 +213,13 @@ void TfmWorkScheduleWizard::AddDate(int page, TDateTime date)
 
 void TfmWorkScheduleWizard::Process()
 {
-    // Every check before anything is written.
+    // Every check before anything is written; a Process that would write
+    // nothing says so and the wizard stays open.
     bool empty = false;
+    if (FWorkKind->currentIndex() == 0 && !FSession->Value().trimmed().isEmpty())
+        RaiseResString(rc_WorkScheduleSessionWithoutDays, { FSession->Value().trimmed() });
+    if (FWorkKind->currentIndex() == 0 && FRestKind->currentIndex() == 0)
+        RaiseResString(rc_WorkScheduleNothingChosen);
     if (FWorkKind->currentIndex() != 0) {
         if (FSession->Value().trimmed().isEmpty())
             RaiseResString(rc_SelectASession);

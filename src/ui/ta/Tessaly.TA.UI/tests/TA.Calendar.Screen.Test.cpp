@@ -225,11 +225,25 @@ TEST_F(CalendarScreens, TheWizardsRefusalsWriteNothing)
     EXPECT_EQ(Dialogs->Texts(), QStringList({ LoadResString(rc_SelectASession), LoadResString(rc_CalendarDateCannotBeEmpty),
                                     LoadResString(rc_DuplicateDateIsNotAllowed), LoadResString(rc_CalendarDateCannotBeEmpty) }));
     EXPECT_EQ(AllRows(), 0);
-    // Both at "To Assign": nothing is written and the wizard closes with OK.
+    // Both at "To Assign", or a session whose schedule is: nothing would
+    // be written, which the clerk is told; the wizard stays open.
     Seed->Db->Execute("DELETE FROM TA_CALENDAR");
-    AnswerWizard([](TfmWorkScheduleWizard&) {});
-    Screen->Wizard();
-    EXPECT_EQ(AllRows(), 0);
+    for (const bool session : { false, true }) {
+        const qsizetype told = Dialogs->Texts().size();
+        bool open = false;
+        Dialogs->OnDialog(QStringLiteral("fmWorkScheduleWizard"), [&](QDialog& d) {
+            if (session)
+                static_cast<TfmWorkScheduleWizard&>(d).SetSession(QStringLiteral("S08"));
+            d.findChild<QPushButton*>("btnProcess")->click();
+            open = d.result() != QDialog::Accepted;
+            return false;
+        });
+        Screen->Wizard();
+        EXPECT_TRUE(open);
+        EXPECT_EQ(Dialogs->Texts().mid(told),
+            QStringList { session ? FormatResString(rc_WorkScheduleSessionWithoutDays, { QStringLiteral("S08") }) : LoadResString(rc_WorkScheduleNothingChosen) });
+        EXPECT_EQ(AllRows(), 0);
+    }
 }
 
 // The rest days and the work schedule are one write: a refusal on E2's

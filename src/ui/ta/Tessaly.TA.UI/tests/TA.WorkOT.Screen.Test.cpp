@@ -14,6 +14,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
+#include <QtTest/QTest>
+#include <QtWidgets/QTableView>
 
 #include "DIY.Scripts.h"
 #include "Grid.Model.h"
@@ -442,3 +444,47 @@ TEST_F(WorkOTScreen, BrowsedTheRuleOnlyShows)
 }
 
 } // namespace
+
+// A work session chosen in the row's drop-down as a clerk chooses it, by
+// one click on its row or by Down and Return, is the row's at once: Save
+// pressed with the cell still open writes it.
+TEST_F(WorkOTScreen, ASessionChosenInTheDropDownIsTheRowsAtOnce)
+{
+    for (const bool byKeys : { false, true }) {
+        SCOPED_TRACE(byKeys ? "Down and Return" : "one click");
+        Seed->Db->Execute("DELETE FROM TA_OT_DTL WHERE Code = '----'");
+        Set->OpenEntry(QStringLiteral("----"));
+        ASSERT_TRUE(Run(TEntryFormSet::Edit));
+        Press("btnAdd");
+        const int r = Model()->RowCount() - 1;
+        ASSERT_TRUE(Model()->SetValue(r, Model()->ColumnOf(QStringLiteral("DayType")), TVariant(3)));
+        ASSERT_TRUE(Model()->SetValue(r, Model()->ColumnOf(QStringLiteral("OTPeriod")), TVariant(3)));
+        const QModelIndex cell = Model()->index(r, Model()->ColumnOf(QStringLiteral("Session")));
+        Grid->Table()->setCurrentIndex(cell);
+        Grid->Table()->edit(cell);
+        TOffscreenKit::ProcessEvents();
+        auto* edit = qobject_cast<TLookupEdit*>(Grid->Table()->indexWidget(cell));
+        ASSERT_TRUE(edit);
+        QComboBox* combo = edit->Combo();
+        const int row = combo->findText(QStringLiteral("S08"));
+        ASSERT_GE(row, 0);
+        combo->showPopup();
+        TOffscreenKit::ProcessEvents();
+        QAbstractItemView* view = combo->view();
+        if (byKeys) {
+            view->setCurrentIndex(view->model()->index(row - 1 < 0 ? 0 : row - 1, combo->modelColumn()));
+            if (row > 0)
+                QTest::keyClick(view, Qt::Key_Down);
+            QTest::keyClick(view, Qt::Key_Return);
+        } else {
+            const QModelIndex item = view->model()->index(row, combo->modelColumn());
+            view->setCurrentIndex(item);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        }
+        TOffscreenKit::ProcessEvents();
+        ASSERT_EQ(edit->Value(), QStringLiteral("S08"));
+        EXPECT_EQ(Model()->Value(r, Model()->ColumnOf(QStringLiteral("Session"))).AsString(), QStringLiteral("S08")) << "taken as chosen";
+        ASSERT_TRUE(Run(TEntryFormSet::Save)) << Dialogs->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Rows("SELECT DayType, OTPeriod, Session FROM TA_OT_DTL WHERE Code = '----'"), "3,3,S08");
+    }
+}
