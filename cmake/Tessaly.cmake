@@ -180,9 +180,14 @@ endfunction()
 # Its symbols are hidden so that the catalogs it carries stay private to it;
 # only its plain extern "C" exports are visible.
 # tessaly_add_plugin(<name> SOURCES ... [LIBS ...])
+# Every plug-in is one of tessaly_plugins, which builds them all and names
+# them (its property TESSALY_PLUGIN_NAMES).
+add_custom_target(tessaly_plugins)
 function(tessaly_add_plugin name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${A_SOURCES})
+  add_dependencies(tessaly_plugins ${name})
+  set_property(TARGET tessaly_plugins APPEND PROPERTY TESSALY_PLUGIN_NAMES ${name})
   _tessaly_common(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
@@ -211,17 +216,25 @@ function(tessaly_add_program name)
 endfunction()
 
 # A GoogleTest program registered with CTest.
-# tessaly_add_test(<name> SOURCES ... [LIBS ...] [DEPENDS plugin ...])
+# tessaly_add_test(<name> SOURCES ... [LIBS ...] [DEPENDS plugin ...] [EVERY_PLUGIN])
+# EVERY_PLUGIN: a test whose company works out what a served company grants
+# its users (a user's save, his views, a sign-in on the server), which reads
+# every module and processor of the program, and so loads every plug-in.
 function(tessaly_add_test name)
   if(NOT TESSALY_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "EVERY_PLUGIN" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   # The test fails when it loads a plug-in DEPENDS does not name
   # (framework/base/testing/Test.Plugins.cpp).
   tessaly_add_program(${name} SOURCES ${A_SOURCES} ${CMAKE_SOURCE_DIR}/framework/base/testing/Test.Plugins.cpp
     LIBS ${A_LIBS} fw_base GTest::gtest GTest::gtest_main GTest::gmock)
   list(JOIN A_DEPENDS "," _plugins)
+  if(A_EVERY_PLUGIN)
+    # Named as the build is generated, when every plug-in is declared.
+    set(_plugins "${_plugins},$<JOIN:$<TARGET_PROPERTY:tessaly_plugins,TESSALY_PLUGIN_NAMES>,$<COMMA>>")
+    add_dependencies(${name} tessaly_plugins)
+  endif()
   target_compile_definitions(${name} PRIVATE TESSALY_TEST_DEPENDS="${_plugins}")
   # A test seeds and reads back its company as it needs, screens' included.
   set_target_properties(${name} PROPERTIES TESSALY_SCREENS OFF)

@@ -93,6 +93,12 @@ struct TGuardBody {
     QStringList Parts;
     QStringList Variables;
     QStringList Reads;
+    QStringList Inserts; // tables it makes rows of
+    void Insert(const QString& table)
+    {
+        if (!Inserts.contains(table.toUpper()))
+            Inserts << table.toUpper();
+    }
     void Variable(const QString& declaration)
     {
         if (!Variables.contains(declaration))
@@ -179,6 +185,10 @@ void GuardRun(TGuardBody& body, const TGuardRun& run, const TFieldDefs& columns)
                       .arg(kGuardRestricted, moved.isEmpty() ? QStringLiteral("1 = 0") : moved.join(QStringLiteral(" OR ")), GuardQuoted(run.Lines.toUpper()),
                           GuardQuoted(run.LinesKey.toUpper()), GuardQuoted(run.Key.toUpper()), GuardQuoted(run.LinesEmployee.toUpper()),
                           GuardRefuse(GuardLiteral(QStringLiteral("a pay run that holds employees you may not work with"))));
+    // Whether the header holds lines is judged as the transaction commits.
+    body.Insert(TAppServerGuards::NewRunsTable());
+    body.Parts << QStringLiteral("  IF (INSERTING) THEN INSERT INTO %1 (RUN_TABLE, RUN_KEY) VALUES (%2, NEW.%3);")
+                      .arg(GuardQuoted(TAppServerGuards::NewRunsTable()), GuardLiteral(run.Table.toUpper()), GuardQuoted(run.Key.toUpper()));
 }
 
 std::map<QString, QString> GuardScriptKinds()
@@ -335,6 +345,8 @@ TAppServerGuards::TObject GuardTrigger(const QString& table, const TGuardBody& b
                         .arg(GuardQuoted(o.Name), GuardQuoted(o.Table), source);
     for (const QString& read : body.Reads)
         o.Statements << QStringLiteral("GRANT SELECT ON TABLE %1 TO TRIGGER %2").arg(GuardQuoted(read), GuardQuoted(o.Name));
+    for (const QString& made : body.Inserts)
+        o.Statements << QStringLiteral("GRANT INSERT ON TABLE %1 TO TRIGGER %2").arg(GuardQuoted(made), GuardQuoted(o.Name));
     for (const QString& e : { TAppServerGuards::RefusedException(), TFBServerUsers::OutsideException() })
         o.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO TRIGGER %2").arg(GuardQuoted(e), GuardQuoted(o.Name));
     return o;
@@ -423,6 +435,39 @@ std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnec
             GuardColumns(bodies[t.toUpper()], t, connection->GetFieldDefs(t));
     for (const auto& [table, body] : bodies)
         out.push_back(GuardTrigger(table, body));
+
+    // The runs' headers made in a transaction, each judged as it commits:
+    // one that holds no line is a run of nobody.
+    {
+        TObject made;
+        made.Kind = QStringLiteral("table");
+        made.Name = NewRunsTable();
+        made.Statements << QStringLiteral("CREATE GLOBAL TEMPORARY TABLE %1 (RUN_TABLE VARCHAR(63) NOT NULL, RUN_KEY BIGINT NOT NULL) ON COMMIT DELETE ROWS")
+                               .arg(GuardQuoted(made.Name));
+        out.push_back(made);
+        TObject held;
+        held.Kind = QStringLiteral("trigger");
+        held.Name = NewRunsTrigger();
+        QString checks;
+        QStringList reads { NewRunsTable() };
+        for (const TGuardRun& run : GuardDeclarations().Runs) {
+            if (!has(run.Table) || !has(run.Lines))
+                continue;
+            checks += QStringLiteral("  IF (EXISTS (SELECT 1 FROM %1 R WHERE R.RUN_TABLE = %2 AND EXISTS (SELECT 1 FROM %3 H WHERE H.%4 = R.RUN_KEY) "
+                                     "AND NOT EXISTS (SELECT 1 FROM %5 L WHERE L.%6 = R.RUN_KEY))) THEN %7;\n")
+                          .arg(GuardQuoted(NewRunsTable()), GuardLiteral(run.Table.toUpper()), GuardQuoted(run.Table.toUpper()), GuardQuoted(run.Key.toUpper()),
+                              GuardQuoted(run.Lines.toUpper()), GuardQuoted(run.LinesKey.toUpper()),
+                              GuardRefuse(GuardLiteral(QStringLiteral("a pay run that pays nobody"))));
+            reads << run.Table.toUpper() << run.Lines.toUpper();
+        }
+        held.Source = QStringLiteral("AS\nBEGIN\n  IF (CURRENT_ROLE = 'RDB$ADMIN') THEN EXIT;\n%1END").arg(checks);
+        held.Statements << QStringLiteral("CREATE OR ALTER TRIGGER %1 ACTIVE ON TRANSACTION COMMIT POSITION 0 %2").arg(GuardQuoted(held.Name), held.Source);
+        reads.removeDuplicates();
+        for (const QString& t : reads)
+            held.Statements << QStringLiteral("GRANT SELECT ON TABLE %1 TO TRIGGER %2").arg(GuardQuoted(t), GuardQuoted(held.Name));
+        held.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO TRIGGER %2").arg(GuardQuoted(RefusedException()), GuardQuoted(held.Name));
+        out.push_back(held);
+    }
 
     // Keys forwards, through the program's own code, as many as a save
     // takes: a series is never moved past the highest key its table holds

@@ -67,7 +67,9 @@ public:
         const QString& insertedWhen = QString(), const QStringList& reads = {});
     // A pay run's header of the table (its key), whose lines (the table and
     // its columns of the run's key and of the employee) say whose the run is;
-    // the columns a restricted user may change of a run not all his.
+    // the columns a restricted user may change of a run not all his. A
+    // header a user makes holds lines when his transaction commits: a run
+    // of nobody (whose month every user's working date follows) is refused.
     static void RegisterRunRows(const QString& table, const QString& key, const QString& lines, const QString& linesKey, const QString& linesEmployee,
         const QStringList& freeColumns);
     // A master table, its column of codes, and the tables and columns that
@@ -112,6 +114,10 @@ public:
     static QStringList UsersProcedures() { return { KeysProcedure(), CodeUsesProcedure(), PasswordChosenProcedure(), GrantsDigestProcedure() }; }
     // The keys procedure's record of each series' mark.
     static QString KeyMarksTable() { return QStringLiteral("TS$KEY_MARKS"); }
+    // The headers of runs made in the transaction (its rows gone as it
+    // ends), and the check of them as it commits.
+    static QString NewRunsTable() { return QStringLiteral("TS$NEW_RUNS"); }
+    static QString NewRunsTrigger() { return QStringLiteral("TS$NEW_RUNS_HELD"); }
     // The most keys one draw takes.
     static constexpr int kMostKeys = 10000000;
 };

@@ -81,8 +81,24 @@ TDBStoredObject TDBOwnObjects::Made(const QString& kind, const QString& statemen
                                "CREATE\\s+TABLE\\s+(?:POSITION\\s+(\\d+)\\s+)?(?=AS\\s)"),
                 QRegularExpression::CaseInsensitiveOption);
             const QRegularExpressionMatch d = definitions.match(text);
-            if (!d.hasMatch())
+            if (!d.hasMatch()) {
+                // A trigger on the database's transactions: as one
+                // commits.
+                static const QRegularExpression commits(QStringLiteral("^\\s*CREATE\\s+(?:OR\\s+ALTER\\s+)?TRIGGER\\s+(\"(?:[^\"]|\"\")*\"|\\S+)\\s+"
+                                                                       "(?:(ACTIVE|INACTIVE)\\s+)?ON\\s+TRANSACTION\\s+COMMIT\\s+(?:POSITION\\s+(\\d+)\\s+)?(?=AS\\s)"),
+                    QRegularExpression::CaseInsensitiveOption);
+                const QRegularExpressionMatch t = commits.match(text);
+                if (!t.hasMatch())
+                    return made;
+                made.Active = t.captured(2).compare(QLatin1String("INACTIVE"), Qt::CaseInsensitive) != 0;
+                // The engine's kind of a trigger on the database's events;
+                // a transaction's commit is its fourth.
+                constexpr int kOnTransactionCommit = 8195;
+                made.Type = kOnTransactionCommit;
+                made.Position = t.captured(3).isEmpty() ? 0 : t.captured(3).toInt();
+                made.Source = text.mid(t.capturedEnd(0));
                 return made;
+            }
             made.Active = d.captured(2).compare(QLatin1String("INACTIVE"), Qt::CaseInsensitive) != 0;
             // The engine's kind of such a trigger, its phase in the lowest
             // bit and the making of a table in the next.

@@ -343,6 +343,7 @@ const std::vector<TUpgradeStep>& TPayrollUpgrade::Steps()
         chain.push_back({ { 130, 2 }, QStringLiteral("130.2"), QString(), &TPayrollUpgrade::Step130_2, {} });
         chain.push_back({ { 130, 3 }, QStringLiteral("130.3"), QString(), &TPayrollUpgrade::Step130_3, {} });
         chain.push_back({ { 130, 4 }, QStringLiteral("130.4"), QString(), &TPayrollUpgrade::Step130_4, {} });
+        chain.push_back({ { 130, 5 }, QStringLiteral("130.5"), QString(), &TPayrollUpgrade::Step130_5, {} });
         return chain;
     }();
     return steps;
@@ -699,6 +700,23 @@ void TPayrollUpgrade::Step130_4(const IDBConnectionPtr& c)
         c->Execute(QStringLiteral("UPDATE SY_USER SET Setting = ?, ChangePassword = ? WHERE AutoKey = ?"),
             { bytes.isEmpty() ? TVariant() : TVariant(bytes), TVariant(setting.ChangePassword ? 1 : 0), TVariant(key) });
     }
+}
+
+void TPayrollUpgrade::Step130_5(const IDBConnectionPtr& c)
+{
+    // The cloud token leaves the registry, which every user reads, for a
+    // secret column of the profile.
+    bool hasColumn = false;
+    for (const TFieldDef& d : c->GetFieldDefs(QStringLiteral("SY_PROFILE")))
+        hasColumn = hasColumn || d.Name.compare(QLatin1String("CloudToken"), Qt::CaseInsensitive) == 0;
+    if (!hasColumn)
+        c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE ADD CloudToken VARCHAR(255)"));
+    const IDSPtr token = c->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = 'cloud.token'"));
+    if (token->Eof())
+        return;
+    const TVariant sealed = token->Field(0)->IsNull() ? TVariant() : TVariant(token->Field(0)->AsString());
+    c->Execute(QStringLiteral("UPDATE SY_PROFILE SET CloudToken = ? WHERE AutoKey = (SELECT MIN(AutoKey) FROM SY_PROFILE)"), { sealed });
+    c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = 'cloud.token'"));
 }
 
 QStringList TPayrollUpgrade::KeptSettings(const IDBConnectionPtr& c)

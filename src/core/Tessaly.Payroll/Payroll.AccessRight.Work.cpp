@@ -17,20 +17,38 @@ TDBReach PayFormReach()
 }
 
 // The cloud's synchronisation, by a holder of a cloud right who may work
-// with every employee: it sends the company's employees, their leave, pay
-// slips and forms, and the profile's link to the service, and takes back
-// leave, claims and the clock's records.
+// with every employee. Whichever right, it sends the company's employees
+// (their records as the service keeps them: identity numbers and bank
+// accounts with them, no wages), their children, claims' heads and
+// managers, the leave types and entitlements, the attendance calendars,
+// overtime codes and places, and keeps the profile's link to the service.
 TDBReach CloudSyncReach()
 {
-    return PayrollPayReach()
-        .Add(PayrollLeaveReach())
-        .Keeps({ QStringLiteral("LV_APP"), QStringLiteral("PT_CL"), QStringLiteral("PT_UL"), QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TA_SUMMARY"),
-            QStringLiteral("TA_TRANS"), QStringLiteral("TA_CALENDAR") })
-        .Reads({ QStringLiteral("HR_EMP_AL"), QStringLiteral("HR_EMP_DE"), QStringLiteral("HR_EMP_CHILD"), QStringLiteral("HR_EMP_HISTORY"),
-            QStringLiteral("HR_EMP_MGR"), QStringLiteral("HR_EMP_CL"), QStringLiteral("HR_EMP_TB"), QStringLiteral("TA_LOCATION") })
-        .Holds({ QStringLiteral("SY_PROFILE") })
+    return PayrollLeaveReach()
+        .Reads({ QStringLiteral("HR_EMP_CHILD"), QStringLiteral("HR_EMP_MGR"), QStringLiteral("HR_EMP_CL"), QStringLiteral("TA_CALENDAR"),
+            QStringLiteral("TA_LOCATION") })
+        .Holds({ QStringLiteral("HR_EMP"), QStringLiteral("SY_PROFILE") })
+        .Columns(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank())
         .Columns(QStringLiteral("SY_PROFILE"), TPayrollSchema::ProfileSecrets())
-        .Updates(QStringLiteral("SY_PROFILE"), { QStringLiteral("CompanyID"), QStringLiteral("APIVer") })
+        .Updates(QStringLiteral("SY_PROFILE"), { QStringLiteral("CompanyID"), QStringLiteral("APIVer") });
+}
+
+// What each cloud right's part of the synchronisation takes besides: the
+// leave applications decided and fetched, the claims, the pay sheets, forms
+// and pay slips (the employees' wages and fixed items with them), the
+// clock's records.
+TDBReach CloudPartReach(const char16_t* right)
+{
+    const std::u16string_view r(right);
+    if (r == ar_Manage_Cloud_LeaveApp)
+        return TDBReach().Keeps({ QStringLiteral("LV_APP"), QStringLiteral("PT_UL") });
+    if (r == ar_Manage_Cloud_PendingClaim)
+        return TDBReach().Keeps({ QStringLiteral("PT_CL") });
+    if (r == ar_Manage_Cloud_TimeAttendance)
+        return TDBReach().Keeps({ QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TA_SUMMARY"), QStringLiteral("TA_TRANS"), QStringLiteral("TA_CALENDAR") });
+    return PayFormReach()
+        .Reads({ QStringLiteral("HR_EMP_HISTORY") })
+        .Keeps({ QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC") })
         .Add(PayrollRecordWhole(QStringLiteral("SL")));
 }
 
@@ -72,7 +90,7 @@ std::vector<TAppWorkUnit> PayrollWorkUnits()
         TDBReach().Reads({ QStringLiteral("HR_LO"), QStringLiteral("HR_LO_SCHEDULE"), QStringLiteral("HR_LO_TRANS"), QStringLiteral("PT_LO"), QStringLiteral("PT_TRANS"),
             QStringLiteral("HR_EMP") }));
     for (const char16_t* right : kCloudRights)
-        unit(QStringLiteral("the cloud's synchronisation"), QString::fromUtf16(right), CloudSyncReach(), true);
+        unit(QStringLiteral("the cloud's synchronisation"), QString::fromUtf16(right), CloudSyncReach().Add(CloudPartReach(right)), true);
     // The dashboards show every user they do not bar the month's pay by
     // employee and the day's leave and attendance.
     unit(QStringLiteral("the payroll dashboard"), QString(), TDBReach().Reads({ QStringLiteral("PT_TRANS"), QStringLiteral("HR_EMP") }), false,
@@ -87,7 +105,7 @@ std::vector<TAppWorkUnit> PayrollWorkUnits()
         unit(QStringLiteral("the registry rows of ") + (right.isEmpty() ? QStringLiteral("every user") : right), right,
             TDBReach().Rows(QStringLiteral("SY_REGISTRY"), names));
     };
-    rows(QString::fromUtf16(ar_Maintain_Company_Profile), { QStringLiteral("Profile.RemarkMarkup"), QStringLiteral("Secret.Computer"), QStringLiteral("cloud.token") });
+    rows(QString::fromUtf16(ar_Maintain_Company_Profile), { QStringLiteral("Profile.RemarkMarkup"), QStringLiteral("Secret.Computer") });
     rows(QString::fromUtf16(ar_GeneratePaymentVoucherJournalEntry), { QStringLiteral("payroll.accounting"), QStringLiteral("gl.account") });
     for (const char16_t* right : { ar_Leave_Entitlement_Processor, ar_Leave_Application, ar_Print_Pay_Slip })
         rows(QString::fromUtf16(right), { QStringLiteral("Leave.Entitlement.Run.*") });

@@ -1568,6 +1568,10 @@ std::vector<TSchemaTable> Tables()
                 Blob("Logo"),
                 Integer("APIVer"),
                 Integer("RowVer"),
+                // The company's bearer token for the cloud service, sealed
+                // (TSecret): a secret of the profile, read only by whose
+                // work is the company's link to the service.
+                VarChar("CloudToken", 255),
             }),
         // Named values of the database; holds the schema version.
         Table("SY_REGISTRY", "RName",
@@ -1870,7 +1874,7 @@ QStringList Generators(const std::vector<TSchemaTable>& tables)
 
 const QStringList& TPayrollSchema::ProfileSecrets()
 {
-    static const QStringList secrets { QStringLiteral("GoogleMapsAPIKey"), QStringLiteral("SMTP_URI") };
+    static const QStringList secrets { QStringLiteral("GoogleMapsAPIKey"), QStringLiteral("SMTP_URI"), QStringLiteral("CloudToken") };
     return secrets;
 }
 

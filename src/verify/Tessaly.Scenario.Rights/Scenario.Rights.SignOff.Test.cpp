@@ -32,6 +32,7 @@
 #include "App.SignIn.h"
 #include "App.Users.h"
 #include "DB.ServerUsers.h"
+#include "Grid.CheckList.h"
 #include "Payroll.AccessRight.h"
 #include "Scenario.Rights.Users.h"
 #include "Shell.App.h"
@@ -319,19 +320,68 @@ TEST(ScenarioSignIn, AClerkMadeInactiveIsToldHeMayNoLongerSignIn)
     TOffscreenKit::SavePng(box.get(), company.Served() ? QStringLiteral("Scenario.SignIn.Inactive.Server") : QStringLiteral("Scenario.SignIn.Inactive"), box->sizeHint());
 }
 
+// The administrator's second administrator made as the Users screen makes
+// one: a group holding the users' right, then the new user saved once with
+// that group ticked.
+void SignInAddAdministratorByGroup(const TScenarioCompany& company, const QString& code)
+{
+    QWidget* groups = TScenarioScreens::Open(QStringLiteral("System.Group.Form"));
+    ASSERT_TRUE(groups);
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edCode", "Admins"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edDescription", "Administrators"));
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnSave"));
+    delete groups;
+    QWidget* rights = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
+    ASSERT_TRUE(rights);
+    auto* holder = TOffscreenKit::Child<QComboBox>(rights, "cbHolder");
+    const int at = holder->findData(QVariant(QStringLiteral("G|Admins")), Qt::UserRole, Qt::MatchFixedString);
+    ASSERT_GE(at, 0);
+    holder->setCurrentIndex(at);
+    emit holder->activated(at);
+    TOffscreenKit::ProcessEvents();
+    auto* grid = TOffscreenKit::Child<TGridView>(rights, "grdRights");
+    for (const QString& right : { TAppUsers::MaintainRight(), QString::fromUtf16(ar_Maintain_Employee) }) {
+        int row = -1;
+        for (int r = 0; r < grid->Model()->RowCount(); ++r)
+            if (grid->Model()->Value(r, QStringLiteral("ID")).AsString().compare(right, Qt::CaseInsensitive) == 0)
+                row = r;
+        ASSERT_GE(row, 0) << right.toStdString();
+        grid->Model()->SetValue(row, grid->Model()->ColumnOf("Granted"), TVariant(true));
+    }
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
+    delete rights;
+    QWidget* users = TScenarioScreens::Open(QStringLiteral("System.User.Form"));
+    ASSERT_TRUE(users);
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edCode", code));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", QStringLiteral("Pentadbir ") + code));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edPassword", kFirst));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edConfirmPassword", kFirst));
+    TOffscreenKit::Child<TGridCheckList>(users, "clGroups")->SetCheckedValues({ TVariant(QStringLiteral("Admins")) });
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
+    delete users;
+    EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
+}
+
 // Once the administrator made one user inactive and another user an
 // administrator, a user made after them still chooses his own password at
 // his first sign-in and works on; so do the second administrator and a user
-// he makes.
+// he makes, and one made an administrator by his group in the one save that
+// makes him. One who signed in before the inactivation changes his own
+// password.
 TEST(ScenarioSignIn, ANewUserChoosesHisPasswordAfterAnInactivationAndASecondAdministrator)
 {
     TScenarioCompany company;
     RightsAddUser(company, kClerk, { ar_Maintain_Employee });
+    RightsAddUser(company, QStringLiteral("clerk0"), { ar_Maintain_Employee });
     company.SignIn(kClerk, kFirst, kOwn);
+    company.SignIn(QStringLiteral("clerk0"), kFirst, kOwn);
     company.SignIn(company.FirstStart().User, company.FirstStart().Password);
     SignOffMakeInactive(company);
     RightsAddUserHolding(company, QStringLiteral("admin2"), { TAppUsers::MaintainRight(), QString::fromUtf16(ar_Maintain_Employee) });
     RightsAddUser(company, QStringLiteral("clerk2"), { ar_Maintain_Employee });
+    SignInAddAdministratorByGroup(company, QStringLiteral("admin3"));
 
     const auto firstSignIn = [&](const QString& user) {
         EXPECT_NO_THROW(company.SignIn(user, kFirst, kOwn)) << user.toStdString();
@@ -347,6 +397,22 @@ TEST(ScenarioSignIn, ANewUserChoosesHisPasswordAfterAnInactivationAndASecondAdmi
     // His own password stands, the first one no longer opens the company.
     EXPECT_NO_THROW(company.SignIn(QStringLiteral("clerk2"), kOwn));
     EXPECT_THROW(company.SignIn(QStringLiteral("clerk3"), kFirst), std::exception);
+
+    // The administrator by his group works as one: he makes a user, who
+    // signs in; on a server he is the server's administrator of the company.
+    firstSignIn(QStringLiteral("admin3"));
+    if (company.Served()) {
+        EXPECT_TRUE(TFBServerUsers::IsAdministrator(company.Reader())) << "admin3";
+    }
+    RightsAddUser(company, QStringLiteral("clerk4"), { ar_Maintain_Employee });
+    firstSignIn(QStringLiteral("clerk4"));
+
+    // File, Change Password, by one who signed in before the inactivation.
+    EXPECT_NO_THROW(company.SignIn(QStringLiteral("clerk0"), kOwn));
+    const QString another = QStringLiteral("lain-pula-2024!");
+    EXPECT_NO_THROW(TAppSignIn::ChangePassword(company.Reader(), QStringLiteral("clerk0"), kOwn, another));
+    EXPECT_NO_THROW(company.SignIn(QStringLiteral("clerk0"), another));
+    EXPECT_THROW(company.SignIn(QStringLiteral("clerk0"), kOwn), std::exception);
 }
 
 // A user the administrator removes holds nothing of the company any more:

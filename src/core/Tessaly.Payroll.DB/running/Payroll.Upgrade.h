@@ -7,7 +7,7 @@
 // version, in increasing order: the upgrade script of every version from 2 to
 // 130 that has no code step, the code steps (the charset conversion of 79,
 // the file properties of 84, and the data migrations of the plug-in
-// Tessaly.upgrade), and the program's own steps 130.1 to 130.4. Each step ends by
+// Tessaly.upgrade), and the program's own steps 130.1 to 130.5. Each step ends by
 // recording its own version, so a chain that stops at a failing step leaves
 // the database at the last step that completed.
 //
@@ -150,6 +150,9 @@ public:
     // (SY_USER_HELD), and whether a user is asked for a new password as a
     // column of his own (SY_USER.ChangePassword), out of his setting.
     static void Step130_4(const IDBConnectionPtr& connection);
+    // Step 130.5: the cloud token out of the registry into the profile's
+    // secret column (SY_PROFILE.CloudToken).
+    static void Step130_5(const IDBConnectionPtr& connection);
 
     static constexpr const char* NoticeKey = "upgrade.notice.contrib";
     // The default rows' contribution settings that differ from a new

@@ -310,6 +310,12 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
         TAppUsers::Restrict(boss, "CLERK", { "E01", "E02" });
         tx->Commit();
     }
+    MakeUser(boss, "RUNNER", "runner's own", { QString::fromUtf16(ar_New_Payroll), QString::fromUtf16(ar_Open_Payroll) });
+    {
+        auto tx = boss->StartTransaction();
+        TAppUsers::Restrict(boss, "RUNNER", { "E01" });
+        tx->Commit();
+    }
     MakeUser(boss, "ATTEND", "attend's own", { QString::fromUtf16(ar_Manage_Cloud_TimeAttendance) });
     MakeUser(boss, "LEAVE", "leave's own", { QString::fromUtf16(ar_Leave_Application) });
     MakeUser(boss, "PAY", "pay's own", { QString::fromUtf16(ar_Open_Payroll) });
@@ -322,7 +328,9 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
     const QString clerkLines = TDataSnapSession::Open(boss, "CLERK")->Views().Find("HR_LO_TRANS");
     const QString clerkSchedule = TDataSnapSession::Open(boss, "CLERK")->Views().Find("HR_LO_SCHEDULE");
     const QString hrRecord = TDataSnapSession::Open(boss, "HR")->Views().Find("HR_EMP");
+    const QString runnerLines = TDataSnapSession::Open(boss, "RUNNER")->Views().Find("PT_INFO");
     ASSERT_FALSE(clerkLines.isEmpty());
+    ASSERT_FALSE(runnerLines.isEmpty());
     ASSERT_FALSE(hrRecord.isEmpty());
 
     enum class TAnswer { Done, NoPermission, NoPrivilege, Refused, Guarded, Outside };
@@ -341,6 +349,9 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
             "INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID) VALUES (-1, 'LV_CALC_AMOUNT', 1, '{00000000-0000-0000-0000-00000000000B}')",
             TAnswer::Guarded },
         { "... nor reads or sets the wages", "HR", "hr's own", "SELECT Wages FROM HR_EMP", TAnswer::NoPermission },
+        { "... nor the employees' fixed allowances", "HR", "hr's own", "SELECT COUNT(*) FROM HR_EMP_AL", TAnswer::NoPermission },
+        { "... nor raises them", "HR", "hr's own", "UPDATE HR_EMP_AL SET Rate = Rate * 10", TAnswer::NoPermission },
+        { "... nor reads their wage history", "HR", "hr's own", "SELECT COUNT(*) FROM HR_EMP_HISTORY", TAnswer::NoPermission },
         { "... nor counts the pay of an employee who stands", "HR", "hr's own", "SELECT N FROM TS$CODE_USES('HR_EMP', 'PT_INFO', 'EMPLOYEE', 'E01')",
             TAnswer::Guarded },
         { "... but of a code gone", "HR", "hr's own", "SELECT N FROM TS$CODE_USES('HR_EMP', 'PT_INFO', 'EMPLOYEE', 'E99')", TAnswer::Done },
@@ -356,7 +367,19 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
                 .arg(clerkLines)
                 .arg(othersLoan),
             TAnswer::Outside },
+        { "... nor a line under a loan the company does not hold (the next loan's key)", "CLERK", "clerk's own",
+            QStringLiteral("INSERT INTO %1 (AutoKey, ParentKey, TransDate, TransType, DR, CR) VALUES (-2, %2, '2026-03-01', 'LO', 10000, 0)")
+                .arg(clerkLines)
+                .arg(othersLoan + 1000),
+            TAnswer::Guarded },
         { "... writes no month's levy", "CLERK", "clerk's own", "UPDATE PT_HRDF SET Rate = 0", TAnswer::Guarded },
+        { "a restricted clerk of the month end makes no run of nobody (every user's working date would follow it)", "RUNNER", "runner's own",
+            "INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, IsMonthEnd) VALUES (-7, '2030-12-31', 12, 2030, 1)", TAnswer::Guarded },
+        { "... but one of his employee", "RUNNER", "runner's own",
+            QStringLiteral("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, IsMonthEnd) VALUES (-8, '2026-03-31', 3, 2026, 1);\n"
+                           "INSERT INTO %1 (AutoKey, PRKey, Employee, PaymentMethod, PayType) VALUES (-9, -8, 'E01', 'CASH', 0)")
+                .arg(runnerLines),
+            TAnswer::Done },
         { "... nor tax receipt", "CLERK", "clerk's own", "INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, Amount) VALUES (-1, 2026, 3, 1)", TAnswer::NoPermission },
         { "attendance holds an employee's record and sets no bank account", "ATTEND", "attend's own", "UPDATE HR_EMP SET BankAccNo = '1'", TAnswer::Guarded },
         { "... nor the company's name", "ATTEND", "attend's own", "UPDATE SY_PROFILE SET CompanyName = 'x'", TAnswer::Guarded },
@@ -421,6 +444,7 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
     // As the administrator reads them back.
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_DIY WHERE Data = 'Result := 99;'"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM PT_PROCESS WHERE PRKey = 901 AND PayMonth = 2"), 1);
+    EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM PT_PROCESS WHERE PayYear = 2030"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE Amount <> 100"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_LO_TRANS"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM HR_EMP WHERE Wages = 9999 OR BankAccNo = '1'"), 0);

@@ -525,9 +525,10 @@ QStringList UpgradeScriptsOfStep(int n)
 
 // The columns, tables and views the program's own steps after 130 add
 // (130.4: whether a user is asked for a new password, what a served
-// company's database holds each user to, the profile without its secrets):
-// the scripts' 130 has none of them.
-const std::vector<std::pair<QString, QString>> kColumnsOfMinorSteps { { "SY_USER", "ChangePassword" } };
+// company's database holds each user to, the profile without its secrets;
+// 130.5: the cloud token among the profile's secrets): the scripts' 130 has
+// none of them.
+const std::vector<std::pair<QString, QString>> kColumnsOfMinorSteps { { "SY_USER", "ChangePassword" }, { "SY_PROFILE", "CloudToken" } };
 const QStringList kRelationsOfMinorSteps { "SY_USER_HELD", "V_SY_PROFILE" };
 
 } // namespace

@@ -146,8 +146,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // without a clock-in removed in the attendance review
     // (rc_RemoveClockOutWithoutClockIn). A work schedule's Process that would
     // write nothing (rc_WorkScheduleNothingChosen,
-    // rc_WorkScheduleSessionWithoutDays).
-    EXPECT_EQ(rc, 1016);
+    // rc_WorkScheduleSessionWithoutDays). A cloud token a company without
+    // its profile cannot keep (rc_CloudTokenNoProfile). A cloud sync that
+    // leaves the employees' records, sent with their pay, to the cloud's
+    // payroll (rc_CloudSyncEmployeesWithPay).
+    EXPECT_EQ(rc, 1018);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

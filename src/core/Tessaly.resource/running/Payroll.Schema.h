@@ -9,7 +9,7 @@ class TPayrollSchema {
 public:
     // The schema version the program works with ("db.version" of SY_REGISTRY).
     static constexpr int Major = 130;
-    static constexpr int Minor = 4;
+    static constexpr int Minor = 5;
     static constexpr const char* Prefix = "PAY";
 
     // Tables in their creation order, columns in their order.

@@ -65,7 +65,7 @@ void TCloudToken::Unlink(const IDBConnectionPtr& connection)
 void TCloudToken::Store(const IDBConnectionPtr& connection, const QString& clear)
 {
     if (clear.isEmpty()) {
-        connection->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { QString::fromLatin1(RegistryName) });
+        connection->Execute(QStringLiteral("UPDATE SY_PROFILE SET CloudToken = NULL WHERE CloudToken IS NOT NULL"));
         return;
     }
     constexpr int kWidth = 255;
@@ -75,14 +75,16 @@ void TCloudToken::Store(const IDBConnectionPtr& connection, const QString& clear
             ++longest;
         throw ECloudError(FormatResString(rc_CloudTokenTooLong, { longest }));
     }
-    connection->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 1, ?, 0) MATCHING (RName)"),
-        { QString::fromLatin1(RegistryName), TSecret::Protect(clear) });
+    if (connection->Execute(QStringLiteral("UPDATE SY_PROFILE SET CloudToken = ? WHERE AutoKey = (SELECT MIN(AutoKey) FROM SY_PROFILE)"),
+            { TSecret::Protect(clear) })
+        == 0)
+        throw ECloudError(LoadResString(rc_CloudTokenNoProfile));
 }
 
 QString TCloudToken::Read(const IDBConnectionPtr& connection)
 {
-    const IDSPtr row = connection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { QString::fromLatin1(RegistryName) });
-    return row->Eof() ? QString() : TSecret::Reveal(row->Field(0)->AsString());
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 CloudToken FROM SY_PROFILE ORDER BY AutoKey"));
+    return row->Eof() || row->Field(0)->IsNull() || row->Field(0)->AsString().isEmpty() ? QString() : TSecret::Reveal(row->Field(0)->AsString());
 }
 
 TCloud_Item::TCloud_Item(TCloudAddress address, TCheckCancelled checkCancelled)

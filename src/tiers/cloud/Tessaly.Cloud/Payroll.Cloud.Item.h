@@ -64,12 +64,13 @@ struct TCloudAddress {
 };
 
 // The company's bearer token for the cloud service, kept sealed (TSecret)
-// in the company database's registry under "cloud.token".
+// in the company profile's secret column (SY_PROFILE.CloudToken), which on
+// a served company only whose work is the company's link reads.
 class TCloudToken {
 public:
-    static constexpr const char* RegistryName = "cloud.token";
     // Stores the token sealed; an empty one removes it. Raises ECloudError
-    // for a token whose sealed form does not fit.
+    // for a token whose sealed form does not fit, and for a company without
+    // its profile.
     static void Store(const IDBConnectionPtr& connection, const QString& clear);
     // The token in the clear, empty when none is kept; raises ESecretError
     // when the stored one does not open on this computer.

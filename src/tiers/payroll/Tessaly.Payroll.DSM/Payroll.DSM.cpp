@@ -222,14 +222,14 @@ void TDSM_Profile::DoCreateServices(IDSPRules& rules)
 
 TDSPAccess TDSM_Profile::Access() const
 {
-    // Its mail server and map key are the profile keeper's: every other
-    // reader gets neither.
+    // Its mail server, map key and cloud token are the profile keeper's:
+    // every other reader gets none of them.
     return TDSPAccess::ReadByEveryUser(QStringLiteral("the company's profile, which heads every screen and report"), { QString::fromUtf16(ar_Maintain_Company_Profile) })
         .NoEmployeeRows(QStringLiteral("the company's own details"))
         .FieldsOnlyFor(QString(),
             { QStringLiteral("SMTP_URI_Host"), QStringLiteral("SMTP_URI_Port"), QStringLiteral("SMTP_URI_UserName"), QStringLiteral("SMTP_URI_Passwd"),
                 QStringLiteral("SMTP_URI_UseTLS"), QStringLiteral("SMTP_URI_SenderName"), QStringLiteral("GoogleMapsAPIKey"),
-                QString::fromLatin1(TDSPRule_APIKey::NoticeField) },
+                QStringLiteral("CloudToken"), QString::fromLatin1(TDSPRule_APIKey::NoticeField) },
             { QString::fromUtf16(ar_Maintain_Company_Profile) });
 }
 

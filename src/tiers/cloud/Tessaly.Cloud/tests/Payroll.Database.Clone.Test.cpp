@@ -18,8 +18,7 @@ class PayrollDatabaseClone : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyID = 4711, APIVer = 3"));
-        Seed.Db->Execute(QStringLiteral("INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES ('cloud.token', 1, 's1.sealed', 0)"));
+        Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyID = 4711, APIVer = 3, CloudToken = 's1.sealed'"));
         Seed.Db->Execute(QStringLiteral("INSERT INTO LV_APP (DocKey, Code, Cloud_AutoKey) VALUES (1, 'E1', 99)"));
         Seed.Db->Execute(QStringLiteral("INSERT INTO PT_CL (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Cloud_AutoKey) "
                                         "VALUES (1, ?, ?, ?, 'E1', '----', '----', '----', '----', 98)"),
@@ -41,7 +40,7 @@ TEST_F(PayrollDatabaseClone, TheCopyHasNoCloudLinksAndTheOriginalKeepsThem)
 
     auto copy = TFBDatabase::Open(TDBConnectionParams::FromSettings(target));
     for (const char* text : { "SELECT CompanyID FROM SY_PROFILE", "SELECT APIVer FROM SY_PROFILE", "SELECT Cloud_AutoKey FROM LV_APP",
-             "SELECT Cloud_AutoKey FROM PT_CL", "SELECT MAX(RValue) FROM SY_REGISTRY WHERE RName = 'cloud.token'" }) {
+             "SELECT Cloud_AutoKey FROM PT_CL", "SELECT CloudToken FROM SY_PROFILE" }) {
         const QString sql = QString::fromLatin1(text);
         auto ds = copy->Open(sql);
         ASSERT_FALSE(ds->Eof()) << sql.toStdString();
