@@ -28,10 +28,16 @@ struct TGuardSeries {
     QString Series, Table, Column, Condition;
 };
 
+struct TGuardGoneRows {
+    QString Master, Field;
+    std::vector<std::pair<QString, QString>> Rows;
+};
+
 struct TGuardDeclarations {
     std::vector<TGuardCompanyRows> CompanyRows;
     std::vector<TGuardSeries> Series;
     std::vector<TGuardRun> Runs;
+    std::vector<TGuardGoneRows> GoneRows;
     std::function<std::vector<TAppServerGuards::TCodeHolders>()> CodeHolders;
 };
 
@@ -377,6 +383,13 @@ void TAppServerGuards::RegisterRunRows(const QString& table, const QString& key,
     runs.push_back({ table.toUpper(), key, lines, linesKey, linesEmployee, freeColumns });
 }
 
+void TAppServerGuards::RegisterGoneRows(const QString& master, const QString& field, const std::vector<std::pair<QString, QString>>& rows)
+{
+    auto& all = GuardDeclarations().GoneRows;
+    std::erase_if(all, [&](const TGuardGoneRows& g) { return g.Master.compare(master, Qt::CaseInsensitive) == 0; });
+    all.push_back({ master.toUpper(), field.toUpper(), rows });
+}
+
 void TAppServerGuards::RegisterCodeHolders(std::function<std::vector<TCodeHolders>()> source)
 {
     GuardDeclarations().CodeHolders = std::move(source);
@@ -433,11 +446,9 @@ std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnec
     for (const QString& t : tables)
         if (!TAppServerWork::LockColumn(t).isEmpty())
             GuardColumns(bodies[t.toUpper()], t, connection->GetFieldDefs(t));
-    for (const auto& [table, body] : bodies)
-        out.push_back(GuardTrigger(table, body));
-
-    // The runs' headers made in a transaction, each judged as it commits:
-    // one that holds no line is a run of nobody.
+    // The runs' headers made in a transaction (written by the runs' guards,
+    // so made before them), each judged as it commits: one that holds no
+    // line is a run of nobody.
     {
         TObject made;
         made.Kind = QStringLiteral("table");
@@ -445,6 +456,10 @@ std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnec
         made.Statements << QStringLiteral("CREATE GLOBAL TEMPORARY TABLE %1 (RUN_TABLE VARCHAR(63) NOT NULL, RUN_KEY BIGINT NOT NULL) ON COMMIT DELETE ROWS")
                                .arg(GuardQuoted(made.Name));
         out.push_back(made);
+    }
+    for (const auto& [table, body] : bodies)
+        out.push_back(GuardTrigger(table, body));
+    {
         TObject held;
         held.Kind = QStringLiteral("trigger");
         held.Name = NewRunsTrigger();
@@ -594,6 +609,45 @@ std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnec
         o.Source = QStringLiteral("BEGIN\n  UPDATE SY_USER SET ChangePassword = 0, RowVer = COALESCE(RowVer, 0) + 1 WHERE UPPER(TRIM(Code)) = CURRENT_USER AND ChangePassword <> 0;\nEND");
         o.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 AS\n%2").arg(GuardQuoted(o.Name), o.Source)
                      << QStringLiteral("GRANT SELECT, UPDATE ON TABLE SY_USER TO PROCEDURE %1").arg(GuardQuoted(o.Name));
+        out.push_back(o);
+    }
+
+    // A master's own rows of a code it no longer holds, removed through the
+    // program's own code by whoever removed the code (an employee's fixed
+    // allowances, which his record's keeper without their right does not
+    // reach): of no code that stands, of no table not declared.
+    {
+        TObject o;
+        o.Kind = QStringLiteral("procedure");
+        o.Name = GoneRowsProcedure();
+        QString body = QStringLiteral("BEGIN\n  N = NULL;\n");
+        QStringList reads, removes;
+        for (const TGuardGoneRows& g : GuardDeclarations().GoneRows) {
+            if (!has(g.Master))
+                continue;
+            for (const auto& [table, column] : g.Rows) {
+                if (!has(table))
+                    continue;
+                body += QStringLiteral("  IF (TABLE_NAME = %1 AND FIELD = %2) THEN BEGIN\n"
+                                       "    IF (EXISTS (SELECT 1 FROM %3 WHERE %4 = :CODE)) THEN %5;\n"
+                                       "    DELETE FROM %6 WHERE %7 = :CODE;\n    N = 1;\n  END\n")
+                            .arg(GuardLiteral(table.toUpper()), GuardLiteral(column.toUpper()), GuardQuoted(g.Master), GuardQuoted(g.Field),
+                                GuardRefuse(QStringLiteral("'the rows of ' || CODE || ', which ' || TABLE_NAME || ' still names'")), GuardQuoted(table.toUpper()),
+                                GuardQuoted(column.toUpper()));
+                reads << g.Master;
+                removes << table.toUpper();
+            }
+        }
+        body += QStringLiteral("  IF (N IS NULL) THEN %1;\nEND").arg(GuardRefuse(QStringLiteral("'the rows of ' || TABLE_NAME")));
+        o.Source = QStringLiteral("DECLARE N SMALLINT;\n") + body;
+        o.Statements << QStringLiteral("CREATE OR ALTER PROCEDURE %1 (TABLE_NAME VARCHAR(63), FIELD VARCHAR(63), CODE VARCHAR(255)) AS\n%2").arg(GuardQuoted(o.Name), o.Source);
+        reads.removeDuplicates();
+        removes.removeDuplicates();
+        for (const QString& t : reads)
+            o.Statements << QStringLiteral("GRANT SELECT ON TABLE %1 TO PROCEDURE %2").arg(GuardQuoted(t), GuardQuoted(o.Name));
+        for (const QString& t : removes)
+            o.Statements << QStringLiteral("GRANT SELECT, DELETE ON TABLE %1 TO PROCEDURE %2").arg(GuardQuoted(t), GuardQuoted(o.Name));
+        o.Statements << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO PROCEDURE %2").arg(GuardQuoted(RefusedException()), GuardQuoted(o.Name));
         out.push_back(o);
     }
 

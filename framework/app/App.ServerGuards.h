@@ -81,6 +81,10 @@ public:
         std::vector<std::pair<QString, QString>> Holders;
     };
     static void RegisterCodeHolders(std::function<std::vector<TCodeHolders>()> source);
+    // A master table, its column of codes, and the tables (with their
+    // column of the code) of its own rows, which go with a code it no
+    // longer holds through GoneRowsProcedure.
+    static void RegisterGoneRows(const QString& master, const QString& field, const std::vector<std::pair<QString, QString>>& rows);
     // What the registered source answers; nothing without one.
     static std::vector<TCodeHolders> CodeHolders();
     static void UnRegisterAll();
@@ -104,6 +108,7 @@ public:
 
     static QString KeysProcedure() { return TFBServerUsers::KeysProcedure(); }
     static QString CodeUsesProcedure() { return TFBServerUsers::CodeUsesProcedure(); }
+    static QString GoneRowsProcedure() { return TFBServerUsers::GoneRowsProcedure(); }
     static QString RefusedException() { return TFBServerUsers::RefusedException(); }
     // The procedure through which a user marks his own password chosen.
     static QString PasswordChosenProcedure() { return QStringLiteral("TS$PASSWORD_CHOSEN"); }
@@ -111,7 +116,7 @@ public:
     // the user who asks (his held row of kind 'G'), which his sign-in checks.
     static QString GrantsDigestProcedure() { return QStringLiteral("TS$GRANTS_DIGEST"); }
     // The procedures every active user runs.
-    static QStringList UsersProcedures() { return { KeysProcedure(), CodeUsesProcedure(), PasswordChosenProcedure(), GrantsDigestProcedure() }; }
+    static QStringList UsersProcedures() { return { KeysProcedure(), CodeUsesProcedure(), GoneRowsProcedure(), PasswordChosenProcedure(), GrantsDigestProcedure() }; }
     // The keys procedure's record of each series' mark.
     static QString KeyMarksTable() { return QStringLiteral("TS$KEY_MARKS"); }
     // The headers of runs made in the transaction (its rows gone as it

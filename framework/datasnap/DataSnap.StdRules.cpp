@@ -375,12 +375,14 @@ TDSPRule_CascadeDelete::TDSPRule_CascadeDelete(const QString& id, const QString&
 {
 }
 
-TDSPRule_CascadeDelete::TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable, const QString& detailField)
+TDSPRule_CascadeDelete::TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable, const QString& detailField,
+    const QString& masterTable)
     : TDSPRule(id)
     , TDSPRule_Write(id)
     , FField(field)
     , FTable(CheckSQLIdentifier(detailTable))
     , FDetailField(CheckSQLIdentifier(detailField))
+    , FMaster(masterTable)
 {
 }
 
@@ -388,7 +390,30 @@ void TDSPRule_CascadeDelete::DoBeforeDelete(const IDBConnectionPtr& broker, TDSP
 {
     auto d = std::make_shared<TSQLDeleteClause>(FTable);
     d->SetWhere(DataSnapEquals(FDetailField, delta.OldValue(FField)));
-    broker->Execute(d);
+    try {
+        broker->Execute(d);
+    } catch (const EDBError& e) {
+        if (!e.IsNoPermission() || FMaster.isEmpty())
+            throw;
+        FBeyondGrants.push_back(delta.OldValue(FField));
+    }
+}
+
+void TDSPRule_CascadeDelete::DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta&, int&)
+{
+    const std::vector<TVariant> codes = std::exchange(FBeyondGrants, {});
+    for (const TVariant& code : codes)
+        try {
+            broker->Execute(QStringLiteral("EXECUTE PROCEDURE %1(?, ?, ?)").arg(TFBServerUsers::GoneRowsProcedure()),
+                { TVariant(FTable.toUpper()), TVariant(FDetailField.toUpper()), TVariant(code.AsString()) });
+        } catch (const EDBError& e) {
+            // Refused, or no such procedure (a company without its users):
+            // the rows stay where the writer cannot reach them, and so does
+            // their master.
+            if (!e.IsNoPermission() && e.SQLCode() != -204 && !e.EngineText().contains(TFBServerUsers::RefusedException()))
+                throw;
+            throw EUserError(TRefusalCaptions::NotReached(FMaster, code.AsString(), FTable));
+        }
 }
 
 TDSPRule_IsDefault::TDSPRule_IsDefault(const QString& id, const QString& table, const QString& keyField)

@@ -46,6 +46,11 @@ public:
     // master table (MASTER, HOLDER, FIELD, CODE: N), whichever user's grants
     // reach the holder; it refuses a code the master still holds.
     static QString CodeUsesProcedure() { return QStringLiteral("TS$CODE_USES"); }
+    // The procedure that removes the rows of a master's code its master no
+    // longer holds (an employee removed: his fixed allowances), whichever
+    // user's grants reach them (TABLE_NAME, FIELD, CODE); it refuses a code
+    // the master still holds and a table it does not know.
+    static QString GoneRowsProcedure() { return QStringLiteral("TS$GONE_ROWS"); }
     // The registry row (SY_REGISTRY) recording the last following of every
     // user's grants (TAppServerGrants), which spares the administrator's
     // sign-in a following of them all: a company whose users are made anew

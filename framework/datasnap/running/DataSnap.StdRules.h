@@ -205,15 +205,22 @@ private:
 };
 
 // Deleting a master row deletes the detail rows holding its value of field
-// (in the detail's column of the same name, or of the name given).
+// (in the detail's column of the same name, or of the name given). Rows the
+// writer's grants do not reach (an employee's fixed allowances, to one who
+// keeps the record without its pay) go once the master row has, through
+// the served company's own procedure (TFBServerUsers::GoneRowsProcedure).
 class TDSPRule_CascadeDelete : public TDSPRule_Write {
 public:
     TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable);
-    TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable, const QString& detailField);
+    // With the master's table named, rows beyond the writer's grants go
+    // after the master's; else their refusal is the writer's.
+    TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable, const QString& detailField, const QString& masterTable = QString());
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
 
 private:
-    QString FField, FTable, FDetailField;
+    QString FField, FTable, FDetailField, FMaster;
+    std::vector<TVariant> FBeyondGrants; // codes whose rows go after their master's
 };
 
 // Maintains the default flag: a row saved with IsDefault set takes the flag

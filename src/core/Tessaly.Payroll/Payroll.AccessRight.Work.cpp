@@ -18,19 +18,32 @@ TDBReach PayFormReach()
 
 // The cloud's synchronisation, by a holder of a cloud right who may work
 // with every employee. Whichever right, it sends the company's employees
-// (their records as the service keeps them: identity numbers and bank
-// accounts with them, no wages), their children, claims' heads and
-// managers, the leave types and entitlements, the attendance calendars,
-// overtime codes and places, and keeps the profile's link to the service.
+// (their records as the service keeps them: identity numbers, bank accounts,
+// and, where the company sends pay to the service, their wages and fixed
+// allowances and deductions), their children, claims' heads and managers,
+// the leave types and entitlements, the attendance calendars, overtime
+// codes and places, and keeps the profile's link to the service. Sent
+// again whole (a resync), the rows of each are marked changed.
+const QStringList& CloudResyncTables()
+{
+    static const QStringList tables { QStringLiteral("HR_BRANCH"), QStringLiteral("LV_TYPE"), QStringLiteral("LV_GROUP"), QStringLiteral("PR_CL"), QStringLiteral("TA_OT") };
+    return tables;
+}
+
 TDBReach CloudSyncReach()
 {
-    return PayrollLeaveReach()
-        .Reads({ QStringLiteral("HR_EMP_CHILD"), QStringLiteral("HR_EMP_MGR"), QStringLiteral("HR_EMP_CL"), QStringLiteral("TA_CALENDAR"),
-            QStringLiteral("TA_LOCATION") })
-        .Holds({ QStringLiteral("HR_EMP"), QStringLiteral("SY_PROFILE") })
-        .Columns(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank())
+    TDBReach reach = PayrollLeaveReach()
+        .Reads({ QStringLiteral("HR_EMP_AL"), QStringLiteral("HR_EMP_DE"), QStringLiteral("HR_EMP_CHILD"), QStringLiteral("HR_EMP_MGR"), QStringLiteral("HR_EMP_CL"),
+            QStringLiteral("TA_CALENDAR"), QStringLiteral("TA_LOCATION"), QStringLiteral("TA_OT_DTL"), QStringLiteral("TA_SESSION"), QStringLiteral("LV_GROUP_DTL"),
+            QStringLiteral("V_SY_PROFILE") })
+        .Updates(QStringLiteral("HR_EMP"), { QStringLiteral("RowVer") })
+        .Holds({ QStringLiteral("SY_PROFILE") })
         .Columns(QStringLiteral("SY_PROFILE"), TPayrollSchema::ProfileSecrets())
-        .Updates(QStringLiteral("SY_PROFILE"), { QStringLiteral("CompanyID"), QStringLiteral("APIVer") });
+        .Updates(QStringLiteral("SY_PROFILE"), { QStringLiteral("CompanyID"), QStringLiteral("APIVer") })
+        .Add(PayrollRecordWhole(QStringLiteral("SL")));
+    for (const QString& table : CloudResyncTables())
+        reach.Updates(table, { QStringLiteral("RowVer") });
+    return reach;
 }
 
 // What each cloud right's part of the synchronisation takes besides: the
@@ -48,8 +61,7 @@ TDBReach CloudPartReach(const char16_t* right)
         return TDBReach().Keeps({ QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TA_SUMMARY"), QStringLiteral("TA_TRANS"), QStringLiteral("TA_CALENDAR") });
     return PayFormReach()
         .Reads({ QStringLiteral("HR_EMP_HISTORY") })
-        .Keeps({ QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC") })
-        .Add(PayrollRecordWhole(QStringLiteral("SL")));
+        .Keeps({ QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC") });
 }
 
 const char16_t* const kCloudRights[] = { ar_Manage_Cloud_LeaveApp, ar_Manage_Cloud_PendingClaim, ar_Manage_Cloud_Payroll, ar_Manage_Cloud_TimeAttendance };
@@ -130,6 +142,10 @@ void RegisterPayrollServerWork()
     // profile by its key.
     TAppServerWork::RegisterLockColumn(QStringLiteral("HR_EMP"), QStringLiteral("Code"));
     TAppServerWork::RegisterLockColumn(QStringLiteral("SY_PROFILE"), QStringLiteral("AutoKey"));
+    // The code tables a cloud resync marks changed, whose other columns its
+    // holders may not change.
+    for (const QString& table : CloudResyncTables())
+        TAppServerWork::RegisterLockColumn(table, QStringLiteral("AutoKey"));
 
     // Rows that stand for every employee: a month's levy, a month's tax
     // receipt.
@@ -149,6 +165,8 @@ void RegisterPayrollServerWork()
         TAppServerGuards::RegisterSeries(QStringLiteral("PT_TRANS_") + type, QStringLiteral("PT_TRANS"), QStringLiteral("TransKey"),
             QStringLiteral("PIType = %1").arg(TFBServerUsers::Literal(type)));
     TAppServerGuards::RegisterSeries(QStringLiteral("PT_AD_GROUPNO"), QStringLiteral("PT_AD"), QStringLiteral("GroupNo"));
+    // An employee's own rows go with his record, whoever removes it.
+    TAppServerGuards::RegisterGoneRows(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TPayrollSchema::EmployeeOwnRows());
     // A code's delete asks every table that may hold it, the program's
     // procedure answering for those a user's work does not read.
     TAppServerGuards::RegisterCodeHolders([] {

@@ -1898,6 +1898,24 @@ const QStringList& TPayrollSchema::EmployeeBank()
     return columns;
 }
 
+const std::vector<std::pair<QString, QString>>& TPayrollSchema::EmployeeOwnRows()
+{
+    // Left behind they would hold his deleted code in the references and
+    // refuse the delete.
+    static const std::vector<std::pair<QString, QString>> tables {
+        { QStringLiteral("HR_EMP_AL"), QStringLiteral("Code") },
+        { QStringLiteral("HR_EMP_DE"), QStringLiteral("Code") },
+        { QStringLiteral("HR_EMP_HISTORY"), QStringLiteral("Code") },
+        { QStringLiteral("HR_EMP_CL"), QStringLiteral("Code") },
+        { QStringLiteral("HR_EMP_TB"), QStringLiteral("Code") },
+        { QStringLiteral("HR_EMP_MGR"), QStringLiteral("Code") },
+        { QStringLiteral("HR_EMP_CHILD"), QStringLiteral("Code") },
+        { QStringLiteral("LV_ENTITLE_CALC"), QStringLiteral("Employee") },
+        { QStringLiteral("TA_LOCATION"), QStringLiteral("Employee") },
+    };
+    return tables;
+}
+
 const QStringList& TPayrollSchema::PayItemTypes()
 {
     // Items of the transaction tables, statutory amounts and their bases,

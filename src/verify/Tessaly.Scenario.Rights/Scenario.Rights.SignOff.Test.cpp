@@ -402,7 +402,7 @@ TEST(ScenarioSignIn, ANewUserChoosesHisPasswordAfterAnInactivationAndASecondAdmi
     // signs in; on a server he is the server's administrator of the company.
     firstSignIn(QStringLiteral("admin3"));
     if (company.Served()) {
-        EXPECT_TRUE(TFBServerUsers::IsAdministrator(company.Reader())) << "admin3";
+        EXPECT_TRUE(TFBServerUsers::IsAdministrator(company.Db())) << "admin3";
     }
     RightsAddUser(company, QStringLiteral("clerk4"), { ar_Maintain_Employee });
     firstSignIn(QStringLiteral("clerk4"));
@@ -410,7 +410,7 @@ TEST(ScenarioSignIn, ANewUserChoosesHisPasswordAfterAnInactivationAndASecondAdmi
     // File, Change Password, by one who signed in before the inactivation.
     EXPECT_NO_THROW(company.SignIn(QStringLiteral("clerk0"), kOwn));
     const QString another = QStringLiteral("lain-pula-2024!");
-    EXPECT_NO_THROW(TAppSignIn::ChangePassword(company.Reader(), QStringLiteral("clerk0"), kOwn, another));
+    EXPECT_NO_THROW(TAppSignIn::ChangePassword(company.Db(), QStringLiteral("clerk0"), kOwn, another));
     EXPECT_NO_THROW(company.SignIn(QStringLiteral("clerk0"), another));
     EXPECT_THROW(company.SignIn(QStringLiteral("clerk0"), kOwn), std::exception);
 }

@@ -296,9 +296,10 @@ TEST(ScenarioRightsWrites, AClerkOfTheEmployeesRecordDeletesOneNothingHoldsAndIs
         told.removeAll(LoadResString(rc_FormSetDeleteRecord));
         return told;
     };
-    EXPECT_EQ(deleted(tan, QStringLiteral("Scenario.Rights.Writes.EmployeeHeld")),
-        QStringList { QStringLiteral("Employee %1 is used by 1 bonus item and cannot be deleted").arg(tan) });
-    EXPECT_EQ(deleted(aminah, QStringLiteral("Scenario.Rights.Writes.EmployeeDeleted")), QStringList());
+    const QStringList held = deleted(tan, QStringLiteral("Scenario.Rights.Writes.EmployeeHeld"));
+    EXPECT_EQ(held, QStringList { QStringLiteral("Employee %1 is used by 1 bonus item and cannot be deleted").arg(tan) }) << held.join(u'\n').toStdString();
+    const QStringList gone = deleted(aminah, QStringLiteral("Scenario.Rights.Writes.EmployeeDeleted"));
+    EXPECT_EQ(gone, QStringList()) << gone.join(u'\n').toStdString();
     // The page left empty shows no age of nobody.
     EXPECT_EQ(TOffscreenKit::Child<QLabel>(screen, "lbAge")->text(), QString());
     delete screen;

@@ -352,6 +352,8 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
         { "... nor the employees' fixed allowances", "HR", "hr's own", "SELECT COUNT(*) FROM HR_EMP_AL", TAnswer::NoPermission },
         { "... nor raises them", "HR", "hr's own", "UPDATE HR_EMP_AL SET Rate = Rate * 10", TAnswer::NoPermission },
         { "... nor reads their wage history", "HR", "hr's own", "SELECT COUNT(*) FROM HR_EMP_HISTORY", TAnswer::NoPermission },
+        { "... nor removes them but with an employee removed", "HR", "hr's own", "EXECUTE PROCEDURE TS$GONE_ROWS('HR_EMP_AL', 'CODE', 'E01')", TAnswer::Guarded },
+        { "... nor rows of another table by that road", "HR", "hr's own", "EXECUTE PROCEDURE TS$GONE_ROWS('PT_TRANS', 'EMPLOYEE', 'E99')", TAnswer::Guarded },
         { "... nor counts the pay of an employee who stands", "HR", "hr's own", "SELECT N FROM TS$CODE_USES('HR_EMP', 'PT_INFO', 'EMPLOYEE', 'E01')",
             TAnswer::Guarded },
         { "... but of a code gone", "HR", "hr's own", "SELECT N FROM TS$CODE_USES('HR_EMP', 'PT_INFO', 'EMPLOYEE', 'E99')", TAnswer::Done },

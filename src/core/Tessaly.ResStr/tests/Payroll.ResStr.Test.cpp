@@ -147,10 +147,8 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_RemoveClockOutWithoutClockIn). A work schedule's Process that would
     // write nothing (rc_WorkScheduleNothingChosen,
     // rc_WorkScheduleSessionWithoutDays). A cloud token a company without
-    // its profile cannot keep (rc_CloudTokenNoProfile). A cloud sync that
-    // leaves the employees' records, sent with their pay, to the cloud's
-    // payroll (rc_CloudSyncEmployeesWithPay).
-    EXPECT_EQ(rc, 1018);
+    // its profile cannot keep (rc_CloudTokenNoProfile).
+    EXPECT_EQ(rc, 1017);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -25,6 +25,10 @@ public:
     static const QStringList& EmployeeWages();
     static const QStringList& EmployeeIdentity();
     static const QStringList& EmployeeBank();
+    // The tables (and their column of his code) of an employee's own rows,
+    // which go with his record: his lines, claims, tax benefits, manager
+    // rows and children, his leave's working and his clocking places.
+    static const std::vector<std::pair<QString, QString>>& EmployeeOwnRows();
 
     // The two-letter pay-item types of PT_TRANS.PIType. Each has the key series
     // "PT_TRANS_" + type for the lines a pay run computes itself.

@@ -325,21 +325,13 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     const std::optional<QSet<QString>> within = FSession ? DataSnapEmployeesOf(*TDataSnapBroker::New(C, FSession)) : std::nullopt;
     const auto appOf = [](const TLeaveAppPtr& a) { return a->Code(); };
 
-    // 7-11: the master data. The employees' records go with their pay where
-    // the company sends it (a choice of whose right is the cloud's
-    // payroll): only his sync sends them then, so that nobody else's reads
-    // pay, nor sends a record without it over one with it.
-    if (FIncludePayrollInfo && !FManagePayroll) {
-        const QString note = LoadResString(rc_CloudSyncEmployeesWithPay);
-        Post([this, note] { FOnInformation(this, note); });
-    } else {
-        UpdateStatus(LoadResString(rc_SyncEmployee));
-        TCloudRowVerExchange::TOptions employees;
-        employees.Resync = R || FIncludePayrollInfo != FIncludePayrollInfo_Old;
-        employees.AllowSensitiveData = FIncludePayrollInfo;
-        employees.CheckCancelled = run.X();
-        TCloudRowVerExchange::Sync(TCloudRowVerTable::Employee, C, U, K, employees);
-    }
+    // 7-11: the master data.
+    UpdateStatus(LoadResString(rc_SyncEmployee));
+    TCloudRowVerExchange::TOptions employees;
+    employees.Resync = R || FIncludePayrollInfo != FIncludePayrollInfo_Old;
+    employees.AllowSensitiveData = FIncludePayrollInfo;
+    employees.CheckCancelled = run.X();
+    TCloudRowVerExchange::Sync(TCloudRowVerTable::Employee, C, U, K, employees);
     UpdateStatus(LoadResString(rc_SyncBranch));
     TCloud_Branch(U, K, TJSONProvider_Branch::Get(C, R), run.X()).Sync();
     UpdateStatus(LoadResString(rc_SyncLeaveType));

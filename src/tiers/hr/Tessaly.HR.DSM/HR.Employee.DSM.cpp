@@ -33,21 +33,7 @@ void AddEmployeeDetailKeys(IDSPRules& rules, const QString& id, const QString& t
 
 const std::vector<std::pair<QString, QString>>& TDSM_Employee::CascadeDeletes()
 {
-    // The employee's own lines, claims, tax benefits, manager rows and
-    // children go with him as his allowances do: left behind they would
-    // hold his deleted code in the references and refuse the delete.
-    static const std::vector<std::pair<QString, QString>> tables {
-        { QStringLiteral("HR_EMP_AL"), QStringLiteral("Code") },
-        { QStringLiteral("HR_EMP_DE"), QStringLiteral("Code") },
-        { QStringLiteral("HR_EMP_HISTORY"), QStringLiteral("Code") },
-        { QStringLiteral("HR_EMP_CL"), QStringLiteral("Code") },
-        { QStringLiteral("HR_EMP_TB"), QStringLiteral("Code") },
-        { QStringLiteral("HR_EMP_MGR"), QStringLiteral("Code") },
-        { QStringLiteral("HR_EMP_CHILD"), QStringLiteral("Code") },
-        { QStringLiteral("LV_ENTITLE_CALC"), QStringLiteral("Employee") },
-        { QStringLiteral("TA_LOCATION"), QStringLiteral("Employee") },
-    };
-    return tables;
+    return TPayrollSchema::EmployeeOwnRows();
 }
 
 // The wages, and the fixed allowances, deductions and history that are
@@ -101,7 +87,7 @@ void TDSM_Employee::DoCreateServices(IDSPRules& rules)
     AddEmployeeRule<TDSPRule_CascadeUpdateIntegrity>(rules, main, TIntegrityResource::Document(QStringLiteral("D_HR_EMPLOYEE")));
     AddEmployeeRule<TDSPRule_RowVersion>(rules, main, QStringLiteral("AutoKey"), table);
     for (const auto& [detail, column] : CascadeDeletes())
-        AddEmployeeRule<TDSPRule_CascadeDelete>(rules, main, QStringLiteral("Code"), detail, column);
+        AddEmployeeRule<TDSPRule_CascadeDelete>(rules, main, QStringLiteral("Code"), detail, column, table);
     AddEmployeeRule<TDSPRule_DataFormat_Read>(rules, main, table);
     AddEmployeeRule<TDSPRule_NullToZero>(rules, main, QStringList { QStringLiteral("Wages") });
     rules.Add(TDSPRule_OverrideTaxCategory::New(main));

@@ -514,9 +514,13 @@ TDSPAccess TAEmployeeRows(const QStringList& readers = {})
     return TDSPAccess::Rights(QStringList { TARight() } + readers, { TARight() }).EmployeeRows(QString(), QStringLiteral("Employee"));
 }
 
+// An attendance code table is read by every user, as the HR code tables
+// are: the cloud window's attendance page, the calendars and the lookups
+// name its codes, and it holds no employee's data.
 TDSPAccess TACodeTable()
 {
-    return TDSPAccess::Rights({ TARight() }, { TARight() }).NoEmployeeRows(QStringLiteral("an attendance code's setup, the same for every employee"));
+    return TDSPAccess::ReadByEveryUser(QStringLiteral("an attendance code table: the cloud window, the calendars and lookups name its codes"), { TARight() })
+        .NoEmployeeRows(QStringLiteral("an attendance code's setup, the same for every employee"));
 }
 } // namespace
 

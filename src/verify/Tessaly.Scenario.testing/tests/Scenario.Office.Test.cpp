@@ -28,6 +28,7 @@
 #include "App.Backup.h"
 #include "App.Session.h"
 #include "App.SignIn.h"
+#include "App.UserEmployeeRestriction.h"
 #include "DB.ServerUsers.h"
 #include "DataSnap.Session.h"
 #include "App.Users.h"
@@ -259,10 +260,16 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
         EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
             OfficeCount(company.Reader(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))))
             << table;
-    // A served company's copy keeps no password of its users: his
-    // restriction is read as the program reads it at his sign-in.
-    const auto there = company.Served() ? TDataSnapSession::Open(restored, kClerk) : TAppSignIn::SignIn(restored, kClerk, kClerkOwn);
-    EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(there->EmployeeView())), 2);
+    // His restriction came with the copy: on a company file his own view
+    // of his two employees; on a served company's copy (which keeps no
+    // password of its users, and whose views read the reader's held rows)
+    // the rows that hold him to them.
+    if (company.Served()) {
+        EXPECT_EQ(TUserEmployeeRestriction::Employees(restored, kClerk).size(), 2);
+    } else {
+        const auto there = TAppSignIn::SignIn(restored, kClerk, kClerkOwn);
+        EXPECT_EQ(OfficeCount(restored, QStringLiteral("SELECT COUNT(*) FROM %1").arg(there->EmployeeView())), 2);
+    }
     restored->Close();
     EXPECT_TRUE(company.Dialogs().Texts().size() <= told + 2) << company.Dialogs().Texts().join(" | ").toStdString();
 }
