@@ -1894,6 +1894,11 @@ const QStringList& TPayrollSchema::EmployeeBank()
     return columns;
 }
 
+QStringList TPayrollSchema::EmployeeWithheld()
+{
+    return EmployeeWages() + EmployeeIdentity() + EmployeeBank();
+}
+
 const QStringList& TPayrollSchema::PayItemTypes()
 {
     // Items of the transaction tables, statutory amounts and their bases,

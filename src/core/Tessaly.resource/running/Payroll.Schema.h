@@ -25,6 +25,8 @@ public:
     static const QStringList& EmployeeWages();
     static const QStringList& EmployeeIdentity();
     static const QStringList& EmployeeBank();
+    // The three together.
+    static QStringList EmployeeWithheld();
 
     // The two-letter pay-item types of PT_TRANS.PIType. Each has the key series
     // "PT_TRANS_" + type for the lines a pay run computes itself.
