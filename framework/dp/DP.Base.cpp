@@ -257,6 +257,12 @@ IDataProcessorPtr TDBDataProcessor::NewDataProcessor(const QString& key)
     throw EDataProcessorError(QStringLiteral("Data processor %1 is not registered").arg(key));
 }
 
+TDBReach TDBDataProcessor::ReachOf(const QString& key)
+{
+    const IDataProcessorPtr p = TDataProcessorFactoryCatalog::New(key, QString());
+    return p ? p->Reach() : TDBReach();
+}
+
 namespace {
 TFieldDef ColumnDefOf(const IDBConnectionPtr& connection, const QString& table, const QString& column)
 {
@@ -351,6 +357,11 @@ QString TDBDataProcessor::CheckedFieldList(const IDS& dataset, const QString& fi
 
 // --- TDP_Table -----------------------------------------------------------------------
 
+TDBReach TDP_Table::Reach() const
+{
+    return TDBReach().Reads({ GetTableName() });
+}
+
 void TDP_Table::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);
@@ -444,13 +455,25 @@ IMemDataSetPtr TDataProcessorParamsToMemDS::Finish()
 
 IMemDataSetPtr TTableToMemDS::New(const IDBConnectionPtr& connection, const QString& table, const QString& keyTable, const QString& keyField)
 {
+    return Without(connection, table, {}, keyTable, keyField);
+}
+
+IMemDataSetPtr TTableToMemDS::Without(const IDBConnectionPtr& connection, const QString& table, const QStringList& leftOut, const QString& keyTable,
+    const QString& keyField)
+{
     CheckSQLIdentifier(table);
     const TFieldDefs defs = connection->GetFieldDefs(table);
     if (defs.empty())
         throw EDataProcessorError(QStringLiteral("Table %1 does not exist").arg(table));
     const bool hasKey = std::any_of(defs.begin(), defs.end(), [&](const TFieldDef& d) { return d.Name.compare(keyField, Qt::CaseInsensitive) == 0; });
     const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.*")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { table }));
+    if (leftOut.isEmpty())
+        select->AddField(QStringLiteral("A.*"));
+    else
+        for (const TFieldDef& d : defs)
+            if (!leftOut.contains(d.Name, Qt::CaseInsensitive))
+                select->AddField(QStringLiteral("A.") + CheckSQLIdentifier(d.Name));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { table }));
     if (!keyTable.isEmpty()) {
         if (!hasKey)
             throw EDataProcessorError(QStringLiteral("Table %1 has no column %2").arg(table, keyField));

@@ -111,6 +111,9 @@ public:
     // Another data processor by key, to be run with this one's broker; a key
     // nobody serves raises "Data processor %s is not registered".
     static IDataProcessorPtr NewDataProcessor(const QString& key);
+    // The reach of the processor of the key, for one that runs it inside
+    // its own to say; none when nobody serves the key.
+    static TDBReach ReachOf(const QString& key);
 
 protected:
     void DoExecute(const IDataProcessorBrokerPtr& broker) override;
@@ -170,6 +173,8 @@ class TDP_Table : public TDBDataProcessor {
 public:
     virtual QString GetTableName() const = 0;
     virtual QString KeyField() const { return QStringLiteral("Code"); }
+    // Its table; a member that publishes more adds it.
+    TDBReach Reach() const override;
 
 protected:
     void CreateParams(TDataProcessorParams& params) override;
@@ -212,6 +217,11 @@ public:
     // key field (Code) is in it. Table names are the system's own (its
     // work tables among them).
     static IMemDataSetPtr New(const IDBConnectionPtr& connection, const QString& table, const QString& keyTable = QString(),
+        const QString& keyField = QStringLiteral("Code"));
+    // The same without the columns left out (the employee's pay, identity
+    // numbers and bank account where a report shows none of them): a report
+    // hands its templates only what its reach reads.
+    static IMemDataSetPtr Without(const IDBConnectionPtr& connection, const QString& table, const QStringList& leftOut, const QString& keyTable = QString(),
         const QString& keyField = QStringLiteral("Code"));
 };
 

@@ -9,13 +9,6 @@
 
 namespace {
 
-// The reports and forms of pay: the pay of runs, the employees' fixed
-// items of pay.
-TDBReach PayFormReach()
-{
-    return PayrollPayReach().Reads({ QStringLiteral("HR_EMP_AL"), QStringLiteral("HR_EMP_DE"), QStringLiteral("HR_EMP_TB") });
-}
-
 // The cloud's synchronisation, by a holder of a cloud right who may work
 // with every employee. Whichever right, it sends the company's employees
 // (their records as the service keeps them: identity numbers, bank accounts,
@@ -66,9 +59,10 @@ TDBReach CloudPartReach(const char16_t* right)
 
 const char16_t* const kCloudRights[] = { ar_Manage_Cloud_LeaveApp, ar_Manage_Cloud_PendingClaim, ar_Manage_Cloud_Payroll, ar_Manage_Cloud_TimeAttendance };
 
-// The units of the payroll's work that no module or processor says: the
-// reports' until their processors say theirs, the cloud's synchronisation,
-// the dashboards, and the registry rows each right's work writes.
+// The units of the payroll's work that no module or processor says (the
+// reports, forms and listings say theirs, TAppServerWork::ProcessorUnits):
+// the cloud's synchronisation, the dashboards, and the registry rows each
+// right's work writes.
 std::vector<TAppWorkUnit> PayrollWorkUnits()
 {
     std::vector<TAppWorkUnit> units;
@@ -82,25 +76,6 @@ std::vector<TAppWorkUnit> PayrollWorkUnits()
         u.Reach = std::move(reach);
         units.push_back(std::move(u));
     };
-    for (const char16_t* right : { ar_Print_Pay_Slip, ar_Print_Cheque_Listing_Report, ar_Print_Coinage_Report, ar_Print_Credit_Bank_Report,
-             ar_Print_Contribution_Info, ar_GeneratePaymentVoucherJournalEntry, ar_Print_Payroll_Summary, ar_Print_WorkUnit_Summary,
-             ar_Print_PendingPayrollListing, ar_Print_Yearly_Individual_Report, ar_Print_Yearly_Payroll_Report, ar_Print_EPF_Borang_A,
-             ar_Print_SOCSO_Borang_2_Joined, ar_Print_SOCSO_Borang_3_Resigned, ar_Print_SOCSO_Borang_8A, ar_Print_SOCSO_EIS_Contrib,
-             ar_Print_EIS_Borang1, ar_Print_EIS_Borang2, ar_Print_EIS_Lampiran1, ar_Print_Income_Tax_CP_39, ar_Print_Income_Tax_CP_39A,
-             ar_Print_Income_Tax_EA_Form, ar_Print_Income_Tax_EC_Form, ar_Print_Income_Tax_CP_8D, ar_Print_Income_Tax_CP_8__CP_159,
-             ar_Print_Income_Tax_CP21, ar_Print_Income_Tax_CP_22, ar_Print_Income_Tax_CP_22A, ar_Print_Income_Tax_CP_22B,
-             ar_Print_Income_Tax_eData_Praisi, ar_Print_Income_Tax_LampiranB, ar_Print_Income_Tax_Lampiran2, ar_Print_Income_Tax_PCB_2II,
-             ar_Print_HRDF, ar_HRDF_Summary, ar_Print_Zakat, ar_Print_TabungHaji, ar_Print_PTPTN, ar_Manage_Cloud_Payroll })
-        unit(QStringLiteral("the reports of ") + QString::fromUtf16(right), QString::fromUtf16(right), PayFormReach());
-    // A pay slip shows the leave balances, brought up to date first.
-    unit(QStringLiteral("the pay slip's leave"), QString::fromUtf16(ar_Print_Pay_Slip),
-        PayrollLeaveReach().Keeps({ QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC") }));
-    for (const char16_t* right : { ar_Print_Attendance_Report, ar_Print_Leave_Balance_Report, ar_Print_Yearly_Leave_Report, ar_Print_Leave_Application_Report })
-        unit(QStringLiteral("the reports of ") + QString::fromUtf16(right), QString::fromUtf16(right), PayrollLeaveReach());
-    unit(QStringLiteral("the history listing"), QString::fromUtf16(ar_Print_HistoryListing), TDBReach().Reads({ QStringLiteral("HR_EMP_HISTORY"), QStringLiteral("HR_EMP") }));
-    unit(QStringLiteral("the loans' repayments"), QString::fromUtf16(ar_Print_Loan_Repayment_History),
-        TDBReach().Reads({ QStringLiteral("HR_LO"), QStringLiteral("HR_LO_SCHEDULE"), QStringLiteral("HR_LO_TRANS"), QStringLiteral("PT_LO"), QStringLiteral("PT_TRANS"),
-            QStringLiteral("HR_EMP") }));
     for (const char16_t* right : kCloudRights)
         unit(QStringLiteral("the cloud's synchronisation"), QString::fromUtf16(right), CloudSyncReach().Add(CloudPartReach(right)), true);
     // The dashboards show every user they do not bar the month's pay by
@@ -119,7 +94,7 @@ std::vector<TAppWorkUnit> PayrollWorkUnits()
     };
     rows(QString::fromUtf16(ar_Maintain_Company_Profile), { QStringLiteral("Profile.RemarkMarkup"), QStringLiteral("Secret.Computer") });
     rows(QString::fromUtf16(ar_GeneratePaymentVoucherJournalEntry), { QStringLiteral("payroll.accounting"), QStringLiteral("gl.account") });
-    for (const char16_t* right : { ar_Leave_Entitlement_Processor, ar_Leave_Application, ar_Print_Pay_Slip })
+    for (const char16_t* right : { ar_Leave_Entitlement_Processor, ar_Leave_Application })
         rows(QString::fromUtf16(right), { QStringLiteral("Leave.Entitlement.Run.*") });
     for (const char16_t* right : kCloudRights)
         rows(QString::fromUtf16(right), { QStringLiteral("cloud.*"), QStringLiteral("last.synced"), QStringLiteral("sync.payroll.info"), QStringLiteral("Leave.Entitlement.Run.*") });
@@ -133,7 +108,7 @@ void RegisterPayrollServerWork()
     TAppServerWork::RegisterSource(QStringLiteral("payroll's own"), [](const IDBConnectionPtr&) { return PayrollWorkUnits(); });
     // What the employee's record and the profile keep from a reader whose
     // work does not name it.
-    TAppServerWork::RegisterWithheld(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWages() + TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank());
+    TAppServerWork::RegisterWithheld(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld());
     TAppServerWork::RegisterWithheld(QStringLiteral("SY_PROFILE"), TPayrollSchema::ProfileSecrets());
     // Whoever reads the runs' lines only to know what a run posted (a leave
     // clerk's unpaid leave) reads no amount of them.

@@ -6,7 +6,7 @@ TDBReach PayrollRecordWhole(const QString& privileges)
 {
     return TDBReach()
         .Writes({ QStringLiteral("HR_EMP") }, privileges)
-        .Columns(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWages() + TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank());
+        .Columns(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld());
 }
 
 TDBReach PayrollClosedMonthReach()
@@ -51,4 +51,19 @@ TDBReach PayrollLeaveReach()
     return TDBReach()
         .Reads({ QStringLiteral("LV_APP"), QStringLiteral("V_LV_APP"), QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC"), QStringLiteral("TA_CALENDAR"),
             QStringLiteral("HR_EMP") });
+}
+
+TDBReach PayrollLeaveUpkeepReach()
+{
+    return PayrollLeaveReach()
+        .Keeps({ QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC") })
+        .Rows(QStringLiteral("SY_REGISTRY"), { QStringLiteral("Leave.Entitlement.Run.*") });
+}
+
+TDBReach PayrollHRDFLevyReach()
+{
+    return TDBReach()
+        .Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("HR_EMP") })
+        .Writes({ QStringLiteral("PT_TRANS") }, QStringLiteral("SID"))
+        .Updates(QStringLiteral("PT_HRDF"), { QStringLiteral("Status") });
 }

@@ -7,7 +7,8 @@
 #include "DB.Reach.h"
 
 // The employee's record with every column some readers are kept from
-// (wages, identity numbers, bank account): what pay needs of him.
+// (wages, identity numbers, bank account): what pay needs of him, and what
+// a report that hands his record whole to its templates reads.
 TDBReach PayrollRecordWhole(const QString& privileges = QStringLiteral("S"));
 // Whether a month is closed for an employee, or a run's dates: its runs'
 // headers and their employees.
@@ -27,3 +28,11 @@ TDBReach PayrollRunReach();
 TDBReach PayrollLeaveReach();
 // Pending items of every kind, for what counts or lists them.
 TDBReach PayrollPendingReach();
+// Leave brought up to date before it is shown: the entitlements counted
+// again for the employees queued, the queue emptied, the registry rows that
+// say which years were counted.
+TDBReach PayrollLeaveUpkeepReach();
+// The HRDF levy of the months still pending computed before it is shown:
+// each month's row taken and marked done, its runs' levy and HRDF wages
+// lines written again, the employees' nationality read.
+TDBReach PayrollHRDFLevyReach();

@@ -1916,6 +1916,11 @@ const std::vector<std::pair<QString, QString>>& TPayrollSchema::EmployeeOwnRows(
     return tables;
 }
 
+QStringList TPayrollSchema::EmployeeWithheld()
+{
+    return EmployeeWages() + EmployeeIdentity() + EmployeeBank();
+}
+
 const QStringList& TPayrollSchema::PayItemTypes()
 {
     // Items of the transaction tables, statutory amounts and their bases,

@@ -3,6 +3,7 @@
 #include "App.Clock.h"
 #include "Payroll.Bank.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
+#include "Payroll.Reach.h"
 #include "Payroll.ResStr.HR.h"
 #include "Period.h"
 #include "Payroll.WorkTables.h"
@@ -30,6 +31,12 @@ TFieldDef HRTextField(const char* name, int size)
 } // namespace
 
 // --- TDP_Employee --------------------------------------------------------------------
+
+TDBReach TDP_Employee::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("HR_EMP_CHILD"), QStringLiteral("HR_EMP_MGR"), QStringLiteral("HR_EMP_AL"), QStringLiteral("HR_EMP_DE"),
+        QStringLiteral("HR_EMP_HISTORY"), QStringLiteral("HR_EMP_CL"), QStringLiteral("HR_EMP_TB") });
+}
 
 void TDP_Employee::CreateParams(TDataProcessorParams& params)
 {

@@ -10,6 +10,10 @@
 // and the countries, each linked to "Main". "Code" lists the employees;
 // "Details" false makes "Main" alone (a summary prints only the listing).
 class TDP_Employee : public TDBDataProcessor {
+public:
+    // The record whole (the listing is of it), its rows of every kind.
+    TDBReach Reach() const override;
+
 protected:
     QString EmployeeListParam() const override { return QStringLiteral("Code"); }
     void CreateParams(TDataProcessorParams& params) override;

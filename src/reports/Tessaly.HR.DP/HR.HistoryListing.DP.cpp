@@ -1,7 +1,13 @@
 #include "HR.HistoryListing.DP.h"
 
 #include "HR.Loan.DP.h"
+#include "Payroll.Schema.h"
 #include "Payroll.WorkTables.h"
+
+TDBReach TDP_HistoryListing::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("HR_EMP_HISTORY"), QStringLiteral("HR_EMP"), QStringLiteral("HR_HISTORY_TYPE") });
+}
 
 void TDP_HistoryListing::CreateParams(TDataProcessorParams& params)
 {
@@ -93,7 +99,7 @@ void TDP_HistoryListing::Process(const IDataProcessorBrokerPtr& broker, const ID
     GetDataItems().Add(QStringLiteral("Main"), main);
     const IDataSourcePtr source = GetMainDataSource();
     PublishParams();
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld(), T_Emp);
     LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     const std::pair<const char*, const char*> codeTables[] = { { "Branch", "HR_BRANCH" }, { "Department", "HR_DEPARTMENT" }, { "HRGroup", "HR_GROUP" },

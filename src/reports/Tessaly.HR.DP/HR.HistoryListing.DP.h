@@ -8,6 +8,9 @@
 // "HR.HistoryListing.DP".
 class TDP_HistoryListing : public TDBDataProcessor {
 public:
+    // The history and the employees' records, of which it shows no pay,
+    // identity number or bank account.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

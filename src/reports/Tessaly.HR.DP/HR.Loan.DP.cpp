@@ -1,6 +1,7 @@
 #include "HR.Loan.DP.h"
 
 #include "HR.Loan.Repayment.Balance.h"
+#include "Payroll.Schema.h"
 #include "Payroll.WorkTables.h"
 
 namespace {
@@ -34,9 +35,30 @@ ISQLSelectClausePtr LoanRowsOf(const char* table, const char* keyColumn, const Q
     return select;
 }
 
+// The loans with their ledgers and schedules.
+TDBReach LoanReach()
+{
+    return TDBReach().Reads({ QStringLiteral("HR_LO"), QStringLiteral("HR_LO_TRANS"), QStringLiteral("HR_LO_SCHEDULE") });
+}
+
 } // namespace
 
 // --- TDP_Loan ------------------------------------------------------------------------
+
+TDBReach TDP_Loan::Reach() const
+{
+    return LoanReach().Reads({ QStringLiteral("HR_EMP") });
+}
+
+TDBReach TDP_Loan_Outstanding::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("HR_LO"), QStringLiteral("HR_LO_TRANS") });
+}
+
+TDBReach TDP_Loan_Repayment_History::Reach() const
+{
+    return LoanReach().Reads({ QStringLiteral("HR_EMP") });
+}
 
 void TDP_Loan::CreateParams(TDataProcessorParams& params)
 {
@@ -75,7 +97,7 @@ void TDP_Loan::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectio
     auto schedules = LoanRowsOf("HR_LO_SCHEDULE", "A.ParentKey", T_Main);
     schedules->AddOrderBy(QStringLiteral("A.ParentKey")).AddOrderBy(QStringLiteral("A.SchDate"));
     const IMemDataSetPtr schedule = LoanQueryToMemDS(connection, QStringLiteral("Schedule"), schedules);
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"));
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld());
 
     GetDataItems().Add(QStringLiteral("Main"), main);
     const IDataSourcePtr source = GetMainDataSource();
@@ -182,7 +204,7 @@ void TDP_Loan_Repayment_History::Process(const IDataProcessorBrokerPtr& broker, 
     LinkDetail(detail, source, QStringLiteral("AutoKey"), QStringLiteral("ParentKey;TransDate"));
     GetDataItems().Add(QStringLiteral("Detail"), detail);
     PublishParams();
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), FTables.Emp);
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld(), FTables.Emp);
     LinkDetail(employee, source, QStringLiteral("Code"), QStringLiteral("Code"));
     GetDataItems().Add(QStringLiteral("Employee"), employee);
 }

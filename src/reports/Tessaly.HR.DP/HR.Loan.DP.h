@@ -10,6 +10,11 @@
 // "HR.Loan.DP": the chosen loans ("AutoKey" list; empty: every loan), with
 // their transactions, schedules and the employees.
 class TDP_Loan : public TDBDataProcessor {
+public:
+    // The loans, their ledgers and schedules, the employees' records
+    // without their pay, identity numbers or bank accounts.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
@@ -24,6 +29,9 @@ private:
 // lent and the balance owed over every transaction recorded, of every
 // employee or of those in the caller's table "T_Emp".
 class TDP_Loan_Outstanding : public TDBDataProcessor {
+public:
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
@@ -33,6 +41,8 @@ protected:
 // scheduled and the actual balance after each date of the range.
 class TDP_Loan_Repayment_History : public TDBDataProcessor {
 public:
+    // As the loan document's.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

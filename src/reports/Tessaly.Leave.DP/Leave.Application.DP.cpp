@@ -2,6 +2,8 @@
 
 #include "DataSnap.Connections.h"
 #include "Leave.Entitlement.DB.h"
+#include "Payroll.Reach.h"
+#include "Payroll.Schema.h"
 
 namespace {
 const QStringList& ApplicationEmployeeLists()
@@ -15,6 +17,11 @@ const QStringList& ApplicationEmployeeColumns()
     return columns;
 }
 } // namespace
+
+TDBReach TDP_LeaveApplication::Reach() const
+{
+    return TDP_LeaveReport::Reach().Add(PayrollLeaveUpkeepReach());
+}
 
 void TDP_LeaveApplication::CreateParams(TDataProcessorParams& params)
 {
@@ -85,7 +92,7 @@ void TDP_LeaveApplication::Process(const IDataProcessorBrokerPtr& broker, const 
 
     GetDataItems().Add(QStringLiteral("Main"), main);
     const IDataSourcePtr source = GetMainDataSource();
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld(), T_Emp);
     LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     const IMemDataSetPtr leaveType = TTableToMemDS::New(connection, QStringLiteral("LV_TYPE"));

@@ -8,6 +8,8 @@
 
 class TDP_LeaveApplication : public TDP_LeaveReport {
 public:
+    // The applications and entitlements, brought up to date first.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

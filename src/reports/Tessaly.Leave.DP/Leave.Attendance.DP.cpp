@@ -24,6 +24,11 @@ ISQLClausePtr AttendanceZero()
 
 } // namespace
 
+TDBReach TDP_LeaveAttendance::Reach() const
+{
+    return TDP_LeaveReport::Reach().Reads({ QStringLiteral("LV_APP"), QStringLiteral("V_LV_APP"), QStringLiteral("TA_CALENDAR") });
+}
+
 void TDP_LeaveAttendance::CreateParams(TDataProcessorParams& params)
 {
     TDP_LeaveReport::CreateParams(params);

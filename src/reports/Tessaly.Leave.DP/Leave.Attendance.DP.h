@@ -15,6 +15,8 @@
 
 class TDP_LeaveAttendance : public TDP_LeaveReport {
 public:
+    // The leave taken and the calendars' days.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
     // The columns "Header" names; more leave types still get columns in "Main".

@@ -3,6 +3,7 @@
 #include "App.Clock.h"
 #include "DataSnap.Connections.h"
 #include "Leave.Entitlement.DB.h"
+#include "Payroll.Reach.h"
 #include "Payroll.ResStr.Leave.h"
 #include "Payroll.WorkTables.h"
 
@@ -22,6 +23,11 @@ ISQLClausePtr BalanceZero()
 } // namespace
 
 // --- TDP_Leave_Balance ---------------------------------------------------------------------
+
+TDBReach TDP_Leave_Balance::Reach() const
+{
+    return TDP_LeaveReport::Reach().Add(PayrollLeaveUpkeepReach());
+}
 
 void TDP_Leave_Balance::CreateParams(TDataProcessorParams& params)
 {
@@ -212,6 +218,11 @@ void TDP_Leave_Balance::Process(const IDataProcessorBrokerPtr& broker, const IDB
 }
 
 // --- TDP_Leave_Balance2 ---------------------------------------------------------------------
+
+TDBReach TDP_Leave_Balance2::Reach() const
+{
+    return PayrollLeaveUpkeepReach();
+}
 
 void TDP_Leave_Balance2::CreateParams(TDataProcessorParams& params)
 {

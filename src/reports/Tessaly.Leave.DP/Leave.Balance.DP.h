@@ -10,6 +10,8 @@
 
 class TDP_Leave_Balance : public TDP_LeaveReport {
 public:
+    // The entitlements and the leave taken, brought up to date first.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
     // The leave types one report can hold; four columns each.
@@ -34,6 +36,9 @@ private:
 };
 
 class TDP_Leave_Balance2 : public TDBDataProcessor {
+public:
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

@@ -1,6 +1,7 @@
 #include "Leave.DP.Common.h"
 
 #include "Payroll.SQL.Visitor.h"
+#include "Payroll.Schema.h"
 #include "Payroll.WorkTables.h"
 
 const QStringList& LeaveEmployeeColumns()
@@ -135,10 +136,15 @@ void TDP_LeaveReport::FillEmployees(const IDBConnectionPtr& connection, const QS
     connection->Execute(insert);
 }
 
+TDBReach TDP_LeaveReport::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("HR_EMP") });
+}
+
 void TDP_LeaveReport::PublishEmployeeLookups(const IDBConnectionPtr& connection, const QString& employees, const QString& mainField, bool codeTables)
 {
     const IDataSourcePtr source = GetMainDataSource();
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), employees);
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld(), employees);
     LinkDetail(employee, source, mainField, QStringLiteral("Code"));
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     if (codeTables) {

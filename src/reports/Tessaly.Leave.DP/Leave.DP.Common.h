@@ -41,6 +41,12 @@ private:
 
 // The base of the leave reports that choose employees by lists.
 class TDP_LeaveReport : public TDBDataProcessor {
+public:
+    // The employees chosen and their records, of which a leave report
+    // shows no pay, identity number or bank account; each report adds what
+    // it reads of leave.
+    TDBReach Reach() const override;
+
 protected:
     // Refuses a year no report can cover (0 is the default of a parameter
     // never set) before anything is made or written.

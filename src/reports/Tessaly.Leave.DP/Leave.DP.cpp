@@ -22,6 +22,21 @@ void TDP_LeaveCalendar::Process(const IDataProcessorBrokerPtr& broker, const IDB
 
 // --- TDP_LeaveCalendar_Entry ----------------------------------------------------------------
 
+TDBReach TDP_LeaveGroup::Reach() const
+{
+    return TDP_Table::Reach().Reads({ QStringLiteral("LV_GROUP_DTL") });
+}
+
+TDBReach TDP_LeaveCalendar::Reach() const
+{
+    return TDP_Table::Reach().Reads({ QStringLiteral("LV_CALENDAR_DAYS") });
+}
+
+TDBReach TDP_LeaveCalendar_Entry::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("LV_CALENDAR"), QStringLiteral("LV_CALENDAR_DAYS") });
+}
+
 void TDP_LeaveCalendar_Entry::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);

@@ -15,6 +15,7 @@ public:
 // ("Detail", linked on Code).
 class TDP_LeaveGroup : public TDP_Table {
 public:
+    TDBReach Reach() const override;
     QString GetTableName() const override { return QStringLiteral("LV_GROUP"); }
 
 protected:
@@ -25,6 +26,7 @@ protected:
 // linked on Code).
 class TDP_LeaveCalendar : public TDP_Table {
 public:
+    TDBReach Reach() const override;
     QString GetTableName() const override { return QStringLiteral("LV_CALENDAR"); }
 
 protected:
@@ -35,6 +37,9 @@ protected:
 // parameter form drew ("Calendar", bytes), and its days of one "Year" in date
 // order.
 class TDP_LeaveCalendar_Entry : public TDBDataProcessor {
+public:
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

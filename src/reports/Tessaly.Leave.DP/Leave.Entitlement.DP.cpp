@@ -3,6 +3,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QRegularExpression>
 
+#include "Payroll.Schema.h"
+
 namespace {
 
 // The "index=value" lines of a Base64 text, in order.
@@ -24,6 +26,11 @@ std::vector<std::pair<QString, QString>> EntitlementIndexLines(const TDBParams& 
 }
 
 } // namespace
+
+TDBReach TDP_LeaveEntitlement::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("HR_EMP"), QStringLiteral("LV_TYPE") });
+}
 
 void TDP_LeaveEntitlement::CreateParams(TDataProcessorParams& params)
 {
@@ -110,7 +117,7 @@ void TDP_LeaveEntitlement::Process(const IDataProcessorBrokerPtr& broker, const 
     GetDataItems().Add(QStringLiteral("Main"), main);
     GetDataItems().Add(QStringLiteral("Header"), header);
     GetDataItems().Add(QStringLiteral("Parameter"), toDS.Finish());
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"));
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld());
     LinkDetail(employee, GetMainDataSource(), QStringLiteral("Code"), QStringLiteral("Code"));
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     GetDataItems().Add(QStringLiteral("LeaveType"), TTableToMemDS::New(connection, QStringLiteral("LV_TYPE")));

@@ -10,6 +10,9 @@
 
 class TDP_LeaveEntitlement : public TDBDataProcessor {
 public:
+    // The grid is the screen's: the employees' records (no pay, identity
+    // number or bank account) and the leave types.
+    TDBReach Reach() const override;
     // Pairs of columns laid out at least, whatever the number of types.
     static constexpr int kMinLeaveTypes = 20;
 

@@ -8,6 +8,11 @@ const QStringList& InquiryLists()
 }
 } // namespace
 
+TDBReach TDP_LeaveInquiry::Reach() const
+{
+    return TDP_LeaveReport::Reach().Reads({ QStringLiteral("LV_APP"), QStringLiteral("V_LV_APP") });
+}
+
 void TDP_LeaveInquiry::CreateParams(TDataProcessorParams& params)
 {
     TDP_LeaveReport::CreateParams(params);

@@ -7,6 +7,10 @@
 #include "Leave.DP.Common.h"
 
 class TDP_LeaveInquiry : public TDP_LeaveReport {
+public:
+    // The leave taken.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DoExecute(const IDataProcessorBrokerPtr& broker) override;

@@ -2,6 +2,7 @@
 
 #include "DataSnap.Connections.h"
 #include "Leave.Entitlement.DB.h"
+#include "Payroll.Reach.h"
 
 namespace {
 const QStringList& YearlyEmployeeLists()
@@ -10,6 +11,11 @@ const QStringList& YearlyEmployeeLists()
     return lists;
 }
 } // namespace
+
+TDBReach TDP_LeaveYearly::Reach() const
+{
+    return TDP_LeaveReport::Reach().Add(PayrollLeaveUpkeepReach());
+}
 
 void TDP_LeaveYearly::CreateParams(TDataProcessorParams& params)
 {

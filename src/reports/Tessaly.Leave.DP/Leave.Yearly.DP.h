@@ -7,6 +7,8 @@
 
 class TDP_LeaveYearly : public TDP_LeaveReport {
 public:
+    // The entitlements and the leave taken, brought up to date first.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -12,6 +12,11 @@ const char* const kTAEmployeeColumns[] = { "Code", "Name", "Branch", "Department
 
 // --- TDP_TASelection ---------------------------------------------------------------
 
+TDBReach TDP_TASelection::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("HR_EMP") });
+}
+
 void TDP_TASelection::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);
@@ -120,6 +125,11 @@ void TDP_TAPeriodReport::BeforeProcess(const IDataProcessorBrokerPtr& broker, co
     // Read in the run's snapshot, so the report and the check agree.
     if (!CheckValid(connection))
         RaiseResString(rc_CannotViewReport, { DPShortDate(DateFrom()), DPShortDate(DateTo()) });
+}
+
+TDBReach TDP_TAPeriodReport::Reach() const
+{
+    return TDP_TASelection::Reach().Reads({ QStringLiteral("TA_SUMMARY") });
 }
 
 bool TDP_TAPeriodReport::CheckValid(const IDBConnectionPtr& connection)

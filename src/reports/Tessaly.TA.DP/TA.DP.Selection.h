@@ -15,6 +15,11 @@ struct TTASelectionList {
 };
 
 class TDP_TASelection : public TDBDataProcessor {
+public:
+    // The employees chosen and their records, of which an attendance
+    // report shows no pay, identity number or bank account.
+    TDBReach Reach() const override;
+
 protected:
     explicit TDP_TASelection(std::vector<TTASelectionList> lists) : FLists(std::move(lists)) {}
 
@@ -46,6 +51,8 @@ private:
 class TDP_TAPeriodReport : public TDP_TASelection {
 public:
     QString GetTitle() override;
+    // The days' summaries the check reads.
+    TDBReach Reach() const override;
 
 protected:
     TDP_TAPeriodReport();

@@ -30,6 +30,7 @@ public:
 // "Detail" (TA_OT_DTL rows of the current code).
 class TDP_WorkOT : public TDP_Table {
 public:
+    TDBReach Reach() const override;
     QString GetTableName() const override { return QStringLiteral("TA_OT"); }
 
 protected:

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "DB.MemDataSet.h"
+#include "Payroll.Schema.h"
 #include "Payroll.WorkTables.h"
 
 namespace {
@@ -541,6 +542,11 @@ IMemDataSetPtr TASummaryDetail(const IDBConnectionPtr& connection, const std::ve
 }
 } // namespace
 
+TDBReach TDP_TASummary::Reach() const
+{
+    return TDP_TAPeriodReport::Reach().Reads({ QStringLiteral("TA_TRANS"), QStringLiteral("TA_CALENDAR"), QStringLiteral("TA_LOG_PAIR"), QStringLiteral("LV_APP"), QStringLiteral("V_LV_APP") });
+}
+
 void TDP_TASummary::CreateParams(TDataProcessorParams& params)
 {
     TDP_TAPeriodReport::CreateParams(params);
@@ -720,7 +726,7 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
 
     const IMemDataSetPtr main = TASummaryMain(connection, days, order, widths);
     const IMemDataSetPtr detail = TASummaryDetail(connection, lines, widths, ColumnSize(connection, QStringLiteral("TA_TRANS"), QStringLiteral("Remark")));
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld(), T_Emp);
 
     GetDataItems().Add(QStringLiteral("Main"), main);
     const IDataSourcePtr source = GetMainDataSource();

@@ -10,6 +10,8 @@
 
 class TDP_TASummary : public TDP_TAPeriodReport {
 public:
+    // The clock's records, the calendars and the leave taken.
+    TDBReach Reach() const override;
     // The flags of "ClockStatus" as the run reads them ("SelectAll" true:
     // every flag).
     TTASummaryFlags Flags();

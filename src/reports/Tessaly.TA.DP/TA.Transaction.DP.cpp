@@ -19,6 +19,11 @@ std::vector<int64_t> TATransIntegers(TDataProcessorParams& params, const QString
 
 } // namespace
 
+TDBReach TDP_TATransaction::Reach() const
+{
+    return TDP_TAPeriodReport::Reach().Reads({ QStringLiteral("TA_TRANS"), QStringLiteral("TA_CALENDAR") });
+}
+
 QString TDP_TATransaction::PITypeOfAction(int action)
 {
     static const char* const types[] = { "", "LV", "UL", "OT", "CC" };

@@ -8,6 +8,8 @@
 
 class TDP_TATransaction : public TDP_TAPeriodReport {
 public:
+    // The clock's records and the calendars.
+    TDBReach Reach() const override;
     // The disposition text of an "Action" code (0 unassigned, 1 leave,
     // 2 unpaid leave, 3 overtime, 4 cancelled); another code raises
     // EDataProcessorError.

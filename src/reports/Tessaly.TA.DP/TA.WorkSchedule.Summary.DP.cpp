@@ -1,5 +1,7 @@
 #include "TA.WorkSchedule.Summary.DP.h"
 
+#include "Payroll.Schema.h"
+
 
 namespace {
 
@@ -26,6 +28,11 @@ QString TAShortMonthName(int month)
 }
 
 } // namespace
+
+TDBReach TDP_WorkSchedule_Summary::Reach() const
+{
+    return TDP_TASelection::Reach().Reads({ QStringLiteral("TA_CALENDAR"), QStringLiteral("TA_SESSION") });
+}
 
 TDP_WorkSchedule_Summary::TDP_WorkSchedule_Summary()
     : TDP_TASelection(TAWorkScheduleLists())
@@ -110,7 +117,7 @@ void TDP_WorkSchedule_Summary::Process(const IDataProcessorBrokerPtr& broker, co
     main->CopyFrom(*rows);
     main->First();
 
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    const IMemDataSetPtr employee = TTableToMemDS::Without(connection, QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWithheld(), T_Emp);
     GetDataItems().Add(QStringLiteral("Main"), main);
     GetDataItems().Add(QStringLiteral("Employee"), employee);
     PublishParams();

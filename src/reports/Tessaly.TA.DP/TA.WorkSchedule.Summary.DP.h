@@ -8,6 +8,8 @@
 
 class TDP_WorkSchedule_Summary : public TDP_TASelection {
 public:
+    // The calendars and their sessions.
+    TDBReach Reach() const override;
     TDP_WorkSchedule_Summary();
     QString GetTitle() override;
 

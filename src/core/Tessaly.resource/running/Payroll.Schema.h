@@ -29,6 +29,8 @@ public:
     // which go with his record: his lines, claims, tax benefits, manager
     // rows and children, his leave's working and his clocking places.
     static const std::vector<std::pair<QString, QString>>& EmployeeOwnRows();
+    // The three together.
+    static QStringList EmployeeWithheld();
 
     // The two-letter pay-item types of PT_TRANS.PIType. Each has the key series
     // "PT_TRANS_" + type for the lines a pay run computes itself.

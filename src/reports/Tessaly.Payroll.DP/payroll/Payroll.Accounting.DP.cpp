@@ -1,9 +1,15 @@
 #include "Payroll.Accounting.DP.h"
 
 #include <unordered_map>
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 using namespace Accounting;
+
+TDBReach TDP_Payroll_Accounting::Reach() const
+{
+    return PayrollRecordWhole().Add(PayrollPendingReach()).Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO"), QStringLiteral("PT_TRANS"), QStringLiteral("PR_PM") });
+}
 
 void TDP_Payroll_Accounting::CreateParams(TDataProcessorParams& params)
 {

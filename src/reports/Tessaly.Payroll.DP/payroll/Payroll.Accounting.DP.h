@@ -49,6 +49,9 @@ struct TPIType {
 
 class TDP_Payroll_Accounting : public TDBDataProcessor, public virtual Accounting::IEnumerable_PayrollProcess {
 public:
+    // The runs' lines and summaries, the items paid in them, the payment
+    // methods, the employees' records whole.
+    TDBReach Reach() const override;
     // Over the published datasets: call after Execute.
     Accounting::IEnumerator_PayrollProcessPtr GetGenericEnumerator() override;
 

@@ -1,7 +1,13 @@
 #include "Payroll.Accounting.MY.DP.h"
 
 #include "Payroll.MY.HRDF.h"
+#include "Payroll.Reach.h"
 #include "Payroll.ResStr.Trans.h"
+
+TDBReach TDP_Payroll_Accounting_MY::Reach() const
+{
+    return TDP_Payroll_Accounting::Reach().Reads({ QStringLiteral("PT_HRDF") }).Add(PayrollHRDFLevyReach());
+}
 
 void TDP_Payroll_Accounting_MY::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {

@@ -9,6 +9,10 @@
 #include "Payroll.Accounting.DP.h"
 
 class TDP_Payroll_Accounting_MY : public TDP_Payroll_Accounting {
+public:
+    // The months' levy, computed first.
+    TDBReach Reach() const override;
+
 protected:
     void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     std::vector<TPIType> GetPIType() const override;

@@ -1,4 +1,5 @@
 #include "Payroll.Contrib.Info.DP.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 namespace {
@@ -26,6 +27,11 @@ constexpr TContribList kContribLists[] = { { "PRKey", "PT_PROCESS" }, { "Employe
     { "Task", "HR_TASK" } };
 
 } // namespace
+
+TDBReach TDP_PayrollContribInfo::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS") });
+}
 
 void TDP_PayrollContribInfo::CreateParams(TDataProcessorParams& params)
 {

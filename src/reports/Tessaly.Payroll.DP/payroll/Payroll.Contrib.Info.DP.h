@@ -13,6 +13,7 @@
 
 class TDP_PayrollContribInfo : public TDBDataProcessor {
 public:
+    TDBReach Reach() const override;
     // "All process selected.", the one run's first description, or
     // "%d process selected.".
     QString GetTitle() override;

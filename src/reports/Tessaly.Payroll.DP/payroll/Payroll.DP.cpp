@@ -2,12 +2,22 @@
 
 #include "Options.h"
 
+TDBReach TDP_Frequency::Reach() const
+{
+    return TDP_Table::Reach().Reads({ QStringLiteral("PR_FR_DTL") });
+}
+
 void TDP_Frequency::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_Table::Process(broker, connection);
     const IMemDataSetPtr detail = TTableToMemDS::New(connection, QStringLiteral("PR_FR_DTL"));
     LinkDetail(detail, GetMainDataSource(), QStringLiteral("Code"), QStringLiteral("Code;Seq"));
     GetDataItems().Add(QStringLiteral("Detail"), detail);
+}
+
+TDBReach TDP_PaymentMethod::Reach() const
+{
+    return TDP_Table::Reach().Add(ReachOf(QStringLiteral("HR.Bank.DP")));
 }
 
 void TDP_PaymentMethod::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -27,6 +27,7 @@ public:
 // Each frequency with its periods: "Detail" (PR_FR_DTL) follows "Main" by Code.
 class TDP_Frequency : public TDP_Table {
 public:
+    TDBReach Reach() const override;
     QString GetTableName() const override { return QStringLiteral("PR_FR"); }
 
 protected:
@@ -42,6 +43,7 @@ public:
 // follows "Main" from its Bank to the bank's Code.
 class TDP_PaymentMethod : public TDP_Table {
 public:
+    TDBReach Reach() const override;
     QString GetTableName() const override { return QStringLiteral("PR_PM"); }
 
 protected:

@@ -8,6 +8,7 @@
 #include "Payroll.GroupBy.h"
 #include "Payroll.DP.HRDFLevy.h"
 #include "Payroll.MY.HRDF.h"
+#include "Payroll.Reach.h"
 #include "ValueFormat.h"
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.Copy.h"
@@ -184,6 +185,18 @@ const QStringList& PayslipEmployeeColumns()
 }
 
 } // namespace
+
+TDBReach TDP_Payroll_Payslip::Reach() const
+{
+    TDBReach reach = PayrollRecordWhole()
+                         .Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_HRDF") })
+                         .Add(PayrollHRDFLevyReach());
+    for (const auto& [code, table, name] : kPayslipItemLines)
+        reach.Reads({ QLatin1String(table) });
+    for (const char* key : { "Leave.Balance2.DP", "Leave.Attendance.DP", "HR.Loan.Outstanding.DP", "HR.Bank.DP" })
+        reach.Add(ReachOf(QLatin1String(key)));
+    return reach;
+}
 
 void TDP_Payroll_Payslip::CreateParams(TDataProcessorParams& params)
 {

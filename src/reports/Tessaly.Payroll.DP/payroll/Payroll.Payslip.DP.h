@@ -17,6 +17,10 @@
 
 class TDP_Payroll_Payslip : public TDBDataProcessor {
 public:
+    // The run, its lines, summaries and item lines, the employees' records
+    // whole, the months' levy computed first, and what its sections' processors
+    // read (the leave balances brought up to date first).
+    TDBReach Reach() const override;
     // "Description1" of the run ("Process"); empty before a run or when the
     // key names no run.
     QString GetTitle() override;

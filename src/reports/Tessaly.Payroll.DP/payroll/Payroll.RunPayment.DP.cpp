@@ -1,5 +1,11 @@
 #include "Payroll.RunPayment.DP.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
+
+TDBReach TDP_PayrollRunPayment::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO"), QStringLiteral("PT_TRANS"), QStringLiteral("PR_PM") }).Add(ReachOf(QStringLiteral("HR.Bank.DP")));
+}
 
 const TDP_PayrollRunPayment::TCodeList* TDP_PayrollRunPayment::FindList(const QString& name)
 {

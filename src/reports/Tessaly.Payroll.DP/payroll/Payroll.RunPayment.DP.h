@@ -10,6 +10,9 @@
 
 class TDP_PayrollRunPayment : public TDBDataProcessor {
 public:
+    // The run, its summaries and net pay, the payment methods, the
+    // employees' records whole (their bank accounts).
+    TDBReach Reach() const override;
     // The pay run's first description; empty when the run is not found.
     QString GetTitle() override;
 

@@ -1,4 +1,5 @@
 #include "Payroll.Selection.DP.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 namespace {
@@ -14,6 +15,11 @@ constexpr std::pair<const char*, const char*> kSelectionLookups[] = { { "Branch"
     { "HRGroup", "HR_GROUP" }, { "Category", "HR_CATEGORY" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
 
 } // namespace
+
+TDBReach TDP_PayrollSelection::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS") });
+}
 
 IDataProcessorPtr TDP_PayrollSelection::NewEmployeeListing()
 {

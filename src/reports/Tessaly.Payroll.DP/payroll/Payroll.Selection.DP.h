@@ -13,6 +13,11 @@
 #include "DP.Base.h"
 
 class TDP_PayrollSelection : public TDBDataProcessor {
+public:
+    // The chosen employees' records whole, which the lookups publish, and the
+    // runs chosen; each listing adds what it reads of pay.
+    TDBReach Reach() const override;
+
 protected:
     // Declares the eight lists, in the order above.
     static void AddSelectionParams(TDataProcessorParams& params);

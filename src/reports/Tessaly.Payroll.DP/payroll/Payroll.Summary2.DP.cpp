@@ -6,6 +6,7 @@
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.Pivot.h"
+#include "Payroll.Reach.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Payroll.WorkTables.h"
@@ -202,6 +203,11 @@ IMemDataSetPtr Summary2Descriptions(const IDBConnectionPtr& connection, const QL
 }
 
 } // namespace
+
+TDBReach TDP_PayrollSummary2::Reach() const
+{
+    return TDP_PayrollSelection::Reach().Reads({ QStringLiteral("PT_TRANS"), QStringLiteral("PT_INFO"), QStringLiteral("PT_HRDF"), QStringLiteral("HR_EMP_CHILD") }).Add(PayrollHRDFLevyReach());
+}
 
 void TDP_PayrollSummary2::CreateParams(TDataProcessorParams& params)
 {

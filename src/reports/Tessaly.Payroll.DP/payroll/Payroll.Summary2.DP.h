@@ -15,6 +15,9 @@
 
 class TDP_PayrollSummary2 : public TDP_PayrollSelection {
 public:
+    // The runs' lines and summaries, the children the employees' tax
+    // categories count, the month's levy computed first.
+    TDBReach Reach() const override;
     // "All process selected", the run's description, or "%d process selected".
     QString GetTitle() override;
 

@@ -1,6 +1,7 @@
 #include "Payroll.Trans.DP.h"
 
 #include <set>
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 namespace {
@@ -31,6 +32,14 @@ void PublishPayrollTransDetails(TDataItems& items, const IDataSourcePtr& main, c
 } // namespace
 
 // --- Monthly ----------------------------------------------------------------------
+
+TDBReach TDP_PayrollTrans::Reach() const
+{
+    TDBReach reach = PayrollRecordWhole();
+    if (const QString master = ItemMaster().second; !master.isEmpty())
+        reach.Reads({ master });
+    return reach;
+}
 
 void TDP_PayrollTrans::CreateParams(TDataProcessorParams& params)
 {
@@ -75,6 +84,14 @@ void TDP_PayrollTrans::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 }
 
 // --- Yearly -----------------------------------------------------------------------
+
+TDBReach TDP_PayrollTrans_Yearly::Reach() const
+{
+    TDBReach reach = PayrollRecordWhole().Reads({ GetPITable(), QStringLiteral("PT_TRANS"), QStringLiteral("PT_PROCESS") });
+    if (const QString master = ItemMaster().second; !master.isEmpty())
+        reach.Reads({ master });
+    return reach;
+}
 
 void TDP_PayrollTrans_Yearly::CreateParams(TDataProcessorParams& params)
 {

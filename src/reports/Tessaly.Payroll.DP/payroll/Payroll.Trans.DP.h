@@ -12,6 +12,11 @@
 #include "DP.Base.h"
 
 class TDP_PayrollTrans : public TDBDataProcessor {
+public:
+    // The employees of the rows given, their records whole, and the kind's
+    // item master.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
@@ -28,6 +33,9 @@ private:
 
 class TDP_PayrollTrans_Yearly : public TDBDataProcessor {
 public:
+    // The year's entries of the kind and the runs' lines that posted them,
+    // the employees' records whole, the kind's item master.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "DB.FieldDefs.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.Pivot.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr std::pair<const char*, const char*> kOpeningFixed[] = { { "WP", "Norma
     { "EW", "Normal EPF" }, { "EA", "Additional EPF" }, { "PC", "Normal PCB" }, { "PA", "Additional PCB" } };
 
 } // namespace
+
+TDBReach TDP_PayrollTrans_Opening_MY2009::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_TRANS_OB") });
+}
 
 void TDP_PayrollTrans_Opening_MY2009::CreateParams(TDataProcessorParams& params)
 {

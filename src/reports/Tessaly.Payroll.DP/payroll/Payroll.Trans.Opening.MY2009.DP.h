@@ -10,6 +10,9 @@
 #include "Payroll.Selection.DP.h"
 
 class TDP_PayrollTrans_Opening_MY2009 : public TDBDataProcessor {
+public:
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

@@ -131,6 +131,11 @@ private:
 
 } // namespace
 
+TDBReach TDP_Payroll_Yearly_All_PITypes::Reach() const
+{
+    return TDP_PayrollSelection::Reach().Reads({ QStringLiteral("PT_TRANS"), QStringLiteral("PT_WA"), QStringLiteral("PT_AL"), QStringLiteral("PT_OT"), QStringLiteral("PT_CO"), QStringLiteral("PT_CL"), QStringLiteral("PT_DE"), QStringLiteral("PT_TB"), QStringLiteral("PT_TD") });
+}
+
 void TDP_Payroll_Yearly_All_PITypes::CreateParams(TDataProcessorParams& params)
 {
     TDP_PayrollSelection::CreateParams(params);

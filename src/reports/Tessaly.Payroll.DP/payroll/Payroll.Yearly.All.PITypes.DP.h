@@ -16,6 +16,9 @@
 #include "Payroll.Selection.DP.h"
 
 class TDP_Payroll_Yearly_All_PITypes : public TDP_PayrollSelection {
+public:
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DoExecute(const IDataProcessorBrokerPtr& broker) override;

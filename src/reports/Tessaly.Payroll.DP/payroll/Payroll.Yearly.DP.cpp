@@ -7,6 +7,7 @@
 #include "HR.Common.h"
 #include "Payroll.MY.h"
 #include "Payroll.GroupBy.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 namespace {
@@ -49,6 +50,11 @@ QString YearlyMonthCaption(const QDate& month)
 }
 
 // --- TDP_PayrollYearly_Common --------------------------------------------------------
+
+TDBReach TDP_PayrollYearly_Common::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS") });
+}
 
 void TDP_PayrollYearly_Common::CreateParams(TDataProcessorParams& params)
 {

@@ -13,6 +13,8 @@
 
 class TDP_PayrollYearly_Common : public TDBDataProcessor {
 public:
+    // The runs of the year and their lines, the employees' records whole.
+    TDBReach Reach() const override;
     // "dd/MM/yyyy till dd/MM/yyyy": the last day of the month asked for and
     // the same day eleven months before (cut to that month's length).
     QString GetTitle() override;

@@ -4,7 +4,13 @@
 
 #include "DB.FieldDefs.h"
 #include "Payroll.MY.h"
+#include "Payroll.Reach.h"
 #include "Payroll.Yearly.DP.h"
+
+TDBReach TDP_PayrollYearly_Individual::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO") }).Add(ReachOf(QStringLiteral("Payroll.Yearly.All.PITypes.DP"))).Add(ReachOf(QStringLiteral("Payroll.Yearly.TaxCategory.DP")));
+}
 
 void TDP_PayrollYearly_Individual::CreateParams(TDataProcessorParams& params)
 {

@@ -21,6 +21,9 @@
 
 class TDP_PayrollYearly_Individual : public TDBDataProcessor {
 public:
+    // Its year's pay by type and the tax category, as the processors it
+    // runs read them, and the runs' summaries.
+    TDBReach Reach() const override;
     // "Apr-2023 till Mar-2024": the captions of the first and last month.
     QString GetTitle() override;
 

@@ -58,6 +58,10 @@ protected:
 // The levy rows of a month exist only once its pending levy is computed:
 // every pending month is computed (and committed) before the reads begin.
 class TDP_PayrollYearly_HRDF : public TDP_PayrollYearly_Common {
+public:
+    // The months' levy, computed first.
+    TDBReach Reach() const override;
+
 protected:
     QStringList GetPITypes() const override { return { QStringLiteral("HR") }; }
     void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

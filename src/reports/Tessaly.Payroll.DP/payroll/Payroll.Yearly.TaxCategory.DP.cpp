@@ -3,6 +3,11 @@
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.WorkTables.h"
 
+TDBReach TDP_PayrollYearly_TaxCategory::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO") });
+}
+
 void TDP_PayrollYearly_TaxCategory::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);

@@ -16,6 +16,10 @@
 #include "DP.Base.h"
 
 class TDP_PayrollYearly_TaxCategory : public TDBDataProcessor {
+public:
+    // The categories the runs' summaries recorded.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

@@ -1,5 +1,15 @@
 #include "PendingPayrollListing.DP.h"
 
+TDBReach TDP_PendingPayrollListing::Reach() const
+{
+    return [this] {
+        TDBReach reach = TDP_PayrollSelection::Reach().Reads({ QStringLiteral("PT_TRANS") });
+        for (const auto& [kind, seq] : Kinds())
+            reach.Reads({ QLatin1String(kind.Source) });
+        return reach;
+    }();
+}
+
 const TPendingKind& TDP_PendingPayrollListing::KindOf(const char* piType)
 {
     if (const TPendingKind* k = TPendingKinds::Find(QLatin1String(piType)))

@@ -12,6 +12,9 @@
 
 class TDP_PendingPayrollListing : public TDP_PayrollSelection {
 public:
+    // The pending entries of the kinds it lists and the runs' lines that
+    // say which were paid.
+    TDBReach Reach() const override;
     // "dd/MM/yyyy till dd/MM/yyyy" when "SelectDate", else nothing.
     QString GetTitle() override;
 

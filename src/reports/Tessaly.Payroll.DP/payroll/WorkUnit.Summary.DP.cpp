@@ -21,6 +21,17 @@ struct TWorkUnitSummaryCell {
 
 } // namespace
 
+TDBReach TDP_WorkUnitSummary::Reach() const
+{
+    return [this] {
+        TDBReach reach = TDP_PayrollSelection::Reach().Reads({ QStringLiteral("PT_TRANS"), QStringLiteral("HR_EMP_CHILD") });
+        for (const auto& [type, table] : kWorkUnitKinds)
+            if (GetPIType().isEmpty() || GetPIType() == QLatin1String(type))
+                reach.Reads({ QLatin1String(table) });
+        return reach;
+    }();
+}
+
 void TDP_WorkUnitSummary::CreateParams(TDataProcessorParams& params)
 {
     TDP_PayrollSelection::CreateParams(params);

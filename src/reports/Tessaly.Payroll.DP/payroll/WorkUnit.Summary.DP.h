@@ -11,6 +11,8 @@
 
 class TDP_WorkUnitSummary : public TDP_PayrollSelection {
 public:
+    // The runs' lines and the item lines of the kinds it lists.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -1,12 +1,18 @@
 #include "EIS.Borang2.DP.h"
 
 #include "DB.FieldDefs.h"
+#include "Payroll.Reach.h"
 #include "Payroll.Statutory.DP.h"
 
 namespace {
 // The EIS bit of a contribution attribute.
 constexpr int kBorang2EISBit = 128;
 } // namespace
+
+TDBReach TDP_EIS_Borang2::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("HR_EMP_AL") });
+}
 
 bool TDP_EIS_Borang2::AgeInRange(TDateTime dob, int year, int month)
 {

@@ -13,6 +13,8 @@
 
 class TDP_EIS_Borang2 : public TDBDataProcessor {
 public:
+    // The employees' records whole and their fixed allowances.
+    TDBReach Reach() const override;
     // Whether (year * 100 + month) less (year of birth * 100 + month of
     // birth) lies within 1800 .. 6000: 18 to 60 years by calendar month, the
     // day playing no part. No date of birth is never in range.

@@ -1,6 +1,12 @@
 #include "EIS.Lampiran1.DP.h"
 
+#include "Payroll.Reach.h"
 #include "Payroll.Statutory.DP.h"
+
+TDBReach TDP_EIS_Lampiran1::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS") });
+}
 
 void TDP_EIS_Lampiran1::CreateParams(TDataProcessorParams& params)
 {

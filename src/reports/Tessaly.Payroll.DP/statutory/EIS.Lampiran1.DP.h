@@ -9,6 +9,8 @@
 
 class TDP_EIS_Lampiran1 : public TDBDataProcessor {
 public:
+    // The month's contributions, the employees' records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "Payroll.DP.TaxReturns.h"
 #include "Payroll.GroupBy.h"
 #include "Payroll.MY.HRDF.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
@@ -25,6 +26,11 @@ constexpr std::pair<const char*, const char*> kHRDFBreakdown[] = { { "Wages", "W
 constexpr int kHRDFBit = 16;
 
 } // namespace
+
+TDBReach TDP_HRDF::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_HRDF") }).Add(PayrollHRDFLevyReach());
+}
 
 void TDP_HRDF::CreateParams(TDataProcessorParams& params)
 {

@@ -10,6 +10,8 @@
 
 class TDP_HRDF : public TDBDataProcessor {
 public:
+    // The months' levy, computed first, the employees' records whole.
+    TDBReach Reach() const override;
     int GetGroupLevel() override;
     QString GetTitle() override;
 

@@ -1,9 +1,15 @@
 #include "PTPTN.DP.h"
 
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
+
+TDBReach TDP_PTPTN::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_DE") });
+}
 
 void TDP_PTPTN::CreateParams(TDataProcessorParams& params)
 {

@@ -8,6 +8,8 @@
 
 class TDP_PTPTN : public TDBDataProcessor {
 public:
+    // The month's deductions of the kind, the employees' records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -3,6 +3,7 @@
 #include <QtCore/QLocale>
 
 #include "DB.FieldDefs.h"
+#include "Payroll.Reach.h"
 
 namespace StatutoryDP {
 
@@ -138,6 +139,11 @@ void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const TEmployee
 
 } // namespace StatutoryDP
 
+TDBReach TDP_StatutoryMonthSchedule::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS") });
+}
+
 void TDP_StatutoryMonthSchedule::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);
@@ -196,6 +202,11 @@ ISQLClausePtr BitIsOn(const QString& column, int bit)
 }
 
 } // namespace StatutoryDP
+
+TDBReach TDP_SOCSO_EmployeeForm::Reach() const
+{
+    return PayrollRecordWhole();
+}
 
 void TDP_SOCSO_EmployeeForm::CreateParams(TDataProcessorParams& params)
 {

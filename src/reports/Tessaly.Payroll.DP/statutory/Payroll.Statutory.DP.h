@@ -83,6 +83,9 @@ void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const TEmployee
 // Employees() reads their records.
 class TDP_StatutoryMonthSchedule : public TDBDataProcessor {
 public:
+    // The month's contributions, the employees' records whole (their
+    // identity and fund numbers).
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:
@@ -109,6 +112,8 @@ protected:
 // nothing), then "Year" and "Month".
 class TDP_SOCSO_EmployeeForm : public TDBDataProcessor {
 public:
+    // The employees' records whole (their identity and fund numbers).
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

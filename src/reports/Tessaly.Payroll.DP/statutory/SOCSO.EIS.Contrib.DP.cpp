@@ -1,6 +1,12 @@
 #include "SOCSO.EIS.Contrib.DP.h"
 
+#include "Payroll.Reach.h"
 #include "Payroll.Statutory.DP.h"
+
+TDBReach TDP_SOCSO_EIS_Contrib::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS") });
+}
 
 void TDP_SOCSO_EIS_Contrib::CreateParams(TDataProcessorParams& params)
 {

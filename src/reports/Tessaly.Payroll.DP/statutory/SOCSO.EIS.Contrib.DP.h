@@ -11,6 +11,8 @@
 
 class TDP_SOCSO_EIS_Contrib : public TDBDataProcessor {
 public:
+    // The month's contributions, the employees' records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -4,9 +4,15 @@
 
 #include "DB.FieldDefs.h"
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
+
+TDBReach TDP_Zakat::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_DE") });
+}
 
 void TDP_Zakat::CreateParams(TDataProcessorParams& params)
 {

@@ -9,6 +9,8 @@
 
 class TDP_Zakat : public TDBDataProcessor {
 public:
+    // The month's deductions of the kind, the employees' records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -1,9 +1,15 @@
 #include "Tax.BorangCP39.DP.h"
 
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.Reach.h"
 #include "Payroll.Statutory.DP.h"
 
 using namespace PayrollReturnsDP;
+
+TDBReach TDP_Tax_BorangCP39::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_BO"), QStringLiteral("PT_DT") });
+}
 
 void TDP_Tax_BorangCP39::CreateParams(TDataProcessorParams& params)
 {

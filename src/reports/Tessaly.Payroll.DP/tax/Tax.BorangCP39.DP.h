@@ -18,6 +18,8 @@
 
 class TDP_Tax_BorangCP39 : public TDBDataProcessor {
 public:
+    // The month's tax deducted, the employees' records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

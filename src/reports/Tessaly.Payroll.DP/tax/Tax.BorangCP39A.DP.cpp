@@ -1,9 +1,15 @@
 #include "Tax.BorangCP39A.DP.h"
 
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
+
+TDBReach TDP_Tax_BorangCP39A::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_BO"), QStringLiteral("PT_DT") });
+}
 
 void TDP_Tax_BorangCP39A::CreateParams(TDataProcessorParams& params)
 {

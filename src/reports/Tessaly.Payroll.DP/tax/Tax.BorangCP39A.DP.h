@@ -9,6 +9,8 @@
 
 class TDP_Tax_BorangCP39A : public TDBDataProcessor {
 public:
+    // The month's tax deducted, the employees' records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -25,6 +25,11 @@ QStringList EA2008Texts(const std::vector<const char*>& texts)
 
 // --- The forms before 2016 -----------------------------------------------------------
 
+TDBReach TDP_Tax_BorangEA_Pre2016::Reach() const
+{
+    return TDP_TaxForm::Reach().Reads({ QStringLiteral("PT_EA") });
+}
+
 void TDP_Tax_BorangEA_Pre2016::CreateParams(TDataProcessorParams& params)
 {
     TDP_TaxForm::CreateParams(params);

@@ -25,6 +25,10 @@ struct TTaxEAEntryYearRule {
 using TTaxEAEntryYearRules = std::vector<TTaxEAEntryYearRule>;
 
 class TDP_Tax_BorangEA_Pre2016 : public TDP_TaxForm {
+public:
+    // The year's stored entries of the form.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

@@ -74,6 +74,11 @@ TTaxFormBoxRules Form2016(const TTaxFormBoxRule& zakat, bool withE2)
 
 } // namespace EABox
 
+TDBReach TDP_Tax_BorangEA::Reach() const
+{
+    return TDP_TaxForm::Reach().Reads({ QStringLiteral("PT_EA"), QStringLiteral("PT_TB") });
+}
+
 void TDP_Tax_BorangEA::CreateParams(TDataProcessorParams& params)
 {
     TDP_TaxForm::CreateParams(params);

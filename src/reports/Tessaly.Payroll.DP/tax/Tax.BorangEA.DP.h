@@ -57,6 +57,10 @@ TTaxFormBoxRules Form2016(const TTaxFormBoxRule& zakat, bool withE2 = true);
 
 // The frame of the EA processors of 2016 on (not registered itself).
 class TDP_Tax_BorangEA : public TDP_TaxForm {
+public:
+    // The year's stored entries of the form and the benefits.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

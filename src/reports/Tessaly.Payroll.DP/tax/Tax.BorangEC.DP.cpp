@@ -47,6 +47,11 @@ TTaxFormBoxRules Form2021() { return { B_1_a, B_1_a_PIType_DE, B_1_a_PIType_RC, 
 
 // --- Every EC form ---------------------------------------------------------------------
 
+TDBReach TDP_Tax_BorangEC::Reach() const
+{
+    return TDP_TaxForm::Reach().Reads({ QStringLiteral("PT_EC"), QStringLiteral("PT_TB") });
+}
+
 const QString TDP_Tax_BorangEC::CompensationLine = QStringLiteral("Employment Loss Compensation");
 
 void TDP_Tax_BorangEC::CreateParams(TDataProcessorParams& params)

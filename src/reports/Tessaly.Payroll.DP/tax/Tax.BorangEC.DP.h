@@ -69,6 +69,8 @@ TTaxFormBoxRules Form2021();
 // exempt allowances' lines and "ExemptedAllowance".
 class TDP_Tax_BorangEC : public TDP_TaxForm {
 public:
+    // The year's stored entries of the form and the benefits.
+    TDBReach Reach() const override;
     // The label of the tax-exempt compensation's line.
     static const QString CompensationLine;
     // The exempt allowances listed on the form: at most this many lines,

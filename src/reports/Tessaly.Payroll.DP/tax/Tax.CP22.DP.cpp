@@ -44,6 +44,11 @@ IMemDataSetPtr CP22Allowances(const IDBConnectionPtr& connection, const QString&
 
 } // namespace
 
+TDBReach TDP_Tax_CP22::Reach() const
+{
+    return TDP_TaxNotification::Reach().Reads({ QStringLiteral("HR_EMP_AL"), QStringLiteral("HR_EMP_TB") });
+}
+
 void TDP_Tax_CP22::CreateParams(TDataProcessorParams& params)
 {
     TDP_TaxNotification::CreateParams(params);

@@ -11,6 +11,10 @@
 #include "Tax.Notification.DP.h"
 
 class TDP_Tax_CP22 : public TDP_TaxNotification {
+public:
+    // The new employee's fixed allowances and benefits.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

@@ -6,6 +6,11 @@
 
 using namespace PayrollReturnsDP;
 
+TDBReach TDP_Tax_CP8::Reach() const
+{
+    return TDBReach().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_DE"), QStringLiteral("TAX_RECEIPT") });
+}
+
 void TDP_Tax_CP8::CreateParams(TDataProcessorParams& params)
 {
     TDBDataProcessor::CreateParams(params);

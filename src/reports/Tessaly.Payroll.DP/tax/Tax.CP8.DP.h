@@ -10,6 +10,8 @@
 
 class TDP_Tax_CP8 : public TDBDataProcessor {
 public:
+    // The year's deductions and the tax receipts.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

@@ -1,10 +1,16 @@
 #include "Tax.CP8.Detail.DP.h"
 
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.Reach.h"
 #include "Tax.CP8.Rows.h"
 #include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
+
+TDBReach TDP_Tax_CP8_Detail::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_DE"), QStringLiteral("TAX_RECEIPT") });
+}
 
 void TDP_Tax_CP8_Detail::CreateParams(TDataProcessorParams& params)
 {

@@ -9,6 +9,8 @@
 
 class TDP_Tax_CP8_Detail : public TDBDataProcessor {
 public:
+    // The year's deductions by employee, their records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

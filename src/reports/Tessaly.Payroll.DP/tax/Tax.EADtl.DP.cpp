@@ -9,6 +9,7 @@
 #include "Payroll.MY.Tax.Exemption.DB.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.MY.Tax.Relief.DB.h"
+#include "Payroll.Reach.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "SQL.Clauses.h"
@@ -83,6 +84,11 @@ void TEADtlItem::SetAmounts(int month, Currency value)
 bool TEADtlItem::IsZero() const
 {
     return std::all_of(FAmounts.begin(), FAmounts.end(), [](Currency a) { return a.IsZero(); });
+}
+
+TDBReach TDP_Tax_EADtl::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_TRANS_OB"), QStringLiteral("PT_AL"), QStringLiteral("PT_DE") });
 }
 
 QString TDP_Tax_EADtl::GetTitle() { return QString::number(GetParams().AsInteger(QStringLiteral("Year"))); }

@@ -42,6 +42,8 @@ using TEADtlItems = std::vector<std::unique_ptr<TEADtlItem>>;
 
 class TDP_Tax_EADtl : public TDBDataProcessor {
 public:
+    // The year's pay by box, the employees' records whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
     // The published order of the items: by employee, then column; equal

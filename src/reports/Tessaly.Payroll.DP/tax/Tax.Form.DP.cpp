@@ -16,6 +16,7 @@
 #include "Payroll.MY.Tax.Exemption.DB.h"
 #include "Payroll.MY.Tax.Relief.DB.h"
 #include "Payroll.Pivot.h"
+#include "Payroll.Reach.h"
 #include "SQL.Clauses.h"
 #include "Payroll.WorkTables.h"
 
@@ -61,6 +62,11 @@ QStringList TaxFormTexts(const std::vector<const char*>& texts)
 }
 
 } // namespace
+
+TDBReach TDP_TaxForm::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_INFO"), QStringLiteral("PT_INFO_CHILD"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_TRANS_OB"), QStringLiteral("PT_AL"), QStringLiteral("PT_DE"), QStringLiteral("PT_BO"), QStringLiteral("PT_DT"), QStringLiteral("HR_EMP_CHILD") }).Add(ReachOf(QStringLiteral("Payroll.Yearly.TaxCategory.DP")));
+}
 
 QString TDP_TaxForm::GetTitle() { return QString::number(GetParams().AsInteger(QStringLiteral("Year"))); }
 

@@ -99,6 +99,10 @@ extern const TTaxFormEntryTest kTaxFormDirectorFeeOfYear;
 
 class TDP_TaxForm : public TDBDataProcessor {
 public:
+    // The year's runs, their lines, summaries and children, the opening
+    // balances, the items the boxes sum, the employees' records whole (their
+    // identity and tax numbers) and children, and the tax categories.
+    TDBReach Reach() const override;
     // The pay year, "2021".
     QString GetTitle() override;
 

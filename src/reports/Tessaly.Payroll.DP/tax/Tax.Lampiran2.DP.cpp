@@ -880,6 +880,11 @@ private:
 
 } // namespace
 
+TDBReach TDP_Tax_Lampiran2::Reach() const
+{
+    return TDP_TaxForm::Reach().Reads({ QStringLiteral("PT_WA"), QStringLiteral("PT_OT"), QStringLiteral("PT_CO"), QStringLiteral("PT_TB") });
+}
+
 void TDP_Tax_Lampiran2::CreateParams(TDataProcessorParams& params)
 {
     TDP_TaxForm::CreateParams(params);

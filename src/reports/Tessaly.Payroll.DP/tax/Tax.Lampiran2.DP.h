@@ -108,6 +108,10 @@ struct TUsedCodes {
 } // namespace Lampiran2
 
 class TDP_Tax_Lampiran2 : public TDP_TaxForm {
+public:
+    // The kinds of pay its audit lists.
+    TDBReach Reach() const override;
+
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

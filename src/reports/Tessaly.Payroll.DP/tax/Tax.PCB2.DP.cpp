@@ -2,6 +2,7 @@
 
 #include "DB.FieldDefs.h"
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.Reach.h"
 #include "Payroll.WorkTables.h"
 
 using namespace PayrollReturnsDP;
@@ -20,6 +21,11 @@ constexpr TPCB2List kPCB2Lists[] = { { "Employee", "HR_EMP", "Code" }, { "Branch
     { "Project", "HR_PROJECT", "Project" }, { "Job", "HR_JOB", "Job" }, { "Task", "HR_TASK", "Task" } };
 
 } // namespace
+
+TDBReach TDP_Tax_PCB2::Reach() const
+{
+    return PayrollRecordWhole().Reads({ QStringLiteral("PT_PROCESS"), QStringLiteral("PT_TRANS"), QStringLiteral("PT_BO"), QStringLiteral("PT_DT"), QStringLiteral("TAX_RECEIPT") });
+}
 
 void TDP_Tax_PCB2::CreateParams(TDataProcessorParams& params)
 {

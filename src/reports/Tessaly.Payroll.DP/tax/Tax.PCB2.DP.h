@@ -13,6 +13,9 @@
 
 class TDP_Tax_PCB2 : public TDBDataProcessor {
 public:
+    // The year's tax deducted and its receipts, the employees' records
+    // whole.
+    TDBReach Reach() const override;
     QString GetTitle() override;
 
 protected:

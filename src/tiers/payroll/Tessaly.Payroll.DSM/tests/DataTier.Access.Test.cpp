@@ -21,11 +21,13 @@
 #include <QtCore/QRegularExpression>
 
 #include "App.AutoCreateView.h"
+#include "App.EmployeeViews.h"
 #include "App.ServerGrants.h"
 #include "App.ServerGuards.h"
 #include "App.ServerWork.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
+#include "DB.FieldDefs.h"
 #include "DB.Firebird.h"
 #include "DB.ServerUsers.h"
 #include "DB.TestDatabase.h"
@@ -43,6 +45,7 @@
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.ResStr.HR.h"
 #include "Payroll.ResStr.Menu.h"
+#include "Payroll.Schema.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
 #include "Text.Golden.h"
@@ -179,7 +182,7 @@ protected:
             // module over it has the other employee's row to withhold.
             for (const char* table : { "HR_EMP_CHILD", "HR_EMP_CL", "HR_EMP_DE", "HR_EMP_HISTORY", "HR_EMP_MGR", "HR_EMP_TB" })
                 AccessRow(db, QString::fromLatin1(table), { { "Code", code }, { "PICode", QStringLiteral("TRAVEL") }, { "PostDate", TDateTime::EncodeDate(2024, 3, 1) } });
-            AccessRow(db, QStringLiteral("LV_ENTITLE_CALC"), { { "Employee", code } });
+            AccessRow(db, QStringLiteral("LV_ENTITLE_CALC"), { { "Employee", code }, { "EntitleYear", 2024 } });
             AccessRow(db, QStringLiteral("TA_TRANS"), { { "Employee", code }, { "TransDate", TDateTime::EncodeDate(2024, 3, 4) } });
             AccessRow(db, QStringLiteral("PT_EA"), { { "Employee", code }, { "EAYear", 2024 } });
             AccessRow(db, QStringLiteral("PT_EC"), { { "Employee", code }, { "ECYear", 2024 } });
@@ -197,6 +200,21 @@ protected:
                                                                   { "Project", QStringLiteral("----") }, { "Job", QStringLiteral("----") },
                                                                   { "Task", QStringLiteral("----") }, { "PayYear", 2024 }, { "Amount", TVariant(10) } });
         }
+        // Every column a record keeps from some readers holds a value, so
+        // that a report reading one it does not declare shows the loss.
+        for (const QString& code : { kMine, kOther }) {
+            QStringList sets;
+            TDBParams values;
+            for (const TFieldDef& d : db->GetFieldDefs(QStringLiteral("HR_EMP")))
+                if ((TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank()).contains(d.Name, Qt::CaseInsensitive)) {
+                    sets << d.Name + QStringLiteral(" = ?");
+                    values.Add(TVariant((d.Name.left(2).toUpper() + code.right(1) + QStringLiteral("0042")).left(d.Size)));
+                }
+            values.Add(TVariant(code));
+            db->Execute(QStringLiteral("UPDATE HR_EMP SET %1 WHERE Code = ?").arg(sets.join(QStringLiteral(", "))), values);
+        }
+        for (const QString& column : TPayrollSchema::ProfileSecrets())
+            db->Execute(QStringLiteral("UPDATE SY_PROFILE SET %1 = ?").arg(column), { TVariant(QStringLiteral("sealed ") + column) });
         TDirectRun january;
         january.Month = 1;
         Run = DirectRunPay(db, january);
@@ -1234,6 +1252,70 @@ TEST_F(DataTierAccess, EachModuleReachesOnlyWhatItDeclares)
     EXPECT_TRUE(beyond.isEmpty()) << beyond.size() << " tables a module touched beyond its reach:\n" << beyond.join(u'\n').toStdString();
 }
 
+// The processors a user may run by key (those only run inside another are
+// their caller's), each made anew.
+std::vector<QString> GuardedProcessorKeys()
+{
+    std::vector<QString> keys;
+    for (const QString& key : TPackageNames::Names(PackageKind::DataProcessor))
+        if (!TDataProcessorRights::IsNested(key) && !TDataProcessorRights::RightOf(key).isEmpty())
+            keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The processor of the key as a report of the January run asks it: its
+// run, its year and month, the year's dates; a processor that prints a
+// screen's rows is handed both employees as a grid would hold them.
+IDataProcessorPtr JanuaryProcessor(const QString& key, int64_t run)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+    if (!dp)
+        return nullptr;
+    TDataProcessorParams& params = dp->GetParams();
+    for (int i = 0; i < params.Count(); ++i) {
+        const QString name = params.Name(i);
+        if (name.compare(QStringLiteral("PRKey"), Qt::CaseInsensitive) == 0)
+            params.Set(name, TValueInt64::New(run));
+        else if (name.endsWith(QStringLiteral("Year"), Qt::CaseInsensitive))
+            params.Set(name, TValueInteger::New(2024));
+        else if (name.endsWith(QStringLiteral("Month"), Qt::CaseInsensitive))
+            params.Set(name, TValueInteger::New(1));
+        else if (name.compare(QStringLiteral("DateFrom"), Qt::CaseInsensitive) == 0)
+            params.Set(name, TValueDate::New(TDateTime::EncodeDate(2024, 1, 1)));
+        else if (name.compare(QStringLiteral("DateTo"), Qt::CaseInsensitive) == 0)
+            params.Set(name, TValueDate::New(TDateTime::EncodeDate(2024, 12, 31)));
+        else if (name.compare(QStringLiteral("MainDataItem"), Qt::CaseInsensitive) == 0) {
+            const IMemDataSetPtr grid = TMemDataSet::New(QStringLiteral("Grid"));
+            for (const char* field : { "Employee", "Code", "Name", "Project", "Job", "Task" })
+                grid->AddField(NewFieldDef(QLatin1String(field), TFieldType::String, 30));
+            for (const QString& code : { kMine, kOther }) {
+                grid->Append();
+                for (const char* field : { "Employee", "Code", "Name" })
+                    grid->SetValue(QLatin1String(field), TVariant(code));
+                for (const char* field : { "Project", "Job", "Task" })
+                    grid->SetValue(QLatin1String(field), TVariant(QStringLiteral("----")));
+                grid->Post();
+            }
+            grid->Params().Set(QStringLiteral("Year"), TVariant(2024));
+            params.Set(name, TValueDataSet::New(grid));
+        }
+    }
+    return dp;
+}
+
+// Runs the processor as the session's user would, on his connection; what
+// it refused is no matter here.
+void RunAs(const IDataProcessorPtr& dp, const IDataSnapBrokerPtr& broker)
+{
+    try {
+        const TDataSnapSessionPtr session = broker->GetSession();
+        dp->Execute(TDataProcessorBroker::New(DataSnapReportConnection(*broker), session->EmployeeView(),
+            [session](const QString& right) { return TAccessRight(session).HasRight(right); }));
+    } catch (const std::exception&) {
+    }
+}
+
 // Each data processor reaches only what it declares (IDataProcessor::Reach,
 // those it runs inside it included): every processor of the program's is
 // run by key for the January run, its year and month, by a user holding
@@ -1242,42 +1324,116 @@ TEST_F(DataTierAccess, EachDataProcessorReachesOnlyWhatItDeclares)
 {
     const IDataSnapBrokerPtr admin = Admin();
     const TDBReach everyone = ReachOfEveryUser(Seed->Db);
-    std::vector<QString> keys = TPackageNames::Names(PackageKind::DataProcessor);
-    std::sort(keys.begin(), keys.end());
     QStringList beyond;
     int ran = 0;
-    for (const QString& key : keys) {
-        if (TDataProcessorRights::IsNested(key) || TDataProcessorRights::RightOf(key).isEmpty())
-            continue;
-        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+    for (const QString& key : GuardedProcessorKeys()) {
+        const IDataProcessorPtr dp = JanuaryProcessor(key, Run);
         if (!dp)
             continue;
-        TDataProcessorParams& params = dp->GetParams();
-        for (int i = 0; i < params.Count(); ++i) {
-            const QString name = params.Name(i);
-            if (name.compare(QStringLiteral("PRKey"), Qt::CaseInsensitive) == 0)
-                params.Set(name, TValueInt64::New(Run));
-            else if (name.endsWith(QStringLiteral("Year"), Qt::CaseInsensitive))
-                params.Set(name, TValueInteger::New(2024));
-            else if (name.endsWith(QStringLiteral("Month"), Qt::CaseInsensitive))
-                params.Set(name, TValueInteger::New(1));
-            else if (name.compare(QStringLiteral("DateFrom"), Qt::CaseInsensitive) == 0)
-                params.Set(name, TValueDate::New(TDateTime::EncodeDate(2024, 1, 1)));
-            else if (name.compare(QStringLiteral("DateTo"), Qt::CaseInsensitive) == 0)
-                params.Set(name, TValueDate::New(TDateTime::EncodeDate(2024, 12, 31)));
-        }
         TDBReach reach = everyone;
         reach.Add(dp->Reach());
         const auto before = ReachCounts(Seed->Db);
-        try {
-            const TDataSnapSessionPtr session = admin->GetSession();
-            dp->Execute(TDataProcessorBroker::New(DataSnapReportConnection(*admin), session->EmployeeView(),
-                [session](const QString& right) { return TAccessRight(session).HasRight(right); }));
-        } catch (const std::exception&) {
-        }
+        RunAs(dp, admin);
         ++ran;
         beyond << ReachBeyond(key, ReachTouched(before, ReachCounts(Seed->Db)), ReachTables(Seed->Db, reach));
     }
     EXPECT_GT(ran, 100);
     EXPECT_TRUE(beyond.isEmpty()) << beyond.size() << " tables a processor touched beyond its reach:\n" << beyond.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Every row of a published dataset as text, its details' rows under it,
+// whatever master row it follows.
+void PublishedText(IMemDataSet& rows, QStringList& out)
+{
+    rows.SetMasterLink(nullptr, QString(), QString());
+    rows.ClearFilter();
+    QStringList names;
+    for (const TFieldDef& d : rows.FieldDefs())
+        names << d.Name;
+    out << names.join(u'|');
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        QStringList values;
+        for (int i = 0; i < rows.FieldCount(); ++i) {
+            const TFieldDef& def = rows.FieldDefs()[size_t(i)];
+            if (def.DataType == TFieldType::DataSet) {
+                if (const IMemDataSetPtr detail = rows.Detail(def.Name))
+                    PublishedText(*detail, out);
+            } else {
+                values << rows.Field(i)->AsString();
+            }
+        }
+        out << values.join(u'|');
+    }
+}
+
+// What the processor read, as text: its items but the parameters it was
+// asked with (a user whose view of the record keeps columns from him has
+// his employees named in them).
+std::map<QString, QStringList> Published(const IDataProcessorPtr& dp)
+{
+    std::map<QString, QStringList> items;
+    for (const QString& name : dp->GetDataItems().Names())
+        if (name.compare(QStringLiteral("Parameter"), Qt::CaseInsensitive) != 0)
+            PublishedText(*dp->GetDataItems().Find(name), items[name]);
+    return items;
+}
+
+} // namespace
+
+// A processor that reads a column its reach does not name reads it empty on
+// a served company, for a user holding only its right: a payslip without the
+// wages. Each processor is run plainly and again through views of the
+// tables that keep columns from some readers, every such column its reach
+// (and every user's) does not name read empty, and publishes the same.
+TEST_F(DataTierAccess, EachDataProcessorPublishesTheSameThroughViewsOfWhatItReaches)
+{
+    const IDataSnapBrokerPtr admin = Admin();
+    const TDBReach everyone = ReachOfEveryUser(Seed->Db);
+    const std::map<QString, QStringList> withheld = TAppServerWork::Withheld(TAppServerWork::Units(Seed->Db));
+    ASSERT_TRUE(withheld.count(QStringLiteral("HR_EMP")));
+    QStringList differ;
+    int masked = 0;
+    for (const QString& key : GuardedProcessorKeys()) {
+        const IDataProcessorPtr plain = JanuaryProcessor(key, Run);
+        if (!plain)
+            continue;
+        TDBReach reach = everyone;
+        reach.Add(plain->Reach());
+        TSQLRelationMap views;
+        {
+            const IDBTransactionPtr tx = Seed->Db->StartTransaction();
+            for (const auto& [table, columns] : withheld) {
+                const TDBReach::TTable* reached = reach.Find(table);
+                if (!reached)
+                    continue;
+                QStringList kept;
+                for (const QString& column : columns)
+                    if (!reached->Columns.contains(column, Qt::CaseInsensitive))
+                        kept << column;
+                if (!kept.isEmpty())
+                    views.Add(table, TEmployeeViews::Make(Seed->Db, table, kept, QStringLiteral("ADMIN")));
+            }
+            tx->Commit();
+        }
+        if (views.IsEmpty())
+            continue;
+        ++masked;
+        auto session = std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true);
+        session->SetViews(views, true);
+        const IDataProcessorPtr through = JanuaryProcessor(key, Run);
+        RunAs(plain, admin);
+        RunAs(through, TDataSnapBroker::New(Seed->Db, session));
+        const auto was = Published(plain), now = Published(through);
+        for (const auto& [name, rows] : was) {
+            const auto found = now.find(name);
+            if (found == now.end())
+                differ << QStringLiteral("%1: %2 not published").arg(key, name);
+            else if (found->second != rows)
+                differ << QStringLiteral("%1: %2 differs:\n  %3\n  %4").arg(key, name, rows.join(QStringLiteral("\n  ")), found->second.join(QStringLiteral("\n  ")));
+        }
+    }
+    EXPECT_GT(masked, 50);
+    EXPECT_TRUE(differ.isEmpty()) << differ.size() << " items differ through the views:\n" << differ.join(u'\n').toStdString();
 }
