@@ -1,5 +1,7 @@
 #include "Payroll.AccessRight.Work.h"
 
+#include <algorithm>
+
 #include "App.ServerGuards.h"
 #include "App.ServerWork.h"
 #include "Integrity.Resource.h"
@@ -40,9 +42,9 @@ TDBReach CloudSyncReach()
 }
 
 // What each cloud right's part of the synchronisation takes besides: the
-// leave applications decided and fetched, the claims, the pay sheets, forms
-// and pay slips (the employees' wages and fixed items with them), the
-// clock's records.
+// leave applications decided and fetched, the claims, the pay sheets and
+// EA forms with the pay slips and EA forms it publishes (what their
+// processors say they reach), the clock's records.
 TDBReach CloudPartReach(const char16_t* right)
 {
     const std::u16string_view r(right);
@@ -52,9 +54,14 @@ TDBReach CloudPartReach(const char16_t* right)
         return TDBReach().Keeps({ QStringLiteral("PT_CL") });
     if (r == ar_Manage_Cloud_TimeAttendance)
         return TDBReach().Keeps({ QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TA_SUMMARY"), QStringLiteral("TA_TRANS"), QStringLiteral("TA_CALENDAR") });
-    return PayFormReach()
-        .Reads({ QStringLiteral("HR_EMP_HISTORY") })
-        .Keeps({ QStringLiteral("LV_ENTITLE"), QStringLiteral("LV_ENTITLE_CALC") });
+    TDBReach published = PayrollPayReach().Reads({ QStringLiteral("HR_EMP_TB"), QStringLiteral("HR_EMP_HISTORY") });
+    const QStringList printed { QString::fromUtf16(ar_Print_Pay_Slip), QString::fromUtf16(ar_Print_Income_Tax_EA_Form) };
+    for (const TAppWorkUnit& u : TAppServerWork::ProcessorUnits())
+        if (std::any_of(u.Needs.begin(), u.Needs.end(), [&](const QStringList& any) {
+                return std::any_of(any.begin(), any.end(), [&](const QString& n) { return printed.contains(n, Qt::CaseInsensitive); });
+            }))
+            published.Add(u.Reach);
+    return published;
 }
 
 const char16_t* const kCloudRights[] = { ar_Manage_Cloud_LeaveApp, ar_Manage_Cloud_PendingClaim, ar_Manage_Cloud_Payroll, ar_Manage_Cloud_TimeAttendance };
