@@ -187,9 +187,14 @@ TEST(ScenarioRights, TheAttendanceModulesRefuseAUserWithoutTheirRightAndARestric
 
     const std::string noAttendance = RightsNo(ar_Manage_Cloud_TimeAttendance);
     company.SignIn(QStringLiteral("nobody"), kFirst, kOwn);
-    for (const char* binding : { "TA.WorkSummary.OPF", "TA.WorkTrans.OPF", "TA.WorkCalendar.OPF", "TA.WorkSession.OPF", "TA.WorkOT.OPF" })
+    for (const char* binding : { "TA.WorkSummary.OPF", "TA.WorkTrans.OPF", "TA.WorkCalendar.OPF" })
         EXPECT_EQ(RightsRefusal([&] { RightsListed(QLatin1String(binding)); }), noAttendance) << binding;
+    // The attendance codes are every user's to read, as the HR codes are,
+    // and the attendance right's to write.
+    for (const char* binding : { "TA.WorkSession.OPF", "TA.WorkOT.OPF" })
+        EXPECT_EQ(RightsRefusal([&] { RightsListed(QLatin1String(binding)); }), "") << binding;
     EXPECT_EQ(RightsRefusal([&] { RightsAdd(QStringLiteral("TA.WorkSummary.OPF"), {}, summary(employees[1])); }), noAttendance);
+    EXPECT_EQ(RightsRefusal([&] { RightsAdd(QStringLiteral("TA.WorkSession.OPF"), {}, { { "Code", TVariant(QStringLiteral("S99")) } }); }), noAttendance);
     EXPECT_EQ(counts().toStdString(), "2/2");
 
     // Restricted to the first: he lists his own day only, and his insert for

@@ -13,8 +13,11 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryFile>
 
+#include <functional>
 #include <map>
 
+#include "App.EmployeeViews.h"
+#include "App.ServerGrants.h"
 #include "App.ServerGuards.h"
 #include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
@@ -255,6 +258,145 @@ TEST(ServerCompany, TheDatabaseGrantsEachUserHisRightsWorkOnEveryTableAndSeriesA
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = 'CLERK' AND RDB$USER_TYPE = 8"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_VIEW WHERE Code = 'CLERK' AND FilterKey = 0"), 0);
     EXPECT_EQ(Count(boss, "SELECT COUNT(*) FROM SY_USER_HELD WHERE UserName = 'CLERK'"), 0);
+}
+
+// A value of the column's kind for a row the test makes: the key given, the
+// employee given, else the least the column takes.
+QString RowsValue(const TFieldDef& f, const QString& keyColumn, int64_t key, const QString& employeeColumn, const QString& employee)
+{
+    if (f.Name.compare(keyColumn, Qt::CaseInsensitive) == 0)
+        return QString::number(key);
+    if (f.Name.compare(employeeColumn, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("'%1'").arg(employee);
+    switch (f.DataType) {
+    case TFieldType::String:
+    case TFieldType::FixedChar:
+        return QStringLiteral("'X'");
+    case TFieldType::Date:
+    case TFieldType::DateTime:
+        return QStringLiteral("'2026-03-02'");
+    case TFieldType::Time:
+        return QStringLiteral("'08:00'");
+    case TFieldType::Blob:
+    case TFieldType::Memo:
+        return QStringLiteral("NULL");
+    default:
+        return QStringLiteral("0");
+    }
+}
+
+QString RowsKeyColumn(const IDBConnectionPtr& c, const QString& table)
+{
+    QStringList columns;
+    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = K.RDB$INDEX_NAME "
+                                            "WHERE K.RDB$RELATION_NAME = ? AND K.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+             { TVariant(table.toUpper()) });
+         !ds->Eof(); ds->Next())
+        columns << ds->Field(0)->AsString();
+    return columns.size() == 1 ? columns.front() : QString();
+}
+
+// The program is the oracle of a restricted clerk's rows: in every table of
+// employees' rows (a loan's lines aside, which go by their loan), a row of
+// his employee, of another, one of his moved to another and one of an
+// employee the company does not hold, each made, changed and removed
+// through his view with the server's own client. The database's answer is
+// the program's: his grants as the program works them out, and his
+// employees as the program holds him to them.
+TEST(ServerCompany, TheDatabaseAnswersARestrictedClerksRowsOfEveryTableAsTheProgramDoes)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    TAppSignIn::SignInOnServer(boss);
+    const QString database = TTestServer::DatabaseName(company.Made.Path);
+    // Every right but the users' own: the most tables he writes.
+    QStringList rights;
+    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
+        if (!item.Denial && item.Rights != 0 && item.ID.compare(TAppUsers::MaintainRight(), Qt::CaseInsensitive) != 0)
+            rights << item.ID;
+    MakeUser(boss, "CLERK", "clerk's own", rights);
+    {
+        auto tx = boss->StartTransaction();
+        TAppUsers::Restrict(boss, "CLERK", { "E01" });
+        tx->Commit();
+    }
+    const QStringList his = TUserEmployeeRestriction::Employees(boss, "CLERK");
+    ASSERT_EQ(his, QStringList { "E01" });
+    const TAppServerGrants::TGrants wanted = TAppServerGrants::Wanted(boss, "CLERK");
+    const TSQLRelationMap views = TDataSnapSession::Open(boss, "CLERK")->Views();
+    const auto isql = [&](const QString& statement) { return Isql(database, "CLERK", "clerk's own", statement); };
+
+    QStringList faults, skipped;
+    int tables = 0;
+    int64_t key = 800000;
+    for (const TEmployeeRowsTable& t : TEmployeeViews::Tables()) {
+        if (t.IsLines() || t.Table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) == 0)
+            continue;
+        const QString table = t.Table.toUpper(), column = t.EmployeeColumn.toUpper();
+        const TFieldDefs defs = boss->GetFieldDefs(table);
+        const QString keyColumn = RowsKeyColumn(boss, table);
+        if (defs.empty() || keyColumn.isEmpty()) {
+            skipped << table + QStringLiteral(" (no key of one column)");
+            continue;
+        }
+        const QString relation = views.Find(table).toUpper();
+        if (relation.isEmpty()) {
+            faults << table + QStringLiteral(": the restricted clerk has no view of it");
+            continue;
+        }
+        const auto insert = [&](const QString& into, int64_t k, const QString& employee) {
+            QStringList names, values;
+            for (const TFieldDef& f : defs)
+                if (f.Required || f.Name.compare(keyColumn, Qt::CaseInsensitive) == 0 || f.Name.compare(column, Qt::CaseInsensitive) == 0) {
+                    names << f.Name.toUpper();
+                    values << RowsValue(f, keyColumn, k, column, employee);
+                }
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(into, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+        };
+        const int64_t mine = ++key, others = ++key;
+        try {
+            auto tx = boss->StartTransaction();
+            boss->Execute(insert(table, mine, QStringLiteral("E01")));
+            boss->Execute(insert(table, others, QStringLiteral("E03")));
+            tx->Commit();
+        } catch (const EDBError& e) {
+            skipped << table + QStringLiteral(" (") + e.EngineText().section(u'\n', 0, 1) + u')';
+            continue;
+        }
+        ++tables;
+        const auto exists = [&](int64_t k) {
+            return Count(boss, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(table, keyColumn).arg(k)) == 1;
+        };
+        const auto may = [&](QChar privilege, const QString& employee) {
+            return GrantsLet(wanted, { relation, privilege, 0, QString() }) && his.contains(employee);
+        };
+        // The database's answer to each, against the program's.
+        const auto judge = [&](const QString& what, const QString& statement, bool let, const std::function<bool()>& done) {
+            const QString printed = isql(statement);
+            const bool didIt = !printed.contains(QLatin1String("Statement failed")) && done();
+            if (didIt != let)
+                faults << QStringLiteral("%1, %2: the program %3, the database %4: %5 %6")
+                              .arg(table, what, let ? QStringLiteral("lets him") : QStringLiteral("refuses"), didIt ? QStringLiteral("did it") : QStringLiteral("refused"),
+                                  statement, printed.simplified().left(200));
+        };
+        const int64_t made = ++key, madeOthers = ++key, madeNobodys = ++key;
+        judge(QStringLiteral("his employee's row made"), insert(relation, made, QStringLiteral("E01")), may(u'I', QStringLiteral("E01")), [&] { return exists(made); });
+        judge(QStringLiteral("another's row made"), insert(relation, madeOthers, QStringLiteral("E03")), may(u'I', QStringLiteral("E03")),
+            [&] { return exists(madeOthers); });
+        judge(QStringLiteral("a row made of an employee the company does not hold"), insert(relation, madeNobodys, QStringLiteral("E99")),
+            may(u'I', QStringLiteral("E99")), [&] { return exists(madeNobodys); });
+        judge(QStringLiteral("his row changed"), QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3 = %4").arg(relation, column, keyColumn).arg(mine),
+            may(u'U', QStringLiteral("E01")), [] { return true; });
+        judge(QStringLiteral("his row moved to another"), QStringLiteral("UPDATE %1 SET %2 = 'E03' WHERE %3 = %4").arg(relation, column, keyColumn).arg(mine),
+            may(u'U', QStringLiteral("E03")), [&] { return Count(boss, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3 AND %4 = 'E03'").arg(table, keyColumn).arg(mine).arg(column)) == 1; });
+        judge(QStringLiteral("another's row removed"), QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(relation, keyColumn).arg(others), may(u'D', QStringLiteral("E03")),
+            [&] { return !exists(others); });
+        judge(QStringLiteral("his row removed"), QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(relation, keyColumn).arg(mine), may(u'D', QStringLiteral("E01")),
+            [&] { return !exists(mine); });
+    }
+    EXPECT_GT(tables, 20) << "skipped: " << skipped.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " answers not the program's:\n" << faults.join(u'\n').toStdString();
 }
 
 // The rows every user shares, each guarded by who may change it, tried with
