@@ -444,7 +444,8 @@ std::vector<TAppServerGuards::TObject> TAppServerGuards::Objects(const IDBConnec
         made.Name = NewRunsTable();
         made.Statements << QStringLiteral("CREATE GLOBAL TEMPORARY TABLE %1 (RUN_TABLE VARCHAR(63) NOT NULL, RUN_KEY BIGINT NOT NULL) ON COMMIT DELETE ROWS")
                                .arg(GuardQuoted(made.Name));
-        out.push_back(made);
+        // Made before the runs' triggers, which write it.
+        out.insert(out.begin(), made);
         TObject held;
         held.Kind = QStringLiteral("trigger");
         held.Name = NewRunsTrigger();
