@@ -97,13 +97,14 @@ TLookupCheckList::TLookupCheckList(QWidget* parent)
     ShowCount();
 }
 
-void TLookupCheckList::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker)
+void TLookupCheckList::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker, TLookupForm* form)
 {
     FProp = prop;
     FBroker = broker;
     delete FForm;
     delete FShown;
-    FForm = NewLookupFormFor(*prop, this);
+    FForm = form ? form : NewLookupFormFor(*prop, this);
+    FForm->setParent(this);
     FForm->hide();
     FForm->Model()->SetCheckable(prop->KeyField());
     FShown = new TLookupCheckListFilter(this);

@@ -27,8 +27,10 @@ class TLookupCheckList : public QWidget {
 public:
     explicit TLookupCheckList(QWidget* parent = nullptr);
 
-    // The lookup and the company its rows come from; reads the rows.
-    void SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker);
+    // The lookup and the company its rows come from; reads the rows. The
+    // form gives the columns (nothing: the form of the lookup's View, made
+    // now); the list owns it.
+    void SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker, TLookupForm* form = nullptr);
     // Reads the rows again, the ticked keys kept where a row still holds them.
     void Refresh();
     // The ticked keys in the rows' order (keys no row holds are dropped).

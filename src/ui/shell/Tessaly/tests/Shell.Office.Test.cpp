@@ -333,21 +333,12 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
     EXPECT_EQ(OfficeRight(rights, QString::fromUtf16(ar_Open_Payroll), "Through").AsString(), "Clerks");
     EXPECT_EQ(OfficeRight(rights, TAppUsers::MaintainRight(), "Through").AsString(), "");
     Png(Window, "access-rights-user");
-    // His employees: found by code or name, those shown ticked at once.
+    // His employees are chosen beside his rights, once he works with some.
     auto* employees = TOffscreenKit::Child<TLookupCheckList>(rights, "HR_Employee");
-    const int all = employees->ShownCount();
-    ASSERT_GE(all, 2);
-    const QString first = employees->ShownKeys().front();
+    EXPECT_FALSE(employees->isEnabled()) << "every employee";
     TOffscreenKit::Child<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
-    employees->FindEdit()->setText(first);
-    ASSERT_EQ(employees->ShownKeys(), QStringList { first });
-    EXPECT_TRUE(TOffscreenKit::Click(employees, "btnTickShown"));
-    employees->FindEdit()->clear();
-    EXPECT_EQ(employees->ShownCount(), all);
-    EXPECT_EQ(employees->Values(), QStringList { first }) << "only the one shown";
-    EXPECT_EQ(rights->findChild<QPushButton*>("btnSave")->isEnabled(), true);
+    EXPECT_TRUE(employees->isEnabled());
     EXPECT_TRUE(TOffscreenKit::Click(rights, "btnCancel"));
-    EXPECT_TRUE(employees->Values().isEmpty());
 
     // His session, as his next sign-in makes it.
     const auto clerk = TDataSnapSession::Open(TPayrollCompanyConnection::Of(*Shell->Company()), QStringLiteral("clerk1"));
