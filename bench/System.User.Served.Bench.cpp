@@ -8,18 +8,24 @@
 // - a right given to one user, as the Access Rights screen saves it: the
 //   users' binding opened whole (outside the time), an item he lacks
 //   appended to his rights, the save timed;
-// - a new user, as the Users screen saves him (his code, name and first
-//   password, to be chosen anew at his first sign-in), the save timed; he is
-//   removed again outside the time, so that every round meets the same
-//   number of users;
+// - a new user restricted to three employees, as the Users and Access
+//   Rights screens save him (his code, name and first password, to be
+//   chosen anew at his first sign-in, and his employees), the save timed;
 // - the administrator's sign-in as the program takes it
 //   (TShellSignIn::RunOnServer): his own connection with the
 //   administrators' role, the company judged as it opens (TPayrollDB::Open),
-//   TAppSignIn::SignInOnServer, and whether he is to choose a new password.
+//   TAppSignIn::SignInOnServer, and whether he is to choose a new password;
+// - the new user removed again, as the Users screen removes him, the save
+//   timed, so that every round meets the same number of users;
+// - a right given to a group of 50 users (of every user but the
+//   administrator where the office has fewer), as the Access Rights screen
+//   saves it, the save timed, and the administrator's next sign-in.
 // Printed per operation: its median time at each size, and its time at each
 // larger size against at the smallest, the rounds paired in order (goal at
 // the largest: 1.25; a save follows the users it changes, a sign-in checks
-// the users and remakes nothing that stands).
+// the users and remakes nothing that stands). The group's operations are
+// held against the smallest office whose group is as large (50 users), the
+// same work in a smaller office.
 //
 //   Tessaly.System.User.Served.Bench [--cores N] [users ...]   (default 10 50 200)
 //
@@ -105,7 +111,8 @@ QString UsersNewCode(int round)
     return QStringLiteral("NEW%1").arg(round, 3, 10, QLatin1Char('0'));
 }
 
-// A new user as the Users screen saves him.
+// A new user restricted to three employees as the Users and Access Rights
+// screens save him.
 double UsersNewUser(const TBenchServer& server, TUsersCompany& c, int round, TBenchStatements* timed)
 {
     const auto [db, session] = server.SignIn(c.Path, kUsersBoss, kUsersPassword, timed);
@@ -117,16 +124,18 @@ double UsersNewUser(const TBenchServer& server, TUsersCompany& c, int round, TBe
     rows->SetValue(QStringLiteral("IsActive"), TVariant(true));
     rows->SetValue(SystemUser::NewPassword, TVariant(kUsersPassword));
     rows->SetValue(SystemUser::ChangePassword, TVariant(true));
+    QStringList employees;
+    for (int e = 0; e < 3; ++e)
+        employees << BenchPayRunEmployeeCode((round * 3 + e) % kUsersEmployees);
+    rows->SetValue(SystemUser::Employees, TVariant(employees.join(u'\n')));
     rows->Post();
     const double seconds = UsersTimed(timed, [&] { users->Save(); });
     db->Close();
     return seconds;
 }
 
-// The administrator's sign-in as the program takes it, the first after the
-// round's new user was saved; the new user removed again after it, outside
-// the time, so that every round meets the same users.
-double UsersSignIn(const TBenchServer& server, TUsersCompany& c, int round, TBenchStatements* timed)
+// The administrator's sign-in as the program takes it.
+double UsersSignIn(const TBenchServer& server, TUsersCompany& c, int, TBenchStatements* timed)
 {
     IDBConnectionPtr db;
     TDataSnapSessionPtr session;
@@ -135,11 +144,70 @@ double UsersSignIn(const TBenchServer& server, TUsersCompany& c, int round, TBen
         if (TAppSignIn::MustChangePassword(db, session->User()))
             throw EDBError(QStringLiteral("The administrator is asked for a new password"));
     });
+    db->Close();
+    return seconds;
+}
+
+// The round's new user removed as the Users screen removes him.
+double UsersRemoveUser(const TBenchServer& server, TUsersCompany& c, int round, TBenchStatements* timed)
+{
+    const auto [db, session] = server.SignIn(c.Path, kUsersBoss, kUsersPassword, timed);
     const IBOPFPtr users = BenchUsersBinding(TDataSnapBroker::New(db, session));
     if (!users->Records()->Locate(QStringLiteral("Code"), { TVariant(UsersNewCode(round)) }, true))
         throw EDBError(QStringLiteral("The new user %1 was not saved").arg(UsersNewCode(round)));
     users->Records()->Delete();
-    users->Save();
+    const double seconds = UsersTimed(timed, [&] { users->Save(); });
+    db->Close();
+    return seconds;
+}
+
+const QString kUsersGroup = QStringLiteral("CLERKS50");
+constexpr int kUsersGroupSize = 50;
+
+// The group of the first users but the administrator, 50 at most.
+void UsersMakeGroup(const IDataSnapBrokerPtr& broker, int users)
+{
+    const IBOPFPtr pf = TDataSnapOPFFactory::New(TPersistenceClass::Multi, broker, SystemUser::GroupOPF);
+    if (!pf)
+        throw EDBError(QStringLiteral("No package serves %1").arg(SystemUser::GroupOPF));
+    pf->Open();
+    pf->Records()->Append();
+    pf->Records()->SetValue(QStringLiteral("Code"), TVariant(kUsersGroup));
+    pf->Records()->SetValue(QStringLiteral("Description"), TVariant(QStringLiteral("Payroll clerks")));
+    pf->Records()->Post();
+    const IMemDataSetPtr members = pf->Client()->GetDataSet(SystemUser::Users);
+    for (int i = 1; i < users && i <= kUsersGroupSize; ++i) {
+        members->Append();
+        members->SetValue(QStringLiteral("Code"), TVariant(QStringLiteral("USER%1").arg(i, 3, 10, QLatin1Char('0'))));
+        members->Post();
+    }
+    pf->Save();
+}
+
+// A right given to the group as the Access Rights screen gives it: an item
+// of the payroll the group does not hold yet, a different one each round.
+double UsersGiveGroupRight(const TBenchServer& server, TUsersCompany& c, int round, TBenchStatements* timed)
+{
+    const auto [db, session] = server.SignIn(c.Path, kUsersBoss, kUsersPassword, timed);
+    const IBOPFPtr groups = TDataSnapOPFFactory::New(TPersistenceClass::Multi, TDataSnapBroker::New(db, session), SystemUser::GroupOPF);
+    groups->Open();
+    if (!groups->Records()->Locate(QStringLiteral("Code"), { TVariant(kUsersGroup) }, true))
+        throw EDBError(QStringLiteral("No group %1").arg(kUsersGroup));
+    QStringList held;
+    const IMemDataSetPtr rights = groups->Client()->GetDataSet(SystemUser::Rights);
+    for (rights->First(); !rights->Eof(); rights->Next())
+        held << rights->FieldByName(QStringLiteral("ObjectID"))->AsString().toUpper();
+    size_t count = 0;
+    const TPayrollAccessRightDef* defs = PayrollAccessRightDefs(count);
+    QString right;
+    for (size_t i = 0; i < count && right.isEmpty(); ++i) {
+        const QString id = QString::fromUtf16(defs[(size_t(round) * 3 + i) % count].ID);
+        const TAccessRightItem* item = TAccessRightItem_Repository::Instance().Find(id);
+        if (item && !item->Denial && !held.contains(id.toUpper()))
+            right = id;
+    }
+    BenchRightRow(groups, right);
+    const double seconds = UsersTimed(timed, [&] { groups->Save(); });
     db->Close();
     return seconds;
 }
@@ -147,6 +215,8 @@ double UsersSignIn(const TBenchServer& server, TUsersCompany& c, int round, TBen
 struct TUsersOperation {
     QString Name;
     std::function<double(const TBenchServer&, TUsersCompany&, int, TBenchStatements*)> Run;
+    // Held against the smallest office of at least this many users.
+    int Least = 0;
 };
 
 } // namespace
@@ -193,6 +263,7 @@ int main(int argc, char** argv)
             {
                 const auto [db, session] = server.SignIn(c.Path, kUsersBoss, kUsersPassword);
                 BenchMakeUsers(TDataSnapBroker::New(db, session), BenchOfficeUsers(1, users, kUsersPassword, kUsersEmployees));
+                UsersMakeGroup(TDataSnapBroker::New(db, session), users);
                 db->Close();
             }
             std::printf("  a company of its own %d users made in %.1f s\n", users, BenchSeconds(made));
@@ -201,8 +272,11 @@ int main(int argc, char** argv)
         }
         const std::vector<TUsersOperation> operations {
             { QStringLiteral("a right given to one user through the users' binding"), UsersGiveRight },
-            { QStringLiteral("a new user saved through the users' binding"), UsersNewUser },
+            { QStringLiteral("a new user restricted to three employees saved through the users' binding"), UsersNewUser },
             { QStringLiteral("the administrator's sign-in after a new user's save"), UsersSignIn },
+            { QStringLiteral("the new restricted user removed through the users' binding"), UsersRemoveUser },
+            { QStringLiteral("a right given to a group of 50 users through the groups' binding"), UsersGiveGroupRight, kUsersGroupSize + 1 },
+            { QStringLiteral("the administrator's sign-in after a right given to a group of 50"), UsersSignIn, kUsersGroupSize + 1 },
         };
         // A first round of each, untimed, warms the server's cache.
         for (TUsersCompany& c : companies)
@@ -227,13 +301,16 @@ int main(int argc, char** argv)
                                     .arg(c->Users)
                                     .arg(seconds, 0, 'f', 3));
                 }
-        const TUsersCompany& smallest = companies.front();
         for (const TUsersOperation& o : operations) {
             std::printf("%s:", qPrintable(o.Name));
             for (const TUsersCompany& c : companies)
                 std::printf(" %.3f s at %d users", BenchMedian(c.Times.at(o.Name)), c.Users);
             std::printf(" (medians)\n");
-            for (size_t k = 1; k < companies.size(); ++k) {
+            size_t first = 0;
+            while (first + 1 < companies.size() && companies[first].Users < o.Least)
+                ++first;
+            const TUsersCompany& smallest = companies[first];
+            for (size_t k = first + 1; k < companies.size(); ++k) {
                 const TUsersCompany& c = companies[k];
                 BenchResult(QStringLiteral("%1 on a served company of its own users, at %2 users against at %3, on %4 cores")
                                 .arg(o.Name)

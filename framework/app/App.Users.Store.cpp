@@ -1,6 +1,8 @@
 #include "App.Users.Store.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 
 #include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
@@ -33,28 +35,40 @@ QString UsersCode(const TDSPDelta& delta)
 QStringList UsersCodeList(const QString& text)
 {
     QStringList codes;
+    QSet<QString> seen;
     for (const QString& part : text.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts))
-        if (!codes.contains(part.trimmed(), Qt::CaseInsensitive))
-            codes << part.trimmed();
+        if (const QString code = part.trimmed(); !seen.contains(code.toUpper())) {
+            seen.insert(code.toUpper());
+            codes << code;
+        }
     return codes;
 }
 
 // The employees of the list as HR_EMP spells them; a code the company does
-// not have is refused, naming it.
+// not have is refused, naming it. The codes are read once, whatever the
+// number chosen: a lookup a code would make the save of a restriction to
+// most of a large company's employees take minutes.
 QStringList UsersEmployees(const IDBConnectionPtr& broker, const QStringList& typed)
 {
-    // His views name his employees one by one, and a pay run reads through
-    // a dozen of them in one statement: the engine refuses the statement
-    // some way past three thousand.
-    constexpr int kMostEmployees = 3000;
-    if (typed.size() > kMostEmployees)
-        RaiseResString(rc_UsersTooManyEmployees, { FormatFloat(QStringLiteral(",0"), Exact(int64_t(typed.size()))), FormatFloat(QStringLiteral(",0"), Exact(int64_t(kMostEmployees))) });
+    if (typed.isEmpty())
+        return {};
+    // The list names the codes as stored; one typed by hand in another case
+    // is the code of that spelling.
+    QHash<QString, QString> stored, anyCase;
+    for (IDSPtr ds = broker->Open(QStringLiteral("SELECT Code FROM HR_EMP")); !ds->Eof(); ds->Next()) {
+        const QString code = ds->Field(0)->AsString().trimmed();
+        stored.insert(code, code);
+        anyCase.insert(code.toUpper(), code);
+    }
     QStringList found;
+    found.reserve(typed.size());
     for (const QString& code : typed) {
-        const IDSPtr row = broker->Open(QStringLiteral("SELECT Code FROM HR_EMP WHERE UPPER(Code) = UPPER(?)"), { TVariant(code) });
-        if (row->Eof())
+        QString spelt = stored.value(code);
+        if (spelt.isEmpty())
+            spelt = anyCase.value(code.toUpper());
+        if (spelt.isEmpty())
             RaiseResString(rc_UsersUnknownEmployee, { code });
-        found << row->Field(0)->AsString().trimmed();
+        found << spelt;
     }
     return found;
 }

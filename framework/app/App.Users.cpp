@@ -164,7 +164,9 @@ void TAppUsers::Restrict(const IDBConnectionPtr& connection, const QString& user
     if (employees.isEmpty())
         TUserEmployeeRestriction::Clear(connection, user);
     else
-        TUserEmployeeRestriction::Set(connection, user, std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), employees));
+        // Held by the codes themselves: a code the company does not hold
+        // names nobody, and a list of thousands is no statement's.
+        TUserEmployeeRestriction::Set(connection, user, employees);
 }
 
 std::vector<std::optional<uint64_t>> TAppUsers::ChangeCounts(const IDataSnapBroker& broker)

@@ -150,13 +150,27 @@ void TLookupRowsModel::SetCheckable(const QString& keyField)
 QStringList TLookupRowsModel::Checked() const
 {
     QStringList keys;
+    QSet<QString> listed;
     const int count = rowCount();
     for (int row = 0; row < count; ++row) {
         const QString key = Text(row, FCheckKey).trimmed();
-        if (FChecked.contains(key) && !keys.contains(key))
+        if (FChecked.contains(key) && !listed.contains(key)) {
+            listed.insert(key);
             keys.append(key);
+        }
     }
     return keys;
+}
+
+void TLookupRowsModel::Tick(const QStringList& keys, bool ticked)
+{
+    for (const QString& k : keys)
+        if (ticked)
+            FChecked.insert(k.trimmed());
+        else
+            FChecked.remove(k.trimmed());
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), { Qt::CheckStateRole });
 }
 
 void TLookupRowsModel::SetChecked(const QStringList& keys)

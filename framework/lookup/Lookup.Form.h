@@ -80,6 +80,9 @@ public:
     // The chosen keys in row order (keys no row holds are dropped).
     QStringList Checked() const;
     void SetChecked(const QStringList& keys);
+    // Ticks or unticks the keys, the others as they are; the rows stay
+    // where they are (no reset: a view keeps its selection and place).
+    void Tick(const QStringList& keys, bool ticked);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -7,6 +7,8 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -17,6 +19,7 @@
 #include "Grid.View.h"
 #include "Lookup.Delegate.h"
 #include "Lookup.Catalog.h"
+#include "Lookup.CheckList.h"
 #include "Lookup.Edit.h"
 #include "Lookup.Texts.h"
 #include "Offscreen.Kit.h"
@@ -206,6 +209,53 @@ TEST_F(LookupEditTest, MultiLookupKeepsKeysTheRowsHoldInRowOrder)
     model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(multi.Values(), QStringList({ "FIN", "HQ", "OPS" }));
     EXPECT_EQ(heard.last(), QStringList({ "FIN", "HQ", "OPS" }));
+}
+
+// The check list of many rows: the find box narrows it by code or by the
+// words shown, ticking what is shown or selected leaves the other ticks as
+// they were, and the rows' order is the keys' order whatever the order of
+// ticking.
+TEST_F(LookupEditTest, TheCheckListTicksWhatIsShownOrSelectedAndKeepsTheRest)
+{
+    PickRows().clear();
+    for (int i = 1; i <= 3000; ++i)
+        PickRows().push_back({ QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0')), i % 3 == 0 ? QStringLiteral("Kerani %1").arg(i) : QStringLiteral("Pekerja %1").arg(i) });
+    TLookupCheckList list;
+    list.SetLookup(std::make_shared<TLP_Test_Pick>(), PickBroker({}), PickForm());
+    int heard = 0;
+    QObject::connect(&list, &TLookupCheckList::ValuesChanged, [&] { ++heard; });
+    EXPECT_EQ(list.ShownCount(), 3000);
+    EXPECT_TRUE(list.Values().isEmpty());
+
+    list.SetFind(QStringLiteral("kerani"));
+    EXPECT_EQ(list.ShownCount(), 1000) << "by the words shown, in any case";
+    list.TickShown(true);
+    EXPECT_GT(heard, 0);
+    EXPECT_EQ(list.Values().size(), 1000);
+    EXPECT_EQ(list.Values().front(), "E0003");
+    list.SetFind(QStringLiteral("E00"));
+    EXPECT_EQ(list.ShownCount(), 99) << "by the code";
+    list.TickShown(false);
+    EXPECT_EQ(list.Values().size(), 1000 - 33) << "only the shown unticked";
+    EXPECT_EQ(list.Values().front(), "E0102");
+
+    // Rows selected, of those shown, ticked at once: the first five shown.
+    list.SetFind(QStringLiteral("E000"));
+    ASSERT_EQ(list.ShownKeys().mid(0, 5), QStringList({ "E0001", "E0002", "E0003", "E0004", "E0005" }));
+    const QAbstractItemModel* shown = list.View()->model();
+    list.View()->selectionModel()->select(QItemSelection(shown->index(0, 0), shown->index(4, 0)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list.TickSelected(true);
+    list.SetFind(QString());
+    const QStringList ticked = list.Values();
+    ASSERT_EQ(ticked.size(), 1000 - 33 + 5);
+    EXPECT_EQ(ticked.mid(0, 6), QStringList({ "E0001", "E0002", "E0003", "E0004", "E0005", "E0102" }));
+    EXPECT_EQ(list.CountLabel()->text(), "972 of 3,000 ticked, 3,000 shown");
+    // A tick by hand, and the keys set whole.
+    QAbstractItemModel* model = const_cast<QAbstractItemModel*>(shown);
+    model->setData(model->index(5, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(list.Values().mid(0, 6), QStringList({ "E0001", "E0002", "E0003", "E0004", "E0005", "E0006" }));
+    list.SetValues({ "E2999", "X", "E0010" });
+    EXPECT_EQ(list.Values(), QStringList({ "E0010", "E2999" }));
 }
 
 // Forms by key from the lookup package; a key it does not serve raises.

@@ -9,6 +9,7 @@
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lookup.CheckList.h"
 #include "Lookup.Edit.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"

@@ -94,9 +94,8 @@ TEST(ScenarioWindows, UsersAndAccessRightsSideBySideFollowEachOtherAndAStaleSave
     ASSERT_TRUE(WindowsChooseHolder(rights, QStringLiteral("U|") + kWindowsClerk));
     WindowsGrant(rights, ar_Open_Payroll, true);
     TOffscreenKit::Child<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
-    auto* chosen = TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee");
-    chosen->ShowPopup();
-    EXPECT_EQ(chosen->Form()->Model()->rowCount(), 2) << "the employees made after the screen opened are offered";
+    auto* chosen = TOffscreenKit::Child<TLookupCheckList>(rights, "HR_Employee");
+    EXPECT_EQ(chosen->ShownCount(), 2) << "the employees made after the screen opened are offered";
     chosen->SetValues({ employees[0] });
     TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Windows.AccessRights"));
     EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));

@@ -7,7 +7,7 @@
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
-#include "Lookup.Edit.h"
+#include "Lookup.CheckList.h"
 #include "Scenario.Company.h"
 #include "Scenario.Screens.h"
 
@@ -59,7 +59,7 @@ void TScenarioUsers::Add(const TScenarioCompany& company, const QString& code, c
     }
     if (!employees.isEmpty()) {
         TOffscreenKit::Child<QRadioButton>(screen, "rbSomeEmployees")->setChecked(true);
-        TOffscreenKit::Child<TMultiLookupEdit>(screen, "HR_Employee")->SetValues(employees);
+        TOffscreenKit::Child<TLookupCheckList>(screen, "HR_Employee")->SetValues(employees);
     }
     EXPECT_TRUE(TOffscreenKit::Click(screen, "btnSave"));
     delete screen;

@@ -25,7 +25,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
-#include "Lookup.Edit.h"
+#include "Lookup.CheckList.h"
 #include "UI.Icons.h"
 
 namespace {
@@ -72,29 +72,34 @@ TfmAccessRights::TfmAccessRights(QWidget* owner)
     top->addWidget(FFilter, 1);
     layout->addLayout(top);
 
+    // The rights and, beside them, a user's employees: a list to find in
+    // and tick, as many as a clerk of a large company works with.
+    auto* middle = new QHBoxLayout;
     FGrid = new TGridView(this);
     FGrid->setObjectName(QStringLiteral("grdRights"));
     FGrid->SetColumnsFitWidth(true);
-    layout->addWidget(FGrid, 1);
-    FNote = new QLabel(LoadResString(rc_RightsNote), this);
-    FNote->setObjectName(QStringLiteral("lbNote"));
-    FNote->setWordWrap(true);
-    layout->addWidget(FNote);
+    middle->addWidget(FGrid, 2);
 
     FEmployeeBox = new QGroupBox(LoadResString(rc_RightsEmployeesBox), this);
     FEmployeeBox->setObjectName(QStringLiteral("gbEmployees"));
-    auto* employees = new QGridLayout(FEmployeeBox);
+    auto* employees = new QVBoxLayout(FEmployeeBox);
     FEveryEmployee = new QRadioButton(LoadResString(rc_RightsEveryEmployee), FEmployeeBox);
     FEveryEmployee->setObjectName(QStringLiteral("rbEveryEmployee"));
     FSomeEmployees = new QRadioButton(LoadResString(rc_RightsSomeEmployees), FEmployeeBox);
     FSomeEmployees->setObjectName(QStringLiteral("rbSomeEmployees"));
-    FEmployees = new TMultiLookupEdit(FEmployeeBox);
+    FEmployees = new TLookupCheckList(FEmployeeBox);
     FEmployees->setObjectName(QStringLiteral("HR_Employee"));
-    employees->addWidget(FEveryEmployee, 0, 0);
-    employees->addWidget(FSomeEmployees, 1, 0);
-    employees->addWidget(FEmployees, 1, 1);
-    employees->setColumnStretch(1, 1);
-    layout->addWidget(FEmployeeBox);
+    employees->addWidget(FEveryEmployee);
+    employees->addWidget(FSomeEmployees);
+    employees->addWidget(FEmployees, 1);
+    // Narrow enough that the rights keep their captions whole.
+    FEmployeeBox->setMaximumWidth(400);
+    middle->addWidget(FEmployeeBox, 1);
+    layout->addLayout(middle, 1);
+    FNote = new QLabel(LoadResString(rc_RightsNote), this);
+    FNote->setObjectName(QStringLiteral("lbNote"));
+    FNote->setWordWrap(true);
+    layout->addWidget(FNote);
 
     auto* buttons = new QHBoxLayout;
     FGrantAll = new QPushButton(LoadResString(rc_RightsGrantAll), this);
@@ -157,7 +162,7 @@ TfmAccessRights::TfmAccessRights(QWidget* owner)
         FEmployees->setEnabled(FSomeEmployees->isChecked());
         Changed();
     });
-    connect(FEmployees, &TMultiLookupEdit::ValuesChanged, this, [this] { Changed(); });
+    connect(FEmployees, &TLookupCheckList::ValuesChanged, this, [this] { Changed(); });
     FSave->setEnabled(false);
     FCancel->setEnabled(false);
     if (TAppSession::Broker())
@@ -190,8 +195,12 @@ void TfmAccessRights::Open(const IDataSnapBrokerPtr& broker)
 {
     FBroker = broker ? broker : TAppSession::Broker();
     if (FBroker)
-        if (const ILookupPropPtr lp = TLookupFactory::IsRegistered(QStringLiteral("Employee.LP")) ? TLookupFactory::NewLP(QStringLiteral("Employee.LP")) : nullptr)
+        if (const ILookupPropPtr lp = TLookupFactory::IsRegistered(QStringLiteral("Employee.LP")) ? TLookupFactory::NewLP(QStringLiteral("Employee.LP")) : nullptr) {
+            // Reading the rows changes nothing of the holder's.
+            ++FShowing;
             FEmployees->SetLookup(lp, FBroker);
+            --FShowing;
+        }
     Load();
     if (FUsers->Records()->RecordCount() > 0) {
         FUsers->Records()->First();

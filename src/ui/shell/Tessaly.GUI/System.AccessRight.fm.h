@@ -4,7 +4,8 @@
 // one user or one user group, chosen at the top. For a user the grid also
 // says which of his groups grant a right (he holds his own and theirs), and
 // the employees he works with are set there: every employee, or only those
-// chosen. Granting gives every action the right offers. Saving writes the
+// ticked in the list beside the rights (found by code or name, every one
+// shown or selected ticked at once). Granting gives every action the right offers. Saving writes the
 // holder's rights (and a user's employees) as one write, which the server
 // checks like every change of users: rights take effect at the holder's
 // users' next request, signed in or not (the note under the grid says so).
@@ -26,7 +27,7 @@ class QPushButton;
 class QRadioButton;
 class TDataSetGridModel;
 class TGridView;
-class TMultiLookupEdit;
+class TLookupCheckList;
 
 class TfmAccessRights : public QWidget {
     Q_OBJECT
@@ -60,7 +61,7 @@ public:
     QLineEdit* FilterEdit() const { return FFilter; }
     TGridView* Grid() const { return FGrid; }
     QGroupBox* EmployeeBox() const { return FEmployeeBox; }
-    TMultiLookupEdit* EmployeeEdit() const { return FEmployees; }
+    TLookupCheckList* EmployeeList() const { return FEmployees; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,7 +100,7 @@ private:
     QGroupBox* FEmployeeBox;
     QRadioButton* FEveryEmployee;
     QRadioButton* FSomeEmployees;
-    TMultiLookupEdit* FEmployees;
+    TLookupCheckList* FEmployees;
     bool FDirty = false;
     int FShowing = 0;
     std::vector<std::optional<uint64_t>> FSeen;

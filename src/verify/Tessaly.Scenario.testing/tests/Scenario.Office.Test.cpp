@@ -45,7 +45,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "HR.Setup.h"
-#include "Lookup.Edit.h"
+#include "Lookup.CheckList.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.HR.h"
@@ -166,7 +166,7 @@ void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees, 
     TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Group"));
     choose(QStringLiteral("U|") + kClerk);
     TOffscreenKit::Child<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
-    TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee")->SetValues(employees.mid(0, restricted));
+    TOffscreenKit::Child<TLookupCheckList>(rights, "HR_Employee")->SetValues(employees.mid(0, restricted));
     EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
     TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Clerk"));
     EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();

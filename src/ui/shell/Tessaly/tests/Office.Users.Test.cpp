@@ -294,8 +294,8 @@ TEST_F(OfficeUsers, CodesKeepTheirShapeAndStayAsMadeAndAUserGoesWithEverythingOf
         { "no password", { .Code = "clerk2", .Password = "" }, FormatResString(rc_UsersNewNeedsPassword, { "clerk2" }) },
         { "a group nobody made", { .Code = "clerk2", .Groups = { "Nobody" } }, FormatResString(rc_UsersUnknownGroup, { "Nobody" }) },
         { "an employee the company lacks", { .Code = "clerk2", .Employees = "E001\nE099" }, FormatResString(rc_UsersUnknownEmployee, { "E099" }) },
-        { "more employees than his runs' statements take", { .Code = "clerk2", .Employees = ManyEmployees(3001) },
-            FormatResString(rc_UsersTooManyEmployees, { "3,001", "3,000" }) },
+        { "thousands of employees the company lacks, the first named", { .Code = "clerk2", .Employees = ManyEmployees(4000) },
+            FormatResString(rc_UsersUnknownEmployee, { "E0001" }) },
     };
     for (const auto& c : refused) {
         EXPECT_EQ(Refusal([&] { NewUser(c.User); }), c.Refusal) << c.Checks;

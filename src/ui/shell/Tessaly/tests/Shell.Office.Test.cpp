@@ -23,6 +23,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTableView>
@@ -32,7 +33,7 @@
 #include "App.Settings.h"
 #include "App.Shell.ResStr.h"
 #include "App.Users.h"
-#include "Lookup.Edit.h"
+#include "Lookup.CheckList.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
@@ -332,18 +333,12 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
     EXPECT_EQ(OfficeRight(rights, QString::fromUtf16(ar_Open_Payroll), "Through").AsString(), "Clerks");
     EXPECT_EQ(OfficeRight(rights, TAppUsers::MaintainRight(), "Through").AsString(), "");
     Png(Window, "access-rights-user");
-    // His employees' pick-list opens within the screen, over the box when
-    // the box stands near the screen's foot.
-    auto* employees = TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee");
-    const QRect screen = employees->screen()->availableGeometry();
-    const QSize list(360, 240);
-    const QRect placed(employees->PopupPlace(list), list);
-    EXPECT_TRUE(screen.contains(placed)) << placed.y() << "+" << placed.height() << " of " << screen.height();
-    const QPoint box = employees->mapToGlobal(QPoint(0, 0));
-    if (box.y() + employees->height() + list.height() > screen.bottom())
-        EXPECT_EQ(placed.bottom() + 1, box.y()) << "over the box";
-    else
-        EXPECT_EQ(placed.top(), box.y() + employees->height()) << "under the box";
+    // His employees are chosen beside his rights, once he works with some.
+    auto* employees = TOffscreenKit::Child<TLookupCheckList>(rights, "HR_Employee");
+    EXPECT_FALSE(employees->isEnabled()) << "every employee";
+    TOffscreenKit::Child<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
+    EXPECT_TRUE(employees->isEnabled());
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnCancel"));
 
     // His session, as his next sign-in makes it.
     const auto clerk = TDataSnapSession::Open(TPayrollCompanyConnection::Of(*Shell->Company()), QStringLiteral("clerk1"));
