@@ -261,17 +261,20 @@ TEST(ServerCompany, TheDatabaseGrantsEachUserHisRightsWorkOnEveryTableAndSeriesA
 }
 
 // A value of the column's kind for a row the test makes: the key given, the
-// employee given, else the least the column takes.
+// employee given, else a small value of the row's own (numbers and texts
+// differ between rows, so that no unique index of a year, a period or a
+// code refuses a second row of one employee).
 QString RowsValue(const TFieldDef& f, const QString& keyColumn, int64_t key, const QString& employeeColumn, const QString& employee)
 {
     if (f.Name.compare(keyColumn, Qt::CaseInsensitive) == 0)
         return QString::number(key);
     if (f.Name.compare(employeeColumn, Qt::CaseInsensitive) == 0)
         return QStringLiteral("'%1'").arg(employee);
+    const int own = int(key % 100);
     switch (f.DataType) {
     case TFieldType::String:
     case TFieldType::FixedChar:
-        return QStringLiteral("'X'");
+        return f.Size >= 2 ? QStringLiteral("'%1'").arg(own, 2, 10, QChar(u'0')) : QStringLiteral("'X'");
     case TFieldType::Date:
     case TFieldType::DateTime:
         return QStringLiteral("'2026-03-02'");
@@ -280,8 +283,10 @@ QString RowsValue(const TFieldDef& f, const QString& keyColumn, int64_t key, con
     case TFieldType::Blob:
     case TFieldType::Memo:
         return QStringLiteral("NULL");
-    default:
+    case TFieldType::Boolean:
         return QStringLiteral("0");
+    default:
+        return QString::number(own % 10);
     }
 }
 
