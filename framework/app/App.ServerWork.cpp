@@ -153,6 +153,8 @@ std::vector<TAppWorkUnit> TAppServerWork::ProcessorUnits()
         if (reach.IsEmpty())
             continue;
         units.push_back({ key, { { right } }, QString(), false, std::move(reach), {} });
+        for (IDataProcessor::TReachFor& part : processor->ReachFor())
+            units.push_back({ key + QStringLiteral(" (kept)"), { { right }, part.AnyOf }, QString(), false, std::move(part.Reach), {} });
     }
     return units;
 }

@@ -156,6 +156,13 @@ public:
     // processors it runs inside its own included (DB.Reach.h): a served
     // company grants it to the holders of the right that guards its key.
     virtual TDBReach Reach() const { return {}; }
+    // What its runs reach besides for a user who holds one of a part's
+    // rights too (ids), and only for him: the run leaves it out for others.
+    struct TReachFor {
+        QStringList AnyOf;
+        TDBReach Reach;
+    };
+    virtual std::vector<TReachFor> ReachFor() const { return {}; }
 };
 using IDataProcessorPtr = std::shared_ptr<IDataProcessor>;
 

@@ -13,7 +13,10 @@ QString TDataProvider_Employee::AccessRight() const
 QString TDataProvider_Employee::Get(const IDataSnapBrokerPtr& broker)
 {
     QStringList excluded { "attachments", "rowver" };
-    if (!TAccessRight(broker->GetSession()).HasRight(QString::fromUtf16(ar_ShowEmployeeWages)))
+    // Without the wages' right, no wages and none of pay's own rows (fixed
+    // allowances, deductions, history): empty lists, as his screen shows.
+    const bool wages = TAccessRight(broker->GetSession()).HasRight(QString::fromUtf16(ar_ShowEmployeeWages));
+    if (!wages)
         excluded << QStringLiteral("wages");
     const TProviderRowShape shape { excluded,
         { "ismanager", "istraveller", "isactive", "disabled", "taxresident", "spouseworking", "spousedisabled" }, {} };
@@ -31,10 +34,13 @@ QString TDataProvider_Employee::Get(const IDataSnapBrokerPtr& broker)
         const char* Table;
         const char* Array;
         bool Contrib;
+        bool Pay;
     };
-    static const TDetail kDetails[] = { { "HR_EMP_AL", "allowance", true }, { "HR_EMP_DE", "deduction", true }, { "HR_EMP_CHILD", "child", false },
-        { "HR_EMP_HISTORY", "history", false }, { "HR_EMP_MGR", "manager", false } };
+    static const TDetail kDetails[] = { { "HR_EMP_AL", "allowance", true, true }, { "HR_EMP_DE", "deduction", true, true }, { "HR_EMP_CHILD", "child", false, false },
+        { "HR_EMP_HISTORY", "history", false, true }, { "HR_EMP_MGR", "manager", false, false } };
     for (const TDetail& d : kDetails) {
+        if (d.Pay && !wages)
+            continue;
         const QStringList detailExcluded { "rowver" };
         const TProviderRowShape detailShape { { "code", "rowver" }, {}, d.Contrib ? QStringList { "contribattr" } : QStringList {} };
         for (IDSPtr ds = ProviderSelectAll(broker, QString::fromLatin1(d.Table), detailExcluded); !ds->Eof(); ds->Next()) {

@@ -3,7 +3,8 @@
 #include "App.Clock.h"
 #include "Payroll.Bank.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
-#include "Payroll.Reach.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.Schema.h"
 #include "Payroll.ResStr.HR.h"
 #include "Period.h"
 #include "Payroll.WorkTables.h"
@@ -32,10 +33,22 @@ TFieldDef HRTextField(const char* name, int size)
 
 // --- TDP_Employee --------------------------------------------------------------------
 
+// The wages and the fixed allowances, deductions and history that are
+// amounts of pay are listed for a holder of "Show Employee Wages" alone, as
+// the employee's own screen shows them.
 TDBReach TDP_Employee::Reach() const
 {
-    return PayrollRecordWhole().Reads({ QStringLiteral("HR_EMP_CHILD"), QStringLiteral("HR_EMP_MGR"), QStringLiteral("HR_EMP_AL"), QStringLiteral("HR_EMP_DE"),
-        QStringLiteral("HR_EMP_HISTORY"), QStringLiteral("HR_EMP_CL"), QStringLiteral("HR_EMP_TB") });
+    return TDBReach()
+        .Reads({ QStringLiteral("HR_EMP"), QStringLiteral("HR_EMP_CHILD"), QStringLiteral("HR_EMP_MGR"), QStringLiteral("HR_EMP_CL"), QStringLiteral("HR_EMP_TB") })
+        .Columns(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeIdentity() + TPayrollSchema::EmployeeBank());
+}
+
+std::vector<IDataProcessor::TReachFor> TDP_Employee::ReachFor() const
+{
+    return { { { QString::fromUtf16(ar_ShowEmployeeWages) },
+        TDBReach()
+            .Reads({ QStringLiteral("HR_EMP"), QStringLiteral("HR_EMP_AL"), QStringLiteral("HR_EMP_DE"), QStringLiteral("HR_EMP_HISTORY") })
+            .Columns(QStringLiteral("HR_EMP"), TPayrollSchema::EmployeeWages()) } };
 }
 
 void TDP_Employee::CreateParams(TDataProcessorParams& params)
@@ -53,10 +66,13 @@ void TDP_Employee::DefineTables(const IDataProcessorBrokerPtr& broker, const IDB
     T_Emp = TempTable().Take(connection, PayrollWork::CodeKeys);
 }
 
-ISQLSelectClausePtr TDP_Employee::GetSQL(const QString& table) const
+ISQLSelectClausePtr TDP_Employee::GetSQL(const QString& table, const QStringList& columns) const
 {
     auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.*"));
+    if (columns.isEmpty())
+        select->AddField(QStringLiteral("A.*"));
+    for (const QString& column : columns)
+        select->AddField(QStringLiteral("A.") + column);
     select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { table }),
         std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { FJoinTable }),
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), QStringLiteral("B.Code"))));
@@ -92,8 +108,15 @@ void TDP_Employee::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     // The year's child calculator, taken once for the run.
     std::optional<TTaxCategoryResolver> resolver;
 
-    // The employees print by code.
-    const ISQLSelectClausePtr employees = GetSQL(QStringLiteral("HR_EMP"));
+    // The employees print by code; without the wages' right, with his
+    // wages left empty.
+    const bool wages = broker->HasRight(QString::fromUtf16(ar_ShowEmployeeWages));
+    QStringList columns;
+    if (!wages)
+        for (const TFieldDef& d : connection->GetFieldDefs(QStringLiteral("HR_EMP")))
+            if (!TPayrollSchema::EmployeeWages().contains(d.Name, Qt::CaseInsensitive))
+                columns << d.Name;
+    const ISQLSelectClausePtr employees = GetSQL(QStringLiteral("HR_EMP"), columns);
     employees->AddOrderBy(QStringLiteral("A.Code"));
     const IDSPtr rows = connection->Open(employees);
     const IDSFieldPtr code = rows->FieldByName(QStringLiteral("Code"));
@@ -143,9 +166,17 @@ void TDP_Employee::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
 
     const IMemDataSetPtr nationality = DPNationality();
 
-    const IMemDataSetPtr allowance = HRQueryToMemDS(connection, QStringLiteral("Allowance"), GetSQL(QStringLiteral("HR_EMP_AL")));
-    const IMemDataSetPtr deduction = HRQueryToMemDS(connection, QStringLiteral("Deduction"), GetSQL(QStringLiteral("HR_EMP_DE")));
-    const IMemDataSetPtr history = HRQueryToMemDS(connection, QStringLiteral("History"), GetSQL(QStringLiteral("HR_EMP_HISTORY")));
+    // Pay's own rows: empty, with their fields, for a user kept from wages.
+    const auto payRows = [&](const QString& name, const QString& table) {
+        if (wages)
+            return HRQueryToMemDS(connection, name, GetSQL(table));
+        const IMemDataSetPtr none = TMemDataSet::New(name);
+        none->AddFields(connection->GetFieldDefs(table));
+        return none;
+    };
+    const IMemDataSetPtr allowance = payRows(QStringLiteral("Allowance"), QStringLiteral("HR_EMP_AL"));
+    const IMemDataSetPtr deduction = payRows(QStringLiteral("Deduction"), QStringLiteral("HR_EMP_DE"));
+    const IMemDataSetPtr history = payRows(QStringLiteral("History"), QStringLiteral("HR_EMP_HISTORY"));
     const IMemDataSetPtr claim = HRQueryToMemDS(connection, QStringLiteral("Claim"), GetSQL(QStringLiteral("HR_EMP_CL")));
     const IMemDataSetPtr taxBenefit = HRQueryToMemDS(connection, QStringLiteral("TaxBenefit"), GetSQL(QStringLiteral("HR_EMP_TB")));
 

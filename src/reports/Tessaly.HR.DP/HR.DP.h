@@ -11,16 +11,18 @@
 // "Details" false makes "Main" alone (a summary prints only the listing).
 class TDP_Employee : public TDBDataProcessor {
 public:
-    // The record whole (the listing is of it), its rows of every kind.
+    // The record (the listing is of it) and its rows of every kind.
     TDBReach Reach() const override;
+    std::vector<TReachFor> ReachFor() const override;
 
 protected:
     QString EmployeeListParam() const override { return QStringLiteral("Code"); }
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
-    // Every column of the table (A) of the chosen employees (B).
-    ISQLSelectClausePtr GetSQL(const QString& table) const;
+    // The rows of the table (A) of the chosen employees (B): every column, or
+    // those named.
+    ISQLSelectClausePtr GetSQL(const QString& table, const QStringList& columns = {}) const;
 
 private:
     QString FJoinTable;

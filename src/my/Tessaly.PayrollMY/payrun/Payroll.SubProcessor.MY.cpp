@@ -873,15 +873,20 @@ void TPayroll_Loader::Load()
 {
     if (FProcessor->HasEmployees()) {
         // Each code once: the table's key would refuse a code named twice.
+        // One list, sent in the blocks the run writes its rows in: a clerk's
+        // thousands of employees are not a statement each.
         QSet<QString> seen;
+        const ISQLClausesPtr inserts = TSQLClauses::New();
         for (const QString& code : FProcessor->GetEmployees()) {
             if (seen.contains(code))
                 continue;
             seen.insert(code);
             auto insert = std::make_shared<TSQLInsertClause>(T_Employee);
             insert->AddValue(QStringLiteral("Code"), TValueString::New(code));
-            FBroker->Execute(insert);
+            inserts->Add(insert);
         }
+        if (inserts->Count() > 0)
+            FBroker->Execute(inserts);
         return;
     }
     auto select = TSQLSelectClause::New();

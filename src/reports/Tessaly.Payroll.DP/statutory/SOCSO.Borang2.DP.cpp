@@ -8,6 +8,11 @@ namespace {
 constexpr int kBorang2SOCSOBit = 2;
 } // namespace
 
+TDBReach TDP_SOCSO_Borang2::Reach() const
+{
+    return TDP_SOCSO_EmployeeForm::Reach().Reads({ QStringLiteral("HR_WA"), QStringLiteral("HR_EMP_AL") });
+}
+
 void TDP_SOCSO_Borang2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_SOCSO_EmployeeForm::DefineTables(broker, connection);

@@ -8,6 +8,10 @@
 #include "Payroll.Statutory.DP.h"
 
 class TDP_SOCSO_Borang2 : public TDP_SOCSO_EmployeeForm {
+public:
+    // The records, the wage types and the fixed allowances that count.
+    TDBReach Reach() const override;
+
 protected:
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

@@ -1,5 +1,7 @@
 #include "Payroll.Processor.DSM.h"
 
+#include <QtCore/QSet>
+
 #include "DB.TempTable.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
@@ -149,8 +151,17 @@ void TDSPRule_PayrollProcessor_CheckRequest::DoBeforeInsert(const IDBConnectionP
     const QString frequency = r.Frequency.trimmed();
     if (!frequency.isEmpty() && broker->Open(QStringLiteral("SELECT 1 FROM PR_FR WHERE Code = ?"), { frequency })->Eof())
         RaiseResString(rc_PayRunFrequencyNotFound, { frequency });
+    // A few employees are looked up one by one, many by one read of the
+    // codes (a clerk's run names each of his thousands).
+    constexpr int kLookedUpOneByOne = 20;
+    QSet<QString> known;
+    if (r.Employees.size() > kLookedUpOneByOne)
+        for (const IDSPtr ds = broker->Open(QStringLiteral("SELECT Code FROM HR_EMP")); !ds->Eof(); ds->Next())
+            known.insert(ds->Field(0)->AsString());
     for (const QString& code : r.Employees)
-        if (!code.trimmed().isEmpty() && broker->Open(QStringLiteral("SELECT 1 FROM HR_EMP WHERE Code = ?"), { code })->Eof())
+        if (!code.trimmed().isEmpty()
+            && (r.Employees.size() > kLookedUpOneByOne ? !known.contains(code)
+                                                       : broker->Open(QStringLiteral("SELECT 1 FROM HR_EMP WHERE Code = ?"), { code })->Eof()))
             RaiseResString(rc_PayRunEmployeeNotFound, { code });
     if (r.PRKey
         && broker->Open(QStringLiteral("SELECT 1 FROM PT_PROCESS WHERE PRKey = ? AND PayYear = ? AND PayMonth = ?"), { *r.PRKey, r.Year, r.Month })->Eof())

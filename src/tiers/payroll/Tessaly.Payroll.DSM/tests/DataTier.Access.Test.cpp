@@ -1304,40 +1304,67 @@ IDataProcessorPtr JanuaryProcessor(const QString& key, int64_t run)
     return dp;
 }
 
-// Runs the processor as the session's user would, on his connection; what
-// it refused is no matter here.
-void RunAs(const IDataProcessorPtr& dp, const IDataSnapBrokerPtr& broker)
+// Runs the processor as the session's user would, on his connection, with
+// his rights but those named kept from him; what it refused is no matter
+// here.
+void RunAs(const IDataProcessorPtr& dp, const IDataSnapBrokerPtr& broker, const QStringList& without = {})
 {
     try {
         const TDataSnapSessionPtr session = broker->GetSession();
-        dp->Execute(TDataProcessorBroker::New(DataSnapReportConnection(*broker), session->EmployeeView(),
-            [session](const QString& right) { return TAccessRight(session).HasRight(right); }));
+        dp->Execute(TDataProcessorBroker::New(DataSnapReportConnection(*broker), session->EmployeeView(), [session, without](const QString& right) {
+            return !without.contains(right, Qt::CaseInsensitive) && TAccessRight(session).HasRight(right);
+        }));
     } catch (const std::exception&) {
     }
+}
+
+// What the processor declares it reaches for a user who holds every right.
+TDBReach ReachOfEveryPart(const IDataProcessor& dp)
+{
+    TDBReach reach = dp.Reach();
+    for (const IDataProcessor::TReachFor& part : dp.ReachFor())
+        reach.Add(part.Reach);
+    return reach;
 }
 
 // Each data processor reaches only what it declares (IDataProcessor::Reach,
 // those it runs inside it included): every processor of the program's is
 // run by key for the January run, its year and month, by a user holding
-// every right, and the database's count of what it touched is held to it.
+// every right, and the database's count of what it touched is held to it;
+// one that reaches more for the holders of other rights too
+// (IDataProcessor::ReachFor) is run again without those, and held to the
+// rest.
 TEST_F(DataTierAccess, EachDataProcessorReachesOnlyWhatItDeclares)
 {
     const IDataSnapBrokerPtr admin = Admin();
     const TDBReach everyone = ReachOfEveryUser(Seed->Db);
     QStringList beyond;
-    int ran = 0;
+    int ran = 0, parted = 0;
     for (const QString& key : GuardedProcessorKeys()) {
         const IDataProcessorPtr dp = JanuaryProcessor(key, Run);
         if (!dp)
             continue;
         TDBReach reach = everyone;
-        reach.Add(dp->Reach());
-        const auto before = ReachCounts(Seed->Db);
+        reach.Add(ReachOfEveryPart(*dp));
+        auto before = ReachCounts(Seed->Db);
         RunAs(dp, admin);
         ++ran;
         beyond << ReachBeyond(key, ReachTouched(before, ReachCounts(Seed->Db)), ReachTables(Seed->Db, reach));
+        QStringList partsRights;
+        for (const IDataProcessor::TReachFor& part : dp->ReachFor())
+            partsRights << part.AnyOf;
+        if (partsRights.isEmpty())
+            continue;
+        ++parted;
+        TDBReach without = everyone;
+        without.Add(dp->Reach());
+        before = ReachCounts(Seed->Db);
+        RunAs(JanuaryProcessor(key, Run), admin, partsRights);
+        beyond << ReachBeyond(key + QStringLiteral(" without ") + partsRights.join(u','), ReachTouched(before, ReachCounts(Seed->Db)),
+            ReachTables(Seed->Db, without));
     }
     EXPECT_GT(ran, 100);
+    EXPECT_GT(parted, 0);
     EXPECT_TRUE(beyond.isEmpty()) << beyond.size() << " tables a processor touched beyond its reach:\n" << beyond.join(u'\n').toStdString();
 }
 
@@ -1400,7 +1427,7 @@ TEST_F(DataTierAccess, EachDataProcessorPublishesTheSameThroughViewsOfWhatItReac
         if (!plain)
             continue;
         TDBReach reach = everyone;
-        reach.Add(plain->Reach());
+        reach.Add(ReachOfEveryPart(*plain));
         TSQLRelationMap views;
         {
             const IDBTransactionPtr tx = Seed->Db->StartTransaction();
