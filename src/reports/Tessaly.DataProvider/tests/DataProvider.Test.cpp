@@ -224,8 +224,17 @@ TEST_F(DataProviders, ProvidersOfPersonalDataNeedTheirRights)
     // Without "Show Employee Wages" no wages go out.
     const QJsonArray employees = Json(QStringLiteral("employee"), {}, clerk).value("employees").toArray();
     ASSERT_EQ(employees.size(), 2);
-    EXPECT_FALSE(employees[0].toObject().contains("wages"));
-    EXPECT_TRUE(Json(QStringLiteral("employee")).value("employees").toArray()[0].toObject().contains("wages"));
+    // Nor his fixed allowances, deductions or history: they are pay's.
+    const QJsonArray all = Json(QStringLiteral("employee")).value("employees").toArray();
+    ASSERT_EQ(all.size(), 2);
+    for (qsizetype i = 0; i < employees.size(); ++i) {
+        EXPECT_FALSE(employees[i].toObject().contains("wages"));
+        EXPECT_TRUE(all[i].toObject().contains("wages"));
+        for (const char* detail : { "allowance", "deduction", "history" })
+            EXPECT_TRUE(employees[i].toObject().value(QLatin1String(detail)).toArray().isEmpty()) << detail;
+        EXPECT_EQ(employees[i].toObject().value("child"), all[i].toObject().value("child"));
+    }
+    EXPECT_EQ(all[0].toObject().value("allowance").toArray().size(), 1) << "E001's fixed allowance, for the wages' holder";
     for (const char* name : { "paysheet", "leave" }) {
         try {
             TDataProviderFactory::Get(QString::fromLatin1(name), clerk);

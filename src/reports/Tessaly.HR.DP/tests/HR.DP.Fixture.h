@@ -21,15 +21,17 @@ protected:
     static TPayrollSeed& Seed() { return *Company; }
     static THRReportSeed Hr() { return THRReportSeed(*Company); }
 
-    // A processor of the key, its parameters set, run on the company.
-    static IDataProcessorPtr Run(const QString& key, const std::vector<std::pair<const char*, IValuePtr>>& params = {})
+    // A processor of the key, its parameters set, run on the company (by a
+    // user of the rights given; none: of every right).
+    static IDataProcessorPtr Run(const QString& key, const std::vector<std::pair<const char*, IValuePtr>>& params = {},
+        TDataProcessorBroker::TRights rights = nullptr)
     {
         IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
         if (!dp)
             throw EDataProcessorError(key + QStringLiteral(" is not served"));
         for (const auto& [name, value] : params)
             dp->GetParams().Set(QLatin1String(name), value);
-        dp->Execute(TDataProcessorBroker::New(Company->Db));
+        dp->Execute(TDataProcessorBroker::New(Company->Db, QString(), std::move(rights)));
         return dp;
     }
     static IValuePtr Codes(const QStringList& codes)

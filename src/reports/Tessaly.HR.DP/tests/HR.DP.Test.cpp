@@ -10,6 +10,7 @@
 
 #include "DB.TempTable.h"
 #include "Host.Names.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Bank.h"
 #include "Payroll.WorkTables.h"
 
@@ -135,6 +136,42 @@ TEST_F(EmployeeListing, DetailsFollowTheEmployee)
     EXPECT_EQ(Column(items.Get("Claim"), "MonthlyLimit"), "100");
     EXPECT_EQ(Column(items.Get("TaxBenefit"), "Amount"), "300");
     EXPECT_EQ(Column(items.Get("Child"), "Name"), "Only");
+}
+
+// A user without "Show Employee Wages" lists every employee with the same
+// record but his wages, and none of pay's own rows: fixed allowances,
+// deductions, history (the employee's screen shows him none of them).
+TEST_F(EmployeeListing, TheWagesAndPaysOwnRowsAreListedForTheWagesRightAlone)
+{
+    Seed().Db->Execute(QStringLiteral("UPDATE HR_EMP SET Wages = 2750 WHERE Code = 'E01'"));
+    const QString wages = QString::fromUtf16(ar_ShowEmployeeWages);
+    const auto with = Run("HR.Employee.DP", { { "Code", Codes({ "E01", "E03" }) } });
+    const auto without = Run("HR.Employee.DP", { { "Code", Codes({ "E01", "E03" }) } }, [&](const QString& right) { return right != wages; });
+    const IMemDataSetPtr all = with->GetDataItems().Get("Main"), kept = without->GetDataItems().Get("Main");
+    ASSERT_TRUE(all->Locate("Code", { TVariant("E01") }));
+    ASSERT_TRUE(kept->Locate("Code", { TVariant("E01") }));
+    EXPECT_EQ(all->FieldByName("Wages")->AsString(), "2750");
+    EXPECT_TRUE(kept->FieldByName("Wages")->IsNull());
+    EXPECT_EQ(kept->FieldByName("Name")->AsString(), all->FieldByName("Name")->AsString());
+    EXPECT_EQ(kept->FieldByName("NewIC")->AsString(), all->FieldByName("NewIC")->AsString());
+    EXPECT_EQ(Column(kept, "Code"), Column(all, "Code"));
+    // Each employee's details as his row shows them, with the right and
+    // without.
+    for (const char* code : { "E01", "E03" }) {
+        ASSERT_TRUE(all->Locate("Code", { TVariant(code) }));
+        ASSERT_TRUE(kept->Locate("Code", { TVariant(code) }));
+        for (const auto& [item, field] : { std::pair { "Allowance", "PICode" }, { "Deduction", "PICode" }, { "History", "Description" } }) {
+            EXPECT_EQ(Column(without->GetDataItems().Get(item), field), QString()) << code << " " << item;
+            EXPECT_TRUE(without->GetDataItems().Get(item)->FindField(QLatin1String(field))) << item << ": its fields stay for the template";
+        }
+        // What is not pay's is listed for him as for everyone.
+        for (const auto& [item, field] : { std::pair { "Claim", "MonthlyLimit" }, { "Child", "Name" }, { "TaxBenefit", "Amount" } })
+            EXPECT_EQ(Column(without->GetDataItems().Get(item), field), Column(with->GetDataItems().Get(item), field)) << code << " " << item;
+    }
+    ASSERT_TRUE(all->Locate("Code", { TVariant("E01") }));
+    EXPECT_EQ(Column(with->GetDataItems().Get("Allowance"), "PICode"), "TRANSPORT");
+    EXPECT_EQ(Column(with->GetDataItems().Get("History"), "Description"), "First,Second,Same day, later");
+    Seed().Db->Execute(QStringLiteral("UPDATE HR_EMP SET Wages = NULL WHERE Code = 'E01'"));
 }
 
 TEST(HRBankList, ListsEveryBankObsoleteOnesToo)
