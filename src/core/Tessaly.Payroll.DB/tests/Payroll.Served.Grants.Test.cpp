@@ -301,40 +301,44 @@ QString RowsKeyColumn(const IDBConnectionPtr& c, const QString& table)
     return columns.size() == 1 ? columns.front() : QString();
 }
 
-// The program is the oracle of a restricted clerk's rows: in every table of
-// employees' rows (a loan's lines aside, which go by their loan), a row of
-// his employee, of another, one of his moved to another and one of an
+// One user the oracle judges: his rights (ids) and the employees he is held
+// to (none: every employee).
+struct TOracleUser {
+    const char* Code;
+    QStringList Rights;
+    QStringList Employees;
+};
+
+// The program is the oracle of a user's rows: in every table of employees'
+// rows (a loan's lines aside, which go by their loan), a row of one of his
+// employees, of another, one of his moved to another and one of an
 // employee the company does not hold, each made, changed and removed
-// through his view with the server's own client. The database's answer is
-// the program's: his grants as the program works them out, and his
-// employees as the program holds him to them.
-TEST(ServerCompany, TheDatabaseAnswersARestrictedClerksRowsOfEveryTableAsTheProgramDoes)
+// through what he reads the table by (his view, else the table) with the
+// server's own client. The database's answer is the program's: his grants
+// as the program works them out, and his employees as the program holds
+// him to them. Returns the answers that differ; counts the tables tried.
+QStringList OracleAnswers(const TServedCompany& company, const IDBConnectionPtr& boss, const TOracleUser& user, int64_t& key, int& tables, QStringList& skipped)
 {
-    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
-    const TServedCompany company;
-    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
-    TAppSignIn::SignInOnServer(boss);
     const QString database = TTestServer::DatabaseName(company.Made.Path);
-    // Every right but the users' own: the most tables he writes.
-    QStringList rights;
-    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
-        if (!item.Denial && item.Rights != 0 && item.ID.compare(TAppUsers::MaintainRight(), Qt::CaseInsensitive) != 0)
-            rights << item.ID;
-    MakeUser(boss, "CLERK", "clerk's own", rights);
-    {
+    const QString code = QString::fromLatin1(user.Code), password = code + QStringLiteral("'s own");
+    MakeUser(boss, code, password, user.Rights);
+    if (!user.Employees.isEmpty()) {
         auto tx = boss->StartTransaction();
-        TAppUsers::Restrict(boss, "CLERK", { "E01" });
+        TAppUsers::Restrict(boss, code, user.Employees);
         tx->Commit();
     }
-    const QStringList his = TUserEmployeeRestriction::Employees(boss, "CLERK");
-    ASSERT_EQ(his, QStringList { "E01" });
-    const TAppServerGrants::TGrants wanted = TAppServerGrants::Wanted(boss, "CLERK");
-    const TSQLRelationMap views = TDataSnapSession::Open(boss, "CLERK")->Views();
-    const auto isql = [&](const QString& statement) { return Isql(database, "CLERK", "clerk's own", statement); };
+    const QStringList held = TUserEmployeeRestriction::Employees(boss, code);
+    EXPECT_EQ(held, user.Employees) << user.Code;
+    // Whom he may work with: his, or every employee the company holds.
+    QStringList his = held;
+    if (his.isEmpty())
+        for (IDSPtr ds = boss->Open(QStringLiteral("SELECT TRIM(Code) FROM HR_EMP")); !ds->Eof(); ds->Next())
+            his << ds->Field(0)->AsString();
+    const TAppServerGrants::TGrants wanted = TAppServerGrants::Wanted(boss, code);
+    const TSQLRelationMap views = TDataSnapSession::Open(boss, code)->Views();
+    const auto isql = [&](const QString& statement) { return Isql(database, code, password, statement); };
 
-    QStringList faults, skipped;
-    int tables = 0;
-    int64_t key = 800000;
+    QStringList faults;
     for (const TEmployeeRowsTable& t : TEmployeeViews::Tables()) {
         if (t.IsLines() || t.Table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) == 0)
             continue;
@@ -345,10 +349,13 @@ TEST(ServerCompany, TheDatabaseAnswersARestrictedClerksRowsOfEveryTableAsTheProg
             skipped << table + QStringLiteral(" (no key of one column)");
             continue;
         }
-        const QString relation = views.Find(table).toUpper();
+        QString relation = views.Find(table).toUpper();
         if (relation.isEmpty()) {
-            faults << table + QStringLiteral(": the restricted clerk has no view of it");
-            continue;
+            if (!held.isEmpty()) {
+                faults << QStringLiteral("%1: %2, held to some employees, has no view of it").arg(table, code);
+                continue;
+            }
+            relation = table;
         }
         const auto insert = [&](const QString& into, int64_t k, const QString& employee) {
             QStringList names, values;
@@ -381,11 +388,18 @@ TEST(ServerCompany, TheDatabaseAnswersARestrictedClerksRowsOfEveryTableAsTheProg
             const QString printed = isql(statement);
             const bool didIt = !printed.contains(QLatin1String("Statement failed")) && done();
             if (didIt != let)
-                faults << QStringLiteral("%1, %2: the program %3, the database %4: %5 %6")
-                              .arg(table, what, let ? QStringLiteral("lets him") : QStringLiteral("refuses"), didIt ? QStringLiteral("did it") : QStringLiteral("refused"),
+                faults << QStringLiteral("%1 as %2, %3: the program %4, the database %5: %6 %7")
+                              .arg(table, code, what, let ? QStringLiteral("lets him") : QStringLiteral("refuses"), didIt ? QStringLiteral("did it") : QStringLiteral("refused"),
                                   statement, printed.simplified().left(200));
         };
         const int64_t made = ++key, madeOthers = ++key, madeNobodys = ++key;
+        // What he reads of the two rows.
+        const QString read = isql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3, %4)").arg(relation, keyColumn).arg(mine).arg(others));
+        const int readable = (may(u'S', QStringLiteral("E01")) ? 1 : 0) + (may(u'S', QStringLiteral("E03")) ? 1 : 0);
+        if (readable > 0 && !read.simplified().endsWith(QString::number(readable)))
+            faults << QStringLiteral("%1 as %2: the program shows him %3 of the two rows, the database: %4").arg(table, code).arg(readable).arg(read.simplified().left(200));
+        if (readable == 0 && !read.contains(QLatin1String("Statement failed")) && !read.simplified().endsWith(QStringLiteral(" 0")))
+            faults << QStringLiteral("%1 as %2: the program shows him neither row, the database: %3").arg(table, code, read.simplified().left(200));
         judge(QStringLiteral("his employee's row made"), insert(relation, made, QStringLiteral("E01")), may(u'I', QStringLiteral("E01")), [&] { return exists(made); });
         judge(QStringLiteral("another's row made"), insert(relation, madeOthers, QStringLiteral("E03")), may(u'I', QStringLiteral("E03")),
             [&] { return exists(madeOthers); });
@@ -394,14 +408,46 @@ TEST(ServerCompany, TheDatabaseAnswersARestrictedClerksRowsOfEveryTableAsTheProg
         judge(QStringLiteral("his row changed"), QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3 = %4").arg(relation, column, keyColumn).arg(mine),
             may(u'U', QStringLiteral("E01")), [] { return true; });
         judge(QStringLiteral("his row moved to another"), QStringLiteral("UPDATE %1 SET %2 = 'E03' WHERE %3 = %4").arg(relation, column, keyColumn).arg(mine),
-            may(u'U', QStringLiteral("E03")), [&] { return Count(boss, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3 AND %4 = 'E03'").arg(table, keyColumn).arg(mine).arg(column)) == 1; });
+            may(u'U', QStringLiteral("E01")) && may(u'U', QStringLiteral("E03")),
+            [&] { return Count(boss, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3 AND %4 = 'E03'").arg(table, keyColumn).arg(mine).arg(column)) == 1; });
+        // Moved or not, the row goes back to E01 for what follows.
+        boss->Execute(QStringLiteral("UPDATE %1 SET %2 = 'E01' WHERE %3 = %4").arg(table, column, keyColumn).arg(mine));
         judge(QStringLiteral("another's row removed"), QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(relation, keyColumn).arg(others), may(u'D', QStringLiteral("E03")),
             [&] { return !exists(others); });
         judge(QStringLiteral("his row removed"), QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(relation, keyColumn).arg(mine), may(u'D', QStringLiteral("E01")),
             [&] { return !exists(mine); });
     }
-    EXPECT_GT(tables, 20) << "skipped: " << skipped.join(QStringLiteral("; ")).toStdString();
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " answers not the program's:\n" << faults.join(u'\n').toStdString();
+    return faults;
+}
+
+// The oracle over users of several kinds: a clerk of every right but the
+// users' own held to one employee, the keeper of the employees' records
+// without the wages' right, a leave clerk held to one employee, and a user
+// of no right.
+TEST(ServerCompany, TheDatabaseAnswersEachKindOfUsersRowsOfEveryTableAsTheProgramDoes)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    TAppSignIn::SignInOnServer(boss);
+    QStringList every;
+    for (const TAccessRightItem& item : TAccessRightItem_Repository::Instance().Items())
+        if (!item.Denial && item.Rights != 0 && item.ID.compare(TAppUsers::MaintainRight(), Qt::CaseInsensitive) != 0)
+            every << item.ID;
+    const TOracleUser users[] = {
+        { "CLERK", every, { QStringLiteral("E01") } },
+        { "KEEPER", { QString::fromUtf16(ar_Maintain_Employee) }, {} },
+        { "LEAVER", { QString::fromUtf16(ar_Leave_Application) }, { QStringLiteral("E01") } },
+        { "NOBODY", {}, {} },
+    };
+    int64_t key = 800000;
+    for (const TOracleUser& user : users) {
+        int tables = 0;
+        QStringList skipped;
+        const QStringList faults = OracleAnswers(company, boss, user, key, tables, skipped);
+        EXPECT_GT(tables, 20) << user.Code << " skipped: " << skipped.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(faults.isEmpty()) << user.Code << ": " << faults.size() << " answers not the program's:\n" << faults.join(u'\n').toStdString();
+    }
 }
 
 // The rows every user shares, each guarded by who may change it, tried with
