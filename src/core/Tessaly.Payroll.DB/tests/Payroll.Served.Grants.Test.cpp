@@ -494,7 +494,7 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
     const int64_t othersLoan = loan("E03");
     boss->Execute("INSERT INTO PT_HRDF (AutoKey, PayMonth, PayYear, Rate, Status) VALUES (?, 2, 2026, 1, 1)", { TVariant(boss->NextValue("PT_HRDF")) });
     boss->Execute("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, Amount) VALUES (?, 2026, 2, 800)", { TVariant(boss->NextValue("TAX_RECEIPT")) });
-    boss->Execute("UPDATE SY_PROFILE SET SMTP_URI = 'smtp://mail:sealed@host'");
+    boss->Execute("UPDATE SY_PROFILE SET SMTP_URI = 'smtp://mail:sealed@host', CloudToken = 'sealed-token'");
 
     MakeUser(boss, "HR", "hr's own", { QString::fromUtf16(ar_Maintain_Employee) });
     MakeUser(boss, "CLERK", "clerk's own", { QString::fromUtf16(ar_Open_Payroll), QString::fromUtf16(ar_Maintain_Loan) });
@@ -585,7 +585,11 @@ TEST(ServerCompany, TheDatabaseGuardsTheRowsItsUsersShare)
         { "... and not another's", "LEAVE", "leave's own",
             "UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES ('WorkingDate/BOSS', 1, '2026-03-01', 0) MATCHING (RName)", TAnswer::Guarded },
         { "payroll rewrites no contribution", "PAY", "pay's own", "UPDATE PR_CONTRIB SET Description = 'x'", TAnswer::NoPermission },
+        { "... nor an employee's identity numbers: his spouse's", "LEAVE", "leave's own", "SELECT SpouseICNo FROM HR_EMP", TAnswer::NoPermission },
+        { "... his permit's", "LEAVE", "leave's own", "SELECT PermitNo, ImmigrationNo FROM HR_EMP", TAnswer::NoPermission },
+        { "... his pilgrims' fund's", "LEAVE", "leave's own", "SELECT THNo FROM HR_EMP", TAnswer::NoPermission },
         { "no right: no secret of the profile", "NOBODY", "nobody's own", "SELECT SMTP_URI FROM SY_PROFILE", TAnswer::NoPermission },
+        { "... nor the cloud's token", "NOBODY", "nobody's own", "SELECT CloudToken FROM SY_PROFILE", TAnswer::NoPermission },
         { "... the rest of it", "NOBODY", "nobody's own", "SELECT CompanyName FROM V_SY_PROFILE", TAnswer::Done },
         { "... no employee's fixed allowances", "NOBODY", "nobody's own", "SELECT COUNT(*) FROM HR_EMP_AL", TAnswer::NoPermission },
         { "... no other user's setting", "NOBODY", "nobody's own", "UPDATE SY_USER SET Setting = NULL WHERE Code = 'Boss'", TAnswer::NoPermission },
