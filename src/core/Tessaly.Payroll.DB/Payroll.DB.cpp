@@ -398,6 +398,10 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params, QStringList
         // one, is brought up to the program's steps first, on a copy of its
         // file.
         if (TPayrollUpgrade::Needed(c)) {
+            // On a served company that keeps its users the upgrade is the
+            // administrator's: the database refuses another user its steps.
+            if (!params.IsEmbedded() && TFBServerUsers::OwnUsers(c) && !TFBServerUsers::IsAdministrator(c))
+                RaiseResString(rc_CompanyUpgradeNeedsAdministrator, { c->DatabaseName() });
             c->Close();
             TPayrollUpgrade::UpgradeFile(params);
             c = TFBDatabase::Open(params);

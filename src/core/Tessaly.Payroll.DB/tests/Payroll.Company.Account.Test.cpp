@@ -712,6 +712,36 @@ TEST(ServerCompany, AnotherUserWaitsForTheAdministratorToMakeTheWorkTables)
     EXPECT_NO_THROW(TPayrollDB::Open(company.Params("clerk", "clerk's own"))->Close());
 }
 
+// A company one step of this build behind is the administrator's to bring
+// up: another user who opens it first is told so in words, and the
+// company is left as it stands until the administrator opens it.
+TEST(ServerCompany, AnotherUserWaitsForTheAdministratorToUpgradeTheCompany)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    QString behind;
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        MakeUser(boss, "clerk", "clerk's own", {});
+        behind = QString::number(TPayrollSchema::Minor - 1);
+        boss->Execute("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = 'db.version.minor'", { TVariant(behind) });
+        boss->Close();
+    }
+    try {
+        TPayrollDB::Open(company.Params("clerk", "clerk's own"))->Close();
+        ADD_FAILURE() << "the clerk opened the company";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_CompanyUpgradeNeedsAdministrator, { TTestServer::DatabaseName(company.Made.Path) })) << e.Message().toStdString();
+    }
+    {
+        const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+        EXPECT_EQ(Count(boss, QStringLiteral("SELECT COUNT(*) FROM SY_REGISTRY WHERE RName = 'db.version.minor' AND RValue = '%1'").arg(behind)), 1);
+        boss->Close();
+    }
+    TPayrollDB::Open(company.Params("Boss", TServedCompany::kBossPassword))->Close();
+    EXPECT_NO_THROW(TPayrollDB::Open(company.Params("clerk", "clerk's own"))->Close());
+}
+
 TEST(ServerCompany, AUserChangesHisOwnPasswordOnTheServer)
 {
     ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";

@@ -148,7 +148,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // write nothing (rc_WorkScheduleNothingChosen,
     // rc_WorkScheduleSessionWithoutDays). A cloud token a company without
     // its profile cannot keep (rc_CloudTokenNoProfile).
-    EXPECT_EQ(rc, 1017);
+    EXPECT_EQ(rc, 1018);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
