@@ -31,6 +31,7 @@
 #include "DataSnap.ResStr.h"
 #include "App.SignIn.h"
 #include "App.Users.h"
+#include "App.UserEmployeeRestriction.h"
 #include "DB.ServerUsers.h"
 #include "Grid.CheckList.h"
 #include "Payroll.AccessRight.h"
@@ -472,6 +473,24 @@ TEST(ScenarioSignIn, ARemovedUserHoldsNothingOfTheCompany)
         EXPECT_TRUE(boss.contains(QLatin1String("IN AS HIM"))) << boss.toStdString();
         const QString said = TTestServer::Isql(company.DatabaseName(), serverName, kOwn, asked);
         EXPECT_FALSE(said.contains(QLatin1String("IN AS HIM"))) << said.toStdString();
+    }
+
+    // Made again under his name, he holds what he is given now: his first
+    // sign-in chooses his password, his old one opens nothing, and his
+    // employees are those given now.
+    RightsAddUser(company, kClerk, { ar_Maintain_Employee }, { employees[1] });
+    EXPECT_THROW(company.SignIn(kClerk, kOwn), std::exception);
+    const QString again = QStringLiteral("baru-lagi-2024!");
+    EXPECT_NO_THROW(company.SignIn(kClerk, kFirst, again));
+    EXPECT_FALSE(TAppSignIn::MustChangePassword(company.Reader(), kClerk));
+    EXPECT_EQ(TUserEmployeeRestriction::Employees(company.Reader(), kClerk), QStringList { employees[1] });
+    const qsizetype told = company.Dialogs().Texts().size();
+    EXPECT_TRUE(TScenarioScreens::Run(company, QString::fromUtf16(ar_Maintain_Employee)));
+    EXPECT_EQ(company.Dialogs().Texts().size(), told) << company.Dialogs().Texts().join(" | ").toStdString();
+    if (company.Served()) {
+        const QString asked = QStringLiteral("SELECT 'IN AS HIM' FROM RDB$DATABASE");
+        EXPECT_TRUE(TTestServer::Isql(company.DatabaseName(), serverName, again, asked).contains(QLatin1String("IN AS HIM")));
+        EXPECT_FALSE(TTestServer::Isql(company.DatabaseName(), serverName, kOwn, asked).contains(QLatin1String("IN AS HIM")));
     }
 }
 
