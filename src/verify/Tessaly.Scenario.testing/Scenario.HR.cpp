@@ -1,5 +1,6 @@
 #include "Scenario.HR.h"
 
+#include "Errors.h"
 #include "HR.Setup.h"
 
 void TScenarioHR::AddCode(const TClassicFormSetSetup& table, const QString& code, const QString& description, const TScenarioFields& more)
@@ -9,7 +10,10 @@ void TScenarioHR::AddCode(const TClassicFormSetSetup& table, const QString& code
     TScenarioRecords::New(table, fields);
 }
 
-QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
+namespace {
+
+// The employee screen's fields of the particulars, in the order typed.
+TScenarioFields HREmployeeFields(const TScenarioEmployee& e)
 {
     TScenarioFields f;
     TScenarioRecords::Give(f, "Code", e.Code);
@@ -44,15 +48,41 @@ QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
     TScenarioRecords::Give(f, "Department", e.Department);
     TScenarioRecords::Give(f, "Branch", e.Branch);
     f.insert(f.end(), e.More.begin(), e.More.end());
-    const TScenarioRecord saved = TScenarioRecords::New(TSetup_HR::NewEmployee(), f, [&](IBO& record) {
-        for (const auto& child : e.Children) {
-            TScenarioFields c { { QStringLiteral("Name"), TVariant(child.Name) }, { QStringLiteral("DOB"), TVariant(child.DOB) },
-                { QStringLiteral("Rate"), TVariant(child.Rate) } };
-            TScenarioRecords::Give(c, "TaxCode", child.TaxCode);
-            TScenarioRecords::AddDetailRow(record, QStringLiteral("Child"), c);
-        }
-    });
+    return f;
+}
+
+// The rows of the Children page, each added as its grid adds one.
+void HREmployeeChildren(IBO& record, const TScenarioEmployee& e)
+{
+    for (const auto& child : e.Children) {
+        TScenarioFields c { { QStringLiteral("Name"), TVariant(child.Name) }, { QStringLiteral("DOB"), TVariant(child.DOB) },
+            { QStringLiteral("Rate"), TVariant(child.Rate) } };
+        TScenarioRecords::Give(c, "TaxCode", child.TaxCode);
+        TScenarioRecords::AddDetailRow(record, QStringLiteral("Child"), c);
+    }
+}
+
+} // namespace
+
+QString TScenarioHR::AddEmployee(const TScenarioEmployee& e)
+{
+    const TScenarioRecord saved = TScenarioRecords::New(TSetup_HR::NewEmployee(), HREmployeeFields(e), [&](IBO& record) { HREmployeeChildren(record, e); });
     return saved.Record->GetFieldValue(QStringLiteral("Code")).AsString();
+}
+
+void TScenarioHR::AddEmployees(const std::vector<TScenarioEmployee>& employees)
+{
+    const IBOBindingPtr binding = TSetup_HR::NewEmployee().NewEntryBinding(TScenarioRecords::Broker());
+    binding->Params().Set(TSetup_HR::NewEmployee().KeyField, QString());
+    binding->Load();
+    for (const TScenarioEmployee& e : employees) {
+        if (e.Code.isEmpty())
+            throw EUserError(QStringLiteral("Employees saved together take the codes given: %1 has none").arg(e.Name));
+        const IBOPtr record = binding->Append();
+        TScenarioRecords::Set(*record, HREmployeeFields(e));
+        HREmployeeChildren(*record, e);
+    }
+    binding->Save();
 }
 
 namespace {

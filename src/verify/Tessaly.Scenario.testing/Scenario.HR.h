@@ -58,6 +58,12 @@ public:
     static void AddCode(const TClassicFormSetSetup& table, const QString& code, const QString& description, const TScenarioFields& more = {});
     // A new employee, saved; answers his code.
     static QString AddEmployee(const TScenarioEmployee& employee);
+    // New employees entered one after another on one employee binding,
+    // each with the screen's rules as it is typed, and saved in one apply:
+    // as the employees of a list taken in at once, thousands in seconds
+    // where a save each takes a minute on a server. Each takes the code
+    // given (raises when one has none).
+    static void AddEmployees(const std::vector<TScenarioEmployee>& employees);
     // A fixed allowance on the employee's Allowances page: a row of the
     // allowance master's code (which gives it its description, kind and
     // contributions), at the rate given for one unit a month.

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QWidget>
@@ -16,8 +17,9 @@
 
 namespace {
 
-// The month-end run of the pay month, as the run's service looks for it.
-int64_t PayrollMonthEndRun(int year, int month)
+// The month-end runs of the pay month, as the run's service looks for
+// them: a month may have several, each of other employees.
+QSet<int64_t> PayrollMonthEndRuns(int year, int month)
 {
     const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TScenarioRecords::Broker(), QStringLiteral("Payroll.Process.OPF"));
     if (!binding)
@@ -25,8 +27,12 @@ int64_t PayrollMonthEndRun(int year, int month)
     binding->Params().Set(QStringLiteral("PayYear"), TVariant(year));
     binding->Params().Set(QStringLiteral("PayMonth"), TVariant(month));
     binding->Params().Set(QStringLiteral("IsMonthEnd"), TVariant(1));
-    const IBOPtr run = binding->Load();
-    return run && run->IsFilled() ? run->GetFieldValue(QStringLiteral("PRKey")).AsInt64() : 0;
+    binding->Load();
+    QSet<int64_t> runs;
+    const IMemDataSetPtr rows = binding->Persistence()->Records();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        runs.insert(rows->FieldByName(QStringLiteral("PRKey"))->AsInt64());
+    return runs;
 }
 
 // What the screens told since the count of questions was taken.
@@ -153,6 +159,7 @@ int64_t TScenarioPayroll::RunMonthEnd(int year, int month, const std::function<v
     if (!wizard)
         throw EUserError(QStringLiteral("No package of this build serves the form %1").arg(formId));
     const size_t asked = PayrollAskedSoFar();
+    const QSet<int64_t> before = PayrollMonthEndRuns(year, month);
     PayrollChild<QSpinBox>(*wizard, "edYear")->setValue(year);
     PayrollChild<QSpinBox>(*wizard, "edMonth")->setValue(month);
     if (adjust)
@@ -161,7 +168,9 @@ int64_t TScenarioPayroll::RunMonthEnd(int year, int month, const std::function<v
     wizard->show();
     PayrollChild<QPushButton>(*wizard, "edProcess")->click();
     TOffscreenKit::ProcessEvents();
-    const int64_t run = PayrollMonthEndRun(year, month);
+    QSet<int64_t> made = PayrollMonthEndRuns(year, month);
+    made.subtract(before);
+    const int64_t run = made.size() == 1 ? *made.begin() : 0;
     if (!run)
         throw EUserError(QStringLiteral("No month-end run of %1/%2 was made: %3").arg(month).arg(year).arg(PayrollToldSince(asked)));
     return run;

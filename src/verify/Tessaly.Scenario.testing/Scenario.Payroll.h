@@ -124,9 +124,10 @@ public:
 
     // The month-end run of the pay month for every employee the wizard
     // lists (ticked, as it lists them); adjust works the wizard's boxes
-    // first where a scenario needs (its check boxes). Answers the run's key;
-    // raises, with what the screens told, when no month-end run of the
-    // month came of it.
+    // first where a scenario needs (its check boxes). Answers the new run's
+    // key (a month holds as many month-end runs as were made of other
+    // employees); raises, with what the screens told, when no month-end
+    // run of the month came of it.
     static int64_t RunMonthEnd(int year, int month, const std::function<void(QWidget& wizard)>& adjust = {});
 
     // The pay sheet of the employee in the run of the pay year.

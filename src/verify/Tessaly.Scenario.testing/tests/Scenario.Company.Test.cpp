@@ -243,3 +243,64 @@ TEST(ScenarioMonth, MarchIsPaidAsWorkedByHand)
     TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.Employee.Payroll"));
     EXPECT_EQ(company.Dialogs().Texts().size(), 1) << company.Dialogs().Texts().join(QStringLiteral(" | ")).toStdString();
 }
+
+namespace {
+
+// Every row of the company that names the employee (in a column Code or
+// Employee), by table, its values but its key and the employee's own
+// particulars given.
+QStringList ScenarioEmployeeRows(const IDBConnectionPtr& db, const QString& code)
+{
+    QStringList rows;
+    for (IDSPtr t = db->Open(QStringLiteral("SELECT TRIM(R.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATIONS R "
+                                            "JOIN RDB$RELATION_FIELDS F ON F.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
+                                            "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND F.RDB$FIELD_NAME IN ('CODE', 'EMPLOYEE') ORDER BY 1, 2"));
+         !t->Eof(); t->Next()) {
+        const QString table = t->Field(0)->AsString(), column = t->Field(1)->AsString();
+        // Compared as text: a column of codes of something else may be
+        // shorter than an employee's.
+        for (IDSPtr ds = db->Open(QStringLiteral("SELECT * FROM %1 WHERE CAST(%2 AS VARCHAR(60)) = ?").arg(table, column), { TVariant(code) }); !ds->Eof(); ds->Next()) {
+            QStringList values;
+            for (int i = 0; i < ds->FieldCount(); ++i) {
+                const QString name = ds->FieldNames()[i].toUpper();
+                if (name != u"AUTOKEY" && name != u"TRANSNO" && name != column && !(table == u"HR_EMP" && (name == u"NAME" || name == u"NEWIC")))
+                    values << name + u'=' + ds->Field(i)->AsString();
+            }
+            rows << table + u' ' + values.join(u'|');
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
+} // namespace
+
+// Employees saved together on one binding (as a list taken in at once) hold
+// what an employee saved alone through the same screen's binding holds: his
+// record, his child and what a new employee queues, with every default the
+// rules give.
+TEST(ScenarioEmployees, EmployeesSavedTogetherHoldWhatOneSavedAloneHolds)
+{
+    TScenarioCompany company;
+    const auto person = [](const char* code, const char* ic) {
+        TScenarioEmployee e;
+        e.Code = QLatin1String(code);
+        e.Name = QStringLiteral("Pekerja ") + e.Code;
+        e.NewIC = QLatin1String(ic);
+        e.MaritalStatus = QStringLiteral("M");
+        e.JoinDate = TDateTime::EncodeDate(2020, 1, 2);
+        e.Wages = Cur("3000");
+        e.Children = { { QStringLiteral("Anak"), TDateTime::EncodeDate(2015, 5, 1) } };
+        return e;
+    };
+    EXPECT_EQ(TScenarioHR::AddEmployee(person("A1", "900115105671")), QStringLiteral("A1"));
+    TScenarioHR::AddEmployees({ person("B1", "900115105673"), person("B2", "900115105675") });
+    const QStringList alone = ScenarioEmployeeRows(company.Db(), QStringLiteral("A1"));
+    EXPECT_GE(alone.size(), 3) << alone.join(u'\n').toStdString();
+    for (const char* code : { "B1", "B2" })
+        EXPECT_EQ(ScenarioEmployeeRows(company.Db(), QLatin1String(code)), alone) << code;
+    // One without a code of his own is refused, nothing saved.
+    TScenarioEmployee nameless = person("", "900115105677");
+    EXPECT_THROW(TScenarioHR::AddEmployees({ person("C1", "900115105679"), nameless }), EUserError);
+    EXPECT_EQ(company.Db()->Open(QStringLiteral("SELECT COUNT(*) FROM HR_EMP"))->Field(0)->AsInteger(), 3);
+}
