@@ -3,6 +3,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRegularExpression>
 #include <map>
+#include <set>
 
 #include "DB.OwnObjects.h"
 #include "DB.ServerUsers.h"
@@ -140,7 +141,51 @@ QString TEmployeeViews::Statement(const IDBConnectionPtr& connection, const TEmp
 
 namespace {
 
-QString EmployeeViewsMake(const IDBConnectionPtr& connection, const QString& table, const QStringList& withheld, const QString& reader, bool* made = nullptr)
+// What each view is granted on the tables it reaches (of "SIUD"): a view
+// reads and writes its table with grants of its own, and reads the held
+// rows and a line's master. The server keeps, for the rest of a connection,
+// its first judgement of a table reached through any view: every view holds
+// on the employee's record what his view of it holds, and a line's view on
+// its master what the master's view holds, so that a read of a loan's
+// schedule leaves his view of the loan its update (a view writes only its
+// own table, so none is given more than it can use).
+std::map<QString, QString> EmployeeViewsGrants(const IDBConnectionPtr& connection, const TEmployeeRowsTable* t, const QString& table)
+{
+    const QString all = QStringLiteral("SIUD");
+    std::map<QString, QString> grants { { table.trimmed().toUpper(), all } };
+    if (t && !t->EmployeeColumn.isEmpty())
+        grants.emplace(kEmployeeViewsHeld, QStringLiteral("S"));
+    if (t && t->IsLines())
+        grants[t->MasterTable.toUpper()] = all;
+    if (table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) != 0 && EmployeeViewsHasRelation(connection, QStringLiteral("HR_EMP")))
+        grants[QStringLiteral("HR_EMP")] = all;
+    return grants;
+}
+
+QString EmployeeViewsPrivileges(const QString& privileges)
+{
+    QStringList words;
+    for (const QChar p : privileges)
+        words << (p == u'S' ? QStringLiteral("SELECT") : p == u'I' ? QStringLiteral("INSERT") : p == u'U' ? QStringLiteral("UPDATE") : QStringLiteral("DELETE"));
+    return words.join(QStringLiteral(", "));
+}
+
+// What the views of the program's naming are granted, as "VIEW|TABLE|P".
+std::set<QString> EmployeeViewsHeldGrants(const IDBConnectionPtr& connection)
+{
+    std::set<QString> held;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$USER), TRIM(RDB$RELATION_NAME), TRIM(RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES "
+                                                     "WHERE RDB$USER_TYPE = 1 AND RDB$USER STARTING WITH 'VH_' AND RDB$FIELD_NAME IS NULL"));
+         !ds->Eof(); ds->Next())
+        held.insert(ds->Field(0)->AsString() + u'|' + ds->Field(1)->AsString() + u'|' + ds->Field(2)->AsString());
+    return held;
+}
+
+// Makes the view unless it stands as the program makes it, and grants it
+// what it is to hold: every grant when it is made, else those the views'
+// grants read (held) lack, when given (a view an earlier build made).
+QString EmployeeViewsMake(const IDBConnectionPtr& connection, const QString& table, const QStringList& withheld, const QString& reader, bool* made = nullptr,
+    const std::set<QString>* held = nullptr)
 {
     const std::vector<TEmployeeRowsTable> tables = TEmployeeViews::Tables();
     const TEmployeeRowsTable* t = EmployeeViewsTable(tables, table);
@@ -148,24 +193,23 @@ QString EmployeeViewsMake(const IDBConnectionPtr& connection, const QString& tab
     const QString statement = TEmployeeViews::Statement(connection, t ? *t : plain, withheld, reader);
     const QString name = TEmployeeViews::Name(table, withheld, reader);
     const TDBStoredObject stored = TDBOwnObjects::Stored(connection, QStringLiteral("view"), name);
-    if (!stored.Source.isEmpty() && stored.Source == TDBOwnObjects::Made(QStringLiteral("view"), statement).Source)
+    const bool standing = !stored.Source.isEmpty() && stored.Source == TDBOwnObjects::Made(QStringLiteral("view"), statement).Source;
+    if (standing && !held)
         return name;
-    connection->Execute(statement);
-    if (made)
-        *made = true;
-    // A view reads and writes its table with grants of its own.
+    if (!standing) {
+        connection->Execute(statement);
+        if (made)
+            *made = true;
+    }
     const QString view = EmployeeViewsQuoted(name);
-    connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(table), view));
-    if (t && !t->EmployeeColumn.isEmpty())
-        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(kEmployeeViewsHeld), view));
-    if (t && t->IsLines())
-        connection->Execute(QStringLiteral("GRANT SELECT ON TABLE %1 TO VIEW %2").arg(EmployeeViewsQuoted(t->MasterTable), view));
-    // The server keeps, for the rest of a connection, its first judgement of
-    // a table reached through any view: every view holds on the employee's
-    // record what his view of it holds (a view writes only its own table, so
-    // none is given more than it can use).
-    if (table.compare(QLatin1String("HR_EMP"), Qt::CaseInsensitive) != 0 && EmployeeViewsHasRelation(connection, QStringLiteral("HR_EMP")))
-        connection->Execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON TABLE \"HR_EMP\" TO VIEW %1").arg(view));
+    for (const auto& [on, privileges] : EmployeeViewsGrants(connection, t, table)) {
+        QString missing;
+        for (const QChar p : privileges)
+            if (!standing || !held->contains(name + u'|' + on + u'|' + p))
+                missing += p;
+        if (!missing.isEmpty())
+            connection->Execute(QStringLiteral("GRANT %1 ON TABLE %2 TO VIEW %3").arg(EmployeeViewsPrivileges(missing), EmployeeViewsQuoted(on), view));
+    }
     return name;
 }
 
@@ -228,10 +272,13 @@ int TEmployeeViews::Keep(const IDBConnectionPtr& connection)
                 wanted[name] = { table, reader, {} };
         }
     }
+    // What the views standing are granted, read once: a view an earlier
+    // build made is granted what this one grants.
+    const std::set<QString> held = EmployeeViewsHeldGrants(connection);
     int made = 0;
     for (const auto& [name, shape] : wanted) {
         bool again = false;
-        EmployeeViewsMake(connection, shape.Table, shape.Withheld, shape.Reader, &again);
+        EmployeeViewsMake(connection, shape.Table, shape.Withheld, shape.Reader, &again, &held);
         made += again ? 1 : 0;
     }
     return made;

@@ -52,8 +52,9 @@ public:
     // Makes again every view of the program's naming whose text is not what
     // the program makes now (a column added, a company file served since),
     // and every one the users' rows name that is gone, in the caller's
-    // transaction; answers how many it made. Nothing for a company without
-    // the held rows' table.
+    // transaction, and grants a view that stands what it lacks of what the
+    // program grants one made now; answers how many it made. Nothing for a
+    // company without the held rows' table.
     static int Keep(const IDBConnectionPtr& connection);
     // The columns the view of the program's keeps, as it says of itself;
     // none of another view.

@@ -683,6 +683,48 @@ TEST(ServerCompany, TheDatabaseLeavesAServerUserTheCompanyNoLongerHasNothing)
     EXPECT_TRUE(Isql(database, "STRAY", "stray's own", "SELECT COUNT(*) FROM PT_TRANS").contains("Statement failed"));
 }
 
+// A clerk of pay runs restricted to E01 reads a loan's schedule and then
+// closes the loan, through his views, on one connection: the server keeps
+// its first judgement of a table reached through any view, and the
+// schedule's view reads the loan to find its employee; the loan's own view
+// still changes it. So too once the administrator's sign-in has granted the
+// views an earlier build made what they now hold.
+TEST(ServerCompany, TheDatabaseLetsARestrictedClerkChangeALoanAfterReadingItsScheduleThroughHisViews)
+{
+    ASSERT_FALSE(TTestServer::Name().isEmpty()) << "server users: the .Server run";
+    const TServedCompany company;
+    const IDBConnectionPtr boss = company.As("Boss", TServedCompany::kBossPassword);
+    TAppSignIn::SignInOnServer(boss);
+    MakeUser(boss, "RUNS", "runs' own", { QString::fromUtf16(ar_New_Payroll), QString::fromUtf16(ar_New_Payroll_Final) });
+    {
+        auto tx = boss->StartTransaction();
+        TAppUsers::Restrict(boss, "RUNS", { "E01" });
+        tx->Commit();
+    }
+    const TSQLRelationMap views = TDataSnapSession::Open(boss, "RUNS")->Views();
+    const QString loan = views.Find(QStringLiteral("HR_LO")), schedule = views.Find(QStringLiteral("HR_LO_SCHEDULE"));
+    ASSERT_TRUE(TEmployeeViews::IsViewName(loan) && TEmployeeViews::IsViewName(schedule)) << loan.toStdString() << " " << schedule.toStdString();
+    const QString database = TTestServer::DatabaseName(company.Made.Path);
+    const QString work = QStringLiteral("SELECT FIRST 1 S.AutoKey FROM %1 S WHERE 1 = 0;\n"
+                                        "UPDATE %2 SET IsActive = 0 WHERE 1 = 0;\n")
+                             .arg(schedule, loan);
+    EXPECT_FALSE(Isql(database, "RUNS", "runs' own", work).contains("Statement failed")) << Isql(database, "RUNS", "runs' own", work).toStdString();
+
+    // As an earlier build left the schedule's view: reading the loan alone.
+    {
+        auto tx = boss->StartTransaction();
+        boss->Execute(QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON TABLE HR_LO FROM VIEW %1").arg(schedule));
+        tx->Commit();
+    }
+    ASSERT_TRUE(Isql(database, "RUNS", "runs' own", work).contains("no permission for UPDATE access to TABLE HR_LO")) << "the fault shown";
+    {
+        auto tx = boss->StartTransaction();
+        TEmployeeViews::Keep(boss);
+        tx->Commit();
+    }
+    EXPECT_FALSE(Isql(database, "RUNS", "runs' own", work).contains("Statement failed")) << Isql(database, "RUNS", "runs' own", work).toStdString();
+}
+
 // No user makes an object of the database: a user of no right and a
 // payroll clerk alike are refused a table, a temporary one named as the
 // runs' work tables are or not, a trigger on a work table and a grant of

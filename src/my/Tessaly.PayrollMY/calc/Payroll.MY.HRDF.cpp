@@ -64,20 +64,27 @@ struct THRDFRow {
 
 } // namespace
 
-bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey, int aYear, int aMonth, const TBcd& aRate)
-{
-    const IDBTransactionPtr transaction = aConn->StartTransaction();
-    // Taking the row first makes a pay run of the month that has not yet
-    // committed, or a second computation, wait or fail here rather than meet
-    // half a month. A month no longer pending is not ours to rewrite.
-    if (aConn->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = Status WHERE AutoKey = ? AND Status = 1"), { aAutoKey }) == 0) {
-        transaction->Commit();
-        return false;
-    }
-    const TDBParams period { aYear, aMonth };
+namespace {
 
-    // Who was paid: one item per net-pay row of each run of the month. The
-    // citizen test is on the stored code as it stands ("MY" only).
+// The calculator of the rate (in percent), cut to the scale of the column
+// the levy is stored in.
+THRDFCalculator HRDFCalculatorOf(const IDBConnectionPtr& aConn, const TBcd& aRate)
+{
+    int precision = 18, scale = 2;
+    for (const TFieldDef& def : aConn->GetFieldDefs(QStringLiteral("PT_TRANS")))
+        if (def.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0) {
+            precision = def.Precision;
+            scale = def.Scale;
+        }
+    return THRDFCalculator(Exact(aRate) * Exact::Ratio(1, 100), precision, scale);
+}
+
+// Who was paid in the month, one item per net-pay row of each run, with his
+// HRDF wages and levy; of the employees the connection reads.
+std::map<THRDFKey, THRDFItem> HRDFMonthItems(const IDBConnectionPtr& aConn, int aYear, int aMonth, const THRDFCalculator& aCalculator)
+{
+    const TDBParams period { aYear, aMonth };
+    // The citizen test is on the stored code as it stands ("MY" only).
     std::map<THRDFKey, THRDFItem> items;
     for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT A.PRKey, B.Employee, B.Project, B.Job, B.Task, C.Nationality "
                                                       "FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey "
@@ -90,32 +97,12 @@ bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey,
             ds->Field(4)->AsString(), ds->Field(5)->AsString() == QLatin1String("MY"));
     }
 
-    // The month's old pairs, run by run: a run's key finds its rows through
-    // the (PRKey, Employee) index, where a sub-select of the month's runs
-    // was tried against every WH and HR row the company ever wrote.
-    std::vector<int64_t> runs;
-    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT PRKey FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?"), period); !ds->Eof();
-         ds->Next())
-        runs.push_back(ds->Field(0)->AsInt64());
-    if (!runs.empty()) {
-        const IDBStatementPtr erase = aConn->Prepare(QStringLiteral("DELETE FROM PT_TRANS WHERE PRKey = ? AND PIType IN ('WH', 'HR')"));
-        for (const int64_t run : runs)
-            erase->Execute({ run });
-    }
-
-    int precision = 18, scale = 2;
-    for (const TFieldDef& def : aConn->GetFieldDefs(QStringLiteral("PT_TRANS")))
-        if (def.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0) {
-            precision = def.Precision;
-            scale = def.Scale;
-        }
-    const THRDFCalculator calculator(Exact(aRate) * Exact::Ratio(1, 100), precision, scale);
-
     // The HRDF wages of each employee and run: only the rows carrying the
-    // HRDF bit are summed. Filtering them before the grouping keeps the sort
-    // to those few rows instead of every row of the month, which made this
-    // the dearest step of the levy. Someone paid in a run without such a row
-    // has wages of 0 and still gets his pair.
+    // HRDF bit are summed (the levy's own rows carry none). Filtering them
+    // before the grouping keeps the sort to those few rows instead of every
+    // row of the month, which made this the dearest step of the levy.
+    // Someone paid in a run without such a row has wages of 0 and still
+    // gets his pair.
     for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT A.PRKey, B.Employee, SUM(B.Amount) "
                                                       "FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey "
                                                       "WHERE A.PayYear = ? AND A.PayMonth = ? AND BIN_AND(B.ContribAttr, 16) <> 0 "
@@ -126,14 +113,43 @@ bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey,
         if (found != items.end() && !ds->Field(2)->IsNull())
             found->second.SetRemuneration(ds->Field(2)->AsCurrency());
     }
+    for (auto& [key, item] : items)
+        aCalculator.Calculate({ &item });
+    return items;
+}
+
+} // namespace
+
+bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey, int aYear, int aMonth, const TBcd& aRate)
+{
+    const IDBTransactionPtr transaction = aConn->StartTransaction();
+    // Taking the row first makes a pay run of the month that has not yet
+    // committed, or a second computation, wait or fail here rather than meet
+    // half a month. A month no longer pending is not ours to rewrite.
+    if (aConn->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = Status WHERE AutoKey = ? AND Status = 1"), { aAutoKey }) == 0) {
+        transaction->Commit();
+        return false;
+    }
+
+    // The month's old pairs, run by run: a run's key finds its rows through
+    // the (PRKey, Employee) index, where a sub-select of the month's runs
+    // was tried against every WH and HR row the company ever wrote.
+    std::vector<int64_t> runs;
+    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT PRKey FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?"), { aYear, aMonth }); !ds->Eof();
+         ds->Next())
+        runs.push_back(ds->Field(0)->AsInt64());
+    if (!runs.empty()) {
+        const IDBStatementPtr erase = aConn->Prepare(QStringLiteral("DELETE FROM PT_TRANS WHERE PRKey = ? AND PIType IN ('WH', 'HR')"));
+        for (const int64_t run : runs)
+            erase->Execute({ run });
+    }
 
     // Keys are given in order of run and employee code.
+    const std::map<THRDFKey, THRDFItem> items = HRDFMonthItems(aConn, aYear, aMonth, HRDFCalculatorOf(aConn, aRate));
     std::vector<THRDFRow> rows;
     rows.reserve(items.size());
-    for (auto& [key, item] : items) {
-        calculator.Calculate({ &item });
+    for (const auto& [key, item] : items)
         rows.push_back({ key.first, &item, item.Remuneration() });
-    }
 
     const int count = static_cast<int>(rows.size());
     THRDFKeyBlock whKeys(*aConn, QStringLiteral("PT_TRANS_WH"), count);
@@ -155,6 +171,14 @@ bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey,
     aConn->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = 0 WHERE AutoKey = ?"), { aAutoKey });
     transaction->Commit();
     return true;
+}
+
+std::vector<THRDFPendingLine> PendingHRDFLevy(const IDBConnectionPtr& aConn, int aYear, int aMonth, const TBcd& aRate)
+{
+    std::vector<THRDFPendingLine> lines;
+    for (const auto& [key, item] : HRDFMonthItems(aConn, aYear, aMonth, HRDFCalculatorOf(aConn, aRate)))
+        lines.push_back({ key.first, item.Employee(), item.Remuneration(), item.Amount() });
+    return lines;
 }
 
 namespace {

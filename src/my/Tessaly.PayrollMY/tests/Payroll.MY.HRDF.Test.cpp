@@ -128,6 +128,27 @@ TEST_F(HRDFMonth, WritesOnePairPerEmployeeAndRunAndARerunReplacesIt)
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(DISTINCT AutoKey) FROM PT_TRANS WHERE PIType IN ('WH', 'HR')")), 8);
 }
 
+// The pending month read as its computation would write it: the same pairs,
+// an earlier computation's rows of the month counting for nothing, and
+// nothing written; the month stays pending.
+TEST_F(HRDFMonth, APendingMonthReadsThePairsItsComputationWrites)
+{
+    const auto read = [&] {
+        QStringList rows;
+        for (const THRDFPendingLine& line : PendingHRDFLevy(Seed.Db, 2024, 3, TBcd(1)))
+            rows << QStringLiteral("%1 %2 WH %3 0 PR TK").arg(line.PRKey).arg(line.Employee, line.Wages.ToString())
+                 << QStringLiteral("%1 %2 HR %3 0 PR TK").arg(line.PRKey).arg(line.Employee, line.Levy.ToString());
+        return rows;
+    };
+    EXPECT_EQ(read(), kMarch);
+    EXPECT_EQ(Levies(), QStringList());
+    EXPECT_EQ(Status(), 1);
+    ASSERT_TRUE(Process());
+    Seed.Db->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = 1 WHERE AutoKey = 50"));
+    EXPECT_EQ(read(), kMarch);
+    EXPECT_EQ(Levies(), kMarch);
+}
+
 // Rewriting March, twice, leaves the pairs of another month's run alone.
 TEST_F(HRDFMonth, ARewriteTouchesOnlyThePairsOfItsMonth)
 {

@@ -361,12 +361,32 @@ TPayslipGroups PayslipGroups(const IDBConnectionPtr& connection, const QString& 
 // of a run together.
 std::map<QString, TPayslipSums> PayslipYearSums(const IDBConnectionPtr& connection, int payYear, int payMonth, int64_t prKey, const TPayslipGroups& groups)
 {
+    // The months whose levy is still pending (left for a user who reaches
+    // every employee, his being the company's) are read as its computation
+    // would write it: a levy row of theirs is an earlier computation's.
+    std::map<int, TBcd> pending;
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT PayMonth, Rate FROM PT_HRDF WHERE PayYear = ? AND PayMonth BETWEEN 1 AND ? AND Status = 1"),
+             { payYear, payMonth });
+         !ds->Eof(); ds->Next())
+        pending[ds->Field(0)->AsInteger()] = ds->Field(1)->IsNull() ? TBcd() : ds->Field(1)->AsBcd();
+    const int levy = PayslipTypeIndex(QStringLiteral("HR"));
+    // k: 3 the run, 2 an earlier run of its month, 1 a month before.
+    const auto add = [](TPayslipSums& e, int type, int k, Currency amount) {
+        e.Year[size_t(type)] += amount;
+        if (k >= 2)
+            e.Month[size_t(type)] += amount;
+        if (k == 3)
+            e.Run[size_t(type)] += amount;
+        else if (k == 2)
+            e.Paid[size_t(type)] += amount;
+    };
+
     std::map<QString, TPayslipSums> sums;
     QString last;
     TPayslipSums* current = nullptr;
     bool started = false;
     for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT B.Employee, B.PIType, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? "
-                                                             "THEN 2 ELSE 1 END, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON "
+                                                             "THEN 2 ELSE 1 END, B.Amount, A.PayMonth FROM PT_PROCESS A INNER JOIN PT_TRANS B ON "
                                                              "A.PRKey = B.PRKey WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND A.PRKey <= ?"),
              { prKey, payMonth, payYear, payMonth, prKey });
          !rows->Eof(); rows->Next()) {
@@ -380,23 +400,20 @@ std::map<QString, TPayslipSums> PayslipYearSums(const IDBConnectionPtr& connecti
             continue;
         TPayslipSums& e = *current;
         const int type = PayslipTypeIndex(rows->Field(1)->AsString().trimmed());
-        if (type < 0)
+        if (type < 0 || (type == levy && pending.count(rows->Field(4)->AsInteger())))
             continue;
         const int k = rows->Field(2)->AsInteger();
-        const Currency amount = rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency();
-        e.Year[size_t(type)] += amount;
-        if (k >= 2) {
-            e.InMonth = true;
-            e.Month[size_t(type)] += amount;
-        }
-        if (k == 3) {
-            e.InRun = true;
-            e.Run[size_t(type)] += amount;
-        } else if (k == 2) {
-            e.InPaid = true;
-            e.Paid[size_t(type)] += amount;
-        }
+        e.InMonth = e.InMonth || k >= 2;
+        e.InRun = e.InRun || k == 3;
+        e.InPaid = e.InPaid || k == 2;
+        add(e, type, k, rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency());
     }
+    for (const auto& [month, rate] : pending)
+        for (const THRDFPendingLine& line : PendingHRDFLevy(connection, payYear, month, rate)) {
+            const auto e = sums.find(line.Employee);
+            if (line.PRKey <= prKey && e != sums.end())
+                add(e->second, levy, line.PRKey == prKey ? 3 : month == payMonth ? 2 : 1, line.Levy);
+        }
     return sums;
 }
 
