@@ -1,5 +1,5 @@
 // The users' saves and the administrator's sign-in on served companies that
-// keep their own users, at 10, 50 and 200 users: the administrator and the
+// keep their own users, at 10, 51 and 200 users: the administrator and the
 // office's others, made through the users' binding, each holding three of
 // the payroll's items, every fourth restricted to three employees
 // (Bench.Served.h). The companies stand side by side on one loopback server
@@ -38,7 +38,11 @@
 // paired in order (goal 1.25: a restriction follows its employees, the
 // engine's list of them aside).
 //
-//   Tessaly.System.User.Served.Bench [--cores N] [users ...]   (default 10 50 200)
+//   Tessaly.System.User.Served.Bench [--cores N] [users ...]   (default 10 51 200)
+//
+// 51 users: the fewest that hold a group of 50 beside the administrator, so
+// that the group's operations at 200 users have an office of the same group
+// to be held against.
 //
 // TESSALY_BENCH_ROUNDS rounds (default 5). TESSALY_BENCH_PROFILE=1: one more
 // round of each operation on the smallest and the largest company, every
@@ -290,7 +294,7 @@ int main(int argc, char** argv)
         for (int i = 1; i < argc; ++i)
             sizes.push_back(std::atoi(argv[i]));
         if (sizes.empty())
-            sizes = { 10, 50, 200 };
+            sizes = { 10, 51, 200 };
         std::sort(sizes.begin(), sizes.end());
         if (sizes.front() < 2) {
             std::fprintf(stderr, "usage: %s [--cores N] [users ...] (each at least 2)\n", argv[0]);

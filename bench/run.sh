@@ -46,7 +46,7 @@ Tessaly.Payroll.MonthEnd.Bench | --cores 2 --server 5000 10000 | --cores 2 --ser
 Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 0 --server-users 2,100 5000 10000 | --cores 2 --clerk-employees 0 --server-users 2,100 5000
 Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 100 --server-users 2,100 5000 10000 | --cores 2 --clerk-employees 100 --server-users 2,100 5000
 Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 4000 --server-users 2,100 5000 10000 | --cores 2 --clerk-employees 4000 --server-users 2,100 5000
-Tessaly.System.User.Served.Bench | --cores 2 10 50 200 | --cores 2 10 50 200
+Tessaly.System.User.Served.Bench | --cores 2 10 51 200 | --cores 2 10 51 200
 Tessaly.Payroll.PayRun.DB.Bench | 1000 10000 | 1000
 Tessaly.Payroll.Processor.Tier.Bench | 10000 | 2000
 Tessaly.Payroll.PayRun.MY.Bench | |
