@@ -41,16 +41,19 @@
 //     and as the clerk, each signed in as the program signs in (outside the
 //     time). Printed for each company:
 //     - the administrator's run against the rows it writes sent through the
-//       same server by the raw blocks above into a copy with no users of
-//       its own, nor their triggers (goal 1.1), and against the run on an
-//       embedded copy (goal 1.4); without a goal, against the same run
+//       same server by the raw blocks above into a copy of the company
+//       signed in as him, its triggers and guards firing as for his run
+//       (goal 1.1), into a copy with no users of its own, nor their
+//       triggers (goal 1.1, the floor of the writes), and against the run on
+//       an embedded copy (goal 1.4); without a goal, against the same run
 //       served without users of its own (what their triggers, guards and
 //       grants add);
 //     - the clerk's run against the administrator's run of the same
 //       employees on the same company (goal 1.2): for a clerk of fewer
 //       employees, the administrator's request naming them; and without a
-//       goal, against the raw blocks of his run's rows and the embedded run
-//       of his employees (the clerk's own floor and embedded figures);
+//       goal, against the raw blocks of his run's rows (signed in as him,
+//       into the relations his own rows go to, and into a copy without
+//       users) and against the embedded run of his employees;
 //     - where two counts of users or more are given, the administrator's
 //       and the clerk's run at the most users against at the fewest, the
 //       rounds paired in order (goal 1.05).
@@ -188,6 +191,11 @@ double InsertRowsOf(const IDBConnectionPtr& from, const IDBConnectionPtr& to)
 // with the insert's input format), a chunk at a time outside the time, so
 // that only the engine's inserts and the commit are timed: the floor of any
 // writer of these rows.
+// A user of a company that keeps its own users, as the server knows him.
+struct TMonthEndLogin {
+    QString User, Password, Role;
+};
+
 class TMonthEndRaw {
 public:
     TMonthEndRaw()
@@ -266,12 +274,15 @@ public:
     // in the message given (at most maxRows), each block's parameters the
     // rows' values in their own types, the last rows in a block of their
     // own count; one transaction. The least a served writer of these rows
-    // does on Firebird 3, which has no batch of its own.
-    double InsertServed(const QString& from, const QString& to, const QStringList& tables, unsigned maxMessage, unsigned maxRows)
+    // does on Firebird 3, which has no batch of its own. Signed in as the
+    // user given (none: as the settings say), the rows go where his own go:
+    // into the relation that stands for each table in his views, if any.
+    double InsertServed(const QString& from, const QString& to, const QStringList& tables, unsigned maxMessage, unsigned maxRows,
+        const TMonthEndLogin* as = nullptr, const TSQLRelationMap* into = nullptr)
     {
         using namespace Firebird;
         IAttachment* source = Attach(from);
-        IAttachment* target = Attach(to, true);
+        IAttachment* target = Attach(to, true, as);
         ITransaction* read = source->startTransaction(&FStatus, 0, nullptr);
         const std::vector<unsigned char> tpb = WriteTpb();
         double seconds = 0;
@@ -287,7 +298,8 @@ public:
             for (unsigned i = 0; i < columns->getCount(&FStatus); ++i)
                 names << QString::fromUtf8(columns->getField(&FStatus, i));
             columns->release();
-            const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES (").arg(table, names.join(u','));
+            const QString relation = into && !into->Find(table).isEmpty() ? into->Find(table) : table;
+            const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES (").arg(relation, names.join(u','));
             const QByteArray insertText = (head + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')').toUtf8();
             t.restart();
             IStatement* insert = target->prepare(&FStatus, write, 0, insertText.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
@@ -409,14 +421,20 @@ private:
         default: throw EDBError(QStringLiteral("A column of type %1 has no block parameter here").arg(m->getType(&FStatus, c)));
         }
     }
-    Firebird::IAttachment* Attach(const QString& path, bool served = false)
+    Firebird::IAttachment* Attach(const QString& path, bool served = false, const TMonthEndLogin* as = nullptr)
     {
         using namespace Firebird;
-        const TDBConnectionParams p = TDBConnectionParams::FromSettings(path);
+        TDBConnectionParams p = TDBConnectionParams::FromSettings(path);
+        if (as) {
+            p.UserName = as->User;
+            p.Password = as->Password;
+        }
         IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(&FStatus, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&FStatus, isc_dpb_user_name, p.UserName.toUtf8().constData());
         if (!p.Password.isEmpty())
             dpb->insertString(&FStatus, isc_dpb_password, p.Password.toUtf8().constData());
+        if (as && !as->Role.isEmpty())
+            dpb->insertString(&FStatus, isc_dpb_sql_role_name, as->Role.toUtf8().constData());
         dpb->insertString(&FStatus, isc_dpb_lc_ctype, "UTF8");
         dpb->insertTag(&FStatus, isc_dpb_utf8_filename);
         dpb->insertString(&FStatus, isc_dpb_config, served ? "Providers=Remote" : "Providers=Engine12");
@@ -639,6 +657,30 @@ double MonthEndRawServed(const TBenchServer& server, const QString& master, cons
     return seconds;
 }
 
+// The raw side as a user of a company that keeps its own users: the
+// source's rows sent through the server into a copy of that company, signed
+// in as he signs in (his name and password, the administrators' role), so
+// that the company's triggers and guards fire as they do for his run, each
+// table's rows into the relation his own rows go to (into, none: the
+// tables), timed.
+double MonthEndRawServedAs(TBenchServer& server, const QString& company, const QTemporaryDir& dir, const TMonthEndSource& source, const QString& code,
+    const QString& password, const TSQLRelationMap& into, const QString& administrator)
+{
+    const auto [message, perBlock] = MonthEndRawBlocks();
+    static int copies = 0;
+    const QString path = BenchPayRunCopy(company, dir, QStringLiteral("raw-%1-%2.fdb").arg(code.toLower()).arg(++copies));
+    server.TakeCopy(path);
+    const TMonthEndLogin as { TFBServerUsers::UserName(code), password, TFBServerUsers::AdminRole() };
+    const double seconds = TMonthEndRaw().InsertServed(source.Path, server.Name(path), source.Tables, message, perBlock, &as, &into);
+    const IDBConnectionPtr counter = server.As(path, administrator, password);
+    const int written = PTTransCount(counter);
+    counter->Close();
+    if (written != source.Rows)
+        throw EDBError(QStringLiteral("The raw blocks as %1 wrote other rows than the run").arg(code));
+    QFile::remove(path);
+    return seconds;
+}
+
 void MonthEndServer(const std::vector<int>& sizes, int rounds)
 {
     TBenchServer server;
@@ -755,6 +797,10 @@ struct TMonthEndOffice {
     // administrator's run naming the clerk's employees (where he has fewer
     // than the company's).
     std::vector<double> Boss, Clerk, BossOfClerks;
+    // The rows of the administrator's run and of the clerk's sent raw into
+    // the company as each of them, and the relations the clerk's go to.
+    std::vector<double> BossRaws, ClerkRaws;
+    TSQLRelationMap ClerksRelations;
 };
 
 // The same request on served companies that keep their own users (the
@@ -787,13 +833,21 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, const std::v
         const std::optional<TMonthEndSource> clerksSource = every ? std::nullopt : std::optional(MonthEndSourceOf(master, dir, QStringLiteral("clerk-source.fdb"), mine));
         std::vector<TMonthEndOffice> offices;
         for (const int users : userCounts) {
-            TMonthEndOffice office { users, BenchPayRunCopy(master, dir, QStringLiteral("users-%1.fdb").arg(users)), {}, {}, {} };
+            TMonthEndOffice office { users, BenchPayRunCopy(master, dir, QStringLiteral("users-%1.fdb").arg(users)), {}, {}, {}, {}, {}, {} };
             QElapsedTimer made;
             made.start();
             server.KeepOwnUsers(office.Company, kMonthEndBoss, kMonthEndPassword);
             {
                 const auto [db, session] = server.SignIn(office.Company, kMonthEndBoss, kMonthEndPassword);
                 BenchMakeUsers(TDataSnapBroker::New(db, session), MonthEndUsers(users, unrestricted ? QStringList() : mine, employees));
+                db->Close();
+            }
+            {
+                // The clerk's writes go through his views where the
+                // database holds him to them.
+                const auto [db, session] = server.SignIn(office.Company, kMonthEndClerk, kMonthEndPassword);
+                if (session->WritesThroughViews())
+                    office.ClerksRelations = session->Views();
                 db->Close();
             }
             std::printf("  %d employees seeded, the company made one of its own %d users in %.1f s, the clerk %s\n", employees, users, BenchSeconds(made),
@@ -871,6 +925,14 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, const std::v
             // clerk's run has to.
             if (clerksSource)
                 sides.push_back([&] { served(office, kMonthEndBoss, mine, clerksRows, office.BossOfClerks); });
+            sides.push_back([&] {
+                office.BossRaws.push_back(
+                    MonthEndRawServedAs(server, office.Company, dir, source, kMonthEndBoss, kMonthEndPassword, TSQLRelationMap(), kMonthEndBoss));
+            });
+            sides.push_back([&] {
+                office.ClerkRaws.push_back(MonthEndRawServedAs(server, office.Company, dir, clerksSource ? *clerksSource : source, kMonthEndClerk,
+                    kMonthEndPassword, office.ClerksRelations, kMonthEndBoss));
+            });
         }
         // A first round warms the server's cache; then each side goes
         // first in turn.
@@ -879,7 +941,7 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, const std::v
         for (auto* v : { &embedded, &raws, &clerkEmbedded, &clerkRaws, &plains })
             v->clear();
         for (TMonthEndOffice& office : offices)
-            for (auto* v : { &office.Boss, &office.Clerk, &office.BossOfClerks })
+            for (auto* v : { &office.Boss, &office.Clerk, &office.BossOfClerks, &office.BossRaws, &office.ClerkRaws })
                 v->clear();
         for (int r = 0; r < rounds; ++r)
             for (size_t side = 0; side < sides.size(); ++side)
@@ -900,7 +962,10 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, const std::v
                 BenchMedian(raws));
             if (!every)
                 std::printf(", the clerk's employees embedded %.2f s and raw %.2f s", BenchMedian(clerkEmbedded), BenchMedian(clerkRaws));
-            std::printf(" (medians)\n");
+            std::printf(", raw blocks as the administrator %.2f s, as the clerk %.2f s (medians)\n", BenchMedian(office.BossRaws), BenchMedian(office.ClerkRaws));
+            BenchResult((of + QStringLiteral(", as its administrator, against the raw interface's blocks of its rows through the server as him, its triggers and guards firing")
+                            + cores).toStdString(),
+                employees, BenchRatios(office.Boss, office.BossRaws), 1.1);
             BenchResult((of + QStringLiteral(", as its administrator, against the raw interface's blocks of its rows through the server without its triggers")
                             + cores).toStdString(),
                 employees, BenchRatios(office.Boss, raws), 1.1);
@@ -918,6 +983,11 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, const std::v
                             + QStringLiteral(", against the raw interface's blocks of his rows through the server without its triggers") + cores)
                             .toStdString(),
                 employees, BenchRatios(office.Clerk, every ? raws : clerkRaws), 0);
+            BenchResult((of + QStringLiteral(", ") + clerkIs
+                            + QStringLiteral(", against the raw interface's blocks of his rows through the server as him, into his views where his rows go, its triggers and guards firing")
+                            + cores)
+                            .toStdString(),
+                employees, BenchRatios(office.Clerk, office.ClerkRaws), 0);
             BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against embedded") + cores).toStdString(), employees,
                 BenchRatios(office.Clerk, every ? embedded : clerkEmbedded), 0);
         }
